@@ -1,0 +1,24 @@
+// Assertion check and debug trace. Neither ever shows anything to the user nor stops the
+// program: a failed check only tells the caller to skip the work that needed the condition.
+// Tests can watch both sinks through the observers.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Returns the condition unchanged. On false, with a file name and a line other than -1, the
+// text "file(line) : Continue Anyway?" goes to the assertion sink.
+bool AssertCheck(bool condition, const std::string& file, int line);
+
+// Writes "file(line) : text\n" (or the text alone without a file or with line -1) to the debug
+// output.
+void WriteDebugTrace(const std::string& text, const char* file = nullptr, int line = -1);
+void WriteDebugTrace(const char* text, const char* file = nullptr, int line = -1);
+
+// The debug output: a text longer than 512 characters is cut to its first 511.
+void WriteDebugOutput(const std::string& text);
+
+// Observers of the two sinks; pass an empty function to stop watching.
+using GDebugSinkObserver = std::function<void(const std::string&)>;
+void SetAssertionSinkObserver(GDebugSinkObserver observer);
+void SetDebugOutputObserver(GDebugSinkObserver observer);

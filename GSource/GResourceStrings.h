@@ -1,0 +1,11 @@
+// The one string table: every text the program shows comes from here by identifier.
+#pragma once
+
+#include <string>
+
+// The text of a string-table entry; the empty text when there is no such entry.
+std::string LoadResourceString(int id);
+
+// Empties *out, loads the entry into it and answers true even when the entry does not exist;
+// false only for a null out.
+bool LoadResourceCString(int id, std::string* out);
