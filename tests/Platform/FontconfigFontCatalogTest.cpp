@@ -1,0 +1,27 @@
+#include "Platform/Posix/FontconfigFontCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Relies only on the Liberation fonts, which the project installs.
+TEST(FontconfigFontCatalog, MetricCompatibleSubstitutesCountAsInstalled)
+{
+    Platform::FontconfigFontCatalog catalog;
+    const std::vector<std::string> names = catalog.GetTrueTypeFontNames();
+    if (std::find(names.begin(), names.end(), "Liberation Sans") == names.end())
+        GTEST_SKIP() << "the Liberation fonts are not installed";
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+
+    EXPECT_TRUE(catalog.IsFontInstalled("Liberation Sans"));
+    EXPECT_TRUE(catalog.IsFontInstalled("Arial"));
+    EXPECT_TRUE(catalog.IsFontInstalled("Times New Roman"));
+    EXPECT_TRUE(catalog.IsFontInstalled("Courier New"));
+    EXPECT_FALSE(catalog.IsFontInstalled("No Such Face Anywhere"));
+    EXPECT_FALSE(catalog.IsFontInstalled("liberation sans")); // listed names compare exactly
+    EXPECT_FALSE(catalog.IsFontInstalled(""));
+}
+
+} // namespace
