@@ -2,9 +2,13 @@
 #pragma once
 
 struct GDoublePoint {
-  double x = 0.0;
-  double y = 0.0;
+    double x = 0.0;
+    double y = 0.0;
 
-  GDoublePoint() = default;
-  GDoublePoint(double xValue, double yValue) : x(xValue), y(yValue) {}
+    GDoublePoint() = default;
+    GDoublePoint(double xValue, double yValue)
+        : x(xValue)
+        , y(yValue)
+    {
+    }
 };
