@@ -5,10 +5,10 @@
 #include "GSource/GApplicationBrain.h"
 
 #include <cerrno>
-#include <cstring>
 #include <new>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <string>
 
 #include "GSource/GAllocateStdObjectRequest.h"
@@ -17,17 +17,18 @@
 #include "GSource/GDataWorld.h"
 #include "GSource/GDocument.h"
 #include "GSource/GException.h"
+#include "GSource/GFileIO.h"
 #include "GSource/GFixedObjectID.h"
 #include "GSource/GMainWindow.h"
+#include "GSource/GMessageBoxes.h"
 #include "GSource/GMathEngine.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectLookup.h"
 #include "GSource/GPage.h"
-#include "GSource/GResourceStrings.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
-#include "GSource/GUserMessage.h"
+#include "GSource/GXMBLTag.h"
 
 namespace {
 const char* const kSourceName = "GSource/GApplicationBrain";
@@ -74,7 +75,7 @@ GApplicationBrain::GApplicationBrain(void* osApplication)
         DeleteManagersAfterFailure(documentStarted);
         ReportException(caught);
         FreeLowMemoryBuffer();
-        ShowUserMessageOK(LoadResourceString(kNotEnoughMemoryString));
+        MessageBoxOK(kNotEnoughMemoryString);
         OSExit();
         return;  // reached only when the exit is a test's stand-in
     }
@@ -263,7 +264,7 @@ void GApplicationBrain::OpenLogFile()
     m_pLogStream = std::make_unique<std::ofstream>(kLogFileName, std::ios::out | std::ios::trunc);
     if (!m_pLogStream->is_open()) {
         // The brain keeps the stream that did not open; nothing is written to it.
-        ShowUserMessageOK(std::string("Log.txt: ") + std::strerror(errno));
+        ReportException(std::system_error(errno, std::generic_category(), kLogFileName));
         return;
     }
     *m_pLogStream << "Created Log File: " << kLogFileName << "\n";
@@ -295,3 +296,20 @@ void GApplicationBrain::ExecuteMessageScript(void* data)
 
 // Message scripts have no effect.
 void GApplicationBrain::RunMessageScript(std::istream&) {}
+
+// ---- Reading ----
+
+bool GApplicationBrain::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    bool handled = false;
+    if (tag == GXMBLTag::kDocument) {
+        if (AssertCheck(m_pDocument != nullptr, kSourceName, __LINE__))
+            m_pDocument->ReadFromXMBL(reader);
+        handled = true;
+    } else {
+        handled = GStdObject::ReadElement(reader, tag);
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}

@@ -46,6 +46,8 @@ public:
     int32_t SendToUntaggedSubtree(int32_t message, void* data) override;
     void DebugTrace() override;
     bool OSInitialize() override;
+    // A Document element is read whole by the document; other elements by the base object.
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
 
     // ---- Managers ----
     GDocument* GetDocument() const { return m_pDocument.get(); }

@@ -18,7 +18,7 @@
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
 #include "GSource/GTextFileInput.h"
-#include "GSource/GUserMessage.h"
+#include "GSource/GMessageBoxes.h"
 #include "Platform/MemoryCheck.h"
 
 namespace {
@@ -338,7 +338,7 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
         return 0;
     case GCoreMsg::kMessageToUser:  // data: std::string
         if (data != nullptr)
-            ShowUserMessageOK(*static_cast<std::string*>(data));
+            MessageBoxOK(*static_cast<std::string*>(data));
         return 0;
     case GDataMsg::kNewDefaultDataSet:
         if (GetDataWorld() != nullptr)

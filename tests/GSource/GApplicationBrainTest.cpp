@@ -26,7 +26,6 @@
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
 #include "GSource/GTextFileInput.h"
-#include "GSource/GUserMessage.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
@@ -137,22 +136,38 @@ TEST(GApplicationBrainLife, DestructionRefusesMessagesAndDeletesTheMathEngineFir
     EXPECT_EQ(GetApplicationBrain(), nullptr);
 }
 
+// Records whether the math engine still exists whenever a message box is shown.
+class ManagerWatchingBoxes final : public Platform::MessageBoxes {
+public:
+    ManagerWatchingBoxes() : m_pPrevious(Platform::InstallMessageBoxes(this)) {}
+    ~ManagerWatchingBoxes() override { Platform::InstallMessageBoxes(m_pPrevious); }
+    Platform::MessageBoxAnswer Show(const Platform::MessageBoxRequest& request) override
+    {
+        m_Texts.push_back(request.text);
+        m_MathEngineShown.push_back(GetApplicationBrain()->GetMathEngine() != nullptr);
+        return Platform::MessageBoxAnswer::OK;
+    }
+    void Beep() override {}
+    std::vector<std::string> m_Texts;
+    std::vector<bool> m_MathEngineShown;
+
+private:
+    Platform::MessageBoxes* m_pPrevious;
+};
+
 TEST(GApplicationBrainLife, TooLittleMemoryForTheDataWorldEndsTheProgram)
 {
     PlatformFakes fakes;
-    std::vector<bool> mathEngineAtBox;
-    SetUserMessageHandler([&](const std::string& text) {
-        fakes.m_UserMessages.push_back(text);
-        mathEngineAtBox.push_back(GetApplicationBrain()->GetMathEngine() != nullptr);
-    });
+    ManagerWatchingBoxes boxes;
     // The math engine's memory test is the first, the data world's the second.
     fakes.m_Memory.FailOnCall(2);
     auto brain = std::make_unique<GApplicationBrain>(nullptr);
 
-    ASSERT_EQ(fakes.m_UserMessages.size(), 2u);
-    EXPECT_EQ(fakes.m_UserMessages[0], std::bad_alloc().what());
-    EXPECT_EQ(fakes.m_UserMessages[1], LoadResourceString(20357));
-    EXPECT_EQ(mathEngineAtBox, (std::vector<bool>{false, false}));
+    EXPECT_EQ(boxes.m_Texts,
+              (std::vector<std::string>{"Out of memory.",
+                                        "Not enough free memory to continue.  Close all other "
+                                        "open applications and try again."}));
+    EXPECT_EQ(boxes.m_MathEngineShown, (std::vector<bool>{false, false}));
     EXPECT_EQ(fakes.m_ProcessExit.m_ExitCodes, std::vector<int>{0});
     EXPECT_EQ(brain->GetMathEngine(), nullptr);
     EXPECT_EQ(brain->GetDataWorld(), nullptr);
@@ -164,9 +179,11 @@ TEST(GApplicationBrainLife, TooLittleMemoryForTheDocumentDeletesEveryManager)
 {
     PlatformFakes fakes;
     fakes.m_Memory.FailOnCall(6);  // the document's memory test
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     GApplicationBrain brain(nullptr);
     EXPECT_EQ(fakes.m_ProcessExit.m_ExitCodes, std::vector<int>{0});
-    EXPECT_EQ(fakes.m_UserMessages.size(), 2u);
+    EXPECT_EQ(fakes.m_Boxes.Shown().size(), 2u);
     EXPECT_EQ(brain.GetMathEngine(), nullptr);
     EXPECT_EQ(brain.GetTemporaryObjects(), nullptr);
     EXPECT_EQ(brain.GetSourceServer(), nullptr);
@@ -177,12 +194,14 @@ TEST(GApplicationBrainLife, RoutesToMissingManagersAreDropped)
 {
     PlatformFakes fakes;
     fakes.m_Memory.FailOnCall(1);  // no manager is built
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     GApplicationBrain brain(nullptr);
     ASSERT_EQ(brain.GetDocument(), nullptr);
-    const size_t assertions = fakes.m_Assertions.size();
+    const size_t assertions = fakes.m_Sinks.m_Assertions.size();
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kIsDocumentDirty, nullptr), 0);
     EXPECT_EQ(SendMessageToBrain(GGraphMsg::kZoomIn, nullptr), 0);
-    EXPECT_EQ(fakes.m_Assertions.size(), assertions + 2);
+    EXPECT_EQ(fakes.m_Sinks.m_Assertions.size(), assertions + 2);
     EXPECT_EQ(SendMessageToBrain(GViewMsg::kRefresh, nullptr), 0);  // nobody to offer it to
     GStdObject* document = &brain;
     EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetDocumentObjectPtr, &document), 0);
@@ -340,14 +359,15 @@ TEST_F(GApplicationBrainTest, BrainHandlersAnswers)
     EXPECT_TRUE(Brain()->HasLowMemoryBuffer());
 
     std::string text = "hello";
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kMessageToUser, &text), 0);
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kMessageToUser, nullptr), 0);
-    EXPECT_EQ(m_Fakes.m_UserMessages, std::vector<std::string>{"hello"});
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"hello"});
 
-    m_Fakes.m_DebugOutput.clear();
+    m_Fakes.m_Sinks.m_DebugOutput.clear();
     std::string trace = "trace text";
     SendMessageToBrain(GCoreMsg::kDebugTrace, &trace);
-    EXPECT_EQ(m_Fakes.m_DebugOutput, std::vector<std::string>{"trace text"});
+    EXPECT_EQ(m_Fakes.m_Sinks.m_DebugOutput, std::vector<std::string>{"trace text"});
 
     // The brain itself never applies the base handler: an OSInitialize reaches the managers.
     RecordingObject* probe = AddProbe(Brain()->GetSourceServer());
@@ -514,12 +534,12 @@ TEST_F(GApplicationBrainTest, CursorCodesSelectTheProgramsCursors)
     };
     for (const auto& c : cases) {
         m_Fakes.m_Cursor.m_Shown.clear();
-        const size_t assertions = m_Fakes.m_Assertions.size();
+        const size_t assertions = m_Fakes.m_Sinks.m_Assertions.size();
         int32_t code = c.code;
         SendMessageToBrain(GCoreMsg::kSetCursorType, &code);
         EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, std::vector<int>{c.shown}) << "code " << c.code;
         // A code without a cursor is reported.
-        EXPECT_EQ(m_Fakes.m_Assertions.size(), assertions + (c.shown == 0 ? 1 : 0));
+        EXPECT_EQ(m_Fakes.m_Sinks.m_Assertions.size(), assertions + (c.shown == 0 ? 1 : 0));
     }
 }
 
@@ -594,12 +614,12 @@ TEST_F(GApplicationBrainTest, OpeningTheLogTwiceLeavesOneFreshLog)
 
 TEST_F(GApplicationBrainTest, ObjectDumpFramesTheTreeAndAsksTheManagers)
 {
-    m_Fakes.m_DebugOutput.clear();
+    m_Fakes.m_Sinks.m_DebugOutput.clear();
     SendMessageToBrain(GCoreMsg::kDebugTrace, nullptr);
-    ASSERT_GE(m_Fakes.m_DebugOutput.size(), 4u);
-    EXPECT_EQ(m_Fakes.m_DebugOutput.front(), std::string(38, '=') + "\r");
-    EXPECT_EQ(m_Fakes.m_DebugOutput[1].rfind("AppBrain ID: 1\n", 0), 0u);
-    EXPECT_EQ(m_Fakes.m_DebugOutput.back(), "\n\n");
+    ASSERT_GE(m_Fakes.m_Sinks.m_DebugOutput.size(), 4u);
+    EXPECT_EQ(m_Fakes.m_Sinks.m_DebugOutput.front(), std::string(38, '=') + "\r");
+    EXPECT_EQ(m_Fakes.m_Sinks.m_DebugOutput[1].rfind("AppBrain ID: 1\n", 0), 0u);
+    EXPECT_EQ(m_Fakes.m_Sinks.m_DebugOutput.back(), "\n\n");
     // The managers traced themselves through the offer.
     EXPECT_EQ(m_pWorld->CountOf(GCoreMsg::kDebugTrace), 1);
 }
