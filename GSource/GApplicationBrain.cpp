@@ -18,6 +18,7 @@
 #include "GSource/GDocument.h"
 #include "GSource/GException.h"
 #include "GSource/GFileIO.h"
+#include "GSource/GFileRef.h"
 #include "GSource/GFixedObjectID.h"
 #include "GSource/GMainWindow.h"
 #include "GSource/GMessageBoxes.h"
@@ -290,8 +291,15 @@ void GApplicationBrain::ExecuteMessageScript(void* data)
     if (data != nullptr) {
         std::istringstream script(*static_cast<std::string*>(data));
         RunMessageScript(script);
+        return;
     }
-    // Without a script the user would choose a file, but scripts have no effect either way.
+    GFileRef file;
+    if (!GFileRef::ChooseFileToOpen(file, "Selected QA message .txt file") ||
+        !file.Open(std::ios::in))
+        return;
+    if (AssertCheck(file.GetFileStream() != nullptr, kSourceName, __LINE__))
+        RunMessageScript(*file.GetFileStream());
+    file.Close();
 }
 
 // Message scripts have no effect.

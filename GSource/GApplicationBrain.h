@@ -16,6 +16,7 @@
 #include "GSource/GStdObject.h"
 
 class GDataBrowser;
+class GFileRef;
 class GDataWorld;
 class GDocument;
 class GMainWindow;
@@ -98,6 +99,10 @@ public:
     static int32_t GetCursorResourceID(int32_t code);
     // The start-up directory with one trailing separator; empty when none was recorded.
     std::string GetApplicationFolder() const;
+    // The application folder followed by the start-up file's name ("StartUp.QZ3").
+    void MakeDefaultStartupFileRef(GFileRef* ref) const;
+    // The application folder, marked as a folder.
+    void MakeDefaultFolderRef(GFileRef* ref) const;
 
 private:
     // Where the router sends a message (the route table is in GApplicationBrainRouting.cpp).

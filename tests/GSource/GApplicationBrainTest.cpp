@@ -26,7 +26,9 @@
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
 #include "GSource/GTextFileInput.h"
+#include "GSource/GFileRef.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/FakeFileDialogs.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
 
@@ -560,6 +562,19 @@ TEST_F(GApplicationBrainTest, ApplicationFolderEndsWithOneSeparator)
     }
 }
 
+TEST_F(GApplicationBrainTest, DefaultStartupFileAndFolderLieInTheApplicationFolder)
+{
+    m_Fakes.m_ApplicationFolder.m_Folder = "/opt/tabulix";
+    GFileRef startup;
+    Brain()->MakeDefaultStartupFileRef(&startup);
+    EXPECT_EQ(startup.GetPath(), "/opt/tabulix/StartUp.QZ3");
+    EXPECT_FALSE(startup.IsFolder());
+    GFileRef folder;
+    Brain()->MakeDefaultFolderRef(&folder);
+    EXPECT_EQ(folder.GetPath(), "/opt/tabulix/");
+    EXPECT_TRUE(folder.IsFolder());
+}
+
 TEST_F(GApplicationBrainTest, QuitEndsEditingThenClosesTheFrame)
 {
     struct Frame : GOSWindow {
@@ -629,6 +644,14 @@ TEST_F(GApplicationBrainTest, MessageScriptsHaveNoEffect)
     std::string script = "GCoreMsg::kFileQuit";
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kExecuteMessageScript, &script), 0);
     EXPECT_TRUE(m_Fakes.m_ProcessExit.m_ExitCodes.empty());
+    EXPECT_EQ(Reached(GCoreMsg::kFileQuit), "");
+
+    // Without a script the user picks a file; cancelling does nothing.
+    FakeFileDialogs dialogs;
+    dialogs.ExpectOpen(Platform::FileDialogChoice{});
+    EXPECT_EQ(SendMessageToBrain(GCoreMsg::kExecuteMessageScript, nullptr), 0);
+    ASSERT_EQ(dialogs.OpenRuns().size(), 1u);
+    EXPECT_EQ(dialogs.OpenRuns()[0].fileName, "Selected QA message .txt file");
     EXPECT_EQ(Reached(GCoreMsg::kFileQuit), "");
 }
 
