@@ -1,5 +1,7 @@
 #include "Platform/Qt/QtPreferenceStore.h"
 
+#include "GSource/GPreferences.h"
+
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -65,6 +67,24 @@ TEST_F(QtPreferenceStoreTest, AWriteThatCannotReachItsFileFails)
 
     QtPreferenceStore nowhere("", "");
     EXPECT_FALSE(nowhere.WriteValue(kPath, "LargeText", "1"));
+}
+
+TEST_F(QtPreferenceStoreTest, PreferencesSurviveTheRoundTripThroughTheFile)
+{
+    Platform::InstallPreferenceStore(&store);
+    GApplicationPreferences written;
+    written.TIModel = 200; // not a character of its own in UTF-8
+    written.StartupFileRef.SetPath("/home/u/" + std::string(400, 'd') + "/StartUp.QZ3");
+    written.FooterOptions.FooterComment = "Lab \xC2\xB1 2, room 5";
+    written.UndoLevels = 12;
+    WriteAllPreferences(&written);
+
+    const GApplicationPreferences read = ReadAllPreferences(GApplicationPreferences());
+    Platform::InstallPreferenceStore(nullptr);
+    EXPECT_EQ(read.TIModel, 200);
+    EXPECT_EQ(read.StartupFileRef.GetPath(), written.StartupFileRef.GetPath());
+    EXPECT_EQ(read.FooterOptions.FooterComment, written.FooterOptions.FooterComment);
+    EXPECT_EQ(read.UndoLevels, 12);
 }
 
 TEST(QtPreferenceStoreFiles, ProductFilesLieInTheMakersFolders)
