@@ -4,14 +4,13 @@
 #include <cctype>
 #include <cstdint>
 #include <limits>
-#include <locale>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GSource/GFileIO.h"
+#include "GSource/GIDLists.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectLookup.h"
 #include "GSource/GStdObject.h"
@@ -43,35 +42,6 @@ std::optional<int64_t> ParseIDText(const std::string& text)
     return negative ? -value : value;
 }
 
-// The BroadcastTo text: the count, then each identifier, each followed by one blank.
-std::string IDsToText(const std::vector<int32_t>& ids)
-{
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << ids.size() << ' ';
-    for (int32_t id : ids)
-        text << id << ' ';
-    return text.str();
-}
-
-// Reads a count, then that many identifiers; stops early at text that is not a number.
-std::vector<int32_t> TextToIDs(const std::string& text)
-{
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    std::vector<int32_t> ids;
-    long long count = 0;
-    if (!(in >> count) || count < 0)
-        return ids;
-    for (long long i = 0; i < count; ++i) {
-        int32_t id = 0;
-        if (!(in >> id))
-            break;
-        ids.push_back(id);
-    }
-    return ids;
-}
-
 }  // namespace
 
 void GStdObject::WriteToXMBL(std::ostream& out)
@@ -89,7 +59,7 @@ void GStdObject::WriteToXMBL(std::ostream& out)
     std::sort(listeners.begin(), listeners.end());
     listeners.erase(std::unique(listeners.begin(), listeners.end()), listeners.end());
     GFileIO::WriteBeginTag(out, GXMBLTag::kBroadcastTo, false);
-    out << IDsToText(listeners);
+    out << IntVectorToText(listeners);
     GFileIO::WriteEndTag(out, GXMBLTag::kBroadcastTo, false);
 }
 
@@ -132,7 +102,7 @@ bool GStdObject::ReadElement(GFileIO& reader, int32_t tag)
         break;
     }
     case GXMBLTag::kBroadcastTo:
-        for (int32_t id : TextToIDs(reader.ReadContents()))
+        for (int32_t id : TextToIntVector(reader.ReadContents()))
             AddListener(id);
         handled = true;
         break;

@@ -200,10 +200,10 @@ TEST(GApplicationBrainLife, RoutesToMissingManagersAreDropped)
     fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     GApplicationBrain brain(nullptr);
     ASSERT_EQ(brain.GetDocument(), nullptr);
-    const size_t assertions = fakes.m_Sinks.m_Assertions.size();
+    const size_t assertions = fakes.m_Assertions.size();
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kIsDocumentDirty, nullptr), 0);
     EXPECT_EQ(SendMessageToBrain(GGraphMsg::kZoomIn, nullptr), 0);
-    EXPECT_EQ(fakes.m_Sinks.m_Assertions.size(), assertions + 2);
+    EXPECT_EQ(fakes.m_Assertions.size(), assertions + 2);
     EXPECT_EQ(SendMessageToBrain(GViewMsg::kRefresh, nullptr), 0);  // nobody to offer it to
     GStdObject* document = &brain;
     EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetDocumentObjectPtr, &document), 0);
@@ -366,10 +366,10 @@ TEST_F(GApplicationBrainTest, BrainHandlersAnswers)
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kMessageToUser, nullptr), 0);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"hello"});
 
-    m_Fakes.m_Sinks.m_DebugOutput.clear();
+    m_Fakes.m_DebugOutput.clear();
     std::string trace = "trace text";
     SendMessageToBrain(GCoreMsg::kDebugTrace, &trace);
-    EXPECT_EQ(m_Fakes.m_Sinks.m_DebugOutput, std::vector<std::string>{"trace text"});
+    EXPECT_EQ(m_Fakes.m_DebugOutput, std::vector<std::string>{"trace text"});
 
     // The brain itself never applies the base handler: an OSInitialize reaches the managers.
     RecordingObject* probe = AddProbe(Brain()->GetSourceServer());
@@ -536,12 +536,12 @@ TEST_F(GApplicationBrainTest, CursorCodesSelectTheProgramsCursors)
     };
     for (const auto& c : cases) {
         m_Fakes.m_Cursor.m_Shown.clear();
-        const size_t assertions = m_Fakes.m_Sinks.m_Assertions.size();
+        const size_t assertions = m_Fakes.m_Assertions.size();
         int32_t code = c.code;
         SendMessageToBrain(GCoreMsg::kSetCursorType, &code);
         EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, std::vector<int>{c.shown}) << "code " << c.code;
         // A code without a cursor is reported.
-        EXPECT_EQ(m_Fakes.m_Sinks.m_Assertions.size(), assertions + (c.shown == 0 ? 1 : 0));
+        EXPECT_EQ(m_Fakes.m_Assertions.size(), assertions + (c.shown == 0 ? 1 : 0));
     }
 }
 
@@ -629,12 +629,12 @@ TEST_F(GApplicationBrainTest, OpeningTheLogTwiceLeavesOneFreshLog)
 
 TEST_F(GApplicationBrainTest, ObjectDumpFramesTheTreeAndAsksTheManagers)
 {
-    m_Fakes.m_Sinks.m_DebugOutput.clear();
+    m_Fakes.m_DebugOutput.clear();
     SendMessageToBrain(GCoreMsg::kDebugTrace, nullptr);
-    ASSERT_GE(m_Fakes.m_Sinks.m_DebugOutput.size(), 4u);
-    EXPECT_EQ(m_Fakes.m_Sinks.m_DebugOutput.front(), std::string(38, '=') + "\r");
-    EXPECT_EQ(m_Fakes.m_Sinks.m_DebugOutput[1].rfind("AppBrain ID: 1\n", 0), 0u);
-    EXPECT_EQ(m_Fakes.m_Sinks.m_DebugOutput.back(), "\n\n");
+    ASSERT_GE(m_Fakes.m_DebugOutput.size(), 4u);
+    EXPECT_EQ(m_Fakes.m_DebugOutput.front(), std::string(38, '=') + "\r");
+    EXPECT_EQ(m_Fakes.m_DebugOutput[1].rfind("AppBrain ID: 1\n", 0), 0u);
+    EXPECT_EQ(m_Fakes.m_DebugOutput.back(), "\n\n");
     // The managers traced themselves through the offer.
     EXPECT_EQ(m_pWorld->CountOf(GCoreMsg::kDebugTrace), 1);
 }

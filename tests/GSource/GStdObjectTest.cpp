@@ -97,9 +97,9 @@ TEST(GStdObjectWithoutBrain, LiveObjectStartsSilentAndReceiving)
 {
     PlatformFakes fakes;
     GStdObject parent(34, nullptr);  // a parent is required: reported, construction goes on
-    EXPECT_EQ(fakes.m_Sinks.m_Assertions.size(), 1u);
+    EXPECT_EQ(fakes.m_Assertions.size(), 1u);
     GStdObject child(37, &parent);
-    EXPECT_EQ(fakes.m_Sinks.m_Assertions.size(), 1u);
+    EXPECT_EQ(fakes.m_Assertions.size(), 1u);
     EXPECT_EQ(child.GetParent(), &parent);
     EXPECT_EQ(child.GetParentID(), parent.GetID());
     EXPECT_GE(child.GetID(), 100);
@@ -155,12 +155,12 @@ TEST(GStdObjectWithoutBrain, NullSourcesAreReportedAndChangeNothing)
     PlatformFakes fakes;
     GStdObject parent(4, nullptr);
     GStdObject object(37, &parent);
-    const size_t before = fakes.m_Sinks.m_Assertions.size();
+    const size_t before = fakes.m_Assertions.size();
     object.CopyFrom(nullptr);
     object.CopyInto(nullptr);
     EXPECT_EQ(object.CopyDataFrom(nullptr), 0);
     EXPECT_EQ(object.GetType(), 37);
-    EXPECT_EQ(fakes.m_Sinks.m_Assertions.size(), before + 3);
+    EXPECT_EQ(fakes.m_Assertions.size(), before + 3);
 }
 
 TEST(GStdObjectWithoutBrain, CanHandleMessageAdvertisesExactlyTwelveMessages)
@@ -252,11 +252,11 @@ TEST(GStdObjectWithoutBrain, DebugTraceDescribesTheObject)
     object.SetListeners(GIDList{120, 7});
     object.SetTagged(true);
     object.SetBroadcastingCounter(1);
-    fakes.m_Sinks.m_DebugOutput.clear();
+    fakes.m_DebugOutput.clear();
     object.DebugTrace();
-    ASSERT_EQ(fakes.m_Sinks.m_DebugOutput.size(), 1u);
+    ASSERT_EQ(fakes.m_DebugOutput.size(), 1u);
     // Without a brain no listener object can be found.
-    EXPECT_EQ(fakes.m_Sinks.m_DebugOutput[0],
+    EXPECT_EQ(fakes.m_DebugOutput[0],
               "DataSet ID: 105\n"
               "    Broadcast Enabled: 1 Tagged 1 WriteOn 1\n"
               " Broadcasting to:NULL object (120) NULL object (7) \n"
@@ -378,10 +378,10 @@ TEST_F(GStdObjectTest, DebugTraceNamesLiveListeners)
 {
     GStdObject object(34, Brain()->GetDataWorld());
     object.SetListeners(GIDList{3, 4242});
-    m_Fakes.m_Sinks.m_DebugOutput.clear();
+    m_Fakes.m_DebugOutput.clear();
     object.DebugTrace();
-    ASSERT_EQ(m_Fakes.m_Sinks.m_DebugOutput.size(), 1u);
-    EXPECT_NE(m_Fakes.m_Sinks.m_DebugOutput[0].find(" Broadcasting to:Document(3) NULL object (4242) \n"),
+    ASSERT_EQ(m_Fakes.m_DebugOutput.size(), 1u);
+    EXPECT_NE(m_Fakes.m_DebugOutput[0].find(" Broadcasting to:Document(3) NULL object (4242) \n"),
               std::string::npos);
 }
 

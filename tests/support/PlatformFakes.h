@@ -11,11 +11,11 @@
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/RecordingCursorDisplay.h"
 
-struct PlatformFakes {
+// The recorded debug output and assertions are m_DebugOutput and m_Assertions.
+struct PlatformFakes : DebugSinkRecorder {
     FakeProcessExit m_ProcessExit;
     FakeApplicationFolder m_ApplicationFolder;
     RecordingCursorDisplay m_Cursor;
     OutOfMemoryInjector m_Memory;
     FakeMessageBoxes m_Boxes;
-    DebugSinkRecorder m_Sinks;
 };
