@@ -26,8 +26,9 @@
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
 #include "GSource/GTextFileInput.h"
-#include "GSource/GUserMessage.h"
+#include "GSource/GFileRef.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/FakeFileDialogs.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
 
@@ -137,22 +138,38 @@ TEST(GApplicationBrainLife, DestructionRefusesMessagesAndDeletesTheMathEngineFir
     EXPECT_EQ(GetApplicationBrain(), nullptr);
 }
 
+// Records whether the math engine still exists whenever a message box is shown.
+class ManagerWatchingBoxes final : public Platform::MessageBoxes {
+public:
+    ManagerWatchingBoxes() : m_pPrevious(Platform::InstallMessageBoxes(this)) {}
+    ~ManagerWatchingBoxes() override { Platform::InstallMessageBoxes(m_pPrevious); }
+    Platform::MessageBoxAnswer Show(const Platform::MessageBoxRequest& request) override
+    {
+        m_Texts.push_back(request.text);
+        m_MathEngineShown.push_back(GetApplicationBrain()->GetMathEngine() != nullptr);
+        return Platform::MessageBoxAnswer::OK;
+    }
+    void Beep() override {}
+    std::vector<std::string> m_Texts;
+    std::vector<bool> m_MathEngineShown;
+
+private:
+    Platform::MessageBoxes* m_pPrevious;
+};
+
 TEST(GApplicationBrainLife, TooLittleMemoryForTheDataWorldEndsTheProgram)
 {
     PlatformFakes fakes;
-    std::vector<bool> mathEngineAtBox;
-    SetUserMessageHandler([&](const std::string& text) {
-        fakes.m_UserMessages.push_back(text);
-        mathEngineAtBox.push_back(GetApplicationBrain()->GetMathEngine() != nullptr);
-    });
+    ManagerWatchingBoxes boxes;
     // The math engine's memory test is the first, the data world's the second.
     fakes.m_Memory.FailOnCall(2);
     auto brain = std::make_unique<GApplicationBrain>(nullptr);
 
-    ASSERT_EQ(fakes.m_UserMessages.size(), 2u);
-    EXPECT_EQ(fakes.m_UserMessages[0], std::bad_alloc().what());
-    EXPECT_EQ(fakes.m_UserMessages[1], LoadResourceString(20357));
-    EXPECT_EQ(mathEngineAtBox, (std::vector<bool>{false, false}));
+    EXPECT_EQ(boxes.m_Texts,
+              (std::vector<std::string>{"Out of memory.",
+                                        "Not enough free memory to continue.  Close all other "
+                                        "open applications and try again."}));
+    EXPECT_EQ(boxes.m_MathEngineShown, (std::vector<bool>{false, false}));
     EXPECT_EQ(fakes.m_ProcessExit.m_ExitCodes, std::vector<int>{0});
     EXPECT_EQ(brain->GetMathEngine(), nullptr);
     EXPECT_EQ(brain->GetDataWorld(), nullptr);
@@ -164,9 +181,11 @@ TEST(GApplicationBrainLife, TooLittleMemoryForTheDocumentDeletesEveryManager)
 {
     PlatformFakes fakes;
     fakes.m_Memory.FailOnCall(6);  // the document's memory test
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     GApplicationBrain brain(nullptr);
     EXPECT_EQ(fakes.m_ProcessExit.m_ExitCodes, std::vector<int>{0});
-    EXPECT_EQ(fakes.m_UserMessages.size(), 2u);
+    EXPECT_EQ(fakes.m_Boxes.Shown().size(), 2u);
     EXPECT_EQ(brain.GetMathEngine(), nullptr);
     EXPECT_EQ(brain.GetTemporaryObjects(), nullptr);
     EXPECT_EQ(brain.GetSourceServer(), nullptr);
@@ -177,6 +196,8 @@ TEST(GApplicationBrainLife, RoutesToMissingManagersAreDropped)
 {
     PlatformFakes fakes;
     fakes.m_Memory.FailOnCall(1);  // no manager is built
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     GApplicationBrain brain(nullptr);
     ASSERT_EQ(brain.GetDocument(), nullptr);
     const size_t assertions = fakes.m_Assertions.size();
@@ -340,9 +361,10 @@ TEST_F(GApplicationBrainTest, BrainHandlersAnswers)
     EXPECT_TRUE(Brain()->HasLowMemoryBuffer());
 
     std::string text = "hello";
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kMessageToUser, &text), 0);
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kMessageToUser, nullptr), 0);
-    EXPECT_EQ(m_Fakes.m_UserMessages, std::vector<std::string>{"hello"});
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"hello"});
 
     m_Fakes.m_DebugOutput.clear();
     std::string trace = "trace text";
@@ -413,6 +435,8 @@ TEST_F(GApplicationBrainTest, CurrentMessageIsTheOutermostCommandThroughout)
         EXPECT_EQ(current, GGraphMsg::kNewCurveFit);
     EXPECT_TRUE(Brain()->IsCurrentMessage(0));
     EXPECT_EQ(Brain()->GetCurrentMessage(), 0);
+    m_pWorld->m_Reaction = nullptr;
+    m_pPage->m_Reaction = nullptr;
 }
 
 TEST_F(GApplicationBrainTest, CurrentMessageIsClearedWhenTheHandlingThrows)
@@ -540,6 +564,19 @@ TEST_F(GApplicationBrainTest, ApplicationFolderEndsWithOneSeparator)
     }
 }
 
+TEST_F(GApplicationBrainTest, DefaultStartupFileAndFolderLieInTheApplicationFolder)
+{
+    m_Fakes.m_ApplicationFolder.m_Folder = "/opt/tabulix";
+    GFileRef startup;
+    Brain()->MakeDefaultStartupFileRef(&startup);
+    EXPECT_EQ(startup.GetPath(), "/opt/tabulix/StartUp.QZ3");
+    EXPECT_FALSE(startup.IsFolder());
+    GFileRef folder;
+    Brain()->MakeDefaultFolderRef(&folder);
+    EXPECT_EQ(folder.GetPath(), "/opt/tabulix/");
+    EXPECT_TRUE(folder.IsFolder());
+}
+
 TEST_F(GApplicationBrainTest, QuitEndsEditingThenClosesTheFrame)
 {
     struct Frame : GOSWindow {
@@ -609,6 +646,14 @@ TEST_F(GApplicationBrainTest, MessageScriptsHaveNoEffect)
     std::string script = "GCoreMsg::kFileQuit";
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kExecuteMessageScript, &script), 0);
     EXPECT_TRUE(m_Fakes.m_ProcessExit.m_ExitCodes.empty());
+    EXPECT_EQ(Reached(GCoreMsg::kFileQuit), "");
+
+    // Without a script the user picks a file; cancelling does nothing.
+    FakeFileDialogs dialogs;
+    dialogs.ExpectOpen(Platform::FileDialogChoice{});
+    EXPECT_EQ(SendMessageToBrain(GCoreMsg::kExecuteMessageScript, nullptr), 0);
+    ASSERT_EQ(dialogs.OpenRuns().size(), 1u);
+    EXPECT_EQ(dialogs.OpenRuns()[0].fileName, "Selected QA message .txt file");
     EXPECT_EQ(Reached(GCoreMsg::kFileQuit), "");
 }
 
