@@ -435,6 +435,8 @@ TEST_F(GApplicationBrainTest, CurrentMessageIsTheOutermostCommandThroughout)
         EXPECT_EQ(current, GGraphMsg::kNewCurveFit);
     EXPECT_TRUE(Brain()->IsCurrentMessage(0));
     EXPECT_EQ(Brain()->GetCurrentMessage(), 0);
+    m_pWorld->m_Reaction = nullptr;
+    m_pPage->m_Reaction = nullptr;
 }
 
 TEST_F(GApplicationBrainTest, CurrentMessageIsClearedWhenTheHandlingThrows)
