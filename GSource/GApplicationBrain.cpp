@@ -29,6 +29,7 @@
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectLookup.h"
 #include "GSource/GPage.h"
+#include "GSource/GPreferences.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
 #include "GSource/GUITable.h"
@@ -67,6 +68,10 @@ GApplicationBrain::GApplicationBrain(void* osApplication)
     AssertCheck(BuildUndoMsgTables(), kSourceName, __LINE__);
     AssertCheck(BuildViewMsgTables(), kSourceName, __LINE__);
 
+    // Every preference starts at its default; the default folder becomes the current one.
+    SetPreferenceDefaults();
+    ApplyPreferences(GetDefaultPreferences(), false, false);
+
     AllocateLowMemoryBuffer();
     m_pOSApplication = osApplication;
     InitializeDrawing();
@@ -93,6 +98,11 @@ GApplicationBrain::GApplicationBrain(void* osApplication)
     } catch (const std::runtime_error&) {
         // An environment naming a locale that is not installed keeps the classic one.
     }
+
+    // The user's stored preferences replace the defaults; the tips show unless turned off.
+    GApplicationPreferences start = GetDefaultPreferences();
+    start.ShowTipsAtStartup = true;
+    ApplyPreferences(ReadPreferences(start), false, true);
 
     GPage* page = GetCurrentPage();
     if (AssertCheck(page != nullptr, kSourceName, __LINE__)) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/GApplicationPreferences.h"
 #include "GSource/GObjectRef.h"
 #include "GSource/GStdObject.h"
 
@@ -130,6 +131,85 @@ public:
     // The application folder, marked as a folder.
     void MakeDefaultFolderRef(GFileRef* ref) const;
 
+    // ---- Preferences (GApplicationBrainPreferences.cpp) ----
+    // Fills the process-wide default record (GetDefaultPreferences).
+    void SetPreferenceDefaults();
+    // The current preferences as one record; UndoLevels is the undo module's limit.
+    GApplicationPreferences GetPreferences() const;
+    // Takes every field of the record, makes the default folder the current directory, then
+    // with save writes the record to the store and with notify tells the main window, the
+    // managers and the current page.
+    void ApplyPreferences(const GApplicationPreferences& record, bool save, bool notify);
+    // The starting record with every preference the store holds read over it.
+    GApplicationPreferences ReadPreferences(const GApplicationPreferences& start) const;
+    void WritePreferences(const GApplicationPreferences& record) const;
+    // The User Preferences command: edits the current preferences in the dialog and, when the
+    // user confirms, applies, saves and announces them.
+    void DoPreferencesDialog();
+    // The undo level limit: the most steps the undo stack keeps.
+    int32_t GetUndoLevels() const;
+    // Makes n the undo level limit.
+    void SetUndoLevels(int32_t n);
+
+    bool GetLargeText() const { return m_Preferences.LargeText; }
+    void SetLargeText(bool on) { m_Preferences.LargeText = on; }
+    bool GetThickGraphLines() const { return m_Preferences.ThickGraphLines; }
+    void SetThickGraphLines(bool on) { m_Preferences.ThickGraphLines = on; }
+    bool GetSimplifiedMenus() const { return m_Preferences.SimplifiedMenus; }
+    void SetSimplifiedMenus(bool on) { m_Preferences.SimplifiedMenus = on; }
+    bool GetAllowAutomaticCurveFit() const { return m_Preferences.AllowAutomaticCurveFit; }
+    void SetAllowAutomaticCurveFit(bool on) { m_Preferences.AllowAutomaticCurveFit = on; }
+    int32_t GetDefaultFitPrecision() const { return m_Preferences.DefaultFitPrecision; }
+    void SetDefaultFitPrecision(int32_t precision) { m_Preferences.DefaultFitPrecision = precision; }
+    bool GetDefaultFitPrecisionDecimal() const { return m_Preferences.DefaultFitPrecisionDecimal; }
+    void SetDefaultFitPrecisionDecimal(bool on) { m_Preferences.DefaultFitPrecisionDecimal = on; }
+    bool GetShowTipsAtStartup() const { return m_Preferences.ShowTipsAtStartup; }
+    void SetShowTipsAtStartup(bool on) { m_Preferences.ShowTipsAtStartup = on; }
+    int32_t GetTipToShow() const { return m_Preferences.TipToShow; }
+    void SetTipToShow(int32_t tip) { m_Preferences.TipToShow = tip; }
+    bool GetNewDataSetTemplate() const { return m_Preferences.NewDataSetTemplate; }
+    void SetNewDataSetTemplate(bool on) { m_Preferences.NewDataSetTemplate = on; }
+    bool GetStartupFile() const { return m_Preferences.StartupFile; }
+    void SetStartupFile(bool on) { m_Preferences.StartupFile = on; }
+    // The stored reference itself (the start-up code sets its read-only wish).
+    GFileRef& GetStartupFileRef() { return m_Preferences.StartupFileRef; }
+    void SetStartupFileRef(const GFileRef& ref) { m_Preferences.StartupFileRef.CopyFrom(ref); }
+    bool GetStartupFileReadOnly() const { return m_Preferences.StartupFileReadOnly; }
+    void SetStartupFileReadOnly(bool on) { m_Preferences.StartupFileReadOnly = on; }
+    bool GetStartupFileForFileNew() const { return m_Preferences.StartupFileForFileNew; }
+    void SetStartupFileForFileNew(bool on) { m_Preferences.StartupFileForFileNew = on; }
+    GFileRef GetDefaultFolderRef() const { return m_Preferences.DefaultFolderRef; }
+    void SetDefaultFolderRef(const GFileRef& ref) { m_Preferences.DefaultFolderRef.CopyFrom(ref); }
+    bool GetShowFooter() const { return m_Preferences.FooterOptions.ShowFooter; }
+    void SetShowFooter(bool on) { m_Preferences.FooterOptions.ShowFooter = on; }
+    std::string GetFooterName() const { return m_Preferences.FooterOptions.FooterName; }
+    void SetFooterName(const std::string& name) { m_Preferences.FooterOptions.FooterName = name; }
+    std::string GetFooterComment() const { return m_Preferences.FooterOptions.FooterComment; }
+    void SetFooterComment(const std::string& comment) { m_Preferences.FooterOptions.FooterComment = comment; }
+    bool GetShowFooterDate() const { return m_Preferences.FooterOptions.ShowFooterDate; }
+    void SetShowFooterDate(bool on) { m_Preferences.FooterOptions.ShowFooterDate = on; }
+    bool GetShowFooterPageTitle() const { return m_Preferences.FooterOptions.ShowFooterPageTitle; }
+    void SetShowFooterPageTitle(bool on) { m_Preferences.FooterOptions.ShowFooterPageTitle = on; }
+    bool GetShowFooterPageNumber() const { return m_Preferences.FooterOptions.ShowFooterPageNumber; }
+    void SetShowFooterPageNumber(bool on) { m_Preferences.FooterOptions.ShowFooterPageNumber = on; }
+    uint8_t GetTIModel() const { return m_Preferences.TIModel; }
+    void SetTIModel(uint8_t model) { m_Preferences.TIModel = model; }
+    std::string GetTIPortName() const { return m_Preferences.TIPortName; }
+    void SetTIPortName(const std::string& port) { m_Preferences.TIPortName = port; }
+    int32_t GetTILinkType() const { return m_Preferences.TILinkType; }
+    void SetTILinkType(int32_t linkType) { m_Preferences.TILinkType = linkType; }
+    bool GetTIScanForExperiments() const { return m_Preferences.TIScanForExperiments; }
+    void SetTIScanForExperiments(bool on) { m_Preferences.TIScanForExperiments = on; }
+    bool GetMoveTableSelectionDown() const { return m_Preferences.MoveTableSelectionDown; }
+    void SetMoveTableSelectionDown(bool on) { m_Preferences.MoveTableSelectionDown = on; }
+
+    // The default point size of graphs and text objects: 20 with LargeText when asked for, else 12.
+    int GetDefaultFontSize(bool large) const;
+    // How much tables, result boxes and graph labels scale their text: 100, or 166 with LargeText.
+    int GetTextScalePercent() const;
+    // The graph line width in points: 3 with ThickGraphLines, else 1.
+    int GetGraphLineWidth() const;
+
 private:
     // Where the router sends a message (the route table is in GApplicationBrainRouting.cpp).
     enum class Route {
@@ -173,6 +253,8 @@ private:
     std::unique_ptr<char[]> m_pLowMemoryReserve;
     std::unique_ptr<std::ofstream> m_pLogStream;
     std::locale m_UserLocale;
+    // The current preferences.
+    GApplicationPreferences m_Preferences;
 };
 
 // The one brain of the process; null before it is built.

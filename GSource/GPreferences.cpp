@@ -1,6 +1,7 @@
 #include "GSource/GPreferences.h"
 
 #include "GSource/GAssertCheck.h"
+#include "GSource/GIDLists.h"
 #include "GSource/GNumberText.h"
 #include "GSource/GRGBColor.h"
 #include "GSource/GResourceStrings.h"
@@ -10,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <list>
+#include <vector>
 
 namespace {
 
@@ -186,6 +189,12 @@ void ReadPreference(int section, const std::string& name, void* field, int kind)
         break;
     case GPreferenceValueKind::kColor:
         *static_cast<GRGBColor*>(field) = StringToColor(text);
+        break;
+    case GPreferenceValueKind::kIntVector:
+        *static_cast<std::vector<int>*>(field) = TextToIntVector(text);
+        break;
+    case GPreferenceValueKind::kIntList:
+        *static_cast<std::list<int>*>(field) = TextToIntList(text);
         break;
     default:
         AssertCheck(false, kSourceName, __LINE__);

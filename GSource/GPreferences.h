@@ -94,5 +94,9 @@ GApplicationPreferences ReadAllPreferences(const GApplicationPreferences& start)
 // Writes all 26 values in key order; a null record writes nothing.
 void WriteAllPreferences(const GApplicationPreferences* record);
 
+// Writes TipToShow and ShowTipsAtStartup from the brain's current values (the tips command
+// calls it after the user changed either).
+void WriteTipPreferences();
+
 // The process-wide record of the defaults, empty until the brain fills it.
 GApplicationPreferences& GetDefaultPreferences();

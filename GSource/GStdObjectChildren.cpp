@@ -132,35 +132,38 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
         return;
 
     // Live children with a twin in the snapshot take its state; cloneable children without
-    // one were made after the snapshot and go; the others stay aside for now.
-    GStdObjectList live;
-    for (GStdObject* child : m_Children) {
-        if (child == nullptr)
+    // one were made after the snapshot and go; the others stay in the list for now.
+    auto it = m_Children.begin();
+    while (it != m_Children.end()) {
+        GStdObject* child = *it;
+        if (child == nullptr) {
+            ++it;
             continue;
+        }
         if (GStdObject* twin = FindTwin(*snapshotChildren, child->GetID())) {
             child->Message(GCoreMsg::kDisableBroadcasting, nullptr);
             child->CopyDataFrom(twin);
             child->SetTagged(true);
-            live.push_back(child);
+            ++it;
         } else if (child->IsCloneable()) {
             AssertCheck(dynamic_cast<GStdUndoObject*>(child) != nullptr, kSourceName, __LINE__);
             int32_t removed = GUndoState::kBeingRemoved;
             child->Message(GUndoMsg::kSetUndoState, &removed);
+            it = m_Children.erase(it);
             child->SetBroadcastingCounter(-1);
             delete child;
         } else {
-            live.push_back(child);
+            ++it;
         }
     }
-    m_Children.clear();
 
     // The new list follows the snapshot's order; objects deleted since are made again.
     GStdObjectList restored;
     for (GStdObject* snapshot : *snapshotChildren) {
         if (snapshot == nullptr)
             continue;
-        if (GStdObject* twin = FindTwin(live, snapshot->GetID())) {
-            live.remove(twin);
+        if (GStdObject* twin = FindTwin(m_Children, snapshot->GetID())) {
+            m_Children.remove(twin);
             restored.push_back(twin);
             continue;
         }
@@ -189,8 +192,8 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
     }
 
     // Children that take no part in snapshots (most data sources) stay, unchanged, after the
-    // restored ones in their previous order; dropping them would lose them.
-    restored.splice(restored.end(), live);
+    // restored ones in their previous order; dropping them from the list would lose them.
+    restored.splice(restored.end(), m_Children);
     m_Children = std::move(restored);
 
     int32_t liveState = GUndoState::kLive;

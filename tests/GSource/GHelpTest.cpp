@@ -1,7 +1,6 @@
 #include "GSource/GHelp.h"
 
 #include "tests/support/FakeHelpViewer.h"
-#include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/PlatformFakes.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,9 @@ namespace {
 
 class HelpTest : public ::testing::Test {
 protected:
-    PlatformFakes platform; // application folder /tmp/tabulix-app
+    PlatformFakes platform; // application folder /tmp/tabulix-app, scripted message boxes
     FakeHelpViewer viewer;
-    FakeMessageBoxes boxes;
+    FakeMessageBoxes& boxes = platform.m_Boxes;
 };
 
 TEST_F(HelpTest, TheTableHasEveryTopicAndTheSharedPages)

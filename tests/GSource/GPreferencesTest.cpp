@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+
 namespace {
 
 using Platform::PreferenceScope;
@@ -180,16 +182,23 @@ TEST(Preferences, TheGenericReaderKnowsMoreKindsThanThePreferencesUse)
     store.Set(PreferenceScope::CurrentUser, kPath, "Scale", "2.5e3");
     store.Set(PreferenceScope::CurrentUser, kPath, "Tint", "0xffff 0x0 0xcccc");
     store.Set(PreferenceScope::CurrentUser, kPath, "Number", "0x1F");
+    store.Set(PreferenceScope::CurrentUser, kPath, "IDs", "3 5 7 9 ");
 
     double scale = 0;
     GRGBColor tint;
     std::int32_t number = 0;
+    std::vector<int> idVector;
+    std::list<int> idList;
     ReadPreference(GPreferenceSection::kApplication, "Scale", &scale, GPreferenceValueKind::kDouble);
     ReadPreference(GPreferenceSection::kApplication, "Tint", &tint, GPreferenceValueKind::kColor);
     ReadPreference(GPreferenceSection::kApplication, "Number", &number, 16);
+    ReadPreference(GPreferenceSection::kApplication, "IDs", &idVector, GPreferenceValueKind::kIntVector);
+    ReadPreference(GPreferenceSection::kApplication, "IDs", &idList, GPreferenceValueKind::kIntList);
     EXPECT_EQ(scale, 2500.0);
     EXPECT_EQ(tint, (GRGBColor{0xffff, 0, 0xcccc}));
     EXPECT_EQ(number, 31);
+    EXPECT_EQ(idVector, (std::vector<int>{5, 7, 9}));
+    EXPECT_EQ(idList, (std::list<int>{5, 7, 9}));
 
     std::vector<std::string> reports;
     SetAssertionSinkObserver([&](const std::string& text) { reports.push_back(text); });

@@ -1,5 +1,7 @@
 #include "Platform/Qt/QtMessageBoxes.h"
 
+#include "GSource/GMessageBoxes.h"
+
 #include "tests/Platform/ModalDriver.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,15 @@ TEST(QtMessageBoxes, EscapeAnswersCancelOrTheLastButton)
         WhenModalShown<QMessageBox>(PressEscape);
         EXPECT_EQ(boxes.Show(Request("Save changes?", c.buttons)), c.expected) << static_cast<int>(c.buttons);
     }
+}
+
+TEST(QtMessageBoxes, YesNoCancelClosedWithEscapeAnswersCancel)
+{
+    Platform::QtMessageBoxes boxes("Tabulix");
+    Platform::InstallMessageBoxes(&boxes);
+    WhenModalShown<QMessageBox>(PressEscape);
+    EXPECT_EQ(MessageBoxYesNoCancel("Save changes to Untitled.qz3?"), 2);
+    Platform::InstallMessageBoxes(nullptr);
 }
 
 TEST(QtMessageBoxes, ShowsTheTextUnderTheCaptionAndAnswersTheClickedButton)
