@@ -9,9 +9,7 @@
 #include "GSource/GPreferences.h"
 #include "GSource/GPreferencesDialog.h"
 #include "GSource/GSystemUtilities.h"
-
-#include <filesystem>
-#include <system_error>
+#include "GSource/GUndoStack.h"
 
 namespace {
 
@@ -19,16 +17,6 @@ const char* const kSourceName = "GSource/GApplicationBrainPreferences";
 
 constexpr int kNormalFontSize = 12;
 constexpr int kLargeFontSize = 20;
-
-// Makes the reference's path the process's current directory; a path that is not a reachable
-// folder leaves the current directory as it is.
-void MakeCurrentFolder(const GFileRef& ref)
-{
-    if (ref.GetPath().empty())
-        return;
-    std::error_code error;
-    std::filesystem::current_path(ref.GetPath(), error);
-}
 
 } // namespace
 
@@ -89,7 +77,7 @@ void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, 
     SetStartupFileForFileNew(record.StartupFileForFileNew);
     SetDefaultFolderRef(record.DefaultFolderRef);
 
-    MakeCurrentFolder(m_Preferences.DefaultFolderRef);
+    SetCurrentFolder(m_Preferences.DefaultFolderRef);
 
     SetMoveTableSelectionDown(record.MoveTableSelectionDown);
     m_Preferences.FooterOptions = record.FooterOptions;
@@ -127,11 +115,10 @@ void GApplicationBrain::DoPreferencesDialog()
     WritePreferences(record);
 }
 
-// The limit is kept with the other preferences; trimming the undo stack to a lowered limit
-// belongs to the undo stacks.
-int32_t GApplicationBrain::GetUndoLevels() const { return m_Preferences.UndoLevels; }
+// The limit lives with the undo stacks, which drop the oldest steps when it is lowered.
+int32_t GApplicationBrain::GetUndoLevels() const { return GetUndoLevel(); }
 
-void GApplicationBrain::SetUndoLevels(int32_t n) { m_Preferences.UndoLevels = n; }
+void GApplicationBrain::SetUndoLevels(int32_t n) { SetUndoLevel(n); }
 
 int GApplicationBrain::GetDefaultFontSize(bool large) const
 {
