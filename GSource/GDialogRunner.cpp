@@ -26,6 +26,16 @@ bool GDialogRunner::RunColumnOptionsDialog(GColumnOptions*)
     return false;
 }
 
+bool GDialogRunner::RunDataSetOptionsDialog(GDataSetOptions*)
+{
+    return false;
+}
+
+bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*)
+{
+    return false;
+}
+
 GDialogRunner& GetDialogRunner()
 {
     GDialogRunner* runner = RegisteredRunner();

@@ -7,7 +7,9 @@
 #include <string>
 
 struct GColumnOptions;
+struct GDataSetOptions;
 struct GManualColumnDialogData;
+struct GSortDataSetOptions;
 
 class GDialogRunner {
 public:
@@ -18,6 +20,10 @@ public:
     virtual bool RunManualColumnDialog(const std::string& caption, GManualColumnDialogData* record);
     // The column-options dialog.
     virtual bool RunColumnOptionsDialog(GColumnOptions* options);
+    // The Data Set Options dialog; its OK checks the record with GDataSet::ValidateOptions.
+    virtual bool RunDataSetOptionsDialog(GDataSetOptions* options);
+    // The sort dialog: the order and the column to sort by.
+    virtual bool RunSortDataSetDialog(GSortDataSetOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.
