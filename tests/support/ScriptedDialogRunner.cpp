@@ -24,3 +24,19 @@ bool ScriptedDialogRunner::RunColumnOptionsDialog(GColumnOptions* options)
         m_EditColumnOptions(*options);
     return m_bAccept;
 }
+
+bool ScriptedDialogRunner::RunDataSetOptionsDialog(GDataSetOptions* options)
+{
+    m_DataSetOptions.push_back(*options);
+    if (m_EditDataSetOptions)
+        m_EditDataSetOptions(*options);
+    return m_bAccept;
+}
+
+bool ScriptedDialogRunner::RunSortDataSetDialog(GSortDataSetOptions* options)
+{
+    m_SortOptions.push_back(*options);
+    if (m_EditSortOptions)
+        m_EditSortOptions(*options);
+    return m_bAccept;
+}

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "GSource/GColumnOptions.h"
+#include "GSource/GDataSetOptions.h"
 #include "GSource/GDialogRunner.h"
 #include "GSource/GManualColumnDialogData.h"
+#include "GSource/GSortDataSetOptions.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
 public:
@@ -19,14 +21,20 @@ public:
 
     bool RunManualColumnDialog(const std::string& caption, GManualColumnDialogData* record) override;
     bool RunColumnOptionsDialog(GColumnOptions* options) override;
+    bool RunDataSetOptionsDialog(GDataSetOptions* options) override;
+    bool RunSortDataSetDialog(GSortDataSetOptions* options) override;
 
     bool m_bAccept = true; // the user presses OK
     std::function<void(GManualColumnDialogData&)> m_EditManualColumn;
     std::function<void(GColumnOptions&)> m_EditColumnOptions;
+    std::function<void(GDataSetOptions&)> m_EditDataSetOptions;
+    std::function<void(GSortDataSetOptions&)> m_EditSortOptions;
 
     std::vector<std::string> m_Captions;                 // the caption of each sheet run
     std::vector<GManualColumnDialogData> m_ManualColumnRecords; // the records given
     std::vector<GColumnOptions> m_ColumnOptions;         // the options given
+    std::vector<GDataSetOptions> m_DataSetOptions;       // the data-set records given
+    std::vector<GSortDataSetOptions> m_SortOptions;      // the sort records given
 
 private:
     GDialogRunner* m_pPrevious;
