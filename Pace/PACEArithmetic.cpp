@@ -10,6 +10,29 @@ namespace PACE {
 
 namespace {
 
+// The temporaries hand their storage to the result instead of being copied.
+void Store(PACEValue_omni& result, PACEValue_real& temporary)
+{
+    result.SetReal(temporary.GetValue());
+}
+
+void Store(PACEValue_omni& result, PACEValue_realvector& temporary)
+{
+    result.SetVector(temporary.TakeData());
+}
+
+void Store(PACEValue_omni& result, PACEValue_realmatrix& temporary)
+{
+    result.SetMatrix(temporary.TakeRows());
+}
+
+// A working copy of an operand, or the operand's own storage when it may be taken.
+template <class Value>
+Value Working(const Value& operand, bool take)
+{
+    return take ? std::move(const_cast<Value&>(operand)) : operand;
+}
+
 PACEValue* CurrentPart(PACEValue* value)
 {
     if (value && value->GetType() == kValue_Omni)
@@ -19,17 +42,19 @@ PACEValue* CurrentPart(PACEValue* value)
 
 // The left operand is a real a: the result has the right operand's shape and a stays
 // on the left of every element operation.
-void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValue_omni& result)
+void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValue_omni& result, bool take)
 {
     if (right.GetType() == kValue_Real) {
         PACEValue_real temporary(a);
         temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
-        result.Assign(temporary);
+        Store(result, temporary);
         return;
     }
     if (right.GetType() == kValue_Vector) {
         const auto& w = static_cast<const PACEValue_realvector&>(right);
-        PACEValue_realvector temporary(w);
+        // Divide and power still read w after filling the working copy, so they keep it.
+        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
+        PACEValue_realvector temporary = Working(w, takeRight);
         switch (op) {
         case ArithmeticOp::kAdd:
             temporary.ApplyScalar(ArithmeticOp::kAdd, a); // e + a equals a + e exactly
@@ -47,12 +72,13 @@ void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValu
             temporary.ApplyVector(op, w.GetData());
             break;
         }
-        result.Assign(temporary);
+        Store(result, temporary);
         return;
     }
     if (right.GetType() == kValue_Matrix) {
         const auto& n = static_cast<const PACEValue_realmatrix&>(right);
-        PACEValue_realmatrix temporary(n);
+        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
+        PACEValue_realmatrix temporary = Working(n, takeRight);
         switch (op) {
         case ArithmeticOp::kAdd:
             temporary.ApplyScalar(ArithmeticOp::kAdd, a);
@@ -70,27 +96,29 @@ void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValu
             temporary.ApplyMatrix(op, n.GetRows());
             break;
         }
-        result.Assign(temporary);
+        Store(result, temporary);
     }
 }
 
-void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PACEValue& right, PACEValue_omni& result)
+void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PACEValue& right, PACEValue_omni& result,
+                       bool take)
 {
     if (right.GetType() == kValue_Real) {
-        PACEValue_realvector temporary(v);
+        PACEValue_realvector temporary = Working(v, take);
         temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
-        result.Assign(temporary);
+        Store(result, temporary);
         return;
     }
     if (right.GetType() == kValue_Vector) {
-        PACEValue_realvector temporary(v);
+        PACEValue_realvector temporary = Working(v, take);
         temporary.ApplyVector(op, static_cast<const PACEValue_realvector&>(right).GetData());
-        result.Assign(temporary);
+        Store(result, temporary);
         return;
     }
     if (right.GetType() == kValue_Matrix) {
         const auto& n = static_cast<const PACEValue_realmatrix&>(right);
-        PACEValue_realmatrix temporary(n);
+        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
+        PACEValue_realmatrix temporary = Working(n, takeRight);
         switch (op) {
         case ArithmeticOp::kAdd:
         case ArithmeticOp::kMultiply:
@@ -106,13 +134,14 @@ void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PAC
             temporary.ApplyMatrix(op, n.GetRows());
             break;
         }
-        result.Assign(temporary);
+        Store(result, temporary);
     }
 }
 
-void CombineMatrixLeft(ArithmeticOp op, const PACEValue_realmatrix& m, const PACEValue& right, PACEValue_omni& result)
+void CombineMatrixLeft(ArithmeticOp op, const PACEValue_realmatrix& m, const PACEValue& right, PACEValue_omni& result,
+                       bool take)
 {
-    PACEValue_realmatrix temporary(m);
+    PACEValue_realmatrix temporary = Working(m, take);
     if (right.GetType() == kValue_Real)
         temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
     else if (right.GetType() == kValue_Vector)
@@ -121,12 +150,10 @@ void CombineMatrixLeft(ArithmeticOp op, const PACEValue_realmatrix& m, const PAC
         temporary.ApplyMatrix(op, static_cast<const PACEValue_realmatrix&>(right).GetRows());
     else
         return;
-    result.Assign(temporary);
+    Store(result, temporary);
 }
 
-} // namespace
-
-void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result)
+void Combine(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result, bool take)
 {
     right = CurrentPart(right);
     left = CurrentPart(left);
@@ -134,17 +161,30 @@ void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue
         throw Exception(kError_BadAddress);
     switch (left->GetType()) {
     case kValue_Real:
-        CombineRealLeft(op, static_cast<PACEValue_real*>(left)->GetValue(), *right, *result);
+        CombineRealLeft(op, static_cast<PACEValue_real*>(left)->GetValue(), *right, *result, take);
         break;
     case kValue_Vector:
-        CombineVectorLeft(op, *static_cast<PACEValue_realvector*>(left), *right, *result);
+        CombineVectorLeft(op, *static_cast<PACEValue_realvector*>(left), *right, *result, take);
         break;
     case kValue_Matrix:
-        CombineMatrixLeft(op, *static_cast<PACEValue_realmatrix*>(left), *right, *result);
+        CombineMatrixLeft(op, *static_cast<PACEValue_realmatrix*>(left), *right, *result, take);
         break;
     default:
         break;
     }
+}
+
+} // namespace
+
+void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result)
+{
+    Combine(op, left, right, result, false);
+}
+
+void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result)
+{
+    // Taking storage from an operand that is also the result would lose it.
+    Combine(op, &left, &right, &result, &left != &result && &right != &result && &left != &right);
 }
 
 void AddValues(PACEValue* left, PACEValue* right, PACEValue_omni* result)

@@ -27,6 +27,9 @@ void DivideValues(PACEValue* left, PACEValue* right, PACEValue_omni* result);
 void PowerValues(PACEValue* left, PACEValue* right, PACEValue_omni* result);
 // The operation of one ArithmeticOp.
 void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result);
+// The same for operands that are not needed afterwards: their storage may be taken
+// over for the result, leaving them with unspecified content.
+void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result);
 
 // Compares a real left operand with a real, each element of a vector or each entry of
 // a matrix, giving 1.0 or 0.0 in the same shape. With a vector or matrix on the left

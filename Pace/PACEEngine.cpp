@@ -414,7 +414,7 @@ PACEValueData Engine::Evaluate(std::string& text)
     PACEValue_omni value(GetNaN());
     const Expression expression(tokens);
     expression.Evaluate(value);
-    return value.ToData();
+    return value.TakeData();
 }
 
 int Engine::DefineFunctionFromText(std::string text)
@@ -544,7 +544,7 @@ PACEValueData Engine::EvaluateUserFunction(int id, const std::vector<WordValue>*
         function->EvaluateWithValues(result, *values);
     else
         function->Evaluate(result, bindings ? *bindings : std::vector<WordValue>{});
-    return result.ToData();
+    return result.TakeData();
 }
 
 PACEValueData Engine::EvaluateFunction(int id)

@@ -325,14 +325,14 @@ void Expression::Evaluate(PACEValue_omni& result) const
     }
     if (applied != m_operators.size())
         throw Exception(kError_Calculation, "", "Pace/PACEExpression", nullptr, __LINE__);
-    result.Assign(*values[groupOf(0)]);
+    result.TakeFrom(*values[groupOf(0)]);
 }
 
 PACEValueData Expression::EvaluateToData() const
 {
     PACEValue_omni result;
     Evaluate(result);
-    return result.ToData();
+    return result.TakeData();
 }
 
 ValueDataList Expression::EvaluateArguments() const
@@ -341,9 +341,12 @@ ValueDataList Expression::EvaluateArguments() const
     ValueDataList values;
     values.reserve(m_terms.size());
     PACEValue_omni value;
-    for (const Term& term : m_terms) {
-        term.Evaluate(value);
-        values.push_back(value.ToData());
+    for (std::size_t i = 0; i < m_terms.size(); ++i) {
+        m_terms[i].Evaluate(value);
+        values.push_back(value.TakeData());
+        // The next term starts from this one's value (a term that sets nothing repeats it).
+        if (i + 1 < m_terms.size())
+            value.SetValueData(values.back());
     }
     return values;
 }

@@ -81,7 +81,8 @@ void Function::Evaluate(PACEValue_omni& result) const
         body->Evaluate(result);
 }
 
-void Function::Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bindings) const
+template <class IdAt, class ValueAt>
+void Function::EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idAt, ValueAt valueAt) const
 {
     Engine* engine = GetEngine();
     if (!engine)
@@ -90,18 +91,27 @@ void Function::Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bi
     if (!dictionary)
         throw Exception(kError_BadAddress);
     const CallDepth depth;
-    const BindingRestorer restorer(*dictionary, dictionary->GetNounValuesByIDs(bindings));
-    dictionary->SetNounValuesByIDs(bindings);
+    std::vector<WordValue> bound(count);
+    for (std::size_t i = 0; i < count; ++i)
+        bound[i].wordID = idAt(i);
+    const BindingRestorer restorer(*dictionary, dictionary->GetNounValuesByIDs(bound));
+    for (std::size_t i = 0; i < count; ++i)
+        dictionary->SetNounValueByID(idAt(i), valueAt(i));
     Evaluate(result);
+}
+
+void Function::Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bindings) const
+{
+    EvaluateBound(
+        result, bindings.size(), [&](std::size_t i) { return bindings[i].wordID; },
+        [&](std::size_t i) -> const PACEValueData& { return bindings[i].value; });
 }
 
 void Function::EvaluateWithValues(PACEValue_omni& result, const ValueDataList& values) const
 {
-    std::vector<WordValue> bindings;
-    const std::size_t count = std::min(values.size(), m_parameters.size());
-    for (std::size_t i = 0; i < count; ++i)
-        bindings.push_back({m_parameters[i].wordID, values[i]});
-    Evaluate(result, bindings);
+    EvaluateBound(
+        result, std::min(values.size(), m_parameters.size()), [&](std::size_t i) { return m_parameters[i].wordID; },
+        [&](std::size_t i) -> const PACEValueData& { return values[i]; });
 }
 
 bool Function::SetParametersFromTokens(const TokenList& tokens)

@@ -61,6 +61,10 @@ public:
     void EvaluateWithValues(PACEValue_omni& result, const ValueDataList& values) const;
 
 private:
+    // Binds count words (ID and value by position), evaluates, and restores them.
+    template <class IdAt, class ValueAt>
+    void EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idAt, ValueAt valueAt) const;
+
     std::shared_ptr<Expression> m_body;
     std::vector<WordInfo> m_parameters;
     std::string m_name;

@@ -11,6 +11,9 @@ namespace PACE {
 // beyond it the growth counts as a memory failure (error 13).
 inline constexpr std::int64_t kMaxValueElements = std::int64_t{1} << 24;
 
+// The most rows a matrix may grow to; every row is an allocation of its own.
+inline constexpr std::int64_t kMaxMatrixRows = std::int64_t{1} << 20;
+
 // The deepest nesting of parentheses and brackets a line may hold; deeper lines are
 // refused by the tokenizer as a syntax error.
 inline constexpr int kMaxNestingDepth = 200;

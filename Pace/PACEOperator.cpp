@@ -51,21 +51,22 @@ int PACEOperator::GetComparisonCode() const
 
 void PACEOperator::Apply(PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result) const
 {
+    // The operands are the evaluator's temporaries, so their storage may become the result.
     switch (m_kind) {
     case kOp_Power:
-        PowerValues(&left, &right, &result);
+        CombineTemporaries(ArithmeticOp::kPower, left, right, result);
         break;
     case kOp_Multiply:
-        MultiplyValues(&left, &right, &result);
+        CombineTemporaries(ArithmeticOp::kMultiply, left, right, result);
         break;
     case kOp_Divide:
-        DivideValues(&left, &right, &result);
+        CombineTemporaries(ArithmeticOp::kDivide, left, right, result);
         break;
     case kOp_Add:
-        AddValues(&left, &right, &result);
+        CombineTemporaries(ArithmeticOp::kAdd, left, right, result);
         break;
     case kOp_Subtract:
-        SubtractValues(&left, &right, &result);
+        CombineTemporaries(ArithmeticOp::kSubtract, left, right, result);
         break;
     case kOp_Compare:
         CompareValues(&left, &right, GetComparisonCode(), &result);

@@ -36,7 +36,8 @@ public:
     // The comparison code of a comparison operator (see ComparisonCode).
     int GetComparisonCode() const;
 
-    // left op right into result, for every kind but kOp_Assign.
+    // left op right into result, for every kind but kOp_Assign. The operands are
+    // consumed: their content afterwards is unspecified.
     void Apply(PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result) const;
 
     std::unique_ptr<SimpleNode> ToNode() const;

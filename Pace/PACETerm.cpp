@@ -163,8 +163,12 @@ bool Term::Evaluate(PACEValue_omni& result) const
             EvaluateCall(result);
             break;
         case kTerm_Noun:
-            if (m_word && m_word->IsNoun())
-                result.SetValueData(m_word->GetValueData());
+            if (m_word && m_word->IsNoun()) {
+                if (const PACEValue* value = m_word->GetValue())
+                    result.Assign(*value);
+                else
+                    result.SetReal(GetNaN());
+            }
             break;
         case kTerm_IndexedNoun:
             EvaluateIndexedNoun(result);
@@ -216,9 +220,9 @@ bool Term::EvaluateCall(PACEValue_omni& result) const
             arguments->Evaluate(result);
             CallVerb(&result, &result, m_word);
         } else {
-            const ValueDataList values = arguments->EvaluateArguments();
+            ValueDataList values = arguments->EvaluateArguments();
             if (values.size() == 1) {
-                result.SetValueData(values.front());
+                result.SetValueData(std::move(values.front()));
                 CallVerb(&result, &result, m_word);
             } else {
                 CallVerbWithArguments(&result, values, m_word);

@@ -57,7 +57,9 @@ public:
 protected:
     PACEValue() = default;
     PACEValue(const PACEValue&) = default;
+    PACEValue(PACEValue&&) = default;
     PACEValue& operator=(const PACEValue&) = default;
+    PACEValue& operator=(PACEValue&&) = default;
     void SetType(int type) { m_type = type; }
 
 private:

@@ -143,19 +143,19 @@ void PACEValue_omni::SetReal(double x)
     m_kind = kKind_Real;
 }
 
-void PACEValue_omni::SetVector(const RealVector& v)
+void PACEValue_omni::SetVector(RealVector&& v)
 {
     m_realValue.SetValue(0.0);
-    m_vectorValue.SetData(v);
+    m_vectorValue.SetData(std::move(v));
     m_matrixValue.Clear();
     m_kind = kKind_Vector;
 }
 
-void PACEValue_omni::SetMatrix(const RealMatrix& rows)
+void PACEValue_omni::SetMatrix(RealMatrix&& rows)
 {
     m_realValue.SetValue(0.0);
     m_vectorValue.Clear();
-    m_matrixValue.SetRows(rows);
+    m_matrixValue.SetRows(std::move(rows));
     m_kind = kKind_Matrix;
 }
 
@@ -167,6 +167,48 @@ void PACEValue_omni::SetValueData(const PACEValueData& data)
         SetMatrix(data.matrix);
     else
         SetReal(data.real);
+}
+
+void PACEValue_omni::SetValueData(PACEValueData&& data)
+{
+    if (data.kind == kKind_Vector)
+        SetVector(std::move(data.vector));
+    else if (data.kind == kKind_Matrix)
+        SetMatrix(std::move(data.matrix));
+    else
+        SetReal(data.real);
+}
+
+void PACEValue_omni::TakeFrom(PACEValue_omni& other)
+{
+    if (this == &other)
+        return;
+    switch (other.m_kind) {
+    case kKind_Vector:
+        SetVector(other.m_vectorValue.TakeData());
+        break;
+    case kKind_Matrix:
+        SetMatrix(other.m_matrixValue.TakeRows());
+        break;
+    default:
+        CopyFrom(other);
+        break;
+    }
+    other.SetReal(0.0);
+}
+
+PACEValueData PACEValue_omni::TakeData()
+{
+    PACEValueData data;
+    data.kind = m_kind;
+    if (m_kind == kKind_Vector)
+        data.vector = m_vectorValue.TakeData();
+    else if (m_kind == kKind_Matrix)
+        data.matrix = m_matrixValue.TakeRows();
+    else
+        data.real = m_realValue.GetValue();
+    SetReal(0.0);
+    return data;
 }
 
 void PACEValue_omni::CopyFrom(const PACEValue_omni& other)

@@ -41,10 +41,17 @@ public:
     PACEValue_realmatrix& GetMatrixPart() { return m_matrixValue; }
 
     void SetReal(double x);
-    void SetVector(const RealVector& v);
-    void SetMatrix(const RealMatrix& rows);
+    void SetVector(const RealVector& v) { SetVector(RealVector(v)); }
+    void SetVector(RealVector&& v);
+    void SetMatrix(const RealMatrix& rows) { SetMatrix(RealMatrix(rows)); }
+    void SetMatrix(RealMatrix&& rows);
     void SetValueData(const PACEValueData& data);
+    void SetValueData(PACEValueData&& data);
     void CopyFrom(const PACEValue_omni& other);
+    // Takes over what the other holds, which is left holding real 0.
+    void TakeFrom(PACEValue_omni& other);
+    // Moves what this value holds into a record, leaving real 0.
+    PACEValueData TakeData();
     // Multiplies what it holds by -1 (unary minus).
     void Negate();
 

@@ -11,7 +11,9 @@ public:
     PACEValue_real() { SetType(kValue_Real); }
     explicit PACEValue_real(double x) : m_value(x) { SetType(kValue_Real); }
     PACEValue_real(const PACEValue_real& other) = default;
+    PACEValue_real(PACEValue_real&& other) = default;
     PACEValue_real& operator=(const PACEValue_real& other) = default;
+    PACEValue_real& operator=(PACEValue_real&& other) = default;
     // Its number when the source is a real, else 0.
     explicit PACEValue_real(const PACEValue& source);
     explicit PACEValue_real(const PACEValueData& data) : m_value(data.real) { SetType(kValue_Real); }

@@ -16,7 +16,7 @@ namespace {
 // Refuses, as a memory failure, a shape larger than a value may grow.
 void CheckShape(std::int64_t rows, std::int64_t columns)
 {
-    if (rows > kMaxValueElements || columns > kMaxValueElements || rows * columns > kMaxValueElements)
+    if (rows > kMaxMatrixRows || columns > kMaxValueElements || rows * columns > kMaxValueElements)
         throw Exception(kError_MemoryFailure);
 }
 

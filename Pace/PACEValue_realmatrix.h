@@ -3,6 +3,8 @@
 #include "Pace/PACEElementOp.h"
 #include "Pace/PACEValue.h"
 
+#include <utility>
+
 namespace PACE {
 
 // Pads every shorter row with zeros to the longest row's length when the rows differ.
@@ -18,7 +20,9 @@ public:
     PACEValue_realmatrix() { SetType(kValue_Matrix); }
     explicit PACEValue_realmatrix(RealMatrix rows);
     PACEValue_realmatrix(const PACEValue_realmatrix& other) = default;
+    PACEValue_realmatrix(PACEValue_realmatrix&& other) = default;
     PACEValue_realmatrix& operator=(const PACEValue_realmatrix& other) = default;
+    PACEValue_realmatrix& operator=(PACEValue_realmatrix&& other) = default;
     // Its rows when the source is a matrix, else no rows.
     explicit PACEValue_realmatrix(const PACEValue& source);
 
@@ -39,6 +43,8 @@ public:
     // One entry per row, NaN where the row is too short; empty without rows.
     RealVector GetColumn(int j) const;
     void SetRows(RealMatrix rows);
+    // Moves the rows out, leaving no rows.
+    RealMatrix TakeRows() { return std::exchange(m_rows, {}); }
     // Every entry becomes x; a matrix without rows becomes [[x]].
     void Fill(double x);
     // Every row becomes a copy of v; a matrix without rows gets v as its only row.

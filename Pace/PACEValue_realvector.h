@@ -3,6 +3,8 @@
 #include "Pace/PACEElementOp.h"
 #include "Pace/PACEValue.h"
 
+#include <utility>
+
 namespace PACE {
 
 // A vector of doubles.
@@ -11,7 +13,9 @@ public:
     PACEValue_realvector() { SetType(kValue_Vector); }
     explicit PACEValue_realvector(RealVector values) : m_values(std::move(values)) { SetType(kValue_Vector); }
     PACEValue_realvector(const PACEValue_realvector& other) = default;
+    PACEValue_realvector(PACEValue_realvector&& other) = default;
     PACEValue_realvector& operator=(const PACEValue_realvector& other) = default;
+    PACEValue_realvector& operator=(PACEValue_realvector&& other) = default;
     // Its elements when the source is a vector, else empty.
     explicit PACEValue_realvector(const PACEValue& source);
 
@@ -27,6 +31,8 @@ public:
     // Element i, or NaN outside 0..size-1.
     double GetElement(int i) const;
     void SetData(RealVector values) { m_values = std::move(values); }
+    // Moves the elements out, leaving the vector empty.
+    RealVector TakeData() { return std::exchange(m_values, {}); }
     // Every element becomes x; an empty vector becomes [x].
     void Fill(double x);
     // Element i becomes x, appending zeros first as needed; a negative index is skipped.

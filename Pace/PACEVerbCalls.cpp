@@ -59,7 +59,7 @@ std::vector<Result> MapRows(const RealMatrix& rows, F f)
     return results;
 }
 
-bool CallOneArgument(int code, const Word& verb, const PACEValueData& a, PACEValue_omni& output)
+bool CallOneArgument(int code, const Word& verb, PACEValueData& a, PACEValue_omni& output)
 {
     switch (code) {
     case kSignature_RealToReal: {
@@ -67,16 +67,14 @@ bool CallOneArgument(int code, const Word& verb, const PACEValueData& a, PACEVal
         if (a.kind == kKind_Real) {
             output.SetReal(f(a.real));
         } else if (a.kind == kKind_Vector) {
-            RealVector results = a.vector;
-            for (double& x : results)
+            for (double& x : a.vector)
                 x = f(x);
-            output.SetVector(results);
+            output.SetVector(std::move(a.vector));
         } else {
-            RealMatrix results = a.matrix;
-            for (auto& row : results)
+            for (auto& row : a.matrix)
                 for (double& x : row)
                     x = f(x);
-            output.SetMatrix(results);
+            output.SetMatrix(std::move(a.matrix));
         }
         return true;
     }
@@ -125,7 +123,36 @@ bool CallOneArgument(int code, const Word& verb, const PACEValueData& a, PACEVal
         output.SetMatrix(RequireHandler<MatrixToMatrix>(verb)(AsMatrix(a)));
         return true;
     case kSignature_Identity:
-        output.SetValueData(a);
+        output.SetValueData(std::move(a));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the handler has the form the one-argument signature code calls.
+bool HandlerFits(int code, const VerbHandler& handler)
+{
+    switch (code) {
+    case kSignature_RealToReal:
+        return std::holds_alternative<RealToReal>(handler) && std::get<RealToReal>(handler);
+    case kSignature_VectorToReal:
+        return std::holds_alternative<VectorToReal>(handler) && std::get<VectorToReal>(handler);
+    case kSignature_MatrixToReal:
+        return std::holds_alternative<MatrixToReal>(handler) && std::get<MatrixToReal>(handler);
+    case kSignature_RealToVector:
+        return std::holds_alternative<RealToVector>(handler) && std::get<RealToVector>(handler);
+    case kSignature_VectorToVector:
+        return std::holds_alternative<VectorToVector>(handler) && std::get<VectorToVector>(handler);
+    case kSignature_MatrixToVector:
+        return std::holds_alternative<MatrixToVector>(handler) && std::get<MatrixToVector>(handler);
+    case kSignature_RealToMatrix:
+        return std::holds_alternative<RealToMatrix>(handler) && std::get<RealToMatrix>(handler);
+    case kSignature_VectorToMatrix:
+        return std::holds_alternative<VectorToMatrix>(handler) && std::get<VectorToMatrix>(handler);
+    case kSignature_MatrixToMatrix:
+        return std::holds_alternative<MatrixToMatrix>(handler) && std::get<MatrixToMatrix>(handler);
+    case kSignature_Identity:
         return true;
     default:
         return false;
@@ -164,8 +191,14 @@ bool CallVerb(PACEValue* argument, PACEValue_omni* output, const Word* verb)
         value = &static_cast<const PACEValue_omni*>(value)->GetCurrentValue();
     if (value->GetType() < kValue_Real || value->GetType() > kValue_Matrix)
         return false;
-    // The argument is read completely before the output, which may be the same value, is written.
-    const PACEValueData a = value->ToData();
+    // The argument is read completely before the output, which may be the same value, is
+    // written. The evaluator's own temporary is taken over instead of copied, once the
+    // handler is known to fit.
+    PACEValueData a;
+    if (argument == output && HandlerFits(verb->GetRef(), verb->GetHandler()))
+        a = output->TakeData();
+    else
+        a = value->ToData();
     return CallOneArgument(verb->GetRef(), *verb, a, *output);
 }
 

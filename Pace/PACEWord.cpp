@@ -74,20 +74,43 @@ void Word::SetValue(const PACEValue& value)
     m_value = PACEValue::Clone(&value);
 }
 
-void Word::SetValue(const PACEValueData& data)
+namespace {
+
+// A new real, vector or matrix holding the record's value; null for another kind.
+std::shared_ptr<PACEValue> MakeValue(const PACEValueData& data)
 {
     switch (data.kind) {
     case kKind_Real:
-        SetValue(PACEValue_real(data));
-        break;
+        return std::make_shared<PACEValue_real>(data.real);
     case kKind_Vector:
-        SetValue(PACEValue_realvector(data.vector));
-        break;
+        return std::make_shared<PACEValue_realvector>(data.vector);
     case kKind_Matrix:
-        SetValue(PACEValue_realmatrix(data.matrix));
-        break;
+        return std::make_shared<PACEValue_realmatrix>(data.matrix);
     default:
-        break;
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void Word::SetValue(const PACEValueData& data)
+{
+    // As SetValue of a value object, copying the record's elements only once.
+    if (data.kind < kKind_Real || data.kind > kKind_Matrix)
+        return;
+    if (!m_value) {
+        m_value = MakeValue(data);
+        m_kind = kWord_Variable;
+    } else if (m_value->GetType() == kValue_Omni) {
+        static_cast<PACEValue_omni*>(m_value.get())->SetValueData(data);
+    } else if (m_value->GetType() == kValue_Real && data.kind == kKind_Real) {
+        static_cast<PACEValue_real*>(m_value.get())->SetValue(data.real);
+    } else if (m_value->GetType() == kValue_Vector && data.kind == kKind_Vector) {
+        static_cast<PACEValue_realvector*>(m_value.get())->SetData(data.vector);
+    } else if (m_value->GetType() == kValue_Matrix && data.kind == kKind_Matrix) {
+        static_cast<PACEValue_realmatrix*>(m_value.get())->SetRows(data.matrix);
+    } else {
+        m_value = MakeValue(data);
     }
 }
 

@@ -18,6 +18,25 @@ using PaceTest::Show;
 
 namespace {
 
+ArithmeticOp OpOf(const std::string& op)
+{
+    return op == "+" ? ArithmeticOp::kAdd
+        : op == "-"  ? ArithmeticOp::kSubtract
+        : op == "*"  ? ArithmeticOp::kMultiply
+        : op == "/"  ? ArithmeticOp::kDivide
+                     : ArithmeticOp::kPower;
+}
+
+// left op right through the evaluator's path, which may take the operands' storage.
+std::string ApplyToTemporaries(const std::string& left, const std::string& op, const std::string& right)
+{
+    PACEValue_omni a(Literal(left));
+    PACEValue_omni b(Literal(right));
+    PACEValue_omni result(42.0);
+    CombineTemporaries(OpOf(op), a, b, result);
+    return Show(result.ToData());
+}
+
 // left op right, where op is one of + - * / ^ or a comparison text; the result starts
 // as the real 42 so that "keeps what it held" shows.
 std::string Apply(const std::string& left, const std::string& op, const std::string& right)
@@ -88,8 +107,23 @@ TEST(PACEArithmetic, ElementWiseOperationsAndPadding)
         {"[[1]]", "+", "[[1, 1], [1, 1]]", "[[2, 1], [1, 1]]"},
         {"[[1, 2], [3, 4]]", "-", "3", "[[-2, -1], [0, 1]]"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Apply(c.left, c.op, c.right), c.expected) << c.left << " " << c.op << " " << c.right;
+        EXPECT_EQ(ApplyToTemporaries(c.left, c.op, c.right), c.expected) << c.left << " " << c.op << " " << c.right;
+    }
+}
+
+TEST(PACEArithmetic, OperandsKeepTheirValuesUnlessTheyAreTemporaries)
+{
+    PACEValue_omni left(Literal("[1, 2]"));
+    PACEValue_omni right(Literal("[[1, 1], [2, 2]]"));
+    PACEValue_omni result;
+    AddValues(&left, &right, &result);
+    EXPECT_EQ(Show(left.ToData()), "[1, 2]");
+    EXPECT_EQ(Show(right.ToData()), "[[1, 1], [2, 2]]");
+    PACEValue_omni same(Literal("[3, 4]"));
+    CombineTemporaries(ArithmeticOp::kMultiply, same, same, same);
+    EXPECT_EQ(Show(same.ToData()), "[9, 16]") << "an operand that is also the result is read, not taken";
 }
 
 TEST(PACEArithmetic, ComparisonsOfARealLeftOperand)

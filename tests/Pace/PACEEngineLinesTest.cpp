@@ -236,6 +236,7 @@ TEST(PACEEngineLines, ErrorsStayQueuedAfterAnException)
         {{"7", "step(3,3)", "1+1"}, "Error: function argument does not match function\n", "0", "7"},
         {{"7", "step(1e300)"}, "", "0", "7", {kError_MemoryFailure}},
         {{"7", "v[1e9]=1"}, "", "0", "7", {kError_MemoryFailure}},
+        {{"m=matrix(1)", "m[2000000]=1"}, "", "0", "[[1]]", {kError_MemoryFailure}}, // rows are bounded too
         {{"7", "v[nan]=1"}, "0 ", "[0]", "[0]"}, // a missing position writes nothing
     });
 }

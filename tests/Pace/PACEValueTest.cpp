@@ -206,6 +206,9 @@ TEST(PACEValue, GrowthBeyondAnyRealValueIsAMemoryFailure)
     EXPECT_EQ(vector.GetSize(), 0);
     PACEValue_realmatrix matrix;
     EXPECT_THROW(matrix.SetElement(1.0, 100000, 100000), Exception);
+    EXPECT_THROW(matrix.SetElement(1.0, static_cast<int>(kMaxMatrixRows), 0), Exception);
+    EXPECT_EQ(matrix.GetRowCount(), 0);
+    EXPECT_EQ(engine.PopError(), kError_MemoryFailure);
     EXPECT_EQ(engine.PopError(), kError_MemoryFailure);
     EXPECT_EQ(engine.PopError(), kError_MemoryFailure);
 }
