@@ -1,0 +1,395 @@
+#include "GSource/GExpressionChecks.h"
+
+#include "GSource/GAssertCheck.h"
+#include "GSource/GResourceStrings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace {
+
+constexpr int kFirstCalculatorNameID = 20743; // "sin"
+constexpr int kCalculatorNameCount = 32;
+constexpr int kHelpTextOffset = 33;           // help text id = name id + 33
+constexpr int kFirstDefaultXFunctionID = 20764; // smoothSG .. derivativeTimeShift
+constexpr int kLastDefaultXFunctionID = 20769;
+
+constexpr int kMsgUnmatchedQuote = 20809;
+constexpr int kMsgArgumentCount = 20810;
+constexpr int kMsgArgumentCountPlaceholder = 20811;
+constexpr int kMsgMismatchedParentheses = 20815;
+constexpr int kMsgMissingParentheses = 20816;
+constexpr int kMsgNotAColumnName = 20817;
+constexpr int kMsgCurveFitFunction = 20818;
+constexpr int kMsgCurveFitNeedsX = 20819;
+constexpr int kMsgNotAFunction = 20827;
+
+// Every occurrence of find replaced, left to right, the search going on after each inserted
+// replacement; the text is unchanged when it or find is empty.
+std::string ReplaceAllOccurrences(std::string text, const std::string& find, const std::string& replacement)
+{
+    if (text.empty() || find.empty())
+        return text;
+    size_t at = 0;
+    while ((at = text.find(find, at)) != std::string::npos) {
+        text.replace(at, find.size(), replacement);
+        at += replacement.size();
+    }
+    return text;
+}
+
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+std::string IDReference(int id)
+{
+    return "\";" + std::to_string(id) + "\"";
+}
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct NamedFunction {
+    std::string name;
+    int id;
+};
+
+// The calculator names with their string ids, longest first, ordered by the exchanges that the
+// placeholders' indices depend on.
+std::vector<NamedFunction> NamesLongestFirst()
+{
+    std::vector<NamedFunction> names;
+    for (int i = 0; i < kCalculatorNameCount; ++i)
+        names.push_back({LoadResourceString(kFirstCalculatorNameID + i), kFirstCalculatorNameID + i});
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            if (names[i].name.size() < names[j].name.size())
+                std::swap(names[i], names[j]);
+    return names;
+}
+
+std::string Placeholder(size_t index)
+{
+    return "\"?" + std::to_string(index) + "\"";
+}
+
+// Arguments of the call whose "(" is at open: commas at the call's own depth separate them;
+// empty parentheses hold none. Sets close to the position of the matching ")" or npos.
+int CountCallArguments(const std::string& text, size_t open, size_t& close)
+{
+    int depth = 1;
+    int count = 0;
+    bool begun = false;
+    close = std::string::npos;
+    for (size_t i = open + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (--depth == 0) {
+                close = i;
+                break;
+            }
+        } else if (c == ',') {
+            if (depth == 1 && begun)
+                ++count;
+        } else {
+            count = std::max(count, 1);
+            begun = true;
+        }
+    }
+    return count;
+}
+
+int ExpectedArgumentCount(const std::string& name)
+{
+    static const char* const kTwo[] = {"smoothSG", "derivative", "derivativeSG", "secondDerivative",
+                                       "secondDerivativeSG", "derivativeTimeShift", "FFT", "noise"};
+    if (name == "histogram")
+        return 3;
+    for (const char* two : kTwo)
+        if (name == two)
+            return 2;
+    return 1;
+}
+
+// True when a calculator name longer than `name` starts at position at.
+bool StartsLongerName(const std::string& text, size_t at, const std::string& name,
+                      const std::vector<NamedFunction>& names)
+{
+    for (const NamedFunction& other : names)
+        if (other.name.size() > name.size() && text.compare(at, other.name.size(), other.name) == 0)
+            return true;
+    return false;
+}
+
+// Appends the default x argument to every call of name that has fewer than two arguments.
+void AddDefaultXArgument(std::string& expression, const std::string& name, const std::string& defaultX)
+{
+    const std::string call = name + "(";
+    size_t at = 0;
+    while ((at = expression.find(call, at)) != std::string::npos) {
+        size_t close = std::string::npos;
+        int depth = 1;
+        int arguments = 1;
+        for (size_t i = at + call.size(); i < expression.size(); ++i) {
+            const char c = expression[i];
+            if (c == '(') {
+                ++depth;
+            } else if (c == ')') {
+                if (--depth == 0) {
+                    close = i;
+                    break;
+                }
+            } else if (c == ',' && depth == 1) {
+                ++arguments;
+            }
+        }
+        if (arguments < 2 && close != std::string::npos)
+            expression.insert(close, defaultX);
+        at += call.size();
+    }
+}
+
+// Puts "*" where a product is written without one: before an x that follows no operator, and
+// before a "(" that follows neither an operator nor a quote (a masked function name ends in one).
+void InsertImplicitMultiplication(std::string& text)
+{
+    for (size_t i = 1; i < text.size(); ++i) {
+        if ((text[i] == 'x' || text[i] == 'X') && !IsOperatorChar(text[i - 1]))
+            text.insert(i, "*");
+        if (text[i] == '(' && text[i - 1] != '"' && !IsOperatorChar(text[i - 1]))
+            text.insert(i, "*");
+    }
+}
+
+// Overwrites every case-insensitive occurrence of each calculator name with its spelling in the
+// string table; where names overlap the later one wins.
+void CanonicaliseFunctionNames(std::string& expression)
+{
+    const std::string lower = LowerCase(expression);
+    for (int i = 0; i < kCalculatorNameCount; ++i) {
+        const std::string name = LoadResourceString(kFirstCalculatorNameID + i);
+        const std::string lowerName = LowerCase(name);
+        if (lowerName.empty())
+            continue;
+        for (size_t at = lower.find(lowerName); at != std::string::npos; at = lower.find(lowerName, at + 1))
+            expression.replace(at, name.size(), name);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> ExtractQuotedNames(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t open = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '"')
+            continue;
+        if (open == std::string::npos) {
+            open = i;
+        } else {
+            parts.push_back(text.substr(open, i - open + 1));
+            open = std::string::npos;
+        }
+    }
+    if (open != std::string::npos && open + 1 < text.size())
+        parts.push_back(text.substr(open) + "\"");
+    return parts;
+}
+
+std::string ReplaceColumnNamesWithIDs(const std::string& expression, const GColumnNameTable& columns)
+{
+    std::string text = expression;
+    const size_t pairs = std::min(columns.names.size(), columns.ids.size());
+    AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
+    for (size_t i = 0; i < pairs; ++i)
+        text = ReplaceAllOccurrences(text, Quoted(columns.names[i]), IDReference(columns.ids[i]));
+    return text;
+}
+
+std::string ReplaceIDsWithColumnNames(const std::string& expression, const GColumnNameTable& columns)
+{
+    std::string text = expression;
+    const size_t pairs = std::min(columns.names.size(), columns.ids.size());
+    AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
+    for (size_t i = 0; i < pairs; ++i)
+        text = ReplaceAllOccurrences(text, IDReference(columns.ids[i]), Quoted(columns.names[i]));
+    return text;
+}
+
+std::vector<std::string> CalculatorFunctionNames()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < kCalculatorNameCount; ++i)
+        names.push_back(LoadResourceString(kFirstCalculatorNameID + i));
+    return names;
+}
+
+std::string MaskFunctionNames(const std::string& text)
+{
+    const auto names = NamesLongestFirst();
+    std::string masked = text;
+    for (size_t k = 0; k < names.size(); ++k)
+        masked = ReplaceAllOccurrences(masked, names[k].name, Placeholder(k));
+    return masked;
+}
+
+std::string UnmaskFunctionNames(const std::string& text)
+{
+    const auto names = NamesLongestFirst();
+    std::string unmasked = text;
+    for (size_t k = 0; k < names.size(); ++k)
+        unmasked = ReplaceAllOccurrences(unmasked, Placeholder(k), names[k].name);
+    return unmasked;
+}
+
+void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns)
+{
+    std::string text = ReplaceAllOccurrences(expression, "\"\"", "\",\"");
+    text = ReplaceColumnNamesWithIDs(text, columns);
+    text = ReplaceAllOccurrences(text, " ", "");
+    text = ReplaceAllOccurrences(text, "...", "");
+    CanonicaliseFunctionNames(text);
+    text = MaskFunctionNames(text);
+    InsertImplicitMultiplication(text);
+    text = UnmaskFunctionNames(text);
+
+    if (AssertCheck(!columns.ids.empty(), __FILE__, __LINE__)) {
+        const std::string defaultX = "," + IDReference(columns.ids.front());
+        for (int id = kFirstDefaultXFunctionID; id <= kLastDefaultXFunctionID; ++id)
+            AddDefaultXArgument(text, LoadResourceString(id), defaultX);
+    }
+
+    text = ReplaceAllOccurrences(text, ",,", ",");
+    expression = ReplaceIDsWithColumnNames(text, columns);
+}
+
+std::string NormalizeUnaryMinus(const std::string& text)
+{
+    std::string result = ReplaceAllOccurrences(text, " ", "");
+    for (size_t i = 0; i < result.size(); ++i) {
+        if (result[i] == '-' && (i == 0 || result[i - 1] == '(')) {
+            result.insert(i, "0");
+            ++i;
+        }
+    }
+    return result;
+}
+
+bool IsOperatorChar(char c)
+{
+    switch (c) {
+    case '(':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '/':
+    case '^':
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CheckQuotes(const std::string& text)
+{
+    if (std::count(text.begin(), text.end(), '"') % 2 == 0)
+        return {};
+    return LoadResourceString(kMsgUnmatchedQuote) + text.substr(0, text.find('"') + 1);
+}
+
+std::string CheckParentheses(const std::string& text)
+{
+    int opening = 0;
+    int closing = 0;
+    bool inside = false;
+    for (char c : text) {
+        if (c == '"')
+            inside = !inside;
+        else if (!inside && c == '(')
+            ++opening;
+        else if (!inside && c == ')')
+            ++closing;
+    }
+    if (opening == closing)
+        return {};
+    return LoadResourceString(kMsgMismatchedParentheses) + text.substr(0, text.find('('));
+}
+
+std::string CheckColumnNames(const std::string& text, const GColumnNameTable& columns)
+{
+    std::string rest = text;
+    for (const std::string& name : columns.names)
+        rest = ReplaceAllOccurrences(rest, Quoted(name), "");
+    const size_t open = rest.find('"');
+    if (open == std::string::npos)
+        return {};
+    const size_t close = rest.find('"', open + 1);
+    const std::string name = close == std::string::npos ? rest.substr(open) : rest.substr(open, close - open + 1);
+    return name + LoadResourceString(kMsgNotAColumnName);
+}
+
+std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& columns)
+{
+    std::string calls = text;
+    for (const std::string& name : columns.names)
+        calls = ReplaceAllOccurrences(calls, Quoted(name), "X");
+    calls = ReplaceAllOccurrences(calls, " ", "");
+
+    const auto names = NamesLongestFirst();
+    AssertCheck(names.size() == static_cast<size_t>(kCalculatorNameCount), __FILE__, __LINE__);
+    for (const NamedFunction& function : names) {
+        const std::string& name = function.name;
+        if (name.empty())
+            continue;
+        for (size_t at = calls.find(name); at != std::string::npos; at = calls.find(name, at + 1)) {
+            if (StartsLongerName(calls, at, name, names))
+                continue;
+            const size_t open = at + name.size();
+            if (open >= calls.size() || calls[open] != '(')
+                return "\"" + name + LoadResourceString(kMsgMissingParentheses);
+            size_t close = std::string::npos;
+            if (CountCallArguments(calls, open, close) != ExpectedArgumentCount(name)) {
+                const std::string message = ReplaceAllOccurrences(
+                    LoadResourceString(kMsgArgumentCount), LoadResourceString(kMsgArgumentCountPlaceholder), name);
+                return message + "\n\n" + LoadResourceString(function.id + kHelpTextOffset);
+            }
+        }
+    }
+    return {};
+}
+
+std::string CheckCurveFitHasX(const std::string& text)
+{
+    const std::string masked = MaskFunctionNames(text);
+    if (masked.find_first_of("xX") != std::string::npos)
+        return {};
+    return LoadResourceString(kMsgCurveFitNeedsX);
+}
+
+std::string CheckCurveFitFunction(const std::string& functionName)
+{
+    static const char* const kAllowed[] = {"sin", "cos", "tan", "asin", "acos", "atan", "ln", "exp", "log"};
+    for (const char* allowed : kAllowed)
+        if (functionName == allowed)
+            return {};
+    return LoadResourceString(kMsgCurveFitFunction) + functionName;
+}
+
+std::string CheckFunctionName(const std::string& functionName)
+{
+    const auto names = CalculatorFunctionNames();
+    if (std::find(names.begin(), names.end(), functionName) != names.end())
+        return {};
+    return functionName + LoadResourceString(kMsgNotAFunction);
+}
