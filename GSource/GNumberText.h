@@ -1,0 +1,57 @@
+// Numbers as texts and texts as numbers.
+//
+// Display texts use the display decimal point, a process-wide setting that start-up fills from
+// the user's locale; nothing here reads the C library's or the C++ global locale. Texts written
+// into documents use NumberToDocumentText, whose decimal point is always ".", so a document
+// reads back the same under any locale. Parsing is strict decimal with "." as the point:
+// "inf", "nan" and hexadecimal floating texts are not numbers.
+#pragma once
+
+#include <string>
+
+// How a number is shown: 0 general (twelve significant digits, trailing zeros dropped),
+// 1 a fixed number of decimal places, 2 a fixed number of significant figures.
+enum GNumberFormat : int {
+    kNumberFormatGeneral = 0,
+    kNumberFormatDecimalPlaces = 1,
+    kNumberFormatSignificantFigures = 2,
+};
+
+// The decimal point of display texts; "." until start-up or a test sets another.
+void SetDisplayDecimalPoint(const std::string& point);
+const std::string& GetDisplayDecimalPoint();
+
+// The display text of a value. A value that is not finite gives the empty text, an unknown
+// format too. Exponents are written "E", a sign and at least three digits (1E+015).
+std::string NumberToText(double value, int digits, int format);
+
+// The same rendering with "." as the decimal point, for texts stored in documents.
+std::string NumberToDocumentText(double value, int digits, int format);
+
+// The value with `digits` significant figures, trailing zeros kept (2.5 with four reads 2.500).
+std::string FormatSignificantFigures(double value, int digits);
+
+// 1 (decimal places) when the flag is set, 2 (significant figures) otherwise.
+int NumberFormatFromFlag(bool decimalPlaces);
+
+std::string IntToString(int value);
+
+// Reads the longest decimal number at the start of the text (leading white space skipped,
+// anything after the number ignored). On success the value is limited by ClampDoubleMagnitude
+// and the answer is true; otherwise the value is a quiet NaN. `out`, when given, receives the
+// value either way.
+bool ParseDouble(const std::string& text, double* out);
+double TextToDouble(std::string text);
+
+// Reads a decimal whole number at the start of the text; `out` receives it (0 when none).
+bool ParseLong(const std::string& text, long* out);
+
+// When the text begins with a decimal whole number, the text read with strtol in the given base
+// (base 0 takes "0x" as hexadecimal and a leading 0 as octal); otherwise 0.
+long TextToLong(std::string text, int base);
+
+// True for a non-empty text of the digits 0 to 9 only.
+bool IsAllDigits(const std::string& text);
+
+// Beyond 1e25 becomes 1e25 with its sign; a magnitude below 1e-26, and NaN, becomes 0.
+double ClampDoubleMagnitude(double value);

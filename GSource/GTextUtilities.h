@@ -1,0 +1,38 @@
+// Text helpers shared by every subsystem: substring replacement, the escapes of the special
+// characters in documents, name checks, line endings and the repair of text bytes that are not
+// UTF-8. Texts are UTF-8 byte strings.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Replaces every occurrence of `find`, left to right; the search goes on after the inserted
+// replacement, so a replacement that contains `find` is not replaced again. An empty text or
+// an empty `find` leaves the text unchanged.
+std::string ReplaceAll(std::string text, std::string find, std::string replacement);
+
+// The characters that documents store as entities, in this order: degree, micro, plus-minus
+// (each one UTF-8 character), and their entities "&#176;", "&#181;", "&#177;". Entry i of one
+// list belongs to entry i of the other. The text-editing dialogs offer the same characters.
+const std::vector<std::string>& GetSpecialCharacters();
+const std::vector<std::string>& GetSpecialCharacterEntities();
+
+// Each special character to its entity, and back.
+std::string EncodeSpecialCharacters(std::string text);
+std::string DecodeSpecialCharacters(std::string text);
+
+// True when the name holds a colon (the separator of qualified names) or a double quote.
+bool HasIllegalNameCharacter(std::string name);
+
+// Every CR LF, lone CR and lone LF becomes one CR LF; nothing else changes.
+std::string NormalizeLineEndings(std::string text);
+
+// Reads up to the next LF; on success every CR and LF left in the line is removed. The last
+// line of a stream that ends without LF still reads; at the end of the stream the answer is
+// false.
+bool ReadTextLine(std::istream& stream, std::string& line);
+
+// The bytes as valid UTF-8: well-formed UTF-8 sequences are kept, and every other byte is taken
+// as Windows-1252, so texts written on Windows keep their accents.
+std::string ToValidUtf8(const std::string& bytes);
