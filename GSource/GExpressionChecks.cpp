@@ -2,6 +2,7 @@
 
 #include "GSource/GAssertCheck.h"
 #include "GSource/GResourceStrings.h"
+#include "GSource/GTextUtilities.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,20 +25,6 @@ constexpr int kMsgNotAColumnName = 20817;
 constexpr int kMsgCurveFitFunction = 20818;
 constexpr int kMsgCurveFitNeedsX = 20819;
 constexpr int kMsgNotAFunction = 20827;
-
-// Every occurrence of find replaced, left to right, the search going on after each inserted
-// replacement; the text is unchanged when it or find is empty.
-std::string ReplaceAllOccurrences(std::string text, const std::string& find, const std::string& replacement)
-{
-    if (text.empty() || find.empty())
-        return text;
-    size_t at = 0;
-    while ((at = text.find(find, at)) != std::string::npos) {
-        text.replace(at, find.size(), replacement);
-        at += replacement.size();
-    }
-    return text;
-}
 
 std::string Quoted(const std::string& name)
 {
@@ -212,7 +199,7 @@ std::string ReplaceColumnNamesWithIDs(const std::string& expression, const GColu
     const size_t pairs = std::min(columns.names.size(), columns.ids.size());
     AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
     for (size_t i = 0; i < pairs; ++i)
-        text = ReplaceAllOccurrences(text, Quoted(columns.names[i]), IDReference(columns.ids[i]));
+        text = ReplaceAll(text, Quoted(columns.names[i]), IDReference(columns.ids[i]));
     return text;
 }
 
@@ -222,7 +209,7 @@ std::string ReplaceIDsWithColumnNames(const std::string& expression, const GColu
     const size_t pairs = std::min(columns.names.size(), columns.ids.size());
     AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
     for (size_t i = 0; i < pairs; ++i)
-        text = ReplaceAllOccurrences(text, IDReference(columns.ids[i]), Quoted(columns.names[i]));
+        text = ReplaceAll(text, IDReference(columns.ids[i]), Quoted(columns.names[i]));
     return text;
 }
 
@@ -239,7 +226,7 @@ std::string MaskFunctionNames(const std::string& text)
     const auto names = NamesLongestFirst();
     std::string masked = text;
     for (size_t k = 0; k < names.size(); ++k)
-        masked = ReplaceAllOccurrences(masked, names[k].name, Placeholder(k));
+        masked = ReplaceAll(masked, names[k].name, Placeholder(k));
     return masked;
 }
 
@@ -248,16 +235,16 @@ std::string UnmaskFunctionNames(const std::string& text)
     const auto names = NamesLongestFirst();
     std::string unmasked = text;
     for (size_t k = 0; k < names.size(); ++k)
-        unmasked = ReplaceAllOccurrences(unmasked, Placeholder(k), names[k].name);
+        unmasked = ReplaceAll(unmasked, Placeholder(k), names[k].name);
     return unmasked;
 }
 
 void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns)
 {
-    std::string text = ReplaceAllOccurrences(expression, "\"\"", "\",\"");
+    std::string text = ReplaceAll(expression, "\"\"", "\",\"");
     text = ReplaceColumnNamesWithIDs(text, columns);
-    text = ReplaceAllOccurrences(text, " ", "");
-    text = ReplaceAllOccurrences(text, "...", "");
+    text = ReplaceAll(text, " ", "");
+    text = ReplaceAll(text, "...", "");
     CanonicaliseFunctionNames(text);
     text = MaskFunctionNames(text);
     InsertImplicitMultiplication(text);
@@ -269,13 +256,13 @@ void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& 
             AddDefaultXArgument(text, LoadResourceString(id), defaultX);
     }
 
-    text = ReplaceAllOccurrences(text, ",,", ",");
+    text = ReplaceAll(text, ",,", ",");
     expression = ReplaceIDsWithColumnNames(text, columns);
 }
 
 std::string NormalizeUnaryMinus(const std::string& text)
 {
-    std::string result = ReplaceAllOccurrences(text, " ", "");
+    std::string result = ReplaceAll(text, " ", "");
     for (size_t i = 0; i < result.size(); ++i) {
         if (result[i] == '-' && (i == 0 || result[i - 1] == '(')) {
             result.insert(i, "0");
@@ -330,7 +317,7 @@ std::string CheckColumnNames(const std::string& text, const GColumnNameTable& co
 {
     std::string rest = text;
     for (const std::string& name : columns.names)
-        rest = ReplaceAllOccurrences(rest, Quoted(name), "");
+        rest = ReplaceAll(rest, Quoted(name), "");
     const size_t open = rest.find('"');
     if (open == std::string::npos)
         return {};
@@ -343,8 +330,8 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
 {
     std::string calls = text;
     for (const std::string& name : columns.names)
-        calls = ReplaceAllOccurrences(calls, Quoted(name), "X");
-    calls = ReplaceAllOccurrences(calls, " ", "");
+        calls = ReplaceAll(calls, Quoted(name), "X");
+    calls = ReplaceAll(calls, " ", "");
 
     const auto names = NamesLongestFirst();
     AssertCheck(names.size() == static_cast<size_t>(kCalculatorNameCount), __FILE__, __LINE__);
@@ -360,7 +347,7 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
                 return "\"" + name + LoadResourceString(kMsgMissingParentheses);
             size_t close = std::string::npos;
             if (CountCallArguments(calls, open, close) != ExpectedArgumentCount(name)) {
-                const std::string message = ReplaceAllOccurrences(
+                const std::string message = ReplaceAll(
                     LoadResourceString(kMsgArgumentCount), LoadResourceString(kMsgArgumentCountPlaceholder), name);
                 return message + "\n\n" + LoadResourceString(function.id + kHelpTextOffset);
             }
