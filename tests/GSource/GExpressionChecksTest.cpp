@@ -101,6 +101,11 @@ TEST(ExpressionChecks, FunctionCallsAndArgumentCounts)
 
     const std::string wrongCount = CheckFunctionCalls("derivative(\"Y\")", kColumns);
     EXPECT_EQ(wrongCount, "The number of arguments for derivative is incorrect.\n\n" + LoadResourceString(20798));
+    const std::string numRows = CheckFunctionCalls("numRows()", kColumns);
+    const std::string help = "(Number of Rows) Returns the number of rows in the passed-in column.";
+    ASSERT_GE(numRows.size(), help.size());
+    EXPECT_EQ(numRows.substr(numRows.size() - help.size()), help);
+    EXPECT_EQ(numRows.rfind("The number of arguments for numRows is incorrect.\n\nnumRows(", 0), 0u);
 
     struct Case {
         std::string text, name;
