@@ -1,0 +1,21 @@
+// The application folder recorded from the process's current directory.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Platform/ApplicationFolder.h"
+
+namespace Platform {
+
+class PosixApplicationFolder : public ApplicationFolder {
+public:
+    std::string GetRecordedFolder() override;
+    // Takes the current directory now; a path longer than the limit is recorded as empty.
+    void Record();
+
+private:
+    std::optional<std::string> m_Recorded;
+};
+
+}  // namespace Platform

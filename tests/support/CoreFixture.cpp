@@ -1,0 +1,16 @@
+#include "tests/support/CoreFixture.h"
+
+#include "GSource/GAsyncQueue.h"
+
+void CoreFixture::SetUp() { BuildBrain(); }
+
+void CoreFixture::TearDown()
+{
+    DestroyBrain();
+    FlushAsyncMessages();
+    ClearDeferredMessages();
+}
+
+void CoreFixture::BuildBrain() { m_pBrain = std::make_unique<GApplicationBrain>(nullptr); }
+
+void CoreFixture::DestroyBrain() { m_pBrain.reset(); }
