@@ -17,18 +17,18 @@
 
 using GMessageID = int32_t;
 
-#define TABULIX_MESSAGE_FAMILY(family, shortName, first, last)                                \
-  bool Is##shortName##Message(GMessageID id);                                                 \
-  bool Build##shortName##MsgTables();                                                         \
-  std::string Get##shortName##MsgDescription(GMessageID id);                                  \
-  std::string Get##shortName##MsgName(GMessageID id);                                         \
-  GMessageID Get##shortName##MsgID(const std::string& name);
-#define TABULIX_MESSAGE(family, constant, id, captionString)                                  \
-  namespace family {                                                                          \
-  inline constexpr GMessageID constant = id;                                                  \
-  }
-#define TABULIX_UNNAMED_MESSAGE(family, constant, id, captionString)                          \
-  TABULIX_MESSAGE(family, constant, id, captionString)
+#define TABULIX_MESSAGE_FAMILY(family, shortName, first, last)                                     \
+    bool Is##shortName##Message(GMessageID id);                                                    \
+    bool Build##shortName##MsgTables();                                                            \
+    std::string Get##shortName##MsgDescription(GMessageID id);                                     \
+    std::string Get##shortName##MsgName(GMessageID id);                                            \
+    GMessageID Get##shortName##MsgID(const std::string& name);
+#define TABULIX_MESSAGE(family, constant, id, captionString)                                       \
+    namespace family {                                                                             \
+        inline constexpr GMessageID constant = id;                                                 \
+    }
+#define TABULIX_UNNAMED_MESSAGE(family, constant, id, captionString)                               \
+    TABULIX_MESSAGE(family, constant, id, captionString)
 #include "GSource/GMessageTable.inc"
 #undef TABULIX_MESSAGE_FAMILY
 #undef TABULIX_MESSAGE
