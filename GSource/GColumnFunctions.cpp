@@ -1,6 +1,9 @@
 #include "GSource/GColumnFunctions.h"
 
 #include "GSource/GFFT.h"
+#include "GSource/GMessageDispatch.h"
+#include "GSource/GMessageID.h"
+#include "GSource/GRandom.h"
 #include "GSource/GSavitzkyGolay.h"
 
 #include <algorithm>
@@ -66,6 +69,31 @@ double TimeShiftDerivativeAtRow(const GColumnValues& y, const GColumnValues& x, 
     const double d1 = y[s] - y[s - 1];
     const double d2 = y[s + 1] - y[s];
     return (h2 * d1 / h1 + h1 * d2 / h2) / h;
+}
+
+// The document's settings, read at every call; the default stands when nobody answers.
+int DocumentPointCount(int32_t query, int defaultCount)
+{
+    int points = defaultCount;
+    SendMessageToBrain(query, &points);
+    return points;
+}
+
+int SmoothingPoints(int defaultCount)
+{
+    return DocumentPointCount(GDocMsg::kGetNumSmoothingPoints, defaultCount);
+}
+
+int DerivativePoints()
+{
+    return DocumentPointCount(GDocMsg::kGetNumDerivativePoints, kDefaultDerivativePoints);
+}
+
+bool DocumentRadians()
+{
+    bool radians = kDefaultRadians;
+    SendMessageToBrain(GDocMsg::kGetRadians, &radians);
+    return radians;
 }
 
 bool NearWholeNumber(double value, double whole, double eps)
@@ -174,7 +202,72 @@ GColumnValues NoiseColumn(double amplitude, size_t rows, const std::function<int
     return out;
 }
 
-// ---- Registered routines that need no document setting ----
+// ---- Registered routines ----
+
+GColumnValues CalcSmoothAve(const GColumnValues& x)
+{
+    return SmoothAverage(x, SmoothingPoints(kDefaultSmoothAvePoints));
+}
+
+GColumnValues CalcSmoothSG(const GColumnValues& y, const GColumnValues& x)
+{
+    return SavitzkyGolayFilter(x, y, SmoothingPoints(kDefaultSmoothSGPoints), 2, 0);
+}
+
+GColumnValues CalcDerivative(const GColumnValues& y, const GColumnValues& x)
+{
+    return Derivative(y, x, DerivativePoints());
+}
+
+GColumnValues CalcSecondDerivative(const GColumnValues& y, const GColumnValues& x)
+{
+    return SecondDerivative(y, x, DerivativePoints());
+}
+
+GColumnValues CalcDerivativeSG(const GColumnValues& y, const GColumnValues& x)
+{
+    return SavitzkyGolayFilter(x, y, DerivativePoints(), 4, 1);
+}
+
+GColumnValues CalcSecondDerivativeSG(const GColumnValues& y, const GColumnValues& x)
+{
+    return SavitzkyGolayFilter(x, y, DerivativePoints(), 4, 2);
+}
+
+double CalcSin(double x)
+{
+    return SinInAngleUnit(x, DocumentRadians());
+}
+
+double CalcCos(double x)
+{
+    return CosInAngleUnit(x, DocumentRadians());
+}
+
+double CalcTan(double x)
+{
+    return TanInAngleUnit(x, DocumentRadians());
+}
+
+double CalcAsin(double x)
+{
+    return AsinInAngleUnit(x, DocumentRadians());
+}
+
+double CalcAcos(double x)
+{
+    return AcosInAngleUnit(x, DocumentRadians());
+}
+
+double CalcAtan(double x)
+{
+    return AtanInAngleUnit(x, DocumentRadians());
+}
+
+GColumnValues CalcNoise(double amplitude, const GColumnValues& x)
+{
+    return NoiseColumn(amplitude, x.size(), RandomNumber);
+}
 
 GColumnValues CalcDerivativeTimeShift(const GColumnValues& y, const GColumnValues& x)
 {

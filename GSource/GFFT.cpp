@@ -1,47 +1,12 @@
 #include "GSource/GFFT.h"
 
+#include "GSource/GLinearRegression.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <utility>
-
-namespace {
-
-// Least-squares line y = slope * x + intercept over the pairs both vectors hold. False (and
-// slope and intercept 0) for fewer than two pairs or when every x is the same.
-bool FitLine(const std::vector<double>& x, const std::vector<double>& y, double& slope,
-             double& intercept)
-{
-    slope = 0.0;
-    intercept = 0.0;
-    const size_t n = std::min(x.size(), y.size());
-    if (n < 2)
-        return false;
-    if (n == 2) {
-        if (x[0] == x[1])
-            return false;
-        slope = (y[1] - y[0]) / (x[1] - x[0]);
-        intercept = y[0] - slope * x[0];
-        return true;
-    }
-    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-        sx += x[i];
-        sy += y[i];
-        sxx += x[i] * x[i];
-        sxy += x[i] * y[i];
-    }
-    const double count = static_cast<double>(n);
-    const double d = count * sxx - sx * sx;
-    if (d == 0.0 || std::isnan(d))
-        return false;
-    slope = (count * sxy - sx * sy) / d;
-    intercept = (sxx * sy - sx * sxy) / d;
-    return true;
-}
-
-} // namespace
 
 void ComputeFFT(int flags, const std::vector<double>& x, const std::vector<double>& y,
                 [[maybe_unused]] int count, int isign, std::vector<double>& frequencies,
@@ -162,7 +127,7 @@ void RemoveLinearTrend(const std::vector<double>& x, std::vector<double>& y)
 {
     double slope = 0.0;
     double intercept = 0.0;
-    if (!FitLine(x, y, slope, intercept))
+    if (LinearFitXY(x, y, &slope, &intercept) != 0)
         return;
     const size_t rows = std::min(x.size(), y.size());
     for (size_t i = 0; i < rows; ++i)

@@ -1,5 +1,11 @@
 #include "GSource/GColumnFunctions.h"
 
+#include "GSource/GDocument.h"
+#include "GSource/GMessageID.h"
+#include "GSource/GRandom.h"
+#include "tests/support/CoreFixture.h"
+#include "tests/support/RecordingObject.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -185,4 +191,85 @@ TEST(NoiseColumn, SumsAndDifferencesOfFourDraws)
     EXPECT_NEAR(out[0], -0.76511429181799, 1e-13);
     EXPECT_NEAR(out[1], (19169.0 + 15724 - 11478 - 29358) * 1.75 / 32767, 1e-12);
     EXPECT_EQ(next, 8u);
+}
+
+// ---- The registered routines read the document's settings at every call ----
+
+
+namespace {
+
+// Answers the document's settings queries the way the document does: by writing the setting
+// into the caller's variable.
+class DocumentSettingsFixture : public CoreFixture {
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        auto* settings = new RecordingObject(38, Brain()->GetDocument());
+        Brain()->GetDocument()->AddChild(settings);
+        settings->m_Reaction = [this](int32_t message, void* data) {
+            if (data == nullptr)
+                return;
+            if (message == GDocMsg::kGetRadians)
+                *static_cast<bool*>(data) = m_bRadians;
+            else if (message == GDocMsg::kGetNumSmoothingPoints)
+                *static_cast<int*>(data) = m_nSmoothingPoints;
+            else if (message == GDocMsg::kGetNumDerivativePoints)
+                *static_cast<int*>(data) = m_nDerivativePoints;
+        };
+    }
+
+    bool m_bRadians = true;
+    int m_nSmoothingPoints = 5;
+    int m_nDerivativePoints = 3;
+};
+
+} // namespace
+
+TEST(RegisteredColumnFunctions, DefaultsWithoutADocument)
+{
+    EXPECT_NEAR(CalcSin(1.5707963267948966), 1.0, 1e-15); // radians
+    EXPECT_EQ(CalcSmoothAve({1, 2, 3}), (GColumnValues{1, 2, 3})); // one point: unchanged
+    ExpectColumn(CalcDerivative({0, 1, 4, 9}, {0, 1, 2, 3}), {1, 2, 4, 5});
+    // Three smoothing points for Savitzky-Golay smoothing: a parabola reproduces the centre.
+    ExpectColumn(CalcSmoothSG({1, 7, 2, 8}, {0, 1, 2, 3}), {1, 7, 2, 8}, 1e-12);
+}
+
+TEST_F(DocumentSettingsFixture, AngleUnitAndPointCountsComeFromTheDocument)
+{
+    m_bRadians = false;
+    EXPECT_EQ(CalcSin(90), 1.0);
+    EXPECT_NEAR(CalcCos(60), 0.5, 1e-15);
+    EXPECT_NEAR(CalcAtan(1), 45.0, 1e-12);
+    EXPECT_TRUE(std::isnan(CalcAsin(1.5)));
+    m_bRadians = true; // read again at the next call
+    EXPECT_NEAR(CalcAsin(1), 1.5707963267948966, 1e-15);
+
+    const auto smoothed = CalcSmoothAve({1, 2, 3, 4, 5});
+    EXPECT_NEAR(smoothed[0], 2.3333333333333335, 1e-12);
+    EXPECT_NEAR(smoothed[2], 3.0, 1e-12);
+
+    ExpectColumn(CalcDerivative({0, 1, 4, 9}, {0, 1, 2, 3}), {1, 2, 4, 5});
+    m_nDerivativePoints = 5;
+    const GColumnValues x{0, 1, 2, 3, 4, 5, 6};
+    const GColumnValues cubic{0, 1, 8, 27, 64, 125, 216};
+    const auto slope = CalcDerivativeSG(cubic, x);
+    ASSERT_EQ(slope.size(), 7u);
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_NEAR(slope[i], 3 * x[i] * x[i], 1e-8) << i;
+    const auto curvature = CalcSecondDerivativeSG(cubic, x);
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_NEAR(curvature[i], 6 * x[i], 1e-7) << i;
+    // An order-4 derivative needs more than four rows.
+    EXPECT_TRUE(CalcDerivativeSG({1, 2, 3, 4}, {0, 1, 2, 3}).empty());
+}
+
+TEST(RegisteredColumnFunctions, NoiseDrawsFromTheProcessWideSequence)
+{
+    SeedRandomNumbers(1);
+    const auto noise = CalcNoise(1.0, {123.0});
+    ASSERT_EQ(noise.size(), 1u);
+    EXPECT_NEAR(noise[0], -0.76511429181799, 1e-13);
+    EXPECT_EQ(RandomNumber(), 19169); // four draws were used
+    EXPECT_TRUE(CalcNoise(2.0, {}).empty());
 }
