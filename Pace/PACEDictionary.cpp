@@ -397,27 +397,31 @@ void Dictionary::Dispose(std::unique_ptr<Word> word)
 
 bool Dictionary::DeleteNounAt(WordList::iterator position)
 {
-    std::unique_ptr<Word> word = std::move(*position);
+    WordList removed;
+    removed.push_back(std::move(*position));
     m_nouns.erase(position);
-    const int id = word->GetID();
+    const Word& word = *removed.back();
     if (m_nounDeleted)
-        m_nounDeleted(id, word->GetName());
-    Dispose(std::move(word));
-    RemoveDependentFunctions(id);
+        m_nounDeleted(word.GetID(), word.GetName());
+    RemoveDependentFunctions(word.GetID(), removed);
+    for (auto& each : removed)
+        Dispose(std::move(each));
     return true;
 }
 
 bool Dictionary::DeleteVerbAt(WordList::iterator position)
 {
-    std::unique_ptr<Word> word = std::move(*position);
+    WordList removed;
+    removed.push_back(std::move(*position));
     m_verbs.erase(position);
-    const int id = word->GetID();
+    const Word& word = *removed.back();
     if (m_verbDeleted)
-        m_verbDeleted(id, word->GetName());
-    if (word->GetKind() == kWord_Function && word->GetFunction())
-        m_deleted.push_back(word->GetFunction()->GetText());
-    Dispose(std::move(word));
-    RemoveDependentFunctions(id);
+        m_verbDeleted(word.GetID(), word.GetName());
+    if (word.GetKind() == kWord_Function && word.GetFunction())
+        m_deleted.push_back(word.GetFunction()->GetText());
+    RemoveDependentFunctions(word.GetID(), removed);
+    for (auto& each : removed)
+        Dispose(std::move(each));
     return true;
 }
 
@@ -459,9 +463,11 @@ bool Dictionary::DeleteVerbByID(int id)
     return DeleteVerbAt(FindWhere(m_verbs, [&](const Word& word) { return &word == verb; }));
 }
 
-bool Dictionary::RemoveDependentFunctions(int id)
+bool Dictionary::RemoveDependentFunctions(int id, WordList& removed)
 {
-    bool removed = false;
+    // Removed words are kept until the whole cascade is done: the functions still to be
+    // checked may refer to them.
+    bool any = false;
     std::vector<int> pending{id};
     for (std::size_t next = 0; next < pending.size(); ++next) {
         const int usedID = pending[next];
@@ -470,18 +476,18 @@ bool Dictionary::RemoveDependentFunctions(int id)
                 ++position;
                 continue;
             }
-            std::unique_ptr<Word> verb = std::move(*position);
+            removed.push_back(std::move(*position));
             position = m_verbs.erase(position);
+            const Word& verb = *removed.back();
             if (m_verbDeleted)
-                m_verbDeleted(verb->GetID(), verb->GetName());
-            pending.push_back(verb->GetID());
-            if (verb->GetKind() == kWord_Function && verb->GetFunction())
-                m_deleted.push_back(verb->GetFunction()->GetText());
-            Dispose(std::move(verb));
-            removed = true;
+                m_verbDeleted(verb.GetID(), verb.GetName());
+            pending.push_back(verb.GetID());
+            if (verb.GetKind() == kWord_Function && verb.GetFunction())
+                m_deleted.push_back(verb.GetFunction()->GetText());
+            any = true;
         }
     }
-    return removed;
+    return any;
 }
 
 bool Dictionary::Rename(Word* word, const std::string& newName, Hook hook)

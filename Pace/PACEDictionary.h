@@ -125,7 +125,7 @@ private:
     int Append(WordList& list, const Word& word, int& counter);
     bool DeleteNounAt(WordList::iterator position);
     bool DeleteVerbAt(WordList::iterator position);
-    bool RemoveDependentFunctions(int id);
+    bool RemoveDependentFunctions(int id, WordList& removed);
     // Frees a word now, or once no evaluation is running.
     void Dispose(std::unique_ptr<Word> word);
     void AddBuiltInWords();

@@ -3,10 +3,16 @@
 #include "Pace/PACEDictionary.h"
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
+#include "Pace/PACEExpression.h"
 #include "Pace/PACEFunction.h"
+#include "Pace/PACEFunctionTree.h"
+#include "Pace/PACENaN.h"
+#include "Pace/PACETokenizer.h"
+#include "Pace/PACEValue_omni.h"
 
 #include <algorithm>
-#include <ostream>
+#include <new>
+#include <sstream>
 
 namespace PACE {
 
@@ -79,6 +85,130 @@ std::string Engine::Normalized(std::string name) const
     if (m_lowerCaseInput)
         ToLowerCase(name);
     return name;
+}
+
+namespace {
+
+// Installs a private capture stream as the output stream for one line when the host has
+// set none, and takes it away again on every way out.
+class CaptureOutput {
+public:
+    CaptureOutput(std::ostream*& output) : m_output(output)
+    {
+        if (!m_output)
+            m_output = &m_capture;
+    }
+    ~CaptureOutput()
+    {
+        if (m_output == &m_capture)
+            m_output = nullptr;
+    }
+    CaptureOutput(const CaptureOutput&) = delete;
+    CaptureOutput& operator=(const CaptureOutput&) = delete;
+
+    bool IsInstalled() const { return m_output == &m_capture; }
+    std::string Text() const { return m_capture.str(); }
+    void Drop()
+    {
+        m_output = nullptr;
+        m_capture.str("");
+    }
+
+private:
+    std::ostream*& m_output;
+    std::ostringstream m_capture;
+};
+
+} // namespace
+
+PACEValueData Engine::Execute(std::string& line)
+{
+    std::string display;
+    return Execute(line, display);
+}
+
+PACEValueData Engine::Execute(std::string& line, std::string& display)
+{
+    bool failed = false;
+    return ExecuteLine(line, display, failed);
+}
+
+PACEValueData Engine::ExecuteLine(std::string& line, std::string& display, bool& failed)
+{
+    PACEValueData result = PACEValueData::Real(0.0);
+    CaptureOutput capture(m_outputStream);
+    if (!m_dictionary) {
+        PushError(kError_BadAddress);
+        failed = true;
+        return result;
+    }
+    // The flag belongs to this line only, however the line ends.
+    struct ClearFlag {
+        bool& flag;
+        ~ClearFlag() { flag = false; }
+    } clearOutputWritten{m_outputWritten};
+
+    if (m_lowerCaseInput)
+        ToLowerCase(line);
+    if (line == "quit")
+        line += "()";
+
+    TokenList tokens;
+    std::string syntax;
+    bool evaluationFailed = false;
+    if (!Tokenize(line, tokens, syntax)) {
+        display = syntax;
+        failed = !syntax.empty();
+        if (m_errorStream)
+            *m_errorStream << syntax << std::endl;
+    } else if (m_dictionary->IsCommand(tokens.front())) {
+        std::string argument = line;
+        argument.erase(0, argument.find('(') + 1);
+        if (!argument.empty())
+            argument.pop_back();
+        const int code = RunCommand(tokens.front().text, argument);
+        display = ErrorText(code);
+        failed = code != kError_None && code != kError_Silent;
+    } else {
+        // A line that starts with an operator continues the previous result: "*2" is ans*2.
+        if (tokens.front().kind == kToken_Operator && tokens.front().text != "-")
+            tokens.insert(tokens.begin(), Token{"ans", kToken_AlphaWord});
+        Dictionary::UseGuard busy(m_dictionary.get());
+        PACEValue_omni value;
+        try {
+            try {
+                const Expression expression(tokens);
+                expression.Evaluate(value);
+            } catch (const std::bad_alloc&) {
+                throw Exception(kError_MemoryFailure);
+            }
+        } catch (const Exception&) {
+            failed = true;
+            if (m_rethrowErrors)
+                throw;
+            return result;
+        }
+        if (HasErrors()) {
+            while (HasErrors())
+                display += ErrorText(PopError()) + "\n";
+            failed = true;
+            evaluationFailed = true;
+        } else if (m_outputWritten) {
+            if (capture.IsInstalled() && !capture.Text().empty()) {
+                display = capture.Text();
+                capture.Drop();
+            }
+        } else {
+            display = value.GetText();
+            result = value.ToData();
+        }
+    }
+
+    if (!display.empty() && m_outputStream && (display != syntax || !m_errorStream))
+        *m_outputStream << display << std::endl;
+    if (!evaluationFailed && !m_outputWritten)
+        m_dictionary->SetNounValue("ans", result);
+    return result;
 }
 
 int Engine::RunCommand(const std::string& name, const std::string& argument)
@@ -269,6 +399,189 @@ void Engine::RemovePath(const std::string& path)
 bool Engine::HasPath(const std::string& path) const
 {
     return std::find(m_paths.begin(), m_paths.end(), path) != m_paths.end();
+}
+
+PACEValueData Engine::Evaluate(std::string& text)
+{
+    PACEValueData result = PACEValueData::Real(GetNaN());
+    if (m_lowerCaseInput)
+        ToLowerCase(text);
+    TokenList tokens;
+    std::string syntax;
+    if (!Tokenize(text, tokens, syntax))
+        return result;
+    Dictionary::UseGuard busy(m_dictionary.get());
+    PACEValue_omni value(GetNaN());
+    const Expression expression(tokens);
+    expression.Evaluate(value);
+    return value.ToData();
+}
+
+int Engine::DefineFunctionFromText(std::string text)
+{
+    ClearErrors();
+    m_lastDefinedID = 0;
+    std::string display;
+    bool failed = false;
+    ExecuteLine(text, display, failed);
+    const int defined = m_lastDefinedID;
+    m_lastDefinedID = 0;
+    if (failed || HasErrors() || defined == 0)
+        return 0;
+    // Only the function the line itself defined, under the name the line gives.
+    const std::string name = text.substr(0, text.find('('));
+    const Word* verb = m_dictionary ? m_dictionary->FindVerbByID(defined) : nullptr;
+    return verb && verb->GetName() == name ? defined : 0;
+}
+
+namespace {
+
+// A parameter text tokenized inside parentheses, so that a one-letter first name
+// followed by a comma reads as it does in a definition line.
+bool TokenizeParameters(const std::string& parameters, TokenList& tokens)
+{
+    return Tokenize("(" + parameters + ")", tokens);
+}
+
+} // namespace
+
+int Engine::DefineFunction(std::string name, std::string parameters, std::string body)
+{
+    if (!m_dictionary)
+        return 0;
+    name = Normalized(std::move(name));
+    parameters = Normalized(std::move(parameters));
+    body = Normalized(std::move(body));
+    TokenList bodyTokens;
+    if (!Tokenize(body, bodyTokens))
+        return 0;
+    auto function = std::make_shared<Function>();
+    function->SetName(name);
+    TokenList parameterTokens;
+    if (!TokenizeParameters(parameters, parameterTokens))
+        return 0;
+    function->SetParametersFromTokens(parameterTokens);
+    function->SetBodyFromTokens(bodyTokens);
+    function->SetBodyText(body);
+    Word word(name, kWord_Function);
+    word.SetFunction(function);
+    const int id = m_dictionary->AddVerb(word);
+    function->SetWordID(id);
+    return id;
+}
+
+bool Engine::RedefineFunction(int id, std::string parameters, std::string body)
+{
+    Function* function = const_cast<Function*>(UserFunction(id));
+    if (!function)
+        return false;
+    parameters = Normalized(std::move(parameters));
+    body = Normalized(std::move(body));
+    TokenList bodyTokens;
+    TokenList parameterTokens;
+    if (!Tokenize(body, bodyTokens) || !TokenizeParameters(parameters, parameterTokens))
+        return false;
+    function->SetParametersFromTokens(parameterTokens);
+    function->SetBodyFromTokens(bodyTokens);
+    function->SetBodyText(body);
+    return !HasErrors();
+}
+
+const Function* Engine::UserFunction(int id) const
+{
+    const Word* verb = m_dictionary ? m_dictionary->FindVerbByID(id) : nullptr;
+    if (!verb || verb->GetKind() != kWord_Function || !verb->IsUserWord())
+        return nullptr;
+    return verb->GetFunction();
+}
+
+std::unique_ptr<FunctionTree> Engine::GetFunctionTree(int id)
+{
+    const Word* verb = m_dictionary ? m_dictionary->FindVerbByID(id) : nullptr;
+    if (!verb || verb->GetKind() != kWord_Function)
+        return nullptr;
+    const Function* function = verb->GetFunction();
+    if (!function || !function->GetBody()) {
+        PushError(kError_BadAddress);
+        return nullptr;
+    }
+    auto tree = std::make_unique<FunctionTree>();
+    tree->nodes = function->GetBody()->ToNodeList();
+    tree->parameters = function->GetParameters();
+    const FunctionInfo info = m_dictionary->GetVerbInfoByID(id);
+    tree->info.name = info.name;
+    tree->info.wordID = info.wordID;
+    return tree;
+}
+
+int Engine::AddFunctionTree(const FunctionTree* tree)
+{
+    if (!tree || !m_dictionary)
+        return 0;
+    auto function = std::make_shared<Function>();
+    function->SetName(tree->info.name);
+    function->SetParameters(tree->parameters);
+    function->SetBody(std::make_shared<Expression>(tree->nodes));
+    Word word(tree->info.name, kWord_Function);
+    word.SetFunction(function);
+    const int id = m_dictionary->AddVerb(word);
+    function->SetWordID(id);
+    return id;
+}
+
+PACEValueData Engine::EvaluateUserFunction(int id, const std::vector<WordValue>* bindings,
+                                           const ValueDataList* values)
+{
+    const Word* verb = m_dictionary ? m_dictionary->FindVerbByID(id) : nullptr;
+    // The function stays alive even if its own body deletes its word.
+    const std::shared_ptr<Function> function =
+        verb && verb->GetKind() == kWord_Function ? verb->GetFunctionShared() : nullptr;
+    if (!function)
+        return PACEValueData::Real(GetNaN());
+    Dictionary::UseGuard busy(m_dictionary.get());
+    PACEValue_omni result(GetNaN());
+    if (values)
+        function->EvaluateWithValues(result, *values);
+    else
+        function->Evaluate(result, bindings ? *bindings : std::vector<WordValue>{});
+    return result.ToData();
+}
+
+PACEValueData Engine::EvaluateFunction(int id)
+{
+    return EvaluateUserFunction(id, nullptr, nullptr);
+}
+
+PACEValueData Engine::EvaluateFunction(int id, const ValueDataList& values)
+{
+    return EvaluateUserFunction(id, nullptr, &values);
+}
+
+PACEValueData Engine::EvaluateFunction(int id, const std::vector<WordValue>& bindings)
+{
+    return EvaluateUserFunction(id, &bindings, nullptr);
+}
+
+PACEValueData Engine::EvaluateFunction(std::string name)
+{
+    return EvaluateFunction(GetWordID(std::move(name)));
+}
+
+PACEValueData Engine::EvaluateFunction(std::string name, const ValueDataList& values)
+{
+    return EvaluateFunction(GetWordID(std::move(name)), values);
+}
+
+PACEValueData Engine::EvaluateFunction(std::string name, const std::vector<WordValue>& bindings)
+{
+    return EvaluateFunction(GetWordID(std::move(name)), bindings);
+}
+
+int Engine::SetVariableFromText(std::string name, std::string text)
+{
+    text = Normalized(std::move(text));
+    const PACEValueData value = Evaluate(text);
+    return SetVariable(std::move(name), &value);
 }
 
 } // namespace PACE

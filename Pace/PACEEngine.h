@@ -14,6 +14,8 @@ namespace PACE {
 
 class Dictionary;
 class Engine;
+class Function;
+class FunctionTree;
 
 // The current engine; null before the first one is made and after it is destroyed.
 Engine* GetEngine();
@@ -46,6 +48,46 @@ public:
     bool HasErrorStream() const { return m_errorStream != nullptr; }
     std::ostream* GetErrorStream() const { return m_errorStream; }
 
+    // --- Lines and expressions ------------------------------------------------------
+    // Runs one line of the expression language: an expression, an assignment, a function
+    // definition or a command. The line is normalised in place (white space outside quotes
+    // and any comment removed). The display text, which is appended to and never cleared,
+    // gets the value's text form, the texts of the errors the line queued (each ending in
+    // a line feed), a syntax message, or the output of a definition. `ans` takes the value
+    // unless the line failed. An exception while building or evaluating ends the line at
+    // once with 0 and the codes still queued (or is thrown on when rethrowing is on).
+    PACEValueData Execute(std::string& line, std::string& display);
+    PACEValueData Execute(std::string& line);
+    // Evaluates an expression without touching `ans` or the streams; NaN when the text
+    // holds no expression. Exceptions go to the caller and queued codes stay queued.
+    PACEValueData Evaluate(std::string& text);
+
+    // --- User functions --------------------------------------------------------------
+    // Executes a definition line name(parameters)=body and answers the ID of the function
+    // it defined or redefined; 0 when the line reported an error or defined nothing.
+    int DefineFunctionFromText(std::string text);
+    // A new user function from its parts (parameters: names separated by commas); added
+    // as a new verb even when one of that name exists. 0 on failure.
+    int DefineFunction(std::string name, std::string parameters, std::string body);
+    // Replaces the parameters and body of the user function with that ID, which keeps
+    // its ID; true when that worked and no error is queued.
+    bool RedefineFunction(int id, std::string parameters, std::string body);
+    // The parsed form of a user function, owned by the caller; null for any other word.
+    std::unique_ptr<FunctionTree> GetFunctionTree(int id);
+    // A new user function from a parsed form; answers its ID (0 for null).
+    int AddFunctionTree(const FunctionTree* tree);
+    // Evaluates a user function: with the parameters as they are, with values bound to
+    // the parameters in order, or with explicit bindings. Every parameter gets its
+    // previous value back afterwards. A real NaN when the word is no user function.
+    PACEValueData EvaluateFunction(int id);
+    PACEValueData EvaluateFunction(int id, const ValueDataList& values);
+    PACEValueData EvaluateFunction(int id, const std::vector<WordValue>& bindings);
+    PACEValueData EvaluateFunction(std::string name);
+    PACEValueData EvaluateFunction(std::string name, const ValueDataList& values);
+    PACEValueData EvaluateFunction(std::string name, const std::vector<WordValue>& bindings);
+    // Called when a line defines or redefines a function.
+    void NoteFunctionDefined(int id) { m_lastDefinedID = id; }
+
     // --- Commands and built-ins ----------------------------------------------------
     // Calls the handler of the command of that name with the argument text; 4 when the
     // name is no command.
@@ -75,6 +117,8 @@ public:
     // --- Nouns -----------------------------------------------------------------------
     // Sets (or makes) the variable; answers its ID, 0 for a null value or a value not set.
     int SetVariable(std::string name, const PACEValueData* value);
+    // Evaluates the text and sets the variable to its value.
+    int SetVariableFromText(std::string name, std::string text);
     PACEValueData GetValue(std::string name) const;
     PACEValueData GetValueByID(int id) const;
     bool DeleteNoun(std::string name);
@@ -115,6 +159,11 @@ public:
 private:
     // The name as the dictionary must see it (lower-cased when that option is on).
     std::string Normalized(std::string name) const;
+    // Execute; `failed` tells whether the line reported an error in any way.
+    PACEValueData ExecuteLine(std::string& line, std::string& display, bool& failed);
+    // The user function of that verb ID, or null.
+    const Function* UserFunction(int id) const;
+    PACEValueData EvaluateUserFunction(int id, const std::vector<WordValue>* bindings, const ValueDataList* values);
 
     std::unique_ptr<Dictionary> m_dictionary;
     std::ostream* m_errorStream = nullptr;
@@ -125,6 +174,7 @@ private:
     bool m_outputWritten = false;
     bool m_rethrowErrors = false;
     bool m_lowerCaseInput = false;
+    int m_lastDefinedID = 0;
 };
 
 } // namespace PACE
