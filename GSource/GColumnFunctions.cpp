@@ -5,9 +5,9 @@
 #include "GSource/GMessageID.h"
 #include "GSource/GRandom.h"
 #include "GSource/GSavitzkyGolay.h"
+#include "Pace/PACENaN.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,10 +16,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// The system's missing value: the quiet NaN with the sign bit set.
 double MissingValue()
 {
-    return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000ULL});
+    return PACE::GetNaN();
 }
 
 double ToRadians(double x, bool radians)
