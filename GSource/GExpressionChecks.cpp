@@ -3,9 +3,13 @@
 #include "GSource/GAssertCheck.h"
 #include "GSource/GResourceStrings.h"
 #include "GSource/GTextUtilities.h"
+#include "Pace/PACEEngine.h"
+#include "Pace/PACEExpressionNode.h"
+#include "Pace/PACEFunctionTree.h"
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -16,6 +20,8 @@ constexpr int kHelpTextOffset = 33;           // help text id = name id + 33
 constexpr int kFirstDefaultXFunctionID = 20764; // smoothSG .. derivativeTimeShift
 constexpr int kLastDefaultXFunctionID = 20769;
 
+constexpr int kMsgCannotInterpretFunction = 20180;
+constexpr int kCurveFitFunctionID = 20189; // "fCurveFit(x)"
 constexpr int kMsgUnmatchedQuote = 20809;
 constexpr int kMsgArgumentCount = 20810;
 constexpr int kMsgArgumentCountPlaceholder = 20811;
@@ -24,7 +30,14 @@ constexpr int kMsgMissingParentheses = 20816;
 constexpr int kMsgNotAColumnName = 20817;
 constexpr int kMsgCurveFitFunction = 20818;
 constexpr int kMsgCurveFitNeedsX = 20819;
+constexpr int kMsgNeedsCoefficient = 20820;
+constexpr int kMsgDuplicatedCoefficient = 20821;
+constexpr int kMsgTooManyCoefficients = 20822;
+constexpr int kMsgEmptyExpression = 20823;
+constexpr int kMsgNotAConstant = 20825;
+constexpr int kMsgQuotesInCurveFit = 20826;
 constexpr int kMsgNotAFunction = 20827;
+constexpr int kMsgNeedsColumnName = 20834;
 
 std::string Quoted(const std::string& name)
 {
@@ -170,6 +183,106 @@ void CanonicaliseFunctionNames(std::string& expression)
         for (size_t at = lower.find(lowerName); at != std::string::npos; at = lower.find(lowerName, at + 1))
             expression.replace(at, name.size(), name);
     }
+}
+
+// A trial definition of the curve-fit function through the engine, parsed and deleted again.
+class TrialDefinition {
+public:
+    explicit TrialDefinition(const std::string& body) : m_pEngine(PACE::GetEngine())
+    {
+        if (m_pEngine == nullptr)
+            return;
+        m_nWordID = m_pEngine->DefineFunctionFromText(LoadResourceString(kCurveFitFunctionID) + "=" + body);
+        if (m_nWordID != 0)
+            m_pTree = m_pEngine->GetFunctionTree(m_nWordID);
+    }
+    ~TrialDefinition()
+    {
+        m_pTree.reset();
+        if (m_nWordID != 0)
+            m_pEngine->DeleteWord(m_nWordID);
+    }
+    TrialDefinition(const TrialDefinition&) = delete;
+    TrialDefinition& operator=(const TrialDefinition&) = delete;
+
+    bool HasEngine() const { return m_pEngine != nullptr; }
+    // The parsed body; null when the engine could not define or parse it.
+    const PACE::NodeList* Nodes() const
+    {
+        return m_pTree && !m_pTree->nodes.empty() ? &m_pTree->nodes : nullptr;
+    }
+
+private:
+    PACE::Engine* m_pEngine;
+    int m_nWordID = 0;
+    std::unique_ptr<PACE::FunctionTree> m_pTree;
+};
+
+const PACE::NodeList* ChildrenOf(const PACE::SimpleNode& node)
+{
+    const auto* expression = dynamic_cast<const PACE::ExpressionNode*>(&node);
+    return expression != nullptr ? &expression->children : nullptr;
+}
+
+bool IsCall(const PACE::SimpleNode& node)
+{
+    return node.kind == PACE::kNode_BuiltinCall || node.kind == PACE::kNode_UserCall;
+}
+
+// Every plain name must be an allowed constant (quoted names are columns), every call a
+// calculator function; the walk stops at the first message.
+std::string CheckExpressionNodes(const PACE::NodeList& nodes, const std::vector<std::string>& allowed)
+{
+    for (const auto& node : nodes) {
+        if (!node)
+            continue;
+        std::string message;
+        const std::string& text = node->token.text;
+        if (node->kind == PACE::kNode_Noun) {
+            if (text.find('"') == std::string::npos && std::find(allowed.begin(), allowed.end(), text) == allowed.end())
+                message = text + LoadResourceString(kMsgNotAConstant);
+        } else if (node->kind == PACE::kNode_Group || IsCall(*node)) {
+            if (IsCall(*node))
+                message = CheckFunctionName(text);
+            const PACE::NodeList* children = ChildrenOf(*node);
+            if (message.empty() && children != nullptr)
+                message = CheckExpressionNodes(*children, allowed);
+        }
+        if (!message.empty())
+            return message;
+    }
+    return {};
+}
+
+struct CurveFitWords {
+    bool usesX = false;
+    std::vector<std::string> coefficients; // every occurrence, in order
+};
+
+// Notes the use of x and every other name as a coefficient; calls must be allowed in fits.
+std::string CollectCurveFitWords(const PACE::NodeList& nodes, CurveFitWords& words)
+{
+    for (const auto& node : nodes) {
+        if (!node)
+            continue;
+        std::string message;
+        const std::string& text = node->token.text;
+        if (node->kind == PACE::kNode_Noun) {
+            if (text == "x" || text == "X")
+                words.usesX = true;
+            else
+                words.coefficients.push_back(text);
+        } else if (node->kind == PACE::kNode_Group || IsCall(*node)) {
+            if (IsCall(*node))
+                message = CheckCurveFitFunction(text);
+            const PACE::NodeList* children = ChildrenOf(*node);
+            if (message.empty() && children != nullptr)
+                message = CollectCurveFitWords(*children, words);
+        }
+        if (!message.empty())
+            return message;
+    }
+    return {};
 }
 
 } // namespace
@@ -379,4 +492,82 @@ std::string CheckFunctionName(const std::string& functionName)
     if (std::find(names.begin(), names.end(), functionName) != names.end())
         return {};
     return functionName + LoadResourceString(kMsgNotAFunction);
+}
+
+std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
+{
+    const TrialDefinition trial(ReplaceColumnNamesWithIDs(text, columns));
+    if (!trial.HasEngine())
+        return {};
+    const PACE::NodeList* nodes = trial.Nodes();
+    if (nodes == nullptr)
+        return LoadResourceString(kMsgCannotInterpretFunction);
+
+    std::vector<std::string> allowed;
+    for (const std::string& name : PACE::GetEngine()->GetNounNames())
+        if (name != "ans" && name != "nan")
+            allowed.push_back(name);
+    return CheckExpressionNodes(*nodes, allowed);
+}
+
+std::string CheckCurveFitDefinition(const std::string& text)
+{
+    const TrialDefinition trial(NormalizeUnaryMinus(text));
+    if (!trial.HasEngine())
+        return {};
+    const PACE::NodeList* nodes = trial.Nodes();
+    if (nodes == nullptr)
+        return LoadResourceString(kMsgCannotInterpretFunction);
+
+    CurveFitWords words;
+    std::string message = CollectCurveFitWords(*nodes, words);
+    const auto& coefficients = words.coefficients;
+    if (message.empty() && !words.usesX)
+        message = LoadResourceString(kMsgCurveFitNeedsX);
+    if (message.empty() && coefficients.empty())
+        message = LoadResourceString(kMsgNeedsCoefficient);
+    if (message.empty() && coefficients.size() > static_cast<size_t>(kMaxCurveFitCoefficients))
+        message = LoadResourceString(kMsgTooManyCoefficients) + std::to_string(kMaxCurveFitCoefficients) + ".";
+    if (message.empty()) {
+        // Every equal pair is looked at; the last one found is reported.
+        for (size_t i = 0; i < coefficients.size(); ++i)
+            for (size_t j = i + 1; j < coefficients.size(); ++j)
+                if (coefficients[i] == coefficients[j])
+                    message = "\"" + coefficients[i] + LoadResourceString(kMsgDuplicatedCoefficient);
+    }
+    return message;
+}
+
+std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns)
+{
+    if (text.empty())
+        return LoadResourceString(kMsgEmptyExpression);
+    if (text.find('"') == std::string::npos)
+        return LoadResourceString(kMsgNeedsColumnName);
+    std::string message = CheckQuotes(text);
+    if (message.empty())
+        message = CheckParentheses(text);
+    if (message.empty())
+        message = CheckColumnNames(text, columns);
+    if (message.empty())
+        message = CheckFunctionCalls(text, columns);
+    if (message.empty())
+        message = CheckColumnExpressionWords(text, columns);
+    return message;
+}
+
+std::string ValidateCustomCurveFit(const std::string& text)
+{
+    if (text.empty())
+        return LoadResourceString(kMsgEmptyExpression);
+    if (text.find('"') != std::string::npos)
+        return LoadResourceString(kMsgQuotesInCurveFit);
+    std::string message = CheckCurveFitHasX(text);
+    if (message.empty())
+        message = CheckParentheses(text);
+    if (message.empty())
+        message = CheckFunctionCalls(text, GColumnNameTable{});
+    if (message.empty())
+        message = CheckCurveFitDefinition(text);
+    return message;
 }

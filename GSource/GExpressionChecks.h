@@ -57,3 +57,14 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
 std::string CheckCurveFitHasX(const std::string& text);
 std::string CheckCurveFitFunction(const std::string& functionName);
 std::string CheckFunctionName(const std::string& functionName);
+// The checks that parse the text through the calculation engine (a trial definition of the
+// curve-fit function that is deleted again); without an engine they answer no message.
+// Every word must be a known constant or a quoted column, every call a calculator function.
+std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns);
+// The fit must use x, have 1 to 6 coefficients, none of them twice, and call only the
+// functions allowed in fits.
+std::string CheckCurveFitDefinition(const std::string& text);
+
+// The chains of checks: the first message that applies, empty when the text is acceptable.
+std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns);
+std::string ValidateCustomCurveFit(const std::string& text);

@@ -1,5 +1,6 @@
 #include "GSource/GExpressionChecks.h"
 
+#include "GSource/GMathEngine.h"
 #include "GSource/GResourceStrings.h"
 
 #include <gtest/gtest.h>
@@ -131,4 +132,81 @@ TEST(ExpressionChecks, CurveFitTexts)
     EXPECT_EQ(CheckCurveFitFunction("sqrt"), "Custom curve fits cannot use the function sqrt");
     EXPECT_EQ(CheckFunctionName("smoothAve"), "");
     EXPECT_EQ(CheckFunctionName("cosh"), "cosh is not a valid function.  Please retype your expression.");
+}
+
+// ---- The chains of checks, with the calculation engine ----
+
+namespace {
+
+class ExpressionValidationTest : public ::testing::Test {
+protected:
+    bool HasTrialWord() const { return m_Math.FindWord("fCurveFit"); }
+
+    GMathEngine m_Math; // owns the process's calculation engine
+};
+
+} // namespace
+
+TEST_F(ExpressionValidationTest, ColumnExpressions)
+{
+    ASSERT_NE(m_Math.GetEngine(), nullptr);
+    ASSERT_NE(m_Math.DefineFunction("myf", {"t"}, "t", true), 0);
+    struct Case {
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {"", "Please type an expression."},
+        {"2*3", "Expression must have at least one column name.  Please retype."},
+        {"\"Time", "Unmatched Quote: \""},
+        {"sin(\"Time\"", "Mismatched parentheses: sin"},
+        {"2*\"Bogus\"+\"Time\"", "\"Bogus\"" + kNotAColumn},
+        {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},
+        {"myf(\"Y\")", "myf is not a valid function.  Please retype your expression."},
+        {"foo(\"Y\")", "Cannot interpret this function string.  Are you using an unknown function?  Please retype."},
+        {"2*\"Y\"+sin(\"Time\")*pi", ""},
+        {"smoothAve(\"Y\")-e", ""},
+        {"histogram(1,0,\"Time 2\")", ""},
+        {"derivative(\"Y\",\"Time\")/(1+sqrt(\"Y\"))", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ValidateColumnExpression(c.text, kColumns), c.message) << c.text;
+        EXPECT_FALSE(HasTrialWord()) << c.text;
+        m_Math.ClearErrorsAndOutput();
+    }
+    EXPECT_EQ(ValidateColumnExpression("derivative(\"Y\")", kColumns).rfind("The number of arguments for derivative", 0), 0u);
+}
+
+TEST_F(ExpressionValidationTest, CustomCurveFits)
+{
+    ASSERT_NE(m_Math.GetEngine(), nullptr);
+    struct Case {
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {"", "Please type an expression."},
+        {"\"A\"*x", "Custom curve fit functions should not have quotation marks."},
+        {"A+B", "Your custom curve fit must be a function of 'x'.  Please retype."},
+        {"A*(x+B", "Mismatched parentheses: A*"},
+        {"A*cosh(x)", "\"cos" + kMissingParentheses},
+        {"A*sqrt(x)", "Custom curve fits cannot use the function sqrt"},
+        {"2*x", "Your custom curve fit must have at least one coeffecient (e.g. 'A', 'b', etc.).  Please retype."},
+        {"A*x+B*x+A", "\"A\" is duplicated.  Each coeffecient must be unique. Please retype."},
+        {"A+B*x+C*x^2+D*x^3+E*x^4+F*x^5+G*x^6",
+         "Your custom curve fit has too many coeffecients.  The most it can have is 6."},
+        {"-A*x+B", ""},
+        {"A*exp(-B*x)+C", ""},
+        {"A*sin(B*x+C)+D", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ValidateCustomCurveFit(c.text), c.message) << c.text;
+        EXPECT_FALSE(HasTrialWord()) << c.text;
+        m_Math.ClearErrorsAndOutput();
+    }
+}
+
+TEST(ExpressionValidation, WithoutAnEngineOnlyTheTextChecksAnswer)
+{
+    EXPECT_EQ(CheckColumnExpressionWords("\"Y\"*k", kColumns), "");
+    EXPECT_EQ(CheckCurveFitDefinition("A*x+A"), "");
+    EXPECT_EQ(ValidateCustomCurveFit("A+B"), "Your custom curve fit must be a function of 'x'.  Please retype.");
 }
