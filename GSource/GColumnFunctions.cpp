@@ -327,16 +327,14 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
 
 GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)
 {
-    // Both columns are cut to the rows they both hold.
+    // Only the rows both columns hold are used (ComputeFFT reads no further either).
     const size_t rows = std::min(time.size(), y.size());
     if (rows < 3)
         return {{0.0, 1.0}};
-    const GColumnValues t(time.begin(), time.begin() + static_cast<long>(rows));
-    const GColumnValues v(y.begin(), y.begin() + static_cast<long>(rows));
 
     GColumnValues frequencies;
     GColumnValues magnitudes;
-    ComputeFFT(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, t, v, static_cast<int>(rows), 1,
+    ComputeFFT(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, time, y, static_cast<int>(rows), 1,
                frequencies, magnitudes);
     for (double& m : magnitudes)
         m = std::fabs(m);
