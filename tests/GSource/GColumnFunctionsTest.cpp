@@ -144,6 +144,13 @@ TEST(FFTColumn, SpectrumRowsAndShortColumns)
     EXPECT_EQ(CalcFFT({0, 1, 2, 3}, {5, 5, 5, 5}), (GColumnRows{{0, 0}})); // nothing left
     // A time column shorter than the data: only the rows both hold are used.
     EXPECT_EQ(CalcFFT({0, 1}, {1, 2, 3, 4, 5}), (GColumnRows{{0, 1}}));
+    GColumnValues longData;
+    for (int i = 0; i < 40; ++i)
+        longData.push_back(std::sin(0.9 * i));
+    const auto shortTime = CalcFFT({0, 0.5, 1, 1.5, 2}, longData);
+    ASSERT_FALSE(shortTime.empty());
+    EXPECT_LE(shortTime.size(), 5u);
+    EXPECT_EQ(shortTime, CalcFFT({0, 0.5, 1, 1.5, 2}, GColumnValues(longData.begin(), longData.begin() + 5)));
 
     // 40 rows, 5 periods: N = 64 (40 points pad to 64), frequency 5 / (40 dt).
     const double dt = 0.05;

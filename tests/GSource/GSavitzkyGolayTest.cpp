@@ -145,6 +145,21 @@ TEST(SavitzkyGolayFilter, ExactForPolynomialsOfItsOrder)
     }
 }
 
+TEST(SavitzkyGolayFilter, PointCountsAboveTheLargestChoice)
+{
+    // A point count that no document offers (say one read from a damaged file) still works.
+    std::vector<double> x, y;
+    for (int i = 0; i < 150; ++i) {
+        x.push_back(i * 0.1);
+        y.push_back(1.0 + 0.5 * x.back() * x.back());
+    }
+    const auto smoothed = SavitzkyGolayFilter(x, y, 121, 2, 0);
+    ASSERT_EQ(smoothed.size(), 150u);
+    for (int i = 0; i < 150; i += 7)
+        EXPECT_NEAR(smoothed[i], y[i], 1e-6) << i;
+    EXPECT_EQ(SavitzkyGolayFilter(x, y, 100000, 2, 0).size(), 150u);
+}
+
 TEST(SavitzkyGolayFilter, SkipsMissingValuesAndRefusesImpossibleWindows)
 {
     const double nan = std::nan("");
