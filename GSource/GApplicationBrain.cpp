@@ -5,29 +5,35 @@
 #include "GSource/GApplicationBrain.h"
 
 #include <cerrno>
-#include <cstring>
 #include <new>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <string>
 
 #include "GSource/GAllocateStdObjectRequest.h"
 #include "GSource/GAssertCheck.h"
 #include "GSource/GDataBrowser.h"
+#include "GSource/GDataBrowserState.h"
 #include "GSource/GDataWorld.h"
 #include "GSource/GDocument.h"
 #include "GSource/GException.h"
+#include "GSource/GFileIO.h"
+#include "GSource/GFileRef.h"
 #include "GSource/GFixedObjectID.h"
+#include "GSource/GIDLists.h"
 #include "GSource/GMainWindow.h"
+#include "GSource/GMessageBoxes.h"
 #include "GSource/GMathEngine.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectLookup.h"
 #include "GSource/GPage.h"
-#include "GSource/GResourceStrings.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
-#include "GSource/GUserMessage.h"
+#include "GSource/GUITable.h"
+#include "GSource/GUndoStack.h"
+#include "GSource/GXMBLTag.h"
 
 namespace {
 const char* const kSourceName = "GSource/GApplicationBrain";
@@ -74,7 +80,7 @@ GApplicationBrain::GApplicationBrain(void* osApplication)
         DeleteManagersAfterFailure(documentStarted);
         ReportException(caught);
         FreeLowMemoryBuffer();
-        ShowUserMessageOK(LoadResourceString(kNotEnoughMemoryString));
+        MessageBoxOK(kNotEnoughMemoryString);
         OSExit();
         return;  // reached only when the exit is a test's stand-in
     }
@@ -130,6 +136,7 @@ GApplicationBrain::~GApplicationBrain()
 {
     // From here on SendMessageToBrain answers -1 and lookups find nothing.
     m_bDestroyed = true;
+    EmptyUndoAndRedo();
     // Each manager is unreachable through the brain while it is being destroyed.
     m_pMathEngine.reset();
     m_pDataWorld.reset();
@@ -214,6 +221,112 @@ void GApplicationBrain::AllocateLowMemoryBuffer()
 
 void GApplicationBrain::FreeLowMemoryBuffer() { m_pLowMemoryReserve.reset(); }
 
+// ---- Undo ----
+
+bool GApplicationBrain::RecordUndoCheckpoint(int32_t message, bool page, bool document,
+                                             bool dataWorld, bool sourceServer, bool dataBrowser)
+{
+    // A change that involves the document never records the current page separately.
+    if (document)
+        page = false;
+    const struct {
+        bool flagged;
+        GStdUndoObject* object;
+    } consulted[] = {
+        {page, GetCurrentPage()},       {document, GetDocument()},
+        {dataWorld, GetDataWorld()},    {sourceServer, GetSourceServer()},
+        {dataBrowser, GetDataBrowser()},
+    };
+    int32_t answer = 1;
+    bool entryAdded = false;
+    for (const auto& candidate : consulted) {
+        if (!candidate.flagged)
+            continue;
+        if (answer == 2)
+            break;  // the user cancelled the change
+        if (!AssertCheck(candidate.object != nullptr, kSourceName, __LINE__))
+            continue;
+        answer = candidate.object->RecordUndo(message);
+        if (answer == 1) {
+            const GObjectRef ref = candidate.object->GetTypeAndID();
+            AppendToUndoStep(message, ref.m_nType, ref.m_nID, entryAdded, true);
+        }
+        entryAdded = true;
+    }
+    return answer != 2;
+}
+
+void GApplicationBrain::EmptyUndoAndRedo()
+{
+    ClearUndoStack();
+    ClearRedoStack();
+    OfferMessageToManagers(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+}
+
+int32_t GApplicationBrain::PurgeUndo()
+{
+    EmptyUndoAndRedo();
+    SetUndoLevel(0);
+    return 1;
+}
+
+int32_t GApplicationBrain::PurgeRedo()
+{
+    EmptyUndoAndRedo();
+    SetRedoEnabled(false);
+    return 1;
+}
+
+void GApplicationBrain::SetRedoEnabled(bool enabled)
+{
+    SetGlobalRedoEnabled(enabled);
+    if (!enabled)
+        ClearRedoStack();
+}
+
+bool GApplicationBrain::IsRedoEnabled() const { return IsGlobalRedoEnabled(); }
+
+void GApplicationBrain::UndoAndDisableRedo()
+{
+    SetRedoEnabled(false);
+    PerformUndo();
+}
+
+// ---- Data commands ----
+
+void GApplicationBrain::GetSelectedDataSets(std::vector<int32_t>* dataSetIDs)
+{
+    if (!AssertCheck(dataSetIDs != nullptr && GetMainWindow() != nullptr, kSourceName, __LINE__))
+        return;
+    GDataBrowserState state;
+    GetMainWindow()->Message(GDataMsg::kDataBrowserGetState, &state);
+    std::vector<int32_t> ids;
+    for (int32_t selected : state.m_SelectedIDs) {
+        // A selected column stands for its data set.
+        if (GStdObject* object = GetDataObjectPtr(selected))
+            ids.push_back(object->GetType() == GObjectTypeCode::kDataSet ? object->GetID()
+                                                                          : object->GetParentID());
+    }
+    if (state.m_SelectedIDs.empty()) {
+        auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(GetDeepCurrentTarget().m_nID));
+        if (table != nullptr && table->HasSelection()) {
+            for (int32_t columnID : table->GetSelectedColumnIDs()) {
+                GStdObject* column = GetDataObjectPtr(columnID);
+                if (column != nullptr && column->GetType() == GObjectTypeCode::kDataColumn)
+                    ids.push_back(column->GetParentID());
+            }
+        }
+    }
+    ids = RemoveDuplicateInts(ids);
+    dataSetIDs->clear();
+    for (int32_t id : ids) {
+        if (GetDataObjectType(id) == GObjectTypeCode::kDataSet)
+            dataSetIDs->push_back(id);
+    }
+    if (dataSetIDs->empty() && GetDataWorld() != nullptr)
+        *dataSetIDs = GetDataWorld()->GetChildIDsOfType(GObjectTypeCode::kDataSet);
+}
+
 // ---- Object factory relay and default content ----
 
 int32_t GApplicationBrain::AllocateStdObject(void* data)
@@ -250,6 +363,10 @@ void GApplicationBrain::DebugTrace()
     WriteDebugTrace(std::string(38, '=') + "\r");
     GStdObject::DebugTrace();
     std::ostringstream buffer;
+    if (GetUndoStackSize() > 0)
+        DumpUndoStack(buffer);
+    if (GetRedoStackSize() > 0)
+        DumpRedoStack(buffer);
     WriteDebugTrace(buffer.str());
     buffer.str(std::string());
     OfferMessageToManagers(GCoreMsg::kDebugTrace, nullptr);
@@ -263,7 +380,7 @@ void GApplicationBrain::OpenLogFile()
     m_pLogStream = std::make_unique<std::ofstream>(kLogFileName, std::ios::out | std::ios::trunc);
     if (!m_pLogStream->is_open()) {
         // The brain keeps the stream that did not open; nothing is written to it.
-        ShowUserMessageOK(std::string("Log.txt: ") + std::strerror(errno));
+        ReportException(std::system_error(errno, std::generic_category(), kLogFileName));
         return;
     }
     *m_pLogStream << "Created Log File: " << kLogFileName << "\n";
@@ -289,9 +406,33 @@ void GApplicationBrain::ExecuteMessageScript(void* data)
     if (data != nullptr) {
         std::istringstream script(*static_cast<std::string*>(data));
         RunMessageScript(script);
+        return;
     }
-    // Without a script the user would choose a file, but scripts have no effect either way.
+    GFileRef file;
+    if (!GFileRef::ChooseFileToOpen(file, "Selected QA message .txt file") ||
+        !file.Open(std::ios::in))
+        return;
+    if (AssertCheck(file.GetFileStream() != nullptr, kSourceName, __LINE__))
+        RunMessageScript(*file.GetFileStream());
+    file.Close();
 }
 
 // Message scripts have no effect.
 void GApplicationBrain::RunMessageScript(std::istream&) {}
+
+// ---- Reading ----
+
+bool GApplicationBrain::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    bool handled = false;
+    if (tag == GXMBLTag::kDocument) {
+        if (AssertCheck(m_pDocument != nullptr, kSourceName, __LINE__))
+            m_pDocument->ReadFromXMBL(reader);
+        handled = true;
+    } else {
+        handled = GStdObject::ReadElement(reader, tag);
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}

@@ -16,6 +16,7 @@
 #include "GSource/GStdObject.h"
 
 class GDataBrowser;
+class GFileRef;
 class GDataWorld;
 class GDocument;
 class GMainWindow;
@@ -46,6 +47,8 @@ public:
     int32_t SendToUntaggedSubtree(int32_t message, void* data) override;
     void DebugTrace() override;
     bool OSInitialize() override;
+    // A Document element is read whole by the document; other elements by the base object.
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
 
     // ---- Managers ----
     GDocument* GetDocument() const { return m_pDocument.get(); }
@@ -75,6 +78,32 @@ public:
     void SetPageAsCurrentTarget();
     void SetDataBrowserAsCurrentTarget();
 
+    // ---- Undo ----
+    // Announces an undoable change of the message: the flagged objects (the current page, the
+    // document, the data world, the source server, the data browser, in this order; the page
+    // only without the document) record a snapshot, the first starting a new undo step and
+    // the others joining it. False when the user chose to cancel the change in the low-memory
+    // dialog; the caller then abandons it.
+    bool RecordUndoCheckpoint(int32_t message, bool page, bool document, bool dataWorld,
+                              bool sourceServer, bool dataBrowser);
+    // Empties both global stacks, then lets every manager empty its objects' own lists.
+    void EmptyUndoAndRedo();
+    // Empties the histories and switches undo off (limit 0); answers 1.
+    int32_t PurgeUndo();
+    // Empties the histories and switches redo off; answers 1.
+    int32_t PurgeRedo();
+    // Switching redo off also empties the redo stack.
+    void SetRedoEnabled(bool enabled);
+    bool IsRedoEnabled() const;
+    // Rolls back the newest step for good: redo off, then undo.
+    void UndoAndDisableRedo();
+
+    // ---- Data commands ----
+    // The data sets a data command works on: those selected in the data browser (a selected
+    // column stands for its data set), else those of the columns selected in the data table
+    // being edited, else every data set; each once.
+    void GetSelectedDataSets(std::vector<int32_t>* dataSetIDs);
+
     // ---- Low-memory reserve ----
     void AllocateLowMemoryBuffer();
     void FreeLowMemoryBuffer();
@@ -96,6 +125,10 @@ public:
     static int32_t GetCursorResourceID(int32_t code);
     // The start-up directory with one trailing separator; empty when none was recorded.
     std::string GetApplicationFolder() const;
+    // The application folder followed by the start-up file's name ("StartUp.QZ3").
+    void MakeDefaultStartupFileRef(GFileRef* ref) const;
+    // The application folder, marked as a folder.
+    void MakeDefaultFolderRef(GFileRef* ref) const;
 
 private:
     // Where the router sends a message (the route table is in GApplicationBrainRouting.cpp).

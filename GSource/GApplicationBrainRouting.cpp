@@ -7,18 +7,22 @@
 
 #include "GSource/GApplicationBrain.h"
 #include "GSource/GAssertCheck.h"
+#include "GSource/GAsyncQueue.h"
 #include "GSource/GDataBrowser.h"
 #include "GSource/GDataWorld.h"
 #include "GSource/GDocument.h"
+#include "GSource/GFixedObjectID.h"
 #include "GSource/GMainWindow.h"
 #include "GSource/GMathEngine.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GPage.h"
+#include "GSource/GRecordUndoFailedDialog.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
 #include "GSource/GTextFileInput.h"
-#include "GSource/GUserMessage.h"
+#include "GSource/GUndoStack.h"
+#include "GSource/GMessageBoxes.h"
 #include "Platform/MemoryCheck.h"
 
 namespace {
@@ -338,7 +342,7 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
         return 0;
     case GCoreMsg::kMessageToUser:  // data: std::string
         if (data != nullptr)
-            ShowUserMessageOK(*static_cast<std::string*>(data));
+            MessageBoxOK(*static_cast<std::string*>(data));
         return 0;
     case GDataMsg::kNewDefaultDataSet:
         if (GetDataWorld() != nullptr)
@@ -360,9 +364,33 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
         if (GetDocument() != nullptr)
             GetDocument()->Message(message, data);
         return 0;
+    case GDataMsg::kGetSelectedDataSets:  // data: std::vector<int32_t> to fill
+        GetSelectedDataSets(static_cast<std::vector<int32_t>*>(data));
+        return 0;
+    case GUndoMsg::kUndo:
+        PerformUndo();
+        PostAsyncMessage(GFixedObjectID::kBrain, GViewMsg::kRefresh);
+        return 0;
+    case GUndoMsg::kRedo:
+        if (IsRedoEnabled())
+            PerformRedo();
+        PostAsyncMessage(GFixedObjectID::kBrain, GViewMsg::kRefresh);
+        return 0;
+    case GUndoMsg::kRecordUndoFailedDialog: {
+        int32_t choice = GRecordUndoFailedChoice::kCancelAction;
+        GRunRecordUndoFailedDialog(&choice);
+        return choice;
+    }
+    case GUndoMsg::kPurgeUndo:
+        return PurgeUndo();
+    case GUndoMsg::kPurgeRedo:
+        return PurgeRedo();
+    case GUndoMsg::kEmptyUndoAndRedoStacks:
+        EmptyUndoAndRedo();
+        return 0;
     default:
         // The commands that are carried out by the brain but not built yet (File New, the
-        // preferences dialog, text export, tips, autoscale, undo and redo) answer 0.
+        // preferences dialog, text export, tips and autoscale) answer 0.
         return 0;
     }
 }

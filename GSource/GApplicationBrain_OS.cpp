@@ -2,15 +2,19 @@
 // cursor, the application folder).
 #include "GSource/GApplicationBrain.h"
 #include "GSource/GAssertCheck.h"
+#include "GSource/GFileRef.h"
 #include "GSource/GMainWindow.h"
 #include "GSource/GOSWindow.h"
+#include "GSource/GResourceStrings.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
 #include "Platform/ProcessExit.h"
 
 namespace {
 const char* const kSourceName = "GSource/GApplicationBrain_OS";
-}
+// "StartUp.QZ3"
+constexpr int kStartupFileNameString = 20008;
+}  // namespace
 
 void GApplicationBrain::OSQuit()
 {
@@ -56,4 +60,19 @@ std::string GApplicationBrain::GetApplicationFolder() const
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
         folder += '/';
     return folder;
+}
+
+void GApplicationBrain::MakeDefaultStartupFileRef(GFileRef* ref) const
+{
+    if (!AssertCheck(ref != nullptr, kSourceName, __LINE__))
+        return;
+    ref->SetPath(GetApplicationFolder() + LoadResourceString(kStartupFileNameString));
+}
+
+void GApplicationBrain::MakeDefaultFolderRef(GFileRef* ref) const
+{
+    if (!AssertCheck(ref != nullptr, kSourceName, __LINE__))
+        return;
+    ref->SetPath(GetApplicationFolder());
+    ref->SetIsFolder(true);
 }

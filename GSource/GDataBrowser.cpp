@@ -1,8 +1,15 @@
 #include "GSource/GDataBrowser.h"
 
+#include <memory>
+
+#include "GSource/GDataBrowserWindow.h"
+#include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 
-GDataBrowser::GDataBrowser(GStdObject* parent) : GStdObject(GObjectTypeCode::kDataBrowser, parent)
+GDataBrowser::GDataBrowser() = default;
+
+GDataBrowser::GDataBrowser(GStdObject* parent)
+    : GStdUndoObject(GObjectTypeCode::kDataBrowser, parent)
 {
     OSInitialize();
     IncrementBroadcastingCounter();
@@ -10,11 +17,28 @@ GDataBrowser::GDataBrowser(GStdObject* parent) : GStdObject(GObjectTypeCode::kDa
 
 GDataBrowser::~GDataBrowser() = default;
 
+GStdObject* GDataBrowser::Clone()
+{
+    CheckMemoryFailure();
+    std::unique_ptr<GDataBrowser> clone(new GDataBrowser());
+    CopyInto(clone.get());
+    return clone.release();
+}
+
 bool GDataBrowser::OSInitialize() { return true; }
 
-GDataBrowserState GDataBrowser::GetState() const { return GDataBrowserState{}; }
+bool GDataBrowser::IsVisible() const { return m_pWindow != nullptr && m_pWindow->IsVisible(); }
 
-void GDataBrowser::SetState(const GDataBrowserState&) {}
+GDataBrowserState GDataBrowser::GetState() const
+{
+    return IsVisible() ? m_pWindow->GetState() : GDataBrowserState{};
+}
+
+void GDataBrowser::SetState(const GDataBrowserState& state)
+{
+    if (m_pWindow != nullptr)
+        m_pWindow->SetState(state);
+}
 
 int32_t GDataBrowser::Message(int32_t message, void* data)
 {
@@ -29,6 +53,6 @@ int32_t GDataBrowser::Message(int32_t message, void* data)
             SetState(*static_cast<GDataBrowserState*>(data));
         return 0;
     default:
-        return GStdObject::Message(message, data);
+        return GStdUndoObject::Message(message, data);
     }
 }

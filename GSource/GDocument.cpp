@@ -1,12 +1,16 @@
 #include "GSource/GDocument.h"
 
+#include <memory>
+
 #include "GSource/GApplicationBrain.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GPage.h"
 
+GDocument::GDocument() = default;
+
 GDocument::GDocument(bool makeFirstPage)
-    : GStdObject(GObjectTypeCode::kDocument, GetApplicationBrain())
+    : GStdUndoObject(GObjectTypeCode::kDocument, GetApplicationBrain())
 {
     // Building a manager can run out of memory; the brain's construction handles it.
     CheckMemoryFailure();
@@ -15,6 +19,14 @@ GDocument::GDocument(bool makeFirstPage)
 }
 
 GDocument::~GDocument() = default;
+
+GStdObject* GDocument::Clone()
+{
+    CheckMemoryFailure();
+    std::unique_ptr<GDocument> clone(new GDocument());
+    CopyInto(clone.get());
+    return clone.release();
+}
 
 GPage* GDocument::GetCurrentPage()
 {
@@ -65,8 +77,11 @@ int32_t GDocument::Message(int32_t message, void* data)
         GPage* page = GetCurrentPage();
         return page != nullptr ? page->GetID() : 0;
     }
+    case GUndoMsg::kUndo:
+    case GUndoMsg::kRedo:
+        return GStdUndoObject::Message(message, data);
     default: {
-        const int32_t answer = GStdObject::Message(message, data);
+        const int32_t answer = GStdUndoObject::Message(message, data);
         return answer != 0 ? answer : SendMessageToChildren(message, data, false);
     }
     }

@@ -5,15 +5,19 @@
 
 #include <string>
 
-#include "GSource/GStdObject.h"
+#include "GSource/GStdUndoObject.h"
 
 class GPage;
 
-class GDocument : public GStdObject {
+class GDocument : public GStdUndoObject {
 public:
+    // An unfilled snapshot copy (Clone).
+    GDocument();
     // With makeFirstPage, the document also creates its first page and makes it current.
     explicit GDocument(bool makeFirstPage);
     ~GDocument() override;
+
+    GStdObject* Clone() override;
 
     void SetDirty(bool dirty) { m_bDirty = dirty; }
     bool IsDirty() const { return m_bDirty; }
@@ -34,7 +38,8 @@ public:
 
     // Dirty-flag messages (15 answers 1 when dirty), the current-page queries
     // (GPageMsg::kGetCurrentPageStdObjectPtr fills a GStdObject*, kGetCurrentPageID answers
-    // its identifier); other messages go to the base object, then to the pages.
+    // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
+    // the pages.
     int32_t Message(int32_t message, void* data) override;
 
 private:

@@ -3,7 +3,8 @@
 #include <new>
 #include <string>
 
-#include "GSource/GUserMessage.h"
+#include "GSource/GExceptionMessages.h"
+#include "GSource/GMessageBoxes.h"
 
 GException::GException() = default;
 
@@ -28,9 +29,7 @@ GException::~GException() = default;
 
 void ReportException(const std::exception& caught)
 {
-    constexpr std::size_t kMaxTextLength = 255;
-    std::string text = caught.what();
-    if (text.size() > kMaxTextLength)
-        text.resize(kMaxTextLength);
-    ShowUserMessageOK(text);
+    const std::string text = GetExceptionMessage(caught);
+    DeleteException(caught);
+    MessageBoxOK(text);
 }

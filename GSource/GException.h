@@ -38,6 +38,6 @@ private:
     int32_t m_nExtra = 0;
 };
 
-// Shows the caught exception's own error text (at most 255 characters) in an OK message
-// box. Used by the handlers that catch exhausted memory or a file error.
+// Shows the caught exception's own error text in an OK message box. Used by the handlers that
+// catch exhausted memory or a file error.
 void ReportException(const std::exception& caught);

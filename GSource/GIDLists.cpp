@@ -1,8 +1,13 @@
 #include "GSource/GIDLists.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <unordered_set>
+
+#include "GSource/GObjectLookup.h"
+#include "GSource/GObjectType.h"
+#include "GSource/GStdObject.h"
 
 namespace {
 
@@ -45,6 +50,17 @@ private:
     std::string_view m_Text;
     std::size_t m_Position = 0;
 };
+
+bool IsColumnLike(int32_t type)
+{
+    return type == GObjectTypeCode::kDataColumn || type == GObjectTypeCode::kFunctionModel;
+}
+
+void AddOnce(std::vector<int>& ids, int id)
+{
+    if (std::find(ids.begin(), ids.end(), id) == ids.end())
+        ids.push_back(id);
+}
 
 // Calls take(reader) once per announced entry while it answers true.
 template <class Take> void ReadCounted(const std::string& text, Take take)
@@ -142,4 +158,44 @@ std::vector<std::string> RemoveDuplicateStrings(const std::vector<std::string>& 
             result.push_back(value);
     }
     return result;
+}
+
+std::list<int> CleanListenerIDs(const std::list<int>& ids)
+{
+    std::list<int> live;
+    for (int id : ids) {
+        if (GetObjectPtrFromID(id) != nullptr)
+            live.push_back(id);
+    }
+    live.sort();
+    live.unique();
+    return live;
+}
+
+std::vector<int> CollectColumnIDsFromObjectRefs(const std::vector<GObjectRef>& refs)
+{
+    std::vector<int> columns;
+    for (const GObjectRef& ref : refs) {
+        if (IsColumnLike(ref.m_nType)) {
+            AddOnce(columns, ref.m_nID);
+        } else if (ref.m_nType == GObjectTypeCode::kDataSet) {
+            GStdObject* dataSet = GetDataObjectPtr(ref.m_nID);
+            if (dataSet == nullptr)
+                continue;
+            for (GStdObject* child : dataSet->GetChildren()) {
+                if (child != nullptr && IsColumnLike(child->GetType()))
+                    AddOnce(columns, child->GetID());
+            }
+        }
+    }
+    return columns;
+}
+
+std::vector<int> CollectColumnIDsFromIDs(const std::vector<int>& ids)
+{
+    std::vector<GObjectRef> refs;
+    refs.reserve(ids.size());
+    for (int id : ids)
+        refs.push_back(GObjectRef { GetDataObjectType(id), id });
+    return CollectColumnIDsFromObjectRefs(refs);
 }

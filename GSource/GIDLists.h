@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "GSource/GObjectRef.h"
+
 // Copies in order; empty for a null or empty argument.
 std::vector<int> IntListToVector(const std::list<int>* ids);
 std::list<int> IntVectorToList(const std::vector<int>* ids);
@@ -25,3 +27,13 @@ std::vector<std::pair<int, int>> TextToIntPairVector(const std::string& text);
 // Values without repeats, first occurrences kept in order.
 std::vector<int> RemoveDuplicateInts(const std::vector<int>& values);
 std::vector<std::string> RemoveDuplicateStrings(const std::vector<std::string>& values);
+
+// The identifiers that still name a live object, ascending, without repeats.
+std::list<int> CleanListenerIDs(const std::list<int>& ids);
+
+// The columns and function models that dropped data-browser items stand for, in order of first
+// appearance without repeats: a data set stands for its columns and function models, a column
+// or function model for itself; other items add nothing.
+std::vector<int> CollectColumnIDsFromObjectRefs(const std::vector<GObjectRef>& refs);
+// The same for identifiers, each with the type of the data object it names.
+std::vector<int> CollectColumnIDsFromIDs(const std::vector<int>& ids);

@@ -6,7 +6,7 @@
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectType.h"
 #include "GSource/GResourceStrings.h"
-#include "GSource/GUserMessage.h"
+#include "GSource/GMessageBoxes.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEException.h"
 #include "Pace/PACENaN.h"
@@ -128,7 +128,10 @@ int32_t GMathEngine::Message(int32_t message, void* data)
             m_pEngine->Execute(*static_cast<std::string*>(data));
         return 0;
     }
-    return GStdObject::Message(message, data);
+    // Anything else is the base object's; the math engine holds no children of its own, but
+    // whatever is placed under it hears the message as under the other managers.
+    const int32_t answer = GStdObject::Message(message, data);
+    return answer != 0 ? answer : SendMessageToChildren(message, data, false);
 }
 
 // ---- Engine state ----
@@ -276,7 +279,7 @@ int GMathEngine::EvaluateFunction(int wordID, const std::vector<PACE::WordValue>
         *result = m_pEngine->EvaluateFunction(wordID, arguments);
         return m_pEngine->HasErrors() ? -1 : 0;
     } catch (const PACE::Exception& exception) {
-        ShowUserMessageOK(exception.message.empty() ? LoadResourceString(kMsgCannotInterpretFunction)
+        MessageBoxOK(exception.message.empty() ? LoadResourceString(kMsgCannotInterpretFunction)
                                                     : exception.message);
         return -1;
     } catch (...) {

@@ -33,7 +33,7 @@ public:
 
     // GTempMsg::kParseCommand (data: std::string* holding an engine line, may be null): runs
     // the line; its value and display text are dropped, error texts are collected. Answers 0.
-    // Every other message goes to the base object.
+    // Every other message goes to the base object, then to any children.
     int32_t Message(int32_t message, void* data) override;
 
     // ---- Engine state ----

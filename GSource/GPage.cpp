@@ -1,11 +1,23 @@
 #include "GSource/GPage.h"
 
+#include <memory>
+
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 
-GPage::GPage(int32_t type, GStdObject* parent) : GStdObject(type, parent) {}
+GPage::GPage() = default;
+
+GPage::GPage(int32_t type, GStdObject* parent) : GStdUndoObject(type, parent) {}
 
 GPage::~GPage() = default;
+
+GStdObject* GPage::Clone()
+{
+    CheckMemoryFailure();
+    std::unique_ptr<GPage> clone(new GPage());
+    CopyInto(clone.get());
+    return clone.release();
+}
 
 void GPage::SetCurrentSubTarget(GObjectRef subTarget)
 {
@@ -30,8 +42,14 @@ int32_t GPage::Message(int32_t message, void* data)
     case GViewMsg::kRefresh:
         Invalidate();
         return 0;
+    case GUndoMsg::kRemoveOldestUndo:
+        RemoveOldestUndo();
+        return 0;
+    case GUndoMsg::kUndo:
+    case GUndoMsg::kRedo:
+        return GStdUndoObject::Message(message, data);
     default: {
-        const int32_t answer = GStdObject::Message(message, data);
+        const int32_t answer = GStdUndoObject::Message(message, data);
         return answer != 0 ? answer : SendMessageToChildren(message, data, false);
     }
     }

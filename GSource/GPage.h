@@ -6,12 +6,16 @@
 #include <string>
 
 #include "GSource/GObjectRef.h"
-#include "GSource/GStdObject.h"
+#include "GSource/GStdUndoObject.h"
 
-class GPage : public GStdObject {
+class GPage : public GStdUndoObject {
 public:
+    // An unfilled snapshot copy (Clone).
+    GPage();
     GPage(int32_t type, GStdObject* parent);
     ~GPage() override;
+
+    GStdObject* Clone() override;
 
     // The object being edited on the page.
     GObjectRef GetCurrentSubTarget() const { return m_CurrentSubTarget; }
@@ -24,7 +28,8 @@ public:
     void Invalidate();
 
     // GCoreMsg::kGetDeepCurrentTarget: data is a GObjectRef that receives the sub-target; 1.
-    // GViewMsg::kRefresh: repaints. Other messages: the base object, then the page objects.
+    // GViewMsg::kRefresh: repaints. GUndoMsg::kRemoveOldestUndo: drops the oldest undo record.
+    // Other messages: the undoable base, then (except Undo and Redo) the page objects.
     int32_t Message(int32_t message, void* data) override;
 
 private:

@@ -1,17 +1,29 @@
 #include "GSource/GSourceServer.h"
 
+#include <memory>
+
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectRef.h"
 
+GSourceServer::GSourceServer() = default;
+
 GSourceServer::GSourceServer(GStdObject* parent)
-    : GStdObject(GObjectTypeCode::kSourceServer, parent)
+    : GStdUndoObject(GObjectTypeCode::kSourceServer, parent)
 {
     // Building a manager can run out of memory; the brain's construction handles it.
     CheckMemoryFailure();
 }
 
 GSourceServer::~GSourceServer() = default;
+
+GStdObject* GSourceServer::Clone()
+{
+    CheckMemoryFailure();
+    std::unique_ptr<GSourceServer> clone(new GSourceServer());
+    CopyInto(clone.get());
+    return clone.release();
+}
 
 void GSourceServer::DeleteAllSources()
 {
@@ -31,7 +43,9 @@ int32_t GSourceServer::Message(int32_t message, void* data)
             return -1;
         return DeleteChild(static_cast<GObjectRef*>(data)->m_nID) ? 1 : 0;
     }
-    const int32_t answer = GStdObject::Message(message, data);
+    if (message == GUndoMsg::kUndo || message == GUndoMsg::kRedo)
+        return GStdUndoObject::Message(message, data);
+    const int32_t answer = GStdUndoObject::Message(message, data);
     return answer != 0 ? answer : SendMessageToChildren(message, data, false);
 }
 

@@ -5,6 +5,7 @@
 #include "GSource/GStdObject.h"
 
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "GSource/GAllocateStdObjectRequest.h"
@@ -103,11 +104,9 @@ void GStdObject::CopyOptionsFrom(GStdObject* source) { CopyFrom(source); }
 GStdObject* GStdObject::Clone()
 {
     CheckMemoryFailure();
-    GStdObject* clone = new GStdObject();
-    if (!AssertCheck(clone != nullptr, kSourceName, __LINE__))
-        return nullptr;
-    CopyInto(clone);
-    return clone;
+    std::unique_ptr<GStdObject> clone(new GStdObject());
+    CopyInto(clone.get());
+    return clone.release();
 }
 
 void GStdObject::CopyInto(GStdObject* target)

@@ -64,6 +64,13 @@ public:
     virtual bool IsOSInitialized();
     virtual bool OSInitialize();
     virtual bool IsUndoSnapshot();
+    // Writes the ID and BroadcastTo elements that open every object's element.
+    virtual void WriteToXMBL(std::ostream& out);
+    // Reads elements until Stop, the object's own end tag or the end of the stream.
+    virtual void ReadFromXMBL(GFileIO& reader);
+    // Handles one element whose begin tag was just read; false when it is not handled (the
+    // read loop then skips it). The base handles ID, BroadcastTo and the end tag.
+    virtual bool ReadElement(GFileIO& reader, int32_t tag);
     virtual void PrepareForRead();
 
     // ---- Accessors ----

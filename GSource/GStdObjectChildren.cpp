@@ -1,14 +1,22 @@
 // GStdObject: the child list and sub-tree operations (insert, delete, replace, clone, search,
 // collect, send).
 #include <algorithm>
+#include <memory>
+#include <new>
 
+#include "GSource/GApplicationBrain.h"
 #include "GSource/GAssertCheck.h"
 #include "GSource/GMessageID.h"
+#include "GSource/GMessageBoxes.h"
+#include "GSource/GPage.h"
 #include "GSource/GStdObject.h"
+#include "GSource/GStdUndoObject.h"
 
 namespace {
 const char* const kSourceName = "GSource/GStdObject";
-}
+// "Not enough free memory to continue.  Close all other open applications and try again."
+constexpr int kNotEnoughMemoryString = 20357;
+}  // namespace
 
 // ---- Structure ----
 
@@ -90,14 +98,106 @@ void GStdObject::ReplaceChildren(GStdObjectList newChildren)
 GStdObjectList GStdObject::CloneChildren()
 {
     GStdObjectList clones;
-    for (GStdObject* child : m_Children) {
-        if (child == nullptr || !child->IsCloneable())
-            continue;
-        GStdObject* clone = child->Clone();
-        if (AssertCheck(clone != nullptr, kSourceName, __LINE__))
-            clones.push_back(clone);
+    try {
+        for (GStdObject* child : m_Children) {
+            if (child == nullptr || !child->IsCloneable())
+                continue;
+            GStdObject* clone = child->Clone();
+            if (AssertCheck(clone != nullptr, kSourceName, __LINE__))
+                clones.push_back(clone);
+        }
+    } catch (...) {
+        // Running out of memory halfway leaves no clones behind.
+        for (GStdObject* clone : clones)
+            delete clone;
+        throw;
     }
     return clones;
+}
+
+namespace {
+GStdObject* FindTwin(GStdObjectList& list, int32_t id)
+{
+    for (GStdObject* object : list) {
+        if (object != nullptr && object->GetID() == id)
+            return object;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** objectBeingRestored)
+{
+    if (!AssertCheck(snapshotChildren != nullptr, kSourceName, __LINE__))
+        return;
+
+    // Live children with a twin in the snapshot take its state; cloneable children without
+    // one were made after the snapshot and go; the others stay in the list for now.
+    auto it = m_Children.begin();
+    while (it != m_Children.end()) {
+        GStdObject* child = *it;
+        if (child == nullptr) {
+            ++it;
+            continue;
+        }
+        if (GStdObject* twin = FindTwin(*snapshotChildren, child->GetID())) {
+            child->Message(GCoreMsg::kDisableBroadcasting, nullptr);
+            child->CopyDataFrom(twin);
+            child->SetTagged(true);
+            ++it;
+        } else if (child->IsCloneable()) {
+            AssertCheck(dynamic_cast<GStdUndoObject*>(child) != nullptr, kSourceName, __LINE__);
+            int32_t removed = GUndoState::kBeingRemoved;
+            child->Message(GUndoMsg::kSetUndoState, &removed);
+            it = m_Children.erase(it);
+            child->SetBroadcastingCounter(-1);
+            delete child;
+        } else {
+            ++it;
+        }
+    }
+
+    // The new list follows the snapshot's order; objects deleted since are made again.
+    GStdObjectList restored;
+    for (GStdObject* snapshot : *snapshotChildren) {
+        if (snapshot == nullptr)
+            continue;
+        if (GStdObject* twin = FindTwin(m_Children, snapshot->GetID())) {
+            m_Children.remove(twin);
+            restored.push_back(twin);
+            continue;
+        }
+        try {
+            std::unique_ptr<GStdObject> made(AllocateObjectOfType(snapshot->GetType()));
+            if (!AssertCheck(made != nullptr, kSourceName, __LINE__))
+                continue;
+            if (objectBeingRestored != nullptr)
+                *objectBeingRestored = made.get();
+            made->Message(GCoreMsg::kDisableBroadcasting, nullptr);
+            GApplicationBrain* brain = GetApplicationBrainPtr();
+            made->SetParent(brain != nullptr ? brain->GetCurrentPage() : nullptr);
+            made->CopyDataFrom(snapshot);
+            if (!made->IsOSInitialized())
+                made->OSInitialize();
+            made->SetTagged(true);
+            if (objectBeingRestored != nullptr)
+                *objectBeingRestored = nullptr;
+            made->SetParent(this);
+            restored.push_back(made.release());
+        } catch (const std::bad_alloc&) {
+            if (objectBeingRestored != nullptr)
+                *objectBeingRestored = nullptr;
+            MessageBoxOK(kNotEnoughMemoryString);
+        }
+    }
+
+    // Children that take no part in snapshots (most data sources) stay, unchanged, after the
+    // restored ones in their previous order; dropping them from the list would lose them.
+    restored.splice(restored.end(), m_Children);
+    m_Children = std::move(restored);
+
+    int32_t liveState = GUndoState::kLive;
+    SendMessageToChildren(GUndoMsg::kSetUndoState, &liveState, false);
 }
 
 // ---- Queries ----

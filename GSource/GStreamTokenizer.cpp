@@ -23,3 +23,8 @@ bool GStreamTokenizer::IsDelimiter(char c) const
 {
     return m_Delimiters.find(c) != std::string::npos;
 }
+
+void GStreamTokenizer::SetDelimiters(std::string delimiters)
+{
+    m_Delimiters = std::move(delimiters);
+}

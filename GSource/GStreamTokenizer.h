@@ -19,6 +19,10 @@ public:
 
     bool IsDelimiter(char c) const;
 
+    // Replaces the delimiter set; reading goes on where it stopped, so a reader can take a line
+    // with one set and its fields with another.
+    void SetDelimiters(std::string delimiters);
+
 private:
     std::istreambuf_iterator<char> m_Current;
     std::istreambuf_iterator<char> m_End;

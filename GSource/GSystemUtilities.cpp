@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "GSource/GAssertCheck.h"
+#include "GSource/GFileRef.h"
 #include "GSource/GRandom.h"
 #include "GSource/GResourceStrings.h"
 #include "Platform/SystemAccount.h"
@@ -53,6 +56,12 @@ std::string MakeFileIDString()
     int second = RandomNumber();
     return GetDateTimeString() + GetRegisteredOwner() + std::to_string(second)
         + std::to_string(first);
+}
+
+void SetCurrentFolder(const GFileRef& folder)
+{
+    std::error_code error;
+    std::filesystem::current_path(folder.GetPath(), error);
 }
 
 void SleepMilliseconds(int milliseconds)

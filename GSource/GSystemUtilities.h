@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+class GFileRef;
+
 // A local time in the classic 24-character layout, as "Wed Jan 02 02:03:55 1980": day and month
 // names in English, the day of the month with two digits.
 std::string DateTimeText(const std::tm& localTime);
@@ -19,6 +21,9 @@ std::string GetRegisteredOwner();
 // The identity text of a new document: GetDateTimeString, GetRegisteredOwner, then two numbers
 // of the program's random sequence, the second drawn before the first, without separators.
 std::string MakeFileIDString();
+
+// Makes the reference's path the process's current folder; nothing when that cannot be done.
+void SetCurrentFolder(const GFileRef& folder);
 
 // Suspends the thread; nothing for zero or less.
 void SleepMilliseconds(int milliseconds);

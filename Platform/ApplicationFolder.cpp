@@ -1,28 +1,28 @@
 #include "Platform/ApplicationFolder.h"
 
 #include "Platform/Posix/PosixApplicationFolder.h"
+#include "Platform/ServiceSlot.h"
 
 namespace Platform {
 namespace {
-ApplicationFolder* g_pApplicationFolder = nullptr;
-
 PosixApplicationFolder& RealApplicationFolder()
 {
     static PosixApplicationFolder real;
     return real;
 }
+
+ServiceSlot<ApplicationFolder>& Slot()
+{
+    static ServiceSlot<ApplicationFolder> slot(RealApplicationFolder());
+    return slot;
+}
 }  // namespace
 
-ApplicationFolder& GetApplicationFolder()
-{
-    if (g_pApplicationFolder != nullptr)
-        return *g_pApplicationFolder;
-    return RealApplicationFolder();
-}
+ApplicationFolder& GetApplicationFolder() { return Slot().Get(); }
 
-void SetApplicationFolder(ApplicationFolder* implementation)
+ApplicationFolder* InstallApplicationFolder(ApplicationFolder* implementation)
 {
-    g_pApplicationFolder = implementation;
+    return Slot().Install(implementation);
 }
 
 void RecordStartupFolder() { RealApplicationFolder().Record(); }

@@ -1,5 +1,5 @@
 // The application folder: the process's current directory as it was when the program
-// started, recorded once. Tests register a stand-in that answers a folder of their choice.
+// started, recorded once. Tests install a stand-in that answers a folder of their choice.
 #pragma once
 
 #include <string>
@@ -17,11 +17,11 @@ public:
 // The longest folder path that is recorded; a longer one is recorded as empty.
 inline constexpr std::size_t kMaxRecordedFolderLength = 512;
 
-// The registered implementation, or the real one when none is registered.
+// The installed implementation; without one, the folder recorded from the current directory.
 ApplicationFolder& GetApplicationFolder();
-// Registers an implementation (not owned); null restores the real one.
-void SetApplicationFolder(ApplicationFolder* implementation);
-// Records the current directory now as the application folder of the real implementation.
+// Installs an implementation (not owned; null uninstalls) and returns the previous one.
+ApplicationFolder* InstallApplicationFolder(ApplicationFolder* implementation);
+// Records the current directory now as the folder of the real implementation.
 // The shell calls it at start-up; without the call the folder is recorded at its first use.
 void RecordStartupFolder();
 

@@ -1,24 +1,30 @@
 #include "Platform/CursorDisplay.h"
 
+#include "Platform/ServiceSlot.h"
+
 namespace Platform {
 namespace {
-// Used when no window system is attached (tests, start-up before the shell registers).
-class SilentCursorDisplay : public CursorDisplay {
+// Stands in while no window system is attached (tests, start-up before the shell installs).
+class SilentCursorDisplay final : public CursorDisplay {
 public:
     void ShowCursorResource(int) override {}
     void ShowWaitCursor() override {}
     void ClearCursor() override {}
 };
 
-CursorDisplay* g_pCursorDisplay = nullptr;
+ServiceSlot<CursorDisplay>& Slot()
+{
+    static SilentCursorDisplay standIn;
+    static ServiceSlot<CursorDisplay> slot(standIn);
+    return slot;
+}
 }  // namespace
 
-CursorDisplay& GetCursorDisplay()
-{
-    static SilentCursorDisplay silent;
-    return g_pCursorDisplay != nullptr ? *g_pCursorDisplay : silent;
-}
+CursorDisplay& GetCursorDisplay() { return Slot().Get(); }
 
-void SetCursorDisplay(CursorDisplay* implementation) { g_pCursorDisplay = implementation; }
+CursorDisplay* InstallCursorDisplay(CursorDisplay* implementation)
+{
+    return Slot().Install(implementation);
+}
 
 }  // namespace Platform

@@ -1,6 +1,6 @@
 // The mouse cursor. The core picks the cursor by the resource number of the program's own
-// cursor image (or the system's wait cursor, or none); the shell registers an implementation
-// that maps the numbers to real cursors. Without a registered one nothing is shown.
+// cursor image (or the system's wait cursor, or none); the shell installs an implementation
+// that maps the numbers to real cursors.
 #pragma once
 
 namespace Platform {
@@ -16,9 +16,9 @@ public:
     virtual void ClearCursor() = 0;
 };
 
-// The registered implementation, or one that does nothing when none is registered.
+// The installed implementation; without one, nothing is shown.
 CursorDisplay& GetCursorDisplay();
-// Registers an implementation (not owned); null restores the one that does nothing.
-void SetCursorDisplay(CursorDisplay* implementation);
+// Installs an implementation (not owned; null uninstalls) and returns the previous one.
+CursorDisplay* InstallCursorDisplay(CursorDisplay* implementation);
 
 }  // namespace Platform

@@ -1,21 +1,27 @@
 #include "Platform/MemoryCheck.h"
 
+#include "Platform/ServiceSlot.h"
+
 namespace Platform {
 namespace {
-class NoMemoryCheck : public MemoryCheck {
+class NoMemoryCheck final : public MemoryCheck {
 public:
     void TestMemory() override {}
 };
 
-MemoryCheck* g_pMemoryCheck = nullptr;
-}  // namespace
-
-MemoryCheck& GetMemoryCheck()
+ServiceSlot<MemoryCheck>& Slot()
 {
     static NoMemoryCheck real;
-    return g_pMemoryCheck != nullptr ? *g_pMemoryCheck : real;
+    static ServiceSlot<MemoryCheck> slot(real);
+    return slot;
 }
+}  // namespace
 
-void SetMemoryCheck(MemoryCheck* implementation) { g_pMemoryCheck = implementation; }
+MemoryCheck& GetMemoryCheck() { return Slot().Get(); }
+
+MemoryCheck* InstallMemoryCheck(MemoryCheck* implementation)
+{
+    return Slot().Install(implementation);
+}
 
 }  // namespace Platform

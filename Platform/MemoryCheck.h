@@ -1,5 +1,5 @@
 // The memory test that the core runs before it builds objects (CheckMemoryFailure). The real
-// check does nothing: a failed allocation shows itself as std::bad_alloc. Tests register a
+// check does nothing: a failed allocation shows itself as std::bad_alloc. Tests install a
 // check that throws std::bad_alloc on a chosen call, to drive the out-of-memory paths.
 #pragma once
 
@@ -12,9 +12,9 @@ public:
     virtual void TestMemory() = 0;
 };
 
-// The registered check, or the real one (which does nothing) when none is registered.
+// The installed check; without one, the real check, which does nothing.
 MemoryCheck& GetMemoryCheck();
-// Registers a check (not owned); null restores the real one.
-void SetMemoryCheck(MemoryCheck* implementation);
+// Installs a check (not owned; null uninstalls) and returns the previous one.
+MemoryCheck* InstallMemoryCheck(MemoryCheck* implementation);
 
 }  // namespace Platform

@@ -1,18 +1,19 @@
 #include "Platform/ProcessExit.h"
 
 #include "Platform/Posix/PosixProcessExit.h"
+#include "Platform/ServiceSlot.h"
 
 namespace Platform {
 namespace {
-ProcessExit* g_pProcessExit = nullptr;
-}
-
-ProcessExit& GetProcessExit()
+ServiceSlot<ProcessExit>& Slot()
 {
     static PosixProcessExit real;
-    return g_pProcessExit != nullptr ? *g_pProcessExit : real;
+    static ServiceSlot<ProcessExit> slot(real);
+    return slot;
 }
+}  // namespace
 
-void SetProcessExit(ProcessExit* implementation) { g_pProcessExit = implementation; }
+ProcessExit& GetProcessExit() { return Slot().Get(); }
+ProcessExit* InstallProcessExit(ProcessExit* implementation) { return Slot().Install(implementation); }
 
 }  // namespace Platform

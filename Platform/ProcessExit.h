@@ -11,9 +11,9 @@ public:
     virtual void Exit(int code) = 0;
 };
 
-// The registered implementation, or the real one when none is registered.
+// The installed implementation; without one, the real exit.
 ProcessExit& GetProcessExit();
-// Registers an implementation (not owned); null restores the real one.
-void SetProcessExit(ProcessExit* implementation);
+// Installs an implementation (not owned; null uninstalls) and returns the previous one.
+ProcessExit* InstallProcessExit(ProcessExit* implementation);
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include "GSource/GAssertCheck.h"
 #include "GSource/GRGBColor.h"
 #include "GSource/GXMBLTag.h"
+#include "tests/support/DocumentStreamSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -204,31 +205,26 @@ struct ReadRecord {
 
 TEST(GFileIOReading, WrittenElementsReadBackWithLfOrCrLf)
 {
-    GFileIO resetDepth;
-    std::ostringstream out;
-    GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
-    WriteLeaf(out, GXMBLTag::kID, " 105 ");
-    WriteLeaf(out, GXMBLTag::kDataSetName, "T < 5 \u00B0C");
-    WriteLeaf(out, GXMBLTag::kLocked, "1");
-    GFileIO::WriteBeginTag(out, GXMBLTag::kFont, true);
-    WriteLeaf(out, GXMBLTag::kSize, " 12 ");
-    GFileIO::WriteEndTag(out, GXMBLTag::kFont, true);
-    out << "  <FromANewerVersion>\n    <ID> 1 </ID>\n  </FromANewerVersion>\n";
-    GFileIO::WriteEndTag(out, GXMBLTag::kDataSet, true);
-    const std::string lf = out.str();
+    const std::string lf = WriteDocumentText([](std::ostream& out) {
+        GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
+        WriteLeaf(out, GXMBLTag::kID, " 105 ");
+        WriteLeaf(out, GXMBLTag::kDataSetName, "T < 5 \u00B0C");
+        WriteLeaf(out, GXMBLTag::kLocked, "1");
+        GFileIO::WriteBeginTag(out, GXMBLTag::kFont, true);
+        WriteLeaf(out, GXMBLTag::kSize, " 12 ");
+        GFileIO::WriteEndTag(out, GXMBLTag::kFont, true);
+        out << "  <FromANewerVersion>\n    <ID> 1 </ID>\n  </FromANewerVersion>\n";
+        GFileIO::WriteEndTag(out, GXMBLTag::kDataSet, true);
+    });
     ASSERT_EQ(lf.find('\r'), std::string::npos);
-
-    std::string crlf;
-    for (const char c : lf)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
 
     const std::vector<std::string> expected = {
         "ID= 105 ", "DataSetName=T < 5 \u00B0C", "skipped 79", "Size= 12 ", "end Font",
         "skipped -2", "end DataSet", "end document"};
-    for (const std::string& text : {lf, crlf}) {
+    for (const std::string& text : {lf, WithCrLf(lf)}) {
         SinkRecorder sink;
-        std::istringstream stream(text);
-        GFileIO reader(&stream);
+        DocumentTextReader input(text);
+        GFileIO& reader = input.Reader();
         ReadRecord record;
         ASSERT_EQ(reader.ReadTag(), GXMBLTag::kDataSet);
         record.ReadBlock(reader, "DataSet");

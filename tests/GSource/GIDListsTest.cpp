@@ -4,6 +4,12 @@
 
 #include <clocale>
 
+#include "GSource/GDataWorld.h"
+#include "GSource/GObjectType.h"
+#include "GSource/GTemporaryObjects.h"
+#include "tests/support/CoreFixture.h"
+#include "tests/support/RecordingObject.h"
+
 namespace {
 
 TEST(IDLists, TextIsTheCountThenEveryValueEachFollowedByABlank)
@@ -75,6 +81,53 @@ TEST(IDLists, DuplicatesAreRemovedKeepingFirstOccurrences)
     EXPECT_EQ(RemoveDuplicateInts({}), std::vector<int>());
     EXPECT_EQ(RemoveDuplicateStrings({ "b", "a", "b", "", "" }),
         (std::vector<std::string> { "b", "a", "" }));
+}
+
+class IDListsWithObjects : public CoreFixture {
+protected:
+    // An object of the type, a child of the parent.
+    RecordingObject* AddObject(int32_t type, GStdObject* parent)
+    {
+        auto* object = new RecordingObject(type, parent);
+        parent->AddChild(object);
+        return object;
+    }
+};
+
+TEST_F(IDListsWithObjects, CleanListenerIDsKeepsLiveObjectsSortedOnce)
+{
+    RecordingObject* listener = AddObject(GObjectTypeCode::kPage, Brain()->GetTemporaryObjects());
+    listener->SetID(9, false);
+    // 3 is the document; 42 names nothing.
+    EXPECT_EQ(CleanListenerIDs({ 9, 3, 9, 42 }), (std::list<int> { 3, 9 }));
+    EXPECT_EQ(CleanListenerIDs({}), std::list<int>());
+}
+
+TEST_F(IDListsWithObjects, DataSetsStandForTheirColumnsAndFunctionModels)
+{
+    GStdObject* world = Brain()->GetDataWorld();
+    ASSERT_NE(world, nullptr);
+    RecordingObject* set = AddObject(GObjectTypeCode::kDataSet, world);
+    RecordingObject* x = AddObject(GObjectTypeCode::kDataColumn, set);
+    RecordingObject* model = AddObject(GObjectTypeCode::kFunctionModel, set);
+    AddObject(GObjectTypeCode::kPage, set); // neither column nor model
+    RecordingObject* y = AddObject(GObjectTypeCode::kDataColumn, set);
+    RecordingObject* other = AddObject(GObjectTypeCode::kDataSet, world);
+    RecordingObject* z = AddObject(GObjectTypeCode::kDataColumn, other);
+
+    std::vector<GObjectRef> refs {
+        { GObjectTypeCode::kDataColumn, y->GetID() },
+        { GObjectTypeCode::kDataSet, set->GetID() },
+        { GObjectTypeCode::kPage, other->GetID() },
+        { GObjectTypeCode::kFunctionModel, model->GetID() },
+        { GObjectTypeCode::kDataSet, 99999 },
+    };
+    EXPECT_EQ(CollectColumnIDsFromObjectRefs(refs),
+        (std::vector<int> { y->GetID(), x->GetID(), model->GetID() }));
+    EXPECT_EQ(CollectColumnIDsFromObjectRefs({}), std::vector<int>());
+
+    EXPECT_EQ(CollectColumnIDsFromIDs({ z->GetID(), set->GetID(), 99999, z->GetID() }),
+        (std::vector<int> { z->GetID(), x->GetID(), model->GetID(), y->GetID() }));
 }
 
 } // namespace

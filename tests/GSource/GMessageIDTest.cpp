@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "GSource/GResourceStrings.h"
-
 namespace {
 
 struct FamilyExpectation {
@@ -30,24 +28,6 @@ const FamilyExpectation kFamilies[] = {
     { "GUndoMsg", 7001, 7016, IsUndoMessage, 14, 2 },
     { "GViewMsg", 8000, 8031, IsViewMessage, 27, 6 },
 };
-
-// Rows of the data file that carry a caption, per family; compared with the expected counts so
-// that a lost caption row shows even where the string table has no text for it yet.
-int CaptionRowsOf(const std::string& family)
-{
-    int count = 0;
-#define TABULIX_MESSAGE_FAMILY(family, shortName, first, last)
-#define TABULIX_MESSAGE(fam, constant, id, captionString)                                          \
-    if (family == #fam && (captionString) != 0)                                                    \
-        ++count;
-#define TABULIX_UNNAMED_MESSAGE(fam, constant, id, captionString)                                  \
-    TABULIX_MESSAGE(fam, constant, id, captionString)
-#include "GSource/GMessageTable.inc"
-#undef TABULIX_MESSAGE_FAMILY
-#undef TABULIX_MESSAGE
-#undef TABULIX_UNNAMED_MESSAGE
-    return count;
-}
 
 class GMessageIDTest : public ::testing::Test {
 protected:
@@ -94,12 +74,15 @@ TEST(GMessageIDTables, AreEmptyUntilBuilt)
     EXPECT_FALSE(IsRegisteredMessage(1024));
 }
 
-TEST_F(GMessageIDTest, EachFamilyHasAllItsNamesAndCaptionRows)
+TEST_F(GMessageIDTest, EachFamilyHasAllItsNamesAndCaptions)
 {
     for (const FamilyExpectation& family : kFamilies) {
         SCOPED_TRACE(family.family);
         int names = 0;
+        int captions = 0;
         for (GMessageID id = family.first; id <= family.last; ++id) {
+            if (!GetMessageDescription(id).empty())
+                ++captions;
             std::string name = GetMessageName(id);
             if (name.empty())
                 continue;
@@ -108,7 +91,7 @@ TEST_F(GMessageIDTest, EachFamilyHasAllItsNamesAndCaptionRows)
             EXPECT_EQ(GetMessageID(name), id) << name;
         }
         EXPECT_EQ(names, family.names);
-        EXPECT_EQ(CaptionRowsOf(family.family), family.captions);
+        EXPECT_EQ(captions, family.captions);
         EXPECT_TRUE(IsRegisteredMessage(family.first));
         EXPECT_TRUE(IsRegisteredMessage(family.last));
     }
@@ -169,41 +152,151 @@ TEST_F(GMessageIDTest, FamilyLookupsDoNotReachUnnamedIdentifiers)
     EXPECT_EQ(GetDataMsgID("GCoreMsg::kFileQuit"), 0);
 }
 
-TEST_F(GMessageIDTest, DescriptionsFollowTheCaptionTable)
+TEST_F(GMessageIDTest, EveryCaptionHasItsText)
 {
     struct Case {
         GMessageID id;
-        int captionString;
+        const char* caption;
     };
     const Case cases[] = {
-        { 18, 20528 },
-        { 22, 20533 },
-        { 23, 20533 },
-        { 27, 20538 },
-        { 1000, 20528 },
-        { 1001, 20540 },
-        { 1054, 20540 },
-        { 1055, 20553 },
-        { 2012, 20524 },
-        { 3005, 20522 },
-        { 4010, 20584 },
-        { 4053, 20438 },
-        { 5015, 20517 },
-        { 6011, 20598 },
-        { 6012, 20598 },
-        { 6048, 20699 },
-        { 6076, 20734 },
-        { 7001, 20526 },
-        { 7003, 20527 },
-        { 8031, 20704 },
-        { 50019, 20705 },
+        { 18, "Cut" },
+        { 20, "Paste" },
+        { 21, "Clear" },
+        { 22, "Delete" },
+        { 23, "Delete" },
+        { 26, "Duplicate" },
+        { 27, "StrikeThrough Data Cells" },
+        { 28, "Restore Data Cells" },
+        { 1000, "Cut" },
+        { 1001, "Create New Data Set" },
+        { 1002, "Create New Manual Column" },
+        { 1003, "Create New Calculated Column" },
+        { 1004, "Edit Column" },
+        { 1005, "Edit Columns" },
+        { 1006, "Column Options" },
+        { 1007, "Delete Column" },
+        { 1008, "Sort Data Set" },
+        { 1009, "Edit Data Set" },
+        { 1010, "Get Selected Data Sets" },
+        { 1011, "Clear All Data" },
+        { 1054, "Create New Data Set" },
+        { 1055, "Delete Data Set or Column" },
+        { 2010, "Page Setup" },
+        { 2011, "User Preferences" },
+        { 2012, "File Settings" },
+        { 3000, "Import From TI Calculator" },
+        { 3001, "Import From Xandel" },
+        { 3004, "Print Options" },
+        { 3005, "Print Preview" },
+        { 4000, "Create New Cartesian Graph" },
+        { 4001, "Create New Histogram Graph" },
+        { 4002, "Create New FFT Graph" },
+        { 4003, "Graph Options" },
+        { 4004, "X-Axis Settings" },
+        { 4005, "Y-Axis Settings" },
+        { 4006, "Polar Graph Options" },
+        { 4007, "Histogram Graph Options" },
+        { 4008, "Pie Graph Options" },
+        { 4009, "FFT Graph Options" },
+        { 4010, "Create New Cartesian Graph" },
+        { 4011, "Create New Polar Graph" },
+        { 4012, "Create New Histogram Graph" },
+        { 4015, "Examine" },
+        { 4016, "Examine" },
+        { 4018, "Tangent" },
+        { 4019, "Tangent" },
+        { 4021, "Integral" },
+        { 4022, "Statistics" },
+        { 4023, "Legend" },
+        { 4024, "Legend" },
+        { 4026, "Linear Fit" },
+        { 4027, "Curve Fit" },
+        { 4028, "Interpolate" },
+        { 4029, "Interpolate" },
+        { 4030, "Interpolate" },
+        { 4031, "Zoom In" },
+        { 4032, "Zoom Out" },
+        { 4033, "Autoscale" },
+        { 4036, "Change Graph X Min" },
+        { 4037, "Change Graph X Max" },
+        { 4038, "Graph Axis Range Change" },
+        { 4039, "Graph Selection Changed" },
+        { 4048, "Helper Object" },
+        { 4053, "Bin Size Change" },
+        { 5015, "Import Text" },
+        { 6003, "Oval Options" },
+        { 6004, "Rectangle Options" },
+        { 6005, "Table Options" },
+        { 6006, "Text Options" },
+        { 6007, "Helper Examine Options" },
+        { 6008, "Helper Legend Options" },
+        { 6009, "Helper Linear Fit Options" },
+        { 6010, "Helper Curve Fit Options" },
+        { 6011, "Helper Statistics Options" },
+        { 6012, "Helper Statistics Options" },
+        { 6013, "Create New Table" },
+        { 6014, "Create New Text" },
+        { 6016, "Create New Oval" },
+        { 6017, "Create New Rectangle" },
+        { 6019, "Move to Front" },
+        { 6020, "Move Forward" },
+        { 6021, "Move to Back" },
+        { 6022, "Move Backward" },
+        { 6024, "Group Objects" },
+        { 6025, "Ungroup Objects" },
+        { 6026, "Auto Arrange" },
+        { 6029, "Lock Objects" },
+        { 6030, "Unlock Objects" },
+        { 6031, "Page Options" },
+        { 6032, "Create New Page" },
+        { 6033, "Delete Page" },
+        { 6034, "Next Page" },
+        { 6035, "Previous Page" },
+        { 6036, "Go to Page" },
+        { 6037, "Page Layout View" },
+        { 6039, "Fit Width" },
+        { 6040, "Actual Size" },
+        { 6041, "Edit Cell" },
+        { 6042, "Add Cell" },
+        { 6043, "Change Column Width" },
+        { 6044, "Delete Cell Range" },
+        { 6045, "Delete Cells" },
+        { 6048, "Edit Special Key" },
+        { 6049, "Paste Text" },
+        { 6050, "Delete Cells" },
+        { 6055, "Fit objects to Page" },
+        { 6056, "Select All" },
+        { 6057, "Unselect All" },
+        { 6058, "Paste" },
+        { 6064, "Align Left" },
+        { 6065, "Align Right" },
+        { 6066, "Align Top" },
+        { 6067, "Align Bottom" },
+        { 6068, "Align Top Left" },
+        { 6069, "Align Top Right" },
+        { 6070, "Align Bottom Left" },
+        { 6071, "Align Bottom Right" },
+        { 6072, "Align Center" },
+        { 6073, "Align Horizontal Center" },
+        { 6074, "Align Vertical Center" },
+        { 6075, "Align Space Evenly Across" },
+        { 6076, "Align Space Evenly Down" },
+        { 7001, "Undo" },
+        { 7003, "Redo" },
+        { 8005, "Move or Resize" },
+        { 8008, "Select" },
+        { 8009, "Select All" },
+        { 8024, "Drag and Drop" },
+        { 8025, "Paste" },
+        { 8031, "Text Edit" },
+        { 50019, "Object Deleted" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetMessageDescription(c.id), LoadResourceString(c.captionString)) << c.id;
+        EXPECT_EQ(GetMessageDescription(c.id), c.caption) << c.id;
     EXPECT_EQ(GetMessageDescription(6038), "");
     EXPECT_EQ(GetMessageDescription(1024), "");
     EXPECT_EQ(GetMessageDescription(3006), "");
-    EXPECT_EQ(GetDataMsgDescription(1001), GetMessageDescription(1001));
+    EXPECT_EQ(GetDataMsgDescription(1001), "Create New Data Set");
     EXPECT_EQ(GetCoreMsgDescription(1001), "");
 }
 
@@ -244,7 +337,7 @@ TEST(GMessageIDTables, ASecondBuildKeepsTheSameContents)
     ASSERT_TRUE(BuildAllMessageTables());
     EXPECT_EQ(GetMessageName(1024), "GDataMsg::kAddNewDataSet");
     EXPECT_EQ(GetMessageID("GDataMsg::kAddNewDataSet"), 1024);
-    EXPECT_EQ(GetMessageDescription(1001), LoadResourceString(20540));
+    EXPECT_EQ(GetMessageDescription(1001), "Create New Data Set");
 }
 
 } // namespace

@@ -374,6 +374,25 @@ TEST_F(GStdObjectTest, AddNewIDIfOldIDNeedsConsentListenerAndDocumentObject)
     EXPECT_EQ(other.GetListeners(), (GIDList{4242}));
 }
 
+TEST_F(GStdObjectTest, ACloneBroadcastsNothing)
+{
+    auto* listener = new RecordingObject(37, Brain()->GetDataWorld());
+    Brain()->GetDataWorld()->AddChild(listener);
+    auto* object = new GStdObject(34, Brain()->GetDataWorld());
+    Brain()->GetDataWorld()->AddChild(object);
+    object->AddListener(listener->GetID());
+    object->SetBroadcastingCounter(1);
+    object->Broadcast(GTempMsg::kObjectChanged, object);
+    EXPECT_EQ(listener->CountOf(GTempMsg::kObjectChanged), 1);
+
+    std::unique_ptr<GStdObject> clone(object->Clone());
+    EXPECT_EQ(clone->GetID(), object->GetID());
+    clone->Broadcast(GTempMsg::kObjectChanged, clone.get());
+    EXPECT_EQ(listener->CountOf(GTempMsg::kObjectChanged), 1);
+    // The clone is in no container: the lookup still finds the live object.
+    EXPECT_EQ(GetObjectPtrFromID(object->GetID()), object);
+}
+
 TEST_F(GStdObjectTest, DebugTraceNamesLiveListeners)
 {
     GStdObject object(34, Brain()->GetDataWorld());

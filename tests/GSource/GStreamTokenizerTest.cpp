@@ -53,4 +53,15 @@ TEST(GStreamTokenizer, StartsAtTheStreamPositionAndLeavesTheEndingDelimiter)
     EXPECT_EQ(rest, " b|c");
 }
 
+TEST(GStreamTokenizer, ChangedDelimitersApplyFromWhereReadingStopped)
+{
+    std::istringstream stream("name\tunit\n1\t2\n");
+    GStreamTokenizer tokenizer(stream, "\t");
+    EXPECT_EQ(tokenizer.NextToken(), "name");
+    tokenizer.SetDelimiters("\n");
+    EXPECT_EQ(tokenizer.NextToken(), "\tunit");
+    EXPECT_EQ(tokenizer.NextToken(), "1\t2");
+    EXPECT_EQ(tokenizer.NextToken(), "");
+}
+
 } // namespace

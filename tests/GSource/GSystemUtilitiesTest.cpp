@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "GSource/GAssertCheck.h"
+#include "GSource/GFileRef.h"
 #include "GSource/GRandom.h"
 #include "GSource/GResourceStrings.h"
 #include "Platform/SystemAccount.h"
@@ -77,6 +80,25 @@ TEST(SystemUtilities, TraceClockWritesTheCountToTheDebugTrace)
     SetDebugOutputObserver({});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], " clock: " + std::to_string(count) + "\n");
+}
+
+TEST(SystemUtilities, SetCurrentFolderChangesTheProcessFolder)
+{
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("tabulix-folder-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    fs::path before = fs::current_path();
+    GFileRef ref;
+    ref.SetPath(folder.string());
+    SetCurrentFolder(ref);
+    EXPECT_EQ(fs::current_path(), fs::canonical(folder));
+
+    // A folder that does not exist leaves the current folder as it was.
+    ref.SetPath((folder / "missing").string());
+    SetCurrentFolder(ref);
+    EXPECT_EQ(fs::current_path(), fs::canonical(folder));
+    fs::current_path(before);
+    fs::remove_all(folder);
 }
 
 } // namespace

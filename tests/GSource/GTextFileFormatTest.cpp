@@ -1,7 +1,5 @@
 #include "GSource/GTextFileFormat.h"
 
-#include "GSource/GResourceStrings.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -39,13 +37,6 @@ TEST(DetectTextFileFormat, LeavesTheStreamAfterTheLinesRead)
 
 TEST(DetectTextFileFormat, RecognisesTheProgramsOwnFiles)
 {
-    const std::string exportHeader = LoadResourceString(20511);
-    const std::string configurationHeader = LoadResourceString(20512);
-    if (exportHeader.empty() || configurationHeader.empty())
-        GTEST_SKIP() << "the string table does not hold the file headers yet";
-    EXPECT_EQ(exportHeader, "Quorvane Format 2");
-    EXPECT_EQ(configurationHeader, "QZ CONFIGURATION FILE V1.0");
-
     const std::pair<std::string, int> cases[] = {
         {"Quorvane Format 2\r\nrun.qz3\t2024\r\n", kTextFileExport},
         {"\n  Quorvane Format 2 \n", kTextFileExport},

@@ -1,7 +1,5 @@
 #include "GSource/GTextUtilities.h"
 
-#include "GSource/GResourceStrings.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -58,8 +56,6 @@ TEST(HasIllegalNameCharacter, ColonAndDoubleQuote)
     EXPECT_FALSE(HasIllegalNameCharacter("Temperature 2"));
     EXPECT_FALSE(HasIllegalNameCharacter(""));
     EXPECT_TRUE(HasIllegalNameCharacter("say \"hi\""));
-    if (LoadResourceString(20212).empty())
-        GTEST_SKIP() << "the string table does not hold the name separator yet";
     EXPECT_TRUE(HasIllegalNameCharacter("Data Set:Time"));
     EXPECT_TRUE(HasIllegalNameCharacter(":"));
 }

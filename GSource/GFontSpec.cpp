@@ -1,0 +1,130 @@
+#include "GSource/GFontSpec.h"
+
+#include "GSource/GAssertCheck.h"
+#include "GSource/GFileIO.h"
+#include "GSource/GResourceStrings.h"
+#include "GSource/GXMBLTag.h"
+#include "Platform/FontCatalog.h"
+
+#include <climits>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+
+namespace {
+
+constexpr int kDefaultFaceString = 20091; // "Arial"
+
+// The decimal whole number at the start of the text, leading blanks skipped; 0 when there is
+// none. Values beyond the int range stop at its ends.
+int LeadingInteger(const std::string& text)
+{
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+void WriteLeaf(std::ostream& stream, int tag, const std::string& value)
+{
+    GFileIO::WriteBeginTag(stream, tag, false);
+    stream << value;
+    GFileIO::WriteEndTag(stream, tag, false);
+}
+
+std::string Blanked(int value) { return " " + std::to_string(value) + " "; }
+
+} // namespace
+
+GFontSpec::GFontSpec() : m_Name(GetDefaultFaceName()) {}
+
+GFontSpec::GFontSpec(const GFontSpec& other) { *this = other; }
+
+GFontSpec& GFontSpec::operator=(const GFontSpec& other)
+{
+    m_Size = other.m_Size;
+    m_Justification = other.m_Justification;
+    m_Styles = other.m_Styles;
+    m_Family = other.m_Family;
+    m_Color = other.m_Color;
+    SetName(other.m_Name);
+    return *this;
+}
+
+GFontSpec::~GFontSpec() = default;
+
+void GFontSpec::SetName(const std::string& name)
+{
+    // The default face is taken as it is: testing it again could only give itself back.
+    m_Name = name.empty() || IsFontInstalled(name) ? name : GetDefaultFaceName();
+}
+
+bool GFontSpec::IsFontInstalled(const std::string& name) { return Platform::GetFontCatalog().IsFontInstalled(name); }
+
+std::string GFontSpec::GetDefaultFaceName() { return LoadResourceString(kDefaultFaceString); }
+
+void GFontSpec::WriteToXMBL(std::ostream& stream) const
+{
+    GFileIO::WriteBeginTag(stream, GXMBLTag::kFont, true);
+    WriteLeaf(stream, GXMBLTag::kSize, Blanked(m_Size));
+    WriteLeaf(stream, GXMBLTag::kJustification, Blanked(m_Justification));
+    std::string styles = " ";
+    for (std::uint8_t flag : m_Styles)
+        styles += flag != 0 ? "1 " : "0 ";
+    WriteLeaf(stream, GXMBLTag::kStyles, styles);
+    WriteLeaf(stream, GXMBLTag::kFamily, Blanked(m_Family));
+    WriteLeaf(stream, GXMBLTag::kColor, ColorToString(m_Color));
+    WriteLeaf(stream, GXMBLTag::kName, m_Name);
+    GFileIO::WriteEndTag(stream, GXMBLTag::kFont, true);
+}
+
+bool GFontSpec::ReadFromStream(GFileIO* reader)
+{
+    if (!AssertCheck(reader != nullptr, "GSource/GFontSpec", __LINE__))
+        return false;
+    bool answer = false;
+    int tag = 0;
+    do {
+        tag = reader->ReadTag();
+        answer = ReadElement(reader, tag);
+        if (!answer)
+            reader->SkipTag(tag);
+    } while (tag != -1 && tag != -3);
+    return answer;
+}
+
+bool GFontSpec::ReadElement(GFileIO* reader, int tag)
+{
+    switch (tag) {
+    case -1:
+        return true;
+    case GXMBLTag::kSize:
+        m_Size = LeadingInteger(reader->ReadContents());
+        return true;
+    case GXMBLTag::kJustification:
+        m_Justification = LeadingInteger(reader->ReadContents());
+        return true;
+    case GXMBLTag::kStyles: {
+        std::istringstream text(reader->ReadContents());
+        for (std::uint8_t& flag : m_Styles) {
+            bool value = false;
+            text >> value; // a failed read leaves false, and so does every read after it
+            flag = value && text ? 1 : 0;
+        }
+        return true;
+    }
+    case GXMBLTag::kFamily:
+        m_Family = LeadingInteger(reader->ReadContents());
+        return true;
+    case GXMBLTag::kColor:
+        m_Color = StringToColor(reader->ReadContents());
+        return true;
+    case GXMBLTag::kName:
+        SetName(reader->ReadContents());
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,114 @@
+// GStdObject: the ID and BroadcastTo elements that open every object's element in the
+// document stream, and the loop that reads an object's elements back.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "GSource/GFileIO.h"
+#include "GSource/GIDLists.h"
+#include "GSource/GMessageID.h"
+#include "GSource/GObjectLookup.h"
+#include "GSource/GStdObject.h"
+#include "GSource/GXMBLTag.h"
+
+namespace {
+
+// An identifier as written in the ID element: leading blanks skipped, an optional sign, then
+// decimal digits up to the first other character. Nothing when the text holds no digits or
+// the number does not fit in 32 bits.
+std::optional<int64_t> ParseIDText(const std::string& text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    int64_t value = 0;
+    bool anyDigit = false;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+        anyDigit = true;
+        value = value * 10 + (text[at] - '0');
+        if (value > std::numeric_limits<int32_t>::max())
+            return std::nullopt;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+void GStdObject::WriteToXMBL(std::ostream& out)
+{
+    GFileIO::WriteBeginTag(out, GXMBLTag::kID, false);
+    out << std::to_string(m_nID) << ' ';
+    GFileIO::WriteEndTag(out, GXMBLTag::kID, false);
+
+    // Listeners that no longer exist are left out; the object's own list stays as it is.
+    std::vector<int32_t> listeners;
+    for (int32_t id : m_Listeners) {
+        if (GetObjectPtrFromID(id) != nullptr)
+            listeners.push_back(id);
+    }
+    std::sort(listeners.begin(), listeners.end());
+    listeners.erase(std::unique(listeners.begin(), listeners.end()), listeners.end());
+    GFileIO::WriteBeginTag(out, GXMBLTag::kBroadcastTo, false);
+    out << IntVectorToText(listeners);
+    GFileIO::WriteEndTag(out, GXMBLTag::kBroadcastTo, false);
+}
+
+void GStdObject::ReadFromXMBL(GFileIO& reader)
+{
+    PrepareForRead();
+    for (;;) {
+        const int tag = reader.ReadTag();
+        if (!ReadElement(reader, tag))
+            reader.SkipTag(tag);
+        if (tag == GXMBLTag::kStop || tag == -1 || tag == -3)
+            return;
+    }
+}
+
+bool GStdObject::ReadElement(GFileIO& reader, int32_t tag)
+{
+    // Broadcasts are held off while an element is handled.
+    DecrementBroadcastingCounter();
+    bool handled = false;
+    switch (tag) {
+    case -1:
+        // The object's own end tag: its change goes out only when the counter stood at 2.
+        Broadcast(GTempMsg::kObjectChanged, this);
+        handled = true;
+        break;
+    case GXMBLTag::kID: {
+        const std::optional<int64_t> read = ParseIDText(reader.ReadContents());
+        if (read && *read > 0) {
+            SetID(static_cast<int32_t>(*read), true);
+        } else {
+            // A value that is no identifier would leave the object unreachable: it gets a
+            // fresh one, recorded like a taken one so that references can follow.
+            const int32_t given = read ? static_cast<int32_t>(*read) : 0;
+            m_nID = GetIDForType(m_nType);
+            IDRemapPairs().push_back(GIDRemapPair{given, m_nID});
+        }
+        NoteUsedID(static_cast<int32_t>(static_cast<uint32_t>(m_nID) + 1u));
+        handled = true;
+        break;
+    }
+    case GXMBLTag::kBroadcastTo:
+        for (int32_t id : TextToIntVector(reader.ReadContents()))
+            AddListener(id);
+        handled = true;
+        break;
+    default:
+        break;
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}

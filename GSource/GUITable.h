@@ -1,0 +1,22 @@
+// GUITable: the data table page object (type 51). This is its first form: a page object with
+// no cell selection, whose selection queries the brain uses to find the data sets a data
+// command works on.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "GSource/GStdUndoObject.h"
+
+class GUITable : public GStdUndoObject {
+public:
+    GUITable(int32_t type, GStdObject* parent);
+    ~GUITable() override;
+
+    // The cell selection is active and names at least one column.
+    virtual bool HasSelection();
+    // The columns of the selection, each once, in selection order.
+    virtual std::vector<int32_t> GetSelectedColumnIDs();
+    // The smallest first row among the selection's ranges; -1 without a selection.
+    virtual int GetTopSelectedRow();
+};

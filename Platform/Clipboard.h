@@ -1,0 +1,48 @@
+// The system clipboard. Everything the program copies goes on in one put that carries every
+// format at once, so a reader never sees a half-filled clipboard.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Plain text, as UTF-8 bytes.
+inline constexpr const char* kClipboardTextFormat = "text/plain";
+
+// One format's data. A format is either a MIME type (it holds a '/') or the name of one of the
+// program's private formats, such as the data world's fragment format.
+struct ClipboardItem {
+    std::string format;
+    std::string data;
+};
+
+enum class ClipboardPut {
+    ReplaceContents, // the items become the whole clipboard
+    AddToContents,   // the items join what is already there (replacing the same formats)
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+
+    // False when the clipboard cannot be reached at all (no display, no application).
+    virtual bool IsAvailable() = 0;
+
+    // Puts the items; on failure answers false and, when asked, gives the system's reason.
+    virtual bool Put(const std::vector<ClipboardItem>& items, ClipboardPut mode,
+                     std::string* errorText = nullptr) = 0;
+
+    virtual bool HasFormat(const std::string& format) = 0;
+
+    // The data of a format; nothing when the clipboard does not hold it.
+    virtual std::optional<std::string> Get(const std::string& format) = 0;
+};
+
+// The installed clipboard; without one, a clipboard that cannot be reached.
+Clipboard& GetClipboard();
+// Installs a clipboard (not owned; null uninstalls) and returns the previous one.
+Clipboard* InstallClipboard(Clipboard* clipboard);
+
+} // namespace Platform

@@ -1,0 +1,42 @@
+// The standard file choosers.
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+struct FileDialogOptions {
+    // Added to a name typed without an extension (without the dot: "qz3").
+    std::string defaultExtension;
+    // Filter pairs in the form "Description|patterns|Description|patterns||", patterns
+    // separated by ';' ("Text Files (*.txt)|*.txt;*.TEXT|All Files (*.*)|*.*||").
+    std::string filter;
+    // Proposed in the file-name field; may be empty.
+    std::string fileName;
+    // The folder the chooser starts in; empty lets the system choose.
+    std::string folder;
+    // Open chooser only: show the "open as read-only" check box.
+    bool showReadOnlyBox = false;
+    // Save chooser only: ask before an existing file is replaced.
+    bool confirmOverwrite = false;
+};
+
+struct FileDialogChoice {
+    bool accepted = false; // false when the user cancelled
+    std::string path;      // the chosen file's full path
+    bool readOnly = false; // the state of the read-only check box
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual FileDialogChoice ChooseFileToOpen(const FileDialogOptions& options) = 0;
+    virtual FileDialogChoice ChooseFileToSave(const FileDialogOptions& options) = 0;
+};
+
+// The installed choosers; without them, every chooser answers as if cancelled.
+FileDialogs& GetFileDialogs();
+// Installs choosers (not owned; null uninstalls) and returns the previous ones.
+FileDialogs* InstallFileDialogs(FileDialogs* dialogs);
+
+} // namespace Platform

@@ -1,0 +1,39 @@
+#include "Platform/Qt/QtDesktopServices.h"
+
+#include "Platform/Posix/FontconfigFontCatalog.h"
+#include "Platform/Qt/QtClipboard.h"
+#include "Platform/Qt/QtFileDialogs.h"
+#include "Platform/Qt/QtHelpViewer.h"
+#include "Platform/Qt/QtMessageBoxes.h"
+#include "Platform/Qt/QtPreferenceStore.h"
+
+namespace Platform {
+
+QtDesktopServices::QtDesktopServices(const std::string& applicationName, const std::string& maker,
+                                     const std::string& product)
+    : m_MessageBoxes(std::make_unique<QtMessageBoxes>(applicationName)),
+      m_Clipboard(std::make_unique<QtClipboard>()),
+      m_FileDialogs(std::make_unique<QtFileDialogs>()),
+      m_HelpViewer(std::make_unique<QtHelpViewer>()),
+      m_FontCatalog(std::make_unique<FontconfigFontCatalog>()),
+      m_PreferenceStore(std::make_unique<QtPreferenceStore>(QtPreferenceStore::ForProduct(maker, product)))
+{
+    InstallMessageBoxes(m_MessageBoxes.get());
+    InstallClipboard(m_Clipboard.get());
+    InstallFileDialogs(m_FileDialogs.get());
+    InstallHelpViewer(m_HelpViewer.get());
+    InstallFontCatalog(m_FontCatalog.get());
+    InstallPreferenceStore(m_PreferenceStore.get());
+}
+
+QtDesktopServices::~QtDesktopServices()
+{
+    InstallMessageBoxes(nullptr);
+    InstallClipboard(nullptr);
+    InstallFileDialogs(nullptr);
+    InstallHelpViewer(nullptr);
+    InstallFontCatalog(nullptr);
+    InstallPreferenceStore(nullptr);
+}
+
+} // namespace Platform

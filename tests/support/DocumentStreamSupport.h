@@ -1,0 +1,28 @@
+// Helpers for tests that write elements of the document stream and read them back.
+#pragma once
+
+#include "GSource/GFileIO.h"
+
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+// Runs `write` on a fresh string stream with the writer's depth at 0 and returns the text. The
+// current test fails when the write leaves the depth anywhere but 0.
+std::string WriteDocumentText(const std::function<void(std::ostream&)>& write);
+
+// The text with every LF preceded by CR, as a file written on Windows holds it.
+std::string WithCrLf(const std::string& text);
+
+// A reader on a text it holds itself.
+class DocumentTextReader {
+public:
+    explicit DocumentTextReader(const std::string& text) : m_Stream(text), m_Reader(&m_Stream) {}
+    GFileIO& Reader() { return m_Reader; }
+    std::istringstream& Stream() { return m_Stream; }
+
+private:
+    std::istringstream m_Stream;
+    GFileIO m_Reader;
+};

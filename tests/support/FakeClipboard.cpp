@@ -1,0 +1,30 @@
+#include "tests/support/FakeClipboard.h"
+
+FakeClipboard::FakeClipboard() : m_Previous(Platform::InstallClipboard(this)) {}
+
+FakeClipboard::~FakeClipboard() { Platform::InstallClipboard(m_Previous); }
+
+bool FakeClipboard::Put(const std::vector<Platform::ClipboardItem>& items, Platform::ClipboardPut mode,
+                        std::string* errorText)
+{
+    if (!m_Available || !m_Refusal.empty()) {
+        if (errorText != nullptr)
+            *errorText = m_Refusal;
+        return false;
+    }
+    ++m_Puts;
+    if (mode == Platform::ClipboardPut::ReplaceContents)
+        m_Contents.clear();
+    for (const auto& item : items)
+        m_Contents[item.format] = item.data;
+    return true;
+}
+
+bool FakeClipboard::HasFormat(const std::string& format) { return m_Available && m_Contents.count(format) != 0; }
+
+std::optional<std::string> FakeClipboard::Get(const std::string& format)
+{
+    if (!HasFormat(format))
+        return std::nullopt;
+    return m_Contents.at(format);
+}

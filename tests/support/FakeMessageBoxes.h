@@ -1,0 +1,32 @@
+// Scripted message boxes for tests. Installs itself while it lives. Each box shown takes the
+// next queued answer and is recorded; a box with no answer queued fails the test, and so does
+// an answer still queued when the fake goes away.
+#pragma once
+
+#include "Platform/MessageBoxes.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class FakeMessageBoxes final : public Platform::MessageBoxes {
+public:
+    FakeMessageBoxes();
+    ~FakeMessageBoxes() override;
+
+    // Queues the answer of the next box.
+    void Expect(Platform::MessageBoxAnswer answer);
+
+    Platform::MessageBoxAnswer Show(const Platform::MessageBoxRequest& request) override;
+    void Beep() override { ++m_Beeps; }
+
+    const std::vector<Platform::MessageBoxRequest>& Shown() const { return m_Shown; }
+    std::vector<std::string> ShownTexts() const;
+    int Beeps() const { return m_Beeps; }
+
+private:
+    Platform::MessageBoxes* m_Previous;
+    std::deque<Platform::MessageBoxAnswer> m_Answers;
+    std::vector<Platform::MessageBoxRequest> m_Shown;
+    int m_Beeps = 0;
+};
