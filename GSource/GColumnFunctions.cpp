@@ -16,11 +16,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-double MissingValue()
-{
-    return PACE::GetNaN();
-}
-
 double ToRadians(double x, bool radians)
 {
     return radians ? x : x * kPi / 180.0;
@@ -45,10 +40,10 @@ double DerivativeAtRow(const GColumnValues& y, const GColumnValues& x, int n, in
         const int lo = std::max(i - j, 0);
         const int hi = std::min(i + j, n - 1);
         if (!std::isfinite(x[hi]) || !std::isfinite(x[lo]))
-            return MissingValue();
+            return PACE::GetNaN();
         const double dx = x[hi] - x[lo];
         if (dx == 0.0 || std::isnan(dx))
-            return MissingValue();
+            return PACE::GetNaN();
         const double w = PairWeight(half, j);
         weightedSlopes += w * (y[hi] - y[lo]) / dx;
         weights += w;
@@ -59,12 +54,12 @@ double DerivativeAtRow(const GColumnValues& y, const GColumnValues& x, int n, in
 double TimeShiftDerivativeAtRow(const GColumnValues& y, const GColumnValues& x, int s)
 {
     if (!std::isfinite(x[s - 1]) || !std::isfinite(x[s]) || !std::isfinite(x[s + 1]))
-        return MissingValue();
+        return PACE::GetNaN();
     const double h1 = x[s] - x[s - 1];
     const double h2 = x[s + 1] - x[s];
     const double h = x[s + 1] - x[s - 1];
     if (h1 == 0.0 || h2 == 0.0 || h == 0.0 || std::isnan(h1) || std::isnan(h2) || std::isnan(h))
-        return MissingValue();
+        return PACE::GetNaN();
     const double d1 = y[s] - y[s - 1];
     const double d2 = y[s + 1] - y[s];
     return (h2 * d1 / h1 + h1 * d2 / h2) / h;
@@ -133,7 +128,7 @@ GColumnValues SmoothAverage(const GColumnValues& x, int points)
             sum += w * x[j];
             weights += w;
         }
-        out[i] = weights > 0.0 ? sum / weights : MissingValue();
+        out[i] = weights > 0.0 ? sum / weights : PACE::GetNaN();
     }
     return out;
 }
@@ -171,14 +166,14 @@ double TanInAngleUnit(double x, bool radians)
 double AsinInAngleUnit(double x, bool radians)
 {
     if (x < -1.0 || x > 1.0 || std::isnan(x))
-        return MissingValue();
+        return PACE::GetNaN();
     return FromRadians(std::asin(x), radians);
 }
 
 double AcosInAngleUnit(double x, bool radians)
 {
     if (x < -1.0 || x > 1.0 || std::isnan(x))
-        return MissingValue();
+        return PACE::GetNaN();
     return FromRadians(std::acos(x), radians);
 }
 
@@ -273,7 +268,7 @@ GColumnValues CalcDerivativeTimeShift(const GColumnValues& y, const GColumnValue
     const int n = static_cast<int>(std::min(y.size(), x.size()));
     if (n < 4)
         return {};
-    GColumnValues out(n, MissingValue());
+    GColumnValues out(n, PACE::GetNaN());
     for (int s = 1; s <= n - 2; ++s)
         out[s] = TimeShiftDerivativeAtRow(y, x, s);
     return out;
@@ -360,7 +355,7 @@ GColumnValues CalcDelta(const GColumnValues& x)
 {
     GColumnValues out(x.size());
     for (size_t i = 0; i < x.size(); ++i)
-        out[i] = i == 0 ? MissingValue() : x[i] - x[i - 1];
+        out[i] = i == 0 ? PACE::GetNaN() : x[i] - x[i - 1];
     return out;
 }
 
