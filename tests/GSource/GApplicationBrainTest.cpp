@@ -268,7 +268,7 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         {GDocMsg::kFileSave, "DP"},
         {GQZMsg::kUpdateToolbars, "N"},
         {GPageMsg::kPageLayoutView, "N"},
-        {GTempMsg::kParseCommand, "M"},
+        {GTempMsg::kEvaluateExpression, "M"},  // the math engine runs kParseCommand itself
         {GTempMsg::kDeleteFunction, "M"},
         {GTempMsg::kWriteToXMBLStream, "DP"},
         {GTempMsg::kAddFunctionToDataWorld, "W"},
