@@ -9,6 +9,7 @@
 #include "GSource/GPreferences.h"
 #include "GSource/GPreferencesDialog.h"
 #include "GSource/GSystemUtilities.h"
+#include "GSource/GUndoStack.h"
 
 #include <filesystem>
 #include <system_error>
@@ -127,11 +128,10 @@ void GApplicationBrain::DoPreferencesDialog()
     WritePreferences(record);
 }
 
-// The limit is kept with the other preferences; trimming the undo stack to a lowered limit
-// belongs to the undo stacks.
-int32_t GApplicationBrain::GetUndoLevels() const { return m_Preferences.UndoLevels; }
+// The limit lives in the undo module, which trims its stack to a lowered limit.
+int32_t GApplicationBrain::GetUndoLevels() const { return GetUndoLevel(); }
 
-void GApplicationBrain::SetUndoLevels(int32_t n) { m_Preferences.UndoLevels = n; }
+void GApplicationBrain::SetUndoLevels(int32_t n) { SetUndoLevel(n); }
 
 int GApplicationBrain::GetDefaultFontSize(bool large) const
 {
