@@ -148,7 +148,7 @@ public:
     void DoPreferencesDialog();
     // The undo level limit: the most steps the undo stack keeps.
     int32_t GetUndoLevels() const;
-    // Makes n the undo level limit.
+    // Makes n the undo level limit, dropping the oldest steps beyond it.
     void SetUndoLevels(int32_t n);
 
     bool GetLargeText() const { return m_Preferences.LargeText; }
@@ -253,7 +253,7 @@ private:
     std::unique_ptr<char[]> m_pLowMemoryReserve;
     std::unique_ptr<std::ofstream> m_pLogStream;
     std::locale m_UserLocale;
-    // The current preferences.
+    // The current preferences, except UndoLevels, which lives with the undo stacks.
     GApplicationPreferences m_Preferences;
 };
 

@@ -11,25 +11,12 @@
 #include "GSource/GSystemUtilities.h"
 #include "GSource/GUndoStack.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 const char* const kSourceName = "GSource/GApplicationBrainPreferences";
 
 constexpr int kNormalFontSize = 12;
 constexpr int kLargeFontSize = 20;
-
-// Makes the reference's path the process's current directory; a path that is not a reachable
-// folder leaves the current directory as it is.
-void MakeCurrentFolder(const GFileRef& ref)
-{
-    if (ref.GetPath().empty())
-        return;
-    std::error_code error;
-    std::filesystem::current_path(ref.GetPath(), error);
-}
 
 } // namespace
 
@@ -90,7 +77,7 @@ void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, 
     SetStartupFileForFileNew(record.StartupFileForFileNew);
     SetDefaultFolderRef(record.DefaultFolderRef);
 
-    MakeCurrentFolder(m_Preferences.DefaultFolderRef);
+    SetCurrentFolder(m_Preferences.DefaultFolderRef);
 
     SetMoveTableSelectionDown(record.MoveTableSelectionDown);
     m_Preferences.FooterOptions = record.FooterOptions;
@@ -128,7 +115,7 @@ void GApplicationBrain::DoPreferencesDialog()
     WritePreferences(record);
 }
 
-// The limit lives in the undo module, which trims its stack to a lowered limit.
+// The limit lives with the undo stacks, which drop the oldest steps when it is lowered.
 int32_t GApplicationBrain::GetUndoLevels() const { return GetUndoLevel(); }
 
 void GApplicationBrain::SetUndoLevels(int32_t n) { SetUndoLevel(n); }

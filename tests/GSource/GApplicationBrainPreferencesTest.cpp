@@ -6,9 +6,11 @@
 #include "GSource/GPreferences.h"
 #include "GSource/GPreferencesDialog.h"
 #include "GSource/GSystemUtilities.h"
+#include "GSource/GUndoStack.h"
 #include "tests/support/MemoryPreferenceStore.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
+#include "tests/support/UndoableProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,31 @@ TEST_F(BrainPreferencesTest, ApplyingTakesEveryFieldAndAnnouncesOnlyWhenAsked)
     EXPECT_EQ(m_Store.CurrentUser().at({kPath, "FooterComment"}), "Room 5");
     EXPECT_EQ(worldProbe->CountOf(GQZMsg::kApplicationPreferencesChanged), 1);
     EXPECT_EQ(windowProbe->CountOf(GQZMsg::kUpdateToolbars), 1);
+}
+
+TEST_F(BrainPreferencesTest, FewerUndoLevelsDropTheOldestSteps)
+{
+    GApplicationBrain* brain = Build();
+    std::vector<UndoableProbe*> probes;
+    for (int i = 0; i < 10; ++i) {
+        auto* probe = new UndoableProbe(34, brain->GetDataWorld());
+        brain->GetDataWorld()->AddChild(probe);
+        ASSERT_EQ(probe->RecordUndo(GDataMsg::kEditColumn), 1);
+        AppendToUndoStep(GDataMsg::kEditColumn, probe->GetType(), probe->GetID(), false, true);
+        probes.push_back(probe);
+    }
+    ASSERT_EQ(GetUndoStackSize(), 10);
+
+    GApplicationPreferences record = brain->GetPreferences();
+    record.UndoLevels = 5;
+    brain->ApplyPreferences(record, false, false);
+
+    EXPECT_EQ(GetUndoStackSize(), 5);
+    EXPECT_EQ(brain->GetUndoLevels(), 5);
+    EXPECT_EQ(brain->GetPreferences().UndoLevels, 5);
+    EXPECT_EQ(GetUndoStack().back().front().m_nObjectID, probes[5]->GetID());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(probes[i]->CountOf(GUndoMsg::kRemoveOldestUndo), i < 5 ? 1 : 0) << i;
 }
 
 TEST_F(BrainPreferencesTest, AFolderThatCannotBeEnteredLeavesTheCurrentFolder)
