@@ -22,6 +22,7 @@
 #include "GSource/GObjectLookup.h"
 #include "GSource/GOSWindow.h"
 #include "GSource/GPage.h"
+#include "GSource/GPreferencesDialog.h"
 #include "GSource/GResourceStrings.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
@@ -375,6 +376,18 @@ TEST_F(GApplicationBrainTest, BrainHandlersAnswers)
     RecordingObject* probe = AddProbe(Brain()->GetSourceServer());
     SendMessageToBrain(GCoreMsg::kOSInitialize, nullptr);
     EXPECT_EQ(probe->CountOf(GCoreMsg::kOSInitialize), 1);
+}
+
+TEST_F(GApplicationBrainTest, UserPreferencesRunsThePreferencesDialog)
+{
+    int runs = 0;
+    SetPreferencesDialogRunner([&](GApplicationPreferences&) {
+        ++runs;
+        return false;
+    });
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kUserPreferences, nullptr), 0);
+    SetPreferencesDialogRunner({});
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(GApplicationBrainTest, DataRoutesThatAnswerZeroWhateverTheManagerSays)
