@@ -1,0 +1,191 @@
+// GColumn: the DataColumn element of the document stream and the line form of the cells.
+//
+// Cell lines: a valid number is written bare in general notation; every other cell is written
+// marked, "Z", status, blank, kind, ":" and then the number or the text. Numbers always use "."
+// as the decimal point, so documents read back the same under any locale.
+#include "GSource/GColumn.h"
+
+#include <cstring>
+#include <limits>
+#include <locale>
+#include <sstream>
+
+#include "GSource/GFileIO.h"
+#include "GSource/GAsyncQueue.h"
+#include "GSource/GMessageID.h"
+#include "GSource/GNumberText.h"
+#include "GSource/GNumericUtilities.h"
+#include "GSource/GTextUtilities.h"
+#include "GSource/GXMBLTag.h"
+
+namespace {
+
+void WriteLeaf(std::ostream& out, int tag, const std::string& value)
+{
+    GFileIO::WriteBeginTag(out, tag, false);
+    out << value;
+    GFileIO::WriteEndTag(out, tag, false);
+}
+
+// A double as an output stream writes it by default: up to six significant digits.
+std::string DoubleToStreamText(double value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << value;
+    return out.str();
+}
+
+std::string FlagText(bool flag)
+{
+    return flag ? "1" : "0";
+}
+
+// A bare line: the longest number at its start, read as an input stream reads a double.
+double ReadBareNumber(const std::string& line)
+{
+    std::istringstream in(line);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    if (!(in >> value))
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
+}
+
+GCell ReadMarkedCell(const std::string& line)
+{
+    std::istringstream in(line);
+    in.imbue(std::locale::classic());
+    char marker = 0;
+    int status = kCellValid;
+    int kind = kCellNumber;
+    int number = 0;
+    // Like the stream reads of old, a field that does not read leaves the value it had.
+    if (in >> marker && in >> number) {
+        status = number;
+        if (in >> number)
+            kind = number;
+    }
+    const std::size_t colon = line.find(':');
+    const std::string valueText = colon == std::string::npos ? line : line.substr(colon + 1);
+    GCell cell;
+    if (kind == kCellNumber)
+        cell.SetValue(TextToDouble(valueText));
+    else
+        cell.SetText(valueText);
+    cell.SetStatus(status);
+    cell.SetKind(kind);
+    return cell;
+}
+
+} // namespace
+
+std::string GColumn::CellLine(const GCell& cell) const
+{
+    const bool number = cell.GetKind() == kCellNumber;
+    // A valid number that is not finite would write an empty line, which reading skips; the
+    // marked form keeps it in its row.
+    if (number && cell.GetStatus() == kCellValid && IsFiniteDouble(cell.GetValue()))
+        return NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
+    std::string line = "Z" + std::to_string(cell.GetStatus()) + " " +
+                       std::to_string(cell.GetKind()) + ":";
+    if (number)
+        line += NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
+    else
+        line += cell.GetText();
+    return line;
+}
+
+void GColumn::WriteToXMBL(std::ostream& out)
+{
+    if (!GetWriteOn())
+        return;
+    GFileIO::WriteBeginTag(out, GXMBLTag::kDataColumn, true);
+    GData::WriteToXMBL(out);
+    WriteLeaf(out, GXMBLTag::kColumnUnits, EncodeSpecialCharacters(m_Units));
+    WriteLeaf(out, GXMBLTag::kColumnProtected, FlagText(m_bProtected));
+    WriteLeaf(out, GXMBLTag::kColumnTreatAsText, FlagText(m_bTreatAsText));
+    WriteLeaf(out, GXMBLTag::kColumnPPStyle, std::to_string(m_nPPStyle));
+    WriteLeaf(out, GXMBLTag::kColumnDisplayPPInterval, std::to_string(m_nPPInterval));
+    WriteLeaf(out, GXMBLTag::kColumnUseErrorCalculations, FlagText(m_bUseErrorCalculations));
+    WriteLeaf(out, GXMBLTag::kColumnErrorFixed, FlagText(m_bErrorFixed));
+    WriteLeaf(out, GXMBLTag::kColumnErrorConstant, FlagText(m_bErrorConstant));
+    WriteLeaf(out, GXMBLTag::kColumnErrorValue, DoubleToStreamText(m_ErrorValue));
+    WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
+
+    GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
+    if (!HasDataSource()) {
+        out << '\n';
+        for (const GCell& cell : m_Cells)
+            out << CellLine(cell) << '\n';
+    }
+    GFileIO::WriteEndTag(out, GXMBLTag::kColumnCells, false);
+    GFileIO::WriteEndTag(out, GXMBLTag::kDataColumn, true);
+}
+
+bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    bool handled = true;
+    switch (tag) {
+    case GXMBLTag::kColumnUnits:
+        SetUnits(DecodeSpecialCharacters(reader.ReadContents()));
+        break;
+    case GXMBLTag::kColumnProtected:
+        m_bProtected = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnTreatAsText:
+        m_bTreatAsText = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnPPStyle:
+        m_nPPStyle = LeafToInt(reader.ReadContents());
+        break;
+    case GXMBLTag::kColumnDisplayPPInterval:
+        m_nPPInterval = LeafToInt(reader.ReadContents());
+        break;
+    case GXMBLTag::kColumnUseErrorCalculations:
+        m_bUseErrorCalculations = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnErrorFixed:
+        m_bErrorFixed = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnErrorConstant:
+        m_bErrorConstant = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnErrorValue:
+        m_ErrorValue = LeafToDouble(reader.ReadContents());
+        break;
+    case GXMBLTag::kColumnErrorColumnID:
+        SetErrorColumnID(LeafToInt(reader.ReadContents()));
+        break;
+    case GXMBLTag::kColumnCells:
+        ReadCellLines(reader.ReadContents());
+        break;
+    default:
+        handled = GData::ReadElement(reader, tag);
+        break;
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}
+
+void GColumn::ReadCellLines(const std::string& text)
+{
+    std::istringstream in(NormalizeLineEndings(text));
+    std::string line;
+    while (ReadTextLine(in, line)) {
+        if (line.empty())
+            continue;
+        if (line.find('Z') != std::string::npos) {
+            m_Cells.push_back(ReadMarkedCell(line));
+            continue;
+        }
+        GCell cell;
+        cell.SetValue(ReadBareNumber(line));
+        // A bare line that is not a finite number is dropped.
+        if (IsFiniteDouble(cell.GetValue()))
+            m_Cells.push_back(cell);
+    }
+    // Filled columns are computed again by their source once the document is in.
+    PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);
+}

@@ -1,0 +1,269 @@
+#include "GSource/GData.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <locale>
+#include <ostream>
+#include <sstream>
+
+#include "GSource/GAssertCheck.h"
+#include "GSource/GFileIO.h"
+#include "GSource/GMessageDispatch.h"
+#include "GSource/GMessageID.h"
+#include "GSource/GNumberText.h"
+#include "GSource/GObjectLookup.h"
+#include "GSource/GResourceStrings.h"
+#include "GSource/GTextUtilities.h"
+#include "GSource/GXMBLTag.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GData";
+constexpr int kQualifiedNameSeparator = 20212; // ":"
+constexpr int kCalcColumnSourceType = 18;
+
+void WriteLeaf(std::ostream& out, int tag, const std::string& value)
+{
+    GFileIO::WriteBeginTag(out, tag, false);
+    out << value;
+    GFileIO::WriteEndTag(out, tag, false);
+}
+
+} // namespace
+
+GData::GData()
+{
+    Initialize();
+}
+
+GData::GData(GStdObject* source) : GStdUndoObject(source)
+{
+    Initialize();
+    GData::CopyFrom(source);
+}
+
+GData::GData(int type, GStdObject* parent) : GStdUndoObject(type, parent)
+{
+    Initialize();
+}
+
+GData::~GData() = default;
+
+void GData::Initialize()
+{
+    m_Color = GRGBColor{}; // named colour 46, black
+    m_bPrecisionDecimal = true;
+    m_nPrecision = 2;
+    m_SourceInfo = GDataSourceInfo{};
+}
+
+void GData::CopyFrom(GStdObject* source)
+{
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return;
+    GStdUndoObject::CopyFrom(source);
+    const auto* data = dynamic_cast<GData*>(source);
+    if (!AssertCheck(data != nullptr, kSourceName, __LINE__))
+        return;
+    SetName(data->m_Name, true);
+    m_ShortName = data->m_ShortName;
+    m_Color = data->m_Color;
+    m_bPrecisionDecimal = data->m_bPrecisionDecimal;
+    m_nPrecision = data->m_nPrecision;
+    m_SourceInfo = data->m_SourceInfo;
+}
+
+int32_t GData::CopyDataFrom(GStdObject* snapshot)
+{
+    SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr);
+    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
+    Broadcast(GDataMsg::kDataObjectChanged, this);
+    return answer;
+}
+
+int32_t GData::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        return 0;
+    case GDataMsg::kChangeDataObjectName:
+        // data: std::string*, the new name
+        if (data == nullptr)
+            return -1;
+        SetName(*static_cast<std::string*>(data), true);
+        return 0;
+    case GDataMsg::kSetDataSource: {
+        // data: GObjectRef*, {source type, source ID}
+        if (data == nullptr)
+            return -1;
+        const auto* ref = static_cast<GObjectRef*>(data);
+        m_SourceInfo.m_nSourceType = ref->m_nType;
+        m_SourceInfo.m_nSourceID = ref->m_nID;
+        return 0;
+    }
+    case GDataMsg::kSetDataSourceInfo:
+        // data: GDataSourceInfo*
+        if (data == nullptr)
+            return -1;
+        m_SourceInfo = *static_cast<GDataSourceInfo*>(data);
+        return 0;
+    case GDataMsg::kSetDataShortName:
+        // data: std::string*
+        if (data == nullptr)
+            return -1;
+        m_ShortName = *static_cast<std::string*>(data);
+        return 0;
+    case GDataMsg::kGetDataObjectInfoString:
+        // data: std::string*, receives the information line
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = GetInfoString();
+        return 0;
+    case GTempMsg::kAboutToBeDeleted: {
+        int32_t id = GetID();
+        Broadcast(GTempMsg::kObjectDeleted, &id);
+        return 0;
+    }
+    case GTempMsg::kChangeOldIDToNewID:
+        // data: GIDRemapPair*
+        GStdUndoObject::Message(message, data);
+        if (data != nullptr)
+            ChangeOldIDToNewID(*static_cast<GIDRemapPair*>(data));
+        return 0;
+    default:
+        return GStdUndoObject::Message(message, data);
+    }
+}
+
+void GData::DebugTrace()
+{
+    GStdUndoObject::DebugTrace();
+    WriteDebugTrace("    " + m_Name + "\n");
+}
+
+std::string GData::GetInfoString()
+{
+    return std::string();
+}
+
+void GData::SetName(std::string name, bool notify)
+{
+    if (!AssertCheck(!name.empty(), kSourceName, __LINE__))
+        return;
+    const bool changed = name != m_Name;
+    m_Name = std::move(name);
+    if (notify && changed)
+        Broadcast(GDataMsg::kObjectNameChanged, this);
+}
+
+std::string GData::GetQualifiedName() const
+{
+    if (GetParent() == nullptr || GetParent()->GetType() != GObjectTypeCode::kDataSet)
+        return m_Name;
+    return GetDataSetName() + LoadResourceString(kQualifiedNameSeparator) + m_Name;
+}
+
+std::string GData::GetDataSetName() const
+{
+    std::string name;
+    if (GetParent() != nullptr && GetParent()->GetType() == GObjectTypeCode::kDataSet)
+        GetParent()->Message(GDataMsg::kGetDataSetName, &name);
+    return name;
+}
+
+GObjectRef GData::GetDataSourceTypeAndID() const
+{
+    return GObjectRef{m_SourceInfo.m_nSourceType, m_SourceInfo.m_nSourceID};
+}
+
+void GData::ChangeOldIDToNewID(const GIDRemapPair& pair)
+{
+    if (m_SourceInfo.m_nSourceID == pair.m_nOldID)
+        m_SourceInfo.m_nSourceID = pair.m_nNewID;
+}
+
+std::vector<int> GData::GetAllInputIDs() const
+{
+    std::vector<int> inputs;
+    if (!HasDataSource() || m_SourceInfo.m_nSourceType != kCalcColumnSourceType)
+        return inputs;
+    AssertCheck(GetObjectPtrFromID(2) != nullptr, kSourceName, __LINE__);
+    SendMessageToObjectRef(m_SourceInfo.m_nSourceType, m_SourceInfo.m_nSourceID,
+                           GSourceMsg::kGetAllInputIDs, &inputs);
+    const std::vector<int> direct = inputs;
+    for (int id : direct) {
+        if (const auto* input = dynamic_cast<const GData*>(GetDataObjectPtr(id))) {
+            const std::vector<int> deeper = input->GetAllInputIDs();
+            inputs.insert(inputs.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return inputs;
+}
+
+void GData::WriteToXMBL(std::ostream& out)
+{
+    GStdUndoObject::WriteToXMBL(out);
+    WriteLeaf(out, GXMBLTag::kDataObjectName, EncodeSpecialCharacters(m_Name));
+    WriteLeaf(out, GXMBLTag::kDataObjectShortName, EncodeSpecialCharacters(m_ShortName));
+    WriteLeaf(out, GXMBLTag::kDataObjectColor, ColorToString(m_Color));
+    WriteLeaf(out, GXMBLTag::kDataObjectDataSource, std::to_string(m_SourceInfo.m_nSourceID));
+    WriteLeaf(out, GXMBLTag::kDataObjectPrecisionDecimal, m_bPrecisionDecimal ? "1" : "0");
+    WriteLeaf(out, GXMBLTag::kDataObjectPrecision, std::to_string(m_nPrecision));
+}
+
+bool GData::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    bool handled = true;
+    switch (tag) {
+    case GXMBLTag::kDataObjectName: {
+        std::string name = DecodeSpecialCharacters(reader.ReadContents());
+        if (!name.empty())
+            SetName(std::move(name), true);
+        break;
+    }
+    case GXMBLTag::kDataObjectColor:
+        m_Color = StringToColor(reader.ReadContents());
+        break;
+    case GXMBLTag::kDataObjectDataSource:
+        m_SourceInfo.m_nSourceID = static_cast<int32_t>(TextToLong(reader.ReadContents(), 0));
+        break;
+    case GXMBLTag::kDataObjectShortName:
+        m_ShortName = DecodeSpecialCharacters(reader.ReadContents());
+        break;
+    case GXMBLTag::kDataObjectPrecisionDecimal:
+        m_bPrecisionDecimal = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kDataObjectPrecision:
+        m_nPrecision = LeafToInt(reader.ReadContents());
+        break;
+    default:
+        handled = GStdUndoObject::ReadElement(reader, tag);
+        break;
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}
+
+int GData::LeafToInt(const std::string& text)
+{
+    errno = 0;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double GData::LeafToDouble(const std::string& text)
+{
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    if (!(in >> value))
+        return 0.0;
+    return value;
+}

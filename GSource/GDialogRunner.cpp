@@ -1,0 +1,40 @@
+#include "GSource/GDialogRunner.h"
+
+namespace {
+
+GDialogRunner& CancellingRunner()
+{
+    static GDialogRunner runner;
+    return runner;
+}
+
+GDialogRunner*& RegisteredRunner()
+{
+    static GDialogRunner* runner = nullptr;
+    return runner;
+}
+
+} // namespace
+
+bool GDialogRunner::RunManualColumnDialog(const std::string&, GManualColumnDialogData*)
+{
+    return false;
+}
+
+bool GDialogRunner::RunColumnOptionsDialog(GColumnOptions*)
+{
+    return false;
+}
+
+GDialogRunner& GetDialogRunner()
+{
+    GDialogRunner* runner = RegisteredRunner();
+    return runner != nullptr ? *runner : CancellingRunner();
+}
+
+GDialogRunner* SetDialogRunner(GDialogRunner* runner)
+{
+    GDialogRunner* previous = RegisteredRunner();
+    RegisteredRunner() = runner;
+    return previous;
+}
