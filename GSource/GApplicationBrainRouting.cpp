@@ -350,6 +350,9 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
         return 0;
     case GDocMsg::kNewDefaultContent:
         return NewDefaultContent(data);
+    case GDocMsg::kUserPreferences:
+        DoPreferencesDialog();
+        return 0;
     case GQZMsg::kImportFromTICalculator:
         return ImportFromTICalculator();
     case GQZMsg::kSetPageAsCurrentTarget:
@@ -389,8 +392,8 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
         EmptyUndoAndRedo();
         return 0;
     default:
-        // The commands that are carried out by the brain but not built yet (File New, the
-        // preferences dialog, text export, tips and autoscale) answer 0.
+        // The commands that are carried out by the brain but not built yet (File New, text
+        // export, tips and autoscale) answer 0.
         return 0;
     }
 }

@@ -33,6 +33,7 @@ public:
     bool AcceptsListenerCopy(int32_t listenerID) override;
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
+    // True for data sets and columns; the base object has no such query yet.
     bool IsDataSetOrColumn() { return true; }
     bool IsCloneable() override { return true; }
     void WriteToXMBL(std::ostream& out) override;

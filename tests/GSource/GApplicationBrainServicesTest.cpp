@@ -138,6 +138,21 @@ TEST_F(GApplicationBrainServicesTest, PurgingRedoLeavesRedoDisabled)
     EXPECT_EQ(GetUndoStackSize(), undoSteps + 1);
 }
 
+TEST_F(GApplicationBrainServicesTest, TheUndoLevelsPreferenceIsTheUndoStacksLimit)
+{
+    EXPECT_EQ(Brain()->GetUndoLevels(), 64);  // the preference's default
+    for (int i = 0; i < 10; ++i)
+        Brain()->RecordUndoCheckpoint(GDataMsg::kEditColumn, false, false, true, false, false);
+    GApplicationPreferences record = Brain()->GetPreferences();
+    record.UndoLevels = 5;
+    Brain()->ApplyPreferences(record, false, false);
+    EXPECT_EQ(GetUndoLevel(), 5);
+    EXPECT_EQ(GetUndoStackSize(), 5);
+    Brain()->PurgeUndo();
+    EXPECT_EQ(Brain()->GetUndoLevels(), 0);
+    EXPECT_EQ(Brain()->GetPreferences().UndoLevels, 0);
+}
+
 TEST_F(GApplicationBrainServicesTest, SwitchingRedoOffEmptiesTheRedoStack)
 {
     Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, false, false, true, false, false);

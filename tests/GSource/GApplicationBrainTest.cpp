@@ -22,6 +22,7 @@
 #include "GSource/GObjectLookup.h"
 #include "GSource/GOSWindow.h"
 #include "GSource/GPage.h"
+#include "GSource/GPreferencesDialog.h"
 #include "GSource/GResourceStrings.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
@@ -268,7 +269,7 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         {GDocMsg::kFileSave, "DP"},
         {GQZMsg::kUpdateToolbars, "N"},
         {GPageMsg::kPageLayoutView, "N"},
-        {GTempMsg::kParseCommand, "M"},
+        {GTempMsg::kEvaluateExpression, "M"},  // the math engine runs kParseCommand itself
         {GTempMsg::kDeleteFunction, "M"},
         {GTempMsg::kWriteToXMBLStream, "DP"},
         {GViewMsg::kRedrawSync, "N"},
@@ -378,6 +379,18 @@ TEST_F(GApplicationBrainTest, BrainHandlersAnswers)
     RecordingObject* probe = AddProbe(Brain()->GetSourceServer());
     SendMessageToBrain(GCoreMsg::kOSInitialize, nullptr);
     EXPECT_EQ(probe->CountOf(GCoreMsg::kOSInitialize), 1);
+}
+
+TEST_F(GApplicationBrainTest, UserPreferencesRunsThePreferencesDialog)
+{
+    int runs = 0;
+    SetPreferencesDialogRunner([&](GApplicationPreferences&) {
+        ++runs;
+        return false;
+    });
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kUserPreferences, nullptr), 0);
+    SetPreferencesDialogRunner({});
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(GApplicationBrainTest, DataRoutesThatAnswerZeroWhateverTheManagerSays)

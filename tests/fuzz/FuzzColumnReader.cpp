@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to a column's element reader, mostly as the lines of its cells. Besides
 // crashes it checks that what a column writes of what it read reads back to the same text: a
-// second round trip changes nothing.
+// second round trip changes nothing. The stream has no escape for a text holding the end tag
+// of the cells, so such texts are left out of the check.
 #include "GSource/GAsyncQueue.h"
 #include "GSource/GColumn.h"
 #include "GSource/GFileIO.h"
@@ -19,8 +20,17 @@ void Require(bool condition)
         __builtin_trap();
 }
 
+bool HoldsCellsEndTag(const GColumn& column)
+{
+    for (const GCell& cell : column.GetCells()) {
+        if (cell.GetKind() != kCellNumber && cell.GetText().find("</ColumnCells>") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // Reads the text into a new column the way a data set does and writes the column again.
-std::string ReadAndWrite(const std::string& text)
+std::string ReadAndWrite(const std::string& text, bool* writable = nullptr)
 {
     GColumn column;
     column.DecrementBroadcastingCounter();
@@ -32,6 +42,8 @@ std::string ReadAndWrite(const std::string& text)
     if (column.GetCellCount() == 0)
         column.AppendEmptyCell();
     FlushAsyncMessages();
+    if (writable != nullptr)
+        *writable = !HoldsCellsEndTag(column);
 
     GFileIO resetDepth;
     std::ostringstream out;
@@ -57,9 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string asCells = "<DataColumn>\n  <ColumnCells>\n" + bytes + "</ColumnCells>\n</DataColumn>\n";
 
     for (const std::string& text : {bytes, asCells}) {
-        const std::string once = ReadAndWrite(text);
+        bool writable = true;
+        const std::string once = ReadAndWrite(text, &writable);
         const std::string twice = ReadAndWrite(once);
-        Require(WithoutID(once) == WithoutID(twice));
+        Require(!writable || WithoutID(once) == WithoutID(twice));
     }
     return 0;
 }

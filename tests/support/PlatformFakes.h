@@ -1,13 +1,15 @@
 // Every stand-in the core's object model uses, installed together for the lifetime of one
 // PlatformFakes object: process exit, application folder, cursor display, memory check,
-// scripted message boxes (a box without a queued answer fails the test), and recorders of the
-// debug output and the assertion sink.
+// preferences in memory, scripted message boxes and file choosers (a box or a chooser without a
+// queued answer fails the test), and recorders of the debug output and the assertion sink.
 #pragma once
 
 #include "tests/support/DebugSinkRecorder.h"
 #include "tests/support/FakeApplicationFolder.h"
+#include "tests/support/FakeFileDialogs.h"
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/FakeProcessExit.h"
+#include "tests/support/MemoryPreferenceStore.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/RecordingCursorDisplay.h"
 
@@ -17,5 +19,7 @@ struct PlatformFakes : DebugSinkRecorder {
     FakeApplicationFolder m_ApplicationFolder;
     RecordingCursorDisplay m_Cursor;
     OutOfMemoryInjector m_Memory;
+    MemoryPreferenceStore m_Preferences;
     FakeMessageBoxes m_Boxes;
+    FakeFileDialogs m_FileDialogs;
 };

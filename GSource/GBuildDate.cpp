@@ -1,0 +1,6 @@
+#include "GSource/GBuildDate.h"
+
+std::string GetBuildDateString()
+{
+    return std::string(__DATE__) + " " + __TIME__;
+}

@@ -1,0 +1,70 @@
+// Tidying and checking of calculated-column expressions and custom curve-fit texts before they
+// reach the calculation engine. Every check answers the user-visible message of the first
+// fault it finds, or an empty text when the text is acceptable; the caller shows it.
+//
+// Columns are written as their names in double quotes. In the id form of an expression each
+// such reference is written as a double quote, a semicolon, the column's object id and a
+// double quote, so that renaming a column does not break a formula.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The data world's column names and the ids of the data objects that carry them, parallel
+// lists: ids[i] belongs to names[i], and ids[0] is the default x column.
+struct GColumnNameTable {
+    std::vector<std::string> names;
+    std::vector<int> ids;
+};
+
+// The most coefficients a custom curve fit may have.
+constexpr int kMaxCurveFitCoefficients = 6;
+
+// Every double-quoted part of the text, quotes kept, in order, repeats included. Two adjacent
+// quotes give a part of two quotes; a quote still open at the end with at least one character
+// after it gives a last part closed with a quote.
+std::vector<std::string> ExtractQuotedNames(const std::string& text);
+
+// Id form and back: every quoted name of the table becomes its quoted id reference, and the
+// reverse.
+std::string ReplaceColumnNamesWithIDs(const std::string& expression, const GColumnNameTable& columns);
+std::string ReplaceIDsWithColumnNames(const std::string& expression, const GColumnNameTable& columns);
+
+// The 32 calculator function names, in string-table order.
+std::vector<std::string> CalculatorFunctionNames();
+// Replaces each calculator function name by a placeholder (quote, "?", index, quote), longest
+// names first so that no name is cut up by a shorter one; UnmaskFunctionNames undoes it.
+std::string MaskFunctionNames(const std::string& text);
+std::string UnmaskFunctionNames(const std::string& text);
+
+// Tidies an expression the user typed: adjacent column names get a comma between them, spaces
+// and "..." go, function names get their canonical spelling, implicit multiplications get a
+// star (2x, ")(" and a number before "("), derivative and smoothing calls with only a y column
+// get the table's first column as x, and ",," becomes ",".
+void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns);
+
+// Removes spaces and puts "0" before a minus that starts the text or follows "(".
+std::string NormalizeUnaryMinus(const std::string& text);
+
+// ( * + , - / ^
+bool IsOperatorChar(char c);
+
+// The single checks.
+std::string CheckQuotes(const std::string& text);
+std::string CheckParentheses(const std::string& text);
+std::string CheckColumnNames(const std::string& text, const GColumnNameTable& columns);
+std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& columns);
+std::string CheckCurveFitHasX(const std::string& text);
+std::string CheckCurveFitFunction(const std::string& functionName);
+std::string CheckFunctionName(const std::string& functionName);
+// The checks that parse the text through the calculation engine (a trial definition of the
+// curve-fit function that is deleted again); without an engine they answer no message.
+// Every word must be a known constant or a quoted column, every call a calculator function.
+std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns);
+// The fit must use x, have 1 to 6 coefficients, none of them twice, and call only the
+// functions allowed in fits.
+std::string CheckCurveFitDefinition(const std::string& text);
+
+// The chains of checks: the first message that applies, empty when the text is acceptable.
+std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns);
+std::string ValidateCustomCurveFit(const std::string& text);

@@ -1,0 +1,277 @@
+#include "Pace/PACEArithmetic.h"
+
+#include "Pace/PACEErrors.h"
+#include "Pace/PACEException.h"
+#include "Pace/PACEValue_omni.h"
+
+#include <cmath>
+
+namespace PACE {
+
+namespace {
+
+// The temporaries hand their storage to the result instead of being copied.
+void Store(PACEValue_omni& result, PACEValue_real& temporary)
+{
+    result.SetReal(temporary.GetValue());
+}
+
+void Store(PACEValue_omni& result, PACEValue_realvector& temporary)
+{
+    result.SetVector(temporary.TakeData());
+}
+
+void Store(PACEValue_omni& result, PACEValue_realmatrix& temporary)
+{
+    result.SetMatrix(temporary.TakeRows());
+}
+
+// A working copy of an operand, or the operand's own storage when it may be taken.
+template <class Value>
+Value Working(const Value& operand, bool take)
+{
+    return take ? std::move(const_cast<Value&>(operand)) : operand;
+}
+
+PACEValue* CurrentPart(PACEValue* value)
+{
+    if (value && value->GetType() == kValue_Omni)
+        return &static_cast<PACEValue_omni*>(value)->GetCurrentValue();
+    return value;
+}
+
+// The left operand is a real a: the result has the right operand's shape and a stays
+// on the left of every element operation.
+void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValue_omni& result, bool take)
+{
+    if (right.GetType() == kValue_Real) {
+        PACEValue_real temporary(a);
+        temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
+        Store(result, temporary);
+        return;
+    }
+    if (right.GetType() == kValue_Vector) {
+        const auto& w = static_cast<const PACEValue_realvector&>(right);
+        // Divide and power still read w after filling the working copy, so they keep it.
+        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
+        PACEValue_realvector temporary = Working(w, takeRight);
+        switch (op) {
+        case ArithmeticOp::kAdd:
+            temporary.ApplyScalar(ArithmeticOp::kAdd, a); // e + a equals a + e exactly
+            break;
+        case ArithmeticOp::kSubtract:
+            temporary.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
+            temporary.ApplyScalar(ArithmeticOp::kAdd, a);
+            break;
+        case ArithmeticOp::kMultiply:
+            temporary.ApplyScalar(ArithmeticOp::kMultiply, a);
+            break;
+        case ArithmeticOp::kDivide:
+        case ArithmeticOp::kPower:
+            temporary.Fill(a);
+            temporary.ApplyVector(op, w.GetData());
+            break;
+        }
+        Store(result, temporary);
+        return;
+    }
+    if (right.GetType() == kValue_Matrix) {
+        const auto& n = static_cast<const PACEValue_realmatrix&>(right);
+        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
+        PACEValue_realmatrix temporary = Working(n, takeRight);
+        switch (op) {
+        case ArithmeticOp::kAdd:
+            temporary.ApplyScalar(ArithmeticOp::kAdd, a);
+            break;
+        case ArithmeticOp::kSubtract:
+            temporary.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
+            temporary.ApplyScalar(ArithmeticOp::kAdd, a);
+            break;
+        case ArithmeticOp::kMultiply:
+            temporary.ApplyScalar(ArithmeticOp::kMultiply, a);
+            break;
+        case ArithmeticOp::kDivide:
+        case ArithmeticOp::kPower:
+            temporary.Fill(a);
+            temporary.ApplyMatrix(op, n.GetRows());
+            break;
+        }
+        Store(result, temporary);
+    }
+}
+
+void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PACEValue& right, PACEValue_omni& result,
+                       bool take)
+{
+    if (right.GetType() == kValue_Real) {
+        PACEValue_realvector temporary = Working(v, take);
+        temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
+        Store(result, temporary);
+        return;
+    }
+    if (right.GetType() == kValue_Vector) {
+        PACEValue_realvector temporary = Working(v, take);
+        temporary.ApplyVector(op, static_cast<const PACEValue_realvector&>(right).GetData());
+        Store(result, temporary);
+        return;
+    }
+    if (right.GetType() == kValue_Matrix) {
+        const auto& n = static_cast<const PACEValue_realmatrix&>(right);
+        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
+        PACEValue_realmatrix temporary = Working(n, takeRight);
+        switch (op) {
+        case ArithmeticOp::kAdd:
+        case ArithmeticOp::kMultiply:
+            temporary.ApplyVector(op, v.GetData());
+            break;
+        case ArithmeticOp::kSubtract:
+            temporary.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
+            temporary.ApplyVector(ArithmeticOp::kAdd, v.GetData());
+            break;
+        case ArithmeticOp::kDivide:
+        case ArithmeticOp::kPower:
+            temporary.SetAllRows(v.GetData());
+            temporary.ApplyMatrix(op, n.GetRows());
+            break;
+        }
+        Store(result, temporary);
+    }
+}
+
+void CombineMatrixLeft(ArithmeticOp op, const PACEValue_realmatrix& m, const PACEValue& right, PACEValue_omni& result,
+                       bool take)
+{
+    PACEValue_realmatrix temporary = Working(m, take);
+    if (right.GetType() == kValue_Real)
+        temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
+    else if (right.GetType() == kValue_Vector)
+        temporary.ApplyVector(op, static_cast<const PACEValue_realvector&>(right).GetData());
+    else if (right.GetType() == kValue_Matrix)
+        temporary.ApplyMatrix(op, static_cast<const PACEValue_realmatrix&>(right).GetRows());
+    else
+        return;
+    Store(result, temporary);
+}
+
+void Combine(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result, bool take)
+{
+    right = CurrentPart(right);
+    left = CurrentPart(left);
+    if (!right || !left || !result)
+        throw Exception(kError_BadAddress);
+    switch (left->GetType()) {
+    case kValue_Real:
+        CombineRealLeft(op, static_cast<PACEValue_real*>(left)->GetValue(), *right, *result, take);
+        break;
+    case kValue_Vector:
+        CombineVectorLeft(op, *static_cast<PACEValue_realvector*>(left), *right, *result, take);
+        break;
+    case kValue_Matrix:
+        CombineMatrixLeft(op, *static_cast<PACEValue_realmatrix*>(left), *right, *result, take);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result)
+{
+    Combine(op, left, right, result, false);
+}
+
+void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result)
+{
+    // Taking storage from an operand that is also the result would lose it.
+    Combine(op, &left, &right, &result, &left != &result && &right != &result && &left != &right);
+}
+
+void AddValues(PACEValue* left, PACEValue* right, PACEValue_omni* result)
+{
+    CombineValues(ArithmeticOp::kAdd, left, right, result);
+}
+
+void SubtractValues(PACEValue* left, PACEValue* right, PACEValue_omni* result)
+{
+    CombineValues(ArithmeticOp::kSubtract, left, right, result);
+}
+
+void MultiplyValues(PACEValue* left, PACEValue* right, PACEValue_omni* result)
+{
+    CombineValues(ArithmeticOp::kMultiply, left, right, result);
+}
+
+void DivideValues(PACEValue* left, PACEValue* right, PACEValue_omni* result)
+{
+    CombineValues(ArithmeticOp::kDivide, left, right, result);
+}
+
+void PowerValues(PACEValue* left, PACEValue* right, PACEValue_omni* result)
+{
+    CombineValues(ArithmeticOp::kPower, left, right, result);
+}
+
+void CompareValues(PACEValue* left, PACEValue* right, int code, PACEValue_omni* result)
+{
+    left = CurrentPart(left);
+    if (!left)
+        throw Exception(kError_BadAddress);
+    if (left->GetType() != kValue_Real) {
+        if ((left->GetType() == kValue_Vector || left->GetType() == kValue_Matrix) && (!right || !result))
+            throw Exception(kError_BadAddress);
+        return;
+    }
+    right = CurrentPart(right);
+    if (!right || !result)
+        throw Exception(kError_BadAddress);
+    const double a = static_cast<PACEValue_real*>(left)->GetValue();
+    if (right->GetType() == kValue_Real) {
+        result->SetReal(CompareReals(a, static_cast<PACEValue_real*>(right)->GetValue(), code));
+    } else if (right->GetType() == kValue_Vector) {
+        RealVector compared;
+        for (double element : static_cast<PACEValue_realvector*>(right)->GetData())
+            compared.push_back(CompareReals(a, element, code));
+        result->SetVector(compared);
+    } else if (right->GetType() == kValue_Matrix) {
+        RealMatrix compared;
+        for (const auto& row : static_cast<PACEValue_realmatrix*>(right)->GetRows()) {
+            RealVector comparedRow;
+            for (double entry : row)
+                comparedRow.push_back(CompareReals(a, entry, code));
+            compared.push_back(std::move(comparedRow));
+        }
+        result->SetMatrix(compared);
+    }
+}
+
+double CompareReals(double a, double b, int code)
+{
+    const double distance = std::fabs(a - b);
+    bool holds = false;
+    switch (code) {
+    case kCompare_Equal:
+        holds = distance < 1e-33;
+        break;
+    case kCompare_NotEqual:
+        holds = !(distance < 1e-33);
+        break;
+    case kCompare_Less:
+        holds = a < b;
+        break;
+    case kCompare_LessEqual:
+        holds = a <= b;
+        break;
+    case kCompare_Greater:
+        holds = a > b;
+        break;
+    case kCompare_GreaterEqual:
+        holds = a >= b;
+        break;
+    default:
+        break;
+    }
+    return holds ? 1.0 : 0.0;
+}
+
+} // namespace PACE

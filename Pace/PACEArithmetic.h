@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Pace/PACEElementOp.h"
+
+namespace PACE {
+
+class PACEValue;
+class PACEValue_omni;
+
+// Comparison codes of CompareValues and CompareReals.
+enum ComparisonCode {
+    kCompare_Equal = 0,        // "==" (and "~"): |a - b| < 1e-33
+    kCompare_NotEqual = 1,     // "!=" (and the byte AD): |a - b| >= 1e-33
+    kCompare_Less = 2,         // "<"
+    kCompare_LessEqual = 3,    // "<="
+    kCompare_Greater = 4,      // ">"
+    kCompare_GreaterEqual = 5  // ">="
+};
+
+// The arithmetic operators on engine values, element by element: left op right into
+// result. A mixed operand stands for the part it holds; a shorter operand is padded as
+// the vector and matrix rules say, never an error. A null operand raises error 12.
+void AddValues(PACEValue* left, PACEValue* right, PACEValue_omni* result);
+void SubtractValues(PACEValue* left, PACEValue* right, PACEValue_omni* result);
+void MultiplyValues(PACEValue* left, PACEValue* right, PACEValue_omni* result);
+void DivideValues(PACEValue* left, PACEValue* right, PACEValue_omni* result);
+void PowerValues(PACEValue* left, PACEValue* right, PACEValue_omni* result);
+// The operation of one ArithmeticOp.
+void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result);
+// The same for operands that are not needed afterwards: their storage may be taken
+// over for the result, leaving them with unspecified content.
+void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result);
+
+// Compares a real left operand with a real, each element of a vector or each entry of
+// a matrix, giving 1.0 or 0.0 in the same shape. With a vector or matrix on the left
+// nothing is computed and the result keeps what it held.
+void CompareValues(PACEValue* left, PACEValue* right, int code, PACEValue_omni* result);
+// 1.0 when a and b stand in the relation of the code, else 0.0. A NaN operand makes
+// every relation false except "!=", as in plain floating-point comparison.
+double CompareReals(double a, double b, int code);
+
+} // namespace PACE

@@ -1,0 +1,417 @@
+#include "Pace/PACEExpression.h"
+
+#include "Pace/PACEAssignment.h"
+#include "Pace/PACEDictionary.h"
+#include "Pace/PACEEngine.h"
+#include "Pace/PACEErrors.h"
+#include "Pace/PACEException.h"
+#include "Pace/PACEExpressionBuilding.h"
+#include "Pace/PACEExpressionNode.h"
+#include "Pace/PACENaN.h"
+#include "Pace/PACENumberText.h"
+#include "Pace/PACETokenizer.h"
+#include "Pace/PACEValue_omni.h"
+
+#include <numeric>
+
+namespace PACE {
+
+namespace {
+
+bool ErrorsPending()
+{
+    const Engine* engine = GetEngine();
+    return engine && engine->HasErrors();
+}
+
+void QueueError(int code)
+{
+    if (Engine* engine = GetEngine())
+        engine->PushError(code);
+}
+
+// Tokens after which a "-" is a sign rather than a subtraction.
+bool SignMayFollow(int kind)
+{
+    return kind == kToken_Operator || kind == kToken_Comparison || kind == kToken_ParOpen || kind == kToken_Comma
+        || kind == kToken_Assignment;
+}
+
+// Index groups from the "[" at `start`: `next` is the first token after the groups read,
+// whether or not they were closed.
+bool ReadIndexGroups(const TokenList& tokens, std::size_t start, TokenList& rows, TokenList& columns,
+                     std::size_t& next)
+{
+    std::size_t position = start;
+    const bool closed = CollectIndexGroups(tokens, position, rows, columns);
+    if (!closed) {
+        next = tokens.size();
+        return false;
+    }
+    const std::size_t afterRows = start + rows.size() + 2;
+    const bool hasColumns = afterRows < tokens.size() && tokens[afterRows].kind == kToken_BracketOpen;
+    next = hasColumns ? position + 1 : position;
+    return true;
+}
+
+std::shared_ptr<Expression> IndexExpression(const TokenList& tokens)
+{
+    return tokens.empty() ? nullptr : BuildArgumentList(tokens);
+}
+
+void NegateData(PACEValueData& data)
+{
+    data.real = -data.real;
+    for (double& x : data.vector)
+        x = -x;
+    for (auto& row : data.matrix)
+        for (double& x : row)
+            x = -x;
+}
+
+// The node of one term; a term carrying a sign becomes the group (-1*term), so that the
+// tree computes what the expression computes.
+std::unique_ptr<SimpleNode> NodeOfTerm(const Term& term)
+{
+    std::unique_ptr<SimpleNode> node = term.ToSimpleNode();
+    if (!node)
+        node = term.ToExpressionNode();
+    if (!node) {
+        QueueError(kError_BadAddress);
+        return nullptr;
+    }
+    if (!term.IsNegated())
+        return node;
+    if (node->kind == kNode_Value) {
+        NegateData(node->value);
+        return node;
+    }
+    auto group = std::make_unique<ExpressionNode>(kNode_Group, Token{}, 0, PACEValueData::Real(GetNaN()));
+    group->children.push_back(std::make_unique<SimpleNode>(kNode_Value, Token{}, 0, PACEValueData::Real(-1.0)));
+    group->children.push_back(PACEOperator("*").ToNode());
+    group->children.push_back(std::move(node));
+    return group;
+}
+
+} // namespace
+
+Expression::Expression(const TokenList& tokens)
+{
+    Build(tokens);
+}
+
+Expression::Expression(std::vector<Term> terms) : m_terms(std::move(terms)) {}
+
+Expression::Expression(const NodeList& nodes)
+{
+    for (const auto& node : nodes) {
+        if (node && node->kind == kNode_Operator)
+            m_operators.emplace_back(node->token.text);
+        else
+            m_terms.push_back(Term::FromNode(node.get()));
+    }
+    BindOperators();
+}
+
+void Expression::Clear()
+{
+    m_operators.clear();
+    m_terms.clear();
+}
+
+void Expression::Build(const TokenList& tokens)
+{
+    Clear();
+    if (HasAssignment(tokens)) {
+        std::unique_ptr<Assignment> assignment;
+        const int first = tokens.front().kind;
+        if (first == kToken_AlphaWord || first == kToken_DataName)
+            assignment = BuildVariableAssignment(tokens);
+        else if (first == kToken_Verb)
+            assignment = BuildFunctionDefinition(tokens);
+        if (!assignment || ErrorsPending()) {
+            if (!ErrorsPending())
+                QueueError(kError_IllegalToken);
+            return;
+        }
+        Term term;
+        term.SetAssignment(std::shared_ptr<Assignment>(std::move(assignment)));
+        m_terms.push_back(std::move(term));
+        return;
+    }
+
+    Dictionary* dictionary = GetDictionary();
+    bool negate = false;
+    Word* pendingVerb = nullptr;
+    bool stopped = false;
+    std::size_t i = 0;
+    const auto append = [&](Term term) {
+        if (negate) {
+            term.SetNegate(true);
+            negate = false;
+        }
+        m_terms.push_back(std::move(term));
+    };
+
+    while (i < tokens.size() && !stopped) {
+        const Token& token = tokens[i];
+        const bool atStart = i == 0;
+        std::size_t next = i + 1;
+        switch (token.kind) {
+        case kToken_Number: {
+            double value = ParseNumber(token.text);
+            if (negate) {
+                value = -value;
+                negate = false;
+            }
+            m_terms.emplace_back(std::make_shared<PACEValue_real>(value));
+            break;
+        }
+        case kToken_Operator:
+        case kToken_Comparison:
+            if (atStart) {
+                if (token.text == "-")
+                    negate = true;
+                else
+                    stopped = true;
+            } else if (token.text == "-" && SignMayFollow(tokens[i - 1].kind)) {
+                negate = true;
+            } else if (i + 1 == tokens.size()) {
+                stopped = true;
+            } else {
+                m_operators.emplace_back(token.text);
+            }
+            break;
+        case kToken_ParOpen: {
+            TokenList group;
+            if (!CollectParenthesized(i, tokens, group)) {
+                stopped = true;
+                break;
+            }
+            next = i + group.size() + 2;
+            Term term;
+            if (pendingVerb && pendingVerb->GetKind() == kWord_Command) {
+                // A command inside an expression takes the text of its first argument
+                // token; empty parentheses call it with an empty text.
+                term.SetCommandCall(pendingVerb, group.empty() ? std::string() : group.front().text);
+            } else if (pendingVerb) {
+                term.SetCall(BuildArgumentList(group), pendingVerb);
+            } else {
+                term.SetGroup(std::make_shared<Expression>(group));
+            }
+            pendingVerb = nullptr;
+            append(std::move(term));
+            break;
+        }
+        case kToken_AlphaWord: {
+            Term term;
+            if (Word* noun = dictionary ? dictionary->FindNoun(token.text) : nullptr)
+                term.SetNoun(noun);
+            else
+                term.SetName(token.text);
+            append(std::move(term));
+            break;
+        }
+        case kToken_DataName: {
+            TokenList rows;
+            TokenList columns;
+            const bool closed = ReadIndexGroups(tokens, i + 1, rows, columns, next);
+            Word* noun = dictionary ? dictionary->FindNoun(token.text) : nullptr;
+            if (!noun) {
+                append(Term(std::make_shared<PACEValue_real>(GetNaN())));
+            } else if (!closed) {
+                if (!ErrorsPending())
+                    QueueError(kError_IllegalToken);
+            } else {
+                auto pair = std::make_shared<IndexPair>();
+                pair->rows = IndexExpression(rows);
+                pair->columns = IndexExpression(columns);
+                Term term;
+                term.SetIndexedNoun(noun, pair);
+                append(std::move(term));
+            }
+            break;
+        }
+        case kToken_Verb: {
+            Word* verb = dictionary ? dictionary->FindVerb(token.text) : nullptr;
+            if (!verb) {
+                stopped = true;
+            } else if (i + 1 < tokens.size() && tokens[i + 1].kind == kToken_ParOpen) {
+                pendingVerb = verb;
+            } else {
+                append(Term(nullptr, verb));
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        i = next;
+    }
+    BindOperators();
+}
+
+void Expression::BindOperators()
+{
+    if (m_operators.empty())
+        return;
+    if (m_terms.size() != m_operators.size() + 1)
+        Clear();
+}
+
+void Expression::Evaluate(PACEValue_omni& result) const
+{
+    Dictionary::UseGuard busy(GetDictionary());
+    const std::size_t termCount = m_terms.size();
+    if (termCount == 0)
+        return;
+    if (termCount == 1) {
+        m_terms.front().Evaluate(result);
+        return;
+    }
+    if (termCount != m_operators.size() + 1)
+        return;
+
+    // Every term starts as a group of its own; applying an operator merges the groups on
+    // either side of it. A group's value is computed when an operator first needs it, so
+    // terms are evaluated in the order the operators reach them.
+    std::vector<std::size_t> parent(termCount);
+    std::iota(parent.begin(), parent.end(), std::size_t{0});
+    std::vector<std::unique_ptr<PACEValue_omni>> values(termCount);
+    const auto groupOf = [&parent](std::size_t i) {
+        while (parent[i] != i) {
+            parent[i] = parent[parent[i]];
+            i = parent[i];
+        }
+        return i;
+    };
+    const auto valueOf = [&](std::size_t group) -> PACEValue_omni& {
+        if (!values[group]) {
+            values[group] = std::make_unique<PACEValue_omni>();
+            m_terms[group].Evaluate(*values[group]);
+        }
+        return *values[group];
+    };
+
+    std::size_t applied = 0;
+    for (int level = 0; level <= 4; ++level) {
+        for (std::size_t i = 0; i < m_operators.size(); ++i) {
+            const PACEOperator& op = m_operators[i];
+            if (op.GetLevel() != level)
+                continue;
+            const std::size_t left = groupOf(i);
+            const std::size_t right = groupOf(i + 1);
+            auto merged = std::make_unique<PACEValue_omni>();
+            if (op.GetKind() == kOp_Assign) {
+                // Only a parse tree can hold "=": a noun on its left takes the right value.
+                Word* target = values[left] ? nullptr : m_terms[left].GetWord();
+                if (target && target->IsNoun()) {
+                    PACEValue_omni& value = valueOf(right);
+                    target->SetValue(value);
+                    if (Dictionary* dictionary = GetDictionary())
+                        dictionary->DefineNoun(*target);
+                    merged->Assign(value);
+                }
+            } else {
+                PACEValue_omni& leftValue = valueOf(left);
+                PACEValue_omni& rightValue = valueOf(right);
+                op.Apply(leftValue, rightValue, *merged);
+            }
+            parent[right] = left;
+            values[left] = std::move(merged);
+            values[right].reset();
+            ++applied;
+        }
+    }
+    if (applied != m_operators.size())
+        throw Exception(kError_Calculation, "", "Pace/PACEExpression", nullptr, __LINE__);
+    result.TakeFrom(*values[groupOf(0)]);
+}
+
+PACEValueData Expression::EvaluateToData() const
+{
+    PACEValue_omni result;
+    Evaluate(result);
+    return result.TakeData();
+}
+
+ValueDataList Expression::EvaluateArguments() const
+{
+    Dictionary::UseGuard busy(GetDictionary());
+    ValueDataList values;
+    values.reserve(m_terms.size());
+    PACEValue_omni value;
+    for (std::size_t i = 0; i < m_terms.size(); ++i) {
+        m_terms[i].Evaluate(value);
+        values.push_back(value.TakeData());
+        // The next term starts from this one's value (a term that sets nothing repeats it).
+        if (i + 1 < m_terms.size())
+            value.SetValueData(values.back());
+    }
+    return values;
+}
+
+bool Expression::UsesWord(int id) const
+{
+    for (const Term& term : m_terms)
+        if (term.UsesWord(id))
+            return true;
+    return false;
+}
+
+void Expression::ResolveNames()
+{
+    Dictionary* dictionary = GetDictionary();
+    for (Term& term : m_terms) {
+        switch (term.GetKind()) {
+        case kTerm_Group:
+            if (Expression* group = term.GetExpression())
+                group->ResolveNames();
+            else
+                QueueError(kError_BadAddress);
+            break;
+        case kTerm_Call:
+            if (!term.GetWord())
+                QueueError(kError_BadAddress);
+            else if (term.GetWord()->GetKind() == kWord_Command)
+                break;
+            else if (Expression* arguments = term.GetExpression())
+                arguments->ResolveNames();
+            else
+                QueueError(kError_BadAddress);
+            break;
+        case kTerm_Name: {
+            // A name met twice, or made meanwhile, binds to the one variable of that name.
+            Word* noun = dictionary ? dictionary->FindNoun(term.GetText()) : nullptr;
+            if (!noun && dictionary)
+                noun = dictionary->FindNounByID(dictionary->AddVariable(term.GetText()));
+            if (noun) {
+                const bool negated = term.IsNegated();
+                term.SetNoun(noun);
+                term.SetNegate(negated);
+            } else if (!ErrorsPending()) {
+                QueueError(kError_MemoryFailure);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+NodeList Expression::ToNodeList() const
+{
+    NodeList nodes;
+    if (!m_operators.empty() && m_terms.size() != m_operators.size() + 1)
+        return nodes;
+    for (std::size_t i = 0; i < m_terms.size(); ++i) {
+        if (std::unique_ptr<SimpleNode> node = NodeOfTerm(m_terms[i]))
+            nodes.push_back(std::move(node));
+        if (i < m_operators.size())
+            nodes.push_back(m_operators[i].ToNode());
+    }
+    return nodes;
+}
+
+} // namespace PACE

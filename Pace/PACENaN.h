@@ -1,0 +1,10 @@
+#pragma once
+
+namespace PACE {
+
+// The system's marker for a missing value: the quiet NaN whose bit pattern is
+// FFF8000000000000 (sign bit set). Every out-of-range read, zero divisor and
+// failed logarithm or square root of the engine yields exactly this value.
+double GetNaN();
+
+} // namespace PACE

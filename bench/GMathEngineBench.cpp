@@ -1,0 +1,72 @@
+// A calculated column's function evaluated over 10^6 rows through the math engine, beside a
+// plain C++ loop computing the same formula, so that the two times read as a ratio.
+#include "GSource/GMathEngine.h"
+
+#include "GSource/GExpressionChecks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr size_t kRows = 1000000;
+
+// The id form of an expression over one column: quoted id references are the parameters.
+const char* const kExpression = "3*\";101\"^2-2*\";101\"+sqrt(\";101\")/(1+\";101\")";
+
+const std::vector<double>& Column()
+{
+    static const std::vector<double> column = [] {
+        std::vector<double> values(kRows);
+        for (size_t i = 0; i < kRows; ++i)
+            values[i] = 0.001 * static_cast<double>(i);
+        return values;
+    }();
+    return column;
+}
+
+void BM_CalculatedColumnThroughMathEngine(benchmark::State& state)
+{
+    GMathEngine math;
+    const int id = math.DefineFunction("_bench_column", ExtractQuotedNames(kExpression), kExpression, true);
+    const auto parameters = math.GetFunctionParameterNames(id);
+    if (id == 0 || parameters.empty()) {
+        state.SkipWithError("the function could not be defined");
+        return;
+    }
+    // One binding per parameter, as calculated columns do; a column used several times is
+    // several parameters of the same word.
+    std::vector<PACE::WordValue> bindings;
+    for (const PACE::WordInfo& parameter : parameters)
+        bindings.push_back({parameter.wordID, PACE::PACEValueData::Vector(Column())});
+    PACE::PACEValueData result;
+    for (auto _ : state) {
+        if (math.EvaluateFunction(id, bindings, &result) != 0 || result.vector.size() != kRows) {
+            state.SkipWithError("the evaluation failed");
+            return;
+        }
+        benchmark::DoNotOptimize(result.vector.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
+}
+
+void BM_PlainLoopReference(benchmark::State& state)
+{
+    const std::vector<double>& x = Column();
+    for (auto _ : state) {
+        std::vector<double> out(kRows);
+        for (size_t i = 0; i < kRows; ++i)
+            out[i] = 3 * x[i] * x[i] - 2 * x[i] + std::sqrt(x[i]) / (1 + x[i]);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
+}
+
+} // namespace
+
+BENCHMARK(BM_CalculatedColumnThroughMathEngine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLoopReference)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
