@@ -464,24 +464,15 @@ int GColumn::ValidateDialogDefinition(GManualColumnDialogData record)
 
 bool RunManualColumnDialog(GManualColumnDialogData* record)
 {
-    if (record == nullptr)
-        return false;
-    const std::string caption = LoadResourceString(record->m_bEditing ? kColumnOptionsCaption
-                                                                      : kNewManualColumnCaption);
-    GManualColumnDialogData edited = *record;
-    if (!GetDialogRunner().RunManualColumnDialog(caption, &edited))
-        return false;
-    *record = edited;
-    return true;
+    return RunDialogOnCopy(record, [](GManualColumnDialogData& edited) {
+        const std::string caption =
+            LoadResourceString(edited.m_bEditing ? kColumnOptionsCaption : kNewManualColumnCaption);
+        return GetDialogRunner().RunManualColumnDialog(caption, &edited);
+    });
 }
 
 bool RunColumnOptionsDialog(GColumnOptions* options)
 {
-    if (options == nullptr)
-        return false;
-    GColumnOptions edited = *options;
-    if (!GetDialogRunner().RunColumnOptionsDialog(&edited))
-        return false;
-    *options = edited;
-    return true;
+    return RunDialogOnCopy(
+        options, [](GColumnOptions& edited) { return GetDialogRunner().RunColumnOptionsDialog(&edited); });
 }
