@@ -28,6 +28,16 @@ bool GDialogRunner::RunColumnOptionsDialog(GColumnOptions*)
     return false;
 }
 
+bool GDialogRunner::RunDataSetOptionsDialog(GDataSetOptions*)
+{
+    return false;
+}
+
+bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*)
+{
+    return false;
+}
+
 bool GDialogRunner::RunPreferencesDialog(GApplicationPreferences*)
 {
     return false;

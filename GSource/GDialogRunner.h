@@ -11,7 +11,9 @@
 
 struct GApplicationPreferences;
 struct GColumnOptions;
+struct GDataSetOptions;
 struct GManualColumnDialogData;
+struct GSortDataSetOptions;
 
 class GDialogRunner {
 public:
@@ -22,6 +24,10 @@ public:
     virtual bool RunManualColumnDialog(const std::string& caption, GManualColumnDialogData* record);
     // The column-options dialog.
     virtual bool RunColumnOptionsDialog(GColumnOptions* options);
+    // The Data Set Options dialog; its OK checks the record with GDataSet::ValidateOptions.
+    virtual bool RunDataSetOptionsDialog(GDataSetOptions* options);
+    // The sort dialog: the order and the column to sort by.
+    virtual bool RunSortDataSetDialog(GSortDataSetOptions* options);
     // The preferences dialog.
     virtual bool RunPreferencesDialog(GApplicationPreferences* record);
     // The low-memory dialog ("Warning: Low memory") shown when recording undo information runs

@@ -31,6 +31,22 @@ bool ScriptedDialogRunner::RunColumnOptionsDialog(GColumnOptions* options)
     return m_bAccept;
 }
 
+bool ScriptedDialogRunner::RunDataSetOptionsDialog(GDataSetOptions* options)
+{
+    m_DataSetOptions.push_back(*options);
+    if (m_EditDataSetOptions)
+        m_EditDataSetOptions(*options);
+    return m_bAccept;
+}
+
+bool ScriptedDialogRunner::RunSortDataSetDialog(GSortDataSetOptions* options)
+{
+    m_SortOptions.push_back(*options);
+    if (m_EditSortOptions)
+        m_EditSortOptions(*options);
+    return m_bAccept;
+}
+
 bool ScriptedDialogRunner::RunPreferencesDialog(GApplicationPreferences* record)
 {
     m_PreferencesRecords.push_back(*record);

@@ -12,8 +12,10 @@
 
 #include "GSource/GApplicationPreferences.h"
 #include "GSource/GColumnOptions.h"
+#include "GSource/GDataSetOptions.h"
 #include "GSource/GDialogRunner.h"
 #include "GSource/GManualColumnDialogData.h"
+#include "GSource/GSortDataSetOptions.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
 public:
@@ -24,6 +26,8 @@ public:
 
     bool RunManualColumnDialog(const std::string& caption, GManualColumnDialogData* record) override;
     bool RunColumnOptionsDialog(GColumnOptions* options) override;
+    bool RunDataSetOptionsDialog(GDataSetOptions* options) override;
+    bool RunSortDataSetDialog(GSortDataSetOptions* options) override;
     bool RunPreferencesDialog(GApplicationPreferences* record) override;
     int32_t RunRecordUndoFailedDialog() override;
 
@@ -33,11 +37,15 @@ public:
     bool m_bAccept = true; // the user presses OK
     std::function<void(GManualColumnDialogData&)> m_EditManualColumn;
     std::function<void(GColumnOptions&)> m_EditColumnOptions;
+    std::function<void(GDataSetOptions&)> m_EditDataSetOptions;
+    std::function<void(GSortDataSetOptions&)> m_EditSortOptions;
     std::function<void(GApplicationPreferences&)> m_EditPreferences;
 
     std::vector<std::string> m_Captions;                 // the caption of each sheet run
     std::vector<GManualColumnDialogData> m_ManualColumnRecords; // the records given
     std::vector<GColumnOptions> m_ColumnOptions;         // the options given
+    std::vector<GDataSetOptions> m_DataSetOptions;       // the data-set records given
+    std::vector<GSortDataSetOptions> m_SortOptions;      // the sort records given
     std::vector<GApplicationPreferences> m_PreferencesRecords; // the preferences given
 
 private:
