@@ -81,7 +81,7 @@ std::string Placeholder(size_t index)
 }
 
 // Arguments of the call whose "(" is at open: commas at the call's own depth separate them;
-// empty parentheses hold none. Sets close to the position of the matching ")" or npos.
+// empty parentheses hold none, a trailing comma opens one more, doubled commas count once. Sets close to the position of the matching ")" or npos.
 int CountCallArguments(const std::string& text, size_t open, size_t& close)
 {
     int depth = 1;
@@ -98,8 +98,12 @@ int CountCallArguments(const std::string& text, size_t open, size_t& close)
                 break;
             }
         } else if (c == ',') {
-            if (depth == 1 && begun)
+            // A comma ends a begun argument; the next one begins at its first character, so
+            // an empty place between two commas is no argument of its own.
+            if (depth == 1 && begun) {
                 ++count;
+                begun = false;
+            }
         } else {
             count = std::max(count, 1);
             begun = true;
