@@ -1,5 +1,7 @@
 #include "GSource/GDialogRunner.h"
 
+#include "GSource/GRecordUndoFailedDialog.h"
+
 namespace {
 
 GDialogRunner& CancellingRunner()
@@ -34,6 +36,16 @@ bool GDialogRunner::RunDataSetOptionsDialog(GDataSetOptions*)
 bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*)
 {
     return false;
+}
+
+bool GDialogRunner::RunPreferencesDialog(GApplicationPreferences*)
+{
+    return false;
+}
+
+int32_t GDialogRunner::RunRecordUndoFailedDialog()
+{
+    return GRecordUndoFailedChoice::kCancelAction;
 }
 
 GDialogRunner& GetDialogRunner()

@@ -4,11 +4,6 @@
 
 bool RunSortDataSetDialog(GSortDataSetOptions* options)
 {
-    if (options == nullptr)
-        return false;
-    GSortDataSetOptions edited = *options;
-    if (!GetDialogRunner().RunSortDataSetDialog(&edited))
-        return false;
-    *options = edited;
-    return true;
+    return RunDialogOnCopy(
+        options, [](GSortDataSetOptions& edited) { return GetDialogRunner().RunSortDataSetDialog(&edited); });
 }

@@ -5,7 +5,6 @@
 #include "GSource/GStdObject.h"
 
 #include <map>
-#include <memory>
 #include <sstream>
 
 #include "GSource/GAllocateStdObjectRequest.h"
@@ -103,10 +102,7 @@ void GStdObject::CopyOptionsFrom(GStdObject* source) { CopyFrom(source); }
 
 GStdObject* GStdObject::Clone()
 {
-    CheckMemoryFailure();
-    std::unique_ptr<GStdObject> clone(new GStdObject());
-    CopyInto(clone.get());
-    return clone.release();
+    return CloneAs<GStdObject>();
 }
 
 void GStdObject::CopyInto(GStdObject* target)

@@ -22,7 +22,6 @@
 #include "GSource/GObjectLookup.h"
 #include "GSource/GOSWindow.h"
 #include "GSource/GPage.h"
-#include "GSource/GPreferencesDialog.h"
 #include "GSource/GResourceStrings.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
@@ -32,6 +31,7 @@
 #include "tests/support/FakeFileDialogs.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
+#include "tests/support/ScriptedDialogRunner.h"
 
 namespace {
 
@@ -383,14 +383,10 @@ TEST_F(GApplicationBrainTest, BrainHandlersAnswers)
 
 TEST_F(GApplicationBrainTest, UserPreferencesRunsThePreferencesDialog)
 {
-    int runs = 0;
-    SetPreferencesDialogRunner([&](GApplicationPreferences&) {
-        ++runs;
-        return false;
-    });
+    ScriptedDialogRunner dialogs;
+    dialogs.m_bAccept = false;
     EXPECT_EQ(SendMessageToBrain(GDocMsg::kUserPreferences, nullptr), 0);
-    SetPreferencesDialogRunner({});
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialogs.m_PreferencesRecords.size(), 1u);
 }
 
 TEST_F(GApplicationBrainTest, DataRoutesThatAnswerZeroWhateverTheManagerSays)
