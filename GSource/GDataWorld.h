@@ -8,8 +8,10 @@
 // name lists and data access to graphs, tables, tools, dialogs and the calculator.
 //
 // Its operations are spread over several files: GDataWorld.cpp (the object, its messages, undo
-// and the factory), GDataWorldCreate.cpp (new data sets and columns), GDataWorldLookup.cpp
-// (look-ups and name lists) and GDataWorldAccess.cpp (points, row ranges, bounds).
+// and the factory), GDataWorldCreate.cpp (new data sets and columns), GDataWorldDelete.cpp
+// (deleting, sorting, clearing), GDataWorldExport.cpp (the text export), GDataWorldEdit.cpp
+// (editing and renaming), GDataWorldLookup.cpp (look-ups and name lists) and
+// GDataWorldAccess.cpp (points, row ranges, bounds).
 #pragma once
 
 #include <cstdint>
