@@ -5,11 +5,7 @@
 
 bool GDataSet::OSEditOptions(GDataSetOptions* options)
 {
-    if (options == nullptr)
-        return false;
-    GDataSetOptions edited = *options;
-    if (!GetDialogRunner().RunDataSetOptionsDialog(&edited))
-        return false;
-    *options = edited;
-    return true;
+    return RunDialogOnCopy(options, [](GDataSetOptions& edited) {
+        return GetDialogRunner().RunDataSetOptionsDialog(&edited);
+    });
 }

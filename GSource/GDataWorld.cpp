@@ -10,6 +10,7 @@
 #include "GSource/GAssertCheck.h"
 #include "GSource/GColumn.h"
 #include "GSource/GDataSet.h"
+#include "GSource/GFixedObjectID.h"
 #include "GSource/GFunctionModel.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
@@ -254,6 +255,48 @@ int32_t GDataWorld::Message(int32_t message, void* data)
         if (data == nullptr)
             return -1;
         return AllocateStdObject(static_cast<GAllocateStdObjectRequest*>(data));
+    case GCoreMsg::kEditDelete:
+    case GCoreMsg::kDeleteTypeIDVector:
+        // data: std::vector<GObjectRef>* of data sets and data objects, or null
+        DeleteObjects(static_cast<std::vector<GObjectRef>*>(data));
+        SendMessageToID(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser, nullptr);
+        return 0;
+    case GCoreMsg::kDeleteIDVector:
+        // data: std::vector<int32_t>* of data sets and data objects
+        DeleteIDs(static_cast<std::vector<int32_t>*>(data));
+        SendMessageToID(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser, nullptr);
+        return 0;
+    case GDataMsg::kDataBrowserDelete:
+        // data: std::vector<int32_t>*; the browser refreshes itself afterwards
+        DeleteIDs(static_cast<std::vector<int32_t>*>(data));
+        return 0;
+    case GDataMsg::kEditColumn:
+        // data: int32_t*, a column's identifier
+        EditColumn(static_cast<int32_t*>(data));
+        return 0;
+    case GDataMsg::kEditColumns:
+        // data: std::vector<int32_t>* of column identifiers
+        EditColumns(static_cast<std::vector<int32_t>*>(data));
+        return 0;
+    case GDataMsg::kSortDataSet:
+        // data: int32_t*, a data set's identifier
+        SortDataSet(static_cast<int32_t*>(data));
+        return 0;
+    case GDataMsg::kEditDataSet:
+        // data: int32_t*, a data set's identifier
+        EditDataSet(static_cast<int32_t*>(data));
+        return 0;
+    case GDataMsg::kClearAllData:
+        ClearAllData();
+        return 0;
+    case GDataMsg::kDeleteSingletonEmptyDataSet:
+        DeleteSingletonEmptyDataSet();
+        return 0;
+    case GQZMsg::kFileExportText:
+        // data: std::ostream* on the file the user chose; 1 when every line was written
+        if (data == nullptr)
+            return -1;
+        return ExportTextToFile(*static_cast<std::ostream*>(data)) ? 1 : -1;
     case GDataMsg::kCreateNewDataSet: {
         // data: GDataSet** that receives the new set, or null; answers its identifier
         GDataSet* set = CreateNewDataSet();

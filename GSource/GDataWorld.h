@@ -8,11 +8,14 @@
 // name lists and data access to graphs, tables, tools, dialogs and the calculator.
 //
 // Its operations are spread over several files: GDataWorld.cpp (the object, its messages, undo
-// and the factory), GDataWorldCreate.cpp (new data sets and columns), GDataWorldLookup.cpp
-// (look-ups and name lists) and GDataWorldAccess.cpp (points, row ranges, bounds).
+// and the factory), GDataWorldCreate.cpp (new data sets and columns), GDataWorldDelete.cpp
+// (deleting, sorting, clearing), GDataWorldExport.cpp (the text export), GDataWorldEdit.cpp
+// (editing and renaming), GDataWorldLookup.cpp (look-ups and name lists) and
+// GDataWorldAccess.cpp (points, row ranges, bounds).
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +95,19 @@ public:
     void SetCloneAllDataOnly(const std::vector<int32_t>* ids);
     // Every object's flag back to true.
     void ResetCloneAllData();
+    // The bracket as a scope: the flags are set when it is made and reset when it goes, on
+    // every way out of the command. A flag left false would make every later snapshot leave
+    // cells out, and a later undo would restore columns without their data.
+    class CloneAllDataBracket {
+    public:
+        CloneAllDataBracket(GDataWorld* world, const std::vector<int32_t>* keep);
+        ~CloneAllDataBracket();
+        CloneAllDataBracket(const CloneAllDataBracket&) = delete;
+        CloneAllDataBracket& operator=(const CloneAllDataBracket&) = delete;
+
+    private:
+        GDataWorld* m_pWorld;
+    };
 
     // The object factory for the types 34, 36 and 37: 1 made, -1 otherwise.
     int32_t AllocateStdObject(GAllocateStdObjectRequest* request);
@@ -119,6 +135,43 @@ public:
     void SetDefaultColumnAppearance(GColumnOptions* options, const std::vector<int>& dataSetIDs);
     // A new column in the named data set; null when no set has the name.
     GColumn* NewColumnInDataSet(const std::string& dataSetName, const std::string& columnName);
+
+    // ---- Deleting, sorting and clearing ----
+    // Deletes the data sets and data objects by the deletion rules: at least one normal data
+    // set stays, and histogram and FFT sets and their columns go only with their graphs.
+    void DeleteIDs(const std::vector<int32_t>* ids);
+    void DeleteObjects(const std::vector<GObjectRef>* refs);
+    // The first normal data set of the name, with its children.
+    void DeleteDataSetByName(const std::string& name);
+    void DeleteDataObject(const std::string& dataSetName, const std::string& objectName);
+    void DeleteDataObjectByQualifiedName(const std::string& qualifiedName);
+    // When the only normal data set is empty, every data set goes (before a paste or an
+    // import brings data sets of its own).
+    void DeleteSingletonEmptyDataSet();
+    // Keeps the first normal data set with one empty cell per column; later normal sets go.
+    void ClearAllData();
+    // Sorts the data set by the column chosen in the sort dialog.
+    void SortDataSet(const int32_t* dataSetID);
+    void MoveColumn(const std::string& columnName, const std::string& fromSetName,
+                    const std::string& toSetName);
+
+    // ---- Text export ----
+    // One block per data set named by the references (null: every data set) that has columns.
+    void ExportText(std::ostream& out, const std::vector<GObjectRef>* refs);
+    // The names, short names, units, an empty line and the rows of the columns named by the
+    // references (null: every column of every data set).
+    void ExportColumnsText(std::ostream& out, const std::vector<GObjectRef>* refs);
+
+    // ---- Editing columns and data sets ----
+    void EditColumn(const int32_t* columnID);
+    void EditColumns(const std::vector<int32_t>* columnIDs);
+    void EditManualColumns(const std::vector<int32_t>* columnIDs);
+    void EditCalculatedColumns(const std::vector<int32_t>* columnIDs);
+    void EditColumnOptions(const std::vector<int32_t>* columnIDs);
+    void EditDataSet(const int32_t* dataSetID);
+    // A rename typed in the data browser; false, after a message for a bad or taken name, when
+    // nothing was renamed.
+    bool ChangeObjectName(std::string name, GStdObject* object);
 
     // ---- Look-ups by identifier ----
     GDataSet* GetDataSet(int id);
@@ -197,6 +250,8 @@ public:
     void GetCurrentTableCell(int* row, int* columnID);
 
 private:
+    // The text export to a file: false, after telling the user why, when the stream failed.
+    bool ExportTextToFile(std::ostream& out);
     void FillCellUndoRecord(GCellUndoRecord* record);
     void RestoreTableCell(const GCellUndoRecord& record);
     // The data sets among the children, in order (a child that is not one trips an assertion

@@ -32,18 +32,6 @@ constexpr int kDefaultUnits = 20223;             // ""
 constexpr int kCurveFitFunctionsSetName = 20174; // "&&^% CurveFitFunctions %^&&"
 constexpr int kMarkerStyleCycle = 14;
 
-// Resets the clone-all-data flags when the command leaves its scope, whichever way it leaves.
-class CloneAllDataReset {
-public:
-    explicit CloneAllDataReset(GDataWorld* world) : m_pWorld(world) {}
-    ~CloneAllDataReset() { m_pWorld->ResetCloneAllData(); }
-    CloneAllDataReset(const CloneAllDataReset&) = delete;
-    CloneAllDataReset& operator=(const CloneAllDataReset&) = delete;
-
-private:
-    GDataWorld* m_pWorld;
-};
-
 }  // namespace
 
 std::string GDataWorld::MakeUniqueDataSetName(std::string wanted)
@@ -218,10 +206,9 @@ void GDataWorld::NewManualColumn(const std::vector<int32_t>* dataSetIDs)
     record.m_bEditing = false;
 
     if (RunManualColumnDialog(&record)) {
-        SetCloneAllDataOnly(nullptr);
-        // The flags go back to true on every way out, also when making the columns fails:
-        // a flag left false would make every later snapshot leave cells out.
-        CloneAllDataReset resetFlags(this);
+        // The snapshot leaves out every object's cells; the flags go back to true on every
+        // way out, also when making the columns fails.
+        CloneAllDataBracket bracket(this, nullptr);
         GApplicationBrain* brain = GetApplicationBrain();
         AssertCheck(brain != nullptr, kSourceName, __LINE__);
         try {

@@ -282,7 +282,7 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         // Offered to every manager in order, each answering 0.
         {GGraphMsg::kExamineOnOrOff, "WDMNSTP"},
         {GCoreMsg::kEditDeSelectAll, "WDMNSTP"},
-        {GDataMsg::kEditDataSet, "WDMNSTP"},
+        {GDataMsg::kDataExists, "WDMNSTP"},
         {GViewMsg::kRefresh, "WDMNST"},  // the page repaints and keeps it to itself
         {GPageMsg::kOSFinishLayering, "WDMNSTP"},
         {99, "WDMNSTP"},  // outside every family

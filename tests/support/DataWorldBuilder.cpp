@@ -11,6 +11,7 @@
 #include "GSource/GDataBrowser.h"
 #include "GSource/GDataSet.h"
 #include "GSource/GDataWorld.h"
+#include "GSource/GMessageID.h"
 #include "GSource/GTemporaryObjects.h"
 
 DataWorldBuilder::DataWorldBuilder() = default;
@@ -80,9 +81,16 @@ std::vector<std::string> DataWorldBuilder::Describe(const GColumn* column)
     return cells;
 }
 
+int32_t DataWorldRecordingBrain::Message(int32_t message, void* data)
+{
+    if (message == GDataMsg::kNewDataObjectsAdded && data != nullptr)
+        m_Announced.push_back(*static_cast<std::vector<int>*>(data));
+    return MessageRecordingBrain::Message(message, data);
+}
+
 void DataWorldFixture::SetUp()
 {
-    m_pBrain = std::make_unique<MessageRecordingBrain>();
+    m_pBrain = std::make_unique<DataWorldRecordingBrain>();
     Brain()->GetDataBrowser()->SetWindow(&m_BrowserWindow);
 }
 
@@ -93,9 +101,9 @@ void DataWorldFixture::TearDown()
     CoreFixture::TearDown();
 }
 
-MessageRecordingBrain* DataWorldFixture::RecordingBrain() const
+DataWorldRecordingBrain* DataWorldFixture::RecordingBrain() const
 {
-    return static_cast<MessageRecordingBrain*>(Brain());
+    return static_cast<DataWorldRecordingBrain*>(Brain());
 }
 
 std::vector<int32_t> DataWorldFixture::TakeBrainMessages(const std::vector<int32_t>& among)

@@ -71,12 +71,20 @@ public:
     int m_nSetCount = 0;
 };
 
+// A recording brain that also keeps the identifiers of every announcement of new data
+// objects (GDataMsg::kNewDataObjectsAdded).
+class DataWorldRecordingBrain : public MessageRecordingBrain {
+public:
+    int32_t Message(int32_t message, void* data) override;
+    std::vector<std::vector<int>> m_Announced;
+};
+
 class DataWorldFixture : public CoreFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    MessageRecordingBrain* RecordingBrain() const;
+    DataWorldRecordingBrain* RecordingBrain() const;
     GDataWorld* World() const { return m_Build.World(); }
     // The messages among the given ones that the brain received, in order, and forgets them.
     std::vector<int32_t> TakeBrainMessages(const std::vector<int32_t>& among);
