@@ -1,6 +1,5 @@
 #include "GSource/GCalcColumnSource.h"
 
-#include <memory>
 #include <ostream>
 
 #include "GSource/GAssertCheck.h"
@@ -74,13 +73,7 @@ void GCalcColumnSource::CopyFrom(GStdObject* source)
     m_nOutputsPerPipe = other->m_nOutputsPerPipe;
 }
 
-GStdObject* GCalcColumnSource::Clone()
-{
-    CheckMemoryFailure();
-    std::unique_ptr<GCalcColumnSource> clone(new GCalcColumnSource());
-    CopyInto(clone.get());
-    return clone.release();
-}
+GStdObject* GCalcColumnSource::Clone() { return CloneAs<GCalcColumnSource>(); }
 
 void GCalcColumnSource::CopyInto(GStdObject* target)
 {
