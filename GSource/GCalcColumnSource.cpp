@@ -12,13 +12,6 @@ namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
 
-void WriteLeaf(std::ostream& out, int tag, const std::string& value)
-{
-    GFileIO::WriteBeginTag(out, tag, false);
-    out << value;
-    GFileIO::WriteEndTag(out, tag, false);
-}
-
 }  // namespace
 
 GCalcColumnSource::GCalcColumnSource() { Initialize(); }
@@ -96,12 +89,12 @@ void GCalcColumnSource::WriteToXMBL(std::ostream& out)
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kCalcColumnSource, true);
     GDataFilterSource::WriteToXMBL(out);
-    WriteLeaf(out, GXMBLTag::kDataObjectName, m_Name);
-    WriteLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
-    WriteLeaf(out, GXMBLTag::kColumnUnits, m_Units);
-    WriteLeaf(out, GXMBLTag::kCalcExpression, m_Expression);
-    WriteLeaf(out, GXMBLTag::kCalcFunctionName, m_FunctionName);
-    WriteLeaf(out, GXMBLTag::kCalcWantNANs, m_bWantNANs ? "1" : "0");
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectName, m_Name);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUnits, m_Units);
+    GFileIO::WriteLeaf(out, GXMBLTag::kCalcExpression, m_Expression);
+    GFileIO::WriteLeaf(out, GXMBLTag::kCalcFunctionName, m_FunctionName);
+    GFileIO::WriteLeaf(out, GXMBLTag::kCalcWantNANs, m_bWantNANs ? "1" : "0");
     GFileIO::WriteEndTag(out, GXMBLTag::kCalcColumnSource, true);
 }
 
