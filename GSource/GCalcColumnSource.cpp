@@ -1,6 +1,5 @@
 #include "GSource/GCalcColumnSource.h"
 
-#include <memory>
 #include <ostream>
 
 #include "GSource/GAssertCheck.h"
@@ -12,13 +11,6 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
-
-void WriteLeaf(std::ostream& out, int tag, const std::string& value)
-{
-    GFileIO::WriteBeginTag(out, tag, false);
-    out << value;
-    GFileIO::WriteEndTag(out, tag, false);
-}
 
 }  // namespace
 
@@ -74,13 +66,7 @@ void GCalcColumnSource::CopyFrom(GStdObject* source)
     m_nOutputsPerPipe = other->m_nOutputsPerPipe;
 }
 
-GStdObject* GCalcColumnSource::Clone()
-{
-    CheckMemoryFailure();
-    std::unique_ptr<GCalcColumnSource> clone(new GCalcColumnSource());
-    CopyInto(clone.get());
-    return clone.release();
-}
+GStdObject* GCalcColumnSource::Clone() { return CloneAs<GCalcColumnSource>(); }
 
 void GCalcColumnSource::CopyInto(GStdObject* target)
 {
@@ -103,12 +89,12 @@ void GCalcColumnSource::WriteToXMBL(std::ostream& out)
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kCalcColumnSource, true);
     GDataFilterSource::WriteToXMBL(out);
-    WriteLeaf(out, GXMBLTag::kDataObjectName, m_Name);
-    WriteLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
-    WriteLeaf(out, GXMBLTag::kColumnUnits, m_Units);
-    WriteLeaf(out, GXMBLTag::kCalcExpression, m_Expression);
-    WriteLeaf(out, GXMBLTag::kCalcFunctionName, m_FunctionName);
-    WriteLeaf(out, GXMBLTag::kCalcWantNANs, m_bWantNANs ? "1" : "0");
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectName, m_Name);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUnits, m_Units);
+    GFileIO::WriteLeaf(out, GXMBLTag::kCalcExpression, m_Expression);
+    GFileIO::WriteLeaf(out, GXMBLTag::kCalcFunctionName, m_FunctionName);
+    GFileIO::WriteLeaf(out, GXMBLTag::kCalcWantNANs, m_bWantNANs ? "1" : "0");
     GFileIO::WriteEndTag(out, GXMBLTag::kCalcColumnSource, true);
 }
 

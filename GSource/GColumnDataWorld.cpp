@@ -2,6 +2,7 @@
 
 #include "GSource/GAssertCheck.h"
 #include "GSource/GColumn.h"
+#include "GSource/GDataWorld.h"
 #include "GSource/GFixedObjectID.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectLookup.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr const char* kSourceName = "GSource/GColumn";
 constexpr int kQualifiedNameSeparator = 20212; // ":"
 
+GDataWorld* DataWorld()
+{
+    return dynamic_cast<GDataWorld*>(GColumnDataWorld::GetDataWorld());
+}
+
 bool IsDataSet(const GStdObject* object)
 {
     return object != nullptr && object->GetType() == GObjectTypeCode::kDataSet;
@@ -22,11 +28,8 @@ bool IsDataSet(const GStdObject* object)
 // a data world or for identifier 0.
 GStdObject* FindInDataWorld(int id)
 {
-    GStdObject* world = GColumnDataWorld::GetDataWorld();
-    if (world == nullptr || id == 0)
-        return nullptr;
-    GStdObject* found = world->FindDescendantByID(id);
-    return found != nullptr ? found : GetObjectPtrFromID(id);
+    GDataWorld* world = DataWorld();
+    return world != nullptr && id != 0 ? world->FindObjectByID(id) : nullptr;
 }
 
 } // namespace
@@ -104,10 +107,8 @@ GColumn* FindColumnByQualifiedName(const std::string& qualifiedName)
 
 std::vector<int> GetAllColumnIDs()
 {
-    GStdObject* world = GetDataWorld();
-    if (world == nullptr)
-        return {};
-    return world->GetDescendantIDsOfType(GObjectTypeCode::kDataColumn);
+    GDataWorld* world = DataWorld();
+    return world != nullptr ? world->GetAllColumnIDs() : std::vector<int>{};
 }
 
 } // namespace GColumnDataWorld

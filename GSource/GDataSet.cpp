@@ -4,7 +4,6 @@
 #include "GSource/GDataSet.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "GSource/GAssertCheck.h"
@@ -386,14 +385,7 @@ void GDataSet::CopyFrom(GStdObject* source)
     m_bFFT = set->m_bFFT;
 }
 
-GStdObject* GDataSet::Clone()
-{
-    CheckMemoryFailure();
-    std::unique_ptr<GDataSet> clone(new GDataSet());
-    CopyInto(clone.get());
-    AssertCheck(clone != nullptr, kSourceName, __LINE__);
-    return clone.release();
-}
+GStdObject* GDataSet::Clone() { return CloneAs<GDataSet>(); }
 
 void GDataSet::CopyInto(GStdObject* target)
 {

@@ -24,13 +24,6 @@ constexpr int kEmptyNameMessage = 20215;
 constexpr int kIllegalNameMessage = 20213;
 constexpr int kNotUniqueQuestion = 20217;
 
-void WriteLeaf(std::ostream& out, int tag, const std::string& value)
-{
-    GFileIO::WriteBeginTag(out, tag, false);
-    out << value;
-    GFileIO::WriteEndTag(out, tag, false);
-}
-
 const char* FlagText(bool flag) { return flag ? "1" : "0"; }
 
 // A flag leaf is set exactly when it reads as the whole number 1, as atoi reads it.
@@ -55,13 +48,13 @@ void GDataSet::WriteToXMBL(std::ostream& out)
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
     GStdUndoObject::WriteToXMBL(out);
-    WriteLeaf(out, GXMBLTag::kDataSetName, EncodeSpecialCharacters(m_Name));
-    WriteLeaf(out, GXMBLTag::kDataSetComments, m_Comments);
-    WriteLeaf(out, GXMBLTag::kDataSetCreationTime, m_CreationTime);
-    WriteLeaf(out, GXMBLTag::kDataSetSourceName, m_SourceName);
-    WriteLeaf(out, GXMBLTag::kDataSetShowInDataBrowser, FlagText(m_bShowInDataBrowser));
-    WriteLeaf(out, GXMBLTag::kDataSetHistogram, FlagText(m_bHistogram));
-    WriteLeaf(out, GXMBLTag::kDataSetFFT, FlagText(m_bFFT));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetName, EncodeSpecialCharacters(m_Name));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetComments, m_Comments);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetCreationTime, m_CreationTime);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetSourceName, m_SourceName);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetShowInDataBrowser, FlagText(m_bShowInDataBrowser));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetHistogram, FlagText(m_bHistogram));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetFFT, FlagText(m_bFFT));
     SendMessageToChildren(GTempMsg::kWriteToXMBLStream, &out, true);
     GFileIO::WriteEndTag(out, GXMBLTag::kDataSet, true);
 }

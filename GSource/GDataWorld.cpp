@@ -73,14 +73,7 @@ void GDataWorld::CopyFrom(GStdObject* source)
         GStdObject::CopyFrom(source);
 }
 
-GStdObject* GDataWorld::Clone()
-{
-    CheckMemoryFailure();
-    std::unique_ptr<GDataWorld> clone(new GDataWorld());
-    AssertCheck(clone != nullptr, kSourceName, __LINE__);
-    CopyInto(clone.get());
-    return clone.release();
-}
+GStdObject* GDataWorld::Clone() { return CloneAs<GDataWorld>(); }
 
 void GDataWorld::CopyInto(GStdObject* target)
 {

@@ -174,6 +174,8 @@ public:
     bool ChangeObjectName(std::string name, GStdObject* object);
 
     // ---- Look-ups by identifier ----
+    // The object with the identifier in the data world's tree, else anywhere; null when none.
+    GStdObject* FindObjectByID(int id);
     GDataSet* GetDataSet(int id);
     GColumn* GetColumn(int id);
     GData* GetDataObject(int id);

@@ -46,51 +46,50 @@ int SharedLength(const GColumn* x, const GColumn* y)
     return std::min(x->GetCellCount(), y->GetCellCount());
 }
 
+// Calls visit(row, x, y) for each row of the pair where both cells are usable, in row order,
+// until it answers false; nothing when either column is missing.
+template <typename Visit>
+void ForEachUsableRow(int xID, int yID, Visit visit)
+{
+    const GColumn* xColumn = ColumnOf(xID);
+    const GColumn* yColumn = ColumnOf(yID);
+    if (xColumn == nullptr || yColumn == nullptr)
+        return;
+    const AxisColumn x(xColumn);
+    const AxisColumn y(yColumn);
+    const int length = SharedLength(xColumn, yColumn);
+    for (int row = 0; row < length; ++row) {
+        if (x.IsUsable(row) && y.IsUsable(row) && !visit(row, x, y))
+            return;
+    }
+}
+
 }  // namespace
 
 GXYPoints GDataWorld::GetXYPoints(int xID, int yID, std::vector<int32_t>* rows)
 {
     GXYPoints points;
-    const GColumn* xColumn = ColumnOf(xID);
-    const GColumn* yColumn = ColumnOf(yID);
-    if (xColumn == nullptr || yColumn == nullptr)
-        return points;
-    const AxisColumn x(xColumn);
-    const AxisColumn y(yColumn);
-    const int length = SharedLength(xColumn, yColumn);
-    for (int row = 0; row < length; ++row) {
-        if (!x.IsUsable(row) || !y.IsUsable(row))
-            continue;
+    ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn& y) {
         points.emplace_back(x.Coordinate(row), y.Coordinate(row));
         if (rows != nullptr)
             rows->push_back(row);
-    }
+        return true;
+    });
     return points;
 }
 
 GRowRange GDataWorld::GetRowRangeInXRange(int xID, int yID, double a, double b)
 {
     GRowRange range{-1, -1};
-    const GColumn* xColumn = ColumnOf(xID);
-    const GColumn* yColumn = ColumnOf(yID);
-    if (xColumn == nullptr || yColumn == nullptr)
-        return range;
-    const AxisColumn x(xColumn);
-    const AxisColumn y(yColumn);
-    const int length = SharedLength(xColumn, yColumn);
-    for (int row = 0; row < length; ++row) {
-        // Unusable rows neither start nor end the run.
-        if (!x.IsUsable(row) || !y.IsUsable(row))
-            continue;
-        const bool inside = IsBetween(a, x.Coordinate(row), b);
-        if (inside) {
-            if (range.first < 0)
-                range.first = row;
-            range.second = row;
-        } else if (range.first >= 0) {
-            break;  // only the first run counts
-        }
-    }
+    // Unusable rows neither start nor end the run.
+    ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn&) {
+        if (!IsBetween(a, x.Coordinate(row), b))
+            return range.first < 0;  // only the first run counts
+        if (range.first < 0)
+            range.first = row;
+        range.second = row;
+        return true;
+    });
     return range;
 }
 

@@ -53,21 +53,15 @@ std::vector<GDataSet*> GDataWorld::DataSets(bool assertEach)
 
 // ---- By identifier ----
 
-GDataSet* GDataWorld::GetDataSet(int id)
+GStdObject* GDataWorld::FindObjectByID(int id)
 {
     GStdObject* found = FindDescendantByID(id);
-    if (found == nullptr)
-        found = GetObjectPtrFromID(id);
-    return dynamic_cast<GDataSet*>(found);
+    return found != nullptr ? found : GetObjectPtrFromID(id);
 }
 
-GColumn* GDataWorld::GetColumn(int id)
-{
-    GStdObject* found = FindDescendantByID(id);
-    if (found == nullptr)
-        found = GetObjectPtrFromID(id);
-    return dynamic_cast<GColumn*>(found);
-}
+GDataSet* GDataWorld::GetDataSet(int id) { return dynamic_cast<GDataSet*>(FindObjectByID(id)); }
+
+GColumn* GDataWorld::GetColumn(int id) { return dynamic_cast<GColumn*>(FindObjectByID(id)); }
 
 GData* GDataWorld::GetDataObject(int id) { return dynamic_cast<GData*>(FindDescendantByID(id)); }
 

@@ -1,7 +1,6 @@
 #include "GSource/GFunctionModel.h"
 
 #include <limits>
-#include <memory>
 #include <ostream>
 
 #include "GSource/GAssertCheck.h"
@@ -55,13 +54,7 @@ void GFunctionModel::CopyFrom(GStdObject* source)
         m_nModelType = model->m_nModelType;
 }
 
-GStdObject* GFunctionModel::Clone()
-{
-    CheckMemoryFailure();
-    std::unique_ptr<GFunctionModel> clone(new GFunctionModel());
-    CopyInto(clone.get());
-    return clone.release();
-}
+GStdObject* GFunctionModel::Clone() { return CloneAs<GFunctionModel>(); }
 
 void GFunctionModel::CopyInto(GStdObject* target)
 {

@@ -1,6 +1,5 @@
 #include "GSource/GSourceServer.h"
 
-#include <memory>
 #include <ostream>
 
 #include "GSource/GAllocateStdObjectRequest.h"
@@ -29,13 +28,7 @@ GSourceServer::GSourceServer(GStdObject* parent)
 
 GSourceServer::~GSourceServer() = default;
 
-GStdObject* GSourceServer::Clone()
-{
-    CheckMemoryFailure();
-    std::unique_ptr<GSourceServer> clone(new GSourceServer());
-    CopyInto(clone.get());
-    return clone.release();
-}
+GStdObject* GSourceServer::Clone() { return CloneAs<GSourceServer>(); }
 
 void GSourceServer::DeleteAllSources()
 {
