@@ -180,7 +180,8 @@ GObjectRef GData::GetDataSourceTypeAndID() const
 
 void GData::ChangeOldIDToNewID(const GIDRemapPair& pair)
 {
-    if (m_SourceInfo.m_nSourceID == pair.m_nOldID)
+    // Source 0 means "typed in by hand", never an object that was renumbered.
+    if (pair.m_nOldID != 0 && m_SourceInfo.m_nSourceID == pair.m_nOldID)
         m_SourceInfo.m_nSourceID = pair.m_nNewID;
 }
 

@@ -247,7 +247,8 @@ int32_t GStdObject::Message(int32_t message, void* data)
         if (AssertCheck(data != nullptr, kSourceName, __LINE__)) {
             const auto* pair = static_cast<GIDRemapPair*>(data);
             for (int32_t& listener : m_Listeners) {
-                if (listener == pair->m_nOldID)
+                // Identifier 0 names no object, so nothing follows it.
+                if (pair->m_nOldID != 0 && listener == pair->m_nOldID)
                     listener = pair->m_nNewID;
             }
         }

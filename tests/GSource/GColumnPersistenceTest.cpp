@@ -324,3 +324,22 @@ TEST_F(GColumnPersistenceTest, ReadingAnnouncesNothing)
     EXPECT_TRUE(read->HasListener(listener->GetID()));
     EXPECT_TRUE(DataNotices(listener).empty());
 }
+
+TEST_F(GColumnPersistenceTest, AnUnusableIdentifierLeavesTypedColumnsReadWithItTypedIn)
+{
+    // One damaged ID must not make the typed-in columns read with it look filled by a source,
+    // which would drop their cells at the next save.
+    for (const char* idText : {"abc", "0", "-5", "99999999999"}) {
+        SCOPED_TRACE(idText);
+        GStdObject::ClearIDRemapping();
+        GColumn* damaged = Read(std::string("<DataColumn>\n  <ID>") + idText +
+                                "</ID>\n  <ColumnCells>\n7\n</ColumnCells>\n</DataColumn>\n");
+        GColumn* typed = Read(ElementWithCells("1\n2\n"));
+        GStdObject::ApplyIDRemapping();
+
+        EXPECT_GT(damaged->GetID(), 0);
+        EXPECT_FALSE(damaged->HasDataSource());
+        EXPECT_FALSE(typed->HasDataSource());
+        EXPECT_EQ(CellsText(Write(*typed)), "\n1\n2\n");
+    }
+}
