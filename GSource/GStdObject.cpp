@@ -4,6 +4,7 @@
 // GStdObjectListeners.cpp, the document-stream elements in GStdObjectStream.cpp.
 #include "GSource/GStdObject.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -274,8 +275,12 @@ void GStdObject::SetID(int32_t id, bool unique)
 {
     if (unique && !IsSingletonType(m_nType)) {
         GStdObject* holder = GetObjectPtrFromID(id);
-        // An object re-reading its own identifier does not collide with itself.
-        if (holder != nullptr && holder != this) {
+        // An object re-reading its own identifier does not collide with itself. A new
+        // identifier given earlier in this read is taken as well, although its object may not
+        // be in the tree yet.
+        const bool taken = (holder != nullptr && holder != this) ||
+                           (id != m_nID && IsNewIDOfRenumbering(id));
+        if (taken) {
             m_nID = GetIDForType(m_nType);
             IDRemapPairs().push_back(GIDRemapPair{id, m_nID});
             return;
@@ -396,6 +401,13 @@ std::vector<GIDRemapPair>& GStdObject::IDRemapPairs()
 
 const std::vector<GIDRemapPair>& GStdObject::GetIDRemapPairs() { return IDRemapPairs(); }
 
+bool GStdObject::IsNewIDOfRenumbering(int32_t id)
+{
+    const std::vector<GIDRemapPair>& pairs = IDRemapPairs();
+    return std::any_of(pairs.begin(), pairs.end(),
+                       [id](const GIDRemapPair& pair) { return pair.m_nNewID == id; });
+}
+
 void GStdObject::ClearIDRemapping()
 {
     IDRemapPairs().clear();
@@ -416,10 +428,18 @@ void GStdObject::ApplyIDRemapping()
     }
     // Copied, since the messages below may build objects that record pairs of their own.
     const std::vector<GIDRemapPair> pairs = IDRemapPairs();
-    for (GIDRemapPair pair : pairs) {
-        brain->SendToUntaggedSubtree(GTempMsg::kChangeOldIDToNewID, &pair);
-        brain->SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &pair);
+    // A pair's old identifier can be the new identifier of an earlier pair (an object read
+    // later held the number that an earlier one was given). Rewriting the newest pairs first
+    // keeps such references from following both pairs: a new identifier comes from the counter,
+    // which stands above every identifier read before it, so no later pair's new identifier is
+    // an earlier pair's old one. The two messages reach disjoint parts of the tree (objects
+    // made by the read, objects that existed before), so each is sent in its own pass.
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        GIDRemapPair sent = *pair;
+        brain->SendToUntaggedSubtree(GTempMsg::kChangeOldIDToNewID, &sent);
     }
+    for (GIDRemapPair pair : pairs)
+        brain->SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &pair);
     bool untag = false;
     brain->Message(GCoreMsg::kSetTag, &untag);
     brain->Message(GTempMsg::kSetBroadcasters, nullptr);

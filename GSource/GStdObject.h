@@ -193,6 +193,8 @@ public:
 protected:
     // The process-wide renumbering list, appended to by SetID.
     static std::vector<GIDRemapPair>& IDRemapPairs();
+    // Whether the identifier was given as a new one by a pair recorded in this read.
+    static bool IsNewIDOfRenumbering(int32_t id);
     // The base object's debug-trace text; overrides write it first, then their own lines.
     std::string BuildDebugTraceText();
 
