@@ -167,6 +167,8 @@ private:
     void GrowToRow(int row);
     void RelayChangeNotice(int32_t message, void* data);
     void OnObjectDeleted(int id);
+    // Whether the column has a data source that exists now, which computes its cells.
+    bool HasLiveDataSource() const;
     void ReadCellLines(const std::string& text);
     std::string CellLine(const GCell& cell) const;
     void GenerateNumbers(double start, double end, double increment);

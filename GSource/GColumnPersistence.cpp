@@ -15,6 +15,7 @@
 #include "GSource/GMessageID.h"
 #include "GSource/GNumberText.h"
 #include "GSource/GNumericUtilities.h"
+#include "GSource/GObjectLookup.h"
 #include "GSource/GTextUtilities.h"
 #include "GSource/GXMBLTag.h"
 
@@ -96,6 +97,14 @@ std::string GColumn::CellLine(const GCell& cell) const
     return line;
 }
 
+bool GColumn::HasLiveDataSource() const
+{
+    // A column whose source is gone (pasted without it, or from a damaged file) has nothing to
+    // compute its cells again after reading, so it keeps them in the stream. Histogram and FFT
+    // graphs own their sources, hence the search of the whole tree.
+    return HasDataSource() && GetObjectPtrFromID(GetDataSourceID()) != nullptr;
+}
+
 void GColumn::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
@@ -114,7 +123,7 @@ void GColumn::WriteToXMBL(std::ostream& out)
     WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
-    if (!HasDataSource()) {
+    if (!HasLiveDataSource()) {
         out << '\n';
         for (const GCell& cell : m_Cells)
             out << CellLine(cell) << '\n';

@@ -11,6 +11,7 @@
 #include "GSource/GAsyncQueue.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GNumberText.h"
+#include "GSource/GSourceServer.h"
 #include "GSource/GXMBLTag.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -99,6 +100,15 @@ protected:
         const std::string begin = "<ColumnCells>";
         const std::size_t from = element.find(begin) + begin.size();
         return element.substr(from, element.find("</ColumnCells>") - from);
+    }
+
+    // An object of the calculated-column source type with that identifier in the source server.
+    void AddSourceStandIn(int32_t id)
+    {
+        GStdObject* server = Brain()->GetSourceServer();
+        auto* source = new RecordingObject(18, server);
+        source->SetID(id, false);
+        server->AddChild(source);
     }
 
     DataSetStandIn* set = nullptr;
@@ -229,6 +239,7 @@ TEST_F(GColumnPersistenceTest, DocumentNumbersUseAPointWhateverTheDisplayUses)
 
 TEST_F(GColumnPersistenceTest, AColumnWithASourceWritesNoCellsAndIsRecomputedAfterReading)
 {
+    AddSourceStandIn(4321);
     GColumn* column = AddColumn(set, "Calc", {1, 2});
     GObjectRef source{18, 4321};
     column->Message(GDataMsg::kSetDataSource, &source);
@@ -342,4 +353,20 @@ TEST_F(GColumnPersistenceTest, AnUnusableIdentifierLeavesTypedColumnsReadWithItT
         EXPECT_FALSE(typed->HasDataSource());
         EXPECT_EQ(CellsText(Write(*typed)), "\n1\n2\n");
     }
+}
+
+TEST_F(GColumnPersistenceTest, AColumnWhoseSourceIsGoneKeepsItsCells)
+{
+    // Nothing would compute the cells again after reading, so they are written.
+    GColumn* orphan = AddColumn(set, "Calc", {1, 2});
+    orphan->SetDataSourceID(999);
+    const std::string element = Write(*orphan);
+    EXPECT_EQ(CellsText(element), "\n1\n2\n");
+    GColumn* read = Read(element);
+    EXPECT_EQ(read->GetDataSourceID(), 999);
+    EXPECT_EQ(read->GetValidValues(), (std::vector<double>{1, 2}));
+
+    // Once the source exists, it computes them and they are left out.
+    AddSourceStandIn(999);
+    EXPECT_EQ(CellsText(Write(*orphan)), "");
 }
