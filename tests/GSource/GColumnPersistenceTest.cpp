@@ -279,6 +279,11 @@ TEST_F(GColumnPersistenceTest, DamagedCellLinesLoseNothingElse)
         {"an unreadable marked number is NaN", "Z1 1:x\n", {Number(kNaN)}},
         {"a marked line without numbers keeps valid number", "Z:5\n", {Number(5)}},
         {"line ends of every kind", "1\r\n2\r3\n", {Number(1), Number(2), Number(3)}},
+        {"the status of no cell becomes valid", "Z4 1:5\n", {Number(5)}},
+        {"an unknown kind is a text", "Z0 7:x\n", {Text("x")}},
+        {"a negative status becomes valid", "Z-3 2:y\n", {Text("y")}},
+        {"an unknown status without a value is empty", "Z9 2:\nZ4 1:\n",
+         {EmptyText(), Number(kNaN, kCellEmpty)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,4 +374,20 @@ TEST_F(GColumnPersistenceTest, AColumnWhoseSourceIsGoneKeepsItsCells)
     // Once the source exists, it computes them and they are left out.
     AddSourceStandIn(999);
     EXPECT_EQ(CellsText(Write(*orphan)), "");
+}
+
+TEST_F(GColumnPersistenceTest, TextsWithLineBreaksOrTheEndTagReadBackWhole)
+{
+    GColumn* column = AddColumn(set, "x");
+    const std::vector<GCell> cells = {Text("a\nb"), Text("x\r\ny"), Text("</ColumnCells>z"),
+                                      Text("12:30 & &#10; R&D"), Number(5)};
+    column->SetCells(cells);
+    const std::string element = Write(*column);
+    EXPECT_EQ(CellsText(element), "\nZ1 2:a&#10;b\nZ1 2:x&#13;&#10;y\nZ1 2:&#60;/ColumnCells>z\n"
+                                  "Z1 2:12:30 &#38; &#38;#10; R&#38;D\n5\n");
+    ExpectSameCells(Read(element)->GetCells(), cells);
+
+    // An "&" that begins none of these escapes, as older documents hold it, reads as written.
+    ExpectSameCells(Read(ElementWithCells("Z1 2:R&D &amp; &#176;\n"))->GetCells(),
+                    {Text("R&D &amp; &#176;")});
 }
