@@ -1,5 +1,6 @@
 #include "GSource/GData.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -187,6 +188,12 @@ void GData::ChangeOldIDToNewID(const GIDRemapPair& pair)
 
 std::vector<int> GData::GetAllInputIDs() const
 {
+    std::vector<int> path{GetID()};
+    return CollectInputIDs(&path);
+}
+
+std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
+{
     std::vector<int> inputs;
     if (!HasDataSource() || m_SourceInfo.m_nSourceType != kCalcColumnSourceType)
         return inputs;
@@ -195,8 +202,14 @@ std::vector<int> GData::GetAllInputIDs() const
                            GSourceMsg::kGetAllInputIDs, &inputs);
     const std::vector<int> direct = inputs;
     for (int id : direct) {
+        // The checks of calculated columns keep dependencies acyclic, but a damaged document
+        // or fragment need not: an input already being expanded is listed, not expanded again.
+        if (std::find(path->begin(), path->end(), id) != path->end())
+            continue;
         if (const auto* input = dynamic_cast<const GData*>(GetDataObjectPtr(id))) {
-            const std::vector<int> deeper = input->GetAllInputIDs();
+            path->push_back(id);
+            const std::vector<int> deeper = input->CollectInputIDs(path);
+            path->pop_back();
             inputs.insert(inputs.end(), deeper.begin(), deeper.end());
         }
     }

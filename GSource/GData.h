@@ -65,7 +65,8 @@ public:
     void ChangeOldIDToNewID(const GIDRemapPair& pair);
 
     // Every data object this one is computed from: the direct inputs first, then the inputs of
-    // each direct input in turn, depth first; repeats stay.
+    // each direct input in turn, depth first; repeats stay. An input that depends on itself
+    // (a damaged document) is listed but not expanded again.
     std::vector<int> GetAllInputIDs() const;
 
 protected:
@@ -77,6 +78,8 @@ protected:
 
 private:
     void Initialize();
+    // GetAllInputIDs below the objects on the path, which are not expanded again.
+    std::vector<int> CollectInputIDs(std::vector<int>* path) const;
 
     GDataSourceInfo m_SourceInfo;
     std::string m_Name;

@@ -54,3 +54,27 @@ TEST_F(GDataTest, InputsListTheDirectInputsFirstThenTheirInputs)
     a2->Message(GDataMsg::kSetDataSource, &imported);
     EXPECT_TRUE(a2->GetAllInputIDs().empty()) << "only calculated columns have inputs";
 }
+
+TEST_F(GDataTest, InputsOfADamagedCycleAreListedWithoutEndlessExpansion)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* self = AddColumn(set, "self");
+    FillFrom(self, AddCalcSource({self->GetID()}));
+    EXPECT_EQ(self->GetAllInputIDs(), std::vector<int>{self->GetID()});
+
+    GColumn* a = AddColumn(set, "a");
+    GColumn* b = AddColumn(set, "b");
+    FillFrom(a, AddCalcSource({b->GetID()}));
+    FillFrom(b, AddCalcSource({a->GetID()}));
+    EXPECT_EQ(a->GetAllInputIDs(), (std::vector<int>{b->GetID(), a->GetID()}));
+    EXPECT_EQ(b->GetAllInputIDs(), (std::vector<int>{a->GetID(), b->GetID()}));
+
+    // A shared input reached along two paths is no cycle: it is listed (and expanded) twice.
+    GColumn* typed = AddColumn(set, "typed");
+    GColumn* middle = AddColumn(set, "middle");
+    GColumn* top = AddColumn(set, "top");
+    FillFrom(middle, AddCalcSource({typed->GetID()}));
+    FillFrom(top, AddCalcSource({typed->GetID(), middle->GetID()}));
+    EXPECT_EQ(top->GetAllInputIDs(),
+              (std::vector<int>{typed->GetID(), middle->GetID(), typed->GetID()}));
+}
