@@ -23,6 +23,13 @@ double NoValue()
     return std::bit_cast<double>(0xFFF8000000000000ULL);
 }
 
+// A value handed to the column for storing: limited in magnitude, except that "no value" stays
+// NaN; limiting would make it a valid 0, indistinguishable from a measured one.
+double ValueToStore(double value)
+{
+    return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
+}
+
 bool IsValidNumberCell(const GCell& cell)
 {
     return cell.GetStatus() == kCellValid && cell.GetKind() == kCellNumber;
@@ -62,7 +69,7 @@ int GColumn::AppendCells(const GCell& cell, int n)
 int GColumn::AppendValue(double value, int n)
 {
     GCell cell;
-    cell.SetValue(ClampDoubleMagnitude(value));
+    cell.SetValue(ValueToStore(value));
     return AppendCells(cell, n);
 }
 
@@ -128,7 +135,7 @@ bool GColumn::SetNthValidValue(int n, double value)
     const int row = GetRowOfNthValidCell(n);
     if (row < 0)
         return false;
-    return SetValue(row, ClampDoubleMagnitude(value));
+    return SetValue(row, ValueToStore(value));
 }
 
 bool GColumn::SetNthValidValues(int first, const std::vector<double>& values)
@@ -143,7 +150,7 @@ bool GColumn::SetNthValidValues(int first, const std::vector<double>& values)
 bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
 {
     for (std::size_t i = 0; i < values.size(); ++i)
-        SetValue(firstRow + static_cast<int>(i), ClampDoubleMagnitude(values[i]));
+        SetValue(firstRow + static_cast<int>(i), ValueToStore(values[i]));
     return true;
 }
 
