@@ -187,7 +187,7 @@ GUndoObject GColumn::MakeUndoRecord(int32_t kind)
         return record;
     }
     GUndoObject record(kUndoWholeColumn);
-    record.SetData(Clone());
+    record.SetData(CloneForUndoRecord());
     return record;
 }
 

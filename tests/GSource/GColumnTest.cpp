@@ -11,6 +11,7 @@
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectLookup.h"
 #include "GSource/GTemporaryObjects.h"
+#include "GSource/GUndoStack.h"
 #include "tests/support/ColumnWorldFixture.h"
 
 namespace {
@@ -340,6 +341,30 @@ TEST_F(GColumnTest, UndoOfASnapshotWithoutCellsKeepsTheCells)
     EXPECT_EQ(column->GetUnits(), "");
     EXPECT_EQ(Values(*column), (std::vector<double>{1, 2, 3}));
     EXPECT_TRUE(column->GetCloneAllData());
+}
+
+TEST_F(GColumnTest, CellEditsKeepOnlyTheHistoryTheUndoStackCanUse)
+{
+    SetUndoLevel(3);
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {0});
+    int32_t edit = GPageMsg::kEditCell;
+    GUndoObject first;
+    for (int value = 1; value <= 10; ++value) {
+        ASSERT_EQ(column->Message(GUndoMsg::kRecordUndo, &edit), 1);
+        RecordUndoStep(edit, column->GetType(), column->GetID());
+        if (value == 1)
+            first = column->GetUndoList().front();
+        column->SetValue(0, value);
+    }
+    EXPECT_LE(column->GetUndoCount(), 4);
+    EXPECT_EQ(first.GetSharedCount(), 1) << "no later record keeps the first one alive";
+
+    // The steps the stack still holds undo as before.
+    for (int undone = 1; undone <= 3; ++undone)
+        PerformUndo();
+    EXPECT_EQ(Values(*column), std::vector<double>{7});
+    PerformUndo();
+    EXPECT_EQ(Values(*column), std::vector<double>{7}) << "only three steps are kept";
 }
 
 TEST_F(GColumnTest, DebugTraceDescribesTheCells)
