@@ -133,6 +133,11 @@ void GColumn::CopyInto(GStdObject* target)
         target->CopyFrom(this);
     else
         target->CopyOptionsFrom(this);
+    // The copy above hands a parentless target this column's parent and makes it receive
+    // broadcasts. A snapshot lives outside the tree, often longer than that parent: it keeps
+    // neither.
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
 }
 
 int32_t GColumn::CopyDataFrom(GStdObject* snapshot)

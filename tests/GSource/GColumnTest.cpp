@@ -287,6 +287,24 @@ TEST_F(GColumnTest, CopiesTakeCellsOnlyWhenAllDataIsCloned)
     EXPECT_EQ(Values(copy), (std::vector<double>{1, 2, 3}));
 }
 
+TEST_F(GColumnTest, ASnapshotHasNoParentAndReceivesNoBroadcasts)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* column = AddColumn(set, "Temp", {1});
+    for (bool allData : {true, false}) {
+        column->SetCloneAllData(allData);
+        std::unique_ptr<GStdObject> snapshot(column->Clone());
+        EXPECT_EQ(snapshot->GetParent(), nullptr);
+        EXPECT_FALSE(snapshot->ReceivesBroadcasts());
+    }
+
+    // A snapshot outlives the data set it came from.
+    column->SetCloneAllData(true);
+    std::unique_ptr<GStdObject> snapshot(column->Clone());
+    DataWorld()->DeleteChild(set->GetID());
+    EXPECT_EQ(dynamic_cast<GColumn&>(*snapshot).GetQualifiedName(), "Temp");
+}
+
 TEST_F(GColumnTest, UndoOfACellEditRestoresTheWholeColumn)
 {
     GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2, 3});
