@@ -12,6 +12,7 @@
 #include "GSource/GAllocateStdObjectRequest.h"
 #include "GSource/GApplicationBrain.h"
 #include "GSource/GAssertCheck.h"
+#include "GSource/GAsyncQueue.h"
 #include "GSource/GFixedObjectID.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
@@ -84,7 +85,11 @@ GStdObject::GStdObject(GStdObject* source)
     GStdObject::CopyFrom(source);
 }
 
-GStdObject::~GStdObject() { DeleteAllChildren(); }
+GStdObject::~GStdObject()
+{
+    DeleteAllChildren();
+    DropAsyncMessagesAbout(this);
+}
 
 // ---- Copy, clone and snapshot ----
 

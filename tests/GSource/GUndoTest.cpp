@@ -215,6 +215,30 @@ TEST_F(GUndoTest, RestoringTellsTheListenersThroughTheQueue)
     EXPECT_EQ(listener->m_Received.back().m_pData, m_pProbe);
 }
 
+TEST_F(GUndoTest, ARestoredObjectDeletedBeforeDeliveryIsNotDelivered)
+{
+    // The listener reads the restored object, as graphs and result boxes do.
+    auto* listener = new RecordingObject(37, Brain()->GetDataWorld());
+    Brain()->GetDataWorld()->AddChild(listener);
+    std::vector<int32_t> restoredIDs;
+    listener->m_Reaction = [&restoredIDs](int32_t message, void* data) {
+        if (message == GCoreMsg::kObjectRestoredFromUndo)
+            restoredIDs.push_back(static_cast<GStdObject*>(data)->GetID());
+    };
+    auto* doomed = new UndoableProbe(34, Brain()->GetDataWorld());
+    Brain()->GetDataWorld()->AddChild(doomed);
+    // Restored first, removed later in the same step; the second entry would merge into it.
+    for (UndoableProbe* restored : {doomed, m_pProbe}) {
+        restored->AddListener(listener->GetID());
+        restored->PostRestoredFromUndo();
+    }
+    Brain()->GetDataWorld()->DeleteChild(doomed->GetID());
+
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    EXPECT_EQ(restoredIDs, std::vector<int32_t>{m_pProbe->GetID()});
+}
+
 TEST_F(GUndoTest, DestroyingALiveObjectAnnouncesItOnceAndASnapshotNever)
 {
     auto* listener = new RecordingObject(37, Brain()->GetDataWorld());
