@@ -7,10 +7,14 @@
 #include <utility>
 
 #include "GSource/GAssertCheck.h"
+#include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GNumberText.h"
 #include "GSource/GNumericUtilities.h"
+#include "GSource/GObjectLookup.h"
+#include "GSource/GObjectRef.h"
 #include "GSource/GResourceStrings.h"
+#include "GSource/GUITable.h"
 
 namespace {
 
@@ -579,4 +583,14 @@ std::string GColumn::GetShortNameWithUnits() const
 std::string GColumn::GetUnitsInParentheses() const
 {
     return m_Units.empty() ? std::string() : "(" + m_Units + ")";
+}
+
+int GColumn::GetSelectedTableRow() const
+{
+    GObjectRef target;
+    SendMessageToBrain(GCoreMsg::kGetDeepCurrentTarget, &target);
+    if (target.m_nType != GObjectTypeCode::kPageTable)
+        return -1;
+    auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(target.m_nID));
+    return table != nullptr ? table->GetTopSelectedRow() : -1;
 }

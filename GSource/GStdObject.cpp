@@ -149,6 +149,8 @@ int32_t GStdObject::MessageByID(int32_t, int32_t message, void* data)
 
 bool GStdObject::IsEnabledForMessage(int32_t) { return false; }
 
+bool GStdObject::IsDataSetOrColumn() { return false; }
+
 bool GStdObject::CanAcceptDrop(int32_t, int32_t, int32_t) { return false; }
 
 bool GStdObject::Drop(int32_t, void*, int32_t, int32_t) { return false; }

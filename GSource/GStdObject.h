@@ -56,6 +56,8 @@ public:
     virtual int32_t SendToUntaggedSubtree(int32_t message, void* data);
     virtual bool IsEnabledForMessage(int32_t message);
     virtual void DebugTrace();
+    // True for data sets and columns, which override it.
+    virtual bool IsDataSetOrColumn();
     virtual bool CanAcceptDrop(int32_t dropKind, int32_t x, int32_t y);
     virtual bool Drop(int32_t dropKind, void* items, int32_t x, int32_t y);
     virtual bool PasteData(int32_t kind, void* data);

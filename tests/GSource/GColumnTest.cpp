@@ -10,13 +10,22 @@
 #include "GSource/GIDRemapPair.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectLookup.h"
+#include "GSource/GPage.h"
 #include "GSource/GTemporaryObjects.h"
+#include "GSource/GUITable.h"
 #include "GSource/GUndoStack.h"
 #include "tests/support/ColumnWorldFixture.h"
 
 namespace {
 
 class GColumnTest : public ColumnWorldFixture {};
+
+class TableSelectingRows : public GUITable {
+public:
+    using GUITable::GUITable;
+    int GetTopSelectedRow() override { return m_nTopRow; }
+    int m_nTopRow = -1;
+};
 
 std::vector<double> Values(const GColumn& column)
 {
@@ -438,4 +447,26 @@ TEST_F(GColumnTest, AColumnAboutToBeDeletedTellsItsListeners)
     };
     EXPECT_EQ(column->Message(GTempMsg::kAboutToBeDeleted, nullptr), 0);
     EXPECT_EQ(told, column->GetID());
+}
+
+TEST_F(GColumnTest, OnlyDataSetsAndColumnsSayTheyAreOne)
+{
+    GStdObject* column = AddColumn(AddDataSet("Run"), "Temp");
+    GStdObject* page = Brain()->GetCurrentPage();
+    EXPECT_TRUE(column->IsDataSetOrColumn());
+    EXPECT_FALSE(page->IsDataSetOrColumn());
+}
+
+TEST_F(GColumnTest, TheSelectedTableRowIsTheTopRowOfTheCurrentTable)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2, 3, 4, 5, 6});
+    GPage* page = Brain()->GetCurrentPage();
+    EXPECT_EQ(column->GetSelectedTableRow(), -1) << "the page itself is no table";
+
+    auto* table = new TableSelectingRows(GObjectTypeCode::kPageTable, page);
+    page->AddChild(table);
+    page->SetCurrentSubTarget(table->GetTypeAndID());
+    EXPECT_EQ(column->GetSelectedTableRow(), -1) << "a table that selects nothing";
+    table->m_nTopRow = 3;
+    EXPECT_EQ(column->GetSelectedTableRow(), 3);
 }
