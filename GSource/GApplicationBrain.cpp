@@ -15,6 +15,7 @@
 #include "GSource/GAssertCheck.h"
 #include "GSource/GDataBrowser.h"
 #include "GSource/GDataBrowserState.h"
+#include "GSource/GDataSet.h"
 #include "GSource/GDataWorld.h"
 #include "GSource/GDocument.h"
 #include "GSource/GException.h"
@@ -330,7 +331,12 @@ void GApplicationBrain::GetSelectedDataSets(std::vector<int32_t>* dataSetIDs)
     ids = RemoveDuplicateInts(ids);
     dataSetIDs->clear();
     for (int32_t id : ids) {
-        if (GetDataObjectType(id) == GObjectTypeCode::kDataSet)
+        if (GetDataObjectType(id) != GObjectTypeCode::kDataSet)
+            continue;
+        // Sets kept out of the data browser (curve-fit models, FFT and histogram outputs)
+        // are never the target of a data command by selection.
+        const auto* set = dynamic_cast<const GDataSet*>(GetDataObjectPtr(id));
+        if (set == nullptr || set->GetShowInDataBrowser())
             dataSetIDs->push_back(id);
     }
     if (dataSetIDs->empty() && GetDataWorld() != nullptr)

@@ -42,32 +42,34 @@ std::string GCell::GetValueText() const
     return out.str();
 }
 
-bool GCell::LessThan(const GCell& other) const
+template <class ValidOrder>
+bool GCell::ComparedWith(const GCell& other, ValidOrder validOrder) const
 {
     if (m_nKind != kCellNumber && other.m_nKind == kCellNumber)
         return false;
     if (m_nKind != other.m_nKind)
         return true;
-    if (m_nStatus == kCellValid && other.m_nStatus == kCellValid) {
-        if (m_nKind == kCellNumber)
-            return m_Value < other.m_Value;
-        return m_Text < other.m_Text; // char_traits<char> compares as unsigned bytes
-    }
+    if (m_nStatus == kCellValid && other.m_nStatus == kCellValid)
+        return validOrder(*this, other);
     return true;
+}
+
+bool GCell::LessThan(const GCell& other) const
+{
+    return ComparedWith(other, [](const GCell& a, const GCell& b) {
+        if (a.m_nKind == kCellNumber)
+            return a.m_Value < b.m_Value;
+        return a.m_Text < b.m_Text; // char_traits<char> compares as unsigned bytes
+    });
 }
 
 bool GCell::GreaterThan(const GCell& other) const
 {
-    if (m_nKind != kCellNumber && other.m_nKind == kCellNumber)
-        return false;
-    if (m_nKind != other.m_nKind)
-        return true;
-    if (m_nStatus == kCellValid && other.m_nStatus == kCellValid) {
-        if (m_nKind == kCellNumber)
-            return !(m_Value <= other.m_Value); // also true when the two are unordered
-        return other.m_Text < m_Text;
-    }
-    return true;
+    return ComparedWith(other, [](const GCell& a, const GCell& b) {
+        if (a.m_nKind == kCellNumber)
+            return !(a.m_Value <= b.m_Value); // also true when the two are unordered
+        return b.m_Text < a.m_Text;
+    });
 }
 
 bool CompareCellsAscending(const GCell& a, const GCell& b)

@@ -48,6 +48,12 @@ public:
     bool GreaterThan(const GCell& other) const;
 
 private:
+    // What LessThan and GreaterThan share: a cell that is not a number against a number cell
+    // answers false, other cells of different kinds and cells not both valid answer true, and
+    // two valid cells of one kind answer what validOrder says of them.
+    template <class ValidOrder>
+    bool ComparedWith(const GCell& other, ValidOrder validOrder) const;
+
     double m_Value = 0.0;
     std::string m_Text;
     int32_t m_nStatus = kCellEmpty;

@@ -118,10 +118,7 @@ void GColumn::CopyOptionsFrom(GStdObject* source)
 
 GStdObject* GColumn::Clone()
 {
-    CheckMemoryFailure();
-    auto* clone = new GColumn();
-    CopyInto(clone);
-    return clone;
+    return CloneAs<GColumn>();
 }
 
 void GColumn::CopyInto(GStdObject* target)

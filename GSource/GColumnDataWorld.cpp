@@ -18,6 +18,17 @@ bool IsDataSet(const GStdObject* object)
     return object != nullptr && object->GetType() == GObjectTypeCode::kDataSet;
 }
 
+// The object with the identifier: in the data world's sub-tree, else anywhere; nothing without
+// a data world or for identifier 0.
+GStdObject* FindInDataWorld(int id)
+{
+    GStdObject* world = GColumnDataWorld::GetDataWorld();
+    if (world == nullptr || id == 0)
+        return nullptr;
+    GStdObject* found = world->FindDescendantByID(id);
+    return found != nullptr ? found : GetObjectPtrFromID(id);
+}
+
 } // namespace
 
 namespace GColumnDataWorld {
@@ -59,23 +70,12 @@ GColumn* FindColumnByName(GStdObject* set, const std::string& name)
 
 GColumn* GetColumn(int id)
 {
-    GStdObject* world = GetDataWorld();
-    if (world == nullptr || id == 0)
-        return nullptr;
-    GStdObject* found = world->FindDescendantByID(id);
-    if (found == nullptr)
-        found = GetObjectPtrFromID(id);
-    return dynamic_cast<GColumn*>(found);
+    return dynamic_cast<GColumn*>(FindInDataWorld(id));
 }
 
 GStdObject* GetDataSet(int id)
 {
-    GStdObject* world = GetDataWorld();
-    if (world == nullptr || id == 0)
-        return nullptr;
-    GStdObject* found = world->FindDescendantByID(id);
-    if (found == nullptr)
-        found = GetObjectPtrFromID(id);
+    GStdObject* found = FindInDataWorld(id);
     return IsDataSet(found) ? found : nullptr;
 }
 

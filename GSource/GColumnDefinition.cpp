@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "GSource/GApplicationBrain.h"
 #include "GSource/GAssertCheck.h"
@@ -107,6 +108,33 @@ bool IsGeneratableSeries(double start, double end, double increment)
            increment != 0.0;
 }
 
+// A definition that gives every name, the units and both flags; generating is neither given
+// nor on, and the series holds its defaults.
+GManualColumnDefinition SingleColumnDefinition(
+    std::string name, std::string shortName, std::string units, bool lock, bool treatAsText)
+{
+    GManualColumnDefinition definition;
+    definition.m_bHasName = true;
+    definition.m_Name = std::move(name);
+    definition.m_bHasShortName = true;
+    definition.m_ShortName = std::move(shortName);
+    definition.m_bHasUnits = true;
+    definition.m_Units = std::move(units);
+    definition.m_bHasLock = true;
+    definition.m_bLock = lock;
+    definition.m_bHasTreatAsText = true;
+    definition.m_bTreatAsText = treatAsText;
+    definition.m_bHasGenerate = false;
+    definition.m_bGenerate = false;
+    definition.m_nGenerateKind = kGenerateNumericValues;
+    definition.m_Start = 1.0;
+    definition.m_End = 100.0;
+    definition.m_Increment = 1.0;
+    definition.m_nFirstItem = 0;
+    definition.m_nCount = 1;
+    return definition;
+}
+
 // The number of values of a numeric series. Generation gives the increment the sign that
 // leads from start to end, so its size alone counts here.
 double NumericSeriesLength(double start, double end, double increment)
@@ -133,25 +161,10 @@ GManualColumnDialogData GColumn::GetDefaultDialogData()
 {
     GManualColumnDialogData record;
     record.m_bEditing = false;
-    GManualColumnDefinition& definition = record.m_Definition;
-    definition.m_bHasName = true;
-    definition.m_Name = LoadResourceString(kDefaultColumnName);
-    definition.m_bHasShortName = true;
-    definition.m_ShortName = LoadResourceString(kDefaultShortName);
-    definition.m_bHasUnits = true;
-    definition.m_Units = LoadResourceString(kNoUnits);
-    definition.m_bHasLock = true;
-    definition.m_bLock = false;
-    definition.m_bHasTreatAsText = true;
-    definition.m_bTreatAsText = false;
-    definition.m_bHasGenerate = false;
-    definition.m_bGenerate = false;
-    definition.m_nGenerateKind = kGenerateNumericValues;
-    definition.m_Start = 1.0;
-    definition.m_End = 100.0;
-    definition.m_Increment = 1.0;
-    definition.m_nFirstItem = 0;
-    definition.m_nCount = 1;
+    const bool locked = false;
+    const bool treatAsText = false;
+    record.m_Definition = SingleColumnDefinition(LoadResourceString(kDefaultColumnName),
+        LoadResourceString(kDefaultShortName), LoadResourceString(kNoUnits), locked, treatAsText);
 
     GColumnOptions& options = record.m_Options;
     options.m_bHasStyle = true;
@@ -181,26 +194,10 @@ GManualColumnDialogData GColumn::GetDefaultDialogData()
 GManualColumnDialogData GColumn::GetDialogData() const
 {
     GManualColumnDialogData record;
-    GManualColumnDefinition& definition = record.m_Definition;
-    definition.m_bHasName = true;
-    definition.m_Name = GetName();
-    definition.m_bHasShortName = true;
-    definition.m_ShortName = GetShortName();
-    definition.m_bHasUnits = true;
-    definition.m_Units = m_Units;
-    definition.m_bHasLock = true;
-    definition.m_bLock = m_bProtected;
-    definition.m_bHasTreatAsText = true;
-    definition.m_bTreatAsText = m_bTreatAsText;
+    record.m_Definition =
+        SingleColumnDefinition(GetName(), GetShortName(), m_Units, m_bProtected, m_bTreatAsText);
     // Reading a column never asks to generate, so applying its own record keeps its cells.
-    definition.m_bHasGenerate = true;
-    definition.m_bGenerate = false;
-    definition.m_nGenerateKind = kGenerateNumericValues;
-    definition.m_Start = 1.0;
-    definition.m_End = 100.0;
-    definition.m_Increment = 1.0;
-    definition.m_nFirstItem = 0;
-    definition.m_nCount = 1;
+    record.m_Definition.m_bHasGenerate = true;
 
     record.m_Options = GetOptions();
     record.m_Options.m_nErrorColumnIndex = -1;
@@ -370,15 +367,21 @@ bool IsNameInUse(const GManualColumnDialogData& record)
     return false;
 }
 
+// The message that refuses a name: it is empty or holds an illegal character. 0 for a good name.
+int NameRefusal(const std::string& name)
+{
+    if (name.empty())
+        return kEmptyName;
+    if (HasIllegalNameCharacter(name))
+        return kIllegalName;
+    return 0;
+}
+
 int CheckNewDataSetChoice(const GDataSetChoice& choice)
 {
     if (choice.m_bCreateNewDataSet) {
-        if (choice.m_NewDataSetName.empty()) {
-            MessageBoxOK(kEmptyName);
-            return kManualColumnBadNewDataSetName;
-        }
-        if (HasIllegalNameCharacter(choice.m_NewDataSetName)) {
-            MessageBoxOK(kIllegalName);
+        if (const int refusal = NameRefusal(choice.m_NewDataSetName)) {
+            MessageBoxOK(refusal);
             return kManualColumnBadNewDataSetName;
         }
         return kManualColumnAccepted;
@@ -395,12 +398,8 @@ int CheckNames(const GManualColumnDialogData& record)
     const GManualColumnDefinition& definition = record.m_Definition;
     if (!definition.m_bHasName)
         return kManualColumnAccepted;
-    if (definition.m_Name.empty()) {
-        MessageBoxOK(kEmptyName);
-        return kManualColumnNameRefused;
-    }
-    if (HasIllegalNameCharacter(definition.m_Name)) {
-        MessageBoxOK(kIllegalName);
+    if (const int refusal = NameRefusal(definition.m_Name)) {
+        MessageBoxOK(refusal);
         return kManualColumnNameRefused;
     }
     if (IsNameInUse(record)) {
@@ -503,24 +502,15 @@ int GColumn::ValidateDialogDefinition(GManualColumnDialogData record)
 
 bool RunManualColumnDialog(GManualColumnDialogData* record)
 {
-    if (record == nullptr)
-        return false;
-    const std::string caption = LoadResourceString(record->m_bEditing ? kColumnOptionsCaption
-                                                                      : kNewManualColumnCaption);
-    GManualColumnDialogData edited = *record;
-    if (!GetDialogRunner().RunManualColumnDialog(caption, &edited))
-        return false;
-    *record = edited;
-    return true;
+    return RunDialogOnCopy(record, [](GManualColumnDialogData& edited) {
+        const std::string caption =
+            LoadResourceString(edited.m_bEditing ? kColumnOptionsCaption : kNewManualColumnCaption);
+        return GetDialogRunner().RunManualColumnDialog(caption, &edited);
+    });
 }
 
 bool RunColumnOptionsDialog(GColumnOptions* options)
 {
-    if (options == nullptr)
-        return false;
-    GColumnOptions edited = *options;
-    if (!GetDialogRunner().RunColumnOptionsDialog(&edited))
-        return false;
-    *options = edited;
-    return true;
+    return RunDialogOnCopy(
+        options, [](GColumnOptions& edited) { return GetDialogRunner().RunColumnOptionsDialog(&edited); });
 }

@@ -26,6 +26,14 @@ double FromRadians(double angle, bool radians)
     return radians ? angle : angle * 180.0 / kPi;
 }
 
+// asin or acos in the angle unit; NaN outside [-1, 1].
+double InverseOfSineOrCosine(double (*inverse)(double), double x, bool radians)
+{
+    if (x < -1.0 || x > 1.0 || std::isnan(x))
+        return PACE::GetNaN();
+    return FromRadians(inverse(x), radians);
+}
+
 // Weight of the slope over the pair (i - j, i + j): larger for the nearer pairs.
 double PairWeight(int half, int j)
 {
@@ -165,16 +173,12 @@ double TanInAngleUnit(double x, bool radians)
 
 double AsinInAngleUnit(double x, bool radians)
 {
-    if (x < -1.0 || x > 1.0 || std::isnan(x))
-        return PACE::GetNaN();
-    return FromRadians(std::asin(x), radians);
+    return InverseOfSineOrCosine([](double v) { return std::asin(v); }, x, radians);
 }
 
 double AcosInAngleUnit(double x, bool radians)
 {
-    if (x < -1.0 || x > 1.0 || std::isnan(x))
-        return PACE::GetNaN();
-    return FromRadians(std::acos(x), radians);
+    return InverseOfSineOrCosine([](double v) { return std::acos(v); }, x, radians);
 }
 
 double AtanInAngleUnit(double x, bool radians)

@@ -25,13 +25,6 @@
 
 namespace {
 
-void WriteLeaf(std::ostream& out, int tag, const std::string& value)
-{
-    GFileIO::WriteBeginTag(out, tag, false);
-    out << value;
-    GFileIO::WriteEndTag(out, tag, false);
-}
-
 // A double as an output stream writes it by default: up to six significant digits.
 std::string DoubleToStreamText(double value)
 {
@@ -169,16 +162,16 @@ void GColumn::WriteToXMBL(std::ostream& out)
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataColumn, true);
     GData::WriteToXMBL(out);
-    WriteLeaf(out, GXMBLTag::kColumnUnits, EncodeSpecialCharacters(m_Units));
-    WriteLeaf(out, GXMBLTag::kColumnProtected, FlagText(m_bProtected));
-    WriteLeaf(out, GXMBLTag::kColumnTreatAsText, FlagText(m_bTreatAsText));
-    WriteLeaf(out, GXMBLTag::kColumnPPStyle, std::to_string(m_nPPStyle));
-    WriteLeaf(out, GXMBLTag::kColumnDisplayPPInterval, std::to_string(m_nPPInterval));
-    WriteLeaf(out, GXMBLTag::kColumnUseErrorCalculations, FlagText(m_bUseErrorCalculations));
-    WriteLeaf(out, GXMBLTag::kColumnErrorFixed, FlagText(m_bErrorFixed));
-    WriteLeaf(out, GXMBLTag::kColumnErrorConstant, FlagText(m_bErrorConstant));
-    WriteLeaf(out, GXMBLTag::kColumnErrorValue, DoubleToStreamText(m_ErrorValue));
-    WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUnits, EncodeSpecialCharacters(m_Units));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnProtected, FlagText(m_bProtected));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnTreatAsText, FlagText(m_bTreatAsText));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnPPStyle, std::to_string(m_nPPStyle));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnDisplayPPInterval, std::to_string(m_nPPInterval));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUseErrorCalculations, FlagText(m_bUseErrorCalculations));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorFixed, FlagText(m_bErrorFixed));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorConstant, FlagText(m_bErrorConstant));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorValue, DoubleToStreamText(m_ErrorValue));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
     if (!HasLiveDataSource()) {

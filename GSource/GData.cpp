@@ -1,9 +1,6 @@
 #include "GSource/GData.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -23,13 +20,6 @@ namespace {
 constexpr const char* kSourceName = "GSource/GData";
 constexpr int kQualifiedNameSeparator = 20212; // ":"
 constexpr int kCalcColumnSourceType = 18;
-
-void WriteLeaf(std::ostream& out, int tag, const std::string& value)
-{
-    GFileIO::WriteBeginTag(out, tag, false);
-    out << value;
-    GFileIO::WriteEndTag(out, tag, false);
-}
 
 } // namespace
 
@@ -219,12 +209,12 @@ std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
 void GData::WriteToXMBL(std::ostream& out)
 {
     GStdUndoObject::WriteToXMBL(out);
-    WriteLeaf(out, GXMBLTag::kDataObjectName, EncodeSpecialCharacters(m_Name));
-    WriteLeaf(out, GXMBLTag::kDataObjectShortName, EncodeSpecialCharacters(m_ShortName));
-    WriteLeaf(out, GXMBLTag::kDataObjectColor, ColorToString(m_Color));
-    WriteLeaf(out, GXMBLTag::kDataObjectDataSource, std::to_string(m_SourceInfo.m_nSourceID));
-    WriteLeaf(out, GXMBLTag::kDataObjectPrecisionDecimal, m_bPrecisionDecimal ? "1" : "0");
-    WriteLeaf(out, GXMBLTag::kDataObjectPrecision, std::to_string(m_nPrecision));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectName, EncodeSpecialCharacters(m_Name));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectShortName, EncodeSpecialCharacters(m_ShortName));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectColor, ColorToString(m_Color));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectDataSource, std::to_string(m_SourceInfo.m_nSourceID));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecisionDecimal, m_bPrecisionDecimal ? "1" : "0");
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecision, std::to_string(m_nPrecision));
 }
 
 bool GData::ReadElement(GFileIO& reader, int32_t tag)
@@ -263,13 +253,7 @@ bool GData::ReadElement(GFileIO& reader, int32_t tag)
 
 int GData::LeafToInt(const std::string& text)
 {
-    errno = 0;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    return LeadingIntegerClamped(text);
 }
 
 double GData::LeafToDouble(const std::string& text)

@@ -1,7 +1,5 @@
 #include "GSource/GDataBrowser.h"
 
-#include <memory>
-
 #include "GSource/GDataBrowserWindow.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
@@ -19,10 +17,7 @@ GDataBrowser::~GDataBrowser() = default;
 
 GStdObject* GDataBrowser::Clone()
 {
-    CheckMemoryFailure();
-    std::unique_ptr<GDataBrowser> clone(new GDataBrowser());
-    CopyInto(clone.get());
-    return clone.release();
+    return CloneAs<GDataBrowser>();
 }
 
 bool GDataBrowser::OSInitialize() { return true; }

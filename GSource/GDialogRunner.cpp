@@ -1,5 +1,7 @@
 #include "GSource/GDialogRunner.h"
 
+#include "GSource/GRecordUndoFailedDialog.h"
+
 namespace {
 
 GDialogRunner& CancellingRunner()
@@ -24,6 +26,26 @@ bool GDialogRunner::RunManualColumnDialog(const std::string&, GManualColumnDialo
 bool GDialogRunner::RunColumnOptionsDialog(GColumnOptions*)
 {
     return false;
+}
+
+bool GDialogRunner::RunDataSetOptionsDialog(GDataSetOptions*)
+{
+    return false;
+}
+
+bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*)
+{
+    return false;
+}
+
+bool GDialogRunner::RunPreferencesDialog(GApplicationPreferences*)
+{
+    return false;
+}
+
+int32_t GDialogRunner::RunRecordUndoFailedDialog()
+{
+    return GRecordUndoFailedChoice::kCancelAction;
 }
 
 GDialogRunner& GetDialogRunner()

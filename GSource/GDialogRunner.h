@@ -1,13 +1,19 @@
-// The modal dialogs that the core runs: the core's front-ends hand a record to the registered
-// runner, which the shell implements with its dialogs and tests script. Each dialog answers
-// true when the user accepted it, the record then holding what the user edited; a runner that
-// does not know a dialog answers false, as if the user had cancelled, and leaves the record.
+// The modal dialogs that the core runs: the core's front-ends (RunManualColumnDialog,
+// RunColumnOptionsDialog, RunPreferencesDialog, GRunRecordUndoFailedDialog) hand a record to the
+// one registered runner, which the shell implements with its dialogs and tests script. Each
+// record dialog answers true when the user accepted it, the record then holding what the user
+// edited; a runner that does not know a dialog answers as if the user had cancelled and leaves
+// the record.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+struct GApplicationPreferences;
 struct GColumnOptions;
+struct GDataSetOptions;
 struct GManualColumnDialogData;
+struct GSortDataSetOptions;
 
 class GDialogRunner {
 public:
@@ -18,9 +24,34 @@ public:
     virtual bool RunManualColumnDialog(const std::string& caption, GManualColumnDialogData* record);
     // The column-options dialog.
     virtual bool RunColumnOptionsDialog(GColumnOptions* options);
+    // The Data Set Options dialog; its OK checks the record with GDataSet::ValidateOptions.
+    virtual bool RunDataSetOptionsDialog(GDataSetOptions* options);
+    // The sort dialog: the order and the column to sort by.
+    virtual bool RunSortDataSetDialog(GSortDataSetOptions* options);
+    // The preferences dialog.
+    virtual bool RunPreferencesDialog(GApplicationPreferences* record);
+    // The low-memory dialog ("Warning: Low memory") shown when recording undo information runs
+    // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
+    // the preselected choice, cancel.
+    virtual int32_t RunRecordUndoFailedDialog();
 };
 
 // The registered runner; without one, a runner that cancels every dialog.
 GDialogRunner& GetDialogRunner();
 // Registers a runner (not owned; null brings back the cancelling one) and returns the previous.
 GDialogRunner* SetDialogRunner(GDialogRunner* runner);
+
+// What the front-ends of record dialogs share: run shows the dialog on a copy of the record,
+// which is taken back only when the user accepted. A null record shows nothing and answers
+// false.
+template <class Record, class Run>
+bool RunDialogOnCopy(Record* record, Run run)
+{
+    if (record == nullptr)
+        return false;
+    Record edited = *record;
+    if (!run(edited))
+        return false;
+    *record = edited;
+    return true;
+}

@@ -1,7 +1,5 @@
 #include "GSource/GDocument.h"
 
-#include <memory>
-
 #include "GSource/GApplicationBrain.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
@@ -22,10 +20,7 @@ GDocument::~GDocument() = default;
 
 GStdObject* GDocument::Clone()
 {
-    CheckMemoryFailure();
-    std::unique_ptr<GDocument> clone(new GDocument());
-    CopyInto(clone.get());
-    return clone.release();
+    return CloneAs<GDocument>();
 }
 
 GPage* GDocument::GetCurrentPage()

@@ -1,8 +1,6 @@
 #include "GSource/GDoubleRect.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
+#include "GSource/GRectOperations.h"
 
 namespace {
 
@@ -26,42 +24,33 @@ GDoubleRect::GDoubleRect(double leftValue, double topValue, double rightValue, d
 GDoubleRect& GDoubleRect::Set(
     double leftValue, double topValue, double rightValue, double bottomValue)
 {
-    top = topValue;
-    left = leftValue;
-    bottom = bottomValue;
-    right = rightValue;
+    GRectOperations::SetEdges(*this, leftValue, topValue, rightValue, bottomValue);
     return *this;
 }
 
 double GDoubleRect::Width() const
 {
-    return std::fabs(right - left);
+    return GRectOperations::Width(*this);
 }
 
 double GDoubleRect::Height() const
 {
-    return std::fabs(bottom - top);
+    return GRectOperations::Height(*this);
 }
 
 bool GDoubleRect::IsEmpty() const
 {
-    return top == bottom || left == right;
+    return GRectOperations::IsEmpty(*this);
 }
 
 void GDoubleRect::Normalize()
 {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
+    GRectOperations::Normalize(*this);
 }
 
 GDoubleRect& GDoubleRect::Offset(double dx, double dy)
 {
-    left += dx;
-    right += dx;
-    top += dy;
-    bottom += dy;
+    GRectOperations::Offset(*this, dx, dy);
     return *this;
 }
 
@@ -76,114 +65,41 @@ void GDoubleRect::Inset(double d)
 
 bool GDoubleRect::ContainsPoint(double x, double y) const
 {
-    GDoubleRect r = *this;
-    r.Normalize();
-    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+    return GRectOperations::ContainsPoint(*this, x, y);
 }
 
 bool GDoubleRect::IsInside(const GDoubleRect& outer) const
 {
-    GDoubleRect r = *this;
-    GDoubleRect o = outer;
-    r.Normalize();
-    o.Normalize();
-    return r.left >= o.left && r.right <= o.right && r.top >= o.top && r.bottom <= o.bottom;
+    return GRectOperations::IsInside(*this, outer);
 }
 
 GDoubleRect GDoubleRect::Union(const GDoubleRect& other) const
 {
-    GDoubleRect a = *this;
-    GDoubleRect b = other;
-    a.Normalize();
-    b.Normalize();
-    return GDoubleRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-        std::max(a.bottom, b.bottom));
+    return GRectOperations::Union(*this, other);
 }
 
 void GDoubleRect::ResizeByHandle(double dx, double dy, GResizeAnchor code)
 {
-    switch (code) {
-    case 0:
-        right += dx;
-        bottom += dy;
-        break;
-    case 1:
-        left -= dx / 2;
-        right += dx / 2;
-        top -= dy / 2;
-        bottom += dy / 2;
-        break;
-    case 2:
-        bottom += dy;
-        break;
-    case 3:
-        right += dx;
-        break;
-    case 4:
-        top += dy;
-        break;
-    case 5:
-        left += dx;
-        break;
-    case 6:
-        left += dx;
-        bottom += dy;
-        break;
-    case 7:
-        top += dy;
-        right += dx;
-        break;
-    case 8:
-        top += dy;
-        left += dx;
-        break;
-    default:
-        break;
-    }
+    GRectOperations::ResizeByAnchor(*this, dx, dy, code);
 }
 
 void GDoubleRect::ResizeByHandleWithMinimum(
     double dx, double dy, GResizeAnchor code, double minWidth, double minHeight)
 {
-    auto moveLeft = [&] { left = LimitedEdge(left, right, dx, minWidth); };
-    auto moveRight = [&] { right = LimitedEdge(right, left, dx, minWidth); };
-    auto moveTop = [&] { top = LimitedEdge(top, bottom, dy, minHeight); };
-    auto moveBottom = [&] { bottom = LimitedEdge(bottom, top, dy, minHeight); };
-    switch (code) {
-    case 0:
-        moveRight();
-        moveBottom();
-        break;
-    case 1:
+    if (code == kResizeAboutCenter) {
         ResizeByHandle(dx, dy, code);
-        break;
-    case 2:
-        moveBottom();
-        break;
-    case 3:
-        moveRight();
-        break;
-    case 4:
-        moveTop();
-        break;
-    case 5:
-        moveLeft();
-        break;
-    case 6:
-        moveLeft();
-        moveBottom();
-        break;
-    case 7:
-        moveTop();
-        moveRight();
-        break;
-    case 8:
-        moveTop();
-        moveLeft();
-        break;
-    default:
-        break;
+        return;
     }
+    // A code never moves both edges of one axis, so each limit reads the opposite edge as it was.
+    const GAnchorEdges edges = EdgesMovedByAnchor(code);
+    if (edges.left)
+        left = LimitedEdge(left, right, dx, minWidth);
+    if (edges.top)
+        top = LimitedEdge(top, bottom, dy, minHeight);
+    if (edges.right)
+        right = LimitedEdge(right, left, dx, minWidth);
+    if (edges.bottom)
+        bottom = LimitedEdge(bottom, top, dy, minHeight);
 }
 
 void GDoubleRect::ScaleAboutCenter(double fx, double fy)
@@ -220,5 +136,5 @@ GRect GDoubleRect::ToRect() const
 
 bool GDoubleRect::operator==(const GDoubleRect& other) const
 {
-    return top == other.top && left == other.left && bottom == other.bottom && right == other.right;
+    return GRectOperations::SameEdges(*this, other);
 }

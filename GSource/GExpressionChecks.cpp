@@ -81,7 +81,7 @@ std::string Placeholder(size_t index)
 }
 
 // Arguments of the call whose "(" is at open: commas at the call's own depth separate them;
-// empty parentheses hold none. Sets close to the position of the matching ")" or npos.
+// empty parentheses hold none, a trailing comma opens one more, doubled commas count once. Sets close to the position of the matching ")" or npos.
 int CountCallArguments(const std::string& text, size_t open, size_t& close)
 {
     int depth = 1;
@@ -98,8 +98,12 @@ int CountCallArguments(const std::string& text, size_t open, size_t& close)
                 break;
             }
         } else if (c == ',') {
-            if (depth == 1 && begun)
+            // A comma ends a begun argument; the next one begins at its first character, so
+            // an empty place between two commas is no argument of its own.
+            if (depth == 1 && begun) {
                 ++count;
+                begun = false;
+            }
         } else {
             count = std::max(count, 1);
             begun = true;
@@ -229,9 +233,11 @@ bool IsCall(const PACE::SimpleNode& node)
     return node.kind == PACE::kNode_BuiltinCall || node.kind == PACE::kNode_UserCall;
 }
 
-// Every plain name must be an allowed constant (quoted names are columns), every call a
-// calculator function; the walk stops at the first message.
-std::string CheckExpressionNodes(const PACE::NodeList& nodes, const std::vector<std::string>& allowed)
+// Walks the parsed nodes in order, into groups and calls: each plain name goes to checkName and
+// each call's name to checkCall before the call's arguments are walked. The walk stops at the
+// first message either gives.
+template <class CheckName, class CheckCall>
+std::string WalkExpressionNodes(const PACE::NodeList& nodes, CheckName& checkName, CheckCall& checkCall)
 {
     for (const auto& node : nodes) {
         if (!node)
@@ -239,19 +245,31 @@ std::string CheckExpressionNodes(const PACE::NodeList& nodes, const std::vector<
         std::string message;
         const std::string& text = node->token.text;
         if (node->kind == PACE::kNode_Noun) {
-            if (text.find('"') == std::string::npos && std::find(allowed.begin(), allowed.end(), text) == allowed.end())
-                message = text + LoadResourceString(kMsgNotAConstant);
+            message = checkName(text);
         } else if (node->kind == PACE::kNode_Group || IsCall(*node)) {
             if (IsCall(*node))
-                message = CheckFunctionName(text);
+                message = checkCall(text);
             const PACE::NodeList* children = ChildrenOf(*node);
             if (message.empty() && children != nullptr)
-                message = CheckExpressionNodes(*children, allowed);
+                message = WalkExpressionNodes(*children, checkName, checkCall);
         }
         if (!message.empty())
             return message;
     }
     return {};
+}
+
+// Every plain name must be an allowed constant (quoted names are columns), every call a
+// calculator function; the walk stops at the first message.
+std::string CheckExpressionNodes(const PACE::NodeList& nodes, const std::vector<std::string>& allowed)
+{
+    auto checkName = [&](const std::string& text) -> std::string {
+        if (text.find('"') == std::string::npos && std::find(allowed.begin(), allowed.end(), text) == allowed.end())
+            return text + LoadResourceString(kMsgNotAConstant);
+        return {};
+    };
+    auto checkCall = [](const std::string& text) { return CheckFunctionName(text); };
+    return WalkExpressionNodes(nodes, checkName, checkCall);
 }
 
 struct CurveFitWords {
@@ -262,27 +280,56 @@ struct CurveFitWords {
 // Notes the use of x and every other name as a coefficient; calls must be allowed in fits.
 std::string CollectCurveFitWords(const PACE::NodeList& nodes, CurveFitWords& words)
 {
-    for (const auto& node : nodes) {
-        if (!node)
-            continue;
-        std::string message;
-        const std::string& text = node->token.text;
-        if (node->kind == PACE::kNode_Noun) {
-            if (text == "x" || text == "X")
-                words.usesX = true;
-            else
-                words.coefficients.push_back(text);
-        } else if (node->kind == PACE::kNode_Group || IsCall(*node)) {
-            if (IsCall(*node))
-                message = CheckCurveFitFunction(text);
-            const PACE::NodeList* children = ChildrenOf(*node);
-            if (message.empty() && children != nullptr)
-                message = CollectCurveFitWords(*children, words);
-        }
-        if (!message.empty())
-            return message;
+    auto noteName = [&](const std::string& text) -> std::string {
+        if (text == "x" || text == "X")
+            words.usesX = true;
+        else
+            words.coefficients.push_back(text);
+        return {};
+    };
+    auto checkCall = [](const std::string& text) { return CheckCurveFitFunction(text); };
+    return WalkExpressionNodes(nodes, noteName, checkCall);
+}
+
+// Defines the body on trial and hands its parsed nodes to check. Without an engine there is
+// nothing to check; a body the engine cannot parse gets the engine's message.
+template <class Check>
+std::string CheckTrialDefinition(const std::string& body, Check check)
+{
+    const TrialDefinition trial(body);
+    if (!trial.HasEngine())
+        return {};
+    const PACE::NodeList* nodes = trial.Nodes();
+    if (nodes == nullptr)
+        return LoadResourceString(kMsgCannotInterpretFunction);
+    return check(*nodes);
+}
+
+// Replaces each column's name in quotes by its identifier reference, or the other way round.
+std::string ExchangeColumnReferences(const std::string& expression, const GColumnNameTable& columns, bool namesToIDs)
+{
+    std::string text = expression;
+    const size_t pairs = std::min(columns.names.size(), columns.ids.size());
+    AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
+    for (size_t i = 0; i < pairs; ++i) {
+        const std::string name = Quoted(columns.names[i]);
+        const std::string id = IDReference(columns.ids[i]);
+        text = namesToIDs ? ReplaceAll(text, name, id) : ReplaceAll(text, id, name);
     }
-    return {};
+    return text;
+}
+
+// Exchanges each calculator name with its placeholder, or the other way round.
+std::string ExchangeFunctionNames(const std::string& text, bool namesToPlaceholders)
+{
+    const auto names = NamesLongestFirst();
+    std::string exchanged = text;
+    for (size_t k = 0; k < names.size(); ++k) {
+        const std::string placeholder = Placeholder(k);
+        exchanged = namesToPlaceholders ? ReplaceAll(exchanged, names[k].name, placeholder)
+                                        : ReplaceAll(exchanged, placeholder, names[k].name);
+    }
+    return exchanged;
 }
 
 } // namespace
@@ -308,22 +355,12 @@ std::vector<std::string> ExtractQuotedNames(const std::string& text)
 
 std::string ReplaceColumnNamesWithIDs(const std::string& expression, const GColumnNameTable& columns)
 {
-    std::string text = expression;
-    const size_t pairs = std::min(columns.names.size(), columns.ids.size());
-    AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
-    for (size_t i = 0; i < pairs; ++i)
-        text = ReplaceAll(text, Quoted(columns.names[i]), IDReference(columns.ids[i]));
-    return text;
+    return ExchangeColumnReferences(expression, columns, true);
 }
 
 std::string ReplaceIDsWithColumnNames(const std::string& expression, const GColumnNameTable& columns)
 {
-    std::string text = expression;
-    const size_t pairs = std::min(columns.names.size(), columns.ids.size());
-    AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
-    for (size_t i = 0; i < pairs; ++i)
-        text = ReplaceAll(text, IDReference(columns.ids[i]), Quoted(columns.names[i]));
-    return text;
+    return ExchangeColumnReferences(expression, columns, false);
 }
 
 std::vector<std::string> CalculatorFunctionNames()
@@ -336,20 +373,12 @@ std::vector<std::string> CalculatorFunctionNames()
 
 std::string MaskFunctionNames(const std::string& text)
 {
-    const auto names = NamesLongestFirst();
-    std::string masked = text;
-    for (size_t k = 0; k < names.size(); ++k)
-        masked = ReplaceAll(masked, names[k].name, Placeholder(k));
-    return masked;
+    return ExchangeFunctionNames(text, true);
 }
 
 std::string UnmaskFunctionNames(const std::string& text)
 {
-    const auto names = NamesLongestFirst();
-    std::string unmasked = text;
-    for (size_t k = 0; k < names.size(); ++k)
-        unmasked = ReplaceAll(unmasked, Placeholder(k), names[k].name);
-    return unmasked;
+    return ExchangeFunctionNames(text, false);
 }
 
 void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns)
@@ -496,46 +525,36 @@ std::string CheckFunctionName(const std::string& functionName)
 
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
 {
-    const TrialDefinition trial(ReplaceColumnNamesWithIDs(text, columns));
-    if (!trial.HasEngine())
-        return {};
-    const PACE::NodeList* nodes = trial.Nodes();
-    if (nodes == nullptr)
-        return LoadResourceString(kMsgCannotInterpretFunction);
-
-    std::vector<std::string> allowed;
-    for (const std::string& name : PACE::GetEngine()->GetNounNames())
-        if (name != "ans" && name != "nan")
-            allowed.push_back(name);
-    return CheckExpressionNodes(*nodes, allowed);
+    return CheckTrialDefinition(ReplaceColumnNamesWithIDs(text, columns), [](const PACE::NodeList& nodes) {
+        std::vector<std::string> allowed;
+        for (const std::string& name : PACE::GetEngine()->GetNounNames())
+            if (name != "ans" && name != "nan")
+                allowed.push_back(name);
+        return CheckExpressionNodes(nodes, allowed);
+    });
 }
 
 std::string CheckCurveFitDefinition(const std::string& text)
 {
-    const TrialDefinition trial(NormalizeUnaryMinus(text));
-    if (!trial.HasEngine())
-        return {};
-    const PACE::NodeList* nodes = trial.Nodes();
-    if (nodes == nullptr)
-        return LoadResourceString(kMsgCannotInterpretFunction);
-
-    CurveFitWords words;
-    std::string message = CollectCurveFitWords(*nodes, words);
-    const auto& coefficients = words.coefficients;
-    if (message.empty() && !words.usesX)
-        message = LoadResourceString(kMsgCurveFitNeedsX);
-    if (message.empty() && coefficients.empty())
-        message = LoadResourceString(kMsgNeedsCoefficient);
-    if (message.empty() && coefficients.size() > static_cast<size_t>(kMaxCurveFitCoefficients))
-        message = LoadResourceString(kMsgTooManyCoefficients) + std::to_string(kMaxCurveFitCoefficients) + ".";
-    if (message.empty()) {
-        // Every equal pair is looked at; the last one found is reported.
-        for (size_t i = 0; i < coefficients.size(); ++i)
-            for (size_t j = i + 1; j < coefficients.size(); ++j)
-                if (coefficients[i] == coefficients[j])
-                    message = "\"" + coefficients[i] + LoadResourceString(kMsgDuplicatedCoefficient);
-    }
-    return message;
+    return CheckTrialDefinition(NormalizeUnaryMinus(text), [](const PACE::NodeList& nodes) {
+        CurveFitWords words;
+        std::string message = CollectCurveFitWords(nodes, words);
+        const auto& coefficients = words.coefficients;
+        if (message.empty() && !words.usesX)
+            message = LoadResourceString(kMsgCurveFitNeedsX);
+        if (message.empty() && coefficients.empty())
+            message = LoadResourceString(kMsgNeedsCoefficient);
+        if (message.empty() && coefficients.size() > static_cast<size_t>(kMaxCurveFitCoefficients))
+            message = LoadResourceString(kMsgTooManyCoefficients) + std::to_string(kMaxCurveFitCoefficients) + ".";
+        if (message.empty()) {
+            // Every equal pair is looked at; the last one found is reported.
+            for (size_t i = 0; i < coefficients.size(); ++i)
+                for (size_t j = i + 1; j < coefficients.size(); ++j)
+                    if (coefficients[i] == coefficients[j])
+                        message = "\"" + coefficients[i] + LoadResourceString(kMsgDuplicatedCoefficient);
+        }
+        return message;
+    });
 }
 
 std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns)

@@ -66,6 +66,13 @@ void GFileIO::WriteEndTag(std::ostream& stream, int tag, bool block)
     stream << "</" << GetXMBLTagName(tag) << '>' << std::endl;
 }
 
+void GFileIO::WriteLeaf(std::ostream& stream, int tag, const std::string& value)
+{
+    WriteBeginTag(stream, tag, false);
+    stream << value;
+    WriteEndTag(stream, tag, false);
+}
+
 int GFileIO::GetIndentDepth()
 {
     return IndentDepth();

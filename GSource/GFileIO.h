@@ -2,7 +2,7 @@
 //
 // An element is "<Name>", a value or nested elements, and "</Name>", with names from the tag
 // table of GXMBLTag.h. Writing is two static functions around the value that the owner writes
-// itself; a leaf stands on one line, a block element's begin and end tags on lines of their
+// itself, or one for a leaf whose value is a ready text; a leaf stands on one line, a block element's begin and end tags on lines of their
 // own, indented by two blanks per depth. The depth is one process-wide count, so only one
 // stream is written at a time, and every GFileIO constructor sets it back to 0.
 //
@@ -26,6 +26,8 @@ public:
     // For a block element the depth falls and the indent is written; then the end tag and the
     // line end.
     static void WriteEndTag(std::ostream& stream, int tag, bool block);
+    // A whole leaf element: begin tag, the value as given, end tag.
+    static void WriteLeaf(std::ostream& stream, int tag, const std::string& value);
     // The current indent depth of the writer.
     static int GetIndentDepth();
 

@@ -2,37 +2,17 @@
 
 #include "GSource/GAssertCheck.h"
 #include "GSource/GFileIO.h"
+#include "GSource/GNumberText.h"
 #include "GSource/GResourceStrings.h"
 #include "GSource/GXMBLTag.h"
 #include "Platform/FontCatalog.h"
 
-#include <climits>
-#include <cstdlib>
 #include <ostream>
 #include <sstream>
 
 namespace {
 
 constexpr int kDefaultFaceString = 20091; // "Arial"
-
-// The decimal whole number at the start of the text, leading blanks skipped; 0 when there is
-// none. Values beyond the int range stop at its ends.
-int LeadingInteger(const std::string& text)
-{
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-void WriteLeaf(std::ostream& stream, int tag, const std::string& value)
-{
-    GFileIO::WriteBeginTag(stream, tag, false);
-    stream << value;
-    GFileIO::WriteEndTag(stream, tag, false);
-}
 
 std::string Blanked(int value) { return " " + std::to_string(value) + " "; }
 
@@ -68,15 +48,15 @@ std::string GFontSpec::GetDefaultFaceName() { return LoadResourceString(kDefault
 void GFontSpec::WriteToXMBL(std::ostream& stream) const
 {
     GFileIO::WriteBeginTag(stream, GXMBLTag::kFont, true);
-    WriteLeaf(stream, GXMBLTag::kSize, Blanked(m_Size));
-    WriteLeaf(stream, GXMBLTag::kJustification, Blanked(m_Justification));
+    GFileIO::WriteLeaf(stream, GXMBLTag::kSize, Blanked(m_Size));
+    GFileIO::WriteLeaf(stream, GXMBLTag::kJustification, Blanked(m_Justification));
     std::string styles = " ";
     for (std::uint8_t flag : m_Styles)
         styles += flag != 0 ? "1 " : "0 ";
-    WriteLeaf(stream, GXMBLTag::kStyles, styles);
-    WriteLeaf(stream, GXMBLTag::kFamily, Blanked(m_Family));
-    WriteLeaf(stream, GXMBLTag::kColor, ColorToString(m_Color));
-    WriteLeaf(stream, GXMBLTag::kName, m_Name);
+    GFileIO::WriteLeaf(stream, GXMBLTag::kStyles, styles);
+    GFileIO::WriteLeaf(stream, GXMBLTag::kFamily, Blanked(m_Family));
+    GFileIO::WriteLeaf(stream, GXMBLTag::kColor, ColorToString(m_Color));
+    GFileIO::WriteLeaf(stream, GXMBLTag::kName, m_Name);
     GFileIO::WriteEndTag(stream, GXMBLTag::kFont, true);
 }
 
@@ -101,10 +81,10 @@ bool GFontSpec::ReadElement(GFileIO* reader, int tag)
     case -1:
         return true;
     case GXMBLTag::kSize:
-        m_Size = LeadingInteger(reader->ReadContents());
+        m_Size = LeadingIntegerClamped(reader->ReadContents());
         return true;
     case GXMBLTag::kJustification:
-        m_Justification = LeadingInteger(reader->ReadContents());
+        m_Justification = LeadingIntegerClamped(reader->ReadContents());
         return true;
     case GXMBLTag::kStyles: {
         std::istringstream text(reader->ReadContents());
@@ -116,7 +96,7 @@ bool GFontSpec::ReadElement(GFileIO* reader, int tag)
         return true;
     }
     case GXMBLTag::kFamily:
-        m_Family = LeadingInteger(reader->ReadContents());
+        m_Family = LeadingIntegerClamped(reader->ReadContents());
         return true;
     case GXMBLTag::kColor:
         m_Color = StringToColor(reader->ReadContents());

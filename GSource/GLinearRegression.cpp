@@ -47,43 +47,61 @@ double Correlation(const std::vector<GDoublePoint>& points, double sumX, double 
     return sxx * syy != 0 ? sxy / std::sqrt(sxx * syy) : 0.0;
 }
 
-// The standard errors of slope and intercept, from sums that leave out non-finite values.
-void StandardErrors(
-    const std::vector<GDoublePoint>& points, double* slopeError, double* interceptError)
-{
-    double n = static_cast<double>(points.size());
+// The sums of the least-squares line. Where non-finite values are skipped, each sum leaves out
+// the points whose values it would read that are not finite.
+struct LineSums {
+    double n = 0;
     double sx = 0;
     double sy = 0;
     double sxx = 0;
     double sxy = 0;
+
+    double Determinant() const { return n * sxx - sx * sx; }
+    double Slope(double d) const { return (n * sxy - sx * sy) / d; }
+    double Intercept(double d) const { return (sxx * sy - sx * sxy) / d; }
+};
+
+LineSums SumsOf(const std::vector<GDoublePoint>& points, bool skipNonFinite)
+{
+    LineSums sums;
+    sums.n = static_cast<double>(points.size());
     for (const GDoublePoint& p : points) {
-        bool xFinite = std::isfinite(p.x);
-        bool yFinite = std::isfinite(p.y);
-        if (xFinite) {
-            sx += p.x;
-            sxx += p.x * p.x;
+        bool xCounts = !skipNonFinite || std::isfinite(p.x);
+        bool yCounts = !skipNonFinite || std::isfinite(p.y);
+        if (xCounts) {
+            sums.sx += p.x;
+            sums.sxx += p.x * p.x;
         }
-        if (yFinite)
-            sy += p.y;
-        if (xFinite && yFinite)
-            sxy += p.x * p.y;
+        if (yCounts)
+            sums.sy += p.y;
+        if (xCounts && yCounts)
+            sums.sxy += p.x * p.y;
     }
-    double d = n * sxx - sx * sx;
+    return sums;
+}
+
+// The standard errors of slope and intercept, from sums that leave out non-finite values.
+void StandardErrors(
+    const std::vector<GDoublePoint>& points, double* slopeError, double* interceptError)
+{
+    const LineSums sums = SumsOf(points, true);
+    double d = sums.Determinant();
     if (d == 0) {
         Store(slopeError, 0.0);
         Store(interceptError, 0.0);
         return;
     }
-    double m = (n * sxy - sx * sy) / d;
-    double b = (sxx * sy - sx * sxy) / d;
+    double m = sums.Slope(d);
+    double b = sums.Intercept(d);
     double residuals = 0;
     for (const GDoublePoint& p : points) {
         if (std::isfinite(p.x) && std::isfinite(p.y))
             residuals += (p.y - b - m * p.x) * (p.y - b - m * p.x);
     }
+    double n = sums.n;
     double s2 = residuals / (n - 2);
     Store(slopeError, std::sqrt(n * s2 / d));
-    Store(interceptError, std::sqrt(sxx * s2 / d));
+    Store(interceptError, std::sqrt(sums.sxx * s2 / d));
 }
 
 } // namespace
@@ -103,26 +121,16 @@ int LinearRegression(const std::vector<GDoublePoint>& points, double* slope, dou
     // Equal x values can leave a rounding residue in the determinant; they are a vertical line.
     if (AllXEqual(points))
         return kVerticalLineMessage;
-    double n = static_cast<double>(points.size());
-    double sx = 0;
-    double sy = 0;
-    double sxx = 0;
-    double sxy = 0;
-    for (const GDoublePoint& p : points) {
-        sx += p.x;
-        sy += p.y;
-        sxx += p.x * p.x;
-        sxy += p.x * p.y;
-    }
-    double d = n * sxx - sx * sx;
+    const LineSums sums = SumsOf(points, false);
+    double d = sums.Determinant();
     if (d == 0 || std::isnan(d))
         return kVerticalLineMessage;
-    Store(slope, (n * sxy - sx * sy) / d);
-    Store(intercept, (sxx * sy - sx * sxy) / d);
+    Store(slope, sums.Slope(d));
+    Store(intercept, sums.Intercept(d));
 
     if (correlation == nullptr && slopeError == nullptr && interceptError == nullptr)
         return 0;
-    Store(correlation, Correlation(points, sx, sy));
+    Store(correlation, Correlation(points, sums.sx, sums.sy));
     if (slopeError == nullptr && interceptError == nullptr)
         return 0;
     StandardErrors(points, slopeError, interceptError);

@@ -73,6 +73,40 @@ bool Contains(const std::vector<int>& ids, int id)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// A word defined while errors were queued does not count: it is deleted again and the answer
+// is 0.
+int KeepIfNoErrors(PACE::Engine& engine, int wordID)
+{
+    if (engine.HasErrors() && wordID != 0) {
+        engine.DeleteWord(wordID);
+        return 0;
+    }
+    return wordID;
+}
+
+// Runs one evaluation with the error queue emptied first: 0 when it finished with no error
+// queued, -1 otherwise. An engine exception is shown to the user where asked; any exception
+// answers -1.
+template <class Evaluate>
+int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result, bool showEngineExceptions,
+                  Evaluate evaluate)
+{
+    if (wordID == 0 || result == nullptr || engine == nullptr)
+        return -1;
+    try {
+        engine->ClearErrors();
+        *result = evaluate(*engine);
+        return engine->HasErrors() ? -1 : 0;
+    } catch (const PACE::Exception& exception) {
+        if (showEngineExceptions)
+            MessageBoxOK(exception.message.empty() ? LoadResourceString(kMsgCannotInterpretFunction)
+                                                        : exception.message);
+        return -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
 } // namespace
 
 bool IsReservedWord(const std::string& name)
@@ -192,11 +226,7 @@ int GMathEngine::DefineFunction(const std::string& name, const std::vector<std::
     if (!m_pEngine)
         return 0;
     // Errors still pending from earlier work make the definition fail as well.
-    int id = m_pEngine->DefineFunction(name, JoinParameters(parameters), body);
-    if (m_pEngine->HasErrors() && id != 0) {
-        m_pEngine->DeleteWord(id);
-        id = 0;
-    }
+    const int id = KeepIfNoErrors(*m_pEngine, m_pEngine->DefineFunction(name, JoinParameters(parameters), body));
     if (id != 0)
         RememberDefinition(id, protect);
     return id;
@@ -207,11 +237,7 @@ int GMathEngine::DefineFunctionFromText(const std::string& definition, bool prot
     if (!m_pEngine)
         return 0;
     m_pEngine->ClearErrors();
-    int id = m_pEngine->DefineFunctionFromText(definition);
-    if (m_pEngine->HasErrors() && id != 0) {
-        m_pEngine->DeleteWord(id);
-        id = 0;
-    }
+    const int id = KeepIfNoErrors(*m_pEngine, m_pEngine->DefineFunctionFromText(definition));
     if (id != 0)
         RememberDefinition(id, protect);
     return id;
@@ -257,11 +283,7 @@ int GMathEngine::RegisterFunction(const std::string& name, int signatureCode, PA
         return 0;
     DeleteFunctionByName(name); // the column function replaces an engine word of that name
     m_pEngine->ClearErrors();
-    int id = m_pEngine->RegisterMathVerb(signatureCode, name, routine);
-    if (m_pEngine->HasErrors() && id != 0) {
-        m_pEngine->DeleteWord(id);
-        id = 0;
-    }
+    const int id = KeepIfNoErrors(*m_pEngine, m_pEngine->RegisterMathVerb(signatureCode, name, routine));
     if (protect && id != 0)
         m_ProtectedIDs.push_back(id);
     return id;
@@ -272,46 +294,21 @@ int GMathEngine::RegisterFunction(const std::string& name, int signatureCode, PA
 int GMathEngine::EvaluateFunction(int wordID, const std::vector<PACE::WordValue>& arguments,
                                   PACE::PACEValueData* result)
 {
-    if (wordID == 0 || result == nullptr || !m_pEngine)
-        return -1;
-    try {
-        m_pEngine->ClearErrors();
-        *result = m_pEngine->EvaluateFunction(wordID, arguments);
-        return m_pEngine->HasErrors() ? -1 : 0;
-    } catch (const PACE::Exception& exception) {
-        MessageBoxOK(exception.message.empty() ? LoadResourceString(kMsgCannotInterpretFunction)
-                                                    : exception.message);
-        return -1;
-    } catch (...) {
-        return -1;
-    }
+    return RunEvaluation(m_pEngine.get(), wordID, result, true,
+                         [&](PACE::Engine& engine) { return engine.EvaluateFunction(wordID, arguments); });
 }
 
 int GMathEngine::EvaluateFunctionWithValues(int wordID, const std::vector<PACE::PACEValueData>& values,
                                             PACE::PACEValueData* result)
 {
-    if (wordID == 0 || result == nullptr || !m_pEngine)
-        return -1;
-    try {
-        m_pEngine->ClearErrors();
-        *result = m_pEngine->EvaluateFunction(wordID, values);
-        return m_pEngine->HasErrors() ? -1 : 0;
-    } catch (...) {
-        return -1;
-    }
+    return RunEvaluation(m_pEngine.get(), wordID, result, false,
+                         [&](PACE::Engine& engine) { return engine.EvaluateFunction(wordID, values); });
 }
 
 int GMathEngine::EvaluateFunctionWithoutArguments(int wordID, PACE::PACEValueData* result)
 {
-    if (wordID == 0 || result == nullptr || !m_pEngine)
-        return -1;
-    try {
-        m_pEngine->ClearErrors();
-        *result = m_pEngine->EvaluateFunction(wordID);
-        return m_pEngine->HasErrors() ? -1 : 0;
-    } catch (...) {
-        return -1;
-    }
+    return RunEvaluation(m_pEngine.get(), wordID, result, false,
+                         [&](PACE::Engine& engine) { return engine.EvaluateFunction(wordID); });
 }
 
 // ---- Lists ----

@@ -321,6 +321,16 @@ long TextToLong(std::string text, int base)
     return std::strtol(text.c_str(), nullptr, base);
 }
 
+int LeadingIntegerClamped(const std::string& text)
+{
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
 bool IsAllDigits(const std::string& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);

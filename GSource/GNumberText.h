@@ -50,6 +50,10 @@ bool ParseLong(const std::string& text, long* out);
 // (base 0 takes "0x" as hexadecimal and a leading 0 as octal); otherwise 0.
 long TextToLong(std::string text, int base);
 
+// The decimal whole number at the start of the text as strtol reads it (leading blanks skipped,
+// 0 when there is none), held at the ends of the int range.
+int LeadingIntegerClamped(const std::string& text);
+
 // True for a non-empty text of the digits 0 to 9 only.
 bool IsAllDigits(const std::string& text);
 

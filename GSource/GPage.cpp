@@ -1,7 +1,5 @@
 #include "GSource/GPage.h"
 
-#include <memory>
-
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 
@@ -13,10 +11,7 @@ GPage::~GPage() = default;
 
 GStdObject* GPage::Clone()
 {
-    CheckMemoryFailure();
-    std::unique_ptr<GPage> clone(new GPage());
-    CopyInto(clone.get());
-    return clone.release();
+    return CloneAs<GPage>();
 }
 
 void GPage::SetCurrentSubTarget(GObjectRef subTarget)

@@ -1,24 +1,9 @@
 #include "GSource/GPreferencesDialog.h"
 
-namespace {
-
-GPreferencesDialogRunner& Runner()
-{
-    static GPreferencesDialogRunner runner;
-    return runner;
-}
-
-} // namespace
-
-void SetPreferencesDialogRunner(GPreferencesDialogRunner runner) { Runner() = std::move(runner); }
+#include "GSource/GDialogRunner.h"
 
 bool RunPreferencesDialog(GApplicationPreferences* record)
 {
-    if (record == nullptr || !Runner())
-        return false;
-    GApplicationPreferences edited = *record;
-    if (!Runner()(edited))
-        return false;
-    *record = edited;
-    return true;
+    return RunDialogOnCopy(
+        record, [](GApplicationPreferences& edited) { return GetDialogRunner().RunPreferencesDialog(&edited); });
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <utility>
+
+#include "GSource/GRectOperations.h"
 
 int32_t TruncateToInt32(double value)
 {
@@ -16,19 +16,13 @@ int32_t TruncateToInt32(double value)
 }
 
 GRect::GRect(int32_t leftValue, int32_t topValue, int32_t rightValue, int32_t bottomValue)
-    : top(topValue)
-    , left(leftValue)
-    , bottom(bottomValue)
-    , right(rightValue)
 {
+    Set(leftValue, topValue, rightValue, bottomValue);
 }
 
 void GRect::Set(int32_t leftValue, int32_t topValue, int32_t rightValue, int32_t bottomValue)
 {
-    top = topValue;
-    left = leftValue;
-    bottom = bottomValue;
-    right = rightValue;
+    GRectOperations::SetEdges(*this, leftValue, topValue, rightValue, bottomValue);
 }
 
 void GRect::Set(const GRect& other)
@@ -38,101 +32,47 @@ void GRect::Set(const GRect& other)
 
 int32_t GRect::Width() const
 {
-    return std::abs(right - left);
+    return GRectOperations::Width(*this);
 }
 
 int32_t GRect::Height() const
 {
-    return std::abs(bottom - top);
+    return GRectOperations::Height(*this);
 }
 
 bool GRect::IsEmpty() const
 {
-    return top == bottom || left == right;
+    return GRectOperations::IsEmpty(*this);
 }
 
 void GRect::Normalize()
 {
-    if (right < left)
-        std::swap(left, right);
-    if (bottom < top)
-        std::swap(top, bottom);
+    GRectOperations::Normalize(*this);
 }
 
 void GRect::Offset(int32_t dx, int32_t dy)
 {
-    left += dx;
-    right += dx;
-    top += dy;
-    bottom += dy;
+    GRectOperations::Offset(*this, dx, dy);
 }
 
 bool GRect::ContainsPoint(int32_t x, int32_t y) const
 {
-    GRect r = *this;
-    r.Normalize();
-    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+    return GRectOperations::ContainsPoint(*this, x, y);
 }
 
 bool GRect::IsInside(const GRect& outer) const
 {
-    GRect r = *this;
-    GRect o = outer;
-    r.Normalize();
-    o.Normalize();
-    return r.left >= o.left && r.right <= o.right && r.top >= o.top && r.bottom <= o.bottom;
+    return GRectOperations::IsInside(*this, outer);
 }
 
 GRect GRect::Union(const GRect& other) const
 {
-    GRect a = *this;
-    GRect b = other;
-    a.Normalize();
-    b.Normalize();
-    return GRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-        std::max(a.bottom, b.bottom));
+    return GRectOperations::Union(*this, other);
 }
 
 void GRect::ResizeByAnchor(int32_t dx, int32_t dy, GResizeAnchor code)
 {
-    switch (code) {
-    case 0:
-        right += dx;
-        bottom += dy;
-        break;
-    case 1:
-        left -= dx / 2;
-        right += dx / 2;
-        top -= dy / 2;
-        bottom += dy / 2;
-        break;
-    case 2:
-        bottom += dy;
-        break;
-    case 3:
-        right += dx;
-        break;
-    case 4:
-        top += dy;
-        break;
-    case 5:
-        left += dx;
-        break;
-    case 6:
-        left += dx;
-        bottom += dy;
-        break;
-    case 7:
-        top += dy;
-        right += dx;
-        break;
-    case 8:
-        top += dy;
-        left += dx;
-        break;
-    default:
-        break;
-    }
+    GRectOperations::ResizeByAnchor(*this, dx, dy, code);
 }
 
 void GRect::ScaleAboutCenter(double fx, double fy)
@@ -149,5 +89,5 @@ void GRect::ScaleAboutCenter(double fx, double fy)
 
 bool GRect::operator==(const GRect& other) const
 {
-    return top == other.top && left == other.left && bottom == other.bottom && right == other.right;
+    return GRectOperations::SameEdges(*this, other);
 }

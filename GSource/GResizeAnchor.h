@@ -8,3 +8,37 @@
 #pragma once
 
 using GResizeAnchor = int;
+
+inline constexpr GResizeAnchor kResizeAboutCenter = 1;
+
+// The edges that a code moves by the whole delta; none for code 1, which moves all four by half.
+struct GAnchorEdges {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+};
+
+constexpr GAnchorEdges EdgesMovedByAnchor(GResizeAnchor code)
+{
+    switch (code) {
+    case 0:
+        return {.right = true, .bottom = true};
+    case 2:
+        return {.bottom = true};
+    case 3:
+        return {.right = true};
+    case 4:
+        return {.top = true};
+    case 5:
+        return {.left = true};
+    case 6:
+        return {.left = true, .bottom = true};
+    case 7:
+        return {.top = true, .right = true};
+    case 8:
+        return {.left = true, .top = true};
+    default:
+        return {};
+    }
+}

@@ -1,10 +1,22 @@
 #include "GSource/GSourceServer.h"
 
 #include <memory>
+#include <ostream>
 
+#include "GSource/GAllocateStdObjectRequest.h"
+#include "GSource/GAssertCheck.h"
+#include "GSource/GCalcColumnSource.h"
+#include "GSource/GFileIO.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectRef.h"
+#include "GSource/GXMBLTag.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GSourceServer";
+
+}  // namespace
 
 GSourceServer::GSourceServer() = default;
 
@@ -36,17 +48,88 @@ void GSourceServer::DeleteAllSources()
     }
 }
 
+int32_t GSourceServer::AllocateStdObject(GAllocateStdObjectRequest* request)
+{
+    if (request == nullptr || request->m_nType != GObjectTypeCode::kCalcColumnSource)
+        return -1;
+    CheckMemoryFailure();
+    auto* given = static_cast<GStdObject*>(request->m_pGiven);
+    GStdObject* made = nullptr;
+    switch (request->m_nMode) {
+    case GAllocateStdObjectRequest::kNewOfType:
+        made = new GCalcColumnSource();
+        break;
+    case GAllocateStdObjectRequest::kCopyOfObject:
+        made = new GCalcColumnSource(given);
+        break;
+    case GAllocateStdObjectRequest::kFromCreationData:
+        made = new GCalcColumnSource(request->m_nType, given);
+        break;
+    default:
+        return -1;
+    }
+    request->m_pResult = made;
+    return 1;
+}
+
+void GSourceServer::WriteToXMBL(std::ostream& out)
+{
+    if (!GetWriteOn())
+        return;
+    GFileIO::WriteBeginTag(out, GXMBLTag::kDataSourceServer, true);
+    GStdUndoObject::WriteToXMBL(out);
+    for (GStdObject* source : m_Children)
+        source->WriteToXMBL(out);
+    GFileIO::WriteEndTag(out, GXMBLTag::kDataSourceServer, true);
+}
+
+void GSourceServer::ReadCalcColumnSource(GFileIO& reader)
+{
+    GStdObject* made = AllocateObject(GObjectTypeCode::kCalcColumnSource, this);
+    auto* source = dynamic_cast<GCalcColumnSource*>(made);
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__)) {
+        delete made;
+        reader.SkipTag(GXMBLTag::kCalcColumnSource);
+        return;
+    }
+    m_Children.push_back(source);
+    source->DecrementBroadcastingCounter();
+    source->ReadFromXMBL(reader);
+    source->Message(GSourceMsg::kUpdateSourceInfo, nullptr);
+    source->Message(GCoreMsg::kFinishCreate, nullptr);
+    source->IncrementBroadcastingCounter();
+}
+
+bool GSourceServer::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    bool handled = true;
+    if (tag == GXMBLTag::kCalcColumnSource)
+        ReadCalcColumnSource(reader);
+    else
+        handled = GStdUndoObject::ReadElement(reader, tag);
+    IncrementBroadcastingCounter();
+    return handled;
+}
+
 int32_t GSourceServer::Message(int32_t message, void* data)
 {
-    if (message == GCoreMsg::kDeleteChildObject) {
-        if (data == nullptr)
-            return -1;
-        return DeleteChild(static_cast<GObjectRef*>(data)->m_nID) ? 1 : 0;
-    }
-    if (message == GUndoMsg::kUndo || message == GUndoMsg::kRedo)
+    switch (message) {
+    case GCoreMsg::kAllocateStdObject:
+        return AllocateStdObject(static_cast<GAllocateStdObjectRequest*>(data));
+    case GTempMsg::kWriteToXMBLStream:
+        // data: std::ostream*
+        if (data != nullptr)
+            WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
+    case GUndoMsg::kUndo:
+    case GUndoMsg::kRedo:
         return GStdUndoObject::Message(message, data);
-    const int32_t answer = GStdUndoObject::Message(message, data);
-    return answer != 0 ? answer : SendMessageToChildren(message, data, false);
+    default: {
+        const int32_t answer = GStdUndoObject::Message(message, data);
+        return answer != 0 ? answer : SendMessageToChildren(message, data, false);
+    }
+    }
 }
 
 // No calculator link exists yet: nothing is imported.

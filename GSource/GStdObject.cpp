@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <sstream>
 
 #include "GSource/GAllocateStdObjectRequest.h"
@@ -109,10 +108,7 @@ void GStdObject::CopyOptionsFrom(GStdObject* source) { CopyFrom(source); }
 
 GStdObject* GStdObject::Clone()
 {
-    CheckMemoryFailure();
-    std::unique_ptr<GStdObject> clone(new GStdObject());
-    CopyInto(clone.get());
-    return clone.release();
+    return CloneAs<GStdObject>();
 }
 
 void GStdObject::CopyInto(GStdObject* target)

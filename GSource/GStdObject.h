@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <iosfwd>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GSource/GBroadcastRecord.h"
 #include "GSource/GIDRemapPair.h"
+#include "GSource/GMessageDispatch.h"
 #include "GSource/GObjectRef.h"
 #include "GSource/GObjectType.h"
 
@@ -210,6 +212,18 @@ protected:
     bool m_bReceivesBroadcasts = false;
     int32_t m_nBroadcastingCounter = 0;
     GIDList m_Listeners;
+
+protected:
+    // The body of Clone for each class: the memory test, then an unfilled object of the class
+    // that CopyInto fills; the object is freed again when copying throws.
+    template <class Object>
+    GStdObject* CloneAs()
+    {
+        CheckMemoryFailure();
+        std::unique_ptr<Object> clone(new Object());
+        CopyInto(clone.get());
+        return clone.release();
+    }
 
 private:
     void CollectDescendantIDs(int32_t type, bool anyType, std::vector<int32_t>* out) const;

@@ -16,6 +16,27 @@ namespace {
 const char* const kSourceName = "GSource/GStdObject";
 // "Not enough free memory to continue.  Close all other open applications and try again."
 constexpr int kNotEnoughMemoryString = 20357;
+
+// Child by child, and for each child type by type: the child where it matches the type and,
+// with grandchildren, the child's own children of that type.
+GStdObjectVector CollectPerChildAndType(
+    const GStdObjectList& children, const std::vector<int32_t>& types, bool withGrandchildren)
+{
+    GStdObjectVector result;
+    for (GStdObject* child : children) {
+        if (child == nullptr)
+            continue;
+        for (int32_t type : types) {
+            if (MatchesTypeFilter(type, child->GetType()))
+                result.push_back(child);
+            if (withGrandchildren) {
+                for (GStdObject* grandchild : child->GetChildrenOfType(type))
+                    result.push_back(grandchild);
+            }
+        }
+    }
+    return result;
+}
 }  // namespace
 
 // ---- Structure ----
@@ -294,16 +315,7 @@ GStdObjectVector GStdObject::GetChildVectorOfType(int32_t type) const
 
 GStdObjectVector GStdObject::GetChildVectorOfTypes(const std::vector<int32_t>& types) const
 {
-    GStdObjectVector result;
-    for (GStdObject* child : m_Children) {
-        if (child == nullptr)
-            continue;
-        for (int32_t type : types) {
-            if (MatchesTypeFilter(type, child->GetType()))
-                result.push_back(child);
-        }
-    }
-    return result;
+    return CollectPerChildAndType(m_Children, types, false);
 }
 
 GStdObjectVector GStdObject::GetDescendantVectorOfType(int32_t type) const
@@ -314,18 +326,7 @@ GStdObjectVector GStdObject::GetDescendantVectorOfType(int32_t type) const
 
 GStdObjectVector GStdObject::GetDescendantVectorOfTypes(const std::vector<int32_t>& types) const
 {
-    GStdObjectVector result;
-    for (GStdObject* child : m_Children) {
-        if (child == nullptr)
-            continue;
-        for (int32_t type : types) {
-            if (MatchesTypeFilter(type, child->GetType()))
-                result.push_back(child);
-            for (GStdObject* grandchild : child->GetChildrenOfType(type))
-                result.push_back(grandchild);
-        }
-    }
-    return result;
+    return CollectPerChildAndType(m_Children, types, true);
 }
 
 std::vector<int32_t> GStdObject::GetChildIDsOfType(int32_t type) const

@@ -1,6 +1,5 @@
 #include "GSource/GStdUndoObject.h"
 
-#include <memory>
 #include <sstream>
 
 #include "GSource/GAssertCheck.h"
@@ -39,10 +38,7 @@ void GStdUndoObject::CopyFrom(GStdObject* source) { GStdObject::CopyFrom(source)
 
 GStdObject* GStdUndoObject::Clone()
 {
-    CheckMemoryFailure();
-    std::unique_ptr<GStdUndoObject> clone(new GStdUndoObject());
-    CopyInto(clone.get());
-    return clone.release();
+    return CloneAs<GStdUndoObject>();
 }
 
 void GStdUndoObject::CopyInto(GStdObject* target)

@@ -1,5 +1,7 @@
 #include "GSource/GUITable.h"
 
+#include "GSource/GAssertCheck.h"
+
 GUITable::GUITable(int32_t type, GStdObject* parent) : GStdUndoObject(type, parent) {}
 
 GUITable::~GUITable() = default;
@@ -9,3 +11,16 @@ bool GUITable::HasSelection() { return false; }
 std::vector<int32_t> GUITable::GetSelectedColumnIDs() { return {}; }
 
 int GUITable::GetTopSelectedRow() { return -1; }
+
+void GUITable::OSGetFirstSelectedCell(int* row, int* columnID)
+{
+    *row = -1;
+    *columnID = 0;
+    AssertCheck(HasSelection(), "GSource/GUITable", __LINE__);
+}
+
+void GUITable::GetFirstSelectedCell(int* row, int* columnID)
+{
+    *row = 0;
+    *columnID = 0;
+}

@@ -19,4 +19,10 @@ public:
     virtual std::vector<int32_t> GetSelectedColumnIDs();
     // The smallest first row among the selection's ranges; -1 without a selection.
     virtual int GetTopSelectedRow();
+    // The first cell of the table's data selection as its window side knows it: row -1 and
+    // column 0 when the data selection is not active.
+    virtual void OSGetFirstSelectedCell(int* row, int* columnID);
+    // The same from the table's own part: row 0 of the first column shown (0 when none) when
+    // the data selection holds no rows.
+    virtual void GetFirstSelectedCell(int* row, int* columnID);
 };

@@ -48,13 +48,7 @@ void GUndo::Undo()
     GUndoObject record = m_UndoList.front();
     record.SetDeleter(GetUndoDataDeleter());
     m_UndoList.pop_front();
-    // Restoring a whole-object snapshot also takes over the lists the snapshot carried; the
-    // history as it stands now is what remains.
-    const GUndoList undoList = m_UndoList;
-    const GUndoList redoList = m_RedoList;
-    RestoreUndoRecord(record);
-    m_UndoList = undoList;
-    m_RedoList = redoList;
+    RestoreKeepingHistory(record);
 }
 
 void GUndo::Redo()
@@ -63,6 +57,13 @@ void GUndo::Redo()
         return;
     GUndoObject record = m_RedoList.front();
     m_RedoList.pop_front();
+    RestoreKeepingHistory(record);
+}
+
+void GUndo::RestoreKeepingHistory(const GUndoObject& record)
+{
+    // Restoring a whole-object snapshot also takes over the lists the snapshot carried; the
+    // history as it stands now is what remains.
     const GUndoList undoList = m_UndoList;
     const GUndoList redoList = m_RedoList;
     RestoreUndoRecord(record);

@@ -68,6 +68,9 @@ protected:
     int32_t m_nUndoState = GUndoState::kLive;
 
 private:
+    // Restores the record, keeping both lists as they are now.
+    void RestoreKeepingHistory(const GUndoObject& record);
+
     GUndoList m_UndoList;
     GUndoList m_RedoList;
 };

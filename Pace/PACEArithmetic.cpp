@@ -40,63 +40,72 @@ PACEValue* CurrentPart(PACEValue* value)
     return value;
 }
 
-// The left operand is a real a: the result has the right operand's shape and a stays
-// on the left of every element operation.
+// Element operations of a vector or matrix with an operand of any shape it can take.
+template <class Target>
+void ApplyOperand(Target& target, ArithmeticOp op, double x)
+{
+    target.ApplyScalar(op, x);
+}
+
+template <class Target>
+void ApplyOperand(Target& target, ArithmeticOp op, const PACEValue_realvector& w)
+{
+    target.ApplyVector(op, w.GetData());
+}
+
+void ApplyOperand(PACEValue_realmatrix& target, ArithmeticOp op, const PACEValue_realmatrix& n)
+{
+    target.ApplyMatrix(op, n.GetRows());
+}
+
+// Every element of the target set to the left operand's value, or every row to its vector.
+template <class Target>
+void FillWith(Target& target, double a)
+{
+    target.Fill(a);
+}
+
+void FillWith(PACEValue_realmatrix& target, const PACEValue_realvector& v)
+{
+    target.SetAllRows(v.GetData());
+}
+
+// The left operand has fewer dimensions than the right one: the result has the right
+// operand's shape and the left operand stays on the left of every element operation.
+template <class Left, class Right>
+void CombineIntoRightShape(ArithmeticOp op, const Left& left, const Right& right, PACEValue_omni& result, bool take)
+{
+    // Divide and power still read the right operand after filling the working copy, so they keep it.
+    const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
+    Right temporary = Working(right, takeRight);
+    switch (op) {
+    case ArithmeticOp::kAdd:
+    case ArithmeticOp::kMultiply:
+        ApplyOperand(temporary, op, left); // e + a equals a + e exactly, and so does e * a
+        break;
+    case ArithmeticOp::kSubtract:
+        temporary.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
+        ApplyOperand(temporary, ArithmeticOp::kAdd, left);
+        break;
+    case ArithmeticOp::kDivide:
+    case ArithmeticOp::kPower:
+        FillWith(temporary, left);
+        ApplyOperand(temporary, op, right);
+        break;
+    }
+    Store(result, temporary);
+}
+
 void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValue_omni& result, bool take)
 {
     if (right.GetType() == kValue_Real) {
         PACEValue_real temporary(a);
         temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
         Store(result, temporary);
-        return;
-    }
-    if (right.GetType() == kValue_Vector) {
-        const auto& w = static_cast<const PACEValue_realvector&>(right);
-        // Divide and power still read w after filling the working copy, so they keep it.
-        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
-        PACEValue_realvector temporary = Working(w, takeRight);
-        switch (op) {
-        case ArithmeticOp::kAdd:
-            temporary.ApplyScalar(ArithmeticOp::kAdd, a); // e + a equals a + e exactly
-            break;
-        case ArithmeticOp::kSubtract:
-            temporary.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
-            temporary.ApplyScalar(ArithmeticOp::kAdd, a);
-            break;
-        case ArithmeticOp::kMultiply:
-            temporary.ApplyScalar(ArithmeticOp::kMultiply, a);
-            break;
-        case ArithmeticOp::kDivide:
-        case ArithmeticOp::kPower:
-            temporary.Fill(a);
-            temporary.ApplyVector(op, w.GetData());
-            break;
-        }
-        Store(result, temporary);
-        return;
-    }
-    if (right.GetType() == kValue_Matrix) {
-        const auto& n = static_cast<const PACEValue_realmatrix&>(right);
-        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
-        PACEValue_realmatrix temporary = Working(n, takeRight);
-        switch (op) {
-        case ArithmeticOp::kAdd:
-            temporary.ApplyScalar(ArithmeticOp::kAdd, a);
-            break;
-        case ArithmeticOp::kSubtract:
-            temporary.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
-            temporary.ApplyScalar(ArithmeticOp::kAdd, a);
-            break;
-        case ArithmeticOp::kMultiply:
-            temporary.ApplyScalar(ArithmeticOp::kMultiply, a);
-            break;
-        case ArithmeticOp::kDivide:
-        case ArithmeticOp::kPower:
-            temporary.Fill(a);
-            temporary.ApplyMatrix(op, n.GetRows());
-            break;
-        }
-        Store(result, temporary);
+    } else if (right.GetType() == kValue_Vector) {
+        CombineIntoRightShape(op, a, static_cast<const PACEValue_realvector&>(right), result, take);
+    } else if (right.GetType() == kValue_Matrix) {
+        CombineIntoRightShape(op, a, static_cast<const PACEValue_realmatrix&>(right), result, take);
     }
 }
 
@@ -107,34 +116,12 @@ void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PAC
         PACEValue_realvector temporary = Working(v, take);
         temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
         Store(result, temporary);
-        return;
-    }
-    if (right.GetType() == kValue_Vector) {
+    } else if (right.GetType() == kValue_Vector) {
         PACEValue_realvector temporary = Working(v, take);
         temporary.ApplyVector(op, static_cast<const PACEValue_realvector&>(right).GetData());
         Store(result, temporary);
-        return;
-    }
-    if (right.GetType() == kValue_Matrix) {
-        const auto& n = static_cast<const PACEValue_realmatrix&>(right);
-        const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
-        PACEValue_realmatrix temporary = Working(n, takeRight);
-        switch (op) {
-        case ArithmeticOp::kAdd:
-        case ArithmeticOp::kMultiply:
-            temporary.ApplyVector(op, v.GetData());
-            break;
-        case ArithmeticOp::kSubtract:
-            temporary.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
-            temporary.ApplyVector(ArithmeticOp::kAdd, v.GetData());
-            break;
-        case ArithmeticOp::kDivide:
-        case ArithmeticOp::kPower:
-            temporary.SetAllRows(v.GetData());
-            temporary.ApplyMatrix(op, n.GetRows());
-            break;
-        }
-        Store(result, temporary);
+    } else if (right.GetType() == kValue_Matrix) {
+        CombineIntoRightShape(op, v, static_cast<const PACEValue_realmatrix&>(right), result, take);
     }
 }
 
@@ -143,11 +130,11 @@ void CombineMatrixLeft(ArithmeticOp op, const PACEValue_realmatrix& m, const PAC
 {
     PACEValue_realmatrix temporary = Working(m, take);
     if (right.GetType() == kValue_Real)
-        temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
+        ApplyOperand(temporary, op, static_cast<const PACEValue_real&>(right).GetValue());
     else if (right.GetType() == kValue_Vector)
-        temporary.ApplyVector(op, static_cast<const PACEValue_realvector&>(right).GetData());
+        ApplyOperand(temporary, op, static_cast<const PACEValue_realvector&>(right));
     else if (right.GetType() == kValue_Matrix)
-        temporary.ApplyMatrix(op, static_cast<const PACEValue_realmatrix&>(right).GetRows());
+        ApplyOperand(temporary, op, static_cast<const PACEValue_realmatrix&>(right));
     else
         return;
     Store(result, temporary);

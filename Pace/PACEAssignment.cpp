@@ -18,18 +18,6 @@ namespace PACE {
 
 namespace {
 
-bool ErrorsPending()
-{
-    const Engine* engine = GetEngine();
-    return engine && engine->HasErrors();
-}
-
-void QueueError(int code)
-{
-    if (Engine* engine = GetEngine())
-        engine->PushError(code);
-}
-
 void QueueUnlessPending(int code)
 {
     if (!ErrorsPending())

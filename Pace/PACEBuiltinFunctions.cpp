@@ -89,13 +89,7 @@ RealMatrix MatrixTranspose(const RealMatrix& rows)
     std::size_t width = 0;
     for (const auto& row : rows)
         width = std::max(width, row.size());
-    RealMatrix result(width);
-    for (std::size_t i = 0; i < width; ++i) {
-        result[i].reserve(rows.size());
-        for (const auto& row : rows)
-            result[i].push_back(i < row.size() ? row[i] : 0.0);
-    }
-    return result;
+    return TransposeColumns(rows, width);
 }
 
 RealVector MakeArray(const ValueDataList& arguments)

@@ -32,6 +32,17 @@ Dictionary* GetDictionary()
     return s_currentEngine ? s_currentEngine->GetDictionary() : nullptr;
 }
 
+bool ErrorsPending()
+{
+    return s_currentEngine && s_currentEngine->HasErrors();
+}
+
+void QueueError(int code)
+{
+    if (s_currentEngine)
+        s_currentEngine->PushError(code);
+}
+
 void ToLowerCase(std::string& text)
 {
     for (char& c : text)

@@ -21,6 +21,10 @@ class FunctionTree;
 Engine* GetEngine();
 // The current engine's dictionary; null when there is no engine.
 Dictionary* GetDictionary();
+// True when there is a current engine and it has error codes queued.
+bool ErrorsPending();
+// Queues the code on the current engine; without one it goes nowhere.
+void QueueError(int code);
 // Lower-cases the letters A to Z in place.
 void ToLowerCase(std::string& text);
 // "PACE Version 0.87" followed by a short authorship notice.

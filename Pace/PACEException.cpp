@@ -9,8 +9,7 @@ namespace PACE {
 Exception::Exception(int errorCode, const char* text, const char* file, const char* function, int line)
     : code(errorCode)
 {
-    if (Engine* engine = GetEngine())
-        engine->PushError(errorCode);
+    QueueError(errorCode);
 
     std::ostringstream built;
     if (text)

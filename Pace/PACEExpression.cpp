@@ -18,18 +18,6 @@ namespace PACE {
 
 namespace {
 
-bool ErrorsPending()
-{
-    const Engine* engine = GetEngine();
-    return engine && engine->HasErrors();
-}
-
-void QueueError(int code)
-{
-    if (Engine* engine = GetEngine())
-        engine->PushError(code);
-}
-
 // Tokens after which a "-" is a sign rather than a subtraction.
 bool SignMayFollow(int kind)
 {

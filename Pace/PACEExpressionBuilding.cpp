@@ -11,18 +11,6 @@ namespace PACE {
 
 namespace {
 
-bool ErrorsPending()
-{
-    const Engine* engine = GetEngine();
-    return engine && engine->HasErrors();
-}
-
-void QueueError(int code)
-{
-    if (Engine* engine = GetEngine())
-        engine->PushError(code);
-}
-
 std::unique_ptr<Assignment> Refuse()
 {
     QueueError(kError_IllegalToken);

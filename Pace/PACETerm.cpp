@@ -19,12 +19,6 @@ namespace PACE {
 
 namespace {
 
-void QueueError(int code)
-{
-    if (Engine* engine = GetEngine())
-        engine->PushError(code);
-}
-
 IndexList IndicesOf(const Expression* positions)
 {
     IndexList indices;

@@ -54,7 +54,11 @@ void MakeRectangular(RealMatrix& rows)
 
 RealMatrix Transpose(const RealMatrix& rows)
 {
-    const std::size_t columns = rows.empty() ? 0 : rows.front().size();
+    return TransposeColumns(rows, rows.empty() ? 0 : rows.front().size());
+}
+
+RealMatrix TransposeColumns(const RealMatrix& rows, std::size_t columns)
+{
     RealMatrix result(columns);
     for (std::size_t i = 0; i < columns; ++i) {
         result[i].reserve(rows.size());

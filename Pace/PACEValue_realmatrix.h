@@ -3,6 +3,7 @@
 #include "Pace/PACEElementOp.h"
 #include "Pace/PACEValue.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace PACE {
@@ -12,6 +13,9 @@ namespace PACE {
 void MakeRectangular(RealMatrix& rows);
 // Row i of the result holds entry i of every input row; the input must be rectangular.
 RealMatrix Transpose(const RealMatrix& rows);
+// Row i of the result, for i below the count, holds entry i of every input row, 0 where a row is
+// too short.
+RealMatrix TransposeColumns(const RealMatrix& rows, std::size_t columns);
 
 // A matrix of doubles held as a list of rows. Matrices built from outside rows are made
 // rectangular; the column count is the length of row 0.

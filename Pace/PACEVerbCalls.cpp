@@ -267,8 +267,7 @@ bool CallVerbWithArguments(PACEValue_omni* output, const ValueDataList& argument
             ? a[1].vector
             : MakeArray(ValueDataList(a.begin() + 1, a.end()));
         output->SetMatrix(f(a[0].real, values));
-        const Engine* engine = GetEngine();
-        return !(engine && engine->HasErrors());
+        return !ErrorsPending();
     }
     case kSignature_VectorVectorToMatrix: {
         const auto f = RequireHandler<VectorVectorToMatrix>(word);

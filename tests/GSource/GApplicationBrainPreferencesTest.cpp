@@ -4,12 +4,12 @@
 #include "GSource/GMainWindow.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GPreferences.h"
-#include "GSource/GPreferencesDialog.h"
 #include "GSource/GSystemUtilities.h"
 #include "GSource/GUndoStack.h"
 #include "tests/support/MemoryPreferenceStore.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
+#include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/UndoableProbe.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,6 @@ protected:
     ~BrainPreferencesTest() override
     {
         m_pBrain.reset();
-        SetPreferencesDialogRunner({});
         std::error_code error;
         fs::current_path(fs::temp_directory_path(), error);
         fs::remove_all(m_Root, error);
@@ -201,32 +200,26 @@ TEST_F(BrainPreferencesTest, AFolderThatCannotBeEnteredLeavesTheCurrentFolder)
 TEST_F(BrainPreferencesTest, ThePreferencesCommandAppliesAndWritesWhatTheUserConfirms)
 {
     GApplicationBrain* brain = Build();
-    int runs = 0;
-    int shownUndoLevels = 0;
-    SetPreferencesDialogRunner([&](GApplicationPreferences& record) {
-        ++runs;
-        shownUndoLevels = record.UndoLevels;
+    ScriptedDialogRunner dialogs;
+    dialogs.m_EditPreferences = [](GApplicationPreferences& record) {
         record.LargeText = true;
         record.FooterOptions.ShowFooter = true;
-        return true;
-    });
+    };
     brain->DoPreferencesDialog();
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(shownUndoLevels, 64);
+    ASSERT_EQ(dialogs.m_PreferencesRecords.size(), 1u);
+    EXPECT_EQ(dialogs.m_PreferencesRecords[0].UndoLevels, 64);
     EXPECT_TRUE(brain->GetLargeText());
     EXPECT_TRUE(brain->GetShowFooter());
     EXPECT_EQ(m_Store.Writes(), 52); // written when applied, then once more
     EXPECT_EQ(m_Store.CurrentUser().at({kPath, "LargeText"}), "1");
 
     // Confirming without a change still writes every preference.
-    SetPreferencesDialogRunner([](GApplicationPreferences&) { return true; });
+    dialogs.m_EditPreferences = nullptr;
     brain->DoPreferencesDialog();
     EXPECT_EQ(m_Store.Writes(), 104);
 
-    SetPreferencesDialogRunner([](GApplicationPreferences& record) {
-        record.LargeText = false;
-        return false;
-    });
+    dialogs.m_EditPreferences = [](GApplicationPreferences& record) { record.LargeText = false; };
+    dialogs.m_bAccept = false;
     brain->DoPreferencesDialog();
     EXPECT_TRUE(brain->GetLargeText());
     EXPECT_EQ(m_Store.Writes(), 104);

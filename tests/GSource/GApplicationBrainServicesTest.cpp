@@ -18,7 +18,7 @@
 #include "GSource/GUndoStack.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
-#include "tests/support/ScriptedRecordUndoFailedDialog.h"
+#include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/UndoableProbe.h"
 
 namespace {
@@ -64,20 +64,20 @@ TEST_F(GApplicationBrainServicesTest, FlaggedObjectsJoinOneStepInFixedOrder)
 
 TEST_F(GApplicationBrainServicesTest, CancellingInTheLowMemoryDialogStopsTheCheckpoint)
 {
-    ScriptedRecordUndoFailedDialog dialog;
-    dialog.Expect(GRecordUndoFailedChoice::kCancelAction);
+    ScriptedDialogRunner dialog;
+    dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kCancelAction);
     m_Fakes.m_Memory.FailOnCall(1);  // the page's record
     EXPECT_FALSE(Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, true, false, true, false,
                                                false));
-    EXPECT_EQ(dialog.Runs(), 1);
+    EXPECT_EQ(dialog.RecordUndoFailedRuns(), 1);
     EXPECT_EQ(Brain()->GetDataWorld()->GetUndoCount(), 0);
     EXPECT_EQ(GetUndoStackSize(), 0);
 }
 
 TEST_F(GApplicationBrainServicesTest, GoingOnWithoutUndoRecordsNothingFromThenOn)
 {
-    ScriptedRecordUndoFailedDialog dialog;
-    dialog.Expect(GRecordUndoFailedChoice::kProceedWithoutUndo);
+    ScriptedDialogRunner dialog;
+    dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);
     m_Fakes.m_Memory.FailOnCall(1);
     EXPECT_TRUE(Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, false, false, true, true,
                                               false));
@@ -178,9 +178,9 @@ TEST_F(GApplicationBrainServicesTest, UndoAndDisableRedoRollsBackForGood)
 
 TEST_F(GApplicationBrainServicesTest, TheLowMemoryDialogCommandAnswersTheChoice)
 {
-    ScriptedRecordUndoFailedDialog dialog;
-    dialog.Expect(GRecordUndoFailedChoice::kProceedWithoutUndo);
-    dialog.Expect(GRecordUndoFailedChoice::kCancelAction);
+    ScriptedDialogRunner dialog;
+    dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);
+    dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kCancelAction);
     EXPECT_EQ(SendMessageToBrain(GUndoMsg::kRecordUndoFailedDialog, nullptr), 3);
     EXPECT_EQ(SendMessageToBrain(GUndoMsg::kRecordUndoFailedDialog, nullptr), 2);
 }

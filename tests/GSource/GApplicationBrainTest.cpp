@@ -22,7 +22,6 @@
 #include "GSource/GObjectLookup.h"
 #include "GSource/GOSWindow.h"
 #include "GSource/GPage.h"
-#include "GSource/GPreferencesDialog.h"
 #include "GSource/GResourceStrings.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GTemporaryObjects.h"
@@ -32,6 +31,7 @@
 #include "tests/support/FakeFileDialogs.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
+#include "tests/support/ScriptedDialogRunner.h"
 
 namespace {
 
@@ -264,7 +264,7 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
     } cases[] = {
         // Fixed managers.
         {GCoreMsg::kIsDocumentDirty, ""},  // answered by the document itself
-        {GDataMsg::kCreateNewManualColumn, "W"},
+        {GDataMsg::kDeleteColumn, "W"},  // routed to the data world, which passes it on
         {GDataMsg::kDataBrowserPreserveStateUpdate, "N"},
         {GDocMsg::kFileSave, "DP"},
         {GQZMsg::kUpdateToolbars, "N"},
@@ -272,7 +272,6 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         {GTempMsg::kEvaluateExpression, "M"},  // the math engine runs kParseCommand itself
         {GTempMsg::kDeleteFunction, "M"},
         {GTempMsg::kWriteToXMBLStream, "DP"},
-        {GTempMsg::kAddFunctionToDataWorld, "W"},
         {GViewMsg::kRedrawSync, "N"},
         // The current page.
         {GGraphMsg::kExamineOn, "P"},
@@ -283,7 +282,7 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         // Offered to every manager in order, each answering 0.
         {GGraphMsg::kExamineOnOrOff, "WDMNSTP"},
         {GCoreMsg::kEditDeSelectAll, "WDMNSTP"},
-        {GDataMsg::kEditDataSet, "WDMNSTP"},
+        {GDataMsg::kDataExists, "WDMNSTP"},
         {GViewMsg::kRefresh, "WDMNST"},  // the page repaints and keeps it to itself
         {GPageMsg::kOSFinishLayering, "WDMNSTP"},
         {99, "WDMNSTP"},  // outside every family
@@ -293,6 +292,10 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         Brain()->Message(c.message, nullptr);
         EXPECT_EQ(Reached(c.message), c.reached) << "message " << c.message;
     }
+    // The data world answers this one itself: it makes the hidden set of curve-fit models.
+    Brain()->Message(GTempMsg::kAddFunctionToDataWorld, nullptr);
+    EXPECT_EQ(Reached(GTempMsg::kAddFunctionToDataWorld), "");
+    EXPECT_EQ(Brain()->GetDataWorld()->GetNumChildren(), 2);
 }
 
 TEST_F(GApplicationBrainTest, TheOfferStopsAtTheFirstNonZeroAnswer)
@@ -380,21 +383,18 @@ TEST_F(GApplicationBrainTest, BrainHandlersAnswers)
 
 TEST_F(GApplicationBrainTest, UserPreferencesRunsThePreferencesDialog)
 {
-    int runs = 0;
-    SetPreferencesDialogRunner([&](GApplicationPreferences&) {
-        ++runs;
-        return false;
-    });
+    ScriptedDialogRunner dialogs;
+    dialogs.m_bAccept = false;
     EXPECT_EQ(SendMessageToBrain(GDocMsg::kUserPreferences, nullptr), 0);
-    SetPreferencesDialogRunner({});
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialogs.m_PreferencesRecords.size(), 1u);
 }
 
 TEST_F(GApplicationBrainTest, DataRoutesThatAnswerZeroWhateverTheManagerSays)
 {
-    m_pWorld->m_Answers[GDataMsg::kNewDefaultDataSet] = 5;
+    // The data world makes the default data set and answers its identifier; the brain
+    // answers 0 all the same.
     EXPECT_EQ(SendMessageToBrain(GDataMsg::kNewDefaultDataSet, nullptr), 0);
-    EXPECT_EQ(Reached(GDataMsg::kNewDefaultDataSet), "W");
+    EXPECT_EQ(Brain()->GetDataWorld()->GetNumChildren(), 2);
 
     // New default content: the data world's answer goes to the document as a data-set ID.
     int32_t* seenID = nullptr;
@@ -407,7 +407,7 @@ TEST_F(GApplicationBrainTest, DataRoutesThatAnswerZeroWhateverTheManagerSays)
     };
     EXPECT_EQ(SendMessageToBrain(GDocMsg::kNewDefaultContent, nullptr), 0);
     EXPECT_NE(seenID, nullptr);
-    EXPECT_EQ(seenValue, 5);
+    EXPECT_EQ(seenValue, Brain()->GetDataWorld()->GetChildren().back()->GetID());
 }
 
 TEST_F(GApplicationBrainTest, ImportTextWithoutDataHandsTheServerAnEmptyInput)

@@ -6,32 +6,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/support/CellBuilders.h"
 
-GCell Number(double value, int status = kCellValid)
-{
-    GCell cell;
-    cell.SetValue(value);
-    cell.SetStatus(status);
-    return cell;
-}
-
-GCell Text(const std::string& text, int status = kCellValid)
-{
-    GCell cell;
-    cell.SetText(text);
-    cell.SetStatus(status);
-    return cell;
-}
-
-GCell EmptyText()
-{
-    GCell cell;
-    cell.SetKind(kCellText);
-    return cell;
-}
-
-} // namespace
+using CellBuilders::EmptyText;
+using CellBuilders::Number;
+using CellBuilders::Text;
 
 TEST(GCellTest, NewCellIsAnEmptyNumberCellHoldingZero)
 {

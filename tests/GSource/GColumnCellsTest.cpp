@@ -9,34 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "GSource/GAssertCheck.h"
+#include "tests/support/CellBuilders.h"
 
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-GCell Number(double value, int status = kCellValid)
-{
-    GCell cell;
-    cell.SetValue(value);
-    cell.SetStatus(status);
-    return cell;
-}
-
-GCell Text(const std::string& text, int status = kCellValid)
-{
-    GCell cell;
-    cell.SetText(text);
-    cell.SetStatus(status);
-    return cell;
-}
-
-GCell Empty()
-{
-    GCell cell;
-    cell.SetKind(kCellText);
-    return cell;
-}
+using CellBuilders::EmptyText;
+using CellBuilders::Number;
+using CellBuilders::Text;
 
 class GColumnCellsTest : public ::testing::Test {
 protected:
@@ -129,7 +111,7 @@ TEST_F(GColumnCellsTest, SetValueAtStoresExactlyAndMakesTheCellValid)
 
 TEST_F(GColumnCellsTest, NthValidValueSkipsCellsThatAreNotValid)
 {
-    Fill({Empty(), Number(1), Number(2, kCellStruckThrough), Number(3), Text("t")});
+    Fill({EmptyText(), Number(1), Number(2, kCellStruckThrough), Number(3), Text("t")});
     EXPECT_EQ(column.GetRowOfNthValidCell(0), 1);
     EXPECT_EQ(column.GetRowOfNthValidCell(1), 3);
     EXPECT_EQ(column.GetRowOfNthValidCell(2), 4);
@@ -226,7 +208,7 @@ TEST_F(GColumnCellsTest, DeleteCellsMovesTheLaterCellsUp)
 
 TEST_F(GColumnCellsTest, ClearingEmptiesAndStrikingThenUnstrikingMakesEveryCellValid)
 {
-    Fill({Number(1), Text("b"), Empty(), Number(4)});
+    Fill({Number(1), Text("b"), EmptyText(), Number(4)});
     column.ClearCells(1, 1);
     EXPECT_EQ(column.GetCellStatus(1), kCellEmpty);
     EXPECT_EQ(column.GetCellText(1), "");
@@ -304,7 +286,7 @@ TEST_F(GColumnCellsTest, NumberTextsFollowThePrecision)
 TEST_F(GColumnCellsTest, CountsAndValueListsUseValidFiniteNumbers)
 {
     Fill({Number(4), Text(""), Text("x"), Number(-1), Number(kNaN), Number(9, kCellStruckThrough),
-          Number(2), Empty(), Empty()});
+          Number(2), EmptyText(), EmptyText()});
     EXPECT_EQ(column.CountValidCells(), 6);
     EXPECT_EQ(column.CountNonEmptyValidCells(), 5);
     EXPECT_EQ(column.CountValuesInRange(-1, 4), 2) << "low included, high excluded";
@@ -340,7 +322,7 @@ TEST_F(GColumnCellsTest, CountsAndValueListsUseValidFiniteNumbers)
 
 TEST_F(GColumnCellsTest, UnstruckTextsIncludeNumbersOnlyInATextColumn)
 {
-    Fill({Text("a"), Number(1.5), Text("b", kCellStruckThrough), Empty()});
+    Fill({Text("a"), Number(1.5), Text("b", kCellStruckThrough), EmptyText()});
     EXPECT_EQ(column.GetUnstruckTexts(), (std::vector<std::string>{"a", ""}));
     column.SetTreatAsText(true);
     EXPECT_EQ(column.GetUnstruckTexts(), (std::vector<std::string>{"a", "1.5", ""}));
@@ -356,10 +338,10 @@ TEST_F(GColumnCellsTest, TextColumnsAreThoseWithTextsAndNoValidNumbers)
         bool numeric;
     };
     const Case cases[] = {
-        {"texts only", {Text("a"), Empty()}, false, true, false},
+        {"texts only", {Text("a"), EmptyText()}, false, true, false},
         {"a number among texts", {Text("a"), Number(1)}, false, false, true},
         {"a struck number", {Text("a"), Number(1, kCellStruckThrough)}, false, true, false},
-        {"only empty texts", {Text(""), Empty()}, false, false, false},
+        {"only empty texts", {Text(""), EmptyText()}, false, false, false},
         {"treated as text", {Number(1)}, true, true, false},
     };
     for (const Case& c : cases) {
@@ -402,7 +384,7 @@ TEST_F(GColumnCellsTest, FindClosestCellByValueAndMode)
 
 TEST_F(GColumnCellsTest, FindClosestCellOfATextColumnByRowPosition)
 {
-    Fill({Text("a"), Empty(), Empty(), Text("d"), Text("e")});
+    Fill({Text("a"), EmptyText(), EmptyText(), Text("d"), Text("e")});
     EXPECT_EQ(column.FindClosestCell(1.0, 2), 0);
     EXPECT_EQ(column.FindClosestCell(2.2, 2), 0) << "row 0 is nearer than row 3";
     EXPECT_EQ(column.FindClosestCell(3.5, 2), 3);

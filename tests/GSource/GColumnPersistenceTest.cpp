@@ -13,6 +13,7 @@
 #include "GSource/GNumberText.h"
 #include "GSource/GSourceServer.h"
 #include "GSource/GXMBLTag.h"
+#include "tests/support/CellBuilders.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
 
@@ -20,28 +21,9 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-GCell Number(double value, int status = kCellValid)
-{
-    GCell cell;
-    cell.SetValue(value);
-    cell.SetStatus(status);
-    return cell;
-}
-
-GCell Text(const std::string& text, int status = kCellValid)
-{
-    GCell cell;
-    cell.SetText(text);
-    cell.SetStatus(status);
-    return cell;
-}
-
-GCell EmptyText()
-{
-    GCell cell;
-    cell.SetKind(kCellText);
-    return cell;
-}
+using CellBuilders::EmptyText;
+using CellBuilders::Number;
+using CellBuilders::Text;
 
 class GColumnPersistenceTest : public ColumnWorldFixture {
 protected:

@@ -96,6 +96,9 @@ TEST(ExpressionChecks, FunctionCallsAndArgumentCounts)
         "FFT(\"Time\",\"Y\")",
         "sin(max(\"Y\"))+noise(1,\"Y\")",
         "sum(derivative(\"Y\",\"Time\"))",
+        // An empty place between two commas is no argument of its own.
+        "derivative(\"Y\",,\"Time\")",
+        "histogram(1,,0,,\"Y\")",
     };
     for (const std::string& text : accepted)
         EXPECT_EQ(CheckFunctionCalls(text, kColumns), "") << text;
@@ -113,6 +116,7 @@ TEST(ExpressionChecks, FunctionCallsAndArgumentCounts)
     };
     const Case wrong[] = {
         {"sin()", "sin"}, {"sin(\"Y\",)", "sin"}, {"histogram(1,\"Y\")", "histogram"}, {"noise(,\"Y\")", "noise"},
+        {"sin(\"Y\",,)", "sin"},
     };
     for (const Case& c : wrong)
         EXPECT_EQ(CheckFunctionCalls(c.text, kColumns).rfind("The number of arguments for " + c.name + " is", 0), 0u)

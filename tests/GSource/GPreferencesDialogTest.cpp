@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScriptedDialogRunner.h"
+
 namespace {
 
 TEST(PreferencesDialog, OnlyAConfirmedDialogChangesTheRecord)
@@ -11,21 +13,20 @@ TEST(PreferencesDialog, OnlyAConfirmedDialogChangesTheRecord)
     EXPECT_FALSE(RunPreferencesDialog(&record)); // no dialog: as if cancelled
     EXPECT_FALSE(RunPreferencesDialog(nullptr));
 
-    bool confirm = false;
-    SetPreferencesDialogRunner([&](GApplicationPreferences& edited) {
+    ScriptedDialogRunner dialogs;
+    dialogs.m_bAccept = false;
+    dialogs.m_EditPreferences = [](GApplicationPreferences& edited) {
         edited.UndoLevels = 5;
         edited.TIPortName = "/dev/ttyUSB0";
-        return confirm;
-    });
+    };
     EXPECT_FALSE(RunPreferencesDialog(&record));
     EXPECT_EQ(record.UndoLevels, 64);
     EXPECT_EQ(record.TIPortName, "");
 
-    confirm = true;
+    dialogs.m_bAccept = true;
     EXPECT_TRUE(RunPreferencesDialog(&record));
     EXPECT_EQ(record.UndoLevels, 5);
     EXPECT_EQ(record.TIPortName, "/dev/ttyUSB0");
-    SetPreferencesDialogRunner({});
 }
 
 } // namespace

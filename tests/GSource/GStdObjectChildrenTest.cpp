@@ -11,6 +11,7 @@
 #include "GSource/GUndo.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
+#include "tests/support/ProbeFactoryBrain.h"
 #include "tests/support/UndoableProbe.h"
 
 namespace {
@@ -214,6 +215,16 @@ protected:
         return values;
     }
 
+    // The brain makes new probes itself, so that undo can re-create deleted ones.
+    ProbeFactoryBrain* UseProbeFactoryBrain()
+    {
+        DestroyBrain();
+        auto brain = std::make_unique<ProbeFactoryBrain>(34);
+        ProbeFactoryBrain* factory = brain.get();
+        m_pBrain = std::move(brain);
+        return factory;
+    }
+
     GStdObject m_Container{4, nullptr};
 };
 
@@ -231,6 +242,7 @@ TEST_F(GStdObjectChildrenTest, CloneChildrenLeavesOutWhatCannotBeCloned)
 
 TEST_F(GStdObjectChildrenTest, RestoringFollowsTheSnapshotKeepingLiveTwins)
 {
+    ProbeFactoryBrain* factory = UseProbeFactoryBrain();
     UndoableProbe* a = AddProbe(1);
     UndoableProbe* b = AddProbe(2);
     UndoableProbe* c = AddProbe(3);
@@ -244,8 +256,6 @@ TEST_F(GStdObjectChildrenTest, RestoringFollowsTheSnapshotKeepingLiveTwins)
     (void)d;
 
     // c comes back through the object factory.
-    auto* factory = new ProbeFactory(37, Brain()->GetDataWorld());
-    Brain()->GetDataWorld()->AddChild(factory);
     GStdObject sentinel;
     GStdObject* beingRestored = &sentinel;
     m_Container.RestoreChildren(&snapshot, &beingRestored);
@@ -291,14 +301,13 @@ TEST_F(GStdObjectChildrenTest, ChildrenThatCannotBeClonedStayAfterTheRestoredOne
 
 TEST_F(GStdObjectChildrenTest, RunningOutOfMemoryWhileReCreatingSkipsThatChild)
 {
+    UseProbeFactoryBrain();
     UndoableProbe* a = AddProbe(1);
     UndoableProbe* b = AddProbe(2);
     UndoableProbe* c = AddProbe(3);
     GStdObjectList snapshot = Snapshot();
     m_Container.DeleteChild(b->GetID());
     m_Container.DeleteChild(c->GetID());
-    auto* factory = new ProbeFactory(37, Brain()->GetDataWorld());
-    Brain()->GetDataWorld()->AddChild(factory);
 
     m_Fakes.m_Memory.FailOnCall(1);  // the factory's test for b
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);

@@ -7,6 +7,7 @@
 
 #include "GSource/GAllocateStdObjectRequest.h"
 #include "GSource/GApplicationBrain.h"
+#include "GSource/GColumn.h"
 #include "GSource/GDataWorld.h"
 #include "GSource/GDocument.h"
 #include "GSource/GMessageDispatch.h"
@@ -307,15 +308,17 @@ TEST_F(GStdObjectTest, ObjectFactoryRelayReachesTheMakerOfTheTypeOnly)
     EXPECT_EQ(GStdObject::AllocateObjectOfType(9), nullptr);
     EXPECT_EQ(documentProbe->CountOf(GCoreMsg::kAllocateStdObject), 1);
     EXPECT_EQ(worldProbe->CountOf(GCoreMsg::kAllocateStdObject), 0);
-    EXPECT_EQ(GStdObject::AllocateObjectOfType(37), nullptr);
-    EXPECT_EQ(worldProbe->CountOf(GCoreMsg::kAllocateStdObject), 1);
+    // A column is made by the data world, which answers the request itself.
+    std::unique_ptr<GStdObject> column(GStdObject::AllocateObjectOfType(37));
+    EXPECT_NE(dynamic_cast<GColumn*>(column.get()), nullptr);
+    EXPECT_EQ(worldProbe->CountOf(GCoreMsg::kAllocateStdObject), 0);
 }
 
 TEST_F(GStdObjectTest, FactorySendersInitializeWhatTheMakerBuilt)
 {
-    // A maker in the data world that builds a recording object for every request.
-    auto* maker = new RecordingObject(34, Brain()->GetDataWorld());
-    Brain()->GetDataWorld()->AddChild(maker);
+    // A maker in the document that builds a recording object for every request.
+    auto* maker = new RecordingObject(39, Brain()->GetDocument());
+    Brain()->GetDocument()->AddChild(maker);
     std::vector<std::unique_ptr<RecordingObject>> made;
     std::vector<GAllocateStdObjectRequest> requests;
     maker->m_Reaction = [&](int32_t message, void* data) {
@@ -327,16 +330,16 @@ TEST_F(GStdObjectTest, FactorySendersInitializeWhatTheMakerBuilt)
         request->m_pResult = made.back().get();
     };
 
-    GStdObject* ofType = GStdObject::AllocateObjectOfType(37);
+    GStdObject* ofType = GStdObject::AllocateObjectOfType(38);
     GStdObject* clone = GStdObject::AllocateCloneOf(maker);
     int creationData = 5;
-    GStdObject* fromData = GStdObject::AllocateObject(36, &creationData);
+    GStdObject* fromData = GStdObject::AllocateObject(40, &creationData);
     EXPECT_EQ(GStdObject::AllocateCloneOf(nullptr), nullptr);
 
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].m_nMode, 0);
     EXPECT_EQ(requests[1].m_nMode, 1);
-    EXPECT_EQ(requests[1].m_nType, 34);
+    EXPECT_EQ(requests[1].m_nType, 39);
     EXPECT_EQ(requests[1].m_pGiven, maker);
     EXPECT_EQ(requests[2].m_nMode, 2);
     EXPECT_EQ(requests[2].m_pGiven, &creationData);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "GSource/GTemporaryObjects.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/MessageRecordingBrain.h"
+#include "tests/support/ProbeFactoryBrain.h"
 #include "tests/support/RecordingObject.h"
 #include "tests/support/UndoableProbe.h"
 
@@ -244,14 +246,17 @@ struct SessionState {
     bool dirty;
     int value;        // the probe's value
     int extraValue;   // the added probe's value; -1 when it does not exist
-    int announced;    // kObjectChanged heard by the probe's listener, in total
+    int announced;    // restorations heard by the probe's listener, in total
 };
 
 TEST_F(GUndoStackTest, ASessionOfChangesUndosAndRedosThroughTheDataWorld)
 {
+    // The brain re-creates deleted probes.
+    DestroyBrain();
+    auto factoryBrain = std::make_unique<ProbeFactoryBrain>(34);
+    ProbeFactoryBrain* factory = factoryBrain.get();
+    m_pBrain = std::move(factoryBrain);
     GDataWorld* world = Brain()->GetDataWorld();
-    auto* factory = new ProbeFactory(37, world);  // takes no part in snapshots
-    world->AddChild(factory);
     UndoableProbe* probe = AddProbe(world);
     auto* listener = new RecordingObject(37, Brain()->GetTemporaryObjects());
     Brain()->GetTemporaryObjects()->AddChild(listener);
@@ -304,6 +309,9 @@ TEST_F(GUndoStackTest, ASessionOfChangesUndosAndRedosThroughTheDataWorld)
     };
     for (const auto& step : session) {
         step.run();
+        // The data world tells each restored object's listeners through the queue.
+        while (HasAsyncMessages())
+            DeliverNextAsyncMessage();
         const SessionState& want = step.after;
         SCOPED_TRACE(step.action);
         EXPECT_EQ(GetUndoStackSize(), want.undoSteps);
@@ -313,14 +321,10 @@ TEST_F(GUndoStackTest, ASessionOfChangesUndosAndRedosThroughTheDataWorld)
         EXPECT_EQ(Dirty(), want.dirty);
         EXPECT_EQ(probe->m_nValue, want.value);
         EXPECT_EQ(extraValue(), want.extraValue);
-        EXPECT_EQ(listener->CountOf(GTempMsg::kObjectChanged), want.announced);
+        EXPECT_EQ(listener->CountOf(GCoreMsg::kObjectRestoredFromUndo), want.announced);
         // The restored objects announced themselves once each and are untagged again.
         EXPECT_FALSE(probe->IsTagged());
         EXPECT_EQ(probe->GetBroadcastingCounter(), 1);
-        // The factory, which takes no part in snapshots, stays in the data world.
-        EXPECT_EQ(world->FindDescendantByID(factory->GetID()), factory);
-        // Each undo and redo queues a refresh of the whole view.
-        FlushAsyncMessages();
     }
     // The redo re-created the added probe once with its old identifier.
     EXPECT_EQ(factory->m_nMade, 1);

@@ -16,7 +16,7 @@
 #include "tests/support/CoreFixture.h"
 #include "tests/support/MessageRecordingBrain.h"
 #include "tests/support/RecordingObject.h"
-#include "tests/support/ScriptedRecordUndoFailedDialog.h"
+#include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/UndoableProbe.h"
 
 namespace {
@@ -276,26 +276,26 @@ TEST_F(GUndoTest, RunningOutOfMemoryWhileRecordingAsksTheUserAndPurges)
     m_pProbe->RecordSimpleRedo();
     RecordUndoStep(GDataMsg::kEditColumn, 34, m_pProbe->GetID());
 
-    ScriptedRecordUndoFailedDialog dialog;
-    dialog.Expect(GRecordUndoFailedChoice::kProceedWithoutUndo);
+    ScriptedDialogRunner dialog;
+    dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);
     bool reserveAtDialog = true;
-    struct ReserveWatch : GRecordUndoFailedDialogRunner {
-        GRecordUndoFailedDialogRunner* inner = nullptr;
+    struct ReserveWatch : GDialogRunner {
+        GDialogRunner* inner = nullptr;
         bool* seen = nullptr;
-        int32_t Run() override
+        int32_t RunRecordUndoFailedDialog() override
         {
             *seen = GetApplicationBrain()->HasLowMemoryBuffer();
-            return inner->Run();
+            return inner->RunRecordUndoFailedDialog();
         }
     } watch;
     watch.inner = &dialog;
     watch.seen = &reserveAtDialog;
-    GRecordUndoFailedDialogRunner* previous = InstallRecordUndoFailedDialogRunner(&watch);
+    GDialogRunner* previous = SetDialogRunner(&watch);
 
     brain->m_Received.clear();
     m_Fakes.m_Memory.FailOnCall(1);
     EXPECT_EQ(m_pProbe->RecordUndo(GDataMsg::kEditColumns), 3);
-    InstallRecordUndoFailedDialogRunner(previous);
+    SetDialogRunner(previous);
 
     EXPECT_EQ(brain->ReceivedAmong({GCoreMsg::kFreeLowMemoryBuffer,
                                     GUndoMsg::kRecordUndoFailedDialog, GUndoMsg::kPurgeUndo,
@@ -320,11 +320,11 @@ TEST_F(GUndoTest, RunningOutOfMemoryWhileRecordingAsksTheUserAndPurges)
 TEST_F(GUndoTest, CancellingInTheLowMemoryDialogAnswersTwo)
 {
     {
-        ScriptedRecordUndoFailedDialog dialog;
-        dialog.Expect(GRecordUndoFailedChoice::kCancelAction);
+        ScriptedDialogRunner dialog;
+        dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kCancelAction);
         m_Fakes.m_Memory.FailOnCall(1);
         EXPECT_EQ(m_pProbe->RecordUndo(GDataMsg::kEditColumn), 2);
-        EXPECT_EQ(dialog.Runs(), 1);
+        EXPECT_EQ(dialog.RecordUndoFailedRuns(), 1);
     }
     // Without an installed dialog the preselected cancel is the answer.
     int32_t choice = 0;

@@ -18,6 +18,19 @@ using PaceTest::Show;
 
 namespace {
 
+// left op right gives expected, every value written as a literal.
+struct OperationCase {
+    const char* left;
+    const char* op;
+    const char* right;
+    const char* expected;
+};
+
+std::string Described(const OperationCase& c)
+{
+    return std::string(c.left) + " " + c.op + " " + c.right;
+}
+
 ArithmeticOp OpOf(const std::string& op)
 {
     return op == "+" ? ArithmeticOp::kAdd
@@ -65,12 +78,7 @@ std::string Apply(const std::string& left, const std::string& op, const std::str
 
 TEST(PACEArithmetic, ElementWiseOperationsAndPadding)
 {
-    const struct {
-        const char* left;
-        const char* op;
-        const char* right;
-        const char* expected;
-    } cases[] = {
+    const OperationCase cases[] = {
         {"2", "+", "3", "5"},
         {"7", "-", "10", "-3"},
         {"1", "/", "3", "0.333333333333"},
@@ -108,8 +116,8 @@ TEST(PACEArithmetic, ElementWiseOperationsAndPadding)
         {"[[1, 2], [3, 4]]", "-", "3", "[[-2, -1], [0, 1]]"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Apply(c.left, c.op, c.right), c.expected) << c.left << " " << c.op << " " << c.right;
-        EXPECT_EQ(ApplyToTemporaries(c.left, c.op, c.right), c.expected) << c.left << " " << c.op << " " << c.right;
+        EXPECT_EQ(Apply(c.left, c.op, c.right), c.expected) << Described(c);
+        EXPECT_EQ(ApplyToTemporaries(c.left, c.op, c.right), c.expected) << Described(c);
     }
 }
 
@@ -128,12 +136,7 @@ TEST(PACEArithmetic, OperandsKeepTheirValuesUnlessTheyAreTemporaries)
 
 TEST(PACEArithmetic, ComparisonsOfARealLeftOperand)
 {
-    const struct {
-        const char* left;
-        const char* op;
-        const char* right;
-        const char* expected;
-    } cases[] = {
+    const OperationCase cases[] = {
         {"3", "==", "3.0000000000000000000000000000000000000001", "1"},
         {"3", "==", "3.000001", "0"},
         {"3", "!=", "3", "0"},
@@ -155,7 +158,7 @@ TEST(PACEArithmetic, ComparisonsOfARealLeftOperand)
         {"[[1]]", "<", "[[2]]", "42"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Apply(c.left, c.op, c.right), c.expected) << c.left << " " << c.op << " " << c.right;
+        EXPECT_EQ(Apply(c.left, c.op, c.right), c.expected) << Described(c);
     EXPECT_EQ(CompareReals(1, 2, 6), 0.0) << "an unknown comparison code never holds";
     EXPECT_EQ(CompareReals(3, 3 + 1e-40, kCompare_Equal), 1.0);
 }

@@ -1,11 +1,11 @@
 // The engine's commands, run through RunCommand, and their answer codes and output.
+#include "UserFunctions.h"
+
 #include "Pace/PACECommands.h"
 #include "Pace/PACEDictionary.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
-#include "Pace/PACEFunction.h"
-#include "Pace/PACETokenizer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +13,7 @@
 
 using namespace PACE;
 
-namespace {
-
-int AddUserFunction(Dictionary& dictionary, const std::string& name, const std::string& parameters,
-                    const std::string& bodyText)
-{
-    auto function = std::make_shared<Function>();
-    function->SetName(name);
-    TokenList tokens;
-    Tokenize("(" + parameters + ")", tokens); // a comma may not stand at the second character
-    function->SetParametersFromTokens(tokens);
-    function->SetBodyText(bodyText);
-    Word word(name, kWord_Function, 0);
-    word.SetFunction(function);
-    return dictionary.AddVerb(word);
-}
-
-} // namespace
+using PaceTest::AddUserFunction;
 
 TEST(PACECommands, AnswerCodes)
 {

@@ -1,5 +1,6 @@
 // The dictionary: built-in content and word IDs, look-ups, replacement, values and
 // element writes, deletion with dependent functions, listings and the dump.
+#include "UserFunctions.h"
 #include "ValueLiterals.h"
 
 #include "Pace/PACEDictionary.h"
@@ -17,27 +18,11 @@
 #include <sstream>
 
 using namespace PACE;
+using PaceTest::AddUserFunction;
 using PaceTest::Literal;
 using PaceTest::Show;
 
 namespace {
-
-// A user function with parameters but no body yet.
-int AddUserFunction(Dictionary& dictionary, const std::string& name, const std::string& parameters,
-                    const std::string& bodyText = "")
-{
-    auto function = std::make_shared<Function>();
-    function->SetName(name);
-    TokenList tokens;
-    Tokenize("(" + parameters + ")", tokens); // a comma may not stand at the second character
-    function->SetParametersFromTokens(tokens);
-    function->SetBodyText(bodyText);
-    Word word(name, kWord_Function, 0);
-    word.SetFunction(function);
-    const int id = dictionary.AddVerb(word);
-    function->SetWordID(id);
-    return id;
-}
 
 std::vector<std::string> Calls;
 void RecordCall(int id, std::string name)

@@ -1,14 +1,21 @@
 // Dialogs for tests: registers itself while it lives, records each dialog run with the record
-// it was given, lets the test edit the record and answers as scripted.
+// it was given, lets the test edit the record and answers as scripted. The low-memory dialog
+// answers the choices queued with ExpectRecordUndoFailed in turn; a run with nothing queued
+// fails the test, and so does a queued choice that was never used.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "GSource/GApplicationPreferences.h"
 #include "GSource/GColumnOptions.h"
+#include "GSource/GDataSetOptions.h"
 #include "GSource/GDialogRunner.h"
 #include "GSource/GManualColumnDialogData.h"
+#include "GSource/GSortDataSetOptions.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
 public:
@@ -19,15 +26,30 @@ public:
 
     bool RunManualColumnDialog(const std::string& caption, GManualColumnDialogData* record) override;
     bool RunColumnOptionsDialog(GColumnOptions* options) override;
+    bool RunDataSetOptionsDialog(GDataSetOptions* options) override;
+    bool RunSortDataSetDialog(GSortDataSetOptions* options) override;
+    bool RunPreferencesDialog(GApplicationPreferences* record) override;
+    int32_t RunRecordUndoFailedDialog() override;
+
+    void ExpectRecordUndoFailed(int32_t choice) { m_RecordUndoFailedChoices.push_back(choice); }
+    int RecordUndoFailedRuns() const { return m_nRecordUndoFailedRuns; }
 
     bool m_bAccept = true; // the user presses OK
     std::function<void(GManualColumnDialogData&)> m_EditManualColumn;
     std::function<void(GColumnOptions&)> m_EditColumnOptions;
+    std::function<void(GDataSetOptions&)> m_EditDataSetOptions;
+    std::function<void(GSortDataSetOptions&)> m_EditSortOptions;
+    std::function<void(GApplicationPreferences&)> m_EditPreferences;
 
     std::vector<std::string> m_Captions;                 // the caption of each sheet run
     std::vector<GManualColumnDialogData> m_ManualColumnRecords; // the records given
     std::vector<GColumnOptions> m_ColumnOptions;         // the options given
+    std::vector<GDataSetOptions> m_DataSetOptions;       // the data-set records given
+    std::vector<GSortDataSetOptions> m_SortOptions;      // the sort records given
+    std::vector<GApplicationPreferences> m_PreferencesRecords; // the preferences given
 
 private:
     GDialogRunner* m_pPrevious;
+    std::deque<int32_t> m_RecordUndoFailedChoices;
+    int m_nRecordUndoFailedRuns = 0;
 };

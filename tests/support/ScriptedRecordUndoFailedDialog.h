@@ -1,24 +1,27 @@
-// The low-memory dialog for tests: answers the queued choices in turn and counts its runs;
-// a run with nothing queued fails the test. Installs itself while it lives, and the test fails
-// when a queued choice was never used.
+// The low-memory dialog alone, for tests that script nothing else: queues the choices on the
+// registered ScriptedDialogRunner, or on one of its own registered while it lives when there is
+// none. The runner answers them in turn and fails the test on a run with nothing queued or on
+// a choice never used.
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 
 #include "GSource/GRecordUndoFailedDialog.h"
+#include "tests/support/ScriptedDialogRunner.h"
 
-class ScriptedRecordUndoFailedDialog final : public GRecordUndoFailedDialogRunner {
+class ScriptedRecordUndoFailedDialog final {
 public:
     ScriptedRecordUndoFailedDialog();
-    ~ScriptedRecordUndoFailedDialog() override;
+    ScriptedRecordUndoFailedDialog(const ScriptedRecordUndoFailedDialog&) = delete;
+    ScriptedRecordUndoFailedDialog& operator=(const ScriptedRecordUndoFailedDialog&) = delete;
 
-    void Expect(int32_t choice) { m_Choices.push_back(choice); }
-    int32_t Run() override;
-    int Runs() const { return m_nRuns; }
+    void Expect(int32_t choice) { m_pRunner->ExpectRecordUndoFailed(choice); }
+    // The runs since this object was made.
+    int Runs() const { return m_pRunner->RecordUndoFailedRuns() - m_nRunsBefore; }
 
 private:
-    GRecordUndoFailedDialogRunner* m_pPrevious;
-    std::deque<int32_t> m_Choices;
-    int m_nRuns = 0;
+    std::unique_ptr<ScriptedDialogRunner> m_pOwnRunner;
+    ScriptedDialogRunner* m_pRunner;
+    int m_nRunsBefore;
 };

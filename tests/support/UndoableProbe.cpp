@@ -1,7 +1,6 @@
 #include "tests/support/UndoableProbe.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "GSource/GAllocateStdObjectRequest.h"
 #include "GSource/GMessageDispatch.h"
@@ -18,10 +17,7 @@ UndoableProbe::UndoableProbe(int32_t type, GStdObject* parent) : GStdUndoObject(
 
 GStdObject* UndoableProbe::Clone()
 {
-    CheckMemoryFailure();
-    std::unique_ptr<UndoableProbe> clone(new UndoableProbe());
-    CopyInto(clone.get());
-    return clone.release();
+    return CloneAs<UndoableProbe>();
 }
 
 void UndoableProbe::CopyInto(GStdObject* target)

@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes to the readers of a data set's element (with its columns and models)
+// and of a calculated-column source's element (with its data pipes), as a document or a
+// pasted fragment would hold them. Whatever the bytes, reading must end cleanly, and what was
+// read must write out again.
+#include "GSource/GAsyncQueue.h"
+#include "GSource/GCalcColumnSource.h"
+#include "GSource/GDataSet.h"
+#include "GSource/GFileIO.h"
+#include "GSource/GXMBLTag.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void ReadAndWriteDataSet(const std::string& text)
+{
+    GDataSet set;
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    if (reader.ReadTag() == GXMBLTag::kDataSet)
+        set.ReadFromXMBL(reader);
+    FlushAsyncMessages();
+    GFileIO resetDepth;
+    std::ostringstream out;
+    set.WriteToXMBL(out);
+}
+
+void ReadAndWriteSource(const std::string& text)
+{
+    GCalcColumnSource source;
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    if (reader.ReadTag() == GXMBLTag::kCalcColumnSource)
+        source.ReadFromXMBL(reader);
+    GFileIO resetDepth;
+    std::ostringstream out;
+    source.WriteToXMBL(out);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    ReadAndWriteDataSet(bytes);
+    ReadAndWriteDataSet("<DataSet>\n  <DataSetName>" + bytes + "</DataSetName>\n  <DataColumn>\n" +
+                        bytes + "  </DataColumn>\n</DataSet>\n");
+    ReadAndWriteSource(bytes);
+    ReadAndWriteSource("<CalcColumnSource>\n<DataPipe>" + bytes + "</DataPipe>\n</CalcColumnSource>\n");
+    return 0;
+}

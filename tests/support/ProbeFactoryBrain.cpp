@@ -1,0 +1,19 @@
+#include "tests/support/ProbeFactoryBrain.h"
+
+#include "GSource/GAllocateStdObjectRequest.h"
+#include "GSource/GMessageDispatch.h"
+#include "GSource/GMessageID.h"
+#include "tests/support/UndoableProbe.h"
+
+int32_t ProbeFactoryBrain::Message(int32_t message, void* data)
+{
+    auto* request = static_cast<GAllocateStdObjectRequest*>(data);
+    if (message != GCoreMsg::kAllocateStdObject || request == nullptr ||
+        request->m_nType != m_nProbeType || request->m_nMode != GAllocateStdObjectRequest::kNewOfType)
+        return GApplicationBrain::Message(message, data);
+    CheckMemoryFailure();
+    request->m_pResult = new UndoableProbe();
+    request->m_pResult->SetType(request->m_nType);
+    ++m_nMade;
+    return 0;
+}
