@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "GSource/GAssertCheck.h"
+#include "GSource/GDataSource.h"
 #include "GSource/GFileIO.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
@@ -167,6 +168,13 @@ std::string GData::GetDataSetName() const
 GObjectRef GData::GetDataSourceTypeAndID() const
 {
     return GObjectRef{m_SourceInfo.m_nSourceType, m_SourceInfo.m_nSourceID};
+}
+
+GDataSource* GData::GetDataSource() const
+{
+    if (!HasDataSource())
+        return nullptr;
+    return dynamic_cast<GDataSource*>(GetSourceObjectPtr(m_SourceInfo.m_nSourceID));
 }
 
 void GData::ChangeOldIDToNewID(const GIDRemapPair& pair)

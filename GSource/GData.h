@@ -15,6 +15,7 @@
 #include "GSource/GRGBColor.h"
 #include "GSource/GStdUndoObject.h"
 
+class GDataSource;
 class GFileIO;
 
 class GData : public GStdUndoObject {
@@ -61,6 +62,9 @@ public:
     bool HasDataSource() const { return m_SourceInfo.m_nSourceID != 0; }
     bool IsDataSourceOfType(int type) const { return m_SourceInfo.m_nSourceType == type; }
     GObjectRef GetDataSourceTypeAndID() const;
+    // The data source that fills this object, found under the source server; null when there
+    // is none or the object with the source identifier is not a data source.
+    GDataSource* GetDataSource() const;
 
     void ChangeOldIDToNewID(const GIDRemapPair& pair);
 

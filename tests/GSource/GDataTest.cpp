@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "GSource/GDataSource.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GSourceServer.h"
 #include "tests/support/ColumnWorldFixture.h"
 
 namespace {
+
+class SourceStandIn : public GDataSource {
+public:
+    using GDataSource::GDataSource;
+    GUndoObject::Deleter GetUndoDataDeleter() override { return nullptr; }
+};
 
 class GDataTest : public ColumnWorldFixture {
 protected:
@@ -77,4 +84,21 @@ TEST_F(GDataTest, InputsOfADamagedCycleAreListedWithoutEndlessExpansion)
     FillFrom(top, AddCalcSource({typed->GetID(), middle->GetID()}));
     EXPECT_EQ(top->GetAllInputIDs(),
               (std::vector<int>{typed->GetID(), middle->GetID(), typed->GetID()}));
+}
+
+TEST_F(GDataTest, TheDataSourceIsTheSourceObjectNamedByTheRecord)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "typed in by hand";
+
+    GStdObject* server = Brain()->GetSourceServer();
+    auto* source = new SourceStandIn(17, server);
+    server->AddChild(source);
+    column->SetDataSourceID(source->GetID());
+    EXPECT_EQ(column->GetDataSource(), source);
+
+    column->SetDataSourceID(AddCalcSource({})->GetID());
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "an object that is no data source";
+    column->SetDataSourceID(31999);
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "no object at all";
 }
