@@ -1,5 +1,6 @@
 #include "GSource/GAsyncQueue.h"
 
+#include <algorithm>
 #include <deque>
 #include <list>
 #include <new>
@@ -51,6 +52,16 @@ void PostAsyncMessage(int32_t targetID, int32_t message)
 }
 
 void PostAsyncMessageWithData(GAsyncMessage entry) { Queue().push_back(entry); }
+
+void DropAsyncMessagesAbout(const void* object)
+{
+    const auto isAbout = [object](const GAsyncMessage& entry) {
+        return !entry.m_bOwnsData && entry.m_pData == object;
+    };
+    std::deque<GAsyncMessage>& queue = Queue();
+    queue.erase(std::remove_if(queue.begin(), queue.end(), isAbout), queue.end());
+    DeferredList().remove_if(isAbout);
+}
 
 bool HasAsyncMessages() { return !Queue().empty(); }
 

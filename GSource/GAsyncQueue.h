@@ -19,6 +19,11 @@ void PostAsyncMessage(int32_t targetID, int32_t message);
 //   GSourceMsg::kDelayedSetup                     as its registered deleter expects
 // Owned data of any other message is never freed.
 void PostAsyncMessageWithData(GAsyncMessage entry);
+// Removes the entries, queued and deferred, whose data is the given object and not owned by
+// the queue. Every object calls it as it is destroyed, so that no entry delivers a pointer to
+// an object that no longer exists (an object restored by undo, say, and then removed by its
+// container in the same step).
+void DropAsyncMessagesAbout(const void* object);
 bool HasAsyncMessages();
 // Delivers the front entry, first merging away the directly following entries with the same
 // target and message when neither owns data; answers the delivery's result, 0 when empty.

@@ -130,6 +130,11 @@ void GColumn::CopyInto(GStdObject* target)
         target->CopyFrom(this);
     else
         target->CopyOptionsFrom(this);
+    // The copy above hands a parentless target this column's parent and makes it receive
+    // broadcasts. A snapshot lives outside the tree, often longer than that parent: it keeps
+    // neither.
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
 }
 
 int32_t GColumn::CopyDataFrom(GStdObject* snapshot)
@@ -184,7 +189,7 @@ GUndoObject GColumn::MakeUndoRecord(int32_t kind)
         return record;
     }
     GUndoObject record(kUndoWholeColumn);
-    record.SetData(Clone());
+    record.SetData(CloneForUndoRecord());
     return record;
 }
 

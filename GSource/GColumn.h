@@ -33,8 +33,7 @@ public:
     bool AcceptsListenerCopy(int32_t listenerID) override;
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
-    // True for data sets and columns; the base object has no such query yet.
-    bool IsDataSetOrColumn() { return true; }
+    bool IsDataSetOrColumn() override { return true; }
     bool IsCloneable() override { return true; }
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
@@ -103,6 +102,9 @@ public:
     std::vector<double> GetValidValuesInRows(int first, int end) const;
     std::vector<double> GetValidValuesByValidIndex(int first, int last) const;
     std::vector<std::string> GetUnstruckTexts() const;
+    // The topmost selected row of the data table that is the deep current target; -1 when the
+    // target is no data table or it selects nothing.
+    int GetSelectedTableRow() const;
 
     // ---- Names, units and flags ----
     bool HasSameUnits(const GColumn* other) const;
@@ -167,6 +169,8 @@ private:
     void GrowToRow(int row);
     void RelayChangeNotice(int32_t message, void* data);
     void OnObjectDeleted(int id);
+    // Whether the column has a data source that exists now, which computes its cells.
+    bool HasLiveDataSource() const;
     void ReadCellLines(const std::string& text);
     std::string CellLine(const GCell& cell) const;
     void GenerateNumbers(double start, double end, double increment);

@@ -7,10 +7,14 @@
 #include <utility>
 
 #include "GSource/GAssertCheck.h"
+#include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GNumberText.h"
 #include "GSource/GNumericUtilities.h"
+#include "GSource/GObjectLookup.h"
+#include "GSource/GObjectRef.h"
 #include "GSource/GResourceStrings.h"
+#include "GSource/GUITable.h"
 
 namespace {
 
@@ -21,6 +25,13 @@ constexpr int kRowPrefixString = 20465; // "row-"
 double NoValue()
 {
     return std::bit_cast<double>(0xFFF8000000000000ULL);
+}
+
+// A value handed to the column for storing: limited in magnitude, except that "no value" stays
+// NaN; limiting would make it a valid 0, indistinguishable from a measured one.
+double ValueToStore(double value)
+{
+    return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
 }
 
 bool IsValidNumberCell(const GCell& cell)
@@ -62,7 +73,7 @@ int GColumn::AppendCells(const GCell& cell, int n)
 int GColumn::AppendValue(double value, int n)
 {
     GCell cell;
-    cell.SetValue(ClampDoubleMagnitude(value));
+    cell.SetValue(ValueToStore(value));
     return AppendCells(cell, n);
 }
 
@@ -128,7 +139,7 @@ bool GColumn::SetNthValidValue(int n, double value)
     const int row = GetRowOfNthValidCell(n);
     if (row < 0)
         return false;
-    return SetValue(row, ClampDoubleMagnitude(value));
+    return SetValue(row, ValueToStore(value));
 }
 
 bool GColumn::SetNthValidValues(int first, const std::vector<double>& values)
@@ -143,7 +154,7 @@ bool GColumn::SetNthValidValues(int first, const std::vector<double>& values)
 bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
 {
     for (std::size_t i = 0; i < values.size(); ++i)
-        SetValue(firstRow + static_cast<int>(i), ClampDoubleMagnitude(values[i]));
+        SetValue(firstRow + static_cast<int>(i), ValueToStore(values[i]));
     return true;
 }
 
@@ -572,4 +583,14 @@ std::string GColumn::GetShortNameWithUnits() const
 std::string GColumn::GetUnitsInParentheses() const
 {
     return m_Units.empty() ? std::string() : "(" + m_Units + ")";
+}
+
+int GColumn::GetSelectedTableRow() const
+{
+    GObjectRef target;
+    SendMessageToBrain(GCoreMsg::kGetDeepCurrentTarget, &target);
+    if (target.m_nType != GObjectTypeCode::kPageTable)
+        return -1;
+    auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(target.m_nID));
+    return table != nullptr ? table->GetTopSelectedRow() : -1;
 }

@@ -45,12 +45,17 @@ constexpr int kLargeSeriesAfter = 20367;
 constexpr int kEraseColumnData = 20368;
 constexpr int kNoNamesToGenerate = 20369;
 constexpr int kPercentFromColumn = 20391;
+constexpr int kTooManyCells = 29000;
 constexpr int kNewManualColumnCaption = 20275; // "New Manual Column"
 constexpr int kColumnOptionsCaption = 20276;   // "Column Options"
 
 constexpr int kDefaultPointProtector = kPPEmptySquare;
 constexpr int kDefaultPrecision = 3;
 constexpr double kLargeSeries = 30000.0;
+// The most cells a generated series may have (string 29000 names the number). Far above the
+// size that is asked about, and far below what would exhaust memory: an answer of "Yes" to a
+// series of 1E+025 cells must not end the program and lose the user's work.
+constexpr double kMostGeneratedCells = 1000000.0;
 
 // First string and cycle length of the name series, by generate kind 1 to 4.
 struct NameSeries {
@@ -128,6 +133,24 @@ GManualColumnDefinition SingleColumnDefinition(
     definition.m_nFirstItem = 0;
     definition.m_nCount = 1;
     return definition;
+}
+
+// The number of values of a numeric series. Generation gives the increment the sign that
+// leads from start to end, so its size alone counts here.
+double NumericSeriesLength(double start, double end, double increment)
+{
+    return std::trunc(std::fabs(start - end) / std::fabs(increment)) + 1.0;
+}
+
+// Whether the series asked for has more cells than a generated series may have.
+bool IsTooLongSeries(int kind, double start, double end, double increment, int count)
+{
+    if (kind == kGenerateNumericValues)
+        return IsGeneratableSeries(start, end, increment) && start != end &&
+               NumericSeriesLength(start, end, increment) > kMostGeneratedCells;
+    if (kind >= kGenerateMonthNames && kind <= kGenerateShortDayNames)
+        return count > kMostGeneratedCells;
+    return false;
 }
 
 } // namespace
@@ -240,6 +263,12 @@ void GColumn::SetDialogData(GManualColumnDialogData record)
 bool GColumn::GenerateCells(int kind, double start, double end, double increment, int firstItem,
                             int count)
 {
+    // The dialog's check refuses such a series; any other caller gets the same answer, and the
+    // column keeps its cells.
+    if (IsTooLongSeries(kind, start, end, increment, count)) {
+        MessageBoxOK(kTooManyCells);
+        return true;
+    }
     DeleteCells(0, -1);
     AssertCheck(GColumnDataWorld::GetDataWorld() != nullptr, kSourceName, __LINE__);
     try {
@@ -409,6 +438,10 @@ int CheckNumericSeries(const GManualColumnDefinition& definition)
         MessageBoxOK(kStartEqualsEnd);
         return kManualColumnBadStart;
     }
+    if (IsTooLongSeries(kGenerateNumericValues, start, end, increment, 0)) {
+        MessageBoxOK(kTooManyCells);
+        return kManualColumnLargeSeriesDeclined;
+    }
     const double cells = std::trunc(std::fabs(start - end) / increment + 1.0);
     if (cells > kLargeSeries &&
         !MessageBoxYesNo(LoadResourceString(kLargeSeriesBefore) + WholeNumberText(cells) +
@@ -433,6 +466,11 @@ int CheckGeneration(const GManualColumnDefinition& definition)
     const int kind = definition.m_nGenerateKind;
     if (kind >= kGenerateMonthNames && kind <= kGenerateShortDayNames && definition.m_nCount < 1) {
         MessageBoxOK(kNoNamesToGenerate);
+        return kManualColumnNoNamesToGenerate;
+    }
+    if (kind != kGenerateNumericValues &&
+        IsTooLongSeries(kind, 0, 0, 0, definition.m_nCount)) {
+        MessageBoxOK(kTooManyCells);
         return kManualColumnNoNamesToGenerate;
     }
     if (kind == kGenerateNumericValues)

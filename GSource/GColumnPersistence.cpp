@@ -2,10 +2,14 @@
 //
 // Cell lines: a valid number is written bare in general notation; every other cell is written
 // marked, "Z", status, blank, kind, ":" and then the number or the text. Numbers always use "."
-// as the decimal point, so documents read back the same under any locale.
+// as the decimal point, so documents read back the same under any locale. In a text, "&", CR,
+// LF and "<" are written as "&#38;", "&#13;", "&#10;" and "&#60;", so that every text keeps
+// its one line and cannot end the element.
 #include "GSource/GColumn.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -15,6 +19,7 @@
 #include "GSource/GMessageID.h"
 #include "GSource/GNumberText.h"
 #include "GSource/GNumericUtilities.h"
+#include "GSource/GObjectLookup.h"
 #include "GSource/GTextUtilities.h"
 #include "GSource/GXMBLTag.h"
 
@@ -45,6 +50,53 @@ double ReadBareNumber(const std::string& line)
     return value;
 }
 
+// The characters a cell text cannot hold as they are in its line: line breaks would split the
+// cell, "<" could end the element early, and "&" begins the escapes themselves.
+constexpr struct {
+    char character;
+    const char* escape;
+} kTextEscapes[] = {{'&', "&#38;"}, {'\r', "&#13;"}, {'\n', "&#10;"}, {'<', "&#60;"}};
+
+std::string EscapeCellText(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        const auto* found = std::find_if(std::begin(kTextEscapes), std::end(kTextEscapes),
+                                         [c](const auto& escape) { return escape.character == c; });
+        if (found != std::end(kTextEscapes))
+            escaped += found->escape;
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// Undoes EscapeCellText in one pass from the left; any other "&" stays as it is, so texts of
+// older documents read as they were written.
+std::string UnescapeCellText(const std::string& text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto* found = text[at] != '&'
+                                ? std::end(kTextEscapes)
+                                : std::find_if(std::begin(kTextEscapes), std::end(kTextEscapes),
+                                               [&](const auto& escape) {
+                                                   return text.compare(at, std::strlen(escape.escape),
+                                                                       escape.escape) == 0;
+                                               });
+        if (found != std::end(kTextEscapes)) {
+            plain += found->character;
+            at += std::strlen(found->escape);
+        } else {
+            plain += text[at++];
+        }
+    }
+    return plain;
+}
+
 GCell ReadMarkedCell(const std::string& line)
 {
     std::istringstream in(line);
@@ -61,11 +113,18 @@ GCell ReadMarkedCell(const std::string& line)
     }
     const std::size_t colon = line.find(':');
     const std::string valueText = colon == std::string::npos ? line : line.substr(colon + 1);
+    // A damaged line may name any status and kind. Status 4 means "no such cell" to every
+    // reader, and a kind other than number or text is neither, so such cells would be kept but
+    // never shown or counted.
+    if (kind != kCellNumber && kind != kCellText)
+        kind = kCellText;
+    if (status != kCellValid && status != kCellEmpty && status != kCellStruckThrough)
+        status = valueText.empty() ? kCellEmpty : kCellValid;
     GCell cell;
     if (kind == kCellNumber)
         cell.SetValue(TextToDouble(valueText));
     else
-        cell.SetText(valueText);
+        cell.SetText(UnescapeCellText(valueText));
     cell.SetStatus(status);
     cell.SetKind(kind);
     return cell;
@@ -85,8 +144,16 @@ std::string GColumn::CellLine(const GCell& cell) const
     if (number)
         line += NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
     else
-        line += cell.GetText();
+        line += EscapeCellText(cell.GetText());
     return line;
+}
+
+bool GColumn::HasLiveDataSource() const
+{
+    // A column whose source is gone (pasted without it, or from a damaged file) has nothing to
+    // compute its cells again after reading, so it keeps them in the stream. Histogram and FFT
+    // graphs own their sources, hence the search of the whole tree.
+    return HasDataSource() && GetObjectPtrFromID(GetDataSourceID()) != nullptr;
 }
 
 void GColumn::WriteToXMBL(std::ostream& out)
@@ -107,7 +174,7 @@ void GColumn::WriteToXMBL(std::ostream& out)
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
-    if (!HasDataSource()) {
+    if (!HasLiveDataSource()) {
         out << '\n';
         for (const GCell& cell : m_Cells)
             out << CellLine(cell) << '\n';

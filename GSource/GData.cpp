@@ -1,10 +1,12 @@
 #include "GSource/GData.h"
 
+#include <algorithm>
 #include <locale>
 #include <ostream>
 #include <sstream>
 
 #include "GSource/GAssertCheck.h"
+#include "GSource/GDataSource.h"
 #include "GSource/GFileIO.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
@@ -168,13 +170,27 @@ GObjectRef GData::GetDataSourceTypeAndID() const
     return GObjectRef{m_SourceInfo.m_nSourceType, m_SourceInfo.m_nSourceID};
 }
 
+GDataSource* GData::GetDataSource() const
+{
+    if (!HasDataSource())
+        return nullptr;
+    return dynamic_cast<GDataSource*>(GetSourceObjectPtr(m_SourceInfo.m_nSourceID));
+}
+
 void GData::ChangeOldIDToNewID(const GIDRemapPair& pair)
 {
-    if (m_SourceInfo.m_nSourceID == pair.m_nOldID)
+    // Source 0 means "typed in by hand", never an object that was renumbered.
+    if (pair.m_nOldID != 0 && m_SourceInfo.m_nSourceID == pair.m_nOldID)
         m_SourceInfo.m_nSourceID = pair.m_nNewID;
 }
 
 std::vector<int> GData::GetAllInputIDs() const
+{
+    std::vector<int> path{GetID()};
+    return CollectInputIDs(&path);
+}
+
+std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
 {
     std::vector<int> inputs;
     if (!HasDataSource() || m_SourceInfo.m_nSourceType != kCalcColumnSourceType)
@@ -184,8 +200,14 @@ std::vector<int> GData::GetAllInputIDs() const
                            GSourceMsg::kGetAllInputIDs, &inputs);
     const std::vector<int> direct = inputs;
     for (int id : direct) {
+        // The checks of calculated columns keep dependencies acyclic, but a damaged document
+        // or fragment need not: an input already being expanded is listed, not expanded again.
+        if (std::find(path->begin(), path->end(), id) != path->end())
+            continue;
         if (const auto* input = dynamic_cast<const GData*>(GetDataObjectPtr(id))) {
-            const std::vector<int> deeper = input->GetAllInputIDs();
+            path->push_back(id);
+            const std::vector<int> deeper = input->CollectInputIDs(path);
+            path->pop_back();
             inputs.insert(inputs.end(), deeper.begin(), deeper.end());
         }
     }

@@ -15,6 +15,7 @@
 #include "GSource/GRGBColor.h"
 #include "GSource/GStdUndoObject.h"
 
+class GDataSource;
 class GFileIO;
 
 class GData : public GStdUndoObject {
@@ -61,11 +62,15 @@ public:
     bool HasDataSource() const { return m_SourceInfo.m_nSourceID != 0; }
     bool IsDataSourceOfType(int type) const { return m_SourceInfo.m_nSourceType == type; }
     GObjectRef GetDataSourceTypeAndID() const;
+    // The data source that fills this object, found under the source server; null when there
+    // is none or the object with the source identifier is not a data source.
+    GDataSource* GetDataSource() const;
 
     void ChangeOldIDToNewID(const GIDRemapPair& pair);
 
     // Every data object this one is computed from: the direct inputs first, then the inputs of
-    // each direct input in turn, depth first; repeats stay.
+    // each direct input in turn, depth first; repeats stay. An input that depends on itself
+    // (a damaged document) is listed but not expanded again.
     std::vector<int> GetAllInputIDs() const;
 
 protected:
@@ -77,6 +82,8 @@ protected:
 
 private:
     void Initialize();
+    // GetAllInputIDs below the objects on the path, which are not expanded again.
+    std::vector<int> CollectInputIDs(std::vector<int>* path) const;
 
     GDataSourceInfo m_SourceInfo;
     std::string m_Name;

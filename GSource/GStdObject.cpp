@@ -4,12 +4,14 @@
 // GStdObjectListeners.cpp, the document-stream elements in GStdObjectStream.cpp.
 #include "GSource/GStdObject.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "GSource/GAllocateStdObjectRequest.h"
 #include "GSource/GApplicationBrain.h"
 #include "GSource/GAssertCheck.h"
+#include "GSource/GAsyncQueue.h"
 #include "GSource/GFixedObjectID.h"
 #include "GSource/GMessageDispatch.h"
 #include "GSource/GMessageID.h"
@@ -82,7 +84,11 @@ GStdObject::GStdObject(GStdObject* source)
     GStdObject::CopyFrom(source);
 }
 
-GStdObject::~GStdObject() { DeleteAllChildren(); }
+GStdObject::~GStdObject()
+{
+    DeleteAllChildren();
+    DropAsyncMessagesAbout(this);
+}
 
 // ---- Copy, clone and snapshot ----
 
@@ -138,6 +144,8 @@ int32_t GStdObject::MessageByID(int32_t, int32_t message, void* data)
 }
 
 bool GStdObject::IsEnabledForMessage(int32_t) { return false; }
+
+bool GStdObject::IsDataSetOrColumn() { return false; }
 
 bool GStdObject::CanAcceptDrop(int32_t, int32_t, int32_t) { return false; }
 
@@ -243,7 +251,8 @@ int32_t GStdObject::Message(int32_t message, void* data)
         if (AssertCheck(data != nullptr, kSourceName, __LINE__)) {
             const auto* pair = static_cast<GIDRemapPair*>(data);
             for (int32_t& listener : m_Listeners) {
-                if (listener == pair->m_nOldID)
+                // Identifier 0 names no object, so nothing follows it.
+                if (pair->m_nOldID != 0 && listener == pair->m_nOldID)
                     listener = pair->m_nNewID;
             }
         }
@@ -269,8 +278,12 @@ void GStdObject::SetID(int32_t id, bool unique)
 {
     if (unique && !IsSingletonType(m_nType)) {
         GStdObject* holder = GetObjectPtrFromID(id);
-        // An object re-reading its own identifier does not collide with itself.
-        if (holder != nullptr && holder != this) {
+        // An object re-reading its own identifier does not collide with itself. A new
+        // identifier given earlier in this read is taken as well, although its object may not
+        // be in the tree yet.
+        const bool taken = (holder != nullptr && holder != this) ||
+                           (id != m_nID && IsNewIDOfRenumbering(id));
+        if (taken) {
             m_nID = GetIDForType(m_nType);
             IDRemapPairs().push_back(GIDRemapPair{id, m_nID});
             return;
@@ -391,6 +404,13 @@ std::vector<GIDRemapPair>& GStdObject::IDRemapPairs()
 
 const std::vector<GIDRemapPair>& GStdObject::GetIDRemapPairs() { return IDRemapPairs(); }
 
+bool GStdObject::IsNewIDOfRenumbering(int32_t id)
+{
+    const std::vector<GIDRemapPair>& pairs = IDRemapPairs();
+    return std::any_of(pairs.begin(), pairs.end(),
+                       [id](const GIDRemapPair& pair) { return pair.m_nNewID == id; });
+}
+
 void GStdObject::ClearIDRemapping()
 {
     IDRemapPairs().clear();
@@ -411,10 +431,18 @@ void GStdObject::ApplyIDRemapping()
     }
     // Copied, since the messages below may build objects that record pairs of their own.
     const std::vector<GIDRemapPair> pairs = IDRemapPairs();
-    for (GIDRemapPair pair : pairs) {
-        brain->SendToUntaggedSubtree(GTempMsg::kChangeOldIDToNewID, &pair);
-        brain->SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &pair);
+    // A pair's old identifier can be the new identifier of an earlier pair (an object read
+    // later held the number that an earlier one was given). Rewriting the newest pairs first
+    // keeps such references from following both pairs: a new identifier comes from the counter,
+    // which stands above every identifier read before it, so no later pair's new identifier is
+    // an earlier pair's old one. The two messages reach disjoint parts of the tree (objects
+    // made by the read, objects that existed before), so each is sent in its own pass.
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        GIDRemapPair sent = *pair;
+        brain->SendToUntaggedSubtree(GTempMsg::kChangeOldIDToNewID, &sent);
     }
+    for (GIDRemapPair pair : pairs)
+        brain->SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &pair);
     bool untag = false;
     brain->Message(GCoreMsg::kSetTag, &untag);
     brain->Message(GTempMsg::kSetBroadcasters, nullptr);

@@ -58,6 +58,8 @@ public:
     virtual int32_t SendToUntaggedSubtree(int32_t message, void* data);
     virtual bool IsEnabledForMessage(int32_t message);
     virtual void DebugTrace();
+    // True for data sets and columns, which override it.
+    virtual bool IsDataSetOrColumn();
     virtual bool CanAcceptDrop(int32_t dropKind, int32_t x, int32_t y);
     virtual bool Drop(int32_t dropKind, void* items, int32_t x, int32_t y);
     virtual bool PasteData(int32_t kind, void* data);
@@ -195,6 +197,8 @@ public:
 protected:
     // The process-wide renumbering list, appended to by SetID.
     static std::vector<GIDRemapPair>& IDRemapPairs();
+    // Whether the identifier was given as a new one by a pair recorded in this read.
+    static bool IsNewIDOfRenumbering(int32_t id);
     // The base object's debug-trace text; overrides write it first, then their own lines.
     std::string BuildDebugTraceText();
 

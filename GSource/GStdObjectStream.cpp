@@ -18,6 +18,11 @@
 
 namespace {
 
+// Identifiers from this value up are not taken from a stream. Reading one raises the counter
+// above it, and the counter would soon run past the positive range into the negative values
+// of snapshot copies; a document of our own never comes near it.
+constexpr int64_t kFirstUnreadableID = 0x7FFF0000;
+
 // An identifier as written in the ID element: leading blanks skipped, an optional sign, then
 // decimal digits up to the first other character. Nothing when the text holds no digits or
 // the number does not fit in 32 bits.
@@ -88,14 +93,17 @@ bool GStdObject::ReadElement(GFileIO& reader, int32_t tag)
         break;
     case GXMBLTag::kID: {
         const std::optional<int64_t> read = ParseIDText(reader.ReadContents());
-        if (read && *read > 0) {
+        if (read && *read > 0 && *read < kFirstUnreadableID) {
             SetID(static_cast<int32_t>(*read), true);
         } else {
             // A value that is no identifier would leave the object unreachable: it gets a
-            // fresh one, recorded like a taken one so that references can follow.
-            const int32_t given = read ? static_cast<int32_t>(*read) : 0;
+            // fresh one. A positive value may be named by objects read with this one, so it is
+            // recorded like a taken one and their references follow. Zero and negative values
+            // name nothing; a pair from 0 would turn every "none" reference (such as the
+            // data source of a typed-in column) into this object.
             m_nID = GetIDForType(m_nType);
-            IDRemapPairs().push_back(GIDRemapPair{given, m_nID});
+            if (read && *read > 0)
+                IDRemapPairs().push_back(GIDRemapPair{static_cast<int32_t>(*read), m_nID});
         }
         NoteUsedID(static_cast<int32_t>(static_cast<uint32_t>(m_nID) + 1u));
         handled = true;

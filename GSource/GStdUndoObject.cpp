@@ -148,8 +148,21 @@ GUndoObject GStdUndoObject::MakeUndoRecord(int32_t kind)
         return GUndoObject(kind);
     GUndoObject record(GUndoObject::kSnapshot);
     record.SetDeleter(GetUndoDataDeleter());
-    record.SetData(Clone());
+    record.SetData(CloneForUndoRecord());
     return record;
+}
+
+GStdObject* GStdUndoObject::CloneForUndoRecord()
+{
+    GStdObject* snapshot = Clone();
+    // The snapshot took copies of this object's own lists. An object's own record never needs
+    // them (undo and redo put back the lists as they stand), and kept there every record would
+    // hold all older ones alive, so that no history is ever freed.
+    if (auto* undoable = dynamic_cast<GStdUndoObject*>(snapshot)) {
+        undoable->SetUndoList(GUndoList{});
+        undoable->SetRedoList(GUndoList{});
+    }
+    return snapshot;
 }
 
 GUndoObject GStdUndoObject::MakeRedoRecord(GUndoObject source)

@@ -48,4 +48,9 @@ public:
 
     // The deleter of this class: deletes a kind-1 record's snapshot.
     static void DeleteUndoData(GUndoObject* record);
+
+protected:
+    // Clone for this object's own undo or redo record: the snapshot carries no undo or redo
+    // lists. (Clones that stand for children in a container's snapshot keep theirs.)
+    GStdObject* CloneForUndoRecord();
 };

@@ -1,5 +1,7 @@
 #include "GSource/GUndo.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <new>
 
@@ -91,7 +93,14 @@ int32_t GUndo::RecordUndoOrRedo(bool undo, int32_t kind, const GUndoObject* sour
     try {
         GUndoObject record = undo ? MakeUndoRecord(kind) : MakeRedoRecord(*source);
         record.SetDeleter(GetUndoDataDeleter());
-        (undo ? m_UndoList : m_RedoList).push_front(record);
+        GUndoList& list = undo ? m_UndoList : m_RedoList;
+        list.push_front(record);
+        // The global stacks hold at most the limit's number of steps, so an object never needs
+        // more records than that plus the one for the step being recorded; older ones would
+        // only use memory until the history is purged.
+        const auto kept = static_cast<std::size_t>(std::max(GetUndoLevel(), 0)) + 1;
+        while (list.size() > kept)
+            list.pop_back();
         return 1;
     } catch (const std::bad_alloc&) {
         return RecoverFromFailedRecording();

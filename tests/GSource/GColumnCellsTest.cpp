@@ -80,6 +80,27 @@ TEST_F(GColumnCellsTest, SetValueGrowsTheColumnAndKeepsAStrike)
     EXPECT_FALSE(column.IsValidNumber(2));
 }
 
+TEST_F(GColumnCellsTest, NoValueStaysNoValueWhateverTheWayIn)
+{
+    // A missing value (log of a negative number, say) must not become a valid 0.
+    column.DeleteAllCells();
+    column.AppendValue(kNaN, 1);
+    column.AppendValues({2, kNaN});
+    double value = -1;
+    EXPECT_FALSE(column.GetValue(0, &value));
+    EXPECT_FALSE(column.GetValue(2, &value));
+    EXPECT_EQ(value, -1.0);
+
+    column.DeleteAllCells();
+    EXPECT_TRUE(column.SetValues(0, {1, kNaN, 3}));
+    EXPECT_EQ(column.GetValidValues(), (std::vector<double>{1, 3}));
+    EXPECT_EQ(column.GetRowOfNthValidCell(1), 1) << "the row stays, as a cell with no value";
+    EXPECT_FALSE(column.IsValidNumber(1));
+
+    EXPECT_TRUE(column.SetNthValidValue(0, kNaN));
+    EXPECT_EQ(column.GetValidValues(), std::vector<double>{3});
+}
+
 TEST_F(GColumnCellsTest, SetValueAtStoresExactlyAndMakesTheCellValid)
 {
     Fill({Number(1, kCellStruckThrough)});

@@ -179,7 +179,7 @@ TEST_F(GColumnDefinitionTest, SeriesThatWouldNeverEndGenerateNothing)
     for (const auto& c : cases)
         EXPECT_TRUE(Numbers(c[0], c[1], c[2]).empty()) << c[0] << " " << c[1] << " " << c[2];
     // A step too small to change the value ends the series after its first value.
-    EXPECT_EQ(Numbers(1e16, 2e16, 1).size(), 1U);
+    EXPECT_EQ(Numbers(1e16, 1e16 + 1000, 0.5).size(), 1U);
 }
 
 TEST_F(GColumnDefinitionTest, NameSeriesWrapAround)
@@ -202,6 +202,25 @@ TEST_F(GColumnDefinitionTest, DataSetAndColumnNamesOfTheDataWorld)
               (std::vector<std::string>{"Run 1:Time", "Run 1:Position"}));
     AddDataSet("Run 2");
     EXPECT_EQ(Generated(kGenerateDataSetNames, 0, 1), (std::vector<std::string>{"Run 1", "Run 2"}));
+}
+
+TEST_F(GColumnDefinitionTest, ASeriesBeyondWhatAColumnMayHoldIsRefusedAndLosesNothing)
+{
+    const struct {
+        int kind;
+        double end;
+        int count;
+    } cases[] = {{kGenerateNumericValues, 1e25, 1}, {kGenerateMonthNames, 100, 2000000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Loose().SetCells({});
+        Loose().AppendValues({1, 2});
+        FakeMessageBoxes boxes;
+        boxes.Expect(MessageBoxAnswer::OK);
+        EXPECT_TRUE(Loose().GenerateCells(c.kind, 0, c.end, 1, 0, c.count));
+        EXPECT_EQ(boxes.ShownTexts(), std::vector<std::string>{LoadResourceString(29000)});
+        EXPECT_EQ(Loose().GetValidValues(), (std::vector<double>{1, 2}));
+    }
 }
 
 TEST_F(GColumnDefinitionTest, RunningOutOfMemoryLeavesTheColumnEmpty)
@@ -311,6 +330,38 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
          {"The start, end, and increment you have chosen would generate 40001 cells.  Are you "
           "sure you want to continue?"},
          kManualColumnLargeSeriesDeclined},
+        {"a series beyond what a column may hold is refused",
+         [](GManualColumnDialogData& r) {
+             r.m_Definition.m_bGenerate = true;
+             r.m_Definition.m_Start = 0;
+             r.m_Definition.m_End = 1e25;
+         },
+         {MessageBoxAnswer::OK}, {LoadResourceString(29000)}, kManualColumnLargeSeriesDeclined},
+        {"also when counted downwards",
+         [](GManualColumnDialogData& r) {
+             r.m_Definition.m_bGenerate = true;
+             r.m_Definition.m_Start = 0;
+             r.m_Definition.m_End = 2000000;
+             r.m_Definition.m_Increment = -1;
+         },
+         {MessageBoxAnswer::OK}, {LoadResourceString(29000)}, kManualColumnLargeSeriesDeclined},
+        {"a series of exactly the most cells is only asked about",
+         [](GManualColumnDialogData& r) {
+             r.m_Definition.m_bGenerate = true;
+             r.m_Definition.m_Start = 1;
+             r.m_Definition.m_End = 1000000;
+         },
+         {MessageBoxAnswer::Yes},
+         {"The start, end, and increment you have chosen would generate 1000000 cells.  Are you "
+          "sure you want to continue?"},
+         kManualColumnAccepted},
+        {"too many names",
+         [](GManualColumnDialogData& r) {
+             r.m_Definition.m_bGenerate = true;
+             r.m_Definition.m_nGenerateKind = kGenerateDayNames;
+             r.m_Definition.m_nCount = 2000000000;
+         },
+         {MessageBoxAnswer::OK}, {LoadResourceString(29000)}, kManualColumnNoNamesToGenerate},
         {"large series counted downwards is not asked about",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;

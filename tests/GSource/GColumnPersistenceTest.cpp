@@ -11,6 +11,7 @@
 #include "GSource/GAsyncQueue.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GNumberText.h"
+#include "GSource/GSourceServer.h"
 #include "GSource/GXMBLTag.h"
 #include "tests/support/CellBuilders.h"
 #include "tests/support/ColumnWorldFixture.h"
@@ -81,6 +82,15 @@ protected:
         const std::string begin = "<ColumnCells>";
         const std::size_t from = element.find(begin) + begin.size();
         return element.substr(from, element.find("</ColumnCells>") - from);
+    }
+
+    // An object of the calculated-column source type with that identifier in the source server.
+    void AddSourceStandIn(int32_t id)
+    {
+        GStdObject* server = Brain()->GetSourceServer();
+        auto* source = new RecordingObject(18, server);
+        source->SetID(id, false);
+        server->AddChild(source);
     }
 
     DataSetStandIn* set = nullptr;
@@ -211,6 +221,7 @@ TEST_F(GColumnPersistenceTest, DocumentNumbersUseAPointWhateverTheDisplayUses)
 
 TEST_F(GColumnPersistenceTest, AColumnWithASourceWritesNoCellsAndIsRecomputedAfterReading)
 {
+    AddSourceStandIn(4321);
     GColumn* column = AddColumn(set, "Calc", {1, 2});
     GObjectRef source{18, 4321};
     column->Message(GDataMsg::kSetDataSource, &source);
@@ -250,6 +261,11 @@ TEST_F(GColumnPersistenceTest, DamagedCellLinesLoseNothingElse)
         {"an unreadable marked number is NaN", "Z1 1:x\n", {Number(kNaN)}},
         {"a marked line without numbers keeps valid number", "Z:5\n", {Number(5)}},
         {"line ends of every kind", "1\r\n2\r3\n", {Number(1), Number(2), Number(3)}},
+        {"the status of no cell becomes valid", "Z4 1:5\n", {Number(5)}},
+        {"an unknown kind is a text", "Z0 7:x\n", {Text("x")}},
+        {"a negative status becomes valid", "Z-3 2:y\n", {Text("y")}},
+        {"an unknown status without a value is empty", "Z9 2:\nZ4 1:\n",
+         {EmptyText(), Number(kNaN, kCellEmpty)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -305,4 +321,55 @@ TEST_F(GColumnPersistenceTest, ReadingAnnouncesNothing)
     GColumn* read = Read(Write(*column));
     EXPECT_TRUE(read->HasListener(listener->GetID()));
     EXPECT_TRUE(DataNotices(listener).empty());
+}
+
+TEST_F(GColumnPersistenceTest, AnUnusableIdentifierLeavesTypedColumnsReadWithItTypedIn)
+{
+    // One damaged ID must not make the typed-in columns read with it look filled by a source,
+    // which would drop their cells at the next save.
+    for (const char* idText : {"abc", "0", "-5", "99999999999"}) {
+        SCOPED_TRACE(idText);
+        GStdObject::ClearIDRemapping();
+        GColumn* damaged = Read(std::string("<DataColumn>\n  <ID>") + idText +
+                                "</ID>\n  <ColumnCells>\n7\n</ColumnCells>\n</DataColumn>\n");
+        GColumn* typed = Read(ElementWithCells("1\n2\n"));
+        GStdObject::ApplyIDRemapping();
+
+        EXPECT_GT(damaged->GetID(), 0);
+        EXPECT_FALSE(damaged->HasDataSource());
+        EXPECT_FALSE(typed->HasDataSource());
+        EXPECT_EQ(CellsText(Write(*typed)), "\n1\n2\n");
+    }
+}
+
+TEST_F(GColumnPersistenceTest, AColumnWhoseSourceIsGoneKeepsItsCells)
+{
+    // Nothing would compute the cells again after reading, so they are written.
+    GColumn* orphan = AddColumn(set, "Calc", {1, 2});
+    orphan->SetDataSourceID(999);
+    const std::string element = Write(*orphan);
+    EXPECT_EQ(CellsText(element), "\n1\n2\n");
+    GColumn* read = Read(element);
+    EXPECT_EQ(read->GetDataSourceID(), 999);
+    EXPECT_EQ(read->GetValidValues(), (std::vector<double>{1, 2}));
+
+    // Once the source exists, it computes them and they are left out.
+    AddSourceStandIn(999);
+    EXPECT_EQ(CellsText(Write(*orphan)), "");
+}
+
+TEST_F(GColumnPersistenceTest, TextsWithLineBreaksOrTheEndTagReadBackWhole)
+{
+    GColumn* column = AddColumn(set, "x");
+    const std::vector<GCell> cells = {Text("a\nb"), Text("x\r\ny"), Text("</ColumnCells>z"),
+                                      Text("12:30 & &#10; R&D"), Number(5)};
+    column->SetCells(cells);
+    const std::string element = Write(*column);
+    EXPECT_EQ(CellsText(element), "\nZ1 2:a&#10;b\nZ1 2:x&#13;&#10;y\nZ1 2:&#60;/ColumnCells>z\n"
+                                  "Z1 2:12:30 &#38; &#38;#10; R&#38;D\n5\n");
+    ExpectSameCells(Read(element)->GetCells(), cells);
+
+    // An "&" that begins none of these escapes, as older documents hold it, reads as written.
+    ExpectSameCells(Read(ElementWithCells("Z1 2:R&D &amp; &#176;\n"))->GetCells(),
+                    {Text("R&D &amp; &#176;")});
 }

@@ -10,12 +10,22 @@
 #include "GSource/GIDRemapPair.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GObjectLookup.h"
+#include "GSource/GPage.h"
 #include "GSource/GTemporaryObjects.h"
+#include "GSource/GUITable.h"
+#include "GSource/GUndoStack.h"
 #include "tests/support/ColumnWorldFixture.h"
 
 namespace {
 
 class GColumnTest : public ColumnWorldFixture {};
+
+class TableSelectingRows : public GUITable {
+public:
+    using GUITable::GUITable;
+    int GetTopSelectedRow() override { return m_nTopRow; }
+    int m_nTopRow = -1;
+};
 
 std::vector<double> Values(const GColumn& column)
 {
@@ -286,6 +296,24 @@ TEST_F(GColumnTest, CopiesTakeCellsOnlyWhenAllDataIsCloned)
     EXPECT_EQ(Values(copy), (std::vector<double>{1, 2, 3}));
 }
 
+TEST_F(GColumnTest, ASnapshotHasNoParentAndReceivesNoBroadcasts)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* column = AddColumn(set, "Temp", {1});
+    for (bool allData : {true, false}) {
+        column->SetCloneAllData(allData);
+        std::unique_ptr<GStdObject> snapshot(column->Clone());
+        EXPECT_EQ(snapshot->GetParent(), nullptr);
+        EXPECT_FALSE(snapshot->ReceivesBroadcasts());
+    }
+
+    // A snapshot outlives the data set it came from.
+    column->SetCloneAllData(true);
+    std::unique_ptr<GStdObject> snapshot(column->Clone());
+    DataWorld()->DeleteChild(set->GetID());
+    EXPECT_EQ(dynamic_cast<GColumn&>(*snapshot).GetQualifiedName(), "Temp");
+}
+
 TEST_F(GColumnTest, UndoOfACellEditRestoresTheWholeColumn)
 {
     GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2, 3});
@@ -342,6 +370,30 @@ TEST_F(GColumnTest, UndoOfASnapshotWithoutCellsKeepsTheCells)
     EXPECT_TRUE(column->GetCloneAllData());
 }
 
+TEST_F(GColumnTest, CellEditsKeepOnlyTheHistoryTheUndoStackCanUse)
+{
+    SetUndoLevel(3);
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {0});
+    int32_t edit = GPageMsg::kEditCell;
+    GUndoObject first;
+    for (int value = 1; value <= 10; ++value) {
+        ASSERT_EQ(column->Message(GUndoMsg::kRecordUndo, &edit), 1);
+        RecordUndoStep(edit, column->GetType(), column->GetID());
+        if (value == 1)
+            first = column->GetUndoList().front();
+        column->SetValue(0, value);
+    }
+    EXPECT_LE(column->GetUndoCount(), 4);
+    EXPECT_EQ(first.GetSharedCount(), 1) << "no later record keeps the first one alive";
+
+    // The steps the stack still holds undo as before.
+    for (int undone = 1; undone <= 3; ++undone)
+        PerformUndo();
+    EXPECT_EQ(Values(*column), std::vector<double>{7});
+    PerformUndo();
+    EXPECT_EQ(Values(*column), std::vector<double>{7}) << "only three steps are kept";
+}
+
 TEST_F(GColumnTest, DebugTraceDescribesTheCells)
 {
     GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2});
@@ -395,4 +447,26 @@ TEST_F(GColumnTest, AColumnAboutToBeDeletedTellsItsListeners)
     };
     EXPECT_EQ(column->Message(GTempMsg::kAboutToBeDeleted, nullptr), 0);
     EXPECT_EQ(told, column->GetID());
+}
+
+TEST_F(GColumnTest, OnlyDataSetsAndColumnsSayTheyAreOne)
+{
+    GStdObject* column = AddColumn(AddDataSet("Run"), "Temp");
+    GStdObject* page = Brain()->GetCurrentPage();
+    EXPECT_TRUE(column->IsDataSetOrColumn());
+    EXPECT_FALSE(page->IsDataSetOrColumn());
+}
+
+TEST_F(GColumnTest, TheSelectedTableRowIsTheTopRowOfTheCurrentTable)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2, 3, 4, 5, 6});
+    GPage* page = Brain()->GetCurrentPage();
+    EXPECT_EQ(column->GetSelectedTableRow(), -1) << "the page itself is no table";
+
+    auto* table = new TableSelectingRows(GObjectTypeCode::kPageTable, page);
+    page->AddChild(table);
+    page->SetCurrentSubTarget(table->GetTypeAndID());
+    EXPECT_EQ(column->GetSelectedTableRow(), -1) << "a table that selects nothing";
+    table->m_nTopRow = 3;
+    EXPECT_EQ(column->GetSelectedTableRow(), 3);
 }

@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "GSource/GDataSource.h"
 #include "GSource/GMessageID.h"
 #include "GSource/GSourceServer.h"
 #include "tests/support/ColumnWorldFixture.h"
 
 namespace {
+
+class SourceStandIn : public GDataSource {
+public:
+    using GDataSource::GDataSource;
+    GUndoObject::Deleter GetUndoDataDeleter() override { return nullptr; }
+};
 
 class GDataTest : public ColumnWorldFixture {
 protected:
@@ -53,4 +60,45 @@ TEST_F(GDataTest, InputsListTheDirectInputsFirstThenTheirInputs)
     GObjectRef imported{17, 555};
     a2->Message(GDataMsg::kSetDataSource, &imported);
     EXPECT_TRUE(a2->GetAllInputIDs().empty()) << "only calculated columns have inputs";
+}
+
+TEST_F(GDataTest, InputsOfADamagedCycleAreListedWithoutEndlessExpansion)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* self = AddColumn(set, "self");
+    FillFrom(self, AddCalcSource({self->GetID()}));
+    EXPECT_EQ(self->GetAllInputIDs(), std::vector<int>{self->GetID()});
+
+    GColumn* a = AddColumn(set, "a");
+    GColumn* b = AddColumn(set, "b");
+    FillFrom(a, AddCalcSource({b->GetID()}));
+    FillFrom(b, AddCalcSource({a->GetID()}));
+    EXPECT_EQ(a->GetAllInputIDs(), (std::vector<int>{b->GetID(), a->GetID()}));
+    EXPECT_EQ(b->GetAllInputIDs(), (std::vector<int>{a->GetID(), b->GetID()}));
+
+    // A shared input reached along two paths is no cycle: it is listed (and expanded) twice.
+    GColumn* typed = AddColumn(set, "typed");
+    GColumn* middle = AddColumn(set, "middle");
+    GColumn* top = AddColumn(set, "top");
+    FillFrom(middle, AddCalcSource({typed->GetID()}));
+    FillFrom(top, AddCalcSource({typed->GetID(), middle->GetID()}));
+    EXPECT_EQ(top->GetAllInputIDs(),
+              (std::vector<int>{typed->GetID(), middle->GetID(), typed->GetID()}));
+}
+
+TEST_F(GDataTest, TheDataSourceIsTheSourceObjectNamedByTheRecord)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "typed in by hand";
+
+    GStdObject* server = Brain()->GetSourceServer();
+    auto* source = new SourceStandIn(17, server);
+    server->AddChild(source);
+    column->SetDataSourceID(source->GetID());
+    EXPECT_EQ(column->GetDataSource(), source);
+
+    column->SetDataSourceID(AddCalcSource({})->GetID());
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "an object that is no data source";
+    column->SetDataSourceID(31999);
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "no object at all";
 }

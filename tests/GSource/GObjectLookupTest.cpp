@@ -173,6 +173,42 @@ TEST_F(GObjectLookupTest, PastingATakenIdentifierRenumbersAndRewiresListeners)
     EXPECT_EQ(column->CountOf(GCoreMsg::kValidateDocument), 1);
 }
 
+TEST_F(GObjectLookupTest, AReadIdentifierEqualToAnEarlierRenumberingIsRenumberedToo)
+{
+    // A fragment from another document can hold, besides an identifier that a live object
+    // holds, one equal to the new identifier that the first was given. Both must end distinct,
+    // and references to each must reach its own object.
+    for (bool firstAdoptedEarly : {true, false}) {
+        SCOPED_TRACE(firstAdoptedEarly ? "first object adopted before the second is read"
+                                       : "both adopted after the read");
+        GStdObject* world = Brain()->GetDataWorld();
+        RecordingObject* live = AddTo(world, 37);
+        const int32_t liveID = live->GetID();
+
+        GStdObject::ClearIDRemapping();
+        auto* first = new RecordingObject(37, world);
+        first->SetID(liveID, true);
+        const int32_t firstNewID = first->GetID();
+        if (firstAdoptedEarly)
+            world->AddChild(first);
+        auto* second = new RecordingObject(37, world);
+        second->SetID(firstNewID, true);
+        auto* companion = new RecordingObject(37, world);
+        companion->SetListeners(GIDList{liveID, firstNewID});
+        if (!firstAdoptedEarly)
+            world->AddChild(first);
+        world->AddChild(second);
+        world->AddChild(companion);
+        GStdObject::ApplyIDRemapping();
+
+        EXPECT_EQ(live->GetID(), liveID);
+        EXPECT_NE(first->GetID(), liveID);
+        EXPECT_NE(second->GetID(), liveID);
+        EXPECT_NE(second->GetID(), first->GetID());
+        EXPECT_EQ(companion->GetListeners(), (GIDList{first->GetID(), second->GetID()}));
+    }
+}
+
 TEST_F(GObjectLookupTest, AReadWithoutCollisionsChangesNoListener)
 {
     RecordingObject* object = AddTo(Brain()->GetDataWorld(), 37);

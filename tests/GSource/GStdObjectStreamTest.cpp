@@ -87,10 +87,15 @@ TEST_F(GStdObjectStreamTest, ReadingATakenIdentifierRenumbersAndRecordsThePair)
 
 TEST_F(GStdObjectStreamTest, AnIdentifierTextThatIsNoIdentifierGivesAFreshOne)
 {
+    // Texts that name no object record no pair; a number too large to keep as an identifier
+    // records one, so that the objects read with it still find it.
     const struct {
         const char* text;
-        int32_t given;  // the value recorded as the old identifier
-    } cases[] = {{"abc", 0}, {"", 0}, {" 0 ", 0}, {"-17", -17}, {"99999999999", 0}};
+        bool recordsPair;
+        int32_t given;
+    } cases[] = {{"abc", false, 0},        {"", false, 0},         {" 0 ", false, 0},
+                 {"-17", false, 0},        {"99999999999", false, 0},
+                 {"2147483647", true, 2147483647}, {"2147418112", true, 2147418112}};
     for (const auto& c : cases) {
         GStdObject::ClearIDRemapping();
         const int32_t next = GStdObject::PeekNextCounterID();
@@ -98,12 +103,30 @@ TEST_F(GStdObjectStreamTest, AnIdentifierTextThatIsNoIdentifierGivesAFreshOne)
         DocumentTextReader text(std::string("<ID>") + c.text + "</ID></DataColumn>");
         column.ReadFromXMBL(text.Reader());
         EXPECT_GT(column.GetID(), next) << c.text;
-        ASSERT_EQ(GStdObject::GetIDRemapPairs().size(), 1u) << c.text;
-        EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nOldID, c.given) << c.text;
-        EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nNewID, column.GetID()) << c.text;
+        if (c.recordsPair) {
+            ASSERT_EQ(GStdObject::GetIDRemapPairs().size(), 1u) << c.text;
+            EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nOldID, c.given) << c.text;
+            EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nNewID, column.GetID()) << c.text;
+        } else {
+            EXPECT_TRUE(GStdObject::GetIDRemapPairs().empty()) << c.text;
+        }
         EXPECT_GT(GStdObject::PeekNextCounterID(), column.GetID());
+        GStdObject::ApplyIDRemapping();
     }
+}
+
+TEST_F(GStdObjectStreamTest, AHugeIdentifierInAStreamLeavesNewObjectsPositive)
+{
+    GStdObject::ClearIDRemapping();
+    GStdObject read(37, Brain()->GetDataWorld());
+    DocumentTextReader text("<ID>2147483647 </ID></DataColumn>");
+    read.ReadFromXMBL(text.Reader());
     GStdObject::ApplyIDRemapping();
+
+    GStdObject newcomer(37, Brain()->GetDataWorld());
+    EXPECT_GT(read.GetID(), 0);
+    EXPECT_GT(newcomer.GetID(), 0);
+    EXPECT_NE(newcomer.GetID(), read.GetID());
 }
 
 TEST_F(GStdObjectStreamTest, ReadingParsesLeadingBlanksSignAndStopsAtTheFirstOtherCharacter)

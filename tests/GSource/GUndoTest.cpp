@@ -146,6 +146,42 @@ TEST_F(GUndoTest, RemovingRecordsFreesTheirSnapshots)
     // The sanitizer build reports any snapshot that was not freed.
 }
 
+TEST_F(GUndoTest, ARecordsSnapshotCarriesNoOlderHistory)
+{
+    // Each snapshot taking the lists of its time would keep every older record alive.
+    SetUndoLevel(5000);
+    m_pProbe->RecordUndo(GDataMsg::kEditColumn);
+    const GUndoObject first = m_pProbe->GetUndoList().front();
+    for (int value = 1; value < 2000; ++value) {
+        m_pProbe->m_nValue = value;
+        m_pProbe->RecordUndo(GDataMsg::kEditColumn);
+    }
+    m_pProbe->RecordSimpleRedo();
+    EXPECT_EQ(first.GetSharedCount(), 2) << "held by the list and by this test only";
+    auto* redoSnapshot = static_cast<UndoableProbe*>(m_pProbe->GetRedoList().front().GetData());
+    EXPECT_EQ(redoSnapshot->GetUndoCount(), 0);
+
+    m_pProbe->Undo();
+    EXPECT_EQ(m_pProbe->m_nValue, 1999);
+    EXPECT_EQ(m_pProbe->GetUndoCount(), 1999) << "the history as it stood is kept";
+    m_pProbe->ClearUndoList();
+    EXPECT_EQ(first.GetSharedCount(), 1);
+}
+
+TEST_F(GUndoTest, AnObjectKeepsNoMoreRecordsThanTheLimitAndTheStepBeingRecorded)
+{
+    SetUndoLevel(3);
+    for (int value = 1; value <= 6; ++value) {
+        m_pProbe->m_nValue = value;
+        m_pProbe->RecordUndo(GDataMsg::kEditColumn);
+        m_pProbe->RecordSimpleRedo();
+    }
+    ASSERT_EQ(m_pProbe->GetUndoCount(), 4);
+    EXPECT_EQ(ValueIn(m_pProbe->GetUndoList().front()), 6);
+    EXPECT_EQ(ValueIn(m_pProbe->GetUndoList().back()), 3);
+    EXPECT_EQ(m_pProbe->GetRedoCount(), 4);
+}
+
 TEST_F(GUndoTest, UndoMessages)
 {
     int32_t message = GDataMsg::kEditColumn;
@@ -177,6 +213,30 @@ TEST_F(GUndoTest, RestoringTellsTheListenersThroughTheQueue)
     DeliverNextAsyncMessage();
     ASSERT_EQ(listener->CountOf(GCoreMsg::kObjectRestoredFromUndo), 1);
     EXPECT_EQ(listener->m_Received.back().m_pData, m_pProbe);
+}
+
+TEST_F(GUndoTest, ARestoredObjectDeletedBeforeDeliveryIsNotDelivered)
+{
+    // The listener reads the restored object, as graphs and result boxes do.
+    auto* listener = new RecordingObject(37, Brain()->GetDataWorld());
+    Brain()->GetDataWorld()->AddChild(listener);
+    std::vector<int32_t> restoredIDs;
+    listener->m_Reaction = [&restoredIDs](int32_t message, void* data) {
+        if (message == GCoreMsg::kObjectRestoredFromUndo)
+            restoredIDs.push_back(static_cast<GStdObject*>(data)->GetID());
+    };
+    auto* doomed = new UndoableProbe(34, Brain()->GetDataWorld());
+    Brain()->GetDataWorld()->AddChild(doomed);
+    // Restored first, removed later in the same step; the second entry would merge into it.
+    for (UndoableProbe* restored : {doomed, m_pProbe}) {
+        restored->AddListener(listener->GetID());
+        restored->PostRestoredFromUndo();
+    }
+    Brain()->GetDataWorld()->DeleteChild(doomed->GetID());
+
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    EXPECT_EQ(restoredIDs, std::vector<int32_t>{m_pProbe->GetID()});
 }
 
 TEST_F(GUndoTest, DestroyingALiveObjectAnnouncesItOnceAndASnapshotNever)

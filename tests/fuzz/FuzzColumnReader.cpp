@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to a column's element reader, mostly as the lines of its cells. Besides
 // crashes it checks that what a column writes of what it read reads back to the same text: a
-// second round trip changes nothing. The stream has no escape for a text holding the end tag
-// of the cells, so such texts are left out of the check.
+// second round trip changes nothing.
 #include "GSource/GAsyncQueue.h"
 #include "GSource/GColumn.h"
 #include "GSource/GFileIO.h"
@@ -20,17 +19,8 @@ void Require(bool condition)
         __builtin_trap();
 }
 
-bool HoldsCellsEndTag(const GColumn& column)
-{
-    for (const GCell& cell : column.GetCells()) {
-        if (cell.GetKind() != kCellNumber && cell.GetText().find("</ColumnCells>") != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 // Reads the text into a new column the way a data set does and writes the column again.
-std::string ReadAndWrite(const std::string& text, bool* writable = nullptr)
+std::string ReadAndWrite(const std::string& text)
 {
     GColumn column;
     column.DecrementBroadcastingCounter();
@@ -42,8 +32,6 @@ std::string ReadAndWrite(const std::string& text, bool* writable = nullptr)
     if (column.GetCellCount() == 0)
         column.AppendEmptyCell();
     FlushAsyncMessages();
-    if (writable != nullptr)
-        *writable = !HoldsCellsEndTag(column);
 
     GFileIO resetDepth;
     std::ostringstream out;
@@ -69,10 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string asCells = "<DataColumn>\n  <ColumnCells>\n" + bytes + "</ColumnCells>\n</DataColumn>\n";
 
     for (const std::string& text : {bytes, asCells}) {
-        bool writable = true;
-        const std::string once = ReadAndWrite(text, &writable);
+        const std::string once = ReadAndWrite(text);
         const std::string twice = ReadAndWrite(once);
-        Require(!writable || WithoutID(once) == WithoutID(twice));
+        Require(WithoutID(once) == WithoutID(twice));
     }
     return 0;
 }
