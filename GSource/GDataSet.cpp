@@ -394,6 +394,10 @@ void GDataSet::CopyInto(GStdObject* target)
         return;
     target->CopyFrom(this);
     target->ReplaceChildren(CloneChildren());
+    // A copy lives outside the tree, often longer than this object's parent: it keeps no
+    // parent and hears no broadcasts.
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
 }
 
 int32_t GDataSet::CopyDataFrom(GStdObject* snapshot)
@@ -420,7 +424,7 @@ GUndoObject GDataSet::MakeUndoRecord(int32_t kind)
         return record;
     }
     GUndoObject record(kUndoWholeSet);
-    record.SetData(Clone());
+    record.SetData(CloneForUndoRecord());
     return record;
 }
 

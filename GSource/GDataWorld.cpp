@@ -82,6 +82,10 @@ void GDataWorld::CopyInto(GStdObject* target)
         return;
     target->CopyFrom(this);
     target->ReplaceChildren(CloneChildren());
+    // A copy lives outside the tree, often longer than this object's parent: it keeps no
+    // parent and hears no broadcasts.
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
 }
 
 int32_t GDataWorld::CopyDataFrom(GStdObject* snapshot)
@@ -129,7 +133,7 @@ GUndoObject GDataWorld::MakeUndoRecord(int32_t kind)
         return record;
     }
     GUndoObject record(kUndoSnapshot);
-    record.SetData(Clone());
+    record.SetData(CloneForUndoRecord());
     return record;
 }
 
