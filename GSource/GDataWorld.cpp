@@ -332,12 +332,7 @@ int32_t GDataWorld::Message(int32_t message, void* data)
         // data: std::string*, the name of a function model to add, or null
         AddFunctionToDataWorld(static_cast<std::string*>(data));
         return 0;
-    case GUndoMsg::kUndo:
-    case GUndoMsg::kRedo:
-        return GStdUndoObject::Message(message, data);
-    default: {
-        const int32_t answer = GStdUndoObject::Message(message, data);
-        return answer != 0 ? answer : SendMessageToChildren(message, data, false);
-    }
+    default:
+        return ContainerMessage(message, data);
     }
 }

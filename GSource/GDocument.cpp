@@ -72,12 +72,7 @@ int32_t GDocument::Message(int32_t message, void* data)
         GPage* page = GetCurrentPage();
         return page != nullptr ? page->GetID() : 0;
     }
-    case GUndoMsg::kUndo:
-    case GUndoMsg::kRedo:
-        return GStdUndoObject::Message(message, data);
-    default: {
-        const int32_t answer = GStdUndoObject::Message(message, data);
-        return answer != 0 ? answer : SendMessageToChildren(message, data, false);
-    }
+    default:
+        return ContainerMessage(message, data);
     }
 }

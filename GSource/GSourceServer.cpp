@@ -115,13 +115,8 @@ int32_t GSourceServer::Message(int32_t message, void* data)
         if (data != nullptr)
             WriteToXMBL(*static_cast<std::ostream*>(data));
         return 0;
-    case GUndoMsg::kUndo:
-    case GUndoMsg::kRedo:
-        return GStdUndoObject::Message(message, data);
-    default: {
-        const int32_t answer = GStdUndoObject::Message(message, data);
-        return answer != 0 ? answer : SendMessageToChildren(message, data, false);
-    }
+    default:
+        return ContainerMessage(message, data);
     }
 }
 

@@ -186,3 +186,11 @@ void GStdUndoObject::RecordSimpleRedo()
     if (IsGlobalRedoEnabled())
         RecordRedo(newest);
 }
+
+int32_t GStdUndoObject::ContainerMessage(int32_t message, void* data)
+{
+    const int32_t answer = GStdUndoObject::Message(message, data);
+    if (answer != 0 || message == GUndoMsg::kUndo || message == GUndoMsg::kRedo)
+        return answer;
+    return SendMessageToChildren(message, data, false);
+}

@@ -50,6 +50,10 @@ public:
     static void DeleteUndoData(GUndoObject* record);
 
 protected:
+    // What a container does with a message it does not handle itself: undo and redo stay with
+    // this object; anything else goes to the base handling and, when that does not answer it,
+    // on to the children.
+    int32_t ContainerMessage(int32_t message, void* data);
     // Clone for this object's own undo or redo record: the snapshot carries no undo or redo
     // lists. (Clones that stand for children in a container's snapshot keep theirs.)
     GStdObject* CloneForUndoRecord();
