@@ -194,3 +194,7 @@ private:
 // Run the dialogs on a record; true and the edited record when the user accepted.
 bool RunManualColumnDialog(GManualColumnDialogData* record);
 bool RunColumnOptionsDialog(GColumnOptions* options);
+
+// The first of the objects that is a data object named `name`, or a column whose name with
+// units is `name`; null when there is none. Data sets and the column look-ups share this rule.
+GData* FindDataObjectNamed(const GStdObjectList& objects, const std::string& name);

@@ -594,3 +594,18 @@ int GColumn::GetSelectedTableRow() const
     auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(target.m_nID));
     return table != nullptr ? table->GetTopSelectedRow() : -1;
 }
+
+GData* FindDataObjectNamed(const GStdObjectList& objects, const std::string& name)
+{
+    for (GStdObject* child : objects) {
+        auto* object = dynamic_cast<GData*>(child);
+        if (!AssertCheck(object != nullptr, "GSource/GColumn", __LINE__))
+            continue;
+        if (object->GetName() == name)
+            return object;
+        const auto* column = dynamic_cast<GColumn*>(object);
+        if (column != nullptr && column->GetNameWithUnits() == name)
+            return object;
+    }
+    return nullptr;
+}

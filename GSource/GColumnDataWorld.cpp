@@ -53,17 +53,7 @@ GData* FindDataObjectByName(GStdObject* set, const std::string& name)
 {
     if (!IsDataSet(set))
         return nullptr;
-    for (GStdObject* child : set->GetChildren()) {
-        auto* object = dynamic_cast<GData*>(child);
-        if (!AssertCheck(object != nullptr, kSourceName, __LINE__))
-            continue;
-        if (object->GetName() == name)
-            return object;
-        const auto* column = dynamic_cast<GColumn*>(object);
-        if (column != nullptr && column->GetNameWithUnits() == name)
-            return object;
-    }
-    return nullptr;
+    return FindDataObjectNamed(set->GetChildren(), name);
 }
 
 GColumn* FindColumnByName(GStdObject* set, const std::string& name)

@@ -233,17 +233,7 @@ int GDataSet::AddNewSimilarColumns(std::vector<int>* ids, bool recordUndo)
 
 GData* GDataSet::FindDataObjectByName(const std::string& name)
 {
-    for (GStdObject* child : m_Children) {
-        auto* object = dynamic_cast<GData*>(child);
-        if (!AssertCheck(object != nullptr, kSourceName, __LINE__))
-            continue;
-        if (object->GetName() == name)
-            return object;
-        const auto* column = dynamic_cast<GColumn*>(object);
-        if (column != nullptr && column->GetNameWithUnits() == name)
-            return object;
-    }
-    return nullptr;
+    return FindDataObjectNamed(m_Children, name);
 }
 
 GColumn* GDataSet::FindColumnByName(const std::string& name)
