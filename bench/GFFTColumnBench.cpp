@@ -1,7 +1,7 @@
 // The FFT column function on 2^20 rows beside a reference built on FFTW doing the same work
 // (trend removal, triangular window, zero padding to the same length, magnitudes), so that the
 // two times read as a ratio.
-#include "GSource/GColumnFunctions.h"
+#include "GSource/Math/GColumnFunctions.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>

@@ -1,8 +1,8 @@
 // A calculated column's function evaluated over 10^6 rows through the math engine, beside a
 // plain C++ loop computing the same formula, so that the two times read as a ratio.
-#include "GSource/GMathEngine.h"
+#include "GSource/Math/GMathEngine.h"
 
-#include "GSource/GExpressionChecks.h"
+#include "GSource/Math/GExpressionChecks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "Platform/Posix/FontconfigFontCatalog.h"
 
-#include "GSource/GFileIO.h"
-#include "GSource/GFontSpec.h"
-#include "GSource/GXMBLTag.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GXMBLTag.h"
 
 #include <gtest/gtest.h>
 

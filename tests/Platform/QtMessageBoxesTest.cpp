@@ -1,6 +1,6 @@
 #include "Platform/Qt/QtMessageBoxes.h"
 
-#include "GSource/GMessageBoxes.h"
+#include "GSource/Core/GMessageBoxes.h"
 
 #include "tests/Platform/ModalDriver.h"
 

@@ -1,6 +1,6 @@
 #include "Platform/Qt/QtPreferenceStore.h"
 
-#include "GSource/GPreferences.h"
+#include "GSource/Core/GPreferences.h"
 
 #include <gtest/gtest.h>
 

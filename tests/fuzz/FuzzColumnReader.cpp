@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to a column's element reader, mostly as the lines of its cells. Besides
 // crashes it checks that what a column writes of what it read reads back to the same text: a
 // second round trip changes nothing.
-#include "GSource/GAsyncQueue.h"
-#include "GSource/GColumn.h"
-#include "GSource/GFileIO.h"
-#include "GSource/GXMBLTag.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GXMBLTag.h"
 
 #include <cstddef>
 #include <cstdint>

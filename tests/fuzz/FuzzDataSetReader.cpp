@@ -2,11 +2,11 @@
 // and of a calculated-column source's element (with its data pipes), as a document or a
 // pasted fragment would hold them. Whatever the bytes, reading must end cleanly, and what was
 // read must write out again.
-#include "GSource/GAsyncQueue.h"
-#include "GSource/GCalcColumnSource.h"
-#include "GSource/GDataSet.h"
-#include "GSource/GFileIO.h"
-#include "GSource/GXMBLTag.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GXMBLTag.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // Feeds arbitrary bytes to the readers of documents and text files: the document stream reader
 // in the loop shape objects use, the colour and number readers and the text file format guess.
 // Besides crashes it checks a few properties that must hold for any input.
-#include "GSource/GFileIO.h"
-#include "GSource/GNumberText.h"
-#include "GSource/GRGBColor.h"
-#include "GSource/GTextFileFormat.h"
-#include "GSource/GTextUtilities.h"
-#include "GSource/GXMBLTag.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GRGBColor.h"
+#include "GSource/Sources/GTextFileFormat.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GXMBLTag.h"
 
 #include <cmath>
 #include <cstddef>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GSource/GCell.h"
+#include "GSource/Data/GCell.h"
 
 namespace CellBuilders {
 

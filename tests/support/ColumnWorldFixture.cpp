@@ -1,8 +1,8 @@
 #include "tests/support/ColumnWorldFixture.h"
 
-#include "GSource/GDataWorld.h"
-#include "GSource/GTemporaryObjects.h"
-#include "GSource/GMessageID.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Core/GMessageID.h"
 
 DataSetStandIn::DataSetStandIn(GStdObject* parent, std::string name)
     : GStdObject(GObjectTypeCode::kDataSet, parent), m_Name(std::move(name))

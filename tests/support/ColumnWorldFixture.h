@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/GColumn.h"
+#include "GSource/Data/GColumn.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
 

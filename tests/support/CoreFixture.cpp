@@ -1,6 +1,6 @@
 #include "tests/support/CoreFixture.h"
 
-#include "GSource/GAsyncQueue.h"
+#include "GSource/Core/GAsyncQueue.h"
 
 void CoreFixture::SetUp() { BuildBrain(); }
 

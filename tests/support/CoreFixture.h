@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "GSource/GApplicationBrain.h"
+#include "GSource/Core/GApplicationBrain.h"
 #include "tests/support/PlatformFakes.h"
 
 class CoreFixture : public ::testing::Test {

@@ -5,14 +5,14 @@
 #include <memory>
 #include <sstream>
 
-#include "GSource/GApplicationBrain.h"
-#include "GSource/GCell.h"
-#include "GSource/GColumn.h"
-#include "GSource/GDataBrowser.h"
-#include "GSource/GDataSet.h"
-#include "GSource/GDataWorld.h"
-#include "GSource/GMessageID.h"
-#include "GSource/GTemporaryObjects.h"
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Data/GCell.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowser.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GTemporaryObjects.h"
 
 DataWorldBuilder::DataWorldBuilder() = default;
 

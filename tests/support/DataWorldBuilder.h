@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "GSource/GDataBrowserState.h"
-#include "GSource/GDataBrowserWindow.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataBrowserWindow.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/MessageRecordingBrain.h"
 #include "tests/support/RecordingObject.h"

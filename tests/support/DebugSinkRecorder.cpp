@@ -1,6 +1,6 @@
 #include "tests/support/DebugSinkRecorder.h"
 
-#include "GSource/GAssertCheck.h"
+#include "GSource/Core/GAssertCheck.h"
 
 DebugSinkRecorder::DebugSinkRecorder()
 {

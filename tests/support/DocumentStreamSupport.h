@@ -1,7 +1,7 @@
 // Helpers for tests that write elements of the document stream and read them back.
 #pragma once
 
-#include "GSource/GFileIO.h"
+#include "GSource/Core/GFileIO.h"
 
 #include <functional>
 #include <ostream>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GSource/GApplicationBrain.h"
+#include "GSource/Core/GApplicationBrain.h"
 
 class MessageRecordingBrain : public GApplicationBrain {
 public:

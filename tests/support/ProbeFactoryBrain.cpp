@@ -1,8 +1,8 @@
 #include "tests/support/ProbeFactoryBrain.h"
 
-#include "GSource/GAllocateStdObjectRequest.h"
-#include "GSource/GMessageDispatch.h"
-#include "GSource/GMessageID.h"
+#include "GSource/Core/GAllocateStdObjectRequest.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "tests/support/UndoableProbe.h"
 
 int32_t ProbeFactoryBrain::Message(int32_t message, void* data)

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "GSource/GApplicationBrain.h"
+#include "GSource/Core/GApplicationBrain.h"
 
 class ProbeFactoryBrain : public GApplicationBrain {
 public:

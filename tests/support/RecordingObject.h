@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "GSource/GStdObject.h"
+#include "GSource/Core/GStdObject.h"
 
 struct GReceivedMessage {
     int32_t m_nMessage = 0;

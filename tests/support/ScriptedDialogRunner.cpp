@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GSource/GRecordUndoFailedDialog.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
 
 ScriptedDialogRunner::ScriptedDialogRunner() : m_pPrevious(SetDialogRunner(this)) {}
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "GSource/GApplicationPreferences.h"
-#include "GSource/GColumnOptions.h"
-#include "GSource/GDataSetOptions.h"
-#include "GSource/GDialogRunner.h"
-#include "GSource/GManualColumnDialogData.h"
-#include "GSource/GSortDataSetOptions.h"
+#include "GSource/Core/GApplicationPreferences.h"
+#include "GSource/Data/GColumnOptions.h"
+#include "GSource/Data/GDataSetOptions.h"
+#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Data/GManualColumnDialogData.h"
+#include "GSource/Data/GSortDataSetOptions.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
 public:

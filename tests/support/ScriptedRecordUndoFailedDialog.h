@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "GSource/GRecordUndoFailedDialog.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
 class ScriptedRecordUndoFailedDialog final {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "GSource/GAllocateStdObjectRequest.h"
-#include "GSource/GMessageDispatch.h"
-#include "GSource/GMessageID.h"
+#include "GSource/Core/GAllocateStdObjectRequest.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 
 std::vector<GLoggedMessage>* UndoableProbe::s_pLog = nullptr;
 

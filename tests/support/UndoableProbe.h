@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/GStdUndoObject.h"
+#include "GSource/Core/GStdUndoObject.h"
 
 struct GLoggedMessage {
     int32_t m_nObjectID = 0;

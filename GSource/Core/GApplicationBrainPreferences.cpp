@@ -1,0 +1,146 @@
+// GApplicationBrain: the preferences: their defaults, applying a record, reading and writing
+// the store, the User Preferences command, and the values derived from them.
+#include "GSource/Core/GApplicationBrain.h"
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Core/GPreferences.h"
+#include "GSource/Core/GPreferencesDialog.h"
+#include "GSource/Core/GSystemUtilities.h"
+#include "GSource/Core/GUndoStack.h"
+
+namespace {
+
+const char* const kSourceName = "GSource/GApplicationBrainPreferences";
+
+constexpr int kNormalFontSize = 12;
+constexpr int kLargeFontSize = 20;
+
+} // namespace
+
+void GApplicationBrain::SetPreferenceDefaults()
+{
+    GApplicationPreferences defaults;
+    defaults.LargeText = false;
+    defaults.ThickGraphLines = false;
+    defaults.SimplifiedMenus = false;
+    defaults.AllowAutomaticCurveFit = true;
+    defaults.DefaultFitPrecision = 3;
+    defaults.DefaultFitPrecisionDecimal = false;
+    defaults.ShowTipsAtStartup = true;
+    defaults.TipToShow = 0;
+    defaults.UndoLevels = 64;
+    defaults.NewDataSetTemplate = true;
+    defaults.StartupFile = true;
+    MakeDefaultStartupFileRef(&defaults.StartupFileRef);
+    defaults.StartupFileReadOnly = true;
+    defaults.StartupFileForFileNew = true;
+    MakeDefaultFolderRef(&defaults.DefaultFolderRef);
+    defaults.FooterOptions.ShowFooter = false;
+    defaults.FooterOptions.FooterName = GetRegisteredOwner();
+    defaults.FooterOptions.FooterComment.clear();
+    defaults.FooterOptions.ShowFooterDate = true;
+    defaults.FooterOptions.ShowFooterPageTitle = true;
+    defaults.FooterOptions.ShowFooterPageNumber = true;
+    defaults.TIModel = 0;
+    defaults.TIPortName.clear();
+    defaults.TILinkType = 0;
+    defaults.TIScanForExperiments = false;
+    defaults.MoveTableSelectionDown = false;
+    GetDefaultPreferences() = defaults;
+}
+
+GApplicationPreferences GApplicationBrain::GetPreferences() const
+{
+    GApplicationPreferences record = m_Preferences;
+    record.UndoLevels = GetUndoLevels();
+    return record;
+}
+
+void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, bool save, bool notify)
+{
+    SetLargeText(record.LargeText);
+    SetThickGraphLines(record.ThickGraphLines);
+    SetSimplifiedMenus(record.SimplifiedMenus);
+    SetAllowAutomaticCurveFit(record.AllowAutomaticCurveFit);
+    SetDefaultFitPrecision(record.DefaultFitPrecision);
+    SetDefaultFitPrecisionDecimal(record.DefaultFitPrecisionDecimal);
+    SetShowTipsAtStartup(record.ShowTipsAtStartup);
+    SetTipToShow(record.TipToShow);
+    SetUndoLevels(record.UndoLevels); // trims the undo stack to the new limit
+    SetNewDataSetTemplate(record.NewDataSetTemplate);
+    SetStartupFile(record.StartupFile);
+    SetStartupFileRef(record.StartupFileRef);
+    SetStartupFileReadOnly(record.StartupFileReadOnly);
+    SetStartupFileForFileNew(record.StartupFileForFileNew);
+    SetDefaultFolderRef(record.DefaultFolderRef);
+
+    SetCurrentFolder(m_Preferences.DefaultFolderRef);
+
+    SetMoveTableSelectionDown(record.MoveTableSelectionDown);
+    m_Preferences.FooterOptions = record.FooterOptions;
+    SetTIModel(record.TIModel);
+    SetTIPortName(record.TIPortName);
+    SetTILinkType(record.TILinkType);
+    SetTIScanForExperiments(record.TIScanForExperiments);
+
+    if (save)
+        WritePreferences(record);
+    if (notify) {
+        SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+        OfferMessageToManagers(GQZMsg::kApplicationPreferencesChanged, nullptr);
+        if (GPage* page = GetCurrentPage())
+            page->Invalidate();
+    }
+}
+
+GApplicationPreferences GApplicationBrain::ReadPreferences(const GApplicationPreferences& start) const
+{
+    return ReadAllPreferences(start);
+}
+
+void GApplicationBrain::WritePreferences(const GApplicationPreferences& record) const
+{
+    WriteAllPreferences(&record);
+}
+
+void GApplicationBrain::DoPreferencesDialog()
+{
+    GApplicationPreferences record = GetPreferences();
+    if (!RunPreferencesDialog(&record))
+        return;
+    ApplyPreferences(record, true, true);
+    WritePreferences(record);
+}
+
+// The limit lives with the undo stacks, which drop the oldest steps when it is lowered.
+int32_t GApplicationBrain::GetUndoLevels() const { return GetUndoLevel(); }
+
+void GApplicationBrain::SetUndoLevels(int32_t n) { SetUndoLevel(n); }
+
+int GApplicationBrain::GetDefaultFontSize(bool large) const
+{
+    return large && GetLargeText() ? kLargeFontSize : kNormalFontSize;
+}
+
+int GApplicationBrain::GetTextScalePercent() const
+{
+    if (!GetLargeText())
+        return 100;
+    return static_cast<int>(static_cast<double>(kLargeFontSize) * 100.0 / kNormalFontSize);
+}
+
+int GApplicationBrain::GetGraphLineWidth() const { return GetThickGraphLines() ? 3 : 1; }
+
+void WriteTipPreferences()
+{
+    const GApplicationBrain* brain = GetApplicationBrain();
+    if (!AssertCheck(brain != nullptr, kSourceName, __LINE__))
+        return;
+    OSWritePreference(GPreferenceSection::kApplication, GetPreferenceKeyName(GPreferenceKey::kTipToShow),
+                      std::to_string(brain->GetTipToShow()));
+    OSWritePreference(GPreferenceSection::kApplication, GetPreferenceKeyName(GPreferenceKey::kShowTipsAtStartup),
+                      brain->GetShowTipsAtStartup() ? "1" : "0");
+}

@@ -1,0 +1,6 @@
+#include "GSource/Core/GBuildDate.h"
+
+std::string GetBuildDateString()
+{
+    return std::string(__DATE__) + " " + __TIME__;
+}

@@ -1,0 +1,64 @@
+#include "GSource/Core/GClipboardText.h"
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "Platform/Clipboard.h"
+#include "Platform/MessageBoxes.h"
+
+namespace {
+
+constexpr int kClipboardErrorString = 20379; // "Clipboard Error"
+constexpr int kErrorCaptionString = 20353;   // "Error"
+
+bool ReachClipboard()
+{
+    if (Platform::GetClipboard().IsAvailable())
+        return true;
+    MessageBoxOK(kClipboardErrorString);
+    return false;
+}
+
+void ShowRefusal(const std::string& reason)
+{
+    Platform::MessageBoxRequest request;
+    request.text = reason;
+    request.caption = LoadResourceString(kErrorCaptionString);
+    request.icon = Platform::MessageBoxIcon::Information;
+    Platform::GetMessageBoxes().Show(request);
+}
+
+} // namespace
+
+bool IsClipboardTextAvailable()
+{
+    Platform::Clipboard& clipboard = Platform::GetClipboard();
+    return clipboard.IsAvailable() && clipboard.HasFormat(Platform::kClipboardTextFormat);
+}
+
+bool CopyTextToClipboard(const std::string& text, bool emptyFirst)
+{
+    if (!ReachClipboard())
+        return false;
+    std::string reason;
+    const auto mode = emptyFirst ? Platform::ClipboardPut::ReplaceContents : Platform::ClipboardPut::AddToContents;
+    if (!Platform::GetClipboard().Put({{Platform::kClipboardTextFormat, text}}, mode, &reason)) {
+        // The copy did not happen, so the caller must not go on as if it had.
+        ShowRefusal(reason);
+        return false;
+    }
+    return true;
+}
+
+bool GetTextFromClipboard(std::string* out)
+{
+    if (!AssertCheck(out != nullptr, "GSource/GClipboardText", __LINE__))
+        return false;
+    if (!ReachClipboard())
+        return false;
+    const std::optional<std::string> text = Platform::GetClipboard().Get(Platform::kClipboardTextFormat);
+    if (!text)
+        return false;
+    *out = text->substr(0, text->find('\0'));
+    return true;
+}

@@ -1,0 +1,60 @@
+// The file choosers of GFileRef.
+#include "GSource/Core/GFileRef.h"
+
+#include "GSource/Core/GResourceStrings.h"
+#include "Platform/FileDialogs.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr int kDocumentExtensionString = 20400; // "qz3"
+constexpr int kDocumentFilterString = 20401;    // "Tabulix 3.0 Files (*.qz3)|..."
+constexpr int kTextExtensionString = 20404;     // "txt"
+constexpr int kTextFilterString = 20405;        // "Text Files (*.txt)|..."
+
+constexpr std::size_t kMaxInitialFileName = 255;
+constexpr std::size_t kMaxFolderPath = 511;
+
+// The process's current folder, when it can be read and is of a sensible length.
+std::string CurrentFolder()
+{
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    return !error && folder.size() <= kMaxFolderPath ? folder : std::string();
+}
+
+} // namespace
+
+bool GFileRef::ChooseFileToOpen(GFileRef& ref, const std::string& initialFileName)
+{
+    Platform::FileDialogOptions options;
+    options.defaultExtension = LoadResourceString(kDocumentExtensionString);
+    options.filter = LoadResourceString(kDocumentFilterString);
+    options.fileName = initialFileName.substr(0, kMaxInitialFileName);
+    options.folder = CurrentFolder();
+    options.showReadOnlyBox = true;
+    const Platform::FileDialogChoice choice = Platform::GetFileDialogs().ChooseFileToOpen(options);
+    if (!choice.accepted)
+        return false;
+    ref.AssignPath(choice.path);
+    ref.SetReadOnlyChoice(choice.readOnly);
+    ref.SetOpenReadOnly(choice.readOnly);
+    return true;
+}
+
+bool GFileRef::ChooseFileToSave(GFileRef& ref, bool text)
+{
+    Platform::FileDialogOptions options;
+    options.defaultExtension = LoadResourceString(text ? kTextExtensionString : kDocumentExtensionString);
+    options.filter = LoadResourceString(text ? kTextFilterString : kDocumentFilterString);
+    const std::string proposed = GetDefaultSaveFileName(text);
+    options.fileName = proposed.substr(0, proposed.rfind('.'));
+    options.confirmOverwrite = true;
+    const Platform::FileDialogChoice choice = Platform::GetFileDialogs().ChooseFileToSave(options);
+    if (!choice.accepted)
+        return false;
+    ref.AssignPath(choice.path);
+    return true;
+}

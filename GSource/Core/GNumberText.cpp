@@ -1,0 +1,350 @@
+#include "GSource/Core/GNumberText.h"
+
+#include "GSource/Core/GResourceStrings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// String-table entry shown for a value that is not finite (it is empty).
+constexpr int kNonFiniteNumberText = 20187;
+
+// printf's default precision, used for a precision of 0 in the significant-figures form and
+// for a negative precision everywhere, as a "*" precision below zero is ignored.
+constexpr int kDefaultPrecision = 6;
+
+// No double has more than 1074 digits after the point or 767 significant digits, so beyond
+// this count the C conversions only add zeros; the cap keeps absurd requests from allocating.
+constexpr int kLongestPrecision = 1100;
+
+std::string& DisplayDecimalPoint()
+{
+    static std::string point = ".";
+    return point;
+}
+
+int UsablePrecision(int precision)
+{
+    if (precision < 0)
+        return kDefaultPrecision;
+    return std::min(precision, kLongestPrecision);
+}
+
+// Writes "E", the exponent's sign and at least three digits, as the renderings of the stored
+// documents and of the display always have.
+std::string WithLongExponent(std::string text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string::npos)
+        return text;
+    text[e] = 'E';
+    std::size_t digits = e + 1;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-'))
+        ++digits;
+    const std::size_t count = text.size() - digits;
+    if (count < 3)
+        text.insert(digits, 3 - count, '0');
+    return text;
+}
+
+// The C library's %.*f, %.*E or %.*G rendering with "." as the point, whatever the locale.
+std::string Render(double value, std::chars_format form, int precision)
+{
+    // Fixed notation needs room for up to 309 digits before the point.
+    std::string buffer(static_cast<std::size_t>(precision) + 400, '\0');
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
+    buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
+    return WithLongExponent(buffer);
+}
+
+std::string NonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    return value < 0 ? "-inf" : "inf";
+}
+
+std::string SignificantFiguresWithPoint(double value, int digits)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    const int precision = digits == 0 ? kDefaultPrecision : UsablePrecision(digits);
+    std::string text = Render(value, std::chars_format::general, precision);
+
+    const std::size_t exponent = text.find('E');
+    const std::size_t mantissaEnd = exponent == std::string::npos ? text.size() : exponent;
+    const std::size_t firstFigure = text.find_first_of("123456789");
+    if (firstFigure == std::string::npos || firstFigure >= mantissaEnd)
+        return text;
+
+    int shown = 0;
+    for (std::size_t i = firstFigure; i < mantissaEnd; ++i) {
+        if (text[i] != '-' && text[i] != '.')
+            ++shown;
+    }
+    // A precision of 0 renders six figures but asks for no filling.
+    const int wanted = std::min(digits, kLongestPrecision);
+    if (shown >= wanted)
+        return text;
+
+    // General notation drops trailing zeros; put them back, with a point when there is none.
+    std::string filler;
+    if (text.find('.') == std::string::npos)
+        filler = ".";
+    filler.append(static_cast<std::size_t>(wanted - shown), '0');
+    text.insert(mantissaEnd, filler);
+    return text;
+}
+
+std::string DecimalPlacesWithPoint(double value, int digits)
+{
+    const int places = UsablePrecision(digits);
+    const std::string fixed = Render(value, std::chars_format::fixed, places);
+    const std::string scientific = digits == 0
+        ? Render(value, std::chars_format::general, kDefaultPrecision)
+        : Render(value, std::chars_format::scientific, places);
+    // The fixed form wins ties.
+    if (!fixed.empty() && fixed.size() <= scientific.size())
+        return fixed;
+    return scientific;
+}
+
+// Every rendering is made with "."; the display form swaps in the display decimal point.
+std::string NumberWithPoint(double value, int digits, int format)
+{
+    if (!std::isfinite(value))
+        return LoadResourceString(kNonFiniteNumberText);
+    switch (format) {
+    case kNumberFormatGeneral:
+        return Render(value, std::chars_format::general, 12);
+    case kNumberFormatDecimalPlaces:
+        return DecimalPlacesWithPoint(value, digits);
+    case kNumberFormatSignificantFigures:
+        return SignificantFiguresWithPoint(value, digits);
+    default:
+        return std::string();
+    }
+}
+
+std::string WithDisplayPoint(std::string text)
+{
+    const std::string& point = DisplayDecimalPoint();
+    if (point == ".")
+        return text;
+    const std::size_t at = text.find('.');
+    if (at != std::string::npos)
+        text.replace(at, 1, point);
+    return text;
+}
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::size_t SkipSpace(const std::string& text, std::size_t at)
+{
+    while (at < text.size() && IsCSpace(text[at]))
+        ++at;
+    return at;
+}
+
+std::size_t SkipDigits(const std::string& text, std::size_t at)
+{
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at;
+}
+
+// The decimal exponent of the leading figure of a number that from_chars found out of range:
+// above 0 it overflowed, otherwise it underflowed.
+long long LeadingExponent(const std::string& mantissa, long long exponent)
+{
+    const std::size_t point = mantissa.find('.');
+    const std::size_t pointAt = point == std::string::npos ? mantissa.size() : point;
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return std::numeric_limits<long long>::min();
+    const long long position = first < pointAt ? static_cast<long long>(pointAt - first - 1)
+                                               : -static_cast<long long>(first - pointAt);
+    return position + exponent;
+}
+
+// Strict decimal reading of the longest number at the start of the text: optional sign,
+// digits with at most one ".", an optional exponent. Nothing else counts as a number.
+bool ReadDecimal(const std::string& text, double* value)
+{
+    std::size_t at = SkipSpace(text, 0);
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    const std::size_t mantissaStart = at;
+    at = SkipDigits(text, at);
+    std::size_t digitCount = at - mantissaStart;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = at + 1;
+        at = SkipDigits(text, fraction);
+        digitCount += at - fraction;
+    }
+    if (digitCount == 0)
+        return false;
+    const std::string mantissa = text.substr(mantissaStart, at - mantissaStart);
+
+    long long exponent = 0;
+    std::size_t end = at;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t e = at + 1;
+        bool negativeExponent = false;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
+            negativeExponent = text[e] == '-';
+            ++e;
+        }
+        const std::size_t exponentEnd = SkipDigits(text, e);
+        if (exponentEnd > e) {
+            for (std::size_t i = e; i < exponentEnd && exponent < 100000; ++i)
+                exponent = exponent * 10 + (text[i] - '0');
+            if (negativeExponent)
+                exponent = -exponent;
+            end = exponentEnd;
+        }
+    }
+
+    std::string number = (negative ? "-" : "") + text.substr(mantissaStart, end - mantissaStart);
+    double parsed = 0.0;
+    const auto result =
+        std::from_chars(number.data(), number.data() + number.size(), parsed,
+                        std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool overflow = LeadingExponent(mantissa, exponent) > 0;
+        parsed = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+        if (negative)
+            parsed = -parsed;
+    } else if (result.ec != std::errc()) {
+        return false;
+    }
+    *value = parsed;
+    return true;
+}
+
+} // namespace
+
+void SetDisplayDecimalPoint(const std::string& point)
+{
+    DisplayDecimalPoint() = point.empty() ? std::string(".") : point;
+}
+
+const std::string& GetDisplayDecimalPoint()
+{
+    return DisplayDecimalPoint();
+}
+
+std::string NumberToText(double value, int digits, int format)
+{
+    return WithDisplayPoint(NumberWithPoint(value, digits, format));
+}
+
+std::string NumberToDocumentText(double value, int digits, int format)
+{
+    return NumberWithPoint(value, digits, format);
+}
+
+std::string FormatSignificantFigures(double value, int digits)
+{
+    return WithDisplayPoint(SignificantFiguresWithPoint(value, digits));
+}
+
+int NumberFormatFromFlag(bool decimalPlaces)
+{
+    return decimalPlaces ? kNumberFormatDecimalPlaces : kNumberFormatSignificantFigures;
+}
+
+std::string IntToString(int value)
+{
+    return std::to_string(value);
+}
+
+bool ParseDouble(const std::string& text, double* out)
+{
+    double value = 0.0;
+    const bool read = ReadDecimal(text, &value);
+    value = read ? ClampDoubleMagnitude(value) : std::numeric_limits<double>::quiet_NaN();
+    if (out != nullptr)
+        *out = value;
+    return read;
+}
+
+double TextToDouble(std::string text)
+{
+    double value = 0.0;
+    ParseDouble(text, &value);
+    return value;
+}
+
+bool ParseLong(const std::string& text, long* out)
+{
+    std::size_t at = SkipSpace(text, 0);
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    const std::size_t end = SkipDigits(text, at);
+    long value = 0;
+    const bool read = end > at;
+    if (read) {
+        const std::string number = (negative ? "-" : "") + text.substr(at, end - at);
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        // Too many digits saturate, as the C library's conversions do.
+        if (result.ec == std::errc::result_out_of_range)
+            value = negative ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
+    }
+    if (out != nullptr)
+        *out = value;
+    return read;
+}
+
+long TextToLong(std::string text, int base)
+{
+    if (!ParseLong(text, nullptr))
+        return 0;
+    return std::strtol(text.c_str(), nullptr, base);
+}
+
+int LeadingIntegerClamped(const std::string& text)
+{
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+bool IsAllDigits(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+double ClampDoubleMagnitude(double value)
+{
+    constexpr double kLargest = 1e25;
+    constexpr double kSmallest = 1e-26;
+    if (value > kLargest)
+        return kLargest;
+    if (value < -kLargest)
+        return -kLargest;
+    if (std::isnan(value) || std::fabs(value) < kSmallest)
+        return 0.0;
+    return value;
+}

@@ -1,0 +1,481 @@
+// GStdObject: identifiers, type codes, construction, copy, clone and snapshot operations, the
+// base message handler, the object-factory senders, renumbering and the debug trace. The child
+// operations are in GStdObjectChildren.cpp, listeners and broadcasting in
+// GStdObjectListeners.cpp, the document-stream elements in GStdObjectStream.cpp.
+#include "GSource/Core/GStdObject.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "GSource/Core/GAllocateStdObjectRequest.h"
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GPtrFromIDQuery.h"
+
+namespace {
+const char* const kSourceName = "GSource/GStdObject";
+
+// The identifier counter (from 100, never lowered) and the temporary-identifier counter of
+// snapshot copies (from 0, counting down). Both live for the whole run.
+uint32_t g_nIDCounter = GFixedObjectID::kFirstCounterID;
+int32_t g_nTemporaryIDCounter = 0;
+
+// The messages that kCanHandleMessage answers with yes.
+bool IsAdvertisedBaseMessage(int32_t message)
+{
+    switch (message) {
+    case GCoreMsg::kOSInitialize:
+    case GCoreMsg::kSetTag:
+    case GCoreMsg::kSetWriteOn:
+    case GCoreMsg::kGetPtrFromID:
+    case GCoreMsg::kAddListener:
+    case GCoreMsg::kRemoveListener:
+    case GCoreMsg::kRemoveNullListeners:
+    case GCoreMsg::kEnableBroadcasting:
+    case GCoreMsg::kDisableBroadcasting:
+    case GCoreMsg::kDebugTrace:
+    case GTempMsg::kBroadcastDelayedChange:
+    case GTempMsg::kChangeOldIDToNewID:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+// ---- Construction ----
+
+GStdObject::GStdObject()
+{
+    --g_nTemporaryIDCounter;
+    SetID(g_nTemporaryIDCounter, true);
+}
+
+GStdObject::GStdObject(int32_t type, GStdObject* parent)
+{
+    AssertCheck(parent != nullptr || type == GObjectTypeCode::kAppBrain ||
+                    type == GObjectTypeCode::kDDKBrain,
+                kSourceName, __LINE__);
+    m_nType = type;
+    SetID(GetIDForType(type), true);
+    m_pParent = parent;
+    // Broadcasting stays off until the object's class raises the counter to 1.
+    m_nBroadcastingCounter = 1;
+    --m_nBroadcastingCounter;
+    m_bReceivesBroadcasts = true;
+}
+
+GStdObject::GStdObject(GStdObject* source)
+{
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return;
+    // The uniqueness check of SetID needs the kind of object being built.
+    m_nType = source->m_nType;
+    SetID(GetIDForType(source->m_nType), true);
+    m_Listeners = source->m_Listeners;
+    m_bReceivesBroadcasts = source->m_bReceivesBroadcasts;
+    m_nBroadcastingCounter = source->m_nBroadcastingCounter - 1;
+    GStdObject::CopyFrom(source);
+}
+
+GStdObject::~GStdObject()
+{
+    DeleteAllChildren();
+    DropAsyncMessagesAbout(this);
+}
+
+// ---- Copy, clone and snapshot ----
+
+void GStdObject::CopyFrom(GStdObject* source)
+{
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return;
+    m_nType = source->m_nType;
+    m_bCloneAllData = source->m_bCloneAllData;
+    if (m_pParent == nullptr)
+        m_pParent = source->m_pParent;
+    m_Listeners = source->m_Listeners;
+    m_bReceivesBroadcasts = true;
+}
+
+void GStdObject::CopyOptionsFrom(GStdObject* source) { CopyFrom(source); }
+
+GStdObject* GStdObject::Clone()
+{
+    return CloneAs<GStdObject>();
+}
+
+void GStdObject::CopyInto(GStdObject* target)
+{
+    if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
+        return;
+    target->m_nType = m_nType;
+    target->m_pParent = nullptr;
+    target->SetID(m_nID, false);
+    target->m_Listeners = m_Listeners;
+    target->DecrementBroadcastingCounter();
+}
+
+int32_t GStdObject::CopyDataFrom(GStdObject* snapshot)
+{
+    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
+        return 0;
+    m_nType = snapshot->m_nType;
+    SetID(snapshot->m_nID, false);
+    m_Listeners = snapshot->m_Listeners;
+    return 0;
+}
+
+// ---- Default virtual operations ----
+
+std::string GStdObject::GetClassName() { return "GStdObject"; }
+
+bool GStdObject::AcceptsListenerCopy(int32_t) { return false; }
+
+int32_t GStdObject::MessageByID(int32_t, int32_t message, void* data)
+{
+    return Message(message, data);
+}
+
+bool GStdObject::IsEnabledForMessage(int32_t) { return false; }
+
+bool GStdObject::IsDataSetOrColumn() { return false; }
+
+bool GStdObject::CanAcceptDrop(int32_t, int32_t, int32_t) { return false; }
+
+bool GStdObject::Drop(int32_t, void*, int32_t, int32_t) { return false; }
+
+bool GStdObject::PasteData(int32_t, void*) { return false; }
+
+int32_t GStdObject::GetDropCursor(int32_t, int32_t, bool canDrop) { return canDrop ? 11 : 17; }
+
+bool GStdObject::IsCloneable() { return false; }
+
+bool GStdObject::IsOSInitialized() { return false; }
+
+bool GStdObject::OSInitialize() { return true; }
+
+bool GStdObject::IsUndoSnapshot() { return false; }
+
+void GStdObject::PrepareForRead() {}
+
+// ---- The base message handler ----
+
+int32_t GStdObject::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GCoreMsg::kOSInitialize:
+        if (!IsOSInitialized())
+            OSInitialize();
+        return 0;
+    case GCoreMsg::kDeleteTaggedChildren:
+        DeleteTaggedChildren();
+        return 0;
+    case GCoreMsg::kSetTag:  // data: bool
+        if (AssertCheck(data != nullptr, kSourceName, __LINE__))
+            m_bTagged = *static_cast<bool*>(data);
+        return 0;
+    case GCoreMsg::kSetWriteOn:  // data: bool
+        if (AssertCheck(data != nullptr, kSourceName, __LINE__))
+            m_bWriteOn = *static_cast<bool*>(data);
+        return 0;
+    case GCoreMsg::kSetCloneAllData:  // data: bool
+        if (AssertCheck(data != nullptr, kSourceName, __LINE__))
+            m_bCloneAllData = *static_cast<bool*>(data);
+        return 0;
+    case GCoreMsg::kIsEnabledForMessage:  // data: int32 message
+        return data != nullptr && IsEnabledForMessage(*static_cast<int32_t*>(data))
+                   ? GMessageResult::kYes
+                   : GMessageResult::kNo;
+    case GCoreMsg::kCanHandleMessage:  // data: int32 message
+        if (!AssertCheck(data != nullptr, kSourceName, __LINE__))
+            return GMessageResult::kNo;
+        return IsAdvertisedBaseMessage(*static_cast<int32_t*>(data)) ? GMessageResult::kYes
+                                                                     : GMessageResult::kNo;
+    case GCoreMsg::kGetPtrFromID:  // data: GPtrFromIDQuery
+        if (AssertCheck(data != nullptr, kSourceName, __LINE__)) {
+            auto* query = static_cast<GPtrFromIDQuery*>(data);
+            if (query->m_nID == m_nID)
+                query->m_pResult = this;
+        }
+        return 0;
+    case GCoreMsg::kDeleteChildObject:  // data: int32 identifier
+        if (data == nullptr)
+            return -1;
+        return DeleteChild(*static_cast<int32_t*>(data)) ? 1 : 0;
+    case GCoreMsg::kGetUntaggedObjects:  // data: GStdObjectList
+        if (data != nullptr && !m_bTagged)
+            static_cast<GStdObjectList*>(data)->push_back(this);
+        return 0;
+    case GCoreMsg::kGetTaggedObjects:  // data: GStdObjectList
+        if (data != nullptr && m_bTagged)
+            static_cast<GStdObjectList*>(data)->push_back(this);
+        return 0;
+    case GCoreMsg::kAddListener:  // data: int32 identifier
+        if (data != nullptr)
+            AddListener(*static_cast<int32_t*>(data));
+        return 0;
+    case GCoreMsg::kRemoveListener:  // data: int32 identifier
+        if (data != nullptr)
+            RemoveListener(*static_cast<int32_t*>(data));
+        return 0;
+    case GCoreMsg::kRemoveNullListeners:
+        RemoveNullListeners();
+        return 0;
+    case GCoreMsg::kEnableBroadcasting:
+        IncrementBroadcastingCounter();
+        return 0;
+    case GCoreMsg::kDisableBroadcasting:
+        DecrementBroadcastingCounter();
+        return 0;
+    case GCoreMsg::kSetBroadcastingEnabled:
+        m_nBroadcastingCounter = 1;
+        return 0;
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        return 0;
+    case GTempMsg::kBroadcastDelayedChange:
+        if (m_bTagged) {
+            m_nBroadcastingCounter = 1;
+            Broadcast(GTempMsg::kObjectChanged, this);
+            m_bTagged = false;
+        }
+        return 0;
+    case GTempMsg::kChangeOldIDToNewID:  // data: GIDRemapPair
+        if (AssertCheck(data != nullptr, kSourceName, __LINE__)) {
+            const auto* pair = static_cast<GIDRemapPair*>(data);
+            for (int32_t& listener : m_Listeners) {
+                // Identifier 0 names no object, so nothing follows it.
+                if (pair->m_nOldID != 0 && listener == pair->m_nOldID)
+                    listener = pair->m_nNewID;
+            }
+        }
+        return 0;
+    case GTempMsg::kAddNewIDIfOldID:  // data: GIDRemapPair
+        if (data != nullptr) {
+            const auto* pair = static_cast<GIDRemapPair*>(data);
+            if (AcceptsListenerCopy(pair->m_nOldID) && HasListener(pair->m_nOldID) &&
+                GetDocumentObjectPtr(pair->m_nOldID) != nullptr)
+                AddListener(pair->m_nNewID);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- Identifiers ----
+
+int32_t GStdObject::GetParentID() const { return m_pParent != nullptr ? m_pParent->m_nID : 0; }
+
+void GStdObject::SetID(int32_t id, bool unique)
+{
+    if (unique && !IsSingletonType(m_nType)) {
+        GStdObject* holder = GetObjectPtrFromID(id);
+        // An object re-reading its own identifier does not collide with itself. A new
+        // identifier given earlier in this read is taken as well, although its object may not
+        // be in the tree yet.
+        const bool taken = (holder != nullptr && holder != this) ||
+                           (id != m_nID && IsNewIDOfRenumbering(id));
+        if (taken) {
+            m_nID = GetIDForType(m_nType);
+            IDRemapPairs().push_back(GIDRemapPair{id, m_nID});
+            return;
+        }
+    }
+    m_nID = id;
+}
+
+int32_t GStdObject::GetIDForType(int32_t type)
+{
+    switch (type) {
+    case GObjectTypeCode::kAppBrain:
+    case GObjectTypeCode::kDDKBrain:
+        return GFixedObjectID::kBrain;
+    case GObjectTypeCode::kDocument:
+        return GFixedObjectID::kDocument;
+    case GObjectTypeCode::kDataWorld:
+        return GFixedObjectID::kDataWorld;
+    case GObjectTypeCode::kMainWindow:
+        return GFixedObjectID::kMainWindow;
+    case GObjectTypeCode::kDataBrowser:
+        return GFixedObjectID::kDataBrowser;
+    case GObjectTypeCode::kMathEngine:
+        return GFixedObjectID::kMathEngine;
+    case GObjectTypeCode::kSourceServer:
+        return GFixedObjectID::kSourceServer;
+    default:
+        return static_cast<int32_t>(g_nIDCounter++);
+    }
+}
+
+void GStdObject::NoteUsedID(int32_t id)
+{
+    if (static_cast<uint32_t>(id) > g_nIDCounter)
+        g_nIDCounter = static_cast<uint32_t>(id);
+}
+
+int32_t GStdObject::PeekNextCounterID() { return static_cast<int32_t>(g_nIDCounter); }
+
+std::string GStdObject::GetTypeName(int32_t type)
+{
+    static const std::map<int32_t, std::string> names = {
+        {GObjectTypeCode::kAppBrain, "AppBrain"},
+        {GObjectTypeCode::kDDKBrain, "DDKBrain"},
+        {GObjectTypeCode::kDocument, "Document"},
+        {GObjectTypeCode::kDataWorld, "DataWorld"},
+        {GObjectTypeCode::kMainWindow, "MainWindow"},
+        {GObjectTypeCode::kDataBrowser, "DataBrowser"},
+        {GObjectTypeCode::kMathEngine, "MathEngine"},
+        {GObjectTypeCode::kSourceServer, "SourceServer"},
+        {GObjectTypeCode::kDataSource, "DataSource"},
+        {GObjectTypeCode::kCalcColumnSource, "Calculated Column"},
+        {GObjectTypeCode::kDataSet, "DataSet"},
+        {GObjectTypeCode::kFunctionModel, "FunctionModel"},
+        {GObjectTypeCode::kDataColumn, "DataColumn"},
+        {GObjectTypeCode::kPage, "Page"},
+        {GObjectTypeCode::kPageGraphCartesian, "PageGraphCartesian"},
+        {GObjectTypeCode::kPageGraphFFT, "PageGraphFFT"},
+        {GObjectTypeCode::kPageGraphHistogram, "PageGraphHistogram"},
+        {GObjectTypeCode::kPageGroup, "PageGroup"},
+        {GObjectTypeCode::kPageHelperLegend, "PageHelperLegend"},
+        {GObjectTypeCode::kPageHelperDataIntegral, "PageHelperDataIntegral"},
+        {GObjectTypeCode::kPageHelperDataCurveFit, "PageHelperDataCurveFit"},
+        {GObjectTypeCode::kPageHelperDataStatistics, "PageHelperDataStatistics"},
+        {GObjectTypeCode::kPageHelperPointsTangent, "PageHelperPointsTangent"},
+        {GObjectTypeCode::kPageOval, "PageOval"},
+        {GObjectTypeCode::kPageRectangle, "PageRectangle"},
+        {GObjectTypeCode::kPageStaticText, "PageStaticText"},
+        {GObjectTypeCode::kPageTable, "PageTable"},
+        {GObjectTypeCode::kPageText, "PageText"},
+    };
+    const auto found = names.find(type);
+    return found != names.end() ? found->second : "Undefined type name!";
+}
+
+// ---- Object-factory senders ----
+
+namespace {
+GStdObject* SendAllocationRequest(int32_t mode, int32_t type, void* given, bool initialize)
+{
+    GAllocateStdObjectRequest request;
+    request.m_nMode = mode;
+    request.m_nType = type;
+    request.m_pGiven = given;
+    const int32_t answer = SendMessageToBrain(GCoreMsg::kAllocateStdObject, &request);
+    if (initialize && answer != -1 && request.m_pResult != nullptr)
+        request.m_pResult->Message(GCoreMsg::kOSInitialize, nullptr);
+    return request.m_pResult;
+}
+}  // namespace
+
+GStdObject* GStdObject::AllocateObjectOfType(int32_t type)
+{
+    return SendAllocationRequest(GAllocateStdObjectRequest::kNewOfType, type, nullptr, false);
+}
+
+GStdObject* GStdObject::AllocateCloneOf(GStdObject* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    return SendAllocationRequest(GAllocateStdObjectRequest::kCopyOfObject, object->GetType(),
+                                 object, true);
+}
+
+GStdObject* GStdObject::AllocateObject(int32_t type, void* creationData)
+{
+    return SendAllocationRequest(GAllocateStdObjectRequest::kFromCreationData, type,
+                                 creationData, true);
+}
+
+// ---- Renumbering after a paste or a load ----
+
+std::vector<GIDRemapPair>& GStdObject::IDRemapPairs()
+{
+    static std::vector<GIDRemapPair> pairs;
+    return pairs;
+}
+
+const std::vector<GIDRemapPair>& GStdObject::GetIDRemapPairs() { return IDRemapPairs(); }
+
+bool GStdObject::IsNewIDOfRenumbering(int32_t id)
+{
+    const std::vector<GIDRemapPair>& pairs = IDRemapPairs();
+    return std::any_of(pairs.begin(), pairs.end(),
+                       [id](const GIDRemapPair& pair) { return pair.m_nNewID == id; });
+}
+
+void GStdObject::ClearIDRemapping()
+{
+    IDRemapPairs().clear();
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    if (brain != nullptr) {
+        // Every object that exists before the read is tagged; objects the read makes are not.
+        bool tag = true;
+        brain->Message(GCoreMsg::kSetTag, &tag);
+    }
+}
+
+void GStdObject::ApplyIDRemapping()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    if (brain == nullptr) {
+        IDRemapPairs().clear();
+        return;
+    }
+    // Copied, since the messages below may build objects that record pairs of their own.
+    const std::vector<GIDRemapPair> pairs = IDRemapPairs();
+    // A pair's old identifier can be the new identifier of an earlier pair (an object read
+    // later held the number that an earlier one was given). Rewriting the newest pairs first
+    // keeps such references from following both pairs: a new identifier comes from the counter,
+    // which stands above every identifier read before it, so no later pair's new identifier is
+    // an earlier pair's old one. The two messages reach disjoint parts of the tree (objects
+    // made by the read, objects that existed before), so each is sent in its own pass.
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        GIDRemapPair sent = *pair;
+        brain->SendToUntaggedSubtree(GTempMsg::kChangeOldIDToNewID, &sent);
+    }
+    for (GIDRemapPair pair : pairs)
+        brain->SendToTaggedSubtree(GTempMsg::kAddNewIDIfOldID, &pair);
+    bool untag = false;
+    brain->Message(GCoreMsg::kSetTag, &untag);
+    brain->Message(GTempMsg::kSetBroadcasters, nullptr);
+    brain->Message(GCoreMsg::kRemoveNullListeners, nullptr);
+    brain->Message(GCoreMsg::kValidateDocument, nullptr);
+    IDRemapPairs().clear();
+}
+
+// ---- Debug trace ----
+
+std::string GStdObject::BuildDebugTraceText()
+{
+    std::ostringstream text;
+    text << GetTypeName(m_nType) << " ID: " << m_nID << "\n";
+    text << "    Broadcast Enabled: " << m_nBroadcastingCounter << " Tagged "
+         << (m_bTagged ? 1 : 0) << " WriteOn " << (m_bWriteOn ? 1 : 0) << "\n";
+    if (!m_Listeners.empty()) {
+        text << " Broadcasting to:";
+        for (int32_t listener : m_Listeners) {
+            GStdObject* object = GetObjectPtrFromID(listener);
+            if (object != nullptr)
+                text << GetTypeName(object->GetType()) << "(" << listener << ") ";
+            else
+                text << "NULL object (" << listener << ") ";
+        }
+    }
+    text << "\n";
+    if (m_bTagged)
+        text << "    Tagged 1\n";
+    if (m_pParent != nullptr)
+        text << "    Parent " << GetTypeName(m_pParent->GetType()) << " ("
+             << m_pParent->GetID() << ")\n";
+    return text.str();
+}
+
+void GStdObject::DebugTrace() { WriteDebugTrace(BuildDebugTraceText(), nullptr, -1); }

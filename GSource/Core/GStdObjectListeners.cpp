@@ -1,0 +1,136 @@
+// GStdObject: the listener list, the broadcasting counter and the broadcast with its guard
+// against circular broadcasts.
+#include <algorithm>
+#include <string>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GStdObject.h"
+
+namespace {
+const char* const kSourceName = "GSource/GStdObject";
+// Deeper nesting is only reported.
+constexpr std::size_t kReportedBroadcastDepth = 100;
+
+std::vector<GBroadcastRecord>& BroadcastStack()
+{
+    static std::vector<GBroadcastRecord> stack;
+    return stack;
+}
+
+// Keeps one delivery on the stack for its duration, also when the listener throws.
+class BroadcastStackEntry {
+public:
+    explicit BroadcastStackEntry(const GBroadcastRecord& record)
+    {
+        BroadcastStack().push_back(record);
+    }
+    ~BroadcastStackEntry() { BroadcastStack().pop_back(); }
+    BroadcastStackEntry(const BroadcastStackEntry&) = delete;
+    BroadcastStackEntry& operator=(const BroadcastStackEntry&) = delete;
+};
+}  // namespace
+
+const std::vector<GBroadcastRecord>& GStdObject::GetBroadcastStack() { return BroadcastStack(); }
+
+// ---- Listener list ----
+
+void GStdObject::AddListener(int32_t id)
+{
+    if (!HasListener(id))
+        m_Listeners.push_back(id);
+}
+
+void GStdObject::RemoveListener(int32_t id) { m_Listeners.remove(id); }
+
+bool GStdObject::HasListener(int32_t id) const
+{
+    return std::find(m_Listeners.begin(), m_Listeners.end(), id) != m_Listeners.end();
+}
+
+void GStdObject::RemoveNullListeners()
+{
+    m_Listeners.remove_if([](int32_t id) { return GetObjectPtrFromID(id) == nullptr; });
+}
+
+std::vector<int32_t> GStdObject::GetListenerIDVector() const
+{
+    return std::vector<int32_t>(m_Listeners.begin(), m_Listeners.end());
+}
+
+int32_t GStdObject::GetListenerIDOfType(int32_t type) const
+{
+    const GIDList ids = GetListenerIDsOfType(type);
+    return ids.empty() ? 0 : ids.front();
+}
+
+GIDList GStdObject::GetListenerIDsOfType(int32_t type) const
+{
+    return GetListenerIDsOfTypes(std::vector<int32_t>{type});
+}
+
+std::vector<int32_t> GStdObject::GetListenerIDVectorOfType(int32_t type) const
+{
+    const GIDList ids = GetListenerIDsOfType(type);
+    return std::vector<int32_t>(ids.begin(), ids.end());
+}
+
+GIDList GStdObject::GetListenerIDsOfTypes(const std::vector<int32_t>& types) const
+{
+    GIDList result;
+    for (int32_t id : m_Listeners) {
+        const GStdObject* listener = GetObjectPtrFromID(id);
+        if (listener == nullptr)
+            continue;
+        // Type codes are compared exactly here: 0 matches nothing.
+        for (int32_t type : types) {
+            if (listener->GetType() == type)
+                result.push_back(id);
+        }
+    }
+    return result;
+}
+
+std::vector<int32_t> GStdObject::GetListenerIDVectorOfTypes(const std::vector<int32_t>& types) const
+{
+    const GIDList ids = GetListenerIDsOfTypes(types);
+    return std::vector<int32_t>(ids.begin(), ids.end());
+}
+
+// ---- Broadcasting ----
+
+void GStdObject::Broadcast(int32_t message, void* data)
+{
+    if (IsUndoSnapshot() || m_nBroadcastingCounter != 1 || IsAppDestroyed())
+        return;
+    const std::vector<GBroadcastRecord>& stack = BroadcastStack();
+    if (stack.size() > kReportedBroadcastDepth)
+        WriteDebugTrace("Broadcast depth reached 100!", kSourceName, __LINE__);
+    const GBroadcastRecord record{m_nID, message, data};
+    if (std::find(stack.begin(), stack.end(), record) != stack.end()) {
+        WriteDebugTrace("Circular broadcasting ID: " + std::to_string(m_nID) +
+                            " Message: " + GetMessageName(message) +
+                            " Size: " + std::to_string(stack.size()),
+                        kSourceName, __LINE__);
+        return;
+    }
+    // Listeners added or removed during the broadcast do not change this delivery.
+    const GIDList listeners = m_Listeners;
+    for (int32_t id : listeners) {
+        GStdObject* listener = GetObjectPtrFromID(id);
+        if (listener == nullptr || !listener->ReceivesBroadcasts())
+            continue;
+        BroadcastStackEntry entry(record);
+        listener->Message(message, data);
+    }
+}
+
+void GStdObject::BeginOptionsChange() { DecrementBroadcastingCounter(); }
+
+void GStdObject::EndOptionsChange()
+{
+    IncrementBroadcastingCounter();
+    Broadcast(GTempMsg::kObjectOptionsChanged, this);
+}

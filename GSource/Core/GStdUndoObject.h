@@ -1,0 +1,60 @@
+// GStdUndoObject: the base of every model object that takes part in undo: a base object with
+// an undo part. By default it saves and restores itself whole: its records hold snapshot
+// copies made by Clone and are restored by CopyDataFrom.
+#pragma once
+
+#include "GSource/Core/GStdObject.h"
+#include "GSource/Core/GUndo.h"
+
+class GStdUndoObject : public GStdObject, public GUndo {
+public:
+    // Undo state 1: an unfilled snapshot copy.
+    GStdUndoObject();
+    // Undo state 1.
+    explicit GStdUndoObject(GStdObject* source);
+    // Undo state 0: a live object.
+    GStdUndoObject(int32_t type, GStdObject* parent);
+    // A live object (state 0 or 2) announces its deletion (GTempMsg::kObjectDeleted, with a
+    // pointer to its identifier) before its children go.
+    ~GStdUndoObject() override;
+
+    // ---- Base-object operations ----
+    void CopyFrom(GStdObject* source) override;
+    GStdObject* Clone() override;
+    // The base copy; the target becomes a snapshot (state 4, or 5 for an object in state 2)
+    // and takes copies of this object's undo and redo lists.
+    void CopyInto(GStdObject* target) override;
+    // The base restore; then the snapshot's undo and redo lists are taken over.
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    int32_t Message(int32_t message, void* data) override;
+    void DebugTrace() override;
+    bool IsCloneable() override;
+    bool IsUndoSnapshot() override;
+
+    // Tells the listeners, through the queue, that the object was restored.
+    virtual void PostRestoredFromUndo();
+    // Frees this class's record data: a kind-1 record's snapshot object.
+    GUndoObject::Deleter GetUndoDataDeleter() override;
+
+    // ---- Undo part ----
+    int32_t GetUndoKind(int32_t message) override;
+    GUndoObject MakeUndoRecord(int32_t kind) override;
+    void RestoreUndoRecord(GUndoObject record) override;
+    GUndoObject MakeRedoRecord(GUndoObject source) override;
+
+    // Puts a fresh snapshot of the present state, of the newest undo record's kind, on the
+    // redo list (when redo is enabled).
+    void RecordSimpleRedo();
+
+    // The deleter of this class: deletes a kind-1 record's snapshot.
+    static void DeleteUndoData(GUndoObject* record);
+
+protected:
+    // What a container does with a message it does not handle itself: undo and redo stay with
+    // this object; anything else goes to the base handling and, when that does not answer it,
+    // on to the children.
+    int32_t ContainerMessage(int32_t message, void* data);
+    // Clone for this object's own undo or redo record: the snapshot carries no undo or redo
+    // lists. (Clones that stand for children in a container's snapshot keep theirs.)
+    GStdObject* CloneForUndoRecord();
+};

@@ -1,0 +1,180 @@
+#include "GSource/Core/GTextUtilities.h"
+
+#include "GSource/Core/GResourceStrings.h"
+
+#include <array>
+#include <istream>
+
+namespace {
+
+// String-table entry of the separator between a data set's name and an object's name (":").
+constexpr int kQualifiedNameSeparator = 20212;
+
+void AppendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves undefined map to the
+// control character of the same value, as Windows itself converts them.
+constexpr std::array<char32_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t Windows1252ToCode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kWindows1252High[byte - 0x80];
+    return byte;
+}
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence at `at` (overlong forms, surrogates and values above
+// U+10FFFF excluded), or 0 when the byte there does not start one.
+std::size_t Utf8SequenceLength(const std::string& bytes, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size())
+        return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(byte(at + i)))
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+std::string ReplaceAll(std::string text, std::string find, std::string replacement)
+{
+    if (text.empty() || find.empty())
+        return text;
+    // Built afresh rather than replaced in place, so long texts with many matches stay linear.
+    // Searching the original after each match is the same as searching after the inserted
+    // replacement: inserted text is never searched again.
+    std::string result;
+    result.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, from)) {
+        result.append(text, from, at - from);
+        result += replacement;
+        from = at + find.size();
+    }
+    result.append(text, from, std::string::npos);
+    return result;
+}
+
+const std::vector<std::string>& GetSpecialCharacters()
+{
+    // Degree U+00B0, micro U+00B5, plus-minus U+00B1.
+    static const std::vector<std::string> characters = {"\xC2\xB0", "\xC2\xB5", "\xC2\xB1"};
+    return characters;
+}
+
+const std::vector<std::string>& GetSpecialCharacterEntities()
+{
+    static const std::vector<std::string> entities = {"&#176;", "&#181;", "&#177;"};
+    return entities;
+}
+
+std::string EncodeSpecialCharacters(std::string text)
+{
+    const auto& characters = GetSpecialCharacters();
+    const auto& entities = GetSpecialCharacterEntities();
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        text = ReplaceAll(text, characters[i], entities[i]);
+    return text;
+}
+
+std::string DecodeSpecialCharacters(std::string text)
+{
+    const auto& characters = GetSpecialCharacters();
+    const auto& entities = GetSpecialCharacterEntities();
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        text = ReplaceAll(text, entities[i], characters[i]);
+    return text;
+}
+
+bool HasIllegalNameCharacter(std::string name)
+{
+    const std::string separator = LoadResourceString(kQualifiedNameSeparator);
+    // An empty separator would be found in every name.
+    if (!separator.empty() && name.find(separator) != std::string::npos)
+        return true;
+    return name.find('"') != std::string::npos;
+}
+
+std::string NormalizeLineEndings(std::string text)
+{
+    text = ReplaceAll(text, "\r\n", "\r");
+    text = ReplaceAll(text, "\r", "\r\n");
+    text = ReplaceAll(text, "\n", "\r\n");
+    return ReplaceAll(text, "\r\r", "\r");
+}
+
+bool ReadTextLine(std::istream& stream, std::string& line)
+{
+    if (!std::getline(stream, line))
+        return false;
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+    return true;
+}
+
+std::string ToValidUtf8(const std::string& bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t length = Utf8SequenceLength(bytes, at);
+        if (length > 0) {
+            text.append(bytes, at, length);
+            at += length;
+        } else {
+            AppendUtf8(text, Windows1252ToCode(static_cast<unsigned char>(bytes[at])));
+            ++at;
+        }
+    }
+    return text;
+}

@@ -1,0 +1,136 @@
+#include "GSource/Core/GUndo.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <new>
+
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
+
+namespace {
+
+// Out of memory while recording: the brain frees its reserve so that the dialog can run, the
+// user chooses, both histories are purged with undo and redo switched off, the exception is
+// disposed of and a new reserve is taken. The user's choice is the answer.
+int32_t RecoverFromFailedRecording()
+{
+    SendMessageToBrain(GCoreMsg::kFreeLowMemoryBuffer, nullptr);
+    const int32_t choice = SendMessageToBrain(GUndoMsg::kRecordUndoFailedDialog, nullptr);
+    SendMessageToBrain(GUndoMsg::kPurgeUndo, nullptr);
+    SendMessageToBrain(GUndoMsg::kPurgeRedo, nullptr);
+    auto* caught = new std::exception_ptr(std::current_exception());
+    if (SendMessageToBrain(GCoreMsg::kDeleteMemoryExceptionPtr, caught) == -1)
+        delete caught;  // nobody took it over
+    SendMessageToBrain(GCoreMsg::kAllocateLowMemoryBuffer, nullptr);
+    return choice;
+}
+
+}  // namespace
+
+GUndo::GUndo() = default;
+
+GUndo::~GUndo()
+{
+    m_RedoList.clear();
+    m_UndoList.clear();
+}
+
+int32_t GUndo::GetUndoKind(int32_t) { return GUndoObject::kNoData; }
+
+GUndoObject GUndo::MakeUndoRecord(int32_t kind) { return GUndoObject(kind); }
+
+void GUndo::Undo()
+{
+    if (m_UndoList.empty())
+        return;
+    GUndoObject record = m_UndoList.front();
+    record.SetDeleter(GetUndoDataDeleter());
+    m_UndoList.pop_front();
+    RestoreKeepingHistory(record);
+}
+
+void GUndo::Redo()
+{
+    if (m_RedoList.empty())
+        return;
+    GUndoObject record = m_RedoList.front();
+    m_RedoList.pop_front();
+    RestoreKeepingHistory(record);
+}
+
+void GUndo::RestoreKeepingHistory(const GUndoObject& record)
+{
+    // Restoring a whole-object snapshot also takes over the lists the snapshot carried; the
+    // history as it stands now is what remains.
+    const GUndoList undoList = m_UndoList;
+    const GUndoList redoList = m_RedoList;
+    RestoreUndoRecord(record);
+    m_UndoList = undoList;
+    m_RedoList = redoList;
+}
+
+int32_t GUndo::RecordUndo(int32_t message)
+{
+    return RecordUndoOrRedo(true, GetUndoKind(message), nullptr);
+}
+
+int32_t GUndo::RecordRedo(GUndoObject source) { return RecordUndoOrRedo(false, 0, &source); }
+
+GUndoObject GUndo::MakeRedoRecord(GUndoObject source) { return MakeUndoRecord(source.GetKind()); }
+
+void GUndo::PrepareForRedo()
+{
+    if (!m_RedoList.empty())
+        RecordUndoOrRedo(true, m_RedoList.front().GetKind(), nullptr);
+}
+
+int32_t GUndo::RecordUndoOrRedo(bool undo, int32_t kind, const GUndoObject* source)
+{
+    if ((undo && GetUndoLevel() < 1) || (!undo && !IsGlobalRedoEnabled()))
+        return 1;
+    try {
+        GUndoObject record = undo ? MakeUndoRecord(kind) : MakeRedoRecord(*source);
+        record.SetDeleter(GetUndoDataDeleter());
+        GUndoList& list = undo ? m_UndoList : m_RedoList;
+        list.push_front(record);
+        // The global stacks hold at most the limit's number of steps, so an object never needs
+        // more records than that plus the one for the step being recorded; older ones would
+        // only use memory until the history is purged.
+        const auto kept = static_cast<std::size_t>(std::max(GetUndoLevel(), 0)) + 1;
+        while (list.size() > kept)
+            list.pop_back();
+        return 1;
+    } catch (const std::bad_alloc&) {
+        return RecoverFromFailedRecording();
+    }
+}
+
+void GUndo::RemoveOldestUndo()
+{
+    if (!m_UndoList.empty())
+        m_UndoList.pop_back();
+}
+
+void GUndo::RemoveNewestUndo()
+{
+    if (!m_UndoList.empty())
+        m_UndoList.pop_front();
+}
+
+void GUndo::ClearUndoList()
+{
+    while (!m_UndoList.empty())
+        m_UndoList.pop_front();
+}
+
+void GUndo::ClearRedoList()
+{
+    while (!m_RedoList.empty())
+        m_RedoList.pop_front();
+}
+
+int32_t GUndo::GetUndoCount() { return static_cast<int32_t>(m_UndoList.size()); }
+
+void GUndo::SetUndoState(int32_t state) { m_nUndoState = state; }

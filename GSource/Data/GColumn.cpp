@@ -1,0 +1,378 @@
+// GColumn: construction, copies and snapshots, undo records, the message handler, the
+// information line and the debug trace.
+#include "GSource/Data/GColumn.h"
+
+#include <ostream>
+#include <string>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Data/GColumnDataWorld.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GColumn";
+constexpr int kNoUnitsString = 20223;        // ""
+constexpr int kReadOnlyString = 20552;       // "read-only"
+constexpr int kCalcColumnSourceType = 18;
+
+// Undo record kinds of a column.
+constexpr int kUndoWholeColumn = 1;
+constexpr int kUndoName = 6;
+constexpr int kUndoUnits = 8;
+constexpr int kUndoAttributes = 9;
+
+} // namespace
+
+// ---- Construction ----
+
+GColumn::GColumn()
+{
+    InitDefaults();
+}
+
+GColumn::GColumn(GStdObject* source) : GData(source)
+{
+    InitDefaults();
+    GColumn::CopyFrom(source);
+}
+
+GColumn::GColumn(int type, GStdObject* parent) : GData(type, parent)
+{
+    InitDefaults();
+}
+
+GColumn::~GColumn()
+{
+    ClearUndoList();
+    ClearRedoList();
+    DeleteAllChildren();
+}
+
+void GColumn::InitDefaults()
+{
+    m_bProtected = false;
+    m_bTreatAsText = false;
+    m_nPPStyle = 0;
+    m_nPPInterval = 1;
+    SetColor(GRGBColor{});
+    SetPrecisionDecimal(false);
+    SetPrecision(1);
+    m_bUseErrorCalculations = false;
+    m_bErrorFixed = false;
+    m_bErrorConstant = false;
+    m_ErrorValue = 0.0;
+    m_nErrorColumnID = 0;
+    m_bAddToGraphBase = false;
+
+    SetDialogData(GetDefaultDialogData());
+    // A new column takes the definition and options of the newest column of the data world.
+    if (GStdObject* world = GColumnDataWorld::GetDataWorld()) {
+        if (GColumn* newest = GColumnDataWorld::GetColumn(world->GetMaxIDOfType(GetType())))
+            SetDialogData(newest->GetDialogData());
+    }
+    m_Cells.clear();
+    AppendEmptyCell();
+    m_bAddToGraphBase = false;
+    m_bProtected = false;
+    m_Units = LoadResourceString(kNoUnitsString);
+    IncrementBroadcastingCounter();
+}
+
+// ---- Copies ----
+
+void GColumn::CopyFrom(GStdObject* source)
+{
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return;
+    GData::CopyFrom(source);
+    const auto* column = dynamic_cast<GColumn*>(source);
+    if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
+        return;
+    GColumn::CopyOptionsFrom(source);
+    m_Cells = column->m_Cells;
+}
+
+void GColumn::CopyOptionsFrom(GStdObject* source)
+{
+    GData::CopyFrom(source);
+    const auto* column = dynamic_cast<GColumn*>(source);
+    if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
+        return;
+    m_Units = column->m_Units;
+    m_bProtected = column->m_bProtected;
+    m_bTreatAsText = column->m_bTreatAsText;
+    m_nPPStyle = column->m_nPPStyle;
+    m_nPPInterval = column->m_nPPInterval;
+    m_bUseErrorCalculations = column->m_bUseErrorCalculations;
+    m_bErrorFixed = column->m_bErrorFixed;
+    m_bErrorConstant = column->m_bErrorConstant;
+    m_ErrorValue = column->m_ErrorValue;
+    SetErrorColumnID(column->m_nErrorColumnID);
+    m_bAddToGraphBase = column->m_bAddToGraphBase;
+}
+
+GStdObject* GColumn::Clone()
+{
+    return CloneAs<GColumn>();
+}
+
+void GColumn::CopyInto(GStdObject* target)
+{
+    GStdUndoObject::CopyInto(target);
+    if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
+        return;
+    if (GetCloneAllData())
+        target->CopyFrom(this);
+    else
+        target->CopyOptionsFrom(this);
+    // The copy above hands a parentless target this column's parent and makes it receive
+    // broadcasts. A snapshot lives outside the tree, often longer than that parent: it keeps
+    // neither.
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
+}
+
+int32_t GColumn::CopyDataFrom(GStdObject* snapshot)
+{
+    if (AssertCheck(snapshot != nullptr, kSourceName, __LINE__)) {
+        if (snapshot->GetCloneAllData())
+            GColumn::CopyFrom(snapshot);
+        else
+            GColumn::CopyOptionsFrom(snapshot);
+        SetCloneAllData(true);
+        if (m_Cells.empty())
+            AppendEmptyCell();
+    }
+    return GData::CopyDataFrom(snapshot);
+}
+
+bool GColumn::AcceptsListenerCopy(int32_t listenerID)
+{
+    const GStdObject* listener = GetObjectPtrFromID(listenerID);
+    if (listener == nullptr)
+        return true;
+    return listener->GetType() != GObjectTypeCode::kPageGraphFFT &&
+           listener->GetType() != GObjectTypeCode::kPageGraphHistogram;
+}
+
+// ---- Undo ----
+
+int32_t GColumn::GetUndoKind(int32_t message)
+{
+    switch (message) {
+    case GDataMsg::kColumnAttributesChanged:
+        return kUndoAttributes;
+    case GDataMsg::kDataBrowserEditColumnName:
+        return kUndoName;
+    case GDataMsg::kDataBrowserEditColumnUnits:
+        return kUndoUnits;
+    default:
+        return kUndoWholeColumn;
+    }
+}
+
+GUndoObject GColumn::MakeUndoRecord(int32_t kind)
+{
+    if (kind == kUndoName) {
+        GUndoObject record(kUndoName);
+        record.SetData(new std::string(GetName()));
+        return record;
+    }
+    if (kind == kUndoUnits) {
+        GUndoObject record(kUndoUnits);
+        record.SetData(new std::string(m_Units));
+        return record;
+    }
+    GUndoObject record(kUndoWholeColumn);
+    record.SetData(CloneForUndoRecord());
+    return record;
+}
+
+void GColumn::RestoreUndoRecord(GUndoObject record)
+{
+    if (void* data = record.GetData()) {
+        if (record.GetKind() == kUndoName)
+            SetName(*static_cast<std::string*>(data), true);
+        else if (record.GetKind() == kUndoUnits)
+            SetUnits(*static_cast<std::string*>(data));
+        else
+            CopyDataFrom(static_cast<GStdObject*>(data));
+    }
+    PostRestoredFromUndo();
+}
+
+GUndoObject::Deleter GColumn::GetUndoDataDeleter()
+{
+    return &GColumn::DeleteUndoData;
+}
+
+void GColumn::DeleteUndoData(GUndoObject* record)
+{
+    if (record == nullptr || record->GetData() == nullptr)
+        return;
+    switch (record->GetKind()) {
+    case kUndoWholeColumn:
+    case kUndoAttributes:
+        delete static_cast<GStdObject*>(record->GetData());
+        break;
+    case kUndoName:
+    case kUndoUnits:
+        delete static_cast<std::string*>(record->GetData());
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Messages ----
+
+int32_t GColumn::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GCoreMsg::kObjectRestoredFromUndo:
+    case GDataMsg::kDataObjectChanged:
+    case GDataMsg::kDataObjectChangedData:
+    case GTempMsg::kObjectChanged:
+        // data: the changed object
+        RelayChangeNotice(message, data);
+        return 0;
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        return 0;
+    case GDataMsg::kGetDataObjectName:
+    case GDataMsg::kGetColumnName:
+        // data: std::string*, receives the long name
+        if (!AssertCheck(data != nullptr, kSourceName, __LINE__))
+            return -1;
+        *static_cast<std::string*>(data) = GetName();
+        return 1;
+    case GDataMsg::kAddValueCell:
+        // data: double*
+        if (data == nullptr)
+            return -1;
+        AppendValue(*static_cast<double*>(data), 1);
+        return 0;
+    case GDataMsg::kAddTextCell:
+        // data: std::string*
+        if (data == nullptr)
+            return -1;
+        AppendText(*static_cast<std::string*>(data), 1);
+        return 0;
+    case GDataMsg::kSetColumnUnits:
+        // data: std::string*
+        if (data == nullptr)
+            return -1;
+        SetUnits(*static_cast<std::string*>(data));
+        return 0;
+    case GDataMsg::kDeleteAllCells:
+        DeleteAllCells();
+        return 0;
+    case GDataMsg::kSetPrecisionFromNumberString:
+        // data: std::string*, a number as the importer read it
+        if (!AssertCheck(data != nullptr, kSourceName, __LINE__))
+            return -1;
+        SetPrecisionFromNumberString(*static_cast<std::string*>(data));
+        return 0;
+    case GDataMsg::kGetDataObjectUnits:
+        // data: std::string*, receives the units
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = m_Units;
+        return 0;
+    case GDataMsg::kMakeReadOnly:
+        m_bProtected = true;
+        return 0;
+    case GDataMsg::kMakeWritable:
+        m_bProtected = false;
+        return 0;
+    case GDataMsg::kClearTreatAsText:
+        m_bTreatAsText = false;
+        return 0;
+    case GDataMsg::kAddToGraphBase:
+        // data: bool*
+        if (data != nullptr)
+            m_bAddToGraphBase = *static_cast<bool*>(data);
+        return 0;
+    case GDataMsg::kSetDisplayOptions:
+        // data: GColumnOptions*
+        if (data == nullptr)
+            return -1;
+        if (SetOptions(*static_cast<GColumnOptions*>(data)))
+            Broadcast(GDataMsg::kColumnAttributesChanged, this);
+        return 0;
+    case GDataMsg::kDataExists:
+        return GetCellCount() > 1 || (GetCellCount() == 1 && m_Cells[0].GetStatus() != kCellEmpty)
+                   ? 2
+                   : 0;
+    case GTempMsg::kWriteToXMBLStream:
+        // data: std::ostream*
+        if (data != nullptr)
+            WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
+    case GTempMsg::kObjectDeleted:
+        // data: int32_t*, the identifier of the deleted object
+        if (data != nullptr)
+            OnObjectDeleted(*static_cast<int32_t*>(data));
+        return 0;
+    case GTempMsg::kChangeOldIDToNewID: {
+        // data: GIDRemapPair*; the error column follows a renumbering like the data source
+        const int32_t answer = GData::Message(message, data);
+        if (data != nullptr) {
+            const auto* pair = static_cast<GIDRemapPair*>(data);
+            if (m_nErrorColumnID != 0 && m_nErrorColumnID == pair->m_nOldID) {
+                // The link made while reading went to the object that held the old number.
+                if (auto* former = dynamic_cast<GColumn*>(GetDataObjectPtr(pair->m_nOldID)))
+                    former->RemoveListener(GetID());
+                m_nErrorColumnID = pair->m_nNewID;
+            }
+        }
+        return answer;
+    }
+    default:
+        return GData::Message(message, data);
+    }
+}
+
+void GColumn::RelayChangeNotice(int32_t message, void* data)
+{
+    if (data != this)
+        Broadcast(message, this);
+}
+
+void GColumn::OnObjectDeleted(int id)
+{
+    if (id == m_nErrorColumnID)
+        SetErrorColumnID(0);
+}
+
+// ---- Information line and trace ----
+
+std::string GColumn::GetInfoString()
+{
+    if (HasDataSource() && IsDataSourceOfType(kCalcColumnSourceType)) {
+        std::string expression;
+        SendMessageToObjectRef(GetDataSourceType(), GetDataSourceID(),
+                               GSourceMsg::kGetCalcColumnExpression, &expression);
+        return expression;
+    }
+    if (m_bProtected)
+        return LoadResourceString(kReadOnlyString);
+    return "---";
+}
+
+void GColumn::DebugTrace()
+{
+    GData::DebugTrace();
+    std::string text = "    Num Cells: " + std::to_string(GetCellCount()) +
+                       " Num Valid Cells: " + std::to_string(CountValidCells()) + "\n";
+    text += std::string("    Locked: ") + (m_bProtected ? "1" : "0") +
+            " TreatAsText: " + (m_bTreatAsText ? "1" : "0") + "\n";
+    if (HasDataSource())
+        text += "    DataSourceID " + std::to_string(GetDataSourceID()) + "\n";
+    WriteDebugTrace(text);
+}

@@ -1,0 +1,200 @@
+// The data column: a named series of cells inside a data set, typed in by hand, generated,
+// imported or filled by a data source. Tables edit it, graphs plot it, the data world sorts,
+// exports and copies it. Every change of cells ends with a notice to the column's listeners,
+// sent with the column itself as data.
+//
+// The operations that change cells take no undo record themselves: callers record undo first.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "GSource/Data/GCell.h"
+#include "GSource/Data/GColumnOptions.h"
+#include "GSource/Data/GData.h"
+#include "GSource/Data/GManualColumnDialogData.h"
+
+class GColumn : public GData {
+public:
+    GColumn();
+    explicit GColumn(GStdObject* source);
+    GColumn(int type, GStdObject* parent);
+    ~GColumn() override;
+
+    // Copies. The clone-all-data flag decides whether a copy takes the cells.
+    void CopyFrom(GStdObject* source) override;
+    void CopyOptionsFrom(GStdObject* source) override;
+    GStdObject* Clone() override;
+    void CopyInto(GStdObject* target) override;
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+
+    bool AcceptsListenerCopy(int32_t listenerID) override;
+    int32_t Message(int32_t message, void* data) override;
+    void DebugTrace() override;
+    bool IsDataSetOrColumn() override { return true; }
+    bool IsCloneable() override { return true; }
+    void WriteToXMBL(std::ostream& out) override;
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
+    GUndoObject::Deleter GetUndoDataDeleter() override;
+    std::string GetInfoString() override;
+
+    int32_t GetUndoKind(int32_t message) override;
+    GUndoObject MakeUndoRecord(int32_t kind) override;
+    void RestoreUndoRecord(GUndoObject record) override;
+
+    // ---- Cell storage (rows count from 0; writers grow the column with empty cells) ----
+    int GetCellCount() const { return static_cast<int>(m_Cells.size()); }
+    int AppendEmptyCell();
+    int AppendEmptyCells(int n);
+    int AppendCells(const GCell& cell, int n);
+    int AppendValue(double value, int n);
+    int AppendValues(const std::vector<double>& values);
+    int AppendText(const std::string& text, int n);
+    void SetCellAt(int row, const GCell& cell);
+    void SetValueAt(int row, double value);
+    void SetTextAt(int row, std::string text);
+    bool SetValue(int row, double value);
+    bool SetNthValidValue(int n, double value);
+    bool SetNthValidValues(int first, const std::vector<double>& values);
+    bool SetValues(int firstRow, const std::vector<double>& values);
+    void SetCellFromText(int row, const std::string& text);
+    void SetCellStatus(int row, int status);
+    void DeleteAllCells() { m_Cells.clear(); }
+    void DeleteCells(int first, int last);
+    void ClearCells(int first, int last);
+    void StrikeThroughCells(int first, int last, bool strike);
+    void ReorderCells(const std::vector<int>& order);
+    std::vector<GCell> GetCells() const { return m_Cells; }
+    void SetCells(std::vector<GCell> cells) { m_Cells = std::move(cells); }
+    void ClearCachedTexts();
+
+    // Puts first..last in order inside the column (last -1: to the end); false when the range
+    // holds no cell of the column.
+    bool ClampRange(int& first, int& last) const;
+
+    // ---- Reading cells ----
+    int GetCellStatus(int row) const;
+    bool IsValidNumber(int row) const;
+    bool GetValue(int row, double* out) const;
+    double GetValueAt(int row) const;
+    bool GetNthValidValue(int n, double* out) const;
+    int GetRowOfNthValidCell(int n) const;
+    int GetValidIndexBeforeRow(int row) const;
+    bool IsValidText(int row) const;
+    bool GetValidText(int row, std::string* out) const;
+    bool GetNthValidText(int n, std::string* out) const;
+    std::string GetCellText(int row) const;
+    std::string GetNumberText(int row, bool fullPrecision) const;
+    bool GetValidCellText(int row, std::string* out, bool fullPrecision) const;
+    std::string GetCellDisplayText(int row);
+    std::string GetCellString(int row, bool fullPrecision) const;
+    int CountValidCells() const;
+    int CountNonEmptyValidCells() const;
+    int CountValuesInRange(double low, double high) const;
+    int GetUsedCellCount() const;
+    bool GetMinValue(double* out) const;
+    bool GetMaxValue(double* out) const;
+    bool GetValueRange(double range[2], bool withErrorBars) const;
+    std::vector<double> GetValidValues() const;
+    std::vector<double> GetValuesOrNaN() const;
+    std::vector<double> GetValidValuesInRows(int first, int end) const;
+    std::vector<double> GetValidValuesByValidIndex(int first, int last) const;
+    std::vector<std::string> GetUnstruckTexts() const;
+    // The topmost selected row of the data table that is the deep current target; -1 when the
+    // target is no data table or it selects nothing.
+    int GetSelectedTableRow() const;
+
+    // ---- Names, units and flags ----
+    bool HasSameUnits(const GColumn* other) const;
+    std::string GetNameWithUnits() const;
+    std::string GetQualifiedNameWithUnits() const;
+    std::string GetShortNameWithUnits() const;
+    std::string GetUnitsInParentheses() const;
+    void SetUnits(std::string units) { m_Units = std::move(units); }
+    std::string GetUnits() const { return m_Units; }
+    bool IsProtected() const { return m_bProtected; }
+    void SetProtected(bool on) { m_bProtected = on; }
+    bool IsTreatAsText() const { return m_bTreatAsText; }
+    void SetTreatAsText(bool on) { m_bTreatAsText = on; }
+    bool GetAddToGraphBase() const { return m_bAddToGraphBase; }
+    void SetAddToGraphBase(bool on) { m_bAddToGraphBase = on; }
+
+    // ---- Text columns: graphs plot them by row position, 1 for row 0 ----
+    bool IsTextColumn() const;
+    bool HasNumericData() const;
+    int FindRowForAxisText(const std::string& text) const;
+    std::string GetAxisLabelForPosition(double position) const;
+    // Mode 2: the nearest value; 0: the nearest below x; 1: the nearest above x. -1 for none.
+    int FindClosestCell(double x, int mode) const;
+
+    // ---- Display and error-bar options ----
+    GColumnOptions GetOptions() const;
+    bool SetOptions(GColumnOptions options);
+    int GetPointProtectorStyle() const { return m_nPPStyle; }
+    void SetPointProtectorStyle(int style) { m_nPPStyle = style; }
+    int GetPointProtectorInterval() const { return m_nPPInterval; }
+    void SetPointProtectorInterval(int interval) { m_nPPInterval = interval; }
+    bool GetUseErrorCalculations() const { return m_bUseErrorCalculations; }
+    void SetUseErrorCalculations(bool on) { m_bUseErrorCalculations = on; }
+    bool GetErrorFixed() const { return m_bErrorFixed; }
+    void SetErrorFixed(bool on) { m_bErrorFixed = on; }
+    bool GetErrorConstant() const { return m_bErrorConstant; }
+    void SetErrorConstant(bool on) { m_bErrorConstant = on; }
+    double GetErrorValue() const { return m_ErrorValue; }
+    void SetErrorValue(double value) { m_ErrorValue = value; }
+    int GetErrorColumnID() const { return m_nErrorColumnID; }
+    // Also makes this column a listener of that column, so its changes are relayed.
+    void SetErrorColumnID(int id);
+    // After a paste: forgets the error column unless it is one of the objects pasted with it.
+    void DropErrorColumnUnlessAmong(const std::vector<int>& pastedIDs);
+    static bool IsHollowPointStyle(int style);
+    // Half the length of the error bar of a cell; the error column is looked up when not given.
+    double GetErrorAmount(int row, const GColumn* errorColumn) const;
+    void SetPrecisionFromNumberString(const std::string& text);
+
+    // ---- Definition records and generation ----
+    static GManualColumnDialogData GetDefaultDialogData();
+    GManualColumnDialogData GetDialogData() const;
+    void SetDialogData(GManualColumnDialogData record);
+    bool GenerateCells(int kind, double start, double end, double increment, int firstItem,
+                       int count);
+    static int ValidateDialogDefinition(GManualColumnDialogData record);
+
+    static void DeleteUndoData(GUndoObject* record);
+
+private:
+    void InitDefaults();
+    void GrowToRow(int row);
+    void RelayChangeNotice(int32_t message, void* data);
+    void OnObjectDeleted(int id);
+    // Whether the column has a data source that exists now, which computes its cells.
+    bool HasLiveDataSource() const;
+    void ReadCellLines(const std::string& text);
+    std::string CellLine(const GCell& cell) const;
+    void GenerateNumbers(double start, double end, double increment);
+    void GenerateNames(int kind, int firstItem, int count);
+    void GenerateDataWorldNames(bool columnNames);
+
+    std::string m_Units;
+    bool m_bProtected = false;
+    bool m_bTreatAsText = false;
+    std::vector<GCell> m_Cells;
+    int32_t m_nPPStyle = 0;
+    int32_t m_nPPInterval = 1;
+    bool m_bUseErrorCalculations = false;
+    bool m_bErrorFixed = false;
+    bool m_bErrorConstant = false;
+    double m_ErrorValue = 0.0;
+    int32_t m_nErrorColumnID = 0;
+    bool m_bAddToGraphBase = false;
+};
+
+// Run the dialogs on a record; true and the edited record when the user accepted.
+bool RunManualColumnDialog(GManualColumnDialogData* record);
+bool RunColumnOptionsDialog(GColumnOptions* options);
+
+// The first of the objects that is a data object named `name`, or a column whose name with
+// units is `name`; null when there is none. Data sets and the column look-ups share this rule.
+GData* FindDataObjectNamed(const GStdObjectList& objects, const std::string& name);

@@ -1,0 +1,251 @@
+// GColumn: the DataColumn element of the document stream and the line form of the cells.
+//
+// Cell lines: a valid number is written bare in general notation; every other cell is written
+// marked, "Z", status, blank, kind, ":" and then the number or the text. Numbers always use "."
+// as the decimal point, so documents read back the same under any locale. In a text, "&", CR,
+// LF and "<" are written as "&#38;", "&#13;", "&#10;" and "&#60;", so that every text keeps
+// its one line and cannot end the element.
+#include "GSource/Data/GColumn.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <locale>
+#include <sstream>
+
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GNumericUtilities.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GXMBLTag.h"
+
+namespace {
+
+// A double as an output stream writes it by default: up to six significant digits.
+std::string DoubleToStreamText(double value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << value;
+    return out.str();
+}
+
+std::string FlagText(bool flag)
+{
+    return flag ? "1" : "0";
+}
+
+// A bare line: the longest number at its start, read as an input stream reads a double.
+double ReadBareNumber(const std::string& line)
+{
+    std::istringstream in(line);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    if (!(in >> value))
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
+}
+
+// The characters a cell text cannot hold as they are in its line: line breaks would split the
+// cell, "<" could end the element early, and "&" begins the escapes themselves.
+constexpr struct {
+    char character;
+    const char* escape;
+} kTextEscapes[] = {{'&', "&#38;"}, {'\r', "&#13;"}, {'\n', "&#10;"}, {'<', "&#60;"}};
+
+std::string EscapeCellText(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        const auto* found = std::find_if(std::begin(kTextEscapes), std::end(kTextEscapes),
+                                         [c](const auto& escape) { return escape.character == c; });
+        if (found != std::end(kTextEscapes))
+            escaped += found->escape;
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// Undoes EscapeCellText in one pass from the left; any other "&" stays as it is, so texts of
+// older documents read as they were written.
+std::string UnescapeCellText(const std::string& text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto* found = text[at] != '&'
+                                ? std::end(kTextEscapes)
+                                : std::find_if(std::begin(kTextEscapes), std::end(kTextEscapes),
+                                               [&](const auto& escape) {
+                                                   return text.compare(at, std::strlen(escape.escape),
+                                                                       escape.escape) == 0;
+                                               });
+        if (found != std::end(kTextEscapes)) {
+            plain += found->character;
+            at += std::strlen(found->escape);
+        } else {
+            plain += text[at++];
+        }
+    }
+    return plain;
+}
+
+GCell ReadMarkedCell(const std::string& line)
+{
+    std::istringstream in(line);
+    in.imbue(std::locale::classic());
+    char marker = 0;
+    int status = kCellValid;
+    int kind = kCellNumber;
+    int number = 0;
+    // Like the stream reads of old, a field that does not read leaves the value it had.
+    if (in >> marker && in >> number) {
+        status = number;
+        if (in >> number)
+            kind = number;
+    }
+    const std::size_t colon = line.find(':');
+    const std::string valueText = colon == std::string::npos ? line : line.substr(colon + 1);
+    // A damaged line may name any status and kind. Status 4 means "no such cell" to every
+    // reader, and a kind other than number or text is neither, so such cells would be kept but
+    // never shown or counted.
+    if (kind != kCellNumber && kind != kCellText)
+        kind = kCellText;
+    if (status != kCellValid && status != kCellEmpty && status != kCellStruckThrough)
+        status = valueText.empty() ? kCellEmpty : kCellValid;
+    GCell cell;
+    if (kind == kCellNumber)
+        cell.SetValue(TextToDouble(valueText));
+    else
+        cell.SetText(UnescapeCellText(valueText));
+    cell.SetStatus(status);
+    cell.SetKind(kind);
+    return cell;
+}
+
+} // namespace
+
+std::string GColumn::CellLine(const GCell& cell) const
+{
+    const bool number = cell.GetKind() == kCellNumber;
+    // A valid number that is not finite would write an empty line, which reading skips; the
+    // marked form keeps it in its row.
+    if (number && cell.GetStatus() == kCellValid && IsFiniteDouble(cell.GetValue()))
+        return NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
+    std::string line = "Z" + std::to_string(cell.GetStatus()) + " " +
+                       std::to_string(cell.GetKind()) + ":";
+    if (number)
+        line += NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
+    else
+        line += EscapeCellText(cell.GetText());
+    return line;
+}
+
+bool GColumn::HasLiveDataSource() const
+{
+    // A column whose source is gone (pasted without it, or from a damaged file) has nothing to
+    // compute its cells again after reading, so it keeps them in the stream. Histogram and FFT
+    // graphs own their sources, hence the search of the whole tree.
+    return HasDataSource() && GetObjectPtrFromID(GetDataSourceID()) != nullptr;
+}
+
+void GColumn::WriteToXMBL(std::ostream& out)
+{
+    if (!GetWriteOn())
+        return;
+    GFileIO::WriteBeginTag(out, GXMBLTag::kDataColumn, true);
+    GData::WriteToXMBL(out);
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUnits, EncodeSpecialCharacters(m_Units));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnProtected, FlagText(m_bProtected));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnTreatAsText, FlagText(m_bTreatAsText));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnPPStyle, std::to_string(m_nPPStyle));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnDisplayPPInterval, std::to_string(m_nPPInterval));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUseErrorCalculations, FlagText(m_bUseErrorCalculations));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorFixed, FlagText(m_bErrorFixed));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorConstant, FlagText(m_bErrorConstant));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorValue, DoubleToStreamText(m_ErrorValue));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
+
+    GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
+    if (!HasLiveDataSource()) {
+        out << '\n';
+        for (const GCell& cell : m_Cells)
+            out << CellLine(cell) << '\n';
+    }
+    GFileIO::WriteEndTag(out, GXMBLTag::kColumnCells, false);
+    GFileIO::WriteEndTag(out, GXMBLTag::kDataColumn, true);
+}
+
+bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    bool handled = true;
+    switch (tag) {
+    case GXMBLTag::kColumnUnits:
+        SetUnits(DecodeSpecialCharacters(reader.ReadContents()));
+        break;
+    case GXMBLTag::kColumnProtected:
+        m_bProtected = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnTreatAsText:
+        m_bTreatAsText = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnPPStyle:
+        m_nPPStyle = LeafToInt(reader.ReadContents());
+        break;
+    case GXMBLTag::kColumnDisplayPPInterval:
+        m_nPPInterval = LeafToInt(reader.ReadContents());
+        break;
+    case GXMBLTag::kColumnUseErrorCalculations:
+        m_bUseErrorCalculations = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnErrorFixed:
+        m_bErrorFixed = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnErrorConstant:
+        m_bErrorConstant = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kColumnErrorValue:
+        m_ErrorValue = LeafToDouble(reader.ReadContents());
+        break;
+    case GXMBLTag::kColumnErrorColumnID:
+        SetErrorColumnID(LeafToInt(reader.ReadContents()));
+        break;
+    case GXMBLTag::kColumnCells:
+        ReadCellLines(reader.ReadContents());
+        break;
+    default:
+        handled = GData::ReadElement(reader, tag);
+        break;
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}
+
+void GColumn::ReadCellLines(const std::string& text)
+{
+    std::istringstream in(NormalizeLineEndings(text));
+    std::string line;
+    while (ReadTextLine(in, line)) {
+        if (line.empty())
+            continue;
+        if (line.find('Z') != std::string::npos) {
+            m_Cells.push_back(ReadMarkedCell(line));
+            continue;
+        }
+        GCell cell;
+        cell.SetValue(ReadBareNumber(line));
+        // A bare line that is not a finite number is dropped.
+        if (IsFiniteDouble(cell.GetValue()))
+            m_Cells.push_back(cell);
+    }
+    // Filled columns are computed again by their source once the document is in.
+    PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);
+}

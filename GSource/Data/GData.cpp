@@ -1,0 +1,275 @@
+#include "GSource/Data/GData.h"
+
+#include <algorithm>
+#include <locale>
+#include <ostream>
+#include <sstream>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Data/GDataSource.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GXMBLTag.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GData";
+constexpr int kQualifiedNameSeparator = 20212; // ":"
+constexpr int kCalcColumnSourceType = 18;
+
+} // namespace
+
+GData::GData()
+{
+    Initialize();
+}
+
+GData::GData(GStdObject* source) : GStdUndoObject(source)
+{
+    Initialize();
+    GData::CopyFrom(source);
+}
+
+GData::GData(int type, GStdObject* parent) : GStdUndoObject(type, parent)
+{
+    Initialize();
+}
+
+GData::~GData() = default;
+
+void GData::Initialize()
+{
+    m_Color = GRGBColor{}; // named colour 46, black
+    m_bPrecisionDecimal = true;
+    m_nPrecision = 2;
+    m_SourceInfo = GDataSourceInfo{};
+}
+
+void GData::CopyFrom(GStdObject* source)
+{
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return;
+    GStdUndoObject::CopyFrom(source);
+    const auto* data = dynamic_cast<GData*>(source);
+    if (!AssertCheck(data != nullptr, kSourceName, __LINE__))
+        return;
+    SetName(data->m_Name, true);
+    m_ShortName = data->m_ShortName;
+    m_Color = data->m_Color;
+    m_bPrecisionDecimal = data->m_bPrecisionDecimal;
+    m_nPrecision = data->m_nPrecision;
+    m_SourceInfo = data->m_SourceInfo;
+}
+
+int32_t GData::CopyDataFrom(GStdObject* snapshot)
+{
+    SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr);
+    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
+    Broadcast(GDataMsg::kDataObjectChanged, this);
+    return answer;
+}
+
+int32_t GData::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        return 0;
+    case GDataMsg::kChangeDataObjectName:
+        // data: std::string*, the new name
+        if (data == nullptr)
+            return -1;
+        SetName(*static_cast<std::string*>(data), true);
+        return 0;
+    case GDataMsg::kSetDataSource: {
+        // data: GObjectRef*, {source type, source ID}
+        if (data == nullptr)
+            return -1;
+        const auto* ref = static_cast<GObjectRef*>(data);
+        m_SourceInfo.m_nSourceType = ref->m_nType;
+        m_SourceInfo.m_nSourceID = ref->m_nID;
+        return 0;
+    }
+    case GDataMsg::kSetDataSourceInfo:
+        // data: GDataSourceInfo*
+        if (data == nullptr)
+            return -1;
+        m_SourceInfo = *static_cast<GDataSourceInfo*>(data);
+        return 0;
+    case GDataMsg::kSetDataShortName:
+        // data: std::string*
+        if (data == nullptr)
+            return -1;
+        m_ShortName = *static_cast<std::string*>(data);
+        return 0;
+    case GDataMsg::kGetDataObjectInfoString:
+        // data: std::string*, receives the information line
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = GetInfoString();
+        return 0;
+    case GTempMsg::kAboutToBeDeleted: {
+        int32_t id = GetID();
+        Broadcast(GTempMsg::kObjectDeleted, &id);
+        return 0;
+    }
+    case GTempMsg::kChangeOldIDToNewID:
+        // data: GIDRemapPair*
+        GStdUndoObject::Message(message, data);
+        if (data != nullptr)
+            ChangeOldIDToNewID(*static_cast<GIDRemapPair*>(data));
+        return 0;
+    default:
+        return GStdUndoObject::Message(message, data);
+    }
+}
+
+void GData::DebugTrace()
+{
+    GStdUndoObject::DebugTrace();
+    WriteDebugTrace("    " + m_Name + "\n");
+}
+
+std::string GData::GetInfoString()
+{
+    return std::string();
+}
+
+void GData::SetName(std::string name, bool notify)
+{
+    if (!AssertCheck(!name.empty(), kSourceName, __LINE__))
+        return;
+    const bool changed = name != m_Name;
+    m_Name = std::move(name);
+    if (notify && changed)
+        Broadcast(GDataMsg::kObjectNameChanged, this);
+}
+
+std::string GData::GetQualifiedName() const
+{
+    if (GetParent() == nullptr || GetParent()->GetType() != GObjectTypeCode::kDataSet)
+        return m_Name;
+    return GetDataSetName() + LoadResourceString(kQualifiedNameSeparator) + m_Name;
+}
+
+std::string GData::GetDataSetName() const
+{
+    std::string name;
+    if (GetParent() != nullptr && GetParent()->GetType() == GObjectTypeCode::kDataSet)
+        GetParent()->Message(GDataMsg::kGetDataSetName, &name);
+    return name;
+}
+
+GObjectRef GData::GetDataSourceTypeAndID() const
+{
+    return GObjectRef{m_SourceInfo.m_nSourceType, m_SourceInfo.m_nSourceID};
+}
+
+GDataSource* GData::GetDataSource() const
+{
+    if (!HasDataSource())
+        return nullptr;
+    return dynamic_cast<GDataSource*>(GetSourceObjectPtr(m_SourceInfo.m_nSourceID));
+}
+
+void GData::ChangeOldIDToNewID(const GIDRemapPair& pair)
+{
+    // Source 0 means "typed in by hand", never an object that was renumbered.
+    if (pair.m_nOldID != 0 && m_SourceInfo.m_nSourceID == pair.m_nOldID)
+        m_SourceInfo.m_nSourceID = pair.m_nNewID;
+}
+
+std::vector<int> GData::GetAllInputIDs() const
+{
+    std::vector<int> path{GetID()};
+    return CollectInputIDs(&path);
+}
+
+std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
+{
+    std::vector<int> inputs;
+    if (!HasDataSource() || m_SourceInfo.m_nSourceType != kCalcColumnSourceType)
+        return inputs;
+    AssertCheck(GetObjectPtrFromID(2) != nullptr, kSourceName, __LINE__);
+    SendMessageToObjectRef(m_SourceInfo.m_nSourceType, m_SourceInfo.m_nSourceID,
+                           GSourceMsg::kGetAllInputIDs, &inputs);
+    const std::vector<int> direct = inputs;
+    for (int id : direct) {
+        // The checks of calculated columns keep dependencies acyclic, but a damaged document
+        // or fragment need not: an input already being expanded is listed, not expanded again.
+        if (std::find(path->begin(), path->end(), id) != path->end())
+            continue;
+        if (const auto* input = dynamic_cast<const GData*>(GetDataObjectPtr(id))) {
+            path->push_back(id);
+            const std::vector<int> deeper = input->CollectInputIDs(path);
+            path->pop_back();
+            inputs.insert(inputs.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return inputs;
+}
+
+void GData::WriteToXMBL(std::ostream& out)
+{
+    GStdUndoObject::WriteToXMBL(out);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectName, EncodeSpecialCharacters(m_Name));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectShortName, EncodeSpecialCharacters(m_ShortName));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectColor, ColorToString(m_Color));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectDataSource, std::to_string(m_SourceInfo.m_nSourceID));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecisionDecimal, m_bPrecisionDecimal ? "1" : "0");
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecision, std::to_string(m_nPrecision));
+}
+
+bool GData::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    bool handled = true;
+    switch (tag) {
+    case GXMBLTag::kDataObjectName: {
+        std::string name = DecodeSpecialCharacters(reader.ReadContents());
+        if (!name.empty())
+            SetName(std::move(name), true);
+        break;
+    }
+    case GXMBLTag::kDataObjectColor:
+        m_Color = StringToColor(reader.ReadContents());
+        break;
+    case GXMBLTag::kDataObjectDataSource:
+        m_SourceInfo.m_nSourceID = static_cast<int32_t>(TextToLong(reader.ReadContents(), 0));
+        break;
+    case GXMBLTag::kDataObjectShortName:
+        m_ShortName = DecodeSpecialCharacters(reader.ReadContents());
+        break;
+    case GXMBLTag::kDataObjectPrecisionDecimal:
+        m_bPrecisionDecimal = LeafToInt(reader.ReadContents()) == 1;
+        break;
+    case GXMBLTag::kDataObjectPrecision:
+        m_nPrecision = LeafToInt(reader.ReadContents());
+        break;
+    default:
+        handled = GStdUndoObject::ReadElement(reader, tag);
+        break;
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}
+
+int GData::LeafToInt(const std::string& text)
+{
+    return LeadingIntegerClamped(text);
+}
+
+double GData::LeafToDouble(const std::string& text)
+{
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    if (!(in >> value))
+        return 0.0;
+    return value;
+}

@@ -1,0 +1,94 @@
+// Base of the data objects (columns and function models): long and short name, trace colour,
+// display precision and the record of the data source that fills the object. Gives them the
+// name-change notice, the qualified name (data set, ":", object) under which the rest of the
+// system shows and finds them, the messages common to all data objects and their own leaves in
+// the document stream.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "GSource/Data/GDataSourceInfo.h"
+#include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GRGBColor.h"
+#include "GSource/Core/GStdUndoObject.h"
+
+class GDataSource;
+class GFileIO;
+
+class GData : public GStdUndoObject {
+public:
+    GData();
+    explicit GData(GStdObject* source);
+    GData(int type, GStdObject* parent);
+    ~GData() override;
+
+    void CopyFrom(GStdObject* source) override;
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    int32_t Message(int32_t message, void* data) override;
+    void DebugTrace() override;
+    void WriteToXMBL(std::ostream& out) override;
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
+
+    // The text of the object's information line; empty here.
+    virtual std::string GetInfoString();
+
+    // An empty name is refused (assertion) and the old one stays. With notify, a changed name is
+    // announced with GDataMsg::kObjectNameChanged.
+    void SetName(std::string name, bool notify);
+    std::string GetName() const { return m_Name; }
+    std::string GetShortName() const { return m_ShortName; }
+    void SetShortName(std::string shortName) { m_ShortName = std::move(shortName); }
+
+    // "Set:Name" when the parent is a data set, else the name alone.
+    std::string GetQualifiedName() const;
+    // The parent data set's name; empty when the parent is not a data set.
+    std::string GetDataSetName() const;
+
+    GRGBColor GetColor() const { return m_Color; }
+    void SetColor(const GRGBColor& color) { m_Color = color; }
+    bool IsPrecisionDecimal() const { return m_bPrecisionDecimal; }
+    void SetPrecisionDecimal(bool decimal) { m_bPrecisionDecimal = decimal; }
+    int GetPrecision() const { return m_nPrecision; }
+    void SetPrecision(int precision) { m_nPrecision = precision; }
+
+    GDataSourceInfo GetDataSourceInfo() const { return m_SourceInfo; }
+    void SetDataSourceInfo(GDataSourceInfo info) { m_SourceInfo = std::move(info); }
+    int GetDataSourceID() const { return m_SourceInfo.m_nSourceID; }
+    int GetDataSourceType() const { return m_SourceInfo.m_nSourceType; }
+    void SetDataSourceID(int id) { m_SourceInfo.m_nSourceID = id; }
+    bool HasDataSource() const { return m_SourceInfo.m_nSourceID != 0; }
+    bool IsDataSourceOfType(int type) const { return m_SourceInfo.m_nSourceType == type; }
+    GObjectRef GetDataSourceTypeAndID() const;
+    // The data source that fills this object, found under the source server; null when there
+    // is none or the object with the source identifier is not a data source.
+    GDataSource* GetDataSource() const;
+
+    void ChangeOldIDToNewID(const GIDRemapPair& pair);
+
+    // Every data object this one is computed from: the direct inputs first, then the inputs of
+    // each direct input in turn, depth first; repeats stay. An input that depends on itself
+    // (a damaged document) is listed but not expanded again.
+    std::vector<int> GetAllInputIDs() const;
+
+protected:
+    // Leaf values read as the C library's atoi and atof read them (leading blanks skipped, the
+    // longest number at the start, 0 when there is none), with "." as the decimal point
+    // whatever the locale, and whole numbers limited to the int range.
+    static int LeafToInt(const std::string& text);
+    static double LeafToDouble(const std::string& text);
+
+private:
+    void Initialize();
+    // GetAllInputIDs below the objects on the path, which are not expanded again.
+    std::vector<int> CollectInputIDs(std::vector<int>* path) const;
+
+    GDataSourceInfo m_SourceInfo;
+    std::string m_Name;
+    std::string m_ShortName;
+    GRGBColor m_Color;
+    bool m_bPrecisionDecimal = true;
+    int32_t m_nPrecision = 2;
+};

@@ -1,0 +1,389 @@
+#include "GSource/Data/GDataFilterSource.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GIDLists.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GXMBLTag.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GDataFilterSource";
+
+void WriteLeaf(std::ostream& out, int tag, const std::string& value)
+{
+    GFileIO::WriteBeginTag(out, tag, false);
+    out << value;
+    GFileIO::WriteEndTag(out, tag, false);
+}
+
+int ReadInt(GFileIO& reader)
+{
+    const std::string text = reader.ReadContents();
+    return std::atoi(text.c_str());
+}
+
+bool Contains(const std::vector<int>& ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+GStdObject* DataWorld() { return GetObjectPtrFromID(GFixedObjectID::kDataWorld); }
+
+}  // namespace
+
+// ---- Construction ----
+
+GDataFilterSource::GDataFilterSource() = default;
+
+GDataFilterSource::GDataFilterSource(GStdObject* source)
+    : GDataSource(source), m_pPipeFitter(std::make_unique<GDataPipeFitter>())
+{
+    if (const auto* other = dynamic_cast<GDataFilterSource*>(source)) {
+        m_nFilterMode = other->m_nFilterMode;
+        m_Pipes = other->m_Pipes;
+    }
+}
+
+GDataFilterSource::GDataFilterSource(int32_t type, GStdObject* parent)
+    : GDataSource(type, parent), m_pPipeFitter(std::make_unique<GDataPipeFitter>())
+{
+}
+
+GDataFilterSource::~GDataFilterSource()
+{
+    const bool live = GetUndoState() == GUndoState::kLive ||
+                      GetUndoState() == GUndoState::kBeingRemoved;
+    if (live && m_nFilterMode == kSingleListenedPipe && IsBroadcastingEnabled() &&
+        m_nOutputDataSetID != 0) {
+        if (GStdObject* world = DataWorld()) {
+            world->DeleteChild(m_nOutputDataSetID);
+            SendMessageToID(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser, nullptr);
+        }
+    }
+}
+
+// ---- Copies ----
+
+void GDataFilterSource::CopyFrom(GStdObject* source)
+{
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return;
+    GDataSource::CopyFrom(source);
+    auto* other = dynamic_cast<GDataFilterSource*>(source);
+    if (!AssertCheck(other != nullptr, kSourceName, __LINE__))
+        return;
+    m_nFilterMode = other->m_nFilterMode;
+    if (AssertCheck(other->m_pPipeFitter != nullptr, kSourceName, __LINE__)) {
+        const int32_t kind = other->m_pPipeFitter->GetFitterKind();
+        // A base fitter is not rebuilt: the source keeps its own.
+        if (kind != GDataPipeFitter::kBase) {
+            if (std::unique_ptr<GDataPipeFitter> fitter = GDataPipeFitter::MakeOfKind(kind))
+                SetPipeFitter(fitter.release());
+        }
+    }
+    m_Pipes = other->m_Pipes;
+}
+
+bool GDataFilterSource::IsCloneable() { return true; }
+
+// ---- Messages ----
+
+int32_t GDataFilterSource::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GSourceMsg::kGenerateData:
+    case GSourceMsg::kFilterData:
+        // data: anything the subclass understands, or null for every pipe
+        return data != nullptr ? FilterData(data) : FilterAllData();
+    case GSourceMsg::kAddDataObjectInputs:
+        // data: std::vector<int>* of data-object identifiers
+        if (data == nullptr)
+            return -1;
+        AddInputs(static_cast<std::vector<int>*>(data));
+        return 0;
+    case GSourceMsg::kRemoveDataObjectInputs:
+        if (data == nullptr)
+            return -1;
+        RemoveInputs(static_cast<std::vector<int>*>(data));
+        return 0;
+    case GSourceMsg::kUseTheseDataObjectInputs:
+        if (data == nullptr)
+            return -1;
+        UseTheseInputs(static_cast<std::vector<int>*>(data));
+        return 0;
+    case GSourceMsg::kAddDataObjectPipe:
+        // data: GDataPipe*
+        if (data == nullptr)
+            return -1;
+        AddPipe(*static_cast<GDataPipe*>(data));
+        return 0;
+    case GSourceMsg::kGetAllInputIDs:
+        // data: std::vector<int>* that receives the identifiers
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::vector<int>*>(data) = GetAllInputIDs();
+        return 0;
+    case GSourceMsg::kGetAllOutputIDs:
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::vector<int>*>(data) = GetAllOutputIDs();
+        return 0;
+    case GSourceMsg::kSetUpOutputDataSet:
+        // data: std::string*, the set's name, or null
+        SetUpOutputDataSet(static_cast<std::string*>(data));
+        return 0;
+    case GSourceMsg::kGetOutputDataSetID:
+        // data: int32_t* that receives the identifier
+        if (data == nullptr)
+            return -1;
+        *static_cast<int32_t*>(data) = m_nOutputDataSetID;
+        return 1;
+    case GTempMsg::kObjectDeleted:
+        // data: int32_t*, the identifier of the deleted object
+        if (data != nullptr)
+            OnInputDeleted(*static_cast<int32_t*>(data));
+        return 0;
+    case GTempMsg::kChangeOldIDToNewID:
+        // data: GIDRemapPair*
+        GDataSource::Message(message, data);
+        if (m_pPipeFitter != nullptr && data != nullptr)
+            ChangeOldIDToNewID(static_cast<GIDRemapPair*>(data));
+        return 0;
+    default:
+        return GDataSource::Message(message, data);
+    }
+}
+
+int32_t GDataFilterSource::SendToOutputs(int32_t message, void* data)
+{
+    for (const GDataPipe& pipe : m_Pipes) {
+        for (int output : pipe.m_Outputs)
+            SendMessageToID(output, message, data);
+    }
+    return 0;
+}
+
+bool GDataFilterSource::GenerateData(void* data)
+{
+    const int32_t answer = data != nullptr ? FilterData(data) : FilterAllData();
+    return answer != -1;
+}
+
+int32_t GDataFilterSource::FilterData(void*) { return FilterAllData(); }
+
+int32_t GDataFilterSource::FilterAllData() { return -1; }
+
+// ---- Pipes ----
+
+bool GDataFilterSource::FitPipe(GDataPipe* pipe)
+{
+    if (pipe == nullptr)
+        return false;
+    if (!AssertCheck(m_pPipeFitter != nullptr, kSourceName, __LINE__))
+        return false;
+    return pipe->m_Outputs.empty() ? m_pPipeFitter->SetUpPipe(pipe, this)
+                                   : m_pPipeFitter->FitOutputs(pipe, this);
+}
+
+void GDataFilterSource::AddInputs(std::vector<int>* ids)
+{
+    if (!AssertCheck(ids != nullptr, kSourceName, __LINE__))
+        return;
+    std::vector<int> kept;
+    for (int id : *ids) {
+        if (m_Pipes.empty() || !Contains(m_Pipes.front().m_Inputs, id))
+            kept.push_back(id);
+    }
+    if (m_nFilterMode != kSingleListenedPipe || kept.empty())
+        return;
+    int32_t self = GetID();
+    for (int id : kept)
+        SendMessageToID(id, GCoreMsg::kAddListener, &self);
+    if (m_Pipes.empty())
+        m_Pipes.emplace_back();
+    GDataPipe& pipe = m_Pipes.front();
+    pipe.m_Inputs.insert(pipe.m_Inputs.end(), kept.begin(), kept.end());
+    pipe.m_nOutputDataSetID = m_nOutputDataSetID;
+    FitPipe(&pipe);
+}
+
+void GDataFilterSource::RemoveInputs(std::vector<int>* ids)
+{
+    AssertCheck(ids != nullptr, kSourceName, __LINE__);
+}
+
+void GDataFilterSource::UseTheseInputs(std::vector<int>* ids)
+{
+    if (!AssertCheck(ids != nullptr, kSourceName, __LINE__) ||
+        m_nFilterMode != kSingleListenedPipe)
+        return;
+    if (m_Pipes.empty())
+        m_Pipes.emplace_back();
+    GDataPipe& pipe = m_Pipes.front();
+    pipe.m_Inputs.clear();
+    int32_t self = GetID();
+    for (int id : *ids) {
+        pipe.m_Inputs.push_back(id);
+        SendMessageToID(id, GCoreMsg::kAddListener, &self);
+    }
+    pipe.m_nOutputDataSetID = m_nOutputDataSetID;
+    FitPipe(&pipe);
+}
+
+void GDataFilterSource::SetUpOutputDataSet(const std::string* name)
+{
+    if (m_nOutputDataSetID != 0)
+        return;
+    m_nOutputDataSetID = SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kNewEmptyDataSet,
+                                         nullptr);
+    // Without a data world the answer is not an identifier.
+    if (m_nOutputDataSetID < 0)
+        m_nOutputDataSetID = 0;
+    if (m_nOutputDataSetID != 0 && name != nullptr && !name->empty()) {
+        std::string newName = *name;
+        SendMessageToObjectRef(GObjectTypeCode::kDataSet, m_nOutputDataSetID,
+                               GDataMsg::kChangeDataSetName, &newName);
+    }
+}
+
+std::vector<int> GDataFilterSource::GetAllInputIDs() const
+{
+    std::vector<int> ids;
+    for (const GDataPipe& pipe : m_Pipes)
+        ids.insert(ids.end(), pipe.m_Inputs.begin(), pipe.m_Inputs.end());
+    return ids;
+}
+
+std::vector<int> GDataFilterSource::GetAllOutputIDs() const
+{
+    std::vector<int> ids;
+    for (const GDataPipe& pipe : m_Pipes)
+        ids.insert(ids.end(), pipe.m_Outputs.begin(), pipe.m_Outputs.end());
+    return ids;
+}
+
+std::vector<int> GDataFilterSource::GetAllDataObjectIDs() const
+{
+    std::vector<int> ids = GetAllInputIDs();
+    const std::vector<int> outputs = GetAllOutputIDs();
+    ids.insert(ids.end(), outputs.begin(), outputs.end());
+    return ids;
+}
+
+void GDataFilterSource::ChangeOldIDToNewID(const GIDRemapPair* pair)
+{
+    if (!AssertCheck(pair != nullptr, kSourceName, __LINE__))
+        return;
+    const auto remap = [pair](int& id) {
+        if (id == pair->m_nOldID)
+            id = pair->m_nNewID;
+    };
+    for (GDataPipe& pipe : m_Pipes) {
+        std::for_each(pipe.m_Inputs.begin(), pipe.m_Inputs.end(), remap);
+        std::for_each(pipe.m_Outputs.begin(), pipe.m_Outputs.end(), remap);
+        remap(pipe.m_nOutputDataSetID);
+    }
+    remap(m_nOutputDataSetID);
+}
+
+void GDataFilterSource::OnInputDeleted(int id)
+{
+    GStdObject* world = DataWorld();
+    if (world == nullptr || !Contains(GetAllInputIDs(), id))
+        return;
+    if (m_nFilterMode == kWholePipes) {
+        // Copies: deleting an output may reach this source again.
+        const std::vector<GDataPipe> pipes = m_Pipes;
+        for (const GDataPipe& pipe : pipes) {
+            if (!Contains(pipe.m_Inputs, id))
+                continue;
+            for (int output : pipe.m_Outputs)
+                world->DeleteChild(output);
+        }
+        return;
+    }
+    const int32_t outputSet = m_nOutputDataSetID;
+    m_nOutputDataSetID = 0;
+    if (outputSet != 0)
+        world->DeleteChild(outputSet);
+}
+
+// ---- Document stream ----
+
+void GDataFilterSource::WriteToXMBL(std::ostream& out)
+{
+    GDataSource::WriteToXMBL(out);
+    const int32_t kind =
+        m_pPipeFitter != nullptr ? m_pPipeFitter->GetFitterKind() : GDataPipeFitter::kBase;
+    WriteLeaf(out, GXMBLTag::kFilterPipeFitterType, std::to_string(kind));
+    for (const GDataPipe& pipe : m_Pipes) {
+        WriteLeaf(out, GXMBLTag::kDataPipe,
+                  "\n" + IntVectorToText(pipe.m_Inputs) + "\n" + IntVectorToText(pipe.m_Outputs) +
+                      "\n" + std::to_string(pipe.m_nOutputDataSetID) + "\n");
+    }
+    WriteLeaf(out, GXMBLTag::kFilterMode, std::to_string(m_nFilterMode));
+    WriteLeaf(out, GXMBLTag::kFilterOutputDataSetID, std::to_string(m_nOutputDataSetID));
+}
+
+void GDataFilterSource::ReadPipe(const std::string& contents)
+{
+    std::istringstream lines(NormalizeLineEndings(contents));
+    std::string line;
+    GDataPipe pipe;
+    ReadTextLine(lines, line);  // the empty line after the begin tag
+    if (ReadTextLine(lines, line))
+        pipe.m_Inputs = TextToIntVector(line);
+    if (ReadTextLine(lines, line))
+        pipe.m_Outputs = TextToIntVector(line);
+    int32_t outputSet = 0;
+    if (lines >> outputSet)
+        pipe.m_nOutputDataSetID = outputSet;
+    m_Pipes.push_back(pipe);
+}
+
+bool GDataFilterSource::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    bool handled = true;
+    switch (tag) {
+    case GXMBLTag::kFilterPipeFitterType:
+        if (std::unique_ptr<GDataPipeFitter> fitter = GDataPipeFitter::MakeOfKind(ReadInt(reader));
+            fitter != nullptr && fitter->GetFitterKind() != GDataPipeFitter::kBase)
+            SetPipeFitter(fitter.release());
+        break;
+    case GXMBLTag::kDataPipe:
+        ReadPipe(reader.ReadContents());
+        break;
+    case GXMBLTag::kFilterMode:
+        m_nFilterMode = ReadInt(reader);
+        break;
+    case GXMBLTag::kFilterOutputDataSetID:
+        m_nOutputDataSetID = ReadInt(reader);
+        break;
+    default:
+        handled = GDataSource::ReadElement(reader, tag);
+        break;
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}
+
+void GDataFilterSource::DebugTrace()
+{
+    GDataSource::DebugTrace();
+    std::string text = "    Data Pipes:\n";
+    for (const GDataPipe& pipe : m_Pipes) {
+        text += "      Input: " + IntVectorToText(pipe.m_Inputs) + "\n";
+        text += "      Output: " + IntVectorToText(pipe.m_Outputs) + "\n";
+        text += "      DataSet ID: " + std::to_string(pipe.m_nOutputDataSetID) + "\n";
+    }
+    WriteDebugTrace(text);
+}

@@ -1,0 +1,540 @@
+// GDataSet: construction, children and their names, look-ups, data operations, drops, copies
+// and undo, and the message handler. The DataSet element and the options are in
+// GDataSetStream.cpp.
+#include "GSource/Data/GDataSet.h"
+
+#include <algorithm>
+#include <string>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GSystemUtilities.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GUndoStack.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GDataSet";
+constexpr int kDefaultColumnName = 20220;      // "Column"
+constexpr int kDefaultDataObjectName = 20221;  // "DataObject"
+constexpr int kNameSeparator = 20212;          // ":"
+constexpr int kMarkerStyleCount = 15;
+constexpr std::size_t kColumnShortNameLength = 3;
+
+GDataWorld* DataWorld()
+{
+    return dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+}
+
+}  // namespace
+
+// ---- Construction ----
+
+GDataSet::GDataSet() { Initialize(); }
+
+GDataSet::GDataSet(GStdObject* source) : GStdUndoObject(source)
+{
+    Initialize();
+    GDataSet::CopyFrom(source);
+}
+
+GDataSet::GDataSet(int type, GStdObject* parent) : GStdUndoObject(type, parent) { Initialize(); }
+
+GDataSet::~GDataSet()
+{
+    ClearUndoList();
+    ClearRedoList();
+    DeleteAllChildren();
+}
+
+void GDataSet::Initialize()
+{
+    m_Name.clear();
+    m_Comments.clear();
+    m_SourceName.clear();
+    m_CreationTime = GetDateTimeString();
+    m_bShowInDataBrowser = true;
+    m_bHistogram = false;
+    m_bFFT = false;
+    IncrementBroadcastingCounter();
+}
+
+// ---- Fields ----
+
+void GDataSet::SetName(std::string name)
+{
+    m_Name = std::move(name);
+    Broadcast(GDataMsg::kObjectNameChanged, this);
+}
+
+bool GDataSet::IsNormalDataSet() const { return m_bShowInDataBrowser && !m_bHistogram && !m_bFFT; }
+
+// ---- Children ----
+
+GColumn* GDataSet::NewColumn(const std::string& name)
+{
+    auto* column =
+        dynamic_cast<GColumn*>(AllocateObject(GObjectTypeCode::kDataColumn, this));
+    if (column == nullptr)
+        return nullptr;
+    column->SetName(name, true);
+    column->SetShortName(name.substr(0, kColumnShortNameLength));
+    AddColumn(column, true);
+    return column;
+}
+
+GColumn* GDataSet::NewDefaultColumn() { return NewColumn(LoadResourceString(kDefaultColumnName)); }
+
+GStdObject* GDataSet::AdoptChild(GStdObject* child)
+{
+    child->SetParent(this);
+    m_Children.push_back(child);
+    return child;
+}
+
+int GDataSet::GetIndexInDataWorld() const
+{
+    GDataWorld* world = DataWorld();
+    if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
+        return 0;
+    int index = 0;
+    for (GStdObject* child : world->GetChildren()) {
+        if (child->GetID() == GetID())
+            break;
+        ++index;
+    }
+    return index;
+}
+
+void GDataSet::AddColumn(GColumn* column, bool assignColor)
+{
+    if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
+        return;
+    column->SetName(MakeUniqueDataObjectName(column->GetName()), true);
+    AdoptChild(column);
+    if (!assignColor)
+        return;
+    const int columnIndex = CountChildrenOfType(GObjectTypeCode::kDataColumn) - 1;
+    column->SetColor(GDrawing::GetDefaultTraceColor(GetIndexInDataWorld(), columnIndex));
+    column->SetPointProtectorStyle(columnIndex % kMarkerStyleCount);
+}
+
+GFunctionModel* GDataSet::NewFunctionModel(const std::string& name)
+{
+    GStdObject* made = AllocateObject(GObjectTypeCode::kFunctionModel, this);
+    auto* model = dynamic_cast<GFunctionModel*>(made);
+    if (!AssertCheck(model != nullptr, kSourceName, __LINE__)) {
+        delete made;
+        return nullptr;
+    }
+    const std::string unique = MakeUniqueDataObjectName(name);
+    model->SetName(unique, true);
+    model->SetShortName(unique.substr(0, unique.find(' ')));
+    AddDataObject(model);
+    return model;
+}
+
+void GDataSet::AddFunctionModel(GFunctionModel* model, bool assignColor)
+{
+    if (!AssertCheck(model != nullptr, kSourceName, __LINE__))
+        return;
+    model->SetName(MakeUniqueDataObjectName(model->GetName()), true);
+    model->SetShortName(MakeUniqueDataObjectName(model->GetShortTypeName()));
+    AdoptChild(model);
+    if (assignColor) {
+        const int modelIndex = CountChildrenOfType(GObjectTypeCode::kFunctionModel) - 1;
+        model->SetColor(GDrawing::GetDefaultTraceColor(GetIndexInDataWorld(), modelIndex));
+    }
+}
+
+void GDataSet::AddDataObject(GData* object)
+{
+    if (!AssertCheck(object != nullptr, kSourceName, __LINE__))
+        return;
+    object->SetName(MakeUniqueDataObjectName(object->GetName()), true);
+    object->SetBroadcastingCounter(GetBroadcastingCounter());
+    AdoptChild(object);
+}
+
+std::string GDataSet::MakeUniqueDataObjectName(std::string name)
+{
+    if (name.empty())
+        name = LoadResourceString(kDefaultDataObjectName);
+    name = ReplaceAll(name, LoadResourceString(kNameSeparator), "");
+    std::string candidate = name;
+    for (int number = 2; FindDataObjectByName(candidate) != nullptr; ++number)
+        candidate = name + " " + std::to_string(number);
+    return candidate;
+}
+
+void GDataSet::DeleteDataObjectByName(const std::string& name)
+{
+    for (auto it = m_Children.begin(); it != m_Children.end(); ++it) {
+        auto* object = dynamic_cast<GData*>(*it);
+        if (object == nullptr || object->GetName() != name)
+            continue;
+        object->Message(GTempMsg::kAboutToBeDeleted, nullptr);
+        // The notice may have changed the list; take the object out wherever it now stands.
+        m_Children.remove(object);
+        delete object;
+        return;
+    }
+}
+
+int GDataSet::AddNewSimilarColumns(std::vector<int>* ids, bool recordUndo)
+{
+    if (ids == nullptr)
+        return -1;
+    std::vector<int> copies;
+    bool undoRecorded = false;
+    for (int id : *ids) {
+        auto* dropped = dynamic_cast<GData*>(GetDataObjectPtr(id));
+        if (dropped == nullptr || dropped->GetParent() == this || dropped->HasDataSource())
+            continue;
+        if (recordUndo && !undoRecorded) {
+            undoRecorded = true;
+            const int32_t answer = RecordUndo(GViewMsg::kDragAndDrop);
+            if (answer == 1)
+                RecordUndoStep(GViewMsg::kDragAndDrop, GetType(), GetID());
+            if (answer == 2)
+                return -1;
+            SendMessageToID(GFixedObjectID::kDataBrowser, GUndoMsg::kAppendToCurrentUndo,
+                            nullptr);
+        }
+        GData* copy = nullptr;
+        if (dropped->GetType() == GObjectTypeCode::kDataColumn)
+            copy = NewColumn(dropped->GetName());
+        else if (dropped->GetType() == GObjectTypeCode::kFunctionModel)
+            copy = NewFunctionModel(dropped->GetName());
+        if (!AssertCheck(copy != nullptr, kSourceName, __LINE__))
+            continue;
+        const std::string uniqueName = copy->GetName();
+        copy->CopyOptionsFrom(dropped);
+        copy->SetName(uniqueName, true);
+        copies.push_back(copy->GetID());
+    }
+    if (copies.empty())
+        return 0;
+    *ids = copies;
+    return 1;
+}
+
+// ---- Look-ups ----
+
+GData* GDataSet::FindDataObjectByName(const std::string& name)
+{
+    return FindDataObjectNamed(m_Children, name);
+}
+
+GColumn* GDataSet::FindColumnByName(const std::string& name)
+{
+    return dynamic_cast<GColumn*>(FindDataObjectByName(name));
+}
+
+GData* GDataSet::GetDataObject(int id) { return dynamic_cast<GData*>(FindDescendantByID(id)); }
+
+GColumn* GDataSet::GetColumn(int id) { return dynamic_cast<GColumn*>(FindDescendantByID(id)); }
+
+std::string GDataSet::GetDataObjectName(int id)
+{
+    const GData* object = GetDataObject(id);
+    return object != nullptr ? object->GetName() : std::string();
+}
+
+std::vector<std::string> GDataSet::GetColumnNames() const
+{
+    std::vector<std::string> names;
+    for (GStdObject* child : m_Children) {
+        if (const auto* column = dynamic_cast<GColumn*>(child))
+            names.push_back(column->GetName());
+    }
+    return names;
+}
+
+std::vector<int> GDataSet::GetColumnIDs() const
+{
+    std::vector<int> ids;
+    for (GStdObject* child : m_Children) {
+        if (dynamic_cast<GColumn*>(child) != nullptr)
+            ids.push_back(child->GetID());
+    }
+    return ids;
+}
+
+bool GDataSet::IsEmpty() const
+{
+    for (GStdObject* child : m_Children) {
+        const auto* column = dynamic_cast<GColumn*>(child);
+        if (column == nullptr || column->CountNonEmptyValidCells() > 0)
+            return false;
+    }
+    return true;
+}
+
+// ---- Data operations ----
+
+void GDataSet::ClearAllData()
+{
+    for (GStdObject* child : m_Children) {
+        if (auto* column = dynamic_cast<GColumn*>(child)) {
+            column->DeleteAllCells();
+            column->AppendEmptyCell();
+        }
+    }
+}
+
+void GDataSet::ApplyRowOrder(const std::vector<int>& order)
+{
+    std::vector<GColumn*> reordered;
+    for (GStdObject* child : m_Children) {
+        auto* column = dynamic_cast<GColumn*>(child);
+        // A column with a source is recomputed by it in the new order of its inputs.
+        if (column != nullptr && !column->HasDataSource()) {
+            column->ReorderCells(order);
+            reordered.push_back(column);
+        }
+    }
+    for (GColumn* column : reordered)
+        column->Broadcast(GDataMsg::kDataObjectChangedData, column);
+}
+
+// ---- Drag and drop ----
+
+bool GDataSet::CanAcceptDrop(int32_t dropKind, int32_t, int32_t) { return dropKind == kDropObjectRefs; }
+
+int32_t GDataSet::GetDropCursor(int32_t, int32_t, bool) { return kDropCursor; }
+
+bool GDataSet::Drop(int32_t dropKind, void* items, int32_t, int32_t)
+{
+    AssertCheck(GetUndoState() <= GUndoState::kSnapshot, kSourceName, __LINE__);
+    GDataBrowserState state;
+    SendMessageToBrain(GDataMsg::kDataBrowserGetState, &state);
+    if (dropKind != kDropObjectRefs || items == nullptr)
+        return false;
+
+    std::vector<int> ids;
+    for (const GObjectRef& ref : *static_cast<std::vector<GObjectRef>*>(items)) {
+        GStdObject* object = GetDataObjectPtr(ref.m_nID);
+        if (object == nullptr)
+            continue;
+        if (object->GetType() == GObjectTypeCode::kDataSet) {
+            const std::vector<int32_t> children = object->GetChildIDs();
+            ids.insert(ids.end(), children.begin(), children.end());
+            state.m_ExpandedDataSetIDs.push_back(object->GetID());
+        } else if (object->GetType() == GObjectTypeCode::kDataColumn ||
+                   object->GetType() == GObjectTypeCode::kFunctionModel) {
+            ids.push_back(object->GetID());
+        }
+    }
+    std::erase_if(ids, [this](int id) { return FindDescendantByID(id) != nullptr; });
+
+    bool succeeded = false;
+    if (!ids.empty()) {
+        GDataWorld* world = DataWorld();
+        if (AssertCheck(world != nullptr, kSourceName, __LINE__)) {
+            const int32_t answer = world->RecordUndo(GViewMsg::kDragAndDrop);
+            if (answer == 2)
+                return false;
+            if (answer == 1)
+                RecordUndoStep(GViewMsg::kDragAndDrop, world->GetType(), world->GetID());
+        }
+        succeeded = AddNewSimilarColumns(&ids, false) != -1;
+        SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &ids);
+    }
+    if (succeeded) {
+        SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+        SendMessageToBrain(GDataMsg::kDataBrowserSetState, &state);
+    }
+    return succeeded;
+}
+
+// ---- Copies and undo ----
+
+void GDataSet::CopyFrom(GStdObject* source)
+{
+    const auto* set = dynamic_cast<GDataSet*>(source);
+    if (!AssertCheck(set != nullptr, kSourceName, __LINE__))
+        return;
+    GStdUndoObject::CopyFrom(source);
+    SetName(set->m_Name);
+    m_Comments = set->m_Comments;
+    m_CreationTime = set->m_CreationTime;
+    m_SourceName = set->m_SourceName;
+    m_bShowInDataBrowser = set->m_bShowInDataBrowser;
+    m_bHistogram = set->m_bHistogram;
+    m_bFFT = set->m_bFFT;
+}
+
+GStdObject* GDataSet::Clone() { return CloneAs<GDataSet>(); }
+
+void GDataSet::CopyInto(GStdObject* target)
+{
+    GStdUndoObject::CopyInto(target);
+    if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
+        return;
+    target->CopyFrom(this);
+    target->ReplaceChildren(CloneChildren());
+    // A copy lives outside the tree, often longer than this object's parent: it keeps no
+    // parent and hears no broadcasts.
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
+}
+
+int32_t GDataSet::CopyDataFrom(GStdObject* snapshot)
+{
+    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
+        return 0;
+    GDataSet::CopyFrom(snapshot);
+    RestoreChildren(snapshot->GetChildList(), nullptr);
+    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
+    SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr);
+    return answer;
+}
+
+int32_t GDataSet::GetUndoKind(int32_t message)
+{
+    return message == GDataMsg::kDataBrowserEditDataSetName ? kUndoName : kUndoWholeSet;
+}
+
+GUndoObject GDataSet::MakeUndoRecord(int32_t kind)
+{
+    if (kind == kUndoName) {
+        GUndoObject record(kUndoName);
+        record.SetData(new std::string(m_Name));
+        return record;
+    }
+    GUndoObject record(kUndoWholeSet);
+    record.SetData(CloneForUndoRecord());
+    return record;
+}
+
+void GDataSet::RestoreUndoRecord(GUndoObject record)
+{
+    if (record.GetData() != nullptr) {
+        if (record.GetKind() == kUndoName)
+            SetName(*static_cast<std::string*>(record.GetData()));
+        else if (record.GetKind() == kUndoWholeSet)
+            CopyDataFrom(static_cast<GStdObject*>(record.GetData()));
+    }
+    PostRestoredFromUndo();
+    PostAsyncMessage(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser);
+}
+
+GUndoObject::Deleter GDataSet::GetUndoDataDeleter() { return &GDataSet::DeleteUndoData; }
+
+void GDataSet::DeleteUndoData(GUndoObject* record)
+{
+    if (record == nullptr || record->GetData() == nullptr)
+        return;
+    if (record->GetKind() == kUndoName)
+        delete static_cast<std::string*>(record->GetData());
+    else
+        delete static_cast<GStdObject*>(record->GetData());
+}
+
+// ---- Messages ----
+
+void GDataSet::DebugTrace()
+{
+    GStdUndoObject::DebugTrace();
+    std::string text = "    " + m_Name;
+    if (!m_bShowInDataBrowser)
+        text += " (Hidden)";
+    if (m_bHistogram)
+        text += " (Histogram)";
+    if (m_bFFT)
+        text += " (FFT)";
+    WriteDebugTrace(text + "\n");
+}
+
+int32_t GDataSet::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        SendMessageToChildren(message, data, false);
+        return 0;
+    case GDataMsg::kClearAllData:
+        ClearAllData();
+        return 0;
+    case GDataMsg::kGetDataObjectName:
+    case GDataMsg::kGetDataSetName:
+        // data: std::string*, receives the name
+        if (data == nullptr)
+            return 0;
+        *static_cast<std::string*>(data) = m_Name;
+        return 1;
+    case GDataMsg::kChangeDataSetName:
+    case GDataMsg::kDataBrowserEditDataSetName:
+        // data: std::string*, the new name
+        if (data == nullptr)
+            return -1;
+        SetName(*static_cast<std::string*>(data));
+        return 0;
+    case GDataMsg::kNewChildDataColumn: {
+        // data: std::string*, the name, or null for the default column; answers its identifier
+        GColumn* column = data != nullptr ? NewColumn(*static_cast<std::string*>(data))
+                                          : NewDefaultColumn();
+        return column != nullptr ? column->GetID() : 0;
+    }
+    case GDataMsg::kAddNewSimilarColumns:
+        // data: std::vector<int>*, in and out
+        if (data == nullptr)
+            return -1;
+        return AddNewSimilarColumns(static_cast<std::vector<int>*>(data), true);
+    case GDataMsg::kSetHistogramFlag:
+        // data: bool*
+        if (data != nullptr)
+            m_bHistogram = *static_cast<bool*>(data);
+        return 0;
+    case GDataMsg::kSetFFTFlag:
+        // data: bool*
+        if (data != nullptr)
+            m_bFFT = *static_cast<bool*>(data);
+        return 0;
+    case GDataMsg::kSetDataSourceName:
+        // data: std::string*
+        if (data == nullptr)
+            return -1;
+        m_SourceName = *static_cast<std::string*>(data);
+        return 0;
+    case GDataMsg::kGetDataObjectInfoString:
+        // data: std::string*, receives the comments
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = m_Comments;
+        return 1;
+    case GDataMsg::kGetObjectIDByName: {
+        // data: std::string*, a name of this set or of one of its data objects
+        if (data == nullptr)
+            return -1;
+        const std::string& name = *static_cast<std::string*>(data);
+        if (name == m_Name)
+            return GetID();
+        const GData* object = FindDataObjectByName(name);
+        return object != nullptr ? object->GetID() : 0;
+    }
+    case GUndoMsg::kUndo:
+    case GUndoMsg::kRedo:
+        return GStdUndoObject::Message(message, data);
+    case GTempMsg::kWriteToXMBLStream:
+        // data: std::ostream*
+        if (data != nullptr)
+            WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
+    default: {
+        const int32_t answer = GStdUndoObject::Message(message, data);
+        return answer != 0 ? answer : SendMessageToChildren(message, data, false);
+    }
+    }
+}

@@ -1,0 +1,187 @@
+// GDataSet: the DataSet element of the document stream, and the options record with its
+// check and the applying of it.
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GXMBLTag.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GDataSet";
+constexpr int kEmptyNameMessage = 20215;
+constexpr int kIllegalNameMessage = 20213;
+constexpr int kNotUniqueQuestion = 20217;
+
+const char* FlagText(bool flag) { return flag ? "1" : "0"; }
+
+// A flag leaf is set exactly when it reads as the whole number 1, as atoi reads it.
+bool ReadFlag(GFileIO& reader)
+{
+    const std::string text = reader.ReadContents();
+    return std::atoi(text.c_str()) == 1;
+}
+
+GDataWorld* DataWorld()
+{
+    return dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+}
+
+}  // namespace
+
+// ---- Document stream ----
+
+void GDataSet::WriteToXMBL(std::ostream& out)
+{
+    if (!GetWriteOn())
+        return;
+    GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
+    GStdUndoObject::WriteToXMBL(out);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetName, EncodeSpecialCharacters(m_Name));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetComments, m_Comments);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetCreationTime, m_CreationTime);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetSourceName, m_SourceName);
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetShowInDataBrowser, FlagText(m_bShowInDataBrowser));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetHistogram, FlagText(m_bHistogram));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetFFT, FlagText(m_bFFT));
+    SendMessageToChildren(GTempMsg::kWriteToXMBLStream, &out, true);
+    GFileIO::WriteEndTag(out, GXMBLTag::kDataSet, true);
+}
+
+bool GDataSet::ReadElement(GFileIO& reader, int32_t tag)
+{
+    // Nothing read halfway is announced.
+    DecrementBroadcastingCounter();
+    bool handled = true;
+    switch (tag) {
+    case GXMBLTag::kDataSetName: {
+        std::string name = DecodeSpecialCharacters(reader.ReadContents());
+        GDataWorld* world = DataWorld();
+        if (AssertCheck(world != nullptr, kSourceName, __LINE__))
+            name = world->MakeUniqueDataSetName(name);
+        SetName(name);
+        break;
+    }
+    case GXMBLTag::kDataSetComments:
+        m_Comments = reader.ReadContents();
+        break;
+    case GXMBLTag::kDataSetCreationTime:
+        m_CreationTime = reader.ReadContents();
+        break;
+    case GXMBLTag::kDataSetSourceName:
+        m_SourceName = reader.ReadContents();
+        break;
+    case GXMBLTag::kDataSetShowInDataBrowser:
+        m_bShowInDataBrowser = ReadFlag(reader);
+        break;
+    case GXMBLTag::kDataSetHistogram:
+        m_bHistogram = ReadFlag(reader);
+        break;
+    case GXMBLTag::kDataSetFFT:
+        m_bFFT = ReadFlag(reader);
+        break;
+    case GXMBLTag::kDataColumn:
+        ReadColumnElement(reader);
+        break;
+    case GXMBLTag::kFunctionModel:
+        ReadFunctionModelElement(reader);
+        break;
+    default:
+        handled = GStdUndoObject::ReadElement(reader, tag);
+        break;
+    }
+    IncrementBroadcastingCounter();
+    return handled;
+}
+
+void GDataSet::ReadColumnElement(GFileIO& reader)
+{
+    auto column = std::make_unique<GColumn>(GObjectTypeCode::kDataColumn, this);
+    column->DecrementBroadcastingCounter();
+    column->DeleteAllCells();
+    column->ReadFromXMBL(reader);
+    if (column->GetCellCount() == 0)
+        column->AppendEmptyCell();
+    GColumn* adopted = column.release();
+    AddColumn(adopted, false);
+    adopted->IncrementBroadcastingCounter();
+}
+
+void GDataSet::ReadFunctionModelElement(GFileIO& reader)
+{
+    auto model = std::make_unique<GFunctionModel>(GObjectTypeCode::kFunctionModel, this);
+    model->DecrementBroadcastingCounter();
+    model->ReadFromXMBL(reader);
+    GFunctionModel* adopted = model.release();
+    AddFunctionModel(adopted, false);
+    adopted->IncrementBroadcastingCounter();
+}
+
+// ---- Options ----
+
+GDataSetOptions GDataSet::GetOptions()
+{
+    GDataSetOptions options;
+    options.m_Name = m_Name;
+    options.m_Comments = m_Comments;
+    options.m_CreationTime = m_CreationTime;
+    options.m_SourceName = m_SourceName;
+    options.m_pDataSet = this;
+    return options;
+}
+
+void GDataSet::SetOptions(GDataSetOptions options)
+{
+    BeginOptionsChange();
+    GDataWorld* world = DataWorld();
+    if (AssertCheck(world != nullptr, kSourceName, __LINE__)) {
+        GDataSet* holder = world->FindDataSetByName(options.m_Name);
+        if (holder != nullptr && holder != this)
+            options.m_Name = world->MakeUniqueDataSetName(options.m_Name);
+    }
+    const bool renamed = options.m_Name != m_Name;
+    if (renamed)
+        SetName(options.m_Name);
+    m_Comments = options.m_Comments;
+    m_CreationTime = options.m_CreationTime;
+    m_SourceName = options.m_SourceName;
+    EndOptionsChange();
+    if (!renamed)
+        return;
+    for (GStdObject* child : m_Children) {
+        if (child->GetType() == GObjectTypeCode::kDataColumn)
+            child->Broadcast(GDataMsg::kObjectNameChanged, child);
+    }
+}
+
+int GDataSet::ValidateOptions(GDataSetOptions options)
+{
+    if (options.m_Name.empty()) {
+        MessageBoxOK(kEmptyNameMessage);
+        return 1;
+    }
+    // A colon would split the set's qualified names at the wrong place, and a double quote
+    // would end a quoted column reference early; renaming refuses both the same way.
+    if (HasIllegalNameCharacter(options.m_Name)) {
+        MessageBoxOK(kIllegalNameMessage);
+        return 1;
+    }
+    GDataWorld* world = DataWorld();
+    if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
+        return 0;
+    GDataSet* holder = world->FindDataSetByName(options.m_Name);
+    if (holder != nullptr && holder != options.m_pDataSet)
+        return MessageBoxYesNo(kNotUniqueQuestion) ? 0 : 2;
+    return 0;
+}

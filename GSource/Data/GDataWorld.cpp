@@ -1,0 +1,338 @@
+// GDataWorld: the object, its copies and undo part, the clone-all-data bracket, the object
+// factory for data sets, columns and function models, and the message handler.
+#include "GSource/Data/GDataWorld.h"
+
+#include <memory>
+#include <string>
+
+#include "GSource/Core/GAllocateStdObjectRequest.h"
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Document/GPage.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GDataWorld";
+
+// Builds a data object of the request's kind: mode 0 the default constructor, mode 1 a copy
+// of the given object, mode 2 the type with the given object as parent.
+template <typename T>
+GStdObject* MakeForRequest(const GAllocateStdObjectRequest& request)
+{
+    auto* given = static_cast<GStdObject*>(request.m_pGiven);
+    switch (request.m_nMode) {
+    case GAllocateStdObjectRequest::kNewOfType:
+        return new T();
+    case GAllocateStdObjectRequest::kCopyOfObject:
+        return new T(given);
+    case GAllocateStdObjectRequest::kFromCreationData:
+        return new T(request.m_nType, given);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+// ---- Construction ----
+
+GDataWorld::GDataWorld() : GStdUndoObject(GObjectTypeCode::kDataWorld, GetApplicationBrain())
+{
+    // Building a manager can run out of memory; the brain's construction handles it.
+    CheckMemoryFailure();
+    IncrementBroadcastingCounter();
+}
+
+GDataWorld::GDataWorld(GStdObject* source) : GStdUndoObject(source)
+{
+    IncrementBroadcastingCounter();
+    GDataWorld::CopyFrom(source);
+}
+
+GDataWorld::~GDataWorld() { DeleteAllData(); }
+
+void GDataWorld::DeleteAllData()
+{
+    ClearUndoList();
+    ClearRedoList();
+    DeleteAllChildren();
+}
+
+// ---- Copies ----
+
+void GDataWorld::CopyFrom(GStdObject* source)
+{
+    if (AssertCheck(source != nullptr, kSourceName, __LINE__))
+        GStdObject::CopyFrom(source);
+}
+
+GStdObject* GDataWorld::Clone() { return CloneAs<GDataWorld>(); }
+
+void GDataWorld::CopyInto(GStdObject* target)
+{
+    GStdUndoObject::CopyInto(target);
+    if (target == nullptr)
+        return;
+    target->CopyFrom(this);
+    target->ReplaceChildren(CloneChildren());
+    // A copy lives outside the tree, often longer than this object's parent: it keeps no
+    // parent and hears no broadcasts.
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
+}
+
+int32_t GDataWorld::CopyDataFrom(GStdObject* snapshot)
+{
+    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
+        return 0;
+    GDataWorld::CopyFrom(snapshot);
+    RestoreChildren(snapshot->GetChildList(), nullptr);
+    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
+    SendMessageToChildren(GCoreMsg::kSetBroadcastingEnabled, nullptr, false);
+    SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr);
+    return answer;
+}
+
+// ---- Undo ----
+
+int32_t GDataWorld::GetUndoKind(int32_t message)
+{
+    return message == GPageMsg::kEditCell ? kUndoTableCell : kUndoSnapshot;
+}
+
+void GDataWorld::FillCellUndoRecord(GCellUndoRecord* record)
+{
+    if (record->m_nRow < 0) {
+        AssertCheck(false, kSourceName, __LINE__);
+        return;
+    }
+    const GColumn* column = GetColumn(record->m_nColumnID);
+    if (column == nullptr)
+        return;
+    if (record->m_nRow < column->GetCellCount())
+        record->m_Cell = column->GetCells()[record->m_nRow];
+    record->m_nCellCount = column->GetCellCount();
+}
+
+GUndoObject GDataWorld::MakeUndoRecord(int32_t kind)
+{
+    if (kind == kUndoTableCell) {
+        CheckMemoryFailure();
+        auto cell = std::make_unique<GCellUndoRecord>();
+        GetCurrentTableCell(&cell->m_nRow, &cell->m_nColumnID);
+        FillCellUndoRecord(cell.get());
+        GUndoObject record(kUndoTableCell);
+        record.SetData(cell.release());
+        return record;
+    }
+    GUndoObject record(kUndoSnapshot);
+    record.SetData(CloneForUndoRecord());
+    return record;
+}
+
+GUndoObject GDataWorld::MakeRedoRecord(GUndoObject source)
+{
+    if (source.GetKind() != kUndoTableCell)
+        return GStdUndoObject::MakeRedoRecord(source);
+    auto cell = std::make_unique<GCellUndoRecord>();
+    if (const auto* recorded = static_cast<GCellUndoRecord*>(source.GetData())) {
+        cell->m_nColumnID = recorded->m_nColumnID;
+        cell->m_nRow = recorded->m_nRow;
+    }
+    FillCellUndoRecord(cell.get());
+    GUndoObject record(source.GetKind());
+    record.SetData(cell.release());
+    return record;
+}
+
+void GDataWorld::RestoreTableCell(const GCellUndoRecord& record)
+{
+    GColumn* column = GetColumn(record.m_nColumnID);
+    if (column == nullptr || record.m_nRow < 0)
+        return;
+    if (record.m_nRow > record.m_nCellCount)
+        column->DeleteCells(record.m_nRow, -1);
+    else
+        column->SetCellAt(record.m_nRow, record.m_Cell);  // grows the column to the row
+    column->SetTagged(true);
+}
+
+void GDataWorld::RestoreUndoRecord(GUndoObject record)
+{
+    if (record.GetData() == nullptr)
+        return;
+    bool untag = false;
+    SendMessageToChildren(GCoreMsg::kSetTag, &untag, false);
+    if (record.GetKind() == kUndoTableCell)
+        RestoreTableCell(*static_cast<GCellUndoRecord*>(record.GetData()));
+    else
+        CopyDataFrom(static_cast<GStdObject*>(record.GetData()));
+    PostRestoredFromUndo();
+    SendToTaggedSubtree(GCoreMsg::kPostRestoredFromUndoMessage, nullptr);
+    SendMessageToChildren(GCoreMsg::kSetTag, &untag, false);
+    if (GApplicationBrain* brain = GetApplicationBrain()) {
+        if (GPage* page = brain->GetCurrentPage())
+            page->Invalidate();
+    }
+}
+
+GUndoObject::Deleter GDataWorld::GetUndoDataDeleter() { return &GDataWorld::DeleteUndoData; }
+
+void GDataWorld::DeleteUndoData(GUndoObject* record)
+{
+    if (record == nullptr || record->GetData() == nullptr)
+        return;
+    if (record->GetKind() == kUndoSnapshot)
+        delete static_cast<GStdObject*>(record->GetData());
+    else if (record->GetKind() == kUndoTableCell)
+        delete static_cast<GCellUndoRecord*>(record->GetData());
+}
+
+// ---- Clone-all-data bracket ----
+
+void GDataWorld::SetCloneAllDataOnly(const std::vector<int32_t>* ids)
+{
+    bool cloneAll = false;
+    SendMessageToBrain(GCoreMsg::kSetCloneAllData, &cloneAll);
+    if (ids == nullptr)
+        return;
+    cloneAll = true;
+    SendMessageToIDs(ids, GCoreMsg::kSetCloneAllData, &cloneAll);
+}
+
+void GDataWorld::ResetCloneAllData()
+{
+    bool cloneAll = true;
+    SendMessageToBrain(GCoreMsg::kSetCloneAllData, &cloneAll);
+}
+
+// ---- Object factory ----
+
+int32_t GDataWorld::AllocateStdObject(GAllocateStdObjectRequest* request)
+{
+    if (request == nullptr)
+        return -1;
+    GStdObject* made = nullptr;
+    switch (request->m_nType) {
+    case GObjectTypeCode::kDataSet:
+        CheckMemoryFailure();
+        made = MakeForRequest<GDataSet>(*request);
+        break;
+    case GObjectTypeCode::kFunctionModel:
+        CheckMemoryFailure();
+        made = MakeForRequest<GFunctionModel>(*request);
+        break;
+    case GObjectTypeCode::kDataColumn:
+        CheckMemoryFailure();
+        made = MakeForRequest<GColumn>(*request);
+        break;
+    default:
+        break;
+    }
+    if (made == nullptr)
+        return -1;
+    request->m_pResult = made;
+    return 1;
+}
+
+// ---- Messages ----
+
+int32_t GDataWorld::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GCoreMsg::kAllocateStdObject:
+        // data: GAllocateStdObjectRequest*
+        if (data == nullptr)
+            return -1;
+        return AllocateStdObject(static_cast<GAllocateStdObjectRequest*>(data));
+    case GCoreMsg::kEditDelete:
+    case GCoreMsg::kDeleteTypeIDVector:
+        // data: std::vector<GObjectRef>* of data sets and data objects, or null
+        DeleteObjects(static_cast<std::vector<GObjectRef>*>(data));
+        SendMessageToID(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser, nullptr);
+        return 0;
+    case GCoreMsg::kDeleteIDVector:
+        // data: std::vector<int32_t>* of data sets and data objects
+        DeleteIDs(static_cast<std::vector<int32_t>*>(data));
+        SendMessageToID(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser, nullptr);
+        return 0;
+    case GDataMsg::kDataBrowserDelete:
+        // data: std::vector<int32_t>*; the browser refreshes itself afterwards
+        DeleteIDs(static_cast<std::vector<int32_t>*>(data));
+        return 0;
+    case GDataMsg::kEditColumn:
+        // data: int32_t*, a column's identifier
+        EditColumn(static_cast<int32_t*>(data));
+        return 0;
+    case GDataMsg::kEditColumns:
+        // data: std::vector<int32_t>* of column identifiers
+        EditColumns(static_cast<std::vector<int32_t>*>(data));
+        return 0;
+    case GDataMsg::kSortDataSet:
+        // data: int32_t*, a data set's identifier
+        SortDataSet(static_cast<int32_t*>(data));
+        return 0;
+    case GDataMsg::kEditDataSet:
+        // data: int32_t*, a data set's identifier
+        EditDataSet(static_cast<int32_t*>(data));
+        return 0;
+    case GDataMsg::kClearAllData:
+        ClearAllData();
+        return 0;
+    case GDataMsg::kDeleteSingletonEmptyDataSet:
+        DeleteSingletonEmptyDataSet();
+        return 0;
+    case GQZMsg::kFileExportText:
+        // data: std::ostream* on the file the user chose; 1 when every line was written
+        if (data == nullptr)
+            return -1;
+        return ExportTextToFile(*static_cast<std::ostream*>(data)) ? 1 : -1;
+    case GDataMsg::kCreateNewDataSet: {
+        // data: GDataSet** that receives the new set, or null; answers its identifier
+        GDataSet* set = CreateNewDataSet();
+        if (data != nullptr)
+            *static_cast<GDataSet**>(data) = set;
+        return set != nullptr ? set->GetID() : -1;
+    }
+    case GDataMsg::kCreateNewManualColumn:
+        // data: std::vector<int32_t>* of data-set identifiers, or null
+        NewManualColumn(static_cast<std::vector<int32_t>*>(data));
+        return 0;
+    case GDataMsg::kNewSingleDefaultColumn: {
+        // data: int32_t*, a data set's identifier; answers the new column's identifier
+        if (data == nullptr)
+            return -1;
+        GDataSet* set = GetDataSet(*static_cast<int32_t*>(data));
+        if (set == nullptr)
+            return -1;
+        GColumn* column = set->NewDefaultColumn();
+        return column != nullptr ? column->GetID() : -1;
+    }
+    case GDataMsg::kAddNewDataSet: {
+        // data: std::string*, the wanted name, or null for "Data Set"
+        GDataSet* set = data != nullptr ? AddNewDataSet(*static_cast<std::string*>(data))
+                                        : NewEmptyNamedDataSet();
+        return set != nullptr ? set->GetID() : -1;
+    }
+    case GDataMsg::kNewDefaultDataSet:
+        return NewDefaultDataSet();
+    case GDataMsg::kNewEmptyDataSet:
+        return NewEmptyDataSet();
+    case GDataMsg::kDataBrowserNewDataSet:
+        CreateNewDataSet();
+        return 0;
+    case GTempMsg::kAddFunctionToDataWorld:
+        // data: std::string*, the name of a function model to add, or null
+        AddFunctionToDataWorld(static_cast<std::string*>(data));
+        return 0;
+    default:
+        return ContainerMessage(message, data);
+    }
+}

@@ -1,0 +1,265 @@
+// GDataWorld: the single owner of all experimental data (type 4, fixed identifier 2), a
+// manager of the brain. Its children are the data sets, in list order: the first normal data
+// set is the template of New Data Set, a set's position picks the row of default trace
+// colours of its new columns, and the last child is the set a creation has just added.
+//
+// It answers the Data menu and the data browser's commands, makes data objects for the object
+// factory, keeps the data for undo (whole snapshots, or one table cell), and offers look-ups,
+// name lists and data access to graphs, tables, tools, dialogs and the calculator.
+//
+// Its operations are spread over several files: GDataWorld.cpp (the object, its messages, undo
+// and the factory), GDataWorldCreate.cpp (new data sets and columns), GDataWorldDelete.cpp
+// (deleting, sorting, clearing), GDataWorldExport.cpp (the text export), GDataWorldEdit.cpp
+// (editing and renaming), GDataWorldLookup.cpp (look-ups and name lists) and
+// GDataWorldAccess.cpp (points, row ranges, bounds).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GSource/Data/GCell.h"
+#include "GSource/Data/GManualColumnDialogData.h"
+#include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GRGBColor.h"
+#include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Data/GTracePair.h"
+
+class GColumn;
+class GData;
+class GDataSet;
+class GFunctionModel;
+struct GAllocateStdObjectRequest;
+struct GColumnOptions;
+
+// The undo data of one table-cell edit: the cell as it was and the column's length.
+struct GCellUndoRecord {
+    int32_t m_nColumnID = 0;
+    int32_t m_nRow = -1;     // -1: the table had no current cell
+    GCell m_Cell;            // an empty number cell when the row lay past the end
+    int32_t m_nCellCount = 0;
+};
+
+// A point of a pair of columns, x first.
+using GXYPoint = std::pair<double, double>;
+using GXYPoints = std::vector<GXYPoint>;
+// First and last row, both included; (-1, -1) when there is none.
+using GRowRange = std::pair<int32_t, int32_t>;
+// A column's name as the calculator quotes it, with the column it names.
+struct GColumnNameAndID {
+    std::string m_Name;
+    int32_t m_nID = 0;
+};
+
+class GDataWorld : public GStdUndoObject {
+public:
+    // Undo record kinds: a whole snapshot, or one table cell.
+    static constexpr int32_t kUndoSnapshot = 1;
+    static constexpr int32_t kUndoTableCell = 10;
+
+    // Type 4 with the brain as parent; broadcasting on. Clone makes its snapshots with it too.
+    GDataWorld();
+    // A copy of the source; broadcasting on.
+    explicit GDataWorld(GStdObject* source);
+    ~GDataWorld() override;
+
+    // Clears its own undo and redo lists, then deletes every data set.
+    void DeleteAllData();
+
+    // ---- Copies and undo ----
+    void CopyFrom(GStdObject* source) override;
+    GStdObject* Clone() override;
+    // The undoable copy, then the target's children become clones of the data sets; how much
+    // of each set a clone carries follows each object's clone-all-data flag.
+    void CopyInto(GStdObject* target) override;
+    // The data sets follow the snapshot's (RestoreChildren), broadcasting is enabled again on
+    // them and the data browser is refreshed keeping its state.
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    int32_t GetUndoKind(int32_t message) override;
+    GUndoObject MakeUndoRecord(int32_t kind) override;
+    GUndoObject MakeRedoRecord(GUndoObject source) override;
+    void RestoreUndoRecord(GUndoObject record) override;
+    GUndoObject::Deleter GetUndoDataDeleter() override;
+    static void DeleteUndoData(GUndoObject* record);
+
+    // Undo and Redo stay with the data world; the data commands are answered here; any other
+    // message goes to the undoable base first and, when that answers 0, to the data sets in
+    // order until one answers non-zero.
+    int32_t Message(int32_t message, void* data) override;
+
+    // ---- Clone-all-data bracket around commands that add or delete data objects ----
+    // Every object's flag goes to false, then the given objects' back to true, so that an undo
+    // snapshot keeps the cells of those objects only.
+    void SetCloneAllDataOnly(const std::vector<int32_t>* ids);
+    // Every object's flag back to true.
+    void ResetCloneAllData();
+    // The bracket as a scope: the flags are set when it is made and reset when it goes, on
+    // every way out of the command. A flag left false would make every later snapshot leave
+    // cells out, and a later undo would restore columns without their data.
+    class CloneAllDataBracket {
+    public:
+        CloneAllDataBracket(GDataWorld* world, const std::vector<int32_t>* keep);
+        ~CloneAllDataBracket();
+        CloneAllDataBracket(const CloneAllDataBracket&) = delete;
+        CloneAllDataBracket& operator=(const CloneAllDataBracket&) = delete;
+
+    private:
+        GDataWorld* m_pWorld;
+    };
+
+    // The object factory for the types 34, 36 and 37: 1 made, -1 otherwise.
+    int32_t AllocateStdObject(GAllocateStdObjectRequest* request);
+
+    // ---- Creating data sets and columns ----
+    // "Data Set" for an empty name; colons removed; " 2", " 3" ... appended while taken.
+    std::string MakeUniqueDataSetName(std::string wanted);
+    // A new empty set under the unique form of the name, appended; no undo, no notice.
+    GDataSet* AddNewDataSet(std::string& name);
+    // A set read from a stream or a fragment: its name made unique, then appended.
+    GDataSet* AdoptDataSet(GDataSet* set);
+    GDataSet* NewEmptyNamedDataSet();
+    int32_t NewEmptyDataSet();
+    // The default set of a new document: columns X and Y. Answers its identifier.
+    int32_t NewDefaultDataSet();
+    // New Data Set: an undo step, a new set (from the template or the default columns), the
+    // notices to the browser, tables and graphs. Null when nothing was created.
+    GDataSet* CreateNewDataSet();
+    // Makes sure the hidden set of curve-fit models exists; with a name, adds a model to it.
+    void AddFunctionToDataWorld(const std::string* name);
+    // New Manual Column on the given data sets (null: those selected in the data browser).
+    void NewManualColumn(const std::vector<int32_t>* dataSetIDs);
+    GManualColumnDialogData GetNewColumnDialogData();
+    // Colour and marker of a new column by the position of the first chosen data set.
+    void SetDefaultColumnAppearance(GColumnOptions* options, const std::vector<int>& dataSetIDs);
+    // A new column in the named data set; null when no set has the name.
+    GColumn* NewColumnInDataSet(const std::string& dataSetName, const std::string& columnName);
+
+    // ---- Deleting, sorting and clearing ----
+    // Deletes the data sets and data objects by the deletion rules: at least one normal data
+    // set stays, and histogram and FFT sets and their columns go only with their graphs.
+    void DeleteIDs(const std::vector<int32_t>* ids);
+    void DeleteObjects(const std::vector<GObjectRef>* refs);
+    // The first normal data set of the name, with its children.
+    void DeleteDataSetByName(const std::string& name);
+    void DeleteDataObject(const std::string& dataSetName, const std::string& objectName);
+    void DeleteDataObjectByQualifiedName(const std::string& qualifiedName);
+    // When the only normal data set is empty, every data set goes (before a paste or an
+    // import brings data sets of its own).
+    void DeleteSingletonEmptyDataSet();
+    // Keeps the first normal data set with one empty cell per column; later normal sets go.
+    void ClearAllData();
+    // Sorts the data set by the column chosen in the sort dialog.
+    void SortDataSet(const int32_t* dataSetID);
+    void MoveColumn(const std::string& columnName, const std::string& fromSetName,
+                    const std::string& toSetName);
+
+    // ---- Text export ----
+    // One block per data set named by the references (null: every data set) that has columns.
+    void ExportText(std::ostream& out, const std::vector<GObjectRef>* refs);
+    // The names, short names, units, an empty line and the rows of the columns named by the
+    // references (null: every column of every data set).
+    void ExportColumnsText(std::ostream& out, const std::vector<GObjectRef>* refs);
+
+    // ---- Editing columns and data sets ----
+    void EditColumn(const int32_t* columnID);
+    void EditColumns(const std::vector<int32_t>* columnIDs);
+    void EditManualColumns(const std::vector<int32_t>* columnIDs);
+    void EditCalculatedColumns(const std::vector<int32_t>* columnIDs);
+    void EditColumnOptions(const std::vector<int32_t>* columnIDs);
+    void EditDataSet(const int32_t* dataSetID);
+    // A rename typed in the data browser; false, after a message for a bad or taken name, when
+    // nothing was renamed.
+    bool ChangeObjectName(std::string name, GStdObject* object);
+
+    // ---- Look-ups by identifier ----
+    // The object with the identifier in the data world's tree, else anywhere; null when none.
+    GStdObject* FindObjectByID(int id);
+    GDataSet* GetDataSet(int id);
+    GColumn* GetColumn(int id);
+    GData* GetDataObject(int id);
+    GFunctionModel* GetFunctionModel(int id);
+    GDataSet* GetDataSetOfObject(int id);
+    std::string GetColumnName(int id);
+    std::string GetColumnShortName(int id);
+    std::string GetColumnUnits(int id);
+    GRGBColor GetColumnColor(int id);
+    std::string GetObjectNameByTypeAndID(int type, int id);
+    bool ColumnsHaveSameUnits(int firstID, int secondID);
+
+    // ---- Look-ups by name ----
+    GDataSet* FindDataSetByName(const std::string& name);
+    int GetDataSetIDByName(const std::string& name);
+    GData* FindDataObject(const std::string& dataSetName, const std::string& objectName);
+    GData* FindDataObjectByQualifiedName(const std::string& qualifiedName);
+    GColumn* FindColumn(const std::string& dataSetName, const std::string& columnName);
+    GColumn* FindColumnByQualifiedName(const std::string& qualifiedName);
+    GFunctionModel* FindFunctionModel(const std::string& dataSetName, const std::string& name);
+    GFunctionModel* FindFunctionModelByQualifiedName(const std::string& qualifiedName);
+    int GetIDByName(const std::string& text);
+
+    // ---- Identifier lists ----
+    // The base object's form (the world's own children of a type) stays available.
+    using GStdObject::GetChildIDsOfType;
+    // The children of a type (0: every type) of the data set with the identifier.
+    std::vector<int> GetChildIDsOfType(int dataSetID, int type);
+    std::vector<int> GetColumnIDs(int dataSetID);
+    std::vector<int> GetFunctionModelIDs(int dataSetID);
+    std::vector<int> GetAllColumnIDs();
+    std::vector<int> GetAllFunctionModelIDs();
+    std::vector<int> FindColumnIDsByName(const std::string& name);
+    std::vector<int> GetDataObjectIDsByName(const std::string& name);
+    std::vector<int> FindDataObjectIDsByName(const std::string& name);
+    std::vector<int> GetNormalDataSetIDs();
+    std::vector<int> GetUniquelyNamedDataObjectIDs();
+    std::vector<GObjectRef> GetNormalDataObjectRefs();
+    std::vector<GObjectRef> GetDataObjectRefsByName(const std::string& name);
+    // The columns of the shown data sets with the name that GetColumnNames lists for each,
+    // over one walk: the first column of each name, in the order of GetColumnNames.
+    std::vector<GColumnNameAndID> GetColumnNamesAndIDs(bool withUnits);
+
+    // ---- Tests ----
+    bool IsDataObjectNameAmbiguous(const std::string& name);
+    bool ColumnNameExists(const std::string& name);
+    bool DataSetOfObjectHasColumn(int objectID, const std::string& name);
+    int CountNormalDataSets();
+
+    // ---- Name lists ----
+    std::vector<std::string> GetColumnNames(bool withUnits);
+    std::vector<std::string> GetNormalColumnNames(bool withUnits);
+    std::vector<std::string> GetDataSetNames();
+    std::vector<std::string> GetNormalDataSetNames();
+    std::vector<std::string> GetNormalDataSetNamesWithColumns();
+
+    // ---- Data access for graphs, tables and tools ----
+    // The points of the rows where both columns hold a usable cell (a valid finite number, or
+    // a valid text in a text column, placed at its row number + 1), in row order; the rows
+    // are appended to the list when one is given.
+    GXYPoints GetXYPoints(int xID, int yID, std::vector<int32_t>* rows);
+    // The first run of usable rows whose x lies between a and b (ends included, either order).
+    GRowRange GetRowRangeInXRange(int xID, int yID, double a, double b);
+    GXYPoints GetXYPointsInXRange(int xID, int yID, double a, double b);
+    // The values of the pair at the row nearest x; row -1 when that row is struck through.
+    bool GetValueAtX(const GTracePair* pair, double x, double out[2], int* row);
+    // The bounds of the points of every column pair, widened by the error bars when asked.
+    bool GetDataBounds(std::vector<GTracePair> pairs, double xRange[2], double yRange[2],
+                       bool withXErrors, bool withYErrors);
+    std::vector<GTracePair> KeepValidTracePairs(std::vector<GTracePair> pairs);
+    std::vector<int32_t> RemoveMissingIDs(std::vector<int32_t> ids);
+    // The cell of the data table being edited on the current page; row -1 and column 0 when
+    // there is none.
+    void GetCurrentTableCell(int* row, int* columnID);
+
+private:
+    // The text export to a file: false, after telling the user why, when the stream failed.
+    bool ExportTextToFile(std::ostream& out);
+    void FillCellUndoRecord(GCellUndoRecord* record);
+    void RestoreTableCell(const GCellUndoRecord& record);
+    // The data sets among the children, in order (a child that is not one trips an assertion
+    // when asserted).
+    std::vector<GDataSet*> DataSets(bool assertEach);
+    // The column names of the shown (or only the normal) data sets, each name once with its
+    // first column.
+    std::vector<GColumnNameAndID> CollectColumnNames(bool withUnits, bool normalOnly);
+};

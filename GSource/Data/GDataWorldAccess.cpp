@@ -1,0 +1,205 @@
+// GDataWorld: the data access of graphs, tables and tools. One rule decides which rows of a
+// pair of columns are data points: a cell is usable when it is a valid finite number, or a
+// valid text in a text column; a text column places its rows at 1, 2, 3 ... on its axis. A
+// row gives a point when both of its cells are usable; rows are looked at only up to the
+// shorter column's length.
+#include <algorithm>
+#include <string>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Core/GNumericUtilities.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUITable.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GDataWorld";
+constexpr double kEmptyBoundsLow = 1e25;
+constexpr double kEmptyBoundsHigh = -1e25;
+constexpr int kNearestInAnyDirection = 2;
+
+// One column of a pair, with its text-column status decided once.
+struct AxisColumn {
+    const GColumn* column = nullptr;
+    bool text = false;
+
+    explicit AxisColumn(const GColumn* c) : column(c), text(c != nullptr && c->IsTextColumn()) {}
+
+    bool IsUsable(int row) const
+    {
+        return column->IsValidNumber(row) || (text && column->IsValidText(row));
+    }
+    double Coordinate(int row) const
+    {
+        return text ? static_cast<double>(row + 1) : column->GetValueAt(row);
+    }
+};
+
+const GColumn* ColumnOf(int id) { return dynamic_cast<GColumn*>(GetDataObjectPtr(id)); }
+
+int SharedLength(const GColumn* x, const GColumn* y)
+{
+    return std::min(x->GetCellCount(), y->GetCellCount());
+}
+
+// Calls visit(row, x, y) for each row of the pair where both cells are usable, in row order,
+// until it answers false; nothing when either column is missing.
+template <typename Visit>
+void ForEachUsableRow(int xID, int yID, Visit visit)
+{
+    const GColumn* xColumn = ColumnOf(xID);
+    const GColumn* yColumn = ColumnOf(yID);
+    if (xColumn == nullptr || yColumn == nullptr)
+        return;
+    const AxisColumn x(xColumn);
+    const AxisColumn y(yColumn);
+    const int length = SharedLength(xColumn, yColumn);
+    for (int row = 0; row < length; ++row) {
+        if (x.IsUsable(row) && y.IsUsable(row) && !visit(row, x, y))
+            return;
+    }
+}
+
+}  // namespace
+
+GXYPoints GDataWorld::GetXYPoints(int xID, int yID, std::vector<int32_t>* rows)
+{
+    GXYPoints points;
+    ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn& y) {
+        points.emplace_back(x.Coordinate(row), y.Coordinate(row));
+        if (rows != nullptr)
+            rows->push_back(row);
+        return true;
+    });
+    return points;
+}
+
+GRowRange GDataWorld::GetRowRangeInXRange(int xID, int yID, double a, double b)
+{
+    GRowRange range{-1, -1};
+    // Unusable rows neither start nor end the run.
+    ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn&) {
+        if (!IsBetween(a, x.Coordinate(row), b))
+            return range.first < 0;  // only the first run counts
+        if (range.first < 0)
+            range.first = row;
+        range.second = row;
+        return true;
+    });
+    return range;
+}
+
+GXYPoints GDataWorld::GetXYPointsInXRange(int xID, int yID, double a, double b)
+{
+    GXYPoints points;
+    const GRowRange range = GetRowRangeInXRange(xID, yID, a, b);
+    const GColumn* xColumn = ColumnOf(xID);
+    const GColumn* yColumn = ColumnOf(yID);
+    if (xColumn == nullptr || yColumn == nullptr || range.first < 0)
+        return points;
+    const AxisColumn x(xColumn);
+    const AxisColumn y(yColumn);
+    const int last = std::min(range.second, SharedLength(xColumn, yColumn) - 1);
+    for (int row = range.first; row <= last; ++row) {
+        if (x.IsUsable(row) && y.IsUsable(row))
+            points.emplace_back(x.Coordinate(row), y.Coordinate(row));
+    }
+    return points;
+}
+
+bool GDataWorld::GetValueAtX(const GTracePair* pair, double x, double out[2], int* row)
+{
+    if (pair == nullptr || out == nullptr || row == nullptr)
+        return false;
+    *row = -1;
+    const auto* base = dynamic_cast<GColumn*>(FindDescendantByID(pair->m_nBaseColumnID));
+    const auto* trace = dynamic_cast<GColumn*>(FindDescendantByID(pair->m_nTraceObjectID));
+    if (base == nullptr || trace == nullptr)
+        return false;
+    const int nearest = base->FindClosestCell(x, kNearestInAnyDirection);
+    if (base->GetCellStatus(nearest) != kCellStruckThrough &&
+        trace->GetCellStatus(nearest) != kCellStruckThrough)
+        *row = nearest;
+    return base->GetValue(nearest, &out[0]) && trace->GetValue(nearest, &out[1]);
+}
+
+bool GDataWorld::GetDataBounds(std::vector<GTracePair> pairs, double xRange[2], double yRange[2],
+                               bool withXErrors, bool withYErrors)
+{
+    xRange[0] = yRange[0] = kEmptyBoundsLow;
+    xRange[1] = yRange[1] = kEmptyBoundsHigh;
+    bool found = false;
+    for (const GTracePair& pair : pairs) {
+        const GColumn* xColumn = ColumnOf(pair.m_nBaseColumnID);
+        const GColumn* yColumn = ColumnOf(pair.m_nTraceObjectID);
+        if (xColumn == nullptr || yColumn == nullptr)
+            continue;
+        const GColumn* xErrors = GetColumn(xColumn->GetErrorColumnID());
+        const GColumn* yErrors = GetColumn(yColumn->GetErrorColumnID());
+        std::vector<int32_t> rows;
+        const GXYPoints points =
+            GetXYPoints(pair.m_nBaseColumnID, pair.m_nTraceObjectID, &rows);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double ex = withXErrors ? xColumn->GetErrorAmount(rows[i], xErrors) : 0.0;
+            const double ey = withYErrors ? yColumn->GetErrorAmount(rows[i], yErrors) : 0.0;
+            const double x = points[i].first;
+            const double y = points[i].second;
+            if (!found) {
+                xRange[0] = x - ex;
+                xRange[1] = x + ex;
+                yRange[0] = y - ey;
+                yRange[1] = y + ey;
+                found = true;
+                continue;
+            }
+            xRange[0] = std::min(xRange[0], x - ex);
+            xRange[1] = std::max(xRange[1], x + ex);
+            yRange[0] = std::min(yRange[0], y - ey);
+            yRange[1] = std::max(yRange[1], y + ey);
+        }
+    }
+    return found;
+}
+
+std::vector<GTracePair> GDataWorld::KeepValidTracePairs(std::vector<GTracePair> pairs)
+{
+    std::erase_if(pairs, [this](const GTracePair& pair) {
+        const GData* trace = GetDataObject(pair.m_nTraceObjectID);
+        if (trace == nullptr)
+            return true;
+        // A function model needs no base column.
+        const bool baseIsColumn =
+            dynamic_cast<GColumn*>(GetDataObject(pair.m_nBaseColumnID)) != nullptr;
+        return !baseIsColumn && trace->GetType() != GObjectTypeCode::kFunctionModel;
+    });
+    return pairs;
+}
+
+std::vector<int32_t> GDataWorld::RemoveMissingIDs(std::vector<int32_t> ids)
+{
+    std::erase_if(ids, [this](int32_t id) { return GetDataObject(id) == nullptr; });
+    return ids;
+}
+
+void GDataWorld::GetCurrentTableCell(int* row, int* columnID)
+{
+    *row = -1;
+    *columnID = 0;
+    GApplicationBrain* brain = GetApplicationBrain();
+    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
+    if (page == nullptr)
+        return;
+    const GObjectRef subTarget = page->GetCurrentSubTarget();
+    if (subTarget.m_nType != GObjectTypeCode::kPageTable)
+        return;
+    auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(subTarget.m_nID));
+    if (!AssertCheck(table != nullptr, kSourceName, __LINE__))
+        return;
+    table->OSGetFirstSelectedCell(row, columnID);
+    if (*row < 0 || *columnID == 0)
+        table->GetFirstSelectedCell(row, columnID);
+}

@@ -1,0 +1,260 @@
+// GDataWorld: creating data sets and columns. New data sets are appended at the end of the
+// children; every name is made unique among the sets and stripped of colons, so that a
+// qualified name always splits at its single colon.
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Core/GExceptionMessages.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GDataWorld";
+constexpr int kDefaultDataSetName = 20219;       // "Data Set"
+constexpr int kNameSeparator = 20212;            // ":"
+constexpr int kDefaultColumnName = 20220;        // "Column"
+constexpr int kDefaultColumnShortName = 20222;   // "C"
+constexpr int kDefaultXColumnName = 20406;       // "X"
+constexpr int kDefaultYColumnName = 20407;       // "Y"
+constexpr int kDefaultUnits = 20223;             // ""
+constexpr int kCurveFitFunctionsSetName = 20174; // "&&^% CurveFitFunctions %^&&"
+constexpr int kMarkerStyleCycle = 14;
+
+}  // namespace
+
+std::string GDataWorld::MakeUniqueDataSetName(std::string wanted)
+{
+    if (wanted.empty())
+        wanted = LoadResourceString(kDefaultDataSetName);
+    wanted = ReplaceAll(wanted, LoadResourceString(kNameSeparator), "");
+    std::string candidate = wanted;
+    for (int number = 2; FindDataSetByName(candidate) != nullptr; ++number)
+        candidate = wanted + " " + std::to_string(number);
+    return candidate;
+}
+
+GDataSet* GDataWorld::AddNewDataSet(std::string& name)
+{
+    CheckMemoryFailure();
+    auto set = std::make_unique<GDataSet>(GObjectTypeCode::kDataSet, this);
+    set->SetName(MakeUniqueDataSetName(name));
+    m_Children.push_back(set.get());
+    return set.release();
+}
+
+GDataSet* GDataWorld::AdoptDataSet(GDataSet* set)
+{
+    if (!AssertCheck(set != nullptr, kSourceName, __LINE__))
+        return nullptr;
+    set->SetName(MakeUniqueDataSetName(set->GetName()));
+    set->SetParent(this);
+    m_Children.push_back(set);
+    return set;
+}
+
+GDataSet* GDataWorld::NewEmptyNamedDataSet()
+{
+    std::string name = MakeUniqueDataSetName(std::string());
+    return AddNewDataSet(name);
+}
+
+int32_t GDataWorld::NewEmptyDataSet()
+{
+    GDataSet* set = NewEmptyNamedDataSet();
+    if (!AssertCheck(set != nullptr, kSourceName, __LINE__))
+        return 0;
+    return set->GetID();
+}
+
+int32_t GDataWorld::NewDefaultDataSet()
+{
+    GDataSet* set = NewEmptyNamedDataSet();
+    if (!AssertCheck(set != nullptr, kSourceName, __LINE__))
+        return 0;
+    struct DefaultColumn {
+        int nameString;
+        int style;
+        int colorColumn;
+    };
+    // The colours are those of the first row of the table, whatever the set's position.
+    const DefaultColumn columns[] = {{kDefaultXColumnName, kPPEmptySquare, 0},
+                                     {kDefaultYColumnName, kPPEmptyCircle, 1}};
+    for (const DefaultColumn& wanted : columns) {
+        const std::string name = LoadResourceString(wanted.nameString);
+        GColumn* column = set->NewColumn(name);
+        if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
+            continue;
+        column->SetShortName(name);
+        column->SetUnits(LoadResourceString(kDefaultUnits));
+        column->SetPointProtectorStyle(wanted.style);
+        column->SetColor(GDrawing::GetDefaultTraceColor(0, wanted.colorColumn));
+    }
+    SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+    return set->GetID();
+}
+
+GDataSet* GDataWorld::CreateNewDataSet()
+{
+    GDataBrowserState state;
+    SendMessageToBrain(GDataMsg::kDataBrowserGetState, &state);
+    GApplicationBrain* brain = GetApplicationBrain();
+    const std::size_t childrenBefore = m_Children.size();
+
+    if (brain != nullptr && brain->GetNewDataSetTemplate()) {
+        // The copy of the first normal data set comes through the data-world fragments, which
+        // are not part of this build yet: with the template preference on, nothing is made.
+    } else if (brain != nullptr &&
+               brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserNewDataSet, false, false, true,
+                                           true, true)) {
+        NewDefaultDataSet();
+    }
+
+    GDataSet* created = nullptr;
+    if (m_Children.size() > childrenBefore)
+        created = dynamic_cast<GDataSet*>(m_Children.back());
+    if (created != nullptr) {
+        for (int id : created->GetColumnIDs()) {
+            if (GColumn* column = created->GetColumn(id))
+                column->ClearCells(0, -1);
+        }
+        state.m_ExpandedDataSetIDs.push_back(created->GetID());
+        std::vector<int> added{created->GetID()};
+        SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &added);
+    }
+    SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+    SendMessageToBrain(GDataMsg::kDataBrowserSetState, &state);
+    return created;
+}
+
+void GDataWorld::AddFunctionToDataWorld(const std::string* name)
+{
+    const std::string setName = LoadResourceString(kCurveFitFunctionsSetName);
+    GDataSet* set = FindDataSetByName(setName);
+    if (set == nullptr) {
+        std::string wanted = setName;
+        set = AddNewDataSet(wanted);
+        if (set != nullptr)
+            set->SetShowInDataBrowser(false);
+    }
+    if (set != nullptr && name != nullptr)
+        set->NewFunctionModel(*name);
+}
+
+GManualColumnDialogData GDataWorld::GetNewColumnDialogData()
+{
+    // A column made here carries the settings of the newest column of the data world.
+    GColumn column(GObjectTypeCode::kDataColumn, this);
+    return column.GetDialogData();
+}
+
+void GDataWorld::SetDefaultColumnAppearance(GColumnOptions* options,
+                                            const std::vector<int>& dataSetIDs)
+{
+    if (options == nullptr || dataSetIDs.empty())
+        return;
+    const int position = IndexOfChild(dataSetIDs.front());
+    if (position < 0)
+        return;
+    const auto* set = dynamic_cast<GDataSet*>(*std::next(m_Children.begin(), position));
+    if (set == nullptr)
+        return;
+    const int columnCount = set->CountChildrenOfType(GObjectTypeCode::kDataColumn);
+    options->m_Color = GDrawing::GetDefaultTraceColor(position, columnCount);
+    options->m_nStyle = (2 * columnCount) % kMarkerStyleCycle + position % 2 + 1;
+}
+
+void GDataWorld::NewManualColumn(const std::vector<int32_t>* dataSetIDs)
+{
+    GDataBrowserState state;
+    SendMessageToBrain(GDataMsg::kDataBrowserGetState, &state);
+
+    GManualColumnDialogData record = GetNewColumnDialogData();
+    std::vector<int>& chosen = record.m_DataSetChoice.m_DataSetIDs;
+    if (dataSetIDs != nullptr) {
+        chosen.assign(dataSetIDs->begin(), dataSetIDs->end());
+    } else {
+        std::vector<int32_t> selected;
+        SendMessageToBrain(GDataMsg::kGetSelectedDataSets, &selected);
+        chosen.clear();
+        for (int32_t id : selected) {
+            const GDataSet* set = GetDataSet(id);
+            if (set != nullptr && set->IsNormalDataSet())
+                chosen.push_back(id);
+        }
+    }
+
+    // The proposed name is free in every chosen set.
+    record.m_Definition.m_Name = LoadResourceString(kDefaultColumnName);
+    record.m_Definition.m_ShortName = LoadResourceString(kDefaultColumnShortName);
+    for (int id : chosen) {
+        if (GDataSet* set = GetDataSet(id))
+            record.m_Definition.m_Name = set->MakeUniqueDataObjectName(record.m_Definition.m_Name);
+    }
+    SetDefaultColumnAppearance(&record.m_Options, chosen);
+    record.m_bEditing = false;
+
+    if (RunManualColumnDialog(&record)) {
+        // The snapshot leaves out every object's cells; the flags go back to true on every
+        // way out, also when making the columns fails.
+        CloneAllDataBracket bracket(this, nullptr);
+        GApplicationBrain* brain = GetApplicationBrain();
+        AssertCheck(brain != nullptr, kSourceName, __LINE__);
+        try {
+            if (brain != nullptr &&
+                brain->RecordUndoCheckpoint(GDataMsg::kCreateNewManualColumn, false, true, true,
+                                            true, true)) {
+                GDataSetChoice& choice = record.m_DataSetChoice;
+                if (choice.m_DataSetIDs.empty() || choice.m_bCreateNewDataSet) {
+                    std::string name =
+                        choice.m_bCreateNewDataSet ? choice.m_NewDataSetName : std::string();
+                    if (GDataSet* set = AddNewDataSet(name))
+                        choice.m_DataSetIDs.push_back(set->GetID());
+                }
+                std::vector<int> added;
+                for (int id : choice.m_DataSetIDs) {
+                    CheckMemoryFailure();
+                    auto* set = dynamic_cast<GDataSet*>(GetDataSet(id));
+                    if (!AssertCheck(set != nullptr, kSourceName, __LINE__))
+                        continue;
+                    auto column = std::make_unique<GColumn>(GObjectTypeCode::kDataColumn, this);
+                    column->SetDialogData(record);
+                    GColumn* adopted = column.release();
+                    set->AddColumn(adopted, false);
+                    added.push_back(adopted->GetID());
+                    state.m_SelectedIDs.push_back(adopted->GetID());
+                    state.m_ExpandedDataSetIDs.push_back(id);
+                }
+                SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &added);
+                Broadcast(GTempMsg::kObjectChanged, this);
+            }
+        } catch (const std::exception& caught) {
+            MessageBoxOK(GetExceptionMessage(caught));
+            DeleteException(caught);
+        }
+    }
+    SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+    SendMessageToBrain(GDataMsg::kDataBrowserSetState, &state);
+}
+
+GColumn* GDataWorld::NewColumnInDataSet(const std::string& dataSetName,
+                                        const std::string& columnName)
+{
+    const std::string separator = LoadResourceString(kNameSeparator);
+    AssertCheck(dataSetName.find(separator) == std::string::npos &&
+                    columnName.find(separator) == std::string::npos,
+                kSourceName, __LINE__);
+    GDataSet* set = FindDataSetByName(dataSetName);
+    return set != nullptr ? set->NewColumn(columnName) : nullptr;
+}

@@ -1,0 +1,115 @@
+// GDataWorld: the text export. Each exported data set with columns is one block:
+//   "Quorvane Format 2"
+//   the document's display name, a blank and the date and time
+//   the data set's name
+//   the column names, the short names and the units, one line each
+//   an empty line
+//   one line per row, up to the longest column
+// Fields are separated by single tabs; an empty or missing cell is written as one blank.
+// Every line ends with a newline that also flushes the stream. The text importer recognises
+// the layout by its first line.
+#include <cerrno>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Core/GException.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GSystemUtilities.h"
+
+namespace {
+
+constexpr int kExportHeader = 20511;  // "Quorvane Format 2"
+
+// The fields of one line, each followed by a tab, the last by the line's end.
+template <typename Field>
+void WriteLine(std::ostream& out, const std::vector<GColumn*>& columns, Field field)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        out << field(columns[i]);
+        if (i + 1 < columns.size())
+            out << '\t';
+        else
+            out << std::endl;
+    }
+}
+
+}  // namespace
+
+void GDataWorld::ExportText(std::ostream& out, const std::vector<GObjectRef>* refs)
+{
+    std::vector<GObjectRef> every;
+    if (refs == nullptr) {
+        for (GDataSet* set : DataSets(false))
+            every.push_back(set->GetTypeAndID());
+        refs = &every;
+    }
+    for (const GObjectRef& ref : *refs) {
+        // The reference's type is not looked at: its identifier must name a data set.
+        const GDataSet* set = GetDataSet(ref.m_nID);
+        if (set == nullptr)
+            continue;
+        std::vector<GObjectRef> columns;
+        for (int id : GetColumnIDs(set->GetID()))
+            columns.push_back(GObjectRef{GObjectTypeCode::kDataColumn, id});
+        if (columns.empty())
+            continue;
+        std::string displayName;
+        SendMessageToID(GFixedObjectID::kDocument, GDocMsg::kGetFilePath, &displayName);
+        out << LoadResourceString(kExportHeader) << std::endl;
+        out << displayName << ' ' << GetDateTimeString() << std::endl;
+        out << set->GetName() << std::endl;
+        ExportColumnsText(out, &columns);
+    }
+}
+
+void GDataWorld::ExportColumnsText(std::ostream& out, const std::vector<GObjectRef>* refs)
+{
+    std::vector<int> ids;
+    if (refs != nullptr) {
+        for (const GObjectRef& ref : *refs)
+            ids.push_back(ref.m_nID);
+    } else {
+        ids = GetAllColumnIDs();
+    }
+    std::vector<GColumn*> columns;
+    int rows = 0;
+    for (int id : ids) {
+        if (GColumn* column = GetColumn(id)) {
+            columns.push_back(column);
+            rows = std::max(rows, column->GetCellCount());
+        }
+    }
+    WriteLine(out, columns, [](const GColumn* column) { return column->GetName(); });
+    WriteLine(out, columns, [](const GColumn* column) { return column->GetShortName(); });
+    WriteLine(out, columns, [](const GColumn* column) { return column->GetUnits(); });
+    out << std::endl;
+    for (int row = 0; row < rows; ++row) {
+        WriteLine(out, columns, [row](const GColumn* column) {
+            const std::string text =
+                row < column->GetCellCount() ? column->GetCellString(row, true) : std::string();
+            return text.empty() ? std::string(" ") : text;
+        });
+    }
+}
+
+bool GDataWorld::ExportTextToFile(std::ostream& out)
+{
+    errno = 0;
+    ExportText(out, nullptr);
+    out.flush();
+    if (out.good())
+        return true;
+    // A write the stream refused (a full disk, a file that cannot be written) loses the text;
+    // the user hears why instead of being told that the export worked.
+    const int reason = errno != 0 ? errno : EIO;
+    ReportException(std::runtime_error(std::generic_category().message(reason)));
+    return false;
+}

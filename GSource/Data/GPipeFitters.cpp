@@ -1,0 +1,155 @@
+// The calculated-column, histogram and FFT pipe fitters. Labelling sets the output columns'
+// names, short names and units directly and announces nothing.
+#include <string>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Data/GCalcColumnPipeFitter.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataPipe.h"
+#include "GSource/Data/GFFTColumnPipeFitter.h"
+#include "GSource/Data/GHistogramColumnPipeFitter.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GDataFilterSource";
+constexpr int kBinName = 20439;          // "Bin"
+constexpr int kHistName = 20440;         // "Hist"
+constexpr int kCountsUnits = 20444;      // "cts"
+constexpr int kFrequencyName = 20441;    // "Frequency"
+constexpr int kFrequencyShort = 20442;   // "Freq"
+constexpr int kHertz = 20445;            // "Hz"
+constexpr int kCyclesPer = 20446;        // "cycles/"
+constexpr int kSecondsLong = 20447;      // "seconds"
+constexpr int kSecondsShort = 20448;     // "s"
+constexpr int kFFTName = 20771;          // "FFT"
+constexpr int kNameSeparator = 20212;    // ":"
+
+GColumn* ColumnAt(const std::vector<int>& ids, std::size_t index)
+{
+    return index < ids.size() ? dynamic_cast<GColumn*>(GetDataObjectPtr(ids[index])) : nullptr;
+}
+
+void Label(GColumn* column, const std::string& name, const std::string& shortName,
+           const std::string& units)
+{
+    column->SetName(name, false);
+    column->SetShortName(shortName);
+    column->SetUnits(units);
+}
+
+}  // namespace
+
+// ---- Calculated columns ----
+
+int32_t GCalcColumnPipeFitter::GetFitterKind() { return kCalcColumn; }
+
+int GCalcColumnPipeFitter::GetOutputCount(GDataPipe* pipe, GDataFilterSource* source)
+{
+    const auto* calc = dynamic_cast<GCalcColumnSource*>(source);
+    if (!AssertCheck(pipe != nullptr && calc != nullptr, kSourceName, __LINE__))
+        return 0;
+    return calc->GetOutputsPerPipe();
+}
+
+bool GCalcColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource* source)
+{
+    const auto* calc = dynamic_cast<GCalcColumnSource*>(source);
+    if (!AssertCheck(pipe != nullptr && calc != nullptr, kSourceName, __LINE__))
+        return false;
+    const std::string name = calc->GetName();
+    const std::string shortName = calc->GetShortName();
+    const std::string units = calc->GetUnits();
+    if (pipe->m_Outputs.size() == 1) {
+        if (GColumn* column = ColumnAt(pipe->m_Outputs, 0); AssertCheck(column != nullptr, kSourceName, __LINE__))
+            Label(column, name, shortName, units);
+        return true;
+    }
+    for (std::size_t i = 0; i < pipe->m_Outputs.size(); ++i) {
+        GColumn* column = ColumnAt(pipe->m_Outputs, i);
+        if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
+            continue;
+        const std::string number = "." + std::to_string(i + 1);
+        Label(column, name + number, shortName + number, units);
+    }
+    return true;
+}
+
+// ---- Histograms ----
+
+int32_t GHistogramColumnPipeFitter::GetFitterKind() { return kHistogram; }
+
+int GHistogramColumnPipeFitter::GetOutputCount(GDataPipe* pipe, GDataFilterSource* source)
+{
+    if (!AssertCheck(pipe != nullptr && source != nullptr, kSourceName, __LINE__))
+        return 0;
+    return 2 * static_cast<int>(pipe->m_Inputs.size());
+}
+
+bool GHistogramColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource* source)
+{
+    if (!AssertCheck(pipe != nullptr && source != nullptr, kSourceName, __LINE__))
+        return true;
+    AssertCheck(pipe->m_Outputs.size() == 2 * pipe->m_Inputs.size() || pipe->m_Inputs.empty(),
+                kSourceName, __LINE__);
+    const std::string bin = LoadResourceString(kBinName);
+    const std::string hist = LoadResourceString(kHistName);
+    for (std::size_t i = 0; i < pipe->m_Inputs.size(); ++i) {
+        const GColumn* input = ColumnAt(pipe->m_Inputs, i);
+        GColumn* bins = ColumnAt(pipe->m_Outputs, 2 * i);
+        GColumn* counts = ColumnAt(pipe->m_Outputs, 2 * i + 1);
+        if (!AssertCheck(input != nullptr && bins != nullptr && counts != nullptr, kSourceName,
+                         __LINE__))
+            continue;
+        Label(bins, bin + " - " + input->GetShortName(), bin, input->GetUnits());
+        Label(counts, hist + " - " + input->GetShortName(), hist,
+              LoadResourceString(kCountsUnits));
+    }
+    return true;
+}
+
+// ---- FFTs ----
+
+int32_t GFFTColumnPipeFitter::GetFitterKind() { return kFFT; }
+
+int GFFTColumnPipeFitter::GetOutputCount(GDataPipe* pipe, GDataFilterSource* source)
+{
+    if (!AssertCheck(pipe != nullptr && source != nullptr, kSourceName, __LINE__))
+        return 0;
+    AssertCheck(pipe->m_Inputs.size() % 2 == 0, kSourceName, __LINE__);
+    return static_cast<int>(pipe->m_Inputs.size());
+}
+
+bool GFFTColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource*)
+{
+    if (pipe == nullptr || pipe->m_Inputs.empty())
+        return true;
+    AssertCheck(pipe->m_Inputs.size() % 2 == 0 && pipe->m_Inputs.size() == pipe->m_Outputs.size(),
+                kSourceName, __LINE__);
+    for (std::size_t c = 0; 2 * c < pipe->m_Inputs.size(); ++c) {
+        const std::string number = " " + std::to_string(c + 1);
+        const GColumn* base = ColumnAt(pipe->m_Inputs, 2 * c);
+        GColumn* frequencies = ColumnAt(pipe->m_Outputs, 2 * c);
+        if (AssertCheck(base != nullptr && frequencies != nullptr, kSourceName, __LINE__)) {
+            frequencies->SetName(LoadResourceString(kFrequencyName) + number, false);
+            frequencies->SetShortName(LoadResourceString(kFrequencyShort) + number);
+            const std::string units = base->GetUnits();
+            if (units == LoadResourceString(kSecondsLong) || units == LoadResourceString(kSecondsShort))
+                frequencies->SetUnits(LoadResourceString(kHertz));
+            else if (!units.empty())
+                frequencies->SetUnits(LoadResourceString(kCyclesPer) + units);
+        }
+        const GColumn* data = ColumnAt(pipe->m_Inputs, 2 * c + 1);
+        GColumn* spectrum = ColumnAt(pipe->m_Outputs, 2 * c + 1);
+        if (AssertCheck(data != nullptr && spectrum != nullptr, kSourceName, __LINE__)) {
+            spectrum->SetName(ReplaceAll(data->GetQualifiedName(), LoadResourceString(kNameSeparator), " "),
+                              false);
+            spectrum->SetShortName(LoadResourceString(kFFTName) + number);
+            spectrum->SetUnits(data->GetUnits());
+        }
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+// GDocument: the document manager (type 3, fixed identifier 3). It owns the pages and knows
+// the current page and whether the document has unsaved changes. This is the document's first
+// form: pages, dirty flag, names and the queries the core relies on.
+#pragma once
+
+#include <string>
+
+#include "GSource/Core/GStdUndoObject.h"
+
+class GPage;
+
+class GDocument : public GStdUndoObject {
+public:
+    // An unfilled snapshot copy (Clone).
+    GDocument();
+    // With makeFirstPage, the document also creates its first page and makes it current.
+    explicit GDocument(bool makeFirstPage);
+    ~GDocument() override;
+
+    GStdObject* Clone() override;
+
+    void SetDirty(bool dirty) { m_bDirty = dirty; }
+    bool IsDirty() const { return m_bDirty; }
+    // The current page; null when the document has none.
+    GPage* GetCurrentPage();
+    int GetPageView() const { return m_nPageView; }
+    std::string GetUserFileName() const { return m_UserFileName; }
+    void SetUserFileName(const std::string& name) { m_UserFileName = name; }
+    std::string GetFileIDString() const { return m_FileIDString; }
+    void SetFileIDString(const std::string& text) { m_FileIDString = text; }
+    bool GetAutoscaleFromZero() const { return m_bAutoscaleFromZero; }
+    void SetAutoscaleFromZero(bool fromZero) { m_bAutoscaleFromZero = fromZero; }
+    // Creates a new empty page as the last child and makes it the current page.
+    void AddFirstPage();
+    // The 1-based position of the page among the pages; one past the last when none has the
+    // identifier.
+    int GetPageNumber(int32_t pageID) const;
+
+    // Dirty-flag messages (15 answers 1 when dirty), the current-page queries
+    // (GPageMsg::kGetCurrentPageStdObjectPtr fills a GStdObject*, kGetCurrentPageID answers
+    // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
+    // the pages.
+    int32_t Message(int32_t message, void* data) override;
+
+private:
+    bool m_bDirty = false;
+    int32_t m_nCurrentPageID = 0;
+    int m_nPageView = 0;
+    std::string m_UserFileName;
+    std::string m_FileIDString;
+    bool m_bAutoscaleFromZero = false;
+};

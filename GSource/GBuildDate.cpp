@@ -1,6 +1,0 @@
-#include "GSource/GBuildDate.h"
-
-std::string GetBuildDateString()
-{
-    return std::string(__DATE__) + " " + __TIME__;
-}

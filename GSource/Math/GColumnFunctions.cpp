@@ -1,0 +1,394 @@
+#include "GSource/Math/GColumnFunctions.h"
+
+#include "GSource/Math/GFFT.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GRandom.h"
+#include "GSource/Math/GSavitzkyGolay.h"
+#include "Pace/PACENaN.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+double ToRadians(double x, bool radians)
+{
+    return radians ? x : x * kPi / 180.0;
+}
+
+double FromRadians(double angle, bool radians)
+{
+    return radians ? angle : angle * 180.0 / kPi;
+}
+
+// asin or acos in the angle unit; NaN outside [-1, 1].
+double InverseOfSineOrCosine(double (*inverse)(double), double x, bool radians)
+{
+    if (x < -1.0 || x > 1.0 || std::isnan(x))
+        return PACE::GetNaN();
+    return FromRadians(inverse(x), radians);
+}
+
+// Weight of the slope over the pair (i - j, i + j): larger for the nearer pairs.
+double PairWeight(int half, int j)
+{
+    return static_cast<double>(half + 1 - j);
+}
+
+double DerivativeAtRow(const GColumnValues& y, const GColumnValues& x, int n, int half, int i)
+{
+    double weightedSlopes = 0.0;
+    double weights = 0.0;
+    for (int j = 1; j <= half; ++j) {
+        const int lo = std::max(i - j, 0);
+        const int hi = std::min(i + j, n - 1);
+        if (!std::isfinite(x[hi]) || !std::isfinite(x[lo]))
+            return PACE::GetNaN();
+        const double dx = x[hi] - x[lo];
+        if (dx == 0.0 || std::isnan(dx))
+            return PACE::GetNaN();
+        const double w = PairWeight(half, j);
+        weightedSlopes += w * (y[hi] - y[lo]) / dx;
+        weights += w;
+    }
+    return weights > 0.0 ? weightedSlopes / weights : 0.0;
+}
+
+double TimeShiftDerivativeAtRow(const GColumnValues& y, const GColumnValues& x, int s)
+{
+    if (!std::isfinite(x[s - 1]) || !std::isfinite(x[s]) || !std::isfinite(x[s + 1]))
+        return PACE::GetNaN();
+    const double h1 = x[s] - x[s - 1];
+    const double h2 = x[s + 1] - x[s];
+    const double h = x[s + 1] - x[s - 1];
+    if (h1 == 0.0 || h2 == 0.0 || h == 0.0 || std::isnan(h1) || std::isnan(h2) || std::isnan(h))
+        return PACE::GetNaN();
+    const double d1 = y[s] - y[s - 1];
+    const double d2 = y[s + 1] - y[s];
+    return (h2 * d1 / h1 + h1 * d2 / h2) / h;
+}
+
+// The document's settings, read at every call; the default stands when nobody answers.
+int DocumentPointCount(int32_t query, int defaultCount)
+{
+    int points = defaultCount;
+    SendMessageToBrain(query, &points);
+    return points;
+}
+
+int SmoothingPoints(int defaultCount)
+{
+    return DocumentPointCount(GDocMsg::kGetNumSmoothingPoints, defaultCount);
+}
+
+int DerivativePoints()
+{
+    return DocumentPointCount(GDocMsg::kGetNumDerivativePoints, kDefaultDerivativePoints);
+}
+
+bool DocumentRadians()
+{
+    bool radians = kDefaultRadians;
+    SendMessageToBrain(GDocMsg::kGetRadians, &radians);
+    return radians;
+}
+
+bool NearWholeNumber(double value, double whole, double eps)
+{
+    return whole - eps < value && value < whole + eps;
+}
+
+} // namespace
+
+// ---- Forms with the settings as arguments ----
+
+GColumnValues SmoothAverage(const GColumnValues& x, int points)
+{
+    const int n = static_cast<int>(x.size());
+    int N = points;
+    if (N >= n)
+        N = n;
+    if (N % 2 == 0)
+        --N;
+    if (n <= 1 || N <= 1)
+        return x;
+
+    const int half = (N - 1) / 2;
+    GColumnValues out(n);
+    for (int i = 0; i < n; ++i) {
+        int lo = std::max(0, i - half);
+        int hi = lo + N - 1;
+        if (hi >= n) {
+            hi = n - 1;
+            lo = n - N;
+        }
+        double sum = 0.0;
+        double weights = 0.0;
+        for (int j = lo; j <= hi; ++j) {
+            if (!std::isfinite(x[j]))
+                continue;
+            const double w = 2.0 * (N - std::abs(i - j));
+            sum += w * x[j];
+            weights += w;
+        }
+        out[i] = weights > 0.0 ? sum / weights : PACE::GetNaN();
+    }
+    return out;
+}
+
+GColumnValues Derivative(const GColumnValues& y, const GColumnValues& x, int points)
+{
+    const int n = static_cast<int>(std::min(y.size(), x.size()));
+    const int half = (points - 1) / 2;
+    GColumnValues out(n);
+    for (int i = 0; i < n; ++i)
+        out[i] = DerivativeAtRow(y, x, n, half, i);
+    return out;
+}
+
+GColumnValues SecondDerivative(const GColumnValues& y, const GColumnValues& x, int points)
+{
+    return Derivative(Derivative(y, x, points), x, points);
+}
+
+double SinInAngleUnit(double x, bool radians)
+{
+    return std::sin(ToRadians(x, radians));
+}
+
+double CosInAngleUnit(double x, bool radians)
+{
+    return std::cos(ToRadians(x, radians));
+}
+
+double TanInAngleUnit(double x, bool radians)
+{
+    return std::tan(ToRadians(x, radians));
+}
+
+double AsinInAngleUnit(double x, bool radians)
+{
+    return InverseOfSineOrCosine([](double v) { return std::asin(v); }, x, radians);
+}
+
+double AcosInAngleUnit(double x, bool radians)
+{
+    return InverseOfSineOrCosine([](double v) { return std::acos(v); }, x, radians);
+}
+
+double AtanInAngleUnit(double x, bool radians)
+{
+    return FromRadians(std::atan(x), radians);
+}
+
+GColumnValues NoiseColumn(double amplitude, size_t rows, const std::function<int()>& draw)
+{
+    const double c = amplitude * 7.0 / 4.0;
+    GColumnValues out(rows);
+    for (double& value : out) {
+        const double r1 = draw();
+        const double r2 = draw();
+        const double r3 = draw();
+        const double r4 = draw();
+        value = r1 * c / 32767.0 + r2 * c / 32767.0 - r3 * c / 32767.0 - r4 * c / 32767.0;
+    }
+    return out;
+}
+
+// ---- Registered routines ----
+
+GColumnValues CalcSmoothAve(const GColumnValues& x)
+{
+    return SmoothAverage(x, SmoothingPoints(kDefaultSmoothAvePoints));
+}
+
+GColumnValues CalcSmoothSG(const GColumnValues& y, const GColumnValues& x)
+{
+    return SavitzkyGolayFilter(x, y, SmoothingPoints(kDefaultSmoothSGPoints), 2, 0);
+}
+
+GColumnValues CalcDerivative(const GColumnValues& y, const GColumnValues& x)
+{
+    return Derivative(y, x, DerivativePoints());
+}
+
+GColumnValues CalcSecondDerivative(const GColumnValues& y, const GColumnValues& x)
+{
+    return SecondDerivative(y, x, DerivativePoints());
+}
+
+GColumnValues CalcDerivativeSG(const GColumnValues& y, const GColumnValues& x)
+{
+    return SavitzkyGolayFilter(x, y, DerivativePoints(), 4, 1);
+}
+
+GColumnValues CalcSecondDerivativeSG(const GColumnValues& y, const GColumnValues& x)
+{
+    return SavitzkyGolayFilter(x, y, DerivativePoints(), 4, 2);
+}
+
+double CalcSin(double x)
+{
+    return SinInAngleUnit(x, DocumentRadians());
+}
+
+double CalcCos(double x)
+{
+    return CosInAngleUnit(x, DocumentRadians());
+}
+
+double CalcTan(double x)
+{
+    return TanInAngleUnit(x, DocumentRadians());
+}
+
+double CalcAsin(double x)
+{
+    return AsinInAngleUnit(x, DocumentRadians());
+}
+
+double CalcAcos(double x)
+{
+    return AcosInAngleUnit(x, DocumentRadians());
+}
+
+double CalcAtan(double x)
+{
+    return AtanInAngleUnit(x, DocumentRadians());
+}
+
+GColumnValues CalcNoise(double amplitude, const GColumnValues& x)
+{
+    return NoiseColumn(amplitude, x.size(), RandomNumber);
+}
+
+GColumnValues CalcDerivativeTimeShift(const GColumnValues& y, const GColumnValues& x)
+{
+    const int n = static_cast<int>(std::min(y.size(), x.size()));
+    if (n < 4)
+        return {};
+    GColumnValues out(n, PACE::GetNaN());
+    for (int s = 1; s <= n - 2; ++s)
+        out[s] = TimeShiftDerivativeAtRow(y, x, s);
+    return out;
+}
+
+GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& x)
+{
+    const GColumnRows kNoBins{{0.0, 0.0}};
+    const double b = std::fabs(binSize);
+    if (x.empty() || b == 0.0 || !std::isfinite(b))
+        return kNoBins;
+
+    bool anyFinite = false;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    for (double v : x) {
+        if (!std::isfinite(v))
+            continue;
+        minimum = anyFinite ? std::min(minimum, v) : v;
+        maximum = anyFinite ? std::max(maximum, v) : v;
+        anyFinite = true;
+    }
+    if (!anyFinite)
+        return {};
+
+    // The grid passes through binStart; start is the lower edge of the bin holding the minimum.
+    const double start = std::floor((minimum - binStart) / b) * b + binStart;
+    const double eps = b / 1e9;
+    const double q = (maximum - start) / b;
+    double bins = std::ceil(q);
+    if (NearWholeNumber(q, bins, eps))
+        bins += 1.0; // a maximum on a bin edge opens a bin of its own
+    if (!std::isfinite(bins) || bins > kMaxHistogramBins || bins < 1.0)
+        return kNoBins;
+
+    const int count = static_cast<int>(bins);
+    GColumnRows rows(count, std::vector<double>(2, 0.0));
+    for (int k = 0; k < count; ++k)
+        rows[k][0] = k * b + start;
+    for (double v : x) {
+        if (!std::isfinite(v))
+            continue;
+        double r = (v - start) / b;
+        if (NearWholeNumber(r, std::ceil(r), eps))
+            r = std::ceil(r);
+        const int bin = std::clamp(static_cast<int>(std::trunc(r)), 0, count - 1);
+        rows[bin][1] += 1.0;
+    }
+    return rows;
+}
+
+GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)
+{
+    // Only the rows both columns hold are used (ComputeFFT reads no further either).
+    const size_t rows = std::min(time.size(), y.size());
+    if (rows < 3)
+        return {{0.0, 1.0}};
+
+    GColumnValues frequencies;
+    GColumnValues magnitudes;
+    ComputeFFT(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, time, y, static_cast<int>(rows), 1,
+               frequencies, magnitudes);
+    for (double& m : magnitudes)
+        m = std::fabs(m);
+
+    double peak = 0.0;
+    for (double m : magnitudes)
+        if (std::isfinite(m) && m > peak)
+            peak = m;
+    const double threshold = peak / 512.0;
+    if (!(threshold > 0.0))
+        return {{0.0, 0.0}};
+
+    while (!magnitudes.empty() && magnitudes.back() < threshold)
+        magnitudes.pop_back();
+    const size_t count = std::min(frequencies.size(), magnitudes.size());
+    GColumnRows result(count);
+    for (size_t j = 0; j < count; ++j)
+        result[j] = {frequencies[j], magnitudes[j]};
+    return result;
+}
+
+GColumnValues CalcDelta(const GColumnValues& x)
+{
+    GColumnValues out(x.size());
+    for (size_t i = 0; i < x.size(); ++i)
+        out[i] = i == 0 ? PACE::GetNaN() : x[i] - x[i - 1];
+    return out;
+}
+
+double CalcNumRows(const GColumnValues& x)
+{
+    return static_cast<double>(x.size());
+}
+
+GColumnValues CalcRound(const GColumnValues& x)
+{
+    GColumnValues out(x.size());
+    std::transform(x.begin(), x.end(), out.begin(), [](double v) { return std::floor(v + 0.5); });
+    return out;
+}
+
+GColumnValues CalcCeiling(const GColumnValues& x)
+{
+    GColumnValues out(x.size());
+    std::transform(x.begin(), x.end(), out.begin(), [](double v) { return std::ceil(v); });
+    return out;
+}
+
+GColumnValues CalcSum(const GColumnValues& x)
+{
+    GColumnValues out(x.size());
+    double total = 0.0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        total += x[i];
+        out[i] = total;
+    }
+    return out;
+}

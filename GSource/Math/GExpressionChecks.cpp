@@ -1,0 +1,592 @@
+#include "GSource/Math/GExpressionChecks.h"
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "Pace/PACEEngine.h"
+#include "Pace/PACEExpressionNode.h"
+#include "Pace/PACEFunctionTree.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kFirstCalculatorNameID = 20743; // "sin"
+constexpr int kCalculatorNameCount = 32;
+constexpr int kHelpTextOffset = 33;           // help text id = name id + 33
+constexpr int kFirstDefaultXFunctionID = 20764; // smoothSG .. derivativeTimeShift
+constexpr int kLastDefaultXFunctionID = 20769;
+
+constexpr int kMsgCannotInterpretFunction = 20180;
+constexpr int kCurveFitFunctionID = 20189; // "fCurveFit(x)"
+constexpr int kMsgUnmatchedQuote = 20809;
+constexpr int kMsgArgumentCount = 20810;
+constexpr int kMsgArgumentCountPlaceholder = 20811;
+constexpr int kMsgMismatchedParentheses = 20815;
+constexpr int kMsgMissingParentheses = 20816;
+constexpr int kMsgNotAColumnName = 20817;
+constexpr int kMsgCurveFitFunction = 20818;
+constexpr int kMsgCurveFitNeedsX = 20819;
+constexpr int kMsgNeedsCoefficient = 20820;
+constexpr int kMsgDuplicatedCoefficient = 20821;
+constexpr int kMsgTooManyCoefficients = 20822;
+constexpr int kMsgEmptyExpression = 20823;
+constexpr int kMsgNotAConstant = 20825;
+constexpr int kMsgQuotesInCurveFit = 20826;
+constexpr int kMsgNotAFunction = 20827;
+constexpr int kMsgNeedsColumnName = 20834;
+
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+std::string IDReference(int id)
+{
+    return "\";" + std::to_string(id) + "\"";
+}
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct NamedFunction {
+    std::string name;
+    int id;
+};
+
+// The calculator names with their string ids, longest first, ordered by the exchanges that the
+// placeholders' indices depend on.
+std::vector<NamedFunction> NamesLongestFirst()
+{
+    std::vector<NamedFunction> names;
+    for (int i = 0; i < kCalculatorNameCount; ++i)
+        names.push_back({LoadResourceString(kFirstCalculatorNameID + i), kFirstCalculatorNameID + i});
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            if (names[i].name.size() < names[j].name.size())
+                std::swap(names[i], names[j]);
+    return names;
+}
+
+std::string Placeholder(size_t index)
+{
+    return "\"?" + std::to_string(index) + "\"";
+}
+
+// Arguments of the call whose "(" is at open: commas at the call's own depth separate them;
+// empty parentheses hold none, a trailing comma opens one more, doubled commas count once. Sets close to the position of the matching ")" or npos.
+int CountCallArguments(const std::string& text, size_t open, size_t& close)
+{
+    int depth = 1;
+    int count = 0;
+    bool begun = false;
+    close = std::string::npos;
+    for (size_t i = open + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (--depth == 0) {
+                close = i;
+                break;
+            }
+        } else if (c == ',') {
+            // A comma ends a begun argument; the next one begins at its first character, so
+            // an empty place between two commas is no argument of its own.
+            if (depth == 1 && begun) {
+                ++count;
+                begun = false;
+            }
+        } else {
+            count = std::max(count, 1);
+            begun = true;
+        }
+    }
+    return count;
+}
+
+int ExpectedArgumentCount(const std::string& name)
+{
+    static const char* const kTwo[] = {"smoothSG", "derivative", "derivativeSG", "secondDerivative",
+                                       "secondDerivativeSG", "derivativeTimeShift", "FFT", "noise"};
+    if (name == "histogram")
+        return 3;
+    for (const char* two : kTwo)
+        if (name == two)
+            return 2;
+    return 1;
+}
+
+// True when a calculator name longer than `name` starts at position at.
+bool StartsLongerName(const std::string& text, size_t at, const std::string& name,
+                      const std::vector<NamedFunction>& names)
+{
+    for (const NamedFunction& other : names)
+        if (other.name.size() > name.size() && text.compare(at, other.name.size(), other.name) == 0)
+            return true;
+    return false;
+}
+
+// Appends the default x argument to every call of name that has fewer than two arguments.
+void AddDefaultXArgument(std::string& expression, const std::string& name, const std::string& defaultX)
+{
+    const std::string call = name + "(";
+    size_t at = 0;
+    while ((at = expression.find(call, at)) != std::string::npos) {
+        size_t close = std::string::npos;
+        int depth = 1;
+        int arguments = 1;
+        for (size_t i = at + call.size(); i < expression.size(); ++i) {
+            const char c = expression[i];
+            if (c == '(') {
+                ++depth;
+            } else if (c == ')') {
+                if (--depth == 0) {
+                    close = i;
+                    break;
+                }
+            } else if (c == ',' && depth == 1) {
+                ++arguments;
+            }
+        }
+        if (arguments < 2 && close != std::string::npos)
+            expression.insert(close, defaultX);
+        at += call.size();
+    }
+}
+
+// Puts "*" where a product is written without one: before an x that follows no operator, and
+// before a "(" that follows neither an operator nor a quote (a masked function name ends in one).
+void InsertImplicitMultiplication(std::string& text)
+{
+    for (size_t i = 1; i < text.size(); ++i) {
+        if ((text[i] == 'x' || text[i] == 'X') && !IsOperatorChar(text[i - 1]))
+            text.insert(i, "*");
+        if (text[i] == '(' && text[i - 1] != '"' && !IsOperatorChar(text[i - 1]))
+            text.insert(i, "*");
+    }
+}
+
+// Overwrites every case-insensitive occurrence of each calculator name with its spelling in the
+// string table; where names overlap the later one wins.
+void CanonicaliseFunctionNames(std::string& expression)
+{
+    const std::string lower = LowerCase(expression);
+    for (int i = 0; i < kCalculatorNameCount; ++i) {
+        const std::string name = LoadResourceString(kFirstCalculatorNameID + i);
+        const std::string lowerName = LowerCase(name);
+        if (lowerName.empty())
+            continue;
+        for (size_t at = lower.find(lowerName); at != std::string::npos; at = lower.find(lowerName, at + 1))
+            expression.replace(at, name.size(), name);
+    }
+}
+
+// A trial definition of the curve-fit function through the engine, parsed and deleted again.
+class TrialDefinition {
+public:
+    explicit TrialDefinition(const std::string& body) : m_pEngine(PACE::GetEngine())
+    {
+        if (m_pEngine == nullptr)
+            return;
+        m_nWordID = m_pEngine->DefineFunctionFromText(LoadResourceString(kCurveFitFunctionID) + "=" + body);
+        if (m_nWordID != 0)
+            m_pTree = m_pEngine->GetFunctionTree(m_nWordID);
+    }
+    ~TrialDefinition()
+    {
+        m_pTree.reset();
+        if (m_nWordID != 0)
+            m_pEngine->DeleteWord(m_nWordID);
+    }
+    TrialDefinition(const TrialDefinition&) = delete;
+    TrialDefinition& operator=(const TrialDefinition&) = delete;
+
+    bool HasEngine() const { return m_pEngine != nullptr; }
+    // The parsed body; null when the engine could not define or parse it.
+    const PACE::NodeList* Nodes() const
+    {
+        return m_pTree && !m_pTree->nodes.empty() ? &m_pTree->nodes : nullptr;
+    }
+
+private:
+    PACE::Engine* m_pEngine;
+    int m_nWordID = 0;
+    std::unique_ptr<PACE::FunctionTree> m_pTree;
+};
+
+const PACE::NodeList* ChildrenOf(const PACE::SimpleNode& node)
+{
+    const auto* expression = dynamic_cast<const PACE::ExpressionNode*>(&node);
+    return expression != nullptr ? &expression->children : nullptr;
+}
+
+bool IsCall(const PACE::SimpleNode& node)
+{
+    return node.kind == PACE::kNode_BuiltinCall || node.kind == PACE::kNode_UserCall;
+}
+
+// Walks the parsed nodes in order, into groups and calls: each plain name goes to checkName and
+// each call's name to checkCall before the call's arguments are walked. The walk stops at the
+// first message either gives.
+template <class CheckName, class CheckCall>
+std::string WalkExpressionNodes(const PACE::NodeList& nodes, CheckName& checkName, CheckCall& checkCall)
+{
+    for (const auto& node : nodes) {
+        if (!node)
+            continue;
+        std::string message;
+        const std::string& text = node->token.text;
+        if (node->kind == PACE::kNode_Noun) {
+            message = checkName(text);
+        } else if (node->kind == PACE::kNode_Group || IsCall(*node)) {
+            if (IsCall(*node))
+                message = checkCall(text);
+            const PACE::NodeList* children = ChildrenOf(*node);
+            if (message.empty() && children != nullptr)
+                message = WalkExpressionNodes(*children, checkName, checkCall);
+        }
+        if (!message.empty())
+            return message;
+    }
+    return {};
+}
+
+// Every plain name must be an allowed constant (quoted names are columns), every call a
+// calculator function; the walk stops at the first message.
+std::string CheckExpressionNodes(const PACE::NodeList& nodes, const std::vector<std::string>& allowed)
+{
+    auto checkName = [&](const std::string& text) -> std::string {
+        if (text.find('"') == std::string::npos && std::find(allowed.begin(), allowed.end(), text) == allowed.end())
+            return text + LoadResourceString(kMsgNotAConstant);
+        return {};
+    };
+    auto checkCall = [](const std::string& text) { return CheckFunctionName(text); };
+    return WalkExpressionNodes(nodes, checkName, checkCall);
+}
+
+struct CurveFitWords {
+    bool usesX = false;
+    std::vector<std::string> coefficients; // every occurrence, in order
+};
+
+// Notes the use of x and every other name as a coefficient; calls must be allowed in fits.
+std::string CollectCurveFitWords(const PACE::NodeList& nodes, CurveFitWords& words)
+{
+    auto noteName = [&](const std::string& text) -> std::string {
+        if (text == "x" || text == "X")
+            words.usesX = true;
+        else
+            words.coefficients.push_back(text);
+        return {};
+    };
+    auto checkCall = [](const std::string& text) { return CheckCurveFitFunction(text); };
+    return WalkExpressionNodes(nodes, noteName, checkCall);
+}
+
+// Defines the body on trial and hands its parsed nodes to check. Without an engine there is
+// nothing to check; a body the engine cannot parse gets the engine's message.
+template <class Check>
+std::string CheckTrialDefinition(const std::string& body, Check check)
+{
+    const TrialDefinition trial(body);
+    if (!trial.HasEngine())
+        return {};
+    const PACE::NodeList* nodes = trial.Nodes();
+    if (nodes == nullptr)
+        return LoadResourceString(kMsgCannotInterpretFunction);
+    return check(*nodes);
+}
+
+// Replaces each column's name in quotes by its identifier reference, or the other way round.
+std::string ExchangeColumnReferences(const std::string& expression, const GColumnNameTable& columns, bool namesToIDs)
+{
+    std::string text = expression;
+    const size_t pairs = std::min(columns.names.size(), columns.ids.size());
+    AssertCheck(columns.names.size() == columns.ids.size(), __FILE__, __LINE__);
+    for (size_t i = 0; i < pairs; ++i) {
+        const std::string name = Quoted(columns.names[i]);
+        const std::string id = IDReference(columns.ids[i]);
+        text = namesToIDs ? ReplaceAll(text, name, id) : ReplaceAll(text, id, name);
+    }
+    return text;
+}
+
+// Exchanges each calculator name with its placeholder, or the other way round.
+std::string ExchangeFunctionNames(const std::string& text, bool namesToPlaceholders)
+{
+    const auto names = NamesLongestFirst();
+    std::string exchanged = text;
+    for (size_t k = 0; k < names.size(); ++k) {
+        const std::string placeholder = Placeholder(k);
+        exchanged = namesToPlaceholders ? ReplaceAll(exchanged, names[k].name, placeholder)
+                                        : ReplaceAll(exchanged, placeholder, names[k].name);
+    }
+    return exchanged;
+}
+
+} // namespace
+
+std::vector<std::string> ExtractQuotedNames(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t open = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '"')
+            continue;
+        if (open == std::string::npos) {
+            open = i;
+        } else {
+            parts.push_back(text.substr(open, i - open + 1));
+            open = std::string::npos;
+        }
+    }
+    if (open != std::string::npos && open + 1 < text.size())
+        parts.push_back(text.substr(open) + "\"");
+    return parts;
+}
+
+std::string ReplaceColumnNamesWithIDs(const std::string& expression, const GColumnNameTable& columns)
+{
+    return ExchangeColumnReferences(expression, columns, true);
+}
+
+std::string ReplaceIDsWithColumnNames(const std::string& expression, const GColumnNameTable& columns)
+{
+    return ExchangeColumnReferences(expression, columns, false);
+}
+
+std::vector<std::string> CalculatorFunctionNames()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < kCalculatorNameCount; ++i)
+        names.push_back(LoadResourceString(kFirstCalculatorNameID + i));
+    return names;
+}
+
+std::string MaskFunctionNames(const std::string& text)
+{
+    return ExchangeFunctionNames(text, true);
+}
+
+std::string UnmaskFunctionNames(const std::string& text)
+{
+    return ExchangeFunctionNames(text, false);
+}
+
+void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns)
+{
+    std::string text = ReplaceAll(expression, "\"\"", "\",\"");
+    text = ReplaceColumnNamesWithIDs(text, columns);
+    text = ReplaceAll(text, " ", "");
+    text = ReplaceAll(text, "...", "");
+    CanonicaliseFunctionNames(text);
+    text = MaskFunctionNames(text);
+    InsertImplicitMultiplication(text);
+    text = UnmaskFunctionNames(text);
+
+    if (AssertCheck(!columns.ids.empty(), __FILE__, __LINE__)) {
+        const std::string defaultX = "," + IDReference(columns.ids.front());
+        for (int id = kFirstDefaultXFunctionID; id <= kLastDefaultXFunctionID; ++id)
+            AddDefaultXArgument(text, LoadResourceString(id), defaultX);
+    }
+
+    text = ReplaceAll(text, ",,", ",");
+    expression = ReplaceIDsWithColumnNames(text, columns);
+}
+
+std::string NormalizeUnaryMinus(const std::string& text)
+{
+    std::string result = ReplaceAll(text, " ", "");
+    for (size_t i = 0; i < result.size(); ++i) {
+        if (result[i] == '-' && (i == 0 || result[i - 1] == '(')) {
+            result.insert(i, "0");
+            ++i;
+        }
+    }
+    return result;
+}
+
+bool IsOperatorChar(char c)
+{
+    switch (c) {
+    case '(':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '/':
+    case '^':
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CheckQuotes(const std::string& text)
+{
+    if (std::count(text.begin(), text.end(), '"') % 2 == 0)
+        return {};
+    return LoadResourceString(kMsgUnmatchedQuote) + text.substr(0, text.find('"') + 1);
+}
+
+std::string CheckParentheses(const std::string& text)
+{
+    int opening = 0;
+    int closing = 0;
+    bool inside = false;
+    for (char c : text) {
+        if (c == '"')
+            inside = !inside;
+        else if (!inside && c == '(')
+            ++opening;
+        else if (!inside && c == ')')
+            ++closing;
+    }
+    if (opening == closing)
+        return {};
+    return LoadResourceString(kMsgMismatchedParentheses) + text.substr(0, text.find('('));
+}
+
+std::string CheckColumnNames(const std::string& text, const GColumnNameTable& columns)
+{
+    std::string rest = text;
+    for (const std::string& name : columns.names)
+        rest = ReplaceAll(rest, Quoted(name), "");
+    const size_t open = rest.find('"');
+    if (open == std::string::npos)
+        return {};
+    const size_t close = rest.find('"', open + 1);
+    const std::string name = close == std::string::npos ? rest.substr(open) : rest.substr(open, close - open + 1);
+    return name + LoadResourceString(kMsgNotAColumnName);
+}
+
+std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& columns)
+{
+    std::string calls = text;
+    for (const std::string& name : columns.names)
+        calls = ReplaceAll(calls, Quoted(name), "X");
+    calls = ReplaceAll(calls, " ", "");
+
+    const auto names = NamesLongestFirst();
+    AssertCheck(names.size() == static_cast<size_t>(kCalculatorNameCount), __FILE__, __LINE__);
+    for (const NamedFunction& function : names) {
+        const std::string& name = function.name;
+        if (name.empty())
+            continue;
+        for (size_t at = calls.find(name); at != std::string::npos; at = calls.find(name, at + 1)) {
+            if (StartsLongerName(calls, at, name, names))
+                continue;
+            const size_t open = at + name.size();
+            if (open >= calls.size() || calls[open] != '(')
+                return "\"" + name + LoadResourceString(kMsgMissingParentheses);
+            size_t close = std::string::npos;
+            if (CountCallArguments(calls, open, close) != ExpectedArgumentCount(name)) {
+                const std::string message = ReplaceAll(
+                    LoadResourceString(kMsgArgumentCount), LoadResourceString(kMsgArgumentCountPlaceholder), name);
+                return message + "\n\n" + LoadResourceString(function.id + kHelpTextOffset);
+            }
+        }
+    }
+    return {};
+}
+
+std::string CheckCurveFitHasX(const std::string& text)
+{
+    const std::string masked = MaskFunctionNames(text);
+    if (masked.find_first_of("xX") != std::string::npos)
+        return {};
+    return LoadResourceString(kMsgCurveFitNeedsX);
+}
+
+std::string CheckCurveFitFunction(const std::string& functionName)
+{
+    static const char* const kAllowed[] = {"sin", "cos", "tan", "asin", "acos", "atan", "ln", "exp", "log"};
+    for (const char* allowed : kAllowed)
+        if (functionName == allowed)
+            return {};
+    return LoadResourceString(kMsgCurveFitFunction) + functionName;
+}
+
+std::string CheckFunctionName(const std::string& functionName)
+{
+    const auto names = CalculatorFunctionNames();
+    if (std::find(names.begin(), names.end(), functionName) != names.end())
+        return {};
+    return functionName + LoadResourceString(kMsgNotAFunction);
+}
+
+std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
+{
+    return CheckTrialDefinition(ReplaceColumnNamesWithIDs(text, columns), [](const PACE::NodeList& nodes) {
+        std::vector<std::string> allowed;
+        for (const std::string& name : PACE::GetEngine()->GetNounNames())
+            if (name != "ans" && name != "nan")
+                allowed.push_back(name);
+        return CheckExpressionNodes(nodes, allowed);
+    });
+}
+
+std::string CheckCurveFitDefinition(const std::string& text)
+{
+    return CheckTrialDefinition(NormalizeUnaryMinus(text), [](const PACE::NodeList& nodes) {
+        CurveFitWords words;
+        std::string message = CollectCurveFitWords(nodes, words);
+        const auto& coefficients = words.coefficients;
+        if (message.empty() && !words.usesX)
+            message = LoadResourceString(kMsgCurveFitNeedsX);
+        if (message.empty() && coefficients.empty())
+            message = LoadResourceString(kMsgNeedsCoefficient);
+        if (message.empty() && coefficients.size() > static_cast<size_t>(kMaxCurveFitCoefficients))
+            message = LoadResourceString(kMsgTooManyCoefficients) + std::to_string(kMaxCurveFitCoefficients) + ".";
+        if (message.empty()) {
+            // Every equal pair is looked at; the last one found is reported.
+            for (size_t i = 0; i < coefficients.size(); ++i)
+                for (size_t j = i + 1; j < coefficients.size(); ++j)
+                    if (coefficients[i] == coefficients[j])
+                        message = "\"" + coefficients[i] + LoadResourceString(kMsgDuplicatedCoefficient);
+        }
+        return message;
+    });
+}
+
+std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns)
+{
+    if (text.empty())
+        return LoadResourceString(kMsgEmptyExpression);
+    if (text.find('"') == std::string::npos)
+        return LoadResourceString(kMsgNeedsColumnName);
+    std::string message = CheckQuotes(text);
+    if (message.empty())
+        message = CheckParentheses(text);
+    if (message.empty())
+        message = CheckColumnNames(text, columns);
+    if (message.empty())
+        message = CheckFunctionCalls(text, columns);
+    if (message.empty())
+        message = CheckColumnExpressionWords(text, columns);
+    return message;
+}
+
+std::string ValidateCustomCurveFit(const std::string& text)
+{
+    if (text.empty())
+        return LoadResourceString(kMsgEmptyExpression);
+    if (text.find('"') != std::string::npos)
+        return LoadResourceString(kMsgQuotesInCurveFit);
+    std::string message = CheckCurveFitHasX(text);
+    if (message.empty())
+        message = CheckParentheses(text);
+    if (message.empty())
+        message = CheckFunctionCalls(text, GColumnNameTable{});
+    if (message.empty())
+        message = CheckCurveFitDefinition(text);
+    return message;
+}

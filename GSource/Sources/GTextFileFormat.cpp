@@ -1,0 +1,78 @@
+#include "GSource/Sources/GTextFileFormat.h"
+
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GStreamTokenizer.h"
+
+#include <istream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// String-table entries of the first lines that identify the program's own files.
+constexpr int kTextExportHeader = 20511;
+constexpr int kConfigurationHeader = 20512;
+
+const char* const kLineDelimiters = "\n\r";
+
+struct FieldCount {
+    int fields = 0;
+    int wholeNumbers = 0;
+};
+
+FieldCount CountFields(const std::string& line, const std::string& delimiters)
+{
+    std::istringstream stream(line);
+    GStreamTokenizer tokenizer(stream, delimiters);
+    FieldCount count;
+    for (std::string field = tokenizer.NextToken(); !field.empty();
+         field = tokenizer.NextToken()) {
+        ++count.fields;
+        if (IsAllDigits(field))
+            ++count.wholeNumbers;
+    }
+    return count;
+}
+
+bool LineHoldsEntry(const std::string& line, int id)
+{
+    const std::string text = LoadResourceString(id);
+    // An empty text would be found in every line.
+    return !text.empty() && line.find(text) != std::string::npos;
+}
+
+} // namespace
+
+int CountFieldsInFirstLine(std::istream& stream)
+{
+    const std::istream::pos_type start = stream.tellg();
+    GStreamTokenizer lines(stream, kLineDelimiters);
+    const std::string line = lines.NextToken();
+    const int count = line.empty() ? 0 : CountFields(line, "\t,\r\n").fields;
+    if (start != std::istream::pos_type(-1)) {
+        stream.clear();
+        stream.seekg(start);
+    }
+    return count;
+}
+
+int DetectTextFileFormat(std::istream& stream)
+{
+    GStreamTokenizer lines(stream, kLineDelimiters);
+    const std::string first = lines.NextToken();
+    if (LineHoldsEntry(first, kTextExportHeader))
+        return kTextFileExport;
+    if (LineHoldsEntry(first, kConfigurationHeader))
+        return kTextFileConfiguration;
+
+    const FieldCount firstCount = CountFields(first, "\t,");
+    if (firstCount.fields != firstCount.wholeNumbers)
+        return kTextFileDelimited;
+    if (firstCount.fields != 2)
+        return kTextFileDelimited;
+
+    const FieldCount secondCount = CountFields(lines.NextToken(), "\t,");
+    return secondCount.fields == secondCount.wholeNumbers ? kTextFileDelimited
+                                                           : kTextFileTwoNumberHeader;
+}

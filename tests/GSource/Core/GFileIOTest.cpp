@@ -1,0 +1,239 @@
+#include "GSource/Core/GFileIO.h"
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GRGBColor.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "tests/support/DocumentStreamSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Collects what reaches the assertion sink and the debug output while it lives.
+struct SinkRecorder {
+    std::vector<std::string> asserts;
+    std::vector<std::string> traces;
+    SinkRecorder()
+    {
+        SetAssertionSinkObserver([this](const std::string& t) { asserts.push_back(t); });
+        SetDebugOutputObserver([this](const std::string& t) { traces.push_back(t); });
+    }
+    ~SinkRecorder()
+    {
+        SetAssertionSinkObserver({});
+        SetDebugOutputObserver({});
+    }
+};
+
+void WriteLeaf(std::ostream& stream, int tag, const std::string& value)
+{
+    GFileIO::WriteBeginTag(stream, tag, false);
+    stream << value;
+    GFileIO::WriteEndTag(stream, tag, false);
+}
+
+TEST(GFileIOWriting, BlockAtDepthZeroIndentsItsLeaves)
+{
+    GFileIO resetDepth;
+    std::ostringstream stream;
+    GFileIO::WriteBeginTag(stream, GXMBLTag::kDataSet, true);
+    EXPECT_EQ(GFileIO::GetIndentDepth(), 1);
+    WriteLeaf(stream, GXMBLTag::kID, " 105 ");
+    WriteLeaf(stream, GXMBLTag::kDataSetName, "Run 1");
+    GFileIO::WriteEndTag(stream, GXMBLTag::kDataSet, true);
+    EXPECT_EQ(stream.str(), "<DataSet>\n"
+                            "  <ID> 105 </ID>\n"
+                            "  <DataSetName>Run 1</DataSetName>\n"
+                            "</DataSet>\n");
+    EXPECT_EQ(GFileIO::GetIndentDepth(), 0);
+}
+
+TEST(GFileIOWriting, NestedBlocksFollowTheDepth)
+{
+    GFileIO resetDepth;
+    std::ostringstream stream;
+    GFileIO::WriteBeginTag(stream, GXMBLTag::kPage, true);
+    GFileIO::WriteBeginTag(stream, GXMBLTag::kFont, true);
+    WriteLeaf(stream, GXMBLTag::kSize, " 12 ");
+    WriteLeaf(stream, GXMBLTag::kColor, ColorToString({0, 0, 0}));
+    GFileIO::WriteEndTag(stream, GXMBLTag::kFont, true);
+    GFileIO::WriteEndTag(stream, GXMBLTag::kPage, true);
+    EXPECT_EQ(stream.str(), "<Page>\n"
+                            "  <Font>\n"
+                            "    <Size> 12 </Size>\n"
+                            "    <Color>0x0 0x0 0x0</Color>\n"
+                            "  </Font>\n"
+                            "</Page>\n");
+    EXPECT_EQ(GFileIO::GetIndentDepth(), 0);
+}
+
+TEST(GFileIOWriting, LeafAtDepthThreeHasSixBlanksAndConstructionResetsTheDepth)
+{
+    GFileIO resetDepth;
+    std::ostringstream blocks;
+    for (int level = 0; level < 3; ++level)
+        GFileIO::WriteBeginTag(blocks, GXMBLTag::kPage, true);
+    std::ostringstream leaf;
+    WriteLeaf(leaf, GXMBLTag::kLocked, "1");
+    EXPECT_EQ(leaf.str(), "      <Locked>1</Locked>\n");
+
+    GFileIO fromNothing;
+    EXPECT_EQ(GFileIO::GetIndentDepth(), 0);
+    GFileIO::WriteBeginTag(blocks, GXMBLTag::kPage, true);
+    GFileIO::WriteBeginTag(blocks, GXMBLTag::kPage, true);
+    std::istringstream input("");
+    GFileIO fromStream(&input);
+    EXPECT_EQ(GFileIO::GetIndentDepth(), 0);
+}
+
+TEST(GFileIOWriting, TagOutsideTheTableWritesNothing)
+{
+    SinkRecorder sink;
+    GFileIO resetDepth;
+    std::ostringstream stream;
+    GFileIO::WriteBeginTag(stream, 189, true);
+    GFileIO::WriteEndTag(stream, -1, true);
+    EXPECT_EQ(stream.str(), "");
+    EXPECT_EQ(GFileIO::GetIndentDepth(), 0);
+    EXPECT_EQ(sink.asserts.size(), 2u);
+}
+
+TEST(GFileIOReading, ReadTagAnswers)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"some text <PageStatic Text>", 61},
+        {"\r\n  <Font>", GXMBLTag::kFont},
+        {"<pagestatic text>", -2},
+        {"<Stop >", -2},
+        {"<Unknown>", -2},
+        {"<Document", -2}, // cut off by the end of the stream
+        {"</Size>", -1},
+        {"</Anything at all>", -1},
+        {"", -3},
+        {"no bracket at all", -3},
+    };
+    for (const auto& [text, tag] : cases) {
+        std::istringstream stream(text);
+        GFileIO reader(&stream);
+        EXPECT_EQ(reader.ReadTag(), tag) << text;
+    }
+
+    std::istringstream stream("<Size></Size >");
+    GFileIO reader(&stream);
+    reader.ReadTag();
+    EXPECT_EQ(reader.GetLastTag(), "Size");
+    EXPECT_EQ(reader.ReadTag(), -1);
+    EXPECT_EQ(reader.GetLastTag(), "/Size ");
+    EXPECT_EQ(reader.ReadTag(), -3);
+}
+
+TEST(GFileIOReading, ReadContentsKeepsEverythingUpToTheMatchingEndTag)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Size> 12 </Size>", " 12 "},
+        {"<Name>a < b</Name>", "a < b"},
+        {"<Name>a<</Name>", "a<"},
+        {"<Name>x</Other>y</Name>", "x</Other>y"},
+        {"<Name><Inner>1</Inner></Name>", "<Inner>1</Inner>"},
+        {"<Name>two\r\nlines\nand a lone\rCR</Name>", "two\nlines\nand a lone\rCR"},
+        {"<Name>caf\xE9 25\xB0</Name>", "caf\u00E9 25\u00B0"},
+        {"<Name>no end tag", "no end tag"},
+        {"<Name>ends with <", "ends with <"},
+        {"<Name>cut </Na", "cut </Na"},
+        {"<Name></Name>", ""},
+    };
+    for (const auto& [text, contents] : cases) {
+        std::istringstream stream(text);
+        GFileIO reader(&stream);
+        ASSERT_GE(reader.ReadTag(), 0) << text;
+        EXPECT_EQ(reader.ReadContents(), contents) << text;
+    }
+}
+
+TEST(GFileIOReading, WithoutAStreamNothingIsReadAndAnAssertionIsReported)
+{
+    SinkRecorder sink;
+    GFileIO reader;
+    EXPECT_EQ(reader.ReadTag(), -3);
+    EXPECT_EQ(reader.ReadContents(), "");
+    ASSERT_EQ(sink.asserts.size(), 2u);
+    EXPECT_EQ(sink.asserts[0].rfind("GSource/GFileIO(", 0), 0u) << sink.asserts[0];
+    reader.SkipTag(-3);
+    EXPECT_TRUE(sink.traces.empty());
+}
+
+TEST(GFileIOReading, SkipTagConsumesTheElementAndTracesIt)
+{
+    SinkRecorder sink;
+    std::istringstream stream("<Future>x <y>1</y></Future>\n<ID> 7 </ID>");
+    GFileIO reader(&stream);
+    ASSERT_EQ(reader.ReadTag(), -2);
+    reader.SkipTag(-2);
+    ASSERT_EQ(sink.traces.size(), 1u);
+    EXPECT_EQ(sink.traces[0], "Ignoring tag -2 <Future> contents: x <y>1</y>\n");
+    EXPECT_EQ(reader.ReadTag(), GXMBLTag::kID);
+    EXPECT_EQ(reader.ReadContents(), " 7 ");
+}
+
+// A reader loop in the shape every persistent object uses: leaves through ReadContents, nested
+// blocks by a nested loop on the same reader, anything unknown skipped, until the block's own
+// end tag.
+struct ReadRecord {
+    std::vector<std::string> events;
+
+    void ReadBlock(GFileIO& reader, const std::string& name)
+    {
+        for (int tag = reader.ReadTag(); tag != -1 && tag != -3 && tag != GXMBLTag::kStop;
+             tag = reader.ReadTag()) {
+            if (tag == GXMBLTag::kFont || tag == GXMBLTag::kDataSet) {
+                ReadBlock(reader, GetXMBLTagName(tag));
+            } else if (tag == GXMBLTag::kID || tag == GXMBLTag::kSize ||
+                       tag == GXMBLTag::kDataSetName) {
+                events.push_back(GetXMBLTagName(tag) + "=" + reader.ReadContents());
+            } else {
+                reader.SkipTag(tag);
+                events.push_back("skipped " + std::to_string(tag));
+            }
+        }
+        events.push_back("end " + name);
+    }
+};
+
+TEST(GFileIOReading, WrittenElementsReadBackWithLfOrCrLf)
+{
+    const std::string lf = WriteDocumentText([](std::ostream& out) {
+        GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
+        WriteLeaf(out, GXMBLTag::kID, " 105 ");
+        WriteLeaf(out, GXMBLTag::kDataSetName, "T < 5 \u00B0C");
+        WriteLeaf(out, GXMBLTag::kLocked, "1");
+        GFileIO::WriteBeginTag(out, GXMBLTag::kFont, true);
+        WriteLeaf(out, GXMBLTag::kSize, " 12 ");
+        GFileIO::WriteEndTag(out, GXMBLTag::kFont, true);
+        out << "  <FromANewerVersion>\n    <ID> 1 </ID>\n  </FromANewerVersion>\n";
+        GFileIO::WriteEndTag(out, GXMBLTag::kDataSet, true);
+    });
+    ASSERT_EQ(lf.find('\r'), std::string::npos);
+
+    const std::vector<std::string> expected = {
+        "ID= 105 ", "DataSetName=T < 5 \u00B0C", "skipped 79", "Size= 12 ", "end Font",
+        "skipped -2", "end DataSet", "end document"};
+    for (const std::string& text : {lf, WithCrLf(lf)}) {
+        SinkRecorder sink;
+        DocumentTextReader input(text);
+        GFileIO& reader = input.Reader();
+        ReadRecord record;
+        ASSERT_EQ(reader.ReadTag(), GXMBLTag::kDataSet);
+        record.ReadBlock(reader, "DataSet");
+        record.ReadBlock(reader, "document");
+        EXPECT_EQ(record.events, expected);
+        ASSERT_EQ(sink.traces.size(), 2u);
+        EXPECT_EQ(sink.traces[1],
+                  "Ignoring tag -2 <FromANewerVersion> contents: \n    <ID> 1 </ID>\n  \n");
+    }
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+#include "GSource/Core/GNumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Puts the display decimal point back after a test that changes it.
+struct DisplayPointGuard {
+    ~DisplayPointGuard() { SetDisplayDecimalPoint("."); }
+};
+
+struct FormatCase {
+    double value;
+    int digits;
+    int format;
+    const char* expected;
+};
+
+TEST(NumberToText, RendersEachFormat)
+{
+    const FormatCase cases[] = {
+        // General: twelve significant digits, exponent from 1e12 and below 1e-4.
+        {0.1, 0, kNumberFormatGeneral, "0.1"},
+        {123456.789, 0, kNumberFormatGeneral, "123456.789"},
+        {1e15, 0, kNumberFormatGeneral, "1E+015"},
+        {1.5e-10, 0, kNumberFormatGeneral, "1.5E-010"},
+        {123456789012.0, 0, kNumberFormatGeneral, "123456789012"},
+        {1234567890123.0, 0, kNumberFormatGeneral, "1.23456789012E+012"},
+        {0.0001, 0, kNumberFormatGeneral, "0.0001"},
+        {0.00001, 0, kNumberFormatGeneral, "1E-005"},
+        {-2.0 / 3.0, 7, kNumberFormatGeneral, "-0.666666666667"},
+        {1e300, 0, kNumberFormatGeneral, "1E+300"},
+        // Decimal places: the fixed form unless the scientific one is shorter.
+        {1234.5, 2, kNumberFormatDecimalPlaces, "1234.50"},
+        {0.000012345, 2, kNumberFormatDecimalPlaces, "0.00"},
+        {1e20, 0, kNumberFormatDecimalPlaces, "1E+020"},
+        {1e20, 2, kNumberFormatDecimalPlaces, "1.00E+020"},
+        {12345.678, 1, kNumberFormatDecimalPlaces, "12345.7"},
+        {100000.0, 0, kNumberFormatDecimalPlaces, "100000"}, // a tie keeps the fixed form
+        {1234567.0, 0, kNumberFormatDecimalPlaces, "1234567"},
+        {12345678901.5, 1, kNumberFormatDecimalPlaces, "1.2E+010"},
+        {-3.26, 1, kNumberFormatDecimalPlaces, "-3.3"},
+        // Significant figures: trailing zeros restored.
+        {0.0, 3, kNumberFormatSignificantFigures, "0"},
+        {0.0, 1, kNumberFormatSignificantFigures, "0"},
+        {2.5, 4, kNumberFormatSignificantFigures, "2.500"},
+        {1e10, 3, kNumberFormatSignificantFigures, "1.00E+010"},
+        {1.5e-10, 4, kNumberFormatSignificantFigures, "1.500E-010"},
+        {100.0, 2, kNumberFormatSignificantFigures, "1.0E+002"},
+        {0.05, 2, kNumberFormatSignificantFigures, "0.050"},
+        {-0.05, 2, kNumberFormatSignificantFigures, "-0.050"},
+        {123.456, 2, kNumberFormatSignificantFigures, "1.2E+002"},
+        {123.456, 5, kNumberFormatSignificantFigures, "123.46"},
+        {2.5, 0, kNumberFormatSignificantFigures, "2.5"}, // six figures rendered, none added
+        // Unknown formats give nothing.
+        {1.0, 2, 3, ""},
+        {1.0, 2, -1, ""},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(NumberToText(c.value, c.digits, c.format), c.expected)
+            << c.value << " digits " << c.digits << " format " << c.format;
+    }
+}
+
+TEST(NumberToText, NonFiniteValuesGiveTheEmptyText)
+{
+    for (const double value : {kNaN, kInf, -kInf}) {
+        for (const int format : {0, 1, 2}) {
+            EXPECT_EQ(NumberToText(value, 3, format), "") << value << " format " << format;
+            EXPECT_EQ(NumberToDocumentText(value, 3, format), "");
+        }
+    }
+}
+
+// The C library's own conversions, with the exponent widened to three digits, are the
+// independent reference for the general and decimal-places forms.
+std::string CReference(const char* format, int precision, double value)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, precision, value);
+    std::string text = buffer;
+    const std::size_t e = text.find('E');
+    if (e != std::string::npos && text.size() - (e + 2) < 3)
+        text.insert(e + 2, 3 - (text.size() - (e + 2)), '0');
+    return text;
+}
+
+TEST(NumberToText, MatchesTheCConversionsOverManyMagnitudes)
+{
+    std::mt19937_64 generator(20240611);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 3000; ++i) {
+        const double value = mantissa(generator) * std::pow(10.0, exponent(generator));
+        EXPECT_EQ(NumberToText(value, 0, kNumberFormatGeneral), CReference("%.*G", 12, value));
+        const int places = i % 7;
+        const std::string fixed = CReference("%.*f", places, value);
+        const std::string scientific =
+            places == 0 ? CReference("%.*G", 6, value) : CReference("%.*E", places, value);
+        const std::string expected = fixed.size() <= scientific.size() ? fixed : scientific;
+        EXPECT_EQ(NumberToText(value, places, kNumberFormatDecimalPlaces), expected) << value;
+    }
+}
+
+TEST(NumberToText, DisplayUsesTheDisplayPointAndDocumentsAlwaysUseDot)
+{
+    DisplayPointGuard guard;
+    SetDisplayDecimalPoint(",");
+    EXPECT_EQ(GetDisplayDecimalPoint(), ",");
+    EXPECT_EQ(NumberToText(1234.5, 2, kNumberFormatDecimalPlaces), "1234,50");
+    EXPECT_EQ(NumberToText(1234567.891, 0, kNumberFormatGeneral), "1234567,891");
+    EXPECT_EQ(NumberToText(1.5e-10, 0, kNumberFormatGeneral), "1,5E-010");
+    EXPECT_EQ(NumberToText(1e10, 3, kNumberFormatSignificantFigures), "1,00E+010");
+    EXPECT_EQ(FormatSignificantFigures(2.5, 4), "2,500");
+    EXPECT_EQ(NumberToText(12.0, 0, kNumberFormatGeneral), "12");
+
+    EXPECT_EQ(NumberToDocumentText(1234.5, 2, kNumberFormatDecimalPlaces), "1234.50");
+    EXPECT_EQ(NumberToDocumentText(1.5, 0, kNumberFormatGeneral), "1.5");
+    // What a document holds reads back as written whatever the display point.
+    EXPECT_EQ(TextToDouble(NumberToDocumentText(1.5, 0, kNumberFormatGeneral)), 1.5);
+    EXPECT_EQ(TextToDouble("1,5"), 1.0);
+
+    // A point of several bytes still counts as one non-figure.
+    SetDisplayDecimalPoint("\xD9\xAB");
+    EXPECT_EQ(FormatSignificantFigures(1e10, 3), "1\xD9\xAB" "00E+010");
+    EXPECT_EQ(FormatSignificantFigures(2.0, 3), "2\xD9\xAB" "00");
+
+    SetDisplayDecimalPoint("");
+    EXPECT_EQ(GetDisplayDecimalPoint(), ".");
+}
+
+TEST(FormatSignificantFigures, ShowsNonFiniteValuesPlainly)
+{
+    EXPECT_EQ(FormatSignificantFigures(kNaN, 3), "NaN");
+    EXPECT_EQ(FormatSignificantFigures(kInf, 3), "inf");
+    EXPECT_EQ(FormatSignificantFigures(-kInf, 3), "-inf");
+}
+
+TEST(NumberToText, AbsurdPrecisionsStayBounded)
+{
+    EXPECT_EQ(NumberToText(1.5, -3, kNumberFormatDecimalPlaces), "1.500000");
+    EXPECT_EQ(NumberToText(2.0, -1, kNumberFormatSignificantFigures), "2");
+    const std::string huge = NumberToText(1.0, INT_MAX, kNumberFormatDecimalPlaces);
+    EXPECT_EQ(huge.substr(0, 4), "1.00");
+    EXPECT_LT(huge.size(), 2000u);
+}
+
+TEST(NumberFormatFromFlag, DecimalPlacesOrFigures)
+{
+    EXPECT_EQ(NumberFormatFromFlag(true), 1);
+    EXPECT_EQ(NumberFormatFromFlag(false), 2);
+}
+
+TEST(IntToString, PlainDecimal)
+{
+    EXPECT_EQ(IntToString(0), "0");
+    EXPECT_EQ(IntToString(-42), "-42");
+    EXPECT_EQ(IntToString(1234567), "1234567");
+    EXPECT_EQ(IntToString(INT_MIN), "-2147483648");
+}
+
+struct ParseCase {
+    const char* text;
+    bool read;
+    double value; // ignored when not read
+};
+
+TEST(ParseDouble, ReadsTheLeadingDecimalNumberOnly)
+{
+    const ParseCase cases[] = {
+        {"12abc", true, 12.0},
+        {"  \t+3.5", true, 3.5},
+        {"\n-2.25e2 rest", true, -225.0},
+        {".5", true, 0.5},
+        {"5.", true, 5.0},
+        {"-.5e1", true, -5.0},
+        {"1e", true, 1.0},
+        {"1e+", true, 1.0},
+        {"2E3x", true, 2000.0},
+        {"1,5", true, 1.0},
+        {"0x1A", true, 0.0},   // hexadecimal is not read
+        {"0x1p3", true, 0.0},
+        {"1e30", true, 1e25},
+        {"-1e30", true, -1e25},
+        {"1e400", true, 1e25},
+        {"-1e400", true, -1e25},
+        {"0.000001e-400", true, 0.0},
+        {"-1e-30", true, 0.0},
+        {"1e-26", true, 1e-26},
+        {"0e999999999999", true, 0.0},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {".", false, 0},
+        {"-", false, 0},
+        {"+-1", false, 0},
+        {"e5", false, 0},
+        {"inf", false, 0},
+        {"-inf", false, 0},
+        {"infinity", false, 0},
+        {"nan", false, 0},
+        {"NaN", false, 0},
+    };
+    for (const ParseCase& c : cases) {
+        double value = 99.0;
+        EXPECT_EQ(ParseDouble(c.text, &value), c.read) << '"' << c.text << '"';
+        if (c.read)
+            EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        else
+            EXPECT_TRUE(std::isnan(value)) << '"' << c.text << '"';
+        EXPECT_EQ(ParseDouble(c.text, nullptr), c.read);
+    }
+}
+
+TEST(TextToDouble, GivesTheValueOrNaN)
+{
+    EXPECT_EQ(TextToDouble("12abc"), 12.0);
+    EXPECT_TRUE(std::isnan(TextToDouble("abc")));
+    EXPECT_EQ(TextToDouble("1e30"), 1e25);
+    EXPECT_EQ(TextToDouble("-1e-30"), 0.0);
+    EXPECT_TRUE(std::isnan(TextToDouble("inf")));
+    EXPECT_TRUE(std::isnan(TextToDouble("nan")));
+    EXPECT_EQ(TextToDouble("0.1"), 0.1);
+}
+
+TEST(ClampDoubleMagnitude, LimitsBothEnds)
+{
+    const std::pair<double, double> cases[] = {
+        {2e25, 1e25},   {-2e25, -1e25}, {1e25, 1e25},   {kInf, 1e25},    {-kInf, -1e25},
+        {kNaN, 0.0},    {5e-27, 0.0},   {-5e-27, 0.0},  {1e-26, 1e-26},  {-1e-26, -1e-26},
+        {3.5, 3.5},     {-7.0, -7.0},   {0.0, 0.0},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(ClampDoubleMagnitude(in), out) << in;
+    EXPECT_FALSE(std::signbit(ClampDoubleMagnitude(-0.0)));
+}
+
+TEST(TextToLong, NeedsALeadingDecimalNumber)
+{
+    struct LongCase {
+        const char* text;
+        int base;
+        long expected;
+    };
+    const LongCase cases[] = {
+        {"0x1A", 0, 26},
+        {"x1A", 0, 0},
+        {"  42xyz", 10, 42},
+        {"-17", 10, -17},
+        {"+5", 10, 5},
+        {"010", 0, 8},
+        {"010", 10, 10},
+        {"", 10, 0},
+        {"abc", 16, 0},
+        {"99999999999999999999999", 10, LONG_MAX},
+    };
+    for (const LongCase& c : cases)
+        EXPECT_EQ(TextToLong(c.text, c.base), c.expected) << c.text << " base " << c.base;
+}
+
+TEST(ParseLong, ReportsWhetherANumberWasRead)
+{
+    long value = 7;
+    EXPECT_FALSE(ParseLong("abc", &value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(ParseLong(" -12.5", &value));
+    EXPECT_EQ(value, -12);
+    EXPECT_TRUE(ParseLong("-99999999999999999999999", &value));
+    EXPECT_EQ(value, LONG_MIN);
+    EXPECT_FALSE(ParseLong("-", nullptr));
+    EXPECT_TRUE(ParseLong("3", nullptr));
+}
+
+TEST(IsAllDigits, OnlyNonEmptyDecimalDigits)
+{
+    EXPECT_TRUE(IsAllDigits("0123"));
+    EXPECT_TRUE(IsAllDigits("7"));
+    for (const char* text : {"", "12a", " 1", "-1", "1.0", "\xD9\xA1"})
+        EXPECT_FALSE(IsAllDigits(text)) << text;
+}
+
+} // namespace

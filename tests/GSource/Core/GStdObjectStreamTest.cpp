@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Core/GStdObject.h"
+#include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "tests/support/CoreFixture.h"
+#include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/RecordingObject.h"
+
+namespace {
+
+class GStdObjectStreamTest : public CoreFixture {
+protected:
+    // A data-set-like object in the data world, as a live target of listeners.
+    RecordingObject* AddToWorld(int32_t type = 34)
+    {
+        auto* object = new RecordingObject(type, Brain()->GetDataWorld());
+        Brain()->GetDataWorld()->AddChild(object);
+        return object;
+    }
+};
+
+TEST_F(GStdObjectStreamTest, WritesTheIdentifierAndTheLiveListenersSorted)
+{
+    RecordingObject* a = AddToWorld();
+    RecordingObject* b = AddToWorld();
+    GStdObject object(34, Brain()->GetDataWorld());
+    object.SetID(105, false);
+    // b, a, b again and an identifier no object holds.
+    object.SetListeners(GIDList{b->GetID(), a->GetID(), b->GetID(), 30000});
+
+    const std::string text = WriteDocumentText([&](std::ostream& out) { object.WriteToXMBL(out); });
+    EXPECT_EQ(text, "<ID>105 </ID>\n<BroadcastTo>2 " + std::to_string(a->GetID()) + " " +
+                        std::to_string(b->GetID()) + " </BroadcastTo>\n");
+    // The object's own list is untouched.
+    EXPECT_EQ(object.GetListeners().size(), 4u);
+
+    object.SetListeners(GIDList{});
+    EXPECT_EQ(WriteDocumentText([&](std::ostream& out) { object.WriteToXMBL(out); }),
+              "<ID>105 </ID>\n<BroadcastTo>0 </BroadcastTo>\n");
+}
+
+TEST_F(GStdObjectStreamTest, ReadingIdentifiersRaisesTheCounterAboveThem)
+{
+    std::vector<std::unique_ptr<GStdObject>> read;
+    for (int id = 100; id <= 250; ++id) {
+        auto object = std::make_unique<GStdObject>(37, Brain()->GetDataWorld());
+        DocumentTextReader text("<ID>" + std::to_string(id) + " </ID>\n<BroadcastTo>0 </BroadcastTo>\n</DataColumn>");
+        object->ReadFromXMBL(text.Reader());
+        read.push_back(std::move(object));
+    }
+    GStdObject newcomer(37, Brain()->GetDataWorld());
+    EXPECT_GE(newcomer.GetID(), 251);
+}
+
+TEST_F(GStdObjectStreamTest, ReadingATakenIdentifierRenumbersAndRecordsThePair)
+{
+    RecordingObject* holder = AddToWorld();
+    GStdObject::ClearIDRemapping();
+
+    GStdObject dataSet(34, Brain()->GetDataWorld());
+    DocumentTextReader text("<ID>" + std::to_string(holder->GetID()) + "</ID></DataSet>");
+    dataSet.ReadFromXMBL(text.Reader());
+    EXPECT_NE(dataSet.GetID(), holder->GetID());
+    ASSERT_EQ(GStdObject::GetIDRemapPairs().size(), 1u);
+    EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nOldID, holder->GetID());
+    EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nNewID, dataSet.GetID());
+
+    // A singleton type takes the value without a check.
+    GStdObject window(5, Brain());
+    DocumentTextReader windowText("<ID>" + std::to_string(holder->GetID()) + "</ID></MainWindow>");
+    window.ReadFromXMBL(windowText.Reader());
+    EXPECT_EQ(window.GetID(), holder->GetID());
+    EXPECT_EQ(GStdObject::GetIDRemapPairs().size(), 1u);
+    GStdObject::ApplyIDRemapping();
+}
+
+TEST_F(GStdObjectStreamTest, AnIdentifierTextThatIsNoIdentifierGivesAFreshOne)
+{
+    // Texts that name no object record no pair; a number too large to keep as an identifier
+    // records one, so that the objects read with it still find it.
+    const struct {
+        const char* text;
+        bool recordsPair;
+        int32_t given;
+    } cases[] = {{"abc", false, 0},        {"", false, 0},         {" 0 ", false, 0},
+                 {"-17", false, 0},        {"99999999999", false, 0},
+                 {"2147483647", true, 2147483647}, {"2147418112", true, 2147418112}};
+    for (const auto& c : cases) {
+        GStdObject::ClearIDRemapping();
+        const int32_t next = GStdObject::PeekNextCounterID();
+        GStdObject column(37, Brain()->GetDataWorld());
+        DocumentTextReader text(std::string("<ID>") + c.text + "</ID></DataColumn>");
+        column.ReadFromXMBL(text.Reader());
+        EXPECT_GT(column.GetID(), next) << c.text;
+        if (c.recordsPair) {
+            ASSERT_EQ(GStdObject::GetIDRemapPairs().size(), 1u) << c.text;
+            EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nOldID, c.given) << c.text;
+            EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nNewID, column.GetID()) << c.text;
+        } else {
+            EXPECT_TRUE(GStdObject::GetIDRemapPairs().empty()) << c.text;
+        }
+        EXPECT_GT(GStdObject::PeekNextCounterID(), column.GetID());
+        GStdObject::ApplyIDRemapping();
+    }
+}
+
+TEST_F(GStdObjectStreamTest, AHugeIdentifierInAStreamLeavesNewObjectsPositive)
+{
+    GStdObject::ClearIDRemapping();
+    GStdObject read(37, Brain()->GetDataWorld());
+    DocumentTextReader text("<ID>2147483647 </ID></DataColumn>");
+    read.ReadFromXMBL(text.Reader());
+    GStdObject::ApplyIDRemapping();
+
+    GStdObject newcomer(37, Brain()->GetDataWorld());
+    EXPECT_GT(read.GetID(), 0);
+    EXPECT_GT(newcomer.GetID(), 0);
+    EXPECT_NE(newcomer.GetID(), read.GetID());
+}
+
+TEST_F(GStdObjectStreamTest, ReadingParsesLeadingBlanksSignAndStopsAtTheFirstOtherCharacter)
+{
+    GStdObject column(37, Brain()->GetDataWorld());
+    DocumentTextReader text("<ID>  +4321xyz</ID><BroadcastTo>3 7 9 7 </BroadcastTo></DataColumn>");
+    column.ReadFromXMBL(text.Reader());
+    EXPECT_EQ(column.GetID(), 4321);
+    EXPECT_EQ(column.GetListeners(), (GIDList{7, 9}));
+}
+
+TEST_F(GStdObjectStreamTest, ReadLoopSkipsUnknownElementsAndStopsAtItsEndTag)
+{
+    GStdObject column(37, Brain()->GetDataWorld());
+    DocumentTextReader text(
+        "<ID>400</ID>\n<ColumnUnits>m</ColumnUnits>\n<Unknown>x</Unknown>\n"
+        "<BroadcastTo>1 8 </BroadcastTo>\n</DataColumn>\n<ID>500</ID>");
+    column.ReadFromXMBL(text.Reader());
+    EXPECT_EQ(column.GetID(), 400);
+    EXPECT_EQ(column.GetListeners(), (GIDList{8}));
+    // The element after the end tag is left for the caller.
+    EXPECT_EQ(text.Reader().ReadTag(), GXMBLTag::kID);
+
+    // Stop ends the loop as well, and so does the end of the stream.
+    GStdObject other(37, Brain()->GetDataWorld());
+    DocumentTextReader stopped("<ID>401</ID><Stop></Stop><ID>402</ID>");
+    other.ReadFromXMBL(stopped.Reader());
+    EXPECT_EQ(other.GetID(), 401);
+    GStdObject last(37, Brain()->GetDataWorld());
+    DocumentTextReader ended("<ID>403</ID>");
+    last.ReadFromXMBL(ended.Reader());
+    EXPECT_EQ(last.GetID(), 403);
+}
+
+TEST_F(GStdObjectStreamTest, EndTagAnnouncesTheChangeOnlyFromACounterOfTwo)
+{
+    RecordingObject* listener = AddToWorld(37);
+    for (int counter : {1, 2}) {
+        GStdObject column(37, Brain()->GetDataWorld());
+        column.AddListener(listener->GetID());
+        column.SetBroadcastingCounter(counter);
+        listener->m_Received.clear();
+        DocumentTextReader text("<ID>600</ID></DataColumn>");
+        column.ReadFromXMBL(text.Reader());
+        EXPECT_EQ(listener->CountOf(GTempMsg::kObjectChanged), counter == 2 ? 1 : 0)
+            << "counter " << counter;
+        EXPECT_EQ(column.GetBroadcastingCounter(), counter);
+    }
+}
+
+TEST_F(GStdObjectStreamTest, TheBrainHandsTheDocumentElementToTheDocument)
+{
+    auto* probe = new RecordingObject(49, Brain()->GetDocument());
+    Brain()->GetDocument()->AddChild(probe);
+    DocumentTextReader text("<Document>\n  <ID>3 </ID>\n</Document>\n<ID>77</ID>");
+    EXPECT_EQ(text.Reader().ReadTag(), GXMBLTag::kDocument);
+    EXPECT_TRUE(Brain()->ReadElement(text.Reader(), GXMBLTag::kDocument));
+    EXPECT_EQ(Brain()->GetDocument()->GetID(), 3);
+    EXPECT_EQ(Brain()->GetBroadcastingCounter(), 1);
+    // The document's element was read whole; the next element is the brain's again.
+    EXPECT_EQ(text.Reader().ReadTag(), GXMBLTag::kID);
+}
+
+}  // namespace

@@ -1,0 +1,418 @@
+// Cell storage, editing and reading of a column, without the rest of the object tree.
+#include "GSource/Data/GColumn.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "tests/support/CellBuilders.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+using CellBuilders::EmptyText;
+using CellBuilders::Number;
+using CellBuilders::Text;
+
+class GColumnCellsTest : public ::testing::Test {
+protected:
+    void Fill(std::vector<GCell> cells) { column.SetCells(std::move(cells)); }
+
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (const GCell& cell : column.GetCells())
+            texts.push_back(cell.GetText());
+        return texts;
+    }
+
+    void WatchAssertions()
+    {
+        SetAssertionSinkObserver([this](const std::string&) { ++assertions; });
+    }
+    void TearDown() override { SetAssertionSinkObserver(nullptr); }
+
+    GColumn column;
+    int assertions = 0;
+};
+
+} // namespace
+
+TEST_F(GColumnCellsTest, AppendsAndPadsWithEmptyTextCells)
+{
+    column.DeleteAllCells();
+    EXPECT_EQ(column.AppendEmptyCells(2), 2);
+    EXPECT_EQ(column.AppendValue(1e30, 2), 4);
+    EXPECT_EQ(column.AppendValues({1.5, -2e-30}), 6);
+    EXPECT_EQ(column.AppendText("x", 1), 7);
+
+    const std::vector<GCell> cells = column.GetCells();
+    EXPECT_EQ(cells[0].GetStatus(), kCellEmpty);
+    EXPECT_EQ(cells[0].GetKind(), kCellText) << "padding cells are empty text cells";
+    EXPECT_EQ(cells[2].GetValue(), 1e25) << "appended values are limited in magnitude";
+    EXPECT_EQ(cells[5].GetValue(), 0.0);
+    EXPECT_EQ(cells[6].GetKind(), kCellText);
+    EXPECT_TRUE(cells[6].IsValid());
+}
+
+TEST_F(GColumnCellsTest, SetValueGrowsTheColumnAndKeepsAStrike)
+{
+    Fill({Number(1), Number(2, kCellStruckThrough)});
+    EXPECT_TRUE(column.SetValue(5, 9.0));
+    ASSERT_EQ(column.GetCellCount(), 6);
+    for (int row = 2; row < 5; ++row)
+        EXPECT_EQ(column.GetCellStatus(row), kCellEmpty) << row;
+    EXPECT_EQ(column.GetCellStatus(5), kCellValid);
+
+    column.SetValue(1, 7.0);
+    EXPECT_EQ(column.GetCellStatus(1), kCellStruckThrough) << "a struck cell stays struck";
+    EXPECT_EQ(column.GetValueAt(1), 7.0);
+
+    column.SetValue(2, kInf);
+    EXPECT_TRUE(std::isnan(column.GetValueAt(2))) << "a value that is not finite is kept as NaN";
+    EXPECT_EQ(column.GetCellStatus(2), kCellValid);
+    EXPECT_FALSE(column.IsValidNumber(2));
+}
+
+TEST_F(GColumnCellsTest, NoValueStaysNoValueWhateverTheWayIn)
+{
+    // A missing value (log of a negative number, say) must not become a valid 0.
+    column.DeleteAllCells();
+    column.AppendValue(kNaN, 1);
+    column.AppendValues({2, kNaN});
+    double value = -1;
+    EXPECT_FALSE(column.GetValue(0, &value));
+    EXPECT_FALSE(column.GetValue(2, &value));
+    EXPECT_EQ(value, -1.0);
+
+    column.DeleteAllCells();
+    EXPECT_TRUE(column.SetValues(0, {1, kNaN, 3}));
+    EXPECT_EQ(column.GetValidValues(), (std::vector<double>{1, 3}));
+    EXPECT_EQ(column.GetRowOfNthValidCell(1), 1) << "the row stays, as a cell with no value";
+    EXPECT_FALSE(column.IsValidNumber(1));
+
+    EXPECT_TRUE(column.SetNthValidValue(0, kNaN));
+    EXPECT_EQ(column.GetValidValues(), std::vector<double>{3});
+}
+
+TEST_F(GColumnCellsTest, SetValueAtStoresExactlyAndMakesTheCellValid)
+{
+    Fill({Number(1, kCellStruckThrough)});
+    column.SetValueAt(0, 1e30);
+    EXPECT_EQ(column.GetValueAt(0), 1e30);
+    EXPECT_EQ(column.GetCellStatus(0), kCellValid);
+}
+
+TEST_F(GColumnCellsTest, NthValidValueSkipsCellsThatAreNotValid)
+{
+    Fill({EmptyText(), Number(1), Number(2, kCellStruckThrough), Number(3), Text("t")});
+    EXPECT_EQ(column.GetRowOfNthValidCell(0), 1);
+    EXPECT_EQ(column.GetRowOfNthValidCell(1), 3);
+    EXPECT_EQ(column.GetRowOfNthValidCell(2), 4);
+    EXPECT_EQ(column.GetRowOfNthValidCell(3), -1);
+    EXPECT_EQ(column.GetValidIndexBeforeRow(4), 1);
+    EXPECT_EQ(column.GetValidIndexBeforeRow(0), -1);
+
+    double value = 0;
+    EXPECT_TRUE(column.GetNthValidValue(1, &value));
+    EXPECT_EQ(value, 3.0);
+    EXPECT_FALSE(column.GetNthValidValue(2, &value)) << "the third valid cell is a text";
+
+    EXPECT_TRUE(column.SetNthValidValues(0, {10, 30}));
+    EXPECT_EQ(column.GetValueAt(1), 10.0);
+    EXPECT_EQ(column.GetValueAt(3), 30.0);
+    EXPECT_FALSE(column.SetNthValidValues(2, {1, 2})) << "there is no fourth valid cell";
+    EXPECT_FALSE(column.SetNthValidValue(-1, 5.0));
+}
+
+TEST_F(GColumnCellsTest, TypedTextBecomesANumberUnlessTheColumnTreatsCellsAsText)
+{
+    struct Case {
+        bool treatAsText;
+        const char* typed;
+        int kind;
+        int status;
+    };
+    const Case cases[] = {
+        {false, "12.5", kCellNumber, kCellValid},
+        {true, "12.5", kCellText, kCellValid},
+        {false, "abc", kCellText, kCellValid},
+        {false, "", kCellText, kCellEmpty},
+        {true, "", kCellText, kCellEmpty},
+    };
+    for (const Case& c : cases) {
+        GColumn typed;
+        typed.SetTreatAsText(c.treatAsText);
+        typed.SetCellFromText(2, c.typed);
+        ASSERT_EQ(typed.GetCellCount(), 3) << c.typed;
+        const GCell cell = typed.GetCells()[2];
+        EXPECT_EQ(cell.GetKind(), c.kind) << c.typed << " treat as text " << c.treatAsText;
+        EXPECT_EQ(cell.GetStatus(), c.status) << c.typed;
+    }
+    column.SetCellFromText(0, "12.5");
+    EXPECT_EQ(column.GetValueAt(0), 12.5);
+}
+
+TEST_F(GColumnCellsTest, ClampRangePutsTheRangeInOrderInsideTheColumn)
+{
+    struct Case {
+        int count;
+        int first;
+        int last;
+        bool answer;
+        int clampedFirst;
+        int clampedLast;
+    };
+    const Case cases[] = {
+        {5, 7, 2, true, 2, 4},
+        {5, -1, -1, false, 0, 0},
+        {5, 0, -1, true, 0, 4},
+        {5, 1, 3, true, 1, 3},
+        {5, 5, -1, false, 0, 0},
+        {5, 6, 9, false, 0, 0},
+        {0, 0, -1, false, 0, 0},
+        {0, 0, 0, false, 0, 0}, // an empty column has no row to name
+        {0, 3, 1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GColumn sized;
+        sized.DeleteAllCells();
+        sized.AppendEmptyCells(c.count);
+        int first = c.first;
+        int last = c.last;
+        EXPECT_EQ(sized.ClampRange(first, last), c.answer)
+            << c.count << " cells, " << c.first << ".." << c.last;
+        if (c.answer) {
+            EXPECT_EQ(first, c.clampedFirst);
+            EXPECT_EQ(last, c.clampedLast);
+        }
+    }
+}
+
+TEST_F(GColumnCellsTest, DeleteCellsMovesTheLaterCellsUp)
+{
+    Fill({Text("a"), Text("b"), Text("c"), Text("d"), Text("e")});
+    column.DeleteCells(1, 2);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"a", "d", "e"}));
+    column.DeleteCells(0, -1);
+    EXPECT_EQ(column.GetCellCount(), 0);
+    column.DeleteCells(0, 0);
+    EXPECT_EQ(column.GetCellCount(), 0);
+}
+
+TEST_F(GColumnCellsTest, ClearingEmptiesAndStrikingThenUnstrikingMakesEveryCellValid)
+{
+    Fill({Number(1), Text("b"), EmptyText(), Number(4)});
+    column.ClearCells(1, 1);
+    EXPECT_EQ(column.GetCellStatus(1), kCellEmpty);
+    EXPECT_EQ(column.GetCellText(1), "");
+
+    column.StrikeThroughCells(0, -1, true);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(column.GetCellStatus(row), kCellStruckThrough);
+    column.StrikeThroughCells(0, -1, false);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(column.GetCellStatus(row), kCellValid) << "former empty cells too";
+}
+
+TEST_F(GColumnCellsTest, ReorderTakesRowsInTheGivenOrderAndKeepsTheRest)
+{
+    Fill({Text("a"), Text("b"), Text("c"), Text("d")});
+    column.ReorderCells({2, 0, 9});
+    const std::vector<GCell> cells = column.GetCells();
+    ASSERT_EQ(cells.size(), 4U);
+    EXPECT_EQ(cells[0].GetText(), "c");
+    EXPECT_EQ(cells[1].GetText(), "a");
+    EXPECT_EQ(cells[2].GetStatus(), kCellEmpty) << "a row past the end gives a new empty cell";
+    EXPECT_EQ(cells[2].GetKind(), kCellNumber);
+    EXPECT_EQ(cells[3].GetText(), "d");
+}
+
+TEST_F(GColumnCellsTest, ReadersAnswerForRowsOutsideTheColumn)
+{
+    Fill({Number(1), Text("t")});
+    WatchAssertions();
+    double value = 5;
+    std::string text = "kept";
+    EXPECT_EQ(column.GetCellStatus(2), kCellNoSuchCell);
+    EXPECT_EQ(column.GetCellStatus(-1), kCellNoSuchCell);
+    EXPECT_FALSE(column.GetValue(2, &value));
+    EXPECT_EQ(value, 5.0);
+    EXPECT_FALSE(column.GetValidText(-1, &text));
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(column.GetCellDisplayText(7), "");
+    EXPECT_EQ(column.GetCellString(-3, true), "");
+    EXPECT_EQ(assertions, 0);
+
+    EXPECT_TRUE(std::isnan(column.GetValueAt(2)));
+    EXPECT_EQ(column.GetCellText(-1), "");
+    column.SetCellStatus(5, kCellStruckThrough);
+    EXPECT_EQ(column.GetCellCount(), 2) << "setting a status grows nothing";
+    EXPECT_EQ(assertions, 3) << "each row that does not exist is reported";
+}
+
+TEST_F(GColumnCellsTest, NumberTextsFollowThePrecision)
+{
+    column.SetPrecision(2);
+    column.SetPrecisionDecimal(true);
+    Fill({Number(3.14159), Text("pi"), Number(2, kCellStruckThrough), Number(kNaN)});
+    EXPECT_EQ(column.GetNumberText(0, false), "3.14");
+    EXPECT_EQ(column.GetNumberText(0, true), "3.14159");
+    EXPECT_EQ(column.GetNumberText(1, false), "");
+    EXPECT_EQ(column.GetCellDisplayText(2), "2.00") << "struck numbers are shown";
+    EXPECT_EQ(column.GetCellDisplayText(1), "pi");
+    EXPECT_EQ(column.GetCellDisplayText(3), "");
+
+    std::string text;
+    EXPECT_TRUE(column.GetValidCellText(0, &text, false));
+    EXPECT_EQ(text, "3.14");
+    EXPECT_FALSE(column.GetValidCellText(2, &text, false));
+    EXPECT_EQ(column.GetCellString(1, false), "pi");
+    EXPECT_EQ(column.GetCellString(0, true), "3.14159");
+
+    // The display text is a cache: it changes only once the caches are cleared.
+    column.SetPrecision(1);
+    EXPECT_EQ(column.GetCellDisplayText(2), "2.00");
+    column.ClearCachedTexts();
+    EXPECT_EQ(column.GetCellDisplayText(2), "2.0");
+}
+
+TEST_F(GColumnCellsTest, CountsAndValueListsUseValidFiniteNumbers)
+{
+    Fill({Number(4), Text(""), Text("x"), Number(-1), Number(kNaN), Number(9, kCellStruckThrough),
+          Number(2), EmptyText(), EmptyText()});
+    EXPECT_EQ(column.CountValidCells(), 6);
+    EXPECT_EQ(column.CountNonEmptyValidCells(), 5);
+    EXPECT_EQ(column.CountValuesInRange(-1, 4), 2) << "low included, high excluded";
+    EXPECT_EQ(column.GetUsedCellCount(), 7);
+    EXPECT_EQ(column.GetValidValues(), (std::vector<double>{4, -1, 2}));
+    EXPECT_EQ(column.GetValidValuesInRows(1, 4), (std::vector<double>{-1}));
+    EXPECT_EQ(column.GetValidValuesByValidIndex(0, 4), (std::vector<double>{4, -1}));
+
+    const std::vector<double> orNaN = column.GetValuesOrNaN();
+    ASSERT_EQ(orNaN.size(), 9U);
+    EXPECT_EQ(orNaN[0], 4.0);
+    EXPECT_TRUE(std::isnan(orNaN[1]));
+    EXPECT_TRUE(std::isnan(orNaN[5]));
+
+    double low = 0;
+    double high = 0;
+    EXPECT_TRUE(column.GetMinValue(&low));
+    EXPECT_TRUE(column.GetMaxValue(&high));
+    EXPECT_EQ(low, -1.0);
+    EXPECT_EQ(high, 4.0);
+    double range[2] = {7, 7};
+    EXPECT_TRUE(column.GetValueRange(range, false));
+    EXPECT_EQ(range[0], -1.0);
+    EXPECT_EQ(range[1], 4.0);
+
+    GColumn texts;
+    texts.SetCells({Text("a")});
+    EXPECT_FALSE(texts.GetMinValue(&low));
+    EXPECT_EQ(low, -1.0);
+    EXPECT_FALSE(texts.GetValueRange(range, false));
+    EXPECT_EQ(range[0], -1.0);
+}
+
+TEST_F(GColumnCellsTest, UnstruckTextsIncludeNumbersOnlyInATextColumn)
+{
+    Fill({Text("a"), Number(1.5), Text("b", kCellStruckThrough), EmptyText()});
+    EXPECT_EQ(column.GetUnstruckTexts(), (std::vector<std::string>{"a", ""}));
+    column.SetTreatAsText(true);
+    EXPECT_EQ(column.GetUnstruckTexts(), (std::vector<std::string>{"a", "1.5", ""}));
+}
+
+TEST_F(GColumnCellsTest, TextColumnsAreThoseWithTextsAndNoValidNumbers)
+{
+    struct Case {
+        const char* what;
+        std::vector<GCell> cells;
+        bool treatAsText;
+        bool textColumn;
+        bool numeric;
+    };
+    const Case cases[] = {
+        {"texts only", {Text("a"), EmptyText()}, false, true, false},
+        {"a number among texts", {Text("a"), Number(1)}, false, false, true},
+        {"a struck number", {Text("a"), Number(1, kCellStruckThrough)}, false, true, false},
+        {"only empty texts", {Text(""), EmptyText()}, false, false, false},
+        {"treated as text", {Number(1)}, true, true, false},
+    };
+    for (const Case& c : cases) {
+        GColumn typed;
+        typed.SetCells(c.cells);
+        typed.SetTreatAsText(c.treatAsText);
+        EXPECT_EQ(typed.IsTextColumn(), c.textColumn) << c.what;
+        EXPECT_EQ(typed.HasNumericData(), c.numeric) << c.what;
+    }
+}
+
+TEST_F(GColumnCellsTest, AxisTextsNameRowsOfATextColumn)
+{
+    Fill({Text("a"), Text("b"), Text("c")});
+    EXPECT_EQ(column.FindRowForAxisText("row-7"), 7);
+    EXPECT_EQ(column.FindRowForAxisText("b"), 2);
+    EXPECT_EQ(column.FindRowForAxisText("2"), 2);
+    EXPECT_EQ(column.FindRowForAxisText("3"), -1);
+    EXPECT_EQ(column.FindRowForAxisText("0"), 0);
+    EXPECT_EQ(column.FindRowForAxisText("zz"), 0) << "a text without a number reads as row 0";
+
+    Fill({Text("alpha"), Text("beta"), Text("gamma", kCellStruckThrough)});
+    EXPECT_EQ(column.GetAxisLabelForPosition(2.0), "beta");
+    EXPECT_EQ(column.GetAxisLabelForPosition(2.5), "row-2");
+    EXPECT_EQ(column.GetAxisLabelForPosition(0.5), "");
+    EXPECT_EQ(column.GetAxisLabelForPosition(3.0), "row-3") << "a struck cell gives no label";
+    EXPECT_EQ(column.GetAxisLabelForPosition(kNaN), "");
+    EXPECT_EQ(column.GetAxisLabelForPosition(1e300), "");
+}
+
+TEST_F(GColumnCellsTest, FindClosestCellByValueAndMode)
+{
+    Fill({Number(1), Number(3), Number(3)});
+    EXPECT_EQ(column.FindClosestCell(3.4, 2), 1);
+    EXPECT_EQ(column.FindClosestCell(3.4, 0), 1);
+    EXPECT_EQ(column.FindClosestCell(3.4, 1), -1);
+    EXPECT_EQ(column.FindClosestCell(0.0, 1), 0);
+    EXPECT_EQ(column.FindClosestCell(2.0, 2), 0) << "the first row wins a tie";
+}
+
+TEST_F(GColumnCellsTest, FindClosestCellOfATextColumnByRowPosition)
+{
+    Fill({Text("a"), EmptyText(), EmptyText(), Text("d"), Text("e")});
+    EXPECT_EQ(column.FindClosestCell(1.0, 2), 0);
+    EXPECT_EQ(column.FindClosestCell(2.2, 2), 0) << "row 0 is nearer than row 3";
+    EXPECT_EQ(column.FindClosestCell(3.5, 2), 3);
+    EXPECT_EQ(column.FindClosestCell(2.5, 2), 0) << "a tie goes to the lower row";
+    EXPECT_EQ(column.FindClosestCell(99.0, 2), 4);
+    EXPECT_EQ(column.FindClosestCell(-5.0, 2), 4) << "positions outside start at the last row";
+    EXPECT_EQ(column.FindClosestCell(kNaN, 2), 4);
+
+    GColumn empty;
+    empty.SetTreatAsText(true);
+    empty.DeleteAllCells();
+    EXPECT_EQ(empty.FindClosestCell(1.0, 2), -1);
+}
+
+TEST_F(GColumnCellsTest, NamesWithUnits)
+{
+    column.SetName("Time", false);
+    column.SetShortName("t");
+    EXPECT_EQ(column.GetNameWithUnits(), "Time");
+    EXPECT_EQ(column.GetUnitsInParentheses(), "");
+    column.SetUnits("s");
+    EXPECT_EQ(column.GetNameWithUnits(), "Time (s)");
+    EXPECT_EQ(column.GetQualifiedNameWithUnits(), "Time (s)");
+    EXPECT_EQ(column.GetShortNameWithUnits(), "t (s)");
+
+    GColumn other;
+    EXPECT_FALSE(column.HasSameUnits(&other));
+    other.SetUnits("s");
+    EXPECT_TRUE(column.HasSameUnits(&other));
+    EXPECT_FALSE(column.HasSameUnits(nullptr));
+}

@@ -1,0 +1,375 @@
+// The DataColumn element: what a column writes and how it reads it back.
+#include "GSource/Data/GColumn.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "tests/support/CellBuilders.h"
+#include "tests/support/ColumnWorldFixture.h"
+#include "tests/support/DocumentStreamSupport.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+using CellBuilders::EmptyText;
+using CellBuilders::Number;
+using CellBuilders::Text;
+
+class GColumnPersistenceTest : public ColumnWorldFixture {
+protected:
+    void SetUp() override
+    {
+        ColumnWorldFixture::SetUp();
+        set = AddDataSet("Run");
+    }
+
+    std::string Write(GColumn& column)
+    {
+        return WriteDocumentText([&](std::ostream& out) { column.WriteToXMBL(out); });
+    }
+
+    // Reads a column the way a data set does: broadcasting held, cells removed first, one
+    // empty cell when none was read, then adopted.
+    GColumn* Read(const std::string& text)
+    {
+        auto* column = new GColumn(GObjectTypeCode::kDataColumn, set);
+        column->DecrementBroadcastingCounter();
+        column->DeleteAllCells();
+        DocumentTextReader reader(text);
+        EXPECT_EQ(reader.Reader().ReadTag(), GXMBLTag::kDataColumn);
+        column->ReadFromXMBL(reader.Reader());
+        if (column->GetCellCount() == 0)
+            column->AppendEmptyCell();
+        set->AddChild(column);
+        column->IncrementBroadcastingCounter();
+        return column;
+    }
+
+    // A column element holding only these cell lines.
+    static std::string ElementWithCells(const std::string& lines)
+    {
+        return "<DataColumn>\n  <ColumnCells>\n" + lines + "</ColumnCells>\n</DataColumn>\n";
+    }
+
+    static void ExpectSameCells(const std::vector<GCell>& read, const std::vector<GCell>& written)
+    {
+        ASSERT_EQ(read.size(), written.size());
+        for (std::size_t row = 0; row < read.size(); ++row) {
+            EXPECT_EQ(read[row].GetStatus(), written[row].GetStatus()) << "row " << row;
+            EXPECT_EQ(read[row].GetKind(), written[row].GetKind()) << "row " << row;
+            if (written[row].GetKind() == kCellText) {
+                EXPECT_EQ(read[row].GetText(), written[row].GetText()) << "row " << row;
+            } else if (std::isnan(written[row].GetValue())) {
+                EXPECT_TRUE(std::isnan(read[row].GetValue())) << "row " << row;
+            } else {
+                EXPECT_EQ(read[row].GetValue(), written[row].GetValue()) << "row " << row;
+            }
+        }
+    }
+
+    static std::string CellsText(const std::string& element)
+    {
+        const std::string begin = "<ColumnCells>";
+        const std::size_t from = element.find(begin) + begin.size();
+        return element.substr(from, element.find("</ColumnCells>") - from);
+    }
+
+    // An object of the calculated-column source type with that identifier in the source server.
+    void AddSourceStandIn(int32_t id)
+    {
+        GStdObject* server = Brain()->GetSourceServer();
+        auto* source = new RecordingObject(18, server);
+        source->SetID(id, false);
+        server->AddChild(source);
+    }
+
+    DataSetStandIn* set = nullptr;
+};
+
+} // namespace
+
+TEST_F(GColumnPersistenceTest, ExampleCellsWriteTheirLinesAndReadBack)
+{
+    GColumn* column = AddColumn(set, "x");
+    const std::vector<GCell> cells = {Number(1.5), Number(2, kCellStruckThrough), EmptyText(),
+                                      Text("abc"), Number(1.2e12)};
+    column->SetCells(cells);
+    const std::string element = Write(*column);
+    EXPECT_EQ(CellsText(element), "\n1.5\nZ3 1:2\nZ2 2:\nZ1 2:abc\n1.2E+012\n");
+    ExpectSameCells(Read(element)->GetCells(), cells);
+}
+
+TEST_F(GColumnPersistenceTest, ElementHoldsTheLeavesInOrder)
+{
+    GColumn* column = AddColumn(set, "Temp", {1.5});
+    column->SetShortName("T");
+    column->SetUnits("\xC2\xB0" "C");
+    column->SetProtected(true);
+    column->SetPointProtectorStyle(4);
+    column->SetPointProtectorInterval(2);
+    column->SetUseErrorCalculations(true);
+    column->SetErrorFixed(false);
+    column->SetErrorConstant(true);
+    column->SetErrorValue(0.25);
+    const std::string id = std::to_string(column->GetID());
+    EXPECT_EQ(Write(*column), "<DataColumn>\n"
+                              "  <ID>" + id + " </ID>\n"
+                              "  <BroadcastTo>0 </BroadcastTo>\n"
+                              "  <DataObjectName>Temp</DataObjectName>\n"
+                              "  <DataObjectShortName>T</DataObjectShortName>\n"
+                              "  <DataObjectColor>0x0 0x0 0x0</DataObjectColor>\n"
+                              "  <DataObjectDataSource>0</DataObjectDataSource>\n"
+                              "  <DataObjectPrecisionDecimal>0</DataObjectPrecisionDecimal>\n"
+                              "  <DataObjectPrecision>3</DataObjectPrecision>\n"
+                              "  <ColumnUnits>&#176;C</ColumnUnits>\n"
+                              "  <ColumnProtected>1</ColumnProtected>\n"
+                              "  <ColumnTreatAsText>0</ColumnTreatAsText>\n"
+                              "  <ColumnPPStyle>4</ColumnPPStyle>\n"
+                              "  <ColumnDisplayPPInterval>2</ColumnDisplayPPInterval>\n"
+                              "  <ColumnUseErrorCalculations>1</ColumnUseErrorCalculations>\n"
+                              "  <ColumnErrorFixed>0</ColumnErrorFixed>\n"
+                              "  <ColumnErrorConstant>1</ColumnErrorConstant>\n"
+                              "  <ColumnErrorValue>0.25</ColumnErrorValue>\n"
+                              "  <ColumnErrorColumnID>0</ColumnErrorColumnID>\n"
+                              "  <ColumnCells>\n"
+                              "1.5\n"
+                              "</ColumnCells>\n"
+                              "</DataColumn>\n");
+}
+
+TEST_F(GColumnPersistenceTest, SettingsReadBackEqual)
+{
+    GColumn* column = AddColumn(set, "Temp \xC2\xB1 \xC2\xB5", {1});
+    column->SetShortName("T\xC2\xB0");
+    column->SetUnits("\xC2\xB0" "C");
+    column->SetColor(GRGBColor{52428, 0, 65535});
+    column->SetPrecisionDecimal(true);
+    column->SetPrecision(4);
+    column->SetTreatAsText(true);
+    column->SetPointProtectorStyle(14);
+    column->SetPointProtectorInterval(5);
+    column->SetUseErrorCalculations(true);
+    column->SetErrorFixed(true);
+    column->SetErrorValue(12.5);
+
+    GColumn* read = Read(Write(*column));
+    EXPECT_EQ(read->GetName(), "Temp \xC2\xB1 \xC2\xB5");
+    EXPECT_EQ(read->GetShortName(), "T\xC2\xB0");
+    EXPECT_EQ(read->GetUnits(), "\xC2\xB0" "C");
+    EXPECT_EQ(read->GetColor(), (GRGBColor{52428, 0, 65535}));
+    EXPECT_TRUE(read->IsPrecisionDecimal());
+    EXPECT_EQ(read->GetPrecision(), 4);
+    EXPECT_TRUE(read->IsTreatAsText());
+    EXPECT_EQ(read->GetPointProtectorStyle(), 14);
+    EXPECT_EQ(read->GetPointProtectorInterval(), 5);
+    EXPECT_TRUE(read->GetUseErrorCalculations());
+    EXPECT_TRUE(read->GetErrorFixed());
+    EXPECT_EQ(read->GetErrorValue(), 12.5);
+    EXPECT_NE(read->GetID(), column->GetID()) << "an identifier already held is replaced";
+}
+
+TEST_F(GColumnPersistenceTest, CellsThatAreNotPlainNumbersKeepTheirRows)
+{
+    struct Case {
+        const char* what;
+        GCell cell;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a struck NaN", Number(kNaN, kCellStruckThrough), "Z3 1:"},
+        {"a valid NaN", Number(kNaN), "Z1 1:"},
+        {"a time with a colon", Text("12:30"), "Z1 2:12:30"},
+        {"a text holding a Z", Text("Zone"), "Z1 2:Zone"},
+        {"an empty number cell", GCell(), "Z2 1:0"},
+        {"a struck text", Text("a b", kCellStruckThrough), "Z3 2:a b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GColumn* column = AddColumn(set, "x");
+        const std::vector<GCell> cells = {Number(1), c.cell, Number(3)};
+        column->SetCells(cells);
+        const std::string element = Write(*column);
+        EXPECT_EQ(CellsText(element), std::string("\n1\n") + c.line + "\n3\n");
+        ExpectSameCells(Read(element)->GetCells(), cells);
+    }
+}
+
+TEST_F(GColumnPersistenceTest, DocumentNumbersUseAPointWhateverTheDisplayUses)
+{
+    SetDisplayDecimalPoint(",");
+    GColumn* column = AddColumn(set, "x", {2.5, -0.125});
+    column->SetCells({Number(2.5), Number(-0.125, kCellStruckThrough)});
+    column->SetErrorValue(1.5);
+    const std::string element = Write(*column);
+    SetDisplayDecimalPoint(".");
+    EXPECT_EQ(CellsText(element), "\n2.5\nZ3 1:-0.125\n");
+    EXPECT_NE(element.find("<ColumnErrorValue>1.5</ColumnErrorValue>"), std::string::npos);
+    GColumn* read = Read(element);
+    EXPECT_EQ(read->GetValueAt(1), -0.125);
+    EXPECT_EQ(read->GetErrorValue(), 1.5);
+}
+
+TEST_F(GColumnPersistenceTest, AColumnWithASourceWritesNoCellsAndIsRecomputedAfterReading)
+{
+    AddSourceStandIn(4321);
+    GColumn* column = AddColumn(set, "Calc", {1, 2});
+    GObjectRef source{18, 4321};
+    column->Message(GDataMsg::kSetDataSource, &source);
+    const std::string element = Write(*column);
+    EXPECT_NE(element.find("  <ColumnCells></ColumnCells>\n"), std::string::npos);
+    EXPECT_NE(element.find("<DataObjectDataSource>4321</DataObjectDataSource>"), std::string::npos);
+
+    FlushAsyncMessages();
+    GColumn* read = Read(element);
+    EXPECT_EQ(read->GetDataSourceID(), 4321);
+    EXPECT_EQ(read->GetDataSourceType(), 0) << "only the identifier is stored";
+    EXPECT_EQ(read->GetCellCount(), 1);
+    ASSERT_TRUE(HasAsyncMessages());
+    EXPECT_EQ(PeekAsyncMessage(0).m_nTargetID, 4321);
+    EXPECT_EQ(PeekAsyncMessage(0).m_nMessage, GSourceMsg::kFilterData);
+}
+
+TEST_F(GColumnPersistenceTest, AColumnThatMayNotWriteWritesNothing)
+{
+    GColumn* column = AddColumn(set, "x", {1});
+    column->SetWriteOn(false);
+    EXPECT_EQ(Write(*column), "");
+}
+
+TEST_F(GColumnPersistenceTest, DamagedCellLinesLoseNothingElse)
+{
+    struct Case {
+        const char* what;
+        const char* lines;
+        std::vector<GCell> cells;
+    };
+    const Case cases[] = {
+        {"a bare line that is no number is dropped", "1\nabc\n2\n", {Number(1), Number(2)}},
+        {"a number followed by text keeps the number", "7.5kg\n", {Number(7.5)}},
+        {"blank lines are skipped", "\n\n4\n\n", {Number(4)}},
+        {"a marked line without a colon is all value", "Z1 2\n", {Text("Z1 2")}},
+        {"an unreadable marked number is NaN", "Z1 1:x\n", {Number(kNaN)}},
+        {"a marked line without numbers keeps valid number", "Z:5\n", {Number(5)}},
+        {"line ends of every kind", "1\r\n2\r3\n", {Number(1), Number(2), Number(3)}},
+        {"the status of no cell becomes valid", "Z4 1:5\n", {Number(5)}},
+        {"an unknown kind is a text", "Z0 7:x\n", {Text("x")}},
+        {"a negative status becomes valid", "Z-3 2:y\n", {Text("y")}},
+        {"an unknown status without a value is empty", "Z9 2:\nZ4 1:\n",
+         {EmptyText(), Number(kNaN, kCellEmpty)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectSameCells(Read(ElementWithCells(c.lines))->GetCells(), c.cells);
+    }
+    EXPECT_EQ(Read(ElementWithCells("x\n"))->GetCellCount(), 1) << "one empty cell at least";
+}
+
+TEST_F(GColumnPersistenceTest, DamagedLeavesReadAsTheCLibraryWould)
+{
+    const std::string element =
+        "<DataColumn>\n"
+        "  <ColumnProtected>2</ColumnProtected>\n"
+        "  <ColumnTreatAsText> 1</ColumnTreatAsText>\n"
+        "  <ColumnPPStyle>abc</ColumnPPStyle>\n"
+        "  <ColumnDisplayPPInterval>99999999999</ColumnDisplayPPInterval>\n"
+        "  <ColumnErrorValue>x</ColumnErrorValue>\n"
+        "  <DataObjectPrecisionDecimal>2</DataObjectPrecisionDecimal>\n"
+        "  <SomethingNew>7</SomethingNew>\n"
+        "  <ColumnType>3</ColumnType>\n"
+        "  <ColumnUnits>m</ColumnUnits>\n"
+        "</DataColumn>\n";
+    GColumn* read = Read(element);
+    EXPECT_FALSE(read->IsProtected());
+    EXPECT_TRUE(read->IsTreatAsText());
+    EXPECT_EQ(read->GetPointProtectorStyle(), 0);
+    EXPECT_EQ(read->GetPointProtectorInterval(), std::numeric_limits<int>::max());
+    EXPECT_EQ(read->GetErrorValue(), 0.0);
+    EXPECT_FALSE(read->IsPrecisionDecimal());
+    EXPECT_EQ(read->GetUnits(), "m") << "unknown elements are passed over";
+}
+
+TEST_F(GColumnPersistenceTest, TheErrorColumnLinkIsMadeWhenThatColumnExists)
+{
+    GColumn* errors = AddColumn(set, "dy", {0.1});
+    const std::string element = "<DataColumn>\n  <ColumnErrorColumnID>" +
+                                std::to_string(errors->GetID()) +
+                                "</ColumnErrorColumnID>\n</DataColumn>\n";
+    GColumn* read = Read(element);
+    EXPECT_EQ(read->GetErrorColumnID(), errors->GetID());
+    EXPECT_TRUE(errors->HasListener(read->GetID()));
+
+    GColumn* unlinked = Read("<DataColumn>\n  <ColumnErrorColumnID>98765</ColumnErrorColumnID>\n"
+                             "</DataColumn>\n");
+    EXPECT_EQ(unlinked->GetErrorColumnID(), 98765) << "kept although no column has it yet";
+}
+
+TEST_F(GColumnPersistenceTest, ReadingAnnouncesNothing)
+{
+    GColumn* column = AddColumn(set, "x", {1, 2});
+    RecordingObject* listener = ListenTo(column);
+    // The element lists the listener, so the column read back broadcasts to it as well.
+    GColumn* read = Read(Write(*column));
+    EXPECT_TRUE(read->HasListener(listener->GetID()));
+    EXPECT_TRUE(DataNotices(listener).empty());
+}
+
+TEST_F(GColumnPersistenceTest, AnUnusableIdentifierLeavesTypedColumnsReadWithItTypedIn)
+{
+    // One damaged ID must not make the typed-in columns read with it look filled by a source,
+    // which would drop their cells at the next save.
+    for (const char* idText : {"abc", "0", "-5", "99999999999"}) {
+        SCOPED_TRACE(idText);
+        GStdObject::ClearIDRemapping();
+        GColumn* damaged = Read(std::string("<DataColumn>\n  <ID>") + idText +
+                                "</ID>\n  <ColumnCells>\n7\n</ColumnCells>\n</DataColumn>\n");
+        GColumn* typed = Read(ElementWithCells("1\n2\n"));
+        GStdObject::ApplyIDRemapping();
+
+        EXPECT_GT(damaged->GetID(), 0);
+        EXPECT_FALSE(damaged->HasDataSource());
+        EXPECT_FALSE(typed->HasDataSource());
+        EXPECT_EQ(CellsText(Write(*typed)), "\n1\n2\n");
+    }
+}
+
+TEST_F(GColumnPersistenceTest, AColumnWhoseSourceIsGoneKeepsItsCells)
+{
+    // Nothing would compute the cells again after reading, so they are written.
+    GColumn* orphan = AddColumn(set, "Calc", {1, 2});
+    orphan->SetDataSourceID(999);
+    const std::string element = Write(*orphan);
+    EXPECT_EQ(CellsText(element), "\n1\n2\n");
+    GColumn* read = Read(element);
+    EXPECT_EQ(read->GetDataSourceID(), 999);
+    EXPECT_EQ(read->GetValidValues(), (std::vector<double>{1, 2}));
+
+    // Once the source exists, it computes them and they are left out.
+    AddSourceStandIn(999);
+    EXPECT_EQ(CellsText(Write(*orphan)), "");
+}
+
+TEST_F(GColumnPersistenceTest, TextsWithLineBreaksOrTheEndTagReadBackWhole)
+{
+    GColumn* column = AddColumn(set, "x");
+    const std::vector<GCell> cells = {Text("a\nb"), Text("x\r\ny"), Text("</ColumnCells>z"),
+                                      Text("12:30 & &#10; R&D"), Number(5)};
+    column->SetCells(cells);
+    const std::string element = Write(*column);
+    EXPECT_EQ(CellsText(element), "\nZ1 2:a&#10;b\nZ1 2:x&#13;&#10;y\nZ1 2:&#60;/ColumnCells>z\n"
+                                  "Z1 2:12:30 &#38; &#38;#10; R&#38;D\n5\n");
+    ExpectSameCells(Read(element)->GetCells(), cells);
+
+    // An "&" that begins none of these escapes, as older documents hold it, reads as written.
+    ExpectSameCells(Read(ElementWithCells("Z1 2:R&D &amp; &#176;\n"))->GetCells(),
+                    {Text("R&D &amp; &#176;")});
+}

@@ -1,0 +1,472 @@
+// A column as an object of the tree: its defaults, messages, notices, copies and undo.
+#include "GSource/Data/GColumn.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GIDRemapPair.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/PageObjects/GUITable.h"
+#include "GSource/Core/GUndoStack.h"
+#include "tests/support/ColumnWorldFixture.h"
+
+namespace {
+
+class GColumnTest : public ColumnWorldFixture {};
+
+class TableSelectingRows : public GUITable {
+public:
+    using GUITable::GUITable;
+    int GetTopSelectedRow() override { return m_nTopRow; }
+    int m_nTopRow = -1;
+};
+
+std::vector<double> Values(const GColumn& column)
+{
+    return column.GetValidValues();
+}
+
+} // namespace
+
+TEST_F(GColumnTest, NewColumnInAnEmptyDataWorldTakesTheDefaults)
+{
+    GColumn column(GObjectTypeCode::kDataColumn, DataWorld());
+    ASSERT_EQ(column.GetCellCount(), 1);
+    EXPECT_EQ(column.GetCellStatus(0), kCellEmpty);
+    EXPECT_EQ(column.GetCells()[0].GetKind(), kCellText);
+    EXPECT_EQ(column.GetName(), "Column");
+    EXPECT_EQ(column.GetShortName(), "C");
+    EXPECT_EQ(column.GetUnits(), "");
+    EXPECT_FALSE(column.IsPrecisionDecimal());
+    EXPECT_EQ(column.GetPrecision(), 3);
+    EXPECT_EQ(column.GetPointProtectorStyle(), kPPEmptySquare);
+    EXPECT_EQ(column.GetPointProtectorInterval(), 1);
+    EXPECT_TRUE(column.GetErrorFixed());
+    EXPECT_TRUE(column.GetErrorConstant());
+    EXPECT_FALSE(column.GetUseErrorCalculations());
+    EXPECT_EQ(column.GetColor(), GRGBColor{});
+    EXPECT_TRUE(column.IsBroadcastingEnabled()) << "a finished column broadcasts";
+}
+
+TEST_F(GColumnTest, NewColumnTakesTheSettingsOfTheNewestColumn)
+{
+    DataSetStandIn* set = AddDataSet("Run 1");
+    GColumn* errors = AddColumn(set, "dT");
+    GColumn* newest = AddColumn(set, "Temp", {1, 2});
+    newest->SetUnits("K");
+    newest->SetPrecision(5);
+    newest->SetPrecisionDecimal(true);
+    newest->SetTreatAsText(true);
+    newest->SetErrorColumnID(errors->GetID());
+
+    GColumn column(GObjectTypeCode::kDataColumn, set);
+    EXPECT_EQ(column.GetName(), "Temp");
+    EXPECT_EQ(column.GetPrecision(), 5);
+    EXPECT_TRUE(column.IsPrecisionDecimal());
+    EXPECT_TRUE(column.IsTreatAsText());
+    EXPECT_EQ(column.GetErrorColumnID(), errors->GetID());
+    EXPECT_TRUE(errors->HasListener(column.GetID()));
+    EXPECT_EQ(column.GetUnits(), "") << "units are not taken over";
+    EXPECT_EQ(column.GetCellCount(), 1) << "nor are the cells";
+}
+
+TEST_F(GColumnTest, QualifiedNameJoinsTheDataSetNameAndTheColumnName)
+{
+    GColumn* time = AddColumn(AddDataSet("Run 1"), "Time");
+    EXPECT_EQ(time->GetQualifiedName(), "Run 1:Time");
+    EXPECT_EQ(time->GetDataSetName(), "Run 1");
+
+    GColumn loose(GObjectTypeCode::kDataColumn, DataWorld());
+    loose.SetName("Time", false);
+    EXPECT_EQ(loose.GetQualifiedName(), "Time");
+    EXPECT_EQ(loose.GetDataSetName(), "");
+}
+
+TEST_F(GColumnTest, CellChangesAreAnnouncedOnce)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    column->SetCells({});
+    column->AppendText("a", 1);
+    column->AppendText("b", 1);
+    column->AppendText("c", 1);
+    column->AppendText("d", 1);
+    column->AppendText("e", 1);
+    RecordingObject* listener = ListenTo(column);
+
+    column->DeleteCells(1, 2);
+    ASSERT_EQ(listener->CountOf(GDataMsg::kDataObjectChangedData), 1);
+    EXPECT_EQ(listener->m_Received.back().m_pData, column) << "the column itself is the data";
+    EXPECT_EQ(column->GetCellCount(), 3);
+
+    column->ClearCells(0, 0);
+    column->StrikeThroughCells(0, -1, true);
+    EXPECT_EQ(listener->CountOf(GDataMsg::kDataObjectChangedData), 3);
+
+    column->DeleteCells(0, -1);
+    column->DeleteCells(0, -1);
+    EXPECT_EQ(listener->CountOf(GDataMsg::kDataObjectChangedData), 4)
+        << "deleting from an empty column announces nothing";
+    column->SetValue(3, 1.0);
+    column->AppendValue(2.0, 1);
+    EXPECT_EQ(listener->CountOf(GDataMsg::kDataObjectChangedData), 4)
+        << "the storage operations leave the notice to their callers";
+}
+
+TEST_F(GColumnTest, ChangesOfTheErrorColumnAreRelayed)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* errors = AddColumn(set, "dy", {0.1});
+    GColumn* column = AddColumn(set, "y", {5});
+    column->SetErrorColumnID(errors->GetID());
+    RecordingObject* listener = ListenTo(column);
+
+    errors->StrikeThroughCells(0, 0, true);
+    ASSERT_EQ(listener->CountOf(GDataMsg::kDataObjectChangedData), 1);
+    EXPECT_EQ(listener->m_Received.back().m_pData, column);
+
+    column->Message(GDataMsg::kDataObjectChangedData, column);
+    EXPECT_EQ(listener->CountOf(GDataMsg::kDataObjectChangedData), 1)
+        << "a notice carrying the column itself is not relayed again";
+}
+
+TEST_F(GColumnTest, DeletingTheErrorColumnForgetsIt)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* errors = AddColumn(set, "dy");
+    GColumn* column = AddColumn(set, "y");
+    column->SetErrorColumnID(errors->GetID());
+    int32_t id = errors->GetID() + 1000;
+    column->Message(GTempMsg::kObjectDeleted, &id);
+    EXPECT_EQ(column->GetErrorColumnID(), errors->GetID()) << "another object's deletion";
+    id = errors->GetID();
+    column->Message(GTempMsg::kObjectDeleted, &id);
+    EXPECT_EQ(column->GetErrorColumnID(), 0);
+}
+
+TEST_F(GColumnTest, MessagesOfTheColumn)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Time");
+    column->DeleteAllCells();
+
+    std::string text;
+    EXPECT_EQ(column->Message(GDataMsg::kGetColumnName, &text), 1);
+    EXPECT_EQ(text, "Time");
+    double value = 2.5;
+    EXPECT_EQ(column->Message(GDataMsg::kAddValueCell, &value), 0);
+    std::string cellText = "abc";
+    EXPECT_EQ(column->Message(GDataMsg::kAddTextCell, &cellText), 0);
+    EXPECT_EQ(column->GetCellCount(), 2);
+    std::string units = "s";
+    EXPECT_EQ(column->Message(GDataMsg::kSetColumnUnits, &units), 0);
+    EXPECT_EQ(column->Message(GDataMsg::kGetDataObjectUnits, &text), 0);
+    EXPECT_EQ(text, "s");
+    bool base = true;
+    column->Message(GDataMsg::kAddToGraphBase, &base);
+    EXPECT_TRUE(column->GetAddToGraphBase());
+    column->Message(GDataMsg::kMakeReadOnly, nullptr);
+    EXPECT_TRUE(column->IsProtected());
+    column->Message(GDataMsg::kMakeWritable, nullptr);
+    EXPECT_FALSE(column->IsProtected());
+    column->SetTreatAsText(true);
+    column->Message(GDataMsg::kClearTreatAsText, nullptr);
+    EXPECT_FALSE(column->IsTreatAsText());
+
+    for (int32_t message : {GDataMsg::kAddValueCell, GDataMsg::kAddTextCell, GDataMsg::kSetColumnUnits,
+                            GDataMsg::kGetDataObjectUnits, GDataMsg::kSetDisplayOptions,
+                            GDataMsg::kChangeDataObjectName, GDataMsg::kSetDataShortName})
+        EXPECT_EQ(column->Message(message, nullptr), -1) << message;
+    EXPECT_EQ(column->GetCellCount(), 2);
+
+    column->Message(GDataMsg::kDeleteAllCells, nullptr);
+    EXPECT_EQ(column->GetCellCount(), 0);
+}
+
+TEST_F(GColumnTest, DataExistsWhenACellIsNotEmpty)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    EXPECT_EQ(column->Message(GDataMsg::kDataExists, nullptr), 0) << "one empty cell";
+    column->SetValue(0, 1.0);
+    EXPECT_EQ(column->Message(GDataMsg::kDataExists, nullptr), 2);
+    column->SetCells({GCell(), GCell()});
+    EXPECT_EQ(column->Message(GDataMsg::kDataExists, nullptr), 2) << "any two cells";
+    column->SetCells({});
+    EXPECT_EQ(column->Message(GDataMsg::kDataExists, nullptr), 0);
+}
+
+TEST_F(GColumnTest, RenamingAnnouncesOnlyARealChange)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    RecordingObject* listener = ListenTo(column);
+    std::string name = "x";
+    EXPECT_EQ(column->Message(GDataMsg::kChangeDataObjectName, &name), 0);
+    EXPECT_EQ(listener->CountOf(GDataMsg::kObjectNameChanged), 0);
+    name = "y";
+    column->Message(GDataMsg::kChangeDataObjectName, &name);
+    EXPECT_EQ(listener->CountOf(GDataMsg::kObjectNameChanged), 1);
+    column->SetName("z", false);
+    column->SetName("", true);
+    EXPECT_EQ(column->GetName(), "z") << "an empty name is refused";
+    EXPECT_EQ(listener->CountOf(GDataMsg::kObjectNameChanged), 1);
+    EXPECT_EQ(m_Fakes.m_Assertions.size(), 1U);
+}
+
+TEST_F(GColumnTest, SourceMessagesSetTheSourceRecord)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    GDataSourceInfo info;
+    info.m_nSourceID = 300;
+    info.m_nSourceType = 17;
+    info.m_SourceClassName = "Importer";
+    info.m_Locator = "COM1";
+    info.m_TimeStamp = 99;
+    EXPECT_EQ(column->Message(GDataMsg::kSetDataSourceInfo, &info), 0);
+    GObjectRef ref{18, 120};
+    EXPECT_EQ(column->Message(GDataMsg::kSetDataSource, &ref), 0);
+    const GDataSourceInfo now = column->GetDataSourceInfo();
+    EXPECT_EQ(now.m_nSourceType, 18);
+    EXPECT_EQ(now.m_nSourceID, 120);
+    EXPECT_EQ(now.m_SourceClassName, "Importer");
+    EXPECT_EQ(now.m_Locator, "COM1");
+    EXPECT_EQ(now.m_TimeStamp, 99);
+    EXPECT_TRUE(column->HasDataSource());
+    EXPECT_TRUE(column->IsDataSourceOfType(18));
+
+    GIDRemapPair pair{120, 180};
+    column->Message(GTempMsg::kChangeOldIDToNewID, &pair);
+    EXPECT_EQ(column->GetDataSourceID(), 180);
+}
+
+TEST_F(GColumnTest, InformationLine)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    std::string line;
+    EXPECT_EQ(column->Message(GDataMsg::kGetDataObjectInfoString, &line), 0);
+    EXPECT_EQ(line, "---");
+    column->SetProtected(true);
+    EXPECT_EQ(column->GetInfoString(), "read-only");
+}
+
+TEST_F(GColumnTest, ListenerCopiesAreRefusedForFFTAndHistogramGraphs)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    GStdObject* holder = Brain()->GetTemporaryObjects();
+    auto* fft = new RecordingObject(GObjectTypeCode::kPageGraphFFT, holder);
+    auto* histogram = new RecordingObject(GObjectTypeCode::kPageGraphHistogram, holder);
+    auto* table = new RecordingObject(GObjectTypeCode::kPageTable, holder);
+    holder->AddChild(fft);
+    holder->AddChild(histogram);
+    holder->AddChild(table);
+    EXPECT_FALSE(column->AcceptsListenerCopy(fft->GetID()));
+    EXPECT_FALSE(column->AcceptsListenerCopy(histogram->GetID()));
+    EXPECT_TRUE(column->AcceptsListenerCopy(table->GetID()));
+    EXPECT_TRUE(column->AcceptsListenerCopy(99999));
+}
+
+TEST_F(GColumnTest, CopiesTakeCellsOnlyWhenAllDataIsCloned)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2, 3});
+    column->SetUnits("K");
+    column->SetErrorValue(0.5);
+
+    std::unique_ptr<GStdObject> whole(column->Clone());
+    auto* wholeColumn = dynamic_cast<GColumn*>(whole.get());
+    ASSERT_NE(wholeColumn, nullptr);
+    EXPECT_EQ(wholeColumn->GetID(), column->GetID());
+    EXPECT_TRUE(wholeColumn->IsUndoSnapshot());
+    EXPECT_EQ(Values(*wholeColumn), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(wholeColumn->GetUnits(), "K");
+
+    column->SetCloneAllData(false);
+    std::unique_ptr<GStdObject> settings(column->Clone());
+    auto* settingsColumn = dynamic_cast<GColumn*>(settings.get());
+    ASSERT_NE(settingsColumn, nullptr);
+    EXPECT_EQ(settingsColumn->GetUnits(), "K");
+    EXPECT_EQ(settingsColumn->GetErrorValue(), 0.5);
+    EXPECT_TRUE(Values(*settingsColumn).empty());
+
+    GColumn copy(column);
+    EXPECT_NE(copy.GetID(), column->GetID()) << "the copy constructor gives an identifier of its own";
+    EXPECT_EQ(copy.GetName(), "Temp");
+    EXPECT_EQ(Values(copy), (std::vector<double>{1, 2, 3}));
+}
+
+TEST_F(GColumnTest, ASnapshotHasNoParentAndReceivesNoBroadcasts)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* column = AddColumn(set, "Temp", {1});
+    for (bool allData : {true, false}) {
+        column->SetCloneAllData(allData);
+        std::unique_ptr<GStdObject> snapshot(column->Clone());
+        EXPECT_EQ(snapshot->GetParent(), nullptr);
+        EXPECT_FALSE(snapshot->ReceivesBroadcasts());
+    }
+
+    // A snapshot outlives the data set it came from.
+    column->SetCloneAllData(true);
+    std::unique_ptr<GStdObject> snapshot(column->Clone());
+    DataWorld()->DeleteChild(set->GetID());
+    EXPECT_EQ(dynamic_cast<GColumn&>(*snapshot).GetQualifiedName(), "Temp");
+}
+
+TEST_F(GColumnTest, UndoOfACellEditRestoresTheWholeColumn)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2, 3});
+    RecordingObject* listener = ListenTo(column);
+    int32_t edit = GPageMsg::kEditCell;
+    EXPECT_EQ(column->Message(GUndoMsg::kRecordUndo, &edit), 1);
+
+    column->SetValue(1, 20.0);
+    column->AppendText("x", 2);
+    column->SetUnits("K");
+    column->Message(GUndoMsg::kUndo, &edit);
+
+    EXPECT_EQ(Values(*column), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(column->GetCellCount(), 3);
+    EXPECT_EQ(column->GetUnits(), "");
+    EXPECT_EQ(listener->CountOf(GDataMsg::kDataObjectChanged), 1);
+    ASSERT_TRUE(HasAsyncMessages());
+    const GAsyncMessage posted = PeekAsyncMessage(0);
+    EXPECT_EQ(posted.m_nTargetID, listener->GetID());
+    EXPECT_EQ(posted.m_nMessage, GCoreMsg::kObjectRestoredFromUndo);
+    EXPECT_EQ(posted.m_pData, column);
+}
+
+TEST_F(GColumnTest, UndoOfARenameInTheBrowserRestoresOnlyTheName)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2});
+    int32_t rename = GDataMsg::kDataBrowserEditColumnName;
+    EXPECT_EQ(column->Message(GUndoMsg::kRecordUndo, &rename), 1);
+    column->SetName("Heat", true);
+    column->AppendValue(3, 1);
+    column->Message(GUndoMsg::kUndo, &rename);
+    EXPECT_EQ(column->GetName(), "Temp");
+    EXPECT_EQ(Values(*column), (std::vector<double>{1, 2, 3}));
+
+    int32_t units = GDataMsg::kDataBrowserEditColumnUnits;
+    column->Message(GUndoMsg::kRecordUndo, &units);
+    column->SetUnits("K");
+    column->Message(GUndoMsg::kUndo, &units);
+    EXPECT_EQ(column->GetUnits(), "");
+}
+
+TEST_F(GColumnTest, UndoOfASnapshotWithoutCellsKeepsTheCells)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2});
+    column->SetCloneAllData(false);
+    int32_t change = GDataMsg::kColumnAttributesChanged;
+    column->Message(GUndoMsg::kRecordUndo, &change);
+    column->SetCloneAllData(true);
+    column->SetUnits("K");
+    column->AppendValue(3, 1);
+    column->Message(GUndoMsg::kUndo, &change);
+    EXPECT_EQ(column->GetUnits(), "");
+    EXPECT_EQ(Values(*column), (std::vector<double>{1, 2, 3}));
+    EXPECT_TRUE(column->GetCloneAllData());
+}
+
+TEST_F(GColumnTest, CellEditsKeepOnlyTheHistoryTheUndoStackCanUse)
+{
+    SetUndoLevel(3);
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {0});
+    int32_t edit = GPageMsg::kEditCell;
+    GUndoObject first;
+    for (int value = 1; value <= 10; ++value) {
+        ASSERT_EQ(column->Message(GUndoMsg::kRecordUndo, &edit), 1);
+        RecordUndoStep(edit, column->GetType(), column->GetID());
+        if (value == 1)
+            first = column->GetUndoList().front();
+        column->SetValue(0, value);
+    }
+    EXPECT_LE(column->GetUndoCount(), 4);
+    EXPECT_EQ(first.GetSharedCount(), 1) << "no later record keeps the first one alive";
+
+    // The steps the stack still holds undo as before.
+    for (int undone = 1; undone <= 3; ++undone)
+        PerformUndo();
+    EXPECT_EQ(Values(*column), std::vector<double>{7});
+    PerformUndo();
+    EXPECT_EQ(Values(*column), std::vector<double>{7}) << "only three steps are kept";
+}
+
+TEST_F(GColumnTest, DebugTraceDescribesTheCells)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2});
+    column->AppendEmptyCell();
+    column->SetProtected(true);
+    m_Fakes.m_DebugOutput.clear();
+    column->Message(GCoreMsg::kDebugTrace, nullptr);
+    ASSERT_FALSE(m_Fakes.m_DebugOutput.empty());
+    EXPECT_EQ(m_Fakes.m_DebugOutput.back(),
+              "    Num Cells: 3 Num Valid Cells: 2\n    Locked: 1 TreatAsText: 0\n");
+}
+
+TEST_F(GColumnTest, PastedColumnsFollowTheRenumberingOfTheirErrorColumn)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* original = AddColumn(set, "dy");
+    GColumn* pastedErrors = AddColumn(set, "dy 2");
+    GColumn* pasted = AddColumn(set, "y");
+    // Read with the identifier of the original, which linked it there.
+    pasted->SetErrorColumnID(original->GetID());
+    ASSERT_TRUE(original->HasListener(pasted->GetID()));
+
+    GIDRemapPair pair{original->GetID(), pastedErrors->GetID()};
+    pasted->Message(GTempMsg::kChangeOldIDToNewID, &pair);
+    EXPECT_EQ(pasted->GetErrorColumnID(), pastedErrors->GetID());
+    EXPECT_FALSE(original->HasListener(pasted->GetID()));
+
+    pasted->DropErrorColumnUnlessAmong({pasted->GetID(), pastedErrors->GetID()});
+    EXPECT_EQ(pasted->GetErrorColumnID(), pastedErrors->GetID()) << "it came along";
+}
+
+TEST_F(GColumnTest, PastedColumnsForgetAnErrorColumnThatDidNotComeAlong)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* unrelated = AddColumn(set, "other");
+    GColumn* pasted = AddColumn(set, "y");
+    pasted->SetErrorColumnID(unrelated->GetID());
+    pasted->DropErrorColumnUnlessAmong({pasted->GetID()});
+    EXPECT_EQ(pasted->GetErrorColumnID(), 0);
+    EXPECT_FALSE(unrelated->HasListener(pasted->GetID()));
+}
+
+TEST_F(GColumnTest, AColumnAboutToBeDeletedTellsItsListeners)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    RecordingObject* listener = ListenTo(column);
+    int32_t told = 0;
+    listener->m_Reaction = [&](int32_t message, void* data) {
+        if (message == GTempMsg::kObjectDeleted)
+            told = *static_cast<int32_t*>(data);
+    };
+    EXPECT_EQ(column->Message(GTempMsg::kAboutToBeDeleted, nullptr), 0);
+    EXPECT_EQ(told, column->GetID());
+}
+
+TEST_F(GColumnTest, OnlyDataSetsAndColumnsSayTheyAreOne)
+{
+    GStdObject* column = AddColumn(AddDataSet("Run"), "Temp");
+    GStdObject* page = Brain()->GetCurrentPage();
+    EXPECT_TRUE(column->IsDataSetOrColumn());
+    EXPECT_FALSE(page->IsDataSetOrColumn());
+}
+
+TEST_F(GColumnTest, TheSelectedTableRowIsTheTopRowOfTheCurrentTable)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "Temp", {1, 2, 3, 4, 5, 6});
+    GPage* page = Brain()->GetCurrentPage();
+    EXPECT_EQ(column->GetSelectedTableRow(), -1) << "the page itself is no table";
+
+    auto* table = new TableSelectingRows(GObjectTypeCode::kPageTable, page);
+    page->AddChild(table);
+    page->SetCurrentSubTarget(table->GetTypeAndID());
+    EXPECT_EQ(column->GetSelectedTableRow(), -1) << "a table that selects nothing";
+    table->m_nTopRow = 3;
+    EXPECT_EQ(column->GetSelectedTableRow(), 3);
+}

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DocumentStreamSupport.h"
+
+namespace {
+
+class GDataSetStreamTest : public DataWorldFixture {
+protected:
+    // Reads a DataSet element (its begin tag included) into a new set, as the document's
+    // reader does, and adopts it.
+    GDataSet* ReadSet(const std::string& text)
+    {
+        DocumentTextReader input(text);
+        EXPECT_EQ(input.Reader().ReadTag(), GXMBLTag::kDataSet);
+        auto set = std::make_unique<GDataSet>(GObjectTypeCode::kDataSet, World());
+        set->ReadFromXMBL(input.Reader());
+        return World()->AdoptDataSet(set.release());
+    }
+
+    static std::string Leaf(const std::string& tag, const std::string& value)
+    {
+        return "  <" + tag + ">" + value + "</" + tag + ">\n";
+    }
+};
+
+}  // namespace
+
+TEST_F(GDataSetStreamTest, WritesItsSevenLeavesBetweenTheBaseElementsAndItsChildren)
+{
+    GDataSet* set = m_Build.Set("Run 1");
+    set->SetComments("cold morning");
+    set->SetCreationTime("Wed Jan 02 02:03:55 1980");
+    m_Build.Column(set, "Time", {1.0});
+    m_Build.Column(set, "Temp", {2.0});
+    const std::string text = WriteDocumentText([&](std::ostream& out) { set->WriteToXMBL(out); });
+
+    const std::string expectedHead = "<DataSet>\n" + Leaf("ID", std::to_string(set->GetID()) + " ") +
+                                     Leaf("BroadcastTo", "0 ") + Leaf("DataSetName", "Run 1") +
+                                     Leaf("DataSetComments", "cold morning") +
+                                     Leaf("DataSetCreationTime", "Wed Jan 02 02:03:55 1980") +
+                                     Leaf("DataSetSourceName", "") +
+                                     Leaf("DataSetShowInDataBrowser", "1") +
+                                     Leaf("DataSetHistogram", "0") + Leaf("DataSetFFT", "0") +
+                                     "  <DataColumn>\n";
+    EXPECT_EQ(text.substr(0, expectedHead.size()), expectedHead);
+    // Both columns follow, in child order, and the element closes.
+    const std::size_t first = text.find("<DataObjectName>Time<");
+    const std::size_t second = text.find("<DataObjectName>Temp<");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_EQ(text.substr(text.size() - 11), "</DataSet>\n");
+
+    // A set whose writing is off writes nothing.
+    set->SetWriteOn(false);
+    EXPECT_EQ(WriteDocumentText([&](std::ostream& out) { set->WriteToXMBL(out); }), "");
+}
+
+TEST_F(GDataSetStreamTest, ReadsBackWhatItWrote)
+{
+    GDataSet* set = m_Build.Set("Spéciål: set");
+    set->SetComments("notes");
+    set->SetSourceName("Interface");
+    set->SetFFT(true);
+    set->SetCreationTime("Wed Jan 02 02:03:55 1980");
+    m_Build.Column(set, "Time", {1.0, "x", Cell::Empty()}, "s");
+    set->NewFunctionModel("Linear Fit");
+    const std::string text = WriteDocumentText([&](std::ostream& out) { set->WriteToXMBL(out); });
+    World()->DeleteAllData();
+
+    GDataSet* read = ReadSet(text);
+    EXPECT_EQ(read->GetName(), "Spéciål set");  // the colon goes when the name is made unique
+    EXPECT_EQ(read->GetComments(), "notes");
+    EXPECT_EQ(read->GetCreationTime(), "Wed Jan 02 02:03:55 1980");
+    EXPECT_EQ(read->GetSourceName(), "Interface");
+    EXPECT_TRUE(read->IsFFT());
+    EXPECT_FALSE(read->IsHistogram());
+    EXPECT_TRUE(read->GetShowInDataBrowser());
+    ASSERT_EQ(read->GetNumChildren(), 2);
+    const auto* column = dynamic_cast<GColumn*>(read->GetChildren().front());
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->GetUnits(), "s");
+    EXPECT_EQ(DataWorldBuilder::Describe(column), (std::vector<std::string>{"1", "x", "<empty>"}));
+    const auto* model = dynamic_cast<GFunctionModel*>(read->GetChildren().back());
+    ASSERT_NE(model, nullptr);
+    // A model's short name is the unique form of its short type name, whatever was stored.
+    EXPECT_EQ(model->GetShortName(), " (Calculated)");
+    EXPECT_EQ(read->GetBroadcastingCounter(), 1);
+    EXPECT_EQ(column->GetBroadcastingCounter(), 1);
+}
+
+TEST_F(GDataSetStreamTest, ReadingMakesNamesUniqueAndReadsFlagsStrictly)
+{
+    m_Build.Set("Run 1");
+    const std::string text =
+        "<DataSet>\n" + Leaf("DataSetName", "Run 1") + Leaf("DataSetHistogram", "2") +
+        Leaf("DataSetShowInDataBrowser", "0") + Leaf("UnknownThing", "x") +
+        "  <DataColumn>\n    <DataObjectName>A</DataObjectName>\n  </DataColumn>\n"
+        "  <DataColumn>\n    <DataObjectName>A</DataObjectName>\n"
+        "    <ColumnCells>\n1\n2\n</ColumnCells>\n  </DataColumn>\n"
+        "</DataSet>\n";
+    GDataSet* read = ReadSet(text);
+    EXPECT_EQ(read->GetName(), "Run 1 2");
+    EXPECT_FALSE(read->IsHistogram());
+    EXPECT_FALSE(read->GetShowInDataBrowser());
+    ASSERT_EQ(read->GetNumChildren(), 2);
+    const auto* first = dynamic_cast<GColumn*>(read->GetChildren().front());
+    const auto* second = dynamic_cast<GColumn*>(read->GetChildren().back());
+    EXPECT_EQ(first->GetName(), "A");
+    EXPECT_EQ(DataWorldBuilder::Describe(first), std::vector<std::string>{"<empty>"});
+    EXPECT_EQ(second->GetName(), "A 2");
+    EXPECT_EQ(DataWorldBuilder::Describe(second), (std::vector<std::string>{"1", "2"}));
+}
+
+// ---- Options ----
+
+TEST_F(GDataSetStreamTest, ValidatingOptionsRefusesBadNamesAndAsksAboutTakenOnes)
+{
+    GDataSet* set = m_Build.Set("Run 1");
+    m_Build.Set("Data Set");
+    const struct {
+        std::string name;
+        std::vector<Platform::MessageBoxAnswer> answers;
+        int result;
+        std::string shown;
+    } cases[] = {
+        {"", {Platform::MessageBoxAnswer::OK}, 1,
+         "An empty name was entered; names must contain at least one character."},
+        {"Run 1", {}, 0, ""},
+        {"Run 2", {}, 0, ""},
+        {"Data Set", {Platform::MessageBoxAnswer::No}, 2,
+         "Names must be unique.  The name you entered will have characters appended to it to "
+         "ensure uniqueness.  Continue anyway?"},
+        {"Data Set", {Platform::MessageBoxAnswer::Yes}, 0,
+         "Names must be unique.  The name you entered will have characters appended to it to "
+         "ensure uniqueness.  Continue anyway?"},
+        // A colon or a double quote would break qualified names and quoted references.
+        {"Run:1", {Platform::MessageBoxAnswer::OK}, 1,
+         "Names cannot contain the characters colon (:) or double quote (\").  Please choose "
+         "another name."},
+        {"Run \"1\"", {Platform::MessageBoxAnswer::OK}, 1,
+         "Names cannot contain the characters colon (:) or double quote (\").  Please choose "
+         "another name."},
+    };
+    for (const auto& c : cases) {
+        FakeMessageBoxes boxes;
+        for (auto answer : c.answers)
+            boxes.Expect(answer);
+        GDataSetOptions options = set->GetOptions();
+        options.m_Name = c.name;
+        EXPECT_EQ(GDataSet::ValidateOptions(options), c.result) << c.name;
+        EXPECT_EQ(boxes.ShownTexts(),
+                  c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown})
+            << c.name;
+    }
+}
+
+TEST_F(GDataSetStreamTest, ApplyingOptionsRenamesUniquelyAndAnnouncesOnce)
+{
+    m_Build.Set("Data Set");
+    GDataSet* set = m_Build.Set("Run 1");
+    GColumn* a = m_Build.Column(set, "A");
+    GColumn* b = m_Build.Column(set, "B");
+    RecordingObject* setListener = Listen(set);
+    RecordingObject* aListener = Listen(a);
+    RecordingObject* bListener = Listen(b);
+
+    GDataSetOptions options = set->GetOptions();
+    EXPECT_EQ(options.m_pDataSet, set);
+    options.m_Name = "Data Set";
+    options.m_Comments = "edited";
+    set->SetOptions(options);
+    EXPECT_EQ(set->GetName(), "Data Set 2");
+    EXPECT_EQ(set->GetComments(), "edited");
+    EXPECT_EQ(setListener->CountOf(GTempMsg::kObjectOptionsChanged), 1);
+    EXPECT_EQ(setListener->CountOf(GDataMsg::kObjectNameChanged), 0);
+    EXPECT_EQ(aListener->CountOf(GDataMsg::kObjectNameChanged), 1);
+    EXPECT_EQ(bListener->CountOf(GDataMsg::kObjectNameChanged), 1);
+
+    // The unchanged name sends no name notice.
+    options = set->GetOptions();
+    options.m_SourceName = "Importer";
+    set->SetOptions(options);
+    EXPECT_EQ(set->GetSourceName(), "Importer");
+    EXPECT_EQ(aListener->CountOf(GDataMsg::kObjectNameChanged), 1);
+    EXPECT_EQ(setListener->CountOf(GTempMsg::kObjectOptionsChanged), 2);
+}
+
+TEST_F(GDataSetStreamTest, TheDialogFrontEndCopiesBackOnlyOnOK)
+{
+    GDataSet* set = m_Build.Set("Run 1");
+    GDataSetOptions options = set->GetOptions();
+    m_Dialogs.m_EditDataSetOptions = [](GDataSetOptions& edited) { edited.m_Comments = "typed"; };
+    m_Dialogs.m_bAccept = false;
+    EXPECT_FALSE(GDataSet::OSEditOptions(&options));
+    EXPECT_EQ(options.m_Comments, "");
+    m_Dialogs.m_bAccept = true;
+    EXPECT_TRUE(GDataSet::OSEditOptions(&options));
+    EXPECT_EQ(options.m_Comments, "typed");
+    ASSERT_EQ(m_Dialogs.m_DataSetOptions.size(), 2u);
+    EXPECT_EQ(m_Dialogs.m_DataSetOptions[0].m_Name, "Run 1");
+}

@@ -1,0 +1,104 @@
+// What every data object shares: the inputs it is computed from.
+#include "GSource/Data/GData.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GSource/Data/GDataSource.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "tests/support/ColumnWorldFixture.h"
+
+namespace {
+
+class SourceStandIn : public GDataSource {
+public:
+    using GDataSource::GDataSource;
+    GUndoObject::Deleter GetUndoDataDeleter() override { return nullptr; }
+};
+
+class GDataTest : public ColumnWorldFixture {
+protected:
+    // A calculated-column source under the source server that answers its input identifiers.
+    RecordingObject* AddCalcSource(std::vector<int> inputs)
+    {
+        GStdObject* server = Brain()->GetSourceServer();
+        auto* source = new RecordingObject(kCalcColumnSourceType, server);
+        server->AddChild(source);
+        source->m_Reaction = [inputs](int32_t message, void* data) {
+            if (message == GSourceMsg::kGetAllInputIDs)
+                *static_cast<std::vector<int>*>(data) = inputs;
+        };
+        return source;
+    }
+
+    static void FillFrom(GColumn* column, const RecordingObject* source)
+    {
+        GObjectRef ref{kCalcColumnSourceType, source->GetID()};
+        column->Message(GDataMsg::kSetDataSource, &ref);
+    }
+
+    static constexpr int kCalcColumnSourceType = 18;
+};
+
+} // namespace
+
+TEST_F(GDataTest, InputsListTheDirectInputsFirstThenTheirInputs)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* a1 = AddColumn(set, "a1");
+    GColumn* a2 = AddColumn(set, "a2");
+    GColumn* b = AddColumn(set, "b");
+    GColumn* c = AddColumn(set, "c");
+    FillFrom(b, AddCalcSource({a1->GetID(), a2->GetID()}));
+    FillFrom(c, AddCalcSource({b->GetID()}));
+
+    EXPECT_EQ(c->GetAllInputIDs(), (std::vector<int>{b->GetID(), a1->GetID(), a2->GetID()}));
+    EXPECT_TRUE(a1->GetAllInputIDs().empty()) << "a typed column is computed from nothing";
+
+    GObjectRef imported{17, 555};
+    a2->Message(GDataMsg::kSetDataSource, &imported);
+    EXPECT_TRUE(a2->GetAllInputIDs().empty()) << "only calculated columns have inputs";
+}
+
+TEST_F(GDataTest, InputsOfADamagedCycleAreListedWithoutEndlessExpansion)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* self = AddColumn(set, "self");
+    FillFrom(self, AddCalcSource({self->GetID()}));
+    EXPECT_EQ(self->GetAllInputIDs(), std::vector<int>{self->GetID()});
+
+    GColumn* a = AddColumn(set, "a");
+    GColumn* b = AddColumn(set, "b");
+    FillFrom(a, AddCalcSource({b->GetID()}));
+    FillFrom(b, AddCalcSource({a->GetID()}));
+    EXPECT_EQ(a->GetAllInputIDs(), (std::vector<int>{b->GetID(), a->GetID()}));
+    EXPECT_EQ(b->GetAllInputIDs(), (std::vector<int>{a->GetID(), b->GetID()}));
+
+    // A shared input reached along two paths is no cycle: it is listed (and expanded) twice.
+    GColumn* typed = AddColumn(set, "typed");
+    GColumn* middle = AddColumn(set, "middle");
+    GColumn* top = AddColumn(set, "top");
+    FillFrom(middle, AddCalcSource({typed->GetID()}));
+    FillFrom(top, AddCalcSource({typed->GetID(), middle->GetID()}));
+    EXPECT_EQ(top->GetAllInputIDs(),
+              (std::vector<int>{typed->GetID(), middle->GetID(), typed->GetID()}));
+}
+
+TEST_F(GDataTest, TheDataSourceIsTheSourceObjectNamedByTheRecord)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "typed in by hand";
+
+    GStdObject* server = Brain()->GetSourceServer();
+    auto* source = new SourceStandIn(17, server);
+    server->AddChild(source);
+    column->SetDataSourceID(source->GetID());
+    EXPECT_EQ(column->GetDataSource(), source);
+
+    column->SetDataSourceID(AddCalcSource({})->GetID());
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "an object that is no data source";
+    column->SetDataSourceID(31999);
+    EXPECT_EQ(column->GetDataSource(), nullptr) << "no object at all";
+}

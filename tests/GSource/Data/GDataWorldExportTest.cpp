@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "tests/support/DataWorldBuilder.h"
+
+namespace {
+
+class GDataWorldExportTest : public DataWorldFixture {
+protected:
+    void SetUp() override
+    {
+        DataWorldFixture::SetUp();
+        // The document answers its display name as a never-saved document does.
+        auto* responder = new RecordingObject(49, Brain()->GetDocument());
+        responder->m_Reaction = [](int32_t message, void* data) {
+            if (message == GDocMsg::kGetFilePath && data != nullptr)
+                *static_cast<std::string*>(data) = "Untitled.qz3";
+        };
+        Brain()->GetDocument()->AddChild(responder);
+    }
+
+    static std::vector<std::string> Lines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    std::string Export()
+    {
+        std::ostringstream out;
+        EXPECT_EQ(SendMessageToID(2, GQZMsg::kFileExportText, &out), 1);
+        return out.str();
+    }
+};
+
+}  // namespace
+
+TEST_F(GDataWorldExportTest, ABlockHoldsTheHeaderTheNamesAndOneLinePerRow)
+{
+    GDataSet* run = m_Build.Set("Run 1");
+    m_Build.Column(run, "Time", {0.5, 1.5, 2.5}, "s");
+    m_Build.Column(run, "Temp", {20.5, 21.5});
+    const std::vector<std::string> lines = Lines(Export());
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "Quorvane Format 2");
+    // The display name, a blank and the 24-character date and time.
+    EXPECT_EQ(lines[1].substr(0, 13), "Untitled.qz3 ");
+    EXPECT_EQ(lines[1].size(), 13u + 24u);
+    const std::vector<std::string> rest(lines.begin() + 2, lines.end());
+    EXPECT_EQ(rest, (std::vector<std::string>{"Run 1", "Time\tTemp", "Tim\tTem", "s\t", "",
+                                              "0.5\t20.5", "1.5\t21.5", "2.5\t "}));
+}
+
+TEST_F(GDataWorldExportTest, EmptyAndStruckCellsAndTextColumns)
+{
+    GDataSet* run = m_Build.Set("Run");
+    m_Build.Column(run, "N", {0.5, Cell::Empty(), Cell::Struck(2.5), 3.5});
+    GColumn* text = m_Build.Column(run, "T", {"a", "b", "c", "d"});
+    text->SetCellStatus(1, kCellStruckThrough);
+    const std::vector<std::string> lines = Lines(Export());
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ((std::vector<std::string>(lines.begin() + 7, lines.end())),
+              (std::vector<std::string>{"0.5\ta", " \tb", " \tc", "3.5\td"}));
+}
+
+TEST_F(GDataWorldExportTest, OnlyDataSetsWithColumnsWriteABlock)
+{
+    m_Build.Set("Models")->NewFunctionModel("Fit");
+    m_Build.Column(m_Build.Set("A"), "X", {0.5});
+    m_Build.Set("Empty");
+    m_Build.Column(m_Build.Set("B"), "Y", {0.5});
+    const std::string text = Export();
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "Quorvane Format 2");
+    EXPECT_EQ(lines[2], "A");
+    EXPECT_EQ(lines[8], "Quorvane Format 2");
+    EXPECT_EQ(lines[10], "B");
+    // Bare line feeds in a string stream.
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+}
+
+TEST_F(GDataWorldExportTest, ColumnsNamedByReferences)
+{
+    GDataSet* run = m_Build.Set("Run");
+    GColumn* a = m_Build.Column(run, "A", {0.5, 1.5});
+    GColumn* b = m_Build.Column(run, "B", {2.5});
+    std::ostringstream out;
+    std::vector<GObjectRef> refs{{37, b->GetID()}, {37, 424242}, {37, a->GetID()}};
+    World()->ExportColumnsText(out, &refs);
+    EXPECT_EQ(out.str(), "B\tA\nB\tA\n\t\n\n2.5\t0.5\n \t1.5\n");
+
+    std::ostringstream none;
+    std::vector<GObjectRef> nothing{{37, 424242}};
+    World()->ExportColumnsText(none, &nothing);
+    EXPECT_EQ(none.str(), "\n");
+
+    // A data-set reference exports that set only, whatever its type says.
+    std::ostringstream one;
+    std::vector<GObjectRef> sets{{0, run->GetID()}, {34, 424242}};
+    World()->ExportText(one, &sets);
+    EXPECT_EQ(Lines(one.str()).size(), 9u);
+    EXPECT_EQ(World()->Message(GQZMsg::kFileExportText, nullptr), -1);
+}
+
+TEST_F(GDataWorldExportTest, AFailedWriteIsReportedAndAnsweredAsAFailure)
+{
+    m_Build.Column(m_Build.Set("Run"), "Time", {0.5});
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(SendMessageToID(2, GQZMsg::kFileExportText, static_cast<std::ostream*>(&full)), -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"No space left on device"});
+}

@@ -1,0 +1,216 @@
+#include "GSource/Math/GExpressionChecks.h"
+
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Core/GResourceStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const GColumnNameTable kColumns{{"Time", "Y", "Time 2"}, {101, 102, 205}};
+
+const std::string kNotAColumn = " is not a valid column name or constant.  Please retype.";
+const std::string kMissingParentheses = "\" is missing a parentheses.  Please retype.";
+
+} // namespace
+
+TEST(ExtractQuotedNames, QuotedPartsInOrder)
+{
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(ExtractQuotedNames("2*3"), Names{});
+    EXPECT_EQ(ExtractQuotedNames("\"\""), Names{"\"\""});
+    EXPECT_EQ(ExtractQuotedNames("\"a\"+\"b c\"*\"a\""), (Names{"\"a\"", "\"b c\"", "\"a\""}));
+    EXPECT_EQ(ExtractQuotedNames("\"a\"+\"b"), (Names{"\"a\"", "\"b\""}));
+    EXPECT_EQ(ExtractQuotedNames("\"a\"+\""), Names{"\"a\""});
+}
+
+TEST(ColumnIDForm, NamesToIDsAndBack)
+{
+    const std::string text = "\"Time 2\"+\"Time\"*\"Y\"-\"Z\"";
+    const std::string ids = ReplaceColumnNamesWithIDs(text, kColumns);
+    EXPECT_EQ(ids, "\";205\"+\";101\"*\";102\"-\"Z\"");
+    EXPECT_EQ(ReplaceIDsWithColumnNames(ids, kColumns), text);
+}
+
+TEST(FunctionNameMasking, LongestNamesFirstAndRoundTrip)
+{
+    const std::string text = "derivativeSG(\"Y\",\"X\")+asin(x)+sin(x)+secondDerivativeSG(a,b)+exp(1)";
+    const std::string masked = MaskFunctionNames(text);
+    for (const std::string& name : CalculatorFunctionNames())
+        EXPECT_EQ(masked.find(name), std::string::npos) << name;
+    EXPECT_EQ(UnmaskFunctionNames(masked), text);
+    EXPECT_EQ(CalculatorFunctionNames().size(), 32u);
+}
+
+TEST(NormalizeColumnExpression, TidiesWhatTheUserTyped)
+{
+    struct Case {
+        std::string typed, normalised;
+    };
+    const Case cases[] = {
+        {"derivative(\"Y\")", "derivative(\"Y\",\"Time\")"},
+        {"derivative(\"Y\", \"Time 2\")", "derivative(\"Y\",\"Time 2\")"},
+        {"2x + \"Y\" ...", "2*x+\"Y\""},
+        {"exp(\"Y\")+max(\"Y\")", "exp(\"Y\")+max(\"Y\")"},
+        {"SMOOTHAVE(\"Y\")*ASIN(\"Time\")", "smoothAve(\"Y\")*asin(\"Time\")"},
+        {"(\"Y\"+1)(\"Y\"-1)+3(\"Time\")", "(\"Y\"+1)*(\"Y\"-1)+3*(\"Time\")"},
+        {"\"Y\"\"Time\"", "\"Y\",\"Time\""},
+        {"secondDerivativeSG(\"Y\")+derivativeTimeShift(\"Y\")",
+         "secondDerivativeSG(\"Y\",\"Time\")+derivativeTimeShift(\"Y\",\"Time\")"},
+    };
+    for (const Case& c : cases) {
+        std::string expression = c.typed;
+        NormalizeColumnExpression(expression, kColumns);
+        EXPECT_EQ(expression, c.normalised) << c.typed;
+    }
+}
+
+TEST(NormalizeUnaryMinus, LeadingAndBracketedMinus)
+{
+    EXPECT_EQ(NormalizeUnaryMinus("-x + (-A)*B - 2"), "0-x+(0-A)*B-2");
+    EXPECT_EQ(NormalizeUnaryMinus("A*x"), "A*x");
+}
+
+TEST(ExpressionChecks, QuotesParenthesesAndColumnNames)
+{
+    EXPECT_EQ(CheckQuotes("\"Time"), "Unmatched Quote: \"");
+    EXPECT_EQ(CheckQuotes("2*\"Time\""), "");
+    EXPECT_EQ(CheckParentheses("sin(\"Time\""), "Mismatched parentheses: sin");
+    EXPECT_EQ(CheckParentheses("\"Y\")"), "Mismatched parentheses: \"Y\")");
+    EXPECT_EQ(CheckParentheses("\"a(b\"+sin(\"Y\")"), ""); // parentheses inside names do not count
+    EXPECT_EQ(CheckColumnNames("2*\"Bogus\"+\"Time\"", kColumns), "\"Bogus\"" + kNotAColumn);
+    EXPECT_EQ(CheckColumnNames("\"Time\"+\"Y\"", kColumns), "");
+}
+
+TEST(ExpressionChecks, FunctionCallsAndArgumentCounts)
+{
+    const std::string accepted[] = {
+        "derivative(\"Y\",\"Time\")+derivative(\"Y\",\"Time\")",
+        "derivativeSG(\"Y\",\"Time\")",
+        "derivativeTimeShift(\"Y\",\"Time\")",
+        "secondDerivativeSG(\"Y\",\"Time\")",
+        "histogram(1,0,\"Y\")",
+        "FFT(\"Time\",\"Y\")",
+        "sin(max(\"Y\"))+noise(1,\"Y\")",
+        "sum(derivative(\"Y\",\"Time\"))",
+        // An empty place between two commas is no argument of its own.
+        "derivative(\"Y\",,\"Time\")",
+        "histogram(1,,0,,\"Y\")",
+    };
+    for (const std::string& text : accepted)
+        EXPECT_EQ(CheckFunctionCalls(text, kColumns), "") << text;
+
+    const std::string wrongCount = CheckFunctionCalls("derivative(\"Y\")", kColumns);
+    EXPECT_EQ(wrongCount, "The number of arguments for derivative is incorrect.\n\n" + LoadResourceString(20798));
+    const std::string numRows = CheckFunctionCalls("numRows()", kColumns);
+    const std::string help = "(Number of Rows) Returns the number of rows in the passed-in column.";
+    ASSERT_GE(numRows.size(), help.size());
+    EXPECT_EQ(numRows.substr(numRows.size() - help.size()), help);
+    EXPECT_EQ(numRows.rfind("The number of arguments for numRows is incorrect.\n\nnumRows(", 0), 0u);
+
+    struct Case {
+        std::string text, name;
+    };
+    const Case wrong[] = {
+        {"sin()", "sin"}, {"sin(\"Y\",)", "sin"}, {"histogram(1,\"Y\")", "histogram"}, {"noise(,\"Y\")", "noise"},
+        {"sin(\"Y\",,)", "sin"},
+    };
+    for (const Case& c : wrong)
+        EXPECT_EQ(CheckFunctionCalls(c.text, kColumns).rfind("The number of arguments for " + c.name + " is", 0), 0u)
+            << c.text;
+
+    EXPECT_EQ(CheckFunctionCalls("sin \"Y\"", kColumns), "\"sin" + kMissingParentheses);
+    EXPECT_EQ(CheckFunctionCalls("A*cosh(x)", kColumns), "\"cos" + kMissingParentheses);
+}
+
+TEST(ExpressionChecks, CurveFitTexts)
+{
+    EXPECT_EQ(CheckCurveFitHasX("A*x+B"), "");
+    EXPECT_EQ(CheckCurveFitHasX("A+B"), "Your custom curve fit must be a function of 'x'.  Please retype.");
+    EXPECT_EQ(CheckCurveFitHasX("A*exp(B)+max(C)"), "Your custom curve fit must be a function of 'x'.  Please retype.");
+    for (const char* allowed : {"sin", "cos", "tan", "asin", "acos", "atan", "ln", "exp", "log"})
+        EXPECT_EQ(CheckCurveFitFunction(allowed), "") << allowed;
+    EXPECT_EQ(CheckCurveFitFunction("sqrt"), "Custom curve fits cannot use the function sqrt");
+    EXPECT_EQ(CheckFunctionName("smoothAve"), "");
+    EXPECT_EQ(CheckFunctionName("cosh"), "cosh is not a valid function.  Please retype your expression.");
+}
+
+// ---- The chains of checks, with the calculation engine ----
+
+namespace {
+
+class ExpressionValidationTest : public ::testing::Test {
+protected:
+    bool HasTrialWord() const { return m_Math.FindWord("fCurveFit"); }
+
+    GMathEngine m_Math; // owns the process's calculation engine
+};
+
+} // namespace
+
+TEST_F(ExpressionValidationTest, ColumnExpressions)
+{
+    ASSERT_NE(m_Math.GetEngine(), nullptr);
+    ASSERT_NE(m_Math.DefineFunction("myf", {"t"}, "t", true), 0);
+    struct Case {
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {"", "Please type an expression."},
+        {"2*3", "Expression must have at least one column name.  Please retype."},
+        {"\"Time", "Unmatched Quote: \""},
+        {"sin(\"Time\"", "Mismatched parentheses: sin"},
+        {"2*\"Bogus\"+\"Time\"", "\"Bogus\"" + kNotAColumn},
+        {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},
+        {"myf(\"Y\")", "myf is not a valid function.  Please retype your expression."},
+        {"foo(\"Y\")", "Cannot interpret this function string.  Are you using an unknown function?  Please retype."},
+        {"2*\"Y\"+sin(\"Time\")*pi", ""},
+        {"smoothAve(\"Y\")-e", ""},
+        {"histogram(1,0,\"Time 2\")", ""},
+        {"derivative(\"Y\",\"Time\")/(1+sqrt(\"Y\"))", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ValidateColumnExpression(c.text, kColumns), c.message) << c.text;
+        EXPECT_FALSE(HasTrialWord()) << c.text;
+        m_Math.ClearErrorsAndOutput();
+    }
+    EXPECT_EQ(ValidateColumnExpression("derivative(\"Y\")", kColumns).rfind("The number of arguments for derivative", 0), 0u);
+}
+
+TEST_F(ExpressionValidationTest, CustomCurveFits)
+{
+    ASSERT_NE(m_Math.GetEngine(), nullptr);
+    struct Case {
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {"", "Please type an expression."},
+        {"\"A\"*x", "Custom curve fit functions should not have quotation marks."},
+        {"A+B", "Your custom curve fit must be a function of 'x'.  Please retype."},
+        {"A*(x+B", "Mismatched parentheses: A*"},
+        {"A*cosh(x)", "\"cos" + kMissingParentheses},
+        {"A*sqrt(x)", "Custom curve fits cannot use the function sqrt"},
+        {"2*x", "Your custom curve fit must have at least one coeffecient (e.g. 'A', 'b', etc.).  Please retype."},
+        {"A*x+B*x+A", "\"A\" is duplicated.  Each coeffecient must be unique. Please retype."},
+        {"A+B*x+C*x^2+D*x^3+E*x^4+F*x^5+G*x^6",
+         "Your custom curve fit has too many coeffecients.  The most it can have is 6."},
+        {"-A*x+B", ""},
+        {"A*exp(-B*x)+C", ""},
+        {"A*sin(B*x+C)+D", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ValidateCustomCurveFit(c.text), c.message) << c.text;
+        EXPECT_FALSE(HasTrialWord()) << c.text;
+        m_Math.ClearErrorsAndOutput();
+    }
+}
+
+TEST(ExpressionValidation, WithoutAnEngineOnlyTheTextChecksAnswer)
+{
+    EXPECT_EQ(CheckColumnExpressionWords("\"Y\"*k", kColumns), "");
+    EXPECT_EQ(CheckCurveFitDefinition("A*x+A"), "");
+    EXPECT_EQ(ValidateCustomCurveFit("A+B"), "Your custom curve fit must be a function of 'x'.  Please retype.");
+}
