@@ -1,11 +1,11 @@
-# make test: installs what is missing, configures, builds and runs every test.
+# make test: installs what is missing, configures, builds and runs every test (and the fuzzers).
 JOBS ?= $(shell nproc)
+FORMATTED = $(shell git ls-files '*.cpp' '*.h' '*.inc')
 
-.PHONY: test deps configure build fuzz bench clean
+.PHONY: test deps configure build fuzz bench format clean
 
-test: build
-	cd build && ctest --output-on-failure -j $(JOBS) --timeout 300
-	$(MAKE) --no-print-directory fuzz
+test:
+	JOBS=$(JOBS) bash scripts/run-tests
 
 deps:
 	bash scripts/install-deps
@@ -18,12 +18,15 @@ build: configure
 
 # Each fuzz target runs briefly with a fixed seed; a crash fails the run.
 fuzz: deps
-	@if ls tests/fuzz/*.cpp >/dev/null 2>&1; then \
-	  cmake --preset fuzz && cmake --build --preset fuzz -j $(JOBS) && bash scripts/run-fuzzers build-fuzz; \
-	fi
+	cmake --preset fuzz && cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+	bash scripts/run-fuzzers build-fuzz
 
 bench: deps
 	cmake --preset release && cmake --build --preset release -j $(JOBS)
+
+# Applies the house style (.clang-format) to every tracked C++ file.
+format:
+	clang-format -i $(FORMATTED)
 
 clean:
 	rm -rf build build-release build-fuzz
