@@ -73,7 +73,8 @@ void FillWith(PACEValue_realmatrix& target, const PACEValue_realvector& v)
 // The left operand has fewer dimensions than the right one: the result has the right
 // operand's shape and the left operand stays on the left of every element operation.
 template <class Left, class Right>
-void CombineIntoRightShape(ArithmeticOp op, const Left& left, const Right& right, PACEValue_omni& result, bool take)
+void CombineIntoRightShape(ArithmeticOp op, const Left& left, const Right& right,
+                           PACEValue_omni& result, bool take)
 {
     // Divide and power still read the right operand after filling the working copy, so they keep it.
     const bool takeRight = take && op != ArithmeticOp::kDivide && op != ArithmeticOp::kPower;
@@ -81,7 +82,7 @@ void CombineIntoRightShape(ArithmeticOp op, const Left& left, const Right& right
     switch (op) {
     case ArithmeticOp::kAdd:
     case ArithmeticOp::kMultiply:
-        ApplyOperand(temporary, op, left); // e + a equals a + e exactly, and so does e * a
+        ApplyOperand(temporary, op, left);  // e + a equals a + e exactly, and so does e * a
         break;
     case ArithmeticOp::kSubtract:
         temporary.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
@@ -96,7 +97,8 @@ void CombineIntoRightShape(ArithmeticOp op, const Left& left, const Right& right
     Store(result, temporary);
 }
 
-void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValue_omni& result, bool take)
+void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValue_omni& result,
+                     bool take)
 {
     if (right.GetType() == kValue_Real) {
         PACEValue_real temporary(a);
@@ -109,8 +111,8 @@ void CombineRealLeft(ArithmeticOp op, double a, const PACEValue& right, PACEValu
     }
 }
 
-void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PACEValue& right, PACEValue_omni& result,
-                       bool take)
+void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PACEValue& right,
+                       PACEValue_omni& result, bool take)
 {
     if (right.GetType() == kValue_Real) {
         PACEValue_realvector temporary = Working(v, take);
@@ -125,8 +127,8 @@ void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PAC
     }
 }
 
-void CombineMatrixLeft(ArithmeticOp op, const PACEValue_realmatrix& m, const PACEValue& right, PACEValue_omni& result,
-                       bool take)
+void CombineMatrixLeft(ArithmeticOp op, const PACEValue_realmatrix& m, const PACEValue& right,
+                       PACEValue_omni& result, bool take)
 {
     PACEValue_realmatrix temporary = Working(m, take);
     if (right.GetType() == kValue_Real)
@@ -156,19 +158,19 @@ void Combine(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni*
     case kValue_Matrix:
         CombineMatrixLeft(op, *static_cast<PACEValue_realmatrix*>(left), *right, *result, take);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-} // namespace
+}  // namespace
 
 void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result)
 {
     Combine(op, left, right, result, false);
 }
 
-void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result)
+void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right,
+                        PACEValue_omni& result)
 {
     // Taking storage from an operand that is also the result would lose it.
     Combine(op, &left, &right, &result, &left != &result && &right != &result && &left != &right);
@@ -205,7 +207,8 @@ void CompareValues(PACEValue* left, PACEValue* right, int code, PACEValue_omni* 
     if (!left)
         throw Exception(kError_BadAddress);
     if (left->GetType() != kValue_Real) {
-        if ((left->GetType() == kValue_Vector || left->GetType() == kValue_Matrix) && (!right || !result))
+        if ((left->GetType() == kValue_Vector || left->GetType() == kValue_Matrix) &&
+            (!right || !result))
             throw Exception(kError_BadAddress);
         return;
     }
@@ -237,28 +240,15 @@ double CompareReals(double a, double b, int code)
     const double distance = std::fabs(a - b);
     bool holds = false;
     switch (code) {
-    case kCompare_Equal:
-        holds = distance < 1e-33;
-        break;
-    case kCompare_NotEqual:
-        holds = !(distance < 1e-33);
-        break;
-    case kCompare_Less:
-        holds = a < b;
-        break;
-    case kCompare_LessEqual:
-        holds = a <= b;
-        break;
-    case kCompare_Greater:
-        holds = a > b;
-        break;
-    case kCompare_GreaterEqual:
-        holds = a >= b;
-        break;
-    default:
-        break;
+    case kCompare_Equal: holds = distance < 1e-33; break;
+    case kCompare_NotEqual: holds = !(distance < 1e-33); break;
+    case kCompare_Less: holds = a < b; break;
+    case kCompare_LessEqual: holds = a <= b; break;
+    case kCompare_Greater: holds = a > b; break;
+    case kCompare_GreaterEqual: holds = a >= b; break;
+    default: break;
     }
     return holds ? 1.0 : 0.0;
 }
 
-} // namespace PACE
+}  // namespace PACE

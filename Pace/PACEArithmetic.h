@@ -29,7 +29,8 @@ void PowerValues(PACEValue* left, PACEValue* right, PACEValue_omni* result);
 void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result);
 // The same for operands that are not needed afterwards: their storage may be taken
 // over for the result, leaving them with unspecified content.
-void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result);
+void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right,
+                        PACEValue_omni& result);
 
 // Compares a real left operand with a real, each element of a vector or each entry of
 // a matrix, giving 1.0 or 0.0 in the same shape. With a vector or matrix on the left
@@ -39,4 +40,4 @@ void CompareValues(PACEValue* left, PACEValue* right, int code, PACEValue_omni* 
 // every relation false except "!=", as in plain floating-point comparison.
 double CompareReals(double a, double b, int code);
 
-} // namespace PACE
+}  // namespace PACE

@@ -30,13 +30,14 @@ std::vector<double> PositionsOf(const Expression* index)
     return index ? MakeArray(index->EvaluateArguments()) : std::vector<double>{};
 }
 
-} // namespace
+}  // namespace
 
 Assignment::Assignment() = default;
 
 Assignment::~Assignment() = default;
 
-Assignment::Assignment(const std::string& name, const TokenList& parameterTokens, const TokenList& rightTokens)
+Assignment::Assignment(const std::string& name, const TokenList& parameterTokens,
+                       const TokenList& rightTokens)
 {
     m_isVariable = false;
     const Dictionary* dictionary = GetDictionary();
@@ -57,8 +58,8 @@ Assignment::Assignment(const std::string& name, const TokenList& parameterTokens
     m_right = std::make_shared<Expression>(rightTokens);
 }
 
-Assignment::Assignment(const std::string& name, const TokenList& rowTokens, const TokenList& columnTokens,
-                       const TokenList& rightTokens)
+Assignment::Assignment(const std::string& name, const TokenList& rowTokens,
+                       const TokenList& columnTokens, const TokenList& rightTokens)
 {
     m_isVariable = true;
     const Dictionary* dictionary = GetDictionary();
@@ -176,8 +177,8 @@ bool Assignment::DefineFunction()
 
 bool Assignment::UsesWord(int id) const
 {
-    return (m_right && m_right->UsesWord(id)) || (m_rowIndex && m_rowIndex->UsesWord(id))
-        || (m_columnIndex && m_columnIndex->UsesWord(id));
+    return (m_right && m_right->UsesWord(id)) || (m_rowIndex && m_rowIndex->UsesWord(id)) ||
+           (m_columnIndex && m_columnIndex->UsesWord(id));
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -20,7 +20,8 @@ public:
     Assignment();
     // A function definition name(parameters)=right side. A built-in of that name is
     // refused with code 7.
-    Assignment(const std::string& name, const TokenList& parameterTokens, const TokenList& rightTokens);
+    Assignment(const std::string& name, const TokenList& parameterTokens,
+               const TokenList& rightTokens);
     // A variable or element assignment name[rows][columns]=right side. A constant of that
     // name is refused with code 6.
     Assignment(const std::string& name, const TokenList& rowTokens, const TokenList& columnTokens,
@@ -49,4 +50,4 @@ private:
     bool m_exists = false;
 };
 
-} // namespace PACE
+}  // namespace PACE

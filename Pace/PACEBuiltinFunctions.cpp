@@ -14,75 +14,33 @@
 
 namespace PACE {
 
-double MathSin(double x)
-{
-    return std::sin(x);
-}
+double MathSin(double x) { return std::sin(x); }
 
-double MathCos(double x)
-{
-    return std::cos(x);
-}
+double MathCos(double x) { return std::cos(x); }
 
-double MathTan(double x)
-{
-    return std::tan(x);
-}
+double MathTan(double x) { return std::tan(x); }
 
-double MathAsin(double x)
-{
-    return std::asin(x);
-}
+double MathAsin(double x) { return std::asin(x); }
 
-double MathAcos(double x)
-{
-    return std::acos(x);
-}
+double MathAcos(double x) { return std::acos(x); }
 
-double MathAtan(double x)
-{
-    return std::atan(x);
-}
+double MathAtan(double x) { return std::atan(x); }
 
-double MathSqrt(double x)
-{
-    return x >= 0.0 ? std::sqrt(x) : GetNaN();
-}
+double MathSqrt(double x) { return x >= 0.0 ? std::sqrt(x) : GetNaN(); }
 
-double MathAbs(double x)
-{
-    return std::fabs(x);
-}
+double MathAbs(double x) { return std::fabs(x); }
 
-double MathExp(double x)
-{
-    return std::exp(x);
-}
+double MathExp(double x) { return std::exp(x); }
 
-double MathLn(double x)
-{
-    return x > 0.0 ? std::log(x) : GetNaN();
-}
+double MathLn(double x) { return x > 0.0 ? std::log(x) : GetNaN(); }
 
-double MathLog(double x)
-{
-    return x > 0.0 ? std::log10(x) : GetNaN();
-}
+double MathLog(double x) { return x > 0.0 ? std::log10(x) : GetNaN(); }
 
-double MathCeil(double x)
-{
-    return std::ceil(x);
-}
+double MathCeil(double x) { return std::ceil(x); }
 
-double MathFloor(double x)
-{
-    return std::floor(x);
-}
+double MathFloor(double x) { return std::floor(x); }
 
-double MathRound(double x)
-{
-    return std::floor(x + 0.5);
-}
+double MathRound(double x) { return std::floor(x + 0.5); }
 
 RealMatrix MatrixTranspose(const RealMatrix& rows)
 {
@@ -147,11 +105,12 @@ namespace {
     values.shrink_to_fit();
     Engine* engine = GetEngine();
     if (engine && engine->HasErrorStream())
-        *engine->GetErrorStream() << "FAILURE: step() range was too large for available memory." << std::endl;
+        *engine->GetErrorStream() << "FAILURE: step() range was too large for available memory."
+                                  << std::endl;
     throw Exception(kError_MemoryFailure);
 }
 
-} // namespace
+}  // namespace
 
 RealVector MakeStep(const ValueDataList& arguments)
 {
@@ -172,7 +131,8 @@ RealVector MakeStep(const ValueDataList& arguments)
         if (arguments.size() >= 3)
             increment = arguments[2].real;
     }
-    if (start == end || increment == 0.0 || std::isnan(start) || std::isnan(end) || std::isnan(increment))
+    if (start == end || increment == 0.0 || std::isnan(start) || std::isnan(end) ||
+        std::isnan(increment))
         throw Exception(kError_ArgumentMismatch);
     if ((start < end && increment < 0.0) || (start > end && increment > 0.0))
         increment = -increment;
@@ -235,7 +195,7 @@ double SampleStdDev(const RealVector& x)
     return std::sqrt(squares / static_cast<double>(x.size() - 1));
 }
 
-} // namespace
+}  // namespace
 
 double StatMedian(const ValueDataList& arguments)
 {
@@ -249,10 +209,7 @@ double StatMedian(const ValueDataList& arguments)
     return (x[middle - 1] + x[middle]) / 2.0;
 }
 
-double StatStdDev(const ValueDataList& arguments)
-{
-    return SampleStdDev(MakeArray(arguments));
-}
+double StatStdDev(const ValueDataList& arguments) { return SampleStdDev(MakeArray(arguments)); }
 
 double StatMin(const ValueDataList& arguments)
 {
@@ -292,4 +249,4 @@ RealVector StatZScores(const ValueDataList& arguments)
     return scores;
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -14,11 +14,11 @@ double MathAtan(double x);
 double MathSqrt(double x);  // NaN below 0
 double MathAbs(double x);
 double MathExp(double x);
-double MathLn(double x);    // NaN for x <= 0
-double MathLog(double x);   // decimal; NaN for x <= 0
+double MathLn(double x);   // NaN for x <= 0
+double MathLog(double x);  // decimal; NaN for x <= 0
 double MathCeil(double x);
 double MathFloor(double x);
-double MathRound(double x); // floor(x + 0.5)
+double MathRound(double x);  // floor(x + 0.5)
 
 // `transpose` (signature 1013): row i of the result holds entry i of every row, 0 where a
 // row is too short.
@@ -38,9 +38,9 @@ RealVector MakeStep(const ValueDataList& arguments);
 double StatSum(const ValueDataList& arguments);
 double StatMean(const ValueDataList& arguments);
 double StatMedian(const ValueDataList& arguments);
-double StatStdDev(const ValueDataList& arguments); // sample standard deviation
+double StatStdDev(const ValueDataList& arguments);  // sample standard deviation
 double StatMin(const ValueDataList& arguments);
 double StatMax(const ValueDataList& arguments);
 RealVector StatZScores(const ValueDataList& arguments);
 
-} // namespace PACE
+}  // namespace PACE

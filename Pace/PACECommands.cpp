@@ -23,8 +23,8 @@ int CommandQuit(std::string)
 
 namespace {
 
-void ListNames(std::ostream& out, const std::vector<std::string>& names, const char* heading, const char* none,
-               const char* suffix)
+void ListNames(std::ostream& out, const std::vector<std::string>& names, const char* heading,
+               const char* none, const char* suffix)
 {
     if (names.empty()) {
         out << none << std::endl;
@@ -44,7 +44,8 @@ void ListUserFunctions(std::ostream& out, const Dictionary& dictionary, const st
         if (!verb || !verb->IsUserWord())
             continue;
         const Function* function = verb->GetFunction();
-        out << verb->GetName() << "(" << (function ? function->GetParameterText() : std::string()) << ")"
+        out << verb->GetName() << "(" << (function ? function->GetParameterText() : std::string())
+            << ")"
             << " = " << (function ? function->GetBodyText() : std::string()) << std::endl;
         any = true;
     }
@@ -52,7 +53,7 @@ void ListUserFunctions(std::ostream& out, const Dictionary& dictionary, const st
         out << "No user functions defined." << std::endl;
 }
 
-} // namespace
+}  // namespace
 
 int CommandList(std::string argument)
 {
@@ -71,8 +72,8 @@ int CommandList(std::string argument)
     } else if (argument == "functions") {
         ListUserFunctions(out, *dictionary, argument);
     } else if (argument == "builtins") {
-        ListNames(out, dictionary->GetBuiltInNames(), "Built-in functions:", "Error: no builtin functions available.",
-                  "()");
+        ListNames(out, dictionary->GetBuiltInNames(),
+                  "Built-in functions:", "Error: no builtin functions available.", "()");
     } else if (argument == "variables") {
         ListNames(out, dictionary->GetVariableNames(), "Variables:", "No variables defined.", "");
     } else if (argument == "commands") {
@@ -83,15 +84,9 @@ int CommandList(std::string argument)
     return kError_Silent;
 }
 
-int CommandHelp(std::string)
-{
-    return kError_UnknownVariable;
-}
+int CommandHelp(std::string) { return kError_UnknownVariable; }
 
-int CommandNothing(std::string)
-{
-    return kError_None;
-}
+int CommandNothing(std::string) { return kError_None; }
 
 int CommandDelete(std::string argument)
 {
@@ -133,4 +128,4 @@ int CommandDelete(std::string argument)
     return kError_UnknownVariable;
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -14,4 +14,4 @@ int CommandHelp(std::string argument);
 int CommandNothing(std::string argument);
 int CommandDelete(std::string argument);
 
-} // namespace PACE
+}  // namespace PACE

@@ -22,7 +22,7 @@ int s_nextVerbID = 100000;
 // pi is computed when the program starts.
 const double kPi = 2.0 * std::asin(1.0);
 
-} // namespace
+}  // namespace
 
 Dictionary::UseGuard::UseGuard(Dictionary* dictionary) : m_dictionary(dictionary)
 {
@@ -36,10 +36,7 @@ Dictionary::UseGuard::~UseGuard()
         m_dictionary->m_retired.clear();
 }
 
-Dictionary::Dictionary()
-{
-    AddBuiltInWords();
-}
+Dictionary::Dictionary() { AddBuiltInWords(); }
 
 Dictionary::~Dictionary()
 {
@@ -74,13 +71,15 @@ void Dictionary::AddBuiltInWords()
     const RealToReal math2[] = {MathAbs, MathExp, MathLn, MathLog, MathCeil, MathFloor, MathRound};
     for (std::size_t i = 0; i < kMathFunctionNames2.size(); ++i)
         addVerb(kMathFunctionNames2[i], kWord_MathVerb, kSignature_RealToReal, math2[i]);
-    const StatRealHandler statistics[] = {StatSum, StatMean, StatMedian, StatStdDev, StatMin, StatMax};
+    const StatRealHandler statistics[] = {StatSum,    StatMean, StatMedian,
+                                          StatStdDev, StatMin,  StatMax};
     for (std::size_t i = 0; i < 6; ++i)
         addVerb(kArrayStatisticNames[i], kWord_ArrayStatReal, kWord_ArrayStatReal, statistics[i]);
     addVerb("zscores", kWord_ArrayStatVector, kWord_ArrayStatVector, StatZScores);
     addVerb("transpose", kWord_MathVerb, kSignature_MatrixToMatrix, MatrixTranspose);
-    const CommandHandler commands[] = {CommandQuit,    CommandList,    CommandHelp,    CommandNothing, CommandNothing,
-                                       CommandNothing, CommandNothing, CommandNothing, CommandDelete};
+    const CommandHandler commands[] = {CommandQuit,    CommandList,    CommandHelp,
+                                       CommandNothing, CommandNothing, CommandNothing,
+                                       CommandNothing, CommandNothing, CommandDelete};
     for (std::size_t i = 0; i < kCommandNames.size(); ++i)
         addVerb(kCommandNames[i], kWord_Command, 0, commands[i]);
 }
@@ -162,7 +161,8 @@ bool Dictionary::SetNounValueByID(int id, const PACEValueData& data)
     return true;
 }
 
-bool Dictionary::SetNounElementsByID(int id, const PACEValueData& data, const std::vector<double>& rows,
+bool Dictionary::SetNounElementsByID(int id, const PACEValueData& data,
+                                     const std::vector<double>& rows,
                                      const std::vector<double>& columns)
 {
     Word* noun = FindNounByID(id);
@@ -207,32 +207,21 @@ Word* Dictionary::FindByName(const WordList& list, const std::string& name)
 
 Word* Dictionary::FindByID(const WordList& list, int id)
 {
-    const auto found = std::lower_bound(list.begin(), list.end(), id,
-                                        [](const std::unique_ptr<Word>& word, int value) { return word->GetID() < value; });
+    const auto found = std::lower_bound(
+        list.begin(), list.end(), id,
+        [](const std::unique_ptr<Word>& word, int value) { return word->GetID() < value; });
     if (found == list.end() || (*found)->GetID() != id)
         return nullptr;
     return found->get();
 }
 
-Word* Dictionary::FindNoun(const std::string& name) const
-{
-    return FindByName(m_nouns, name);
-}
+Word* Dictionary::FindNoun(const std::string& name) const { return FindByName(m_nouns, name); }
 
-Word* Dictionary::FindVerb(const std::string& name) const
-{
-    return FindByName(m_verbs, name);
-}
+Word* Dictionary::FindVerb(const std::string& name) const { return FindByName(m_verbs, name); }
 
-Word* Dictionary::FindNounByID(int id) const
-{
-    return FindByID(m_nouns, id);
-}
+Word* Dictionary::FindNounByID(int id) const { return FindByID(m_nouns, id); }
 
-Word* Dictionary::FindVerbByID(int id) const
-{
-    return FindByID(m_verbs, id);
-}
+Word* Dictionary::FindVerbByID(int id) const { return FindByID(m_verbs, id); }
 
 PACEValueData Dictionary::GetNounValue(const std::string& name) const
 {
@@ -260,17 +249,11 @@ WordInfo InfoOf(const Word* noun)
     return info;
 }
 
-} // namespace
+}  // namespace
 
-WordInfo Dictionary::GetNounInfo(const std::string& name) const
-{
-    return InfoOf(FindNoun(name));
-}
+WordInfo Dictionary::GetNounInfo(const std::string& name) const { return InfoOf(FindNoun(name)); }
 
-WordInfo Dictionary::GetNounInfoByID(int id) const
-{
-    return InfoOf(FindNounByID(id));
-}
+WordInfo Dictionary::GetNounInfoByID(int id) const { return InfoOf(FindNounByID(id)); }
 
 FunctionInfo Dictionary::GetVerbInfo(const std::string& name) const
 {
@@ -334,7 +317,8 @@ std::vector<int> Dictionary::GetVerbIDs() const
 namespace {
 
 template <class Predicate>
-std::vector<std::string> NamesWhere(const std::vector<std::unique_ptr<Word>>& list, Predicate predicate)
+std::vector<std::string> NamesWhere(const std::vector<std::unique_ptr<Word>>& list,
+                                    Predicate predicate)
 {
     std::vector<std::string> names;
     for (const auto& word : list)
@@ -343,7 +327,7 @@ std::vector<std::string> NamesWhere(const std::vector<std::unique_ptr<Word>>& li
     return names;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> Dictionary::GetConstantNames() const
 {
@@ -357,22 +341,30 @@ std::vector<std::string> Dictionary::GetVariableNames() const
 
 std::vector<std::string> Dictionary::GetArrayNames() const
 {
-    return NamesWhere(m_nouns, [](const Word& word) { return word.IsUserWord() && word.GetValueKind() == kKind_Vector; });
+    return NamesWhere(m_nouns, [](const Word& word) {
+        return word.IsUserWord() && word.GetValueKind() == kKind_Vector;
+    });
 }
 
 std::vector<std::string> Dictionary::GetMatrixNames() const
 {
-    return NamesWhere(m_nouns, [](const Word& word) { return word.IsUserWord() && word.GetValueKind() == kKind_Matrix; });
+    return NamesWhere(m_nouns, [](const Word& word) {
+        return word.IsUserWord() && word.GetValueKind() == kKind_Matrix;
+    });
 }
 
 std::vector<std::string> Dictionary::GetBuiltInNames() const
 {
-    return NamesWhere(m_verbs, [](const Word& word) { return !word.IsUserWord() && word.GetKind() != kWord_Command; });
+    return NamesWhere(m_verbs, [](const Word& word) {
+        return !word.IsUserWord() && word.GetKind() != kWord_Command;
+    });
 }
 
 std::vector<std::string> Dictionary::GetCommandNames() const
 {
-    return NamesWhere(m_verbs, [](const Word& word) { return word.GetKind() == kWord_Command && !word.IsUserWord(); });
+    return NamesWhere(m_verbs, [](const Word& word) {
+        return word.GetKind() == kWord_Command && !word.IsUserWord();
+    });
 }
 
 std::vector<std::string> Dictionary::GetScriptNames() const
@@ -430,14 +422,16 @@ namespace {
 template <class List, class Predicate>
 typename List::iterator FindWhere(List& list, Predicate predicate)
 {
-    return std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Word>& word) { return predicate(*word); });
+    return std::find_if(list.begin(), list.end(),
+                        [&](const std::unique_ptr<Word>& word) { return predicate(*word); });
 }
 
-} // namespace
+}  // namespace
 
 bool Dictionary::DeleteNoun(const std::string& name)
 {
-    const auto position = FindWhere(m_nouns, [&](const Word& word) { return word.GetName() == name; });
+    const auto position =
+        FindWhere(m_nouns, [&](const Word& word) { return word.GetName() == name; });
     return position != m_nouns.end() && DeleteNounAt(position);
 }
 
@@ -451,7 +445,8 @@ bool Dictionary::DeleteNounByID(int id)
 
 bool Dictionary::DeleteVerb(const std::string& name)
 {
-    const auto position = FindWhere(m_verbs, [&](const Word& word) { return word.GetName() == name; });
+    const auto position =
+        FindWhere(m_verbs, [&](const Word& word) { return word.GetName() == name; });
     return position != m_verbs.end() && DeleteVerbAt(position);
 }
 
@@ -548,4 +543,4 @@ void Dictionary::Dump(std::ostream& stream) const
     stream << "</VerbList>" << std::endl << "</Dictionary>" << std::endl;
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -142,4 +142,4 @@ private:
     WordList m_retired;
 };
 
-} // namespace PACE
+}  // namespace PACE

@@ -20,22 +20,13 @@ namespace {
 
 Engine* s_currentEngine = nullptr;
 
-} // namespace
+}  // namespace
 
-Engine* GetEngine()
-{
-    return s_currentEngine;
-}
+Engine* GetEngine() { return s_currentEngine; }
 
-Dictionary* GetDictionary()
-{
-    return s_currentEngine ? s_currentEngine->GetDictionary() : nullptr;
-}
+Dictionary* GetDictionary() { return s_currentEngine ? s_currentEngine->GetDictionary() : nullptr; }
 
-bool ErrorsPending()
-{
-    return s_currentEngine && s_currentEngine->HasErrors();
-}
+bool ErrorsPending() { return s_currentEngine && s_currentEngine->HasErrors(); }
 
 void QueueError(int code)
 {
@@ -50,10 +41,7 @@ void ToLowerCase(std::string& text)
             c = static_cast<char>(c - 'A' + 'a');
 }
 
-std::string GetVersionText()
-{
-    return "PACE Version 0.87 - the calculation engine of Tabulix";
-}
+std::string GetVersionText() { return "PACE Version 0.87 - the calculation engine of Tabulix"; }
 
 Engine::Engine()
 {
@@ -130,7 +118,7 @@ private:
     std::ostringstream m_capture;
 };
 
-} // namespace
+}  // namespace
 
 PACEValueData Engine::Execute(std::string& line)
 {
@@ -244,20 +232,14 @@ int Engine::RegisterMathVerb(int signatureCode, std::string name, VerbHandler ha
     return m_dictionary->AddVerb(word);
 }
 
-bool Engine::DeleteWord(int id)
-{
-    return m_dictionary && m_dictionary->DeleteVerbByID(id);
-}
+bool Engine::DeleteWord(int id) { return m_dictionary && m_dictionary->DeleteVerbByID(id); }
 
 bool Engine::DeleteWordByName(std::string name)
 {
     return m_dictionary && m_dictionary->DeleteVerb(Normalized(std::move(name)));
 }
 
-bool Engine::IsWordID(int id) const
-{
-    return m_dictionary && m_dictionary->FindVerbByID(id);
-}
+bool Engine::IsWordID(int id) const { return m_dictionary && m_dictionary->FindVerbByID(id); }
 
 bool Engine::IsWordName(std::string name) const
 {
@@ -301,10 +283,7 @@ std::vector<WordValue> Engine::GetParameterBindings(int id) const
     return bindings;
 }
 
-std::vector<WordValue> Engine::GetDefaultBindings(int) const
-{
-    return {};
-}
+std::vector<WordValue> Engine::GetDefaultBindings(int) const { return {}; }
 
 std::vector<int> Engine::GetVerbIDs() const
 {
@@ -329,7 +308,8 @@ int Engine::SetVariable(std::string name, const PACEValueData* value)
 
 PACEValueData Engine::GetValue(std::string name) const
 {
-    return m_dictionary ? m_dictionary->GetNounValue(Normalized(std::move(name))) : PACEValueData::Real(0.0);
+    return m_dictionary ? m_dictionary->GetNounValue(Normalized(std::move(name)))
+                        : PACEValueData::Real(0.0);
 }
 
 PACEValueData Engine::GetValueByID(int id) const
@@ -342,15 +322,9 @@ bool Engine::DeleteNoun(std::string name)
     return m_dictionary && m_dictionary->DeleteNoun(Normalized(std::move(name)));
 }
 
-bool Engine::DeleteNounByID(int id)
-{
-    return m_dictionary && m_dictionary->DeleteNounByID(id);
-}
+bool Engine::DeleteNounByID(int id) { return m_dictionary && m_dictionary->DeleteNounByID(id); }
 
-bool Engine::IsNounID(int id) const
-{
-    return m_dictionary && m_dictionary->FindNounByID(id);
-}
+bool Engine::IsNounID(int id) const { return m_dictionary && m_dictionary->FindNounByID(id); }
 
 int Engine::GetNounID(std::string name) const
 {
@@ -454,7 +428,7 @@ bool TokenizeParameters(const std::string& parameters, TokenList& tokens)
     return Tokenize("(" + parameters + ")", tokens);
 }
 
-} // namespace
+}  // namespace
 
 int Engine::DefineFunction(std::string name, std::string parameters, std::string body)
 {
@@ -595,4 +569,4 @@ int Engine::SetVariableFromText(std::string name, std::string text)
     return SetVariable(std::move(name), &value);
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -167,7 +167,8 @@ private:
     PACEValueData ExecuteLine(std::string& line, std::string& display, bool& failed);
     // The user function of that verb ID, or null.
     const Function* UserFunction(int id) const;
-    PACEValueData EvaluateUserFunction(int id, const std::vector<WordValue>* bindings, const ValueDataList* values);
+    PACEValueData EvaluateUserFunction(int id, const std::vector<WordValue>* bindings,
+                                       const ValueDataList* values);
 
     std::unique_ptr<Dictionary> m_dictionary;
     std::ostream* m_errorStream = nullptr;
@@ -181,4 +182,4 @@ private:
     int m_lastDefinedID = 0;
 };
 
-} // namespace PACE
+}  // namespace PACE

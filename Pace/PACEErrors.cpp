@@ -31,4 +31,4 @@ std::string ErrorText(int code)
     return kTexts[static_cast<std::size_t>(code)];
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -33,4 +33,4 @@ enum ErrorCode {
 // for any code above 17 and for negative codes.
 std::string ErrorText(int code);
 
-} // namespace PACE
+}  // namespace PACE

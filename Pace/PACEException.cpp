@@ -6,7 +6,8 @@
 
 namespace PACE {
 
-Exception::Exception(int errorCode, const char* text, const char* file, const char* function, int line)
+Exception::Exception(int errorCode, const char* text, const char* file, const char* function,
+                     int line)
     : code(errorCode)
 {
     QueueError(errorCode);
@@ -23,4 +24,4 @@ Exception::Exception(int errorCode, const char* text, const char* file, const ch
     message = built.str();
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -17,4 +17,4 @@ struct Exception {
                        const char* function = nullptr, int line = -1);
 };
 
-} // namespace PACE
+}  // namespace PACE

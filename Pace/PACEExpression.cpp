@@ -21,14 +21,14 @@ namespace {
 // Tokens after which a "-" is a sign rather than a subtraction.
 bool SignMayFollow(int kind)
 {
-    return kind == kToken_Operator || kind == kToken_Comparison || kind == kToken_ParOpen || kind == kToken_Comma
-        || kind == kToken_Assignment;
+    return kind == kToken_Operator || kind == kToken_Comparison || kind == kToken_ParOpen ||
+           kind == kToken_Comma || kind == kToken_Assignment;
 }
 
 // Index groups from the "[" at `start`: `next` is the first token after the groups read,
 // whether or not they were closed.
-bool ReadIndexGroups(const TokenList& tokens, std::size_t start, TokenList& rows, TokenList& columns,
-                     std::size_t& next)
+bool ReadIndexGroups(const TokenList& tokens, std::size_t start, TokenList& rows,
+                     TokenList& columns, std::size_t& next)
 {
     std::size_t position = start;
     const bool closed = CollectIndexGroups(tokens, position, rows, columns);
@@ -37,7 +37,8 @@ bool ReadIndexGroups(const TokenList& tokens, std::size_t start, TokenList& rows
         return false;
     }
     const std::size_t afterRows = start + rows.size() + 2;
-    const bool hasColumns = afterRows < tokens.size() && tokens[afterRows].kind == kToken_BracketOpen;
+    const bool hasColumns =
+        afterRows < tokens.size() && tokens[afterRows].kind == kToken_BracketOpen;
     next = hasColumns ? position + 1 : position;
     return true;
 }
@@ -74,19 +75,18 @@ std::unique_ptr<SimpleNode> NodeOfTerm(const Term& term)
         NegateData(node->value);
         return node;
     }
-    auto group = std::make_unique<ExpressionNode>(kNode_Group, Token{}, 0, PACEValueData::Real(GetNaN()));
-    group->children.push_back(std::make_unique<SimpleNode>(kNode_Value, Token{}, 0, PACEValueData::Real(-1.0)));
+    auto group =
+        std::make_unique<ExpressionNode>(kNode_Group, Token{}, 0, PACEValueData::Real(GetNaN()));
+    group->children.push_back(
+        std::make_unique<SimpleNode>(kNode_Value, Token{}, 0, PACEValueData::Real(-1.0)));
     group->children.push_back(PACEOperator("*").ToNode());
     group->children.push_back(std::move(node));
     return group;
 }
 
-} // namespace
+}  // namespace
 
-Expression::Expression(const TokenList& tokens)
-{
-    Build(tokens);
-}
+Expression::Expression(const TokenList& tokens) { Build(tokens); }
 
 Expression::Expression(std::vector<Term> terms) : m_terms(std::move(terms)) {}
 
@@ -181,7 +181,8 @@ void Expression::Build(const TokenList& tokens)
             if (pendingVerb && pendingVerb->GetKind() == kWord_Command) {
                 // A command inside an expression takes the text of its first argument
                 // token; empty parentheses call it with an empty text.
-                term.SetCommandCall(pendingVerb, group.empty() ? std::string() : group.front().text);
+                term.SetCommandCall(pendingVerb,
+                                    group.empty() ? std::string() : group.front().text);
             } else if (pendingVerb) {
                 term.SetCall(BuildArgumentList(group), pendingVerb);
             } else {
@@ -231,8 +232,7 @@ void Expression::Build(const TokenList& tokens)
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
         i = next;
     }
@@ -382,8 +382,7 @@ void Expression::ResolveNames()
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -402,4 +401,4 @@ NodeList Expression::ToNodeList() const
     return nodes;
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -48,8 +48,14 @@ public:
     bool UsesWord(int id) const;
     bool HasOperators() const { return !m_operators.empty(); }
     bool IsSingleTerm() const { return m_terms.size() == 1 && m_operators.empty(); }
-    bool IsSingleName() const { return m_terms.size() == 1 && m_terms.front().GetKind() == kTerm_Name; }
-    std::string GetSingleName() const { return IsSingleName() ? m_terms.front().GetText() : std::string(); }
+    bool IsSingleName() const
+    {
+        return m_terms.size() == 1 && m_terms.front().GetKind() == kTerm_Name;
+    }
+    std::string GetSingleName() const
+    {
+        return IsSingleName() ? m_terms.front().GetText() : std::string();
+    }
 
     // Binds every name that no word carried when the expression was built to a variable
     // of that name, making the variable (real 0) when it does not exist yet.
@@ -69,4 +75,4 @@ private:
     std::vector<PACEOperator> m_operators;
 };
 
-} // namespace PACE
+}  // namespace PACE

@@ -17,7 +17,7 @@ std::unique_ptr<Assignment> Refuse()
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Assignment> BuildVariableAssignment(const TokenList& tokens)
 {
@@ -62,7 +62,8 @@ std::unique_ptr<Assignment> BuildFunctionDefinition(const TokenList& tokens)
     const std::size_t bodyStart = close + 2;
     if (bodyStart >= tokens.size())
         return Refuse();
-    const TokenList parameters(tokens.begin() + 2, tokens.begin() + static_cast<std::ptrdiff_t>(close));
+    const TokenList parameters(tokens.begin() + 2,
+                               tokens.begin() + static_cast<std::ptrdiff_t>(close));
     const TokenList body(tokens.begin() + static_cast<std::ptrdiff_t>(bodyStart), tokens.end());
     return std::make_unique<Assignment>(tokens[0].text, parameters, body);
 }
@@ -96,7 +97,8 @@ std::shared_ptr<Expression> BuildArgumentList(const TokenList& tokens)
     return std::make_shared<Expression>(std::move(arguments));
 }
 
-bool CollectIndexGroups(const TokenList& tokens, std::size_t& position, TokenList& rows, TokenList& columns)
+bool CollectIndexGroups(const TokenList& tokens, std::size_t& position, TokenList& rows,
+                        TokenList& columns)
 {
     rows.clear();
     columns.clear();
@@ -146,4 +148,4 @@ std::unique_ptr<std::vector<WordInfo>> BuildParameterList(const TokenList& token
     return parameters;
 }
 
-} // namespace PACE
+}  // namespace PACE

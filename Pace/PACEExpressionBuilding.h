@@ -22,9 +22,10 @@ std::shared_ptr<Expression> BuildArgumentList(const TokenList& tokens);
 // From the "[" at the position: the tokens of the first bracket group and, when another
 // group follows at once, of the second. The position is left on the last "]" read, or on
 // the token after the first group when there is no second. False for an unclosed group.
-bool CollectIndexGroups(const TokenList& tokens, std::size_t& position, TokenList& rows, TokenList& columns);
+bool CollectIndexGroups(const TokenList& tokens, std::size_t& position, TokenList& rows,
+                        TokenList& columns);
 // name, name, ...: the variable of each name (made when missing). A token that is not a
 // name queues code 1, a missing comma code 11; the list ends there.
 std::unique_ptr<std::vector<WordInfo>> BuildParameterList(const TokenList& tokens);
 
-} // namespace PACE
+}  // namespace PACE

@@ -13,4 +13,4 @@ public:
     NodeList children;
 };
 
-} // namespace PACE
+}  // namespace PACE

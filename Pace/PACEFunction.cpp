@@ -22,8 +22,7 @@ class BindingRestorer {
 public:
     BindingRestorer(Dictionary& dictionary, std::vector<WordValue> saved)
         : m_dictionary(dictionary), m_saved(std::move(saved))
-    {
-    }
+    {}
     ~BindingRestorer()
     {
         try {
@@ -53,7 +52,7 @@ public:
     CallDepth& operator=(const CallDepth&) = delete;
 };
 
-} // namespace
+}  // namespace
 
 Function::Function() : m_body(std::make_shared<Expression>()) {}
 
@@ -82,7 +81,8 @@ void Function::Evaluate(PACEValue_omni& result) const
 }
 
 template <class IdAt, class ValueAt>
-void Function::EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idAt, ValueAt valueAt) const
+void Function::EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idAt,
+                             ValueAt valueAt) const
 {
     Engine* engine = GetEngine();
     if (!engine)
@@ -110,7 +110,8 @@ void Function::Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bi
 void Function::EvaluateWithValues(PACEValue_omni& result, const ValueDataList& values) const
 {
     EvaluateBound(
-        result, std::min(values.size(), m_parameters.size()), [&](std::size_t i) { return m_parameters[i].wordID; },
+        result, std::min(values.size(), m_parameters.size()),
+        [&](std::size_t i) { return m_parameters[i].wordID; },
         [&](std::size_t i) -> const PACEValueData& { return values[i]; });
 }
 
@@ -160,4 +161,4 @@ bool Function::UsesWord(int id) const
     return m_body && m_body->UsesWord(id);
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -72,4 +72,4 @@ private:
     int m_wordID = 0;
 };
 
-} // namespace PACE
+}  // namespace PACE

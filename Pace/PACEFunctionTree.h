@@ -20,4 +20,4 @@ public:
     FunctionInfo info;
 };
 
-} // namespace PACE
+}  // namespace PACE

@@ -22,4 +22,4 @@ inline constexpr int kMaxNestingDepth = 200;
 // recursion) is error 16.
 inline constexpr int kMaxCallDepth = 200;
 
-} // namespace PACE
+}  // namespace PACE

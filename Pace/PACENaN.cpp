@@ -5,9 +5,6 @@
 
 namespace PACE {
 
-double GetNaN()
-{
-    return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000ULL});
-}
+double GetNaN() { return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000ULL}); }
 
-} // namespace PACE
+}  // namespace PACE

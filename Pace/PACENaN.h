@@ -7,4 +7,4 @@ namespace PACE {
 // failed logarithm or square root of the engine yields exactly this value.
 double GetNaN();
 
-} // namespace PACE
+}  // namespace PACE

@@ -13,7 +13,8 @@ std::string FormatNumber(double value)
     if (std::isinf(value))
         return value > 0 ? "inf" : "-inf";
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
     return std::string(buffer, result.ptr);
 }
 
@@ -41,12 +42,12 @@ long LeadingDigitExponent(std::string_view text)
     const std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos)
         return -1;
-    const long position = first < point ? static_cast<long>(point - first - 1)
-                                         : -static_cast<long>(first - point);
+    const long position =
+        first < point ? static_cast<long>(point - first - 1) : -static_cast<long>(first - point);
     return position + exponent;
 }
 
-} // namespace
+}  // namespace
 
 double ParseNumber(std::string_view text)
 {
@@ -59,4 +60,4 @@ double ParseNumber(std::string_view text)
     return value;
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -15,4 +15,4 @@ std::string FormatNumber(double value);
 // for a double gives infinity and one too small gives 0.
 double ParseNumber(std::string_view text);
 
-} // namespace PACE
+}  // namespace PACE

@@ -10,7 +10,7 @@ namespace {
 
 const char kNotEqualSign[] = "\xAD";
 
-} // namespace
+}  // namespace
 
 void PACEOperator::SetText(const std::string& text)
 {
@@ -27,8 +27,8 @@ void PACEOperator::SetText(const std::string& text)
     } else if (text == "=") {
         m_kind = kOp_Assign;
         m_level = 3;
-    } else if (text == "==" || text == "!=" || text == "<=" || text == ">=" || text == "<" || text == ">"
-               || text == "~" || text == kNotEqualSign) {
+    } else if (text == "==" || text == "!=" || text == "<=" || text == ">=" || text == "<" ||
+               text == ">" || text == "~" || text == kNotEqualSign) {
         m_kind = kOp_Compare;
         m_level = 4;
     }
@@ -53,33 +53,21 @@ void PACEOperator::Apply(PACEValue_omni& left, PACEValue_omni& right, PACEValue_
 {
     // The operands are the evaluator's temporaries, so their storage may become the result.
     switch (m_kind) {
-    case kOp_Power:
-        CombineTemporaries(ArithmeticOp::kPower, left, right, result);
-        break;
-    case kOp_Multiply:
-        CombineTemporaries(ArithmeticOp::kMultiply, left, right, result);
-        break;
-    case kOp_Divide:
-        CombineTemporaries(ArithmeticOp::kDivide, left, right, result);
-        break;
-    case kOp_Add:
-        CombineTemporaries(ArithmeticOp::kAdd, left, right, result);
-        break;
-    case kOp_Subtract:
-        CombineTemporaries(ArithmeticOp::kSubtract, left, right, result);
-        break;
-    case kOp_Compare:
-        CompareValues(&left, &right, GetComparisonCode(), &result);
-        break;
-    default:
-        break;
+    case kOp_Power: CombineTemporaries(ArithmeticOp::kPower, left, right, result); break;
+    case kOp_Multiply: CombineTemporaries(ArithmeticOp::kMultiply, left, right, result); break;
+    case kOp_Divide: CombineTemporaries(ArithmeticOp::kDivide, left, right, result); break;
+    case kOp_Add: CombineTemporaries(ArithmeticOp::kAdd, left, right, result); break;
+    case kOp_Subtract: CombineTemporaries(ArithmeticOp::kSubtract, left, right, result); break;
+    case kOp_Compare: CompareValues(&left, &right, GetComparisonCode(), &result); break;
+    default: break;
     }
 }
 
 std::unique_ptr<SimpleNode> PACEOperator::ToNode() const
 {
     const int tokenKind = m_kind == kOp_Compare ? kToken_Comparison : kToken_Operator;
-    return std::make_unique<SimpleNode>(kNode_Operator, Token{m_text, tokenKind}, 0, PACEValueData::Real(GetNaN()));
+    return std::make_unique<SimpleNode>(kNode_Operator, Token{m_text, tokenKind}, 0,
+                                        PACEValueData::Real(GetNaN()));
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -48,4 +48,4 @@ private:
     int m_level = -1;
 };
 
-} // namespace PACE
+}  // namespace PACE

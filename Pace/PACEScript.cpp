@@ -6,10 +6,7 @@
 
 namespace PACE {
 
-PACEScript::PACEScript(const std::string& fileName, int tag) : m_tag(tag)
-{
-    Load(fileName);
-}
+PACEScript::PACEScript(const std::string& fileName, int tag) : m_tag(tag) { Load(fileName); }
 
 bool PACEScript::Load(const std::string& fileName)
 {
@@ -45,4 +42,4 @@ PACEValue_omni& PACEScript::Run(PACEValue_omni& result, const std::vector<Word>&
     return result;
 }
 
-} // namespace PACE
+}  // namespace PACE

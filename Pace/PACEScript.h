@@ -43,4 +43,4 @@ private:
     int m_tag = 0;
 };
 
-} // namespace PACE
+}  // namespace PACE

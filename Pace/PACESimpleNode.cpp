@@ -8,4 +8,4 @@ void DeleteNodeTree(SimpleNode* node)
     delete node;
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -10,12 +10,12 @@ namespace PACE {
 
 // Kinds of parse-tree node.
 enum NodeKind {
-    kNode_Value = 0,       // a number or other constant value
-    kNode_Operator = 1,    // text: the operator
-    kNode_Noun = 2,        // text: the word's name; value kind: the word's value type
-    kNode_Group = 3,       // children: the group's nodes
-    kNode_BuiltinCall = 4, // text: the verb's name; children: one group node per argument
-    kNode_UserCall = 5     // as kNode_BuiltinCall, for a user function or script
+    kNode_Value = 0,        // a number or other constant value
+    kNode_Operator = 1,     // text: the operator
+    kNode_Noun = 2,         // text: the word's name; value kind: the word's value type
+    kNode_Group = 3,        // children: the group's nodes
+    kNode_BuiltinCall = 4,  // text: the verb's name; children: one group node per argument
+    kNode_UserCall = 5      // as kNode_BuiltinCall, for a user function or script
 };
 
 class SimpleNode;
@@ -29,8 +29,7 @@ public:
     SimpleNode() = default;
     SimpleNode(int nodeKind, Token nodeToken, int id, PACEValueData nodeValue)
         : kind(nodeKind), token(std::move(nodeToken)), wordID(id), value(std::move(nodeValue))
-    {
-    }
+    {}
     virtual ~SimpleNode() = default;
 
     int kind = kNode_Value;
@@ -42,4 +41,4 @@ public:
 // Frees a node with all its children; null is ignored.
 void DeleteNodeTree(SimpleNode* node);
 
-} // namespace PACE
+}  // namespace PACE

@@ -29,22 +29,13 @@ IndexList IndicesOf(const Expression* positions)
     return indices;
 }
 
-} // namespace
+}  // namespace
 
-Term::Term(std::shared_ptr<PACEValue> value)
-{
-    SetValue(std::move(value));
-}
+Term::Term(std::shared_ptr<PACEValue> value) { SetValue(std::move(value)); }
 
-Term::Term(Word* noun)
-{
-    SetNoun(noun);
-}
+Term::Term(Word* noun) { SetNoun(noun); }
 
-Term::Term(std::shared_ptr<Expression> group)
-{
-    SetGroup(std::move(group));
-}
+Term::Term(std::shared_ptr<Expression> group) { SetGroup(std::move(group)); }
 
 Term::Term(std::shared_ptr<Expression> arguments, Word* verb)
 {
@@ -54,8 +45,7 @@ Term::Term(std::shared_ptr<Expression> arguments, Word* verb)
 Term::Term(const Term& other)
     : m_object(other.m_object), m_word(other.m_word), m_kind(other.m_kind), m_text(other.m_text),
       m_negate(other.m_negate), m_active(true)
-{
-}
+{}
 
 Term& Term::operator=(const Term& other)
 {
@@ -80,10 +70,7 @@ void Term::SetValue(std::shared_ptr<PACEValue> value)
     Set(std::move(value), nullptr, kTerm_Value);
 }
 
-void Term::SetNoun(Word* noun)
-{
-    Set(nullptr, noun, kTerm_Noun);
-}
+void Term::SetNoun(Word* noun) { Set(nullptr, noun, kTerm_Noun); }
 
 void Term::SetGroup(std::shared_ptr<Expression> group)
 {
@@ -124,7 +111,9 @@ PACEValue* Term::GetValue() const
 
 Expression* Term::GetExpression() const
 {
-    return (m_kind == kTerm_Group || m_kind == kTerm_Call) ? static_cast<Expression*>(m_object.get()) : nullptr;
+    return (m_kind == kTerm_Group || m_kind == kTerm_Call)
+               ? static_cast<Expression*>(m_object.get())
+               : nullptr;
 }
 
 IndexPair* Term::GetIndexPair() const
@@ -153,9 +142,7 @@ bool Term::Evaluate(PACEValue_omni& result) const
                 group->Evaluate(result);
             break;
         case kTerm_Call:
-        case kTerm_CommandCall:
-            EvaluateCall(result);
-            break;
+        case kTerm_CommandCall: EvaluateCall(result); break;
         case kTerm_Noun:
             if (m_word && m_word->IsNoun()) {
                 if (const PACEValue* value = m_word->GetValue())
@@ -164,9 +151,7 @@ bool Term::Evaluate(PACEValue_omni& result) const
                     result.SetReal(GetNaN());
             }
             break;
-        case kTerm_IndexedNoun:
-            EvaluateIndexedNoun(result);
-            break;
+        case kTerm_IndexedNoun: EvaluateIndexedNoun(result); break;
         case kTerm_Assignment:
             if (Assignment* assignment = GetAssignment()) {
                 if (assignment->IsVariable())
@@ -175,8 +160,7 @@ bool Term::Evaluate(PACEValue_omni& result) const
                     assignment->DefineFunction();
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (m_negate)
@@ -228,7 +212,8 @@ bool Term::EvaluateCall(PACEValue_omni& result) const
         if (m_kind == kTerm_Call) {
             text.clear();
             const Expression* source = arguments;
-            if (source && source->IsSingleTerm() && source->GetTerms().front().GetKind() == kTerm_Group)
+            if (source && source->IsSingleTerm() &&
+                source->GetTerms().front().GetKind() == kTerm_Group)
                 source = source->GetTerms().front().GetExpression();
             if (source && source->IsSingleName())
                 text = source->GetSingleName();
@@ -248,15 +233,9 @@ bool Term::EvaluateCall(PACEValue_omni& result) const
             function->EvaluateWithValues(result, values);
         return true;
     }
-    case kWord_SpecialArray:
-        result.SetVector(MakeArray(argumentValues()));
-        return true;
-    case kWord_SpecialMatrix:
-        result.SetMatrix(MakeMatrix(argumentValues()));
-        return true;
-    case kWord_Step:
-        result.SetVector(MakeStep(argumentValues()));
-        return true;
+    case kWord_SpecialArray: result.SetVector(MakeArray(argumentValues())); return true;
+    case kWord_SpecialMatrix: result.SetMatrix(MakeMatrix(argumentValues())); return true;
+    case kWord_Step: result.SetVector(MakeStep(argumentValues())); return true;
     case kWord_ArrayStatReal: {
         const StatRealHandler* handler = std::get_if<StatRealHandler>(&m_word->GetHandler());
         if (!handler || !*handler)
@@ -271,10 +250,8 @@ bool Term::EvaluateCall(PACEValue_omni& result) const
         result.SetVector((*handler)(argumentValues()));
         return true;
     }
-    case kWord_Script:
-        return true;
-    default:
-        return false;
+    case kWord_Script: return true;
+    default: return false;
     }
 }
 
@@ -284,17 +261,15 @@ bool Term::UsesWord(int id) const
         return true;
     switch (m_kind) {
     case kTerm_Group:
-    case kTerm_Call:
-        return GetExpression() && GetExpression()->UsesWord(id);
+    case kTerm_Call: return GetExpression() && GetExpression()->UsesWord(id);
     case kTerm_IndexedNoun: {
         // Index expressions hold words too; a function using one must go when it goes.
         const IndexPair* pair = GetIndexPair();
-        return pair && ((pair->rows && pair->rows->UsesWord(id)) || (pair->columns && pair->columns->UsesWord(id)));
+        return pair && ((pair->rows && pair->rows->UsesWord(id)) ||
+                        (pair->columns && pair->columns->UsesWord(id)));
     }
-    case kTerm_Assignment:
-        return GetAssignment() && GetAssignment()->UsesWord(id);
-    default:
-        return false;
+    case kTerm_Assignment: return GetAssignment() && GetAssignment()->UsesWord(id);
+    default: return false;
     }
 }
 
@@ -317,8 +292,8 @@ std::unique_ptr<SimpleNode> Term::ToSimpleNode() const
     }
     PACEValueData typeOnly = PACEValueData::Real(GetNaN());
     typeOnly.kind = m_word->GetValueType();
-    return std::make_unique<SimpleNode>(kNode_Noun, Token{m_word->GetName(), kToken_AlphaWord}, m_word->GetID(),
-                                        typeOnly);
+    return std::make_unique<SimpleNode>(kNode_Noun, Token{m_word->GetName(), kToken_AlphaWord},
+                                        m_word->GetID(), typeOnly);
 }
 
 std::unique_ptr<SimpleNode> Term::ToExpressionNode() const
@@ -331,7 +306,8 @@ std::unique_ptr<SimpleNode> Term::ToExpressionNode() const
             QueueError(kError_BadAddress);
             return nullptr;
         }
-        auto node = std::make_unique<ExpressionNode>(kNode_Group, Token{}, 0, PACEValueData::Real(GetNaN()));
+        auto node = std::make_unique<ExpressionNode>(kNode_Group, Token{}, 0,
+                                                     PACEValueData::Real(GetNaN()));
         node->children = group->ToNodeList();
         return node;
     }
@@ -342,8 +318,9 @@ std::unique_ptr<SimpleNode> Term::ToExpressionNode() const
             return nullptr;
         }
         const int kind = m_word->IsUserWord() ? kNode_UserCall : kNode_BuiltinCall;
-        auto node = std::make_unique<ExpressionNode>(kind, Token{m_word->GetName(), kToken_Verb}, m_word->GetID(),
-                                                     PACEValueData::Real(GetNaN()));
+        auto node =
+            std::make_unique<ExpressionNode>(kind, Token{m_word->GetName(), kToken_Verb},
+                                             m_word->GetID(), PACEValueData::Real(GetNaN()));
         node->children = arguments->ToNodeList();
         return node;
     }
@@ -357,9 +334,7 @@ Term Term::FromNode(const SimpleNode* node)
     const Dictionary* dictionary = GetDictionary();
     Term term;
     switch (node->kind) {
-    case kNode_Value:
-        term.SetValue(std::make_shared<PACEValue_omni>(node->value));
-        break;
+    case kNode_Value: term.SetValue(std::make_shared<PACEValue_omni>(node->value)); break;
     case kNode_Noun: {
         Word* noun = dictionary ? dictionary->FindNounByID(node->wordID) : nullptr;
         if (noun)
@@ -388,10 +363,9 @@ Term Term::FromNode(const SimpleNode* node)
             term.SetCall(std::make_shared<Expression>(call->children), verb);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return term;
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -93,4 +93,4 @@ private:
     bool m_active = true;
 };
 
-} // namespace PACE
+}  // namespace PACE

@@ -10,7 +10,7 @@ namespace PACE {
 namespace {
 
 constexpr int kEnd = -1;
-constexpr int kNotEqualByte = 0xAD; // the not-equal sign of the Mac Roman character set
+constexpr int kNotEqualByte = 0xAD;  // the not-equal sign of the Mac Roman character set
 
 // The character at i as an unsigned byte, or kEnd past the text.
 int CharAt(const std::string& text, int i)
@@ -25,15 +25,9 @@ bool IsWhiteSpace(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(int c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-bool IsLetter(int c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool IsOneOf(int c, std::string_view set)
 {
@@ -47,8 +41,9 @@ bool IsComparisonChar(int c)
 
 bool IsComparisonText(const std::string& candidate)
 {
-    return candidate == "==" || candidate == "!=" || candidate == std::string(1, static_cast<char>(kNotEqualByte))
-        || candidate == "<" || candidate == "<=" || candidate == ">" || candidate == ">=";
+    return candidate == "==" || candidate == "!=" ||
+           candidate == std::string(1, static_cast<char>(kNotEqualByte)) || candidate == "<" ||
+           candidate == "<=" || candidate == ">" || candidate == ">=";
 }
 
 void RemoveWhiteSpaceOutsideQuotes(std::string& text)
@@ -96,10 +91,12 @@ int ReadNumber(const std::string& text, Token& token, int& position)
                 break;
             hasPoint = true;
             ++i;
-        } else if ((c == 'e' || c == 'E') && !hasExponent && i > start && IsDigit(CharAt(text, i - 1))) {
+        } else if ((c == 'e' || c == 'E') && !hasExponent && i > start &&
+                   IsDigit(CharAt(text, i - 1))) {
             if (IsDigit(CharAt(text, i + 1))) {
                 i += 1;
-            } else if ((CharAt(text, i + 1) == '+' || CharAt(text, i + 1) == '-') && IsDigit(CharAt(text, i + 2))) {
+            } else if ((CharAt(text, i + 1) == '+' || CharAt(text, i + 1) == '-') &&
+                       IsDigit(CharAt(text, i + 2))) {
                 i += 2;
             } else {
                 break;
@@ -142,7 +139,8 @@ int ReadName(const std::string& text, Token& token, int& position)
     return token.kind;
 }
 
-int ReadComparison(const std::string& text, Token& token, int& position, const std::string& candidate)
+int ReadComparison(const std::string& text, Token& token, int& position,
+                   const std::string& candidate)
 {
     position += static_cast<int>(candidate.size());
     const int next = CharAt(text, position);
@@ -156,12 +154,13 @@ int ReadComparison(const std::string& text, Token& token, int& position, const s
 int ReadAssignment(const std::string& text, Token& token, int& position)
 {
     const int next = CharAt(text, position + 1);
-    const bool allowed = next == '-' || IsLetter(next) || next == '_' || next == '"' || IsDigit(next)
-        || next == '.' || next == '(';
-    return ReadSingle(text, token, position, kToken_Assignment, position == 0 || next == kEnd || !allowed);
+    const bool allowed = next == '-' || IsLetter(next) || next == '_' || next == '"' ||
+                         IsDigit(next) || next == '.' || next == '(';
+    return ReadSingle(text, token, position, kToken_Assignment,
+                      position == 0 || next == kEnd || !allowed);
 }
 
-} // namespace
+}  // namespace
 
 int ReadToken(const std::string& text, Token& token, int& position)
 {
@@ -173,8 +172,8 @@ int ReadToken(const std::string& text, Token& token, int& position)
     const bool last = next == kEnd;
 
     if (IsOneOf(c, "+-*/^")) {
-        const bool refused = last || IsOneOf(next, "+*/^") || (next == '-' && (c == '+' || c == '-'))
-            || IsOneOf(next, ",[])=");
+        const bool refused = last || IsOneOf(next, "+*/^") ||
+                             (next == '-' && (c == '+' || c == '-')) || IsOneOf(next, ",[])=");
         return ReadSingle(text, token, position, kToken_Operator, refused);
     }
     if (IsComparisonChar(c)) {
@@ -200,11 +199,12 @@ int ReadToken(const std::string& text, Token& token, int& position)
                           position == 0 || last || IsOneOf(next, "+*/^)[="));
     case ']':
         return ReadSingle(text, token, position, kToken_BracketClose,
-                          position <= 1 || (!last && (next == '(' || next == '.' || IsLetter(next) || IsDigit(next))));
+                          position <= 1 || (!last && (next == '(' || next == '.' ||
+                                                      IsLetter(next) || IsDigit(next))));
     case ',':
-        return ReadSingle(text, token, position, kToken_Comma, position <= 1 || last || IsOneOf(next, "+*/^[)="));
-    default:
-        break;
+        return ReadSingle(text, token, position, kToken_Comma,
+                          position <= 1 || last || IsOneOf(next, "+*/^[)="));
+    default: break;
     }
     if (IsDigit(c) || c == '.')
         return ReadNumber(text, token, position);
@@ -259,9 +259,10 @@ void InsertImplicitProducts(TokenList& tokens)
 {
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
         const int second = tokens[i + 1].kind;
-        if (tokens[i].kind == kToken_Number
-            && (second == kToken_AlphaWord || second == kToken_ParOpen || second == kToken_Verb)) {
-            tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i + 1), Token{"*", kToken_Operator});
+        if (tokens[i].kind == kToken_Number &&
+            (second == kToken_AlphaWord || second == kToken_ParOpen || second == kToken_Verb)) {
+            tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                          Token{"*", kToken_Operator});
             ++i;
         }
     }
@@ -275,14 +276,12 @@ bool HasTokenKind(const TokenList& tokens, int kind)
     return false;
 }
 
-bool HasAssignment(const TokenList& tokens)
-{
-    return HasTokenKind(tokens, kToken_Assignment);
-}
+bool HasAssignment(const TokenList& tokens) { return HasTokenKind(tokens, kToken_Assignment); }
 
 namespace {
 
-bool CollectGroup(std::size_t position, const TokenList& tokens, TokenList& out, int openKind, int closeKind)
+bool CollectGroup(std::size_t position, const TokenList& tokens, TokenList& out, int openKind,
+                  int closeKind)
 {
     out.clear();
     if (position >= tokens.size() || tokens[position].kind != openKind)
@@ -302,15 +301,16 @@ bool CollectGroup(std::size_t position, const TokenList& tokens, TokenList& out,
 const char* TokenKindName(int kind)
 {
     static const std::array<const char*, 13> kNames = {
-        "kToken_BadToken", "kToken_Number", "kToken_Operator", "kToken_Comparison", "kToken_ParOpen",
-        "kToken_ParClose", "kToken_AlphaWord", "kToken_BracketOpen", "kToken_BracketClose", "kToken_DataName",
-        "kToken_Comma", "kToken_Verb", "kToken_Assignment"};
+        "kToken_BadToken",     "kToken_Number",   "kToken_Operator",  "kToken_Comparison",
+        "kToken_ParOpen",      "kToken_ParClose", "kToken_AlphaWord", "kToken_BracketOpen",
+        "kToken_BracketClose", "kToken_DataName", "kToken_Comma",     "kToken_Verb",
+        "kToken_Assignment"};
     if (kind < -1 || kind > kToken_Assignment)
         return nullptr;
     return kNames[static_cast<std::size_t>(kind + 1)];
 }
 
-} // namespace
+}  // namespace
 
 bool CollectParenthesized(std::size_t position, const TokenList& tokens, TokenList& out)
 {
@@ -350,4 +350,4 @@ std::string TokenKindText(int kind)
     return std::string(name ? name : "Unknown") + " - " + std::to_string(kind) + "\n";
 }
 
-} // namespace PACE
+}  // namespace PACE

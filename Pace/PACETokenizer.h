@@ -35,4 +35,4 @@ std::string DumpTokens(const TokenList& tokens);
 std::string TokensToText(const TokenList& tokens);
 std::string TokenKindText(int kind);
 
-} // namespace PACE
+}  // namespace PACE

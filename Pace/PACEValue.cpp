@@ -24,7 +24,8 @@ PACEValueData PACEValue::ToData() const
     return data;
 }
 
-void PACEValue::AssignElements(const PACEValue& source, const IndexList& rows, const IndexList& columns)
+void PACEValue::AssignElements(const PACEValue& source, const IndexList& rows,
+                               const IndexList& columns)
 {
     PACEValue* target = nullptr;
     if (m_type == kValue_Vector || m_type == kValue_Matrix) {
@@ -60,16 +61,11 @@ void PACEValue::AssignElements(const PACEValue& source, const IndexList& rows, c
 std::unique_ptr<PACEValue> PACEValue::Create(int type)
 {
     switch (type) {
-    case kValue_Real:
-        return std::make_unique<PACEValue_real>();
-    case kValue_Vector:
-        return std::make_unique<PACEValue_realvector>();
-    case kValue_Matrix:
-        return std::make_unique<PACEValue_realmatrix>();
-    case kValue_Omni:
-        return std::make_unique<PACEValue_omni>();
-    default:
-        return nullptr;
+    case kValue_Real: return std::make_unique<PACEValue_real>();
+    case kValue_Vector: return std::make_unique<PACEValue_realvector>();
+    case kValue_Matrix: return std::make_unique<PACEValue_realmatrix>();
+    case kValue_Omni: return std::make_unique<PACEValue_omni>();
+    default: return nullptr;
     }
 }
 
@@ -83,11 +79,12 @@ std::unique_ptr<PACEValue> PACEValue::Clone(const PACEValue* value)
     case kValue_Real:
         return std::make_unique<PACEValue_real>(*static_cast<const PACEValue_real*>(value));
     case kValue_Vector:
-        return std::make_unique<PACEValue_realvector>(*static_cast<const PACEValue_realvector*>(value));
+        return std::make_unique<PACEValue_realvector>(
+            *static_cast<const PACEValue_realvector*>(value));
     case kValue_Matrix:
-        return std::make_unique<PACEValue_realmatrix>(*static_cast<const PACEValue_realmatrix*>(value));
-    default:
-        return nullptr;
+        return std::make_unique<PACEValue_realmatrix>(
+            *static_cast<const PACEValue_realmatrix*>(value));
+    default: return nullptr;
     }
 }
 
@@ -99,12 +96,9 @@ bool PACEValue::Delete(PACEValue* value)
     case kValue_Real:
     case kValue_Vector:
     case kValue_Matrix:
-    case kValue_Omni:
-        delete value;
-        return true;
-    default:
-        return false;
+    case kValue_Omni: delete value; return true;
+    default: return false;
     }
 }
 
-} // namespace PACE
+}  // namespace PACE

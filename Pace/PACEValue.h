@@ -17,7 +17,7 @@ enum ValueType {
     kValue_Base = 5
 };
 
-using IndexList = std::vector<int>; // 0-based element positions
+using IndexList = std::vector<int>;  // 0-based element positions
 
 // Base of the four value classes: real, vector, matrix and the mixed value.
 class PACEValue {
@@ -27,7 +27,8 @@ public:
     // Empties the value.
     virtual void Clear() {}
     // The elements selected by 0-based row and column lists (see each class).
-    virtual void GetValueData(PACEValueData& out, const IndexList& rows, const IndexList& columns) const;
+    virtual void GetValueData(PACEValueData& out, const IndexList& rows,
+                              const IndexList& columns) const;
     // The whole value.
     virtual void GetValueData(PACEValueData& out) const;
     // The display form: numbers with twelve significant digits, each vector element
@@ -66,4 +67,4 @@ private:
     int m_type = kValue_Base;
 };
 
-} // namespace PACE
+}  // namespace PACE

@@ -5,10 +5,14 @@
 namespace PACE {
 
 using RealVector = std::vector<double>;
-using RealMatrix = std::vector<std::vector<double>>; // a list of rows
+using RealMatrix = std::vector<std::vector<double>>;  // a list of rows
 
 // Kinds of value a record or a mixed value holds; they agree with the value type codes 0-2.
-enum ValueKind { kKind_Real = 0, kKind_Vector = 1, kKind_Matrix = 2 };
+enum ValueKind {
+    kKind_Real = 0,
+    kKind_Vector = 1,
+    kKind_Matrix = 2
+};
 
 // The engine's exchange record: every value that leaves the engine, or crosses between
 // its parts, travels in one. Only the field named by `kind` is meaningful.
@@ -40,4 +44,4 @@ struct PACEValueData {
     }
 };
 
-} // namespace PACE
+}  // namespace PACE

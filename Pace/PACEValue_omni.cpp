@@ -57,10 +57,7 @@ PACEValue_omni::PACEValue_omni(const RealMatrix& rows)
     SetMatrix(rows);
 }
 
-PACEValue_omni::~PACEValue_omni()
-{
-    Clear();
-}
+PACEValue_omni::~PACEValue_omni() { Clear(); }
 
 void PACEValue_omni::Clear()
 {
@@ -68,7 +65,8 @@ void PACEValue_omni::Clear()
     m_kind = kKind_Real;
 }
 
-void PACEValue_omni::GetValueData(PACEValueData& out, const IndexList& rows, const IndexList& columns) const
+void PACEValue_omni::GetValueData(PACEValueData& out, const IndexList& rows,
+                                  const IndexList& columns) const
 {
     if (rows.empty() && columns.empty())
         GetValueData(out);
@@ -119,15 +117,9 @@ void PACEValue_omni::Assign(const PACEValue& source)
         m_kind = newKind;
     }
     switch (m_kind) {
-    case kKind_Real:
-        m_realValue.Assign(source);
-        break;
-    case kKind_Vector:
-        m_vectorValue.Assign(source);
-        break;
-    case kKind_Matrix:
-        m_matrixValue.Assign(source);
-        break;
+    case kKind_Real: m_realValue.Assign(source); break;
+    case kKind_Vector: m_vectorValue.Assign(source); break;
+    case kKind_Matrix: m_matrixValue.Assign(source); break;
     default:
         m_kind = kKind_Real;
         m_realValue.SetValue(GetNaN());
@@ -184,15 +176,9 @@ void PACEValue_omni::TakeFrom(PACEValue_omni& other)
     if (this == &other)
         return;
     switch (other.m_kind) {
-    case kKind_Vector:
-        SetVector(other.m_vectorValue.TakeData());
-        break;
-    case kKind_Matrix:
-        SetMatrix(other.m_matrixValue.TakeRows());
-        break;
-    default:
-        CopyFrom(other);
-        break;
+    case kKind_Vector: SetVector(other.m_vectorValue.TakeData()); break;
+    case kKind_Matrix: SetMatrix(other.m_matrixValue.TakeRows()); break;
+    default: CopyFrom(other); break;
     }
     other.SetReal(0.0);
 }
@@ -239,16 +225,10 @@ void PACEValue_omni::CopyFrom(const PACEValue_omni& other)
 void PACEValue_omni::Negate()
 {
     switch (m_kind) {
-    case kKind_Vector:
-        m_vectorValue.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
-        break;
-    case kKind_Matrix:
-        m_matrixValue.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
-        break;
-    default:
-        m_realValue.ApplyScalar(ArithmeticOp::kMultiply, -1.0);
-        break;
+    case kKind_Vector: m_vectorValue.ApplyScalar(ArithmeticOp::kMultiply, -1.0); break;
+    case kKind_Matrix: m_matrixValue.ApplyScalar(ArithmeticOp::kMultiply, -1.0); break;
+    default: m_realValue.ApplyScalar(ArithmeticOp::kMultiply, -1.0); break;
     }
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -24,7 +24,8 @@ public:
     // Clears the part of the current kind and goes back to kind 0.
     void Clear() override;
     using PACEValue::GetValueData;
-    void GetValueData(PACEValueData& out, const IndexList& rows, const IndexList& columns) const override;
+    void GetValueData(PACEValueData& out, const IndexList& rows,
+                      const IndexList& columns) const override;
     void GetValueData(PACEValueData& out) const override;
     std::string GetText() const override;
     void Assign(const PACEValue& source) override;
@@ -62,4 +63,4 @@ private:
     int m_kind = kKind_Real;
 };
 
-} // namespace PACE
+}  // namespace PACE

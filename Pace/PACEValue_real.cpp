@@ -22,10 +22,7 @@ void PACEValue_real::GetValueData(PACEValueData& out) const
     out.kind = kKind_Real;
 }
 
-std::string PACEValue_real::GetText() const
-{
-    return FormatNumber(m_value);
-}
+std::string PACEValue_real::GetText() const { return FormatNumber(m_value); }
 
 void PACEValue_real::Assign(const PACEValue& source)
 {
@@ -38,4 +35,4 @@ void PACEValue_real::ApplyScalar(ArithmeticOp op, double x)
     m_value = ApplyElementOp(op, m_value, x);
 }
 
-} // namespace PACE
+}  // namespace PACE

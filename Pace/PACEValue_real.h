@@ -16,11 +16,15 @@ public:
     PACEValue_real& operator=(PACEValue_real&& other) = default;
     // Its number when the source is a real, else 0.
     explicit PACEValue_real(const PACEValue& source);
-    explicit PACEValue_real(const PACEValueData& data) : m_value(data.real) { SetType(kValue_Real); }
+    explicit PACEValue_real(const PACEValueData& data) : m_value(data.real)
+    {
+        SetType(kValue_Real);
+    }
 
     void Clear() override { m_value = 0.0; }
     using PACEValue::GetValueData;
-    void GetValueData(PACEValueData& out, const IndexList& rows, const IndexList& columns) const override;
+    void GetValueData(PACEValueData& out, const IndexList& rows,
+                      const IndexList& columns) const override;
     void GetValueData(PACEValueData& out) const override;
     std::string GetText() const override;
     void Assign(const PACEValue& source) override;
@@ -34,4 +38,4 @@ private:
     double m_value = 0.0;
 };
 
-} // namespace PACE
+}  // namespace PACE

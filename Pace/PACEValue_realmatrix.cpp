@@ -20,10 +20,7 @@ void CheckShape(std::int64_t rows, std::int64_t columns)
         throw Exception(kError_MemoryFailure);
 }
 
-std::size_t At(int index)
-{
-    return static_cast<std::size_t>(index);
-}
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 // The largest non-negative index of a list, or 0.
 int LargestIndex(const IndexList& indices)
@@ -34,7 +31,7 @@ int LargestIndex(const IndexList& indices)
     return largest;
 }
 
-} // namespace
+}  // namespace
 
 void MakeRectangular(RealMatrix& rows)
 {
@@ -81,7 +78,8 @@ PACEValue_realmatrix::PACEValue_realmatrix(const PACEValue& source)
         m_rows = static_cast<const PACEValue_realmatrix&>(source).m_rows;
 }
 
-void PACEValue_realmatrix::GetValueData(PACEValueData& out, const IndexList& rows, const IndexList& columns) const
+void PACEValue_realmatrix::GetValueData(PACEValueData& out, const IndexList& rows,
+                                        const IndexList& columns) const
 {
     if (rows.empty() && columns.empty()) {
         GetValueData(out);
@@ -243,7 +241,8 @@ void PACEValue_realmatrix::SetElements(double x, const IndexList& rows, const In
     }
 }
 
-void PACEValue_realmatrix::SetElements(const RealVector& v, const IndexList& rows, const IndexList& columns)
+void PACEValue_realmatrix::SetElements(const RealVector& v, const IndexList& rows,
+                                       const IndexList& columns)
 {
     if (v.empty())
         return;
@@ -271,7 +270,8 @@ void PACEValue_realmatrix::SetElements(const RealVector& v, const IndexList& row
     }
 }
 
-void PACEValue_realmatrix::SetElements(const RealMatrix& source, const IndexList& rows, const IndexList& columns)
+void PACEValue_realmatrix::SetElements(const RealMatrix& source, const IndexList& rows,
+                                       const IndexList& columns)
 {
     if (source.empty() || source.front().empty())
         return;
@@ -314,7 +314,8 @@ void PACEValue_realmatrix::SetColumn(const RealVector& v, int c)
 {
     if (c < 0)
         return;
-    const int lastRow = std::max(static_cast<int>(std::min<std::size_t>(v.size(), kMaxValueElements + 1)), 1) - 1;
+    const int lastRow =
+        std::max(static_cast<int>(std::min<std::size_t>(v.size(), kMaxValueElements + 1)), 1) - 1;
     EnsureSize(lastRow, c);
     for (std::size_t k = 0; k < m_rows.size(); ++k) {
         RealVector& row = m_rows[k];
@@ -354,4 +355,4 @@ void PACEValue_realmatrix::ApplyMatrix(ArithmeticOp op, const RealMatrix& other)
     MakeRectangular(m_rows);
 }
 
-} // namespace PACE
+}  // namespace PACE

@@ -32,7 +32,8 @@ public:
 
     void Clear() override { m_rows.clear(); }
     using PACEValue::GetValueData;
-    void GetValueData(PACEValueData& out, const IndexList& rows, const IndexList& columns) const override;
+    void GetValueData(PACEValueData& out, const IndexList& rows,
+                      const IndexList& columns) const override;
     void GetValueData(PACEValueData& out) const override;
     std::string GetText() const override;
     void Assign(const PACEValue& source) override;
@@ -76,4 +77,4 @@ private:
     RealMatrix m_rows;
 };
 
-} // namespace PACE
+}  // namespace PACE

@@ -23,7 +23,8 @@ PACEValue_realvector::PACEValue_realvector(const PACEValue& source)
         m_values = static_cast<const PACEValue_realvector&>(source).m_values;
 }
 
-void PACEValue_realvector::GetValueData(PACEValueData& out, const IndexList& rows, const IndexList&) const
+void PACEValue_realvector::GetValueData(PACEValueData& out, const IndexList& rows,
+                                        const IndexList&) const
 {
     if (rows.empty()) {
         GetValueData(out);
@@ -110,4 +111,4 @@ void PACEValue_realvector::ApplyVector(ArithmeticOp op, const RealVector& w)
     ApplyVectorRule(m_values, op, w);
 }
 
-} // namespace PACE
+}  // namespace PACE

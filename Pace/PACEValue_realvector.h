@@ -11,7 +11,10 @@ namespace PACE {
 class PACEValue_realvector : public PACEValue {
 public:
     PACEValue_realvector() { SetType(kValue_Vector); }
-    explicit PACEValue_realvector(RealVector values) : m_values(std::move(values)) { SetType(kValue_Vector); }
+    explicit PACEValue_realvector(RealVector values) : m_values(std::move(values))
+    {
+        SetType(kValue_Vector);
+    }
     PACEValue_realvector(const PACEValue_realvector& other) = default;
     PACEValue_realvector(PACEValue_realvector&& other) = default;
     PACEValue_realvector& operator=(const PACEValue_realvector& other) = default;
@@ -21,7 +24,8 @@ public:
 
     void Clear() override { m_values.clear(); }
     using PACEValue::GetValueData;
-    void GetValueData(PACEValueData& out, const IndexList& rows, const IndexList& columns) const override;
+    void GetValueData(PACEValueData& out, const IndexList& rows,
+                      const IndexList& columns) const override;
     void GetValueData(PACEValueData& out) const override;
     std::string GetText() const override;
     void Assign(const PACEValue& source) override;
@@ -54,4 +58,4 @@ private:
 // The vector rule on a plain vector (also used on matrix rows).
 void ApplyVectorRule(RealVector& target, ArithmeticOp op, const RealVector& w);
 
-} // namespace PACE
+}  // namespace PACE

@@ -122,11 +122,8 @@ bool CallOneArgument(int code, const Word& verb, PACEValueData& a, PACEValue_omn
     case kSignature_MatrixToMatrix:
         output.SetMatrix(RequireHandler<MatrixToMatrix>(verb)(AsMatrix(a)));
         return true;
-    case kSignature_Identity:
-        output.SetValueData(std::move(a));
-        return true;
-    default:
-        return false;
+    case kSignature_Identity: output.SetValueData(std::move(a)); return true;
+    default: return false;
     }
 }
 
@@ -152,10 +149,8 @@ bool HandlerFits(int code, const VerbHandler& handler)
         return std::holds_alternative<VectorToMatrix>(handler) && std::get<VectorToMatrix>(handler);
     case kSignature_MatrixToMatrix:
         return std::holds_alternative<MatrixToMatrix>(handler) && std::get<MatrixToMatrix>(handler);
-    case kSignature_Identity:
-        return true;
-    default:
-        return false;
+    case kSignature_Identity: return true;
+    default: return false;
     }
 }
 
@@ -171,14 +166,12 @@ bool IsOneArgumentCode(int code)
     case kSignature_RealToMatrix:
     case kSignature_VectorToMatrix:
     case kSignature_MatrixToMatrix:
-    case kSignature_Identity:
-        return true;
-    default:
-        return false;
+    case kSignature_Identity: return true;
+    default: return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 bool CallVerb(PACEValue* argument, PACEValue_omni* output, const Word* verb)
 {
@@ -218,7 +211,7 @@ void RequireKinds(const ValueDataList& arguments, std::initializer_list<int> kin
 constexpr int R = kKind_Real;
 constexpr int V = kKind_Vector;
 
-} // namespace
+}  // namespace
 
 bool CallVerbWithArguments(PACEValue_omni* output, const ValueDataList& arguments, const Word* verb)
 {
@@ -264,8 +257,8 @@ bool CallVerbWithArguments(PACEValue_omni* output, const ValueDataList& argument
         if (a.size() < 2 || a[0].kind != R)
             throw Exception(kError_ArgumentMismatch);
         const RealVector values = (a.size() == 2 && a[1].kind == V)
-            ? a[1].vector
-            : MakeArray(ValueDataList(a.begin() + 1, a.end()));
+                                      ? a[1].vector
+                                      : MakeArray(ValueDataList(a.begin() + 1, a.end()));
         output->SetMatrix(f(a[0].real, values));
         return !ErrorsPending();
     }
@@ -309,9 +302,8 @@ bool CallVerbWithArguments(PACEValue_omni* output, const ValueDataList& argument
     case kSignature_DataListToData:
         output->SetValueData(RequireHandler<DataListToData>(word)(a));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-} // namespace PACE
+}  // namespace PACE

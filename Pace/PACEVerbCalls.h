@@ -18,6 +18,7 @@ bool CallVerb(PACEValue* argument, PACEValue_omni* output, const Word* verb);
 // 1007, 1008, 1010, 1014-1017, 1019-1023). False for a null verb or another code.
 // Error 12 for a verb without a fitting handler, error 11 for arguments whose number
 // or kinds do not fit the signature.
-bool CallVerbWithArguments(PACEValue_omni* output, const ValueDataList& arguments, const Word* verb);
+bool CallVerbWithArguments(PACEValue_omni* output, const ValueDataList& arguments,
+                           const Word* verb);
 
-} // namespace PACE
+}  // namespace PACE

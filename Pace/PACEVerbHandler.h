@@ -69,12 +69,12 @@ using StatVectorHandler = RealVector (*)(const ValueDataList&);
 
 // The native handler a verb carries; monostate when it has none. A handler whose form
 // does not fit the verb's signature code counts as no handler.
-using VerbHandler = std::variant<std::monostate, RealToReal, VectorToReal, MatrixToReal, RealRealToReal,
-                                 RealToVector, VectorToVector, MatrixToVector, RealRealToVector,
-                                 RealVectorToVector, VectorVectorToVector, RealToMatrix, VectorToMatrix,
-                                 MatrixToMatrix, RealRealToMatrix, RealVectorToMatrix, VectorVectorToMatrix,
-                                 RealRealVectorToMatrix, RealRealToData, VectorRealToData,
-                                 VectorVectorToData, DataDataToData, DataListToData, CommandHandler,
-                                 StatRealHandler, StatVectorHandler>;
+using VerbHandler =
+    std::variant<std::monostate, RealToReal, VectorToReal, MatrixToReal, RealRealToReal,
+                 RealToVector, VectorToVector, MatrixToVector, RealRealToVector, RealVectorToVector,
+                 VectorVectorToVector, RealToMatrix, VectorToMatrix, MatrixToMatrix,
+                 RealRealToMatrix, RealVectorToMatrix, VectorVectorToMatrix, RealRealVectorToMatrix,
+                 RealRealToData, VectorRealToData, VectorVectorToData, DataDataToData,
+                 DataListToData, CommandHandler, StatRealHandler, StatVectorHandler>;
 
-} // namespace PACE
+}  // namespace PACE

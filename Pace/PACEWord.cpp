@@ -25,12 +25,13 @@ int IndexFromPosition(double position)
     return static_cast<int>(index);
 }
 
-Word::Word(std::string name, int kind, int ref) : m_name(std::move(name)), m_kind(kind), m_ref(ref) {}
+Word::Word(std::string name, int kind, int ref) : m_name(std::move(name)), m_kind(kind), m_ref(ref)
+{}
 
 bool Word::IsEqual(const Word& other) const
 {
-    return m_name == other.m_name && m_value == other.m_value && m_function == other.m_function
-        && m_handler == other.m_handler && m_ref == other.m_ref && m_kind == other.m_kind;
+    return m_name == other.m_name && m_value == other.m_value && m_function == other.m_function &&
+           m_handler == other.m_handler && m_ref == other.m_ref && m_kind == other.m_kind;
 }
 
 void Word::Assign(const Word& other)
@@ -80,18 +81,14 @@ namespace {
 std::shared_ptr<PACEValue> MakeValue(const PACEValueData& data)
 {
     switch (data.kind) {
-    case kKind_Real:
-        return std::make_shared<PACEValue_real>(data.real);
-    case kKind_Vector:
-        return std::make_shared<PACEValue_realvector>(data.vector);
-    case kKind_Matrix:
-        return std::make_shared<PACEValue_realmatrix>(data.matrix);
-    default:
-        return nullptr;
+    case kKind_Real: return std::make_shared<PACEValue_real>(data.real);
+    case kKind_Vector: return std::make_shared<PACEValue_realvector>(data.vector);
+    case kKind_Matrix: return std::make_shared<PACEValue_realmatrix>(data.matrix);
+    default: return nullptr;
     }
 }
 
-} // namespace
+}  // namespace
 
 void Word::SetValue(const PACEValueData& data)
 {
@@ -129,7 +126,7 @@ PACEValueData Widened(const PACEValueData& data, int kind)
     return data;
 }
 
-} // namespace
+}  // namespace
 
 void Word::SetElements(const PACEValue& value, const IndexList& rows, const IndexList& columns)
 {
@@ -161,17 +158,10 @@ void Word::SetElements(const PACEValue& value, const IndexList& rows, const Inde
 void Word::SetElements(const PACEValueData& data, const IndexList& rows, const IndexList& columns)
 {
     switch (data.kind) {
-    case kKind_Real:
-        SetElements(PACEValue_real(data), rows, columns);
-        break;
-    case kKind_Vector:
-        SetElements(PACEValue_realvector(data.vector), rows, columns);
-        break;
-    case kKind_Matrix:
-        SetElements(PACEValue_realmatrix(data.matrix), rows, columns);
-        break;
-    default:
-        break;
+    case kKind_Real: SetElements(PACEValue_real(data), rows, columns); break;
+    case kKind_Vector: SetElements(PACEValue_realvector(data.vector), rows, columns); break;
+    case kKind_Matrix: SetElements(PACEValue_realmatrix(data.matrix), rows, columns); break;
+    default: break;
     }
 }
 
@@ -201,8 +191,11 @@ bool Word::UsesWord(int id) const
 std::string Word::KindName(int kind)
 {
     static const std::array<const char*, 13> kNames = {
-        "NotFound", "Constant", "Variable", "MathVerb", "Command", "Controller", "Function",
-        "Special - array", "Special - matrix", "Unknown", "Array stat (real)", "Array stat (vector)", "Script"};
+        "NotFound", "Constant",          "Variable",
+        "MathVerb", "Command",           "Controller",
+        "Function", "Special - array",   "Special - matrix",
+        "Unknown",  "Array stat (real)", "Array stat (vector)",
+        "Script"};
     if (kind < 0 || kind >= static_cast<int>(kNames.size()))
         return "Unknown";
     return kNames[static_cast<std::size_t>(kind)];
@@ -226,33 +219,27 @@ const void* Word::ObjectAddress() const
 
 void Word::Dump(std::ostream& stream) const
 {
-    stream << (IsNoun() ? "<Noun " : "<Verb ") << "NAME=\"" << m_name << "\" " << "ID=\"" << m_id << "\" "
-           << "KIND=\"" << GetKindName() << "\" " << "ADDR=\"" << ObjectAddress() << "\"" << "/>" << std::endl;
+    stream << (IsNoun() ? "<Noun " : "<Verb ") << "NAME=\"" << m_name << "\" "
+           << "ID=\"" << m_id << "\" "
+           << "KIND=\"" << GetKindName() << "\" "
+           << "ADDR=\"" << ObjectAddress() << "\""
+           << "/>" << std::endl;
 }
 
 void Word::Print() const
 {
-    std::cout << m_name << '\n' << "- m_ptr: " << ObjectAddress() << '\n' << "- m_ref: " << m_ref << '\n' << std::endl;
+    std::cout << m_name << '\n'
+              << "- m_ptr: " << ObjectAddress() << '\n'
+              << "- m_ref: " << m_ref << '\n'
+              << std::endl;
 }
 
-void DeleteNounWord(Word* word)
-{
-    delete word;
-}
+void DeleteNounWord(Word* word) { delete word; }
 
-void DeleteVerbWord(Word* word)
-{
-    delete word;
-}
+void DeleteVerbWord(Word* word) { delete word; }
 
-bool NameLess(const Word& a, const Word& b)
-{
-    return a.GetName() < b.GetName();
-}
+bool NameLess(const Word& a, const Word& b) { return a.GetName() < b.GetName(); }
 
-bool NameEqual(const Word& a, const Word& b)
-{
-    return a.GetName() == b.GetName();
-}
+bool NameEqual(const Word& a, const Word& b) { return a.GetName() == b.GetName(); }
 
-} // namespace PACE
+}  // namespace PACE

@@ -77,7 +77,10 @@ public:
     bool IsNoun() const { return m_kind >= kWord_NotFound && m_kind <= kWord_Variable; }
     bool IsVerb() const { return m_kind > kWord_Variable; }
     // Variables, user functions and scripts; every other word is built in.
-    bool IsUserWord() const { return m_kind == kWord_Variable || m_kind == kWord_Function || m_kind == kWord_Script; }
+    bool IsUserWord() const
+    {
+        return m_kind == kWord_Variable || m_kind == kWord_Function || m_kind == kWord_Script;
+    }
     // The value's type code, or 5 for a verb or a noun without a value.
     int GetValueType() const;
     // As GetValueType, except that a mixed value reports the kind it holds.
@@ -123,4 +126,4 @@ void DeleteVerbWord(Word* word);
 bool NameLess(const Word& a, const Word& b);
 bool NameEqual(const Word& a, const Word& b);
 
-} // namespace PACE
+}  // namespace PACE

@@ -9,7 +9,7 @@ namespace PACE {
 // Description of a noun (or a function parameter) handed out by the dictionary.
 struct WordInfo {
     std::string name;
-    int valueType = 5; // as Word::GetValueType
+    int valueType = 5;  // as Word::GetValueType
     int wordID = 0;
     bool isUserWord = false;
 };
@@ -29,4 +29,4 @@ struct WordValue {
     PACEValueData value;
 };
 
-} // namespace PACE
+}  // namespace PACE

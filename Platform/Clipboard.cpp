@@ -8,7 +8,10 @@ namespace {
 class UnreachableClipboard final : public Clipboard {
 public:
     bool IsAvailable() override { return false; }
-    bool Put(const std::vector<ClipboardItem>&, ClipboardPut, std::string*) override { return false; }
+    bool Put(const std::vector<ClipboardItem>&, ClipboardPut, std::string*) override
+    {
+        return false;
+    }
     bool HasFormat(const std::string&) override { return false; }
     std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
 };
@@ -20,9 +23,9 @@ ServiceSlot<Clipboard>& Slot()
     return slot;
 }
 
-} // namespace
+}  // namespace
 
 Clipboard& GetClipboard() { return Slot().Get(); }
 Clipboard* InstallClipboard(Clipboard* clipboard) { return Slot().Install(clipboard); }
 
-} // namespace Platform
+}  // namespace Platform

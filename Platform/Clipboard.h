@@ -19,8 +19,8 @@ struct ClipboardItem {
 };
 
 enum class ClipboardPut {
-    ReplaceContents, // the items become the whole clipboard
-    AddToContents,   // the items join what is already there (replacing the same formats)
+    ReplaceContents,  // the items become the whole clipboard
+    AddToContents,    // the items join what is already there (replacing the same formats)
 };
 
 class Clipboard {
@@ -45,4 +45,4 @@ Clipboard& GetClipboard();
 // Installs a clipboard (not owned; null uninstalls) and returns the previous one.
 Clipboard* InstallClipboard(Clipboard* clipboard);
 
-} // namespace Platform
+}  // namespace Platform

@@ -18,9 +18,9 @@ ServiceSlot<FileDialogs>& Slot()
     return slot;
 }
 
-} // namespace
+}  // namespace
 
 FileDialogs& GetFileDialogs() { return Slot().Get(); }
 FileDialogs* InstallFileDialogs(FileDialogs* dialogs) { return Slot().Install(dialogs); }
 
-} // namespace Platform
+}  // namespace Platform

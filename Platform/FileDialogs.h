@@ -22,9 +22,9 @@ struct FileDialogOptions {
 };
 
 struct FileDialogChoice {
-    bool accepted = false; // false when the user cancelled
-    std::string path;      // the chosen file's full path
-    bool readOnly = false; // the state of the read-only check box
+    bool accepted = false;  // false when the user cancelled
+    std::string path;       // the chosen file's full path
+    bool readOnly = false;  // the state of the read-only check box
 };
 
 class FileDialogs {
@@ -39,4 +39,4 @@ FileDialogs& GetFileDialogs();
 // Installs choosers (not owned; null uninstalls) and returns the previous ones.
 FileDialogs* InstallFileDialogs(FileDialogs* dialogs);
 
-} // namespace Platform
+}  // namespace Platform

@@ -18,9 +18,9 @@ ServiceSlot<FontCatalog>& Slot()
     return slot;
 }
 
-} // namespace
+}  // namespace
 
 FontCatalog& GetFontCatalog() { return Slot().Get(); }
 FontCatalog* InstallFontCatalog(FontCatalog* catalog) { return Slot().Install(catalog); }
 
-} // namespace Platform
+}  // namespace Platform

@@ -25,4 +25,4 @@ FontCatalog& GetFontCatalog();
 // Installs a catalog (not owned; null uninstalls) and returns the previous one.
 FontCatalog* InstallFontCatalog(FontCatalog* catalog);
 
-} // namespace Platform
+}  // namespace Platform

@@ -18,9 +18,9 @@ ServiceSlot<HelpViewer>& Slot()
     return slot;
 }
 
-} // namespace
+}  // namespace
 
 HelpViewer& GetHelpViewer() { return Slot().Get(); }
 HelpViewer* InstallHelpViewer(HelpViewer* viewer) { return Slot().Install(viewer); }
 
-} // namespace Platform
+}  // namespace Platform

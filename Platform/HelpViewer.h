@@ -23,4 +23,4 @@ HelpViewer& GetHelpViewer();
 // Installs a viewer (not owned; null uninstalls) and returns the previous one.
 HelpViewer* InstallHelpViewer(HelpViewer* viewer);
 
-} // namespace Platform
+}  // namespace Platform

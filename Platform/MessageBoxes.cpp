@@ -18,9 +18,9 @@ ServiceSlot<MessageBoxes>& Slot()
     return slot;
 }
 
-} // namespace
+}  // namespace
 
 MessageBoxes& GetMessageBoxes() { return Slot().Get(); }
 MessageBoxes* InstallMessageBoxes(MessageBoxes* boxes) { return Slot().Install(boxes); }
 
-} // namespace Platform
+}  // namespace Platform

@@ -5,20 +5,35 @@
 
 namespace Platform {
 
-enum class MessageBoxButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MessageBoxButtons {
+    OK,
+    OKCancel,
+    YesNo,
+    YesNoCancel
+};
 
 // Default lets the implementation choose by the buttons: a warning for OK and OK/Cancel boxes,
 // a question for Yes/No and Yes/No/Cancel boxes.
-enum class MessageBoxIcon { Default, Information, Warning, Question };
+enum class MessageBoxIcon {
+    Default,
+    Information,
+    Warning,
+    Question
+};
 
 // The button that closed the box. A box closed any other way (Escape, the window's close
 // button) answers Cancel when it has a Cancel button, otherwise the box's last button.
-enum class MessageBoxAnswer { OK, Cancel, Yes, No };
+enum class MessageBoxAnswer {
+    OK,
+    Cancel,
+    Yes,
+    No
+};
 
 struct MessageBoxRequest {
     std::string text;
     MessageBoxButtons buttons = MessageBoxButtons::OK;
-    std::string caption; // empty: the application's name
+    std::string caption;  // empty: the application's name
     MessageBoxIcon icon = MessageBoxIcon::Default;
 };
 
@@ -36,4 +51,4 @@ MessageBoxes& GetMessageBoxes();
 // Installs an implementation (not owned; null uninstalls) and returns the previous one.
 MessageBoxes* InstallMessageBoxes(MessageBoxes* boxes);
 
-} // namespace Platform
+}  // namespace Platform

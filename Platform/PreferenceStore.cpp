@@ -7,11 +7,15 @@ namespace {
 
 class EmptyPreferenceStore final : public PreferenceStore {
 public:
-    std::optional<std::string> ReadValue(PreferenceScope, const std::string&, const std::string&) override
+    std::optional<std::string> ReadValue(PreferenceScope, const std::string&,
+                                         const std::string&) override
     {
         return std::nullopt;
     }
-    bool WriteValue(const std::string&, const std::string&, const std::string&) override { return false; }
+    bool WriteValue(const std::string&, const std::string&, const std::string&) override
+    {
+        return false;
+    }
 };
 
 ServiceSlot<PreferenceStore>& Slot()
@@ -21,9 +25,9 @@ ServiceSlot<PreferenceStore>& Slot()
     return slot;
 }
 
-} // namespace
+}  // namespace
 
 PreferenceStore& GetPreferenceStore() { return Slot().Get(); }
 PreferenceStore* InstallPreferenceStore(PreferenceStore* store) { return Slot().Install(store); }
 
-} // namespace Platform
+}  // namespace Platform

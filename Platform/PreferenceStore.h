@@ -8,7 +8,10 @@
 
 namespace Platform {
 
-enum class PreferenceScope { CurrentUser, DefaultUser };
+enum class PreferenceScope {
+    CurrentUser,
+    DefaultUser
+};
 
 class PreferenceStore {
 public:
@@ -30,4 +33,4 @@ PreferenceStore& GetPreferenceStore();
 // Installs a store (not owned; null uninstalls) and returns the previous one.
 PreferenceStore* InstallPreferenceStore(PreferenceStore* store);
 
-} // namespace Platform
+}  // namespace Platform

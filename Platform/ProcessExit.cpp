@@ -14,6 +14,9 @@ ServiceSlot<ProcessExit>& Slot()
 }  // namespace
 
 ProcessExit& GetProcessExit() { return Slot().Get(); }
-ProcessExit* InstallProcessExit(ProcessExit* implementation) { return Slot().Install(implementation); }
+ProcessExit* InstallProcessExit(ProcessExit* implementation)
+{
+    return Slot().Install(implementation);
+}
 
 }  // namespace Platform

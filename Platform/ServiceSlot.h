@@ -25,4 +25,4 @@ private:
     Interface* m_Installed = nullptr;
 };
 
-} // namespace Platform
+}  // namespace Platform

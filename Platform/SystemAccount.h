@@ -15,4 +15,4 @@ std::optional<std::string> GetUserFullName();
 // separates the further contact fields.
 std::string FullNameFromAccountComment(const std::string& comment);
 
-} // namespace Platform
+}  // namespace Platform

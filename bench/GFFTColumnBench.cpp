@@ -12,7 +12,7 @@
 namespace {
 
 constexpr size_t kRows = size_t{1} << 20;
-constexpr size_t kPadded = size_t{1} << 21; // 2^20 points pad to the next power of two above
+constexpr size_t kPadded = size_t{1} << 21;  // 2^20 points pad to the next power of two above
 
 struct Signal {
     std::vector<double> time;
@@ -27,7 +27,8 @@ const Signal& TestSignal()
         s.values.resize(kRows);
         for (size_t i = 0; i < kRows; ++i) {
             s.time[i] = 0.001 * i;
-            s.values[i] = std::sin(2 * 3.141592653589793 * 50 * s.time[i]) + 0.3 * std::cos(0.37 * i) + 0.01 * i;
+            s.values[i] = std::sin(2 * 3.141592653589793 * 50 * s.time[i]) +
+                          0.3 * std::cos(0.37 * i) + 0.01 * i;
         }
         return s;
     }();
@@ -65,7 +66,8 @@ void BM_FFTWReference(benchmark::State& state)
         const double intercept = (sy - slope * sx) / n;
         const double half = n / 2;
         for (size_t i = 0; i < kRows; ++i)
-            in[i] = (signal.values[i] - slope * signal.time[i] - intercept) * (1 - std::fabs((i - half) / half));
+            in[i] = (signal.values[i] - slope * signal.time[i] - intercept) *
+                    (1 - std::fabs((i - half) / half));
         for (size_t i = kRows; i < kPadded; ++i)
             in[i] = 0;
         fftw_execute(plan);
@@ -82,7 +84,7 @@ void BM_FFTWReference(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_FFTColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FFTWReference)->Unit(benchmark::kMillisecond);

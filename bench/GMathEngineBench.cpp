@@ -30,7 +30,8 @@ const std::vector<double>& Column()
 void BM_CalculatedColumnThroughMathEngine(benchmark::State& state)
 {
     GMathEngine math;
-    const int id = math.DefineFunction("_bench_column", ExtractQuotedNames(kExpression), kExpression, true);
+    const int id =
+        math.DefineFunction("_bench_column", ExtractQuotedNames(kExpression), kExpression, true);
     const auto parameters = math.GetFunctionParameterNames(id);
     if (id == 0 || parameters.empty()) {
         state.SkipWithError("the function could not be defined");
@@ -64,7 +65,7 @@ void BM_PlainLoopReference(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_CalculatedColumnThroughMathEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopReference)->Unit(benchmark::kMillisecond);

@@ -51,7 +51,7 @@ void PlainLoop(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(EngineUserFunction)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLoop)->Unit(benchmark::kMillisecond);

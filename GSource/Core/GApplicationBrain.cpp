@@ -8,34 +8,34 @@
 #include <new>
 #include <sstream>
 #include <stdexcept>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GDataBrowser.h"
-#include "GSource/Data/GDataBrowserState.h"
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GDocument.h"
 #include "GSource/Core/GException.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
-#include "GSource/Document/GMainWindow.h"
 #include "GSource/Core/GMessageBoxes.h"
-#include "GSource/Math/GMathEngine.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Core/GPreferences.h"
-#include "GSource/Sources/GSourceServer.h"
 #include "GSource/Core/GTemporaryObjects.h"
-#include "GSource/PageObjects/GUITable.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataBrowser.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/PageObjects/GUITable.h"
+#include "GSource/Sources/GSourceServer.h"
 
 namespace {
 const char* const kSourceName = "GSource/GApplicationBrain";
@@ -244,8 +244,8 @@ bool GApplicationBrain::RecordUndoCheckpoint(int32_t message, bool page, bool do
         bool flagged;
         GStdUndoObject* object;
     } consulted[] = {
-        {page, GetCurrentPage()},       {document, GetDocument()},
-        {dataWorld, GetDataWorld()},    {sourceServer, GetSourceServer()},
+        {page, GetCurrentPage()},        {document, GetDocument()},
+        {dataWorld, GetDataWorld()},     {sourceServer, GetSourceServer()},
         {dataBrowser, GetDataBrowser()},
     };
     int32_t answer = 1;
@@ -316,7 +316,7 @@ void GApplicationBrain::GetSelectedDataSets(std::vector<int32_t>* dataSetIDs)
         // A selected column stands for its data set.
         if (GStdObject* object = GetDataObjectPtr(selected))
             ids.push_back(object->GetType() == GObjectTypeCode::kDataSet ? object->GetID()
-                                                                          : object->GetParentID());
+                                                                         : object->GetParentID());
     }
     if (state.m_SelectedIDs.empty()) {
         auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(GetDeepCurrentTarget().m_nID));
@@ -364,8 +364,7 @@ int32_t GApplicationBrain::AllocateStdObject(void* data)
 
 int32_t GApplicationBrain::NewDefaultContent(void* data)
 {
-    if (!AssertCheck(GetDataWorld() != nullptr && GetDocument() != nullptr, kSourceName,
-                     __LINE__))
+    if (!AssertCheck(GetDataWorld() != nullptr && GetDocument() != nullptr, kSourceName, __LINE__))
         return -1;
     int32_t dataSetID = GetDataWorld()->Message(GDataMsg::kNewDefaultDataSet, data);
     GetDocument()->Message(GPageMsg::kNewDefaultUIObjects, &dataSetID);

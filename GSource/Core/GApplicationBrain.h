@@ -160,7 +160,10 @@ public:
     bool GetAllowAutomaticCurveFit() const { return m_Preferences.AllowAutomaticCurveFit; }
     void SetAllowAutomaticCurveFit(bool on) { m_Preferences.AllowAutomaticCurveFit = on; }
     int32_t GetDefaultFitPrecision() const { return m_Preferences.DefaultFitPrecision; }
-    void SetDefaultFitPrecision(int32_t precision) { m_Preferences.DefaultFitPrecision = precision; }
+    void SetDefaultFitPrecision(int32_t precision)
+    {
+        m_Preferences.DefaultFitPrecision = precision;
+    }
     bool GetDefaultFitPrecisionDecimal() const { return m_Preferences.DefaultFitPrecisionDecimal; }
     void SetDefaultFitPrecisionDecimal(bool on) { m_Preferences.DefaultFitPrecisionDecimal = on; }
     bool GetShowTipsAtStartup() const { return m_Preferences.ShowTipsAtStartup; }
@@ -185,12 +188,18 @@ public:
     std::string GetFooterName() const { return m_Preferences.FooterOptions.FooterName; }
     void SetFooterName(const std::string& name) { m_Preferences.FooterOptions.FooterName = name; }
     std::string GetFooterComment() const { return m_Preferences.FooterOptions.FooterComment; }
-    void SetFooterComment(const std::string& comment) { m_Preferences.FooterOptions.FooterComment = comment; }
+    void SetFooterComment(const std::string& comment)
+    {
+        m_Preferences.FooterOptions.FooterComment = comment;
+    }
     bool GetShowFooterDate() const { return m_Preferences.FooterOptions.ShowFooterDate; }
     void SetShowFooterDate(bool on) { m_Preferences.FooterOptions.ShowFooterDate = on; }
     bool GetShowFooterPageTitle() const { return m_Preferences.FooterOptions.ShowFooterPageTitle; }
     void SetShowFooterPageTitle(bool on) { m_Preferences.FooterOptions.ShowFooterPageTitle = on; }
-    bool GetShowFooterPageNumber() const { return m_Preferences.FooterOptions.ShowFooterPageNumber; }
+    bool GetShowFooterPageNumber() const
+    {
+        return m_Preferences.FooterOptions.ShowFooterPageNumber;
+    }
     void SetShowFooterPageNumber(bool on) { m_Preferences.FooterOptions.ShowFooterPageNumber = on; }
     uint8_t GetTIModel() const { return m_Preferences.TIModel; }
     void SetTIModel(uint8_t model) { m_Preferences.TIModel = model; }

@@ -5,11 +5,11 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Core/GPreferences.h"
 #include "GSource/Core/GPreferencesDialog.h"
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GPage.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const char* const kSourceName = "GSource/GApplicationBrainPreferences";
 constexpr int kNormalFontSize = 12;
 constexpr int kLargeFontSize = 20;
 
-} // namespace
+}  // namespace
 
 void GApplicationBrain::SetPreferenceDefaults()
 {
@@ -59,7 +59,8 @@ GApplicationPreferences GApplicationBrain::GetPreferences() const
     return record;
 }
 
-void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, bool save, bool notify)
+void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, bool save,
+                                         bool notify)
 {
     SetLargeText(record.LargeText);
     SetThickGraphLines(record.ThickGraphLines);
@@ -69,7 +70,7 @@ void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, 
     SetDefaultFitPrecisionDecimal(record.DefaultFitPrecisionDecimal);
     SetShowTipsAtStartup(record.ShowTipsAtStartup);
     SetTipToShow(record.TipToShow);
-    SetUndoLevels(record.UndoLevels); // trims the undo stack to the new limit
+    SetUndoLevels(record.UndoLevels);  // trims the undo stack to the new limit
     SetNewDataSetTemplate(record.NewDataSetTemplate);
     SetStartupFile(record.StartupFile);
     SetStartupFileRef(record.StartupFileRef);
@@ -96,7 +97,8 @@ void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, 
     }
 }
 
-GApplicationPreferences GApplicationBrain::ReadPreferences(const GApplicationPreferences& start) const
+GApplicationPreferences
+GApplicationBrain::ReadPreferences(const GApplicationPreferences& start) const
 {
     return ReadAllPreferences(start);
 }
@@ -139,8 +141,10 @@ void WriteTipPreferences()
     const GApplicationBrain* brain = GetApplicationBrain();
     if (!AssertCheck(brain != nullptr, kSourceName, __LINE__))
         return;
-    OSWritePreference(GPreferenceSection::kApplication, GetPreferenceKeyName(GPreferenceKey::kTipToShow),
+    OSWritePreference(GPreferenceSection::kApplication,
+                      GetPreferenceKeyName(GPreferenceKey::kTipToShow),
                       std::to_string(brain->GetTipToShow()));
-    OSWritePreference(GPreferenceSection::kApplication, GetPreferenceKeyName(GPreferenceKey::kShowTipsAtStartup),
+    OSWritePreference(GPreferenceSection::kApplication,
+                      GetPreferenceKeyName(GPreferenceKey::kShowTipsAtStartup),
                       brain->GetShowTipsAtStartup() ? "1" : "0");
 }

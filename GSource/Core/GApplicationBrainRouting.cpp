@@ -8,21 +8,21 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
+#include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
-#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Document/GMainWindow.h"
-#include "GSource/Math/GMathEngine.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Core/GRecordUndoFailedDialog.h"
+#include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
-#include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Sources/GTextFileInput.h"
-#include "GSource/Core/GUndoStack.h"
-#include "GSource/Core/GMessageBoxes.h"
 #include "Platform/MemoryCheck.h"
 
 namespace {
@@ -168,18 +168,12 @@ int32_t GApplicationBrain::Message(int32_t message, void* data)
 int32_t GApplicationBrain::RouteMessage(int32_t message, void* data)
 {
     switch (RouteOf(message)) {
-    case Route::kBrain:
-        return HandleBrainMessage(message, data);
-    case Route::kDocument:
-        return SendToManager(GetDocument(), message, data);
-    case Route::kDataWorld:
-        return SendToManager(GetDataWorld(), message, data);
-    case Route::kMainWindow:
-        return SendToManager(GetMainWindow(), message, data);
-    case Route::kMathEngine:
-        return SendToManager(GetMathEngine(), message, data);
-    case Route::kSourceServer:
-        return SendToManager(GetSourceServer(), message, data);
+    case Route::kBrain: return HandleBrainMessage(message, data);
+    case Route::kDocument: return SendToManager(GetDocument(), message, data);
+    case Route::kDataWorld: return SendToManager(GetDataWorld(), message, data);
+    case Route::kMainWindow: return SendToManager(GetMainWindow(), message, data);
+    case Route::kMathEngine: return SendToManager(GetMathEngine(), message, data);
+    case Route::kSourceServer: return SendToManager(GetSourceServer(), message, data);
     case Route::kCurrentPage: {
         // The page's own answer is not passed back.
         GPage* page = GetCurrentPage();
@@ -190,10 +184,8 @@ int32_t GApplicationBrain::RouteMessage(int32_t message, void* data)
     case Route::kCurrentTarget:
         return SendMessageToObjectRef(m_CurrentTarget.m_nType, m_CurrentTarget.m_nID, message,
                                       data);
-    case Route::kPointerQuery:
-        return AnswerPointerQuery(message, data);
-    case Route::kDefault:
-        break;
+    case Route::kPointerQuery: return AnswerPointerQuery(message, data);
+    case Route::kDefault: break;
     }
     return OfferMessageToManagers(message, data);
 }
@@ -207,8 +199,8 @@ int32_t GApplicationBrain::SendToManager(GStdObject* manager, int32_t message, v
 
 int32_t GApplicationBrain::OfferMessageToManagers(int32_t message, void* data)
 {
-    GStdObject* const managers[] = {GetDataWorld(),    GetDocument(),     GetMathEngine(),
-                                    GetMainWindow(),   GetSourceServer(), GetTemporaryObjects()};
+    GStdObject* const managers[] = {GetDataWorld(),  GetDocument(),     GetMathEngine(),
+                                    GetMainWindow(), GetSourceServer(), GetTemporaryObjects()};
     for (GStdObject* manager : managers) {
         if (manager == nullptr)
             continue;
@@ -252,32 +244,15 @@ int32_t GApplicationBrain::AnswerPointerQuery(int32_t message, void* data)
         return -1;
     GStdObject* object = nullptr;
     switch (message) {
-    case GDataMsg::kGetDataWorldObjectPtr:
-        object = GetDataWorld();
-        break;
-    case GDocMsg::kGetDocumentObjectPtr:
-        object = GetDocument();
-        break;
-    case GQZMsg::kGetDataBrowserObjectPtr:
-        object = GetDataBrowser();
-        break;
-    case GSourceMsg::kGetSourceServerObjectPtr:
-        object = GetSourceServer();
-        break;
-    case GPageMsg::kGetCurrentPageObjectPtr:
-        object = GetCurrentPage();
-        break;
-    case GTempMsg::kGetMathEngineObjectPtr:
-        object = GetMathEngine();
-        break;
-    case GTempMsg::kGetMainWindowObjectPtr:
-        object = GetMainWindow();
-        break;
-    case GTempMsg::kGetTemporaryObjectsObjectPtr:
-        object = GetTemporaryObjects();
-        break;
-    default:
-        break;
+    case GDataMsg::kGetDataWorldObjectPtr: object = GetDataWorld(); break;
+    case GDocMsg::kGetDocumentObjectPtr: object = GetDocument(); break;
+    case GQZMsg::kGetDataBrowserObjectPtr: object = GetDataBrowser(); break;
+    case GSourceMsg::kGetSourceServerObjectPtr: object = GetSourceServer(); break;
+    case GPageMsg::kGetCurrentPageObjectPtr: object = GetCurrentPage(); break;
+    case GTempMsg::kGetMathEngineObjectPtr: object = GetMathEngine(); break;
+    case GTempMsg::kGetMainWindowObjectPtr: object = GetMainWindow(); break;
+    case GTempMsg::kGetTemporaryObjectsObjectPtr: object = GetTemporaryObjects(); break;
+    default: break;
     }
     *static_cast<GStdObject**>(data) = object;
     return 0;
@@ -288,24 +263,15 @@ int32_t GApplicationBrain::AnswerPointerQuery(int32_t message, void* data)
 int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kFileQuit:
-        Quit();
-        return 0;
+    case GCoreMsg::kFileQuit: Quit(); return 0;
     case GCoreMsg::kGetOSApplicationPtr:  // data: void* to fill
         if (data != nullptr)
             *static_cast<void**>(data) = m_pOSApplication;
         return 0;
-    case GCoreMsg::kAppDestroyedCheck:
-        return m_bDestroyed ? -1 : 0;
-    case GCoreMsg::kTestMemoryFailure:
-        Platform::GetMemoryCheck().TestMemory();
-        return 0;
-    case GCoreMsg::kAllocateLowMemoryBuffer:
-        AllocateLowMemoryBuffer();
-        return 0;
-    case GCoreMsg::kFreeLowMemoryBuffer:
-        FreeLowMemoryBuffer();
-        return 0;
+    case GCoreMsg::kAppDestroyedCheck: return m_bDestroyed ? -1 : 0;
+    case GCoreMsg::kTestMemoryFailure: Platform::GetMemoryCheck().TestMemory(); return 0;
+    case GCoreMsg::kAllocateLowMemoryBuffer: AllocateLowMemoryBuffer(); return 0;
+    case GCoreMsg::kFreeLowMemoryBuffer: FreeLowMemoryBuffer(); return 0;
     case GCoreMsg::kDeleteMemoryExceptionPtr:  // data: new std::exception_ptr, handed over
         delete static_cast<std::exception_ptr*>(data);
         return 0;
@@ -348,19 +314,11 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
         if (GetDataWorld() != nullptr)
             GetDataWorld()->Message(message, data);
         return 0;
-    case GDocMsg::kNewDefaultContent:
-        return NewDefaultContent(data);
-    case GDocMsg::kUserPreferences:
-        DoPreferencesDialog();
-        return 0;
-    case GQZMsg::kImportFromTICalculator:
-        return ImportFromTICalculator();
-    case GQZMsg::kSetPageAsCurrentTarget:
-        SetPageAsCurrentTarget();
-        return 0;
-    case GQZMsg::kSetDataBrowserAsCurrentTarget:
-        SetDataBrowserAsCurrentTarget();
-        return 0;
+    case GDocMsg::kNewDefaultContent: return NewDefaultContent(data);
+    case GDocMsg::kUserPreferences: DoPreferencesDialog(); return 0;
+    case GQZMsg::kImportFromTICalculator: return ImportFromTICalculator();
+    case GQZMsg::kSetPageAsCurrentTarget: SetPageAsCurrentTarget(); return 0;
+    case GQZMsg::kSetDataBrowserAsCurrentTarget: SetDataBrowserAsCurrentTarget(); return 0;
     case GSourceMsg::kImportText:  // data: GTextFileInput, or none
         return ImportText(data);
     case GPageMsg::kNewDefaultUIObjects:
@@ -384,13 +342,9 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
         GRunRecordUndoFailedDialog(&choice);
         return choice;
     }
-    case GUndoMsg::kPurgeUndo:
-        return PurgeUndo();
-    case GUndoMsg::kPurgeRedo:
-        return PurgeRedo();
-    case GUndoMsg::kEmptyUndoAndRedoStacks:
-        EmptyUndoAndRedo();
-        return 0;
+    case GUndoMsg::kPurgeUndo: return PurgeUndo();
+    case GUndoMsg::kPurgeRedo: return PurgeRedo();
+    case GUndoMsg::kEmptyUndoAndRedoStacks: EmptyUndoAndRedo(); return 0;
     default:
         // The commands that are carried out by the brain but not built yet (File New, text
         // export, tips and autoscale) answer 0.

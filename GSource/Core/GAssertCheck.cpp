@@ -21,7 +21,7 @@ bool HasLocation(const char* file, int line)
     return file != nullptr && file[0] != '\0' && line != -1;
 }
 
-} // namespace
+}  // namespace
 
 bool AssertCheck(bool condition, const std::string& file, int line)
 {

@@ -108,20 +108,15 @@ void FreeAsyncMessageData(GAsyncMessage* entry)
     case GCoreMsg::kDeleteIDVector:
         delete static_cast<std::vector<int32_t>*>(entry->m_pData);
         break;
-    case GCoreMsg::kMessageToUser:
-        delete static_cast<std::string*>(entry->m_pData);
-        break;
+    case GCoreMsg::kMessageToUser: delete static_cast<std::string*>(entry->m_pData); break;
     case GGraphMsg::kHelperObjectClosed:
-    case GSourceMsg::kGDataObjectDeleted:
-        ::operator delete(entry->m_pData);
-        break;
+    case GSourceMsg::kGDataObjectDeleted: ::operator delete(entry->m_pData); break;
     case GSourceMsg::kDelayedSetup:
         if (g_DelayedSetupDeleter == nullptr)
             return;
         g_DelayedSetupDeleter(entry->m_pData);
         break;
-    default:
-        return;  // not freed; the pointer stays as it was
+    default: return;  // not freed; the pointer stays as it was
     }
     entry->m_pData = nullptr;
 }

@@ -1,6 +1,3 @@
 #include "GSource/Core/GBuildDate.h"
 
-std::string GetBuildDateString()
-{
-    return std::string(__DATE__) + " " + __TIME__;
-}
+std::string GetBuildDateString() { return std::string(__DATE__) + " " + __TIME__; }

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kClipboardErrorString = 20379; // "Clipboard Error"
-constexpr int kErrorCaptionString = 20353;   // "Error"
+constexpr int kClipboardErrorString = 20379;  // "Clipboard Error"
+constexpr int kErrorCaptionString = 20353;    // "Error"
 
 bool ReachClipboard()
 {
@@ -28,7 +28,7 @@ void ShowRefusal(const std::string& reason)
     Platform::GetMessageBoxes().Show(request);
 }
 
-} // namespace
+}  // namespace
 
 bool IsClipboardTextAvailable()
 {
@@ -41,7 +41,8 @@ bool CopyTextToClipboard(const std::string& text, bool emptyFirst)
     if (!ReachClipboard())
         return false;
     std::string reason;
-    const auto mode = emptyFirst ? Platform::ClipboardPut::ReplaceContents : Platform::ClipboardPut::AddToContents;
+    const auto mode = emptyFirst ? Platform::ClipboardPut::ReplaceContents
+                                 : Platform::ClipboardPut::AddToContents;
     if (!Platform::GetClipboard().Put({{Platform::kClipboardTextFormat, text}}, mode, &reason)) {
         // The copy did not happen, so the caller must not go on as if it had.
         ShowRefusal(reason);
@@ -56,7 +57,8 @@ bool GetTextFromClipboard(std::string* out)
         return false;
     if (!ReachClipboard())
         return false;
-    const std::optional<std::string> text = Platform::GetClipboard().Get(Platform::kClipboardTextFormat);
+    const std::optional<std::string> text =
+        Platform::GetClipboard().Get(Platform::kClipboardTextFormat);
     if (!text)
         return false;
     *out = text->substr(0, text->find('\0'));

@@ -16,32 +16,20 @@ GDialogRunner*& RegisteredRunner()
     return runner;
 }
 
-} // namespace
+}  // namespace
 
 bool GDialogRunner::RunManualColumnDialog(const std::string&, GManualColumnDialogData*)
 {
     return false;
 }
 
-bool GDialogRunner::RunColumnOptionsDialog(GColumnOptions*)
-{
-    return false;
-}
+bool GDialogRunner::RunColumnOptionsDialog(GColumnOptions*) { return false; }
 
-bool GDialogRunner::RunDataSetOptionsDialog(GDataSetOptions*)
-{
-    return false;
-}
+bool GDialogRunner::RunDataSetOptionsDialog(GDataSetOptions*) { return false; }
 
-bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*)
-{
-    return false;
-}
+bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*) { return false; }
 
-bool GDialogRunner::RunPreferencesDialog(GApplicationPreferences*)
-{
-    return false;
-}
+bool GDialogRunner::RunPreferencesDialog(GApplicationPreferences*) { return false; }
 
 int32_t GDialogRunner::RunRecordUndoFailedDialog()
 {

@@ -6,9 +6,5 @@ struct GDoublePoint {
     double y = 0.0;
 
     GDoublePoint() = default;
-    GDoublePoint(double xValue, double yValue)
-        : x(xValue)
-        , y(yValue)
-    {
-    }
+    GDoublePoint(double xValue, double yValue) : x(xValue), y(yValue) {}
 };

@@ -14,39 +14,27 @@ double LimitedEdge(double edge, double opposite, double delta, double minimum)
     return moved < opposite - minimum ? moved : opposite - minimum;
 }
 
-} // namespace
+}  // namespace
 
 GDoubleRect::GDoubleRect(double leftValue, double topValue, double rightValue, double bottomValue)
 {
     Set(leftValue, topValue, rightValue, bottomValue);
 }
 
-GDoubleRect& GDoubleRect::Set(
-    double leftValue, double topValue, double rightValue, double bottomValue)
+GDoubleRect& GDoubleRect::Set(double leftValue, double topValue, double rightValue,
+                              double bottomValue)
 {
     GRectOperations::SetEdges(*this, leftValue, topValue, rightValue, bottomValue);
     return *this;
 }
 
-double GDoubleRect::Width() const
-{
-    return GRectOperations::Width(*this);
-}
+double GDoubleRect::Width() const { return GRectOperations::Width(*this); }
 
-double GDoubleRect::Height() const
-{
-    return GRectOperations::Height(*this);
-}
+double GDoubleRect::Height() const { return GRectOperations::Height(*this); }
 
-bool GDoubleRect::IsEmpty() const
-{
-    return GRectOperations::IsEmpty(*this);
-}
+bool GDoubleRect::IsEmpty() const { return GRectOperations::IsEmpty(*this); }
 
-void GDoubleRect::Normalize()
-{
-    GRectOperations::Normalize(*this);
-}
+void GDoubleRect::Normalize() { GRectOperations::Normalize(*this); }
 
 GDoubleRect& GDoubleRect::Offset(double dx, double dy)
 {
@@ -83,8 +71,8 @@ void GDoubleRect::ResizeByHandle(double dx, double dy, GResizeAnchor code)
     GRectOperations::ResizeByAnchor(*this, dx, dy, code);
 }
 
-void GDoubleRect::ResizeByHandleWithMinimum(
-    double dx, double dy, GResizeAnchor code, double minWidth, double minHeight)
+void GDoubleRect::ResizeByHandleWithMinimum(double dx, double dy, GResizeAnchor code,
+                                            double minWidth, double minHeight)
 {
     if (code == kResizeAboutCenter) {
         ResizeByHandle(dx, dy, code);
@@ -131,7 +119,7 @@ GDoubleRect GDoubleRect::MovedInside(const GDoubleRect& bounds) const
 GRect GDoubleRect::ToRect() const
 {
     return GRect(TruncateToInt32(left), TruncateToInt32(top), TruncateToInt32(right),
-        TruncateToInt32(bottom));
+                 TruncateToInt32(bottom));
 }
 
 bool GDoubleRect::operator==(const GDoubleRect& other) const

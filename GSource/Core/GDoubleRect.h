@@ -19,9 +19,9 @@ struct GDoubleRect {
 
     GDoubleRect& Set(double leftValue, double topValue, double rightValue, double bottomValue);
 
-    double Width() const;  // |right - left|
-    double Height() const; // |bottom - top|
-    bool IsEmpty() const;  // no width or no height
+    double Width() const;   // |right - left|
+    double Height() const;  // |bottom - top|
+    bool IsEmpty() const;   // no width or no height
     void Normalize();
     GDoubleRect& Offset(double dx, double dy);
     // Normalises, then moves every edge inward by d.
@@ -37,8 +37,8 @@ struct GDoubleRect {
     // As ResizeByHandle, but a dragged edge stops at the minimum distance from its opposite edge
     // and never passes it (code 1 has no minimum). An edge equal to its opposite counts as the
     // one at the larger coordinate, so a degenerate rectangle grows that way.
-    void ResizeByHandleWithMinimum(
-        double dx, double dy, GResizeAnchor code, double minWidth, double minHeight);
+    void ResizeByHandleWithMinimum(double dx, double dy, GResizeAnchor code, double minWidth,
+                                   double minHeight);
     // Scales the signed half width and half height about the centre; an inverted rectangle
     // stays inverted.
     void ScaleAboutCenter(double fx, double fy);

@@ -15,8 +15,15 @@ public:
     // Tag of the constructor that makes an exception of kind 3.
     struct KindThree {};
 
-    enum Kind : int32_t { kPlain = 0, kFromStandard = 1, kKindThree = 3 };
-    enum Code : int32_t { kNoCode = 0, kOutOfMemory = 3 };
+    enum Kind : int32_t {
+        kPlain = 0,
+        kFromStandard = 1,
+        kKindThree = 3
+    };
+    enum Code : int32_t {
+        kNoCode = 0,
+        kOutOfMemory = 3
+    };
 
     GException();
     explicit GException(int32_t code);

@@ -24,22 +24,13 @@ void WriteIndent(std::ostream& stream)
         stream << "  ";
 }
 
-bool IsValidTag(int tag)
-{
-    return tag >= 0 && tag < GXMBLTag::kTagCount;
-}
+bool IsValidTag(int tag) { return tag >= 0 && tag < GXMBLTag::kTagCount; }
 
-} // namespace
+}  // namespace
 
-GFileIO::GFileIO()
-{
-    IndentDepth() = 0;
-}
+GFileIO::GFileIO() { IndentDepth() = 0; }
 
-GFileIO::GFileIO(std::istream* stream) : m_pStream(stream)
-{
-    IndentDepth() = 0;
-}
+GFileIO::GFileIO(std::istream* stream) : m_pStream(stream) { IndentDepth() = 0; }
 
 void GFileIO::WriteBeginTag(std::ostream& stream, int tag, bool block)
 {
@@ -73,10 +64,7 @@ void GFileIO::WriteLeaf(std::ostream& stream, int tag, const std::string& value)
     WriteEndTag(stream, tag, false);
 }
 
-int GFileIO::GetIndentDepth()
-{
-    return IndentDepth();
-}
+int GFileIO::GetIndentDepth() { return IndentDepth(); }
 
 int GFileIO::GetChar()
 {

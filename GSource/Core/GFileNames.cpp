@@ -16,7 +16,7 @@ std::string FileNameOf(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-} // namespace
+}  // namespace
 
 std::string GetFileBaseName(std::string path)
 {

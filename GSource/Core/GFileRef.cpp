@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int kUntitledString = 20398;     // "Untitled"
-constexpr int kDocumentExtensionString = 20400; // "qz3"
-constexpr int kTextExtensionString = 20404;     // "txt"
+constexpr int kUntitledString = 20398;           // "Untitled"
+constexpr int kDocumentExtensionString = 20400;  // "qz3"
+constexpr int kTextExtensionString = 20404;      // "txt"
 
-} // namespace
+}  // namespace
 
 GFileRef::GFileRef() = default;
 

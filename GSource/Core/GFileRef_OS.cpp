@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kDocumentExtensionString = 20400; // "qz3"
-constexpr int kDocumentFilterString = 20401;    // "Tabulix 3.0 Files (*.qz3)|..."
-constexpr int kTextExtensionString = 20404;     // "txt"
-constexpr int kTextFilterString = 20405;        // "Text Files (*.txt)|..."
+constexpr int kDocumentExtensionString = 20400;  // "qz3"
+constexpr int kDocumentFilterString = 20401;     // "Tabulix 3.0 Files (*.qz3)|..."
+constexpr int kTextExtensionString = 20404;      // "txt"
+constexpr int kTextFilterString = 20405;         // "Text Files (*.txt)|..."
 
 constexpr std::size_t kMaxInitialFileName = 255;
 constexpr std::size_t kMaxFolderPath = 511;
@@ -25,7 +25,7 @@ std::string CurrentFolder()
     return !error && folder.size() <= kMaxFolderPath ? folder : std::string();
 }
 
-} // namespace
+}  // namespace
 
 bool GFileRef::ChooseFileToOpen(GFileRef& ref, const std::string& initialFileName)
 {
@@ -47,7 +47,8 @@ bool GFileRef::ChooseFileToOpen(GFileRef& ref, const std::string& initialFileNam
 bool GFileRef::ChooseFileToSave(GFileRef& ref, bool text)
 {
     Platform::FileDialogOptions options;
-    options.defaultExtension = LoadResourceString(text ? kTextExtensionString : kDocumentExtensionString);
+    options.defaultExtension =
+        LoadResourceString(text ? kTextExtensionString : kDocumentExtensionString);
     options.filter = LoadResourceString(text ? kTextFilterString : kDocumentFilterString);
     const std::string proposed = GetDefaultSaveFileName(text);
     options.fileName = proposed.substr(0, proposed.rfind('.'));

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int kDefaultFaceString = 20091; // "Arial"
+constexpr int kDefaultFaceString = 20091;  // "Arial"
 
 std::string Blanked(int value) { return " " + std::to_string(value) + " "; }
 
-} // namespace
+}  // namespace
 
 GFontSpec::GFontSpec() : m_Name(GetDefaultFaceName()) {}
 
@@ -41,7 +41,10 @@ void GFontSpec::SetName(const std::string& name)
     m_Name = name.empty() || IsFontInstalled(name) ? name : GetDefaultFaceName();
 }
 
-bool GFontSpec::IsFontInstalled(const std::string& name) { return Platform::GetFontCatalog().IsFontInstalled(name); }
+bool GFontSpec::IsFontInstalled(const std::string& name)
+{
+    return Platform::GetFontCatalog().IsFontInstalled(name);
+}
 
 std::string GFontSpec::GetDefaultFaceName() { return LoadResourceString(kDefaultFaceString); }
 
@@ -78,11 +81,8 @@ bool GFontSpec::ReadFromStream(GFileIO* reader)
 bool GFontSpec::ReadElement(GFileIO* reader, int tag)
 {
     switch (tag) {
-    case -1:
-        return true;
-    case GXMBLTag::kSize:
-        m_Size = LeadingIntegerClamped(reader->ReadContents());
-        return true;
+    case -1: return true;
+    case GXMBLTag::kSize: m_Size = LeadingIntegerClamped(reader->ReadContents()); return true;
     case GXMBLTag::kJustification:
         m_Justification = LeadingIntegerClamped(reader->ReadContents());
         return true;
@@ -90,21 +90,14 @@ bool GFontSpec::ReadElement(GFileIO* reader, int tag)
         std::istringstream text(reader->ReadContents());
         for (std::uint8_t& flag : m_Styles) {
             bool value = false;
-            text >> value; // a failed read leaves false, and so does every read after it
+            text >> value;  // a failed read leaves false, and so does every read after it
             flag = value && text ? 1 : 0;
         }
         return true;
     }
-    case GXMBLTag::kFamily:
-        m_Family = LeadingIntegerClamped(reader->ReadContents());
-        return true;
-    case GXMBLTag::kColor:
-        m_Color = StringToColor(reader->ReadContents());
-        return true;
-    case GXMBLTag::kName:
-        SetName(reader->ReadContents());
-        return true;
-    default:
-        return false;
+    case GXMBLTag::kFamily: m_Family = LeadingIntegerClamped(reader->ReadContents()); return true;
+    case GXMBLTag::kColor: m_Color = StringToColor(reader->ReadContents()); return true;
+    case GXMBLTag::kName: SetName(reader->ReadContents()); return true;
+    default: return false;
     }
 }

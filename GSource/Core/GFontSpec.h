@@ -20,7 +20,7 @@ class GFontSpec {
 public:
     // The point sizes the font-size lists offer, smallest first.
     static constexpr int kStandardSizeCount = 16;
-    static constexpr int kStandardSizes[kStandardSizeCount] = {8, 9, 10, 11, 12, 14, 16, 18,
+    static constexpr int kStandardSizes[kStandardSizeCount] = {8,  9,  10, 11, 12, 14, 16, 18,
                                                                20, 22, 24, 26, 28, 36, 48, 72};
 
     // The default font: 12 points, justification 0, no styles, family 3, black, the default

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kNotFoundString = 20207; // " Not Found"
+constexpr int kNotFoundString = 20207;  // " Not Found"
 constexpr const char* kCompiledHelpFile = "TabulixHelp.chm";
 
 // The folder the help lies in, ending with its separator: the application folder, or the
@@ -32,30 +32,68 @@ std::string PageFileName(const std::string& entry)
     return slash == std::string::npos ? page : page.substr(slash + 1);
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<std::string>& GetHelpTopicTable()
 {
     static const std::vector<std::string> table = {
-        "HelpIntro.html",          "CartGraphOptionsTab.html", "XY-OptionsTab.html",
-        "X-AxisOptions.html",      "Y-AxisOptions.html",       "FFTGraph.html",
-        "Histogram.html",          "ColumnDefinitionTab.html", "OptionsTab.html",
-        "DataSetsTab.html",        "TableOptions.html",        "TextOptions.html",
-        "LineOptions.html",        "OvalOptions.html",         "RectangleOptions.html",
-        "PageOptions.html",        "CurveFit.html",            "AboutTabulix.html",
-        "UserPreferences.html",    "TabulixTips.html",         "ExamineOptions.html",
-        "LegendOptions.html",      "IntegralOptions.html",     "StatisticsOptions.html",
-        "LinearFitOptions.html",   "CurveFitOptions.html",     "SelectOneName.html",
-        "SortDataSet.html",        "DataSetOptions.html",      "AddPage.html",
-        "PrintingOptions.html",    "PrintPreview.html",        "TIGraphingCalc.html",
-        "CurveFit.html",           "ColumnDefTab.html",        "OptsTab.html",
-        "DataSetTab.html",         "SettingsForFile.html",     "DefineFunction.html",
-        "NewDatasetName.html",     "ColumnOptions.html",       "ShowPageInfo.html",
-        "DataBrowser.html",        "Cartesian.html",           "FFT.html",
-        "Histogram.html",          "Group.html",               "Line.html",
-        "NewOval.html",            "Page.html",                "NewRectangle.html",
-        "RichEdit.html",           "Table.html",               "Text.html",
-        "HelperObjects.html",      "GraphAxisLabelsHot.html",  "DrawingRegressionLine.html",
+        "HelpIntro.html",
+        "CartGraphOptionsTab.html",
+        "XY-OptionsTab.html",
+        "X-AxisOptions.html",
+        "Y-AxisOptions.html",
+        "FFTGraph.html",
+        "Histogram.html",
+        "ColumnDefinitionTab.html",
+        "OptionsTab.html",
+        "DataSetsTab.html",
+        "TableOptions.html",
+        "TextOptions.html",
+        "LineOptions.html",
+        "OvalOptions.html",
+        "RectangleOptions.html",
+        "PageOptions.html",
+        "CurveFit.html",
+        "AboutTabulix.html",
+        "UserPreferences.html",
+        "TabulixTips.html",
+        "ExamineOptions.html",
+        "LegendOptions.html",
+        "IntegralOptions.html",
+        "StatisticsOptions.html",
+        "LinearFitOptions.html",
+        "CurveFitOptions.html",
+        "SelectOneName.html",
+        "SortDataSet.html",
+        "DataSetOptions.html",
+        "AddPage.html",
+        "PrintingOptions.html",
+        "PrintPreview.html",
+        "TIGraphingCalc.html",
+        "CurveFit.html",
+        "ColumnDefTab.html",
+        "OptsTab.html",
+        "DataSetTab.html",
+        "SettingsForFile.html",
+        "DefineFunction.html",
+        "NewDatasetName.html",
+        "ColumnOptions.html",
+        "ShowPageInfo.html",
+        "DataBrowser.html",
+        "Cartesian.html",
+        "FFT.html",
+        "Histogram.html",
+        "Group.html",
+        "Line.html",
+        "NewOval.html",
+        "Page.html",
+        "NewRectangle.html",
+        "RichEdit.html",
+        "Table.html",
+        "Text.html",
+        "HelperObjects.html",
+        "GraphAxisLabelsHot.html",
+        "DrawingRegressionLine.html",
     };
     return table;
 }

@@ -11,7 +11,8 @@
 
 namespace {
 
-template <class Range> std::string ValuesToText(const Range& values, std::size_t count)
+template <class Range>
+std::string ValuesToText(const Range& values, std::size_t count)
 {
     std::string text = std::to_string(count) + " ";
     for (int value : values)
@@ -24,10 +25,7 @@ template <class Range> std::string ValuesToText(const Range& values, std::size_t
 // locale; answers false at the end or at anything that is not a number.
 class IntReader {
 public:
-    explicit IntReader(const std::string& text)
-        : m_Text(text)
-    {
-    }
+    explicit IntReader(const std::string& text) : m_Text(text) {}
 
     bool Next(int& value)
     {
@@ -63,7 +61,8 @@ void AddOnce(std::vector<int>& ids, int id)
 }
 
 // Calls take(reader) once per announced entry while it answers true.
-template <class Take> void ReadCounted(const std::string& text, Take take)
+template <class Take>
+void ReadCounted(const std::string& text, Take take)
 {
     IntReader reader(text);
     int count = 0;
@@ -75,7 +74,7 @@ template <class Take> void ReadCounted(const std::string& text, Take take)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<int> IntListToVector(const std::list<int>* ids)
 {
@@ -87,15 +86,9 @@ std::list<int> IntVectorToList(const std::vector<int>* ids)
     return ids == nullptr ? std::list<int>() : std::list<int>(ids->begin(), ids->end());
 }
 
-std::string IntVectorToText(const std::vector<int>& ids)
-{
-    return ValuesToText(ids, ids.size());
-}
+std::string IntVectorToText(const std::vector<int>& ids) { return ValuesToText(ids, ids.size()); }
 
-std::string IntListToText(const std::list<int>& ids)
-{
-    return ValuesToText(ids, ids.size());
-}
+std::string IntListToText(const std::list<int>& ids) { return ValuesToText(ids, ids.size()); }
 
 std::string IntPairVectorToText(const std::vector<std::pair<int, int>>& pairs)
 {
@@ -196,6 +189,6 @@ std::vector<int> CollectColumnIDsFromIDs(const std::vector<int>& ids)
     std::vector<GObjectRef> refs;
     refs.reserve(ids.size());
     for (int id : ids)
-        refs.push_back(GObjectRef { GetDataObjectType(id), id });
+        refs.push_back(GObjectRef{GetDataObjectType(id), id});
     return CollectColumnIDsFromObjectRefs(refs);
 }

@@ -14,29 +14,21 @@ enum VirtualKey : unsigned char {
     kVirtualKeyDown = 40,
 };
 
-} // namespace
+}  // namespace
 
 GKeyCode MapVirtualKeyToKeyCode(const void* keyEvent)
 {
     if (keyEvent == nullptr)
         return kKeyCodeNone;
     switch (*static_cast<const unsigned char*>(keyEvent)) {
-    case kVirtualKeyBack:
-        return kKeyCodeBackspace;
+    case kVirtualKeyBack: return kKeyCodeBackspace;
     case kVirtualKeyTab:
-    case kVirtualKeyRight:
-        return kKeyCodeRight;
-    case kVirtualKeyReturn:
-        return kKeyCodeEnter;
-    case kVirtualKeyEscape:
-        return kKeyCodeEscape;
-    case kVirtualKeyLeft:
-        return kKeyCodeLeft;
-    case kVirtualKeyUp:
-        return kKeyCodeUp;
-    case kVirtualKeyDown:
-        return kKeyCodeDown;
-    default:
-        return kKeyCodeNone;
+    case kVirtualKeyRight: return kKeyCodeRight;
+    case kVirtualKeyReturn: return kKeyCodeEnter;
+    case kVirtualKeyEscape: return kKeyCodeEscape;
+    case kVirtualKeyLeft: return kKeyCodeLeft;
+    case kVirtualKeyUp: return kKeyCodeUp;
+    case kVirtualKeyDown: return kKeyCodeDown;
+    default: return kKeyCodeNone;
     }
 }

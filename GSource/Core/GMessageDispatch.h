@@ -11,10 +11,10 @@ class GStdObject;
 namespace GMessageResult {
 inline constexpr int32_t kNotHandled = 0;  // also "handled, nothing to report"
 inline constexpr int32_t kHandled = 1;
-inline constexpr int32_t kYes = 2;          // capability and enabling queries
+inline constexpr int32_t kYes = 2;  // capability and enabling queries
 inline constexpr int32_t kNo = 3;
-inline constexpr int32_t kNoBrain = -1;     // no brain, or the application is being destroyed
-inline constexpr int32_t kNotFound = -2;    // no object has the target identifier
+inline constexpr int32_t kNoBrain = -1;   // no brain, or the application is being destroyed
+inline constexpr int32_t kNotFound = -2;  // no object has the target identifier
 }  // namespace GMessageResult
 
 // -1 when there is no brain or it is being destroyed; else the brain's router's answer.

@@ -28,15 +28,15 @@ struct GMessageFamily {
     GMessageID last;
 };
 
-constexpr std::array<GMessageFamily, kFamilyCount> kFamilies = { {
-#define TABULIX_MESSAGE_FAMILY(family, shortName, first, last) { #family, first, last },
+constexpr std::array<GMessageFamily, kFamilyCount> kFamilies = {{
+#define TABULIX_MESSAGE_FAMILY(family, shortName, first, last) {#family, first, last},
 #define TABULIX_MESSAGE(family, constant, id, captionString)
 #define TABULIX_UNNAMED_MESSAGE(family, constant, id, captionString)
 #include "GSource/Core/GMessageTable.inc"
 #undef TABULIX_MESSAGE_FAMILY
 #undef TABULIX_MESSAGE
 #undef TABULIX_UNNAMED_MESSAGE
-} };
+}};
 
 // One row of the data file. name is null for identifiers that have a constant but no entry in
 // the name table.
@@ -50,9 +50,9 @@ struct GMessageRow {
 constexpr GMessageRow kRows[] = {
 #define TABULIX_MESSAGE_FAMILY(family, shortName, first, last)
 #define TABULIX_MESSAGE(family, constant, id, captionString)                                       \
-    { kFamilyOf_##family, id, captionString, #family "::" #constant },
+    {kFamilyOf_##family, id, captionString, #family "::" #constant},
 #define TABULIX_UNNAMED_MESSAGE(family, constant, id, captionString)                               \
-    { kFamilyOf_##family, id, captionString, nullptr },
+    {kFamilyOf_##family, id, captionString, nullptr},
 #include "GSource/Core/GMessageTable.inc"
 #undef TABULIX_MESSAGE_FAMILY
 #undef TABULIX_MESSAGE
@@ -182,17 +182,11 @@ GMessageFamilyIndex FamilyNamedBy(const std::string& text)
     return kFamilyCount;
 }
 
-} // namespace
+}  // namespace
 
 #define TABULIX_MESSAGE_FAMILY(family, shortName, first, last)                                     \
-    bool Is##shortName##Message(GMessageID id)                                                     \
-    {                                                                                              \
-        return id >= (first) && id <= (last);                                                      \
-    }                                                                                              \
-    bool Build##shortName##MsgTables()                                                             \
-    {                                                                                              \
-        return BuildFamilyTables(kFamilyOf_##family);                                              \
-    }                                                                                              \
+    bool Is##shortName##Message(GMessageID id) { return id >= (first) && id <= (last); }           \
+    bool Build##shortName##MsgTables() { return BuildFamilyTables(kFamilyOf_##family); }           \
     std::string Get##shortName##MsgDescription(GMessageID id)                                      \
     {                                                                                              \
         return FamilyDescription(kFamilyOf_##family, id);                                          \
@@ -267,5 +261,5 @@ bool IsRegisteredMessage(GMessageID id)
 {
     const std::vector<std::pair<GMessageID, GMessageID>>& ranges = RegisteredRanges();
     return std::any_of(ranges.begin(), ranges.end(),
-        [id](const auto& range) { return id >= range.first && id <= range.second; });
+                       [id](const auto& range) { return id >= range.first && id <= range.second; });
 }

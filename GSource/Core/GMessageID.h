@@ -25,7 +25,7 @@ using GMessageID = int32_t;
     GMessageID Get##shortName##MsgID(const std::string& name);
 #define TABULIX_MESSAGE(family, constant, id, captionString)                                       \
     namespace family {                                                                             \
-        inline constexpr GMessageID constant = id;                                                 \
+    inline constexpr GMessageID constant = id;                                                     \
     }
 #define TABULIX_UNNAMED_MESSAGE(family, constant, id, captionString)                               \
     TABULIX_MESSAGE(family, constant, id, captionString)

@@ -106,9 +106,9 @@ std::string DecimalPlacesWithPoint(double value, int digits)
 {
     const int places = UsablePrecision(digits);
     const std::string fixed = Render(value, std::chars_format::fixed, places);
-    const std::string scientific = digits == 0
-        ? Render(value, std::chars_format::general, kDefaultPrecision)
-        : Render(value, std::chars_format::scientific, places);
+    const std::string scientific =
+        digits == 0 ? Render(value, std::chars_format::general, kDefaultPrecision)
+                    : Render(value, std::chars_format::scientific, places);
     // The fixed form wins ties.
     if (!fixed.empty() && fixed.size() <= scientific.size())
         return fixed;
@@ -121,14 +121,10 @@ std::string NumberWithPoint(double value, int digits, int format)
     if (!std::isfinite(value))
         return LoadResourceString(kNonFiniteNumberText);
     switch (format) {
-    case kNumberFormatGeneral:
-        return Render(value, std::chars_format::general, 12);
-    case kNumberFormatDecimalPlaces:
-        return DecimalPlacesWithPoint(value, digits);
-    case kNumberFormatSignificantFigures:
-        return SignificantFiguresWithPoint(value, digits);
-    default:
-        return std::string();
+    case kNumberFormatGeneral: return Render(value, std::chars_format::general, 12);
+    case kNumberFormatDecimalPlaces: return DecimalPlacesWithPoint(value, digits);
+    case kNumberFormatSignificantFigures: return SignificantFiguresWithPoint(value, digits);
+    default: return std::string();
     }
 }
 
@@ -148,10 +144,7 @@ bool IsCSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipSpace(const std::string& text, std::size_t at)
 {
@@ -224,9 +217,8 @@ bool ReadDecimal(const std::string& text, double* value)
 
     std::string number = (negative ? "-" : "") + text.substr(mantissaStart, end - mantissaStart);
     double parsed = 0.0;
-    const auto result =
-        std::from_chars(number.data(), number.data() + number.size(), parsed,
-                        std::chars_format::general);
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed,
+                                        std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         const bool overflow = LeadingExponent(mantissa, exponent) > 0;
         parsed = overflow ? std::numeric_limits<double>::infinity() : 0.0;
@@ -239,17 +231,14 @@ bool ReadDecimal(const std::string& text, double* value)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void SetDisplayDecimalPoint(const std::string& point)
 {
     DisplayDecimalPoint() = point.empty() ? std::string(".") : point;
 }
 
-const std::string& GetDisplayDecimalPoint()
-{
-    return DisplayDecimalPoint();
-}
+const std::string& GetDisplayDecimalPoint() { return DisplayDecimalPoint(); }
 
 std::string NumberToText(double value, int digits, int format)
 {
@@ -271,10 +260,7 @@ int NumberFormatFromFlag(bool decimalPlaces)
     return decimalPlaces ? kNumberFormatDecimalPlaces : kNumberFormatSignificantFigures;
 }
 
-std::string IntToString(int value)
-{
-    return std::to_string(value);
-}
+std::string IntToString(int value) { return std::to_string(value); }
 
 bool ParseDouble(const std::string& text, double* out)
 {

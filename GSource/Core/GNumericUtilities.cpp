@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-bool IsFiniteDouble(double value)
-{
-    return std::isfinite(value);
-}
+bool IsFiniteDouble(double value) { return std::isfinite(value); }
 
 bool IsBetween(double a, double x, double b)
 {

@@ -58,26 +58,18 @@ GStdObject* GetObjectPtrFromID(int32_t id)
     if (brain == nullptr)
         return nullptr;
     switch (id) {
-    case GFixedObjectID::kNone:
-        return nullptr;
-    case GFixedObjectID::kBrain:
-        return brain;
-    case GFixedObjectID::kDataWorld:
-        return AskBrainFor(brain, GDataMsg::kGetDataWorldObjectPtr);
-    case GFixedObjectID::kDocument:
-        return AskBrainFor(brain, GDocMsg::kGetDocumentObjectPtr);
-    case GFixedObjectID::kMathEngine:
-        return AskBrainFor(brain, GTempMsg::kGetMathEngineObjectPtr);
-    case GFixedObjectID::kMainWindow:
-        return AskBrainFor(brain, GTempMsg::kGetMainWindowObjectPtr);
-    case GFixedObjectID::kDataBrowser:
-        return AskBrainFor(brain, GQZMsg::kGetDataBrowserObjectPtr);
+    case GFixedObjectID::kNone: return nullptr;
+    case GFixedObjectID::kBrain: return brain;
+    case GFixedObjectID::kDataWorld: return AskBrainFor(brain, GDataMsg::kGetDataWorldObjectPtr);
+    case GFixedObjectID::kDocument: return AskBrainFor(brain, GDocMsg::kGetDocumentObjectPtr);
+    case GFixedObjectID::kMathEngine: return AskBrainFor(brain, GTempMsg::kGetMathEngineObjectPtr);
+    case GFixedObjectID::kMainWindow: return AskBrainFor(brain, GTempMsg::kGetMainWindowObjectPtr);
+    case GFixedObjectID::kDataBrowser: return AskBrainFor(brain, GQZMsg::kGetDataBrowserObjectPtr);
     case GFixedObjectID::kSourceServer:
         return AskBrainFor(brain, GSourceMsg::kGetSourceServerObjectPtr);
     case GFixedObjectID::kTemporaryObjects:
         return AskBrainFor(brain, GTempMsg::kGetTemporaryObjectsObjectPtr);
-    default:
-        break;
+    default: break;
     }
     // The current page first: most lookups during editing concern its objects.
     if (GStdObject* page = AskBrainFor(brain, GPageMsg::kGetCurrentPageObjectPtr)) {
@@ -87,8 +79,8 @@ GStdObject* GetObjectPtrFromID(int32_t id)
             return found;
     }
     const int32_t containerQueries[] = {
-        GDataMsg::kGetDataWorldObjectPtr,          GSourceMsg::kGetSourceServerObjectPtr,
-        GTempMsg::kGetTemporaryObjectsObjectPtr,   GTempMsg::kGetMathEngineObjectPtr,
+        GDataMsg::kGetDataWorldObjectPtr,        GSourceMsg::kGetSourceServerObjectPtr,
+        GTempMsg::kGetTemporaryObjectsObjectPtr, GTempMsg::kGetMathEngineObjectPtr,
         GDocMsg::kGetDocumentObjectPtr,
     };
     for (int32_t query : containerQueries) {
@@ -115,9 +107,7 @@ GStdObject* GetObjectPtrFromObjectRef(int32_t type, int32_t id)
         found = type == GObjectTypeCode::kDocument ? document : FindUnder(document, id);
     } else if (IsSingletonType(type)) {
         switch (type) {
-        case GObjectTypeCode::kAppBrain:
-            found = brain;
-            break;
+        case GObjectTypeCode::kAppBrain: found = brain; break;
         case GObjectTypeCode::kMainWindow:
             found = AskBrainFor(brain, GTempMsg::kGetMainWindowObjectPtr);
             break;
@@ -130,8 +120,7 @@ GStdObject* GetObjectPtrFromObjectRef(int32_t type, int32_t id)
         case GObjectTypeCode::kTemporaryObjects:
             found = AskBrainFor(brain, GTempMsg::kGetTemporaryObjectsObjectPtr);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return found != nullptr ? found : FindUnderTemporaryObjects(brain, id);

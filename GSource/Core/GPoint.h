@@ -8,11 +8,7 @@ struct GPoint {
     int32_t y = 0;
 
     GPoint() = default;
-    GPoint(int32_t xValue, int32_t yValue)
-        : x(xValue)
-        , y(yValue)
-    {
-    }
+    GPoint(int32_t xValue, int32_t yValue) : x(xValue), y(yValue) {}
 
     bool operator==(const GPoint& other) const { return x == other.x && y == other.y; }
     bool operator!=(const GPoint& other) const { return !(*this == other); }

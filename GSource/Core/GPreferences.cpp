@@ -62,17 +62,24 @@ bool IsKey(int key) { return key >= 0 && key < GPreferenceKey::kCount; }
 bool IsIntegerKind(int kind)
 {
     switch (kind) {
-    case 1: case 6: case 8: case 9: case 10: case 11: case 13: case 15: case 16: case 17:
-        return true;
-    default:
-        return false;
+    case 1:
+    case 6:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 13:
+    case 15:
+    case 16:
+    case 17: return true;
+    default: return false;
     }
 }
 
 std::int32_t ToInt32(long value)
 {
-    return static_cast<std::int32_t>(std::clamp<long>(value, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<long>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // The field of the record that a key's value goes into.
@@ -112,7 +119,7 @@ void* FieldOf(GApplicationPreferences& record, int key)
 
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 
-} // namespace
+}  // namespace
 
 std::string GetPreferenceKeyName(int key) { return IsKey(key) ? kKeys[key].name : std::string(); }
 
@@ -122,8 +129,9 @@ std::string GetPreferenceKeyPath(int section)
 {
     if (!AssertCheck(section == GPreferenceSection::kApplication, kSourceName, __LINE__))
         return {};
-    return std::string("Software/") + kMakerKeyName + "/" + LoadResourceString(kProductNameString) + " " +
-           LoadResourceString(kVersionString) + "/" + LoadResourceString(kVersionKeyString) + "/Application";
+    return std::string("Software/") + kMakerKeyName + "/" + LoadResourceString(kProductNameString) +
+           " " + LoadResourceString(kVersionString) + "/" + LoadResourceString(kVersionKeyString) +
+           "/Application";
 }
 
 bool OSReadPreference(std::string* out, int section, const std::string& name)
@@ -133,7 +141,8 @@ bool OSReadPreference(std::string* out, int section, const std::string& name)
     const std::string path = GetPreferenceKeyPath(section);
     Platform::PreferenceStore& store = Platform::GetPreferenceStore();
     // An empty stored text counts as absent, in either scope.
-    for (Platform::PreferenceScope scope : {Platform::PreferenceScope::CurrentUser, Platform::PreferenceScope::DefaultUser}) {
+    for (Platform::PreferenceScope scope :
+         {Platform::PreferenceScope::CurrentUser, Platform::PreferenceScope::DefaultUser}) {
         std::optional<std::string> text = store.ReadValue(scope, path, name);
         if (text && !text->empty()) {
             *out = std::move(*text);
@@ -156,7 +165,8 @@ bool OSReadFileRefPreference(int section, const std::string& name, GFileRef& ref
 void OSWritePreference(int section, const std::string& name, const std::string& value)
 {
     // A stored text ends at its first NUL, so a calculator model 0 is stored as an empty text.
-    Platform::GetPreferenceStore().WriteValue(GetPreferenceKeyPath(section), name, value.substr(0, value.find('\0')));
+    Platform::GetPreferenceStore().WriteValue(GetPreferenceKeyPath(section), name,
+                                              value.substr(0, value.find('\0')));
 }
 
 void ReadPreference(int section, const std::string& name, void* field, int kind)
@@ -175,30 +185,20 @@ void ReadPreference(int section, const std::string& name, void* field, int kind)
         return;
     }
     switch (kind) {
-    case GPreferenceValueKind::kFlag:
-        *static_cast<bool*>(field) = text == "1";
-        break;
-    case GPreferenceValueKind::kDouble:
-        *static_cast<double*>(field) = TextToDouble(text);
-        break;
-    case GPreferenceValueKind::kText:
-        *static_cast<std::string*>(field) = text;
-        break;
+    case GPreferenceValueKind::kFlag: *static_cast<bool*>(field) = text == "1"; break;
+    case GPreferenceValueKind::kDouble: *static_cast<double*>(field) = TextToDouble(text); break;
+    case GPreferenceValueKind::kText: *static_cast<std::string*>(field) = text; break;
     case GPreferenceValueKind::kCharacter:
         *static_cast<std::uint8_t*>(field) = static_cast<std::uint8_t>(text[0]);
         break;
-    case GPreferenceValueKind::kColor:
-        *static_cast<GRGBColor*>(field) = StringToColor(text);
-        break;
+    case GPreferenceValueKind::kColor: *static_cast<GRGBColor*>(field) = StringToColor(text); break;
     case GPreferenceValueKind::kIntVector:
         *static_cast<std::vector<int>*>(field) = TextToIntVector(text);
         break;
     case GPreferenceValueKind::kIntList:
         *static_cast<std::list<int>*>(field) = TextToIntList(text);
         break;
-    default:
-        AssertCheck(false, kSourceName, __LINE__);
-        break;
+    default: AssertCheck(false, kSourceName, __LINE__); break;
     }
 }
 
@@ -210,14 +210,10 @@ std::string GetPreferenceValueText(const GApplicationPreferences& record, int ke
     if (key == GPreferenceKey::kTIModel)
         return std::string(1, static_cast<char>(record.TIModel));
     switch (GetPreferenceValueKind(key)) {
-    case GPreferenceValueKind::kFlag:
-        return FlagText(*static_cast<const bool*>(field));
-    case GPreferenceValueKind::kFileRef:
-        return static_cast<const GFileRef*>(field)->GetPath();
-    case GPreferenceValueKind::kText:
-        return *static_cast<const std::string*>(field);
-    default:
-        return IntToString(*static_cast<const std::int32_t*>(field));
+    case GPreferenceValueKind::kFlag: return FlagText(*static_cast<const bool*>(field));
+    case GPreferenceValueKind::kFileRef: return static_cast<const GFileRef*>(field)->GetPath();
+    case GPreferenceValueKind::kText: return *static_cast<const std::string*>(field);
+    default: return IntToString(*static_cast<const std::int32_t*>(field));
     }
 }
 
@@ -225,8 +221,8 @@ GApplicationPreferences ReadAllPreferences(const GApplicationPreferences& start)
 {
     GApplicationPreferences record = start;
     auto read = [&record](int key) {
-        ReadPreference(GPreferenceSection::kApplication, GetPreferenceKeyName(key), FieldOf(record, key),
-                       GetPreferenceValueKind(key));
+        ReadPreference(GPreferenceSection::kApplication, GetPreferenceKeyName(key),
+                       FieldOf(record, key), GetPreferenceValueKind(key));
     };
     for (int key = GPreferenceKey::kLargeText; key <= GPreferenceKey::kDefaultFolderRef; ++key)
         read(key);

@@ -39,28 +39,30 @@ enum : int {
     kMoveTableSelectionDown = 25,
     kCount = 26,
 };
-} // namespace GPreferenceKey
+}  // namespace GPreferenceKey
 
 // How a stored text becomes a field's value. Kinds 1, 6, 8, 9, 10, 11, 13, 15, 16 and 17 are
 // all 32-bit integers; kind 7 and every kind above 18 read nothing.
 namespace GPreferenceValueKind {
 enum : int {
-    kFlag = 0,       // bool: true exactly when the text is "1"
-    kInteger = 1,    // int32: decimal, 0x hexadecimal or 0 octal; 0 when not a number
-    kDouble = 2,     // double
-    kText = 3,       // std::string, whole
-    kCharacter = 4,  // uint8_t: the text's first character
-    kColor = 5,      // GRGBColor in its colour text form
-    kIntVector = 12, // std::vector<int> in its count-and-values text form
-    kIntList = 14,   // std::list<int> in the same form
-    kLinkType = 17,  // int32
-    kFileRef = 18,   // GFileRef: the text is its path
+    kFlag = 0,        // bool: true exactly when the text is "1"
+    kInteger = 1,     // int32: decimal, 0x hexadecimal or 0 octal; 0 when not a number
+    kDouble = 2,      // double
+    kText = 3,        // std::string, whole
+    kCharacter = 4,   // uint8_t: the text's first character
+    kColor = 5,       // GRGBColor in its colour text form
+    kIntVector = 12,  // std::vector<int> in its count-and-values text form
+    kIntList = 14,    // std::list<int> in the same form
+    kLinkType = 17,   // int32
+    kFileRef = 18,    // GFileRef: the text is its path
 };
-} // namespace GPreferenceValueKind
+}  // namespace GPreferenceValueKind
 
 namespace GPreferenceSection {
-enum : int { kApplication = 0 };
-}
+enum : int {
+    kApplication = 0
+};
+}  // namespace GPreferenceSection
 
 // The key name of a preference ("LargeText"), which is also its value name in the store; empty
 // for an index outside 0 to 25.

@@ -4,6 +4,7 @@
 
 bool RunPreferencesDialog(GApplicationPreferences* record)
 {
-    return RunDialogOnCopy(
-        record, [](GApplicationPreferences& edited) { return GetDialogRunner().RunPreferencesDialog(&edited); });
+    return RunDialogOnCopy(record, [](GApplicationPreferences& edited) {
+        return GetDialogRunner().RunPreferencesDialog(&edited);
+    });
 }

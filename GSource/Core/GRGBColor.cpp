@@ -54,17 +54,14 @@ std::uint16_t ChannelFromText(const std::string& text)
     return static_cast<std::uint16_t>(static_cast<unsigned long>(value) & 0xFFFFu);
 }
 
-} // namespace
+}  // namespace
 
 bool operator==(const GRGBColor& a, const GRGBColor& b)
 {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-bool operator!=(const GRGBColor& a, const GRGBColor& b)
-{
-    return !(a == b);
-}
+bool operator!=(const GRGBColor& a, const GRGBColor& b) { return !(a == b); }
 
 std::ostream& operator<<(std::ostream& stream, const GRGBColor& color)
 {

@@ -8,7 +8,7 @@ uint32_t& RandomState()
     return state;
 }
 
-} // namespace
+}  // namespace
 
 int RandomNumber()
 {
@@ -17,7 +17,4 @@ int RandomNumber()
     return static_cast<int>((state >> 16) & 0x7FFFu);
 }
 
-void SeedRandomNumbers(uint32_t seed)
-{
-    RandomState() = seed;
-}
+void SeedRandomNumbers(uint32_t seed) { RandomState() = seed; }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 namespace GRecordUndoFailedChoice {
-inline constexpr int32_t kCancelAction = 2;        // the preselected answer
+inline constexpr int32_t kCancelAction = 2;  // the preselected answer
 inline constexpr int32_t kProceedWithoutUndo = 3;
 }  // namespace GRecordUndoFailedChoice
 

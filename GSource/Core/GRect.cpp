@@ -25,50 +25,26 @@ void GRect::Set(int32_t leftValue, int32_t topValue, int32_t rightValue, int32_t
     GRectOperations::SetEdges(*this, leftValue, topValue, rightValue, bottomValue);
 }
 
-void GRect::Set(const GRect& other)
-{
-    *this = other;
-}
+void GRect::Set(const GRect& other) { *this = other; }
 
-int32_t GRect::Width() const
-{
-    return GRectOperations::Width(*this);
-}
+int32_t GRect::Width() const { return GRectOperations::Width(*this); }
 
-int32_t GRect::Height() const
-{
-    return GRectOperations::Height(*this);
-}
+int32_t GRect::Height() const { return GRectOperations::Height(*this); }
 
-bool GRect::IsEmpty() const
-{
-    return GRectOperations::IsEmpty(*this);
-}
+bool GRect::IsEmpty() const { return GRectOperations::IsEmpty(*this); }
 
-void GRect::Normalize()
-{
-    GRectOperations::Normalize(*this);
-}
+void GRect::Normalize() { GRectOperations::Normalize(*this); }
 
-void GRect::Offset(int32_t dx, int32_t dy)
-{
-    GRectOperations::Offset(*this, dx, dy);
-}
+void GRect::Offset(int32_t dx, int32_t dy) { GRectOperations::Offset(*this, dx, dy); }
 
 bool GRect::ContainsPoint(int32_t x, int32_t y) const
 {
     return GRectOperations::ContainsPoint(*this, x, y);
 }
 
-bool GRect::IsInside(const GRect& outer) const
-{
-    return GRectOperations::IsInside(*this, outer);
-}
+bool GRect::IsInside(const GRect& outer) const { return GRectOperations::IsInside(*this, outer); }
 
-GRect GRect::Union(const GRect& other) const
-{
-    return GRectOperations::Union(*this, other);
-}
+GRect GRect::Union(const GRect& other) const { return GRectOperations::Union(*this, other); }
 
 void GRect::ResizeByAnchor(int32_t dx, int32_t dy, GResizeAnchor code)
 {

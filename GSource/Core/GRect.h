@@ -21,9 +21,9 @@ struct GRect {
     void Set(int32_t leftValue, int32_t topValue, int32_t rightValue, int32_t bottomValue);
     void Set(const GRect& other);
 
-    int32_t Width() const;  // |right - left|
-    int32_t Height() const; // |bottom - top|
-    bool IsEmpty() const;   // no width or no height
+    int32_t Width() const;   // |right - left|
+    int32_t Height() const;  // |bottom - top|
+    bool IsEmpty() const;    // no width or no height
     void Normalize();
     void Offset(int32_t dx, int32_t dy);
 

@@ -87,7 +87,7 @@ Rect Union(const Rect& first, const Rect& second)
     const Rect a = Normalized(first);
     const Rect b = Normalized(second);
     return Rect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-        std::max(a.bottom, b.bottom));
+                std::max(a.bottom, b.bottom));
 }
 
 // Code 1 moves each side by half the delta (an integer half is truncated toward zero); every
@@ -119,4 +119,4 @@ bool SameEdges(const Rect& a, const Rect& b)
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
 
-} // namespace GRectOperations
+}  // namespace GRectOperations

@@ -22,23 +22,14 @@ struct GAnchorEdges {
 constexpr GAnchorEdges EdgesMovedByAnchor(GResizeAnchor code)
 {
     switch (code) {
-    case 0:
-        return {.right = true, .bottom = true};
-    case 2:
-        return {.bottom = true};
-    case 3:
-        return {.right = true};
-    case 4:
-        return {.top = true};
-    case 5:
-        return {.left = true};
-    case 6:
-        return {.left = true, .bottom = true};
-    case 7:
-        return {.top = true, .right = true};
-    case 8:
-        return {.left = true, .top = true};
-    default:
-        return {};
+    case 0: return {.right = true, .bottom = true};
+    case 2: return {.bottom = true};
+    case 3: return {.right = true};
+    case 4: return {.top = true};
+    case 5: return {.left = true};
+    case 6: return {.left = true, .bottom = true};
+    case 7: return {.top = true, .right = true};
+    case 8: return {.left = true, .top = true};
+    default: return {};
     }
 }

@@ -15,7 +15,7 @@ const std::unordered_map<int, std::string>& StringTable()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 std::string LoadResourceString(int id)
 {

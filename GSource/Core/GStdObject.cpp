@@ -41,10 +41,8 @@ bool IsAdvertisedBaseMessage(int32_t message)
     case GCoreMsg::kDisableBroadcasting:
     case GCoreMsg::kDebugTrace:
     case GTempMsg::kBroadcastDelayedChange:
-    case GTempMsg::kChangeOldIDToNewID:
-        return true;
-    default:
-        return false;
+    case GTempMsg::kChangeOldIDToNewID: return true;
+    default: return false;
     }
 }
 }  // namespace
@@ -106,10 +104,7 @@ void GStdObject::CopyFrom(GStdObject* source)
 
 void GStdObject::CopyOptionsFrom(GStdObject* source) { CopyFrom(source); }
 
-GStdObject* GStdObject::Clone()
-{
-    return CloneAs<GStdObject>();
-}
+GStdObject* GStdObject::Clone() { return CloneAs<GStdObject>(); }
 
 void GStdObject::CopyInto(GStdObject* target)
 {
@@ -174,9 +169,7 @@ int32_t GStdObject::Message(int32_t message, void* data)
         if (!IsOSInitialized())
             OSInitialize();
         return 0;
-    case GCoreMsg::kDeleteTaggedChildren:
-        DeleteTaggedChildren();
-        return 0;
+    case GCoreMsg::kDeleteTaggedChildren: DeleteTaggedChildren(); return 0;
     case GCoreMsg::kSetTag:  // data: bool
         if (AssertCheck(data != nullptr, kSourceName, __LINE__))
             m_bTagged = *static_cast<bool*>(data);
@@ -225,21 +218,11 @@ int32_t GStdObject::Message(int32_t message, void* data)
         if (data != nullptr)
             RemoveListener(*static_cast<int32_t*>(data));
         return 0;
-    case GCoreMsg::kRemoveNullListeners:
-        RemoveNullListeners();
-        return 0;
-    case GCoreMsg::kEnableBroadcasting:
-        IncrementBroadcastingCounter();
-        return 0;
-    case GCoreMsg::kDisableBroadcasting:
-        DecrementBroadcastingCounter();
-        return 0;
-    case GCoreMsg::kSetBroadcastingEnabled:
-        m_nBroadcastingCounter = 1;
-        return 0;
-    case GCoreMsg::kDebugTrace:
-        DebugTrace();
-        return 0;
+    case GCoreMsg::kRemoveNullListeners: RemoveNullListeners(); return 0;
+    case GCoreMsg::kEnableBroadcasting: IncrementBroadcastingCounter(); return 0;
+    case GCoreMsg::kDisableBroadcasting: DecrementBroadcastingCounter(); return 0;
+    case GCoreMsg::kSetBroadcastingEnabled: m_nBroadcastingCounter = 1; return 0;
+    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GTempMsg::kBroadcastDelayedChange:
         if (m_bTagged) {
             m_nBroadcastingCounter = 1;
@@ -265,8 +248,7 @@ int32_t GStdObject::Message(int32_t message, void* data)
                 AddListener(pair->m_nNewID);
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -281,8 +263,8 @@ void GStdObject::SetID(int32_t id, bool unique)
         // An object re-reading its own identifier does not collide with itself. A new
         // identifier given earlier in this read is taken as well, although its object may not
         // be in the tree yet.
-        const bool taken = (holder != nullptr && holder != this) ||
-                           (id != m_nID && IsNewIDOfRenumbering(id));
+        const bool taken =
+            (holder != nullptr && holder != this) || (id != m_nID && IsNewIDOfRenumbering(id));
         if (taken) {
             m_nID = GetIDForType(m_nType);
             IDRemapPairs().push_back(GIDRemapPair{id, m_nID});
@@ -296,22 +278,14 @@ int32_t GStdObject::GetIDForType(int32_t type)
 {
     switch (type) {
     case GObjectTypeCode::kAppBrain:
-    case GObjectTypeCode::kDDKBrain:
-        return GFixedObjectID::kBrain;
-    case GObjectTypeCode::kDocument:
-        return GFixedObjectID::kDocument;
-    case GObjectTypeCode::kDataWorld:
-        return GFixedObjectID::kDataWorld;
-    case GObjectTypeCode::kMainWindow:
-        return GFixedObjectID::kMainWindow;
-    case GObjectTypeCode::kDataBrowser:
-        return GFixedObjectID::kDataBrowser;
-    case GObjectTypeCode::kMathEngine:
-        return GFixedObjectID::kMathEngine;
-    case GObjectTypeCode::kSourceServer:
-        return GFixedObjectID::kSourceServer;
-    default:
-        return static_cast<int32_t>(g_nIDCounter++);
+    case GObjectTypeCode::kDDKBrain: return GFixedObjectID::kBrain;
+    case GObjectTypeCode::kDocument: return GFixedObjectID::kDocument;
+    case GObjectTypeCode::kDataWorld: return GFixedObjectID::kDataWorld;
+    case GObjectTypeCode::kMainWindow: return GFixedObjectID::kMainWindow;
+    case GObjectTypeCode::kDataBrowser: return GFixedObjectID::kDataBrowser;
+    case GObjectTypeCode::kMathEngine: return GFixedObjectID::kMathEngine;
+    case GObjectTypeCode::kSourceServer: return GFixedObjectID::kSourceServer;
+    default: return static_cast<int32_t>(g_nIDCounter++);
     }
 }
 
@@ -390,8 +364,8 @@ GStdObject* GStdObject::AllocateCloneOf(GStdObject* object)
 
 GStdObject* GStdObject::AllocateObject(int32_t type, void* creationData)
 {
-    return SendAllocationRequest(GAllocateStdObjectRequest::kFromCreationData, type,
-                                 creationData, true);
+    return SendAllocationRequest(GAllocateStdObjectRequest::kFromCreationData, type, creationData,
+                                 true);
 }
 
 // ---- Renumbering after a paste or a load ----
@@ -457,8 +431,8 @@ std::string GStdObject::BuildDebugTraceText()
 {
     std::ostringstream text;
     text << GetTypeName(m_nType) << " ID: " << m_nID << "\n";
-    text << "    Broadcast Enabled: " << m_nBroadcastingCounter << " Tagged "
-         << (m_bTagged ? 1 : 0) << " WriteOn " << (m_bWriteOn ? 1 : 0) << "\n";
+    text << "    Broadcast Enabled: " << m_nBroadcastingCounter << " Tagged " << (m_bTagged ? 1 : 0)
+         << " WriteOn " << (m_bWriteOn ? 1 : 0) << "\n";
     if (!m_Listeners.empty()) {
         text << " Broadcasting to:";
         for (int32_t listener : m_Listeners) {
@@ -473,8 +447,8 @@ std::string GStdObject::BuildDebugTraceText()
     if (m_bTagged)
         text << "    Tagged 1\n";
     if (m_pParent != nullptr)
-        text << "    Parent " << GetTypeName(m_pParent->GetType()) << " ("
-             << m_pParent->GetID() << ")\n";
+        text << "    Parent " << GetTypeName(m_pParent->GetType()) << " (" << m_pParent->GetID()
+             << ")\n";
     return text.str();
 }
 

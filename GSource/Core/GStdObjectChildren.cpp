@@ -6,11 +6,11 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMessageBoxes.h"
-#include "GSource/Document/GPage.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Document/GPage.h"
 
 namespace {
 const char* const kSourceName = "GSource/GStdObject";
@@ -19,8 +19,8 @@ constexpr int kNotEnoughMemoryString = 20357;
 
 // Child by child, and for each child type by type: the child where it matches the type and,
 // with grandchildren, the child's own children of that type.
-GStdObjectVector CollectPerChildAndType(
-    const GStdObjectList& children, const std::vector<int32_t>& types, bool withGrandchildren)
+GStdObjectVector CollectPerChildAndType(const GStdObjectList& children,
+                                        const std::vector<int32_t>& types, bool withGrandchildren)
 {
     GStdObjectVector result;
     for (GStdObject* child : children) {
@@ -339,8 +339,7 @@ std::vector<int32_t> GStdObject::GetChildIDsOfType(int32_t type) const
     return ids;
 }
 
-void GStdObject::CollectDescendantIDs(int32_t type, bool anyType,
-                                      std::vector<int32_t>* out) const
+void GStdObject::CollectDescendantIDs(int32_t type, bool anyType, std::vector<int32_t>* out) const
 {
     for (const GStdObject* child : m_Children) {
         if (!AssertCheck(child != nullptr, kSourceName, __LINE__))
@@ -422,8 +421,8 @@ int32_t GStdObject::SendMessageToChildren(int32_t message, void* data, bool toAl
     return answer;
 }
 
-int32_t GStdObject::SendMessageToObjects(int32_t message, void* data,
-                                         const GStdObjectList& objects, bool toAll)
+int32_t GStdObject::SendMessageToObjects(int32_t message, void* data, const GStdObjectList& objects,
+                                         bool toAll)
 {
     for (GStdObject* object : objects) {
         if (object == nullptr)

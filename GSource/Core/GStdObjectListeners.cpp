@@ -110,9 +110,8 @@ void GStdObject::Broadcast(int32_t message, void* data)
         WriteDebugTrace("Broadcast depth reached 100!", kSourceName, __LINE__);
     const GBroadcastRecord record{m_nID, message, data};
     if (std::find(stack.begin(), stack.end(), record) != stack.end()) {
-        WriteDebugTrace("Circular broadcasting ID: " + std::to_string(m_nID) +
-                            " Message: " + GetMessageName(message) +
-                            " Size: " + std::to_string(stack.size()),
+        WriteDebugTrace("Circular broadcasting ID: " + std::to_string(m_nID) + " Message: " +
+                            GetMessageName(message) + " Size: " + std::to_string(stack.size()),
                         kSourceName, __LINE__);
         return;
     }

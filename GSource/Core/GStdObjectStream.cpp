@@ -114,8 +114,7 @@ bool GStdObject::ReadElement(GFileIO& reader, int32_t tag)
             AddListener(id);
         handled = true;
         break;
-    default:
-        break;
+    default: break;
     }
     IncrementBroadcastingCounter();
     return handled;

@@ -36,10 +36,7 @@ GStdUndoObject::~GStdUndoObject()
 
 void GStdUndoObject::CopyFrom(GStdObject* source) { GStdObject::CopyFrom(source); }
 
-GStdObject* GStdUndoObject::Clone()
-{
-    return CloneAs<GStdUndoObject>();
-}
+GStdObject* GStdUndoObject::Clone() { return CloneAs<GStdUndoObject>(); }
 
 void GStdUndoObject::CopyInto(GStdObject* target)
 {
@@ -47,9 +44,8 @@ void GStdUndoObject::CopyInto(GStdObject* target)
     auto* snapshot = dynamic_cast<GStdUndoObject*>(target);
     if (snapshot == nullptr)
         return;
-    snapshot->SetUndoState(m_nUndoState == GUndoState::kBeingRemoved
-                               ? GUndoState::kRemovedSnapshot
-                               : GUndoState::kSnapshot);
+    snapshot->SetUndoState(m_nUndoState == GUndoState::kBeingRemoved ? GUndoState::kRemovedSnapshot
+                                                                     : GUndoState::kSnapshot);
     snapshot->SetUndoList(GetUndoList());
     snapshot->SetRedoList(GetRedoList());
 }
@@ -71,12 +67,8 @@ bool GStdUndoObject::IsUndoSnapshot() { return m_nUndoState >= GUndoState::kSnap
 int32_t GStdUndoObject::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kPostRestoredFromUndoMessage:
-        PostRestoredFromUndo();
-        return 0;
-    case GCoreMsg::kDebugTrace:
-        DebugTrace();
-        return 0;
+    case GCoreMsg::kPostRestoredFromUndoMessage: PostRestoredFromUndo(); return 0;
+    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GUndoMsg::kUndo:  // data: the entry's message
         Undo();
         return 0;
@@ -97,18 +89,13 @@ int32_t GStdUndoObject::Message(int32_t message, void* data)
     case GUndoMsg::kRecordSimpleRedo:  // data: the entry's message
         RecordSimpleRedo();
         return 0;
-    case GUndoMsg::kPurgeUndo:
-        ClearUndoList();
-        return 0;
-    case GUndoMsg::kPurgeRedo:
-        ClearRedoList();
-        return 0;
+    case GUndoMsg::kPurgeUndo: ClearUndoList(); return 0;
+    case GUndoMsg::kPurgeRedo: ClearRedoList(); return 0;
     case GUndoMsg::kEmptyUndoAndRedoStacks:
         ClearUndoList();
         ClearRedoList();
         return 0;
-    default:
-        return GStdObject::Message(message, data);
+    default: return GStdObject::Message(message, data);
     }
 }
 
@@ -130,7 +117,10 @@ void GStdUndoObject::PostRestoredFromUndo()
     }
 }
 
-GUndoObject::Deleter GStdUndoObject::GetUndoDataDeleter() { return &GStdUndoObject::DeleteUndoData; }
+GUndoObject::Deleter GStdUndoObject::GetUndoDataDeleter()
+{
+    return &GStdUndoObject::DeleteUndoData;
+}
 
 void GStdUndoObject::DeleteUndoData(GUndoObject* record)
 {

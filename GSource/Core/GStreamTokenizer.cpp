@@ -4,8 +4,7 @@
 
 GStreamTokenizer::GStreamTokenizer(std::istream& stream, std::string delimiters)
     : m_Current(stream), m_End(), m_Delimiters(std::move(delimiters))
-{
-}
+{}
 
 std::string GStreamTokenizer::NextToken()
 {

@@ -21,25 +21,25 @@ const char* NameOf(const char* const* names, int count, int index)
     return index >= 0 && index < count ? names[index] : "???";
 }
 
-} // namespace
+}  // namespace
 
 std::string DateTimeText(const std::tm& localTime)
 {
-    static const char* const kDays[] = { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
-    static const char* const kMonths[]
-        = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char text[64];
     std::snprintf(text, sizeof text, "%s %s %02d %02d:%02d:%02d %d",
-        NameOf(kDays, 7, localTime.tm_wday), NameOf(kMonths, 12, localTime.tm_mon),
-        localTime.tm_mday, localTime.tm_hour, localTime.tm_min, localTime.tm_sec,
-        localTime.tm_year + 1900);
+                  NameOf(kDays, 7, localTime.tm_wday), NameOf(kMonths, 12, localTime.tm_mon),
+                  localTime.tm_mday, localTime.tm_hour, localTime.tm_min, localTime.tm_sec,
+                  localTime.tm_year + 1900);
     return text;
 }
 
 std::string GetDateTimeString()
 {
     std::time_t now = std::time(nullptr);
-    std::tm localTime {};
+    std::tm localTime{};
     if (localtime_r(&now, &localTime) == nullptr)
         return std::string();
     return DateTimeText(localTime);
@@ -54,8 +54,8 @@ std::string MakeFileIDString()
 {
     int first = RandomNumber();
     int second = RandomNumber();
-    return GetDateTimeString() + GetRegisteredOwner() + std::to_string(second)
-        + std::to_string(first);
+    return GetDateTimeString() + GetRegisteredOwner() + std::to_string(second) +
+           std::to_string(first);
 }
 
 void SetCurrentFolder(const GFileRef& folder)

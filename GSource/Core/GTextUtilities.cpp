@@ -27,10 +27,9 @@ void AppendUtf8(std::string& out, char32_t code)
 // Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves undefined map to the
 // control character of the same value, as Windows itself converts them.
 constexpr std::array<char32_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char32_t Windows1252ToCode(unsigned char byte)
@@ -40,10 +39,7 @@ char32_t Windows1252ToCode(unsigned char byte)
     return byte;
 }
 
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Length of the well-formed UTF-8 sequence at `at` (overlong forms, surrogates and values above
 // U+10FFFF excluded), or 0 when the byte there does not start one.
@@ -84,7 +80,7 @@ std::size_t Utf8SequenceLength(const std::string& bytes, std::size_t at)
     return length;
 }
 
-} // namespace
+}  // namespace
 
 std::string ReplaceAll(std::string text, std::string find, std::string replacement)
 {

@@ -14,10 +14,10 @@ using GUndoList = std::deque<GUndoObject>;
 
 // The undo states of an undoable object.
 namespace GUndoState {
-inline constexpr int32_t kLive = 0;           // built with a type and a parent
-inline constexpr int32_t kUnfilled = 1;       // built by the default or the copy constructor
-inline constexpr int32_t kBeingRemoved = 2;   // a live object its owner is about to remove
-inline constexpr int32_t kSnapshot = 4;       // a snapshot copy held in an undo record
+inline constexpr int32_t kLive = 0;             // built with a type and a parent
+inline constexpr int32_t kUnfilled = 1;         // built by the default or the copy constructor
+inline constexpr int32_t kBeingRemoved = 2;     // a live object its owner is about to remove
+inline constexpr int32_t kSnapshot = 4;         // a snapshot copy held in an undo record
 inline constexpr int32_t kRemovedSnapshot = 5;  // a snapshot of an object in state 2
 }  // namespace GUndoState
 

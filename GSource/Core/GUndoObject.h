@@ -12,7 +12,10 @@ public:
 
     // What the data is: 0 none, 1 a complete snapshot copy of the owning object; other kinds
     // are chosen by classes that save partial state.
-    enum Kind : int32_t { kNoData = 0, kSnapshot = 1 };
+    enum Kind : int32_t {
+        kNoData = 0,
+        kSnapshot = 1
+    };
 
     // Both run the memory test first (CheckMemoryFailure), which may throw std::bad_alloc.
     GUndoObject();

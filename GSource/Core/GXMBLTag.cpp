@@ -201,7 +201,7 @@ const std::array<std::string, GXMBLTag::kTagCount>& TagNames()
     return names;
 }
 
-} // namespace
+}  // namespace
 
 const std::string& GetXMBLTagName(int tag)
 {

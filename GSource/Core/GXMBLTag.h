@@ -202,7 +202,7 @@ enum : int {
 // Number of names in the table; valid tag ids are 0 to kTagCount - 1.
 inline constexpr int kTagCount = 189;
 
-} // namespace GXMBLTag
+}  // namespace GXMBLTag
 
 // The name of a tag id as it is written between the brackets; the empty text for an id outside
 // the table.

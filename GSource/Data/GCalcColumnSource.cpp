@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GCalcColumnPipeFitter.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GCalcColumnPipeFitter.h"
 
 namespace {
 
@@ -103,29 +103,17 @@ bool GCalcColumnSource::ReadElement(GFileIO& reader, int32_t tag)
     DecrementBroadcastingCounter();
     bool handled = true;
     switch (tag) {
-    case GXMBLTag::kDataObjectName:
-        m_Name = reader.ReadContents();
-        break;
-    case GXMBLTag::kDataObjectShortName:
-        m_ShortName = reader.ReadContents();
-        break;
-    case GXMBLTag::kColumnUnits:
-        m_Units = reader.ReadContents();
-        break;
-    case GXMBLTag::kCalcExpression:
-        m_Expression = reader.ReadContents();
-        break;
-    case GXMBLTag::kCalcFunctionName:
-        m_FunctionName = reader.ReadContents();
-        break;
+    case GXMBLTag::kDataObjectName: m_Name = reader.ReadContents(); break;
+    case GXMBLTag::kDataObjectShortName: m_ShortName = reader.ReadContents(); break;
+    case GXMBLTag::kColumnUnits: m_Units = reader.ReadContents(); break;
+    case GXMBLTag::kCalcExpression: m_Expression = reader.ReadContents(); break;
+    case GXMBLTag::kCalcFunctionName: m_FunctionName = reader.ReadContents(); break;
     case GXMBLTag::kCalcWantNANs: {
         const std::string text = reader.ReadContents();
         m_bWantNANs = std::atoi(text.c_str()) == 1;
         break;
     }
-    default:
-        handled = GDataFilterSource::ReadElement(reader, tag);
-        break;
+    default: handled = GDataFilterSource::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();
     return handled;

@@ -59,7 +59,7 @@ bool GCell::LessThan(const GCell& other) const
     return ComparedWith(other, [](const GCell& a, const GCell& b) {
         if (a.m_nKind == kCellNumber)
             return a.m_Value < b.m_Value;
-        return a.m_Text < b.m_Text; // char_traits<char> compares as unsigned bytes
+        return a.m_Text < b.m_Text;  // char_traits<char> compares as unsigned bytes
     });
 }
 
@@ -67,17 +67,11 @@ bool GCell::GreaterThan(const GCell& other) const
 {
     return ComparedWith(other, [](const GCell& a, const GCell& b) {
         if (a.m_nKind == kCellNumber)
-            return !(a.m_Value <= b.m_Value); // also true when the two are unordered
+            return !(a.m_Value <= b.m_Value);  // also true when the two are unordered
         return b.m_Text < a.m_Text;
     });
 }
 
-bool CompareCellsAscending(const GCell& a, const GCell& b)
-{
-    return a.LessThan(b);
-}
+bool CompareCellsAscending(const GCell& a, const GCell& b) { return a.LessThan(b); }
 
-bool CompareCellsDescending(const GCell& a, const GCell& b)
-{
-    return a.GreaterThan(b);
-}
+bool CompareCellsDescending(const GCell& a, const GCell& b) { return a.GreaterThan(b); }

@@ -10,7 +10,7 @@ enum GCellStatus : int32_t {
     kCellValid = 1,
     kCellEmpty = 2,
     kCellStruckThrough = 3,
-    kCellNoSuchCell = 4, // only ever an answer, for a row past the end of a column
+    kCellNoSuchCell = 4,  // only ever an answer, for a row past the end of a column
 };
 
 enum GCellKind : int32_t {

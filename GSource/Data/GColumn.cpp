@@ -6,18 +6,18 @@
 #include <string>
 
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumnDataWorld.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GColumnDataWorld.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
-constexpr int kNoUnitsString = 20223;        // ""
-constexpr int kReadOnlyString = 20552;       // "read-only"
+constexpr int kNoUnitsString = 20223;   // ""
+constexpr int kReadOnlyString = 20552;  // "read-only"
 constexpr int kCalcColumnSourceType = 18;
 
 // Undo record kinds of a column.
@@ -26,14 +26,11 @@ constexpr int kUndoName = 6;
 constexpr int kUndoUnits = 8;
 constexpr int kUndoAttributes = 9;
 
-} // namespace
+}  // namespace
 
 // ---- Construction ----
 
-GColumn::GColumn()
-{
-    InitDefaults();
-}
+GColumn::GColumn() { InitDefaults(); }
 
 GColumn::GColumn(GStdObject* source) : GData(source)
 {
@@ -41,10 +38,7 @@ GColumn::GColumn(GStdObject* source) : GData(source)
     GColumn::CopyFrom(source);
 }
 
-GColumn::GColumn(int type, GStdObject* parent) : GData(type, parent)
-{
-    InitDefaults();
-}
+GColumn::GColumn(int type, GStdObject* parent) : GData(type, parent) { InitDefaults(); }
 
 GColumn::~GColumn()
 {
@@ -116,10 +110,7 @@ void GColumn::CopyOptionsFrom(GStdObject* source)
     m_bAddToGraphBase = column->m_bAddToGraphBase;
 }
 
-GStdObject* GColumn::Clone()
-{
-    return CloneAs<GColumn>();
-}
+GStdObject* GColumn::Clone() { return CloneAs<GColumn>(); }
 
 void GColumn::CopyInto(GStdObject* target)
 {
@@ -165,14 +156,10 @@ bool GColumn::AcceptsListenerCopy(int32_t listenerID)
 int32_t GColumn::GetUndoKind(int32_t message)
 {
     switch (message) {
-    case GDataMsg::kColumnAttributesChanged:
-        return kUndoAttributes;
-    case GDataMsg::kDataBrowserEditColumnName:
-        return kUndoName;
-    case GDataMsg::kDataBrowserEditColumnUnits:
-        return kUndoUnits;
-    default:
-        return kUndoWholeColumn;
+    case GDataMsg::kColumnAttributesChanged: return kUndoAttributes;
+    case GDataMsg::kDataBrowserEditColumnName: return kUndoName;
+    case GDataMsg::kDataBrowserEditColumnUnits: return kUndoUnits;
+    default: return kUndoWholeColumn;
     }
 }
 
@@ -206,10 +193,7 @@ void GColumn::RestoreUndoRecord(GUndoObject record)
     PostRestoredFromUndo();
 }
 
-GUndoObject::Deleter GColumn::GetUndoDataDeleter()
-{
-    return &GColumn::DeleteUndoData;
-}
+GUndoObject::Deleter GColumn::GetUndoDataDeleter() { return &GColumn::DeleteUndoData; }
 
 void GColumn::DeleteUndoData(GUndoObject* record)
 {
@@ -217,15 +201,10 @@ void GColumn::DeleteUndoData(GUndoObject* record)
         return;
     switch (record->GetKind()) {
     case kUndoWholeColumn:
-    case kUndoAttributes:
-        delete static_cast<GStdObject*>(record->GetData());
-        break;
+    case kUndoAttributes: delete static_cast<GStdObject*>(record->GetData()); break;
     case kUndoName:
-    case kUndoUnits:
-        delete static_cast<std::string*>(record->GetData());
-        break;
-    default:
-        break;
+    case kUndoUnits: delete static_cast<std::string*>(record->GetData()); break;
+    default: break;
     }
 }
 
@@ -241,9 +220,7 @@ int32_t GColumn::Message(int32_t message, void* data)
         // data: the changed object
         RelayChangeNotice(message, data);
         return 0;
-    case GCoreMsg::kDebugTrace:
-        DebugTrace();
-        return 0;
+    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GDataMsg::kGetDataObjectName:
     case GDataMsg::kGetColumnName:
         // data: std::string*, receives the long name
@@ -269,9 +246,7 @@ int32_t GColumn::Message(int32_t message, void* data)
             return -1;
         SetUnits(*static_cast<std::string*>(data));
         return 0;
-    case GDataMsg::kDeleteAllCells:
-        DeleteAllCells();
-        return 0;
+    case GDataMsg::kDeleteAllCells: DeleteAllCells(); return 0;
     case GDataMsg::kSetPrecisionFromNumberString:
         // data: std::string*, a number as the importer read it
         if (!AssertCheck(data != nullptr, kSourceName, __LINE__))
@@ -284,15 +259,9 @@ int32_t GColumn::Message(int32_t message, void* data)
             return -1;
         *static_cast<std::string*>(data) = m_Units;
         return 0;
-    case GDataMsg::kMakeReadOnly:
-        m_bProtected = true;
-        return 0;
-    case GDataMsg::kMakeWritable:
-        m_bProtected = false;
-        return 0;
-    case GDataMsg::kClearTreatAsText:
-        m_bTreatAsText = false;
-        return 0;
+    case GDataMsg::kMakeReadOnly: m_bProtected = true; return 0;
+    case GDataMsg::kMakeWritable: m_bProtected = false; return 0;
+    case GDataMsg::kClearTreatAsText: m_bTreatAsText = false; return 0;
     case GDataMsg::kAddToGraphBase:
         // data: bool*
         if (data != nullptr)
@@ -333,8 +302,7 @@ int32_t GColumn::Message(int32_t message, void* data)
         }
         return answer;
     }
-    default:
-        return GData::Message(message, data);
+    default: return GData::Message(message, data);
     }
 }
 

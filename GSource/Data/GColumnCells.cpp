@@ -19,13 +19,10 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
-constexpr int kRowPrefixString = 20465; // "row-"
+constexpr int kRowPrefixString = 20465;  // "row-"
 
 // The quiet NaN that stands for "no value" in cells.
-double NoValue()
-{
-    return std::bit_cast<double>(0xFFF8000000000000ULL);
-}
+double NoValue() { return std::bit_cast<double>(0xFFF8000000000000ULL); }
 
 // A value handed to the column for storing: limited in magnitude, except that "no value" stays
 // NaN; limiting would make it a valid 0, indistinguishable from a measured one.
@@ -44,7 +41,7 @@ bool IsUsableNumber(const GCell& cell)
     return IsValidNumberCell(cell) && IsFiniteDouble(cell.GetValue());
 }
 
-} // namespace
+}  // namespace
 
 // ---- Storage ----
 
@@ -336,7 +333,8 @@ std::string GColumn::GetNumberText(int row, bool fullPrecision) const
     double value = 0.0;
     if (!GetValue(row, &value))
         return std::string();
-    const int format = fullPrecision ? kNumberFormatGeneral : NumberFormatFromFlag(IsPrecisionDecimal());
+    const int format =
+        fullPrecision ? kNumberFormatGeneral : NumberFormatFromFlag(IsPrecisionDecimal());
     return NumberToText(value, GetPrecision(), format);
 }
 
@@ -505,7 +503,8 @@ std::string GColumn::GetAxisLabelForPosition(double position) const
     if (!IsFiniteDouble(position) || std::fabs(position) > 2e9)
         return std::string();
     const int n = static_cast<int>(std::floor(position));
-    std::string label = n > 0 ? LoadResourceString(kRowPrefixString) + IntToString(n) : std::string();
+    std::string label =
+        n > 0 ? LoadResourceString(kRowPrefixString) + IntToString(n) : std::string();
     const bool whole = std::fabs(n - position) < 1e-26;
     if (whole && n - 1 >= 0 && n - 1 < GetCellCount() && m_Cells[n - 1].GetStatus() == kCellValid)
         label = m_Cells[n - 1].GetText();

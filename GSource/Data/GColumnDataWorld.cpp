@@ -1,23 +1,20 @@
 #include "GSource/Data/GColumnDataWorld.h"
 
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataWorld.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
-constexpr int kQualifiedNameSeparator = 20212; // ":"
+constexpr int kQualifiedNameSeparator = 20212;  // ":"
 
-GDataWorld* DataWorld()
-{
-    return dynamic_cast<GDataWorld*>(GColumnDataWorld::GetDataWorld());
-}
+GDataWorld* DataWorld() { return dynamic_cast<GDataWorld*>(GColumnDataWorld::GetDataWorld()); }
 
 bool IsDataSet(const GStdObject* object)
 {
@@ -32,14 +29,11 @@ GStdObject* FindInDataWorld(int id)
     return world != nullptr && id != 0 ? world->FindObjectByID(id) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 namespace GColumnDataWorld {
 
-GStdObject* GetDataWorld()
-{
-    return GetObjectPtrFromID(GFixedObjectID::kDataWorld);
-}
+GStdObject* GetDataWorld() { return GetObjectPtrFromID(GFixedObjectID::kDataWorld); }
 
 std::string GetDataSetName(GStdObject* set)
 {
@@ -61,10 +55,7 @@ GColumn* FindColumnByName(GStdObject* set, const std::string& name)
     return dynamic_cast<GColumn*>(FindDataObjectByName(set, name));
 }
 
-GColumn* GetColumn(int id)
-{
-    return dynamic_cast<GColumn*>(FindInDataWorld(id));
-}
+GColumn* GetColumn(int id) { return dynamic_cast<GColumn*>(FindInDataWorld(id)); }
 
 GStdObject* GetDataSet(int id)
 {
@@ -101,4 +92,4 @@ std::vector<int> GetAllColumnIDs()
     return world != nullptr ? world->GetAllColumnIDs() : std::vector<int>{};
 }
 
-} // namespace GColumnDataWorld
+}  // namespace GColumnDataWorld

@@ -35,4 +35,4 @@ GColumn* FindColumnByQualifiedName(const std::string& qualifiedName);
 // Every column of the data world, whole sub-tree in pre-order.
 std::vector<int> GetAllColumnIDs();
 
-} // namespace GColumnDataWorld
+}  // namespace GColumnDataWorld

@@ -10,7 +10,6 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumnDataWorld.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GException.h"
 #include "GSource/Core/GMessageBoxes.h"
@@ -21,15 +20,16 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Data/GColumnDataWorld.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
 
 // String-table texts of the definition.
-constexpr int kDefaultColumnName = 20220;     // "Column"
-constexpr int kDefaultShortName = 20222;      // "C"
-constexpr int kNoUnits = 20223;               // ""
+constexpr int kDefaultColumnName = 20220;  // "Column"
+constexpr int kDefaultShortName = 20222;   // "C"
+constexpr int kNoUnits = 20223;            // ""
 constexpr int kIllegalName = 20213;
 constexpr int kEmptyName = 20215;
 constexpr int kShortNameLonger = 20216;
@@ -46,8 +46,8 @@ constexpr int kEraseColumnData = 20368;
 constexpr int kNoNamesToGenerate = 20369;
 constexpr int kPercentFromColumn = 20391;
 constexpr int kTooManyCells = 29000;
-constexpr int kNewManualColumnCaption = 20275; // "New Manual Column"
-constexpr int kColumnOptionsCaption = 20276;   // "Column Options"
+constexpr int kNewManualColumnCaption = 20275;  // "New Manual Column"
+constexpr int kColumnOptionsCaption = 20276;    // "Column Options"
 
 constexpr int kDefaultPointProtector = kPPEmptySquare;
 constexpr int kDefaultPrecision = 3;
@@ -63,10 +63,10 @@ struct NameSeries {
     int cycle;
 };
 constexpr NameSeries kNameSeries[] = {
-    {20292, 12}, // January ... December
-    {20304, 12}, // Jan ... Dec
-    {20316, 7},  // Sunday ... Saturday
-    {20323, 7},  // Sun ... Sat
+    {20292, 12},  // January ... December
+    {20304, 12},  // Jan ... Dec
+    {20316, 7},   // Sunday ... Saturday
+    {20323, 7},   // Sun ... Sat
 };
 
 // The value written in fixed notation with `places` decimals and read back, so that a series
@@ -110,8 +110,8 @@ bool IsGeneratableSeries(double start, double end, double increment)
 
 // A definition that gives every name, the units and both flags; generating is neither given
 // nor on, and the series holds its defaults.
-GManualColumnDefinition SingleColumnDefinition(
-    std::string name, std::string shortName, std::string units, bool lock, bool treatAsText)
+GManualColumnDefinition SingleColumnDefinition(std::string name, std::string shortName,
+                                               std::string units, bool lock, bool treatAsText)
 {
     GManualColumnDefinition definition;
     definition.m_bHasName = true;
@@ -153,7 +153,7 @@ bool IsTooLongSeries(int kind, double start, double end, double increment, int c
     return false;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Records ----
 
@@ -164,7 +164,8 @@ GManualColumnDialogData GColumn::GetDefaultDialogData()
     const bool locked = false;
     const bool treatAsText = false;
     record.m_Definition = SingleColumnDefinition(LoadResourceString(kDefaultColumnName),
-        LoadResourceString(kDefaultShortName), LoadResourceString(kNoUnits), locked, treatAsText);
+                                                 LoadResourceString(kDefaultShortName),
+                                                 LoadResourceString(kNoUnits), locked, treatAsText);
 
     GColumnOptions& options = record.m_Options;
     options.m_bHasStyle = true;
@@ -172,7 +173,7 @@ GManualColumnDialogData GColumn::GetDefaultDialogData()
     options.m_bHasInterval = true;
     options.m_nInterval = 1;
     options.m_bHasColor = true;
-    options.m_Color = GRGBColor{}; // named colour 46, black
+    options.m_Color = GRGBColor{};  // named colour 46, black
     options.m_bHasPrecisionDecimal = true;
     options.m_bPrecisionDecimal = false;
     options.m_bHasPrecision = true;
@@ -296,8 +297,8 @@ void GColumn::GenerateNumbers(double start, double end, double increment)
 {
     if (start == end || !IsGeneratableSeries(start, end, increment))
         return;
-    const int places = std::max({DecimalPlacesOf(start), DecimalPlacesOf(end),
-                                 DecimalPlacesOf(increment)});
+    const int places =
+        std::max({DecimalPlacesOf(start), DecimalPlacesOf(end), DecimalPlacesOf(increment)});
     const bool rising = start < end;
     const double step = rising ? std::fabs(increment) : -std::fabs(increment);
     double value = start;
@@ -306,7 +307,7 @@ void GColumn::GenerateNumbers(double start, double end, double increment)
             value = RoundToDecimalPlaces(value, places);
         AppendValue(value, 1);
         const double next = value + step;
-        if (next == value) // the step is lost in the value's precision: no further value
+        if (next == value)  // the step is lost in the value's precision: no further value
             break;
         value = next;
     }
@@ -327,8 +328,8 @@ void GColumn::GenerateDataWorldNames(bool columnNames)
     if (world == nullptr)
         return;
     for (GStdObject* set : world->GetChildren()) {
-        if (!AssertCheck(set != nullptr && set->GetType() == GObjectTypeCode::kDataSet,
-                         kSourceName, __LINE__))
+        if (!AssertCheck(set != nullptr && set->GetType() == GObjectTypeCode::kDataSet, kSourceName,
+                         __LINE__))
             continue;
         if (!columnNames) {
             AppendText(GColumnDataWorld::GetDataSetName(set), 1);
@@ -468,8 +469,7 @@ int CheckGeneration(const GManualColumnDefinition& definition)
         MessageBoxOK(kNoNamesToGenerate);
         return kManualColumnNoNamesToGenerate;
     }
-    if (kind != kGenerateNumericValues &&
-        IsTooLongSeries(kind, 0, 0, 0, definition.m_nCount)) {
+    if (kind != kGenerateNumericValues && IsTooLongSeries(kind, 0, 0, 0, definition.m_nCount)) {
         MessageBoxOK(kTooManyCells);
         return kManualColumnNoNamesToGenerate;
     }
@@ -478,7 +478,7 @@ int CheckGeneration(const GManualColumnDefinition& definition)
     return kManualColumnAccepted;
 }
 
-} // namespace
+}  // namespace
 
 int GColumn::ValidateDialogDefinition(GManualColumnDialogData record)
 {
@@ -511,6 +511,7 @@ bool RunManualColumnDialog(GManualColumnDialogData* record)
 
 bool RunColumnOptionsDialog(GColumnOptions* options)
 {
-    return RunDialogOnCopy(
-        options, [](GColumnOptions& edited) { return GetDialogRunner().RunColumnOptionsDialog(&edited); });
+    return RunDialogOnCopy(options, [](GColumnOptions& edited) {
+        return GetDialogRunner().RunColumnOptionsDialog(&edited);
+    });
 }

@@ -6,22 +6,19 @@
 #include <cmath>
 
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumnDataWorld.h"
-#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumericUtilities.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Data/GColumnDataWorld.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
 
 // Error values compare equal when either is NaN, so a NaN never counts as a change.
-bool SameErrorValue(double a, double b)
-{
-    return std::isnan(a) || std::isnan(b) || a == b;
-}
+bool SameErrorValue(double a, double b) { return std::isnan(a) || std::isnan(b) || a == b; }
 
-} // namespace
+}  // namespace
 
 GColumnOptions GColumn::GetOptions() const
 {
@@ -45,7 +42,7 @@ GColumnOptions GColumn::GetOptions() const
     options.m_bHasErrorValue = true;
     options.m_ErrorValue = m_ErrorValue;
     options.m_bHasErrorColumn = true;
-    options.m_nErrorColumnIndex = 0; // names nothing until GetDialogData offers the names
+    options.m_nErrorColumnIndex = 0;  // names nothing until GetDialogData offers the names
     return options;
 }
 
@@ -100,7 +97,8 @@ bool GColumn::SetOptions(GColumnOptions options)
     if (options.m_bHasErrorColumn && index >= 0 &&
         index < static_cast<int>(options.m_ErrorColumnNames.size())) {
         // The options can choose another error column but never remove one.
-        const GColumn* chosen = GColumnDataWorld::FindColumnByQualifiedName(options.m_ErrorColumnNames[index]);
+        const GColumn* chosen =
+            GColumnDataWorld::FindColumnByQualifiedName(options.m_ErrorColumnNames[index]);
         if (chosen != nullptr && chosen->GetID() != m_nErrorColumnID) {
             SetErrorColumnID(chosen->GetID());
             errorChanged = changed = true;
@@ -145,7 +143,8 @@ double GColumn::GetErrorAmount(int row, const GColumn* errorColumn) const
         return 0.0;
     double base = m_ErrorValue;
     if (!m_bErrorConstant) {
-        if (errorColumn == nullptr && AssertCheck(GColumnDataWorld::GetDataWorld() != nullptr, kSourceName, __LINE__))
+        if (errorColumn == nullptr &&
+            AssertCheck(GColumnDataWorld::GetDataWorld() != nullptr, kSourceName, __LINE__))
             errorColumn = GColumnDataWorld::GetColumn(m_nErrorColumnID);
         if (errorColumn != nullptr) {
             double fromColumn = 0.0;

@@ -37,18 +37,18 @@ struct GColumnOptions {
     bool m_bHasColor = false;
     GRGBColor m_Color;
     bool m_bHasPrecisionDecimal = false;
-    bool m_bPrecisionDecimal = false; // true: decimal places; false: significant figures
+    bool m_bPrecisionDecimal = false;  // true: decimal places; false: significant figures
     bool m_bHasPrecision = false;
     int32_t m_nPrecision = 0;
     bool m_bHasUseErrorCalculations = false;
     bool m_bUseErrorCalculations = false;
     bool m_bHasErrorFixed = false;
-    bool m_bErrorFixed = false;       // true: a fixed amount; false: a percentage of the value
+    bool m_bErrorFixed = false;  // true: a fixed amount; false: a percentage of the value
     bool m_bHasErrorConstant = false;
-    bool m_bErrorConstant = false;    // true: the error value; false: the error column's cell
+    bool m_bErrorConstant = false;  // true: the error value; false: the error column's cell
     bool m_bHasErrorValue = false;
     double m_ErrorValue = 0.0;
     bool m_bHasErrorColumn = false;
-    std::vector<std::string> m_ErrorColumnNames; // qualified names offered as error columns
+    std::vector<std::string> m_ErrorColumnNames;  // qualified names offered as error columns
     int32_t m_nErrorColumnIndex = -1;             // position in the offered names; -1 none
 };

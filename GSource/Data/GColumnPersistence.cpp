@@ -14,8 +14,8 @@
 #include <locale>
 #include <sstream>
 
-#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GNumericUtilities.h"
@@ -34,10 +34,7 @@ std::string DoubleToStreamText(double value)
     return out.str();
 }
 
-std::string FlagText(bool flag)
-{
-    return flag ? "1" : "0";
-}
+std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 
 // A bare line: the longest number at its start, read as an input stream reads a double.
 double ReadBareNumber(const std::string& line)
@@ -80,13 +77,13 @@ std::string UnescapeCellText(const std::string& text)
     plain.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
-        const auto* found = text[at] != '&'
-                                ? std::end(kTextEscapes)
-                                : std::find_if(std::begin(kTextEscapes), std::end(kTextEscapes),
-                                               [&](const auto& escape) {
-                                                   return text.compare(at, std::strlen(escape.escape),
-                                                                       escape.escape) == 0;
-                                               });
+        const auto* found =
+            text[at] != '&'
+                ? std::end(kTextEscapes)
+                : std::find_if(
+                      std::begin(kTextEscapes), std::end(kTextEscapes), [&](const auto& escape) {
+                          return text.compare(at, std::strlen(escape.escape), escape.escape) == 0;
+                      });
         if (found != std::end(kTextEscapes)) {
             plain += found->character;
             at += std::strlen(found->escape);
@@ -130,7 +127,7 @@ GCell ReadMarkedCell(const std::string& line)
     return cell;
 }
 
-} // namespace
+}  // namespace
 
 std::string GColumn::CellLine(const GCell& cell) const
 {
@@ -139,8 +136,8 @@ std::string GColumn::CellLine(const GCell& cell) const
     // marked form keeps it in its row.
     if (number && cell.GetStatus() == kCellValid && IsFiniteDouble(cell.GetValue()))
         return NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
-    std::string line = "Z" + std::to_string(cell.GetStatus()) + " " +
-                       std::to_string(cell.GetKind()) + ":";
+    std::string line =
+        "Z" + std::to_string(cell.GetStatus()) + " " + std::to_string(cell.GetKind()) + ":";
     if (number)
         line += NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
     else
@@ -167,7 +164,8 @@ void GColumn::WriteToXMBL(std::ostream& out)
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnTreatAsText, FlagText(m_bTreatAsText));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnPPStyle, std::to_string(m_nPPStyle));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnDisplayPPInterval, std::to_string(m_nPPInterval));
-    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUseErrorCalculations, FlagText(m_bUseErrorCalculations));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUseErrorCalculations,
+                       FlagText(m_bUseErrorCalculations));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorFixed, FlagText(m_bErrorFixed));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorConstant, FlagText(m_bErrorConstant));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorValue, DoubleToStreamText(m_ErrorValue));
@@ -188,42 +186,26 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
     DecrementBroadcastingCounter();
     bool handled = true;
     switch (tag) {
-    case GXMBLTag::kColumnUnits:
-        SetUnits(DecodeSpecialCharacters(reader.ReadContents()));
-        break;
-    case GXMBLTag::kColumnProtected:
-        m_bProtected = LeafToInt(reader.ReadContents()) == 1;
-        break;
+    case GXMBLTag::kColumnUnits: SetUnits(DecodeSpecialCharacters(reader.ReadContents())); break;
+    case GXMBLTag::kColumnProtected: m_bProtected = LeafToInt(reader.ReadContents()) == 1; break;
     case GXMBLTag::kColumnTreatAsText:
         m_bTreatAsText = LeafToInt(reader.ReadContents()) == 1;
         break;
-    case GXMBLTag::kColumnPPStyle:
-        m_nPPStyle = LeafToInt(reader.ReadContents());
-        break;
+    case GXMBLTag::kColumnPPStyle: m_nPPStyle = LeafToInt(reader.ReadContents()); break;
     case GXMBLTag::kColumnDisplayPPInterval:
         m_nPPInterval = LeafToInt(reader.ReadContents());
         break;
     case GXMBLTag::kColumnUseErrorCalculations:
         m_bUseErrorCalculations = LeafToInt(reader.ReadContents()) == 1;
         break;
-    case GXMBLTag::kColumnErrorFixed:
-        m_bErrorFixed = LeafToInt(reader.ReadContents()) == 1;
-        break;
+    case GXMBLTag::kColumnErrorFixed: m_bErrorFixed = LeafToInt(reader.ReadContents()) == 1; break;
     case GXMBLTag::kColumnErrorConstant:
         m_bErrorConstant = LeafToInt(reader.ReadContents()) == 1;
         break;
-    case GXMBLTag::kColumnErrorValue:
-        m_ErrorValue = LeafToDouble(reader.ReadContents());
-        break;
-    case GXMBLTag::kColumnErrorColumnID:
-        SetErrorColumnID(LeafToInt(reader.ReadContents()));
-        break;
-    case GXMBLTag::kColumnCells:
-        ReadCellLines(reader.ReadContents());
-        break;
-    default:
-        handled = GData::ReadElement(reader, tag);
-        break;
+    case GXMBLTag::kColumnErrorValue: m_ErrorValue = LeafToDouble(reader.ReadContents()); break;
+    case GXMBLTag::kColumnErrorColumnID: SetErrorColumnID(LeafToInt(reader.ReadContents())); break;
+    case GXMBLTag::kColumnCells: ReadCellLines(reader.ReadContents()); break;
+    default: handled = GData::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();
     return handled;

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GDataSource.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -15,19 +14,17 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataSource.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GData";
-constexpr int kQualifiedNameSeparator = 20212; // ":"
+constexpr int kQualifiedNameSeparator = 20212;  // ":"
 constexpr int kCalcColumnSourceType = 18;
 
-} // namespace
+}  // namespace
 
-GData::GData()
-{
-    Initialize();
-}
+GData::GData() { Initialize(); }
 
 GData::GData(GStdObject* source) : GStdUndoObject(source)
 {
@@ -35,16 +32,13 @@ GData::GData(GStdObject* source) : GStdUndoObject(source)
     GData::CopyFrom(source);
 }
 
-GData::GData(int type, GStdObject* parent) : GStdUndoObject(type, parent)
-{
-    Initialize();
-}
+GData::GData(int type, GStdObject* parent) : GStdUndoObject(type, parent) { Initialize(); }
 
 GData::~GData() = default;
 
 void GData::Initialize()
 {
-    m_Color = GRGBColor{}; // named colour 46, black
+    m_Color = GRGBColor{};  // named colour 46, black
     m_bPrecisionDecimal = true;
     m_nPrecision = 2;
     m_SourceInfo = GDataSourceInfo{};
@@ -77,9 +71,7 @@ int32_t GData::CopyDataFrom(GStdObject* snapshot)
 int32_t GData::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kDebugTrace:
-        DebugTrace();
-        return 0;
+    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GDataMsg::kChangeDataObjectName:
         // data: std::string*, the new name
         if (data == nullptr)
@@ -124,8 +116,7 @@ int32_t GData::Message(int32_t message, void* data)
         if (data != nullptr)
             ChangeOldIDToNewID(*static_cast<GIDRemapPair*>(data));
         return 0;
-    default:
-        return GStdUndoObject::Message(message, data);
+    default: return GStdUndoObject::Message(message, data);
     }
 }
 
@@ -135,10 +126,7 @@ void GData::DebugTrace()
     WriteDebugTrace("    " + m_Name + "\n");
 }
 
-std::string GData::GetInfoString()
-{
-    return std::string();
-}
+std::string GData::GetInfoString() { return std::string(); }
 
 void GData::SetName(std::string name, bool notify)
 {
@@ -220,7 +208,8 @@ void GData::WriteToXMBL(std::ostream& out)
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectName, EncodeSpecialCharacters(m_Name));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectShortName, EncodeSpecialCharacters(m_ShortName));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectColor, ColorToString(m_Color));
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectDataSource, std::to_string(m_SourceInfo.m_nSourceID));
+    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectDataSource,
+                       std::to_string(m_SourceInfo.m_nSourceID));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecisionDecimal, m_bPrecisionDecimal ? "1" : "0");
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecision, std::to_string(m_nPrecision));
 }
@@ -236,9 +225,7 @@ bool GData::ReadElement(GFileIO& reader, int32_t tag)
             SetName(std::move(name), true);
         break;
     }
-    case GXMBLTag::kDataObjectColor:
-        m_Color = StringToColor(reader.ReadContents());
-        break;
+    case GXMBLTag::kDataObjectColor: m_Color = StringToColor(reader.ReadContents()); break;
     case GXMBLTag::kDataObjectDataSource:
         m_SourceInfo.m_nSourceID = static_cast<int32_t>(TextToLong(reader.ReadContents(), 0));
         break;
@@ -248,21 +235,14 @@ bool GData::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kDataObjectPrecisionDecimal:
         m_bPrecisionDecimal = LeafToInt(reader.ReadContents()) == 1;
         break;
-    case GXMBLTag::kDataObjectPrecision:
-        m_nPrecision = LeafToInt(reader.ReadContents());
-        break;
-    default:
-        handled = GStdUndoObject::ReadElement(reader, tag);
-        break;
+    case GXMBLTag::kDataObjectPrecision: m_nPrecision = LeafToInt(reader.ReadContents()); break;
+    default: handled = GStdUndoObject::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();
     return handled;
 }
 
-int GData::LeafToInt(const std::string& text)
-{
-    return LeadingIntegerClamped(text);
-}
+int GData::LeafToInt(const std::string& text) { return LeadingIntegerClamped(text); }
 
 double GData::LeafToDouble(const std::string& text)
 {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Data/GDataSourceInfo.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Data/GDataSourceInfo.h"
 
 class GDataSource;
 class GFileIO;

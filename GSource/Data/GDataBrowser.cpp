@@ -1,8 +1,8 @@
 #include "GSource/Data/GDataBrowser.h"
 
-#include "GSource/Data/GDataBrowserWindow.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GDataBrowserWindow.h"
 
 GDataBrowser::GDataBrowser() = default;
 
@@ -15,10 +15,7 @@ GDataBrowser::GDataBrowser(GStdObject* parent)
 
 GDataBrowser::~GDataBrowser() = default;
 
-GStdObject* GDataBrowser::Clone()
-{
-    return CloneAs<GDataBrowser>();
-}
+GStdObject* GDataBrowser::Clone() { return CloneAs<GDataBrowser>(); }
 
 bool GDataBrowser::OSInitialize() { return true; }
 
@@ -47,7 +44,6 @@ int32_t GDataBrowser::Message(int32_t message, void* data)
         if (data != nullptr)
             SetState(*static_cast<GDataBrowserState*>(data));
         return 0;
-    default:
-        return GStdUndoObject::Message(message, data);
+    default: return GStdUndoObject::Message(message, data);
     }
 }

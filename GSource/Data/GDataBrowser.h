@@ -4,8 +4,8 @@
 // messages.
 #pragma once
 
-#include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Data/GDataBrowserState.h"
 
 class GDataBrowserWindow;
 

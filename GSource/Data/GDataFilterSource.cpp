@@ -54,13 +54,12 @@ GDataFilterSource::GDataFilterSource(GStdObject* source)
 
 GDataFilterSource::GDataFilterSource(int32_t type, GStdObject* parent)
     : GDataSource(type, parent), m_pPipeFitter(std::make_unique<GDataPipeFitter>())
-{
-}
+{}
 
 GDataFilterSource::~GDataFilterSource()
 {
-    const bool live = GetUndoState() == GUndoState::kLive ||
-                      GetUndoState() == GUndoState::kBeingRemoved;
+    const bool live =
+        GetUndoState() == GUndoState::kLive || GetUndoState() == GUndoState::kBeingRemoved;
     if (live && m_nFilterMode == kSingleListenedPipe && IsBroadcastingEnabled() &&
         m_nOutputDataSetID != 0) {
         if (GStdObject* world = DataWorld()) {
@@ -157,8 +156,7 @@ int32_t GDataFilterSource::Message(int32_t message, void* data)
         if (m_pPipeFitter != nullptr && data != nullptr)
             ChangeOldIDToNewID(static_cast<GIDRemapPair*>(data));
         return 0;
-    default:
-        return GDataSource::Message(message, data);
+    default: return GDataSource::Message(message, data);
     }
 }
 
@@ -222,8 +220,7 @@ void GDataFilterSource::RemoveInputs(std::vector<int>* ids)
 
 void GDataFilterSource::UseTheseInputs(std::vector<int>* ids)
 {
-    if (!AssertCheck(ids != nullptr, kSourceName, __LINE__) ||
-        m_nFilterMode != kSingleListenedPipe)
+    if (!AssertCheck(ids != nullptr, kSourceName, __LINE__) || m_nFilterMode != kSingleListenedPipe)
         return;
     if (m_Pipes.empty())
         m_Pipes.emplace_back();
@@ -242,8 +239,8 @@ void GDataFilterSource::SetUpOutputDataSet(const std::string* name)
 {
     if (m_nOutputDataSetID != 0)
         return;
-    m_nOutputDataSetID = SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kNewEmptyDataSet,
-                                         nullptr);
+    m_nOutputDataSetID =
+        SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kNewEmptyDataSet, nullptr);
     // Without a data world the answer is not an identifier.
     if (m_nOutputDataSetID < 0)
         m_nOutputDataSetID = 0;
@@ -359,18 +356,10 @@ bool GDataFilterSource::ReadElement(GFileIO& reader, int32_t tag)
             fitter != nullptr && fitter->GetFitterKind() != GDataPipeFitter::kBase)
             SetPipeFitter(fitter.release());
         break;
-    case GXMBLTag::kDataPipe:
-        ReadPipe(reader.ReadContents());
-        break;
-    case GXMBLTag::kFilterMode:
-        m_nFilterMode = ReadInt(reader);
-        break;
-    case GXMBLTag::kFilterOutputDataSetID:
-        m_nOutputDataSetID = ReadInt(reader);
-        break;
-    default:
-        handled = GDataSource::ReadElement(reader, tag);
-        break;
+    case GXMBLTag::kDataPipe: ReadPipe(reader.ReadContents()); break;
+    case GXMBLTag::kFilterMode: m_nFilterMode = ReadInt(reader); break;
+    case GXMBLTag::kFilterOutputDataSetID: m_nOutputDataSetID = ReadInt(reader); break;
+    default: handled = GDataSource::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();
     return handled;

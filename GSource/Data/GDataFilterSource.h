@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataPipeFitter.h"
 #include "GSource/Data/GDataSource.h"
-#include "GSource/Core/GIDRemapPair.h"
 
 class GDataFilterSource : public GDataSource {
 public:

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnPipeFitter.h"
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GObjectType.h"
 
 namespace {
 
@@ -21,16 +21,11 @@ constexpr const char* kSourceName = "GSource/GDataFilterSource";
 std::unique_ptr<GDataPipeFitter> GDataPipeFitter::MakeOfKind(int32_t kind)
 {
     switch (kind) {
-    case kBase:
-        return std::make_unique<GDataPipeFitter>();
-    case kCalcColumn:
-        return std::make_unique<GCalcColumnPipeFitter>();
-    case kFFT:
-        return std::make_unique<GFFTColumnPipeFitter>();
-    case kHistogram:
-        return std::make_unique<GHistogramColumnPipeFitter>();
-    default:
-        return nullptr;
+    case kBase: return std::make_unique<GDataPipeFitter>();
+    case kCalcColumn: return std::make_unique<GCalcColumnPipeFitter>();
+    case kFFT: return std::make_unique<GFFTColumnPipeFitter>();
+    case kHistogram: return std::make_unique<GHistogramColumnPipeFitter>();
+    default: return nullptr;
     }
 }
 

@@ -13,7 +13,12 @@ struct GDataPipe;
 
 class GDataPipeFitter {
 public:
-    enum Kind : int32_t { kBase = 0, kCalcColumn = 1, kFFT = 2, kHistogram = 3 };
+    enum Kind : int32_t {
+        kBase = 0,
+        kCalcColumn = 1,
+        kFFT = 2,
+        kHistogram = 3
+    };
 
     virtual ~GDataPipeFitter() = default;
 

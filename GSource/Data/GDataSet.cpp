@@ -8,12 +8,7 @@
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataBrowserState.h"
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Drawing/GDrawing.h"
 #include "GSource/Core/GFixedObjectID.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -21,6 +16,11 @@
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Math/GFunctionModel.h"
 
 namespace {
 
@@ -83,8 +83,7 @@ bool GDataSet::IsNormalDataSet() const { return m_bShowInDataBrowser && !m_bHist
 
 GColumn* GDataSet::NewColumn(const std::string& name)
 {
-    auto* column =
-        dynamic_cast<GColumn*>(AllocateObject(GObjectTypeCode::kDataColumn, this));
+    auto* column = dynamic_cast<GColumn*>(AllocateObject(GObjectTypeCode::kDataColumn, this));
     if (column == nullptr)
         return nullptr;
     column->SetName(name, true);
@@ -208,8 +207,7 @@ int GDataSet::AddNewSimilarColumns(std::vector<int>* ids, bool recordUndo)
                 RecordUndoStep(GViewMsg::kDragAndDrop, GetType(), GetID());
             if (answer == 2)
                 return -1;
-            SendMessageToID(GFixedObjectID::kDataBrowser, GUndoMsg::kAppendToCurrentUndo,
-                            nullptr);
+            SendMessageToID(GFixedObjectID::kDataBrowser, GUndoMsg::kAppendToCurrentUndo, nullptr);
         }
         GData* copy = nullptr;
         if (dropped->GetType() == GObjectTypeCode::kDataColumn)
@@ -310,7 +308,10 @@ void GDataSet::ApplyRowOrder(const std::vector<int>& order)
 
 // ---- Drag and drop ----
 
-bool GDataSet::CanAcceptDrop(int32_t dropKind, int32_t, int32_t) { return dropKind == kDropObjectRefs; }
+bool GDataSet::CanAcceptDrop(int32_t dropKind, int32_t, int32_t)
+{
+    return dropKind == kDropObjectRefs;
+}
 
 int32_t GDataSet::GetDropCursor(int32_t, int32_t, bool) { return kDropCursor; }
 
@@ -464,9 +465,7 @@ int32_t GDataSet::Message(int32_t message, void* data)
         DebugTrace();
         SendMessageToChildren(message, data, false);
         return 0;
-    case GDataMsg::kClearAllData:
-        ClearAllData();
-        return 0;
+    case GDataMsg::kClearAllData: ClearAllData(); return 0;
     case GDataMsg::kGetDataObjectName:
     case GDataMsg::kGetDataSetName:
         // data: std::string*, receives the name
@@ -483,8 +482,8 @@ int32_t GDataSet::Message(int32_t message, void* data)
         return 0;
     case GDataMsg::kNewChildDataColumn: {
         // data: std::string*, the name, or null for the default column; answers its identifier
-        GColumn* column = data != nullptr ? NewColumn(*static_cast<std::string*>(data))
-                                          : NewDefaultColumn();
+        GColumn* column =
+            data != nullptr ? NewColumn(*static_cast<std::string*>(data)) : NewDefaultColumn();
         return column != nullptr ? column->GetID() : 0;
     }
     case GDataMsg::kAddNewSimilarColumns:
@@ -525,8 +524,7 @@ int32_t GDataSet::Message(int32_t message, void* data)
         return object != nullptr ? object->GetID() : 0;
     }
     case GUndoMsg::kUndo:
-    case GUndoMsg::kRedo:
-        return GStdUndoObject::Message(message, data);
+    case GUndoMsg::kRedo: return GStdUndoObject::Message(message, data);
     case GTempMsg::kWriteToXMBLStream:
         // data: std::ostream*
         if (data != nullptr)

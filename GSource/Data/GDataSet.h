@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Data/GDataSetOptions.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Data/GDataSetOptions.h"
 
 class GColumn;
 class GData;

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct GDataSetChoice {
-    std::vector<int> m_DataSetIDs; // the data sets to add the column to
+    std::vector<int> m_DataSetIDs;  // the data sets to add the column to
     bool m_bCreateNewDataSet = false;
     std::string m_NewDataSetName;
 };

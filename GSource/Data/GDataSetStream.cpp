@@ -5,17 +5,17 @@
 #include <string>
 
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Math/GFunctionModel.h"
 
 namespace {
 
@@ -73,33 +73,15 @@ bool GDataSet::ReadElement(GFileIO& reader, int32_t tag)
         SetName(name);
         break;
     }
-    case GXMBLTag::kDataSetComments:
-        m_Comments = reader.ReadContents();
-        break;
-    case GXMBLTag::kDataSetCreationTime:
-        m_CreationTime = reader.ReadContents();
-        break;
-    case GXMBLTag::kDataSetSourceName:
-        m_SourceName = reader.ReadContents();
-        break;
-    case GXMBLTag::kDataSetShowInDataBrowser:
-        m_bShowInDataBrowser = ReadFlag(reader);
-        break;
-    case GXMBLTag::kDataSetHistogram:
-        m_bHistogram = ReadFlag(reader);
-        break;
-    case GXMBLTag::kDataSetFFT:
-        m_bFFT = ReadFlag(reader);
-        break;
-    case GXMBLTag::kDataColumn:
-        ReadColumnElement(reader);
-        break;
-    case GXMBLTag::kFunctionModel:
-        ReadFunctionModelElement(reader);
-        break;
-    default:
-        handled = GStdUndoObject::ReadElement(reader, tag);
-        break;
+    case GXMBLTag::kDataSetComments: m_Comments = reader.ReadContents(); break;
+    case GXMBLTag::kDataSetCreationTime: m_CreationTime = reader.ReadContents(); break;
+    case GXMBLTag::kDataSetSourceName: m_SourceName = reader.ReadContents(); break;
+    case GXMBLTag::kDataSetShowInDataBrowser: m_bShowInDataBrowser = ReadFlag(reader); break;
+    case GXMBLTag::kDataSetHistogram: m_bHistogram = ReadFlag(reader); break;
+    case GXMBLTag::kDataSetFFT: m_bFFT = ReadFlag(reader); break;
+    case GXMBLTag::kDataColumn: ReadColumnElement(reader); break;
+    case GXMBLTag::kFunctionModel: ReadFunctionModelElement(reader); break;
+    default: handled = GStdUndoObject::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();
     return handled;

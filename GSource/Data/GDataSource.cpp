@@ -15,13 +15,11 @@ GDataSource::GDataSource() : m_CreationTime(std::time(nullptr)) {}
 
 GDataSource::GDataSource(GStdObject* source)
     : GStdUndoObject(source), m_CreationTime(std::time(nullptr))
-{
-}
+{}
 
 GDataSource::GDataSource(int32_t type, GStdObject* parent)
     : GStdUndoObject(type, parent), m_CreationTime(std::time(nullptr))
-{
-}
+{}
 
 GDataSource::~GDataSource() = default;
 
@@ -43,18 +41,12 @@ int32_t GDataSource::Message(int32_t message, void* data)
     case GSourceMsg::kGenerateData:
         // data: passed on
         return GenerateData(data) ? 0 : -1;
-    case GSourceMsg::kUserGenerateData:
-        return UserGenerateData(data) ? 0 : -1;
-    case GSourceMsg::kStopGeneratingData:
-        StopGeneratingData();
-        return 0;
-    case GSourceMsg::kConfigure:
-        return Configure(data) ? 0 : -1;
-    case GSourceMsg::kUserConfigure:
-        return UserConfigure(data) ? 0 : -1;
+    case GSourceMsg::kUserGenerateData: return UserGenerateData(data) ? 0 : -1;
+    case GSourceMsg::kStopGeneratingData: StopGeneratingData(); return 0;
+    case GSourceMsg::kConfigure: return Configure(data) ? 0 : -1;
+    case GSourceMsg::kUserConfigure: return UserConfigure(data) ? 0 : -1;
     case GSourceMsg::kUseThisDataOutputObject:
-    case GSourceMsg::kAppendDataOutputObjects:
-        return 0;
+    case GSourceMsg::kAppendDataOutputObjects: return 0;
     case GSourceMsg::kGetDataSourceInfo:
         // data: GDataSourceInfo* that receives the record
         if (data == nullptr)
@@ -65,8 +57,7 @@ int32_t GDataSource::Message(int32_t message, void* data)
         GDataSourceInfo info = GetDataSourceInfo();
         return SendToOutputs(GDataMsg::kSetDataSourceInfo, &info);
     }
-    default:
-        return GStdUndoObject::Message(message, data);
+    default: return GStdUndoObject::Message(message, data);
     }
 }
 

@@ -15,8 +15,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "GSource/Data/GDataSourceInfo.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Data/GDataSourceInfo.h"
 
 class GDataSource : public GStdUndoObject {
 public:

@@ -8,14 +8,14 @@
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
 #include "GSource/Core/GFixedObjectID.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Math/GFunctionModel.h"
 
 namespace {
 
@@ -28,14 +28,10 @@ GStdObject* MakeForRequest(const GAllocateStdObjectRequest& request)
 {
     auto* given = static_cast<GStdObject*>(request.m_pGiven);
     switch (request.m_nMode) {
-    case GAllocateStdObjectRequest::kNewOfType:
-        return new T();
-    case GAllocateStdObjectRequest::kCopyOfObject:
-        return new T(given);
-    case GAllocateStdObjectRequest::kFromCreationData:
-        return new T(request.m_nType, given);
-    default:
-        return nullptr;
+    case GAllocateStdObjectRequest::kNewOfType: return new T();
+    case GAllocateStdObjectRequest::kCopyOfObject: return new T(given);
+    case GAllocateStdObjectRequest::kFromCreationData: return new T(request.m_nType, given);
+    default: return nullptr;
     }
 }
 
@@ -233,8 +229,7 @@ int32_t GDataWorld::AllocateStdObject(GAllocateStdObjectRequest* request)
         CheckMemoryFailure();
         made = MakeForRequest<GColumn>(*request);
         break;
-    default:
-        break;
+    default: break;
     }
     if (made == nullptr)
         return -1;
@@ -283,12 +278,8 @@ int32_t GDataWorld::Message(int32_t message, void* data)
         // data: int32_t*, a data set's identifier
         EditDataSet(static_cast<int32_t*>(data));
         return 0;
-    case GDataMsg::kClearAllData:
-        ClearAllData();
-        return 0;
-    case GDataMsg::kDeleteSingletonEmptyDataSet:
-        DeleteSingletonEmptyDataSet();
-        return 0;
+    case GDataMsg::kClearAllData: ClearAllData(); return 0;
+    case GDataMsg::kDeleteSingletonEmptyDataSet: DeleteSingletonEmptyDataSet(); return 0;
     case GQZMsg::kFileExportText:
         // data: std::ostream* on the file the user chose; 1 when every line was written
         if (data == nullptr)
@@ -321,18 +312,13 @@ int32_t GDataWorld::Message(int32_t message, void* data)
                                         : NewEmptyNamedDataSet();
         return set != nullptr ? set->GetID() : -1;
     }
-    case GDataMsg::kNewDefaultDataSet:
-        return NewDefaultDataSet();
-    case GDataMsg::kNewEmptyDataSet:
-        return NewEmptyDataSet();
-    case GDataMsg::kDataBrowserNewDataSet:
-        CreateNewDataSet();
-        return 0;
+    case GDataMsg::kNewDefaultDataSet: return NewDefaultDataSet();
+    case GDataMsg::kNewEmptyDataSet: return NewEmptyDataSet();
+    case GDataMsg::kDataBrowserNewDataSet: CreateNewDataSet(); return 0;
     case GTempMsg::kAddFunctionToDataWorld:
         // data: std::string*, the name of a function model to add, or null
         AddFunctionToDataWorld(static_cast<std::string*>(data));
         return 0;
-    default:
-        return ContainerMessage(message, data);
+    default: return ContainerMessage(message, data);
     }
 }

@@ -20,11 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "GSource/Data/GCell.h"
-#include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Data/GCell.h"
+#include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Data/GTracePair.h"
 
 class GColumn;
@@ -37,8 +37,8 @@ struct GColumnOptions;
 // The undo data of one table-cell edit: the cell as it was and the column's length.
 struct GCellUndoRecord {
     int32_t m_nColumnID = 0;
-    int32_t m_nRow = -1;     // -1: the table had no current cell
-    GCell m_Cell;            // an empty number cell when the row lay past the end
+    int32_t m_nRow = -1;  // -1: the table had no current cell
+    GCell m_Cell;         // an empty number cell when the row lay past the end
     int32_t m_nCellCount = 0;
 };
 

@@ -8,10 +8,10 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GNumericUtilities.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GUITable.h"
 
@@ -141,8 +141,7 @@ bool GDataWorld::GetDataBounds(std::vector<GTracePair> pairs, double xRange[2], 
         const GColumn* xErrors = GetColumn(xColumn->GetErrorColumnID());
         const GColumn* yErrors = GetColumn(yColumn->GetErrorColumnID());
         std::vector<int32_t> rows;
-        const GXYPoints points =
-            GetXYPoints(pair.m_nBaseColumnID, pair.m_nTraceObjectID, &rows);
+        const GXYPoints points = GetXYPoints(pair.m_nBaseColumnID, pair.m_nTraceObjectID, &rows);
         for (std::size_t i = 0; i < points.size(); ++i) {
             const double ex = withXErrors ? xColumn->GetErrorAmount(rows[i], xErrors) : 0.0;
             const double ey = withYErrors ? yColumn->GetErrorAmount(rows[i], yErrors) : 0.0;

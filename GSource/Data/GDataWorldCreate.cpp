@@ -7,29 +7,29 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataBrowserState.h"
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Drawing/GDrawing.h"
 #include "GSource/Core/GExceptionMessages.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Drawing/GDrawing.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataWorld";
-constexpr int kDefaultDataSetName = 20219;       // "Data Set"
-constexpr int kNameSeparator = 20212;            // ":"
-constexpr int kDefaultColumnName = 20220;        // "Column"
-constexpr int kDefaultColumnShortName = 20222;   // "C"
-constexpr int kDefaultXColumnName = 20406;       // "X"
-constexpr int kDefaultYColumnName = 20407;       // "Y"
-constexpr int kDefaultUnits = 20223;             // ""
-constexpr int kCurveFitFunctionsSetName = 20174; // "&&^% CurveFitFunctions %^&&"
+constexpr int kDefaultDataSetName = 20219;        // "Data Set"
+constexpr int kNameSeparator = 20212;             // ":"
+constexpr int kDefaultColumnName = 20220;         // "Column"
+constexpr int kDefaultColumnShortName = 20222;    // "C"
+constexpr int kDefaultXColumnName = 20406;        // "X"
+constexpr int kDefaultYColumnName = 20407;        // "Y"
+constexpr int kDefaultUnits = 20223;              // ""
+constexpr int kCurveFitFunctionsSetName = 20174;  // "&&^% CurveFitFunctions %^&&"
 constexpr int kMarkerStyleCycle = 14;
 
 }  // namespace
@@ -115,9 +115,8 @@ GDataSet* GDataWorld::CreateNewDataSet()
     if (brain != nullptr && brain->GetNewDataSetTemplate()) {
         // The copy of the first normal data set comes through the data-world fragments, which
         // are not part of this build yet: with the template preference on, nothing is made.
-    } else if (brain != nullptr &&
-               brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserNewDataSet, false, false, true,
-                                           true, true)) {
+    } else if (brain != nullptr && brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserNewDataSet,
+                                                               false, false, true, true, true)) {
         NewDefaultDataSet();
     }
 
@@ -212,9 +211,8 @@ void GDataWorld::NewManualColumn(const std::vector<int32_t>* dataSetIDs)
         GApplicationBrain* brain = GetApplicationBrain();
         AssertCheck(brain != nullptr, kSourceName, __LINE__);
         try {
-            if (brain != nullptr &&
-                brain->RecordUndoCheckpoint(GDataMsg::kCreateNewManualColumn, false, true, true,
-                                            true, true)) {
+            if (brain != nullptr && brain->RecordUndoCheckpoint(GDataMsg::kCreateNewManualColumn,
+                                                                false, true, true, true, true)) {
                 GDataSetChoice& choice = record.m_DataSetChoice;
                 if (choice.m_DataSetIDs.empty() || choice.m_bCreateNewDataSet) {
                     std::string name =

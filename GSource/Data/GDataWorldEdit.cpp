@@ -8,15 +8,15 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataBrowserState.h"
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 
 namespace {
 
@@ -196,8 +196,8 @@ void GDataWorld::EditColumnOptions(const std::vector<int32_t>* columnIDs)
 
 void GDataWorld::EditDataSet(const int32_t* dataSetID)
 {
-    auto* set = dataSetID != nullptr ? dynamic_cast<GDataSet*>(GetDataObjectPtr(*dataSetID))
-                                     : nullptr;
+    auto* set =
+        dataSetID != nullptr ? dynamic_cast<GDataSet*>(GetDataObjectPtr(*dataSetID)) : nullptr;
     if (set == nullptr)
         return;
     GDataSetOptions options = set->GetOptions();
@@ -234,9 +234,8 @@ bool GDataWorld::ChangeObjectName(std::string name, GStdObject* object)
             MessageBoxOK(kNameTakenMessage);
             return false;
         }
-        if (brain == nullptr ||
-            !brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserEditDataSetName, false, true, true,
-                                         true, true))
+        if (brain == nullptr || !brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserEditDataSetName,
+                                                             false, true, true, true, true))
             return false;
         set->SetName(name);
         set->Broadcast(GDataMsg::kObjectNameChanged, set);

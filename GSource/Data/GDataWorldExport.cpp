@@ -14,15 +14,15 @@
 #include <string>
 #include <system_error>
 
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GException.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSystemUtilities.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 
 namespace {
 

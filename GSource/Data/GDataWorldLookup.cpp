@@ -7,12 +7,12 @@
 #include <string>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Math/GFunctionModel.h"
-#include "GSource/Core/GObjectLookup.h"
-#include "GSource/Core/GResourceStrings.h"
 
 namespace {
 
@@ -117,8 +117,7 @@ std::string GDataWorld::GetObjectNameByTypeAndID(int type, int id)
         if (const GColumn* column = GetColumn(id))
             return column->GetQualifiedName();
         break;
-    default:
-        break;
+    default: break;
     }
     return std::string();
 }
@@ -351,10 +350,9 @@ std::vector<GColumnNameAndID> GDataWorld::CollectColumnNames(bool withUnits, boo
                 continue;
             std::string name = withUnits ? column->GetNameWithUnits() : column->GetName();
             // A name already listed keeps its first column and its place.
-            const bool listed = std::any_of(pairs.begin(), pairs.end(),
-                                            [&name](const GColumnNameAndID& pair) {
-                                                return pair.m_Name == name;
-                                            });
+            const bool listed =
+                std::any_of(pairs.begin(), pairs.end(),
+                            [&name](const GColumnNameAndID& pair) { return pair.m_Name == name; });
             if (!listed)
                 pairs.push_back(GColumnNameAndID{std::move(name), column->GetID()});
         }

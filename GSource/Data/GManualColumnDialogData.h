@@ -40,11 +40,11 @@ struct GManualColumnDefinition {
     double m_Increment = 1.0;
     int32_t m_nFirstItem = 0;
     int32_t m_nCount = 1;
-    std::vector<int> m_ColumnIDs; // the columns being edited; empty for a new column
+    std::vector<int> m_ColumnIDs;  // the columns being edited; empty for a new column
 };
 
 struct GManualColumnDialogData {
-    bool m_bEditing = false; // existing columns are edited; set by whoever runs the dialog
+    bool m_bEditing = false;  // existing columns are edited; set by whoever runs the dialog
     GManualColumnDefinition m_Definition;
     GColumnOptions m_Options;
     GDataSetChoice m_DataSetChoice;

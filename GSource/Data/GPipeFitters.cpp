@@ -3,30 +3,30 @@
 #include <string>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Data/GCalcColumnPipeFitter.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
-#include "GSource/Core/GObjectLookup.h"
-#include "GSource/Core/GResourceStrings.h"
-#include "GSource/Core/GTextUtilities.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataFilterSource";
-constexpr int kBinName = 20439;          // "Bin"
-constexpr int kHistName = 20440;         // "Hist"
-constexpr int kCountsUnits = 20444;      // "cts"
-constexpr int kFrequencyName = 20441;    // "Frequency"
-constexpr int kFrequencyShort = 20442;   // "Freq"
-constexpr int kHertz = 20445;            // "Hz"
-constexpr int kCyclesPer = 20446;        // "cycles/"
-constexpr int kSecondsLong = 20447;      // "seconds"
-constexpr int kSecondsShort = 20448;     // "s"
-constexpr int kFFTName = 20771;          // "FFT"
-constexpr int kNameSeparator = 20212;    // ":"
+constexpr int kBinName = 20439;         // "Bin"
+constexpr int kHistName = 20440;        // "Hist"
+constexpr int kCountsUnits = 20444;     // "cts"
+constexpr int kFrequencyName = 20441;   // "Frequency"
+constexpr int kFrequencyShort = 20442;  // "Freq"
+constexpr int kHertz = 20445;           // "Hz"
+constexpr int kCyclesPer = 20446;       // "cycles/"
+constexpr int kSecondsLong = 20447;     // "seconds"
+constexpr int kSecondsShort = 20448;    // "s"
+constexpr int kFFTName = 20771;         // "FFT"
+constexpr int kNameSeparator = 20212;   // ":"
 
 GColumn* ColumnAt(const std::vector<int>& ids, std::size_t index)
 {
@@ -64,7 +64,8 @@ bool GCalcColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource* sou
     const std::string shortName = calc->GetShortName();
     const std::string units = calc->GetUnits();
     if (pipe->m_Outputs.size() == 1) {
-        if (GColumn* column = ColumnAt(pipe->m_Outputs, 0); AssertCheck(column != nullptr, kSourceName, __LINE__))
+        if (GColumn* column = ColumnAt(pipe->m_Outputs, 0);
+            AssertCheck(column != nullptr, kSourceName, __LINE__))
             Label(column, name, shortName, units);
         return true;
     }
@@ -105,8 +106,7 @@ bool GHistogramColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource
                          __LINE__))
             continue;
         Label(bins, bin + " - " + input->GetShortName(), bin, input->GetUnits());
-        Label(counts, hist + " - " + input->GetShortName(), hist,
-              LoadResourceString(kCountsUnits));
+        Label(counts, hist + " - " + input->GetShortName(), hist, LoadResourceString(kCountsUnits));
     }
     return true;
 }
@@ -137,7 +137,8 @@ bool GFFTColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource*)
             frequencies->SetName(LoadResourceString(kFrequencyName) + number, false);
             frequencies->SetShortName(LoadResourceString(kFrequencyShort) + number);
             const std::string units = base->GetUnits();
-            if (units == LoadResourceString(kSecondsLong) || units == LoadResourceString(kSecondsShort))
+            if (units == LoadResourceString(kSecondsLong) ||
+                units == LoadResourceString(kSecondsShort))
                 frequencies->SetUnits(LoadResourceString(kHertz));
             else if (!units.empty())
                 frequencies->SetUnits(LoadResourceString(kCyclesPer) + units);
@@ -145,8 +146,9 @@ bool GFFTColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource*)
         const GColumn* data = ColumnAt(pipe->m_Inputs, 2 * c + 1);
         GColumn* spectrum = ColumnAt(pipe->m_Outputs, 2 * c + 1);
         if (AssertCheck(data != nullptr && spectrum != nullptr, kSourceName, __LINE__)) {
-            spectrum->SetName(ReplaceAll(data->GetQualifiedName(), LoadResourceString(kNameSeparator), " "),
-                              false);
+            spectrum->SetName(
+                ReplaceAll(data->GetQualifiedName(), LoadResourceString(kNameSeparator), " "),
+                false);
             spectrum->SetShortName(LoadResourceString(kFFTName) + number);
             spectrum->SetUnits(data->GetUnits());
         }

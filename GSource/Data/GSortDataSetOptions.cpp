@@ -4,6 +4,7 @@
 
 bool RunSortDataSetDialog(GSortDataSetOptions* options)
 {
-    return RunDialogOnCopy(
-        options, [](GSortDataSetOptions& edited) { return GetDialogRunner().RunSortDataSetDialog(&edited); });
+    return RunDialogOnCopy(options, [](GSortDataSetOptions& edited) {
+        return GetDialogRunner().RunSortDataSetDialog(&edited);
+    });
 }

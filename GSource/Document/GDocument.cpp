@@ -18,10 +18,7 @@ GDocument::GDocument(bool makeFirstPage)
 
 GDocument::~GDocument() = default;
 
-GStdObject* GDocument::Clone()
-{
-    return CloneAs<GDocument>();
-}
+GStdObject* GDocument::Clone() { return CloneAs<GDocument>(); }
 
 GPage* GDocument::GetCurrentPage()
 {
@@ -55,14 +52,9 @@ int GDocument::GetPageNumber(int32_t pageID) const
 int32_t GDocument::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kIsDocumentDirty:
-        return m_bDirty ? 1 : 0;
-    case GCoreMsg::kSetDocDirty:
-        SetDirty(true);
-        return 0;
-    case GCoreMsg::kClearDocDirty:
-        SetDirty(false);
-        return 0;
+    case GCoreMsg::kIsDocumentDirty: return m_bDirty ? 1 : 0;
+    case GCoreMsg::kSetDocDirty: SetDirty(true); return 0;
+    case GCoreMsg::kClearDocDirty: SetDirty(false); return 0;
     case GPageMsg::kGetCurrentPageStdObjectPtr:  // data: GStdObject* to fill
         if (data == nullptr)
             return -1;
@@ -72,7 +64,6 @@ int32_t GDocument::Message(int32_t message, void* data)
         GPage* page = GetCurrentPage();
         return page != nullptr ? page->GetID() : 0;
     }
-    default:
-        return ContainerMessage(message, data);
+    default: return ContainerMessage(message, data);
     }
 }

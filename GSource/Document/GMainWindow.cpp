@@ -1,8 +1,8 @@
 #include "GSource/Document/GMainWindow.h"
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Data/GDataBrowser.h"
 #include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Data/GDataBrowser.h"
 
 GMainWindow::GMainWindow() : GStdObject(GObjectTypeCode::kMainWindow, GetApplicationBrain())
 {

@@ -9,10 +9,7 @@ GPage::GPage(int32_t type, GStdObject* parent) : GStdUndoObject(type, parent) {}
 
 GPage::~GPage() = default;
 
-GStdObject* GPage::Clone()
-{
-    return CloneAs<GPage>();
-}
+GStdObject* GPage::Clone() { return CloneAs<GPage>(); }
 
 void GPage::SetCurrentSubTarget(GObjectRef subTarget)
 {
@@ -34,13 +31,8 @@ int32_t GPage::Message(int32_t message, void* data)
             return -1;
         *static_cast<GObjectRef*>(data) = m_CurrentSubTarget;
         return 1;
-    case GViewMsg::kRefresh:
-        Invalidate();
-        return 0;
-    case GUndoMsg::kRemoveOldestUndo:
-        RemoveOldestUndo();
-        return 0;
-    default:
-        return ContainerMessage(message, data);
+    case GViewMsg::kRefresh: Invalidate(); return 0;
+    case GUndoMsg::kRemoveOldestUndo: RemoveOldestUndo(); return 0;
+    default: return ContainerMessage(message, data);
     }
 }

@@ -1,9 +1,9 @@
 #include "GSource/Math/GColumnFunctions.h"
 
-#include "GSource/Math/GFFT.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRandom.h"
+#include "GSource/Math/GFFT.h"
 #include "GSource/Math/GSavitzkyGolay.h"
 #include "Pace/PACENaN.h"
 
@@ -16,15 +16,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-double ToRadians(double x, bool radians)
-{
-    return radians ? x : x * kPi / 180.0;
-}
+double ToRadians(double x, bool radians) { return radians ? x : x * kPi / 180.0; }
 
-double FromRadians(double angle, bool radians)
-{
-    return radians ? angle : angle * 180.0 / kPi;
-}
+double FromRadians(double angle, bool radians) { return radians ? angle : angle * 180.0 / kPi; }
 
 // asin or acos in the angle unit; NaN outside [-1, 1].
 double InverseOfSineOrCosine(double (*inverse)(double), double x, bool radians)
@@ -35,10 +29,7 @@ double InverseOfSineOrCosine(double (*inverse)(double), double x, bool radians)
 }
 
 // Weight of the slope over the pair (i - j, i + j): larger for the nearer pairs.
-double PairWeight(int half, int j)
-{
-    return static_cast<double>(half + 1 - j);
-}
+double PairWeight(int half, int j) { return static_cast<double>(half + 1 - j); }
 
 double DerivativeAtRow(const GColumnValues& y, const GColumnValues& x, int n, int half, int i)
 {
@@ -103,7 +94,7 @@ bool NearWholeNumber(double value, double whole, double eps)
     return whole - eps < value && value < whole + eps;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Forms with the settings as arguments ----
 
@@ -156,20 +147,11 @@ GColumnValues SecondDerivative(const GColumnValues& y, const GColumnValues& x, i
     return Derivative(Derivative(y, x, points), x, points);
 }
 
-double SinInAngleUnit(double x, bool radians)
-{
-    return std::sin(ToRadians(x, radians));
-}
+double SinInAngleUnit(double x, bool radians) { return std::sin(ToRadians(x, radians)); }
 
-double CosInAngleUnit(double x, bool radians)
-{
-    return std::cos(ToRadians(x, radians));
-}
+double CosInAngleUnit(double x, bool radians) { return std::cos(ToRadians(x, radians)); }
 
-double TanInAngleUnit(double x, bool radians)
-{
-    return std::tan(ToRadians(x, radians));
-}
+double TanInAngleUnit(double x, bool radians) { return std::tan(ToRadians(x, radians)); }
 
 double AsinInAngleUnit(double x, bool radians)
 {
@@ -181,10 +163,7 @@ double AcosInAngleUnit(double x, bool radians)
     return InverseOfSineOrCosine([](double v) { return std::acos(v); }, x, radians);
 }
 
-double AtanInAngleUnit(double x, bool radians)
-{
-    return FromRadians(std::atan(x), radians);
-}
+double AtanInAngleUnit(double x, bool radians) { return FromRadians(std::atan(x), radians); }
 
 GColumnValues NoiseColumn(double amplitude, size_t rows, const std::function<int()>& draw)
 {
@@ -232,35 +211,17 @@ GColumnValues CalcSecondDerivativeSG(const GColumnValues& y, const GColumnValues
     return SavitzkyGolayFilter(x, y, DerivativePoints(), 4, 2);
 }
 
-double CalcSin(double x)
-{
-    return SinInAngleUnit(x, DocumentRadians());
-}
+double CalcSin(double x) { return SinInAngleUnit(x, DocumentRadians()); }
 
-double CalcCos(double x)
-{
-    return CosInAngleUnit(x, DocumentRadians());
-}
+double CalcCos(double x) { return CosInAngleUnit(x, DocumentRadians()); }
 
-double CalcTan(double x)
-{
-    return TanInAngleUnit(x, DocumentRadians());
-}
+double CalcTan(double x) { return TanInAngleUnit(x, DocumentRadians()); }
 
-double CalcAsin(double x)
-{
-    return AsinInAngleUnit(x, DocumentRadians());
-}
+double CalcAsin(double x) { return AsinInAngleUnit(x, DocumentRadians()); }
 
-double CalcAcos(double x)
-{
-    return AcosInAngleUnit(x, DocumentRadians());
-}
+double CalcAcos(double x) { return AcosInAngleUnit(x, DocumentRadians()); }
 
-double CalcAtan(double x)
-{
-    return AtanInAngleUnit(x, DocumentRadians());
-}
+double CalcAtan(double x) { return AtanInAngleUnit(x, DocumentRadians()); }
 
 GColumnValues CalcNoise(double amplitude, const GColumnValues& x)
 {
@@ -304,7 +265,7 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
     const double q = (maximum - start) / b;
     double bins = std::ceil(q);
     if (NearWholeNumber(q, bins, eps))
-        bins += 1.0; // a maximum on a bin edge opens a bin of its own
+        bins += 1.0;  // a maximum on a bin edge opens a bin of its own
     if (!std::isfinite(bins) || bins > kMaxHistogramBins || bins < 1.0)
         return kNoBins;
 
@@ -333,8 +294,8 @@ GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)
 
     GColumnValues frequencies;
     GColumnValues magnitudes;
-    ComputeFFT(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, time, y, static_cast<int>(rows), 1,
-               frequencies, magnitudes);
+    ComputeFFT(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, time, y, static_cast<int>(rows),
+               1, frequencies, magnitudes);
     for (double& m : magnitudes)
         m = std::fabs(m);
 
@@ -363,10 +324,7 @@ GColumnValues CalcDelta(const GColumnValues& x)
     return out;
 }
 
-double CalcNumRows(const GColumnValues& x)
-{
-    return static_cast<double>(x.size());
-}
+double CalcNumRows(const GColumnValues& x) { return static_cast<double>(x.size()); }
 
 GColumnValues CalcRound(const GColumnValues& x)
 {

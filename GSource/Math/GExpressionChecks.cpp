@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int kFirstCalculatorNameID = 20743; // "sin"
+constexpr int kFirstCalculatorNameID = 20743;  // "sin"
 constexpr int kCalculatorNameCount = 32;
-constexpr int kHelpTextOffset = 33;           // help text id = name id + 33
-constexpr int kFirstDefaultXFunctionID = 20764; // smoothSG .. derivativeTimeShift
+constexpr int kHelpTextOffset = 33;              // help text id = name id + 33
+constexpr int kFirstDefaultXFunctionID = 20764;  // smoothSG .. derivativeTimeShift
 constexpr int kLastDefaultXFunctionID = 20769;
 
 constexpr int kMsgCannotInterpretFunction = 20180;
-constexpr int kCurveFitFunctionID = 20189; // "fCurveFit(x)"
+constexpr int kCurveFitFunctionID = 20189;  // "fCurveFit(x)"
 constexpr int kMsgUnmatchedQuote = 20809;
 constexpr int kMsgArgumentCount = 20810;
 constexpr int kMsgArgumentCountPlaceholder = 20811;
@@ -39,15 +39,9 @@ constexpr int kMsgQuotesInCurveFit = 20826;
 constexpr int kMsgNotAFunction = 20827;
 constexpr int kMsgNeedsColumnName = 20834;
 
-std::string Quoted(const std::string& name)
-{
-    return "\"" + name + "\"";
-}
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
-std::string IDReference(int id)
-{
-    return "\";" + std::to_string(id) + "\"";
-}
+std::string IDReference(int id) { return "\";" + std::to_string(id) + "\""; }
 
 std::string LowerCase(std::string text)
 {
@@ -67,7 +61,8 @@ std::vector<NamedFunction> NamesLongestFirst()
 {
     std::vector<NamedFunction> names;
     for (int i = 0; i < kCalculatorNameCount; ++i)
-        names.push_back({LoadResourceString(kFirstCalculatorNameID + i), kFirstCalculatorNameID + i});
+        names.push_back(
+            {LoadResourceString(kFirstCalculatorNameID + i), kFirstCalculatorNameID + i});
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j)
             if (names[i].name.size() < names[j].name.size())
@@ -75,10 +70,7 @@ std::vector<NamedFunction> NamesLongestFirst()
     return names;
 }
 
-std::string Placeholder(size_t index)
-{
-    return "\"?" + std::to_string(index) + "\"";
-}
+std::string Placeholder(size_t index) { return "\"?" + std::to_string(index) + "\""; }
 
 // Arguments of the call whose "(" is at open: commas at the call's own depth separate them;
 // empty parentheses hold none, a trailing comma opens one more, doubled commas count once. Sets close to the position of the matching ")" or npos.
@@ -114,8 +106,9 @@ int CountCallArguments(const std::string& text, size_t open, size_t& close)
 
 int ExpectedArgumentCount(const std::string& name)
 {
-    static const char* const kTwo[] = {"smoothSG", "derivative", "derivativeSG", "secondDerivative",
-                                       "secondDerivativeSG", "derivativeTimeShift", "FFT", "noise"};
+    static const char* const kTwo[] = {
+        "smoothSG",           "derivative",          "derivativeSG", "secondDerivative",
+        "secondDerivativeSG", "derivativeTimeShift", "FFT",          "noise"};
     if (name == "histogram")
         return 3;
     for (const char* two : kTwo)
@@ -135,7 +128,8 @@ bool StartsLongerName(const std::string& text, size_t at, const std::string& nam
 }
 
 // Appends the default x argument to every call of name that has fewer than two arguments.
-void AddDefaultXArgument(std::string& expression, const std::string& name, const std::string& defaultX)
+void AddDefaultXArgument(std::string& expression, const std::string& name,
+                         const std::string& defaultX)
 {
     const std::string call = name + "(";
     size_t at = 0;
@@ -184,7 +178,8 @@ void CanonicaliseFunctionNames(std::string& expression)
         const std::string lowerName = LowerCase(name);
         if (lowerName.empty())
             continue;
-        for (size_t at = lower.find(lowerName); at != std::string::npos; at = lower.find(lowerName, at + 1))
+        for (size_t at = lower.find(lowerName); at != std::string::npos;
+             at = lower.find(lowerName, at + 1))
             expression.replace(at, name.size(), name);
     }
 }
@@ -196,7 +191,8 @@ public:
     {
         if (m_pEngine == nullptr)
             return;
-        m_nWordID = m_pEngine->DefineFunctionFromText(LoadResourceString(kCurveFitFunctionID) + "=" + body);
+        m_nWordID =
+            m_pEngine->DefineFunctionFromText(LoadResourceString(kCurveFitFunctionID) + "=" + body);
         if (m_nWordID != 0)
             m_pTree = m_pEngine->GetFunctionTree(m_nWordID);
     }
@@ -237,7 +233,8 @@ bool IsCall(const PACE::SimpleNode& node)
 // each call's name to checkCall before the call's arguments are walked. The walk stops at the
 // first message either gives.
 template <class CheckName, class CheckCall>
-std::string WalkExpressionNodes(const PACE::NodeList& nodes, CheckName& checkName, CheckCall& checkCall)
+std::string WalkExpressionNodes(const PACE::NodeList& nodes, CheckName& checkName,
+                                CheckCall& checkCall)
 {
     for (const auto& node : nodes) {
         if (!node)
@@ -261,10 +258,12 @@ std::string WalkExpressionNodes(const PACE::NodeList& nodes, CheckName& checkNam
 
 // Every plain name must be an allowed constant (quoted names are columns), every call a
 // calculator function; the walk stops at the first message.
-std::string CheckExpressionNodes(const PACE::NodeList& nodes, const std::vector<std::string>& allowed)
+std::string CheckExpressionNodes(const PACE::NodeList& nodes,
+                                 const std::vector<std::string>& allowed)
 {
     auto checkName = [&](const std::string& text) -> std::string {
-        if (text.find('"') == std::string::npos && std::find(allowed.begin(), allowed.end(), text) == allowed.end())
+        if (text.find('"') == std::string::npos &&
+            std::find(allowed.begin(), allowed.end(), text) == allowed.end())
             return text + LoadResourceString(kMsgNotAConstant);
         return {};
     };
@@ -274,7 +273,7 @@ std::string CheckExpressionNodes(const PACE::NodeList& nodes, const std::vector<
 
 struct CurveFitWords {
     bool usesX = false;
-    std::vector<std::string> coefficients; // every occurrence, in order
+    std::vector<std::string> coefficients;  // every occurrence, in order
 };
 
 // Notes the use of x and every other name as a coefficient; calls must be allowed in fits.
@@ -306,7 +305,8 @@ std::string CheckTrialDefinition(const std::string& body, Check check)
 }
 
 // Replaces each column's name in quotes by its identifier reference, or the other way round.
-std::string ExchangeColumnReferences(const std::string& expression, const GColumnNameTable& columns, bool namesToIDs)
+std::string ExchangeColumnReferences(const std::string& expression, const GColumnNameTable& columns,
+                                     bool namesToIDs)
 {
     std::string text = expression;
     const size_t pairs = std::min(columns.names.size(), columns.ids.size());
@@ -332,7 +332,7 @@ std::string ExchangeFunctionNames(const std::string& text, bool namesToPlacehold
     return exchanged;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ExtractQuotedNames(const std::string& text)
 {
@@ -353,12 +353,14 @@ std::vector<std::string> ExtractQuotedNames(const std::string& text)
     return parts;
 }
 
-std::string ReplaceColumnNamesWithIDs(const std::string& expression, const GColumnNameTable& columns)
+std::string ReplaceColumnNamesWithIDs(const std::string& expression,
+                                      const GColumnNameTable& columns)
 {
     return ExchangeColumnReferences(expression, columns, true);
 }
 
-std::string ReplaceIDsWithColumnNames(const std::string& expression, const GColumnNameTable& columns)
+std::string ReplaceIDsWithColumnNames(const std::string& expression,
+                                      const GColumnNameTable& columns)
 {
     return ExchangeColumnReferences(expression, columns, false);
 }
@@ -371,10 +373,7 @@ std::vector<std::string> CalculatorFunctionNames()
     return names;
 }
 
-std::string MaskFunctionNames(const std::string& text)
-{
-    return ExchangeFunctionNames(text, true);
-}
+std::string MaskFunctionNames(const std::string& text) { return ExchangeFunctionNames(text, true); }
 
 std::string UnmaskFunctionNames(const std::string& text)
 {
@@ -423,10 +422,8 @@ bool IsOperatorChar(char c)
     case ',':
     case '-':
     case '/':
-    case '^':
-        return true;
-    default:
-        return false;
+    case '^': return true;
+    default: return false;
     }
 }
 
@@ -464,7 +461,8 @@ std::string CheckColumnNames(const std::string& text, const GColumnNameTable& co
     if (open == std::string::npos)
         return {};
     const size_t close = rest.find('"', open + 1);
-    const std::string name = close == std::string::npos ? rest.substr(open) : rest.substr(open, close - open + 1);
+    const std::string name =
+        close == std::string::npos ? rest.substr(open) : rest.substr(open, close - open + 1);
     return name + LoadResourceString(kMsgNotAColumnName);
 }
 
@@ -489,8 +487,9 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
                 return "\"" + name + LoadResourceString(kMsgMissingParentheses);
             size_t close = std::string::npos;
             if (CountCallArguments(calls, open, close) != ExpectedArgumentCount(name)) {
-                const std::string message = ReplaceAll(
-                    LoadResourceString(kMsgArgumentCount), LoadResourceString(kMsgArgumentCountPlaceholder), name);
+                const std::string message =
+                    ReplaceAll(LoadResourceString(kMsgArgumentCount),
+                               LoadResourceString(kMsgArgumentCountPlaceholder), name);
                 return message + "\n\n" + LoadResourceString(function.id + kHelpTextOffset);
             }
         }
@@ -508,7 +507,8 @@ std::string CheckCurveFitHasX(const std::string& text)
 
 std::string CheckCurveFitFunction(const std::string& functionName)
 {
-    static const char* const kAllowed[] = {"sin", "cos", "tan", "asin", "acos", "atan", "ln", "exp", "log"};
+    static const char* const kAllowed[] = {"sin",  "cos", "tan", "asin", "acos",
+                                           "atan", "ln",  "exp", "log"};
     for (const char* allowed : kAllowed)
         if (functionName == allowed)
             return {};
@@ -525,13 +525,14 @@ std::string CheckFunctionName(const std::string& functionName)
 
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
 {
-    return CheckTrialDefinition(ReplaceColumnNamesWithIDs(text, columns), [](const PACE::NodeList& nodes) {
-        std::vector<std::string> allowed;
-        for (const std::string& name : PACE::GetEngine()->GetNounNames())
-            if (name != "ans" && name != "nan")
-                allowed.push_back(name);
-        return CheckExpressionNodes(nodes, allowed);
-    });
+    return CheckTrialDefinition(
+        ReplaceColumnNamesWithIDs(text, columns), [](const PACE::NodeList& nodes) {
+            std::vector<std::string> allowed;
+            for (const std::string& name : PACE::GetEngine()->GetNounNames())
+                if (name != "ans" && name != "nan")
+                    allowed.push_back(name);
+            return CheckExpressionNodes(nodes, allowed);
+        });
 }
 
 std::string CheckCurveFitDefinition(const std::string& text)
@@ -545,13 +546,15 @@ std::string CheckCurveFitDefinition(const std::string& text)
         if (message.empty() && coefficients.empty())
             message = LoadResourceString(kMsgNeedsCoefficient);
         if (message.empty() && coefficients.size() > static_cast<size_t>(kMaxCurveFitCoefficients))
-            message = LoadResourceString(kMsgTooManyCoefficients) + std::to_string(kMaxCurveFitCoefficients) + ".";
+            message = LoadResourceString(kMsgTooManyCoefficients) +
+                      std::to_string(kMaxCurveFitCoefficients) + ".";
         if (message.empty()) {
             // Every equal pair is looked at; the last one found is reported.
             for (size_t i = 0; i < coefficients.size(); ++i)
                 for (size_t j = i + 1; j < coefficients.size(); ++j)
                     if (coefficients[i] == coefficients[j])
-                        message = "\"" + coefficients[i] + LoadResourceString(kMsgDuplicatedCoefficient);
+                        message =
+                            "\"" + coefficients[i] + LoadResourceString(kMsgDuplicatedCoefficient);
         }
         return message;
     });

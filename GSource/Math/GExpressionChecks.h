@@ -27,8 +27,10 @@ std::vector<std::string> ExtractQuotedNames(const std::string& text);
 
 // Id form and back: every quoted name of the table becomes its quoted id reference, and the
 // reverse.
-std::string ReplaceColumnNamesWithIDs(const std::string& expression, const GColumnNameTable& columns);
-std::string ReplaceIDsWithColumnNames(const std::string& expression, const GColumnNameTable& columns);
+std::string ReplaceColumnNamesWithIDs(const std::string& expression,
+                                      const GColumnNameTable& columns);
+std::string ReplaceIDsWithColumnNames(const std::string& expression,
+                                      const GColumnNameTable& columns);
 
 // The 32 calculator function names, in string-table order.
 std::vector<std::string> CalculatorFunctionNames();

@@ -101,7 +101,10 @@ bool GFunctionModel::ReadElement(GFileIO& reader, int32_t tag)
     return true;
 }
 
-GUndoObject::Deleter GFunctionModel::GetUndoDataDeleter() { return &GFunctionModel::DeleteUndoData; }
+GUndoObject::Deleter GFunctionModel::GetUndoDataDeleter()
+{
+    return &GFunctionModel::DeleteUndoData;
+}
 
 void GFunctionModel::DeleteUndoData(GUndoObject* record)
 {

@@ -18,7 +18,7 @@ void LUDecompose(GLUMatrix& a, int n, GLUIndex& indx, int& d)
         for (int j = 1; j <= n; ++j)
             if (std::fabs(a[i][j]) > big)
                 big = std::fabs(a[i][j]);
-        AssertCheck(big != 0.0, __FILE__, __LINE__); // singular: a row of zeros
+        AssertCheck(big != 0.0, __FILE__, __LINE__);  // singular: a row of zeros
         scale[i] = big != 0.0 ? 1.0 / big : std::numeric_limits<double>::infinity();
     }
 

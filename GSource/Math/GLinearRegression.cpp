@@ -14,11 +14,11 @@ void Store(double* out, double value)
 bool AllXEqual(const std::vector<GDoublePoint>& points)
 {
     return std::all_of(points.begin(), points.end(),
-        [&](const GDoublePoint& point) { return point.x == points.front().x; });
+                       [&](const GDoublePoint& point) { return point.x == points.front().x; });
 }
 
 int FitTwoPoints(const GDoublePoint& p0, const GDoublePoint& p1, double* slope, double* intercept,
-    double* correlation, double* slopeError, double* interceptError)
+                 double* correlation, double* slopeError, double* interceptError)
 {
     if (p0.x == p1.x)
         return kVerticalLineMessage;
@@ -81,8 +81,8 @@ LineSums SumsOf(const std::vector<GDoublePoint>& points, bool skipNonFinite)
 }
 
 // The standard errors of slope and intercept, from sums that leave out non-finite values.
-void StandardErrors(
-    const std::vector<GDoublePoint>& points, double* slopeError, double* interceptError)
+void StandardErrors(const std::vector<GDoublePoint>& points, double* slopeError,
+                    double* interceptError)
 {
     const LineSums sums = SumsOf(points, true);
     double d = sums.Determinant();
@@ -104,10 +104,10 @@ void StandardErrors(
     Store(interceptError, std::sqrt(sums.sxx * s2 / d));
 }
 
-} // namespace
+}  // namespace
 
 int LinearRegression(const std::vector<GDoublePoint>& points, double* slope, double* intercept,
-    double* correlation, double* slopeError, double* interceptError)
+                     double* correlation, double* slopeError, double* interceptError)
 {
     Store(slope, 0.0);
     Store(intercept, 0.0);
@@ -115,8 +115,8 @@ int LinearRegression(const std::vector<GDoublePoint>& points, double* slope, dou
     if (points.size() < 2)
         return kNotEnoughPointsMessage;
     if (points.size() == 2)
-        return FitTwoPoints(
-            points[0], points[1], slope, intercept, correlation, slopeError, interceptError);
+        return FitTwoPoints(points[0], points[1], slope, intercept, correlation, slopeError,
+                            interceptError);
 
     // Equal x values can leave a rounding residue in the determinant; they are a vertical line.
     if (AllXEqual(points))
@@ -138,7 +138,7 @@ int LinearRegression(const std::vector<GDoublePoint>& points, double* slope, dou
 }
 
 int LinearFitXY(const std::vector<double>& x, const std::vector<double>& y, double* slope,
-    double* intercept, double* correlation, double* slopeError, double* interceptError)
+                double* intercept, double* correlation, double* slopeError, double* interceptError)
 {
     std::size_t count = std::min(x.size(), y.size());
     std::vector<GDoublePoint> points;

@@ -1,12 +1,12 @@
 #include "GSource/Math/GMathEngine.h"
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Math/GColumnFunctions.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
-#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Math/GColumnFunctions.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEException.h"
 #include "Pace/PACENaN.h"
@@ -38,8 +38,10 @@ std::vector<ColumnFunction> ColumnFunctionTable()
         {20765, kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivative}, false},
         {20766, kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivativeSG}, false},
         {20767, kSignature_VectorVectorToVector, VectorVectorToVector{CalcSecondDerivative}, false},
-        {20768, kSignature_VectorVectorToVector, VectorVectorToVector{CalcSecondDerivativeSG}, false},
-        {20769, kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivativeTimeShift}, false},
+        {20768, kSignature_VectorVectorToVector, VectorVectorToVector{CalcSecondDerivativeSG},
+         false},
+        {20769, kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivativeTimeShift},
+         false},
         {20743, kSignature_RealToReal, RealToReal{CalcSin}, false},
         {20744, kSignature_RealToReal, RealToReal{CalcCos}, false},
         {20745, kSignature_RealToReal, RealToReal{CalcTan}, false},
@@ -88,8 +90,8 @@ int KeepIfNoErrors(PACE::Engine& engine, int wordID)
 // queued, -1 otherwise. An engine exception is shown to the user where asked; any exception
 // answers -1.
 template <class Evaluate>
-int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result, bool showEngineExceptions,
-                  Evaluate evaluate)
+int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
+                  bool showEngineExceptions, Evaluate evaluate)
 {
     if (wordID == 0 || result == nullptr || engine == nullptr)
         return -1;
@@ -100,20 +102,20 @@ int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
     } catch (const PACE::Exception& exception) {
         if (showEngineExceptions)
             MessageBoxOK(exception.message.empty() ? LoadResourceString(kMsgCannotInterpretFunction)
-                                                        : exception.message);
+                                                   : exception.message);
         return -1;
     } catch (...) {
         return -1;
     }
 }
 
-} // namespace
+}  // namespace
 
 bool IsReservedWord(const std::string& name)
 {
     static const std::array<const char*, 15> kReserved = {
-        "quit", "list", "help", "save", "open", "load", "path", "echo", "delete", "matrix", "array",
-        "step", "zscores", "ceil", "transpose"};
+        "quit",   "list",   "help",  "save", "open",    "load", "path",     "echo",
+        "delete", "matrix", "array", "step", "zscores", "ceil", "transpose"};
     return std::find(kReserved.begin(), kReserved.end(), name) != kReserved.end();
 }
 
@@ -151,13 +153,13 @@ void GMathEngine::ProtectReservedWords()
 void GMathEngine::RegisterColumnFunctions()
 {
     for (const ColumnFunction& function : ColumnFunctionTable())
-        RegisterFunction(LoadResourceString(function.nameID), function.signatureCode, function.routine,
-                         function.isProtected);
+        RegisterFunction(LoadResourceString(function.nameID), function.signatureCode,
+                         function.routine, function.isProtected);
 }
 
 int32_t GMathEngine::Message(int32_t message, void* data)
 {
-    if (message == GTempMsg::kParseCommand) { // data: std::string* with an engine line
+    if (message == GTempMsg::kParseCommand) {  // data: std::string* with an engine line
         if (data != nullptr && m_pEngine)
             m_pEngine->Execute(*static_cast<std::string*>(data));
         return 0;
@@ -170,10 +172,7 @@ int32_t GMathEngine::Message(int32_t message, void* data)
 
 // ---- Engine state ----
 
-bool GMathEngine::HasErrors() const
-{
-    return m_pEngine && m_pEngine->HasErrors();
-}
+bool GMathEngine::HasErrors() const { return m_pEngine && m_pEngine->HasErrors(); }
 
 void GMathEngine::ClearErrorsAndOutput()
 {
@@ -226,7 +225,8 @@ int GMathEngine::DefineFunction(const std::string& name, const std::vector<std::
     if (!m_pEngine)
         return 0;
     // Errors still pending from earlier work make the definition fail as well.
-    const int id = KeepIfNoErrors(*m_pEngine, m_pEngine->DefineFunction(name, JoinParameters(parameters), body));
+    const int id = KeepIfNoErrors(
+        *m_pEngine, m_pEngine->DefineFunction(name, JoinParameters(parameters), body));
     if (id != 0)
         RememberDefinition(id, protect);
     return id;
@@ -259,7 +259,8 @@ int GMathEngine::DeleteFunction(int wordID)
 {
     if (!m_pEngine || !m_pEngine->DeleteWord(wordID))
         return -1;
-    m_DefinedIDs.erase(std::remove(m_DefinedIDs.begin(), m_DefinedIDs.end(), wordID), m_DefinedIDs.end());
+    m_DefinedIDs.erase(std::remove(m_DefinedIDs.begin(), m_DefinedIDs.end(), wordID),
+                       m_DefinedIDs.end());
     return 1;
 }
 
@@ -272,18 +273,19 @@ void GMathEngine::DeleteAllFunctions()
 {
     if (m_pEngine)
         for (int id : m_DefinedIDs)
-            m_pEngine->DeleteWord(id); // a function that went with an earlier one is simply absent
+            m_pEngine->DeleteWord(id);  // a function that went with an earlier one is simply absent
     m_DefinedIDs.clear();
 }
 
-int GMathEngine::RegisterFunction(const std::string& name, int signatureCode, PACE::VerbHandler routine,
-                                  bool protect)
+int GMathEngine::RegisterFunction(const std::string& name, int signatureCode,
+                                  PACE::VerbHandler routine, bool protect)
 {
     if (name.empty() || std::holds_alternative<std::monostate>(routine) || !m_pEngine)
         return 0;
-    DeleteFunctionByName(name); // the column function replaces an engine word of that name
+    DeleteFunctionByName(name);  // the column function replaces an engine word of that name
     m_pEngine->ClearErrors();
-    const int id = KeepIfNoErrors(*m_pEngine, m_pEngine->RegisterMathVerb(signatureCode, name, routine));
+    const int id =
+        KeepIfNoErrors(*m_pEngine, m_pEngine->RegisterMathVerb(signatureCode, name, routine));
     if (protect && id != 0)
         m_ProtectedIDs.push_back(id);
     return id;
@@ -294,15 +296,18 @@ int GMathEngine::RegisterFunction(const std::string& name, int signatureCode, PA
 int GMathEngine::EvaluateFunction(int wordID, const std::vector<PACE::WordValue>& arguments,
                                   PACE::PACEValueData* result)
 {
-    return RunEvaluation(m_pEngine.get(), wordID, result, true,
-                         [&](PACE::Engine& engine) { return engine.EvaluateFunction(wordID, arguments); });
+    return RunEvaluation(m_pEngine.get(), wordID, result, true, [&](PACE::Engine& engine) {
+        return engine.EvaluateFunction(wordID, arguments);
+    });
 }
 
-int GMathEngine::EvaluateFunctionWithValues(int wordID, const std::vector<PACE::PACEValueData>& values,
+int GMathEngine::EvaluateFunctionWithValues(int wordID,
+                                            const std::vector<PACE::PACEValueData>& values,
                                             PACE::PACEValueData* result)
 {
-    return RunEvaluation(m_pEngine.get(), wordID, result, false,
-                         [&](PACE::Engine& engine) { return engine.EvaluateFunction(wordID, values); });
+    return RunEvaluation(m_pEngine.get(), wordID, result, false, [&](PACE::Engine& engine) {
+        return engine.EvaluateFunction(wordID, values);
+    });
 }
 
 int GMathEngine::EvaluateFunctionWithoutArguments(int wordID, PACE::PACEValueData* result)
@@ -438,10 +443,7 @@ int GMathEngine::UnprotectFunction(int wordID)
     return 1;
 }
 
-bool GMathEngine::IsProtectedFunction(int wordID) const
-{
-    return Contains(m_ProtectedIDs, wordID);
-}
+bool GMathEngine::IsProtectedFunction(int wordID) const { return Contains(m_ProtectedIDs, wordID); }
 
 // ---- Variables ----
 

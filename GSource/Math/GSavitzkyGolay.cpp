@@ -14,7 +14,7 @@ bool AcceptedParameters(const double* c, int np, int nl, int nr, int ld, int m)
            m >= 0 && m <= kSavitzkyGolayMaxOrder && nl + nr >= m;
 }
 
-} // namespace
+}  // namespace
 
 void SavitzkyGolayCoefficients(double* c, int np, int nl, int nr, int ld, int m)
 {
@@ -72,7 +72,7 @@ double ApplyWindow(const std::vector<double>& weights, const std::vector<double>
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<double> SavitzkyGolayFilter(const std::vector<double>& x, const std::vector<double>& y,
                                         int points, int m, int d)

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr int kImportExtensionString = 20402; // "txt"
-constexpr int kImportFilterString = 20403;    // "Text Files (*.txt;*.TEXT;*.dat;*.csv)|..."
+constexpr int kImportExtensionString = 20402;  // "txt"
+constexpr int kImportFilterString = 20403;     // "Text Files (*.txt;*.TEXT;*.dat;*.csv)|..."
 
-} // namespace
+}  // namespace
 
 std::string ChooseTextFileToImport()
 {

@@ -4,12 +4,12 @@
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GCalcColumnSource.h"
 
 namespace {
 
@@ -49,17 +49,12 @@ int32_t GSourceServer::AllocateStdObject(GAllocateStdObjectRequest* request)
     auto* given = static_cast<GStdObject*>(request->m_pGiven);
     GStdObject* made = nullptr;
     switch (request->m_nMode) {
-    case GAllocateStdObjectRequest::kNewOfType:
-        made = new GCalcColumnSource();
-        break;
-    case GAllocateStdObjectRequest::kCopyOfObject:
-        made = new GCalcColumnSource(given);
-        break;
+    case GAllocateStdObjectRequest::kNewOfType: made = new GCalcColumnSource(); break;
+    case GAllocateStdObjectRequest::kCopyOfObject: made = new GCalcColumnSource(given); break;
     case GAllocateStdObjectRequest::kFromCreationData:
         made = new GCalcColumnSource(request->m_nType, given);
         break;
-    default:
-        return -1;
+    default: return -1;
     }
     request->m_pResult = made;
     return 1;
@@ -115,8 +110,7 @@ int32_t GSourceServer::Message(int32_t message, void* data)
         if (data != nullptr)
             WriteToXMBL(*static_cast<std::ostream*>(data));
         return 0;
-    default:
-        return ContainerMessage(message, data);
+    default: return ContainerMessage(message, data);
     }
 }
 

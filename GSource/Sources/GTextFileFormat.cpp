@@ -26,8 +26,7 @@ FieldCount CountFields(const std::string& line, const std::string& delimiters)
     std::istringstream stream(line);
     GStreamTokenizer tokenizer(stream, delimiters);
     FieldCount count;
-    for (std::string field = tokenizer.NextToken(); !field.empty();
-         field = tokenizer.NextToken()) {
+    for (std::string field = tokenizer.NextToken(); !field.empty(); field = tokenizer.NextToken()) {
         ++count.fields;
         if (IsAllDigits(field))
             ++count.wholeNumbers;
@@ -42,7 +41,7 @@ bool LineHoldsEntry(const std::string& line, int id)
     return !text.empty() && line.find(text) != std::string::npos;
 }
 
-} // namespace
+}  // namespace
 
 int CountFieldsInFirstLine(std::istream& stream)
 {
@@ -74,5 +73,5 @@ int DetectTextFileFormat(std::istream& stream)
 
     const FieldCount secondCount = CountFields(lines.NextToken(), "\t,");
     return secondCount.fields == secondCount.wholeNumbers ? kTextFileDelimited
-                                                           : kTextFileTwoNumberHeader;
+                                                          : kTextFileTwoNumberHeader;
 }

@@ -5,10 +5,10 @@
 
 // What DetectTextFileFormat finds.
 enum GTextFileFormat : int {
-    kTextFileExport = 1,          // the program's own text export (header "Quorvane Format 2")
-    kTextFileTwoNumberHeader = 2, // a line of two whole numbers, then a line that is not
-    kTextFileConfiguration = 3,   // a configuration file
-    kTextFileDelimited = 4,       // plain tab- or comma-delimited text
+    kTextFileExport = 1,           // the program's own text export (header "Quorvane Format 2")
+    kTextFileTwoNumberHeader = 2,  // a line of two whole numbers, then a line that is not
+    kTextFileConfiguration = 3,    // a configuration file
+    kTextFileDelimited = 4,        // plain tab- or comma-delimited text
 };
 
 // The number of tab- or comma-separated fields of the first non-empty line; the stream is put

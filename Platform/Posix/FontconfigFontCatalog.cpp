@@ -65,7 +65,7 @@ std::set<std::string> StronglyBoundFamilies(FcPattern* pattern)
     return families;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> FontconfigFontCatalog::GetTrueTypeFontNames()
 {
@@ -73,7 +73,8 @@ std::vector<std::string> FontconfigFontCatalog::GetTrueTypeFontNames()
         return *m_Families;
     std::set<std::string> names;
     PatternPtr all(FcPatternCreate());
-    std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr));
+    std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
+        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr));
     std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, all.get(), objects.get()));
     if (fonts) {
         for (int i = 0; i < fonts->nfont; ++i) {
@@ -108,7 +109,7 @@ bool FontconfigFontCatalog::ResolvesToMetricCompatibleFont(const std::string& fa
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     std::set<std::string> compatible = StronglyBoundFamilies(pattern.get());
-    compatible.erase(family); // the name itself is not installed, or it would have been listed
+    compatible.erase(family);  // the name itself is not installed, or it would have been listed
     if (compatible.empty())
         return false;
     FcDefaultSubstitute(pattern.get());
@@ -121,4 +122,4 @@ bool FontconfigFontCatalog::ResolvesToMetricCompatibleFont(const std::string& fa
                        [&](const std::string& name) { return compatible.count(name) != 0; });
 }
 
-} // namespace Platform
+}  // namespace Platform

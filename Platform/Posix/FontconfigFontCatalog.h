@@ -27,4 +27,4 @@ private:
     std::map<std::string, bool> m_Answers;
 };
 
-} // namespace Platform
+}  // namespace Platform

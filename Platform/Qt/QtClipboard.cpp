@@ -19,7 +19,7 @@ QClipboard* SystemClipboard()
 
 bool IsText(const std::string& format) { return format == kClipboardTextFormat; }
 
-} // namespace
+}  // namespace
 
 std::string QtClipboard::MimeTypeOf(const std::string& format)
 {
@@ -36,7 +36,8 @@ std::string QtClipboard::MimeTypeOf(const std::string& format)
 
 bool QtClipboard::IsAvailable() { return SystemClipboard() != nullptr; }
 
-bool QtClipboard::Put(const std::vector<ClipboardItem>& items, ClipboardPut mode, std::string* errorText)
+bool QtClipboard::Put(const std::vector<ClipboardItem>& items, ClipboardPut mode,
+                      std::string* errorText)
 {
     QClipboard* clipboard = SystemClipboard();
     if (clipboard == nullptr) {
@@ -46,8 +47,9 @@ bool QtClipboard::Put(const std::vector<ClipboardItem>& items, ClipboardPut mode
     }
     auto data = std::make_unique<QMimeData>();
     if (mode == ClipboardPut::AddToContents) {
-        const bool newText = std::any_of(items.begin(), items.end(),
-                                         [](const ClipboardItem& item) { return IsText(item.format); });
+        const bool newText = std::any_of(items.begin(), items.end(), [](const ClipboardItem& item) {
+            return IsText(item.format);
+        });
         if (const QMimeData* current = clipboard->mimeData()) {
             for (const QString& format : current->formats()) {
                 // New text replaces every encoding of the old text.
@@ -61,9 +63,10 @@ bool QtClipboard::Put(const std::vector<ClipboardItem>& items, ClipboardPut mode
         if (IsText(item.format))
             data->setText(QString::fromStdString(item.data));
         else
-            data->setData(QString::fromStdString(MimeTypeOf(item.format)), QByteArray::fromStdString(item.data));
+            data->setData(QString::fromStdString(MimeTypeOf(item.format)),
+                          QByteArray::fromStdString(item.data));
     }
-    clipboard->setMimeData(data.release()); // the clipboard takes ownership
+    clipboard->setMimeData(data.release());  // the clipboard takes ownership
     return true;
 }
 
@@ -88,4 +91,4 @@ std::optional<std::string> QtClipboard::Get(const std::string& format)
     return data->data(QString::fromStdString(MimeTypeOf(format))).toStdString();
 }
 
-} // namespace Platform
+}  // namespace Platform

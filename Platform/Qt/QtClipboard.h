@@ -8,7 +8,8 @@ namespace Platform {
 class QtClipboard final : public Clipboard {
 public:
     bool IsAvailable() override;
-    bool Put(const std::vector<ClipboardItem>& items, ClipboardPut mode, std::string* errorText = nullptr) override;
+    bool Put(const std::vector<ClipboardItem>& items, ClipboardPut mode,
+             std::string* errorText = nullptr) override;
     bool HasFormat(const std::string& format) override;
     std::optional<std::string> Get(const std::string& format) override;
 
@@ -18,4 +19,4 @@ public:
     static std::string MimeTypeOf(const std::string& format);
 };
 
-} // namespace Platform
+}  // namespace Platform

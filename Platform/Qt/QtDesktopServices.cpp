@@ -16,7 +16,8 @@ QtDesktopServices::QtDesktopServices(const std::string& applicationName, const s
       m_FileDialogs(std::make_unique<QtFileDialogs>()),
       m_HelpViewer(std::make_unique<QtHelpViewer>()),
       m_FontCatalog(std::make_unique<FontconfigFontCatalog>()),
-      m_PreferenceStore(std::make_unique<QtPreferenceStore>(QtPreferenceStore::ForProduct(maker, product)))
+      m_PreferenceStore(
+          std::make_unique<QtPreferenceStore>(QtPreferenceStore::ForProduct(maker, product)))
 {
     InstallMessageBoxes(m_MessageBoxes.get());
     InstallClipboard(m_Clipboard.get());
@@ -36,4 +37,4 @@ QtDesktopServices::~QtDesktopServices()
     InstallPreferenceStore(nullptr);
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -19,7 +19,8 @@ class QtDesktopServices {
 public:
     // applicationName captions the message boxes; the preferences live in the maker's and
     // product's configuration files (QtPreferenceStore::ForProduct).
-    QtDesktopServices(const std::string& applicationName, const std::string& maker, const std::string& product);
+    QtDesktopServices(const std::string& applicationName, const std::string& maker,
+                      const std::string& product);
     ~QtDesktopServices();
 
     QtDesktopServices(const QtDesktopServices&) = delete;
@@ -34,4 +35,4 @@ private:
     std::unique_ptr<QtPreferenceStore> m_PreferenceStore;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -43,7 +43,7 @@ std::string ChosenPath(const QFileDialog& dialog)
     return files.isEmpty() ? std::string() : files.first().toStdString();
 }
 
-} // namespace
+}  // namespace
 
 FileDialogChoice QtFileDialogs::ChooseFileToOpen(const FileDialogOptions& options)
 {
@@ -76,4 +76,4 @@ FileDialogChoice QtFileDialogs::ChooseFileToSave(const FileDialogOptions& option
     return choice;
 }
 
-} // namespace Platform
+}  // namespace Platform

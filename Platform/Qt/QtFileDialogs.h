@@ -16,4 +16,4 @@ public:
     static constexpr const char* kReadOnlyBoxName = "readOnlyBox";
 };
 
-} // namespace Platform
+}  // namespace Platform

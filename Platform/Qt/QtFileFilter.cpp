@@ -12,7 +12,8 @@ std::vector<std::string> Split(const std::string& text, char separator)
     std::string::size_type start = 0;
     while (true) {
         const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos)
             return parts;
         start = end + 1;
@@ -72,7 +73,7 @@ std::string DescriptionWithoutPatterns(const std::string& description)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ToQtNameFilters(const std::string& filter)
 {
@@ -82,9 +83,10 @@ std::vector<std::string> ToQtNameFilters(const std::string& filter)
         if (parts[i].empty())
             break;
         const std::string patterns = QtPatternsOf(parts[i + 1]);
-        result.push_back(DescriptionWithoutPatterns(parts[i]) + " (" + (patterns.empty() ? "*" : patterns) + ")");
+        result.push_back(DescriptionWithoutPatterns(parts[i]) + " (" +
+                         (patterns.empty() ? "*" : patterns) + ")");
     }
     return result;
 }
 
-} // namespace Platform
+}  // namespace Platform

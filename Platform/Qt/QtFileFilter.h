@@ -13,4 +13,4 @@ namespace Platform {
 // empty description.
 std::vector<std::string> ToQtNameFilters(const std::string& filter);
 
-} // namespace Platform
+}  // namespace Platform

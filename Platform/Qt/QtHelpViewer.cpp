@@ -18,4 +18,4 @@ bool QtHelpViewer::OpenPage(const std::string& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 
-} // namespace Platform
+}  // namespace Platform

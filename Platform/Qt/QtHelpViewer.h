@@ -12,4 +12,4 @@ public:
     bool OpenPage(const std::string& path) override;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -9,12 +9,9 @@ namespace {
 QMessageBox::StandardButtons ButtonsOf(MessageBoxButtons buttons)
 {
     switch (buttons) {
-    case MessageBoxButtons::OK:
-        return QMessageBox::Ok;
-    case MessageBoxButtons::OKCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageBoxButtons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
+    case MessageBoxButtons::OK: return QMessageBox::Ok;
+    case MessageBoxButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageBoxButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case MessageBoxButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
@@ -25,20 +22,18 @@ QMessageBox::StandardButtons ButtonsOf(MessageBoxButtons buttons)
 // without one (No for Yes/No, OK for a lone OK).
 QMessageBox::StandardButton DefaultButtonOf(MessageBoxButtons buttons)
 {
-    const bool yesNo = buttons == MessageBoxButtons::YesNo || buttons == MessageBoxButtons::YesNoCancel;
+    const bool yesNo =
+        buttons == MessageBoxButtons::YesNo || buttons == MessageBoxButtons::YesNoCancel;
     return yesNo ? QMessageBox::Yes : QMessageBox::Ok;
 }
 
 QMessageBox::StandardButton EscapeButtonOf(MessageBoxButtons buttons)
 {
     switch (buttons) {
-    case MessageBoxButtons::OK:
-        return QMessageBox::Ok;
-    case MessageBoxButtons::YesNo:
-        return QMessageBox::No;
+    case MessageBoxButtons::OK: return QMessageBox::Ok;
+    case MessageBoxButtons::YesNo: return QMessageBox::No;
     case MessageBoxButtons::OKCancel:
-    case MessageBoxButtons::YesNoCancel:
-        return QMessageBox::Cancel;
+    case MessageBoxButtons::YesNoCancel: return QMessageBox::Cancel;
     }
     return QMessageBox::Cancel;
 }
@@ -46,42 +41,38 @@ QMessageBox::StandardButton EscapeButtonOf(MessageBoxButtons buttons)
 QMessageBox::Icon IconOf(const MessageBoxRequest& request)
 {
     switch (request.icon) {
-    case MessageBoxIcon::Information:
-        return QMessageBox::Information;
-    case MessageBoxIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageBoxIcon::Question:
-        return QMessageBox::Question;
-    case MessageBoxIcon::Default:
-        break;
+    case MessageBoxIcon::Information: return QMessageBox::Information;
+    case MessageBoxIcon::Warning: return QMessageBox::Warning;
+    case MessageBoxIcon::Question: return QMessageBox::Question;
+    case MessageBoxIcon::Default: break;
     }
-    const bool asks = request.buttons == MessageBoxButtons::YesNo || request.buttons == MessageBoxButtons::YesNoCancel;
+    const bool asks = request.buttons == MessageBoxButtons::YesNo ||
+                      request.buttons == MessageBoxButtons::YesNoCancel;
     return asks ? QMessageBox::Question : QMessageBox::Warning;
 }
 
 MessageBoxAnswer AnswerOf(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Ok:
-        return MessageBoxAnswer::OK;
-    case QMessageBox::Yes:
-        return MessageBoxAnswer::Yes;
-    case QMessageBox::No:
-        return MessageBoxAnswer::No;
-    default:
-        return MessageBoxAnswer::Cancel;
+    case QMessageBox::Ok: return MessageBoxAnswer::OK;
+    case QMessageBox::Yes: return MessageBoxAnswer::Yes;
+    case QMessageBox::No: return MessageBoxAnswer::No;
+    default: return MessageBoxAnswer::Cancel;
     }
 }
 
-} // namespace
+}  // namespace
 
-QtMessageBoxes::QtMessageBoxes(std::string applicationName) : m_ApplicationName(std::move(applicationName)) {}
+QtMessageBoxes::QtMessageBoxes(std::string applicationName)
+    : m_ApplicationName(std::move(applicationName))
+{}
 
 MessageBoxAnswer QtMessageBoxes::Show(const MessageBoxRequest& request)
 {
     const std::string& caption = request.caption.empty() ? m_ApplicationName : request.caption;
-    QMessageBox box(IconOf(request), QString::fromStdString(caption), QString::fromStdString(request.text),
-                    ButtonsOf(request.buttons), QApplication::activeWindow());
+    QMessageBox box(IconOf(request), QString::fromStdString(caption),
+                    QString::fromStdString(request.text), ButtonsOf(request.buttons),
+                    QApplication::activeWindow());
     box.setDefaultButton(DefaultButtonOf(request.buttons));
     box.setEscapeButton(EscapeButtonOf(request.buttons));
     box.exec();
@@ -93,4 +84,4 @@ MessageBoxAnswer QtMessageBoxes::Show(const MessageBoxRequest& request)
 
 void QtMessageBoxes::Beep() { QApplication::beep(); }
 
-} // namespace Platform
+}  // namespace Platform

@@ -17,4 +17,4 @@ private:
     std::string m_ApplicationName;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -34,14 +34,14 @@ std::string VariantToValue(const QVariant& variant)
     return variant.toString().toStdString();
 }
 
-} // namespace
+}  // namespace
 
 QtPreferenceStore::QtPreferenceStore(std::string currentUserFile, std::string defaultUserFile)
     : m_CurrentUserFile(std::move(currentUserFile)), m_DefaultUserFile(std::move(defaultUserFile))
-{
-}
+{}
 
-QtPreferenceStore QtPreferenceStore::ForProduct(const std::string& maker, const std::string& product)
+QtPreferenceStore QtPreferenceStore::ForProduct(const std::string& maker,
+                                                const std::string& product)
 {
     const QString org = QString::fromStdString(maker);
     const QString app = QString::fromStdString(product);
@@ -50,10 +50,12 @@ QtPreferenceStore QtPreferenceStore::ForProduct(const std::string& maker, const 
     return QtPreferenceStore(user.fileName().toStdString(), system.fileName().toStdString());
 }
 
-std::optional<std::string> QtPreferenceStore::ReadValue(PreferenceScope scope, const std::string& keyPath,
+std::optional<std::string> QtPreferenceStore::ReadValue(PreferenceScope scope,
+                                                        const std::string& keyPath,
                                                         const std::string& name)
 {
-    const std::string& file = scope == PreferenceScope::CurrentUser ? m_CurrentUserFile : m_DefaultUserFile;
+    const std::string& file =
+        scope == PreferenceScope::CurrentUser ? m_CurrentUserFile : m_DefaultUserFile;
     if (file.empty())
         return std::nullopt;
     // A fresh QSettings per access sees what other processes wrote in the meantime.
@@ -64,7 +66,8 @@ std::optional<std::string> QtPreferenceStore::ReadValue(PreferenceScope scope, c
     return VariantToValue(value);
 }
 
-bool QtPreferenceStore::WriteValue(const std::string& keyPath, const std::string& name, const std::string& value)
+bool QtPreferenceStore::WriteValue(const std::string& keyPath, const std::string& name,
+                                   const std::string& value)
 {
     if (m_CurrentUserFile.empty())
         return false;
@@ -76,4 +79,4 @@ bool QtPreferenceStore::WriteValue(const std::string& keyPath, const std::string
     return settings.status() == QSettings::NoError;
 }
 
-} // namespace Platform
+}  // namespace Platform

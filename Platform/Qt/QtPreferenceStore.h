@@ -29,4 +29,4 @@ private:
     std::string m_DefaultUserFile;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -23,7 +23,7 @@ LineOutcome RunLines(const std::vector<std::string>& lines, const LineOptions& o
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string line = lines[i];
         std::string display;
-        output.str(""); // the streams keep what the last line wrote
+        output.str("");  // the streams keep what the last line wrote
         errors.str("");
         const PACE::PACEValueData result = engine.Execute(line, display);
         outcome.display = display;
@@ -37,4 +37,4 @@ LineOutcome RunLines(const std::vector<std::string>& lines, const LineOptions& o
     return outcome;
 }
 
-} // namespace PaceTest
+}  // namespace PaceTest

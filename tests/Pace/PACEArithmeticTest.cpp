@@ -33,15 +33,16 @@ std::string Described(const OperationCase& c)
 
 ArithmeticOp OpOf(const std::string& op)
 {
-    return op == "+" ? ArithmeticOp::kAdd
-        : op == "-"  ? ArithmeticOp::kSubtract
-        : op == "*"  ? ArithmeticOp::kMultiply
-        : op == "/"  ? ArithmeticOp::kDivide
-                     : ArithmeticOp::kPower;
+    return op == "+"   ? ArithmeticOp::kAdd
+           : op == "-" ? ArithmeticOp::kSubtract
+           : op == "*" ? ArithmeticOp::kMultiply
+           : op == "/" ? ArithmeticOp::kDivide
+                       : ArithmeticOp::kPower;
 }
 
 // left op right through the evaluator's path, which may take the operands' storage.
-std::string ApplyToTemporaries(const std::string& left, const std::string& op, const std::string& right)
+std::string ApplyToTemporaries(const std::string& left, const std::string& op,
+                               const std::string& right)
 {
     PACEValue_omni a(Literal(left));
     PACEValue_omni b(Literal(right));
@@ -68,13 +69,18 @@ std::string Apply(const std::string& left, const std::string& op, const std::str
     else if (op == "^")
         PowerValues(&a, &b, &result);
     else {
-        const int code = op == "==" ? 0 : op == "!=" ? 1 : op == "<" ? 2 : op == "<=" ? 3 : op == ">" ? 4 : 5;
+        const int code = op == "=="   ? 0
+                         : op == "!=" ? 1
+                         : op == "<"  ? 2
+                         : op == "<=" ? 3
+                         : op == ">"  ? 4
+                                      : 5;
         CompareValues(&a, &b, code, &result);
     }
     return Show(result.ToData());
 }
 
-} // namespace
+}  // namespace
 
 TEST(PACEArithmetic, ElementWiseOperationsAndPadding)
 {
@@ -131,7 +137,8 @@ TEST(PACEArithmetic, OperandsKeepTheirValuesUnlessTheyAreTemporaries)
     EXPECT_EQ(Show(right.ToData()), "[[1, 1], [2, 2]]");
     PACEValue_omni same(Literal("[3, 4]"));
     CombineTemporaries(ArithmeticOp::kMultiply, same, same, same);
-    EXPECT_EQ(Show(same.ToData()), "[9, 16]") << "an operand that is also the result is read, not taken";
+    EXPECT_EQ(Show(same.ToData()), "[9, 16]")
+        << "an operand that is also the result is read, not taken";
 }
 
 TEST(PACEArithmetic, ComparisonsOfARealLeftOperand)

@@ -36,15 +36,9 @@ std::string Call(const std::string& name, const std::string& arguments)
     PACEValue_omni result(-999.0);
     try {
         switch (verb->GetKind()) {
-        case kWord_SpecialArray:
-            result.SetVector(MakeArray(values));
-            break;
-        case kWord_SpecialMatrix:
-            result.SetMatrix(MakeMatrix(values));
-            break;
-        case kWord_Step:
-            result.SetVector(MakeStep(values));
-            break;
+        case kWord_SpecialArray: result.SetVector(MakeArray(values)); break;
+        case kWord_SpecialMatrix: result.SetMatrix(MakeMatrix(values)); break;
+        case kWord_Step: result.SetVector(MakeStep(values)); break;
         case kWord_ArrayStatReal:
             result.SetReal(std::get<StatRealHandler>(verb->GetHandler())(values));
             break;
@@ -78,7 +72,7 @@ void CheckCases(std::initializer_list<BuiltinCase> cases)
         EXPECT_EQ(Call(c.name, c.arguments), c.expected) << c.name << "(" << c.arguments << ")";
 }
 
-} // namespace
+}  // namespace
 
 TEST(PACEBuiltins, MathFunctions)
 {
@@ -108,8 +102,8 @@ TEST(PACEBuiltins, MathFunctions)
         {"round", "2.5", "3"},
         {"round", "-2.5", "-2"},
         {"round", "-2.6", "-3"},
-        {"sin", "", "-999"},     // no arguments: no result
-        {"sin", "1, 2", "-999"}, // two arguments: no adapter for a one-argument handler
+        {"sin", "", "-999"},      // no arguments: no result
+        {"sin", "1, 2", "-999"},  // two arguments: no adapter for a one-argument handler
     });
 }
 
@@ -148,9 +142,8 @@ TEST(PACEBuiltins, StepRangeTooLargeWritesToTheErrorStream)
     std::ostringstream errors;
     engine.SetErrorStream(&errors);
     EXPECT_THROW(MakeStep(Literals("1e12")), Exception);
-    EXPECT_EQ(errors.str(),
-              "FAILURE: step() range was too large for available memory.\n"
-              "Error: memory failure. For best results, restart PACE.");
+    EXPECT_EQ(errors.str(), "FAILURE: step() range was too large for available memory.\n"
+                            "Error: memory failure. For best results, restart PACE.");
 }
 
 TEST(PACEBuiltins, ArrayStatistics)
@@ -191,7 +184,8 @@ TEST(PACEBuiltins, StandardDeviationMatchesATwoPassComputation)
 {
     Engine engine;
     const std::vector<double> data = {2.5, -1, 4, 4, 10.25, 0};
-    const double mean = std::accumulate(data.begin(), data.end(), 0.0) / static_cast<double>(data.size());
+    const double mean =
+        std::accumulate(data.begin(), data.end(), 0.0) / static_cast<double>(data.size());
     double squares = 0;
     for (double x : data)
         squares += (x - mean) * (x - mean);
@@ -215,25 +209,59 @@ namespace {
 
 // Handlers of every signature form, registered under the name "t<code>".
 double SumOf(const RealVector& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
-double CountOf(const RealMatrix& m) { return m.empty() ? 0.0 : static_cast<double>(m.size() * m[0].size()); }
+double CountOf(const RealMatrix& m)
+{
+    return m.empty() ? 0.0 : static_cast<double>(m.size() * m[0].size());
+}
 RealVector TwiceAsVector(double x) { return {x, 2 * x}; }
 RealVector Reversed(const RealVector& v) { return RealVector(v.rbegin(), v.rend()); }
-RealVector ShapeOf(const RealMatrix& m) { return {static_cast<double>(m.size()), m.empty() ? 0.0 : static_cast<double>(m[0].size())}; }
+RealVector ShapeOf(const RealMatrix& m)
+{
+    return {static_cast<double>(m.size()), m.empty() ? 0.0 : static_cast<double>(m[0].size())};
+}
 RealMatrix Square(double x) { return {{x, x}, {x, x}}; }
 RealMatrix Twice(const RealVector& v) { return {v, v}; }
 double Difference(double a, double b) { return a - b; }
 RealVector Pair(double a, double b) { return {a, b}; }
-RealVector Scaled(double a, const RealVector& v) { RealVector r = v; for (double& x : r) x *= a; return r; }
-RealVector Sums(const RealVector& a, const RealVector& b) { RealVector r = a; for (std::size_t i = 0; i < r.size() && i < b.size(); ++i) r[i] += b[i]; return r; }
+RealVector Scaled(double a, const RealVector& v)
+{
+    RealVector r = v;
+    for (double& x : r)
+        x *= a;
+    return r;
+}
+RealVector Sums(const RealVector& a, const RealVector& b)
+{
+    RealVector r = a;
+    for (std::size_t i = 0; i < r.size() && i < b.size(); ++i)
+        r[i] += b[i];
+    return r;
+}
 RealMatrix Diagonal(double a, double b) { return {{a, 0}, {0, b}}; }
-RealMatrix Prefixed(double a, const RealVector& v) { RealVector row = {a}; row.insert(row.end(), v.begin(), v.end()); return {row}; }
+RealMatrix Prefixed(double a, const RealVector& v)
+{
+    RealVector row = {a};
+    row.insert(row.end(), v.begin(), v.end());
+    return {row};
+}
 RealMatrix Rows(const RealVector& a, const RealVector& b) { return {a, b}; }
 RealMatrix Framed(double a, double b, const RealVector& v) { return {{a, b}, v}; }
 PACEValueData Quotient(double a, double b) { return PACEValueData::Real(a / b); }
-PACEValueData Appended(const RealVector& v, double x) { RealVector r = v; r.push_back(x); return PACEValueData::Vector(r); }
-PACEValueData Joined(const RealVector& a, const RealVector& b) { return PACEValueData::Matrix({a, b}); }
+PACEValueData Appended(const RealVector& v, double x)
+{
+    RealVector r = v;
+    r.push_back(x);
+    return PACEValueData::Vector(r);
+}
+PACEValueData Joined(const RealVector& a, const RealVector& b)
+{
+    return PACEValueData::Matrix({a, b});
+}
 PACEValueData Second(const PACEValueData&, const PACEValueData& b) { return b; }
-PACEValueData Count(const ValueDataList& list) { return PACEValueData::Real(static_cast<double>(list.size())); }
+PACEValueData Count(const ValueDataList& list)
+{
+    return PACEValueData::Real(static_cast<double>(list.size()));
+}
 
 void RegisterAll(Engine& engine)
 {
@@ -241,17 +269,18 @@ void RegisterAll(Engine& engine)
         int code;
         VerbHandler handler;
     } handlers[] = {
-        {1001, SumOf}, {1002, CountOf}, {1004, TwiceAsVector}, {1005, Reversed}, {1006, ShapeOf},
-        {1011, Square}, {1012, Twice}, {1013, MatrixTranspose}, {1018, {}}, {1003, Difference},
-        {1007, Pair}, {1008, Scaled}, {1010, Sums}, {1014, Diagonal}, {1015, Prefixed}, {1016, Rows},
-        {1017, Framed}, {1019, Quotient}, {1020, Appended}, {1021, Joined}, {1022, Second}, {1023, Count},
-        {1009, SumOf}, {1000, SumOf},
+        {1001, SumOf},   {1002, CountOf},    {1004, TwiceAsVector}, {1005, Reversed},
+        {1006, ShapeOf}, {1011, Square},     {1012, Twice},         {1013, MatrixTranspose},
+        {1018, {}},      {1003, Difference}, {1007, Pair},          {1008, Scaled},
+        {1010, Sums},    {1014, Diagonal},   {1015, Prefixed},      {1016, Rows},
+        {1017, Framed},  {1019, Quotient},   {1020, Appended},      {1021, Joined},
+        {1022, Second},  {1023, Count},      {1009, SumOf},         {1000, SumOf},
     };
     for (const auto& h : handlers)
         engine.RegisterMathVerb(h.code, "t" + std::to_string(h.code), h.handler);
 }
 
-} // namespace
+}  // namespace
 
 TEST(PACEBuiltins, OneArgumentSignatures)
 {
@@ -282,9 +311,9 @@ TEST(PACEBuiltins, OneArgumentSignatures)
         {"t1012", "[[1, 2], [3, 4]]", "[[1, 2, 3, 4], [1, 2, 3, 4]]"},
         {"t1013", "[1, 2]", "[[1], [2]]"},
         {"t1018", "[[1, 2]]", "[[1, 2]]"},
-        {"t1009", "[1, 2]", "-999"}, // a code without adapter produces nothing
-        {"t1000", "1", "error 12"},  // a handler of the wrong form counts as none
-        {"t1003", "1", "-999"},      // an argument-list handler called with one argument
+        {"t1009", "[1, 2]", "-999"},  // a code without adapter produces nothing
+        {"t1000", "1", "error 12"},   // a handler of the wrong form counts as none
+        {"t1003", "1", "-999"},       // an argument-list handler called with one argument
     });
 }
 
@@ -304,7 +333,7 @@ TEST(PACEBuiltins, ArgumentListSignatures)
         {"t1014", "1, 2", "[[1, 0], [0, 2]]"},
         {"t1015", "1, [2, 3]", "[[1, 2, 3]]"},
         {"t1015", "1, 2, [3, 4], [[5]]", "[[1, 2, 3, 4, 5]]"},
-        {"t1015", "1", "-999"}, // one argument goes to the one-argument adapter
+        {"t1015", "1", "-999"},  // one argument goes to the one-argument adapter
         {"t1015", "", "error 11"},
         {"t1015", "[1], 2", "error 11"},
         {"t1016", "[1, 2], [3]", "[[1, 2], [3, 0]]"},

@@ -42,7 +42,8 @@ TEST(PACECommands, AnswerCodes)
         {"nothing", "", kError_UnknownFunction},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(engine.RunCommand(c.command, c.argument), c.answer) << c.command << "(" << c.argument << ")";
+        EXPECT_EQ(engine.RunCommand(c.command, c.argument), c.answer)
+            << c.command << "(" << c.argument << ")";
     EXPECT_EQ(engine.GetDictionary()->FindNoun("x"), nullptr);
     EXPECT_TRUE(engine.IsQuitRequested());
     EXPECT_FALSE(engine.HasErrors());
@@ -75,8 +76,9 @@ TEST(PACECommands, Listings)
     EXPECT_EQ(listed("matrices"), "matrices:\n");
     EXPECT_EQ(listed("scripts"), "scripts:\n");
     EXPECT_EQ(listed("other"), "");
-    EXPECT_EQ(listed("commands"),
-              "Commands:\nquit()\nlist()\nhelp()\nsave()\nopen()\nload()\npath()\necho()\ndelete()\n");
+    EXPECT_EQ(
+        listed("commands"),
+        "Commands:\nquit()\nlist()\nhelp()\nsave()\nopen()\nload()\npath()\necho()\ndelete()\n");
     const std::string builtins = listed("builtins");
     EXPECT_EQ(builtins.rfind("Built-in functions:\nsin()\ncos()\n", 0), 0U);
     EXPECT_TRUE(builtins.ends_with("zscores()\ntranspose()\n"));

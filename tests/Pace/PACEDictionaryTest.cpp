@@ -25,12 +25,9 @@ using PaceTest::Show;
 namespace {
 
 std::vector<std::string> Calls;
-void RecordCall(int id, std::string name)
-{
-    Calls.push_back(std::to_string(id) + " " + name);
-}
+void RecordCall(int id, std::string name) { Calls.push_back(std::to_string(id) + " " + name); }
 
-} // namespace
+}  // namespace
 
 TEST(PACEDictionary, FreshDictionaryNumbersItsBuiltInWords)
 {
@@ -41,7 +38,9 @@ TEST(PACEDictionary, FreshDictionaryNumbersItsBuiltInWords)
         int id;
         int kind;
         int ref;
-    } nouns[] = {{"ans", 1, kWord_Variable, 2}, {"pi", 2, kWord_Constant, 1}, {"e", 3, kWord_Constant, 1},
+    } nouns[] = {{"ans", 1, kWord_Variable, 2},
+                 {"pi", 2, kWord_Constant, 1},
+                 {"e", 3, kWord_Constant, 1},
                  {"nan", 4, kWord_Constant, 1}};
     for (const auto& n : nouns) {
         const Word* word = dictionary.FindNoun(n.name);
@@ -50,10 +49,11 @@ TEST(PACEDictionary, FreshDictionaryNumbersItsBuiltInWords)
         EXPECT_EQ(word->GetKind(), n.kind) << n.name;
         EXPECT_EQ(word->GetRef(), n.ref) << n.name;
     }
-    const char* verbs[] = {"sin",   "cos",  "tan",    "asin",   "acos", "atan", "sqrt", "array", "matrix",
-                           "step",  "abs",  "exp",    "ln",     "log",  "ceil", "floor", "round", "sum",
-                           "mean",  "median", "stddev", "min", "max",  "zscores", "transpose", "quit", "list",
-                           "help",  "save", "open",   "load",   "path", "echo", "delete"};
+    const char* verbs[] = {"sin",   "cos",    "tan",     "asin",      "acos", "atan",   "sqrt",
+                           "array", "matrix", "step",    "abs",       "exp",  "ln",     "log",
+                           "ceil",  "floor",  "round",   "sum",       "mean", "median", "stddev",
+                           "min",   "max",    "zscores", "transpose", "quit", "list",   "help",
+                           "save",  "open",   "load",    "path",      "echo", "delete"};
     EXPECT_EQ(dictionary.GetVerbIDs().size(), std::size(verbs));
     int id = 100000;
     for (const char* name : verbs) {
@@ -68,7 +68,8 @@ TEST(PACEDictionary, FreshDictionaryNumbersItsBuiltInWords)
     EXPECT_EQ(dictionary.FindVerb("delete")->GetKind(), kWord_Command);
     EXPECT_EQ(dictionary.FindVerb("step")->GetKindName(), "Unknown");
 
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(dictionary.GetNounValue("nan").real), 0xFFF8000000000000ULL);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(dictionary.GetNounValue("nan").real),
+              0xFFF8000000000000ULL);
     EXPECT_DOUBLE_EQ(dictionary.GetNounValue("pi").real, 3.14159265358979323846);
     EXPECT_DOUBLE_EQ(dictionary.GetNounValue("e").real, 2.71828182845904523536);
 }
@@ -97,7 +98,8 @@ TEST(PACEDictionary, IDsAreNeverGivenTwice)
     EXPECT_GT(dictionary.FindNoun("x")->GetID(), first);
     EXPECT_EQ(dictionary.FindNoun("x")->GetKind(), kWord_Variable);
 
-    EXPECT_EQ(dictionary.AddNoun(Word("f", kWord_Function)), 0) << "a verb is refused by the noun list";
+    EXPECT_EQ(dictionary.AddNoun(Word("f", kWord_Function)), 0)
+        << "a verb is refused by the noun list";
     EXPECT_EQ(dictionary.AddVerb(Word("v", kWord_Variable)), 0);
     EXPECT_EQ(dictionary.GetNounIDs().size(), 5U);
 }
@@ -139,7 +141,8 @@ TEST(PACEDictionary, SettingValuesKeepsOrReplacesTheObject)
     EXPECT_FALSE(dictionary.SetNounValueByID(12345, Literal("1")));
     EXPECT_TRUE(std::isnan(dictionary.GetNounValueByID(12345).real));
 
-    std::vector<WordValue> pairs = {{v->GetID(), Literal("3")}, {999, Literal("4")}, {1, Literal("5")}};
+    std::vector<WordValue> pairs = {
+        {v->GetID(), Literal("3")}, {999, Literal("4")}, {1, Literal("5")}};
     EXPECT_FALSE(dictionary.SetNounValuesByIDs(pairs)) << "one ID is unknown";
     EXPECT_EQ(Show(dictionary.GetNounValue("v")), "3");
     EXPECT_EQ(Show(dictionary.GetNounValue("ans")), "5") << "the walk goes on after a miss";
@@ -161,8 +164,8 @@ TEST(PACEDictionary, ElementWritesWidenTheVariableAndKeepItsValue)
         {"5", {}, {3}, "7", "[[5, 0, 7]]"},
         {"5", {2}, {2}, "7", "[[5, 0], [0, 7]]"},
         {"[1, 2]", {1}, {2}, "9", "[[1, 9]]"},
-        {"[1, 2]", {1.5}, {}, "9", "[1, 9]"}, // positions round to the nearest element
-        {"[1, 2]", {0.4}, {}, "9", "[1, 2]"}, // before the first element: skipped
+        {"[1, 2]", {1.5}, {}, "9", "[1, 9]"},  // positions round to the nearest element
+        {"[1, 2]", {0.4}, {}, "9", "[1, 2]"},  // before the first element: skipped
         {"[1, 2]", {2, 4}, {}, "[7, 8]", "[1, 7, 0, 8]"},
         {"[[1, 2], [3, 4]]", {2}, {}, "[5, 6]", "[[1, 2], [5, 6]]"},
     };
@@ -280,7 +283,8 @@ TEST(PACEDictionary, RenameCommandTestAndChangeHooks)
     dictionary.SetNounValue("x", Literal("2"));
     EXPECT_TRUE(dictionary.RenameNoun("x", "y"));
     EXPECT_EQ(Calls.size(), 2U);
-    EXPECT_EQ(Calls.back(), std::to_string(dictionary.FindNoun("y")->GetID()) + " x") << "the old name";
+    EXPECT_EQ(Calls.back(), std::to_string(dictionary.FindNoun("y")->GetID()) + " x")
+        << "the old name";
     EXPECT_FALSE(dictionary.RenameVerb("nope", "other"));
     EXPECT_TRUE(dictionary.RenameVerbByID(100000, "sine"));
     EXPECT_NE(dictionary.FindVerb("sine"), nullptr);
@@ -296,11 +300,18 @@ TEST(PACEDictionary, DumpWritesOneLinePerWord)
     std::ostringstream dump;
     engine.GetDictionary()->Dump(dump);
     const std::string text = dump.str();
-    EXPECT_EQ(text.rfind("<Dictionary>\n<NounList>\n<Noun NAME=\"ans\" ID=\"1\" KIND=\"Variable\" ADDR=\"", 0), 0U);
-    EXPECT_NE(text.find("</NounList>\n<VerbList>\n<Verb NAME=\"sin\" ID=\"100000\" KIND=\"MathVerb\" ADDR=\""),
+    EXPECT_EQ(
+        text.rfind(
+            "<Dictionary>\n<NounList>\n<Noun NAME=\"ans\" ID=\"1\" KIND=\"Variable\" ADDR=\"", 0),
+        0U);
+    EXPECT_NE(
+        text.find(
+            "</NounList>\n<VerbList>\n<Verb NAME=\"sin\" ID=\"100000\" KIND=\"MathVerb\" ADDR=\""),
+        std::string::npos);
+    EXPECT_NE(text.find("<Verb NAME=\"step\" ID=\"100009\" KIND=\"Unknown\" ADDR=\""),
               std::string::npos);
-    EXPECT_NE(text.find("<Verb NAME=\"step\" ID=\"100009\" KIND=\"Unknown\" ADDR=\""), std::string::npos);
-    EXPECT_NE(text.find("<Verb NAME=\"sum\" ID=\"100017\" KIND=\"Array stat (real)\""), std::string::npos);
+    EXPECT_NE(text.find("<Verb NAME=\"sum\" ID=\"100017\" KIND=\"Array stat (real)\""),
+              std::string::npos);
     EXPECT_TRUE(text.ends_with("</VerbList>\n</Dictionary>\n"));
     const std::regex line(R"(<(Noun|Verb) NAME="[^"]*" ID="\d+" KIND="[^"]+" ADDR="[^"]*"/>)");
     std::istringstream lines(text);

@@ -17,12 +17,9 @@ using PaceTest::Show;
 
 namespace {
 
-double Half(double x)
-{
-    return x / 2;
-}
+double Half(double x) { return x / 2; }
 
-} // namespace
+}  // namespace
 
 TEST(PACEEngineInterface, RegisteredVerbsAreFoundByNameAndID)
 {
@@ -107,7 +104,7 @@ TEST(PACEEngineInterface, DumpAndPaths)
     engine.Dump(&dump);
     EXPECT_EQ(dump.str().rfind("<Engine>\n<Dictionary>\n", 0), 0U);
     EXPECT_TRUE(dump.str().ends_with("</Dictionary>\n</Engine>\n"));
-    engine.Dump(nullptr); // no stream at all: nothing happens
+    engine.Dump(nullptr);  // no stream at all: nothing happens
     std::ostringstream out;
     engine.SetOutputStream(&out);
     EXPECT_TRUE(engine.HasOutputStream());

@@ -52,7 +52,7 @@ void CheckLines(const std::vector<LineCase>& cases)
 
 const std::string kIllegalToken = "Error: illegal token\n";
 
-} // namespace
+}  // namespace
 
 TEST(PACEEngineLines, ArithmeticAndPrecedence)
 {
@@ -79,10 +79,12 @@ TEST(PACEEngineLines, ArithmeticAndPrecedence)
         {{"2!=2"}, "0", "0", "0"},
         {{"3>array(1,5)"}, "1 0 ", "[1, 0]", "[1, 0]"},
         {{"array(1,2)+array(10,20,30)"}, "11 22 30 ", "[11, 22, 30]", "[11, 22, 30]"},
-        {{"array(1,2)*matrix(array(1,1,1),array(2,2,2))"}, "1 2 1 \n2 4 2 \n", "[[1, 2, 1], [2, 4, 2]]",
+        {{"array(1,2)*matrix(array(1,1,1),array(2,2,2))"},
+         "1 2 1 \n2 4 2 \n",
+         "[[1, 2, 1], [2, 4, 2]]",
          "[[1, 2, 1], [2, 4, 2]]"},
         {{"1/array(2,0)"}, "0.5 NaN ", "[0.5, NaN]", "[0.5, NaN]"},
-        {{"array(1,2)==1"}, "0", "0", "0"}, // a vector on the left compares nothing
+        {{"array(1,2)==1"}, "0", "0", "0"},  // a vector on the left compares nothing
         {{"3==3+1e-40"}, "1", "1", "1"},
         {{"-2"}, "-2", "-2", "-2"},
         {{"--2"}, "Syntax error near character 1\n", "0", "0"},
@@ -95,7 +97,7 @@ TEST(PACEEngineLines, NamesIndexingAndCalls)
         {{"x"}, "0", "0", "0"},
         {{"2+x"}, "2", "2", "2"},
         {{"2x"}, "0", "0", "0"},
-        {{"sum(5, x)"}, "10", "10", "10"}, // an unknown name repeats the previous argument
+        {{"sum(5, x)"}, "10", "10", "10"},  // an unknown name repeats the previous argument
         {{"x=3", "y=5", "-x+y"}, "2", "2", "2"},
         {{"x=3", "-x+2+3"}, "2", "2", "2"},
         {{"x=3", "2*-x"}, "-6", "-6", "-6"},
@@ -109,9 +111,12 @@ TEST(PACEEngineLines, NamesIndexingAndCalls)
         {{"v=array(10,20,30)", "-v[1]"}, "-10 ", "[-10]", "[-10]"},
         {{"v=array(10,20,30)", "v"}, "10 20 30 ", "[10, 20, 30]", "[10, 20, 30]"},
         {{"m=matrix(array(1,2),array(3,4))", "m[1][2]"}, "2 \n", "[[2]]", "[[2]]"},
-        {{"m=matrix(array(1,2),array(3,4))", "m[1,2]"}, "1 2 \n3 4 \n", "[[1, 2], [3, 4]]", "[[1, 2], [3, 4]]"},
+        {{"m=matrix(array(1,2),array(3,4))", "m[1,2]"},
+         "1 2 \n3 4 \n",
+         "[[1, 2], [3, 4]]",
+         "[[1, 2], [3, 4]]"},
         {{"m=matrix(array(1,2),array(3,4))", "m[2]"}, "3 4 \n", "[[3, 4]]", "[[3, 4]]"},
-        {{"w[2]"}, "NaN", "NaN", "NaN"}, // an unknown indexed name
+        {{"w[2]"}, "NaN", "NaN", "NaN"},  // an unknown indexed name
         {{"foo(2)"}, "0", "0", "0"},
         {{"2+foo(1)"}, "0", "0", "0"},
         {{"max(1,,2)"}, "2", "2", "2"},
@@ -124,11 +129,14 @@ TEST(PACEEngineLines, NamesIndexingAndCalls)
         {{"zscores(1, 2, 3)"}, "-1 0 1 ", "[-1, 0, 1]", "[-1, 0, 1]"},
         {{"stddev(1, 2, 3, 4)"}, "1.29099444874", "1.29099444874", "1.29099444874"},
         {{"step(1, 3, -1)"}, "1 2 3 ", "[1, 2, 3]", "[1, 2, 3]"},
-        {{"matrix(1, array(2, 3))"}, "1 0 \n2 3 \n0 0 \n", "[[1, 0], [2, 3], [0, 0]]", "[[1, 0], [2, 3], [0, 0]]"},
+        {{"matrix(1, array(2, 3))"},
+         "1 0 \n2 3 \n0 0 \n",
+         "[[1, 0], [2, 3], [0, 0]]",
+         "[[1, 0], [2, 3], [0, 0]]"},
         {{"transpose(array(1,2))"}, "1 \n2 \n", "[[1], [2]]", "[[1], [2]]"},
         {{"sum(array(1,2),matrix(3,4))"}, "10", "10", "10"},
         {{"2sin(0)+1"}, "1", "1", "1"},
-        {{"sin(1,2)"}, "0", "0", "0"}, // two arguments: a one-argument function gives nothing
+        {{"sin(1,2)"}, "0", "0", "0"},  // two arguments: a one-argument function gives nothing
     });
 }
 
@@ -137,7 +145,7 @@ TEST(PACEEngineLines, ContinuingAndEmptyLines)
     CheckLines({
         {{"3", "*2"}, "6", "6", "6"},
         {{"3", "/2"}, "1.5", "1.5", "1.5"},
-        {{"3", "-2"}, "-2", "-2", "-2"}, // a leading "-" is a sign
+        {{"3", "-2"}, "-2", "-2", "-2"},  // a leading "-" is a sign
         {{"3", "^2+1"}, "10", "10", "10"},
         {{"5", ""}, "", "0", "0"},
         {{"5", "   # only a comment"}, "", "0", "0"},
@@ -158,10 +166,18 @@ TEST(PACEEngineLines, Assignments)
         {{"b[2]=4"}, "0 4 ", "[0, 4]", "[0, 4]"},
         {{"v=array(1,2,3)", "v[5]=9"}, "1 2 3 0 9 ", "[1, 2, 3, 0, 9]", "[1, 2, 3, 0, 9]"},
         {{"v=array(1,2,3)", "v[1,3]=0"}, "0 2 0 ", "[0, 2, 0]", "[0, 2, 0]"},
-        {{"m=matrix(array(1,2),array(3,4))", "m[2][1]=9"}, "1 2 \n9 4 \n", "[[1, 2], [9, 4]]", "[[1, 2], [9, 4]]"},
-        {{"m=matrix(array(1,2),array(3,4))", "m[3]=array(5,6)"}, "1 2 \n3 4 \n5 6 \n",
-         "[[1, 2], [3, 4], [5, 6]]", "[[1, 2], [3, 4], [5, 6]]"},
-        {{"m=matrix(array(1,2),array(3,4))", "m[1][]=0"}, "0 0 \n3 4 \n", "[[0, 0], [3, 4]]", "[[0, 0], [3, 4]]"},
+        {{"m=matrix(array(1,2),array(3,4))", "m[2][1]=9"},
+         "1 2 \n9 4 \n",
+         "[[1, 2], [9, 4]]",
+         "[[1, 2], [9, 4]]"},
+        {{"m=matrix(array(1,2),array(3,4))", "m[3]=array(5,6)"},
+         "1 2 \n3 4 \n5 6 \n",
+         "[[1, 2], [3, 4], [5, 6]]",
+         "[[1, 2], [3, 4], [5, 6]]"},
+        {{"m=matrix(array(1,2),array(3,4))", "m[1][]=0"},
+         "0 0 \n3 4 \n",
+         "[[0, 0], [3, 4]]",
+         "[[0, 0], [3, 4]]"},
         {{"x=y=3", "x+y"}, "6", "6", "6"},
         {{"x=2", "x=x*5", "x"}, "10", "10", "10"},
         {{"x=1", "x=array(1,2)", "x"}, "1 2 ", "[1, 2]", "[1, 2]"},
@@ -180,7 +196,7 @@ TEST(PACEEngineLines, UserFunctions)
         {{"f(x)=x^2"}, "f(x)=x^2\n", "0", "0"},
         {{"f(x)=x^2", "f(3)"}, "9", "9", "9"},
         {{"x=7", "f(x)=x^2", "f(3)", "x"}, "7", "7", "7"},
-        {{"f(x)=x^2", "x"}, "0", "0", "0"}, // the parameter became a variable
+        {{"f(x)=x^2", "x"}, "0", "0", "0"},  // the parameter became a variable
         {{"a=10", "b=20", "f(a,b)=a-b", "f(2,3)"}, "-1", "-1", "-1"},
         {{"a=10", "b=20", "f(a,b)=a-b", "f(2,3)", "a*100+b"}, "1020", "1020", "1020"},
         {{"h(u, v) = u * v"}, "h(u, v)=u*v\n", "0", "0"},
@@ -188,20 +204,23 @@ TEST(PACEEngineLines, UserFunctions)
         {{"g(x,y)=x*y", "g(2,3,4)"}, "6", "6", "6"},
         {{"g(x)=x+1", "f(x)=2*g(x)", "f(3)"}, "8", "8", "8"},
         {{"f(x)=x+zz", "zz=5", "f(1)"}, "6", "6", "6"},
-        {{"f(x)=zz+zz", "zz=3", "f(0)"}, "6", "6", "6"}, // one variable however often named
+        {{"f(x)=zz+zz", "zz=3", "f(0)"}, "6", "6", "6"},  // one variable however often named
         {{"f(x)=x", "f(x)=3*x", "f(2)"}, "6", "6", "6"},
         {{"f(x)=x", "f(x)=3*x"}, "f(x)=3*x\n", "0", "0"},
         {{"f(t)=array(t,2*t)", "f(3)"}, "3 6 ", "[3, 6]", "[3, 6]"},
         {{"f(t)=t*2", "f(array(1,2))"}, "2 4 ", "[2, 4]", "[2, 4]"},
         {{"sin(x)=x"}, "Error: attempting to redefine a built-in function\n", "0", "0"},
-        {{"list(x)=x"}, "", "0", "0"}, // a command name starts a command line
+        {{"list(x)=x"}, "", "0", "0"},  // a command name starts a command line
         {{"f()=1"}, "Error: bad memory adress! For best results, restart PACE.\n", "0", "0"},
         {{"f(1)=2"}, kIllegalToken, "0", "0"},
         {{"f(x)*y=2"}, kIllegalToken, "0", "0"},
         {{"f(x)=x", "f(x)=f(x)+1", "f(1)"}, "", "0", "0", {kError_NonTerminatingLoop}},
         {{"f(x)=x", "f(x)=f(y)=y*2", "f(3)"}, "f(y)=y*2\n", "0", "0"},
         {{"f(x)=x", "f(x)=f(y)=y*2", "f(3)", "f(3)"}, "6", "6", "6"},
-        {{"f(x)=x+step(3,3)", "x=5", "f(1)", "0", "x"}, "5", "5", "5"}, // parameters restored after a failure
+        {{"f(x)=x+step(3,3)", "x=5", "f(1)", "0", "x"},
+         "5",
+         "5",
+         "5"},  // parameters restored after a failure
     });
 }
 
@@ -217,14 +236,22 @@ TEST(PACEEngineLines, Commands)
         {{"delete(nothing)"}, "Error: unknown variable or constant name", "0", "0"},
         {{"delete()"}, "Error: function argument does not match function", "0", "0"},
         {{"z=4", "delete(z)", "z"}, "0", "0", "0"},
-        {{"f(x)=x", "delete(x)", "f(2)"}, "2", "2", "2"}, // x is in use and stays
-        {{"f(x)=x", "g(y)=f(y)+1", "delete(f)", "g(1)"}, "0", "0", "0"}, // g went with f
+        {{"f(x)=x", "delete(x)", "f(2)"}, "2", "2", "2"},                 // x is in use and stays
+        {{"f(x)=x", "g(y)=f(y)+1", "delete(f)", "g(1)"}, "0", "0", "0"},  // g went with f
         {{"save(a)"}, "", "0", "0"},
-        {{"1+help(x)+help(y)"}, "Error: unknown variable or constant name\nError: unknown variable or constant name\n",
-         "0", "0"},
-        {{"7", "1+list()"}, "\n", "0", "7"}, // the silent code still fails the line
+        {{"1+help(x)+help(y)"},
+         "Error: unknown variable or constant name\nError: unknown variable or constant name\n",
+         "0",
+         "0"},
+        {{"7", "1+list()"}, "\n", "0", "7"},  // the silent code still fails the line
         {{"quit"}, "", "0", "0", {}, {.outputStream = true}, "\nPACE - exiting...\n"},
-        {{"f(a,b)=a-b", "list(functions)"}, "", "0", "0", {}, {.outputStream = true}, "functions:\nf(a, b) = a-b\n"},
+        {{"f(a,b)=a-b", "list(functions)"},
+         "",
+         "0",
+         "0",
+         {},
+         {.outputStream = true},
+         "functions:\nf(a, b) = a-b\n"},
         {{"z=4", "delete(z)"}, "", "0", "0", {}, {.outputStream = true}, "z deleted\n"},
     });
 }
@@ -236,8 +263,12 @@ TEST(PACEEngineLines, ErrorsStayQueuedAfterAnException)
         {{"7", "step(3,3)", "1+1"}, "Error: function argument does not match function\n", "0", "7"},
         {{"7", "step(1e300)"}, "", "0", "7", {kError_MemoryFailure}},
         {{"7", "v[1e9]=1"}, "", "0", "7", {kError_MemoryFailure}},
-        {{"m=matrix(1)", "m[2000000]=1"}, "", "0", "[[1]]", {kError_MemoryFailure}}, // rows are bounded too
-        {{"7", "v[nan]=1"}, "0 ", "[0]", "[0]"}, // a missing position writes nothing
+        {{"m=matrix(1)", "m[2000000]=1"},
+         "",
+         "0",
+         "[[1]]",
+         {kError_MemoryFailure}},                 // rows are bounded too
+        {{"7", "v[nan]=1"}, "0 ", "[0]", "[0]"},  // a missing position writes nothing
     });
 }
 
@@ -246,15 +277,32 @@ TEST(PACEEngineLines, Streams)
     CheckLines({
         {{"1+1"}, "2", "2", "2", {}, {.outputStream = true}, "2\n"},
         {{"f(x)=x^2"}, "", "0", "0", {}, {.outputStream = true}, "f(x)=x^2\n"},
-        {{"1.2.3"}, "Syntax error near character 4\n", "0", "0", {}, {.outputStream = true},
+        {{"1.2.3"},
+         "Syntax error near character 4\n",
+         "0",
+         "0",
+         {},
+         {.outputStream = true},
          "Syntax error near character 4\n\n"},
-        {{"1.2.3"}, "Syntax error near character 4\n", "0", "0", {}, {.outputStream = true, .errorStream = true}, "",
+        {{"1.2.3"},
+         "Syntax error near character 4\n",
+         "0",
+         "0",
+         {},
+         {.outputStream = true, .errorStream = true},
+         "",
          "Syntax error near character 4\n\n"},
-        {{"pi=3"}, "Error: attempting to redefine a constant\n", "0", "0", {}, {.errorStream = true}, "",
+        {{"pi=3"},
+         "Error: attempting to redefine a constant\n",
+         "0",
+         "0",
+         {},
+         {.errorStream = true},
+         "",
          "Error: attempting to redefine a constant"},
         {{"X=2", "x*3"}, "6", "6", "6", {}, {.lowerCase = true}},
         {{"F(X)=X+1", "f(1)"}, "2", "2", "2", {}, {.lowerCase = true}},
-        {{"X=2", "x*3"}, "0", "0", "0"}, // names are case-sensitive otherwise
+        {{"X=2", "x*3"}, "0", "0", "0"},  // names are case-sensitive otherwise
     });
 }
 

@@ -27,8 +27,8 @@ TEST(PACEEngine, DefineFunctionFromTextAnswersOnlyWhatTheLineDefined)
 
     const struct {
         const char* text;
-    } refused[] = {{"sin(x)=x"}, {"sin(1)"}, {"f(2)"}, {"pi=3"}, {"g(x)=1.2.3"}, {"g(1)=2"}, {"list()"}, {""},
-                   {"g()=1"}};
+    } refused[] = {{"sin(x)=x"}, {"sin(1)"}, {"f(2)"}, {"pi=3"}, {"g(x)=1.2.3"},
+                   {"g(1)=2"},   {"list()"}, {""},     {"g()=1"}};
     for (const auto& c : refused) {
         EXPECT_EQ(engine.DefineFunctionFromText(c.text), 0) << c.text;
         EXPECT_EQ(engine.GetWordID("g"), 0) << c.text;
@@ -47,7 +47,8 @@ TEST(PACEEngine, DefineFunctionFromParts)
     ASSERT_NE(f, 0);
     EXPECT_EQ(engine.GetFunctionDefinitions().back(), "f(x, y)=x-y");
     EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("5, 3"))), "2");
-    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("5, 3, 99"))), "2") << "surplus values are ignored";
+    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("5, 3, 99"))), "2")
+        << "surplus values are ignored";
     engine.SetVariableFromText("y", "10");
     EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("5"))), "-5") << "y keeps its value";
     EXPECT_EQ(Show(engine.EvaluateFunction("f", Literals("[1, 2], 1"))), "[0, 1]");
@@ -70,7 +71,8 @@ TEST(PACEEngine, RedefineFunctionKeepsTheID)
     EXPECT_FALSE(engine.RedefineFunction(f, "a", "1.2.3"));
     EXPECT_FALSE(engine.RedefineFunction(100000, "a", "a"));
     EXPECT_FALSE(engine.RedefineFunction(424242, "a", "a"));
-    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("3, 4"))), "12") << "a refused redefinition changes nothing";
+    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("3, 4"))), "12")
+        << "a refused redefinition changes nothing";
 }
 
 TEST(PACEEngine, EvaluateFunctionBindsAndRestores)
@@ -82,7 +84,9 @@ TEST(PACEEngine, EvaluateFunctionBindsAndRestores)
     const PACEValueData one = Literal("1");
     engine.SetVariable("x", &one);
     EXPECT_EQ(Show(engine.EvaluateFunction(f)), "10") << "no arguments: the variables as they are";
-    EXPECT_EQ(Show(engine.EvaluateFunction(f, std::vector<WordValue>{{y, Literal("7")}, {x, Literal("2")}})), "27");
+    EXPECT_EQ(Show(engine.EvaluateFunction(
+                  f, std::vector<WordValue>{{y, Literal("7")}, {x, Literal("2")}})),
+              "27");
     EXPECT_EQ(Show(engine.GetValueByID(x)), "1");
     EXPECT_EQ(Show(engine.GetValueByID(y)), "0");
     EXPECT_EQ(Show(engine.GetParameterBindings(f)[0].value), "1");
@@ -161,7 +165,8 @@ std::vector<NodeShape> Shapes(const NodeList& nodes)
     std::vector<NodeShape> shapes;
     for (const auto& node : nodes) {
         const auto* parent = dynamic_cast<const ExpressionNode*>(node.get());
-        shapes.push_back({node->kind, node->kind == kNode_Value ? Show(node->value) : node->token.text,
+        shapes.push_back({node->kind,
+                          node->kind == kNode_Value ? Show(node->value) : node->token.text,
                           parent ? parent->children.size() : 0});
     }
     return shapes;
@@ -172,7 +177,7 @@ bool operator==(const NodeShape& a, const NodeShape& b)
     return a.kind == b.kind && a.text == b.text && a.children == b.children;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PACEEngine, FunctionTreeHoldsTheParsedBody)
 {
@@ -185,9 +190,11 @@ TEST(PACEEngine, FunctionTreeHoldsTheParsedBody)
     EXPECT_TRUE(tree->info.isUserWord);
     ASSERT_EQ(tree->parameters.size(), 1U);
     EXPECT_EQ(tree->parameters[0].name, "x");
-    const std::vector<NodeShape> expected = {
-        {kNode_Value, "2", 0}, {kNode_Operator, "*", 0}, {kNode_Noun, "x", 0}, {kNode_Operator, "+", 0},
-        {kNode_BuiltinCall, "sin", 1}};
+    const std::vector<NodeShape> expected = {{kNode_Value, "2", 0},
+                                             {kNode_Operator, "*", 0},
+                                             {kNode_Noun, "x", 0},
+                                             {kNode_Operator, "+", 0},
+                                             {kNode_BuiltinCall, "sin", 1}};
     EXPECT_EQ(Shapes(tree->nodes), expected);
 
     const SimpleNode& noun = *tree->nodes[2];
@@ -232,8 +239,10 @@ TEST(PACEEngine, FunctionTreeRoundTripComputesTheSameFunction)
         tree->info.name = "copy";
         const int copy = engine.AddFunctionTree(tree.get());
         ASSERT_NE(copy, 0);
-        EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals(c.argument))), c.expected) << c.definition;
-        EXPECT_EQ(Show(engine.EvaluateFunction(copy, Literals(c.argument))), c.expected) << c.definition;
+        EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals(c.argument))), c.expected)
+            << c.definition;
+        EXPECT_EQ(Show(engine.EvaluateFunction(copy, Literals(c.argument))), c.expected)
+            << c.definition;
         engine.DeleteWord(copy);
         engine.DeleteWord(f);
     }
@@ -257,8 +266,8 @@ TEST(PACEEngine, TreeNodesNamingMissingWordsReportCode5)
     Engine engine;
     FunctionTree tree;
     tree.info.name = "g";
-    tree.nodes.push_back(std::make_unique<SimpleNode>(kNode_Noun, Token{"gone", kToken_AlphaWord}, 31337,
-                                                      PACEValueData::Real(0)));
+    tree.nodes.push_back(std::make_unique<SimpleNode>(kNode_Noun, Token{"gone", kToken_AlphaWord},
+                                                      31337, PACEValueData::Real(0)));
     const int g = engine.AddFunctionTree(&tree);
     EXPECT_NE(g, 0);
     EXPECT_EQ(engine.PopError(), kError_UnknownVariable);

@@ -1,7 +1,7 @@
 // Numbered engine errors: texts, the queue with its error stream, the exception and the
 // single-engine rule.
-#include "Pace/PACEEngine.h"
 #include "Pace/PACEErrors.h"
+#include "Pace/PACEEngine.h"
 #include "Pace/PACEException.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,8 @@ TEST(PACEErrors, QueueWritesEachTextToTheErrorStreamAsItIsQueued)
     engine.PushError(kError_UnknownVariable);
     EXPECT_EQ(errors.str(), "Error: unknown variable or constant name");
     engine.PushError(kError_Calculation);
-    EXPECT_EQ(errors.str(), "Error: unknown variable or constant name\nError: bad parser or calculation error");
+    EXPECT_EQ(errors.str(),
+              "Error: unknown variable or constant name\nError: bad parser or calculation error");
 
     EXPECT_TRUE(engine.HasErrors());
     EXPECT_EQ(engine.PopError(), kError_UnknownVariable);

@@ -34,7 +34,7 @@ std::string Value(const Expression& expression)
     return Show(result.ToData());
 }
 
-} // namespace
+}  // namespace
 
 TEST(PACEExpression, BuildMakesOneTermPerOperand)
 {
@@ -44,17 +44,10 @@ TEST(PACEExpression, BuildMakesOneTermPerOperand)
         std::size_t terms;
         std::size_t operators;
     } cases[] = {
-        {"1+2*3", 3, 2},
-        {"-x+y", 2, 1},
-        {"(1+2)*sin(3)", 2, 1},
-        {"max(1,2,3)", 1, 0},
-        {"2*-3", 2, 1},
-        {"1<2<3", 3, 2},
-        {"foo(1)", 0, 0},   // an unknown function stops the build
-        {"1+foo(1)", 0, 0}, // and leaves nothing half-built
-        {"*2", 0, 0},
-        {"2*(3", 0, 0},
-        {"x=1", 1, 0},      // one assignment term
+        {"1+2*3", 3, 2},    {"-x+y", 2, 1},  {"(1+2)*sin(3)", 2, 1}, {"max(1,2,3)", 1, 0},
+        {"2*-3", 2, 1},     {"1<2<3", 3, 2}, {"foo(1)", 0, 0},  // an unknown function stops the build
+        {"1+foo(1)", 0, 0},                                     // and leaves nothing half-built
+        {"*2", 0, 0},       {"2*(3", 0, 0},  {"x=1", 1, 0},     // one assignment term
     };
     for (const auto& c : cases) {
         const Expression expression(Tokens(c.text));
@@ -92,7 +85,8 @@ TEST(PACEExpression, ArgumentListsSplitAtOuterCommas)
 {
     Engine engine;
     const TokenList call = Tokens("(1,max(2,3),,4)");
-    const std::shared_ptr<Expression> arguments = BuildArgumentList(TokenList(call.begin() + 1, call.end() - 1));
+    const std::shared_ptr<Expression> arguments =
+        BuildArgumentList(TokenList(call.begin() + 1, call.end() - 1));
     ASSERT_EQ(arguments->GetTerms().size(), 3U);
     EXPECT_FALSE(arguments->HasOperators());
     const ValueDataList values = arguments->EvaluateArguments();
@@ -141,7 +135,8 @@ TEST(PACEExpression, ParameterLists)
     const auto notAName = BuildParameterList({Token{"1", kToken_Number}});
     EXPECT_TRUE(notAName->empty());
     EXPECT_EQ(engine.PopError(), kError_IllegalToken);
-    const auto noComma = BuildParameterList({Token{"a", kToken_AlphaWord}, Token{"b", kToken_AlphaWord}});
+    const auto noComma =
+        BuildParameterList({Token{"a", kToken_AlphaWord}, Token{"b", kToken_AlphaWord}});
     EXPECT_EQ(noComma->size(), 1U);
     EXPECT_EQ(engine.PopError(), kError_ArgumentMismatch);
 }
@@ -175,9 +170,10 @@ TEST(PACEExpression, NodesWithOperatorsOutsideTheLanguage)
     Engine engine;
     engine.SetVariableFromText("a", "1");
     NodeList nodes;
-    nodes.push_back(std::make_unique<SimpleNode>(kNode_Noun, Token{"a", kToken_AlphaWord}, engine.GetNounID("a"),
-                                                 PACEValueData::Real(0)));
-    nodes.push_back(std::make_unique<SimpleNode>(kNode_Operator, Token{"=", kToken_Operator}, 0, PACEValueData{}));
+    nodes.push_back(std::make_unique<SimpleNode>(kNode_Noun, Token{"a", kToken_AlphaWord},
+                                                 engine.GetNounID("a"), PACEValueData::Real(0)));
+    nodes.push_back(std::make_unique<SimpleNode>(kNode_Operator, Token{"=", kToken_Operator}, 0,
+                                                 PACEValueData{}));
     nodes.push_back(std::make_unique<SimpleNode>(kNode_Value, Token{}, 0, PACEValueData::Real(5)));
     const Expression assign(nodes);
     EXPECT_EQ(Value(assign), "5");
@@ -203,7 +199,8 @@ TEST(PACEExpression, AssignmentsMadeDirectly)
     Engine engine;
     Assignment element("w", Tokens("(2)"), {}, Tokens("7"));
     EXPECT_TRUE(element.IsVariable());
-    EXPECT_EQ(Show(element.EvaluateVariable()), "[0, 7]") << "a new variable, widened for its element";
+    EXPECT_EQ(Show(element.EvaluateVariable()), "[0, 7]")
+        << "a new variable, widened for its element";
     Assignment constant("e", {}, {}, Tokens("1"));
     EXPECT_EQ(engine.PopError(), kError_RedefineConstant);
     EXPECT_EQ(Show(constant.EvaluateVariable()), "NaN");

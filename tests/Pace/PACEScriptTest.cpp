@@ -19,7 +19,7 @@ std::string WriteFile(const std::string& name, const std::string& text)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PACEScript, ReadsWholeFilesAndAppends)
 {

@@ -47,7 +47,7 @@ std::string SyntaxErrorAt(int character)
     return "Syntax error near character " + std::to_string(character) + "\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST(PACETokenizer, ReadsTokensOfEveryKind)
 {
@@ -79,7 +79,9 @@ TEST(PACETokenizer, ReadsTokensOfEveryKind)
         {"a<b", "Name a | Cmp < | Name b"},
         {"a[1]<b", "Data a | BO [ | Num 1 | BC ] | Cmp < | Name b"},
         {"a!=b", "Name a | Cmp != | Name b"},
-        {"a\xAD" "b", "Name a | Cmp \xAD | Name b"},
+        {"a\xAD"
+         "b",
+         "Name a | Cmp \xAD | Name b"},
         {"1==2", "Num 1 | Cmp == | Num 2"},
         {"1<=-2", "Num 1 | Cmp <= | Op - | Num 2"},
         {"v[]=7", "Data v | BO [ | BC ] | Asg = | Num 7"},
@@ -100,34 +102,14 @@ TEST(PACETokenizer, RefusesACharacterThatMayNotStandThere)
         const char* text;
         int character;
     } cases[] = {
-        {"1.2.3", 4},  // the character after the number
-        {"1e5.3", 4},
-        {"[1,2]", 1},  // a bracket may not open a line
-        {"(2)(3)", 3}, // ")" followed by "("
-        {"(a)<b", 3},
-        {"2--3", 2},
-        {"2+-3", 2},
-        {"2**3", 2},
-        {"+", 1},
-        {"2+", 2},
-        {"a.b", 2},
-        {"x=", 2},
-        {"x==", 2},
-        {"1=2", 2},
-        {"2[1]", 2},
-        {"a<<b", 2},
-        {"a<", 2},
-        {"!x", 1},
-        {"a$b", 2},
-        {"()", 2},
-        {"(,1)", 1},
-        {",1", 1},
-        {"f(1,)", 4},
-        {"a]", 2},
-        {"v[1]x", 4},
-        {"\"q\"2", 4}, // a digit after a quoted name
-        {"x=*2", 2},
-        {"2 * * 3", 2}, // counted in the normalised text
+        {"1.2.3", 4},                 // the character after the number
+        {"1e5.3", 4},  {"[1,2]", 1},  // a bracket may not open a line
+        {"(2)(3)", 3},                // ")" followed by "("
+        {"(a)<b", 3},  {"2--3", 2},    {"2+-3", 2},  {"2**3", 2},   {"+", 1},    {"2+", 2},
+        {"a.b", 2},    {"x=", 2},      {"x==", 2},   {"1=2", 2},    {"2[1]", 2}, {"a<<b", 2},
+        {"a<", 2},     {"!x", 1},      {"a$b", 2},   {"()", 2},     {"(,1)", 1}, {",1", 1},
+        {"f(1,)", 4},  {"a]", 2},      {"v[1]x", 4}, {"\"q\"2", 4},  // a digit after a quoted name
+        {"x=*2", 2},   {"2 * * 3", 2},  // counted in the normalised text
     };
     for (const auto& c : cases)
         EXPECT_EQ(Read(c.text), SyntaxErrorAt(c.character)) << c.text;
@@ -206,7 +188,8 @@ TEST(PACETokenizer, CollectsGroupsUpToTheMatchingClose)
 TEST(PACETokenizer, DiagnosticTexts)
 {
     const TokenList tokens = {Token{"x", kToken_AlphaWord}, Token{"?", 42}};
-    EXPECT_EQ(DumpTokens(tokens), "term kind: kToken_AlphaWord\n     string: x\nterm kind: 42\nstring: ?\n");
+    EXPECT_EQ(DumpTokens(tokens),
+              "term kind: kToken_AlphaWord\n     string: x\nterm kind: 42\nstring: ?\n");
     EXPECT_EQ(TokenKindText(kToken_Verb), "kToken_Verb - 10\n");
     EXPECT_EQ(TokensToText(tokens), "x?");
 }

@@ -8,13 +8,14 @@
 
 namespace PaceTest {
 
-int AddUserFunction(PACE::Dictionary& dictionary, const std::string& name, const std::string& parameters,
-                    const std::string& bodyText)
+int AddUserFunction(PACE::Dictionary& dictionary, const std::string& name,
+                    const std::string& parameters, const std::string& bodyText)
 {
     auto function = std::make_shared<PACE::Function>();
     function->SetName(name);
     PACE::TokenList tokens;
-    PACE::Tokenize("(" + parameters + ")", tokens); // a comma may not stand at the second character
+    PACE::Tokenize("(" + parameters + ")",
+                   tokens);  // a comma may not stand at the second character
     function->SetParametersFromTokens(tokens);
     function->SetBodyText(bodyText);
     PACE::Word word(name, PACE::kWord_Function, 0);
@@ -24,4 +25,4 @@ int AddUserFunction(PACE::Dictionary& dictionary, const std::string& name, const
     return id;
 }
 
-} // namespace PaceTest
+}  // namespace PaceTest

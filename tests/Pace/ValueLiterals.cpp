@@ -64,10 +64,7 @@ std::vector<double> Numbers(const std::string& inside)
     return values;
 }
 
-std::string Inside(const std::string& text)
-{
-    return text.substr(1, text.size() - 2);
-}
+std::string Inside(const std::string& text) { return text.substr(1, text.size() - 2); }
 
 std::string ShowVector(const std::vector<double>& values)
 {
@@ -77,7 +74,7 @@ std::string ShowVector(const std::vector<double>& values)
     return text + "]";
 }
 
-} // namespace
+}  // namespace
 
 PACE::PACEValueData Literal(const std::string& raw)
 {
@@ -122,4 +119,4 @@ std::string Show(const PACE::PACEValueData& data)
     return "kind " + std::to_string(data.kind);
 }
 
-} // namespace PaceTest
+}  // namespace PaceTest

@@ -19,4 +19,4 @@ PACE::PACEValueData Literal(const std::string& text);
 std::vector<PACE::PACEValueData> Literals(const std::string& text);
 std::string Show(const PACE::PACEValueData& data);
 
-} // namespace PaceTest
+}  // namespace PaceTest

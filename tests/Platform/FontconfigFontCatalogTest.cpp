@@ -25,7 +25,7 @@ TEST(FontconfigFontCatalog, MetricCompatibleSubstitutesCountAsInstalled)
     EXPECT_TRUE(catalog.IsFontInstalled("Times New Roman"));
     EXPECT_TRUE(catalog.IsFontInstalled("Courier New"));
     EXPECT_FALSE(catalog.IsFontInstalled("No Such Face Anywhere"));
-    EXPECT_FALSE(catalog.IsFontInstalled("liberation sans")); // listed names compare exactly
+    EXPECT_FALSE(catalog.IsFontInstalled("liberation sans"));  // listed names compare exactly
     EXPECT_FALSE(catalog.IsFontInstalled(""));
 }
 
@@ -47,4 +47,4 @@ TEST(FontconfigFontCatalog, DocumentFontsKeepFacesDrawnWithASubstitute)
     Platform::InstallFontCatalog(nullptr);
 }
 
-} // namespace
+}  // namespace

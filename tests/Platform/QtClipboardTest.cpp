@@ -17,8 +17,9 @@ TEST(QtClipboard, OnePutCarriesEveryFormat)
 {
     Platform::QtClipboard clipboard;
     ASSERT_TRUE(clipboard.IsAvailable());
-    ASSERT_TRUE(clipboard.Put({{kFragmentFormat, "<DataWorld>\r\n"}, {kClipboardTextFormat, "x\ty\r\n1\t2"}},
-                              ClipboardPut::ReplaceContents));
+    ASSERT_TRUE(clipboard.Put(
+        {{kFragmentFormat, "<DataWorld>\r\n"}, {kClipboardTextFormat, "x\ty\r\n1\t2"}},
+        ClipboardPut::ReplaceContents));
 
     EXPECT_EQ(clipboard.Get(kFragmentFormat), "<DataWorld>\r\n");
     EXPECT_EQ(clipboard.Get(kClipboardTextFormat), "x\ty\r\n1\t2");
@@ -26,8 +27,8 @@ TEST(QtClipboard, OnePutCarriesEveryFormat)
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text(), "x\ty\r\n1\t2");
-    EXPECT_TRUE(data->hasFormat(
-        QString::fromStdString("application/x-tabulix-private; format=\"Quorvane Tavik DataWorld (1.0)\"")));
+    EXPECT_TRUE(data->hasFormat(QString::fromStdString(
+        "application/x-tabulix-private; format=\"Quorvane Tavik DataWorld (1.0)\"")));
 }
 
 TEST(QtClipboard, ReplacingDropsOldFormatsAndAddingKeepsThem)
@@ -53,4 +54,4 @@ TEST(QtClipboard, MimeTypesPassUnchangedAndPrivateNamesAreQuoted)
               "application/x-tabulix-private; format=\"Odd \\\"name\\\"\"");
 }
 
-} // namespace
+}  // namespace

@@ -43,7 +43,7 @@ TEST_F(QtFileDialogsTest, OpenChooserGivesThePathAndTheReadOnlyBox)
         ASSERT_NE(readOnly, nullptr);
         readOnly->setChecked(true);
         dialog->selectFile(existing);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
     });
     const Platform::FileDialogChoice choice = dialogs.ChooseFileToOpen(options);
 
@@ -83,7 +83,7 @@ TEST_F(QtFileDialogsTest, SaveChooserAddsTheDefaultExtensionAndProposesTheName)
     WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
         suffix = dialog->defaultSuffix();
         confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
     });
     const Platform::FileDialogChoice choice = dialogs.ChooseFileToSave(options);
     EXPECT_TRUE(choice.accepted);
@@ -92,4 +92,4 @@ TEST_F(QtFileDialogsTest, SaveChooserAddsTheDefaultExtensionAndProposesTheName)
     EXPECT_TRUE(confirms);
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,8 @@ TEST(QtFileFilter, PairsBecomeQtNameFilters)
          {"Tabulix 3.0 Files (*.qz3* *.QZ3*)", "All Files (*)"}},
         {"Text Files (*.txt;*.TEXT;*.dat;*.csv)|*.txt;*.TEXT;*.dat;*.csv|All Files (*.*)|*.*||",
          {"Text Files (*.txt *.TXT *.TEXT *.text *.dat *.DAT *.csv *.CSV)", "All Files (*)"}},
-        {"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", {"Text Files (*.txt *.TXT)", "All Files (*)"}},
+        {"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||",
+         {"Text Files (*.txt *.TXT)", "All Files (*)"}},
         {"Data|*.dat", {"Data (*.dat *.DAT)"}},
         {"Data|*.dat||Not read|*.x|", {"Data (*.dat *.DAT)"}},
         {"", {}},
@@ -24,4 +25,4 @@ TEST(QtFileFilter, PairsBecomeQtNameFilters)
         EXPECT_EQ(Platform::ToQtNameFilters(c.filter), c.expected) << c.filter;
 }
 
-} // namespace
+}  // namespace

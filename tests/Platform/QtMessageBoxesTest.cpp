@@ -15,7 +15,8 @@ namespace {
 using Platform::MessageBoxAnswer;
 using Platform::MessageBoxButtons;
 
-Platform::MessageBoxRequest Request(std::string text, MessageBoxButtons buttons, std::string caption = {})
+Platform::MessageBoxRequest Request(std::string text, MessageBoxButtons buttons,
+                                    std::string caption = {})
 {
     Platform::MessageBoxRequest request;
     request.text = std::move(text);
@@ -45,7 +46,8 @@ TEST(QtMessageBoxes, EscapeAnswersCancelOrTheLastButton)
     Platform::QtMessageBoxes boxes("Tabulix");
     for (const Case& c : cases) {
         WhenModalShown<QMessageBox>(PressEscape);
-        EXPECT_EQ(boxes.Show(Request("Save changes?", c.buttons)), c.expected) << static_cast<int>(c.buttons);
+        EXPECT_EQ(boxes.Show(Request("Save changes?", c.buttons)), c.expected)
+            << static_cast<int>(c.buttons);
     }
 }
 
@@ -71,7 +73,8 @@ TEST(QtMessageBoxes, ShowsTheTextUnderTheCaptionAndAnswersTheClickedButton)
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(boxes.Show(Request("Keep \xC2\xB5s?", MessageBoxButtons::YesNoCancel)), MessageBoxAnswer::No);
+    EXPECT_EQ(boxes.Show(Request("Keep \xC2\xB5s?", MessageBoxButtons::YesNoCancel)),
+              MessageBoxAnswer::No);
     EXPECT_EQ(caption, "Tabulix");
     EXPECT_EQ(text, QString::fromUtf8("Keep \xC2\xB5s?"));
     EXPECT_EQ(buttons.size(), 3);
@@ -80,8 +83,9 @@ TEST(QtMessageBoxes, ShowsTheTextUnderTheCaptionAndAnswersTheClickedButton)
         caption = box->windowTitle();
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(boxes.Show(Request("Disk full", MessageBoxButtons::OKCancel, "Error")), MessageBoxAnswer::OK);
+    EXPECT_EQ(boxes.Show(Request("Disk full", MessageBoxButtons::OKCancel, "Error")),
+              MessageBoxAnswer::OK);
     EXPECT_EQ(caption, "Error");
 }
 
-} // namespace
+}  // namespace

@@ -24,9 +24,15 @@ protected:
 
 TEST_F(QtPreferenceStoreTest, ValuesReadBackByteForByte)
 {
-    std::vector<std::string> values = {
-        "1", "", "Jane Smith, Physics", "  padded  ", "@at the start", "tab\there\nand a new line",
-        "degree \xC2\xB0 micro \xC2\xB5", std::string(1000, 'x') + "/end", "C:\\Data\\run1.qz3"};
+    std::vector<std::string> values = {"1",
+                                       "",
+                                       "Jane Smith, Physics",
+                                       "  padded  ",
+                                       "@at the start",
+                                       "tab\there\nand a new line",
+                                       "degree \xC2\xB0 micro \xC2\xB5",
+                                       std::string(1000, 'x') + "/end",
+                                       "C:\\Data\\run1.qz3"};
     for (int code = 1; code < 256; ++code)
         values.push_back(std::string(1, static_cast<char>(code)));
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -34,7 +40,9 @@ TEST_F(QtPreferenceStoreTest, ValuesReadBackByteForByte)
 
     QtPreferenceStore reopened(userFile, defaultFile);
     for (std::size_t i = 0; i < values.size(); ++i)
-        EXPECT_EQ(reopened.ReadValue(PreferenceScope::CurrentUser, kPath, "Value" + std::to_string(i)), values[i])
+        EXPECT_EQ(
+            reopened.ReadValue(PreferenceScope::CurrentUser, kPath, "Value" + std::to_string(i)),
+            values[i])
             << "value " << i;
 }
 
@@ -53,7 +61,8 @@ TEST_F(QtPreferenceStoreTest, ScopesAreSeparateAndOnlyTheCurrentUserIsWritten)
     EXPECT_EQ(store.ReadValue(PreferenceScope::CurrentUser, kPath, "LargeText"), std::nullopt);
     EXPECT_EQ(store.ReadValue(PreferenceScope::CurrentUser, kPath, "UndoLevels"), "12");
     EXPECT_EQ(store.ReadValue(PreferenceScope::DefaultUser, kPath, "UndoLevels"), std::nullopt);
-    EXPECT_EQ(store.ReadValue(PreferenceScope::CurrentUser, "Software/Other", "UndoLevels"), std::nullopt);
+    EXPECT_EQ(store.ReadValue(PreferenceScope::CurrentUser, "Software/Other", "UndoLevels"),
+              std::nullopt);
 }
 
 TEST_F(QtPreferenceStoreTest, AWriteThatCannotReachItsFileFails)
@@ -73,7 +82,7 @@ TEST_F(QtPreferenceStoreTest, PreferencesSurviveTheRoundTripThroughTheFile)
 {
     Platform::InstallPreferenceStore(&store);
     GApplicationPreferences written;
-    written.TIModel = 200; // not a character of its own in UTF-8
+    written.TIModel = 200;  // not a character of its own in UTF-8
     written.StartupFileRef.SetPath("/home/u/" + std::string(400, 'd') + "/StartUp.QZ3");
     written.FooterOptions.FooterComment = "Lab \xC2\xB1 2, room 5";
     written.UndoLevels = 12;
@@ -90,9 +99,11 @@ TEST_F(QtPreferenceStoreTest, PreferencesSurviveTheRoundTripThroughTheFile)
 TEST(QtPreferenceStoreFiles, ProductFilesLieInTheMakersFolders)
 {
     const QtPreferenceStore store = QtPreferenceStore::ForProduct("Quorvane", "Tabulix");
-    EXPECT_TRUE(store.CurrentUserFile().ends_with("/Quorvane/Tabulix.ini")) << store.CurrentUserFile();
-    EXPECT_TRUE(store.DefaultUserFile().ends_with("/Quorvane/Tabulix.ini")) << store.DefaultUserFile();
+    EXPECT_TRUE(store.CurrentUserFile().ends_with("/Quorvane/Tabulix.ini"))
+        << store.CurrentUserFile();
+    EXPECT_TRUE(store.DefaultUserFile().ends_with("/Quorvane/Tabulix.ini"))
+        << store.DefaultUserFile();
     EXPECT_NE(store.CurrentUserFile(), store.DefaultUserFile());
 }
 
-} // namespace
+}  // namespace

@@ -6,8 +6,8 @@ namespace {
 
 TEST(SystemAccount, FullNameIsTheCommentUpToItsFirstComma)
 {
-    EXPECT_EQ(
-        Platform::FullNameFromAccountComment("Ada Lovelace,Room 12,555-1234,"), "Ada Lovelace");
+    EXPECT_EQ(Platform::FullNameFromAccountComment("Ada Lovelace,Room 12,555-1234,"),
+              "Ada Lovelace");
     EXPECT_EQ(Platform::FullNameFromAccountComment("Ada Lovelace"), "Ada Lovelace");
     EXPECT_EQ(Platform::FullNameFromAccountComment(",,,"), "");
     EXPECT_EQ(Platform::FullNameFromAccountComment(""), "");
@@ -21,4 +21,4 @@ TEST(SystemAccount, AGivenFullNameIsNeverEmpty)
     }
 }
 
-} // namespace
+}  // namespace

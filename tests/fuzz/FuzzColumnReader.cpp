@@ -2,9 +2,9 @@
 // crashes it checks that what a column writes of what it read reads back to the same text: a
 // second round trip changes nothing.
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Data/GColumn.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GColumn.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,12 +49,13 @@ std::string WithoutID(const std::string& element)
     return element.substr(0, from) + element.substr(to);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string asCells = "<DataColumn>\n  <ColumnCells>\n" + bytes + "</ColumnCells>\n</DataColumn>\n";
+    const std::string asCells =
+        "<DataColumn>\n  <ColumnCells>\n" + bytes + "</ColumnCells>\n</DataColumn>\n";
 
     for (const std::string& text : {bytes, asCells}) {
         const std::string once = ReadAndWrite(text);

@@ -3,10 +3,10 @@
 // pasted fragment would hold them. Whatever the bytes, reading must end cleanly, and what was
 // read must write out again.
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Data/GCalcColumnSource.h"
-#include "GSource/Data/GDataSet.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GDataSet.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +40,7 @@ void ReadAndWriteSource(const std::string& text)
     source.WriteToXMBL(out);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAndWriteDataSet("<DataSet>\n  <DataSetName>" + bytes + "</DataSetName>\n  <DataColumn>\n" +
                         bytes + "  </DataColumn>\n</DataSet>\n");
     ReadAndWriteSource(bytes);
-    ReadAndWriteSource("<CalcColumnSource>\n<DataPipe>" + bytes + "</DataPipe>\n</CalcColumnSource>\n");
+    ReadAndWriteSource("<CalcColumnSource>\n<DataPipe>" + bytes +
+                       "</DataPipe>\n</CalcColumnSource>\n");
     return 0;
 }

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
 
-    const PACE::ValueDataList arguments = {PACE::PACEValueData::Real(2.0), PACE::PACEValueData::Vector({1.0, -1.0})};
+    const PACE::ValueDataList arguments = {PACE::PACEValueData::Real(2.0),
+                                           PACE::PACEValueData::Vector({1.0, -1.0})};
     for (const PACE::FunctionInfo& info : engine.GetFunctionInfoList()) {
         if (!info.isUserWord)
             continue;

@@ -4,9 +4,9 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GRGBColor.h"
-#include "GSource/Sources/GTextFileFormat.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Sources/GTextFileFormat.h"
 
 #include <cmath>
 #include <cstddef>
@@ -45,7 +45,7 @@ void ReadBlock(GFileIO& reader, int depth)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -30,4 +30,4 @@ inline GCell EmptyText()
     return cell;
 }
 
-} // namespace CellBuilders
+}  // namespace CellBuilders

@@ -1,8 +1,8 @@
 #include "tests/support/ColumnWorldFixture.h"
 
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Data/GDataWorld.h"
 
 DataSetStandIn::DataSetStandIn(GStdObject* parent, std::string name)
     : GStdObject(GObjectTypeCode::kDataSet, parent), m_Name(std::move(name))
@@ -26,10 +26,7 @@ void ColumnWorldFixture::SetUp()
     ASSERT_NE(DataWorld(), nullptr);
 }
 
-GStdObject* ColumnWorldFixture::DataWorld() const
-{
-    return Brain()->GetDataWorld();
-}
+GStdObject* ColumnWorldFixture::DataWorld() const { return Brain()->GetDataWorld(); }
 
 DataSetStandIn* ColumnWorldFixture::AddDataSet(const std::string& name)
 {
@@ -69,9 +66,11 @@ std::vector<int32_t> ColumnWorldFixture::DataNotices(const RecordingObject* list
 {
     std::vector<int32_t> notices;
     for (int32_t message : listener->MessageIDs()) {
-        if (message == GDataMsg::kDataObjectChangedData || message == GDataMsg::kDataObjectChanged ||
-            message == GDataMsg::kColumnAttributesChanged || message == GDataMsg::kObjectNameChanged ||
-            message == GDataMsg::kDataColumnErrorOn || message == GDataMsg::kDataColumnErrorChanged ||
+        if (message == GDataMsg::kDataObjectChangedData ||
+            message == GDataMsg::kDataObjectChanged ||
+            message == GDataMsg::kColumnAttributesChanged ||
+            message == GDataMsg::kObjectNameChanged || message == GDataMsg::kDataColumnErrorOn ||
+            message == GDataMsg::kDataColumnErrorChanged ||
             message == GTempMsg::kObjectOptionsChanged || message == GTempMsg::kObjectChanged ||
             message == GCoreMsg::kObjectRestoredFromUndo)
             notices.push_back(message);

@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Data/GCell.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GTemporaryObjects.h"
 
 DataWorldBuilder::DataWorldBuilder() = default;
 
@@ -45,15 +45,9 @@ void DataWorldBuilder::Fill(GColumn* column, const std::vector<Cell>& cells)
     column->DeleteAllCells();
     for (const Cell& cell : cells) {
         switch (cell.m_Kind) {
-        case Cell::kNumber:
-            column->AppendValue(cell.m_Number, 1);
-            break;
-        case Cell::kText:
-            column->AppendText(cell.m_Text, 1);
-            break;
-        case Cell::kEmpty:
-            column->AppendEmptyCell();
-            break;
+        case Cell::kNumber: column->AppendValue(cell.m_Number, 1); break;
+        case Cell::kText: column->AppendText(cell.m_Text, 1); break;
+        case Cell::kEmpty: column->AppendEmptyCell(); break;
         case Cell::kStruck:
             column->AppendValue(cell.m_Number, 1);
             column->SetCellStatus(column->GetCellCount() - 1, kCellStruckThrough);

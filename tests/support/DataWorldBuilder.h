@@ -23,7 +23,12 @@ class GDataWorld;
 
 // One cell as a test writes it.
 struct Cell {
-    enum Kind { kNumber, kText, kEmpty, kStruck };
+    enum Kind {
+        kNumber,
+        kText,
+        kEmpty,
+        kStruck
+    };
     Cell(double number) : m_Kind(kNumber), m_Number(number) {}  // NOLINT: implicit on purpose
     Cell(const char* text) : m_Kind(kText), m_Text(text) {}     // NOLINT: implicit on purpose
     static Cell Empty() { return Cell(kEmpty, 0.0); }

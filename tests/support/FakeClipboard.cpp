@@ -4,8 +4,8 @@ FakeClipboard::FakeClipboard() : m_Previous(Platform::InstallClipboard(this)) {}
 
 FakeClipboard::~FakeClipboard() { Platform::InstallClipboard(m_Previous); }
 
-bool FakeClipboard::Put(const std::vector<Platform::ClipboardItem>& items, Platform::ClipboardPut mode,
-                        std::string* errorText)
+bool FakeClipboard::Put(const std::vector<Platform::ClipboardItem>& items,
+                        Platform::ClipboardPut mode, std::string* errorText)
 {
     if (!m_Available || !m_Refusal.empty()) {
         if (errorText != nullptr)
@@ -20,7 +20,10 @@ bool FakeClipboard::Put(const std::vector<Platform::ClipboardItem>& items, Platf
     return true;
 }
 
-bool FakeClipboard::HasFormat(const std::string& format) { return m_Available && m_Contents.count(format) != 0; }
+bool FakeClipboard::HasFormat(const std::string& format)
+{
+    return m_Available && m_Contents.count(format) != 0;
+}
 
 std::optional<std::string> FakeClipboard::Get(const std::string& format)
 {

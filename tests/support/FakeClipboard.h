@@ -24,7 +24,10 @@ public:
     void RefusePuts(std::string reason) { m_Refusal = std::move(reason); }
 
     const std::map<std::string, std::string>& Contents() const { return m_Contents; }
-    void SetContents(std::map<std::string, std::string> contents) { m_Contents = std::move(contents); }
+    void SetContents(std::map<std::string, std::string> contents)
+    {
+        m_Contents = std::move(contents);
+    }
     int Puts() const { return m_Puts; }
 
 private:

@@ -4,7 +4,8 @@
 
 namespace {
 
-Platform::FileDialogChoice TakeNext(std::deque<Platform::FileDialogChoice>& choices, const char* kind)
+Platform::FileDialogChoice TakeNext(std::deque<Platform::FileDialogChoice>& choices,
+                                    const char* kind)
 {
     if (choices.empty()) {
         ADD_FAILURE() << "unexpected " << kind << " chooser";
@@ -15,7 +16,7 @@ Platform::FileDialogChoice TakeNext(std::deque<Platform::FileDialogChoice>& choi
     return choice;
 }
 
-} // namespace
+}  // namespace
 
 FakeFileDialogs::FakeFileDialogs() : m_Previous(Platform::InstallFileDialogs(this)) {}
 
@@ -26,13 +27,15 @@ FakeFileDialogs::~FakeFileDialogs()
         ADD_FAILURE() << "expected file chooser(s) never run";
 }
 
-Platform::FileDialogChoice FakeFileDialogs::ChooseFileToOpen(const Platform::FileDialogOptions& options)
+Platform::FileDialogChoice
+FakeFileDialogs::ChooseFileToOpen(const Platform::FileDialogOptions& options)
 {
     m_OpenRuns.push_back(options);
     return TakeNext(m_OpenChoices, "open");
 }
 
-Platform::FileDialogChoice FakeFileDialogs::ChooseFileToSave(const Platform::FileDialogOptions& options)
+Platform::FileDialogChoice
+FakeFileDialogs::ChooseFileToSave(const Platform::FileDialogOptions& options)
 {
     m_SaveRuns.push_back(options);
     return TakeNext(m_SaveChoices, "save");

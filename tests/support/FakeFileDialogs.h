@@ -13,11 +13,19 @@ public:
     FakeFileDialogs();
     ~FakeFileDialogs() override;
 
-    void ExpectOpen(Platform::FileDialogChoice choice) { m_OpenChoices.push_back(std::move(choice)); }
-    void ExpectSave(Platform::FileDialogChoice choice) { m_SaveChoices.push_back(std::move(choice)); }
+    void ExpectOpen(Platform::FileDialogChoice choice)
+    {
+        m_OpenChoices.push_back(std::move(choice));
+    }
+    void ExpectSave(Platform::FileDialogChoice choice)
+    {
+        m_SaveChoices.push_back(std::move(choice));
+    }
 
-    Platform::FileDialogChoice ChooseFileToOpen(const Platform::FileDialogOptions& options) override;
-    Platform::FileDialogChoice ChooseFileToSave(const Platform::FileDialogOptions& options) override;
+    Platform::FileDialogChoice
+    ChooseFileToOpen(const Platform::FileDialogOptions& options) override;
+    Platform::FileDialogChoice
+    ChooseFileToSave(const Platform::FileDialogOptions& options) override;
 
     const std::vector<Platform::FileDialogOptions>& OpenRuns() const { return m_OpenRuns; }
     const std::vector<Platform::FileDialogOptions>& SaveRuns() const { return m_SaveRuns; }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-FakeFontCatalog::FakeFontCatalog(std::vector<std::string> families, std::set<std::string> substitutes)
+FakeFontCatalog::FakeFontCatalog(std::vector<std::string> families,
+                                 std::set<std::string> substitutes)
     : m_Previous(Platform::InstallFontCatalog(this)), m_Families(std::move(families)),
       m_Substitutes(std::move(substitutes))
-{
-}
+{}
 
 FakeFontCatalog::~FakeFontCatalog() { Platform::InstallFontCatalog(m_Previous); }
 

@@ -8,7 +8,8 @@
 
 class FakeFontCatalog final : public Platform::FontCatalog {
 public:
-    explicit FakeFontCatalog(std::vector<std::string> families = {"Arial", "Times New Roman", "Courier New"},
+    explicit FakeFontCatalog(std::vector<std::string> families = {"Arial", "Times New Roman",
+                                                                  "Courier New"},
                              std::set<std::string> substitutes = {});
     ~FakeFontCatalog() override;
 

@@ -12,9 +12,11 @@ public:
     MemoryPreferenceStore();
     ~MemoryPreferenceStore() override;
 
-    std::optional<std::string> ReadValue(Platform::PreferenceScope scope, const std::string& keyPath,
+    std::optional<std::string> ReadValue(Platform::PreferenceScope scope,
+                                         const std::string& keyPath,
                                          const std::string& name) override;
-    bool WriteValue(const std::string& keyPath, const std::string& name, const std::string& value) override;
+    bool WriteValue(const std::string& keyPath, const std::string& name,
+                    const std::string& value) override;
 
     // Puts a value straight into a scope (the default user's scope is never written otherwise).
     void Set(Platform::PreferenceScope scope, const std::string& keyPath, const std::string& name,
@@ -22,7 +24,7 @@ public:
     // Writes fail from now on while false.
     void SetWritable(bool writable) { m_Writable = writable; }
 
-    using Values = std::map<std::pair<std::string, std::string>, std::string>; // (key path, name)
+    using Values = std::map<std::pair<std::string, std::string>, std::string>;  // (key path, name)
     const Values& CurrentUser() const { return m_CurrentUser; }
     const Values& DefaultUser() const { return m_DefaultUser; }
     int Writes() const { return m_Writes; }

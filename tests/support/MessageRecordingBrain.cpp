@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-std::vector<int32_t> MessageRecordingBrain::ReceivedAmong(const std::vector<int32_t>& messages) const
+std::vector<int32_t>
+MessageRecordingBrain::ReceivedAmong(const std::vector<int32_t>& messages) const
 {
     std::vector<int32_t> found;
     for (int32_t message : m_Received) {

@@ -9,7 +9,8 @@ int32_t ProbeFactoryBrain::Message(int32_t message, void* data)
 {
     auto* request = static_cast<GAllocateStdObjectRequest*>(data);
     if (message != GCoreMsg::kAllocateStdObject || request == nullptr ||
-        request->m_nType != m_nProbeType || request->m_nMode != GAllocateStdObjectRequest::kNewOfType)
+        request->m_nType != m_nProbeType ||
+        request->m_nMode != GAllocateStdObjectRequest::kNewOfType)
         return GApplicationBrain::Message(message, data);
     CheckMemoryFailure();
     request->m_pResult = new UndoableProbe();

@@ -9,9 +9,9 @@
 
 class ProbeFactoryBrain : public GApplicationBrain {
 public:
-    explicit ProbeFactoryBrain(int32_t probeType) : GApplicationBrain(nullptr), m_nProbeType(probeType)
-    {
-    }
+    explicit ProbeFactoryBrain(int32_t probeType)
+        : GApplicationBrain(nullptr), m_nProbeType(probeType)
+    {}
     // GCoreMsg::kAllocateStdObject of the probe type (mode 0) makes a probe; everything else is
     // routed as usual.
     int32_t Message(int32_t message, void* data) override;

@@ -18,10 +18,9 @@ int32_t RecordingObject::Message(int32_t message, void* data)
 
 int RecordingObject::CountOf(int32_t message) const
 {
-    return static_cast<int>(std::count_if(m_Received.begin(), m_Received.end(),
-                                          [message](const GReceivedMessage& received) {
-                                              return received.m_nMessage == message;
-                                          }));
+    return static_cast<int>(std::count_if(
+        m_Received.begin(), m_Received.end(),
+        [message](const GReceivedMessage& received) { return received.m_nMessage == message; }));
 }
 
 std::vector<int32_t> RecordingObject::MessageIDs() const

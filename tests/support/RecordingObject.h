@@ -28,7 +28,7 @@ public:
     std::vector<int32_t> MessageIDs() const;
 
     std::vector<GReceivedMessage> m_Received;
-    std::map<int32_t, int32_t> m_Answers;        // answer per message (default: base or 0)
+    std::map<int32_t, int32_t> m_Answers;  // answer per message (default: base or 0)
     std::function<void(int32_t message, void* data)> m_Reaction;
-    bool m_bPassToBase = true;                   // the base handler runs after recording
+    bool m_bPassToBase = true;  // the base handler runs after recording
 };

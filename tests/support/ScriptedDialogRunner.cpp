@@ -10,7 +10,8 @@ ScriptedDialogRunner::~ScriptedDialogRunner()
 {
     SetDialogRunner(m_pPrevious);
     if (!m_RecordUndoFailedChoices.empty())
-        ADD_FAILURE() << m_RecordUndoFailedChoices.size() << " expected low-memory dialog(s) never shown";
+        ADD_FAILURE() << m_RecordUndoFailedChoices.size()
+                      << " expected low-memory dialog(s) never shown";
 }
 
 bool ScriptedDialogRunner::RunManualColumnDialog(const std::string& caption,

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationPreferences.h"
+#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Data/GColumnOptions.h"
 #include "GSource/Data/GDataSetOptions.h"
-#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Data/GSortDataSetOptions.h"
 
@@ -24,7 +24,8 @@ public:
     ScriptedDialogRunner(const ScriptedDialogRunner&) = delete;
     ScriptedDialogRunner& operator=(const ScriptedDialogRunner&) = delete;
 
-    bool RunManualColumnDialog(const std::string& caption, GManualColumnDialogData* record) override;
+    bool RunManualColumnDialog(const std::string& caption,
+                               GManualColumnDialogData* record) override;
     bool RunColumnOptionsDialog(GColumnOptions* options) override;
     bool RunDataSetOptionsDialog(GDataSetOptions* options) override;
     bool RunSortDataSetDialog(GSortDataSetOptions* options) override;
@@ -34,19 +35,19 @@ public:
     void ExpectRecordUndoFailed(int32_t choice) { m_RecordUndoFailedChoices.push_back(choice); }
     int RecordUndoFailedRuns() const { return m_nRecordUndoFailedRuns; }
 
-    bool m_bAccept = true; // the user presses OK
+    bool m_bAccept = true;  // the user presses OK
     std::function<void(GManualColumnDialogData&)> m_EditManualColumn;
     std::function<void(GColumnOptions&)> m_EditColumnOptions;
     std::function<void(GDataSetOptions&)> m_EditDataSetOptions;
     std::function<void(GSortDataSetOptions&)> m_EditSortOptions;
     std::function<void(GApplicationPreferences&)> m_EditPreferences;
 
-    std::vector<std::string> m_Captions;                 // the caption of each sheet run
-    std::vector<GManualColumnDialogData> m_ManualColumnRecords; // the records given
-    std::vector<GColumnOptions> m_ColumnOptions;         // the options given
-    std::vector<GDataSetOptions> m_DataSetOptions;       // the data-set records given
-    std::vector<GSortDataSetOptions> m_SortOptions;      // the sort records given
-    std::vector<GApplicationPreferences> m_PreferencesRecords; // the preferences given
+    std::vector<std::string> m_Captions;                         // the caption of each sheet run
+    std::vector<GManualColumnDialogData> m_ManualColumnRecords;  // the records given
+    std::vector<GColumnOptions> m_ColumnOptions;                 // the options given
+    std::vector<GDataSetOptions> m_DataSetOptions;               // the data-set records given
+    std::vector<GSortDataSetOptions> m_SortOptions;              // the sort records given
+    std::vector<GApplicationPreferences> m_PreferencesRecords;   // the preferences given
 
 private:
     GDialogRunner* m_pPrevious;

@@ -7,11 +7,10 @@ ScriptedDialogRunner* RegisteredScriptedRunner()
     return dynamic_cast<ScriptedDialogRunner*>(&GetDialogRunner());
 }
 
-} // namespace
+}  // namespace
 
 ScriptedRecordUndoFailedDialog::ScriptedRecordUndoFailedDialog()
-    : m_pOwnRunner(RegisteredScriptedRunner() == nullptr ? std::make_unique<ScriptedDialogRunner>() : nullptr)
-    , m_pRunner(RegisteredScriptedRunner())
-    , m_nRunsBefore(m_pRunner->RecordUndoFailedRuns())
-{
-}
+    : m_pOwnRunner(RegisteredScriptedRunner() == nullptr ? std::make_unique<ScriptedDialogRunner>()
+                                                         : nullptr),
+      m_pRunner(RegisteredScriptedRunner()), m_nRunsBefore(m_pRunner->RecordUndoFailedRuns())
+{}

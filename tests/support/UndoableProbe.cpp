@@ -15,10 +15,7 @@ UndoableProbe::UndoableProbe(int32_t type, GStdObject* parent) : GStdUndoObject(
     SetBroadcastingCounter(1);
 }
 
-GStdObject* UndoableProbe::Clone()
-{
-    return CloneAs<UndoableProbe>();
-}
+GStdObject* UndoableProbe::Clone() { return CloneAs<UndoableProbe>(); }
 
 void UndoableProbe::CopyInto(GStdObject* target)
 {

@@ -1,11 +1,11 @@
 #include "GSource/Core/GApplicationBrain.h"
 
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GMainWindow.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GPreferences.h"
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GMainWindow.h"
 #include "tests/support/MemoryPreferenceStore.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
@@ -31,7 +31,8 @@ protected:
     BrainPreferencesTest()
     {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_Root = fs::temp_directory_path() / ("tabulix-prefs-" + std::to_string(::getpid()) + "-" + name);
+        m_Root = fs::temp_directory_path() /
+                 ("tabulix-prefs-" + std::to_string(::getpid()) + "-" + name);
         fs::create_directories(m_Root / "app");
         fs::create_directories(m_Root / "work");
         m_Fakes.m_ApplicationFolder.m_Folder = AppFolder();
@@ -103,7 +104,7 @@ TEST_F(BrainPreferencesTest, AnEmptyStoreLeavesEveryDefault)
         EXPECT_EQ(GetPreferenceValueText(preferences, key), text) << GetPreferenceKeyName(key);
     EXPECT_TRUE(preferences.DefaultFolderRef.IsFolder());
     EXPECT_TRUE(IsCurrentFolder(AppFolder()));
-    EXPECT_EQ(m_Store.Writes(), 0); // nothing is written at start-up
+    EXPECT_EQ(m_Store.Writes(), 0);  // nothing is written at start-up
 }
 
 TEST_F(BrainPreferencesTest, StoredValuesReplaceTheDefaultsAtStartUp)
@@ -148,7 +149,8 @@ TEST_F(BrainPreferencesTest, ApplyingTakesEveryFieldAndAnnouncesOnlyWhenAsked)
 
     brain->ApplyPreferences(record, false, false);
     for (int key = 0; key < GPreferenceKey::kCount; ++key)
-        EXPECT_EQ(GetPreferenceValueText(brain->GetPreferences(), key), GetPreferenceValueText(record, key))
+        EXPECT_EQ(GetPreferenceValueText(brain->GetPreferences(), key),
+                  GetPreferenceValueText(record, key))
             << GetPreferenceKeyName(key);
     EXPECT_TRUE(IsCurrentFolder(WorkFolder()));
     EXPECT_EQ(m_Store.Writes(), 0);
@@ -210,7 +212,7 @@ TEST_F(BrainPreferencesTest, ThePreferencesCommandAppliesAndWritesWhatTheUserCon
     EXPECT_EQ(dialogs.m_PreferencesRecords[0].UndoLevels, 64);
     EXPECT_TRUE(brain->GetLargeText());
     EXPECT_TRUE(brain->GetShowFooter());
-    EXPECT_EQ(m_Store.Writes(), 52); // written when applied, then once more
+    EXPECT_EQ(m_Store.Writes(), 52);  // written when applied, then once more
     EXPECT_EQ(m_Store.CurrentUser().at({kPath, "LargeText"}), "1");
 
     // Confirming without a change still writes every preference.
@@ -252,4 +254,4 @@ TEST_F(BrainPreferencesTest, TextSizesAndLineWidthsFollowTheirPreferences)
     EXPECT_EQ(brain->GetGraphLineWidth(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -5,17 +5,17 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataBrowserWindow.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Core/GRecordUndoFailedDialog.h"
-#include "GSource/Sources/GSourceServer.h"
 #include "GSource/PageObjects/GUITable.h"
-#include "GSource/Core/GUndoStack.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -38,8 +38,8 @@ protected:
 
 TEST_F(GApplicationBrainServicesTest, TheDocumentFlagSupersedesThePage)
 {
-    EXPECT_TRUE(Brain()->RecordUndoCheckpoint(GPageMsg::kPageOptions, true, true, false, false,
-                                              false));
+    EXPECT_TRUE(
+        Brain()->RecordUndoCheckpoint(GPageMsg::kPageOptions, true, true, false, false, false));
     ASSERT_EQ(GetUndoStackSize(), 1);
     EXPECT_EQ(StepObjects(GetUndoStack().front()), std::vector<int32_t>{3});
     EXPECT_EQ(Brain()->GetDocument()->GetUndoCount(), 1);
@@ -54,8 +54,8 @@ TEST_F(GApplicationBrainServicesTest, FlaggedObjectsJoinOneStepInFixedOrder)
     EXPECT_EQ(StepObjects(GetUndoStack().front()), (std::vector<int32_t>{2, 7}));
     EXPECT_EQ(GetUndoStack().front().back().m_nMessage, GDataMsg::kCreateNewCalculatedColumn);
 
-    EXPECT_TRUE(Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, true, false, true, true,
-                                              true));
+    EXPECT_TRUE(
+        Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, true, false, true, true, true));
     ASSERT_EQ(GetUndoStackSize(), 2);
     EXPECT_EQ(StepObjects(GetUndoStack().front()),
               (std::vector<int32_t>{Brain()->GetCurrentPage()->GetID(), 2, 7, 6}));
@@ -67,8 +67,8 @@ TEST_F(GApplicationBrainServicesTest, CancellingInTheLowMemoryDialogStopsTheChec
     ScriptedDialogRunner dialog;
     dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kCancelAction);
     m_Fakes.m_Memory.FailOnCall(1);  // the page's record
-    EXPECT_FALSE(Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, true, false, true, false,
-                                               false));
+    EXPECT_FALSE(
+        Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, true, false, true, false, false));
     EXPECT_EQ(dialog.RecordUndoFailedRuns(), 1);
     EXPECT_EQ(Brain()->GetDataWorld()->GetUndoCount(), 0);
     EXPECT_EQ(GetUndoStackSize(), 0);
@@ -79,12 +79,12 @@ TEST_F(GApplicationBrainServicesTest, GoingOnWithoutUndoRecordsNothingFromThenOn
     ScriptedDialogRunner dialog;
     dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);
     m_Fakes.m_Memory.FailOnCall(1);
-    EXPECT_TRUE(Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, false, false, true, true,
-                                              false));
+    EXPECT_TRUE(
+        Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, false, false, true, true, false));
     EXPECT_EQ(GetUndoStackSize(), 0);
     EXPECT_EQ(GetUndoLevel(), 0);
-    EXPECT_TRUE(Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, false, false, true, true,
-                                              false));
+    EXPECT_TRUE(
+        Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, false, false, true, true, false));
     EXPECT_EQ(GetUndoStackSize(), 0);
     EXPECT_EQ(Brain()->GetDataWorld()->GetUndoCount(), 0);
     EXPECT_EQ(Brain()->GetSourceServer()->GetUndoCount(), 0);
@@ -105,8 +105,8 @@ TEST_F(GApplicationBrainServicesTest, PurgingUndoEmptiesEverythingAndSwitchesUnd
     EXPECT_EQ(Brain()->GetDataWorld()->GetRedoCount(), 0);
     EXPECT_EQ(Brain()->GetDocument()->GetUndoCount(), 0);
     // The objects are still asked, but nothing enters the stack.
-    EXPECT_TRUE(Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, false, true, true, false,
-                                              false));
+    EXPECT_TRUE(
+        Brain()->RecordUndoCheckpoint(GDataMsg::kDeleteColumn, false, true, true, false, false));
     EXPECT_EQ(GetUndoStackSize(), 0);
 }
 

@@ -11,22 +11,22 @@
 #include <sstream>
 #include <string>
 
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GOSWindow.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
-#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Document/GMainWindow.h"
-#include "GSource/Math/GMathEngine.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GObjectLookup.h"
-#include "GSource/Core/GOSWindow.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
-#include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Sources/GTextFileInput.h"
-#include "GSource/Core/GFileRef.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/FakeFileDialogs.h"
 #include "tests/support/PlatformFakes.h"
@@ -40,8 +40,7 @@ class DestructionProbe : public GStdObject {
 public:
     DestructionProbe(GStdObject* parent, std::function<void()> onDestroy)
         : GStdObject(37, parent), m_OnDestroy(std::move(onDestroy))
-    {
-    }
+    {}
     ~DestructionProbe() override { m_OnDestroy(); }
 
 private:
@@ -89,9 +88,9 @@ TEST(GApplicationBrainLife, ManagersCarryTheirFixedIdentifiers)
         int32_t id;
         int32_t type;
     } cases[] = {
-        {brain.GetDataWorld(), 2, 4},      {brain.GetDocument(), 3, 3},
-        {brain.GetMathEngine(), 4, 7},     {brain.GetMainWindow(), 5, 5},
-        {brain.GetDataBrowser(), 6, 6},    {brain.GetSourceServer(), 7, 8},
+        {brain.GetDataWorld(), 2, 4},   {brain.GetDocument(), 3, 3},
+        {brain.GetMathEngine(), 4, 7},  {brain.GetMainWindow(), 5, 5},
+        {brain.GetDataBrowser(), 6, 6}, {brain.GetSourceServer(), 7, 8},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.manager, nullptr);
@@ -237,7 +236,7 @@ protected:
     {
         std::string reached;
         const std::pair<char, RecordingObject*> probes[] = {
-            {'W', m_pWorld},   {'D', m_pDocument}, {'M', m_pMath},     {'N', m_pWindow},
+            {'W', m_pWorld},   {'D', m_pDocument},  {'M', m_pMath}, {'N', m_pWindow},
             {'S', m_pSources}, {'T', m_pTemporary}, {'P', m_pPage}};
         for (const auto& [letter, probe] : probes) {
             if (probe->CountOf(message) > 0)
@@ -264,7 +263,7 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
     } cases[] = {
         // Fixed managers.
         {GCoreMsg::kIsDocumentDirty, ""},  // answered by the document itself
-        {GDataMsg::kDeleteColumn, "W"},  // routed to the data world, which passes it on
+        {GDataMsg::kDeleteColumn, "W"},    // routed to the data world, which passes it on
         {GDataMsg::kDataBrowserPreserveStateUpdate, "N"},
         {GDocMsg::kFileSave, "DP"},
         {GQZMsg::kUpdateToolbars, "N"},
@@ -545,9 +544,8 @@ TEST_F(GApplicationBrainTest, CursorCodesSelectTheProgramsCursors)
         int32_t code;
         int shown;  // resource number, -1 wait cursor, 0 cleared
     } cases[] = {
-        {0, 1002},  {1, 1106},  {11, 1278}, {12, 1277}, {14, 1282}, {15, 0},   {16, 0},
-        {17, 1031}, {22, 1065}, {29, 1117}, {33, 1120}, {35, 1167}, {36, -1},  {37, 0},
-        {-1, 0},
+        {0, 1002},  {1, 1106},  {11, 1278}, {12, 1277}, {14, 1282}, {15, 0}, {16, 0}, {17, 1031},
+        {22, 1065}, {29, 1117}, {33, 1120}, {35, 1167}, {36, -1},   {37, 0}, {-1, 0},
     };
     for (const auto& c : cases) {
         m_Fakes.m_Cursor.m_Shown.clear();

@@ -60,4 +60,4 @@ TEST(ResourceStrings, KnownAndUnknownIdentifiers)
     EXPECT_FALSE(LoadResourceCString(20001, nullptr));
 }
 
-} // namespace
+}  // namespace

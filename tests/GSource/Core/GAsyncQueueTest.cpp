@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Data/GDataWorld.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
 
@@ -116,7 +116,8 @@ TEST_F(GAsyncQueueTest, AGoneTargetAnswersMinusTwoAndItsDataIsStillFreed)
 TEST_F(GAsyncQueueTest, PeekAndFlush)
 {
     PostAsyncMessage(5, GViewMsg::kShow);
-    PostAsyncMessageWithData(GAsyncMessage{6, GCoreMsg::kMessageToUser, new std::string("x"), true});
+    PostAsyncMessageWithData(
+        GAsyncMessage{6, GCoreMsg::kMessageToUser, new std::string("x"), true});
     const GAsyncMessage second = PeekAsyncMessage(1);
     EXPECT_EQ(second.m_nTargetID, 6);
     EXPECT_TRUE(second.m_bOwnsData);

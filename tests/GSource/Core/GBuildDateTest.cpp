@@ -8,6 +8,7 @@ TEST(GBuildDate, DateAndTimeTextsJoinedByOneBlank)
 {
     const std::string text = GetBuildDateString();
     EXPECT_EQ(text.size(), 20u);
-    EXPECT_TRUE(std::regex_match(text, std::regex(R"([A-Z][a-z]{2} [ 0-9]\d \d{4} \d\d:\d\d:\d\d)")))
+    EXPECT_TRUE(
+        std::regex_match(text, std::regex(R"([A-Z][a-z]{2} [ 0-9]\d \d{4} \d\d:\d\d:\d\d)")))
         << text;
 }

@@ -9,7 +9,7 @@ namespace {
 TEST(ByteWords, SumBytes16AddsUnsignedBytesModulo65536)
 {
     std::string bytes(300, '\xFF');
-    EXPECT_EQ(SumBytes16(bytes.data(), 300), 10964); // 76500 modulo 65536
+    EXPECT_EQ(SumBytes16(bytes.data(), 300), 10964);  // 76500 modulo 65536
     EXPECT_EQ(SumBytes16("\x01\x02\x80", 3), 131);
     EXPECT_EQ(SumBytes16("abc", 0), 0);
     EXPECT_EQ(SumBytes16(nullptr, 5), 0);
@@ -33,4 +33,4 @@ TEST(ByteWords, WordsSplitAndJoinLowByteFirst)
     EXPECT_FALSE(JoinBytesToWord(1, 2, nullptr));
 }
 
-} // namespace
+}  // namespace

@@ -17,10 +17,12 @@ TEST(ClipboardText, CopyReplacesOrJoinsTheContents)
 
     EXPECT_TRUE(CopyTextToClipboard("x\t1\r\n", false));
     EXPECT_EQ(clipboard.Contents(),
-              (std::map<std::string, std::string>{{kFragmentFormat, "fragment"}, {kClipboardTextFormat, "x\t1\r\n"}}));
+              (std::map<std::string, std::string>{{kFragmentFormat, "fragment"},
+                                                  {kClipboardTextFormat, "x\t1\r\n"}}));
 
     EXPECT_TRUE(CopyTextToClipboard("", true));
-    EXPECT_EQ(clipboard.Contents(), (std::map<std::string, std::string>{{kClipboardTextFormat, ""}}));
+    EXPECT_EQ(clipboard.Contents(),
+              (std::map<std::string, std::string>{{kClipboardTextFormat, ""}}));
     EXPECT_TRUE(IsClipboardTextAvailable());
 }
 
@@ -47,7 +49,7 @@ TEST(ClipboardText, AnUnreachableClipboardSaysSo)
     boxes.Expect(Platform::MessageBoxAnswer::OK);
     boxes.Expect(Platform::MessageBoxAnswer::OK);
 
-    EXPECT_FALSE(IsClipboardTextAvailable()); // asks quietly
+    EXPECT_FALSE(IsClipboardTextAvailable());  // asks quietly
     EXPECT_FALSE(CopyTextToClipboard("new", true));
     std::string text;
     EXPECT_FALSE(GetTextFromClipboard(&text));
@@ -68,4 +70,4 @@ TEST(ClipboardText, ARefusedPutShowsTheReasonAndFails)
     EXPECT_EQ(boxes.Shown()[0].icon, Platform::MessageBoxIcon::Information);
 }
 
-} // namespace
+}  // namespace

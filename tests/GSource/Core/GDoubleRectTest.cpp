@@ -64,19 +64,12 @@ TEST(GDoubleRect, ResizeByHandleMovesTheEdgesOfItsCode)
 {
     struct Case {
         int code;
-        double left, top, right, bottom; // starting from (1, 2, 3, 4), moved by (0.5, 1)
+        double left, top, right, bottom;  // starting from (1, 2, 3, 4), moved by (0.5, 1)
     };
     const Case cases[] = {
-        { 0, 1, 2, 3.5, 5 },
-        { 1, 0.75, 1.5, 3.25, 4.5 },
-        { 2, 1, 2, 3, 5 },
-        { 3, 1, 2, 3.5, 4 },
-        { 4, 1, 3, 3, 4 },
-        { 5, 1.5, 2, 3, 4 },
-        { 6, 1.5, 2, 3, 5 },
-        { 7, 1, 3, 3.5, 4 },
-        { 8, 1.5, 3, 3, 4 },
-        { 9, 1, 2, 3, 4 },
+        {0, 1, 2, 3.5, 5}, {1, 0.75, 1.5, 3.25, 4.5}, {2, 1, 2, 3, 5},   {3, 1, 2, 3.5, 4},
+        {4, 1, 3, 3, 4},   {5, 1.5, 2, 3, 4},         {6, 1.5, 2, 3, 5}, {7, 1, 3, 3.5, 4},
+        {8, 1.5, 3, 3, 4}, {9, 1, 2, 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -96,18 +89,18 @@ TEST(GDoubleRect, ResizeWithMinimumStopsEdgesShortOfTheirOpposites)
         GDoubleRect expected;
     };
     const Case cases[] = {
-        { "right dragged past left", { 0, 0, 1, 1 }, -2, 0, 3, { 0, 0, 0.25, 1 } },
-        { "left dragged past right", { 0, 0, 1, 1 }, 2, 0, 5, { 0.75, 0, 1, 1 } },
-        { "degenerate grows toward larger x", { 1, 0, 1, 1 }, -1, 0, 5, { 1.25, 0, 1, 1 } },
-        { "free move", { 0, 0, 1, 1 }, 0.5, 0.5, 0, { 0, 0, 1.5, 1.5 } },
-        { "bottom limited by height", { 0, 0, 1, 1 }, 0, -5, 2, { 0, 0, 1, 0.5 } },
-        { "top limited by height", { 0, 0, 1, 1 }, 0, 5, 4, { 0, 0.5, 1, 1 } },
-        { "corner edges limited separately", { 0, 0, 1, 1 }, 0.5, 5, 8, { 0.5, 0.5, 1, 1 } },
-        { "bottom-left corner", { 0, 0, 1, 1 }, -1, -0.2, 6, { -1, 0, 1, 0.8 } },
-        { "top-right corner", { 0, 0, 1, 1 }, -3, -3, 7, { 0, -3, 0.25, 1 } },
-        { "inverted stays inverted", { 1, 0, 0, 1 }, -2, 0, 5, { 0.25, 0, 0, 1 } },
-        { "centre code has no minimum", { 0, 0, 1, 1 }, -4, 0, 1, { 2, 0, -1, 1 } },
-        { "unknown code", { 0, 0, 1, 1 }, 1, 1, 12, { 0, 0, 1, 1 } },
+        {"right dragged past left", {0, 0, 1, 1}, -2, 0, 3, {0, 0, 0.25, 1}},
+        {"left dragged past right", {0, 0, 1, 1}, 2, 0, 5, {0.75, 0, 1, 1}},
+        {"degenerate grows toward larger x", {1, 0, 1, 1}, -1, 0, 5, {1.25, 0, 1, 1}},
+        {"free move", {0, 0, 1, 1}, 0.5, 0.5, 0, {0, 0, 1.5, 1.5}},
+        {"bottom limited by height", {0, 0, 1, 1}, 0, -5, 2, {0, 0, 1, 0.5}},
+        {"top limited by height", {0, 0, 1, 1}, 0, 5, 4, {0, 0.5, 1, 1}},
+        {"corner edges limited separately", {0, 0, 1, 1}, 0.5, 5, 8, {0.5, 0.5, 1, 1}},
+        {"bottom-left corner", {0, 0, 1, 1}, -1, -0.2, 6, {-1, 0, 1, 0.8}},
+        {"top-right corner", {0, 0, 1, 1}, -3, -3, 7, {0, -3, 0.25, 1}},
+        {"inverted stays inverted", {1, 0, 0, 1}, -2, 0, 5, {0.25, 0, 0, 1}},
+        {"centre code has no minimum", {0, 0, 1, 1}, -4, 0, 1, {2, 0, -1, 1}},
+        {"unknown code", {0, 0, 1, 1}, 1, 1, 12, {0, 0, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,7 +136,7 @@ TEST(GDoubleRect, ToRectTruncatesEachEdgeTowardZero)
 {
     EXPECT_EQ(GDoubleRect(-0.7, 1.9, 2.5, 3.99).ToRect(), GRect(0, 1, 2, 3));
     EXPECT_EQ(GDoubleRect(-1.5, -2.5, 1e20, 0).ToRect(),
-        GRect(-1, -2, std::numeric_limits<int32_t>::max(), 0));
+              GRect(-1, -2, std::numeric_limits<int32_t>::max(), 0));
 }
 
-} // namespace
+}  // namespace

@@ -110,7 +110,7 @@ TEST(GFileIOReading, ReadTagAnswers)
         {"<pagestatic text>", -2},
         {"<Stop >", -2},
         {"<Unknown>", -2},
-        {"<Document", -2}, // cut off by the end of the stream
+        {"<Document", -2},  // cut off by the end of the stream
         {"</Size>", -1},
         {"</Anything at all>", -1},
         {"", -3},
@@ -218,9 +218,10 @@ TEST(GFileIOReading, WrittenElementsReadBackWithLfOrCrLf)
     });
     ASSERT_EQ(lf.find('\r'), std::string::npos);
 
-    const std::vector<std::string> expected = {
-        "ID= 105 ", "DataSetName=T < 5 \u00B0C", "skipped 79", "Size= 12 ", "end Font",
-        "skipped -2", "end DataSet", "end document"};
+    const std::vector<std::string> expected = {"ID= 105 ",    "DataSetName=T < 5 \u00B0C",
+                                               "skipped 79",  "Size= 12 ",
+                                               "end Font",    "skipped -2",
+                                               "end DataSet", "end document"};
     for (const std::string& text : {lf, WithCrLf(lf)}) {
         SinkRecorder sink;
         DocumentTextReader input(text);
@@ -236,4 +237,4 @@ TEST(GFileIOReading, WrittenElementsReadBackWithLfOrCrLf)
     }
 }
 
-} // namespace
+}  // namespace

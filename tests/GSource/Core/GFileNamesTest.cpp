@@ -10,7 +10,7 @@ namespace {
 TEST(GetFileBaseName, CutsExtensionThenFolder)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"C:\\data.old\\run", "data"}, // the folder's dot is the last dot
+        {"C:\\data.old\\run", "data"},  // the folder's dot is the last dot
         {"C:\\a,b.txt", "b"},
         {"/home/ann/run 3.qz3", "run 3"},
         {"C:run.txt", "run"},
@@ -25,11 +25,8 @@ TEST(GetFileBaseName, CutsExtensionThenFolder)
 TEST(GetFileExtension, FromTheLastDot)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/home/ann/run.qz3", ".qz3"},
-        {"archive.tar.gz", ".gz"},
-        {"noext", ""},
-        {"C:\\data.old\\run", ".old\\run"},
-        {"trailing.", "."},
+        {"/home/ann/run.qz3", ".qz3"},      {"archive.tar.gz", ".gz"}, {"noext", ""},
+        {"C:\\data.old\\run", ".old\\run"}, {"trailing.", "."},
     };
     for (const auto& [path, extension] : cases)
         EXPECT_EQ(GetFileExtension(path), extension) << path;
@@ -57,4 +54,4 @@ TEST(SplitCommonFolder, CutsPathsOnlyWhenAllShareTheFolder)
     EXPECT_EQ(SplitCommonFolder(none), "");
 }
 
-} // namespace
+}  // namespace

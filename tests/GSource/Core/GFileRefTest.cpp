@@ -16,8 +16,9 @@ class TempFolder {
 public:
     TempFolder()
     {
-        m_Path = fs::temp_directory_path() / ("tabulix-fileref-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Path = fs::temp_directory_path() /
+                 ("tabulix-fileref-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_Path);
     }
     ~TempFolder()
@@ -193,7 +194,7 @@ TEST(GFileRef, SaveChooserProposesUntitledForDocumentsAndTexts)
     EXPECT_EQ(runs[1].defaultExtension, "txt");
     EXPECT_EQ(runs[1].filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||");
     for (const auto& options : runs) {
-        EXPECT_EQ(options.fileName, "Untitled"); // never the earlier path
+        EXPECT_EQ(options.fileName, "Untitled");  // never the earlier path
         EXPECT_TRUE(options.confirmOverwrite);
         EXPECT_FALSE(options.showReadOnlyBox);
     }
@@ -208,9 +209,10 @@ TEST(ChooseTextFileToImport, AnswersThePathOrNothing)
     EXPECT_EQ(ChooseTextFileToImport(), "");
     const Platform::FileDialogOptions& options = dialogs.OpenRuns()[0];
     EXPECT_EQ(options.defaultExtension, "txt");
-    EXPECT_EQ(options.filter,
-              "Text Files (*.txt;*.TEXT;*.dat;*.csv)|*.txt;*.TEXT;*.dat;*.csv|All Files (*.*)|*.*||");
+    EXPECT_EQ(
+        options.filter,
+        "Text Files (*.txt;*.TEXT;*.dat;*.csv)|*.txt;*.TEXT;*.dat;*.csv|All Files (*.*)|*.*||");
     EXPECT_FALSE(options.showReadOnlyBox);
 }
 
-} // namespace
+}  // namespace

@@ -11,15 +11,14 @@
 
 namespace {
 
-const char* const kDefaultFontBlock =
-    "<Font>\n"
-    "  <Size> 12 </Size>\n"
-    "  <Justification> 0 </Justification>\n"
-    "  <Styles> 0 0 0 0 0 0 </Styles>\n"
-    "  <Family> 3 </Family>\n"
-    "  <Color>0x0 0x0 0x0</Color>\n"
-    "  <Name>Arial</Name>\n"
-    "</Font>\n";
+const char* const kDefaultFontBlock = "<Font>\n"
+                                      "  <Size> 12 </Size>\n"
+                                      "  <Justification> 0 </Justification>\n"
+                                      "  <Styles> 0 0 0 0 0 0 </Styles>\n"
+                                      "  <Family> 3 </Family>\n"
+                                      "  <Color>0x0 0x0 0x0</Color>\n"
+                                      "  <Name>Arial</Name>\n"
+                                      "</Font>\n";
 
 std::string Written(const GFontSpec& font)
 {
@@ -59,7 +58,7 @@ TEST(GFontSpec, EveryFieldReadsBack)
 
     bool answer = false;
     const GFontSpec back = ReadBack(Written(font), GFontSpec(), &answer);
-    EXPECT_TRUE(answer); // the block's end tag was reached
+    EXPECT_TRUE(answer);  // the block's end tag was reached
     EXPECT_EQ(back.GetSize(), 36);
     EXPECT_EQ(back.GetJustification(), 2);
     EXPECT_EQ(back.GetStyles(), (GFontStyles{1, 1, 1, 1, 1, 1}));
@@ -73,16 +72,17 @@ TEST(GFontSpec, FaceNamesThatAreNotInstalledBecomeTheDefault)
     FakeFontCatalog fonts({"Liberation Sans", "Courier New"}, {"Arial"});
     const std::pair<std::string, std::string> cases[] = {
         {"No Such Face", "Arial"},
-        {"courier new", "Arial"}, // the comparison is exact
+        {"courier new", "Arial"},  // the comparison is exact
         {"Courier New", "Courier New"},
-        {"Arial", "Arial"}, // drawn with a metric-compatible substitute
+        {"Arial", "Arial"},  // drawn with a metric-compatible substitute
         {"", ""},
     };
     for (const auto& [name, expected] : cases) {
         GFontSpec font;
         font.SetName(name);
         EXPECT_EQ(font.GetName(), expected) << name;
-        EXPECT_EQ(ReadBack("<Font>\n<Name>" + name + "</Name>\n</Font>\n").GetName(), expected) << name;
+        EXPECT_EQ(ReadBack("<Font>\n<Name>" + name + "</Name>\n</Font>\n").GetName(), expected)
+            << name;
     }
 }
 
@@ -121,7 +121,7 @@ TEST(GFontSpec, CopiesPassTheInstalledTestAgain)
     original.SetSize(9);
     original.SetStyles({1, 0, 1, 0, 0, 1});
     original.SetColor({1, 2, 3});
-    fonts.reset(); // fakes must go in the reverse order of their making
+    fonts.reset();  // fakes must go in the reverse order of their making
     fonts = std::make_unique<FakeFontCatalog>(std::vector<std::string>{"Arial"});
 
     GFontSpec assigned;
@@ -155,4 +155,4 @@ TEST(GFontSpec, StandardSizes)
               (std::vector<int>{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}));
 }
 
-} // namespace
+}  // namespace

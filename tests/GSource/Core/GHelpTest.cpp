@@ -11,7 +11,7 @@ namespace {
 
 class HelpTest : public ::testing::Test {
 protected:
-    PlatformFakes platform; // application folder /tmp/tabulix-app, scripted message boxes
+    PlatformFakes platform;  // application folder /tmp/tabulix-app, scripted message boxes
     FakeHelpViewer viewer;
     FakeMessageBoxes& boxes = platform.m_Boxes;
 };
@@ -46,7 +46,8 @@ TEST_F(HelpTest, WithoutCompiledHelpThePageOpensFromTheHelpFolder)
     viewer.AddPage("/tmp/tabulix-app/Help/UserPreferences.html");
     ShowHelp(18);
     EXPECT_EQ(viewer.CompiledRequests().size(), 1u);
-    EXPECT_EQ(viewer.PageRequests(), (std::vector<std::string>{"/tmp/tabulix-app/Help/UserPreferences.html"}));
+    EXPECT_EQ(viewer.PageRequests(),
+              (std::vector<std::string>{"/tmp/tabulix-app/Help/UserPreferences.html"}));
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -62,7 +63,8 @@ TEST_F(HelpTest, WithoutARecordedFolderTheCurrentFolderIsUsed)
     platform.m_ApplicationFolder.m_Folder = "";
     viewer.AddPage("./Help/FFT.html");
     ShowHelp(44);
-    EXPECT_EQ(viewer.CompiledRequests(), (std::vector<std::string>{"./TabulixHelp.chm::/FFT.html"}));
+    EXPECT_EQ(viewer.CompiledRequests(),
+              (std::vector<std::string>{"./TabulixHelp.chm::/FFT.html"}));
     EXPECT_EQ(viewer.PageRequests(), (std::vector<std::string>{"./Help/FFT.html"}));
 }
 
@@ -77,4 +79,4 @@ TEST_F(HelpTest, TopicsOutsideTheTableOpenNothing)
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-} // namespace
+}  // namespace

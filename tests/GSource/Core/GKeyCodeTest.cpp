@@ -13,16 +13,9 @@ TEST(KeyCode, VirtualKeysMapToCoreKeyCodes)
         GKeyCode code;
     };
     const Case cases[] = {
-        { 8, kKeyCodeBackspace },
-        { 9, kKeyCodeRight }, // Tab acts as Right
-        { 13, kKeyCodeEnter },
-        { 27, kKeyCodeEscape },
-        { 37, kKeyCodeLeft },
-        { 38, kKeyCodeUp },
-        { 39, kKeyCodeRight },
-        { 40, kKeyCodeDown },
-        { 65, kKeyCodeNone },
-        { 0, kKeyCodeNone },
+        {8, kKeyCodeBackspace}, {9, kKeyCodeRight},  // Tab acts as Right
+        {13, kKeyCodeEnter},    {27, kKeyCodeEscape}, {37, kKeyCodeLeft}, {38, kKeyCodeUp},
+        {39, kKeyCodeRight},    {40, kKeyCodeDown},   {65, kKeyCodeNone}, {0, kKeyCodeNone},
     };
     for (const Case& c : cases) {
         int32_t event = c.virtualKey;
@@ -31,4 +24,4 @@ TEST(KeyCode, VirtualKeysMapToCoreKeyCodes)
     EXPECT_EQ(MapVirtualKeyToKeyCode(nullptr), kKeyCodeNone);
 }
 
-} // namespace
+}  // namespace

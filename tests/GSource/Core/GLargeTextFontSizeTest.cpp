@@ -8,9 +8,11 @@ namespace {
 
 TEST(GLargeTextFontSize, EnlargesSmallSizesOnlyWhenAsked)
 {
-    const struct { short size, large; } cases[] = {
-        {1, 8}, {6, 8}, {7, 9}, {8, 10}, {9, 12}, {10, 12}, {11, 14},
-        {12, 14}, {13, 16}, {14, 16}, {15, 15}, {36, 36},
+    const struct {
+        short size, large;
+    } cases[] = {
+        {1, 8},   {6, 8},   {7, 9},   {8, 10},  {9, 12},  {10, 12},
+        {11, 14}, {12, 14}, {13, 16}, {14, 16}, {15, 15}, {36, 36},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EnlargedFontSize(c.size, true), c.large) << c.size;
@@ -28,4 +30,4 @@ TEST_F(GLargeTextFontSizeBrainTest, FollowsTheBrainsPreference)
     EXPECT_EQ(LargeTextFontSize(9, false, 0), 12);
 }
 
-} // namespace
+}  // namespace

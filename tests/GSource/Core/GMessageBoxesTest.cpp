@@ -37,7 +37,7 @@ TEST(MessageBoxes, EachKindShowsItsButtonsAndTurnsTheAnswer)
         EXPECT_EQ(boxes.Shown()[1].buttons, MessageBoxButtons::YesNo);
         EXPECT_EQ(boxes.Shown()[2].buttons, MessageBoxButtons::OKCancel);
         EXPECT_EQ(boxes.Shown()[3].buttons, MessageBoxButtons::YesNoCancel);
-        EXPECT_TRUE(boxes.Shown()[0].caption.empty()); // the application's own caption
+        EXPECT_TRUE(boxes.Shown()[0].caption.empty());  // the application's own caption
     }
 }
 
@@ -52,11 +52,12 @@ TEST(MessageBoxes, TextsComeAsGivenOrFromTheStringTable)
     MessageBoxYesNoCancel(20379);
     MessageBoxOK(std::string("a \xC2\xB5 text"));
     MessageBoxOK(static_cast<const char*>(nullptr));
-    MessageBoxOK(99999); // no such entry: an empty text
+    MessageBoxOK(99999);  // no such entry: an empty text
     MessageBoxYesNoCancel(std::string("Save changes?"));
-    EXPECT_EQ(boxes.ShownTexts(),
-              (std::vector<std::string>{"Clipboard Error", "Clipboard Error", "Clipboard Error", "Clipboard Error",
-                                        "a \xC2\xB5 text", "", "", "Save changes?"}));
+    EXPECT_EQ(
+        boxes.ShownTexts(),
+        (std::vector<std::string>{"Clipboard Error", "Clipboard Error", "Clipboard Error",
+                                  "Clipboard Error", "a \xC2\xB5 text", "", "", "Save changes?"}));
 }
 
 TEST(MessageBoxes, WithoutABoxImplementationEveryBoxAnswersAsCancelled)
@@ -75,4 +76,4 @@ TEST(MessageBoxes, AlertBeepSounds)
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-} // namespace
+}  // namespace

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Document/GDocument.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/RecordingObject.h"

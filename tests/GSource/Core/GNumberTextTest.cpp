@@ -46,7 +46,7 @@ TEST(NumberToText, RendersEachFormat)
         {1e20, 0, kNumberFormatDecimalPlaces, "1E+020"},
         {1e20, 2, kNumberFormatDecimalPlaces, "1.00E+020"},
         {12345.678, 1, kNumberFormatDecimalPlaces, "12345.7"},
-        {100000.0, 0, kNumberFormatDecimalPlaces, "100000"}, // a tie keeps the fixed form
+        {100000.0, 0, kNumberFormatDecimalPlaces, "100000"},  // a tie keeps the fixed form
         {1234567.0, 0, kNumberFormatDecimalPlaces, "1234567"},
         {12345678901.5, 1, kNumberFormatDecimalPlaces, "1.2E+010"},
         {-3.26, 1, kNumberFormatDecimalPlaces, "-3.3"},
@@ -61,7 +61,7 @@ TEST(NumberToText, RendersEachFormat)
         {-0.05, 2, kNumberFormatSignificantFigures, "-0.050"},
         {123.456, 2, kNumberFormatSignificantFigures, "1.2E+002"},
         {123.456, 5, kNumberFormatSignificantFigures, "123.46"},
-        {2.5, 0, kNumberFormatSignificantFigures, "2.5"}, // six figures rendered, none added
+        {2.5, 0, kNumberFormatSignificantFigures, "2.5"},  // six figures rendered, none added
         // Unknown formats give nothing.
         {1.0, 2, 3, ""},
         {1.0, 2, -1, ""},
@@ -132,8 +132,10 @@ TEST(NumberToText, DisplayUsesTheDisplayPointAndDocumentsAlwaysUseDot)
 
     // A point of several bytes still counts as one non-figure.
     SetDisplayDecimalPoint("\xD9\xAB");
-    EXPECT_EQ(FormatSignificantFigures(1e10, 3), "1\xD9\xAB" "00E+010");
-    EXPECT_EQ(FormatSignificantFigures(2.0, 3), "2\xD9\xAB" "00");
+    EXPECT_EQ(FormatSignificantFigures(1e10, 3), "1\xD9\xAB"
+                                                 "00E+010");
+    EXPECT_EQ(FormatSignificantFigures(2.0, 3), "2\xD9\xAB"
+                                                "00");
 
     SetDisplayDecimalPoint("");
     EXPECT_EQ(GetDisplayDecimalPoint(), ".");
@@ -172,44 +174,23 @@ TEST(IntToString, PlainDecimal)
 struct ParseCase {
     const char* text;
     bool read;
-    double value; // ignored when not read
+    double value;  // ignored when not read
 };
 
 TEST(ParseDouble, ReadsTheLeadingDecimalNumberOnly)
 {
     const ParseCase cases[] = {
-        {"12abc", true, 12.0},
-        {"  \t+3.5", true, 3.5},
-        {"\n-2.25e2 rest", true, -225.0},
-        {".5", true, 0.5},
-        {"5.", true, 5.0},
-        {"-.5e1", true, -5.0},
-        {"1e", true, 1.0},
-        {"1e+", true, 1.0},
-        {"2E3x", true, 2000.0},
-        {"1,5", true, 1.0},
-        {"0x1A", true, 0.0},   // hexadecimal is not read
-        {"0x1p3", true, 0.0},
-        {"1e30", true, 1e25},
-        {"-1e30", true, -1e25},
-        {"1e400", true, 1e25},
-        {"-1e400", true, -1e25},
-        {"0.000001e-400", true, 0.0},
-        {"-1e-30", true, 0.0},
-        {"1e-26", true, 1e-26},
-        {"0e999999999999", true, 0.0},
-        {"abc", false, 0},
-        {"", false, 0},
-        {"   ", false, 0},
-        {".", false, 0},
-        {"-", false, 0},
-        {"+-1", false, 0},
-        {"e5", false, 0},
-        {"inf", false, 0},
-        {"-inf", false, 0},
-        {"infinity", false, 0},
-        {"nan", false, 0},
-        {"NaN", false, 0},
+        {"12abc", true, 12.0},  {"  \t+3.5", true, 3.5}, {"\n-2.25e2 rest", true, -225.0},
+        {".5", true, 0.5},      {"5.", true, 5.0},       {"-.5e1", true, -5.0},
+        {"1e", true, 1.0},      {"1e+", true, 1.0},      {"2E3x", true, 2000.0},
+        {"1,5", true, 1.0},     {"0x1A", true, 0.0},  // hexadecimal is not read
+        {"0x1p3", true, 0.0},   {"1e30", true, 1e25},    {"-1e30", true, -1e25},
+        {"1e400", true, 1e25},  {"-1e400", true, -1e25}, {"0.000001e-400", true, 0.0},
+        {"-1e-30", true, 0.0},  {"1e-26", true, 1e-26},  {"0e999999999999", true, 0.0},
+        {"abc", false, 0},      {"", false, 0},          {"   ", false, 0},
+        {".", false, 0},        {"-", false, 0},         {"+-1", false, 0},
+        {"e5", false, 0},       {"inf", false, 0},       {"-inf", false, 0},
+        {"infinity", false, 0}, {"nan", false, 0},       {"NaN", false, 0},
     };
     for (const ParseCase& c : cases) {
         double value = 99.0;
@@ -236,9 +217,9 @@ TEST(TextToDouble, GivesTheValueOrNaN)
 TEST(ClampDoubleMagnitude, LimitsBothEnds)
 {
     const std::pair<double, double> cases[] = {
-        {2e25, 1e25},   {-2e25, -1e25}, {1e25, 1e25},   {kInf, 1e25},    {-kInf, -1e25},
-        {kNaN, 0.0},    {5e-27, 0.0},   {-5e-27, 0.0},  {1e-26, 1e-26},  {-1e-26, -1e-26},
-        {3.5, 3.5},     {-7.0, -7.0},   {0.0, 0.0},
+        {2e25, 1e25}, {-2e25, -1e25}, {1e25, 1e25},  {kInf, 1e25},   {-kInf, -1e25},
+        {kNaN, 0.0},  {5e-27, 0.0},   {-5e-27, 0.0}, {1e-26, 1e-26}, {-1e-26, -1e-26},
+        {3.5, 3.5},   {-7.0, -7.0},   {0.0, 0.0},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(ClampDoubleMagnitude(in), out) << in;
@@ -253,16 +234,11 @@ TEST(TextToLong, NeedsALeadingDecimalNumber)
         long expected;
     };
     const LongCase cases[] = {
-        {"0x1A", 0, 26},
-        {"x1A", 0, 0},
-        {"  42xyz", 10, 42},
-        {"-17", 10, -17},
-        {"+5", 10, 5},
-        {"010", 0, 8},
-        {"010", 10, 10},
-        {"", 10, 0},
-        {"abc", 16, 0},
-        {"99999999999999999999999", 10, LONG_MAX},
+        {"0x1A", 0, 26},     {"x1A", 0, 0},
+        {"  42xyz", 10, 42}, {"-17", 10, -17},
+        {"+5", 10, 5},       {"010", 0, 8},
+        {"010", 10, 10},     {"", 10, 0},
+        {"abc", 16, 0},      {"99999999999999999999999", 10, LONG_MAX},
     };
     for (const LongCase& c : cases)
         EXPECT_EQ(TextToLong(c.text, c.base), c.expected) << c.text << " base " << c.base;
@@ -289,4 +265,4 @@ TEST(IsAllDigits, OnlyNonEmptyDecimalDigits)
         EXPECT_FALSE(IsAllDigits(text)) << text;
 }
 
-} // namespace
+}  // namespace

@@ -42,21 +42,15 @@ TEST(NumericUtilities, MonotonicFollowsTheFirstStep)
         bool monotonic;
     };
     const Case cases[] = {
-        { {}, true },
-        { { 3 }, true },
-        { { 1, 2, 2, 5 }, true },
-        { { 1, 2, 1 }, false },
-        { { 5, 4, 4, -1 }, true },
-        { { 5, 4, 6 }, false },
-        { { 2, 2, 2 }, true },
-        { { 2, 2, 3 }, false },
-        { { 2, 2, 1 }, false },
+        {{}, true},         {{3}, true},           {{1, 2, 2, 5}, true},
+        {{1, 2, 1}, false}, {{5, 4, 4, -1}, true}, {{5, 4, 6}, false},
+        {{2, 2, 2}, true},  {{2, 2, 3}, false},    {{2, 2, 1}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsMonotonic(c.values), c.monotonic) << ::testing::PrintToString(c.values);
     }
-    EXPECT_TRUE(IsMonotonicX({ { 1, 9 }, { 2, 0 }, { 3, 5 } }));
-    EXPECT_FALSE(IsMonotonicX({ { 1, 0 }, { 3, 1 }, { 2, 2 } }));
+    EXPECT_TRUE(IsMonotonicX({{1, 9}, {2, 0}, {3, 5}}));
+    EXPECT_FALSE(IsMonotonicX({{1, 0}, {3, 1}, {2, 2}}));
 }
 
 TEST(NumericUtilities, ReverseCode0To3)
@@ -75,23 +69,11 @@ TEST(NumericUtilities, DecimalPlacesOf)
         int places;
     };
     const Case cases[] = {
-        { 3.0, 0 },
-        { -7, 0 },
-        { 0, 0 },
-        { 2.5, 2 },
-        { -0.125, 2 },
-        { 0.5, 2 },
-        { 0.25, 2 },
-        { 0.1, 2 },
-        { 2.1, 2 },
-        { 0.05, 3 },
-        { 0.001, 4 },
-        { 1e20, 0 },
-        { kNaN, 0 },
-        { kInfinity, 0 },
+        {3.0, 0}, {-7, 0},  {0, 0},    {2.5, 2},   {-0.125, 2}, {0.5, 2},  {0.25, 2},
+        {0.1, 2}, {2.1, 2}, {0.05, 3}, {0.001, 4}, {1e20, 0},   {kNaN, 0}, {kInfinity, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecimalPlacesOf(c.value), c.places) << c.value;
 }
 
-} // namespace
+}  // namespace

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
-#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Document/GMainWindow.h"
-#include "GSource/Math/GMathEngine.h"
-#include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
-#include "GSource/Core/GTemporaryObjects.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
 
@@ -62,9 +62,9 @@ TEST_F(GObjectLookupTest, FixedIdentifiersAreAnsweredByTheBrain)
 
 TEST_F(GObjectLookupTest, OrdinaryIdentifiersAreSearchedInEveryContainer)
 {
-    GStdObject* containers[] = {Brain()->GetCurrentPage(), Brain()->GetDataWorld(),
+    GStdObject* containers[] = {Brain()->GetCurrentPage(),  Brain()->GetDataWorld(),
                                 Brain()->GetSourceServer(), Brain()->GetTemporaryObjects(),
-                                Brain()->GetMathEngine(), Brain()->GetDocument()};
+                                Brain()->GetMathEngine(),   Brain()->GetDocument()};
     for (GStdObject* container : containers) {
         RecordingObject* child = AddTo(container, 37);
         RecordingObject* grandchild = AddTo(child, 37);

@@ -10,7 +10,7 @@ TEST(PreferencesDialog, OnlyAConfirmedDialogChangesTheRecord)
 {
     GApplicationPreferences record;
     record.UndoLevels = 64;
-    EXPECT_FALSE(RunPreferencesDialog(&record)); // no dialog: as if cancelled
+    EXPECT_FALSE(RunPreferencesDialog(&record));  // no dialog: as if cancelled
     EXPECT_FALSE(RunPreferencesDialog(nullptr));
 
     ScriptedDialogRunner dialogs;
@@ -29,4 +29,4 @@ TEST(PreferencesDialog, OnlyAConfirmedDialogChangesTheRecord)
     EXPECT_EQ(record.TIPortName, "/dev/ttyUSB0");
 }
 
-} // namespace
+}  // namespace

@@ -47,7 +47,8 @@ TEST(Preferences, KeysAndTheirPlaceInTheStore)
 {
     EXPECT_EQ(GetPreferenceKeyName(GPreferenceKey::kLargeText), "LargeText");
     EXPECT_EQ(GetPreferenceKeyName(GPreferenceKey::kTIModel), "TIModel");
-    EXPECT_EQ(GetPreferenceKeyName(GPreferenceKey::kMoveTableSelectionDown), "MoveTableSelectionDown");
+    EXPECT_EQ(GetPreferenceKeyName(GPreferenceKey::kMoveTableSelectionDown),
+              "MoveTableSelectionDown");
     EXPECT_EQ(GetPreferenceKeyName(26), "");
     EXPECT_EQ(GetPreferenceKeyName(-1), "");
     EXPECT_EQ(GetPreferenceKeyPath(GPreferenceSection::kApplication), kPath);
@@ -60,14 +61,31 @@ TEST(Preferences, EveryValueIsWrittenAsItsText)
     WriteAllPreferences(&record);
 
     const std::map<std::string, std::string> expected = {
-        {"LargeText", "1"}, {"ThickGraphLines", "1"}, {"SimplifiedMenus", "1"}, {"AllowAutomaticCurveFit", "1"},
-        {"DefaultFitPrecision", "5"}, {"DefaultFitPrecisionDecimal", "1"}, {"ShowTipsAtStartup", "1"},
-        {"TipToShow", "17"}, {"UndoLevels", "64"}, {"NewDataSetTemplate", "1"}, {"StartupFile", "1"},
-        {"StartupFileRef", "/opt/tabulix/StartUp.QZ3"}, {"StartupFileReadOnly", "1"},
-        {"StartupFileForFileNew", "1"}, {"DefaultFolderRef", "/home/u/Experiments"}, {"ShowFooter", "1"},
-        {"FooterName", "Jane Smith"}, {"FooterComment", "Physics 101"}, {"ShowFooterDate", "1"},
-        {"ShowFooterPageTitle", "1"}, {"ShowFooterPageNumber", "1"}, {"TIModel", "B"},
-        {"TIPortName", "/dev/ttyUSB0"}, {"TILinkType", "2"}, {"TIScanForExperiments", "1"},
+        {"LargeText", "1"},
+        {"ThickGraphLines", "1"},
+        {"SimplifiedMenus", "1"},
+        {"AllowAutomaticCurveFit", "1"},
+        {"DefaultFitPrecision", "5"},
+        {"DefaultFitPrecisionDecimal", "1"},
+        {"ShowTipsAtStartup", "1"},
+        {"TipToShow", "17"},
+        {"UndoLevels", "64"},
+        {"NewDataSetTemplate", "1"},
+        {"StartupFile", "1"},
+        {"StartupFileRef", "/opt/tabulix/StartUp.QZ3"},
+        {"StartupFileReadOnly", "1"},
+        {"StartupFileForFileNew", "1"},
+        {"DefaultFolderRef", "/home/u/Experiments"},
+        {"ShowFooter", "1"},
+        {"FooterName", "Jane Smith"},
+        {"FooterComment", "Physics 101"},
+        {"ShowFooterDate", "1"},
+        {"ShowFooterPageTitle", "1"},
+        {"ShowFooterPageNumber", "1"},
+        {"TIModel", "B"},
+        {"TIPortName", "/dev/ttyUSB0"},
+        {"TILinkType", "2"},
+        {"TIScanForExperiments", "1"},
         {"MoveTableSelectionDown", "1"}};
     std::map<std::string, std::string> written;
     for (const auto& [where, value] : store.CurrentUser()) {
@@ -89,7 +107,8 @@ TEST(Preferences, WrittenValuesReadBack)
     const GApplicationPreferences read = ReadAllPreferences(GApplicationPreferences());
 
     for (int key = 0; key < GPreferenceKey::kCount; ++key)
-        EXPECT_EQ(GetPreferenceValueText(read, key), GetPreferenceValueText(written, key)) << GetPreferenceKeyName(key);
+        EXPECT_EQ(GetPreferenceValueText(read, key), GetPreferenceValueText(written, key))
+            << GetPreferenceKeyName(key);
     EXPECT_EQ(read.TIModel, 66);
     EXPECT_FALSE(read.StartupFileRef.IsFolder());
 }
@@ -102,7 +121,7 @@ TEST(Preferences, AbsentOrEmptyValuesKeepTheStartingRecord)
     GApplicationPreferences empty;
     empty.FooterOptions.FooterName = "";
     empty.FooterOptions.FooterComment = "";
-    WriteAllPreferences(&empty); // TIModel 0 is stored as an empty text
+    WriteAllPreferences(&empty);  // TIModel 0 is stored as an empty text
 
     EXPECT_EQ(store.CurrentUser().at({kPath, "TIModel"}), "");
     const GApplicationPreferences read = ReadAllPreferences(start);
@@ -111,7 +130,7 @@ TEST(Preferences, AbsentOrEmptyValuesKeepTheStartingRecord)
     EXPECT_EQ(read.FooterOptions.FooterComment, "Physics 101");
     EXPECT_EQ(read.TIPortName, "/dev/ttyUSB0");
     EXPECT_EQ(read.StartupFileRef.GetPath(), "/opt/tabulix/StartUp.QZ3");
-    EXPECT_FALSE(read.LargeText); // "0" is stored, so it is read
+    EXPECT_FALSE(read.LargeText);  // "0" is stored, so it is read
 }
 
 TEST(Preferences, StoredTextsAreReadByTheirKind)
@@ -119,7 +138,7 @@ TEST(Preferences, StoredTextsAreReadByTheirKind)
     struct Case {
         int key;
         std::string stored;
-        std::string read; // the field's value text afterwards
+        std::string read;  // the field's value text afterwards
     };
     const Case cases[] = {
         {GPreferenceKey::kLargeText, "1", "1"},
@@ -132,7 +151,8 @@ TEST(Preferences, StoredTextsAreReadByTheirKind)
         {GPreferenceKey::kUndoLevels, "99999999999", "2147483647"},
         {GPreferenceKey::kTILinkType, "-1", "-1"},
         {GPreferenceKey::kTIModel, "\xC8xyz", "\xC8"},
-        {GPreferenceKey::kTIPortName, std::string(1000, 'p'), std::string(1000, 'p')}, // of any length
+        {GPreferenceKey::kTIPortName, std::string(1000, 'p'),
+         std::string(1000, 'p')},  // of any length
         {GPreferenceKey::kFooterName, " Jane \xC2\xB5 ", " Jane \xC2\xB5 "},
     };
     for (const Case& c : cases) {
@@ -166,7 +186,8 @@ TEST(Preferences, FileReferencesTakeThePathAsAFile)
     GFileRef ref;
     ref.SetPath("/keep");
     ref.SetIsFolder(true);
-    EXPECT_FALSE(OSReadFileRefPreference(GPreferenceSection::kApplication, "DefaultFolderRef", ref));
+    EXPECT_FALSE(
+        OSReadFileRefPreference(GPreferenceSection::kApplication, "DefaultFolderRef", ref));
     EXPECT_EQ(ref.GetPath(), "/keep");
     EXPECT_TRUE(ref.IsFolder());
 
@@ -189,11 +210,14 @@ TEST(Preferences, TheGenericReaderKnowsMoreKindsThanThePreferencesUse)
     std::int32_t number = 0;
     std::vector<int> idVector;
     std::list<int> idList;
-    ReadPreference(GPreferenceSection::kApplication, "Scale", &scale, GPreferenceValueKind::kDouble);
+    ReadPreference(GPreferenceSection::kApplication, "Scale", &scale,
+                   GPreferenceValueKind::kDouble);
     ReadPreference(GPreferenceSection::kApplication, "Tint", &tint, GPreferenceValueKind::kColor);
     ReadPreference(GPreferenceSection::kApplication, "Number", &number, 16);
-    ReadPreference(GPreferenceSection::kApplication, "IDs", &idVector, GPreferenceValueKind::kIntVector);
-    ReadPreference(GPreferenceSection::kApplication, "IDs", &idList, GPreferenceValueKind::kIntList);
+    ReadPreference(GPreferenceSection::kApplication, "IDs", &idVector,
+                   GPreferenceValueKind::kIntVector);
+    ReadPreference(GPreferenceSection::kApplication, "IDs", &idList,
+                   GPreferenceValueKind::kIntList);
     EXPECT_EQ(scale, 2500.0);
     EXPECT_EQ(tint, (GRGBColor{0xffff, 0, 0xcccc}));
     EXPECT_EQ(number, 31);
@@ -214,11 +238,11 @@ TEST(Preferences, TheGenericReaderKnowsMoreKindsThanThePreferencesUse)
 TEST(Preferences, AStoreThatCannotBeWrittenLosesTheWriteQuietly)
 {
     MemoryPreferenceStore store;
-    FakeMessageBoxes boxes; // any box would fail the test
+    FakeMessageBoxes boxes;  // any box would fail the test
     store.SetWritable(false);
     const GApplicationPreferences record = FilledRecord();
     WriteAllPreferences(&record);
     EXPECT_TRUE(store.CurrentUser().empty());
 }
 
-} // namespace
+}  // namespace

@@ -72,4 +72,4 @@ TEST(GRGBColor, ComparesAllChannels)
     }
 }
 
-} // namespace
+}  // namespace

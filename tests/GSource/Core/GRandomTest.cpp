@@ -6,8 +6,7 @@ namespace {
 
 // The first numbers of the classic C runtime generator from its start-up state, as published
 // for that runtime.
-const int kSequenceFromStart[]
-    = { 41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464 };
+const int kSequenceFromStart[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
 
 TEST(GRandom, StartsWithTheClassicRuntimeSequence)
 {
@@ -27,4 +26,4 @@ TEST(GRandom, SeedingRestartsTheSequence)
     EXPECT_EQ(RandomNumber(), 18467);
 }
 
-} // namespace
+}  // namespace

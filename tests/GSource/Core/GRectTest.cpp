@@ -35,10 +35,10 @@ TEST(GRect, InvertedRectangleIsMeasuredAndTestedThroughANormalisedCopy)
     EXPECT_EQ(r.Width(), 20);
     EXPECT_EQ(r.Height(), 50);
     EXPECT_TRUE(r.ContainsPoint(20, 25));
-    EXPECT_TRUE(r.ContainsPoint(10, 0)); // edges included
+    EXPECT_TRUE(r.ContainsPoint(10, 0));  // edges included
     EXPECT_TRUE(r.ContainsPoint(30, 50));
     EXPECT_FALSE(r.ContainsPoint(31, 25));
-    EXPECT_EQ(r.left, 30); // still inverted
+    EXPECT_EQ(r.left, 30);  // still inverted
     EXPECT_EQ(r.top, 50);
 
     EXPECT_TRUE(GRect(5, 5, 0, 0).IsInside(GRect(0, 0, 5, 5)));
@@ -68,21 +68,15 @@ TEST(GRect, ResizeByAnchorMovesTheEdgesOfItsCode)
         int code;
         int dx;
         int dy;
-        GRect expected; // starting from (10, 20, 30, 40)
+        GRect expected;  // starting from (10, 20, 30, 40)
     };
     const Case cases[] = {
-        { 0, 5, 7, GRect(10, 20, 35, 47) },
-        { 1, 3, 3, GRect(9, 19, 31, 41) },
-        { 1, -3, 5, GRect(11, 18, 29, 42) },
-        { 2, 5, 7, GRect(10, 20, 30, 47) },
-        { 3, 5, 7, GRect(10, 20, 35, 40) },
-        { 4, 5, 7, GRect(10, 27, 30, 40) },
-        { 5, 5, 7, GRect(15, 20, 30, 40) },
-        { 6, 5, 7, GRect(15, 20, 30, 47) },
-        { 7, 5, 7, GRect(10, 27, 35, 40) },
-        { 8, 5, 7, GRect(15, 27, 30, 40) },
-        { 9, 5, 7, GRect(10, 20, 30, 40) },
-        { -1, 5, 7, GRect(10, 20, 30, 40) },
+        {0, 5, 7, GRect(10, 20, 35, 47)},  {1, 3, 3, GRect(9, 19, 31, 41)},
+        {1, -3, 5, GRect(11, 18, 29, 42)}, {2, 5, 7, GRect(10, 20, 30, 47)},
+        {3, 5, 7, GRect(10, 20, 35, 40)},  {4, 5, 7, GRect(10, 27, 30, 40)},
+        {5, 5, 7, GRect(15, 20, 30, 40)},  {6, 5, 7, GRect(15, 20, 30, 47)},
+        {7, 5, 7, GRect(10, 27, 35, 40)},  {8, 5, 7, GRect(15, 27, 30, 40)},
+        {9, 5, 7, GRect(10, 20, 30, 40)},  {-1, 5, 7, GRect(10, 20, 30, 40)},
     };
     for (const Case& c : cases) {
         GRect r(10, 20, 30, 40);
@@ -93,16 +87,16 @@ TEST(GRect, ResizeByAnchorMovesTheEdgesOfItsCode)
 
 TEST(GRect, ScaleAboutCenterTruncatesTowardZero)
 {
-    GRect r(0, 0, 11, 11); // centre 5, half size 5
+    GRect r(0, 0, 11, 11);  // centre 5, half size 5
     r.ScaleAboutCenter(2.0, 1.0);
     EXPECT_EQ(r, GRect(-5, 0, 15, 10));
 
     GRect half(0, 0, 10, 10);
-    half.ScaleAboutCenter(0.5, 0.5); // 5 -/+ 2.5
+    half.ScaleAboutCenter(0.5, 0.5);  // 5 -/+ 2.5
     EXPECT_EQ(half, GRect(2, 2, 7, 7));
 
     GRect negative(-10, -10, 0, 0);
-    negative.ScaleAboutCenter(0.5, 0.5); // -5 -/+ 2.5
+    negative.ScaleAboutCenter(0.5, 0.5);  // -5 -/+ 2.5
     EXPECT_EQ(negative, GRect(-7, -7, -2, -2));
 
     GRect inverted(10, 10, 0, 0);
@@ -119,4 +113,4 @@ TEST(GRect, TruncationHoldsWildValuesAtTheEndsOfTheRange)
     EXPECT_EQ(TruncateToInt32(std::nan("")), 0);
 }
 
-} // namespace
+}  // namespace

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GUndo.h"
+#include "GSource/Data/GDataWorld.h"
 #include "tests/support/CoreFixture.h"
-#include "tests/support/RecordingObject.h"
 #include "tests/support/ProbeFactoryBrain.h"
+#include "tests/support/RecordingObject.h"
 #include "tests/support/UndoableProbe.h"
 
 namespace {
@@ -127,7 +127,8 @@ TEST_F(GStdObjectChildrenWithoutBrain, CollectorsReachTwoLevelsAndIdentifiersThe
     EXPECT_EQ(set->CountChildrenOfType(37), 2);
     EXPECT_EQ(set->CountChildrenOfType(0), 3);
     // A list of {0, 37} gives each column child twice and every other child once.
-    EXPECT_EQ(IDsOf(set->GetChildVectorOfTypes({0, 37})), (std::vector<int32_t>{11, 11, 12, 12, 13}));
+    EXPECT_EQ(IDsOf(set->GetChildVectorOfTypes({0, 37})),
+              (std::vector<int32_t>{11, 11, 12, 12, 13}));
     const std::vector<GObjectRef> refs = m_Root.GetDescendantTypeAndIDs();
     ASSERT_EQ(refs.size(), 6u);
     EXPECT_EQ(refs[4], (GObjectRef{37, 14}));

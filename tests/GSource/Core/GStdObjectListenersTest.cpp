@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Data/GDataWorld.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
 #include "tests/support/UndoableProbe.h"
@@ -125,12 +125,12 @@ TEST_F(GStdObjectListenersTest, ACircularBroadcastIsCutWhileTheOuterOneGoesOn)
     EXPECT_EQ(depthInside, 1u);
     EXPECT_EQ(a->CountOf(GDataMsg::kDataObjectChangedData), 2);  // the outer and the other
     ASSERT_EQ(b->CountOf(GDataMsg::kDataObjectChangedData), 2);
-    EXPECT_EQ(b->m_Received[0].m_pData, &other);   // inner broadcast with other data
+    EXPECT_EQ(b->m_Received[0].m_pData, &other);    // inner broadcast with other data
     EXPECT_EQ(b->m_Received[1].m_pData, &payload);  // the outer one still reaches b
     ASSERT_EQ(m_Fakes.m_DebugOutput.size(), 1u);
-    EXPECT_NE(m_Fakes.m_DebugOutput[0].find("Circular broadcasting ID: " +
-                                            std::to_string(sender->GetID()) +
-                                            " Message: GDataMsg::kDataObjectChangedData Size: 1"),
+    EXPECT_NE(m_Fakes.m_DebugOutput[0].find(
+                  "Circular broadcasting ID: " + std::to_string(sender->GetID()) +
+                  " Message: GDataMsg::kDataObjectChangedData Size: 1"),
               std::string::npos);
     EXPECT_EQ(m_Fakes.m_DebugOutput[0].rfind("GSource/GStdObject(", 0), 0u);
 }

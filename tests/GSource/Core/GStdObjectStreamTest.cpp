@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GDocument.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingObject.h"
@@ -55,7 +55,8 @@ TEST_F(GStdObjectStreamTest, ReadingIdentifiersRaisesTheCounterAboveThem)
     std::vector<std::unique_ptr<GStdObject>> read;
     for (int id = 100; id <= 250; ++id) {
         auto object = std::make_unique<GStdObject>(37, Brain()->GetDataWorld());
-        DocumentTextReader text("<ID>" + std::to_string(id) + " </ID>\n<BroadcastTo>0 </BroadcastTo>\n</DataColumn>");
+        DocumentTextReader text("<ID>" + std::to_string(id) +
+                                " </ID>\n<BroadcastTo>0 </BroadcastTo>\n</DataColumn>");
         object->ReadFromXMBL(text.Reader());
         read.push_back(std::move(object));
     }
@@ -93,9 +94,13 @@ TEST_F(GStdObjectStreamTest, AnIdentifierTextThatIsNoIdentifierGivesAFreshOne)
         const char* text;
         bool recordsPair;
         int32_t given;
-    } cases[] = {{"abc", false, 0},        {"", false, 0},         {" 0 ", false, 0},
-                 {"-17", false, 0},        {"99999999999", false, 0},
-                 {"2147483647", true, 2147483647}, {"2147418112", true, 2147418112}};
+    } cases[] = {{"abc", false, 0},
+                 {"", false, 0},
+                 {" 0 ", false, 0},
+                 {"-17", false, 0},
+                 {"99999999999", false, 0},
+                 {"2147483647", true, 2147483647},
+                 {"2147418112", true, 2147418112}};
     for (const auto& c : cases) {
         GStdObject::ClearIDRemapping();
         const int32_t next = GStdObject::PeekNextCounterID();
@@ -141,9 +146,8 @@ TEST_F(GStdObjectStreamTest, ReadingParsesLeadingBlanksSignAndStopsAtTheFirstOth
 TEST_F(GStdObjectStreamTest, ReadLoopSkipsUnknownElementsAndStopsAtItsEndTag)
 {
     GStdObject column(37, Brain()->GetDataWorld());
-    DocumentTextReader text(
-        "<ID>400</ID>\n<ColumnUnits>m</ColumnUnits>\n<Unknown>x</Unknown>\n"
-        "<BroadcastTo>1 8 </BroadcastTo>\n</DataColumn>\n<ID>500</ID>");
+    DocumentTextReader text("<ID>400</ID>\n<ColumnUnits>m</ColumnUnits>\n<Unknown>x</Unknown>\n"
+                            "<BroadcastTo>1 8 </BroadcastTo>\n</DataColumn>\n<ID>500</ID>");
     column.ReadFromXMBL(text.Reader());
     EXPECT_EQ(column.GetID(), 400);
     EXPECT_EQ(column.GetListeners(), (GIDList{8}));

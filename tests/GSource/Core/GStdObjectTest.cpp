@@ -7,15 +7,15 @@
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GDocument.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Core/GPtrFromIDQuery.h"
 #include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingObject.h"
@@ -46,18 +46,35 @@ TEST(GStdObjectWithoutBrain, TypeNames)
         int32_t type;
         const char* name;
     } cases[] = {
-        {1, "AppBrain"},        {2, "DDKBrain"},           {3, "Document"},
-        {4, "DataWorld"},       {5, "MainWindow"},         {6, "DataBrowser"},
-        {7, "MathEngine"},      {8, "SourceServer"},       {10, "DataSource"},
-        {18, "Calculated Column"}, {34, "DataSet"},        {36, "FunctionModel"},
-        {37, "DataColumn"},     {38, "Page"},              {39, "PageGraphCartesian"},
-        {42, "PageGroup"},      {47, "PageHelperPointsTangent"}, {50, "PageStaticText"},
-        {51, "PageTable"},      {52, "PageText"},
+        {1, "AppBrain"},
+        {2, "DDKBrain"},
+        {3, "Document"},
+        {4, "DataWorld"},
+        {5, "MainWindow"},
+        {6, "DataBrowser"},
+        {7, "MathEngine"},
+        {8, "SourceServer"},
+        {10, "DataSource"},
+        {18, "Calculated Column"},
+        {34, "DataSet"},
+        {36, "FunctionModel"},
+        {37, "DataColumn"},
+        {38, "Page"},
+        {39, "PageGraphCartesian"},
+        {42, "PageGroup"},
+        {47, "PageHelperPointsTangent"},
+        {50, "PageStaticText"},
+        {51, "PageTable"},
+        {52, "PageText"},
         // Codes without a name, including classes that exist.
-        {0, "Undefined type name!"},  {9, "Undefined type name!"},
-        {12, "Undefined type name!"}, {17, "Undefined type name!"},
-        {29, "Undefined type name!"}, {31, "Undefined type name!"},
-        {35, "Undefined type name!"}, {53, "Undefined type name!"},
+        {0, "Undefined type name!"},
+        {9, "Undefined type name!"},
+        {12, "Undefined type name!"},
+        {17, "Undefined type name!"},
+        {29, "Undefined type name!"},
+        {31, "Undefined type name!"},
+        {35, "Undefined type name!"},
+        {53, "Undefined type name!"},
         {-1, "Undefined type name!"},
     };
     for (const auto& c : cases)
@@ -257,12 +274,11 @@ TEST(GStdObjectWithoutBrain, DebugTraceDescribesTheObject)
     object.DebugTrace();
     ASSERT_EQ(fakes.m_DebugOutput.size(), 1u);
     // Without a brain no listener object can be found.
-    EXPECT_EQ(fakes.m_DebugOutput[0],
-              "DataSet ID: 105\n"
-              "    Broadcast Enabled: 1 Tagged 1 WriteOn 1\n"
-              " Broadcasting to:NULL object (120) NULL object (7) \n"
-              "    Tagged 1\n"
-              "    Parent DataWorld (2)\n");
+    EXPECT_EQ(fakes.m_DebugOutput[0], "DataSet ID: 105\n"
+                                      "    Broadcast Enabled: 1 Tagged 1 WriteOn 1\n"
+                                      " Broadcasting to:NULL object (120) NULL object (7) \n"
+                                      "    Tagged 1\n"
+                                      "    Parent DataWorld (2)\n");
 }
 
 // ---- With a brain ----

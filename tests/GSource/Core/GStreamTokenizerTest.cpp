@@ -64,4 +64,4 @@ TEST(GStreamTokenizer, ChangedDelimitersApplyFromWhereReadingStopped)
     EXPECT_EQ(tokenizer.NextToken(), "");
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -18,7 +18,7 @@ namespace {
 
 std::tm MakeTime(int year, int month, int day, int weekday, int hour, int minute, int second)
 {
-    std::tm time {};
+    std::tm time{};
     time.tm_year = year - 1900;
     time.tm_mon = month - 1;
     time.tm_mday = day;
@@ -44,7 +44,7 @@ TEST(SystemUtilities, DateTimeStringIsTheLocalTime)
     std::string text = GetDateTimeString();
     std::time_t after = std::time(nullptr);
     ASSERT_EQ(text.size(), 24u);
-    std::tm time {};
+    std::tm time{};
     gmtime_r(&before, &time);
     std::string expectedBefore = DateTimeText(time);
     gmtime_r(&after, &time);
@@ -101,4 +101,4 @@ TEST(SystemUtilities, SetCurrentFolderChangesTheProcessFolder)
     fs::remove_all(folder);
 }
 
-} // namespace
+}  // namespace

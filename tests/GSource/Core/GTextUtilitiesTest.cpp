@@ -16,14 +16,9 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutRescanningReplacements)
         const char* expected;
     };
     const Case cases[] = {
-        {"aaa", "a", "aa", "aaaaaa"},
-        {"aaaa", "aa", "b", "bb"},
-        {"abcabc", "bc", "", "aa"},
-        {"aXbXc", "X", "--", "a--b--c"},
-        {"xyz", "q", "r", "xyz"},
-        {"", "a", "b", ""},
-        {"abc", "", "x", "abc"},
-        {"abab", "ab", "ba", "baba"},
+        {"aaa", "a", "aa", "aaaaaa"},    {"aaaa", "aa", "b", "bb"},    {"abcabc", "bc", "", "aa"},
+        {"aXbXc", "X", "--", "a--b--c"}, {"xyz", "q", "r", "xyz"},     {"", "a", "b", ""},
+        {"abc", "", "x", "abc"},         {"abab", "ab", "ba", "baba"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReplaceAll(c.text, c.find, c.replacement), c.expected) << c.text;
@@ -35,9 +30,9 @@ TEST(SpecialCharacters, ListsAndEscapesCorrespond)
     const auto& entities = GetSpecialCharacterEntities();
     ASSERT_EQ(characters.size(), 3u);
     ASSERT_EQ(entities.size(), 3u);
-    EXPECT_EQ(characters[0], "\u00B0"); // degree
-    EXPECT_EQ(characters[1], "\u00B5"); // micro
-    EXPECT_EQ(characters[2], "\u00B1"); // plus-minus
+    EXPECT_EQ(characters[0], "\u00B0");  // degree
+    EXPECT_EQ(characters[1], "\u00B5");  // micro
+    EXPECT_EQ(characters[2], "\u00B1");  // plus-minus
     EXPECT_EQ(entities[0], "&#176;");
     EXPECT_EQ(entities[1], "&#181;");
     EXPECT_EQ(entities[2], "&#177;");
@@ -97,14 +92,17 @@ TEST(ToValidUtf8, KeepsUtf8AndTakesOtherBytesAsWindows1252)
         {"plain ASCII\t\n", "plain ASCII\t\n"},
         {"caf\u00E9 25\u00B0 \u20AC \U0001F600", "caf\u00E9 25\u00B0 \u20AC \U0001F600"},
         {"caf\xE9", "caf\u00E9"},
-        {"25\xB0" "C \xB1" "1 \xB5s", "25\u00B0C \u00B11 \u00B5s"},
+        {"25\xB0"
+         "C \xB1"
+         "1 \xB5s",
+         "25\u00B0C \u00B11 \u00B5s"},
         {"\x80\x85\x99\x9F", "\u20AC\u2026\u2122\u0178"},
         {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
-        {"\xC0\xAF", "\u00C0\u00AF"},          // overlong form
-        {"\xED\xA0\x80", "\u00ED\u00A0\u20AC"}, // surrogate
-        {"\xF4\x90\x80\x80", "\u00F4\u0090\u20AC\u20AC"}, // beyond U+10FFFF
-        {"ab\xE2\x82", "ab\u00E2\u201A"},      // cut-off sequence
-        {"\xC3\xA9\xE9", "\u00E9\u00E9"},      // valid then invalid
+        {"\xC0\xAF", "\u00C0\u00AF"},                      // overlong form
+        {"\xED\xA0\x80", "\u00ED\u00A0\u20AC"},            // surrogate
+        {"\xF4\x90\x80\x80", "\u00F4\u0090\u20AC\u20AC"},  // beyond U+10FFFF
+        {"ab\xE2\x82", "ab\u00E2\u201A"},                  // cut-off sequence
+        {"\xC3\xA9\xE9", "\u00E9\u00E9"},                  // valid then invalid
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& [in, out] : cases) {
@@ -114,4 +112,4 @@ TEST(ToValidUtf8, KeepsUtf8AndTakesOtherBytesAsWindows1252)
     }
 }
 
-} // namespace
+}  // namespace

@@ -10,12 +10,12 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GDocument.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/MessageRecordingBrain.h"
 #include "tests/support/ProbeFactoryBrain.h"
@@ -70,13 +70,17 @@ TEST_F(GUndoStackTest, UndoingAStepServesItsEntriesLastFirstInTwoPasses)
     m_Log.clear();
     PerformUndo();
     const std::vector<GLoggedMessage> expected = {
-        {c->GetID(), GUndoMsg::kRecordSimpleRedo}, {b->GetID(), GUndoMsg::kRecordSimpleRedo},
-        {a->GetID(), GUndoMsg::kRecordSimpleRedo}, {c->GetID(), GUndoMsg::kUndo},
-        {b->GetID(), GUndoMsg::kUndo},             {a->GetID(), GUndoMsg::kUndo},
+        {c->GetID(), GUndoMsg::kRecordSimpleRedo},
+        {b->GetID(), GUndoMsg::kRecordSimpleRedo},
+        {a->GetID(), GUndoMsg::kRecordSimpleRedo},
+        {c->GetID(), GUndoMsg::kUndo},
+        {b->GetID(), GUndoMsg::kUndo},
+        {a->GetID(), GUndoMsg::kUndo},
     };
     std::vector<GLoggedMessage> undoMessages;
     for (const GLoggedMessage& logged : m_Log) {
-        if (logged.m_nMessage == GUndoMsg::kRecordSimpleRedo || logged.m_nMessage == GUndoMsg::kUndo)
+        if (logged.m_nMessage == GUndoMsg::kRecordSimpleRedo ||
+            logged.m_nMessage == GUndoMsg::kUndo)
             undoMessages.push_back(logged);
     }
     EXPECT_EQ(undoMessages, expected);
@@ -98,9 +102,12 @@ TEST_F(GUndoStackTest, UndoAndRedoFrameTheirWorkWithBrainMessages)
     auto* brain = new MessageRecordingBrain();
     m_pBrain.reset(brain);
     UndoableProbe* probe = AddProbe(Brain()->GetDataWorld());
-    const std::vector<int32_t> frame = {GUndoMsg::kStartUndo,     GUndoMsg::kEndUndo,
-                                        GUndoMsg::kStartRedo,     GUndoMsg::kEndRedo,
-                                        GCoreMsg::kSetDocDirty,   GCoreMsg::kClearDocDirty,
+    const std::vector<int32_t> frame = {GUndoMsg::kStartUndo,
+                                        GUndoMsg::kEndUndo,
+                                        GUndoMsg::kStartRedo,
+                                        GUndoMsg::kEndRedo,
+                                        GCoreMsg::kSetDocDirty,
+                                        GCoreMsg::kClearDocDirty,
                                         GTempMsg::kBroadcastDelayedChange,
                                         GCoreMsg::kValidateDocument};
     // With an empty stack nothing at all is sent.
@@ -154,8 +161,9 @@ TEST_F(GUndoStackTest, TheLimitDropsTheOldestStepAndItsObjectsHearOfIt)
         if (logged.m_nMessage == GUndoMsg::kRemoveOldestUndo)
             dropped.push_back(logged);
     }
-    EXPECT_EQ(dropped, (std::vector<GLoggedMessage>{{probes[0]->GetID(), GUndoMsg::kRemoveOldestUndo},
-                                                    {second->GetID(), GUndoMsg::kRemoveOldestUndo}}));
+    EXPECT_EQ(dropped,
+              (std::vector<GLoggedMessage>{{probes[0]->GetID(), GUndoMsg::kRemoveOldestUndo},
+                                           {second->GetID(), GUndoMsg::kRemoveOldestUndo}}));
     // The base undoable object keeps its record.
     EXPECT_EQ(probes[0]->GetUndoCount(), 1);
     EXPECT_EQ(GetUndoStack().back().front().m_nObjectID, probes[1]->GetID());
@@ -164,10 +172,10 @@ TEST_F(GUndoStackTest, TheLimitDropsTheOldestStepAndItsObjectsHearOfIt)
 TEST_F(GUndoStackTest, ThePageDropsItsOldestRecordWhenItsStepIsDropped)
 {
     SetUndoLevel(1);
-    ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GPageMsg::kCreateNewOval, true, false, false, false,
-                                              false));
-    ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GPageMsg::kCreateNewText, true, false, false, false,
-                                              false));
+    ASSERT_TRUE(
+        Brain()->RecordUndoCheckpoint(GPageMsg::kCreateNewOval, true, false, false, false, false));
+    ASSERT_TRUE(
+        Brain()->RecordUndoCheckpoint(GPageMsg::kCreateNewText, true, false, false, false, false));
     EXPECT_EQ(GetUndoStackSize(), 1);
     EXPECT_EQ(Brain()->GetCurrentPage()->GetUndoCount(), 1);
 }
@@ -244,9 +252,9 @@ struct SessionState {
     const char* undoText;  // "" when the stack is empty
     const char* redoText;
     bool dirty;
-    int value;        // the probe's value
-    int extraValue;   // the added probe's value; -1 when it does not exist
-    int announced;    // restorations heard by the probe's listener, in total
+    int value;       // the probe's value
+    int extraValue;  // the added probe's value; -1 when it does not exist
+    int announced;   // restorations heard by the probe's listener, in total
 };
 
 TEST_F(GUndoStackTest, ASessionOfChangesUndosAndRedosThroughTheDataWorld)
@@ -281,31 +289,33 @@ TEST_F(GUndoStackTest, ASessionOfChangesUndosAndRedosThroughTheDataWorld)
         std::function<void()> run;
         SessionState after;
     } session[] = {
-        {"set 1", change(GDataMsg::kCreateNewDataSet, [&] { probe->m_nValue = 1; }),
+        {"set 1",
+         change(GDataMsg::kCreateNewDataSet, [&] { probe->m_nValue = 1; }),
          {1, 0, "Undo Create New Data Set", "", true, 1, -1, 0}},
-        {"add extra 7", change(GDataMsg::kCreateNewManualColumn,
-                               [&] {
-                                   UndoableProbe* extra = AddProbe(world);
-                                   extra->m_nValue = 7;
-                                   extraID = extra->GetID();
-                               }),
+        {"add extra 7",
+         change(GDataMsg::kCreateNewManualColumn,
+                [&] {
+                    UndoableProbe* extra = AddProbe(world);
+                    extra->m_nValue = 7;
+                    extraID = extra->GetID();
+                }),
          {2, 0, "Undo Create New Manual Column", "", true, 1, 7, 0}},
-        {"undo", undo,
+        {"undo",
+         undo,
          {1, 1, "Undo Create New Data Set", "Redo Create New Manual Column", true, 1, -1, 1}},
-        {"redo", redo,
-         {2, 0, "Undo Create New Manual Column", "", true, 1, 7, 2}},
-        {"undo", undo,
+        {"redo", redo, {2, 0, "Undo Create New Manual Column", "", true, 1, 7, 2}},
+        {"undo",
+         undo,
          {1, 1, "Undo Create New Data Set", "Redo Create New Manual Column", true, 1, -1, 3}},
-        {"undo", undo,
-         {0, 2, "", "Redo Create New Data Set", false, 0, -1, 4}},
-        {"redo", redo,
+        {"undo", undo, {0, 2, "", "Redo Create New Data Set", false, 0, -1, 4}},
+        {"redo",
+         redo,
          {1, 1, "Undo Create New Data Set", "Redo Create New Manual Column", true, 1, -1, 5}},
-        {"set 5", change(GDataMsg::kSortDataSet, [&] { probe->m_nValue = 5; }),
+        {"set 5",
+         change(GDataMsg::kSortDataSet, [&] { probe->m_nValue = 5; }),
          {2, 0, "Undo Sort Data Set", "", true, 5, -1, 5}},
-        {"undo", undo,
-         {1, 1, "Undo Create New Data Set", "Redo Sort Data Set", true, 1, -1, 6}},
-        {"redo", redo,
-         {2, 0, "Undo Sort Data Set", "", true, 5, -1, 7}},
+        {"undo", undo, {1, 1, "Undo Create New Data Set", "Redo Sort Data Set", true, 1, -1, 6}},
+        {"redo", redo, {2, 0, "Undo Sort Data Set", "", true, 5, -1, 7}},
     };
     for (const auto& step : session) {
         step.run();

@@ -8,11 +8,11 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GDataWorld.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/MessageRecordingBrain.h"
 #include "tests/support/RecordingObject.h"

@@ -20,8 +20,10 @@ TEST(GXMBLTag, NamesAndIdsCorrespond)
         {GXMBLTag::kFont, "Font"},
         {GXMBLTag::kFunctionModelParameterNames, "FunctionModelParameterNames"},
     };
-    const std::pair<int, int> ids[] = {{GXMBLTag::kDocument, 4}, {GXMBLTag::kPageStaticText, 61},
-                                       {GXMBLTag::kID, 71},      {GXMBLTag::kFont, 109},
+    const std::pair<int, int> ids[] = {{GXMBLTag::kDocument, 4},
+                                       {GXMBLTag::kPageStaticText, 61},
+                                       {GXMBLTag::kID, 71},
+                                       {GXMBLTag::kFont, 109},
                                        {GXMBLTag::kFunctionModelParameterNames, 188}};
     for (const auto& [tag, name] : cases)
         EXPECT_EQ(GetXMBLTagName(tag), name);
@@ -46,4 +48,4 @@ TEST(GXMBLTag, LookupIsExact)
     EXPECT_EQ(GetXMBLTagName(189), "");
 }
 
-} // namespace
+}  // namespace

@@ -42,7 +42,7 @@ protected:
     int assertions = 0;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GColumnCellsTest, AppendsAndPadsWithEmptyTextCells)
 {
@@ -140,10 +140,8 @@ TEST_F(GColumnCellsTest, TypedTextBecomesANumberUnlessTheColumnTreatsCellsAsText
         int status;
     };
     const Case cases[] = {
-        {false, "12.5", kCellNumber, kCellValid},
-        {true, "12.5", kCellText, kCellValid},
-        {false, "abc", kCellText, kCellValid},
-        {false, "", kCellText, kCellEmpty},
+        {false, "12.5", kCellNumber, kCellValid}, {true, "12.5", kCellText, kCellValid},
+        {false, "abc", kCellText, kCellValid},    {false, "", kCellText, kCellEmpty},
         {true, "", kCellText, kCellEmpty},
     };
     for (const Case& c : cases) {
@@ -170,14 +168,9 @@ TEST_F(GColumnCellsTest, ClampRangePutsTheRangeInOrderInsideTheColumn)
         int clampedLast;
     };
     const Case cases[] = {
-        {5, 7, 2, true, 2, 4},
-        {5, -1, -1, false, 0, 0},
-        {5, 0, -1, true, 0, 4},
-        {5, 1, 3, true, 1, 3},
-        {5, 5, -1, false, 0, 0},
-        {5, 6, 9, false, 0, 0},
-        {0, 0, -1, false, 0, 0},
-        {0, 0, 0, false, 0, 0}, // an empty column has no row to name
+        {5, 7, 2, true, 2, 4},   {5, -1, -1, false, 0, 0}, {5, 0, -1, true, 0, 4},
+        {5, 1, 3, true, 1, 3},   {5, 5, -1, false, 0, 0},  {5, 6, 9, false, 0, 0},
+        {0, 0, -1, false, 0, 0}, {0, 0, 0, false, 0, 0},  // an empty column has no row to name
         {0, 3, 1, false, 0, 0},
     };
     for (const Case& c : cases) {

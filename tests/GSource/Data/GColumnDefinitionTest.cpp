@@ -68,7 +68,7 @@ protected:
     std::unique_ptr<GColumn> loose;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GColumnDefinitionTest, DefaultRecordOfANewColumn)
 {
@@ -145,9 +145,9 @@ TEST_F(GColumnDefinitionTest, ApplyingARecordAnnouncesTheBatchOnce)
     EXPECT_EQ(time->GetUnits(), "min");
     EXPECT_EQ(time->GetPointProtectorStyle(), 7);
     EXPECT_EQ(time->GetValidValues(), (std::vector<double>{0, 1, 2, 3}));
-    EXPECT_EQ(DataNotices(listener),
-              (std::vector<int32_t>{GTempMsg::kObjectOptionsChanged, GDataMsg::kDataObjectChangedData,
-                                    GDataMsg::kColumnAttributesChanged}));
+    EXPECT_EQ(DataNotices(listener), (std::vector<int32_t>{GTempMsg::kObjectOptionsChanged,
+                                                           GDataMsg::kDataObjectChangedData,
+                                                           GDataMsg::kColumnAttributesChanged}));
 }
 
 TEST_F(GColumnDefinitionTest, NumericSeries)
@@ -248,78 +248,114 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
         {"accepted", [](GManualColumnDialogData&) {}, {}, {}, kManualColumnAccepted},
         {"new data set without a name",
          [](GManualColumnDialogData& r) { r.m_DataSetChoice.m_bCreateNewDataSet = true; },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20215)}, kManualColumnBadNewDataSetName},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20215)},
+         kManualColumnBadNewDataSetName},
         {"new data set with a colon",
          [](GManualColumnDialogData& r) {
              r.m_DataSetChoice.m_bCreateNewDataSet = true;
              r.m_DataSetChoice.m_NewDataSetName = "a:b";
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20213)}, kManualColumnBadNewDataSetName},
-        {"no data set", [](GManualColumnDialogData& r) { r.m_DataSetChoice.m_DataSetIDs.clear(); },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20224)}, kManualColumnNoDataSet},
-        {"empty name", [](GManualColumnDialogData& r) { r.m_Definition.m_Name = ""; },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20215)}, kManualColumnNameRefused},
-        {"name with a double quote", [](GManualColumnDialogData& r) { r.m_Definition.m_Name = "a\"b"; },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20213)}, kManualColumnNameRefused},
-        {"name in use", [](GManualColumnDialogData& r) { r.m_Definition.m_Name = "Time"; },
-         {MessageBoxAnswer::OK}, {inUse}, kManualColumnNameRefused},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20213)},
+         kManualColumnBadNewDataSetName},
+        {"no data set",
+         [](GManualColumnDialogData& r) { r.m_DataSetChoice.m_DataSetIDs.clear(); },
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20224)},
+         kManualColumnNoDataSet},
+        {"empty name",
+         [](GManualColumnDialogData& r) { r.m_Definition.m_Name = ""; },
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20215)},
+         kManualColumnNameRefused},
+        {"name with a double quote",
+         [](GManualColumnDialogData& r) { r.m_Definition.m_Name = "a\"b"; },
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20213)},
+         kManualColumnNameRefused},
+        {"name in use",
+         [](GManualColumnDialogData& r) { r.m_Definition.m_Name = "Time"; },
+         {MessageBoxAnswer::OK},
+         {inUse},
+         kManualColumnNameRefused},
         {"no name given skips the name checks",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bHasName = false;
              r.m_Definition.m_Name = "";
              r.m_Definition.m_ShortName = "a long short name";
          },
-         {}, {}, kManualColumnAccepted},
+         {},
+         {},
+         kManualColumnAccepted},
         {"short name longer, declined",
          [](GManualColumnDialogData& r) { r.m_Definition.m_ShortName = "Speediest"; },
-         {MessageBoxAnswer::No}, {LoadResourceString(20216)}, kManualColumnShortNameDeclined},
+         {MessageBoxAnswer::No},
+         {LoadResourceString(20216)},
+         kManualColumnShortNameDeclined},
         {"short name longer, accepted",
          [](GManualColumnDialogData& r) { r.m_Definition.m_ShortName = "Speediest"; },
-         {MessageBoxAnswer::Yes}, {LoadResourceString(20216)}, kManualColumnAccepted},
+         {MessageBoxAnswer::Yes},
+         {LoadResourceString(20216)},
+         kManualColumnAccepted},
         {"no month names to generate",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
              r.m_Definition.m_nGenerateKind = kGenerateMonthNames;
              r.m_Definition.m_nCount = 0;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20369)}, kManualColumnNoNamesToGenerate},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20369)},
+         kManualColumnNoNamesToGenerate},
         {"data-set names need no count",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
              r.m_Definition.m_nGenerateKind = kGenerateDataSetNames;
              r.m_Definition.m_nCount = 0;
          },
-         {}, {}, kManualColumnAccepted},
+         {},
+         {},
+         kManualColumnAccepted},
         {"start not a number",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
              r.m_Definition.m_Start = kNaN;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20363)}, kManualColumnBadStart},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20363)},
+         kManualColumnBadStart},
         {"end not a number",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
              r.m_Definition.m_End = kInf;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20364)}, kManualColumnBadEnd},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20364)},
+         kManualColumnBadEnd},
         {"increment not a number",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
              r.m_Definition.m_Increment = kNaN;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20362)}, kManualColumnBadIncrement},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20362)},
+         kManualColumnBadIncrement},
         {"increment zero",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
              r.m_Definition.m_Increment = 0;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20361)}, kManualColumnBadIncrement},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20361)},
+         kManualColumnBadIncrement},
         {"start equals end",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
              r.m_Definition.m_End = 1;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20365)}, kManualColumnBadStart},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20365)},
+         kManualColumnBadStart},
         {"large series declined",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
@@ -336,7 +372,9 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Start = 0;
              r.m_Definition.m_End = 1e25;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(29000)}, kManualColumnLargeSeriesDeclined},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(29000)},
+         kManualColumnLargeSeriesDeclined},
         {"also when counted downwards",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
@@ -344,7 +382,9 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_End = 2000000;
              r.m_Definition.m_Increment = -1;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(29000)}, kManualColumnLargeSeriesDeclined},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(29000)},
+         kManualColumnLargeSeriesDeclined},
         {"a series of exactly the most cells is only asked about",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
@@ -361,7 +401,9 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_nGenerateKind = kGenerateDayNames;
              r.m_Definition.m_nCount = 2000000000;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(29000)}, kManualColumnNoNamesToGenerate},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(29000)},
+         kManualColumnNoNamesToGenerate},
         {"large series counted downwards is not asked about",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_bGenerate = true;
@@ -369,14 +411,17 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_End = 40000;
              r.m_Definition.m_Increment = -1;
          },
-         {}, {}, kManualColumnAccepted},
+         {},
+         {},
+         kManualColumnAccepted},
         {"percentages from a column, declined",
          [](GManualColumnDialogData& r) {
              r.m_Options.m_bUseErrorCalculations = true;
              r.m_Options.m_bErrorFixed = false;
              r.m_Options.m_bErrorConstant = false;
          },
-         {MessageBoxAnswer::No}, {LoadResourceString(20391)},
+         {MessageBoxAnswer::No},
+         {LoadResourceString(20391)},
          kManualColumnPercentFromColumnDeclined},
         {"percentages from a column, accepted",
          [](GManualColumnDialogData& r) {
@@ -384,14 +429,18 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Options.m_bErrorFixed = false;
              r.m_Options.m_bErrorConstant = false;
          },
-         {MessageBoxAnswer::Yes}, {LoadResourceString(20391)}, kManualColumnAccepted},
+         {MessageBoxAnswer::Yes},
+         {LoadResourceString(20391)},
+         kManualColumnAccepted},
         {"the first refusal ends the checks",
          [](GManualColumnDialogData& r) {
              r.m_Definition.m_Name = "";
              r.m_Definition.m_bGenerate = true;
              r.m_Definition.m_Increment = 0;
          },
-         {MessageBoxAnswer::OK}, {LoadResourceString(20215)}, kManualColumnNameRefused},
+         {MessageBoxAnswer::OK},
+         {LoadResourceString(20215)},
+         kManualColumnNameRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,7 +495,8 @@ TEST_F(GColumnDefinitionTest, FrontEndsHandTheRecordToTheDialogAndTakeItBackOnOK
     dialogs.m_bAccept = false;
     EXPECT_FALSE(RunManualColumnDialog(&record));
     EXPECT_EQ(record.m_Definition.m_Name, "Edited") << "cancelled: the record stays";
-    EXPECT_EQ(dialogs.m_Captions, (std::vector<std::string>{"New Manual Column", "Column Options"}));
+    EXPECT_EQ(dialogs.m_Captions,
+              (std::vector<std::string>{"New Manual Column", "Column Options"}));
     EXPECT_EQ(dialogs.m_ManualColumnRecords.front().m_Definition.m_Name, "Column");
 
     dialogs.m_EditColumnOptions = [](GColumnOptions& options) { options.m_nStyle = 12; };

@@ -27,7 +27,7 @@ protected:
     GColumn* column = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GColumnOptionsTest, OptionsNotGivenOrUnchangedChangeNothing)
 {

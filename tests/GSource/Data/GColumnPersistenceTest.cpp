@@ -11,8 +11,8 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
-#include "GSource/Sources/GSourceServer.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "tests/support/CellBuilders.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -96,7 +96,7 @@ protected:
     DataSetStandIn* set = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GColumnPersistenceTest, ExampleCellsWriteTheirLinesAndReadBack)
 {
@@ -113,7 +113,8 @@ TEST_F(GColumnPersistenceTest, ElementHoldsTheLeavesInOrder)
 {
     GColumn* column = AddColumn(set, "Temp", {1.5});
     column->SetShortName("T");
-    column->SetUnits("\xC2\xB0" "C");
+    column->SetUnits("\xC2\xB0"
+                     "C");
     column->SetProtected(true);
     column->SetPointProtectorStyle(4);
     column->SetPointProtectorInterval(2);
@@ -123,35 +124,38 @@ TEST_F(GColumnPersistenceTest, ElementHoldsTheLeavesInOrder)
     column->SetErrorValue(0.25);
     const std::string id = std::to_string(column->GetID());
     EXPECT_EQ(Write(*column), "<DataColumn>\n"
-                              "  <ID>" + id + " </ID>\n"
-                              "  <BroadcastTo>0 </BroadcastTo>\n"
-                              "  <DataObjectName>Temp</DataObjectName>\n"
-                              "  <DataObjectShortName>T</DataObjectShortName>\n"
-                              "  <DataObjectColor>0x0 0x0 0x0</DataObjectColor>\n"
-                              "  <DataObjectDataSource>0</DataObjectDataSource>\n"
-                              "  <DataObjectPrecisionDecimal>0</DataObjectPrecisionDecimal>\n"
-                              "  <DataObjectPrecision>3</DataObjectPrecision>\n"
-                              "  <ColumnUnits>&#176;C</ColumnUnits>\n"
-                              "  <ColumnProtected>1</ColumnProtected>\n"
-                              "  <ColumnTreatAsText>0</ColumnTreatAsText>\n"
-                              "  <ColumnPPStyle>4</ColumnPPStyle>\n"
-                              "  <ColumnDisplayPPInterval>2</ColumnDisplayPPInterval>\n"
-                              "  <ColumnUseErrorCalculations>1</ColumnUseErrorCalculations>\n"
-                              "  <ColumnErrorFixed>0</ColumnErrorFixed>\n"
-                              "  <ColumnErrorConstant>1</ColumnErrorConstant>\n"
-                              "  <ColumnErrorValue>0.25</ColumnErrorValue>\n"
-                              "  <ColumnErrorColumnID>0</ColumnErrorColumnID>\n"
-                              "  <ColumnCells>\n"
-                              "1.5\n"
-                              "</ColumnCells>\n"
-                              "</DataColumn>\n");
+                              "  <ID>" +
+                                  id +
+                                  " </ID>\n"
+                                  "  <BroadcastTo>0 </BroadcastTo>\n"
+                                  "  <DataObjectName>Temp</DataObjectName>\n"
+                                  "  <DataObjectShortName>T</DataObjectShortName>\n"
+                                  "  <DataObjectColor>0x0 0x0 0x0</DataObjectColor>\n"
+                                  "  <DataObjectDataSource>0</DataObjectDataSource>\n"
+                                  "  <DataObjectPrecisionDecimal>0</DataObjectPrecisionDecimal>\n"
+                                  "  <DataObjectPrecision>3</DataObjectPrecision>\n"
+                                  "  <ColumnUnits>&#176;C</ColumnUnits>\n"
+                                  "  <ColumnProtected>1</ColumnProtected>\n"
+                                  "  <ColumnTreatAsText>0</ColumnTreatAsText>\n"
+                                  "  <ColumnPPStyle>4</ColumnPPStyle>\n"
+                                  "  <ColumnDisplayPPInterval>2</ColumnDisplayPPInterval>\n"
+                                  "  <ColumnUseErrorCalculations>1</ColumnUseErrorCalculations>\n"
+                                  "  <ColumnErrorFixed>0</ColumnErrorFixed>\n"
+                                  "  <ColumnErrorConstant>1</ColumnErrorConstant>\n"
+                                  "  <ColumnErrorValue>0.25</ColumnErrorValue>\n"
+                                  "  <ColumnErrorColumnID>0</ColumnErrorColumnID>\n"
+                                  "  <ColumnCells>\n"
+                                  "1.5\n"
+                                  "</ColumnCells>\n"
+                                  "</DataColumn>\n");
 }
 
 TEST_F(GColumnPersistenceTest, SettingsReadBackEqual)
 {
     GColumn* column = AddColumn(set, "Temp \xC2\xB1 \xC2\xB5", {1});
     column->SetShortName("T\xC2\xB0");
-    column->SetUnits("\xC2\xB0" "C");
+    column->SetUnits("\xC2\xB0"
+                     "C");
     column->SetColor(GRGBColor{52428, 0, 65535});
     column->SetPrecisionDecimal(true);
     column->SetPrecision(4);
@@ -165,7 +169,8 @@ TEST_F(GColumnPersistenceTest, SettingsReadBackEqual)
     GColumn* read = Read(Write(*column));
     EXPECT_EQ(read->GetName(), "Temp \xC2\xB1 \xC2\xB5");
     EXPECT_EQ(read->GetShortName(), "T\xC2\xB0");
-    EXPECT_EQ(read->GetUnits(), "\xC2\xB0" "C");
+    EXPECT_EQ(read->GetUnits(), "\xC2\xB0"
+                                "C");
     EXPECT_EQ(read->GetColor(), (GRGBColor{52428, 0, 65535}));
     EXPECT_TRUE(read->IsPrecisionDecimal());
     EXPECT_EQ(read->GetPrecision(), 4);
@@ -264,7 +269,8 @@ TEST_F(GColumnPersistenceTest, DamagedCellLinesLoseNothingElse)
         {"the status of no cell becomes valid", "Z4 1:5\n", {Number(5)}},
         {"an unknown kind is a text", "Z0 7:x\n", {Text("x")}},
         {"a negative status becomes valid", "Z-3 2:y\n", {Text("y")}},
-        {"an unknown status without a value is empty", "Z9 2:\nZ4 1:\n",
+        {"an unknown status without a value is empty",
+         "Z9 2:\nZ4 1:\n",
          {EmptyText(), Number(kNaN, kCellEmpty)}},
     };
     for (const Case& c : cases) {
@@ -276,18 +282,17 @@ TEST_F(GColumnPersistenceTest, DamagedCellLinesLoseNothingElse)
 
 TEST_F(GColumnPersistenceTest, DamagedLeavesReadAsTheCLibraryWould)
 {
-    const std::string element =
-        "<DataColumn>\n"
-        "  <ColumnProtected>2</ColumnProtected>\n"
-        "  <ColumnTreatAsText> 1</ColumnTreatAsText>\n"
-        "  <ColumnPPStyle>abc</ColumnPPStyle>\n"
-        "  <ColumnDisplayPPInterval>99999999999</ColumnDisplayPPInterval>\n"
-        "  <ColumnErrorValue>x</ColumnErrorValue>\n"
-        "  <DataObjectPrecisionDecimal>2</DataObjectPrecisionDecimal>\n"
-        "  <SomethingNew>7</SomethingNew>\n"
-        "  <ColumnType>3</ColumnType>\n"
-        "  <ColumnUnits>m</ColumnUnits>\n"
-        "</DataColumn>\n";
+    const std::string element = "<DataColumn>\n"
+                                "  <ColumnProtected>2</ColumnProtected>\n"
+                                "  <ColumnTreatAsText> 1</ColumnTreatAsText>\n"
+                                "  <ColumnPPStyle>abc</ColumnPPStyle>\n"
+                                "  <ColumnDisplayPPInterval>99999999999</ColumnDisplayPPInterval>\n"
+                                "  <ColumnErrorValue>x</ColumnErrorValue>\n"
+                                "  <DataObjectPrecisionDecimal>2</DataObjectPrecisionDecimal>\n"
+                                "  <SomethingNew>7</SomethingNew>\n"
+                                "  <ColumnType>3</ColumnType>\n"
+                                "  <ColumnUnits>m</ColumnUnits>\n"
+                                "</DataColumn>\n";
     GColumn* read = Read(element);
     EXPECT_FALSE(read->IsProtected());
     EXPECT_TRUE(read->IsTreatAsText());

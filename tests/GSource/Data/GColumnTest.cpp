@@ -10,10 +10,10 @@
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Core/GTemporaryObjects.h"
-#include "GSource/PageObjects/GUITable.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "tests/support/ColumnWorldFixture.h"
 
 namespace {
@@ -27,12 +27,9 @@ public:
     int m_nTopRow = -1;
 };
 
-std::vector<double> Values(const GColumn& column)
-{
-    return column.GetValidValues();
-}
+std::vector<double> Values(const GColumn& column) { return column.GetValidValues(); }
 
-} // namespace
+}  // namespace
 
 TEST_F(GColumnTest, NewColumnInAnEmptyDataWorldTakesTheDefaults)
 {
@@ -177,9 +174,10 @@ TEST_F(GColumnTest, MessagesOfTheColumn)
     column->Message(GDataMsg::kClearTreatAsText, nullptr);
     EXPECT_FALSE(column->IsTreatAsText());
 
-    for (int32_t message : {GDataMsg::kAddValueCell, GDataMsg::kAddTextCell, GDataMsg::kSetColumnUnits,
-                            GDataMsg::kGetDataObjectUnits, GDataMsg::kSetDisplayOptions,
-                            GDataMsg::kChangeDataObjectName, GDataMsg::kSetDataShortName})
+    for (int32_t message :
+         {GDataMsg::kAddValueCell, GDataMsg::kAddTextCell, GDataMsg::kSetColumnUnits,
+          GDataMsg::kGetDataObjectUnits, GDataMsg::kSetDisplayOptions,
+          GDataMsg::kChangeDataObjectName, GDataMsg::kSetDataShortName})
         EXPECT_EQ(column->Message(message, nullptr), -1) << message;
     EXPECT_EQ(column->GetCellCount(), 2);
 
@@ -291,7 +289,8 @@ TEST_F(GColumnTest, CopiesTakeCellsOnlyWhenAllDataIsCloned)
     EXPECT_TRUE(Values(*settingsColumn).empty());
 
     GColumn copy(column);
-    EXPECT_NE(copy.GetID(), column->GetID()) << "the copy constructor gives an identifier of its own";
+    EXPECT_NE(copy.GetID(), column->GetID())
+        << "the copy constructor gives an identifier of its own";
     EXPECT_EQ(copy.GetName(), "Temp");
     EXPECT_EQ(Values(copy), (std::vector<double>{1, 2, 3}));
 }

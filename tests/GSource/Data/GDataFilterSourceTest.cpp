@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnPipeFitter.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
-#include "GSource/Core/GFileIO.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
-#include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Sources/GSourceServer.h"
-#include "GSource/Core/GXMBLTag.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 
@@ -293,7 +293,8 @@ TEST_F(GDataFilterSourceTest, FFTOutputsAreNamedAfterTheirPair)
         GColumn* frequency = m_Build.Column(out, "F", {}, "kept");
         GColumn* spectrum = m_Build.Column(out, "S");
         GDataPipe pipe{{time->GetID(), voltage->GetID()},
-                       {frequency->GetID(), spectrum->GetID()}, out->GetID()};
+                       {frequency->GetID(), spectrum->GetID()},
+                       out->GetID()};
         GFFTColumnPipeFitter fitter;
         EXPECT_EQ(fitter.GetOutputCount(&pipe, source), 2);
         EXPECT_TRUE(fitter.LabelOutputs(&pipe, source));
@@ -317,8 +318,8 @@ TEST_F(GDataFilterSourceTest, CalculatedOutputsTakeTheSourcesNames)
     GDataPipe pipe{{m_pTemp->GetID()}, {}, m_pRun->GetID()};
     EXPECT_EQ(fitter.GetOutputCount(&pipe, source), 3);
     EXPECT_TRUE(fitter.SetUpPipe(&pipe, source));
-    EXPECT_EQ(Names(pipe.m_Outputs), (std::vector<std::string>{"Speed.1|v.1|m/s", "Speed.2|v.2|m/s",
-                                                               "Speed.3|v.3|m/s"}));
+    EXPECT_EQ(Names(pipe.m_Outputs),
+              (std::vector<std::string>{"Speed.1|v.1|m/s", "Speed.2|v.2|m/s", "Speed.3|v.3|m/s"}));
     source->SetOutputsPerPipe(1);
     EXPECT_TRUE(fitter.FitOutputs(&pipe, source));
     EXPECT_EQ(Names(pipe.m_Outputs), std::vector<std::string>{"Speed|v|m/s"});

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Core/GFileIO.h"
 #include "GSource/Math/GFunctionModel.h"
-#include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GXMBLTag.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 
@@ -46,14 +46,12 @@ TEST_F(GDataSetStreamTest, WritesItsSevenLeavesBetweenTheBaseElementsAndItsChild
     m_Build.Column(set, "Temp", {2.0});
     const std::string text = WriteDocumentText([&](std::ostream& out) { set->WriteToXMBL(out); });
 
-    const std::string expectedHead = "<DataSet>\n" + Leaf("ID", std::to_string(set->GetID()) + " ") +
-                                     Leaf("BroadcastTo", "0 ") + Leaf("DataSetName", "Run 1") +
-                                     Leaf("DataSetComments", "cold morning") +
-                                     Leaf("DataSetCreationTime", "Wed Jan 02 02:03:55 1980") +
-                                     Leaf("DataSetSourceName", "") +
-                                     Leaf("DataSetShowInDataBrowser", "1") +
-                                     Leaf("DataSetHistogram", "0") + Leaf("DataSetFFT", "0") +
-                                     "  <DataColumn>\n";
+    const std::string expectedHead =
+        "<DataSet>\n" + Leaf("ID", std::to_string(set->GetID()) + " ") + Leaf("BroadcastTo", "0 ") +
+        Leaf("DataSetName", "Run 1") + Leaf("DataSetComments", "cold morning") +
+        Leaf("DataSetCreationTime", "Wed Jan 02 02:03:55 1980") + Leaf("DataSetSourceName", "") +
+        Leaf("DataSetShowInDataBrowser", "1") + Leaf("DataSetHistogram", "0") +
+        Leaf("DataSetFFT", "0") + "  <DataColumn>\n";
     EXPECT_EQ(text.substr(0, expectedHead.size()), expectedHead);
     // Both columns follow, in child order, and the element closes.
     const std::size_t first = text.find("<DataObjectName>Time<");
@@ -135,21 +133,31 @@ TEST_F(GDataSetStreamTest, ValidatingOptionsRefusesBadNamesAndAsksAboutTakenOnes
         int result;
         std::string shown;
     } cases[] = {
-        {"", {Platform::MessageBoxAnswer::OK}, 1,
+        {"",
+         {Platform::MessageBoxAnswer::OK},
+         1,
          "An empty name was entered; names must contain at least one character."},
         {"Run 1", {}, 0, ""},
         {"Run 2", {}, 0, ""},
-        {"Data Set", {Platform::MessageBoxAnswer::No}, 2,
+        {"Data Set",
+         {Platform::MessageBoxAnswer::No},
+         2,
          "Names must be unique.  The name you entered will have characters appended to it to "
          "ensure uniqueness.  Continue anyway?"},
-        {"Data Set", {Platform::MessageBoxAnswer::Yes}, 0,
+        {"Data Set",
+         {Platform::MessageBoxAnswer::Yes},
+         0,
          "Names must be unique.  The name you entered will have characters appended to it to "
          "ensure uniqueness.  Continue anyway?"},
         // A colon or a double quote would break qualified names and quoted references.
-        {"Run:1", {Platform::MessageBoxAnswer::OK}, 1,
+        {"Run:1",
+         {Platform::MessageBoxAnswer::OK},
+         1,
          "Names cannot contain the characters colon (:) or double quote (\").  Please choose "
          "another name."},
-        {"Run \"1\"", {Platform::MessageBoxAnswer::OK}, 1,
+        {"Run \"1\"",
+         {Platform::MessageBoxAnswer::OK},
+         1,
          "Names cannot contain the characters colon (:) or double quote (\").  Please choose "
          "another name."},
     };

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Math/GFunctionModel.h"
-#include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GUndoStack.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(GDataSetTest, NewColumnsGetUniqueNamesAndShortNames)
         std::string shortName;
     } cases[] = {
         {"Column", "Column 3", "Col"},
-        {"a:b", "ab", "a:b"},          // the short name is taken before the name is cleaned
+        {"a:b", "ab", "a:b"},               // the short name is taken before the name is cleaned
         {"Time (s)", "Time (s) 2", "Tim"},  // a column's name with units counts as taken
         {"Xy", "Xy", "Xy"},
     };
@@ -104,12 +104,9 @@ TEST_F(GDataSetTest, FindsObjectsByNameAndByNameWithUnits)
         std::string text;
         int32_t answer;
     } cases[] = {
-        {"Run 1", set->GetID()},
-        {"Time", time->GetID()},
-        {"Time (s)", time->GetID()},
-        {"time", 0},
-        {"Linear Fit", model->GetID()},
-        {"Nothing", 0},
+        {"Run 1", set->GetID()},        {"Time", time->GetID()},
+        {"Time (s)", time->GetID()},    {"time", 0},
+        {"Linear Fit", model->GetID()}, {"Nothing", 0},
     };
     for (auto c : cases)
         EXPECT_EQ(set->Message(GDataMsg::kGetObjectIDByName, &c.text), c.answer) << c.text;

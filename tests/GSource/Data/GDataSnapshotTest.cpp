@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -30,8 +30,8 @@ TEST_F(GDataSnapshotTest, OwnRecordsCarryNoOlderHistory)
 {
     GDataSet* set = m_Build.Set("Run 1");
     SetUndoLevel(50);
-    for (GStdUndoObject* object : {static_cast<GStdUndoObject*>(set),
-                                   static_cast<GStdUndoObject*>(World())}) {
+    for (GStdUndoObject* object :
+         {static_cast<GStdUndoObject*>(set), static_cast<GStdUndoObject*>(World())}) {
         object->RecordUndo(GDataMsg::kEditDataSet);
         const GUndoObject first = object->GetUndoList().front();
         for (int i = 0; i < 5; ++i)
@@ -44,4 +44,4 @@ TEST_F(GDataSnapshotTest, OwnRecordsCarryNoOlderHistory)
     }
 }
 
-} // namespace
+}  // namespace

@@ -6,10 +6,10 @@
 #include <memory>
 #include <sstream>
 
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
-#include "GSource/Core/GMessageID.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DataWorldBuilder.h"
 
@@ -55,7 +55,7 @@ TEST_F(GDataSourceTest, TheBaseAnswersItsMessages)
         int32_t message;
         int32_t answer;
     } cases[] = {
-        {GSourceMsg::kGenerateData, -1},      // the base generates nothing
+        {GSourceMsg::kGenerateData, -1},  // the base generates nothing
         {GSourceMsg::kConfigure, 0},
         {GSourceMsg::kUserConfigure, 0},
         {GSourceMsg::kStopGeneratingData, 0},
@@ -86,8 +86,8 @@ TEST_F(GDataSourceTest, UserGenerateDataGeneratesOnlyAfterTheUserConfigured)
 
 TEST_F(GDataSourceTest, DescribesItselfAndTellsTheColumnsItFills)
 {
-    GStdObject* made = GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource,
-                                                  Brain()->GetSourceServer());
+    GStdObject* made =
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer());
     auto* source = dynamic_cast<GCalcColumnSource*>(made);
     ASSERT_NE(source, nullptr);
     Brain()->GetSourceServer()->AddChild(source);

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GSource/Data/GDataSource.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GDataSource.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/ColumnWorldFixture.h"
 
@@ -42,7 +42,7 @@ protected:
     static constexpr int kCalcColumnSourceType = 18;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GDataTest, InputsListTheDirectInputsFirstThenTheirInputs)
 {

@@ -39,14 +39,26 @@ TEST_F(GDataWorldAccessTest, PointsComeFromRowsWhereBothCellsAreUsable)
         GXYPoints points;
         std::vector<int32_t> rows;
     } cases[] = {
-        {"empty y cell, y shorter", {1.0, 2.0, 3.0, 4.0}, {5.0, Cell::Empty(), 7.0},
-         {{1, 5}, {3, 7}}, {0, 2}},
-        {"text x placed by row", {"a", "b", "c"}, {10.0, 20.0, 30.0},
-         {{1, 10}, {2, 20}, {3, 30}}, {0, 1, 2}},
-        {"struck cells in either column", {1.0, Cell::Struck(2.0), 3.0}, {4.0, 5.0, Cell::Struck(6.0)},
-         {{1, 4}}, {0}},
-        {"a number column ignores its texts", {1.0, "two", 3.0}, {1.0, 2.0, 3.0},
-         {{1, 1}, {3, 3}}, {0, 2}},
+        {"empty y cell, y shorter",
+         {1.0, 2.0, 3.0, 4.0},
+         {5.0, Cell::Empty(), 7.0},
+         {{1, 5}, {3, 7}},
+         {0, 2}},
+        {"text x placed by row",
+         {"a", "b", "c"},
+         {10.0, 20.0, 30.0},
+         {{1, 10}, {2, 20}, {3, 30}},
+         {0, 1, 2}},
+        {"struck cells in either column",
+         {1.0, Cell::Struck(2.0), 3.0},
+         {4.0, 5.0, Cell::Struck(6.0)},
+         {{1, 4}},
+         {0}},
+        {"a number column ignores its texts",
+         {1.0, "two", 3.0},
+         {1.0, 2.0, 3.0},
+         {{1, 1}, {3, 3}},
+         {0, 2}},
     };
     for (const auto& c : cases) {
         const auto [x, y] = Pair(c.x, c.y);
@@ -119,10 +131,11 @@ TEST_F(GDataWorldAccessTest, DataBoundsCoverEveryPointAndItsErrorBars)
     // Several pairs widen the bounds; a model trace and a missing column add nothing.
     GFunctionModel* model = m_pSet->NewFunctionModel("Fit");
     const auto [x2, y2] = Pair({-1.0, 8.0}, {4.0, -6.0});
-    ASSERT_TRUE(World()->GetDataBounds(
-        {{xColumn->GetID(), yColumn->GetID()}, {x2, y2}, {xColumn->GetID(), model->GetID()},
-         {424242, y2}},
-        xRange, yRange, false, false));
+    ASSERT_TRUE(World()->GetDataBounds({{xColumn->GetID(), yColumn->GetID()},
+                                        {x2, y2},
+                                        {xColumn->GetID(), model->GetID()},
+                                        {424242, y2}},
+                                       xRange, yRange, false, false));
     EXPECT_EQ(xRange[0], -1.0);
     EXPECT_EQ(xRange[1], 8.0);
     EXPECT_EQ(yRange[0], -6.0);

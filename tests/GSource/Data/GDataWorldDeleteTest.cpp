@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GMessageID.h"
 #include "GSource/Sources/GSourceServer.h"
-#include "GSource/Core/GUndoStack.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -37,8 +37,8 @@ protected:
 
     ConfigurableSource* AddSource()
     {
-        auto* source = new ConfigurableSource(GObjectTypeCode::kCalcColumnSource,
-                                              Brain()->GetSourceServer());
+        auto* source =
+            new ConfigurableSource(GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer());
         Brain()->GetSourceServer()->AddChild(source);
         return source;
     }
@@ -102,8 +102,9 @@ TEST_F(GDataWorldEditTest, ATakenColumnNameIsRefusedByTheDialogsCheck)
     int32_t id = distance->GetID();
     SendMessageToBrain(GDataMsg::kEditColumn, &id);
     EXPECT_EQ(results, std::vector<int>{kManualColumnNameRefused});
-    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
-              std::vector<std::string>{"\"Time\" is already being used.  Please type another name."});
+    EXPECT_EQ(
+        m_Fakes.m_Boxes.ShownTexts(),
+        std::vector<std::string>{"\"Time\" is already being used.  Please type another name."});
     EXPECT_EQ(distance->GetName(), "Distance");
     EXPECT_EQ(GetUndoStackSize(), 0);
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GMessageID.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
-#include "GSource/Core/GResourceStrings.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -64,4 +64,4 @@ TEST_F(GDataWorldExpressionChecksTest, DerivativeWithOnlyYTakesTheFirstColumnAsX
     EXPECT_EQ(expression, "derivative(\"Temp\",\"" + table.names[0] + "\")");
 }
 
-} // namespace
+}  // namespace

@@ -64,7 +64,7 @@ TEST_F(GDataWorldLookupTest, FindsDataObjectsByDataSetAndObjectName)
         {"No Such Set", "Fit", m_pFit},     // no set of that name: the first holder
         {"No Such Set", "Time", m_pTime1},
         {"Run 2", "a:b", m_pColonName},
-        {"Run 2", "time", nullptr},         // exact and case-sensitive
+        {"Run 2", "time", nullptr},  // exact and case-sensitive
     };
     for (const auto& c : cases) {
         EXPECT_EQ(World()->FindDataObject(c.setName, c.objectName), c.expected)
@@ -123,16 +123,17 @@ TEST_F(GDataWorldLookupTest, ListsIdentifiers)
     EXPECT_EQ(World()->FindDataObjectIDsByName("Fit"), std::vector<int>{IDOf(m_pFit)});
     EXPECT_EQ(World()->GetColumnIDs(IDOf(m_pRun2)), (std::vector<int>{time2, IDOf(m_pColonName)}));
     EXPECT_EQ(World()->GetFunctionModelIDs(IDOf(m_pRun2)), std::vector<int>{IDOf(m_pFit)});
-    EXPECT_EQ(World()->GetChildIDsOfType(IDOf(m_pRun1), 0), (std::vector<int>{time1, IDOf(m_pTemp)}));
+    EXPECT_EQ(World()->GetChildIDsOfType(IDOf(m_pRun1), 0),
+              (std::vector<int>{time1, IDOf(m_pTemp)}));
     EXPECT_EQ(World()->GetChildIDsOfType(424242, 37), std::vector<int>{});
     EXPECT_EQ(World()->GetAllFunctionModelIDs(), std::vector<int>{IDOf(m_pFit)});
     EXPECT_EQ(World()->GetAllColumnIDs().size(), 6u);
     EXPECT_EQ(World()->GetNormalDataSetIDs(), (std::vector<int>{IDOf(m_pRun1), IDOf(m_pRun2)}));
     EXPECT_EQ(World()->CountNormalDataSets(), 2);
     // Each name once, with its first holder.
-    EXPECT_EQ(World()->GetUniquelyNamedDataObjectIDs(),
-              (std::vector<int>{time1, IDOf(m_pTemp), IDOf(m_pFit), IDOf(m_pColonName),
-                                IDOf(m_pBin)}));
+    EXPECT_EQ(
+        World()->GetUniquelyNamedDataObjectIDs(),
+        (std::vector<int>{time1, IDOf(m_pTemp), IDOf(m_pFit), IDOf(m_pColonName), IDOf(m_pBin)}));
     const std::vector<GObjectRef> refs = World()->GetNormalDataObjectRefs();
     ASSERT_EQ(refs.size(), 7u);
     EXPECT_EQ(refs[0], m_pRun1->GetTypeAndID());
@@ -160,7 +161,8 @@ TEST_F(GDataWorldLookupTest, NameListsKeepTheFirstOfEachName)
               (std::vector<std::string>{"Time", "Temp", "a:b", "Bin"}));
     EXPECT_EQ(World()->GetColumnNames(true),
               (std::vector<std::string>{"Time (s)", "Temp", "Time (min)", "a:b", "Bin"}));
-    EXPECT_EQ(World()->GetNormalColumnNames(false), (std::vector<std::string>{"Time", "Temp", "a:b"}));
+    EXPECT_EQ(World()->GetNormalColumnNames(false),
+              (std::vector<std::string>{"Time", "Temp", "a:b"}));
     EXPECT_EQ(World()->GetDataSetNames(),
               (std::vector<std::string>{"Run 1", "Run 2", "Histogram"}));
     EXPECT_EQ(World()->GetNormalDataSetNames(), (std::vector<std::string>{"Run 1", "Run 2"}));
@@ -190,9 +192,12 @@ TEST_F(GDataWorldLookupTest, KeepsTraceablePairsAndExistingIdentifiers)
 {
     const int deleted = IDOf(m_pTemp);
     m_pRun1->DeleteDataObjectByName("Temp");
-    const std::vector<GTracePair> kept = World()->KeepValidTracePairs(
-        {{IDOf(m_pTime1), IDOf(m_pTime2)}, {0, IDOf(m_pFit)}, {deleted, IDOf(m_pTime1)},
-         {IDOf(m_pTime1), deleted}, {IDOf(m_pFit), IDOf(m_pTime1)}});
+    const std::vector<GTracePair> kept =
+        World()->KeepValidTracePairs({{IDOf(m_pTime1), IDOf(m_pTime2)},
+                                      {0, IDOf(m_pFit)},
+                                      {deleted, IDOf(m_pTime1)},
+                                      {IDOf(m_pTime1), deleted},
+                                      {IDOf(m_pFit), IDOf(m_pTime1)}});
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].m_nTraceObjectID, IDOf(m_pTime2));
     EXPECT_EQ(kept[1].m_nTraceObjectID, IDOf(m_pFit));

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Drawing/GDrawing.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Core/GTextUtilities.h"
-#include "GSource/PageObjects/GUITable.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Math/GFunctionModel.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/ScriptedRecordUndoFailedDialog.h"
@@ -50,8 +50,7 @@ class TableWithCell : public GUITable {
 public:
     TableWithCell(GStdObject* page, int row, int columnID)
         : GUITable(GObjectTypeCode::kPageTable, page), m_nRow(row), m_nColumnID(columnID)
-    {
-    }
+    {}
     bool HasSelection() override { return true; }
     void OSGetFirstSelectedCell(int* row, int* columnID) override
     {
@@ -74,11 +73,8 @@ TEST_F(GDataWorldTest, DataSetNamesAreMadeUniqueAndLoseTheirColons)
         std::string wanted;
         std::string unique;
     } cases[] = {
-        {"", "Data Set 5"},
-        {"Data Set 2", "Data Set 2 2"},
-        {"a:b:c", "abc"},
-        {"Run", "Run"},
-        {"data set", "data set"},  // names compare exactly
+        {"", "Data Set 5"}, {"Data Set 2", "Data Set 2 2"}, {"a:b:c", "abc"},
+        {"Run", "Run"},     {"data set", "data set"},  // names compare exactly
     };
     for (const auto& c : cases)
         EXPECT_EQ(World()->MakeUniqueDataSetName(c.wanted), c.unique) << c.wanted;
@@ -205,9 +201,9 @@ TEST_F(GDataWorldTest, NewManualColumnProposesANameFreeInEverySelectedSet)
     auto* inSecond = dynamic_cast<GColumn*>(second->GetChildren().back());
     EXPECT_EQ(inFirst->GetName(), "Column 2");
     EXPECT_EQ(inSecond->GetName(), "Column 2");
-    EXPECT_EQ(m_BrowserWindow.m_State.m_SelectedIDs,
-              (std::vector<int>{first->GetID(), second->GetID(), inFirst->GetID(),
-                                inSecond->GetID()}));
+    EXPECT_EQ(
+        m_BrowserWindow.m_State.m_SelectedIDs,
+        (std::vector<int>{first->GetID(), second->GetID(), inFirst->GetID(), inSecond->GetID()}));
     EXPECT_EQ(GetUndoStackSize(), 1);
     EXPECT_EQ(GetUndoMenuText(), "Undo Create New Manual Column");
     EXPECT_TRUE(EveryObjectClonesAllData());
@@ -278,8 +274,8 @@ TEST_F(GDataWorldTest, AFailureWhileMakingTheColumnsStillResetsTheCloneAllDataFl
     EXPECT_EQ(m_BrowserWindow.m_nSetCount, 1);
 
     // A later change's snapshot therefore keeps the cells, and its undo brings them back.
-    ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GDataMsg::kSortDataSet, false, false, true, false,
-                                              false));
+    ASSERT_TRUE(
+        Brain()->RecordUndoCheckpoint(GDataMsg::kSortDataSet, false, false, true, false, false));
     auto* time = dynamic_cast<GColumn*>(set->GetChildren().front());
     DataWorldBuilder::Fill(time, {9.0});
     PerformUndo();
@@ -316,15 +312,9 @@ TEST_F(GDataWorldTest, TheFactoryMakesDataSetsModelsAndColumnsOnly)
         int32_t answer;
         const char* made;  // the class, or "" for none
     } cases[] = {
-        {0, 34, nullptr, 1, "set"},
-        {1, 34, set, 1, "set"},
-        {2, 34, World(), 1, "set"},
-        {0, 36, nullptr, 1, "model"},
-        {2, 36, set, 1, "model"},
-        {0, 37, nullptr, 1, "column"},
-        {1, 37, column, 1, "column"},
-        {2, 37, set, 1, "column"},
-        {0, 35, nullptr, -1, ""},
+        {0, 34, nullptr, 1, "set"},   {1, 34, set, 1, "set"},    {2, 34, World(), 1, "set"},
+        {0, 36, nullptr, 1, "model"}, {2, 36, set, 1, "model"},  {0, 37, nullptr, 1, "column"},
+        {1, 37, column, 1, "column"}, {2, 37, set, 1, "column"}, {0, 35, nullptr, -1, ""},
         {3, 37, nullptr, -1, ""},
     };
     for (const auto& c : cases) {
@@ -397,8 +387,8 @@ TEST_F(GDataWorldTest, AnEditOnePastTheEndUndoneLeavesOneEmptyCell)
     EXPECT_EQ(columnID, column->GetID());
 
     // One row past the end: the undo keeps the grown row as an empty cell.
-    ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GPageMsg::kEditCell, false, false, true, false,
-                                              false));
+    ASSERT_TRUE(
+        Brain()->RecordUndoCheckpoint(GPageMsg::kEditCell, false, false, true, false, false));
     column->SetCellFromText(3, "7");
     PerformUndo();
     EXPECT_EQ(DataWorldBuilder::Describe(column),
@@ -408,8 +398,8 @@ TEST_F(GDataWorldTest, AnEditOnePastTheEndUndoneLeavesOneEmptyCell)
 
     // Two rows past the end: the undo removes the cells from that row on.
     table->m_nRow = 6;
-    ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GPageMsg::kEditCell, false, false, true, false,
-                                              false));
+    ASSERT_TRUE(
+        Brain()->RecordUndoCheckpoint(GPageMsg::kEditCell, false, false, true, false, false));
     column->SetCellFromText(6, "9");
     PerformUndo();
     EXPECT_EQ(DataWorldBuilder::Describe(column),
@@ -417,8 +407,8 @@ TEST_F(GDataWorldTest, AnEditOnePastTheEndUndoneLeavesOneEmptyCell)
 
     // Inside the column: the old cell comes back.
     table->m_nRow = 0;
-    ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GPageMsg::kEditCell, false, false, true, false,
-                                              false));
+    ASSERT_TRUE(
+        Brain()->RecordUndoCheckpoint(GPageMsg::kEditCell, false, false, true, false, false));
     column->SetCellFromText(0, "x");
     PerformUndo();
     EXPECT_EQ(DataWorldBuilder::Describe(column).front(), "1");
@@ -449,8 +439,8 @@ TEST_F(GDataWorldTest, SavingWritesEveryDataSetInChildOrderHiddenOnesToo)
     for (std::size_t at = text.find("<DataSetName>"); at != std::string::npos;
          at = text.find("<DataSetName>", at + 1)) {
         const std::size_t begin = at + std::string("<DataSetName>").size();
-        written.push_back(DecodeSpecialCharacters(text.substr(begin, text.find('<', begin) - begin)));
+        written.push_back(
+            DecodeSpecialCharacters(text.substr(begin, text.find('<', begin) - begin)));
     }
-    EXPECT_EQ(written,
-              (std::vector<std::string>{"&&^% CurveFitFunctions %^&&", "Run 1", "Run 2"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"&&^% CurveFitFunctions %^&&", "Run 1", "Run 2"}));
 }

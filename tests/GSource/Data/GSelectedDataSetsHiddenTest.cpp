@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -26,4 +26,4 @@ TEST_F(GSelectedDataSetsHiddenTest, HiddenDataSetsAreLeftOutOfTheSelection)
     EXPECT_EQ(ids, std::vector<int32_t>{shown->GetID()});
 }
 
-} // namespace
+}  // namespace

@@ -28,11 +28,13 @@ struct StringCase {
 // Texts whose blanks, quotes, tabs and punctuation are easy to get wrong.
 const StringCase kCases[] = {
     {20379, "Clipboard Error"},
-    {20357, "Not enough free memory to continue.  Close all other open applications and try again."},
+    {20357,
+     "Not enough free memory to continue.  Close all other open applications and try again."},
     {20809, "Unmatched Quote: "},
     {20175, " (Calculated)"},
     {20443, "    Peak Freq: "},
-    {20213, "Names cannot contain the characters colon (:) or double quote (\").  Please choose another name."},
+    {20213, "Names cannot contain the characters colon (:) or double quote (\").  Please choose "
+            "another name."},
     {20816, "\" is missing a parentheses.  Please retype."},
     {20022, "\tCtrl+Z"},
     {20174, "&&^% CurveFitFunctions %^&&"},
@@ -69,12 +71,14 @@ TEST(StringTable, IdentifiersAreUniqueAndAscending)
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_TRUE(ids.insert(entries[i].first).second) << "duplicate string " << entries[i].first;
         if (i > 0) {
-            EXPECT_LT(entries[i - 1].first, entries[i].first) << "out of order at string " << entries[i].first;
+            EXPECT_LT(entries[i - 1].first, entries[i].first)
+                << "out of order at string " << entries[i].first;
         }
         // The loader sees exactly what the file holds.
-        EXPECT_EQ(LoadResourceString(entries[i].first), entries[i].second) << "string " << entries[i].first;
+        EXPECT_EQ(LoadResourceString(entries[i].first), entries[i].second)
+            << "string " << entries[i].first;
     }
     EXPECT_EQ(ids.size(), entries.size());
 }
 
-} // namespace
+}  // namespace

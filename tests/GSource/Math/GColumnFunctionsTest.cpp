@@ -1,8 +1,8 @@
 #include "GSource/Math/GColumnFunctions.h"
 
-#include "GSource/Document/GDocument.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRandom.h"
+#include "GSource/Document/GDocument.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
 
@@ -17,7 +17,8 @@ namespace {
 const double kNaN = std::nan("");
 
 // Compares element by element; NaN matches NaN.
-void ExpectColumn(const GColumnValues& actual, const GColumnValues& expected, double tolerance = 1e-12)
+void ExpectColumn(const GColumnValues& actual, const GColumnValues& expected,
+                  double tolerance = 1e-12)
 {
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -28,21 +29,21 @@ void ExpectColumn(const GColumnValues& actual, const GColumnValues& expected, do
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(SmoothAverage, TriangularWeightsOverAShiftedWindow)
 {
     const GColumnValues x{1, 2, 3, 4, 5};
     const auto out = SmoothAverage(x, 5);
     ASSERT_EQ(out.size(), 5u);
-    EXPECT_NEAR(out[0], 70.0 / 30.0, 1e-12); // weights 10, 8, 6, 4, 2
-    EXPECT_NEAR(out[2], 3.0, 1e-12);         // weights 6, 8, 10, 8, 6
+    EXPECT_NEAR(out[0], 70.0 / 30.0, 1e-12);  // weights 10, 8, 6, 4, 2
+    EXPECT_NEAR(out[2], 3.0, 1e-12);          // weights 6, 8, 10, 8, 6
     EXPECT_NEAR(out[4], 110.0 / 30.0, 1e-12);
 
     EXPECT_EQ(SmoothAverage({7.0}, 5), GColumnValues{7.0});
     EXPECT_EQ(SmoothAverage(x, 1), x);
-    EXPECT_EQ(SmoothAverage(x, 4), SmoothAverage(x, 3)); // an even count is made odd
-    EXPECT_EQ(SmoothAverage(x, 50), SmoothAverage(x, 5)); // at most the column's rows
+    EXPECT_EQ(SmoothAverage(x, 4), SmoothAverage(x, 3));   // an even count is made odd
+    EXPECT_EQ(SmoothAverage(x, 50), SmoothAverage(x, 5));  // at most the column's rows
 }
 
 TEST(SmoothAverage, MissingValuesAreLeftOutOfTheWindow)
@@ -50,7 +51,7 @@ TEST(SmoothAverage, MissingValuesAreLeftOutOfTheWindow)
     const auto out = SmoothAverage({kNaN, kNaN, kNaN, 4, 1}, 3);
     EXPECT_TRUE(std::isnan(out[0]));
     EXPECT_TRUE(std::isnan(out[1]));
-    EXPECT_NEAR(out[2], 4.0, 1e-12);                  // only row 3 is finite
+    EXPECT_NEAR(out[2], 4.0, 1e-12);  // only row 3 is finite
     EXPECT_NEAR(out[3], (6 * 4.0 + 4 * 1.0) / 10.0, 1e-12);
 }
 
@@ -64,7 +65,8 @@ TEST(Derivative, WeightedSlopesOneSidedAtTheEnds)
     // A missing y value spoils the rows whose pairs reach it.
     ExpectColumn(Derivative({0, kNaN, 4, 9, 16}, {0, 1, 2, 3, 4}, 3), {kNaN, 2, kNaN, 6, 7});
     // A straight line has its slope everywhere, whatever the number of points.
-    ExpectColumn(Derivative({1, 3, 5, 7, 9, 11, 13}, {0, 1, 2, 3, 4, 5, 6}, 7), GColumnValues(7, 2.0));
+    ExpectColumn(Derivative({1, 3, 5, 7, 9, 11, 13}, {0, 1, 2, 3, 4, 5, 6}, 7),
+                 GColumnValues(7, 2.0));
     // Only the rows both columns hold.
     EXPECT_EQ(Derivative({0, 1, 4, 9, 16}, {0, 1}, 3).size(), 2u);
 }
@@ -83,7 +85,8 @@ TEST(DerivativeTimeShift, ExactForAParabolaOnUnevenSpacing)
 {
     EXPECT_TRUE(CalcDerivativeTimeShift({1, 2, 3}, {0, 1, 2}).empty());
     ExpectColumn(CalcDerivativeTimeShift({0, 1, 9, 16}, {0, 1, 3, 4}), {kNaN, 2, 6, kNaN});
-    ExpectColumn(CalcDerivativeTimeShift({0, 1, 2, 3, 4}, {0, 1, 1, kNaN, 5}), {kNaN, kNaN, kNaN, kNaN, kNaN});
+    ExpectColumn(CalcDerivativeTimeShift({0, 1, 2, 3, 4}, {0, 1, 1, kNaN, 5}),
+                 {kNaN, kNaN, kNaN, kNaN, kNaN});
 }
 
 TEST(AngleUnitFunctions, DegreesAndRadians)
@@ -141,7 +144,7 @@ TEST(Histogram, DegenerateInputs)
 TEST(FFTColumn, SpectrumRowsAndShortColumns)
 {
     EXPECT_EQ(CalcFFT({0, 1}, {3, 4}), (GColumnRows{{0, 1}}));
-    EXPECT_EQ(CalcFFT({0, 1, 2, 3}, {5, 5, 5, 5}), (GColumnRows{{0, 0}})); // nothing left
+    EXPECT_EQ(CalcFFT({0, 1, 2, 3}, {5, 5, 5, 5}), (GColumnRows{{0, 0}}));  // nothing left
     // A time column shorter than the data: only the rows both hold are used.
     EXPECT_EQ(CalcFFT({0, 1}, {1, 2, 3, 4, 5}), (GColumnRows{{0, 1}}));
     GColumnValues longData;
@@ -150,7 +153,8 @@ TEST(FFTColumn, SpectrumRowsAndShortColumns)
     const auto shortTime = CalcFFT({0, 0.5, 1, 1.5, 2}, longData);
     ASSERT_FALSE(shortTime.empty());
     EXPECT_LE(shortTime.size(), 5u);
-    EXPECT_EQ(shortTime, CalcFFT({0, 0.5, 1, 1.5, 2}, GColumnValues(longData.begin(), longData.begin() + 5)));
+    EXPECT_EQ(shortTime,
+              CalcFFT({0, 0.5, 1, 1.5, 2}, GColumnValues(longData.begin(), longData.begin() + 5)));
 
     // 40 rows, 5 periods: N = 64 (40 points pad to 64), frequency 5 / (40 dt).
     const double dt = 0.05;
@@ -202,7 +206,6 @@ TEST(NoiseColumn, SumsAndDifferencesOfFourDraws)
 
 // ---- The registered routines read the document's settings at every call ----
 
-
 namespace {
 
 // Answers the document's settings queries the way the document does: by writing the setting
@@ -231,12 +234,12 @@ protected:
     int m_nDerivativePoints = 3;
 };
 
-} // namespace
+}  // namespace
 
 TEST(RegisteredColumnFunctions, DefaultsWithoutADocument)
 {
-    EXPECT_NEAR(CalcSin(1.5707963267948966), 1.0, 1e-15); // radians
-    EXPECT_EQ(CalcSmoothAve({1, 2, 3}), (GColumnValues{1, 2, 3})); // one point: unchanged
+    EXPECT_NEAR(CalcSin(1.5707963267948966), 1.0, 1e-15);           // radians
+    EXPECT_EQ(CalcSmoothAve({1, 2, 3}), (GColumnValues{1, 2, 3}));  // one point: unchanged
     ExpectColumn(CalcDerivative({0, 1, 4, 9}, {0, 1, 2, 3}), {1, 2, 4, 5});
     // Three smoothing points for Savitzky-Golay smoothing: a parabola reproduces the centre.
     ExpectColumn(CalcSmoothSG({1, 7, 2, 8}, {0, 1, 2, 3}), {1, 7, 2, 8}, 1e-12);
@@ -249,7 +252,7 @@ TEST_F(DocumentSettingsFixture, AngleUnitAndPointCountsComeFromTheDocument)
     EXPECT_NEAR(CalcCos(60), 0.5, 1e-15);
     EXPECT_NEAR(CalcAtan(1), 45.0, 1e-12);
     EXPECT_TRUE(std::isnan(CalcAsin(1.5)));
-    m_bRadians = true; // read again at the next call
+    m_bRadians = true;  // read again at the next call
     EXPECT_NEAR(CalcAsin(1), 1.5707963267948966, 1e-15);
 
     const auto smoothed = CalcSmoothAve({1, 2, 3, 4, 5});
@@ -277,6 +280,6 @@ TEST(RegisteredColumnFunctions, NoiseDrawsFromTheProcessWideSequence)
     const auto noise = CalcNoise(1.0, {123.0});
     ASSERT_EQ(noise.size(), 1u);
     EXPECT_NEAR(noise[0], -0.76511429181799, 1e-13);
-    EXPECT_EQ(RandomNumber(), 19169); // four draws were used
+    EXPECT_EQ(RandomNumber(), 19169);  // four draws were used
     EXPECT_TRUE(CalcNoise(2.0, {}).empty());
 }

@@ -1,7 +1,7 @@
 #include "GSource/Math/GExpressionChecks.h"
 
-#include "GSource/Math/GMathEngine.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Math/GMathEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ const GColumnNameTable kColumns{{"Time", "Y", "Time 2"}, {101, 102, 205}};
 const std::string kNotAColumn = " is not a valid column name or constant.  Please retype.";
 const std::string kMissingParentheses = "\" is missing a parentheses.  Please retype.";
 
-} // namespace
+}  // namespace
 
 TEST(ExtractQuotedNames, QuotedPartsInOrder)
 {
@@ -37,7 +37,8 @@ TEST(ColumnIDForm, NamesToIDsAndBack)
 
 TEST(FunctionNameMasking, LongestNamesFirstAndRoundTrip)
 {
-    const std::string text = "derivativeSG(\"Y\",\"X\")+asin(x)+sin(x)+secondDerivativeSG(a,b)+exp(1)";
+    const std::string text =
+        "derivativeSG(\"Y\",\"X\")+asin(x)+sin(x)+secondDerivativeSG(a,b)+exp(1)";
     const std::string masked = MaskFunctionNames(text);
     for (const std::string& name : CalculatorFunctionNames())
         EXPECT_EQ(masked.find(name), std::string::npos) << name;
@@ -80,7 +81,7 @@ TEST(ExpressionChecks, QuotesParenthesesAndColumnNames)
     EXPECT_EQ(CheckQuotes("2*\"Time\""), "");
     EXPECT_EQ(CheckParentheses("sin(\"Time\""), "Mismatched parentheses: sin");
     EXPECT_EQ(CheckParentheses("\"Y\")"), "Mismatched parentheses: \"Y\")");
-    EXPECT_EQ(CheckParentheses("\"a(b\"+sin(\"Y\")"), ""); // parentheses inside names do not count
+    EXPECT_EQ(CheckParentheses("\"a(b\"+sin(\"Y\")"), "");  // parentheses inside names do not count
     EXPECT_EQ(CheckColumnNames("2*\"Bogus\"+\"Time\"", kColumns), "\"Bogus\"" + kNotAColumn);
     EXPECT_EQ(CheckColumnNames("\"Time\"+\"Y\"", kColumns), "");
 }
@@ -104,22 +105,26 @@ TEST(ExpressionChecks, FunctionCallsAndArgumentCounts)
         EXPECT_EQ(CheckFunctionCalls(text, kColumns), "") << text;
 
     const std::string wrongCount = CheckFunctionCalls("derivative(\"Y\")", kColumns);
-    EXPECT_EQ(wrongCount, "The number of arguments for derivative is incorrect.\n\n" + LoadResourceString(20798));
+    EXPECT_EQ(wrongCount, "The number of arguments for derivative is incorrect.\n\n" +
+                              LoadResourceString(20798));
     const std::string numRows = CheckFunctionCalls("numRows()", kColumns);
     const std::string help = "(Number of Rows) Returns the number of rows in the passed-in column.";
     ASSERT_GE(numRows.size(), help.size());
     EXPECT_EQ(numRows.substr(numRows.size() - help.size()), help);
-    EXPECT_EQ(numRows.rfind("The number of arguments for numRows is incorrect.\n\nnumRows(", 0), 0u);
+    EXPECT_EQ(numRows.rfind("The number of arguments for numRows is incorrect.\n\nnumRows(", 0),
+              0u);
 
     struct Case {
         std::string text, name;
     };
     const Case wrong[] = {
-        {"sin()", "sin"}, {"sin(\"Y\",)", "sin"}, {"histogram(1,\"Y\")", "histogram"}, {"noise(,\"Y\")", "noise"},
-        {"sin(\"Y\",,)", "sin"},
+        {"sin()", "sin"},           {"sin(\"Y\",)", "sin"},  {"histogram(1,\"Y\")", "histogram"},
+        {"noise(,\"Y\")", "noise"}, {"sin(\"Y\",,)", "sin"},
     };
     for (const Case& c : wrong)
-        EXPECT_EQ(CheckFunctionCalls(c.text, kColumns).rfind("The number of arguments for " + c.name + " is", 0), 0u)
+        EXPECT_EQ(CheckFunctionCalls(c.text, kColumns)
+                      .rfind("The number of arguments for " + c.name + " is", 0),
+                  0u)
             << c.text;
 
     EXPECT_EQ(CheckFunctionCalls("sin \"Y\"", kColumns), "\"sin" + kMissingParentheses);
@@ -129,13 +134,16 @@ TEST(ExpressionChecks, FunctionCallsAndArgumentCounts)
 TEST(ExpressionChecks, CurveFitTexts)
 {
     EXPECT_EQ(CheckCurveFitHasX("A*x+B"), "");
-    EXPECT_EQ(CheckCurveFitHasX("A+B"), "Your custom curve fit must be a function of 'x'.  Please retype.");
-    EXPECT_EQ(CheckCurveFitHasX("A*exp(B)+max(C)"), "Your custom curve fit must be a function of 'x'.  Please retype.");
+    EXPECT_EQ(CheckCurveFitHasX("A+B"),
+              "Your custom curve fit must be a function of 'x'.  Please retype.");
+    EXPECT_EQ(CheckCurveFitHasX("A*exp(B)+max(C)"),
+              "Your custom curve fit must be a function of 'x'.  Please retype.");
     for (const char* allowed : {"sin", "cos", "tan", "asin", "acos", "atan", "ln", "exp", "log"})
         EXPECT_EQ(CheckCurveFitFunction(allowed), "") << allowed;
     EXPECT_EQ(CheckCurveFitFunction("sqrt"), "Custom curve fits cannot use the function sqrt");
     EXPECT_EQ(CheckFunctionName("smoothAve"), "");
-    EXPECT_EQ(CheckFunctionName("cosh"), "cosh is not a valid function.  Please retype your expression.");
+    EXPECT_EQ(CheckFunctionName("cosh"),
+              "cosh is not a valid function.  Please retype your expression.");
 }
 
 // ---- The chains of checks, with the calculation engine ----
@@ -146,10 +154,10 @@ class ExpressionValidationTest : public ::testing::Test {
 protected:
     bool HasTrialWord() const { return m_Math.FindWord("fCurveFit"); }
 
-    GMathEngine m_Math; // owns the process's calculation engine
+    GMathEngine m_Math;  // owns the process's calculation engine
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ExpressionValidationTest, ColumnExpressions)
 {
@@ -166,7 +174,8 @@ TEST_F(ExpressionValidationTest, ColumnExpressions)
         {"2*\"Bogus\"+\"Time\"", "\"Bogus\"" + kNotAColumn},
         {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},
         {"myf(\"Y\")", "myf is not a valid function.  Please retype your expression."},
-        {"foo(\"Y\")", "Cannot interpret this function string.  Are you using an unknown function?  Please retype."},
+        {"foo(\"Y\")", "Cannot interpret this function string.  Are you using an unknown function? "
+                       " Please retype."},
         {"2*\"Y\"+sin(\"Time\")*pi", ""},
         {"smoothAve(\"Y\")-e", ""},
         {"histogram(1,0,\"Time 2\")", ""},
@@ -177,7 +186,9 @@ TEST_F(ExpressionValidationTest, ColumnExpressions)
         EXPECT_FALSE(HasTrialWord()) << c.text;
         m_Math.ClearErrorsAndOutput();
     }
-    EXPECT_EQ(ValidateColumnExpression("derivative(\"Y\")", kColumns).rfind("The number of arguments for derivative", 0), 0u);
+    EXPECT_EQ(ValidateColumnExpression("derivative(\"Y\")", kColumns)
+                  .rfind("The number of arguments for derivative", 0),
+              0u);
 }
 
 TEST_F(ExpressionValidationTest, CustomCurveFits)
@@ -193,7 +204,8 @@ TEST_F(ExpressionValidationTest, CustomCurveFits)
         {"A*(x+B", "Mismatched parentheses: A*"},
         {"A*cosh(x)", "\"cos" + kMissingParentheses},
         {"A*sqrt(x)", "Custom curve fits cannot use the function sqrt"},
-        {"2*x", "Your custom curve fit must have at least one coeffecient (e.g. 'A', 'b', etc.).  Please retype."},
+        {"2*x", "Your custom curve fit must have at least one coeffecient (e.g. 'A', 'b', etc.).  "
+                "Please retype."},
         {"A*x+B*x+A", "\"A\" is duplicated.  Each coeffecient must be unique. Please retype."},
         {"A+B*x+C*x^2+D*x^3+E*x^4+F*x^5+G*x^6",
          "Your custom curve fit has too many coeffecients.  The most it can have is 6."},
@@ -212,5 +224,6 @@ TEST(ExpressionValidation, WithoutAnEngineOnlyTheTextChecksAnswer)
 {
     EXPECT_EQ(CheckColumnExpressionWords("\"Y\"*k", kColumns), "");
     EXPECT_EQ(CheckCurveFitDefinition("A*x+A"), "");
-    EXPECT_EQ(ValidateCustomCurveFit("A+B"), "Your custom curve fit must be a function of 'x'.  Please retype.");
+    EXPECT_EQ(ValidateCustomCurveFit("A+B"),
+              "Your custom curve fit must be a function of 'x'.  Please retype.");
 }

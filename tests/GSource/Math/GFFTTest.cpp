@@ -55,7 +55,7 @@ std::vector<double> Times(size_t n, double start, double dt)
     return x;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ComplexFFT, MatchesDirectTransformForBothSigns)
 {
@@ -73,7 +73,8 @@ TEST(ComplexFFT, MatchesDirectTransformForBothSigns)
         const auto expected = DirectDFT(input, sign);
         for (int k = 0; k < nn; ++k) {
             EXPECT_NEAR(data[2 * k], expected[k].real(), 1e-10) << "sign " << sign << " bin " << k;
-            EXPECT_NEAR(data[2 * k + 1], expected[k].imag(), 1e-10) << "sign " << sign << " bin " << k;
+            EXPECT_NEAR(data[2 * k + 1], expected[k].imag(), 1e-10)
+                << "sign " << sign << " bin " << k;
         }
     }
 }
@@ -85,7 +86,7 @@ TEST(ComputeFFT, UnfilteredSpectrumIsTheMagnitudeOfTheZeroPaddedTransform)
     std::vector<double> frequencies, values;
     ComputeFFT(0, x, y, 12, 1, frequencies, values);
 
-    const size_t N = 16; // 12 points: next power of two is 16, a quarter of it padding
+    const size_t N = 16;  // 12 points: next power of two is 16, a quarter of it padding
     const auto expected = DirectMagnitudes(y, N, 12);
     ASSERT_EQ(values.size(), 12u);
     ASSERT_EQ(frequencies.size(), 12u);
@@ -101,7 +102,7 @@ TEST(ComputeFFT, FilteredSpectrumDetrendsAndWindowsBeforeTransforming)
     const std::vector<double> x = Times(n, -1.0, 0.1);
     std::vector<double> y = Irregular(n);
     for (size_t i = 0; i < n; ++i)
-        y[i] += 3.0 * x[i] - 2.0; // a trend to take away
+        y[i] += 3.0 * x[i] - 2.0;  // a trend to take away
 
     // Least-squares line from the centred sums, then the triangular window.
     double mx = 0, my = 0;
@@ -191,8 +192,8 @@ TEST(FFTPipeline, PaddingAndPowersOfTwo)
     struct Case {
         int n, N;
     };
-    for (const Case c : {Case{15, 32}, Case{9, 16}, Case{1, 2}, Case{8, 16}, Case{0, 1}, Case{58, 128},
-                         Case{57, 64}}) {
+    for (const Case c : {Case{15, 32}, Case{9, 16}, Case{1, 2}, Case{8, 16}, Case{0, 1},
+                         Case{58, 128}, Case{57, 64}}) {
         std::vector<double> y(c.n, 1.0);
         int N = 0, pad = 0;
         PadToPowerOfTwo(true, y, N, pad);
@@ -208,7 +209,7 @@ TEST(FFTPipeline, PaddingAndPowersOfTwo)
     EXPECT_EQ(NextPowerOfTwo(9), 16);
     EXPECT_EQ(NextPowerOfTwo(0), 1);
     EXPECT_EQ(NextPowerOfTwo(-3), 0);
-    EXPECT_EQ(NextPowerOfTwo(1 << 30), 0); // would not fit an int
+    EXPECT_EQ(NextPowerOfTwo(1 << 30), 0);  // would not fit an int
 }
 
 TEST(FFTPipeline, TriangularWindowAndTrend)
@@ -233,10 +234,8 @@ TEST(FindPeak, LargestAbsoluteValue)
         int expected;
     };
     const Case cases[] = {
-        {{5, 1, 3}, true, 2},
-        {{5, 1, 3}, false, 0},
-        {{0, 0, 0}, true, 0},
-        {{1, -4, 4, 2}, false, 1}, // the first of equal maxima
+        {{5, 1, 3}, true, 2}, {{5, 1, 3}, false, 0},
+        {{0, 0, 0}, true, 0}, {{1, -4, 4, 2}, false, 1},  // the first of equal maxima
         {{}, false, 0},
     };
     for (const Case& c : cases)

@@ -18,8 +18,8 @@ struct Fit {
 Fit FitAll(const std::vector<GDoublePoint>& points)
 {
     Fit fit;
-    fit.answer = LinearRegression(
-        points, &fit.slope, &fit.intercept, &fit.correlation, &fit.slopeError, &fit.interceptError);
+    fit.answer = LinearRegression(points, &fit.slope, &fit.intercept, &fit.correlation,
+                                  &fit.slopeError, &fit.interceptError);
     return fit;
 }
 
@@ -27,21 +27,21 @@ TEST(LinearRegression, TooFewPointsOrAVerticalLineAreRefused)
 {
     Fit none = FitAll({});
     EXPECT_EQ(none.answer, 20176);
-    Fit one = FitAll({ { 1, 2 } });
+    Fit one = FitAll({{1, 2}});
     EXPECT_EQ(one.answer, 20176);
     EXPECT_EQ(one.slope, 0);
     EXPECT_EQ(one.intercept, 0);
     EXPECT_EQ(one.correlation, 0);
-    EXPECT_EQ(FitAll({ { 1, 2 }, { 1, 5 } }).answer, 20177);
-    EXPECT_EQ(FitAll({ { 1, 2 }, { 1, 5 }, { 1, 7 } }).answer, 20177);
+    EXPECT_EQ(FitAll({{1, 2}, {1, 5}}).answer, 20177);
+    EXPECT_EQ(FitAll({{1, 2}, {1, 5}, {1, 7}}).answer, 20177);
     // Equal fractional x values leave a rounding residue in the determinant.
-    EXPECT_EQ(FitAll({ { 0.3, 2 }, { 0.3, 5 }, { 0.3, 7 } }).answer, 20177);
-    EXPECT_EQ(FitAll({ { 0.1, 1 }, { 0.1, 2 }, { 0.1, 3 }, { 0.1, 4 }, { 0.1, 5 } }).answer, 20177);
+    EXPECT_EQ(FitAll({{0.3, 2}, {0.3, 5}, {0.3, 7}}).answer, 20177);
+    EXPECT_EQ(FitAll({{0.1, 1}, {0.1, 2}, {0.1, 3}, {0.1, 4}, {0.1, 5}}).answer, 20177);
 }
 
 TEST(LinearRegression, TwoPointsGiveTheirLineExactly)
 {
-    Fit fit = FitAll({ { 0, 1 }, { 2, 5 } });
+    Fit fit = FitAll({{0, 1}, {2, 5}});
     EXPECT_EQ(fit.answer, 0);
     EXPECT_EQ(fit.slope, 2);
     EXPECT_EQ(fit.intercept, 1);
@@ -53,7 +53,7 @@ TEST(LinearRegression, TwoPointsGiveTheirLineExactly)
 TEST(LinearRegression, SeveralPointsGiveTheLeastSquaresLineAndItsStatistics)
 {
     // Expected values from an independent least-squares computation.
-    Fit fit = FitAll({ { 1, 2 }, { 2, 4.1 }, { 3, 5.9 }, { 4, 8.2 }, { 5, 9.9 } });
+    Fit fit = FitAll({{1, 2}, {2, 4.1}, {3, 5.9}, {4, 8.2}, {5, 9.9}});
     EXPECT_EQ(fit.answer, 0);
     EXPECT_NEAR(fit.slope, 1.99, 1e-12);
     EXPECT_NEAR(fit.intercept, 0.05, 1e-12);
@@ -61,7 +61,7 @@ TEST(LinearRegression, SeveralPointsGiveTheLeastSquaresLineAndItsStatistics)
     EXPECT_NEAR(fit.slopeError, 0.047258156262526094, 1e-12);
     EXPECT_NEAR(fit.interceptError, 0.15673757260678334, 1e-12);
 
-    Fit falling = FitAll({ { 0, 5 }, { 1, 3 }, { 2, 1 }, { 3, -1 } });
+    Fit falling = FitAll({{0, 5}, {1, 3}, {2, 1}, {3, -1}});
     EXPECT_NEAR(falling.slope, -2, 1e-12);
     EXPECT_NEAR(falling.intercept, 5, 1e-12);
     EXPECT_NEAR(falling.correlation, -1, 1e-12);
@@ -72,23 +72,23 @@ TEST(LinearRegression, OptionalOutputsMayBeLeftOut)
 {
     double slope = 9;
     double intercept = 9;
-    EXPECT_EQ(LinearRegression(
-                  { { 0, 1 }, { 1, 3 }, { 2, 5 } }, &slope, &intercept, nullptr, nullptr, nullptr),
+    EXPECT_EQ(
+        LinearRegression({{0, 1}, {1, 3}, {2, 5}}, &slope, &intercept, nullptr, nullptr, nullptr),
         0);
     EXPECT_NEAR(slope, 2, 1e-12);
     EXPECT_NEAR(intercept, 1, 1e-12);
 
     double interceptError = 9;
-    EXPECT_EQ(LinearRegression({ { 0, 1 }, { 1, 3 }, { 2, 5 } }, &slope, &intercept, nullptr,
-                  nullptr, &interceptError),
-        0);
+    EXPECT_EQ(LinearRegression({{0, 1}, {1, 3}, {2, 5}}, &slope, &intercept, nullptr, nullptr,
+                               &interceptError),
+              0);
     EXPECT_NEAR(interceptError, 0, 1e-7);
 }
 
 TEST(LinearRegression, ErrorsLeaveOutNonFiniteValues)
 {
     // A missing y spoils the line itself but not the finite sums behind the errors.
-    Fit fit = FitAll({ { 0, 1 }, { 1, 3 }, { 2, std::nan("") }, { 3, 7 } });
+    Fit fit = FitAll({{0, 1}, {1, 3}, {2, std::nan("")}, {3, 7}});
     EXPECT_EQ(fit.answer, 0);
     EXPECT_TRUE(std::isnan(fit.slope));
     // Worked by hand: n = 4, Sx = 6, Sxx = 14, Sy = 11, Sxy = 24, so D = 20, the finite line is
@@ -102,12 +102,12 @@ TEST(LinearFitXY, PairsValuesUpToTheShorterLength)
     double slope = 0;
     double intercept = 0;
     double correlation = 0;
-    EXPECT_EQ(LinearFitXY({ 0, 2, 100 }, { 1, 5 }, &slope, &intercept, &correlation), 0);
+    EXPECT_EQ(LinearFitXY({0, 2, 100}, {1, 5}, &slope, &intercept, &correlation), 0);
     EXPECT_EQ(slope, 2);
     EXPECT_EQ(intercept, 1);
     EXPECT_EQ(correlation, 1);
-    EXPECT_EQ(LinearFitXY({ 0 }, { 1, 5 }, &slope, &intercept), 20176);
+    EXPECT_EQ(LinearFitXY({0}, {1, 5}, &slope, &intercept), 20176);
     EXPECT_EQ(slope, 0);
 }
 
-} // namespace
+}  // namespace

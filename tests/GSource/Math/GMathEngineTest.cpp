@@ -1,11 +1,11 @@
 #include "GSource/Math/GMathEngine.h"
 
-#include "GSource/Document/GDocument.h"
-#include "GSource/Math/GExpressionChecks.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRandom.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Math/GExpressionChecks.h"
 #include "Pace/PACEEngine.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
@@ -43,8 +43,9 @@ protected:
     {
         std::vector<PACE::FunctionInfo> infos;
         m_pMath->GetAllFunctionInfos(infos);
-        return static_cast<int>(std::count_if(infos.begin(), infos.end(),
-                                              [&](const PACE::FunctionInfo& info) { return info.name == name; }));
+        return static_cast<int>(
+            std::count_if(infos.begin(), infos.end(),
+                          [&](const PACE::FunctionInfo& info) { return info.name == name; }));
     }
 
     // Defines a calculated-column function the way calculated columns do: parameters are the
@@ -55,7 +56,8 @@ protected:
     }
 
     // Evaluates with one vector per parameter, in parameter order.
-    int EvaluateWithColumns(int id, const std::vector<PACE::RealVector>& columns, PACE::PACEValueData& result)
+    int EvaluateWithColumns(int id, const std::vector<PACE::RealVector>& columns,
+                            PACE::PACEValueData& result)
     {
         const auto parameters = m_pMath->GetFunctionParameterNames(id);
         std::vector<PACE::WordValue> bindings;
@@ -68,7 +70,7 @@ protected:
     bool m_bRadians = true;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GMathEngineTest, UserFunctionListAfterConstruction)
 {
@@ -82,8 +84,10 @@ TEST_F(GMathEngineTest, UserFunctionListAfterConstruction)
         if (name != "histogram" && name != "FFT")
             expected.insert(name + "()");
     EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()), expected);
-    for (const char* reserved : {"quit", "list", "delete", "matrix", "step", "zscores", "ceil", "transpose"})
-        EXPECT_FALSE(std::count(texts.begin(), texts.end(), std::string(reserved) + "()")) << reserved;
+    for (const char* reserved :
+         {"quit", "list", "delete", "matrix", "step", "zscores", "ceil", "transpose"})
+        EXPECT_FALSE(std::count(texts.begin(), texts.end(), std::string(reserved) + "()"))
+            << reserved;
 
     // The column functions replace the engine's words of the same names.
     for (const char* name : {"sin", "round", "sum", "smoothAve", "histogram", "FFT"})
@@ -171,7 +175,7 @@ TEST_F(GMathEngineTest, DeleteAllFunctionsKeepsTheBuiltIns)
     EXPECT_FALSE(m_pMath->IsNameDefined(g));
     EXPECT_TRUE(m_pMath->FindWord("smoothAve"));
     EXPECT_TRUE(m_pMath->FindWord("sqrt"));
-    m_pMath->DeleteAllFunctions(); // nothing left to delete
+    m_pMath->DeleteAllFunctions();  // nothing left to delete
 }
 
 TEST_F(GMathEngineTest, EvaluationAnswers)
@@ -257,8 +261,8 @@ TEST_F(GMathEngineTest, ParseCommandRunsALineAndCollectsErrorTexts)
 
 TEST(GMathEngine, ReservedWords)
 {
-    for (const char* word : {"quit", "list", "help", "save", "open", "load", "path", "echo", "delete", "matrix",
-                             "array", "step", "zscores", "ceil", "transpose"})
+    for (const char* word : {"quit", "list", "help", "save", "open", "load", "path", "echo",
+                             "delete", "matrix", "array", "step", "zscores", "ceil", "transpose"})
         EXPECT_TRUE(IsReservedWord(word)) << word;
     for (const char* word : {"sin", "ceiling", "sum", "Quit", ""})
         EXPECT_FALSE(IsReservedWord(word)) << word;

@@ -1,5 +1,5 @@
-#include "GSource/Math/GLUDecomposition.h"
 #include "GSource/Math/GSavitzkyGolay.h"
+#include "GSource/Math/GLUDecomposition.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,9 @@
 namespace {
 
 // p(t) = 1 + 2t - t^2 + 0.5t^3 and its derivatives at t = 0.
-double Cubic(double t)
-{
-    return 1.0 + 2.0 * t - t * t + 0.5 * t * t * t;
-}
+double Cubic(double t) { return 1.0 + 2.0 * t - t * t + 0.5 * t * t * t; }
 
-} // namespace
+}  // namespace
 
 TEST(LUDecomposition, ExchangesRowsOfAPermutationMatrix)
 {
@@ -78,10 +75,11 @@ TEST(SavitzkyGolayCoefficients, ReproduceAPolynomialOfTheFilterOrder)
 {
     struct Case {
         int nl, nr, ld, m;
-        double expected; // the ld-th derivative of Cubic at 0 divided by ld!
+        double expected;  // the ld-th derivative of Cubic at 0 divided by ld!
     };
     const Case cases[] = {
-        {3, 1, 0, 3, 1.0}, {2, 2, 1, 4, 2.0}, {4, 2, 2, 4, -1.0}, {0, 6, 1, 3, 2.0}, {5, 5, 0, 6, 1.0},
+        {3, 1, 0, 3, 1.0}, {2, 2, 1, 4, 2.0}, {4, 2, 2, 4, -1.0},
+        {0, 6, 1, 3, 2.0}, {5, 5, 0, 6, 1.0},
     };
     for (const Case& c : cases) {
         std::vector<double> w(c.nl + c.nr + 1);
@@ -108,12 +106,12 @@ TEST(SavitzkyGolayCoefficients, RejectedParametersLeaveTheOutputAlone)
         int np, nl, nr, ld, m;
     };
     const Case cases[] = {
-        {9, 4, 4, 0, 7},  // order above 6
-        {5, 2, 2, 3, 2},  // derivative above the order
-        {3, 1, 1, 0, 4},  // window smaller than the order
-        {4, 2, 2, 0, 2},  // fewer weights than window points
-        {5, -1, 2, 0, 1}, // negative extent
-        {5, 2, 2, -1, 2}, // negative derivative
+        {9, 4, 4, 0, 7},   // order above 6
+        {5, 2, 2, 3, 2},   // derivative above the order
+        {3, 1, 1, 0, 4},   // window smaller than the order
+        {4, 2, 2, 0, 2},   // fewer weights than window points
+        {5, -1, 2, 0, 1},  // negative extent
+        {5, 2, 2, -1, 2},  // negative derivative
     };
     for (const Case& c : cases) {
         std::vector<double> w(12, 7.0);

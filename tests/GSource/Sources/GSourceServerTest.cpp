@@ -6,11 +6,11 @@
 #include <string>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
-#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Core/GFileIO.h"
-#include "GSource/Data/GHistogramColumnPipeFitter.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GHistogramColumnPipeFitter.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 
@@ -40,7 +40,7 @@ TEST_F(GSourceServerTest, MakesCalculatedColumnSourcesForTheFactoryOnly)
         void* given;
         int32_t answer;
     } cases[] = {
-        {0, 18, nullptr, 1}, {1, 18, original, 1}, {2, 18, Server(), 1},
+        {0, 18, nullptr, 1},  {1, 18, original, 1}, {2, 18, Server(), 1},
         {0, 19, nullptr, -1}, {0, 17, nullptr, -1}, {4, 18, nullptr, -1},
     };
     for (const auto& c : cases) {

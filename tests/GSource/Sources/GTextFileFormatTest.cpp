@@ -70,4 +70,4 @@ TEST(CountFieldsInFirstLine, CountsTheFirstNonEmptyLineAndRestoresThePosition)
     EXPECT_EQ(CountFieldsInFirstLine(blank), 0);
 }
 
-} // namespace
+}  // namespace
