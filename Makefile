@@ -1,6 +1,6 @@
 # make test: installs what is missing, configures, builds and runs every test (and the fuzzers).
 JOBS ?= $(shell nproc)
-FORMATTED = $(shell git ls-files '*.cpp' '*.h' '*.inc')
+FORMATTED = $(shell git ls-files '*.cpp' '*.h')
 
 .PHONY: test deps configure build fuzz bench format clean
 
@@ -26,7 +26,7 @@ bench: deps
 
 # Applies the house style (.clang-format) to every tracked C++ file.
 format:
-	clang-format -i $(FORMATTED)
+	@clang-format -i $(FORMATTED)
 
 clean:
 	rm -rf build build-release build-fuzz
