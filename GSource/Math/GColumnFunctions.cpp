@@ -287,32 +287,30 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
 
 GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)
 {
-    // Only the rows both columns hold are used (ComputeFFT reads no further either).
+    // Only the rows both columns hold are used (the spectrum reads no further either).
     const size_t rows = std::min(time.size(), y.size());
     if (rows < 3)
         return {{0.0, 1.0}};
 
-    GColumnValues frequencies;
-    GColumnValues magnitudes;
-    ComputeFFT(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, time, y, static_cast<int>(rows),
-               1, frequencies, magnitudes);
-    for (double& m : magnitudes)
-        m = std::fabs(m);
+    // The magnitudes are absolute values already; they stay in the transform's buffer.
+    const GFFTSpectrum spectrum =
+        ComputeFFTSpectrum(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, time, y, 1);
+    const double* magnitudes = spectrum.magnitudes.data();
+    size_t count = static_cast<size_t>(spectrum.points);
 
     double peak = 0.0;
-    for (double m : magnitudes)
-        if (std::isfinite(m) && m > peak)
-            peak = m;
+    for (size_t j = 0; j < count; ++j)
+        if (std::isfinite(magnitudes[j]) && magnitudes[j] > peak)
+            peak = magnitudes[j];
     const double threshold = peak / 512.0;
     if (!(threshold > 0.0))
         return {{0.0, 0.0}};
 
-    while (!magnitudes.empty() && magnitudes.back() < threshold)
-        magnitudes.pop_back();
-    const size_t count = std::min(frequencies.size(), magnitudes.size());
+    while (count > 0 && magnitudes[count - 1] < threshold)
+        --count;
     GColumnRows result(count);
     for (size_t j = 0; j < count; ++j)
-        result[j] = {frequencies[j], magnitudes[j]};
+        result[j] = {spectrum.Frequency(static_cast<int>(j)), magnitudes[j]};
     return result;
 }
 

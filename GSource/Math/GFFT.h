@@ -18,13 +18,37 @@ constexpr int kFFTRemoveLinearTrend = 2;
 void ComputeFFT(int flags, const std::vector<double>& x, const std::vector<double>& y, int count,
                 int isign, std::vector<double>& frequencies, std::vector<double>& values);
 
+// The spectrum of ComputeFFT kept in the buffer it was computed in: magnitudes[0 .. points - 1]
+// hold |X_i| / N, one per sample row (the buffer may be longer); bin i has the frequency
+// i / (N * dt). points is 0 when there was nothing to transform.
+struct GFFTSpectrum {
+    std::vector<double> magnitudes;
+    int points = 0;
+    int length = 0;  // N, the padded transform length
+    double dt = 0.0;
+
+    double Frequency(int i) const { return i / (static_cast<double>(length) * dt); }
+};
+
+// What ComputeFFT computes, without its two output lists: the samples are prepared straight
+// into the transform buffer, transformed there as real data and turned into magnitudes in place.
+GFFTSpectrum ComputeFFTSpectrum(int flags, const std::vector<double>& x,
+                                const std::vector<double>& y, int isign);
+
 // Index of the element of largest absolute value; the first of equal maxima wins and 0 is the
 // answer when no element exceeds 0. With skipFirst element 0 is not considered.
 int FindPeak(const std::vector<double>& values, bool skipFirst);
 
 // In-place transform of nn complex values stored as (real, imaginary) pairs starting at
-// data[0]; nn must be a power of two. isign (+1 or -1) is the sign of the exponent; no scaling.
+// data[0]; nn must be a power of two (data is left alone otherwise). isign (+1 or -1) is the sign
+// of the exponent; no scaling.
 void ComplexFFT(double* data, int nn, int isign);
+
+// In-place transform of n real samples (n a power of two, at least 4; data is left alone
+// otherwise): one complex transform of the n / 2 pairs (data[2k], data[2k + 1]) and a split step.
+// On return data[0] holds X_0 and data[1] X_(n/2), both real, and (data[2k], data[2k + 1]) hold
+// X_k for k = 1 .. n/2 - 1; X_(n-k) is the conjugate of X_k. isign as for ComplexFFT.
+void RealFFT(double* data, int n, int isign);
 
 // Pipeline pieces, each usable alone.
 // Copies the rows held by both x and y into xCopy and yCopy and sets dt = x[1] - x[0]
