@@ -28,6 +28,36 @@ double InverseOfSineOrCosine(double (*inverse)(double), double x, bool radians)
     return FromRadians(inverse(x), radians);
 }
 
+// The triangular-weighted mean of the finite values among values[0 .. count - 1]; NaN when
+// none is finite.
+double WeightedMeanOfFinite(const double* values, const double* weights, int count)
+{
+    double sum = 0.0;
+    double weightSum = 0.0;
+    for (int k = 0; k < count; ++k) {
+        if (!std::isfinite(values[k]))
+            continue;
+        sum += weights[k] * values[k];
+        weightSum += weights[k];
+    }
+    return weightSum > 0.0 ? sum / weightSum : PACE::GetNaN();
+}
+
+// The same mean for an end row i, whose window lo .. hi is shifted to stay inside the column.
+double ShiftedWindowMean(const GColumnValues& x, int i, int lo, int hi, int N)
+{
+    double sum = 0.0;
+    double weights = 0.0;
+    for (int j = lo; j <= hi; ++j) {
+        if (!std::isfinite(x[j]))
+            continue;
+        const double w = 2.0 * (N - std::abs(i - j));
+        sum += w * x[j];
+        weights += w;
+    }
+    return weights > 0.0 ? sum / weights : PACE::GetNaN();
+}
+
 // Weight of the slope over the pair (i - j, i + j): larger for the nearer pairs.
 double PairWeight(int half, int j) { return static_cast<double>(half + 1 - j); }
 
@@ -111,6 +141,10 @@ GColumnValues SmoothAverage(const GColumnValues& x, int points)
 
     const int half = (N - 1) / 2;
     GColumnValues out(n);
+    // The middle rows share one set of weights, kept in window order.
+    std::vector<double> centredWeights(N);
+    for (int k = 0; k < N; ++k)
+        centredWeights[k] = 2.0 * (N - std::abs(half - k));
     for (int i = 0; i < n; ++i) {
         int lo = std::max(0, i - half);
         int hi = lo + N - 1;
@@ -118,16 +152,10 @@ GColumnValues SmoothAverage(const GColumnValues& x, int points)
             hi = n - 1;
             lo = n - N;
         }
-        double sum = 0.0;
-        double weights = 0.0;
-        for (int j = lo; j <= hi; ++j) {
-            if (!std::isfinite(x[j]))
-                continue;
-            const double w = 2.0 * (N - std::abs(i - j));
-            sum += w * x[j];
-            weights += w;
-        }
-        out[i] = weights > 0.0 ? sum / weights : PACE::GetNaN();
+        if (lo == i - half)
+            out[i] = WeightedMeanOfFinite(x.data() + lo, centredWeights.data(), N);
+        else
+            out[i] = ShiftedWindowMean(x, i, lo, hi, N);
     }
     return out;
 }
@@ -164,20 +192,6 @@ double AcosInAngleUnit(double x, bool radians)
 }
 
 double AtanInAngleUnit(double x, bool radians) { return FromRadians(std::atan(x), radians); }
-
-GColumnValues NoiseColumn(double amplitude, size_t rows, const std::function<int()>& draw)
-{
-    const double c = amplitude * 7.0 / 4.0;
-    GColumnValues out(rows);
-    for (double& value : out) {
-        const double r1 = draw();
-        const double r2 = draw();
-        const double r3 = draw();
-        const double r4 = draw();
-        value = r1 * c / 32767.0 + r2 * c / 32767.0 - r3 * c / 32767.0 - r4 * c / 32767.0;
-    }
-    return out;
-}
 
 // ---- Registered routines ----
 
@@ -269,19 +283,22 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
     if (!std::isfinite(bins) || bins > kMaxHistogramBins || bins < 1.0)
         return kNoBins;
 
+    // One counting pass into a flat list, then the rows.
     const int count = static_cast<int>(bins);
-    GColumnRows rows(count, std::vector<double>(2, 0.0));
-    for (int k = 0; k < count; ++k)
-        rows[k][0] = k * b + start;
+    std::vector<double> counts(count, 0.0);
     for (double v : x) {
         if (!std::isfinite(v))
             continue;
         double r = (v - start) / b;
-        if (NearWholeNumber(r, std::ceil(r), eps))
-            r = std::ceil(r);
+        const double up = std::ceil(r);
+        if (NearWholeNumber(r, up, eps))
+            r = up;
         const int bin = std::clamp(static_cast<int>(std::trunc(r)), 0, count - 1);
-        rows[bin][1] += 1.0;
+        counts[bin] += 1.0;
     }
+    GColumnRows rows(count);
+    for (int k = 0; k < count; ++k)
+        rows[k] = {k * b + start, counts[k]};
     return rows;
 }
 
