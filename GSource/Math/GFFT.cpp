@@ -238,7 +238,8 @@ GFFTSpectrum ComputeFFTSpectrum(int flags, const std::vector<double>& x,
 
     spectrum.magnitudes.resize(N);  // the padding stays zero
     PrepareSamples(flags, x, y, rows, spectrum.magnitudes.data());
-    RealFFT(spectrum.magnitudes.data(), N, isign);
+    // Real samples have the same magnitudes for either sign of the exponent.
+    RealFFT(spectrum.magnitudes.data(), N, isign < 0 ? -1 : 1);
     MagnitudesInPlace(spectrum.magnitudes.data(), N, static_cast<long>(rows));
     spectrum.points = static_cast<int>(rows);
     spectrum.length = N;
@@ -287,7 +288,7 @@ void ComplexFFT(double* data, int nn, int isign)
 
 void RealFFT(double* data, int n, int isign)
 {
-    if (data == nullptr || n < 4 || !IsPowerOfTwo(n))
+    if (data == nullptr || n < 4 || !IsPowerOfTwo(n) || (isign != 1 && isign != -1))
         return;
     ComplexFFT(data, n / 2, isign);
     SplitRealSpectrum(data, n, isign);

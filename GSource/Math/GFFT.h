@@ -11,7 +11,8 @@ constexpr int kFFTRemoveLinearTrend = 2;
 
 // Spectrum of the samples (x[i], y[i]). Uses the rows that both x and y hold; the sample
 // interval is x[1] - x[0]. Removes the trend and applies the window as the flags ask, pads to a
-// power of two N and transforms with the sign isign. Fills one frequency i / (N * dt) and one
+// power of two N and transforms with the sign of isign (real samples give the same magnitudes
+// for either sign). Fills one frequency i / (N * dt) and one
 // magnitude |X_i| / N per sample row (both outputs are cleared first). Fewer than two rows give
 // two empty outputs. count is accepted for the callers' convenience and not used: the sizes of
 // the vectors decide.
@@ -47,7 +48,8 @@ void ComplexFFT(double* data, int nn, int isign);
 // In-place transform of n real samples (n a power of two, at least 4; data is left alone
 // otherwise): one complex transform of the n / 2 pairs (data[2k], data[2k + 1]) and a split step.
 // On return data[0] holds X_0 and data[1] X_(n/2), both real, and (data[2k], data[2k + 1]) hold
-// X_k for k = 1 .. n/2 - 1; X_(n-k) is the conjugate of X_k. isign as for ComplexFFT.
+// X_k for k = 1 .. n/2 - 1; X_(n-k) is the conjugate of X_k. isign is +1 or -1 (data is left
+// alone otherwise), the sign of the exponent.
 void RealFFT(double* data, int n, int isign);
 
 // Pipeline pieces, each usable alone.

@@ -147,6 +147,15 @@ TEST(FFTFastPath, LengthsThatAreNotPowersOfTwoLeaveTheDataAlone)
     EXPECT_EQ(data, input);
     RealFFT(data.data(), 2, 1);  // too short for the split
     EXPECT_EQ(data, input);
+    RealFFT(data.data(), 8, 0);  // no sign of the exponent
+    EXPECT_EQ(data, input);
+
+    // The pipeline takes only the sign of isign: magnitudes of real data do not depend on it.
+    const std::vector<double> x = UnevenTimes(100, 4);
+    std::vector<double> frequencies, once, twice;
+    ComputeFFT(3, x, input, 100, 1, frequencies, once);
+    ComputeFFT(3, x, input, 100, 5, frequencies, twice);
+    EXPECT_EQ(once, twice);
 }
 
 TEST(FFTFastPath, RealTransformAgreesWithTheFullComplexTransform)
@@ -182,7 +191,7 @@ TEST(FFTFastPath, RealTransformAgreesWithTheFullComplexTransform)
 TEST(FFTFastPath, PipelineAgreesWithThePlainPipeline)
 {
     struct Case {
-        size_t rows;  // 3000 pads to 4096, 3700 to 8192 (rows above N/2), 1000 to 1024 * 2
+        size_t rows;  // 3000 pads to 4096 (rows above N/2), 3700 to 8192, 1000 to 2048
         int flags;
         int sign;
     };
