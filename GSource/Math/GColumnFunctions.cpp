@@ -61,6 +61,25 @@ double ShiftedWindowMean(const GColumnValues& x, int i, int lo, int hi, int N)
 // Weight of the slope over the pair (i - j, i + j): larger for the nearer pairs.
 double PairWeight(int half, int j) { return static_cast<double>(half + 1 - j); }
 
+// The same for a row whose pairs all lie inside the column: no clamping, and the pairs are
+// checked together after the sum (its order unchanged), so the loop has no early exit.
+double InteriorDerivativeAtRow(const double* y, const double* x, int half, int i)
+{
+    double weightedSlopes = 0.0;
+    double weights = 0.0;
+    bool unusable = false;
+    for (int j = 1; j <= half; ++j) {
+        const double dx = x[i + j] - x[i - j];
+        unusable |= !std::isfinite(x[i + j]) | !std::isfinite(x[i - j]) | (dx == 0.0);
+        const double w = PairWeight(half, j);
+        weightedSlopes += w * (y[i + j] - y[i - j]) / dx;
+        weights += w;
+    }
+    if (unusable)
+        return PACE::GetNaN();
+    return weights > 0.0 ? weightedSlopes / weights : 0.0;
+}
+
 double DerivativeAtRow(const GColumnValues& y, const GColumnValues& x, int n, int half, int i)
 {
     double weightedSlopes = 0.0;
@@ -165,8 +184,11 @@ GColumnValues Derivative(const GColumnValues& y, const GColumnValues& x, int poi
     const int n = static_cast<int>(std::min(y.size(), x.size()));
     const int half = (points - 1) / 2;
     GColumnValues out(n);
-    for (int i = 0; i < n; ++i)
-        out[i] = DerivativeAtRow(y, x, n, half, i);
+    for (int i = 0; i < n; ++i) {
+        const bool interior = i - half >= 0 && i + half <= n - 1;
+        out[i] = interior ? InteriorDerivativeAtRow(y.data(), x.data(), half, i)
+                          : DerivativeAtRow(y, x, n, half, i);
+    }
     return out;
 }
 
@@ -333,9 +355,12 @@ GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)
 
 GColumnValues CalcDelta(const GColumnValues& x)
 {
+    if (x.empty())
+        return {};
     GColumnValues out(x.size());
-    for (size_t i = 0; i < x.size(); ++i)
-        out[i] = i == 0 ? PACE::GetNaN() : x[i] - x[i - 1];
+    out[0] = PACE::GetNaN();
+    for (size_t i = 1; i < x.size(); ++i)
+        out[i] = x[i] - x[i - 1];
     return out;
 }
 
