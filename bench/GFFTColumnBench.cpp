@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -186,9 +187,27 @@ double PeakMemoryOfOneRunMiB(const Signal& signal)
     return rise / 1024.0;
 }
 
+// Noise over the same times: its spectrum has no quiet tail to trim, so every row is output.
+const Signal& NoiseSignal()
+{
+    static const Signal signal = [] {
+        Signal s;
+        s.time = TestSignal().time;
+        s.values.resize(kRows);
+        uint32_t state = 7;
+        for (double& v : s.values) {
+            state = state * 1664525u + 1013904223u;
+            v = (state >> 8) / 16777216.0 - 0.5;
+        }
+        return s;
+    }();
+    return signal;
+}
+
+// Argument 0: the test signal; 1: noise, the largest output.
 void BM_FFTColumnPeakMemory(benchmark::State& state)
 {
-    const Signal& signal = TestSignal();
+    const Signal& signal = state.range(0) == 0 ? TestSignal() : NoiseSignal();
     const double inputMiB = 2.0 * kRows * sizeof(double) / (1024.0 * 1024.0);  // time and values
     double peakMiB = 0.0;
     for (auto _ : state)
@@ -202,7 +221,7 @@ void BM_FFTColumnPeakMemory(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_FFTColumnPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FFTColumnPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FFTColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FFTWReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FFTColumnAgainstFFTW)->UseManualTime()->Unit(benchmark::kMillisecond);
