@@ -1,12 +1,20 @@
 // The FFT column function on 2^20 rows beside a reference built on FFTW doing the same work
 // (trend removal, triangular window, zero padding to the same length, magnitudes), so that the
-// two times read as a ratio.
+// two times read as a ratio. BM_FFTColumnAgainstFFTW times both back to back in each iteration
+// and reports the ratio; BM_FFTColumnPeakMemory reports the column function's peak memory.
 #include "GSource/Math/GColumnFunctions.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -45,14 +53,25 @@ void BM_FFTColumn(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
 }
 
-void BM_FFTWReference(benchmark::State& state)
-{
-    const Signal& signal = TestSignal();
-    double* in = fftw_alloc_real(kPadded);
-    fftw_complex* out = fftw_alloc_complex(kPadded / 2 + 1);
-    fftw_plan plan = fftw_plan_dft_r2c_1d(static_cast<int>(kPadded), in, out, FFTW_ESTIMATE);
-    std::vector<double> magnitudes(kRows);
-    for (auto _ : state) {
+// The same work on FFTW: least-squares line, window, zero padding, real transform, magnitudes.
+class FFTWReference {
+public:
+    FFTWReference()
+        : m_In(fftw_alloc_real(kPadded)), m_Out(fftw_alloc_complex(kPadded / 2 + 1)),
+          m_Plan(fftw_plan_dft_r2c_1d(static_cast<int>(kPadded), m_In, m_Out, FFTW_ESTIMATE)),
+          m_Magnitudes(kRows)
+    {}
+    ~FFTWReference()
+    {
+        fftw_destroy_plan(m_Plan);
+        fftw_free(m_Out);
+        fftw_free(m_In);
+    }
+    FFTWReference(const FFTWReference&) = delete;
+    FFTWReference& operator=(const FFTWReference&) = delete;
+
+    const std::vector<double>& Run(const Signal& signal)
+    {
         // Least-squares line, then the window, into the zero-padded input.
         double sx = 0, sy = 0, sxx = 0, sxy = 0;
         for (size_t i = 0; i < kRows; ++i) {
@@ -66,27 +85,145 @@ void BM_FFTWReference(benchmark::State& state)
         const double intercept = (sy - slope * sx) / n;
         const double half = n / 2;
         for (size_t i = 0; i < kRows; ++i)
-            in[i] = (signal.values[i] - slope * signal.time[i] - intercept) *
-                    (1 - std::fabs((i - half) / half));
+            m_In[i] = (signal.values[i] - slope * signal.time[i] - intercept) *
+                      (1 - std::fabs((i - half) / half));
         for (size_t i = kRows; i < kPadded; ++i)
-            in[i] = 0;
-        fftw_execute(plan);
+            m_In[i] = 0;
+        fftw_execute(m_Plan);
         // One magnitude per input row; rows above N/2 mirror the lower ones.
         for (size_t i = 0; i < kRows; ++i) {
             const size_t k = i <= kPadded / 2 ? i : kPadded - i;
-            magnitudes[i] = std::hypot(out[k][0], out[k][1]) / kPadded;
+            m_Magnitudes[i] = std::hypot(m_Out[k][0], m_Out[k][1]) / kPadded;
         }
-        benchmark::DoNotOptimize(magnitudes.data());
+        return m_Magnitudes;
     }
-    fftw_destroy_plan(plan);
-    fftw_free(out);
-    fftw_free(in);
+
+private:
+    double* m_In;
+    fftw_complex* m_Out;
+    fftw_plan m_Plan;
+    std::vector<double> m_Magnitudes;
+};
+
+void BM_FFTWReference(benchmark::State& state)
+{
+    const Signal& signal = TestSignal();
+    FFTWReference reference;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reference.Run(signal).data());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
+}
+
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_FFTColumnAgainstFFTW(benchmark::State& state)
+{
+    const Signal& signal = TestSignal();
+    FFTWReference reference;
+    double columnSeconds = 0.0;
+    double referenceSeconds = 0.0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        GColumnRows rows = CalcFFT(signal.time, signal.values);
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(reference.Run(signal).data());
+        const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(rows.data());
+        columnSeconds += Seconds(t1 - t0);
+        referenceSeconds += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    state.counters["ratio"] = columnSeconds / referenceSeconds;
+    state.counters["reference_ms"] =
+        1e3 * referenceSeconds / static_cast<double>(state.iterations());
+}
+
+// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
+long StatusKiB(const char* field)
+{
+    FILE* file = std::fopen("/proc/self/status", "r");
+    if (file == nullptr)
+        return 0;
+    char line[256];
+    long value = 0;
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, file) != nullptr)
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            value = std::atol(line + length + 1);
+    std::fclose(file);
+    return value;
+}
+
+// Runs one FFT column in a child process, whose peak resident size starts at its resident size
+// at the fork; the child reports how far the peak rose while the function ran. Answers MiB, or
+// a negative number when it could not be measured.
+double PeakMemoryOfOneRunMiB(const Signal& signal)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1.0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        // Free heap memory the parent left resident would hide the child's own use.
+        malloc_trim(0);
+        const long before = StatusKiB("VmRSS");
+        GColumnRows rows = CalcFFT(signal.time, signal.values);
+        benchmark::DoNotOptimize(rows.data());
+        const long rise = StatusKiB("VmHWM") - before;
+        const ssize_t written = write(channel[1], &rise, sizeof rise);
+        _exit(written == sizeof rise ? 0 : 1);
+    }
+    close(channel[1]);
+    long rise = -1024;
+    if (child < 0 || read(channel[0], &rise, sizeof rise) != sizeof rise)
+        rise = -1024;
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return rise / 1024.0;
+}
+
+// Noise over the same times: its spectrum has no quiet tail to trim, so every row is output.
+const Signal& NoiseSignal()
+{
+    static const Signal signal = [] {
+        Signal s;
+        s.time = TestSignal().time;
+        s.values.resize(kRows);
+        uint32_t state = 7;
+        for (double& v : s.values) {
+            state = state * 1664525u + 1013904223u;
+            v = (state >> 8) / 16777216.0 - 0.5;
+        }
+        return s;
+    }();
+    return signal;
+}
+
+// Argument 0: the test signal; 1: noise, the largest output.
+void BM_FFTColumnPeakMemory(benchmark::State& state)
+{
+    const Signal& signal = state.range(0) == 0 ? TestSignal() : NoiseSignal();
+    const double inputMiB = 2.0 * kRows * sizeof(double) / (1024.0 * 1024.0);  // time and values
+    double peakMiB = 0.0;
+    for (auto _ : state)
+        peakMiB = PeakMemoryOfOneRunMiB(signal);
+    const GColumnRows rows = CalcFFT(signal.time, signal.values);
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["input_MiB"] = inputMiB;
+    state.counters["peak_over_input"] = peakMiB / inputMiB;
+    state.counters["output_rows"] = static_cast<double>(rows.size());
 }
 
 }  // namespace
 
+BENCHMARK(BM_FFTColumnPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FFTColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FFTWReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FFTColumnAgainstFFTW)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -28,8 +28,57 @@ double InverseOfSineOrCosine(double (*inverse)(double), double x, bool radians)
     return FromRadians(inverse(x), radians);
 }
 
+// The triangular-weighted mean of the finite values among values[0 .. count - 1]; NaN when
+// none is finite.
+double WeightedMeanOfFinite(const double* values, const double* weights, int count)
+{
+    double sum = 0.0;
+    double weightSum = 0.0;
+    for (int k = 0; k < count; ++k) {
+        if (!std::isfinite(values[k]))
+            continue;
+        sum += weights[k] * values[k];
+        weightSum += weights[k];
+    }
+    return weightSum > 0.0 ? sum / weightSum : PACE::GetNaN();
+}
+
+// The same mean for an end row i, whose window lo .. hi is shifted to stay inside the column.
+double ShiftedWindowMean(const GColumnValues& x, int i, int lo, int hi, int N)
+{
+    double sum = 0.0;
+    double weights = 0.0;
+    for (int j = lo; j <= hi; ++j) {
+        if (!std::isfinite(x[j]))
+            continue;
+        const double w = 2.0 * (N - std::abs(i - j));
+        sum += w * x[j];
+        weights += w;
+    }
+    return weights > 0.0 ? sum / weights : PACE::GetNaN();
+}
+
 // Weight of the slope over the pair (i - j, i + j): larger for the nearer pairs.
 double PairWeight(int half, int j) { return static_cast<double>(half + 1 - j); }
+
+// The same for a row whose pairs all lie inside the column: no clamping, and the pairs are
+// checked together after the sum (its order unchanged), so the loop has no early exit.
+double InteriorDerivativeAtRow(const double* y, const double* x, int half, int i)
+{
+    double weightedSlopes = 0.0;
+    double weights = 0.0;
+    bool unusable = false;
+    for (int j = 1; j <= half; ++j) {
+        const double dx = x[i + j] - x[i - j];
+        unusable |= !std::isfinite(x[i + j]) | !std::isfinite(x[i - j]) | (dx == 0.0);
+        const double w = PairWeight(half, j);
+        weightedSlopes += w * (y[i + j] - y[i - j]) / dx;
+        weights += w;
+    }
+    if (unusable)
+        return PACE::GetNaN();
+    return weights > 0.0 ? weightedSlopes / weights : 0.0;
+}
 
 double DerivativeAtRow(const GColumnValues& y, const GColumnValues& x, int n, int half, int i)
 {
@@ -111,6 +160,10 @@ GColumnValues SmoothAverage(const GColumnValues& x, int points)
 
     const int half = (N - 1) / 2;
     GColumnValues out(n);
+    // The middle rows share one set of weights, kept in window order.
+    std::vector<double> centredWeights(N);
+    for (int k = 0; k < N; ++k)
+        centredWeights[k] = 2.0 * (N - std::abs(half - k));
     for (int i = 0; i < n; ++i) {
         int lo = std::max(0, i - half);
         int hi = lo + N - 1;
@@ -118,16 +171,10 @@ GColumnValues SmoothAverage(const GColumnValues& x, int points)
             hi = n - 1;
             lo = n - N;
         }
-        double sum = 0.0;
-        double weights = 0.0;
-        for (int j = lo; j <= hi; ++j) {
-            if (!std::isfinite(x[j]))
-                continue;
-            const double w = 2.0 * (N - std::abs(i - j));
-            sum += w * x[j];
-            weights += w;
-        }
-        out[i] = weights > 0.0 ? sum / weights : PACE::GetNaN();
+        if (lo == i - half)
+            out[i] = WeightedMeanOfFinite(x.data() + lo, centredWeights.data(), N);
+        else
+            out[i] = ShiftedWindowMean(x, i, lo, hi, N);
     }
     return out;
 }
@@ -137,8 +184,11 @@ GColumnValues Derivative(const GColumnValues& y, const GColumnValues& x, int poi
     const int n = static_cast<int>(std::min(y.size(), x.size()));
     const int half = (points - 1) / 2;
     GColumnValues out(n);
-    for (int i = 0; i < n; ++i)
-        out[i] = DerivativeAtRow(y, x, n, half, i);
+    for (int i = 0; i < n; ++i) {
+        const bool interior = i - half >= 0 && i + half <= n - 1;
+        out[i] = interior ? InteriorDerivativeAtRow(y.data(), x.data(), half, i)
+                          : DerivativeAtRow(y, x, n, half, i);
+    }
     return out;
 }
 
@@ -164,20 +214,6 @@ double AcosInAngleUnit(double x, bool radians)
 }
 
 double AtanInAngleUnit(double x, bool radians) { return FromRadians(std::atan(x), radians); }
-
-GColumnValues NoiseColumn(double amplitude, size_t rows, const std::function<int()>& draw)
-{
-    const double c = amplitude * 7.0 / 4.0;
-    GColumnValues out(rows);
-    for (double& value : out) {
-        const double r1 = draw();
-        const double r2 = draw();
-        const double r3 = draw();
-        const double r4 = draw();
-        value = r1 * c / 32767.0 + r2 * c / 32767.0 - r3 * c / 32767.0 - r4 * c / 32767.0;
-    }
-    return out;
-}
 
 // ---- Registered routines ----
 
@@ -269,58 +305,62 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
     if (!std::isfinite(bins) || bins > kMaxHistogramBins || bins < 1.0)
         return kNoBins;
 
+    // One counting pass into a flat list, then the rows.
     const int count = static_cast<int>(bins);
-    GColumnRows rows(count, std::vector<double>(2, 0.0));
-    for (int k = 0; k < count; ++k)
-        rows[k][0] = k * b + start;
+    std::vector<double> counts(count, 0.0);
     for (double v : x) {
         if (!std::isfinite(v))
             continue;
         double r = (v - start) / b;
-        if (NearWholeNumber(r, std::ceil(r), eps))
-            r = std::ceil(r);
+        const double up = std::ceil(r);
+        if (NearWholeNumber(r, up, eps))
+            r = up;
         const int bin = std::clamp(static_cast<int>(std::trunc(r)), 0, count - 1);
-        rows[bin][1] += 1.0;
+        counts[bin] += 1.0;
     }
+    GColumnRows rows(count);
+    for (int k = 0; k < count; ++k)
+        rows[k] = {k * b + start, counts[k]};
     return rows;
 }
 
 GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)
 {
-    // Only the rows both columns hold are used (ComputeFFT reads no further either).
+    // Only the rows both columns hold are used (the spectrum reads no further either).
     const size_t rows = std::min(time.size(), y.size());
     if (rows < 3)
         return {{0.0, 1.0}};
 
-    GColumnValues frequencies;
-    GColumnValues magnitudes;
-    ComputeFFT(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, time, y, static_cast<int>(rows),
-               1, frequencies, magnitudes);
-    for (double& m : magnitudes)
-        m = std::fabs(m);
+    // The magnitudes are absolute values already; they stay in the transform's buffer.
+    const GFFTSpectrum spectrum =
+        ComputeFFTSpectrum(kFFTRemoveLinearTrend | kFFTApplyTriangularWindow, time, y, 1);
+    const double* magnitudes = spectrum.magnitudes.data();
+    size_t count = static_cast<size_t>(spectrum.points);
 
     double peak = 0.0;
-    for (double m : magnitudes)
-        if (std::isfinite(m) && m > peak)
-            peak = m;
+    for (size_t j = 0; j < count; ++j)
+        if (std::isfinite(magnitudes[j]) && magnitudes[j] > peak)
+            peak = magnitudes[j];
     const double threshold = peak / 512.0;
     if (!(threshold > 0.0))
         return {{0.0, 0.0}};
 
-    while (!magnitudes.empty() && magnitudes.back() < threshold)
-        magnitudes.pop_back();
-    const size_t count = std::min(frequencies.size(), magnitudes.size());
+    while (count > 0 && magnitudes[count - 1] < threshold)
+        --count;
     GColumnRows result(count);
     for (size_t j = 0; j < count; ++j)
-        result[j] = {frequencies[j], magnitudes[j]};
+        result[j] = {spectrum.Frequency(static_cast<int>(j)), magnitudes[j]};
     return result;
 }
 
 GColumnValues CalcDelta(const GColumnValues& x)
 {
+    if (x.empty())
+        return {};
     GColumnValues out(x.size());
-    for (size_t i = 0; i < x.size(); ++i)
-        out[i] = i == 0 ? PACE::GetNaN() : x[i] - x[i - 1];
+    out[0] = PACE::GetNaN();
+    for (size_t i = 1; i < x.size(); ++i)
+        out[i] = x[i] - x[i - 1];
     return out;
 }
 

@@ -8,7 +8,7 @@
 // nothing between calls.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <vector>
 
 using GColumnValues = std::vector<double>;
@@ -46,8 +46,21 @@ double AcosInAngleUnit(double x, bool radians);
 double AtanInAngleUnit(double x, bool radians);
 
 // `rows` noise values of amplitude x, each the scaled sum and difference of four draws
-// (0 .. 32767) of the given generator.
-GColumnValues NoiseColumn(double amplitude, size_t rows, const std::function<int()>& draw);
+// (0 .. 32767) of the given generator, draw() (called directly, four times a row).
+template <typename Draw>
+GColumnValues NoiseColumn(double amplitude, size_t rows, Draw&& draw)
+{
+    const double c = amplitude * 7.0 / 4.0;
+    GColumnValues out(rows);
+    for (double& value : out) {
+        const double r1 = draw();
+        const double r2 = draw();
+        const double r3 = draw();
+        const double r4 = draw();
+        value = r1 * c / 32767.0 + r2 * c / 32767.0 - r3 * c / 32767.0 - r4 * c / 32767.0;
+    }
+    return out;
+}
 
 // ---- The registered routines ----
 

@@ -8,40 +8,259 @@
 #include <limits>
 #include <utility>
 
+namespace {
+
+// The angle constant of the twiddle recurrences; it differs from 2 pi in its last digits, and
+// stored spectra were computed with it.
+constexpr double kTwiddleTwoPi = 6.28318530717959;
+
+// Butterfly stages whose butterflies stay inside this many doubles (256 KiB) are run block by
+// block while the block is in cache; the wider stages run as whole passes over the data.
+constexpr long kCacheBlockDoubles = 1L << 15;
+// Twiddle factors of a wide stage are produced this many at a time.
+constexpr long kTwiddleChunk = 512;
+
+struct Twiddle {
+    double wr;
+    double wi;
+};
+
+// The twiddle factors w = exp(i theta m) of one stage, m = 0, 1, ..., from the recurrence that
+// rotates w by theta at each step (started at 1, never recomputed from sin and cos), so every
+// factor is the one the plain loop order would use.
+class TwiddleRecurrence {
+public:
+    explicit TwiddleRecurrence(double theta)
+    {
+        const double halfSine = std::sin(0.5 * theta);
+        m_Wpr = -2.0 * halfSine * halfSine;
+        m_Wpi = std::sin(theta);
+    }
+
+    Twiddle Next()
+    {
+        const Twiddle current{m_Wr, m_Wi};
+        const double wtemp = m_Wr;
+        m_Wr = m_Wr * m_Wpr - m_Wi * m_Wpi + m_Wr;
+        m_Wi = m_Wi * m_Wpr + wtemp * m_Wpi + m_Wi;
+        return current;
+    }
+
+private:
+    double m_Wpr = 0.0;
+    double m_Wpi = 0.0;
+    double m_Wr = 1.0;
+    double m_Wi = 0.0;
+};
+
+double StageAngle(long mmax, int isign)
+{
+    return isign * (kTwiddleTwoPi / static_cast<double>(mmax));
+}
+
+// The butterflies of one stage whose first elements are the pairs first, first + 2, ... (count
+// of them, twiddles w[0 ..]); each pairs with the element mmax doubles further on.
+void Butterflies(double* data, long first, long mmax, const Twiddle* w, long count)
+{
+    double* a = data + first;
+    double* b = a + mmax;
+    for (long t = 0; t < count; ++t, a += 2, b += 2) {
+        const double tempr = w[t].wr * b[0] - w[t].wi * b[1];
+        const double tempi = w[t].wr * b[1] + w[t].wi * b[0];
+        b[0] = a[0] - tempr;
+        b[1] = a[1] - tempi;
+        a[0] += tempr;
+        a[1] += tempi;
+    }
+}
+
+// Puts the nn complex values in bit-reversed order of their indices.
+void BitReverse(double* data, long nn)
+{
+    long j = 0;
+    for (long i = 0; i < nn; ++i) {
+        if (j > i) {
+            std::swap(data[2 * i], data[2 * j]);
+            std::swap(data[2 * i + 1], data[2 * j + 1]);
+        }
+        long m = nn / 2;
+        while (m >= 1 && j >= m) {
+            j -= m;
+            m /= 2;
+        }
+        j += m;
+    }
+}
+
+// The stages that fit one cache block: each stage's twiddles are computed once, then every block
+// goes through all of these stages before the next block is touched.
+long NarrowStages(double* data, long n, int isign)
+{
+    const long block = std::min(n, kCacheBlockDoubles);
+    struct Stage {
+        long mmax;
+        size_t firstTwiddle;
+    };
+    std::vector<Stage> stages;
+    std::vector<Twiddle> twiddles;
+    long mmax = 2;
+    for (; mmax < block; mmax *= 2) {
+        stages.push_back({mmax, twiddles.size()});
+        TwiddleRecurrence recurrence(StageAngle(mmax, isign));
+        for (long t = 0; t < mmax / 2; ++t)
+            twiddles.push_back(recurrence.Next());
+    }
+    for (long start = 0; start < n; start += block)
+        for (const Stage& stage : stages)
+            for (long first = start; first < start + block; first += 2 * stage.mmax)
+                Butterflies(data, first, stage.mmax, &twiddles[stage.firstTwiddle], stage.mmax / 2);
+    return mmax;
+}
+
+// The stages wider than a cache block, from mmax on: one pass over the data per chunk of
+// twiddles, each chunk applied to every butterfly group of the stage.
+void WideStages(double* data, long n, long mmax, int isign)
+{
+    Twiddle chunk[kTwiddleChunk];
+    for (; mmax < n; mmax *= 2) {
+        const long istep = 2 * mmax;
+        TwiddleRecurrence recurrence(StageAngle(mmax, isign));
+        for (long t0 = 0; t0 < mmax / 2; t0 += kTwiddleChunk) {
+            const long count = std::min(kTwiddleChunk, mmax / 2 - t0);
+            for (long t = 0; t < count; ++t)
+                chunk[t] = recurrence.Next();
+            for (long group = 0; group < n; group += istep)
+                Butterflies(data, group + 2 * t0, mmax, chunk, count);
+        }
+    }
+}
+
+bool IsPowerOfTwo(long value) { return value > 0 && (value & (value - 1)) == 0; }
+
+// Splits the transform of the n / 2 packed pairs into the transform of the n real samples:
+// with Z_k the complex transform, E_k = (Z_k + conj Z_(M-k)) / 2 and
+// O_k = (Z_k - conj Z_(M-k)) / 2i are the transforms of the even and odd samples, and
+// X_k = E_k + W^k O_k, X_(M-k) = conj(E_k - W^k O_k) with W = exp(isign 2 pi i / n), M = n / 2.
+void SplitRealSpectrum(double* data, long n, int isign)
+{
+    const long M = n / 2;
+    TwiddleRecurrence recurrence(StageAngle(n, isign));
+    recurrence.Next();  // W^0
+    for (long k = 1; k <= M / 2; ++k) {
+        const Twiddle w = recurrence.Next();
+        double* zk = data + 2 * k;
+        double* zc = data + 2 * (M - k);
+        const double er = 0.5 * (zk[0] + zc[0]);
+        const double ei = 0.5 * (zk[1] - zc[1]);
+        const double orr = 0.5 * (zk[1] + zc[1]);
+        const double oi = 0.5 * (zc[0] - zk[0]);
+        const double tr = w.wr * orr - w.wi * oi;
+        const double ti = w.wr * oi + w.wi * orr;
+        zk[0] = er + tr;
+        zk[1] = ei + ti;
+        zc[0] = er - tr;
+        zc[1] = ti - ei;
+    }
+    const double z0r = data[0];
+    data[0] = z0r + data[1];
+    data[1] = z0r - data[1];
+}
+
+// |re + i im| without the cost of hypot where the squares cannot overflow or lose precision.
+double Magnitude(double re, double im)
+{
+    const double squared = re * re + im * im;
+    if (squared >= 1e-300 && squared <= 1e300)
+        return std::sqrt(squared);
+    return std::hypot(re, im);
+}
+
+// Turns the packed real spectrum of RealFFT (N values) into the magnitudes |X_i| / N of the
+// first `points` bins, in place: bin i lands in data[i], which its pair no longer needs.
+void MagnitudesInPlace(double* data, long N, long points)
+{
+    const double length = static_cast<double>(N);
+    const long M = N / 2;
+    const double nyquist = data[1];
+    data[0] = std::fabs(data[0]) / length;
+    for (long k = 1; k < M; ++k)
+        data[k] = Magnitude(data[2 * k], data[2 * k + 1]) / length;
+    data[M] = std::fabs(nyquist) / length;
+    for (long k = M + 1; k < points; ++k)
+        data[k] = data[N - k];  // bins above N/2 mirror the lower ones
+}
+
+// The padded length for n points (see PadToPowerOfTwo), 0 when it would not fit.
+int PaddedLength(size_t n)
+{
+    if (n > static_cast<size_t>(INT_MAX / 4))
+        return 0;
+    const int points = static_cast<int>(n);
+    int length = NextPowerOfTwo(points);
+    if (length != 0 && 0.1 * length > length - points)
+        length = NextPowerOfTwo(length);
+    return length;
+}
+
+// Writes the first `rows` samples into out, detrended and windowed as the flags ask, with the
+// same arithmetic as RemoveLinearTrend followed by ApplyTriangularWindow.
+void PrepareSamples(int flags, const std::vector<double>& x, const std::vector<double>& y,
+                    size_t rows, double* out)
+{
+    double slope = 0.0;
+    double intercept = 0.0;
+    const bool detrend =
+        (flags & kFFTRemoveLinearTrend) && LinearFitXY(x, y, &slope, &intercept) == 0;
+    const bool window = flags & kFFTApplyTriangularWindow;
+    const double half = static_cast<double>(rows) / 2.0;
+    for (size_t i = 0; i < rows; ++i) {
+        double v = y[i];
+        if (detrend)
+            v -= slope * x[i] + intercept;
+        if (window)
+            v *= 1.0 - std::fabs((static_cast<double>(i) - half) / half);
+        out[i] = v;
+    }
+}
+
+}  // namespace
+
+GFFTSpectrum ComputeFFTSpectrum(int flags, const std::vector<double>& x,
+                                const std::vector<double>& y, int isign)
+{
+    GFFTSpectrum spectrum;
+    const size_t rows = std::min(x.size(), y.size());
+    if (rows < 2)
+        return spectrum;
+    const int N = PaddedLength(rows);
+    if (N == 0)
+        return spectrum;
+
+    spectrum.magnitudes.resize(N);  // the padding stays zero
+    PrepareSamples(flags, x, y, rows, spectrum.magnitudes.data());
+    // Real samples have the same magnitudes for either sign of the exponent.
+    RealFFT(spectrum.magnitudes.data(), N, isign < 0 ? -1 : 1);
+    MagnitudesInPlace(spectrum.magnitudes.data(), N, static_cast<long>(rows));
+    spectrum.points = static_cast<int>(rows);
+    spectrum.length = N;
+    spectrum.dt = x[1] - x[0];
+    return spectrum;
+}
+
 void ComputeFFT(int flags, const std::vector<double>& x, const std::vector<double>& y,
                 [[maybe_unused]] int count, int isign, std::vector<double>& frequencies,
                 std::vector<double>& values)
 {
     frequencies.clear();
     values.clear();
-
-    double dt = 0.0;
-    std::vector<double> xCopy;
-    std::vector<double> yCopy;
-    PrepareFFTData(x, y, dt, xCopy, yCopy);
-    if (xCopy.size() < 2)
+    GFFTSpectrum spectrum = ComputeFFTSpectrum(flags, x, y, isign);
+    if (spectrum.points == 0)
         return;
-
-    ApplyFFTFilters(flags, xCopy, yCopy);
-
-    int N = 0;
-    int pad = 0;
-    PadToPowerOfTwo(true, yCopy, N, pad);
-    if (N == 0)
-        return;
-
-    ComplexFFT(yCopy.data(), N, isign);
-
-    // The magnitude, not the signed real part: the real part alone depends on the signal's
-    // phase, and a pure sine could vanish from the spectrum.
-    const double length = static_cast<double>(N);
-    const int points = N - pad;
-    frequencies.reserve(points);
-    values.reserve(points);
-    for (int i = 0; i < points; ++i) {
-        frequencies.push_back(i / (length * dt));
-        values.push_back(std::hypot(yCopy[2 * i], yCopy[2 * i + 1]) / length);
-    }
+    frequencies.resize(spectrum.points);
+    for (int i = 0; i < spectrum.points; ++i)
+        frequencies[i] = spectrum.Frequency(i);
+    values = std::move(spectrum.magnitudes);
+    values.resize(spectrum.points);
 }
 
 int FindPeak(const std::vector<double>& values, bool skipFirst)
@@ -59,51 +278,20 @@ int FindPeak(const std::vector<double>& values, bool skipFirst)
 
 void ComplexFFT(double* data, int nn, int isign)
 {
-    if (data == nullptr || nn <= 0)
+    if (data == nullptr || !IsPowerOfTwo(nn))
         return;
-    // The classic formulation counts from 1; at(1) is the first real part.
-    auto at = [data](long i) -> double& { return data[i - 1]; };
     const long n = 2L * nn;
+    BitReverse(data, nn);
+    const long mmax = NarrowStages(data, n, isign);
+    WideStages(data, n, mmax, isign);
+}
 
-    long j = 1;
-    for (long i = 1; i < n; i += 2) {
-        if (j > i) {
-            std::swap(at(j), at(i));
-            std::swap(at(j + 1), at(i + 1));
-        }
-        long m = n / 2;
-        while (m >= 2 && j > m) {
-            j -= m;
-            m /= 2;
-        }
-        j += m;
-    }
-
-    long mmax = 2;
-    while (n > mmax) {
-        const long istep = 2 * mmax;
-        const double theta = isign * (6.28318530717959 / static_cast<double>(mmax));
-        double wtemp = std::sin(0.5 * theta);
-        const double wpr = -2.0 * wtemp * wtemp;
-        const double wpi = std::sin(theta);
-        double wr = 1.0;
-        double wi = 0.0;
-        for (long m = 1; m < mmax; m += 2) {
-            for (long i = m; i <= n; i += istep) {
-                const long k = i + mmax;
-                const double tempr = wr * at(k) - wi * at(k + 1);
-                const double tempi = wr * at(k + 1) + wi * at(k);
-                at(k) = at(i) - tempr;
-                at(k + 1) = at(i + 1) - tempi;
-                at(i) += tempr;
-                at(i + 1) += tempi;
-            }
-            wtemp = wr;
-            wr = wr * wpr - wi * wpi + wr;
-            wi = wi * wpr + wtemp * wpi + wi;
-        }
-        mmax = istep;
-    }
+void RealFFT(double* data, int n, int isign)
+{
+    if (data == nullptr || n < 4 || !IsPowerOfTwo(n) || (isign != 1 && isign != -1))
+        return;
+    ComplexFFT(data, n / 2, isign);
+    SplitRealSpectrum(data, n, isign);
 }
 
 void PrepareFFTData(const std::vector<double>& x, const std::vector<double>& y, double& dt,
@@ -145,14 +333,10 @@ void PadToPowerOfTwo(bool complex, std::vector<double>& y, int& N, int& pad)
 {
     N = 0;
     pad = 0;
-    if (y.size() > static_cast<size_t>(INT_MAX / 4))
-        return;
-    const int n = static_cast<int>(y.size());
-    int length = NextPowerOfTwo(n);
-    if (length != 0 && 0.1 * length > length - n)
-        length = NextPowerOfTwo(length);
+    const int length = PaddedLength(y.size());
     if (length == 0)
         return;
+    const int n = static_cast<int>(y.size());
 
     if (complex) {
         std::vector<double> pairs(2 * static_cast<size_t>(length), 0.0);

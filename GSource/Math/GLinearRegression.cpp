@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -11,10 +12,40 @@ void Store(double* out, double value)
         *out = value;
 }
 
-bool AllXEqual(const std::vector<GDoublePoint>& points)
+// The points of a fit, read where they lie: a list of points or two columns of equal use.
+// The fit reads them through Size and At only, so the two-column form needs no copy.
+class PointList {
+public:
+    explicit PointList(const std::vector<GDoublePoint>& points) : m_Points(points) {}
+    std::size_t Size() const { return m_Points.size(); }
+    GDoublePoint At(std::size_t i) const { return m_Points[i]; }
+
+private:
+    const std::vector<GDoublePoint>& m_Points;
+};
+
+class ColumnPair {
+public:
+    ColumnPair(const std::vector<double>& x, const std::vector<double>& y)
+        : m_X(x), m_Y(y), m_Size(std::min(x.size(), y.size()))
+    {}
+    std::size_t Size() const { return m_Size; }
+    GDoublePoint At(std::size_t i) const { return GDoublePoint(m_X[i], m_Y[i]); }
+
+private:
+    const std::vector<double>& m_X;
+    const std::vector<double>& m_Y;
+    std::size_t m_Size;
+};
+
+template <typename Points>
+bool AllXEqual(const Points& points)
 {
-    return std::all_of(points.begin(), points.end(),
-                       [&](const GDoublePoint& point) { return point.x == points.front().x; });
+    const double first = points.At(0).x;
+    for (std::size_t i = 1; i < points.Size(); ++i)
+        if (points.At(i).x != first)
+            return false;
+    return true;
 }
 
 int FitTwoPoints(const GDoublePoint& p0, const GDoublePoint& p1, double* slope, double* intercept,
@@ -31,15 +62,17 @@ int FitTwoPoints(const GDoublePoint& p0, const GDoublePoint& p1, double* slope, 
     return 0;
 }
 
-double Correlation(const std::vector<GDoublePoint>& points, double sumX, double sumY)
+template <typename Points>
+double Correlation(const Points& points, double sumX, double sumY)
 {
-    double n = static_cast<double>(points.size());
+    double n = static_cast<double>(points.Size());
     double meanX = sumX / n;
     double meanY = sumY / n;
     double sxy = 0;
     double syy = 0;
     double sxx = 0;
-    for (const GDoublePoint& p : points) {
+    for (std::size_t i = 0; i < points.Size(); ++i) {
+        const GDoublePoint p = points.At(i);
         sxy += (p.y - meanY) * (p.x - meanX);
         syy += (p.y - meanY) * (p.y - meanY);
         sxx += (p.x - meanX) * (p.x - meanX);
@@ -61,11 +94,13 @@ struct LineSums {
     double Intercept(double d) const { return (sxx * sy - sx * sxy) / d; }
 };
 
-LineSums SumsOf(const std::vector<GDoublePoint>& points, bool skipNonFinite)
+template <typename Points>
+LineSums SumsOf(const Points& points, bool skipNonFinite)
 {
     LineSums sums;
-    sums.n = static_cast<double>(points.size());
-    for (const GDoublePoint& p : points) {
+    sums.n = static_cast<double>(points.Size());
+    for (std::size_t i = 0; i < points.Size(); ++i) {
+        const GDoublePoint p = points.At(i);
         bool xCounts = !skipNonFinite || std::isfinite(p.x);
         bool yCounts = !skipNonFinite || std::isfinite(p.y);
         if (xCounts) {
@@ -81,8 +116,8 @@ LineSums SumsOf(const std::vector<GDoublePoint>& points, bool skipNonFinite)
 }
 
 // The standard errors of slope and intercept, from sums that leave out non-finite values.
-void StandardErrors(const std::vector<GDoublePoint>& points, double* slopeError,
-                    double* interceptError)
+template <typename Points>
+void StandardErrors(const Points& points, double* slopeError, double* interceptError)
 {
     const LineSums sums = SumsOf(points, true);
     double d = sums.Determinant();
@@ -94,7 +129,8 @@ void StandardErrors(const std::vector<GDoublePoint>& points, double* slopeError,
     double m = sums.Slope(d);
     double b = sums.Intercept(d);
     double residuals = 0;
-    for (const GDoublePoint& p : points) {
+    for (std::size_t i = 0; i < points.Size(); ++i) {
+        const GDoublePoint p = points.At(i);
         if (std::isfinite(p.x) && std::isfinite(p.y))
             residuals += (p.y - b - m * p.x) * (p.y - b - m * p.x);
     }
@@ -104,18 +140,17 @@ void StandardErrors(const std::vector<GDoublePoint>& points, double* slopeError,
     Store(interceptError, std::sqrt(sums.sxx * s2 / d));
 }
 
-}  // namespace
-
-int LinearRegression(const std::vector<GDoublePoint>& points, double* slope, double* intercept,
-                     double* correlation, double* slopeError, double* interceptError)
+template <typename Points>
+int FitLine(const Points& points, double* slope, double* intercept, double* correlation,
+            double* slopeError, double* interceptError)
 {
     Store(slope, 0.0);
     Store(intercept, 0.0);
     Store(correlation, 0.0);
-    if (points.size() < 2)
+    if (points.Size() < 2)
         return kNotEnoughPointsMessage;
-    if (points.size() == 2)
-        return FitTwoPoints(points[0], points[1], slope, intercept, correlation, slopeError,
+    if (points.Size() == 2)
+        return FitTwoPoints(points.At(0), points.At(1), slope, intercept, correlation, slopeError,
                             interceptError);
 
     // Equal x values can leave a rounding residue in the determinant; they are a vertical line.
@@ -137,13 +172,16 @@ int LinearRegression(const std::vector<GDoublePoint>& points, double* slope, dou
     return 0;
 }
 
+}  // namespace
+
+int LinearRegression(const std::vector<GDoublePoint>& points, double* slope, double* intercept,
+                     double* correlation, double* slopeError, double* interceptError)
+{
+    return FitLine(PointList(points), slope, intercept, correlation, slopeError, interceptError);
+}
+
 int LinearFitXY(const std::vector<double>& x, const std::vector<double>& y, double* slope,
                 double* intercept, double* correlation, double* slopeError, double* interceptError)
 {
-    std::size_t count = std::min(x.size(), y.size());
-    std::vector<GDoublePoint> points;
-    points.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        points.emplace_back(x[i], y[i]);
-    return LinearRegression(points, slope, intercept, correlation, slopeError, interceptError);
+    return FitLine(ColumnPair(x, y), slope, intercept, correlation, slopeError, interceptError);
 }

@@ -61,6 +61,18 @@ namespace {
 // non-finite y is skipped and does not use up a weight.
 double ApplyWindow(const std::vector<double>& weights, const std::vector<double>& y, int first)
 {
+    // A window without a missing value (the usual case) needs no skipping; the sum is formed in
+    // the same order either way.
+    const double* values = y.data() + first;
+    double plain = 0.0;
+    bool allFinite = true;
+    for (size_t r = 0; r < weights.size(); ++r) {
+        plain += weights[r] * values[r];
+        allFinite &= std::isfinite(values[r]);
+    }
+    if (allFinite)
+        return plain;
+
     double value = 0.0;
     size_t next = 0;
     for (size_t r = 0; r < weights.size(); ++r) {
