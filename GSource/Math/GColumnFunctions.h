@@ -3,16 +3,19 @@
 // the trigonometric functions in the document's angle unit.
 //
 // A column is a vector of doubles, one per row, NaN for a missing value; a two-column result is
-// a matrix given as rows. The Calc* routines read the document's settings (point counts, angle
-// unit) at every call; the forms that take a setting as an argument do the arithmetic and keep
-// nothing between calls.
+// a matrix given as rows of two values, held inline (16 bytes a row, one allocation for the
+// whole result), since a spectrum of a long run has a million of them. The Calc* routines read
+// the document's settings (point counts, angle unit) at every call; the forms that take a
+// setting as an argument do the arithmetic and keep nothing between calls.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
 using GColumnValues = std::vector<double>;
-using GColumnRows = std::vector<std::vector<double>>;
+using GColumnRow = std::array<double, 2>;
+using GColumnRows = std::vector<GColumnRow>;
 
 // Defaults used when no document answers the settings queries.
 constexpr int kDefaultSmoothAvePoints = 1;

@@ -29,6 +29,27 @@ struct ColumnFunction {
     bool isProtected;
 };
 
+// The engine holds a matrix as a list of rows of any length; the two-column routines answer
+// compact rows of two, copied here into the engine's form.
+PACE::RealMatrix ToRealMatrix(const GColumnRows& rows)
+{
+    PACE::RealMatrix matrix;
+    matrix.reserve(rows.size());
+    for (const GColumnRow& row : rows)
+        matrix.emplace_back(row.begin(), row.end());
+    return matrix;
+}
+
+PACE::RealMatrix HistogramMatrix(double binSize, double binStart, const PACE::RealVector& x)
+{
+    return ToRealMatrix(CalcHistogram(binSize, binStart, x));
+}
+
+PACE::RealMatrix FFTMatrix(const PACE::RealVector& time, const PACE::RealVector& y)
+{
+    return ToRealMatrix(CalcFFT(time, y));
+}
+
 std::vector<ColumnFunction> ColumnFunctionTable()
 {
     using namespace PACE;
@@ -48,8 +69,8 @@ std::vector<ColumnFunction> ColumnFunctionTable()
         {20746, kSignature_RealToReal, RealToReal{CalcAsin}, false},
         {20747, kSignature_RealToReal, RealToReal{CalcAcos}, false},
         {20748, kSignature_RealToReal, RealToReal{CalcAtan}, false},
-        {20770, kSignature_RealRealVectorToMatrix, RealRealVectorToMatrix{CalcHistogram}, true},
-        {20771, kSignature_VectorVectorToMatrix, VectorVectorToMatrix{CalcFFT}, true},
+        {20770, kSignature_RealRealVectorToMatrix, RealRealVectorToMatrix{HistogramMatrix}, true},
+        {20771, kSignature_VectorVectorToMatrix, VectorVectorToMatrix{FFTMatrix}, true},
         {20772, kSignature_VectorToVector, VectorToVector{CalcDelta}, false},
         {20773, kSignature_RealVectorToVector, RealVectorToVector{CalcNoise}, false},
         {20774, kSignature_VectorToReal, VectorToReal{CalcNumRows}, false},

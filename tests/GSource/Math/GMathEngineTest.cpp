@@ -5,6 +5,7 @@
 #include "GSource/Core/GRandom.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Math/GColumnFunctions.h"
 #include "GSource/Math/GExpressionChecks.h"
 #include "Pace/PACEEngine.h"
 #include "tests/support/CoreFixture.h"
@@ -236,6 +237,28 @@ TEST_F(GMathEngineTest, CalculatedColumnFunctionsOverColumns)
     ASSERT_EQ(EvaluateWithColumns(rows, {{7, 8, 9}}, result), 0);
     EXPECT_EQ(result.kind, PACE::kKind_Real);
     EXPECT_EQ(result.real, 3.0);
+}
+
+TEST_F(GMathEngineTest, FFTOverColumnsGivesTheRoutinesRowsAsAMatrix)
+{
+    PACE::PACEValueData result;
+    const int fft = DefineColumnFunction("_column_108", "FFT(\";101\",\";102\")");
+
+    ASSERT_EQ(EvaluateWithColumns(fft, {{0, 1}, {3, 4}}, result), 0);
+    EXPECT_EQ(result.kind, PACE::kKind_Matrix);
+    EXPECT_EQ(result.matrix, (PACE::RealMatrix{{0, 1}}));
+
+    PACE::RealVector time, y;
+    for (int i = 0; i < 40; ++i) {
+        time.push_back(0.25 * i);
+        y.push_back(std::sin(0.8 * i) + 0.1 * i);
+    }
+    const GColumnRows rows = CalcFFT(time, y);
+    ASSERT_GT(rows.size(), 2u);
+    ASSERT_EQ(EvaluateWithColumns(fft, {time, y}, result), 0);
+    ASSERT_EQ(result.matrix.size(), rows.size());
+    for (size_t j = 0; j < rows.size(); ++j)
+        EXPECT_EQ(result.matrix[j], (PACE::RealVector{rows[j][0], rows[j][1]})) << "row " << j;
 }
 
 TEST_F(GMathEngineTest, ParseCommandRunsALineAndCollectsErrorTexts)
