@@ -105,6 +105,11 @@ TEST_F(GStdObjectStreamTest, AnIdentifierTextThatIsNoUsableIdentifierGivesAFresh
 
 TEST_F(GStdObjectStreamTest, TheLargestUsableIdentifierIsKeptAndTenThousandNewObjectsStayPositive)
 {
+    GStdObject refused(37, Brain()->GetDataWorld());
+    DocumentTextReader tooLarge("<ID>2147418111</ID></DataColumn>");
+    refused.ReadFromXMBL(tooLarge.Reader());
+    EXPECT_LT(refused.GetID(), 2000000000);
+
     GStdObject read(37, Brain()->GetDataWorld());
     DocumentTextReader text("<ID>2000000000 </ID></DataColumn>");
     read.ReadFromXMBL(text.Reader());
