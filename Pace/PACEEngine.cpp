@@ -174,6 +174,7 @@ PACEValueData Engine::ExecuteLine(std::string& line, std::string& display, bool&
             tokens.insert(tokens.begin(), Token{"ans", kToken_AlphaWord});
         Dictionary::UseGuard busy(m_dictionary.get());
         PACEValue_omni value;
+        bool thrown = false;
         try {
             try {
                 const Expression expression(tokens);
@@ -182,12 +183,13 @@ PACEValueData Engine::ExecuteLine(std::string& line, std::string& display, bool&
                 throw Exception(kError_MemoryFailure);
             }
         } catch (const Exception&) {
-            failed = true;
             if (m_rethrowErrors)
                 throw;
-            return result;
+            // The exception queued its code; it is this line's error and shows with it below,
+            // rather than staying queued to fail whatever line comes next.
+            thrown = true;
         }
-        if (HasErrors()) {
+        if (thrown || HasErrors()) {
             while (HasErrors())
                 display += ErrorText(PopError()) + "\n";
             failed = true;

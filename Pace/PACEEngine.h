@@ -58,8 +58,9 @@ public:
     // and any comment removed). The display text, which is appended to and never cleared,
     // gets the value's text form, the texts of the errors the line queued (each ending in
     // a line feed), a syntax message, or the output of a definition. `ans` takes the value
-    // unless the line failed. An exception while building or evaluating ends the line at
-    // once with 0 and the codes still queued (or is thrown on when rethrowing is on).
+    // unless the line failed. An exception while building or evaluating ends the line with
+    // 0, and the codes it queued show as the line's own errors like any other, so nothing is
+    // left queued to fail the next line (with rethrowing on, the exception is thrown on).
     PACEValueData Execute(std::string& line, std::string& display);
     PACEValueData Execute(std::string& line);
     // Evaluates an expression without touching `ans` or the streams; NaN when the text

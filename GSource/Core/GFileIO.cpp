@@ -64,6 +64,11 @@ void GFileIO::WriteLeaf(std::ostream& stream, int tag, const std::string& value)
     WriteEndTag(stream, tag, false);
 }
 
+void GFileIO::WriteTextLeaf(std::ostream& stream, int tag, const std::string& text)
+{
+    WriteLeaf(stream, tag, EncodeSpecialCharacters(EscapeStreamText(text)));
+}
+
 int GFileIO::GetIndentDepth() { return IndentDepth(); }
 
 int GFileIO::GetChar()
@@ -96,7 +101,11 @@ int GFileIO::ReadTag()
     for (c = GetChar(); c != '>'; c = GetChar()) {
         if (c == kEnd)
             return -2;
-        m_LastTag += static_cast<char>(c);
+        // A "<" cannot be part of a name: what came before it was no tag, and it begins one.
+        if (c == '<')
+            m_LastTag.clear();
+        else
+            m_LastTag += static_cast<char>(c);
     }
     if (!m_LastTag.empty() && m_LastTag[0] == '/')
         return -1;
@@ -124,23 +133,29 @@ std::string GFileIO::ReadContents()
             c = next;
             continue;
         }
+        // The end tag's name ends at ">", and also at a "<", which is left to begin the next
+        // candidate: in "a</b</Name>" the value is "a</b" and "</Name>" still ends it.
         std::string name;
-        bool closed = false;
-        for (c = GetChar(); c != kEnd; c = GetChar()) {
-            if (c == '>') {
-                closed = true;
-                break;
-            }
+        c = GetChar();
+        while (c != kEnd && c != '>' && c != '<') {
             name += static_cast<char>(c);
+            c = GetChar();
         }
-        if (name == m_LastTag)
+        // An end tag cut off by the end of the stream still ends the value.
+        if ((c == '>' || c == kEnd) && name == m_LastTag)
             return ToValidUtf8(contents);
         contents += "</" + name;
-        if (closed)
+        if (c == '>') {
             contents += '>';
-        c = GetChar();
+            c = GetChar();
+        }
     }
     return ToValidUtf8(contents);
+}
+
+std::string GFileIO::ReadTextContents()
+{
+    return UnescapeStreamTextAndSpecialCharacters(ReadContents());
 }
 
 void GFileIO::SkipTag(int tag)

@@ -8,7 +8,12 @@
 //
 // Reading accepts LF and CR LF line ends alike: a CR right before an LF is dropped as the
 // characters are read. The text of a value is returned as UTF-8, bytes that are not UTF-8 being
-// taken as Windows-1252. Escapes of special characters are left to the owners of the values.
+// taken as Windows-1252. A tag name never reaches across a "<": a "<" inside a tag begins the
+// next tag, so a stray "<" in a value cannot swallow the end tag that follows it.
+//
+// Texts that users type (names, units, comments, expressions) go through WriteTextLeaf and
+// ReadTextContents, which escape "&", "<" and line breaks and the special characters, so any
+// text reads back exactly as written. Other values (numbers, flags, cells) are their owners'.
 #pragma once
 
 #include <iosfwd>
@@ -28,6 +33,9 @@ public:
     static void WriteEndTag(std::ostream& stream, int tag, bool block);
     // A whole leaf element: begin tag, the value as given, end tag.
     static void WriteLeaf(std::ostream& stream, int tag, const std::string& value);
+    // A whole leaf element holding a text as typed: escaped so that it reads back exactly with
+    // ReadTextContents, whatever characters it holds.
+    static void WriteTextLeaf(std::ostream& stream, int tag, const std::string& text);
     // The current indent depth of the writer.
     static int GetIndentDepth();
 
@@ -38,6 +46,9 @@ public:
     // The text up to the end tag that matches the last tag read; that end tag is consumed.
     // Nothing is trimmed.
     std::string ReadContents();
+
+    // The contents of a leaf written by WriteTextLeaf, unescaped.
+    std::string ReadTextContents();
 
     // Consumes the element whose begin tag was just read, reporting it to the debug trace.
     void SkipTag(int tag);

@@ -18,4 +18,8 @@ inline constexpr int32_t kSourceServer = 7;
 inline constexpr int32_t kTemporaryObjects = 8;
 // The first value the identifier counter hands out.
 inline constexpr int32_t kFirstCounterID = 100;
+// The highest identifier a stream may give an object or name in a reference. Reading an
+// identifier raises the counter above it; this bound keeps far more than any session's worth
+// of values between the counter and the negative values of snapshot copies.
+inline constexpr int32_t kLastUsableID = 2'000'000'000;
 }  // namespace GFixedObjectID

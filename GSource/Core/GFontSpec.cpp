@@ -59,7 +59,7 @@ void GFontSpec::WriteToXMBL(std::ostream& stream) const
     GFileIO::WriteLeaf(stream, GXMBLTag::kStyles, styles);
     GFileIO::WriteLeaf(stream, GXMBLTag::kFamily, Blanked(m_Family));
     GFileIO::WriteLeaf(stream, GXMBLTag::kColor, ColorToString(m_Color));
-    GFileIO::WriteLeaf(stream, GXMBLTag::kName, m_Name);
+    GFileIO::WriteTextLeaf(stream, GXMBLTag::kName, m_Name);
     GFileIO::WriteEndTag(stream, GXMBLTag::kFont, true);
 }
 
@@ -97,7 +97,7 @@ bool GFontSpec::ReadElement(GFileIO* reader, int tag)
     }
     case GXMBLTag::kFamily: m_Family = LeadingIntegerClamped(reader->ReadContents()); return true;
     case GXMBLTag::kColor: m_Color = StringToColor(reader->ReadContents()); return true;
-    case GXMBLTag::kName: SetName(reader->ReadContents()); return true;
+    case GXMBLTag::kName: SetName(reader->ReadTextContents()); return true;
     default: return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectType.h"
 
 namespace {
@@ -191,4 +192,12 @@ bool IsObjectTypeAvailable(int32_t type)
     else
         return false;
     return GetObjectPtrFromID(holderID) != nullptr;
+}
+
+bool IsUsableObjectID(long long id) { return id >= 1 && id <= GFixedObjectID::kLastUsableID; }
+
+int32_t ObjectIDFromText(const std::string& text, int base)
+{
+    const long value = TextToLong(text, base);
+    return IsUsableObjectID(value) ? static_cast<int32_t>(value) : GFixedObjectID::kNone;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class GStdObject;
 
@@ -23,6 +24,14 @@ int32_t GetObjectTypeFromID(int32_t id);
 int32_t GetDataObjectType(int32_t id);
 int32_t GetDocumentObjectType(int32_t id);
 int32_t GetSourceObjectType(int32_t id);
+
+// Whether an identifier read from a stream may name an object: 1 to
+// GFixedObjectID::kLastUsableID.
+bool IsUsableObjectID(long long id);
+// A reference to an object as a stream holds it: the decimal whole number at the start of the
+// text, read saturating, or 0 (none) when it is not a usable identifier. With base 0, "0x"
+// begins a hexadecimal and a leading 0 an octal number.
+int32_t ObjectIDFromText(const std::string& text, int base = 10);
 
 // Which container holds objects of a type.
 bool IsDataWorldType(int32_t type);

@@ -2,8 +2,11 @@
 
 #include "GSource/Core/GResourceStrings.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -130,6 +133,78 @@ std::string DecodeSpecialCharacters(std::string text)
     for (std::size_t i = 0; i < characters.size(); ++i)
         text = ReplaceAll(text, entities[i], characters[i]);
     return text;
+}
+
+namespace {
+
+// The characters EscapeStreamText replaces, with their entities.
+constexpr std::array<std::pair<char, std::string_view>, 4> kStreamEscapes = {{
+    {'&', "&#38;"},
+    {'\r', "&#13;"},
+    {'\n', "&#10;"},
+    {'<', "&#60;"},
+}};
+
+}  // namespace
+
+std::string EscapeStreamText(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        const auto* found = std::find_if(kStreamEscapes.begin(), kStreamEscapes.end(),
+                                         [c](const auto& escape) { return escape.first == c; });
+        if (found != kStreamEscapes.end())
+            escaped += found->second;
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+namespace {
+
+std::string Unescape(const std::string& text, bool specialCharacters)
+{
+    const auto& characters = GetSpecialCharacters();
+    static const std::vector<std::string> noEntities;
+    const auto& entities = specialCharacters ? GetSpecialCharacterEntities() : noEntities;
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] != '&') {
+            plain += text[at++];
+            continue;
+        }
+        const std::string_view rest = std::string_view(text).substr(at);
+        const auto* escape =
+            std::find_if(kStreamEscapes.begin(), kStreamEscapes.end(),
+                         [&](const auto& entry) { return rest.starts_with(entry.second); });
+        if (escape != kStreamEscapes.end()) {
+            plain += escape->first;
+            at += escape->second.size();
+            continue;
+        }
+        const auto entity = std::find_if(entities.begin(), entities.end(),
+                                         [&](const auto& e) { return rest.starts_with(e); });
+        if (entity != entities.end()) {
+            plain += characters[static_cast<std::size_t>(entity - entities.begin())];
+            at += entity->size();
+            continue;
+        }
+        plain += text[at++];
+    }
+    return plain;
+}
+
+}  // namespace
+
+std::string UnescapeStreamText(const std::string& text) { return Unescape(text, false); }
+
+std::string UnescapeStreamTextAndSpecialCharacters(const std::string& text)
+{
+    return Unescape(text, true);
 }
 
 bool HasIllegalNameCharacter(std::string name)

@@ -22,6 +22,17 @@ const std::vector<std::string>& GetSpecialCharacterEntities();
 std::string EncodeSpecialCharacters(std::string text);
 std::string DecodeSpecialCharacters(std::string text);
 
+// The text as the document stream holds it inside an element: "&", CR, LF and "<" become
+// "&#38;", "&#13;", "&#10;" and "&#60;", so the text keeps its one line and cannot end its
+// element early.
+std::string EscapeStreamText(const std::string& text);
+
+// Undo EscapeStreamText, the second also EncodeSpecialCharacters, in one pass from the left,
+// so that an escaped "&" is never read as the start of another entity. Any other "&" stays as
+// it is: texts written before "&" was escaped read as they were written.
+std::string UnescapeStreamText(const std::string& text);
+std::string UnescapeStreamTextAndSpecialCharacters(const std::string& text);
+
 // True when the name holds a colon (the separator of qualified names) or a double quote.
 bool HasIllegalNameCharacter(std::string name);
 

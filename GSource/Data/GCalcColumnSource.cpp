@@ -5,6 +5,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnPipeFitter.h"
 
@@ -89,11 +90,11 @@ void GCalcColumnSource::WriteToXMBL(std::ostream& out)
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kCalcColumnSource, true);
     GDataFilterSource::WriteToXMBL(out);
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectName, m_Name);
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
-    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUnits, m_Units);
-    GFileIO::WriteLeaf(out, GXMBLTag::kCalcExpression, m_Expression);
-    GFileIO::WriteLeaf(out, GXMBLTag::kCalcFunctionName, m_FunctionName);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataObjectName, m_Name);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kColumnUnits, m_Units);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kCalcExpression, m_Expression);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kCalcFunctionName, m_FunctionName);
     GFileIO::WriteLeaf(out, GXMBLTag::kCalcWantNANs, m_bWantNANs ? "1" : "0");
     GFileIO::WriteEndTag(out, GXMBLTag::kCalcColumnSource, true);
 }
@@ -103,16 +104,14 @@ bool GCalcColumnSource::ReadElement(GFileIO& reader, int32_t tag)
     DecrementBroadcastingCounter();
     bool handled = true;
     switch (tag) {
-    case GXMBLTag::kDataObjectName: m_Name = reader.ReadContents(); break;
-    case GXMBLTag::kDataObjectShortName: m_ShortName = reader.ReadContents(); break;
-    case GXMBLTag::kColumnUnits: m_Units = reader.ReadContents(); break;
-    case GXMBLTag::kCalcExpression: m_Expression = reader.ReadContents(); break;
-    case GXMBLTag::kCalcFunctionName: m_FunctionName = reader.ReadContents(); break;
-    case GXMBLTag::kCalcWantNANs: {
-        const std::string text = reader.ReadContents();
-        m_bWantNANs = std::atoi(text.c_str()) == 1;
+    case GXMBLTag::kDataObjectName: m_Name = reader.ReadTextContents(); break;
+    case GXMBLTag::kDataObjectShortName: m_ShortName = reader.ReadTextContents(); break;
+    case GXMBLTag::kColumnUnits: m_Units = reader.ReadTextContents(); break;
+    case GXMBLTag::kCalcExpression: m_Expression = reader.ReadTextContents(); break;
+    case GXMBLTag::kCalcFunctionName: m_FunctionName = reader.ReadTextContents(); break;
+    case GXMBLTag::kCalcWantNANs:
+        m_bWantNANs = LeadingIntegerClamped(reader.ReadContents()) == 1;
         break;
-    }
     default: handled = GDataFilterSource::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();

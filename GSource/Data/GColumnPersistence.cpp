@@ -7,9 +7,6 @@
 // its one line and cannot end the element.
 #include "GSource/Data/GColumn.h"
 
-#include <algorithm>
-#include <cstring>
-#include <iterator>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -47,53 +44,6 @@ double ReadBareNumber(const std::string& line)
     return value;
 }
 
-// The characters a cell text cannot hold as they are in its line: line breaks would split the
-// cell, "<" could end the element early, and "&" begins the escapes themselves.
-constexpr struct {
-    char character;
-    const char* escape;
-} kTextEscapes[] = {{'&', "&#38;"}, {'\r', "&#13;"}, {'\n', "&#10;"}, {'<', "&#60;"}};
-
-std::string EscapeCellText(const std::string& text)
-{
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        const auto* found = std::find_if(std::begin(kTextEscapes), std::end(kTextEscapes),
-                                         [c](const auto& escape) { return escape.character == c; });
-        if (found != std::end(kTextEscapes))
-            escaped += found->escape;
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-// Undoes EscapeCellText in one pass from the left; any other "&" stays as it is, so texts of
-// older documents read as they were written.
-std::string UnescapeCellText(const std::string& text)
-{
-    std::string plain;
-    plain.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto* found =
-            text[at] != '&'
-                ? std::end(kTextEscapes)
-                : std::find_if(
-                      std::begin(kTextEscapes), std::end(kTextEscapes), [&](const auto& escape) {
-                          return text.compare(at, std::strlen(escape.escape), escape.escape) == 0;
-                      });
-        if (found != std::end(kTextEscapes)) {
-            plain += found->character;
-            at += std::strlen(found->escape);
-        } else {
-            plain += text[at++];
-        }
-    }
-    return plain;
-}
-
 GCell ReadMarkedCell(const std::string& line)
 {
     std::istringstream in(line);
@@ -121,7 +71,7 @@ GCell ReadMarkedCell(const std::string& line)
     if (kind == kCellNumber)
         cell.SetValue(TextToDouble(valueText));
     else
-        cell.SetText(UnescapeCellText(valueText));
+        cell.SetText(UnescapeStreamText(valueText));
     cell.SetStatus(status);
     cell.SetKind(kind);
     return cell;
@@ -141,7 +91,7 @@ std::string GColumn::CellLine(const GCell& cell) const
     if (number)
         line += NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
     else
-        line += EscapeCellText(cell.GetText());
+        line += EscapeStreamText(cell.GetText());
     return line;
 }
 
@@ -159,7 +109,7 @@ void GColumn::WriteToXMBL(std::ostream& out)
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataColumn, true);
     GData::WriteToXMBL(out);
-    GFileIO::WriteLeaf(out, GXMBLTag::kColumnUnits, EncodeSpecialCharacters(m_Units));
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kColumnUnits, m_Units);
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnProtected, FlagText(m_bProtected));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnTreatAsText, FlagText(m_bTreatAsText));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnPPStyle, std::to_string(m_nPPStyle));
@@ -186,7 +136,7 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
     DecrementBroadcastingCounter();
     bool handled = true;
     switch (tag) {
-    case GXMBLTag::kColumnUnits: SetUnits(DecodeSpecialCharacters(reader.ReadContents())); break;
+    case GXMBLTag::kColumnUnits: SetUnits(reader.ReadTextContents()); break;
     case GXMBLTag::kColumnProtected: m_bProtected = LeafToInt(reader.ReadContents()) == 1; break;
     case GXMBLTag::kColumnTreatAsText:
         m_bTreatAsText = LeafToInt(reader.ReadContents()) == 1;
@@ -203,7 +153,9 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
         m_bErrorConstant = LeafToInt(reader.ReadContents()) == 1;
         break;
     case GXMBLTag::kColumnErrorValue: m_ErrorValue = LeafToDouble(reader.ReadContents()); break;
-    case GXMBLTag::kColumnErrorColumnID: SetErrorColumnID(LeafToInt(reader.ReadContents())); break;
+    case GXMBLTag::kColumnErrorColumnID:
+        SetErrorColumnID(ObjectIDFromText(reader.ReadContents()));
+        break;
     case GXMBLTag::kColumnCells: ReadCellLines(reader.ReadContents()); break;
     default: handled = GData::ReadElement(reader, tag); break;
     }

@@ -205,8 +205,8 @@ std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
 void GData::WriteToXMBL(std::ostream& out)
 {
     GStdUndoObject::WriteToXMBL(out);
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectName, EncodeSpecialCharacters(m_Name));
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectShortName, EncodeSpecialCharacters(m_ShortName));
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataObjectName, m_Name);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectColor, ColorToString(m_Color));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectDataSource,
                        std::to_string(m_SourceInfo.m_nSourceID));
@@ -220,18 +220,16 @@ bool GData::ReadElement(GFileIO& reader, int32_t tag)
     bool handled = true;
     switch (tag) {
     case GXMBLTag::kDataObjectName: {
-        std::string name = DecodeSpecialCharacters(reader.ReadContents());
+        std::string name = reader.ReadTextContents();
         if (!name.empty())
             SetName(std::move(name), true);
         break;
     }
     case GXMBLTag::kDataObjectColor: m_Color = StringToColor(reader.ReadContents()); break;
     case GXMBLTag::kDataObjectDataSource:
-        m_SourceInfo.m_nSourceID = static_cast<int32_t>(TextToLong(reader.ReadContents(), 0));
+        m_SourceInfo.m_nSourceID = ObjectIDFromText(reader.ReadContents(), 0);
         break;
-    case GXMBLTag::kDataObjectShortName:
-        m_ShortName = DecodeSpecialCharacters(reader.ReadContents());
-        break;
+    case GXMBLTag::kDataObjectShortName: m_ShortName = reader.ReadTextContents(); break;
     case GXMBLTag::kDataObjectPrecisionDecimal:
         m_bPrecisionDecimal = LeafToInt(reader.ReadContents()) == 1;
         break;

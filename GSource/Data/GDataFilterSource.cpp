@@ -9,6 +9,7 @@
 #include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -24,11 +25,7 @@ void WriteLeaf(std::ostream& out, int tag, const std::string& value)
     GFileIO::WriteEndTag(out, tag, false);
 }
 
-int ReadInt(GFileIO& reader)
-{
-    const std::string text = reader.ReadContents();
-    return std::atoi(text.c_str());
-}
+int ReadInt(GFileIO& reader) { return LeadingIntegerClamped(reader.ReadContents()); }
 
 bool Contains(const std::vector<int>& ids, int id)
 {
@@ -340,9 +337,9 @@ void GDataFilterSource::ReadPipe(const std::string& contents)
         pipe.m_Inputs = TextToIntVector(line);
     if (ReadTextLine(lines, line))
         pipe.m_Outputs = TextToIntVector(line);
-    int32_t outputSet = 0;
+    std::string outputSet;
     if (lines >> outputSet)
-        pipe.m_nOutputDataSetID = outputSet;
+        pipe.m_nOutputDataSetID = ObjectIDFromText(outputSet);
     m_Pipes.push_back(pipe);
 }
 
@@ -358,7 +355,9 @@ bool GDataFilterSource::ReadElement(GFileIO& reader, int32_t tag)
         break;
     case GXMBLTag::kDataPipe: ReadPipe(reader.ReadContents()); break;
     case GXMBLTag::kFilterMode: m_nFilterMode = ReadInt(reader); break;
-    case GXMBLTag::kFilterOutputDataSetID: m_nOutputDataSetID = ReadInt(reader); break;
+    case GXMBLTag::kFilterOutputDataSetID:
+        m_nOutputDataSetID = ObjectIDFromText(reader.ReadContents());
+        break;
     default: handled = GDataSource::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();

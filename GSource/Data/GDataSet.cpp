@@ -11,6 +11,7 @@
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberedNameChooser.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSystemUtilities.h"
@@ -169,11 +170,19 @@ std::string GDataSet::MakeUniqueDataObjectName(std::string name)
 {
     if (name.empty())
         name = LoadResourceString(kDefaultDataObjectName);
-    name = ReplaceAll(name, LoadResourceString(kNameSeparator), "");
-    std::string candidate = name;
-    for (int number = 2; FindDataObjectByName(candidate) != nullptr; ++number)
-        candidate = name + " " + std::to_string(number);
-    return candidate;
+    // A candidate is taken when FindDataObjectByName would find it: a child's name, or a
+    // column's name with its units. Noting them all once keeps reading many alike-named
+    // columns from taking a scan of the set for every number tried.
+    GNumberedNameChooser chooser(ReplaceAll(name, LoadResourceString(kNameSeparator), ""));
+    for (GStdObject* child : m_Children) {
+        const auto* object = dynamic_cast<const GData*>(child);
+        if (!AssertCheck(object != nullptr, "GSource/GColumn", __LINE__))
+            continue;
+        chooser.NoteTaken(object->GetName());
+        if (const auto* column = dynamic_cast<const GColumn*>(object))
+            chooser.NoteTaken(column->GetNameWithUnits());
+    }
+    return chooser.Choose();
 }
 
 void GDataSet::DeleteDataObjectByName(const std::string& name)

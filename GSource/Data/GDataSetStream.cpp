@@ -9,6 +9,7 @@
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -26,12 +27,8 @@ constexpr int kNotUniqueQuestion = 20217;
 
 const char* FlagText(bool flag) { return flag ? "1" : "0"; }
 
-// A flag leaf is set exactly when it reads as the whole number 1, as atoi reads it.
-bool ReadFlag(GFileIO& reader)
-{
-    const std::string text = reader.ReadContents();
-    return std::atoi(text.c_str()) == 1;
-}
+// A flag leaf is set exactly when it reads as the whole number 1, as the C library's whole-number reading takes it.
+bool ReadFlag(GFileIO& reader) { return LeadingIntegerClamped(reader.ReadContents()) == 1; }
 
 GDataWorld* DataWorld()
 {
@@ -48,10 +45,10 @@ void GDataSet::WriteToXMBL(std::ostream& out)
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
     GStdUndoObject::WriteToXMBL(out);
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetName, EncodeSpecialCharacters(m_Name));
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetComments, m_Comments);
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetCreationTime, m_CreationTime);
-    GFileIO::WriteLeaf(out, GXMBLTag::kDataSetSourceName, m_SourceName);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataSetName, m_Name);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataSetComments, m_Comments);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataSetCreationTime, m_CreationTime);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataSetSourceName, m_SourceName);
     GFileIO::WriteLeaf(out, GXMBLTag::kDataSetShowInDataBrowser, FlagText(m_bShowInDataBrowser));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataSetHistogram, FlagText(m_bHistogram));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataSetFFT, FlagText(m_bFFT));
@@ -66,16 +63,16 @@ bool GDataSet::ReadElement(GFileIO& reader, int32_t tag)
     bool handled = true;
     switch (tag) {
     case GXMBLTag::kDataSetName: {
-        std::string name = DecodeSpecialCharacters(reader.ReadContents());
+        std::string name = reader.ReadTextContents();
         GDataWorld* world = DataWorld();
         if (AssertCheck(world != nullptr, kSourceName, __LINE__))
             name = world->MakeUniqueDataSetName(name);
         SetName(name);
         break;
     }
-    case GXMBLTag::kDataSetComments: m_Comments = reader.ReadContents(); break;
-    case GXMBLTag::kDataSetCreationTime: m_CreationTime = reader.ReadContents(); break;
-    case GXMBLTag::kDataSetSourceName: m_SourceName = reader.ReadContents(); break;
+    case GXMBLTag::kDataSetComments: m_Comments = reader.ReadTextContents(); break;
+    case GXMBLTag::kDataSetCreationTime: m_CreationTime = reader.ReadTextContents(); break;
+    case GXMBLTag::kDataSetSourceName: m_SourceName = reader.ReadTextContents(); break;
     case GXMBLTag::kDataSetShowInDataBrowser: m_bShowInDataBrowser = ReadFlag(reader); break;
     case GXMBLTag::kDataSetHistogram: m_bHistogram = ReadFlag(reader); break;
     case GXMBLTag::kDataSetFFT: m_bFFT = ReadFlag(reader); break;

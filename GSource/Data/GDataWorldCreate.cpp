@@ -11,6 +11,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberedNameChooser.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Data/GColumn.h"
@@ -38,11 +39,12 @@ std::string GDataWorld::MakeUniqueDataSetName(std::string wanted)
 {
     if (wanted.empty())
         wanted = LoadResourceString(kDefaultDataSetName);
-    wanted = ReplaceAll(wanted, LoadResourceString(kNameSeparator), "");
-    std::string candidate = wanted;
-    for (int number = 2; FindDataSetByName(candidate) != nullptr; ++number)
-        candidate = wanted + " " + std::to_string(number);
-    return candidate;
+    // The names FindDataSetByName would find, noted once, so that many alike-named sets do
+    // not cost a walk of the data world for every number tried.
+    GNumberedNameChooser chooser(ReplaceAll(wanted, LoadResourceString(kNameSeparator), ""));
+    for (const GDataSet* set : DataSets(true))
+        chooser.NoteTaken(set->GetName());
+    return chooser.Choose();
 }
 
 GDataSet* GDataWorld::AddNewDataSet(std::string& name)

@@ -214,7 +214,7 @@ TEST(PACEEngineLines, UserFunctions)
         {{"f()=1"}, "Error: bad memory adress! For best results, restart PACE.\n", "0", "0"},
         {{"f(1)=2"}, kIllegalToken, "0", "0"},
         {{"f(x)*y=2"}, kIllegalToken, "0", "0"},
-        {{"f(x)=x", "f(x)=f(x)+1", "f(1)"}, "", "0", "0", {kError_NonTerminatingLoop}},
+        {{"f(x)=x", "f(x)=f(x)+1", "f(1)"}, "Error: non-terminating loop condition\n", "0", "0"},
         {{"f(x)=x", "f(x)=f(y)=y*2", "f(3)"}, "f(y)=y*2\n", "0", "0"},
         {{"f(x)=x", "f(x)=f(y)=y*2", "f(3)", "f(3)"}, "6", "6", "6"},
         {{"f(x)=x+step(3,3)", "x=5", "f(1)", "0", "x"},
@@ -256,19 +256,23 @@ TEST(PACEEngineLines, Commands)
     });
 }
 
-TEST(PACEEngineLines, ErrorsStayQueuedAfterAnException)
+// A line that an exception ends shows its own error, leaves `ans` alone and leaves nothing
+// queued, so the line after it runs as usual.
+TEST(PACEEngineLines, ALineEndedByAnExceptionShowsItsOwnError)
 {
+    const std::string mismatch = "Error: function argument does not match function\n";
+    const std::string memory = "Error: memory failure. For best results, restart PACE.\n";
     CheckLines({
-        {{"7", "step(3,3)"}, "", "0", "7", {kError_ArgumentMismatch}},
-        {{"7", "step(3,3)", "1+1"}, "Error: function argument does not match function\n", "0", "7"},
-        {{"7", "step(1e300)"}, "", "0", "7", {kError_MemoryFailure}},
-        {{"7", "v[1e9]=1"}, "", "0", "7", {kError_MemoryFailure}},
-        {{"m=matrix(1)", "m[2000000]=1"},
-         "",
-         "0",
-         "[[1]]",
-         {kError_MemoryFailure}},                 // rows are bounded too
+        {{"7", "step(3,3)"}, mismatch, "0", "7"},
+        {{"7", "step(3,3)", "1+1"}, "2", "2", "2"},
+        {{"7", "step(1e300)"}, memory, "0", "7"},
+        {{"7", "v[1e9]=1"}, memory, "0", "7"},
+        {{"m=matrix(1)", "m[2000000]=1"}, memory, "0", "[[1]]"},  // rows are bounded too
         {{"7", "v[nan]=1"}, "0 ", "[0]", "[0]"},  // a missing position writes nothing
+        {{"u[16777300]=1"}, memory, "0", "0"},
+        {{"u[16777300]=1", "x=5", "x"}, "5", "5", "5"},
+        {{"m=matrix(3,3)", "m[1,2000000]=1", "x=5", "x"}, "5", "5", "5"},
+        {{"7", "step(3,3)"}, mismatch, "0", "7", {}, {.outputStream = true}, mismatch + "\n"},
     });
 }
 

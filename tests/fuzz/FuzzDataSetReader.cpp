@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the readers of a data set's element (with its columns and models)
 // and of a calculated-column source's element (with its data pipes), as a document or a
 // pasted fragment would hold them. Whatever the bytes, reading must end cleanly, and what was
-// read must write out again.
+// read must write out again; what a data set writes of what it read must read back to the same
+// text, so a second round trip changes nothing.
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -15,7 +16,13 @@
 
 namespace {
 
-void ReadAndWriteDataSet(const std::string& text)
+void Require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+std::string ReadAndWriteDataSet(const std::string& text)
 {
     GDataSet set;
     std::istringstream in(text);
@@ -26,6 +33,30 @@ void ReadAndWriteDataSet(const std::string& text)
     GFileIO resetDepth;
     std::ostringstream out;
     set.WriteToXMBL(out);
+    return out.str();
+}
+
+// The text without its ID elements: an identifier that is no usable one is replaced by a new
+// one at every reading.
+std::string WithoutIDs(std::string text)
+{
+    for (std::size_t from = text.find("<ID>"); from != std::string::npos;
+         from = text.find("<ID>", from)) {
+        const std::size_t to = text.find("</ID>", from);
+        if (to == std::string::npos)
+            break;
+        text.erase(from, to + 5 - from);
+    }
+    return text;
+}
+
+// Reads the text, writes what was read, and requires that reading and writing that again
+// gives the same text.
+void CheckDataSetRoundTrip(const std::string& text)
+{
+    const std::string once = ReadAndWriteDataSet(text);
+    const std::string twice = ReadAndWriteDataSet(once);
+    Require(WithoutIDs(once) == WithoutIDs(twice));
 }
 
 void ReadAndWriteSource(const std::string& text)
@@ -45,9 +76,10 @@ void ReadAndWriteSource(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    ReadAndWriteDataSet(bytes);
-    ReadAndWriteDataSet("<DataSet>\n  <DataSetName>" + bytes + "</DataSetName>\n  <DataColumn>\n" +
-                        bytes + "  </DataColumn>\n</DataSet>\n");
+    CheckDataSetRoundTrip(bytes);
+    CheckDataSetRoundTrip("<DataSet>\n  <DataSetName>" + bytes +
+                          "</DataSetName>\n  <DataColumn>\n" + bytes +
+                          "  </DataColumn>\n</DataSet>\n");
     ReadAndWriteSource(bytes);
     ReadAndWriteSource("<CalcColumnSource>\n<DataPipe>" + bytes +
                        "</DataPipe>\n</CalcColumnSource>\n");

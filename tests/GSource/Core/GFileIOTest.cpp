@@ -113,6 +113,8 @@ TEST(GFileIOReading, ReadTagAnswers)
         {"<Document", -2},  // cut off by the end of the stream
         {"</Size>", -1},
         {"</Anything at all>", -1},
+        {"<Uni<Font>", GXMBLTag::kFont},  // a "<" begins the tag afresh
+        {"<</Font>", -1},
         {"", -3},
         {"no bracket at all", -3},
     };
@@ -145,6 +147,12 @@ TEST(GFileIOReading, ReadContentsKeepsEverythingUpToTheMatchingEndTag)
         {"<Name>ends with <", "ends with <"},
         {"<Name>cut </Na", "cut </Na"},
         {"<Name></Name>", ""},
+        // An end tag's name never reaches across a "<", so a "</" in a value written raw
+        // cannot swallow the real end tag after it.
+        {"<Name>x</y</Name>", "x</y"},
+        {"<Name>values </ 5 were dropped</Name><ID>7</ID>", "values </ 5 were dropped"},
+        {"<Name>a</</Name>", "a</"},
+        {"<Name>cut </Name", "cut "},
     };
     for (const auto& [text, contents] : cases) {
         std::istringstream stream(text);
@@ -152,6 +160,29 @@ TEST(GFileIOReading, ReadContentsKeepsEverythingUpToTheMatchingEndTag)
         ASSERT_GE(reader.ReadTag(), 0) << text;
         EXPECT_EQ(reader.ReadContents(), contents) << text;
     }
+}
+
+TEST(GFileIOReading, TypedTextsReadBackExactlyWhateverTheyHold)
+{
+    for (const std::string typed : {"plain", "a < b & c", "</Name>", "x</y", "&#176;C",
+                                    "\xC2\xB0"
+                                    "C \xC2\xB5m \xC2\xB1",
+                                    "&#38;#176;", "&amp;", "two\nlines\r\nand\rCR", "&", "<", ""}) {
+        std::ostringstream out;
+        GFileIO::WriteTextLeaf(out, GXMBLTag::kName, typed);
+        // The value stays on the leaf's one line and holds no "<" of its own.
+        const std::string value = out.str().substr(6, out.str().size() - 6 - 8);
+        EXPECT_EQ(value.find_first_of("<\r\n"), std::string::npos) << out.str();
+        std::istringstream in(out.str() + "<ID>");
+        GFileIO reader(&in);
+        ASSERT_EQ(reader.ReadTag(), GXMBLTag::kName);
+        EXPECT_EQ(reader.ReadTextContents(), typed);
+        EXPECT_EQ(reader.ReadTag(), GXMBLTag::kID);
+    }
+    // The special characters are stored as their entities.
+    std::ostringstream out;
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kName, "25\xC2\xB0 & <");
+    EXPECT_EQ(out.str(), "<Name>25&#176; &#38; &#60;</Name>\n");
 }
 
 TEST(GFileIOReading, WithoutAStreamNothingIsReadAndAnAssertionIsReported)

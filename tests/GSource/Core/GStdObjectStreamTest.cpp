@@ -86,38 +86,36 @@ TEST_F(GStdObjectStreamTest, ReadingATakenIdentifierRenumbersAndRecordsThePair)
     GStdObject::ApplyIDRemapping();
 }
 
-TEST_F(GStdObjectStreamTest, AnIdentifierTextThatIsNoIdentifierGivesAFreshOne)
+TEST_F(GStdObjectStreamTest, AnIdentifierTextThatIsNoUsableIdentifierGivesAFreshOne)
 {
-    // Texts that name no object record no pair; a number too large to keep as an identifier
-    // records one, so that the objects read with it still find it.
-    const struct {
-        const char* text;
-        bool recordsPair;
-        int32_t given;
-    } cases[] = {{"abc", false, 0},
-                 {"", false, 0},
-                 {" 0 ", false, 0},
-                 {"-17", false, 0},
-                 {"99999999999", false, 0},
-                 {"2147483647", true, 2147483647},
-                 {"2147418112", true, 2147418112}};
-    for (const auto& c : cases) {
+    // None of these can be named by a reference read from a stream either, so no pair is
+    // recorded: a pair from a huge value would only renumber references that read as none.
+    for (const char* text : {"abc", "", " 0 ", "-17", "99999999999", "2147483647", "2147418111",
+                             "2000000001", "4294967397"}) {
         GStdObject::ClearIDRemapping();
         const int32_t next = GStdObject::PeekNextCounterID();
         GStdObject column(37, Brain()->GetDataWorld());
-        DocumentTextReader text(std::string("<ID>") + c.text + "</ID></DataColumn>");
-        column.ReadFromXMBL(text.Reader());
-        EXPECT_GT(column.GetID(), next) << c.text;
-        if (c.recordsPair) {
-            ASSERT_EQ(GStdObject::GetIDRemapPairs().size(), 1u) << c.text;
-            EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nOldID, c.given) << c.text;
-            EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nNewID, column.GetID()) << c.text;
-        } else {
-            EXPECT_TRUE(GStdObject::GetIDRemapPairs().empty()) << c.text;
-        }
-        EXPECT_GT(GStdObject::PeekNextCounterID(), column.GetID());
-        GStdObject::ApplyIDRemapping();
+        DocumentTextReader stream(std::string("<ID>") + text + "</ID></DataColumn>");
+        column.ReadFromXMBL(stream.Reader());
+        EXPECT_GT(column.GetID(), next) << text;
+        EXPECT_TRUE(GStdObject::GetIDRemapPairs().empty()) << text;
+        EXPECT_EQ(GStdObject::PeekNextCounterID(), column.GetID() + 1) << text;
     }
+}
+
+TEST_F(GStdObjectStreamTest, TheLargestUsableIdentifierIsKeptAndTenThousandNewObjectsStayPositive)
+{
+    GStdObject refused(37, Brain()->GetDataWorld());
+    DocumentTextReader tooLarge("<ID>2147418111</ID></DataColumn>");
+    refused.ReadFromXMBL(tooLarge.Reader());
+    EXPECT_LT(refused.GetID(), 2000000000);
+
+    GStdObject read(37, Brain()->GetDataWorld());
+    DocumentTextReader text("<ID>2000000000 </ID></DataColumn>");
+    read.ReadFromXMBL(text.Reader());
+    EXPECT_EQ(read.GetID(), 2000000000);
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_GT(GStdObject::GetIDForType(37), 2000000000);
 }
 
 TEST_F(GStdObjectStreamTest, AHugeIdentifierInAStreamLeavesNewObjectsPositive)

@@ -46,6 +46,20 @@ TEST(SpecialCharacters, ListsAndEscapesCorrespond)
     EXPECT_EQ(EncodeSpecialCharacters(""), "");
 }
 
+TEST(StreamText, EscapesReadBackInOnePassAndOtherAmpersandsStay)
+{
+    EXPECT_EQ(EscapeStreamText("a&b<c\r\n\xC2\xB0"), "a&#38;b&#60;c&#13;&#10;\xC2\xB0");
+    const std::pair<const char*, const char*> cells[] = {
+        {"&#38;#60;", "&#60;"},  // an escaped "&" never begins another entity
+        {"&#60;/x>", "</x>"},
+        {"R&D &amp; &#176; &#3", "R&D &amp; &#176; &#3"},
+    };
+    for (const auto& [stored, plain] : cells)
+        EXPECT_EQ(UnescapeStreamText(stored), plain) << stored;
+    EXPECT_EQ(UnescapeStreamTextAndSpecialCharacters("&#38;#176; &#176;&#181;&#177; R&D"),
+              "&#176; \xC2\xB0\xC2\xB5\xC2\xB1 R&D");
+}
+
 TEST(HasIllegalNameCharacter, ColonAndDoubleQuote)
 {
     EXPECT_FALSE(HasIllegalNameCharacter("Temperature 2"));

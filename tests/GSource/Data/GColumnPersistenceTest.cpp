@@ -303,6 +303,26 @@ TEST_F(GColumnPersistenceTest, DamagedLeavesReadAsTheCLibraryWould)
     EXPECT_EQ(read->GetUnits(), "m") << "unknown elements are passed over";
 }
 
+TEST_F(GColumnPersistenceTest, ReferencesOutsideTheUsableIdentifiersReadAsNone)
+{
+    // 4294967397 is 101 once cut to 32 bits; it must not turn into a reference to 101.
+    const std::pair<const char*, int> cases[] = {
+        {"4294967397", 0}, {"-5", 0},
+        {"2000000001", 0}, {"99999999999999999999", 0},
+        {"0x65", 101},  // the data source is read with base 0, as ever
+        {"101", 101},      {"2000000000", 2000000000},
+    };
+    for (const auto& [text, id] : cases) {
+        GColumn* read = Read(std::string("<DataColumn>\n<DataObjectDataSource>") + text +
+                             "</DataObjectDataSource>\n<ColumnErrorColumnID>" + text +
+                             "</ColumnErrorColumnID>\n</DataColumn>\n");
+        EXPECT_EQ(read->GetDataSourceID(), id) << text;
+        if (std::string(text) != "0x65") {
+            EXPECT_EQ(read->GetErrorColumnID(), id) << text;
+        }
+    }
+}
+
 TEST_F(GColumnPersistenceTest, TheErrorColumnLinkIsMadeWhenThatColumnExists)
 {
     GColumn* errors = AddColumn(set, "dy", {0.1});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -236,6 +237,45 @@ TEST_F(GDataFilterSourceTest, WritesThePipeOfFiveLinesAndReadsItBack)
     DocumentTextReader zero("<FilterPipeFitterType>0</FilterPipeFitterType>\n");
     read->ReadFromXMBL(zero.Reader());
     EXPECT_EQ(read->GetPipeFitter()->GetFitterKind(), GDataPipeFitter::kFFT);
+}
+
+TEST_F(GDataFilterSourceTest, OutOfRangeNumbersReadAsNoReferenceAndNoMode)
+{
+    GCalcColumnSource* read = AddSource();
+    DocumentTextReader input("<FilterPipeFitterType>99999999999</FilterPipeFitterType>\n"
+                             "<DataPipe>\n1 101 \n1 140 \n4294967397\n</DataPipe>\n"
+                             "<FilterMode>99999999999</FilterMode>\n"
+                             "<FilterOutputDataSetID>4294967397</FilterOutputDataSetID>\n");
+    read->ReadFromXMBL(input.Reader());
+    ASSERT_EQ(read->GetPipeCount(), 1);
+    EXPECT_EQ(read->GetPipe(0).m_nOutputDataSetID, 0);
+    EXPECT_EQ(read->GetOutputDataSetID(), 0);
+    EXPECT_EQ(read->GetFilterMode(), std::numeric_limits<int>::max());
+    EXPECT_EQ(read->GetPipeFitter()->GetFitterKind(), GDataPipeFitter::kCalcColumn);
+}
+
+TEST_F(GDataFilterSourceTest, ACalculatedColumnsTextsReadBackExactly)
+{
+    GCalcColumnSource* source = AddSource();
+    source->SetName("a</b");
+    source->SetShortName("&#176;");
+    source->SetUnits("\xC2\xB0"
+                     "C");
+    source->SetExpressionText("if(x<2 & y>1, 1, 0)</CalcExpression>");
+    source->SetFunctionName("f<1>");
+    const std::string text =
+        WriteDocumentText([&](std::ostream& out) { source->WriteToXMBL(out); });
+
+    GCalcColumnSource* read = AddSource();
+    DocumentTextReader input(text);
+    ASSERT_EQ(input.Reader().ReadTag(), GXMBLTag::kCalcColumnSource);
+    read->ReadFromXMBL(input.Reader());
+    EXPECT_EQ(read->GetName(), source->GetName());
+    EXPECT_EQ(read->GetShortName(), source->GetShortName());
+    EXPECT_EQ(read->GetUnits(), source->GetUnits());
+    EXPECT_EQ(read->GetExpression(), source->GetExpression());
+    EXPECT_EQ(read->GetFunctionName(), source->GetFunctionName());
+    EXPECT_TRUE(read->GetWantNANs());
 }
 
 TEST_F(GDataFilterSourceTest, RenumberingFollowsTheOldIdentifier)

@@ -121,6 +121,100 @@ TEST_F(GDataSetStreamTest, ReadingMakesNamesUniqueAndReadsFlagsStrictly)
     EXPECT_EQ(DataWorldBuilder::Describe(second), (std::vector<std::string>{"1", "2"}));
 }
 
+// ---- Texts that users type ----
+
+// The set "Run 1" with Time (1, 2, 3) and Temp (20, 21, 22), written and read back with one of
+// its texts replaced. Whatever the text holds, every text and every cell must come back.
+TEST_F(GDataSetStreamTest, EveryTypedTextRoundTripsWithItsCellsWhateverItHolds)
+{
+    enum Place {
+        kComment,
+        kSetName,
+        kColumnName,
+        kUnits
+    };
+    for (const std::string typed :
+         {"values </ 5 were dropped", "</DataSetComments>", "x</y", "a < b & c", "&#176;C",
+          "\xC2\xB0"
+          "C",
+          "two\nlines\r\nend"}) {
+        for (Place place : {kComment, kSetName, kColumnName, kUnits}) {
+            SCOPED_TRACE(typed + " in place " + std::to_string(place));
+            World()->DeleteAllData();
+            GDataSet* set = m_Build.Set(place == kSetName ? typed : "Run 1");
+            if (place == kComment)
+                set->SetComments(typed);
+            m_Build.Column(set, place == kColumnName ? typed : "Time", {1.0, 2.0, 3.0},
+                           place == kUnits ? typed : "s");
+            m_Build.Column(set, "Temp", {20.0, 21.0, 22.0});
+            const std::string text =
+                WriteDocumentText([&](std::ostream& out) { set->WriteToXMBL(out); });
+            World()->DeleteAllData();
+
+            GDataSet* read = ReadSet(text);
+            EXPECT_EQ(read->GetName(), place == kSetName ? typed : "Run 1");
+            EXPECT_EQ(read->GetComments(), place == kComment ? typed : "");
+            ASSERT_EQ(read->GetNumChildren(), 2);
+            const auto* time = dynamic_cast<GColumn*>(read->GetChildren().front());
+            const auto* temp = dynamic_cast<GColumn*>(read->GetChildren().back());
+            EXPECT_EQ(time->GetName(), place == kColumnName ? typed : "Time");
+            EXPECT_EQ(time->GetUnits(), place == kUnits ? typed : "s");
+            EXPECT_EQ(DataWorldBuilder::Describe(time), (std::vector<std::string>{"1", "2", "3"}));
+            EXPECT_EQ(temp->GetName(), "Temp");
+            EXPECT_EQ(DataWorldBuilder::Describe(temp),
+                      (std::vector<std::string>{"20", "21", "22"}));
+        }
+    }
+}
+
+TEST_F(GDataSetStreamTest, OlderDocumentsWithRawTextsReadAsBeforeAndNoLongerLoseColumns)
+{
+    // Written before texts were escaped: "&" raw, special characters as entities, and a "</"
+    // inside a name or comment, which used to swallow the end tag after it.
+    const std::string text = "<DataSet>\n" + Leaf("DataSetName", "R&D") +
+                             Leaf("DataSetComments", "values </ 5 were dropped &amp; more") +
+                             "  <DataColumn>\n" + Leaf("DataObjectName", "x</y") +
+                             Leaf("ColumnUnits", "&#176;C") +
+                             "    <ColumnCells>\n1\n2\n</ColumnCells>\n  </DataColumn>\n"
+                             "  <DataColumn>\n" +
+                             Leaf("DataObjectName", "Temp") +
+                             "    <ColumnCells>\n20\n</ColumnCells>\n  </DataColumn>\n"
+                             "</DataSet>\n";
+    GDataSet* read = ReadSet(text);
+    EXPECT_EQ(read->GetName(), "R&D");
+    EXPECT_EQ(read->GetComments(), "values </ 5 were dropped &amp; more");
+    ASSERT_EQ(read->GetNumChildren(), 2);
+    const auto* first = dynamic_cast<GColumn*>(read->GetChildren().front());
+    EXPECT_EQ(first->GetName(), "x</y");
+    EXPECT_EQ(first->GetUnits(), "\xC2\xB0"
+                                 "C");
+    EXPECT_EQ(DataWorldBuilder::Describe(first), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(dynamic_cast<GColumn*>(read->GetChildren().back())),
+              std::vector<std::string>{"20"});
+}
+
+TEST_F(GDataSetStreamTest, ManyAlikeNamedColumnsGetTheUsualNumberedNames)
+{
+    // Unnamed columns, columns all named alike and a name that already carries a number.
+    std::string text = "<DataSet>\n" + Leaf("DataSetName", "Run");
+    for (int i = 0; i < 40; ++i)
+        text += "  <DataColumn>\n  </DataColumn>\n";
+    for (const char* name : {"A", "A 3", "A", "A", "A 02", "A"})
+        text += "  <DataColumn>\n" + Leaf("DataObjectName", name) + "  </DataColumn>\n";
+    text += "</DataSet>\n";
+    GDataSet* read = ReadSet(text);
+
+    std::vector<std::string> names;
+    for (const GStdObject* child : read->GetChildren())
+        names.push_back(dynamic_cast<const GColumn*>(child)->GetName());
+    ASSERT_EQ(names.size(), 46u);
+    const std::string unnamed = names.front();
+    for (int i = 1; i < 40; ++i)
+        EXPECT_EQ(names[i], unnamed + " " + std::to_string(i + 1));
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 40, names.end()),
+              (std::vector<std::string>{"A", "A 3", "A 2", "A 4", "A 02", "A 5"}));
+}
+
 // ---- Options ----
 
 TEST_F(GDataSetStreamTest, ValidatingOptionsRefusesBadNamesAndAsksAboutTakenOnes)

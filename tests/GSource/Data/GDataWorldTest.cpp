@@ -439,8 +439,8 @@ TEST_F(GDataWorldTest, SavingWritesEveryDataSetInChildOrderHiddenOnesToo)
     for (std::size_t at = text.find("<DataSetName>"); at != std::string::npos;
          at = text.find("<DataSetName>", at + 1)) {
         const std::size_t begin = at + std::string("<DataSetName>").size();
-        written.push_back(
-            DecodeSpecialCharacters(text.substr(begin, text.find('<', begin) - begin)));
+        written.push_back(UnescapeStreamTextAndSpecialCharacters(
+            text.substr(begin, text.find('<', begin) - begin)));
     }
     EXPECT_EQ(written, (std::vector<std::string>{"&&^% CurveFitFunctions %^&&", "Run 1", "Run 2"}));
 }

@@ -1,0 +1,44 @@
+#include "GSource/Core/GNumberedNameChooser.h"
+
+#include <charconv>
+#include <utility>
+
+GNumberedNameChooser::GNumberedNameChooser(std::string wanted) : m_Wanted(std::move(wanted)) {}
+
+void GNumberedNameChooser::NoteTaken(std::string_view name)
+{
+    ++m_nNoted;
+    if (name == m_Wanted) {
+        m_bWantedTaken = true;
+        return;
+    }
+    // Only "wanted", a blank and a number written as std::to_string writes it can match a
+    // candidate: no sign, no leading zero.
+    if (name.size() < m_Wanted.size() + 2 || !name.starts_with(m_Wanted) ||
+        name[m_Wanted.size()] != ' ')
+        return;
+    const std::string_view digits = name.substr(m_Wanted.size() + 1);
+    if (digits.front() < '1' || digits.front() > '9')
+        return;
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return;
+    m_TakenNumbers.push_back(number);
+}
+
+std::string GNumberedNameChooser::Choose() const
+{
+    if (!m_bWantedTaken)
+        return m_Wanted;
+    // Of the numbers 2 to noted + 2, at least one is free, so larger ones need no mark.
+    std::vector<bool> taken(m_nNoted + 3, false);
+    for (std::size_t number : m_TakenNumbers) {
+        if (number < taken.size())
+            taken[number] = true;
+    }
+    std::size_t number = 2;
+    while (taken[number])
+        ++number;
+    return m_Wanted + " " + std::to_string(number);
+}

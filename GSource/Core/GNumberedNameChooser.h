@@ -1,0 +1,29 @@
+// Chooses a name that no object has yet: the wanted name itself when it is free, otherwise the
+// name, a blank and the first free number from 2 ("Column", "Column 2", "Column 3", ...).
+//
+// Every name that is taken is noted once, and only the numbers that follow the wanted name are
+// kept, so choosing among n objects takes time in proportion to n, however many of them share
+// the wanted name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GNumberedNameChooser {
+public:
+    explicit GNumberedNameChooser(std::string wanted);
+
+    // Notes a name that an object already has.
+    void NoteTaken(std::string_view name);
+
+    // The wanted name when nothing noted has it; otherwise its first free numbered form.
+    std::string Choose() const;
+
+private:
+    std::string m_Wanted;
+    bool m_bWantedTaken = false;
+    // The numbers n of the noted names of the form "wanted n".
+    std::vector<std::size_t> m_TakenNumbers;
+    std::size_t m_nNoted = 0;
+};

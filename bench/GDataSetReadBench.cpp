@@ -1,0 +1,55 @@
+// Reading a data set of many columns from the document stream: unnamed columns (all of them
+// made unique from one name) beside distinctly named ones. The two times should stay within a
+// small factor of each other, whatever the column count.
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataSet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string DataSetText(int columns, bool named)
+{
+    std::string text = "<DataSet>\n";
+    for (int i = 0; i < columns; ++i) {
+        text += "  <DataColumn>\n";
+        if (named)
+            text += "    <DataObjectName>Column " + std::to_string(i) + " x</DataObjectName>\n";
+        text += "    <ColumnCells>\n1\n2\n3\n</ColumnCells>\n  </DataColumn>\n";
+    }
+    return text + "</DataSet>\n";
+}
+
+void ReadDataSet(benchmark::State& state, bool named)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const std::string text = DataSetText(columns, named);
+    for (auto _ : state) {
+        GDataSet set;
+        std::istringstream in(text);
+        GFileIO reader(&in);
+        reader.ReadTag();
+        set.ReadFromXMBL(reader);
+        benchmark::DoNotOptimize(set.GetNumChildren());
+        FlushAsyncMessages();
+    }
+    state.SetItemsProcessed(state.iterations() * columns);
+}
+
+void BM_ReadUnnamedColumns(benchmark::State& state) { ReadDataSet(state, false); }
+void BM_ReadDistinctlyNamedColumns(benchmark::State& state) { ReadDataSet(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_ReadUnnamedColumns)->Arg(200)->Arg(800)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDistinctlyNamedColumns)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
