@@ -1,6 +1,8 @@
 #include "GSource/Drawing/GDrawing.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "GSource/Core/GAssertCheck.h"
 
@@ -10,8 +12,31 @@ constexpr const char* kSourceName = "GSource/GDrawing";
 constexpr int kTraceRows = 4;
 constexpr int kTraceColumns = 7;
 
+struct ScreenMapping {
+    double scale = 72.0;
+    std::int32_t originX = 0;
+    std::int32_t originY = 0;
+};
+
+ScreenMapping& Screen()
+{
+    static ScreenMapping mapping;
+    return mapping;
+}
+
+// The origin is added after rounding; a sum past the int32 range is held at its end.
+std::int32_t ToScreenEdge(double inches, std::int32_t origin)
+{
+    const std::int64_t pixels = TruncateToInt32(inches * Screen().scale + 0.5);
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(pixels + origin, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t Clamp16(std::int32_t value) { return std::clamp(value, -32768, 32768); }
+
 struct ColorTables {
     std::array<GRGBColor, GDrawing::kNamedColorCount> named{};
+    std::array<int, GDrawing::kNamedColorCount> nameIDs{};
     std::array<std::array<GRGBColor, kTraceColumns>, kTraceRows> trace{};
     bool filled = false;
 };
@@ -43,6 +68,13 @@ void Fill(ColorTables& tables)
         {0x6363, 0x6363, 0x6363}, {0x0000, 0x0000, 0x0000},
     };
     // Rows go from the darkest shades of each hue (first data set) to the lightest.
+    // String-table identifiers of the 47 names, in index order.
+    static constexpr int kNameIDs[GDrawing::kNamedColorCount] = {
+        20036, 20037, 20038, 20039, 20040, 20041, 20079, 20080, 20081, 20062, 20063, 20064,
+        20065, 20066, 20067, 20042, 20043, 20045, 20044, 20046, 20047, 20048, 20049, 20051,
+        20052, 20053, 20054, 20055, 20068, 20069, 20070, 20071, 20072, 20056, 20057, 20058,
+        20059, 20060, 20061, 20083, 20082, 20073, 20074, 20075, 20076, 20077, 20078,
+    };
     static constexpr int kTraceNamedColors[kTraceRows][kTraceColumns] = {
         {46, 5, 20, 26, 38, 14, 32},
         {45, 4, 19, 25, 36, 13, 31},
@@ -51,6 +83,8 @@ void Fill(ColorTables& tables)
     };
     for (int i = 0; i < GDrawing::kNamedColorCount; ++i)
         tables.named[i] = GRGBColor{kChannels[i][0], kChannels[i][1], kChannels[i][2]};
+    for (int i = 0; i < GDrawing::kNamedColorCount; ++i)
+        tables.nameIDs[i] = kNameIDs[i];
     for (int row = 0; row < kTraceRows; ++row) {
         for (int column = 0; column < kTraceColumns; ++column)
             tables.trace[row][column] = tables.named[kTraceNamedColors[row][column]];
@@ -84,6 +118,41 @@ GRGBColor GetDefaultTraceColor(int dataSetIndex, int columnIndex)
     const int row = (dataSetIndex < 0 ? -dataSetIndex : dataSetIndex) % kTraceRows;
     const int column = (columnIndex < 0 ? -columnIndex : columnIndex) % kTraceColumns;
     return FilledTables().trace[row][column];
+}
+
+int GetColorNameID(int index)
+{
+    if (index == -2)
+        return 20034;
+    if (index == -1)
+        return 20035;
+    if (!AssertCheck(index >= 0 && index < kNamedColorCount, kSourceName, __LINE__))
+        return -1;
+    return FilledTables().nameIDs[index];
+}
+
+void SetScreenScale(double pixelsPerInch) { Screen().scale = pixelsPerInch; }
+
+void SetScreenOrigin(std::int32_t x, std::int32_t y)
+{
+    Screen().originX = x;
+    Screen().originY = y;
+}
+
+double GetScreenScale() { return Screen().scale; }
+
+GRect ToScreenPixelRect(const GDoubleRect& inches)
+{
+    const ScreenMapping& screen = Screen();
+    return GRect(
+        ToScreenEdge(inches.left, screen.originX), ToScreenEdge(inches.top, screen.originY),
+        ToScreenEdge(inches.right, screen.originX), ToScreenEdge(inches.bottom, screen.originY));
+}
+
+Platform::CanvasRect ClampRect16(const GRect& rect)
+{
+    return Platform::CanvasRect{Clamp16(rect.left), Clamp16(rect.top), Clamp16(rect.right),
+                                Clamp16(rect.bottom)};
 }
 
 }  // namespace GDrawing
