@@ -158,6 +158,8 @@ public:
     // Device pixels.
     virtual CanvasSize GetSize() const = 0;
     virtual CanvasSize GetPixelsPerInch() const = 0;
+    // The colour the surface shows for the asked one.
+    virtual COLORREF GetNearestColor(COLORREF color) const = 0;
 
     // ---- Drawing, in logical coordinates ----
     virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;

@@ -222,6 +222,11 @@ CanvasSize QtCanvas::GetPixelsPerInch() const
                              : CanvasSize{};
 }
 
+COLORREF QtCanvas::GetNearestColor(COLORREF color) const
+{
+    return m_bMonochrome ? ToCOLORREF(Monochrome(ToRgb(color))) : color;
+}
+
 QRect QtCanvas::DeviceRect() const
 {
     const CanvasSize size = GetSize();

@@ -63,6 +63,8 @@ public:
     bool IsPrinting() const override { return m_bPrinting; }
     CanvasSize GetSize() const override;
     CanvasSize GetPixelsPerInch() const override;
+    // Every colour shows as itself (black or white on a monochrome surface).
+    COLORREF GetNearestColor(COLORREF color) const override;
 
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;

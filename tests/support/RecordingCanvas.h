@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +33,11 @@ public:
     void SetTextExtent(const std::string& text, Platform::CanvasSize extent);
     // Width of a character without a set extent; 0 takes half the font's cell height.
     void SetCharacterWidth(std::int32_t width) { m_CharacterWidth = width; }
+    // The colours the surface shows; unset, every colour shows as itself.
+    void SetNearestColor(std::function<Platform::COLORREF(Platform::COLORREF)> nearest)
+    {
+        m_NearestColor = std::move(nearest);
+    }
 
     const std::vector<RecordedCall>& Calls() const { return m_Calls; }
     std::vector<std::string> CallTexts() const;
@@ -69,6 +75,10 @@ public:
     Platform::CanvasSize GetPixelsPerInch() const override
     {
         return {m_PixelsPerInch, m_PixelsPerInch};
+    }
+    Platform::COLORREF GetNearestColor(Platform::COLORREF color) const override
+    {
+        return m_NearestColor ? m_NearestColor(color) : color;
     }
 
     void MoveTo(std::int32_t x, std::int32_t y) override;
@@ -119,4 +129,5 @@ private:
     std::int32_t m_PixelsPerInch = 96;
     std::int32_t m_CharacterWidth = 10;
     bool m_bPrinting = false;
+    std::function<Platform::COLORREF(Platform::COLORREF)> m_NearestColor;
 };
