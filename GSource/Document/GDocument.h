@@ -8,6 +8,7 @@
 #include "GSource/Core/GStdUndoObject.h"
 
 class GPage;
+struct GFileSettings;
 
 class GDocument : public GStdUndoObject {
 public:
@@ -42,6 +43,10 @@ public:
     // The 1-based position of the page among the pages; one past the last when none has the
     // identifier.
     int GetPageNumber(int32_t pageID) const;
+
+    // Runs the file-settings dialog on a copy of the settings; on OK they take the edited
+    // values and the answer is true.
+    bool OSEditFileSettings(GFileSettings& settings);
 
     // Dirty-flag messages (15 answers 1 when dirty), the current-page queries
     // (GPageMsg::kGetCurrentPageStdObjectPtr fills a GStdObject*, kGetCurrentPageID answers
