@@ -29,6 +29,7 @@ GMainWindow::GMainWindow() : GStdObject(GObjectTypeCode::kMainWindow, GetApplica
     // Building a manager can run out of memory; the brain's construction handles it.
     CheckMemoryFailure();
     AddChild(new GDataBrowser(this));
+    IncrementBroadcastingCounter();
 }
 
 GMainWindow::GMainWindow(GOSWindow* window) : GMainWindow() { m_pOSWindow = window; }

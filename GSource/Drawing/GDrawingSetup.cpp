@@ -49,7 +49,8 @@ double GetZoom()
 GRect GetViewClientRect()
 {
     GMainWindow* mainWindow = MainWindow();
-    if (!AssertCheck(mainWindow != nullptr, kSourceName, __LINE__))
+    if (!AssertCheck(mainWindow != nullptr && mainWindow->GetOSWindow() != nullptr, kSourceName,
+                     __LINE__))
         return GRect();
     return mainWindow->GetViewClientRect();
 }
