@@ -273,7 +273,7 @@ void QtCanvas::Paint(Draw&& draw)
 }
 
 template <class Draw>
-void QtCanvas::PaintShape(const QRect& bounds, Draw&& draw)
+void QtCanvas::PaintShape(const QRect& bounds, Draw&& draw, const std::vector<StyledPixel>* skip)
 {
     if (!Inverting()) {
         Paint(draw);
@@ -289,6 +289,12 @@ void QtCanvas::PaintShape(const QRect& bounds, Draw&& draw)
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.translate(-area.topLeft());
         draw(painter);
+    }
+    if (skip != nullptr) {
+        for (const StyledPixel& pixel : *skip) {
+            if (area.contains(pixel.x, pixel.y))
+                mask.setPixel(pixel.x - area.left(), pixel.y - area.top(), 0);
+        }
     }
     for (int y = 0; y < mask.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
@@ -454,20 +460,24 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points)
     const int width = std::max(1, m_State.pen.width);
     const QRect bounds = polygon.boundingRect().adjusted(-width, -width, width + 1, width + 1);
     const bool ownOutline = IsRaster() && ThinPen();
-    PaintShape(bounds, [&](QPainter& painter) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQBrush(m_State.brush));
-        if (!ownOutline && HasPen())
-            painter.setPen(QPen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style)));
-        painter.drawPolygon(polygon, Qt::OddEvenFill);
-    });
+    std::vector<StyledPixel> outline;
     if (ownOutline && HasPen()) {
-        std::vector<StyledPixel> pixels;
         int phase = 0;
         for (int i = 0; i < polygon.size(); ++i)
-            AppendThinLine(polygon[i], polygon[(i + 1) % polygon.size()], phase, pixels);
-        PlotStyled(pixels);
+            AppendThinLine(polygon[i], polygon[(i + 1) % polygon.size()], phase, outline);
     }
+    PaintShape(
+        bounds,
+        [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ToQBrush(m_State.brush));
+            if (!ownOutline && HasPen())
+                painter.setPen(
+                    QPen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style)));
+            painter.drawPolygon(polygon, Qt::OddEvenFill);
+        },
+        &outline);
+    PlotStyled(outline);
 }
 
 void QtCanvas::Rectangle(const CanvasRect& rect)

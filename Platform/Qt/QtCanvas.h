@@ -127,9 +127,11 @@ private:
     template <class Draw>
     void Paint(Draw&& draw);
     // On images in an inverting mode: draws into a mask limited to bounds, then applies the
-    // drawing mode once to every covered pixel; otherwise paints directly.
+    // drawing mode once to every covered pixel but those left to a separate outline (skip);
+    // otherwise paints directly.
     template <class Draw>
-    void PaintShape(const QRect& bounds, Draw&& draw);
+    void PaintShape(const QRect& bounds, Draw&& draw,
+                    const std::vector<StyledPixel>* skip = nullptr);
 
     void PlotDevice(int x, int y, QRgb color);
     void PlotStyled(std::vector<StyledPixel>& pixels);

@@ -178,6 +178,41 @@ TEST(QtCanvasTest, InvertingModesInvertEachPixelOnceAndRestoreWhenDrawnTwice)
     EXPECT_EQ(CountPixels(*canvas, [](COLORREF c) { return c == kBlack; }), 58);
 }
 
+TEST(QtCanvasTest, InvertingAFilledShapeTouchesEachCoveredPixelOnce)
+{
+    const std::vector<std::pair<const char*, std::function<void(Canvas&)>>> shapes = {
+        {"polygon",
+         [](Canvas& c) {
+             c.Polygon({{2, 2}, {25, 8}, {8, 25}, {2, 12}});
+         }},
+        {"rectangle",
+         [](Canvas& c) {
+             c.Rectangle({3, 4, 20, 18});
+         }},
+        {"ellipse",
+         [](Canvas& c) {
+             c.Ellipse({2, 2, 26, 20});
+         }},
+        {"dotted polygon",
+         [](Canvas& c) {
+             c.SelectPen({PS_DOT, 1, kBlack});
+             c.Polygon({{2, 2}, {25, 8}, {8, 25}});
+         }},
+    };
+    for (const auto& [name, draw] : shapes) {
+        auto covered = WhiteCanvas(30, 30);
+        covered->SelectBrush(CanvasBrush::Solid(kBlack));
+        covered->SetBkColor(kBlack);
+        draw(*covered);
+        auto inverted = WhiteCanvas(30, 30);
+        inverted->SetROP2(R2_NOT);
+        inverted->SetBkColor(kBlack);
+        draw(*inverted);
+        // Every pixel of the shape is black once inverted; none was inverted back.
+        EXPECT_EQ(Pixels(*inverted), Pixels(*covered)) << name;
+    }
+}
+
 TEST(QtCanvasTest, FillsPixelsAndTextIgnoreTheDrawingMode)
 {
     auto canvas = WhiteCanvas();
