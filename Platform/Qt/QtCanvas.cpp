@@ -603,7 +603,7 @@ const QtCanvas::ResolvedFont& QtCanvas::Font()
         font.setPixelSize(size);
         while (size > 1 && QFontMetrics(font, device).height() > cell)
             font.setPixelSize(--size);
-        while (size < kMaxFontPixels) {
+        while (size < cell) {
             font.setPixelSize(size + 1);
             if (QFontMetrics(font, device).height() > cell) {
                 font.setPixelSize(size);
