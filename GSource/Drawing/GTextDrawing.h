@@ -26,8 +26,8 @@ Platform::CanvasRect CalcTextRect(Platform::CanvasRect* out, Platform::Canvas* d
 void DrawVerticalText(Platform::Canvas* dc, int x, int y, const std::string& text,
                       const GRGBColor& color);
 
-// The spec's point size when the text fits the rectangle at it, else the largest smaller size
-// (searched down to 4) at which it fits. The spec's size for a null canvas, an empty text or a
+// The font's point size when the text fits the rectangle at it, else the largest smaller size
+// (searched down to 4) at which it fits. The font's own size for a null canvas, an empty text or a
 // rectangle without height.
 int FitFontSizeToRect(Platform::Canvas* dc, Platform::CanvasRect rect, const std::string& text,
                       const GFontSpec* spec, bool printer, unsigned format);

@@ -27,7 +27,7 @@ public:
     // True when the object covers its whole bounds rectangle.
     virtual bool IsRectangular() const { return true; }
 
-    // The canvas font of page text: the spec's face and styles (bold from style 0, italic 1,
+    // The canvas font of page text: the font record's face and styles (bold from style 0, italic 1,
     // underline 2, strike-out 5) at percentage of its point size, as a cell height in the
     // canvas's pixels. Without a spec, the default font.
     static Platform::CanvasFont OSCreateFont(Platform::Canvas* canvas, const GFontSpec* spec,

@@ -15,7 +15,7 @@
 
 using namespace Platform;
 
-TEST(DrawingLayerTest, LengthsEdgesAndPointsRoundAsSpecified)
+TEST(DrawingLayerTest, LengthsEdgesAndPointsRoundThenAddTheOrigin)
 {
     GDrawing::SetScreenScale(72.0);
     GDrawing::SetScreenOrigin(0, 0);
