@@ -33,6 +33,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
@@ -75,7 +76,7 @@ GApplicationBrain::GApplicationBrain(void* osApplication)
 
     AllocateLowMemoryBuffer();
     m_pOSApplication = osApplication;
-    InitializeDrawing();
+    GDrawing::InitColorTable();
 
     bool documentStarted = false;
     try {
@@ -141,7 +142,15 @@ void GApplicationBrain::DeleteManagersAfterFailure(bool documentFailed)
 
 // The drawing layer's named colours and screen and printer set-up belong here; the drawing
 // layer has nothing to set up yet.
-void GApplicationBrain::InitializeDrawing() {}
+void GApplicationBrain::InitializeDrawing()
+{
+    GDrawing::InitColorTable();
+    // The shell registers its frame after the brain is built and then sets the screen up
+    // itself; without a frame there is no view to measure yet.
+    if (m_pMainWindow != nullptr && m_pMainWindow->GetOSWindow() != nullptr)
+        GDrawing::InitializeScreen();
+    GDrawing::InitializePrinter();
+}
 
 GApplicationBrain::~GApplicationBrain()
 {

@@ -31,6 +31,30 @@ bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*) { return false; }
 
 bool GDialogRunner::RunPreferencesDialog(GApplicationPreferences*) { return false; }
 
+bool GDialogRunner::RunTipsDialog(GTipsData*) { return false; }
+
+bool GDialogRunner::RunPageInfoDialog(std::string*) { return false; }
+
+bool GDialogRunner::RunSelectOneNameDialog(std::vector<std::string>*, const std::string&, int32_t)
+{
+    return false;
+}
+
+bool GDialogRunner::RunSelectNamesDialog(std::vector<std::string>*, const std::string&, int32_t)
+{
+    return false;
+}
+
+bool GDialogRunner::RunXAxisOptionsDialog(GXAxisOptions*) { return false; }
+
+bool GDialogRunner::RunYAxisOptionsDialog(GYAxisOptions*) { return false; }
+
+bool GDialogRunner::RunPrintOptionsDialog(GFooterOptions*) { return false; }
+
+bool GDialogRunner::RunTIImportDialog(GTIImportSettings*) { return false; }
+
+bool GDialogRunner::RunFileSettingsDialog(GFileSettings*) { return false; }
+
 int32_t GDialogRunner::RunRecordUndoFailedDialog()
 {
     return GRecordUndoFailedChoice::kCancelAction;

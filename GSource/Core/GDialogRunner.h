@@ -8,8 +8,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct GApplicationPreferences;
+struct GFileSettings;
+struct GFooterOptions;
+struct GTIImportSettings;
+struct GTipsData;
+struct GXAxisOptions;
+struct GYAxisOptions;
 struct GColumnOptions;
 struct GDataSetOptions;
 struct GManualColumnDialogData;
@@ -30,6 +37,26 @@ public:
     virtual bool RunSortDataSetDialog(GSortDataSetOptions* options);
     // The preferences dialog.
     virtual bool RunPreferencesDialog(GApplicationPreferences* record);
+    // Tip of the Day; its Close button accepts.
+    virtual bool RunTipsDialog(GTipsData* tips);
+    // Page Information: the page's information text.
+    virtual bool RunPageInfoDialog(std::string* text);
+    // Select One Column (the list then holds the chosen name) and Select One Or More Columns
+    // (the list then holds the names selected), each with its caption and the name selected
+    // first.
+    virtual bool RunSelectOneNameDialog(std::vector<std::string>* names, const std::string& caption,
+                                        int32_t selected);
+    virtual bool RunSelectNamesDialog(std::vector<std::string>* names, const std::string& caption,
+                                      int32_t selected);
+    // X Axis Options and Y Axis Options.
+    virtual bool RunXAxisOptionsDialog(GXAxisOptions* options);
+    virtual bool RunYAxisOptionsDialog(GYAxisOptions* options);
+    // Printing Options: the page footer.
+    virtual bool RunPrintOptionsDialog(GFooterOptions* options);
+    // Import From TI Calculator.
+    virtual bool RunTIImportDialog(GTIImportSettings* settings);
+    // Settings for this file.
+    virtual bool RunFileSettingsDialog(GFileSettings* settings);
     // The low-memory dialog ("Warning: Low memory") shown when recording undo information runs
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.

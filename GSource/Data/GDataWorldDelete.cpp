@@ -19,6 +19,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GSortDataSetOptions.h"
+#include "GSource/Document/GDialogFrontEnds.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ void GDataWorld::SortDataSet(const int32_t* dataSetID)
     options.m_ColumnNames = set->GetColumnNames();
     options.m_DataSetName = set->GetName();
     GApplicationBrain* brain = GetApplicationBrain();
-    if (!AssertCheck(brain != nullptr, kSourceName, __LINE__) || !RunSortDataSetDialog(&options))
+    if (!AssertCheck(brain != nullptr, kSourceName, __LINE__) || !ShowSortDataSetDialog(options))
         return;
     if (!brain->RecordUndoCheckpoint(GDataMsg::kSortDataSet, false, true, true, true, true))
         return;

@@ -8,6 +8,7 @@
 #include "GSource/Core/GStdUndoObject.h"
 
 class GPage;
+struct GFileSettings;
 
 class GDocument : public GStdUndoObject {
 public:
@@ -24,6 +25,13 @@ public:
     // The current page; null when the document has none.
     GPage* GetCurrentPage();
     int GetPageView() const { return m_nPageView; }
+    // Stores the page-view mode (the main-window object applies it).
+    void SetPageView(int mode) { m_nPageView = mode; }
+    bool IsPortrait() const { return m_bPortrait; }
+    void SetPortrait(bool portrait) { m_bPortrait = portrait; }
+    // Set while a page-view change is to resize objects that do not fit the new pages.
+    bool GetFitObjectsToPage() const { return m_bFitObjectsToPage; }
+    void SetFitObjectsToPage(bool fit) { m_bFitObjectsToPage = fit; }
     std::string GetUserFileName() const { return m_UserFileName; }
     void SetUserFileName(const std::string& name) { m_UserFileName = name; }
     std::string GetFileIDString() const { return m_FileIDString; }
@@ -36,6 +44,10 @@ public:
     // identifier.
     int GetPageNumber(int32_t pageID) const;
 
+    // Runs the file-settings dialog on a copy of the settings; on OK they take the edited
+    // values and the answer is true.
+    bool OSEditFileSettings(GFileSettings& settings);
+
     // Dirty-flag messages (15 answers 1 when dirty), the current-page queries
     // (GPageMsg::kGetCurrentPageStdObjectPtr fills a GStdObject*, kGetCurrentPageID answers
     // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
@@ -46,6 +58,8 @@ private:
     bool m_bDirty = false;
     int32_t m_nCurrentPageID = 0;
     int m_nPageView = 0;
+    bool m_bPortrait = true;
+    bool m_bFitObjectsToPage = false;
     std::string m_UserFileName;
     std::string m_FileIDString;
     bool m_bAutoscaleFromZero = false;

@@ -2,6 +2,8 @@
 
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUIObject.h"
 
 GPage::GPage() = default;
 
@@ -23,6 +25,37 @@ void GPage::SetCurrentSubTarget(GObjectRef subTarget)
 
 void GPage::Invalidate() {}
 
+void GPage::SetPageBounds(const GDoubleRect& bounds)
+{
+    if (bounds != m_Bounds)
+        SetBounds(bounds);
+}
+
+bool GPage::HasObjects() const
+{
+    for (const GStdObject* child : m_Children) {
+        if (dynamic_cast<const GUIObject*>(child) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+GDoubleRect GPage::GetObjectsBoundsUnion() const
+{
+    GDoubleRect result;
+    bool first = true;
+    for (const GStdObject* child : m_Children) {
+        const auto* object = dynamic_cast<const GUIObject*>(child);
+        if (object == nullptr)
+            continue;
+        GDoubleRect bounds = object->GetBounds();
+        bounds.Normalize();
+        result = first ? bounds : result.Union(bounds);
+        first = false;
+    }
+    return result;
+}
+
 int32_t GPage::Message(int32_t message, void* data)
 {
     switch (message) {
@@ -32,6 +65,12 @@ int32_t GPage::Message(int32_t message, void* data)
         *static_cast<GObjectRef*>(data) = m_CurrentSubTarget;
         return 1;
     case GViewMsg::kRefresh: Invalidate(); return 0;
+    case GPageMsg::kSetPageBoundsForPrinting:
+        SetPageBounds(GDrawing::GetPrinterPageBounds());
+        return 0;
+    case GPageMsg::kSetPageBoundsToMaxClient:
+        SetPageBounds(GDrawing::GetScreenViewBounds());
+        return 0;
     case GUndoMsg::kRemoveOldestUndo: RemoveOldestUndo(); return 0;
     default: return ContainerMessage(message, data);
     }

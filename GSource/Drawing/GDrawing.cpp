@@ -1,17 +1,51 @@
 #include "GSource/Drawing/GDrawing.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GData.h"
+#include "GSource/Drawing/GDrawingState.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDrawing";
 constexpr int kTraceRows = 4;
 constexpr int kTraceColumns = 7;
+constexpr int kDefaultFontSize = 12;
+constexpr int kDefaultFaceID = 20091;
+constexpr int kEllipsisID = 20005;
+constexpr int kLabelIndexLimit = 10000;
+constexpr double kPointsPerInch = 72.0;
+
+int32_t Saturate(std::int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// trunc(value * scale + 0.5) + origin: the origin added after rounding.
+int32_t EdgeToPixels(double value, double scale, int32_t origin)
+{
+    return Saturate(static_cast<std::int64_t>(TruncateToInt32(value * scale + 0.5)) + origin);
+}
+
+// trunc(value * scale + origin + 0.5): the origin added before rounding.
+int32_t CoordinateToPixels(double value, double scale, int32_t origin)
+{
+    return TruncateToInt32(value * scale + origin + 0.5);
+}
+
+int32_t Clamp16(int32_t value) { return std::clamp(value, -32768, 32768); }
 
 struct ColorTables {
     std::array<GRGBColor, GDrawing::kNamedColorCount> named{};
+    std::array<int, GDrawing::kNamedColorCount> nameIDs{};
     std::array<std::array<GRGBColor, kTraceColumns>, kTraceRows> trace{};
     bool filled = false;
 };
@@ -43,6 +77,13 @@ void Fill(ColorTables& tables)
         {0x6363, 0x6363, 0x6363}, {0x0000, 0x0000, 0x0000},
     };
     // Rows go from the darkest shades of each hue (first data set) to the lightest.
+    // String-table identifiers of the 47 names, in index order.
+    static constexpr int kNameIDs[GDrawing::kNamedColorCount] = {
+        20036, 20037, 20038, 20039, 20040, 20041, 20079, 20080, 20081, 20062, 20063, 20064,
+        20065, 20066, 20067, 20042, 20043, 20045, 20044, 20046, 20047, 20048, 20049, 20051,
+        20052, 20053, 20054, 20055, 20068, 20069, 20070, 20071, 20072, 20056, 20057, 20058,
+        20059, 20060, 20061, 20083, 20082, 20073, 20074, 20075, 20076, 20077, 20078,
+    };
     static constexpr int kTraceNamedColors[kTraceRows][kTraceColumns] = {
         {46, 5, 20, 26, 38, 14, 32},
         {45, 4, 19, 25, 36, 13, 31},
@@ -51,6 +92,8 @@ void Fill(ColorTables& tables)
     };
     for (int i = 0; i < GDrawing::kNamedColorCount; ++i)
         tables.named[i] = GRGBColor{kChannels[i][0], kChannels[i][1], kChannels[i][2]};
+    for (int i = 0; i < GDrawing::kNamedColorCount; ++i)
+        tables.nameIDs[i] = kNameIDs[i];
     for (int row = 0; row < kTraceRows; ++row) {
         for (int column = 0; column < kTraceColumns; ++column)
             tables.trace[row][column] = tables.named[kTraceNamedColors[row][column]];
@@ -68,6 +111,12 @@ const ColorTables& FilledTables()
 
 }  // namespace
 
+GDrawingState& DrawingState()
+{
+    static GDrawingState state;
+    return state;
+}
+
 namespace GDrawing {
 
 void InitColorTable() { Fill(Tables()); }
@@ -84,6 +133,335 @@ GRGBColor GetDefaultTraceColor(int dataSetIndex, int columnIndex)
     const int row = (dataSetIndex < 0 ? -dataSetIndex : dataSetIndex) % kTraceRows;
     const int column = (columnIndex < 0 ? -columnIndex : columnIndex) % kTraceColumns;
     return FilledTables().trace[row][column];
+}
+
+int GetColorNameID(int index)
+{
+    if (index == kTransparentColor)
+        return 20034;
+    if (index == kCustomColor)
+        return 20035;
+    if (!AssertCheck(index >= 0 && index < kNamedColorCount, kSourceName, __LINE__))
+        return -1;
+    return FilledTables().nameIDs[index];
+}
+
+std::string GetColorName(int index) { return LoadResourceString(GetColorNameID(index)); }
+
+void MakeDefaultFont(GFontSpec& font, bool flag)
+{
+    font.SetSize(kDefaultFontSize);
+    font.SetJustification(0);
+    font.SetStyles({0, 0, 0, 0, 0, 0});
+    font.SetFamily(flag ? 1 : 3);
+    font.SetColor(GRGBColor{});
+    font.SetName(GetDefaultFontName());
+}
+
+GFontSpec GetDefaultFont(bool flag)
+{
+    GFontSpec font;
+    MakeDefaultFont(font, flag);
+    return font;
+}
+
+std::string GetDefaultFontName() { return LoadResourceString(kDefaultFaceID); }
+
+// ---- Mappings ----
+
+GRect ToScreenPixelRect(const GDoubleRect& inches)
+{
+    const GDrawingState& state = DrawingState();
+    const double scale = state.screenScale;
+    return GRect(EdgeToPixels(inches.left, scale, state.screenOriginX),
+                 EdgeToPixels(inches.top, scale, state.screenOriginY),
+                 EdgeToPixels(inches.right, scale, state.screenOriginX),
+                 EdgeToPixels(inches.bottom, scale, state.screenOriginY));
+}
+
+GPoint ToScreenPixelPoint(double x, double y)
+{
+    const GDrawingState& state = DrawingState();
+    return GPoint(CoordinateToPixels(x, state.screenScale, state.screenOriginX),
+                  CoordinateToPixels(y, state.screenScale, state.screenOriginY));
+}
+
+int32_t ToScreenPixels(double length)
+{
+    return TruncateToInt32(length * DrawingState().screenScale + 0.5);
+}
+
+int32_t ToScreenPixelCoordinate(double value, bool horizontal)
+{
+    const GDrawingState& state = DrawingState();
+    return CoordinateToPixels(value, state.screenScale,
+                              horizontal ? state.screenOriginX : state.screenOriginY);
+}
+
+GRect ToPrinterPixelRect(const GDoubleRect& inches)
+{
+    const GDrawingState& state = DrawingState();
+    const double scale = state.printerScale;
+    return GRect(EdgeToPixels(inches.left, scale, state.printerOriginX),
+                 EdgeToPixels(inches.top, scale, state.printerOriginY),
+                 EdgeToPixels(inches.right, scale, state.printerOriginX),
+                 EdgeToPixels(inches.bottom, scale, state.printerOriginY));
+}
+
+GPoint ToPrinterPixelPoint(double x, double y)
+{
+    const GDrawingState& state = DrawingState();
+    return GPoint(EdgeToPixels(x, state.printerScale, state.printerOriginX),
+                  EdgeToPixels(y, state.printerScale, state.printerOriginY));
+}
+
+int32_t ToPrinterPixels(double length)
+{
+    return TruncateToInt32(length * DrawingState().printerScale + 0.5);
+}
+
+int32_t ToPrinterPixelCoordinate(double value, bool horizontal)
+{
+    const GDrawingState& state = DrawingState();
+    return CoordinateToPixels(value, state.printerScale,
+                              horizontal ? state.printerOriginX : state.printerOriginY);
+}
+
+GRect ToPixelRect(const GDoubleRect& inches, bool printer)
+{
+    return printer ? ToPrinterPixelRect(inches) : ToScreenPixelRect(inches);
+}
+
+GPoint ToPixelPoint(double x, double y, bool printer)
+{
+    return printer ? ToPrinterPixelPoint(x, y) : ToScreenPixelPoint(x, y);
+}
+
+int32_t ToPixels(double length, bool /*horizontal*/, bool printer)
+{
+    return printer ? ToPrinterPixels(length) : ToScreenPixels(length);
+}
+
+int32_t ToPixelCoordinate(double value, bool horizontal, bool printer)
+{
+    return printer ? ToPrinterPixelCoordinate(value, horizontal)
+                   : ToScreenPixelCoordinate(value, horizontal);
+}
+
+Platform::CanvasRect ToClampedPixelRect(const GDoubleRect& inches, bool printer)
+{
+    return ClampRect16(ToPixelRect(inches, printer));
+}
+
+Platform::CanvasPoint ToClampedPixelPoint(double x, double y, bool printer)
+{
+    return ClampPoint16(ToPixelPoint(x, y, printer));
+}
+
+int32_t PointsToPixels(int32_t points, bool printer)
+{
+    return points == 0 ? 0 : ToPixels(points / kPointsPerInch, true, printer);
+}
+
+int32_t GetFooterBandHeight(bool printer)
+{
+    const GDrawingState& state = DrawingState();
+    return TruncateToInt32((printer ? state.printerResolution : state.screenResolution) / 4.0);
+}
+
+GDoubleRect ScreenPixelRectToInches(const GRect& pixels)
+{
+    return GDoubleRect(ScreenPixelCoordinateToInches(pixels.left, true),
+                       ScreenPixelCoordinateToInches(pixels.top, false),
+                       ScreenPixelCoordinateToInches(pixels.right, true),
+                       ScreenPixelCoordinateToInches(pixels.bottom, false));
+}
+
+GDoublePoint ScreenPixelPointToInches(int32_t x, int32_t y)
+{
+    return GDoublePoint(ScreenPixelCoordinateToInches(x, true),
+                        ScreenPixelCoordinateToInches(y, false));
+}
+
+double ScreenPixelsToInches(int32_t length) { return length / DrawingState().screenScale; }
+
+double ScreenPixelCoordinateToInches(int32_t value, bool horizontal)
+{
+    const GDrawingState& state = DrawingState();
+    const double origin = horizontal ? state.screenOriginX : state.screenOriginY;
+    return (value - origin) / state.screenScale;
+}
+
+GDoubleRect PrinterPixelRectToInches(const GRect& pixels)
+{
+    return GDoubleRect(PrinterPixelCoordinateToInches(pixels.left, true),
+                       PrinterPixelCoordinateToInches(pixels.top, false),
+                       PrinterPixelCoordinateToInches(pixels.right, true),
+                       PrinterPixelCoordinateToInches(pixels.bottom, false));
+}
+
+GDoublePoint PrinterPixelPointToInches(int32_t x, int32_t y)
+{
+    return GDoublePoint(PrinterPixelCoordinateToInches(x, true),
+                        PrinterPixelCoordinateToInches(y, false));
+}
+
+double PrinterPixelsToInches(int32_t length) { return length / DrawingState().printerScale; }
+
+double PrinterPixelCoordinateToInches(int32_t value, bool horizontal)
+{
+    const GDrawingState& state = DrawingState();
+    const double origin = horizontal ? state.printerOriginX : state.printerOriginY;
+    return (value - origin) / state.printerScale;
+}
+
+double PixelsToInches(int32_t length, bool printer)
+{
+    return printer ? PrinterPixelsToInches(length) : ScreenPixelsToInches(length);
+}
+
+Platform::CanvasRect ClampRect16(const GRect& rect)
+{
+    return Platform::CanvasRect{Clamp16(rect.left), Clamp16(rect.top), Clamp16(rect.right),
+                                Clamp16(rect.bottom)};
+}
+
+Platform::CanvasPoint ClampPoint16(const GPoint& point)
+{
+    return Platform::CanvasPoint{Clamp16(point.x), Clamp16(point.y)};
+}
+
+GRect MakeRect(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    return GRect(left, top, right, bottom);
+}
+
+// ---- State ----
+
+void SetScreenOrigin(int32_t x, int32_t y)
+{
+    DrawingState().screenOriginX = x;
+    DrawingState().screenOriginY = y;
+}
+
+void SetScreenScale(double pixelsPerInch) { DrawingState().screenScale = pixelsPerInch; }
+
+double GetScreenResolution() { return DrawingState().screenResolution; }
+double GetScreenScale() { return DrawingState().screenScale; }
+GPoint GetScreenOrigin()
+{
+    return GPoint(DrawingState().screenOriginX, DrawingState().screenOriginY);
+}
+double GetPrinterResolution() { return DrawingState().printerResolution; }
+GRect GetPrinterPageRect() { return DrawingState().printerPageRect; }
+GDoubleRect GetPrinterPageBounds() { return DrawingState().printerPageBounds; }
+
+GDoubleRect GetScreenViewBounds()
+{
+    // Pages start at (0, 0) whatever the screen origin.
+    const GRect& view = DrawingState().screenViewRect;
+    return GDoubleRect(0.0, 0.0, ScreenPixelsToInches(view.Width()),
+                       ScreenPixelsToInches(view.Height()));
+}
+
+GRGBColor GetLightGray() { return DrawingState().lightGray; }
+GRGBColor GetShadeGray() { return DrawingState().shadeGray; }
+GPrinterMargins& GetPrinterMargins() { return DrawingState().printerMargins; }
+
+GDoubleRect GetViewClientBounds() { return ScreenPixelRectToInches(GetViewClientRect()); }
+
+void UpdatePrinterMapping()
+{
+    GDrawingState& state = DrawingState();
+    state.printerScale = state.printerResolution;
+    state.printerOriginX = 0;
+    state.printerOriginY = 0;
+    state.printerPageBounds = PrinterPixelRectToInches(state.printerPageRect);
+}
+
+void InitializePrinter()
+{
+    DrawingState().printerMargins = GPrinterMargins{};
+    OSInitializePrinter();
+    UpdatePrinterMapping();
+}
+
+// ---- Text and labels ----
+
+int32_t GetTextWidth(Platform::Canvas* dc, const std::string& text)
+{
+    return dc != nullptr ? dc->GetTextExtent(text).cx : 0;
+}
+
+int32_t GetTextHeight(Platform::Canvas* dc, const std::string& text)
+{
+    return dc != nullptr ? dc->GetTextExtent(text).cy : 0;
+}
+
+int32_t SumTraceLabelWidths(const std::vector<GTraceLabel>& labels)
+{
+    int32_t total = 0;
+    for (const GTraceLabel& label : labels)
+        total += label.width;
+    return total;
+}
+
+std::vector<GTraceLabel> LayoutTraceLabels(Platform::Canvas* dc, const std::vector<int>& ids,
+                                           int32_t availableWidth)
+{
+    std::vector<GTraceLabel> labels;
+    std::vector<GData*> objects;
+    for (int id : ids) {
+        auto* object = dynamic_cast<GData*>(GetDataObjectPtr(id));
+        if (object == nullptr)
+            continue;
+        objects.push_back(object);
+        labels.push_back(GTraceLabel{std::string(), object->GetColor(), 0});
+    }
+    if (labels.empty())
+        return labels;
+
+    static const char* const kSeparators[4] = {"   ", "  ", " ", " "};
+    for (int level = 0; level < 4; ++level) {
+        int32_t total = 0;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            AssertCheck(i <= kLabelIndexLimit, kSourceName, __LINE__);
+            const auto* column = dynamic_cast<const GColumn*>(objects[i]);
+            std::string text;
+            if (level == 3)
+                text = objects[i]->GetShortName();
+            else if (column == nullptr || level == 1)
+                text = objects[i]->GetName();
+            else
+                text = level == 0 ? column->GetNameWithUnits() : column->GetShortNameWithUnits();
+            if (i + 1 < labels.size())
+                text += kSeparators[level];
+            labels[i].text = text;
+            labels[i].width = GetTextWidth(dc, text);
+            total += labels[i].width;
+        }
+        if (availableWidth >= total)
+            return labels;
+    }
+
+    // Ellipses replace the labels from the end, one at a time.
+    const std::string ellipsis = LoadResourceString(kEllipsisID);
+    const int32_t ellipsisWidth = GetTextWidth(dc, ellipsis);
+    int32_t total = SumTraceLabelWidths(labels);
+    for (std::size_t i = labels.size(); i-- > 0;) {
+        if (i + 1 < labels.size()) {
+            total -= labels[i + 1].width;
+            labels[i + 1].text.clear();
+            labels[i + 1].width = 0;
+        }
+        total -= labels[i].width;
+        labels[i].text = ellipsis;
+        labels[i].width = ellipsisWidth;
+        total += ellipsisWidth;
+        if (availableWidth >= total)
+            return labels;
+    }
+    return {};
 }
 
 }  // namespace GDrawing

@@ -2,7 +2,7 @@
 
 #include "GSource/Core/GAssertCheck.h"
 
-GUITable::GUITable(int32_t type, GStdObject* parent) : GStdUndoObject(type, parent) {}
+GUITable::GUITable(int32_t type, GStdObject* parent) : GUIObject(type, parent) {}
 
 GUITable::~GUITable() = default;
 

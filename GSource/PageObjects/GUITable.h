@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "GSource/Core/GStdUndoObject.h"
+#include "GSource/PageObjects/GUIObject.h"
 
-class GUITable : public GStdUndoObject {
+class GUITable : public GUIObject {
 public:
     GUITable(int32_t type, GStdObject* parent);
     ~GUITable() override;

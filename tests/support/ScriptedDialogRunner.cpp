@@ -67,3 +67,66 @@ int32_t ScriptedDialogRunner::RunRecordUndoFailedDialog()
     m_RecordUndoFailedChoices.pop_front();
     return choice;
 }
+
+namespace {
+
+template <class Record>
+bool RunScripted(std::vector<std::string>& runs, const char* name, Record* record,
+                 const std::function<void(Record&)>& edit, bool accept)
+{
+    runs.push_back(name);
+    if (edit)
+        edit(*record);
+    return accept;
+}
+
+}  // namespace
+
+bool ScriptedDialogRunner::RunTipsDialog(GTipsData* tips)
+{
+    return RunScripted(m_FrontEndDialogs, "Tips", tips, m_EditTips, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunPageInfoDialog(std::string* text)
+{
+    return RunScripted(m_FrontEndDialogs, "PageInfo", text, m_EditPageInfo, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunSelectOneNameDialog(std::vector<std::string>* names,
+                                                  const std::string& caption, int32_t selected)
+{
+    m_NameDialogs.push_back({"OneName", caption, selected, *names});
+    return RunScripted(m_FrontEndDialogs, "SelectOneName", names, m_EditNames, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
+                                                const std::string& caption, int32_t selected)
+{
+    m_NameDialogs.push_back({"Names", caption, selected, *names});
+    return RunScripted(m_FrontEndDialogs, "SelectNames", names, m_EditNames, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunXAxisOptionsDialog(GXAxisOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "XAxisOptions", options, m_EditXAxis, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunYAxisOptionsDialog(GYAxisOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "YAxisOptions", options, m_EditYAxis, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunPrintOptionsDialog(GFooterOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "PrintOptions", options, m_EditPrintOptions, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunTIImportDialog(GTIImportSettings* settings)
+{
+    return RunScripted(m_FrontEndDialogs, "TIImport", settings, m_EditTIImport, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunFileSettingsDialog(GFileSettings* settings)
+{
+    return RunScripted(m_FrontEndDialogs, "FileSettings", settings, m_EditFileSettings, m_bAccept);
+}

@@ -12,10 +12,15 @@
 
 #include "GSource/Core/GApplicationPreferences.h"
 #include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GTipsData.h"
 #include "GSource/Data/GColumnOptions.h"
 #include "GSource/Data/GDataSetOptions.h"
 #include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Data/GSortDataSetOptions.h"
+#include "GSource/Document/GFileSettings.h"
+#include "GSource/Graphs/GXAxisOptions.h"
+#include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/Sources/GTIImportSettings.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
 public:
@@ -48,6 +53,38 @@ public:
     std::vector<GDataSetOptions> m_DataSetOptions;               // the data-set records given
     std::vector<GSortDataSetOptions> m_SortOptions;              // the sort records given
     std::vector<GApplicationPreferences> m_PreferencesRecords;   // the preferences given
+
+    // The front-end dialogs of the document and pages: each records what it was given and
+    // applies the test's edit, if any.
+    bool RunTipsDialog(GTipsData* tips) override;
+    bool RunPageInfoDialog(std::string* text) override;
+    bool RunSelectOneNameDialog(std::vector<std::string>* names, const std::string& caption,
+                                int32_t selected) override;
+    bool RunSelectNamesDialog(std::vector<std::string>* names, const std::string& caption,
+                              int32_t selected) override;
+    bool RunXAxisOptionsDialog(GXAxisOptions* options) override;
+    bool RunYAxisOptionsDialog(GYAxisOptions* options) override;
+    bool RunPrintOptionsDialog(GFooterOptions* options) override;
+    bool RunTIImportDialog(GTIImportSettings* settings) override;
+    bool RunFileSettingsDialog(GFileSettings* settings) override;
+
+    std::function<void(GTipsData&)> m_EditTips;
+    std::function<void(std::string&)> m_EditPageInfo;
+    std::function<void(std::vector<std::string>&)> m_EditNames;  // both name dialogs
+    std::function<void(GXAxisOptions&)> m_EditXAxis;
+    std::function<void(GYAxisOptions&)> m_EditYAxis;
+    std::function<void(GFooterOptions&)> m_EditPrintOptions;
+    std::function<void(GTIImportSettings&)> m_EditTIImport;
+    std::function<void(GFileSettings&)> m_EditFileSettings;
+    // "OneName" or "Names", the caption and the name selected first, of each name dialog run.
+    struct NameDialogRun {
+        std::string kind;
+        std::string caption;
+        int32_t selected = 0;
+        std::vector<std::string> names;
+    };
+    std::vector<NameDialogRun> m_NameDialogs;
+    std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
 
 private:
     GDialogRunner* m_pPrevious;

@@ -8,6 +8,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "tests/support/MemoryPreferenceStore.h"
 #include "tests/support/PlatformFakes.h"
+#include "tests/support/RecordingOSWindow.h"
 #include "tests/support/RecordingObject.h"
 #include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/UndoableProbe.h"
@@ -134,8 +135,8 @@ TEST_F(BrainPreferencesTest, ApplyingTakesEveryFieldAndAnnouncesOnlyWhenAsked)
     GApplicationBrain* brain = Build();
     auto* worldProbe = new RecordingObject(37, brain->GetDataWorld());
     brain->GetDataWorld()->AddChild(worldProbe);
-    auto* windowProbe = new RecordingObject(37, brain->GetMainWindow());
-    brain->GetMainWindow()->AddChild(windowProbe);
+    RecordingOSWindow frame;
+    brain->GetMainWindow()->SetOSWindow(&frame);
 
     GApplicationPreferences record = brain->GetPreferences();
     record.ThickGraphLines = true;
@@ -155,13 +156,14 @@ TEST_F(BrainPreferencesTest, ApplyingTakesEveryFieldAndAnnouncesOnlyWhenAsked)
     EXPECT_TRUE(IsCurrentFolder(WorkFolder()));
     EXPECT_EQ(m_Store.Writes(), 0);
     EXPECT_EQ(worldProbe->CountOf(GQZMsg::kApplicationPreferencesChanged), 0);
-    EXPECT_EQ(windowProbe->CountOf(GQZMsg::kUpdateToolbars), 0);
+    EXPECT_EQ(frame.m_ToolbarUpdates, 0);
 
     brain->ApplyPreferences(record, true, true);
     EXPECT_EQ(m_Store.Writes(), 26);
     EXPECT_EQ(m_Store.CurrentUser().at({kPath, "FooterComment"}), "Room 5");
     EXPECT_EQ(worldProbe->CountOf(GQZMsg::kApplicationPreferencesChanged), 1);
-    EXPECT_EQ(windowProbe->CountOf(GQZMsg::kUpdateToolbars), 1);
+    EXPECT_EQ(frame.m_ToolbarUpdates, 1);
+    brain->GetMainWindow()->SetOSWindow(nullptr);
 }
 
 TEST_F(BrainPreferencesTest, FewerUndoLevelsDropTheOldestSteps)

@@ -30,6 +30,7 @@
 #include "tests/support/CoreFixture.h"
 #include "tests/support/FakeFileDialogs.h"
 #include "tests/support/PlatformFakes.h"
+#include "tests/support/RecordingOSWindow.h"
 #include "tests/support/RecordingObject.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -232,6 +233,8 @@ protected:
     // W data world, D document, M math engine, N main window, S source server,
     // T temporary objects, P current page. The document hands what it does not handle to
     // its pages, so a message that reaches the document reaches the page's probe as well.
+    // The main window keeps what it does not handle to itself, so its probe (a child) hears
+    // nothing; what the main window does is seen at its registered frame.
     std::string Reached(int32_t message)
     {
         std::string reached;
@@ -264,14 +267,14 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         // Fixed managers.
         {GCoreMsg::kIsDocumentDirty, ""},  // answered by the document itself
         {GDataMsg::kDeleteColumn, "W"},    // routed to the data world, which passes it on
-        {GDataMsg::kDataBrowserPreserveStateUpdate, "N"},
+        {GDataMsg::kDataBrowserPreserveStateUpdate, ""},  // the main window's data browser
         {GDocMsg::kFileSave, "DP"},
-        {GQZMsg::kUpdateToolbars, "N"},
-        {GPageMsg::kPageLayoutView, "N"},
+        {GQZMsg::kUpdateToolbars, ""},         // the main window's frame
+        {GPageMsg::kPageLayoutView, ""},       // the main window
         {GTempMsg::kEvaluateExpression, "M"},  // the math engine runs kParseCommand itself
         {GTempMsg::kDeleteFunction, "M"},
         {GTempMsg::kWriteToXMBLStream, "DP"},
-        {GViewMsg::kRedrawSync, "N"},
+        {GViewMsg::kRedrawSync, ""},  // the main window's view
         // The current page.
         {GGraphMsg::kExamineOn, "P"},
         {GGraphMsg::kNewCurveFit, "P"},
@@ -279,18 +282,24 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         {GViewMsg::kButtonDown, "P"},
         {GTempMsg::kCountIntegral, "P"},
         // Offered to every manager in order, each answering 0.
-        {GGraphMsg::kExamineOnOrOff, "WDMNSTP"},
-        {GCoreMsg::kEditDeSelectAll, "WDMNSTP"},
-        {GDataMsg::kDataExists, "WDMNSTP"},
-        {GViewMsg::kRefresh, "WDMNST"},  // the page repaints and keeps it to itself
-        {GPageMsg::kOSFinishLayering, "WDMNSTP"},
-        {99, "WDMNSTP"},  // outside every family
+        {GGraphMsg::kExamineOnOrOff, "WDMSTP"},
+        {GCoreMsg::kEditDeSelectAll, "WDMSTP"},
+        {GDataMsg::kDataExists, "WDMSTP"},
+        {GViewMsg::kRefresh, "WDMST"},  // the page repaints and keeps it to itself
+        {GPageMsg::kOSFinishLayering, "WDMSTP"},
+        {99, "WDMSTP"},  // outside every family
     };
+    RecordingOSWindow frame;
+    Brain()->GetMainWindow()->SetOSWindow(&frame);
     for (const auto& c : cases) {
         Reached(c.message);
         Brain()->Message(c.message, nullptr);
         EXPECT_EQ(Reached(c.message), c.reached) << "message " << c.message;
     }
+    Brain()->GetMainWindow()->SetOSWindow(nullptr);
+    EXPECT_EQ(frame.m_ToolbarUpdates, 1);
+    EXPECT_EQ(Brain()->GetDocument()->GetPageView(), 3) << "page layout toggled";
+    EXPECT_GE(frame.m_ViewInvalidations.size(), 2u) << "page layout and redraw";
     // The data world answers this one itself: it makes the hidden set of curve-fit models.
     Brain()->Message(GTempMsg::kAddFunctionToDataWorld, nullptr);
     EXPECT_EQ(Reached(GTempMsg::kAddFunctionToDataWorld), "");
@@ -308,7 +317,7 @@ TEST_F(GApplicationBrainTest, TheOfferStopsAtTheFirstNonZeroAnswer)
     EXPECT_EQ(Reached(GViewMsg::kHide), "WDMP");
 
     EXPECT_EQ(Brain()->Message(GViewMsg::kActivate, nullptr), 0);
-    EXPECT_EQ(Reached(GViewMsg::kActivate), "WDMNSTP");
+    EXPECT_EQ(Reached(GViewMsg::kActivate), "WDMSTP");
 }
 
 TEST_F(GApplicationBrainTest, CurrentPageRoutesNeverPassTheAnswerBack)

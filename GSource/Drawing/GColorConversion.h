@@ -1,0 +1,13 @@
+// Conversions between the core's 16-bit-per-channel colours and the canvas's 24-bit ones, and
+// from a tick line style to the pen style that draws it.
+#pragma once
+
+#include "GSource/Core/GRGBColor.h"
+#include "Platform/Canvas.h"
+
+// Each channel's high byte.
+Platform::COLORREF ColorToCOLORREF(const GRGBColor& color);
+// Each 8-bit channel times 257.
+GRGBColor COLORREFToColor(Platform::COLORREF color);
+// Tick line styles 2 dashed, 3 dotted, 4 dash-dot, 5 dash-dot-dot; anything else solid.
+int LineStyleToPenStyle(int lineStyle);

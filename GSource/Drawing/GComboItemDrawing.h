@@ -1,0 +1,33 @@
+// Painting of the owner-drawn lists' entries and of the colour button, on any canvas, so the
+// dialogs' widgets and the tests draw them the same way. Each entry is its name (and a blank)
+// right-aligned over a sample at the left: a colour swatch, a line of the thickness, a point
+// marker or a line of the tick style. Selected entries take the system's highlight colours.
+#pragma once
+
+#include <functional>
+
+#include "GSource/Core/GRGBColor.h"
+#include "Platform/Canvas.h"
+
+struct GComboItem {
+    int index = -1;  // the entry; -1 is the empty selection field
+    bool selected = false;
+    Platform::CanvasRect rect;
+};
+
+void DrawColorComboItem(Platform::Canvas* dc, const GComboItem& item, bool grayList,
+                        bool transparentEntry);
+void DrawThicknessComboItem(Platform::Canvas* dc, const GComboItem& item);
+void DrawPPComboItem(Platform::Canvas* dc, const GComboItem& item);
+void DrawTickStyleComboItem(Platform::Canvas* dc, const GComboItem& item);
+
+// The colour button: its whole client rectangle in its colour, light gray when disabled.
+void DrawColorButton(Platform::Canvas* dc, const Platform::CanvasRect& client,
+                     Platform::COLORREF color, bool enabled);
+
+// Draws a point marker of a style centred at (x, y); the graphs install theirs. Until then no
+// marker is drawn.
+using GPointSymbolDrawer = std::function<void(Platform::Canvas* dc, int style, int x, int y,
+                                              const GRGBColor& color, int size)>;
+// Installs the drawer and returns the previous one.
+GPointSymbolDrawer SetPointSymbolDrawer(GPointSymbolDrawer drawer);

@@ -1,0 +1,32 @@
+#include "Platform/Printer.h"
+
+#include "Platform/ServiceSlot.h"
+
+namespace Platform {
+namespace {
+
+class MissingPrinter final : public Printer {
+public:
+    PrinterMetrics GetMetrics() override { return {}; }
+    void SetPortrait(bool) override {}
+    void SetOutputFileName(const std::string&) override {}
+    bool IsPDFPrinter() override { return false; }
+    bool Begin(const std::string&) override { return false; }
+    bool NewPage() override { return false; }
+    bool End() override { return false; }
+    Canvas* GetCanvas() override { return nullptr; }
+};
+
+ServiceSlot<Printer>& Slot()
+{
+    static MissingPrinter standIn;
+    static ServiceSlot<Printer> slot(standIn);
+    return slot;
+}
+
+}  // namespace
+
+Printer& GetPrinter() { return Slot().Get(); }
+Printer* InstallPrinter(Printer* printer) { return Slot().Install(printer); }
+
+}  // namespace Platform

@@ -1,0 +1,52 @@
+// The printer that documents are printed on: the system's default printer, or, when there is
+// none, a PDF printer writing to a file the caller names, so printing always works.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Platform/Canvas.h"
+
+namespace Platform {
+
+// In device dots. A resolution of 0 means there is no printer.
+struct PrinterMetrics {
+    std::int32_t dotsPerInchX = 0;
+    std::int32_t dotsPerInchY = 0;
+    std::int32_t printableWidth = 0;
+    std::int32_t printableHeight = 0;
+    std::int32_t paperWidth = 0;
+    std::int32_t paperHeight = 0;
+    std::int32_t offsetX = 0;  // of the printable area from the paper's left edge
+    std::int32_t offsetY = 0;  // and from its top edge
+    bool operator==(const PrinterMetrics&) const = default;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    // The metrics in the orientation last asked for.
+    virtual PrinterMetrics GetMetrics() = 0;
+    virtual void SetPortrait(bool portrait) = 0;
+    // Where a PDF printer writes the next job; a real printer ignores it.
+    virtual void SetOutputFileName(const std::string& path) = 0;
+    // True when the printer writes PDF files rather than printing.
+    virtual bool IsPDFPrinter() = 0;
+
+    // A job: Begin opens the first page, NewPage starts the next one, End finishes the job.
+    // Each answers false when it fails; after a failed Begin there is no job.
+    virtual bool Begin(const std::string& title) = 0;
+    virtual bool NewPage() = 0;
+    virtual bool End() = 0;
+    // The printing canvas of the current page while a job runs; null otherwise.
+    virtual Canvas* GetCanvas() = 0;
+};
+
+// The installed printer; without one, a printer that does not exist (all metrics 0, every job
+// fails).
+Printer& GetPrinter();
+// Installs a printer (not owned; null uninstalls) and returns the previous one.
+Printer* InstallPrinter(Printer* printer);
+
+}  // namespace Platform

@@ -1,0 +1,795 @@
+#include "Platform/Qt/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "Platform/CanvasTextLayout.h"
+
+namespace Platform {
+namespace {
+
+// Device coordinates are held within this range, far outside any surface, so that wild values
+// neither wrap around nor overwhelm the painter.
+constexpr std::int64_t kCoordinateLimit = 1 << 22;
+constexpr std::int64_t kMaxMemoryPixels = 64LL * 1024 * 1024;
+constexpr int kDefaultCellHeight = 16;
+constexpr int kMaxFontPixels = 10000;
+
+QRgb ToRgb(COLORREF color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+COLORREF ToCOLORREF(QRgb rgb) { return MakeCOLORREF(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+QColor ToQColor(COLORREF color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+QRgb Monochrome(QRgb rgb) { return qGray(rgb) >= 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); }
+
+std::int32_t Clamp(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp(value, -kCoordinateLimit, kCoordinateLimit));
+}
+
+// On and off runs of the one-pixel styled pens.
+const std::vector<int>& DashPattern(int style)
+{
+    static const std::vector<int> solid;
+    static const std::vector<int> dash{18, 6};
+    static const std::vector<int> dot{3, 3};
+    static const std::vector<int> dashDot{9, 6, 3, 6};
+    static const std::vector<int> dashDotDot{9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case PS_DASH: return dash;
+    case PS_DOT: return dot;
+    case PS_DASHDOT: return dashDot;
+    case PS_DASHDOTDOT: return dashDotDot;
+    default: return solid;
+    }
+}
+
+Qt::PenStyle QtPenStyle(int style)
+{
+    switch (style) {
+    case PS_DASH: return Qt::DashLine;
+    case PS_DOT: return Qt::DotLine;
+    case PS_DASHDOT: return Qt::DashDotLine;
+    case PS_DASHDOTDOT: return Qt::DashDotDotLine;
+    case PS_NULL: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+QBrush ToQBrush(const CanvasBrush& brush)
+{
+    switch (brush.style) {
+    case BS_NULL: return Qt::NoBrush;
+    case BS_PATTERN: {
+        QImage tile(8, 8, QImage::Format_RGB32);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x)
+                tile.setPixel(x, y, ToRgb(brush.pattern[y * 8 + x]));
+        }
+        return QBrush(tile);
+    }
+    default: return QBrush(ToQColor(brush.color));
+    }
+}
+
+// Clips the segment to the rectangle (Liang-Barsky); false when nothing of it is inside.
+bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRect& area)
+{
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const std::array<double, 4> p{-dx, dx, -dy, dy};
+    const std::array<double, 4> q{x0 - area.left(), area.right() - x0, y0 - area.top(),
+                                  area.bottom() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double startX = x0;
+    const double startY = y0;
+    x0 = startX + t0 * dx;
+    y0 = startY + t0 * dy;
+    x1 = startX + t1 * dx;
+    y1 = startY + t1 * dy;
+    return true;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QImage* image, bool printing) : m_pImage(image), m_bPrinting(printing)
+{
+    if (m_pImage->format() != QImage::Format_RGB32 &&
+        m_pImage->format() != QImage::Format_ARGB32_Premultiplied)
+        *m_pImage = m_pImage->convertToFormat(QImage::Format_RGB32);
+}
+
+QtCanvas::QtCanvas(std::unique_ptr<QImage> image, bool monochrome)
+    : m_pImage(image.get()), m_pOwnedImage(std::move(image)), m_bMonochrome(monochrome)
+{}
+
+QtCanvas::QtCanvas(QPainter* painter, bool printing) : m_pPainter(painter), m_bPrinting(printing) {}
+
+QtCanvas::~QtCanvas() = default;
+
+QImage QtCanvas::Image() const
+{
+    if (!IsRaster())
+        return QImage();
+    if (!m_bMonochrome)
+        return *m_pImage;
+    QImage copy = m_pImage->convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < copy.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x)
+            line[x] = Monochrome(line[x]);
+    }
+    return copy;
+}
+
+// ---- State ----
+
+CanvasPen QtCanvas::SelectPen(const CanvasPen& pen) { return std::exchange(m_State.pen, pen); }
+
+CanvasBrush QtCanvas::SelectBrush(const CanvasBrush& brush)
+{
+    return std::exchange(m_State.brush, brush);
+}
+
+CanvasFont QtCanvas::SelectFont(const CanvasFont& font)
+{
+    return std::exchange(m_State.font, font);
+}
+
+COLORREF QtCanvas::SetTextColor(COLORREF color) { return std::exchange(m_State.textColor, color); }
+
+COLORREF QtCanvas::SetBkColor(COLORREF color) { return std::exchange(m_State.bkColor, color); }
+
+int QtCanvas::SetBkMode(int mode) { return std::exchange(m_State.bkMode, mode); }
+
+int QtCanvas::SetROP2(int mode) { return std::exchange(m_State.rop, mode); }
+
+int QtCanvas::SaveDC()
+{
+    m_SavedStates.push_back(m_State);
+    return static_cast<int>(m_SavedStates.size());
+}
+
+bool QtCanvas::RestoreDC(int saved)
+{
+    const int count = static_cast<int>(m_SavedStates.size());
+    const int index = saved < 0 ? count + saved + 1 : saved;
+    if (index < 1 || index > count)
+        return false;
+    m_State = m_SavedStates[index - 1];
+    m_SavedStates.resize(index - 1);
+    return true;
+}
+
+void QtCanvas::IntersectClipRect(const CanvasRect& rect)
+{
+    const QRegion region(ToDeviceRect(rect));
+    m_State.clip = m_State.clipped ? m_State.clip.intersected(region) : region;
+    m_State.clipped = true;
+}
+
+void QtCanvas::ExcludeClipRect(const CanvasRect& rect)
+{
+    const QRegion base = m_State.clipped ? m_State.clip : QRegion(DeviceRect());
+    m_State.clip = base.subtracted(QRegion(ToDeviceRect(rect)));
+    m_State.clipped = true;
+}
+
+CanvasPoint QtCanvas::SetViewportOrg(CanvasPoint origin)
+{
+    return std::exchange(m_State.origin, origin);
+}
+
+QPaintDevice* QtCanvas::Device() const
+{
+    return IsRaster() ? static_cast<QPaintDevice*>(m_pImage) : m_pPainter->device();
+}
+
+CanvasSize QtCanvas::GetSize() const
+{
+    const QPaintDevice* device = Device();
+    return device != nullptr ? CanvasSize{device->width(), device->height()} : CanvasSize{};
+}
+
+CanvasSize QtCanvas::GetPixelsPerInch() const
+{
+    const QPaintDevice* device = Device();
+    return device != nullptr ? CanvasSize{device->logicalDpiX(), device->logicalDpiY()}
+                             : CanvasSize{};
+}
+
+COLORREF QtCanvas::GetNearestColor(COLORREF color) const
+{
+    return m_bMonochrome ? ToCOLORREF(Monochrome(ToRgb(color))) : color;
+}
+
+QRect QtCanvas::DeviceRect() const
+{
+    const CanvasSize size = GetSize();
+    return QRect(0, 0, size.cx, size.cy);
+}
+
+QRegion QtCanvas::EffectiveClip() const
+{
+    return m_State.clipped ? m_State.clip.intersected(DeviceRect()) : QRegion(DeviceRect());
+}
+
+QPoint QtCanvas::ToDevice(std::int64_t x, std::int64_t y) const
+{
+    return QPoint(Clamp(x + m_State.origin.x), Clamp(y + m_State.origin.y));
+}
+
+QRect QtCanvas::ToDeviceRect(const CanvasRect& rect) const
+{
+    const QPoint a = ToDevice(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom));
+    const QPoint b = ToDevice(std::max(rect.left, rect.right), std::max(rect.top, rect.bottom));
+    return QRect(a, QSize(b.x() - a.x(), b.y() - a.y()));
+}
+
+// ---- Painting machinery ----
+
+template <class Draw>
+void QtCanvas::Paint(Draw&& draw)
+{
+    if (IsRaster()) {
+        QPainter painter(m_pImage);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        if (m_State.clipped)
+            painter.setClipRegion(m_State.clip);
+        draw(painter);
+        return;
+    }
+    m_pPainter->save();
+    m_pPainter->setRenderHint(QPainter::Antialiasing, true);
+    if (m_State.clipped)
+        m_pPainter->setClipRegion(m_State.clip);
+    draw(*m_pPainter);
+    m_pPainter->restore();
+}
+
+template <class Draw>
+void QtCanvas::PaintShape(const QRect& bounds, Draw&& draw, const std::vector<StyledPixel>* skip)
+{
+    if (!Inverting()) {
+        Paint(draw);
+        return;
+    }
+    const QRect area = bounds.intersected(EffectiveClip().boundingRect());
+    if (area.isEmpty())
+        return;
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(-area.topLeft());
+        draw(painter);
+    }
+    if (skip != nullptr) {
+        for (const StyledPixel& pixel : *skip) {
+            if (area.contains(pixel.x, pixel.y))
+                mask.setPixel(pixel.x - area.left(), pixel.y - area.top(), 0);
+        }
+    }
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                PlotDevice(area.left() + x, area.top() + y, line[x] | 0xFF000000);
+        }
+    }
+}
+
+void QtCanvas::PlotDevice(int x, int y, QRgb color)
+{
+    if (!DeviceRect().contains(x, y) || (m_State.clipped && !m_State.clip.contains(QPoint(x, y))))
+        return;
+    auto* pixel = reinterpret_cast<QRgb*>(m_pImage->scanLine(y)) + x;
+    switch (m_State.rop) {
+    case R2_NOT: *pixel = ~*pixel | 0xFF000000; break;
+    case R2_XORPEN: *pixel = (*pixel ^ color) | 0xFF000000; break;
+    default: *pixel = color | 0xFF000000; break;
+    }
+}
+
+void QtCanvas::PlotStyled(std::vector<StyledPixel>& pixels)
+{
+    // Every pixel once, so that inverting modes invert it exactly once.
+    std::sort(pixels.begin(), pixels.end(), [](const StyledPixel& a, const StyledPixel& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    pixels.erase(std::unique(pixels.begin(), pixels.end(),
+                             [](const StyledPixel& a, const StyledPixel& b) {
+                                 return a.x == b.x && a.y == b.y;
+                             }),
+                 pixels.end());
+    const QRgb penColor = ToRgb(m_State.pen.color);
+    const QRgb gapColor = ToRgb(m_State.bkColor);
+    for (const StyledPixel& pixel : pixels) {
+        if (pixel.on)
+            PlotDevice(pixel.x, pixel.y, penColor);
+        else if (m_State.bkMode == BK_OPAQUE)
+            PlotDevice(pixel.x, pixel.y, gapColor);
+    }
+}
+
+void QtCanvas::AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<StyledPixel>& out) const
+{
+    // Only the part near the surface is walked, so a line to a far point stays cheap.
+    double x0 = a.x(), y0 = a.y(), x1 = b.x(), y1 = b.y();
+    const QRect area = DeviceRect().adjusted(-2, -2, 2, 2);
+    const bool endInside = area.contains(b);
+    if (!ClipSegment(x0, y0, x1, y1, area))
+        return;
+    int x = static_cast<int>(std::lround(x0));
+    int y = static_cast<int>(std::lround(y0));
+    const int endX = static_cast<int>(std::lround(x1));
+    const int endY = static_cast<int>(std::lround(y1));
+    const int dx = std::abs(endX - x);
+    const int dy = -std::abs(endY - y);
+    const int stepX = x < endX ? 1 : -1;
+    const int stepY = y < endY ? 1 : -1;
+    const std::vector<int>& pattern = DashPattern(m_State.pen.style);
+    int period = 0;
+    for (int run : pattern)
+        period += run;
+    int error = dx + dy;
+    while (true) {
+        const bool atEnd = x == endX && y == endY;
+        if (atEnd && endInside)
+            break;  // the end point itself is not drawn
+        bool on = true;
+        if (period > 0) {
+            int offset = phase % period;
+            for (std::size_t i = 0; i < pattern.size(); ++i) {
+                if (offset < pattern[i]) {
+                    on = i % 2 == 0;
+                    break;
+                }
+                offset -= pattern[i];
+            }
+        }
+        out.push_back({x, y, on});
+        ++phase;
+        if (atEnd)
+            break;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void QtCanvas::DrawLineSegment(QPoint a, QPoint b)
+{
+    if (!HasPen())
+        return;
+    if (IsRaster() && ThinPen()) {
+        std::vector<StyledPixel> pixels;
+        int phase = 0;
+        AppendThinLine(a, b, phase, pixels);
+        PlotStyled(pixels);
+        return;
+    }
+    const int width = std::max(1, m_State.pen.width);
+    const QRect bounds = QRect(a, b).normalized().adjusted(-width, -width, width, width);
+    PaintShape(bounds, [&](QPainter& painter) {
+        QPen pen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style), Qt::RoundCap,
+                 Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawLine(a, b);
+    });
+}
+
+void QtCanvas::FillDeviceRect(const QRect& rect, const CanvasBrush& brush, bool useMode)
+{
+    if (rect.isEmpty() || brush.style == BS_NULL)
+        return;
+    const int savedMode = m_State.rop;
+    if (!useMode)
+        m_State.rop = R2_COPYPEN;
+    PaintShape(rect, [&](QPainter& painter) { painter.fillRect(rect, ToQBrush(brush)); });
+    m_State.rop = savedMode;
+}
+
+// ---- Drawing ----
+
+void QtCanvas::MoveTo(std::int32_t x, std::int32_t y) { m_State.position = {x, y}; }
+
+void QtCanvas::LineTo(std::int32_t x, std::int32_t y)
+{
+    DrawLineSegment(ToDevice(m_State.position.x, m_State.position.y), ToDevice(x, y));
+    m_State.position = {x, y};
+}
+
+void QtCanvas::Polyline(const std::vector<CanvasPoint>& points)
+{
+    if (points.size() < 2 || !HasPen())
+        return;
+    if (IsRaster() && ThinPen()) {
+        std::vector<StyledPixel> pixels;
+        int phase = 0;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            AppendThinLine(ToDevice(points[i - 1].x, points[i - 1].y),
+                           ToDevice(points[i].x, points[i].y), phase, pixels);
+        PlotStyled(pixels);
+        return;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i)
+        DrawLineSegment(ToDevice(points[i - 1].x, points[i - 1].y),
+                        ToDevice(points[i].x, points[i].y));
+}
+
+void QtCanvas::Polygon(const std::vector<CanvasPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    QPolygon polygon;
+    for (const CanvasPoint& point : points)
+        polygon << ToDevice(point.x, point.y);
+    const int width = std::max(1, m_State.pen.width);
+    const QRect bounds = polygon.boundingRect().adjusted(-width, -width, width + 1, width + 1);
+    const bool ownOutline = IsRaster() && ThinPen();
+    std::vector<StyledPixel> outline;
+    if (ownOutline && HasPen()) {
+        int phase = 0;
+        for (int i = 0; i < polygon.size(); ++i)
+            AppendThinLine(polygon[i], polygon[(i + 1) % polygon.size()], phase, outline);
+    }
+    PaintShape(
+        bounds,
+        [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ToQBrush(m_State.brush));
+            if (!ownOutline && HasPen())
+                painter.setPen(
+                    QPen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style)));
+            painter.drawPolygon(polygon, Qt::OddEvenFill);
+        },
+        &outline);
+    PlotStyled(outline);
+}
+
+void QtCanvas::Rectangle(const CanvasRect& rect)
+{
+    const QRect box = ToDeviceRect(rect);
+    if (box.isEmpty())
+        return;
+    if (!HasPen()) {
+        // Without a pen the fill stops one pixel short on the right and bottom.
+        FillDeviceRect(box.adjusted(0, 0, -1, -1), m_State.brush, true);
+        return;
+    }
+    if (IsRaster() && ThinPen()) {
+        FillDeviceRect(box.adjusted(1, 1, -1, -1), m_State.brush, true);
+        const QPoint topLeft = box.topLeft();
+        const QPoint topRight = box.topRight();
+        const QPoint bottomRight = box.bottomRight();
+        const QPoint bottomLeft = box.bottomLeft();
+        std::vector<StyledPixel> pixels;
+        int phase = 0;
+        AppendThinLine(topLeft, topRight, phase, pixels);
+        AppendThinLine(topRight, bottomRight, phase, pixels);
+        AppendThinLine(bottomRight, bottomLeft, phase, pixels);
+        AppendThinLine(bottomLeft, topLeft, phase, pixels);
+        // A box one pixel wide or high has no edge that a following one would cover.
+        pixels.push_back({bottomRight.x(), bottomRight.y(), true});
+        pixels.push_back({topLeft.x(), topLeft.y(), true});
+        PlotStyled(pixels);
+        return;
+    }
+    const int width = std::max(1, m_State.pen.width);
+    PaintShape(box.adjusted(-width, -width, width, width), [&](QPainter& painter) {
+        painter.setPen(QPen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style),
+                            Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(ToQBrush(m_State.brush));
+        painter.drawRect(
+            QRectF(box.left() + 0.5, box.top() + 0.5, box.width() - 1.0, box.height() - 1.0));
+    });
+}
+
+void QtCanvas::Ellipse(const CanvasRect& rect)
+{
+    const QRect box = ToDeviceRect(rect);
+    if (box.isEmpty())
+        return;
+    const int width = std::max(1, m_State.pen.width);
+    PaintShape(box.adjusted(-width, -width, width, width), [&](QPainter& painter) {
+        painter.setPen(HasPen()
+                           ? QPen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style))
+                           : QPen(Qt::NoPen));
+        painter.setBrush(ToQBrush(m_State.brush));
+        painter.drawEllipse(
+            QRectF(box.left() + 0.5, box.top() + 0.5, box.width() - 1.0, box.height() - 1.0));
+    });
+}
+
+void QtCanvas::FillSolidRect(const CanvasRect& rect, COLORREF color)
+{
+    FillDeviceRect(ToDeviceRect(rect), CanvasBrush::Solid(color), false);
+}
+
+void QtCanvas::FillRect(const CanvasRect& rect, const CanvasBrush& brush)
+{
+    FillDeviceRect(ToDeviceRect(rect), brush, false);
+}
+
+COLORREF QtCanvas::SetPixel(std::int32_t x, std::int32_t y, COLORREF color)
+{
+    const QPoint point = ToDevice(x, y);
+    if (!IsRaster()) {
+        Paint([&](QPainter& painter) {
+            painter.fillRect(QRect(point, QSize(1, 1)), ToQColor(color));
+        });
+        return color;
+    }
+    if (!DeviceRect().contains(point))
+        return CLR_INVALID;
+    const int savedMode = std::exchange(m_State.rop, R2_COPYPEN);
+    PlotDevice(point.x(), point.y(), ToRgb(color));
+    m_State.rop = savedMode;
+    return color;
+}
+
+QRgb QtCanvas::ReadPixel(int x, int y) const
+{
+    const QRgb rgb = m_pImage->pixel(x, y);
+    return m_bMonochrome ? Monochrome(rgb) : rgb;
+}
+
+COLORREF QtCanvas::GetPixel(std::int32_t x, std::int32_t y) const
+{
+    const QPoint point = ToDevice(x, y);
+    if (!IsRaster() || !DeviceRect().contains(point))
+        return CLR_INVALID;
+    return ToCOLORREF(ReadPixel(point.x(), point.y()));
+}
+
+// ---- Text ----
+
+const QtCanvas::ResolvedFont& QtCanvas::Font()
+{
+    if (m_Font.valid && m_Font.key == m_State.font)
+        return m_Font;
+    const CanvasFont& spec = m_State.font;
+    QFont font(QString::fromStdString(spec.face));
+    font.setWeight(
+        static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 1, 1000)));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    if (IsRaster())
+        font.setStyleStrategy(QFont::NoAntialias);
+    QPaintDevice* device = Device();
+    const int asked = spec.height == 0 ? kDefaultCellHeight : spec.height;
+    if (asked < 0) {
+        font.setPixelSize(std::clamp(-asked, 1, kMaxFontPixels));
+    } else {
+        // The largest pixel size whose cell fits the asked height.
+        const int cell = std::clamp(asked, 1, kMaxFontPixels);
+        font.setPixelSize(cell);
+        const int natural = std::max(1, QFontMetrics(font, device).height());
+        int size = std::max(1, static_cast<int>(static_cast<std::int64_t>(cell) * cell / natural));
+        font.setPixelSize(size);
+        while (size > 1 && QFontMetrics(font, device).height() > cell)
+            font.setPixelSize(--size);
+        while (size < cell) {
+            font.setPixelSize(size + 1);
+            if (QFontMetrics(font, device).height() > cell) {
+                font.setPixelSize(size);
+                break;
+            }
+            ++size;
+        }
+    }
+    const QFontMetrics metrics(font, device);
+    m_Font.key = spec;
+    m_Font.font = font;
+    m_Font.cellHeight = asked < 0 ? metrics.height() : std::clamp(asked, 1, kMaxFontPixels);
+    m_Font.ascent = metrics.ascent();
+    m_Font.valid = true;
+    return m_Font;
+}
+
+CanvasSize QtCanvas::GetTextExtent(const std::string& text)
+{
+    const ResolvedFont& font = Font();
+    const QFontMetrics metrics(font.font, Device());
+    return CanvasSize{metrics.horizontalAdvance(QString::fromStdString(text)), font.cellHeight};
+}
+
+int QtCanvas::DrawText(const std::string& text, CanvasRect& rect, unsigned format)
+{
+    const ResolvedFont& font = Font();
+    const QFontMetrics metrics(font.font, Device());
+    const TextMeasure measure = [&metrics](const std::string& piece) {
+        return static_cast<std::int32_t>(metrics.horizontalAdvance(QString::fromStdString(piece)));
+    };
+    const TextLayout layout = LayoutText(text, rect, format, measure, font.cellHeight);
+    if ((format & DT_CALCRECT) != 0) {
+        ApplyCalcRect(layout, rect);
+        return layout.height;
+    }
+    const QRect box = ToDeviceRect(rect);
+    const QPoint origin = ToDevice(0, 0);
+    const QColor textColor = ToQColor(m_State.textColor);
+    Paint([&](QPainter& painter) {
+        painter.setClipRegion(EffectiveClip().intersected(box));
+        painter.setFont(font.font);
+        painter.setPen(textColor);
+        for (const TextLine& line : layout.lines) {
+            for (const TextRun& run : line.runs) {
+                const int x = origin.x() + run.x;
+                const int top = origin.y() + line.y;
+                const QString piece = QString::fromStdString(run.text);
+                if (m_State.bkMode == BK_OPAQUE)
+                    painter.fillRect(
+                        QRect(x, top, metrics.horizontalAdvance(piece), font.cellHeight),
+                        ToQColor(m_State.bkColor));
+                painter.drawText(QPoint(x, top + font.ascent), piece);
+                if (run.underlineFrom >= 0)
+                    painter.fillRect(QRect(x + run.underlineFrom, top + font.ascent + 1,
+                                           run.underlineTo - run.underlineFrom, 1),
+                                     textColor);
+            }
+        }
+    });
+    return layout.height;
+}
+
+// ---- Memory surfaces ----
+
+std::unique_ptr<Canvas> QtCanvas::CreateCompatibleCanvas(std::int32_t width, std::int32_t height,
+                                                         bool monochrome)
+{
+    return CreateMemoryCanvas(width, height, monochrome);
+}
+
+QImage QtCanvas::SourcePixels(const Canvas& source, const QRect& area) const
+{
+    if (const auto* qtSource = dynamic_cast<const QtCanvas*>(&source); qtSource != nullptr)
+        return qtSource->Image().copy(area);
+    QImage copy(area.size(), QImage::Format_RGB32);
+    copy.fill(Qt::white);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const COLORREF color = source.GetPixel(area.left() + x, area.top() + y);
+            if (color != CLR_INVALID)
+                copy.setPixel(x, y, ToRgb(color));
+        }
+    }
+    return copy;
+}
+
+void QtCanvas::BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                      const Canvas& source, std::int32_t sourceX, std::int32_t sourceY)
+{
+    const CanvasSize sourceSize = source.GetSize();
+    const QRect area = QRect(sourceX, sourceY, width, height)
+                           .intersected(QRect(0, 0, sourceSize.cx, sourceSize.cy));
+    if (area.isEmpty() || &source == this)
+        return;
+    const QImage pixels = SourcePixels(source, area);
+    const QPoint target = ToDevice(static_cast<std::int64_t>(x) + (area.left() - sourceX),
+                                   static_cast<std::int64_t>(y) + (area.top() - sourceY));
+    Paint([&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(target, pixels);
+    });
+}
+
+std::vector<std::uint8_t> QtCanvas::GetPixelRows24() const
+{
+    if (!IsRaster())
+        return {};
+    const QImage image = Image();
+    const int width = image.width();
+    const int height = image.height();
+    const std::size_t rowBytes =
+        ((static_cast<std::size_t>(width) * 24 + 31) & ~std::size_t{31}) / 8;
+    std::vector<std::uint8_t> rows(rowBytes * height, 0);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* out = rows.data() + rowBytes * (height - 1 - y);
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            out[3 * x] = static_cast<std::uint8_t>(qBlue(line[x]));
+            out[3 * x + 1] = static_cast<std::uint8_t>(qGreen(line[x]));
+            out[3 * x + 2] = static_cast<std::uint8_t>(qRed(line[x]));
+        }
+    }
+    return rows;
+}
+
+// ---- Free functions ----
+
+std::unique_ptr<Canvas> CreateMemoryCanvas(std::int32_t width, std::int32_t height, bool monochrome)
+{
+    if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kMaxMemoryPixels)
+        return nullptr;
+    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    if (image->isNull())
+        return nullptr;
+    image->fill(Qt::white);
+    return std::make_unique<QtCanvas>(std::move(image), monochrome);
+}
+
+std::unique_ptr<Canvas> LoadPNGCanvas(const std::string& path)
+{
+    QImage loaded;
+    if (!loaded.load(QString::fromStdString(path), "PNG") ||
+        static_cast<std::int64_t>(loaded.width()) * loaded.height() > kMaxMemoryPixels)
+        return nullptr;
+    return std::make_unique<QtCanvas>(
+        std::make_unique<QImage>(loaded.convertToFormat(QImage::Format_RGB32)), false);
+}
+
+bool SaveCanvasAsPNG(const Canvas& canvas, const std::string& path)
+{
+    const CanvasSize size = canvas.GetSize();
+    QImage image;
+    if (const auto* qtCanvas = dynamic_cast<const QtCanvas*>(&canvas); qtCanvas != nullptr) {
+        image = qtCanvas->Image();
+    } else if (size.cx > 0 && size.cy > 0) {
+        image = QImage(size.cx, size.cy, QImage::Format_RGB32);
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x)
+                image.setPixel(x, y, ToRgb(canvas.GetPixel(x, y) & 0xFFFFFF));
+        }
+    }
+    return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
+}
+
+namespace {
+
+bool HasGuiApplication()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+}  // namespace
+
+COLORREF GetHighlightColor()
+{
+    if (!HasGuiApplication())
+        return MakeCOLORREF(0, 120, 215);
+    return ToCOLORREF(QGuiApplication::palette().color(QPalette::Highlight).rgb());
+}
+
+COLORREF GetHighlightTextColor()
+{
+    if (!HasGuiApplication())
+        return MakeCOLORREF(255, 255, 255);
+    return ToCOLORREF(QGuiApplication::palette().color(QPalette::HighlightedText).rgb());
+}
+
+}  // namespace Platform

@@ -1,0 +1,156 @@
+// The canvas on Qt: a QPainter on a QImage (memory surfaces, the view's backing image, print
+// preview pages) or on a paged device (PDF writer, printer). On images it keeps the classic
+// pixel rules exactly (see Platform/Canvas.h): one-pixel lines are drawn by our own rasteriser,
+// which leaves out the end point and touches every pixel once, and everything drawn in an
+// inverting mode goes through a coverage mask so that each pixel is inverted exactly once.
+// Paged devices draw the same calls plainly, without the inverting modes.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Canvas.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace Platform {
+
+class QtCanvas final : public Canvas {
+public:
+    // Draws on the caller's image (not owned), which is converted to 32-bit pixels if needed.
+    explicit QtCanvas(QImage* image, bool printing = false);
+    // Owns its image.
+    QtCanvas(std::unique_ptr<QImage> image, bool monochrome);
+    // Draws through the caller's active painter on a paged device (not owned).
+    QtCanvas(QPainter* painter, bool printing);
+    ~QtCanvas() override;
+
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // The pixels as they read back (black and white for a monochrome surface); a null image
+    // for a paged device.
+    QImage Image() const;
+
+    CanvasPen SelectPen(const CanvasPen& pen) override;
+    CanvasBrush SelectBrush(const CanvasBrush& brush) override;
+    CanvasFont SelectFont(const CanvasFont& font) override;
+    CanvasPen GetPen() const override { return m_State.pen; }
+    CanvasBrush GetBrush() const override { return m_State.brush; }
+    CanvasFont GetFont() const override { return m_State.font; }
+
+    COLORREF SetTextColor(COLORREF color) override;
+    COLORREF GetTextColor() const override { return m_State.textColor; }
+    COLORREF SetBkColor(COLORREF color) override;
+    COLORREF GetBkColor() const override { return m_State.bkColor; }
+    int SetBkMode(int mode) override;
+    int GetBkMode() const override { return m_State.bkMode; }
+    int SetROP2(int mode) override;
+    int GetROP2() const override { return m_State.rop; }
+
+    int SaveDC() override;
+    bool RestoreDC(int saved) override;
+    void IntersectClipRect(const CanvasRect& rect) override;
+    void ExcludeClipRect(const CanvasRect& rect) override;
+    CanvasPoint SetViewportOrg(CanvasPoint origin) override;
+    CanvasPoint GetViewportOrg() const override { return m_State.origin; }
+
+    bool IsPrinting() const override { return m_bPrinting; }
+    CanvasSize GetSize() const override;
+    CanvasSize GetPixelsPerInch() const override;
+    // Every colour shows as itself (black or white on a monochrome surface).
+    COLORREF GetNearestColor(COLORREF color) const override;
+
+    void MoveTo(std::int32_t x, std::int32_t y) override;
+    void LineTo(std::int32_t x, std::int32_t y) override;
+    void Polyline(const std::vector<CanvasPoint>& points) override;
+    void Polygon(const std::vector<CanvasPoint>& points) override;
+    void Rectangle(const CanvasRect& rect) override;
+    void Ellipse(const CanvasRect& rect) override;
+    void FillSolidRect(const CanvasRect& rect, COLORREF color) override;
+    void FillRect(const CanvasRect& rect, const CanvasBrush& brush) override;
+    COLORREF SetPixel(std::int32_t x, std::int32_t y, COLORREF color) override;
+    COLORREF GetPixel(std::int32_t x, std::int32_t y) const override;
+
+    int DrawText(const std::string& text, CanvasRect& rect, unsigned format) override;
+    CanvasSize GetTextExtent(const std::string& text) override;
+
+    std::unique_ptr<Canvas> CreateCompatibleCanvas(std::int32_t width, std::int32_t height,
+                                                   bool monochrome) override;
+    void BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                const Canvas& source, std::int32_t sourceX, std::int32_t sourceY) override;
+    std::vector<std::uint8_t> GetPixelRows24() const override;
+
+private:
+    struct DrawState {
+        CanvasPen pen;
+        CanvasBrush brush;
+        CanvasFont font;
+        COLORREF textColor = 0;
+        COLORREF bkColor = 0xFFFFFF;
+        int bkMode = BK_OPAQUE;
+        int rop = R2_COPYPEN;
+        bool clipped = false;
+        QRegion clip;  // device pixels, when clipped
+        CanvasPoint origin;
+        CanvasPoint position;  // logical
+    };
+    struct ResolvedFont {
+        CanvasFont key;
+        QFont font;
+        int cellHeight = 0;
+        int ascent = 0;
+        bool valid = false;
+    };
+    struct StyledPixel {
+        int x;
+        int y;
+        bool on;  // false for a gap of a styled pen
+    };
+
+    bool IsRaster() const { return m_pImage != nullptr; }
+    QPaintDevice* Device() const;
+    QRect DeviceRect() const;
+    QRegion EffectiveClip() const;
+    QPoint ToDevice(std::int64_t x, std::int64_t y) const;
+    QRect ToDeviceRect(const CanvasRect& rect) const;  // normalised, right and bottom excluded
+    bool Inverting() const { return IsRaster() && m_State.rop != R2_COPYPEN; }
+    bool ThinPen() const { return m_State.pen.width <= 1; }
+    bool HasPen() const { return m_State.pen.style != PS_NULL; }
+
+    // Runs draw with a painter set to the clip region and, on images, no antialiasing.
+    template <class Draw>
+    void Paint(Draw&& draw);
+    // On images in an inverting mode: draws into a mask limited to bounds, then applies the
+    // drawing mode once to every covered pixel but those left to a separate outline (skip);
+    // otherwise paints directly.
+    template <class Draw>
+    void PaintShape(const QRect& bounds, Draw&& draw,
+                    const std::vector<StyledPixel>* skip = nullptr);
+
+    void PlotDevice(int x, int y, QRgb color);
+    void PlotStyled(std::vector<StyledPixel>& pixels);
+    // One-pixel line from a to b in device pixels, the end left out; pattern phase carried.
+    void AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<StyledPixel>& out) const;
+    void DrawLineSegment(QPoint a, QPoint b);
+    void FillDeviceRect(const QRect& rect, const CanvasBrush& brush, bool useMode);
+    const ResolvedFont& Font();
+    QImage SourcePixels(const Canvas& source, const QRect& area) const;
+    QRgb ReadPixel(int x, int y) const;
+
+    QImage* m_pImage = nullptr;
+    std::unique_ptr<QImage> m_pOwnedImage;
+    QPainter* m_pPainter = nullptr;
+    bool m_bPrinting = false;
+    bool m_bMonochrome = false;
+    DrawState m_State;
+    std::vector<DrawState> m_SavedStates;
+    ResolvedFont m_Font;
+};
+
+}  // namespace Platform

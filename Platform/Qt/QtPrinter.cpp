@@ -1,0 +1,124 @@
+#include "Platform/Qt/QtPrinter.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "Platform/Qt/QtCanvas.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kPDFDotsPerInch = 600;
+
+QPageLayout::Orientation Orientation(bool portrait)
+{
+    return portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(Choice choice)
+    : m_bPDF(choice == Choice::PDF || QPrinterInfo::defaultPrinter().isNull())
+{}
+
+QtPrinter::~QtPrinter() { Reset(); }
+
+PrinterMetrics QtPrinter::GetMetrics()
+{
+    PrinterMetrics metrics;
+    if (m_bPDF) {
+        const QSize letter =
+            QPageSize(QPageSize::Letter).sizePixels(kPDFDotsPerInch);  // 5100 x 6600
+        const QSize page = m_bPortrait ? letter : letter.transposed();
+        metrics.dotsPerInchX = metrics.dotsPerInchY = kPDFDotsPerInch;
+        metrics.printableWidth = metrics.paperWidth = page.width();
+        metrics.printableHeight = metrics.paperHeight = page.height();
+        return metrics;
+    }
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setPageOrientation(Orientation(m_bPortrait));
+    const int resolution = printer.resolution();
+    if (resolution <= 0)
+        return metrics;
+    const QPageLayout layout = printer.pageLayout();
+    const QRect paint = layout.paintRectPixels(resolution);
+    const QRect full = layout.fullRectPixels(resolution);
+    metrics.dotsPerInchX = metrics.dotsPerInchY = resolution;
+    metrics.printableWidth = paint.width();
+    metrics.printableHeight = paint.height();
+    metrics.paperWidth = full.width();
+    metrics.paperHeight = full.height();
+    metrics.offsetX = paint.left() - full.left();
+    metrics.offsetY = paint.top() - full.top();
+    return metrics;
+}
+
+std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& title) const
+{
+    if (m_bPDF) {
+        if (m_OutputFileName.empty())
+            return nullptr;
+        auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(m_OutputFileName));
+        writer->setResolution(kPDFDotsPerInch);
+        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), Orientation(m_bPortrait),
+                                          QMarginsF(0, 0, 0, 0)));
+        writer->setTitle(QString::fromStdString(title));
+        writer->setCreator(QStringLiteral("Tabulix"));
+        return writer;
+    }
+    auto printer =
+        std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer->setPageOrientation(Orientation(m_bPortrait));
+    printer->setDocName(QString::fromStdString(title));
+    return printer;
+}
+
+bool QtPrinter::Begin(const std::string& title)
+{
+    Reset();
+    m_pDevice = MakeDevice(title);
+    if (m_pDevice == nullptr)
+        return false;
+    m_pPainter = std::make_unique<QPainter>();
+    if (!m_pPainter->begin(m_pDevice.get())) {
+        Reset();
+        return false;
+    }
+    m_pCanvas = std::make_unique<QtCanvas>(m_pPainter.get(), true);
+    return true;
+}
+
+bool QtPrinter::NewPage()
+{
+    if (m_pPainter == nullptr || !m_pDevice->newPage())
+        return false;
+    // Every page starts from the default drawing state.
+    m_pCanvas = std::make_unique<QtCanvas>(m_pPainter.get(), true);
+    return true;
+}
+
+bool QtPrinter::End()
+{
+    if (m_pPainter == nullptr)
+        return false;
+    m_pCanvas.reset();
+    const bool ended = m_pPainter->end();
+    Reset();
+    return ended;
+}
+
+Canvas* QtPrinter::GetCanvas() { return m_pCanvas.get(); }
+
+void QtPrinter::Reset()
+{
+    m_pCanvas.reset();
+    if (m_pPainter != nullptr && m_pPainter->isActive())
+        m_pPainter->end();
+    m_pPainter.reset();
+    m_pDevice.reset();
+}
+
+}  // namespace Platform

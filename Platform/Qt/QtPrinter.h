@@ -1,0 +1,50 @@
+// The printer on Qt: the system's default printer through QPrinter, or, when there is none (or
+// when asked), a PDF printer on QPdfWriter: Letter paper in the orientation asked for, 600 dots
+// per inch, the whole page printable.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Platform/Printer.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace Platform {
+
+class QtCanvas;
+
+class QtPrinter final : public Printer {
+public:
+    enum class Choice {
+        DefaultOrPDF,  // the default printer when the system has one, else PDF
+        PDF
+    };
+
+    explicit QtPrinter(Choice choice = Choice::DefaultOrPDF);
+    ~QtPrinter() override;
+
+    PrinterMetrics GetMetrics() override;
+    void SetPortrait(bool portrait) override { m_bPortrait = portrait; }
+    void SetOutputFileName(const std::string& path) override { m_OutputFileName = path; }
+    bool IsPDFPrinter() override { return m_bPDF; }
+
+    bool Begin(const std::string& title) override;
+    bool NewPage() override;
+    bool End() override;
+    Canvas* GetCanvas() override;
+
+private:
+    std::unique_ptr<QPagedPaintDevice> MakeDevice(const std::string& title) const;
+    void Reset();
+
+    bool m_bPDF = true;
+    bool m_bPortrait = true;
+    std::string m_OutputFileName;
+    std::unique_ptr<QPagedPaintDevice> m_pDevice;
+    std::unique_ptr<QPainter> m_pPainter;
+    std::unique_ptr<QtCanvas> m_pCanvas;
+};
+
+}  // namespace Platform

@@ -1,0 +1,84 @@
+// The PDF printer: metrics, jobs and their files.
+#include "Platform/Qt/QtPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Platform;
+
+namespace {
+
+int CountPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    // Page objects, not the page tree ("/Type /Pages").
+    return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") +
+                            bytes.count("/Type /Page/") + bytes.count("/Type /Page>"));
+}
+
+}  // namespace
+
+TEST(QtPrinterTest, PDFPrinterIsLetterAt600DotsWholePagePrintable)
+{
+    QtPrinter printer(QtPrinter::Choice::PDF);
+    EXPECT_TRUE(printer.IsPDFPrinter());
+    PrinterMetrics portrait;
+    portrait.dotsPerInchX = portrait.dotsPerInchY = 600;
+    portrait.printableWidth = portrait.paperWidth = 5100;
+    portrait.printableHeight = portrait.paperHeight = 6600;
+    EXPECT_EQ(printer.GetMetrics(), portrait);
+
+    printer.SetPortrait(false);
+    const PrinterMetrics landscape = printer.GetMetrics();
+    EXPECT_EQ(landscape.printableWidth, 6600);
+    EXPECT_EQ(landscape.printableHeight, 5100);
+}
+
+TEST(QtPrinterTest, TwoPageJobMakesTwoPageFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("job.pdf");
+    QtPrinter printer(QtPrinter::Choice::PDF);
+    printer.SetOutputFileName(path.toStdString());
+    EXPECT_EQ(printer.GetCanvas(), nullptr);
+    ASSERT_TRUE(printer.Begin("Two pages"));
+    Canvas* first = printer.GetCanvas();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsPrinting());
+    EXPECT_EQ(first->GetSize(), (CanvasSize{5100, 6600}));
+    EXPECT_EQ(first->GetPixelsPerInch(), (CanvasSize{600, 600}));
+    first->Rectangle({600, 600, 1200, 1200});
+    CanvasRect rect{600, 1300, 4000, 1500};
+    first->DrawText("Page one", rect, DT_SINGLELINE);
+    ASSERT_TRUE(printer.NewPage());
+    printer.GetCanvas()->Ellipse({600, 600, 1200, 1200});
+    ASSERT_TRUE(printer.End());
+    EXPECT_EQ(printer.GetCanvas(), nullptr);
+    EXPECT_EQ(CountPages(path), 2);
+    EXPECT_FALSE(printer.NewPage());
+    EXPECT_FALSE(printer.End());
+}
+
+TEST(QtPrinterTest, JobIntoMissingFolderOrWithoutFileFails)
+{
+    QTemporaryDir folder;
+    QtPrinter printer(QtPrinter::Choice::PDF);
+    EXPECT_FALSE(printer.Begin("No file"));
+    printer.SetOutputFileName(folder.filePath("missing/job.pdf").toStdString());
+    EXPECT_FALSE(printer.Begin("Missing folder"));
+    EXPECT_EQ(printer.GetCanvas(), nullptr);
+    EXPECT_FALSE(printer.End());
+}
+
+TEST(QtPrinterTest, WithoutAnInstalledPrinterNothingPrints)
+{
+    Printer& missing = GetPrinter();
+    EXPECT_EQ(missing.GetMetrics(), PrinterMetrics{});
+    EXPECT_FALSE(missing.Begin("x"));
+    EXPECT_EQ(missing.GetCanvas(), nullptr);
+}
