@@ -119,4 +119,6 @@ void FakeSerialLine::SetLine(const char* name, bool on, bool* level)
 {
     *level = on;
     m_LineHistory.push_back({name, on, Now()});
+    if (m_OnLineChange)
+        m_OnLineChange();
 }

@@ -69,6 +69,7 @@ public:
     int m_nPurges = 0;
     int m_nModemStatus = 0;
     std::function<int()> m_ModemStatusSource;  // replaces m_nModemStatus when set
+    std::function<void()> m_OnLineChange;      // told after DTR or RTS was set
     bool m_bOpen = false;
     int m_nOpens = 0;
 
