@@ -1,7 +1,8 @@
 // Every stand-in the core's object model uses, installed together for the lifetime of one
 // PlatformFakes object: process exit, application folder, cursor display, memory check,
 // preferences in memory, scripted message boxes and file choosers (a box or a chooser without a
-// queued answer fails the test), a virtual clock, and recorders of the debug output and the assertion sink.
+// queued answer fails the test), a virtual clock, and recorders of the debug output and the
+// assertion sink.
 #pragma once
 
 #include "tests/support/DebugSinkRecorder.h"
