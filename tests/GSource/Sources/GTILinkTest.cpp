@@ -262,3 +262,23 @@ TEST(GTILinkModels, FormatHexByte)
     for (const auto& c : cases)
         EXPECT_EQ(FormatHexByte(c.value), c.text) << c.value;
 }
+
+// The exchange the calculator check starts with: a ready check, answered by an acknowledgement
+// from a far side that replies once it has the whole header.
+TEST_F(GTILinkTest, AReadyCheckIsAnsweredByTheFarSide)
+{
+    std::string heard;
+    m_Cable.m_Responder = [&](const std::string& written) {
+        heard += written;
+        if (heard.size() == 4)
+            m_Cable.Queue(Bytes({0x98, GTICommand::kACK, 0x00, 0x00}));
+    };
+    GTIPacket ready = Packet(MachineIDForModel(0x98), GTICommand::kRDY);
+    EXPECT_EQ(SendPacket(&m_Cable, &ready), 0);
+    EXPECT_EQ(heard, Bytes({0x08, 0x68, 0x00, 0x00}));
+    GTIPacket answer;
+    EXPECT_EQ(ReadPacket(&m_Cable, &answer, 0), 1);
+    EXPECT_EQ(answer.m_nMachineID, 0x98);
+    EXPECT_EQ(answer.m_nCommandID, GTICommand::kACK);
+    EXPECT_EQ(GetTIModelDisplayName(answer.m_nMachineID), "TI-89");
+}
