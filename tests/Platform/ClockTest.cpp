@@ -94,3 +94,11 @@ TEST(VirtualClock, ReadingsStepWhenAskedAndWrap)
     ASSERT_EQ(clock.m_PriorityChanges.size(), 2u);
     EXPECT_EQ(clock.m_PriorityChanges[0].m_Kind, "raise");
 }
+
+TEST(VirtualClock, AnActionThatSleepsDoesNotTurnTimeBack)
+{
+    VirtualClock clock;
+    clock.At(5, [&] { clock.Sleep(100); });
+    clock.Sleep(10);
+    EXPECT_EQ(clock.Now(), 105u);
+}

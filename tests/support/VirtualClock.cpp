@@ -42,7 +42,9 @@ void VirtualClock::Advance(uint32_t milliseconds)
             m_nNow = next.m_nTick;
         next.m_Action();
     }
-    m_nNow = end;
+    // An action that let time pass itself may have gone beyond the end already.
+    if (static_cast<int32_t>(end - m_nNow) > 0)
+        m_nNow = end;
 }
 
 void VirtualClock::At(uint32_t tick, std::function<void()> action)
