@@ -1,15 +1,14 @@
 #include "GSource/Core/GSystemUtilities.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GRandom.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Platform/Clock.h"
 #include "Platform/SystemAccount.h"
 
 namespace {
@@ -67,7 +66,7 @@ void SetCurrentFolder(const GFileRef& folder)
 void SleepMilliseconds(int milliseconds)
 {
     if (milliseconds > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        Platform::GetClock().Sleep(static_cast<uint32_t>(milliseconds));
 }
 
 long TraceClock()

@@ -25,7 +25,7 @@ std::string MakeFileIDString();
 // Makes the reference's path the process's current folder; nothing when that cannot be done.
 void SetCurrentFolder(const GFileRef& folder);
 
-// Suspends the thread; nothing for zero or less.
+// Suspends the thread through the platform clock; nothing for zero or less.
 void SleepMilliseconds(int milliseconds);
 
 // Writes " clock: " and the processor-clock count to the debug trace and returns the count.

@@ -1,7 +1,8 @@
 // Every stand-in the core's object model uses, installed together for the lifetime of one
 // PlatformFakes object: process exit, application folder, cursor display, memory check,
 // preferences in memory, scripted message boxes and file choosers (a box or a chooser without a
-// queued answer fails the test), and recorders of the debug output and the assertion sink.
+// queued answer fails the test), a virtual clock, and recorders of the debug output and the
+// assertion sink.
 #pragma once
 
 #include "tests/support/DebugSinkRecorder.h"
@@ -12,6 +13,7 @@
 #include "tests/support/MemoryPreferenceStore.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/RecordingCursorDisplay.h"
+#include "tests/support/VirtualClock.h"
 
 // The recorded debug output and assertions are m_DebugOutput and m_Assertions.
 struct PlatformFakes : DebugSinkRecorder {
@@ -22,4 +24,5 @@ struct PlatformFakes : DebugSinkRecorder {
     MemoryPreferenceStore m_Preferences;
     FakeMessageBoxes m_Boxes;
     FakeFileDialogs m_FileDialogs;
+    VirtualClock m_Clock;
 };

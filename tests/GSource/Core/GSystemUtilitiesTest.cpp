@@ -13,6 +13,7 @@
 #include "GSource/Core/GRandom.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/SystemAccount.h"
+#include "tests/support/VirtualClock.h"
 
 namespace {
 
@@ -102,3 +103,13 @@ TEST(SystemUtilities, SetCurrentFolderChangesTheProcessFolder)
 }
 
 }  // namespace
+
+TEST(SystemUtilities, SleepMillisecondsPassesOnTheInstalledClock)
+{
+    VirtualClock clock;
+    SleepMilliseconds(50);
+    SleepMilliseconds(0);
+    SleepMilliseconds(-5);
+    EXPECT_EQ(clock.Now(), 50u);
+    EXPECT_EQ(clock.m_Sleeps, std::vector<uint32_t>{50});
+}
