@@ -297,8 +297,8 @@ void GFunctionModel::CopyFrom(GStdObject* source)
 void GFunctionModel::CopyModelFields(const GFunctionModel& source)
 {
     m_ModelString = source.m_ModelString;
-    m_bLinear = source.m_bLinear;
     ConfigureType(source.m_nModelType, HeldDegree(source.m_Degree));
+    m_bLinear = source.m_bLinear;
     m_Coefficients = source.m_Coefficients;
     m_Uncertainties = source.m_Uncertainties;
     m_FitFlags = source.m_FitFlags;

@@ -85,7 +85,10 @@ bool GFunctionModel::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kFunctionModelLinear: m_bLinear = LeafToInt(reader.ReadContents()) == 1; break;
     case GXMBLTag::kFunctionModelType: {
         const int32_t type = LeafToInt(reader.ReadContents());
+        // The linear flag is written before the type; configuring the type must not lose it.
+        const bool linear = m_bLinear;
         ConfigureType(type, HeldDegree(m_Degree));
+        m_bLinear = linear;
         if (type == kPolynomial)
             m_Degree = HeldDegree(m_Degree);
         m_bModelReady = true;
