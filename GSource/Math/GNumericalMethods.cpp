@@ -102,6 +102,7 @@ int MarquardtStep(const double* x, const double* y, const double* sig, int ndata
         s_PreviousChisq = *chisq;
         for (int j = 0; j < ma; ++j)
             atry[j] = a[j];
+        return 1;  // the first step is the next call's, with the lambda set here
     }
     const int mfit = s_nFitted;
     for (int j = 0; j < mfit; ++j) {

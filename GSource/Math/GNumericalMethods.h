@@ -7,8 +7,8 @@
 class GFunctionModel;
 
 // One Levenberg-Marquardt step over ndata points (x, y, sig) for the ma parameters a, of which
-// those with a nonzero flag in ia are fitted. On the first call (lambda < 0) it sets up and
-// leaves lambda = 0.001; later calls try a step and accept it (lambda / 10) when the
+// those with a nonzero flag in ia are fitted. The first call (lambda < 0) only sets up: the
+// curvature, gradient and chi-square of a, and lambda = 0.001. Later calls try a step and accept it (lambda / 10) when the
 // chi-square falls, else reject it (lambda * 10; a, alpha, beta and chisq as before). A
 // singular damped system or a non-finite trial chi-square is a rejected step. With lambda = 0
 // it leaves the covariance in covar and the curvature in alpha, spread to ma x ma (NaN at the
