@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <locale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,22 @@ TEST_F(GFunctionModelTest, WritesEveryFieldAndReadsItBack)
         return t.substr(t.find("<FunctionModelPower>"));
     };
     EXPECT_EQ(modelPart(Write(read)), modelPart(text));
+}
+
+TEST_F(GFunctionModelTest, DocumentsUseAPointWhateverTheLocale)
+{
+    struct CommaPoint : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    GFunctionModel* model = BuiltIn(1);
+    model->SetCoefficients({0.5, -2.25});
+    const std::string text = Write(model);
+    GFunctionModel* read = Read(text);
+    std::locale::global(previous);
+    EXPECT_NE(text.find(">2 0.5 -2.25 <"), std::string::npos) << text;
+    EXPECT_EQ(read->GetCoefficients(), (std::vector<double>{0.5, -2.25}));
 }
 
 TEST_F(GFunctionModelTest, APolynomialReadBackAndItsCloneKeepTheirCoefficients)
