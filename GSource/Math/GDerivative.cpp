@@ -328,10 +328,10 @@ void ConvertParseToTree(GTreeNode* node, const PACE::NodeList& list)
     AssertCheck(false, kSourceName, __LINE__);
 }
 
-void BuildCoefficientDerivatives(GTreeNode* tree, const std::vector<GTreeNode*>& leaves,
+void BuildCoefficientDerivatives(GTreeNode* /*tree: the leaves lead up to it*/,
+                                 const std::vector<GTreeNode*>& leaves,
                                  std::vector<GTreeNode*>& derivatives)
 {
-    (void)tree;  // the leaves lead up to it
     for (GTreeNode* leaf : leaves) {
         GTreeNode* derivative = MakeConstant(1.0);
         for (const GTreeNode* node = leaf; node->GetParent() != nullptr; node = node->GetParent())
@@ -346,7 +346,7 @@ void ApplyChainRuleStep(GTreeNode*& derivative, const GTreeNode* node)
     const GTreeNode* u = parent->GetLeft();
     const GTreeNode* v = parent->GetRight();
     const bool isLeft = node == u;
-    GTreeNode*& D = derivative;
+    GTreeNode*& D = derivative;  // named as in the chain rule: D becomes D times the factor
     switch (parent->GetKind()) {
     case kTreeAdd: break;
     case kTreeSubtract:
