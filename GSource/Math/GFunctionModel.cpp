@@ -166,10 +166,15 @@ void GFunctionModel::RenameAfterModelString()
     auto* set = dynamic_cast<GDataSet*>(GetParent());
     if (set == nullptr || m_ModelString.empty())
         return;
+    // A model not yet adopted (one being read) or not held by the set at all (a copy or undo
+    // snapshot, which only points at it) takes the text as it is: the set makes the name
+    // unique when it adopts a model, and a snapshot must keep the name of its original.
+    const GStdObjectList& children = set->GetChildren();
+    const bool held = std::find(children.begin(), children.end(), this) != children.end();
     std::string name = m_ModelString;
-    for (GStdObject* child : set->GetChildren()) {
+    for (GStdObject* child : children) {
         const auto* data = dynamic_cast<GData*>(child);
-        if (child != this && data != nullptr && data->GetName() == m_ModelString) {
+        if (held && child != this && data != nullptr && data->GetName() == m_ModelString) {
             name = set->MakeUniqueDataObjectName(m_ModelString);
             break;
         }

@@ -123,6 +123,10 @@ TEST_F(GFunctionModelTest, ModelsAreNamedAfterTheirFormula)
     EXPECT_EQ(first->GetName(), "mx+b");
     EXPECT_EQ(second->GetName(), "mx+b 2");
 
+    // A copy points at the set without being held by it, and keeps its original's name.
+    std::unique_ptr<GStdObject> snapshot(first->Clone());
+    EXPECT_EQ(dynamic_cast<GFunctionModel*>(snapshot.get())->GetName(), "mx+b");
+
     GFunctionModel* custom = set->NewFunctionModel("Fit");
     custom->SetCustomModel("A*sin(B*x)");
     EXPECT_EQ(custom->GetName(), "A*sin(B*x)");
