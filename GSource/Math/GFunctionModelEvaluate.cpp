@@ -318,7 +318,8 @@ int GFunctionModel::EvaluateCustomWithDerivatives(double x, const double* c, dou
                                                   double* dyda)
 {
     const size_t count = static_cast<size_t>(std::max(m_nNumCoefficients, 0));
-    if (m_pModelTree == nullptr || m_DerivativeTrees.size() < count) {
+    if (m_pModelTree == nullptr || m_DerivativeTrees.size() < count ||
+        m_DerivativeTrees.size() < m_Coefficients.size()) {
         m_nFitErrorCode = kFitInvalidArgument;
         return 0;
     }

@@ -150,6 +150,12 @@ TEST_F(GFunctionModelEvaluateTest, TheFitCallbackAnswersBadPointsAndStops)
     EXPECT_EQ(WithDerivatives(sine, 2e30, {1, 1, 0, 0}).result, 0);
     EXPECT_EQ(sine->GetFitErrorCode(), GFunctionModel::kFitArgumentTooLarge);
 
+    // More coefficients than derivative trees: the fit cannot go on.
+    GFunctionModel* padded = CustomModel("A*x+B");
+    padded->SetCoefficients({1, 2, 3});
+    EXPECT_EQ(WithDerivatives(padded, 1, {1, 2, 3}).result, 0);
+    EXPECT_EQ(padded->GetFitErrorCode(), GFunctionModel::kFitInvalidArgument);
+
     // A custom tree that fails gives a large value; a failing derivative a small slope.
     const Answer custom = WithDerivatives(CustomModel("A*ln(x)"), -1, {2});
     EXPECT_EQ(custom.y, 1e30);
