@@ -71,15 +71,17 @@ int MarquardtCoefficients(const double* x, const double* y, const double* sig, i
             return 0;
         const double sig2i = 1.0 / (sig[i] * sig[i]);
         const double dy = y[i] - ymod;
-        for (int j = -1, l = 0; l < ma; ++l) {
+        // j counts the fitted parameters up to l, k those up to m.
+        int j = 0;
+        for (int l = 0; l < ma; ++l) {
             if (ia[l] == 0)
                 continue;
             const double wt = dyda[l] * sig2i;
-            ++j;
-            for (int k = -1, m = 0; m <= l; ++m)
+            int k = 0;
+            for (int m = 0; m <= l; ++m)
                 if (ia[m] != 0)
-                    alpha[j][++k] += wt * dyda[m];
-            beta[j] += dy * wt;
+                    alpha[j][k++] += wt * dyda[m];
+            beta[j++] += dy * wt;
         }
         *chisq += dy * dy * sig2i;
     }
