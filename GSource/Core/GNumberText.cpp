@@ -3,6 +3,7 @@
 #include "GSource/Core/GResourceStrings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -248,6 +249,17 @@ std::string NumberToText(double value, int digits, int format)
 std::string NumberToDocumentText(double value, int digits, int format)
 {
     return NumberWithPoint(value, digits, format);
+}
+
+std::string DoubleToDocumentText(double value)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
 }
 
 std::string FormatSignificantFigures(double value, int digits)

@@ -28,6 +28,11 @@ std::string NumberToText(double value, int digits, int format);
 // The same rendering with "." as the decimal point, for texts stored in documents.
 std::string NumberToDocumentText(double value, int digits, int format);
 
+// The shortest text that reads back to the same double, "." as the point whatever the locale
+// (2.5, 0.1, 1e+30); NaN and the infinities give "nan", "inf" and "-inf". Doubles stored in
+// documents are written with it, so a value survives any number of saves unchanged.
+std::string DoubleToDocumentText(double value);
+
 // The value with `digits` significant figures, trailing zeros kept (2.5 with four reads 2.500).
 std::string FormatSignificantFigures(double value, int digits);
 

@@ -131,13 +131,6 @@ int DerivativePoints()
     return DocumentPointCount(GDocMsg::kGetNumDerivativePoints, kDefaultDerivativePoints);
 }
 
-bool DocumentRadians()
-{
-    bool radians = kDefaultRadians;
-    SendMessageToBrain(GDocMsg::kGetRadians, &radians);
-    return radians;
-}
-
 bool NearWholeNumber(double value, double whole, double eps)
 {
     return whole - eps < value && value < whole + eps;
@@ -245,6 +238,13 @@ GColumnValues CalcDerivativeSG(const GColumnValues& y, const GColumnValues& x)
 GColumnValues CalcSecondDerivativeSG(const GColumnValues& y, const GColumnValues& x)
 {
     return SavitzkyGolayFilter(x, y, DerivativePoints(), 4, 2);
+}
+
+bool DocumentRadians()
+{
+    bool radians = kDefaultRadians;
+    SendMessageToBrain(GDocMsg::kGetRadians, &radians);
+    return radians;
 }
 
 double CalcSin(double x) { return SinInAngleUnit(x, DocumentRadians()); }

@@ -1,39 +1,73 @@
 #include "GSource/Math/GFunctionModel.h"
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Core/GFileIO.h"
-#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
-#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Math/GDerivative.h"
+#include "GSource/Math/GExpressionChecks.h"
+#include "GSource/Math/GModelTree.h"
+#include "GSource/Math/GTreeNode.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GFunctionModel";
-constexpr int kFirstShortTypeName = 20131;  // "Propor."
+constexpr int kFirstFormulaText = 20095;       // "Ax"
+constexpr int kPolynomialFormulaBase = 20166;  // + degree: "A + BX" ...
+constexpr int kPowerPlaceholder = 20149;       // "n"
+constexpr int kFirstParameterName = 20150;     // "A"
+constexpr int kFirstShortTypeName = 20131;     // "Propor."
+constexpr int kCalculatedTypeName = 20175;     // " (Calculated)"
 constexpr int kLastBuiltInType = 16;
-constexpr int kCalculatedTypeName = 20175;  // " (Calculated)"
+constexpr int kMinPolynomialDegree = 1;
+constexpr int kMaxPolynomialDegree = 5;
+
+// What a built-in type sets: coefficient count (polynomials: from the degree), invalid-data
+// flags, and iteration limit and lambda reset mode where the type has them (-1: unchanged).
+struct TypeSettings {
+    int count;
+    int32_t invalidDataFlags;
+    int iterationLimit;
+    int lambdaResetMode;
+};
+
+constexpr TypeSettings kTypeSettings[kLastBuiltInType + 1] = {
+    {1, 0, -1, -1}, {2, 0, -1, -1}, {3, 0, -1, -1}, {0, 0, 600, 1},  {2, 1, -1, -1}, {1, 1, -1, -1},
+    {1, 1, -1, -1}, {1, 1, -1, -1}, {2, 1, -1, -1}, {3, 0, -1, -1},  {2, 3, -1, -1}, {2, 0, -1, -1},
+    {2, 3, -1, -1}, {3, 0, -1, -1}, {4, 0, 500, 1}, {2, 0, 100, -1}, {4, 0, 100, -1}};
+
+bool IsBuiltInType(int32_t type) { return type >= 0 && type <= kLastBuiltInType; }
 
 }  // namespace
 
-GFunctionModel::GFunctionModel() { InitDefaults(); }
+GFunctionModel::GFunctionModel()
+{
+    InitDefaults();
+    IncrementBroadcastingCounter();
+}
 
 GFunctionModel::GFunctionModel(GStdObject* source) : GData(source)
 {
     InitDefaults();
+    IncrementBroadcastingCounter();
     GFunctionModel::CopyFrom(source);
 }
 
 GFunctionModel::GFunctionModel(int type, GStdObject* parent) : GData(type, parent)
 {
     InitDefaults();
+    IncrementBroadcastingCounter();
 }
 
 GFunctionModel::~GFunctionModel()
 {
+    FreeTrees();
     ClearUndoList();
     ClearRedoList();
     DeleteAllChildren();
@@ -41,17 +75,249 @@ GFunctionModel::~GFunctionModel()
 
 void GFunctionModel::InitDefaults()
 {
+    m_bLinear = false;
     m_nModelType = kModelTypeUnset;
-    IncrementBroadcastingCounter();
+    m_nNumCoefficients = 1;
+    m_Power = 1.0;
+    m_Degree = 1.0;
+    m_nInvalidDataFlags = 0;
+    m_nFitErrorCode = kFitNoError;
+    m_bModelReady = false;
+    m_nLambdaResetMode = 0;
+    m_nIterationLimit = 100;
+    ResetCoefficients();
 }
+
+void GFunctionModel::Reset()
+{
+    FreeTrees();
+    InitDefaults();
+}
+
+void GFunctionModel::FreeTrees()
+{
+    DeleteTree(m_pModelTree);
+    m_pModelTree = nullptr;
+    for (GTreeNode* tree : m_DerivativeTrees)
+        DeleteTree(tree);
+    m_DerivativeTrees.clear();
+}
+
+// ---- Type and coefficients ----
+
+int GFunctionModel::HeldDegree(double degree)
+{
+    if (std::isnan(degree))
+        return kMinPolynomialDegree;
+    return static_cast<int>(
+        std::clamp(degree, double{kMinPolynomialDegree}, double{kMaxPolynomialDegree}));
+}
+
+void GFunctionModel::SetModelType(int32_t type, int degree, double power,
+                                  std::vector<std::string>& names)
+{
+    m_bModelReady = false;
+    Reset();
+    const int heldDegree = HeldDegree(degree);
+    std::string text;
+    if (IsBuiltInType(type))
+        text = LoadResourceString(kFirstFormulaText + type);
+    if (type == kPolynomial)
+        text = LoadResourceString(kPolynomialFormulaBase + heldDegree);
+    if (type == kVariablePower || type == kNthInverse)
+        text = ReplaceAll(text, LoadResourceString(kPowerPlaceholder),
+                          NumberToText(power, 3, kNumberFormatGeneral));
+    SetModelString(text);
+    ConfigureType(type, heldDegree);
+    if (type == kPolynomial)
+        SetDegree(heldDegree);
+    if (type == kVariablePower || type == kNthInverse)
+        SetPower(power);
+    ResetCoefficients();
+    if (names.empty())
+        for (int i = 0; i < m_nNumCoefficients; ++i)
+            names.push_back(LoadResourceString(kFirstParameterName + i));
+    SetParameterNames(names);
+    m_bModelReady = true;
+}
+
+void GFunctionModel::ConfigureType(int32_t type, int degree)
+{
+    m_nModelType = type;
+    if (IsBuiltInType(type) || type == kCustom)
+        m_bLinear = false;
+    if (IsBuiltInType(type)) {
+        const TypeSettings& settings = kTypeSettings[type];
+        m_nNumCoefficients = type == kPolynomial ? HeldDegree(degree) + 1 : settings.count;
+        m_nInvalidDataFlags = settings.invalidDataFlags;
+        if (settings.iterationLimit >= 0)
+            m_nIterationLimit = settings.iterationLimit;
+        if (settings.lambdaResetMode >= 0)
+            m_nLambdaResetMode = settings.lambdaResetMode;
+    } else if (type == kCustom) {
+        m_nNumCoefficients = 1;
+    }
+    ResetCoefficients();
+    RenameAfterModelString();
+}
+
+void GFunctionModel::RenameAfterModelString()
+{
+    auto* set = dynamic_cast<GDataSet*>(GetParent());
+    if (set == nullptr || m_ModelString.empty())
+        return;
+    // A model not yet adopted (one being read) or not held by the set at all (a copy or undo
+    // snapshot, which only points at it) takes the text as it is: the set makes the name
+    // unique when it adopts a model, and a snapshot must keep the name of its original.
+    const GStdObjectList& children = set->GetChildren();
+    const bool held = std::find(children.begin(), children.end(), this) != children.end();
+    std::string name = m_ModelString;
+    for (GStdObject* child : children) {
+        const auto* data = dynamic_cast<GData*>(child);
+        if (held && child != this && data != nullptr && data->GetName() == m_ModelString) {
+            name = set->MakeUniqueDataObjectName(m_ModelString);
+            break;
+        }
+    }
+    SetName(name, true);
+}
+
+void GFunctionModel::ResetCoefficients()
+{
+    const size_t count = static_cast<size_t>(std::max(m_nNumCoefficients, 0));
+    m_Coefficients.assign(count, 1.0);
+    m_FitFlags.assign(count, 1);
+    m_Uncertainties.assign(count, 0.0);
+}
+
+void GFunctionModel::FitVectorsToCount()
+{
+    const size_t count = static_cast<size_t>(std::max(m_nNumCoefficients, 0));
+    m_Coefficients.resize(count, 1.0);
+    m_Uncertainties.resize(count, 0.0);
+    m_FitFlags.resize(count, 1);
+}
+
+void GFunctionModel::SetDegree(int degree)
+{
+    m_nNumCoefficients = degree + 1;
+    m_Degree = degree;
+}
+
+void GFunctionModel::SetPower(double power)
+{
+    m_Power = power;
+    if (power < 0.0)
+        m_nInvalidDataFlags |= kSkipZeroX;
+}
+
+// ---- Custom models ----
+
+void GFunctionModel::SetCustomModel(const std::string& text)
+{
+    m_bModelReady = false;
+    Reset();
+    std::vector<std::string> names;
+    GTreeNode* tree = nullptr;
+    ParseModelExpression(text, tree, names);
+    SetCustomTree(tree, text);
+    ResetCoefficients();
+    SetParameterNames(names);
+    m_bModelReady = true;
+}
+
+void GFunctionModel::SetCustomTree(GTreeNode* tree, const std::string& text)
+{
+    if (m_pModelTree != tree)
+        FreeTrees();
+    m_pModelTree = tree;
+    m_ModelString = text;
+    ConfigureType(kCustom, 2);
+    if (m_pModelTree != nullptr)
+        BuildDerivativeTrees();
+}
+
+void GFunctionModel::BuildDerivativeTrees()
+{
+    for (GTreeNode* tree : m_DerivativeTrees)
+        DeleteTree(tree);
+    m_DerivativeTrees.clear();
+    std::vector<GTreeNode*> leaves;
+    CollectCoefficientLeaves(m_pModelTree, leaves);
+    m_nNumCoefficients = static_cast<int>(leaves.size());
+    BuildCoefficientDerivatives(m_pModelTree, leaves, m_DerivativeTrees);
+}
+
+void GFunctionModel::RebuildCustomTrees()
+{
+    FreeTrees();
+    // A stored text is outside bytes: only one the custom checks accept becomes a tree.
+    if (!ValidateCustomCurveFit(m_ModelString).empty())
+        return;
+    std::vector<std::string> names;
+    GTreeNode* tree = nullptr;
+    ParseModelExpression(m_ModelString, tree, names);
+    if (tree == nullptr)
+        return;
+    m_pModelTree = tree;
+    BuildDerivativeTrees();
+}
+
+// ---- Texts ----
+
+std::vector<std::string> GFunctionModel::GetCoefficientTexts(int digits, bool decimalPlaces,
+                                                             bool withUncertainty) const
+{
+    const int format = NumberFormatFromFlag(decimalPlaces);
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < m_Coefficients.size(); ++i) {
+        std::string text = NumberToText(m_Coefficients[i], digits, format);
+        if (withUncertainty && i < m_Uncertainties.size())
+            text += " +/- " + NumberToText(m_Uncertainties[i], digits, format);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+std::string GFunctionModel::GetShortTypeName() const
+{
+    if (IsBuiltInType(m_nModelType))
+        return LoadResourceString(kFirstShortTypeName + m_nModelType);
+    return LoadResourceString(kCalculatedTypeName);
+}
+
+std::string GFunctionModel::GetInfoString() { return GetShortTypeName(); }
+
+// ---- Object protocol ----
 
 void GFunctionModel::CopyFrom(GStdObject* source)
 {
-    const auto* model = dynamic_cast<GFunctionModel*>(source);
+    auto* model = dynamic_cast<GFunctionModel*>(source);
     AssertCheck(model != nullptr, kSourceName, __LINE__);
     GData::CopyFrom(source);
-    if (model != nullptr)
-        m_nModelType = model->m_nModelType;
+    if (model != nullptr && model != this)
+        CopyModelFields(*model);
+}
+
+void GFunctionModel::CopyModelFields(const GFunctionModel& source)
+{
+    m_ModelString = source.m_ModelString;
+    ConfigureType(source.m_nModelType, HeldDegree(source.m_Degree));
+    m_bLinear = source.m_bLinear;
+    m_Coefficients = source.m_Coefficients;
+    m_Uncertainties = source.m_Uncertainties;
+    m_FitFlags = source.m_FitFlags;
+    SetPower(source.m_Power);
+    m_Degree = source.m_Degree;
+    m_nIterationLimit = source.m_nIterationLimit;
+    m_nLambdaResetMode = source.m_nLambdaResetMode;
+    m_nInvalidDataFlags = source.m_nInvalidDataFlags;
+    FreeTrees();
+    for (const GTreeNode* tree : source.m_DerivativeTrees)
+        m_DerivativeTrees.push_back(CopyTree(nullptr, tree));
+    m_pModelTree = CopyTree(nullptr, source.m_pModelTree);
+    m_nNumCoefficients = source.m_nNumCoefficients;
+    m_nFitErrorCode = source.m_nFitErrorCode;
 }
 
 GStdObject* GFunctionModel::Clone() { return CloneAs<GFunctionModel>(); }
@@ -65,8 +331,7 @@ void GFunctionModel::CopyInto(GStdObject* target)
 
 int32_t GFunctionModel::CopyDataFrom(GStdObject* snapshot)
 {
-    if (auto* model = dynamic_cast<GFunctionModel*>(snapshot))
-        m_nModelType = model->m_nModelType;
+    CopyFrom(snapshot);
     return GData::CopyDataFrom(snapshot);
 }
 
@@ -81,26 +346,6 @@ int32_t GFunctionModel::Message(int32_t message, void* data)
     return GData::Message(message, data);
 }
 
-void GFunctionModel::WriteToXMBL(std::ostream& out)
-{
-    if (!GetWriteOn())
-        return;
-    GFileIO::WriteBeginTag(out, GXMBLTag::kFunctionModel, true);
-    GData::WriteToXMBL(out);
-    GFileIO::WriteBeginTag(out, GXMBLTag::kFunctionModelType, false);
-    out << m_nModelType;
-    GFileIO::WriteEndTag(out, GXMBLTag::kFunctionModelType, false);
-    GFileIO::WriteEndTag(out, GXMBLTag::kFunctionModel, true);
-}
-
-bool GFunctionModel::ReadElement(GFileIO& reader, int32_t tag)
-{
-    if (tag != GXMBLTag::kFunctionModelType)
-        return GData::ReadElement(reader, tag);
-    m_nModelType = LeafToInt(reader.ReadContents());
-    return true;
-}
-
 GUndoObject::Deleter GFunctionModel::GetUndoDataDeleter()
 {
     return &GFunctionModel::DeleteUndoData;
@@ -112,13 +357,9 @@ void GFunctionModel::DeleteUndoData(GUndoObject* record)
         delete static_cast<GStdObject*>(record->GetData());
 }
 
-std::string GFunctionModel::GetInfoString() { return GetShortTypeName(); }
-
-double GFunctionModel::Evaluate(double) const { return std::numeric_limits<double>::quiet_NaN(); }
-
-std::string GFunctionModel::GetShortTypeName() const
+void GFunctionModel::ReplaceNonFiniteCoefficients()
 {
-    if (m_nModelType >= 0 && m_nModelType <= kLastBuiltInType)
-        return LoadResourceString(kFirstShortTypeName + m_nModelType);
-    return LoadResourceString(kCalculatedTypeName);
+    for (double& c : m_Coefficients)
+        if (!std::isfinite(c))
+            c = 1.0;
 }

@@ -8,6 +8,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Math/GFunctionModel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,11 @@ std::string ReadAndWriteDataSet(const std::string& text)
     if (reader.ReadTag() == GXMBLTag::kDataSet)
         set.ReadFromXMBL(reader);
     FlushAsyncMessages();
+    // Models read from a document are evaluated for drawing at once.
+    for (GStdObject* child : set.GetChildren())
+        if (auto* model = dynamic_cast<GFunctionModel*>(child))
+            for (double x : {-1.0, 0.0, 2.5})
+                (void)model->Evaluate(x);
     GFileIO resetDepth;
     std::ostringstream out;
     set.WriteToXMBL(out);
@@ -80,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckDataSetRoundTrip("<DataSet>\n  <DataSetName>" + bytes +
                           "</DataSetName>\n  <DataColumn>\n" + bytes +
                           "  </DataColumn>\n</DataSet>\n");
+    CheckDataSetRoundTrip("<DataSet>\n  <FunctionModel>\n" + bytes +
+                          "  </FunctionModel>\n</DataSet>\n");
     ReadAndWriteSource(bytes);
     ReadAndWriteSource("<CalcColumnSource>\n<DataPipe>" + bytes +
                        "</DataPipe>\n</CalcColumnSource>\n");

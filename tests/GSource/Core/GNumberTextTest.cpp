@@ -265,4 +265,26 @@ TEST(IsAllDigits, OnlyNonEmptyDecimalDigits)
         EXPECT_FALSE(IsAllDigits(text)) << text;
 }
 
+TEST(DoubleToDocumentText, WritesTheShortestTextThatReadsBackExactly)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{2.5, "2.5"},
+                 {1.0, "1"},
+                 {0.1, "0.1"},
+                 {0.1 + 0.2, "0.30000000000000004"},
+                 {-1e-300, "-1e-300"},
+                 {1e30, "1e+30"},
+                 {123456.789, "123456.789"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DoubleToDocumentText(c.value), c.text);
+    EXPECT_EQ(DoubleToDocumentText(std::nan("")), "nan");
+    EXPECT_EQ(DoubleToDocumentText(-std::numeric_limits<double>::infinity()), "-inf");
+    // Every double survives the trip through its text.
+    double value = 1.0 / 3.0;
+    for (int i = 0; i < 200; ++i, value *= -7.77)
+        EXPECT_EQ(std::stod(DoubleToDocumentText(value)), value);
+}
+
 }  // namespace

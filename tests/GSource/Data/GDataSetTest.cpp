@@ -86,9 +86,11 @@ TEST_F(GDataSetTest, FunctionModelsAreNamedUniquelyWithoutAColour)
     // against the children's names.
     m_Build.Column(set, "Linear");
     auto* adopted = new GFunctionModel(36, set);
+    std::vector<std::string> names;
+    adopted->SetModelType(1, 0, 0.0, names);
+    EXPECT_EQ(adopted->GetName(), "mx+b");  // a model is named after its formula
     adopted->SetName("Quadratic", false);
     adopted->SetShortName("stored");
-    adopted->SetModelType(1);
     set->AddFunctionModel(adopted, true);
     EXPECT_EQ(adopted->GetName(), "Quadratic 3");
     EXPECT_EQ(adopted->GetShortName(), "Linear 2");

@@ -1,0 +1,374 @@
+// Evaluation of a function model: y(x) for drawing, y(x) with dy/dc for the fit, the numeric
+// slope and the sine phase.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Math/GColumnFunctions.h"
+#include "GSource/Math/GCurveFitException.h"
+#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Math/GModelTree.h"
+#include "GSource/Math/GTreeNode.h"
+#include "Pace/PACENaN.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GFunctionModel";
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kExponentLimit = 50.0;
+constexpr double kSineArgumentLimit = 1e30;
+// The value of a point the fit cannot use, with derivatives 1.0.
+constexpr double kBadPointValue = 1e30;
+// A derivative tree that fails at a point contributes this slope there.
+constexpr double kFailedDerivative = 0.001;
+const double kSqrtTwoPi = std::sqrt(2.0 * std::numbers::pi);
+constexpr int kMostBuiltInCoefficients = 4;
+
+bool IsWhole(double value) { return std::floor(value) == value; }
+
+// x^power cannot be computed (or is beyond the limits the model allows).
+bool PowerOutOfDomain(double x, double power)
+{
+    return (x == 0.0 && power < 0.0) || (x < 0.0 && !IsWhole(power)) || power > kExponentLimit ||
+           power < -kExponentLimit;
+}
+
+// The derivative call's domain test: only what pow cannot compute; the exponent is clamped.
+bool PowerUndefined(double x, double power)
+{
+    return (x == 0.0 && power < 0.0) || (x < 0.0 && !IsWhole(power));
+}
+
+double ClampExponent(double t) { return std::clamp(t, -kExponentLimit, kExponentLimit); }
+
+double RaiseLowExponent(double t) { return t < -kExponentLimit ? -kExponentLimit : t; }
+
+// d(angle)/d(argument) of the angle-unit functions: pi/180 in degrees, else 1.
+double AngleFactor() { return DocumentRadians() ? 1.0 : std::numbers::pi / 180.0; }
+
+void WriteBadPoint(double value, double* y, double* dyda, int count)
+{
+    *y = value;
+    for (int i = 0; i < count; ++i)
+        dyda[i] = 1.0;
+}
+
+}  // namespace
+
+double GFunctionModel::Evaluate(double x) const
+{
+    if (m_nFitErrorCode != kFitNoError)
+        return PACE::GetNaN();
+    if (m_nModelType >= kProportional && m_nModelType <= kGaussian)
+        return EvaluateBuiltIn(x);
+    if (m_nModelType == kCustom)
+        return EvaluateCustom(x);
+    AssertCheck(false, kSourceName, __LINE__);
+    return PACE::GetNaN();
+}
+
+double GFunctionModel::EvaluateBuiltIn(double x) const
+{
+    if (m_nModelType == kPolynomial) {
+        if (m_Coefficients.empty())
+            return PACE::GetNaN();
+        double r = 0.0;
+        for (size_t i = m_Coefficients.size() - 1; i >= 1; --i)
+            r = (r + m_Coefficients[i]) * x;
+        return r + m_Coefficients[0];
+    }
+    // Coefficients a damaged model lacks are NaN.
+    std::array<double, kMostBuiltInCoefficients> c;
+    c.fill(PACE::GetNaN());
+    for (size_t i = 0; i < c.size() && i < m_Coefficients.size(); ++i)
+        c[i] = m_Coefficients[i];
+    const double A = c[0], B = c[1], C = c[2], D = c[3];
+    switch (m_nModelType) {
+    case kProportional: return A * x;
+    case kLinear: return A * x + B;
+    case kQuadratic: return (A * x + B) * x + C;
+    case kPower: return PowerOutOfDomain(x, B) ? kInfinity : std::pow(x, B) * A;
+    case kVariablePower: return PowerOutOfDomain(x, m_Power) ? kInfinity : std::pow(x, m_Power) * A;
+    case kInverse: return x == 0.0 ? kInfinity : A / x;
+    case kInverseSquare: return x == 0.0 ? kInfinity : A / (x * x);
+    case kNthInverse: return x == 0.0 && m_Power > 0.0 ? kInfinity : std::pow(x, -m_Power) * A + B;
+    case kNaturalExponent: {
+        const double t = -C * x;
+        return t > kExponentLimit ? kInfinity : std::exp(RaiseLowExponent(t)) * A + B;
+    }
+    case kNaturalLogarithm: return B * x <= 0.0 ? kInfinity : std::log(B * x) * A;
+    case kBase10Exponent: {
+        const double t = B * x;
+        return t > kExponentLimit || t < -kExponentLimit ? kInfinity : std::pow(10.0, t) * A;
+    }
+    case kBase10Logarithm: return B * x <= 0.0 ? kInfinity : std::log10(B * x) * A;
+    case kInverseExponent: {
+        const double t = -C * x;
+        return t > kExponentLimit ? kInfinity : (1.0 - std::exp(RaiseLowExponent(t))) * A + B;
+    }
+    case kSine: {
+        const double t = B * x + C;
+        return t > kSineArgumentLimit ? kInfinity : CalcSin(t) * A + D;
+    }
+    case kNormalizedGaussian: {
+        if (A == 0.0)
+            return kInfinity;
+        const double t = RaiseLowExponent(-(x - B) * (x - B) / (2.0 * A * A));
+        return std::exp(t) * (1.0 / (kSqrtTwoPi * A));
+    }
+    default: {  // Gaussian
+        if (C == 0.0)
+            return kInfinity;
+        const double t = RaiseLowExponent(-(x - B) * (x - B) / (C * C));
+        return std::exp(t) * A + D;
+    }
+    }
+}
+
+double GFunctionModel::EvaluateCustom(double x) const
+{
+    if (!AssertCheck(m_pModelTree != nullptr, kSourceName, __LINE__))
+        return PACE::GetNaN();
+    double y = PACE::GetNaN();
+    try {
+        EvaluateTree(m_pModelTree, x, m_Coefficients, y);
+    } catch (const GCurveFitException&) {
+        return kInfinity;
+    }
+    return y;
+}
+
+int GFunctionModel::EvaluateWithDerivatives(double x, const double* c, double* y, double* dyda,
+                                            int /*count*/)
+{
+    switch (m_nModelType) {
+    case kProportional:
+        *y = x * c[0];
+        dyda[0] = x;
+        return 1;
+    case kLinear:
+        *y = x * c[0] + c[1];
+        dyda[0] = x;
+        dyda[1] = 1.0;
+        return 1;
+    case kQuadratic:
+        *y = x * c[0] * x + (x * c[1] + c[2]);
+        dyda[0] = x * x;
+        dyda[1] = x;
+        dyda[2] = 1.0;
+        return 1;
+    case kPolynomial: {
+        const int n = GetNumCoefficients();
+        double r = 0.0;
+        for (int i = n - 1; i >= 1; --i)
+            r = (r + c[i]) * x;
+        *y = n > 0 ? r + c[0] : PACE::GetNaN();
+        double power = 1.0;
+        for (int i = 0; i < n; ++i, power *= x)
+            dyda[i] = power;
+        return 1;
+    }
+    case kPower: {
+        if (PowerUndefined(x, c[1])) {
+            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 2);
+            return 1;
+        }
+        const double b = ClampExponent(c[1]);
+        const double p = std::pow(x, b);
+        const double L = std::log(x);
+        *y = p * c[0];
+        dyda[0] = p;
+        dyda[1] = std::exp(L * b) * (L * c[0]);
+        return 1;
+    }
+    case kVariablePower: {
+        if (PowerUndefined(x, m_Power)) {
+            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 1);
+            return 1;
+        }
+        const double p = std::pow(x, ClampExponent(m_Power));
+        *y = p * c[0];
+        dyda[0] = p;
+        return 1;
+    }
+    case kInverse:
+        if (x == 0.0) {
+            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 1);
+            return 1;
+        }
+        *y = c[0] / x;
+        dyda[0] = 1.0 / x;
+        return 1;
+    case kInverseSquare:
+        if (x == 0.0) {
+            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 1);
+            return 1;
+        }
+        *y = c[0] / (x * x);
+        dyda[0] = 1.0 / (x * x);
+        return 1;
+    case kNthInverse: {
+        if (x == 0.0 && m_Power > 0.0) {
+            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 2);
+            return 1;
+        }
+        const double p = std::pow(x, -m_Power);
+        *y = p * c[0] + c[1];
+        dyda[0] = p;
+        dyda[1] = 1.0;
+        return 1;
+    }
+    case kNaturalExponent: {
+        const double e = std::exp(ClampExponent(-c[2] * x));
+        *y = e * c[0] + c[1];
+        dyda[0] = e;
+        dyda[1] = 1.0;
+        dyda[2] = -x * c[0] * e;
+        return 1;
+    }
+    case kNaturalLogarithm: {
+        if (x * c[1] <= 0.0) {
+            WriteBadPoint(kBadPointValue, y, dyda, 2);
+            return 1;
+        }
+        const double L = std::log(x * c[1]);
+        *y = L * c[0];
+        dyda[0] = L;
+        dyda[1] = (x * c[0]) / (x * c[1]);
+        return 1;
+    }
+    case kBase10Exponent: {
+        const double p = std::pow(10.0, ClampExponent(x * c[1]));
+        *y = p * c[0];
+        dyda[0] = p;
+        dyda[1] = std::numbers::ln10 * p * c[0] * x;
+        return 1;
+    }
+    case kBase10Logarithm: {
+        if (x * c[1] <= 0.0) {
+            WriteBadPoint(kBadPointValue, y, dyda, 2);
+            return 1;
+        }
+        const double L = std::log10(x * c[1]);
+        *y = L * c[0];
+        dyda[0] = L;
+        dyda[1] = std::numbers::log10e * (c[0] / c[1]);
+        return 1;
+    }
+    case kInverseExponent: {
+        const double e = std::exp(ClampExponent(-c[2] * x));
+        *y = (1.0 - e) * c[0] + c[1];
+        dyda[0] = 1.0 - e;
+        dyda[1] = 1.0;
+        dyda[2] = x * c[0] * e;
+        return 1;
+    }
+    case kSine: {
+        const double t = x * c[1] + c[2];
+        if (t > kSineArgumentLimit) {
+            m_nFitErrorCode = kFitArgumentTooLarge;
+            return 0;
+        }
+        const double s = CalcSin(t);
+        const double k = CalcCos(t) * AngleFactor();
+        *y = s * c[0] + c[3];
+        dyda[0] = s;
+        dyda[1] = x * c[0] * k;
+        dyda[2] = k * c[0];
+        dyda[3] = 1.0;
+        return 1;
+    }
+    case kNormalizedGaussian: {
+        if (c[0] == 0.0) {
+            WriteBadPoint(kBadPointValue, y, dyda, 2);
+            return 1;
+        }
+        const double d = x - c[1];
+        const double t = RaiseLowExponent(-d * d / (2.0 * c[0] * c[0]));
+        const double value = std::exp(t) * (1.0 / (kSqrtTwoPi * c[0]));
+        *y = value;
+        dyda[0] = (-1.0 / c[0]) * value + d * d * value / (c[0] * c[0] * c[0]);
+        dyda[1] = d * value / (c[0] * c[0]);
+        return 1;
+    }
+    case kGaussian: {
+        if (c[2] == 0.0) {
+            WriteBadPoint(kBadPointValue, y, dyda, 4);
+            return 1;
+        }
+        const double d = x - c[1];
+        const double t = RaiseLowExponent(-d * d / (c[2] * c[2]));
+        const double e = std::exp(t);
+        *y = e * c[0] + c[3];
+        dyda[0] = e;
+        dyda[1] = (2.0 * d / (c[2] * c[2])) * c[0] * e;
+        dyda[2] = (2.0 * d * d / (c[2] * c[2] * c[2])) * c[0] * e;
+        dyda[3] = 1.0;
+        return 1;
+    }
+    case kCustom: return EvaluateCustomWithDerivatives(x, c, y, dyda);
+    default: return 1;
+    }
+}
+
+int GFunctionModel::EvaluateCustomWithDerivatives(double x, const double* c, double* y,
+                                                  double* dyda)
+{
+    const size_t count = static_cast<size_t>(std::max(m_nNumCoefficients, 0));
+    if (m_pModelTree == nullptr || m_DerivativeTrees.size() < count ||
+        m_DerivativeTrees.size() < m_Coefficients.size()) {
+        m_nFitErrorCode = kFitInvalidArgument;
+        return 0;
+    }
+    m_TrialCoefficients.assign(c, c + count);
+    double value = PACE::GetNaN();
+    try {
+        EvaluateTree(m_pModelTree, x, m_TrialCoefficients, value);
+    } catch (const GCurveFitException&) {
+        value = kBadPointValue;
+    }
+    *y = value;
+    for (size_t i = 0; i < count; ++i) {
+        double slope = PACE::GetNaN();
+        try {
+            EvaluateTree(m_DerivativeTrees[i], x, m_TrialCoefficients, slope);
+        } catch (const GCurveFitException&) {
+            slope = kFailedDerivative;
+        }
+        dyda[i] = slope;
+    }
+    return 1;
+}
+
+double GFunctionModel::GetSlope(double x, double span, int n) const
+{
+    if (n == 0 || span == 0.0)
+        return 0.0;
+    const double h = span / n;
+    const double x1 = x - h;
+    const double x2 = x + h;
+    if (x1 == x || x2 == x)
+        return 0.0;
+    const double y = Evaluate(x);
+    return ((y - Evaluate(x1)) / (x - x1) + (Evaluate(x2) - y) / (x2 - x)) / 2.0;
+}
+
+void GFunctionModel::NormalizeSinePhase(bool radians)
+{
+    constexpr double pi = 3.141592653589793;
+    if (m_Coefficients.size() < 3)
+        return;
+    double C = m_Coefficients[2];
+    if (!radians)
+        C *= pi / 180.0;
+    if (C < -pi)
+        C += 2.0 * pi * std::trunc(std::abs(C + pi) / (2.0 * pi) + 1.0);
+    if (C > pi)
+        C -= 2.0 * pi * std::trunc((C - pi) / (2.0 * pi) + 1.0);
+    if (!radians)
+        C *= 180.0 / pi;
+    m_Coefficients[2] = C;
+}

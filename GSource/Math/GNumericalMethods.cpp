@@ -1,0 +1,221 @@
+#include "GSource/Math/GNumericalMethods.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "GSource/Math/GFunctionModel.h"
+
+namespace {
+
+constexpr double kInitialLambda = 0.001;
+constexpr double kAcceptFactor = 0.1;
+constexpr double kRejectFactor = 10.0;
+
+// The fit in progress: the fitted-parameter count and the chi-square of the current parameters.
+int s_nFitted = 0;
+double s_PreviousChisq = 0.0;
+
+int CountFitted(const int* ia, int ma)
+{
+    int count = 0;
+    for (int j = 0; j < ma; ++j)
+        if (ia[j] != 0)
+            ++count;
+    return count;
+}
+
+void SwapRows(double** a, int r1, int r2, int columns)
+{
+    for (int k = 0; k < columns; ++k)
+        SwapValues(a[r1][k], a[r2][k]);
+}
+
+void SwapColumns(double** a, int c1, int c2, int rows)
+{
+    for (int k = 0; k < rows; ++k)
+        SwapValues(a[k][c1], a[k][c2]);
+}
+
+void FillFittedBlock(double** m, int mfit, double value)
+{
+    for (int j = 0; j < mfit; ++j)
+        for (int k = 0; k < mfit; ++k)
+            m[j][k] = value;
+}
+
+}  // namespace
+
+void SwapValues(double& p, double& q)
+{
+    const double t = p;
+    p = q;
+    q = t;
+}
+
+int MarquardtCoefficients(const double* x, const double* y, const double* sig, int ndata,
+                          const double* a, const int* ia, int ma, double** alpha, double* beta,
+                          double* chisq, GFunctionModel* model)
+{
+    std::vector<double> dyda(static_cast<size_t>(ma));
+    const int mfit = CountFitted(ia, ma);
+    for (int j = 0; j < mfit; ++j) {
+        for (int k = 0; k <= j; ++k)
+            alpha[j][k] = 0.0;
+        beta[j] = 0.0;
+    }
+    *chisq = 0.0;
+    for (int i = 0; i < ndata; ++i) {
+        double ymod = 0.0;
+        if (model->EvaluateWithDerivatives(x[i], a, &ymod, dyda.data(), ma) == 0)
+            return 0;
+        const double sig2i = 1.0 / (sig[i] * sig[i]);
+        const double dy = y[i] - ymod;
+        // j counts the fitted parameters up to l, k those up to m.
+        int j = 0;
+        for (int l = 0; l < ma; ++l) {
+            if (ia[l] == 0)
+                continue;
+            const double wt = dyda[l] * sig2i;
+            int k = 0;
+            for (int m = 0; m <= l; ++m)
+                if (ia[m] != 0)
+                    alpha[j][k++] += wt * dyda[m];
+            beta[j++] += dy * wt;
+        }
+        *chisq += dy * dy * sig2i;
+    }
+    for (int j = 1; j < mfit; ++j)
+        for (int k = 0; k < j; ++k)
+            alpha[k][j] = alpha[j][k];
+    return 1;
+}
+
+int MarquardtStep(const double* x, const double* y, const double* sig, int ndata, double* a,
+                  const int* ia, int ma, double** covar, double** alpha, double* chisq,
+                  GFunctionModel* model, double* lambda, double* atry, double* beta, double* da,
+                  double** oneda)
+{
+    if (*lambda < 0.0) {
+        s_nFitted = CountFitted(ia, ma);
+        *lambda = kInitialLambda;
+        if (MarquardtCoefficients(x, y, sig, ndata, a, ia, ma, alpha, beta, chisq, model) == 0)
+            return 0;
+        s_PreviousChisq = *chisq;
+        for (int j = 0; j < ma; ++j)
+            atry[j] = a[j];
+        return 1;  // the first step is the next call's, with the lambda set here
+    }
+    const int mfit = s_nFitted;
+    for (int j = 0; j < mfit; ++j) {
+        for (int k = 0; k < mfit; ++k)
+            covar[j][k] = alpha[j][k];
+        covar[j][j] = alpha[j][j] * (1.0 + *lambda);
+        oneda[j][0] = beta[j];
+    }
+    const bool solved = GaussJordanSolve(covar, mfit, oneda, 0);
+    if (*lambda == 0.0) {
+        if (!solved)
+            FillFittedBlock(covar, mfit, std::numeric_limits<double>::quiet_NaN());
+        SpreadCovariance(covar, ma, ia, mfit);
+        SpreadCovariance(alpha, ma, ia, mfit);
+        return 1;
+    }
+    if (!solved) {
+        *lambda *= kRejectFactor;
+        *chisq = s_PreviousChisq;
+        return 1;
+    }
+    for (int j = 0; j < mfit; ++j)
+        da[j] = oneda[j][0];
+    for (int j = 0, l = 0; l < ma; ++l)
+        if (ia[l] != 0)
+            atry[l] = a[l] + da[j++];
+    if (MarquardtCoefficients(x, y, sig, ndata, atry, ia, ma, covar, da, chisq, model) == 0)
+        return 0;
+    if (std::isfinite(*chisq) && *chisq < s_PreviousChisq) {
+        *lambda *= kAcceptFactor;
+        s_PreviousChisq = *chisq;
+        for (int j = 0; j < mfit; ++j) {
+            for (int k = 0; k < mfit; ++k)
+                alpha[j][k] = covar[j][k];
+            beta[j] = da[j];
+        }
+        for (int l = 0; l < ma; ++l)
+            a[l] = atry[l];
+    } else {
+        *lambda *= kRejectFactor;
+        *chisq = s_PreviousChisq;
+    }
+    return 1;
+}
+
+bool GaussJordanSolve(double** a, int n, double** b, int m)
+{
+    std::vector<int> pivotCount(static_cast<size_t>(n) + 1, 0);
+    std::vector<int> pivotRow(static_cast<size_t>(n) + 1, 0);
+    std::vector<int> pivotColumn(static_cast<size_t>(n) + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        double largest = 0.0;
+        int row = -1;
+        int col = -1;
+        for (int j = 0; j < n; ++j) {
+            if (pivotCount[j] == 1)
+                continue;
+            for (int k = 0; k < n; ++k) {
+                if (pivotCount[k] == 0 && std::abs(a[j][k]) >= largest) {
+                    largest = std::abs(a[j][k]);
+                    row = j;
+                    col = k;
+                }
+            }
+        }
+        if (col < 0)
+            return false;  // nothing but NaN left
+        ++pivotCount[col];
+        if (row != col) {
+            SwapRows(a, row, col, n);
+            SwapRows(b, row, col, m + 1);
+        }
+        pivotRow[i] = row;
+        pivotColumn[i] = col;
+        const double pivot = a[col][col];
+        if (pivot == 0.0 || !std::isfinite(pivot))
+            return false;
+        const double pivinv = 1.0 / pivot;
+        a[col][col] = 1.0;
+        for (int l = 0; l < n; ++l)
+            a[col][l] *= pivinv;
+        for (int l = 0; l <= m; ++l)
+            b[col][l] *= pivinv;
+        for (int ll = 0; ll < n; ++ll) {
+            if (ll == col)
+                continue;
+            const double dum = a[ll][col];
+            a[ll][col] = 0.0;
+            for (int l = 0; l < n; ++l)
+                a[ll][l] -= a[col][l] * dum;
+            for (int l = 0; l <= m; ++l)
+                b[ll][l] -= b[col][l] * dum;
+        }
+    }
+    for (int l = n - 1; l >= 0; --l)
+        if (pivotRow[l] != pivotColumn[l])
+            SwapColumns(a, pivotRow[l], pivotColumn[l], n);
+    return true;
+}
+
+void SpreadCovariance(double** covar, int ma, const int* ia, int mfit)
+{
+    for (int i = mfit; i < ma; ++i)
+        for (int j = 0; j < i; ++j)
+            covar[j][i] = covar[i][j] = 0.0;
+    int k = mfit - 1;
+    for (int j = ma - 1; j >= 0; --j) {
+        if (ia[j] == 0)
+            continue;
+        SwapColumns(covar, k, j, ma);
+        SwapRows(covar, k, j, ma);
+        --k;
+    }
+}

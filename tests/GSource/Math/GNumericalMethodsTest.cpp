@@ -1,0 +1,156 @@
+#include "GSource/Math/GNumericalMethods.h"
+
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/GSource/Math/CurveFitFixture.h"
+#include "tests/GSource/Math/LevenbergMarquardtFit.h"
+
+namespace {
+
+class GNumericalMethodsTest : public CurveFitFixture {
+protected:
+    GFunctionModel* Model(int type)
+    {
+        GFunctionModel* model = m_Build.Set("Fits")->NewFunctionModel("Fit");
+        std::vector<std::string> names;
+        model->SetModelType(type, 1, 1.0, names);
+        return model;
+    }
+
+    // y = 2x + 1 at x = 0..4.
+    static LevenbergMarquardtFit LineFit(std::vector<double> start, std::vector<int> flags)
+    {
+        return LevenbergMarquardtFit({0, 1, 2, 3, 4}, {1, 3, 5, 7, 9}, std::move(start),
+                                     std::move(flags));
+    }
+};
+
+TEST_F(GNumericalMethodsTest, LambdaFallsOnAcceptedStepsAndRisesOnRejectedOnes)
+{
+    GFunctionModel* line = Model(1);
+    LevenbergMarquardtFit fit = LineFit({1, 1}, {1, 1});
+    ASSERT_EQ(fit.Step(*line), 1);
+    EXPECT_EQ(fit.m_Lambda, 0.001);
+    const double start = fit.m_Chisq;
+    EXPECT_DOUBLE_EQ(start, 1 * 1 + 2 * 2 + 3 * 3 + 4 * 4);
+    ASSERT_EQ(fit.Step(*line), 1);
+    EXPECT_DOUBLE_EQ(fit.m_Lambda, 0.0001);
+    EXPECT_LT(fit.m_Chisq, start);
+    EXPECT_NEAR(fit.m_A[0], 2.0, 1e-2);
+
+    // At the exact solution no step gains: each is rejected and chisq stays.
+    LevenbergMarquardtFit exact = LineFit({2, 1}, {1, 1});
+    exact.Step(*line);
+    ASSERT_EQ(exact.Step(*line), 1);
+    EXPECT_DOUBLE_EQ(exact.m_Lambda, 0.01);
+    EXPECT_EQ(exact.m_Chisq, 0.0);
+    EXPECT_EQ(exact.m_A, (std::vector<double>{2, 1}));
+}
+
+TEST_F(GNumericalMethodsTest, HeldParametersKeepTheirValueAndGetNoCovariance)
+{
+    GFunctionModel* line = Model(1);
+    LevenbergMarquardtFit fit = LineFit({1, 5}, {1, 0});
+    ASSERT_TRUE(fit.Run(*line));
+    EXPECT_EQ(fit.m_A[1], 5.0);
+    // The best slope with intercept 5: sum x(y - 5) / sum x^2 = 20 / 30.
+    EXPECT_NEAR(fit.m_A[0], 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(fit.m_Covar[0][0], 1.0 / 30.0, 1e-12);
+    EXPECT_EQ(fit.m_Covar[0][1], 0.0);
+    EXPECT_EQ(fit.m_Covar[1][0], 0.0);
+
+    LevenbergMarquardtFit none = LineFit({1, 5}, {0, 0});
+    EXPECT_TRUE(none.Run(*line));
+    EXPECT_EQ(none.m_A, (std::vector<double>{1, 5}));
+}
+
+TEST_F(GNumericalMethodsTest, ASingularSystemIsARejectedStep)
+{
+    // Every point at x = 0: the slope has no curvature.
+    GFunctionModel* proportional = Model(0);
+    LevenbergMarquardtFit fit({0, 0, 0}, {1, 2, 3}, {1}, {1});
+    ASSERT_EQ(fit.Step(*proportional), 1);
+    const double chisq = fit.m_Chisq;
+    ASSERT_EQ(fit.Step(*proportional), 1);
+    EXPECT_DOUBLE_EQ(fit.m_Lambda, 0.01);
+    EXPECT_EQ(fit.m_A, std::vector<double>{1});
+    EXPECT_EQ(fit.m_Chisq, chisq);
+    // The covariance call leaves NaN where the fitted parameters stand.
+    fit.m_Lambda = 0.0;
+    ASSERT_EQ(fit.Step(*proportional), 1);
+    EXPECT_TRUE(std::isnan(fit.m_Covar[0][0]));
+}
+
+TEST_F(GNumericalMethodsTest, ANonFiniteChiSquareIsNeverAccepted)
+{
+    // The seventh name has no value, so the model is NaN everywhere.
+    GFunctionModel* model = CustomModel("a*x+b+c+d+e+f+g");
+    LevenbergMarquardtFit fit({1, 2, 3}, {1, 2, 3}, {1, 1, 1, 1, 1, 1}, {1, 0, 0, 0, 0, 0});
+    ASSERT_EQ(fit.Step(*model), 1);
+    ASSERT_EQ(fit.Step(*model), 1);
+    EXPECT_EQ(fit.m_A[0], 1.0);
+    EXPECT_DOUBLE_EQ(fit.m_Lambda, 0.01);
+}
+
+TEST_F(GNumericalMethodsTest, AModelFailureStopsTheStep)
+{
+    GFunctionModel* sine = Model(14);
+    LevenbergMarquardtFit fit({1, 2e30}, {1, 2}, {1, 1, 0, 0}, {1, 1, 1, 1});
+    EXPECT_EQ(fit.Step(*sine), 0);
+    EXPECT_EQ(sine->GetFitErrorCode(), GFunctionModel::kFitArgumentTooLarge);
+}
+
+TEST(GaussJordanSolveTest, SolvesAndInvertsWithFullPivoting)
+{
+    std::vector<std::vector<double>> a{{2, 1, 0}, {1, 3, 1}, {0, 1, 4}};
+    std::vector<std::vector<double>> b{{3}, {5}, {5}};
+    std::vector<double*> aRows{a[0].data(), a[1].data(), a[2].data()};
+    std::vector<double*> bRows{b[0].data(), b[1].data(), b[2].data()};
+    ASSERT_TRUE(GaussJordanSolve(aRows.data(), 3, bRows.data(), 0));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(b[i][0], 1.0, 1e-14);
+    // a now holds the inverse: (2 1 0; 1 3 1; 0 1 4) * a = I.
+    const double m[3][3] = {{2, 1, 0}, {1, 3, 1}, {0, 1, 4}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double sum = 0;
+            for (int k = 0; k < 3; ++k)
+                sum += m[i][k] * a[k][j];
+            EXPECT_NEAR(sum, i == j ? 1.0 : 0.0, 1e-14);
+        }
+}
+
+TEST(GaussJordanSolveTest, TakesTheLastOfEqualPivotsAndReportsASingularMatrix)
+{
+    // Four equal candidates: the last, a[1][1], is the first pivot, as the right-hand sides
+    // left by the failing second pass show.
+    std::vector<std::vector<double>> a{{2, 2}, {2, 2}};
+    std::vector<std::vector<double>> b{{1}, {3}};
+    std::vector<double*> aRows{a[0].data(), a[1].data()};
+    std::vector<double*> bRows{b[0].data(), b[1].data()};
+    EXPECT_FALSE(GaussJordanSolve(aRows.data(), 2, bRows.data(), 0));
+    EXPECT_EQ(b[0][0], -2.0);
+    EXPECT_EQ(b[1][0], 1.5);
+
+    std::vector<std::vector<double>> nan{{std::nan("")}};
+    std::vector<double*> nanRows{nan[0].data()};
+    std::vector<std::vector<double>> one{{1}};
+    std::vector<double*> oneRows{one[0].data()};
+    EXPECT_FALSE(GaussJordanSolve(nanRows.data(), 1, oneRows.data(), 0));
+    EXPECT_TRUE(GaussJordanSolve(nullptr, 0, nullptr, 0));  // an empty system
+}
+
+TEST(SpreadCovarianceTest, MovesTheFittedBlockToItsParameters)
+{
+    // Parameters 0 and 2 fitted: their 2 x 2 block stands first.
+    std::vector<std::vector<double>> c{{1, 2, 9}, {2, 4, 9}, {9, 9, 7}};
+    std::vector<double*> rows{c[0].data(), c[1].data(), c[2].data()};
+    const int flags[3] = {1, 0, 1};
+    SpreadCovariance(rows.data(), 3, flags, 2);
+    EXPECT_EQ(c, (std::vector<std::vector<double>>{{1, 0, 2}, {0, 7, 0}, {2, 0, 4}}));
+}
+
+}  // namespace
