@@ -70,7 +70,7 @@ double InteriorDerivativeAtRow(const double* y, const double* x, int half, int i
     bool unusable = false;
     for (int j = 1; j <= half; ++j) {
         const double dx = x[i + j] - x[i - j];
-        unusable |= !std::isfinite(x[i + j]) | !std::isfinite(x[i - j]) | (dx == 0.0);
+        unusable = unusable || !std::isfinite(x[i + j]) || !std::isfinite(x[i - j]) || dx == 0.0;
         const double w = PairWeight(half, j);
         weightedSlopes += w * (y[i + j] - y[i - j]) / dx;
         weights += w;

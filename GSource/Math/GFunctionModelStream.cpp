@@ -51,7 +51,7 @@ void GFunctionModel::WriteToXMBL(std::ostream& out)
     GData::WriteToXMBL(out);
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelPower, DoubleToDocumentText(m_Power));
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelDegree, DoubleToDocumentText(m_Degree));
-    GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelString, m_ModelString);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kFunctionModelString, m_ModelString);
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelLinear, m_bLinear ? "1" : "0");
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelType, std::to_string(m_nModelType));
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionCoefficientArray,
@@ -110,7 +110,7 @@ bool GFunctionModel::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kFunctionModelInvalidDataFlags:
         m_nInvalidDataFlags = LeafToInt(reader.ReadContents());
         break;
-    case GXMBLTag::kFunctionModelString: m_ModelString = reader.ReadContents(); break;
+    case GXMBLTag::kFunctionModelString: m_ModelString = reader.ReadTextContents(); break;
     case GXMBLTag::kFunctionModelParameterNames: {
         m_ParameterNames.clear();
         std::istringstream lines(NormalizeLineEndings(reader.ReadContents()));

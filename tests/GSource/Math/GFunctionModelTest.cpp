@@ -311,3 +311,13 @@ TEST_F(GFunctionModelTest, SmallOperations)
 }
 
 }  // namespace
+
+TEST_F(GFunctionModelTest, AModelTextHoldingMarkupCharactersReadsBackAsWritten)
+{
+    GFunctionModel* model = BuiltIn(0);
+    const std::string typed = "A*x + B </FunctionModelString> & <C>";
+    model->SetModelString(typed);
+    const std::string text = Write(model);
+    EXPECT_EQ(text.find("</FunctionModelString> &"), std::string::npos) << text;
+    EXPECT_EQ(Read(text)->GetModelString(), typed);
+}
