@@ -31,6 +31,11 @@ bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*) { return false; }
 
 bool GDialogRunner::RunPreferencesDialog(GApplicationPreferences*) { return false; }
 
+bool GDialogRunner::RunCalculatedColumnDialog(const std::string&, GCalcColumnDialogData*)
+{
+    return false;
+}
+
 int32_t GDialogRunner::RunRecordUndoFailedDialog()
 {
     return GRecordUndoFailedChoice::kCancelAction;

@@ -10,6 +10,7 @@
 #include <string>
 
 struct GApplicationPreferences;
+struct GCalcColumnDialogData;
 struct GColumnOptions;
 struct GDataSetOptions;
 struct GManualColumnDialogData;
@@ -30,6 +31,10 @@ public:
     virtual bool RunSortDataSetDialog(GSortDataSetOptions* options);
     // The preferences dialog.
     virtual bool RunPreferencesDialog(GApplicationPreferences* record);
+    // The calculated-column property sheet with that caption; its OK checks the record with
+    // GCalcColumnSource::ValidateDialogDefinition.
+    virtual bool RunCalculatedColumnDialog(const std::string& caption,
+                                           GCalcColumnDialogData* record);
     // The low-memory dialog ("Warning: Low memory") shown when recording undo information runs
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
