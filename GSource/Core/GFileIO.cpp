@@ -126,19 +126,22 @@ std::string GFileIO::ReadContents()
         }
         std::string name;
         bool closed = false;
-        for (c = GetChar(); c != kEnd; c = GetChar()) {
+        for (c = GetChar(); c != kEnd && c != '<'; c = GetChar()) {
             if (c == '>') {
                 closed = true;
                 break;
             }
             name += static_cast<char>(c);
         }
-        if (name == m_LastTag)
+        if ((closed || c == kEnd) && name == m_LastTag)
             return ToValidUtf8(contents);
         contents += "</" + name;
         if (closed)
             contents += '>';
-        c = GetChar();
+        // A "<" inside an unfinished end tag may begin the real one ("</x</Tag>"): it is
+        // looked at afresh.
+        if (c != '<')
+            c = GetChar();
     }
     return ToValidUtf8(contents);
 }
