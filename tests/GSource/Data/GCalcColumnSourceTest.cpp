@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -18,6 +19,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DebugSinkRecorder.h"
 #include "tests/support/DocumentStreamSupport.h"
 
 namespace {
@@ -425,4 +427,35 @@ TEST_F(GCalcColumnSourceTest, ACopyTakesTheDefinitionButNotTheGraphFlag)
     copy.Message(GSourceMsg::kSetCalcColumnEditable, &editable);
     EXPECT_EQ(copy.Message(GSourceMsg::kSetCalcColumnEditable, nullptr), 0);
     EXPECT_TRUE(copy.GetEditable());
+}
+
+TEST_F(GCalcColumnSourceTest, ADelayedSetupAppliesTheQueuedDefinition)
+{
+    GCalcColumnSource* source = NewSource();
+    auto* definition = new GCalcColumnDefinition;
+    definition->m_Name = "Y";
+    definition->m_Expression = "\"X\"+1";
+    definition->m_DataSetChoice.m_DataSetIDs = {m_pRun->GetID()};
+    // The queue owns the record and frees it after delivery.
+    PostAsyncMessageWithData(
+        GAsyncMessage{source->GetID(), GSourceMsg::kDelayedSetup, definition, true});
+    TakeBrainMessages({GQZMsg::kUpdateDataBrowser});
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    ASSERT_EQ(source->GetPipeCount(), 1);
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{2, 3, 4}));
+    EXPECT_FALSE(TakeBrainMessages({GQZMsg::kUpdateDataBrowser}).empty());
+}
+
+TEST_F(GCalcColumnSourceTest, TheDebugTraceListsTheDefinition)
+{
+    GCalcColumnSource* source = Define("Y", "Yy", "\"X\"+1", {m_pRun->GetID()});
+    DebugSinkRecorder sink;
+    EXPECT_EQ(source->Message(GCoreMsg::kDebugTrace, nullptr), 0);
+    ASSERT_FALSE(sink.m_DebugOutput.empty());
+    EXPECT_EQ(sink.m_DebugOutput.back(),
+              "    Name: Y\n    ShortName: Yy\n    Units: \n    Expression: \"X\"+1\n"
+              "    FunctionName: _CALCULATED_COLUMN_FUNCTION_" +
+                  std::to_string(source->GetID()) +
+                  "\n    PACE ID: " + std::to_string(source->GetFunctionID()) + "\n");
 }
