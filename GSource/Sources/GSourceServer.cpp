@@ -16,6 +16,8 @@
 #include "GSource/Data/GDataSourceInfo.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
+#include "GSource/Sources/GTextFileInput.h"
+#include "GSource/Sources/GTextImportSource.h"
 
 namespace {
 
@@ -98,11 +100,18 @@ int32_t GSourceServer::AllocateStdObject(GAllocateStdObjectRequest* request)
     if (request == nullptr)
         return -1;
     CheckMemoryFailure();
-    // Only the calculated-column source (18) exists; the device, calculator and text-import
-    // sources (12 to 17) are not built yet.
+    auto* given = static_cast<GStdObject*>(request->m_pGiven);
+    if (request->m_nType == GObjectTypeCode::kTextImportSource) {
+        // A text import lives for one import and is never copied.
+        if (request->m_nMode == GAllocateStdObjectRequest::kNewOfType)
+            request->m_pResult = new GTextImportSource();
+        else if (request->m_nMode == GAllocateStdObjectRequest::kFromCreationData)
+            request->m_pResult = new GTextImportSource(request->m_nType, given);
+        return request->m_pResult != nullptr ? 1 : -1;
+    }
+    // The device and calculator sources (12 to 16) are not built yet.
     if (request->m_nType != GObjectTypeCode::kCalcColumnSource)
         return -1;
-    auto* given = static_cast<GStdObject*>(request->m_pGiven);
     GStdObject* made = nullptr;
     switch (request->m_nMode) {
     case GAllocateStdObjectRequest::kNewOfType: made = new GCalcColumnSource(); break;
@@ -162,6 +171,20 @@ int32_t GSourceServer::GetAllSourceInfo(void* data)
             records->push_back(record);
     }
     return 0;
+}
+
+int32_t GSourceServer::ImportText(GTextFileInput* input)
+{
+    if (input == nullptr)
+        return -1;
+    // Made by the factory but not one of the sources: it goes when the import is over.
+    std::unique_ptr<GStdObject> made(AllocateObject(GObjectTypeCode::kTextImportSource, this));
+    auto* source = dynamic_cast<GTextImportSource*>(made.get());
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return -1;
+    const bool imported =
+        source->UserConfigure(input) && source->ScanFile(input) && source->UserGenerateData(input);
+    return imported ? 0 : -1;
 }
 
 int32_t GSourceServer::CloseDevices()
@@ -235,12 +258,7 @@ int32_t GSourceServer::Message(int32_t message, void* data)
     case GSourceMsg::kNewCalcColumnSource_bulkFFT:
         return NewBulkSource(GDataPipeFitter::kFFT, static_cast<std::string*>(data));
     case GSourceMsg::kCloseDevice: return CloseDevices();
-    case GSourceMsg::kImportText: {
-        // data: GTextFileInput*. The text import source is not built yet: unless a source
-        // takes the file, nothing is imported.
-        const int32_t answer = ContainerMessage(message, data);
-        return answer != 0 ? answer : -1;
-    }
+    case GSourceMsg::kImportText: return ImportText(static_cast<GTextFileInput*>(data));
     // The interface and the calculator sources are not built yet.
     case GSourceMsg::kNewXandelSource:
     case GSourceMsg::kFindAndCreateCalculator:

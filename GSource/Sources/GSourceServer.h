@@ -5,8 +5,7 @@
 // into the document in its DataSourceServer element and reads them back, keeps them in its
 // undo snapshots, and offers the sources what it does not handle itself.
 //
-// The calculator, interface and text-import sources are not built yet: their requests answer
-// -1.
+// The calculator and interface sources are not built yet: their requests answer -1.
 #pragma once
 
 #include <iosfwd>
@@ -14,6 +13,7 @@
 #include "GSource/Core/GStdUndoObject.h"
 
 struct GAllocateStdObjectRequest;
+struct GTextFileInput;
 
 class GSourceServer : public GStdUndoObject {
 public:
@@ -47,6 +47,7 @@ public:
 
     // GCoreMsg::kAllocateStdObject (data: GAllocateStdObjectRequest*), kDebugTrace,
     // GSourceMsg::kGetAllSourceInfo (data: std::vector<GDataSourceInfo>*),
+    // 5015 Import Text (data: GTextFileInput*),
     // kNewCalcColumnSource (no data), kNewCalcColumnSource_bulkHistogram and _bulkFFT (data:
     // std::string*, the output data set's name, or null), kCloseDevice and
     // GTempMsg::kWriteToXMBLStream (data: std::ostream*) are answered here; Undo and Redo stay
@@ -63,6 +64,8 @@ private:
     int32_t NewBulkSource(int32_t fitterKind, const std::string* outputSetName);
     int32_t GetAllSourceInfo(void* data);
     int32_t CloseDevices();
+    // Message 5015: a text import source reads the file into new data sets; 0 when it did.
+    int32_t ImportText(GTextFileInput* input);
 };
 
 // The Import From TI Calculator command; answers the import's result.
