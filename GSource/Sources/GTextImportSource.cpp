@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GFixedObjectID.h"
@@ -34,7 +36,6 @@ constexpr int kNoTableMessage = 29172;     // "No table was found in this file."
 constexpr int kTooWideMessage = 29173;     // "This file has more than 16384 columns ..."
 constexpr std::size_t kTextCheckLength = 65536;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kImportDelimiters = "\t,\r\n";
 
 // The file's name without its folders.
 std::string FileNamePart(const std::string& path)
@@ -60,6 +61,38 @@ bool IsInRange(std::string_view field, double value)
         return true;
     const std::size_t exponent = field.find_first_of("eE");
     return field.substr(0, exponent).find_first_of("123456789") == std::string_view::npos;
+}
+
+bool IsImportDelimiter(char c) { return c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+// A field from at that is a plain number ending at a separator (a tab in an export, else a tab
+// or a comma) or at the line's end: its value goes to the column and the answer is where the
+// field ends; npos, with nothing appended, for any other field. The value is the one
+// ParseImportNumber reads from the field.
+std::size_t ReadPlainNumberField(std::string_view line, std::size_t at, bool exported,
+                                 bool givesPrecision, GColumn* column)
+{
+    const char* begin = line.data() + at;
+    const char* end = line.data() + line.size();
+    const char* first = begin < end && *begin == '-' ? begin + 1 : begin;
+    if (first < end && *first == '.')
+        ++first;
+    if (first >= end || *first < '0' || *first > '9')
+        return std::string_view::npos;
+    double value = 0.0;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+    if (result.ec != std::errc())
+        return std::string_view::npos;
+    const bool separated =
+        result.ptr == end || *result.ptr == '\t' || (!exported && IsImportDelimiter(*result.ptr));
+    if (!separated)
+        return std::string_view::npos;
+    value = ClampDoubleMagnitude(value);
+    const std::string_view field(begin, static_cast<std::size_t>(result.ptr - begin));
+    if (givesPrecision && IsInRange(field, value))
+        column->SetPrecisionFromNumberString(std::string(field));
+    column->AppendValue(value, 1);
+    return static_cast<std::size_t>(result.ptr - line.data());
 }
 
 }  // namespace
@@ -107,8 +140,20 @@ bool GTextImportSource::UserConfigure(void* data)
 bool GTextImportSource::LoadText(std::istream& stream)
 {
     stream.clear();
+    stream.seekg(0, std::ios::end);
+    const std::streamoff size = stream.tellg();
     stream.seekg(0);
-    m_Text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    m_Text.clear();
+    if (size > 0) {
+        // Read in one piece where the stream tells its size.
+        m_Text.resize(static_cast<std::size_t>(size));
+        stream.read(m_Text.data(), size);
+        m_Text.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    }
+    if (size < 0 || stream.peek() != std::char_traits<char>::eof()) {
+        stream.clear();
+        m_Text.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
     if (m_Text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
         m_Text.erase(0, kByteOrderMark.size());
     return m_Text.find('\0') >= kTextCheckLength;
@@ -122,7 +167,11 @@ int32_t GTextImportSource::ChooseLayout() const
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos && name.find("TEXT", dot) != std::string::npos)
         return kTextFileTwoNumberHeader;
-    std::istringstream content(m_Text);
+    // The guess looks at two lines at most: only they are handed over, not the whole text.
+    GTextLineReader lines(m_Text);
+    lines.NextLine();
+    lines.NextLine();
+    std::istringstream content(m_Text.substr(0, lines.Position()));
     return DetectTextFileFormat(content);
 }
 
@@ -136,9 +185,12 @@ bool GTextImportSource::TablesAreUsable() const
 bool GTextImportSource::ScanFile(void* data)
 {
     auto* input = static_cast<GTextFileInput*>(data);
-    if (input == nullptr)
-        return false;
-    if (!LoadText(input->m_Stream)) {
+    return input != nullptr && ScanText(input->m_Stream);
+}
+
+bool GTextImportSource::ScanText(std::istream& stream)
+{
+    if (!LoadText(stream)) {
         MessageBoxOK(kNotTextMessage);
         return false;
     }
@@ -242,49 +294,84 @@ void GTextImportSource::ReadTextImportCells(std::size_t start, std::size_t end,
     const bool exported = m_nLayout == kTextFileExport;
     const std::string& point = GetDisplayDecimalPoint();
     const bool otherPoint = exported && point.size() == 1 && point != ".";
-    // Every column is sized once for the lines of its table.
-    GTextLineReader counter(m_Text, start);
-    int lines = 0;
-    for (std::size_t before = counter.Position(); before < end && !counter.NextLine().empty();
-         before = counter.Position())
-        ++lines;
+    // Every column is sized once, for at most one cell per line end of the region.
+    const std::size_t regionEnd = std::min(end + 1, m_Text.size());
+    const auto lineEnds =
+        std::count_if(m_Text.begin() + static_cast<std::ptrdiff_t>(std::min(start, regionEnd)),
+                      m_Text.begin() + static_cast<std::ptrdiff_t>(regionEnd),
+                      [](char c) { return c == '\n' || c == '\r'; });
     for (GColumn* column : columns)
-        column->ReserveCells(lines);
+        column->ReserveCells(static_cast<int>(std::min<std::ptrdiff_t>(lineEnds + 1, 1 << 30)));
 
     GTextLineReader reader(m_Text, start);
     const auto skip = static_cast<std::size_t>(std::max(fieldsToSkip, 0));
     std::string converted;
     int lineNumber = 0;
+    const auto fill = [&](GColumn* column, std::string_view field) {
+        if (exported && IsBlank(field)) {
+            column->AppendEmptyCell();
+            return;
+        }
+        std::string_view number = field;
+        if (otherPoint && field.find('.') == std::string_view::npos &&
+            field.find(point[0]) != std::string_view::npos) {
+            converted.assign(field);
+            std::replace(converted.begin(), converted.end(), point[0], '.');
+            number = converted;
+        }
+        double value = 0.0;
+        if (ParseImportNumber(number, &value)) {
+            if (lineNumber == 2 && IsInRange(number, value))
+                column->SetPrecisionFromNumberString(std::string(number));
+            column->AppendValue(value, 1);
+        } else {
+            column->AppendText(ToValidUtf8(std::string(field)), 1);
+        }
+    };
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
         const std::string_view line = reader.NextLine();
         if (line.empty())
             break;
         ++lineNumber;
-        const std::vector<std::string_view> fields =
-            exported ? SplitAtTabs(line) : SplitFieldRuns(line, kImportDelimiters);
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const std::size_t index = skip + c;
-            const std::string_view field =
-                index < fields.size() ? fields[index] : std::string_view();
-            if (exported && IsBlank(field)) {
-                columns[c]->AppendEmptyCell();
-                continue;
+        // The fields in place: at single tabs (empty ones kept) in an export, else at runs of
+        // tabs and commas.
+        std::size_t index = 0;
+        std::size_t column = 0;
+        std::size_t at = 0;
+        while (column < columns.size() && at <= line.size()) {
+            if (!exported) {
+                while (at < line.size() && IsImportDelimiter(line[at]))
+                    ++at;
+                if (at >= line.size())
+                    break;
             }
-            std::string_view number = field;
-            if (otherPoint && field.find('.') == std::string_view::npos &&
-                field.find(point[0]) != std::string_view::npos) {
-                converted.assign(field);
-                std::replace(converted.begin(), converted.end(), point[0], '.');
-                number = converted;
+            // The common field, a plain number up to the next separator, is read where it
+            // stands; anything else goes through the general rule.
+            if (index >= skip && !otherPoint) {
+                const std::size_t stop =
+                    ReadPlainNumberField(line, at, exported, lineNumber == 2, columns[column]);
+                if (stop != std::string_view::npos) {
+                    ++index;
+                    ++column;
+                    at = stop + 1;
+                    continue;
+                }
             }
-            double value = 0.0;
-            if (ParseImportNumber(number, &value)) {
-                if (lineNumber == 2 && IsInRange(number, value))
-                    columns[c]->SetPrecisionFromNumberString(std::string(number));
-                columns[c]->AppendValue(value, 1);
+            std::size_t stop = at;
+            if (exported) {
+                stop = line.find('\t', at);
+                if (stop == std::string_view::npos)
+                    stop = line.size();
             } else {
-                columns[c]->AppendText(ToValidUtf8(std::string(field)), 1);
+                while (stop < line.size() && !IsImportDelimiter(line[stop]))
+                    ++stop;
             }
+            if (index++ >= skip)
+                fill(columns[column++], line.substr(at, stop - at));
+            at = stop + 1;
         }
+        // A line with fewer fields gives empty fields at its end.
+        for (; column < columns.size(); ++column)
+            fill(columns[column], std::string_view());
     }
 }

@@ -44,6 +44,8 @@ public:
     bool UserConfigure(void* data) override;
     // data: GTextFileInput*. Reads the open stream, picks the layout and finds the tables.
     bool ScanFile(void* data);
+    // The same for any stream, read as the file with the stored name.
+    bool ScanText(std::istream& stream);
     // data: GTextFileInput*. Makes a data set per table (with the undo checkpoint when the input
     // asks for it) and fills its columns.
     bool UserGenerateData(void* data) override;

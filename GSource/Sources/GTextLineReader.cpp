@@ -1,5 +1,8 @@
 #include "GSource/Sources/GTextLineReader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -26,10 +29,21 @@ std::string_view GTextLineReader::NextLine()
     while (m_Position < m_Text.size() && IsLineEnd(m_Text[m_Position]))
         ++m_Position;
     const std::size_t start = m_Position;
-    while (m_Position < m_Text.size() && !IsLineEnd(m_Text[m_Position]))
-        ++m_Position;
+    m_Position = FindLineEnd(start);
     m_bLineEndPending = m_Position > start;
     return m_Text.substr(start, m_Position - start);
+}
+
+std::size_t GTextLineReader::FindLineEnd(std::size_t from) const
+{
+    // Two fast searches rather than a look at every byte: the line feed, then a carriage
+    // return before it.
+    const char* begin = m_Text.data() + from;
+    const std::size_t length = m_Text.size() - from;
+    const void* feed = std::memchr(begin, '\n', length);
+    const std::size_t upTo = feed != nullptr ? static_cast<const char*>(feed) - begin : length;
+    const void* carriage = std::memchr(begin, '\r', upTo);
+    return from + (carriage != nullptr ? static_cast<const char*>(carriage) - begin : upTo);
 }
 
 bool GTextLineReader::NextPhysicalLine(std::string_view& line)
@@ -44,8 +58,7 @@ bool GTextLineReader::NextPhysicalLine(std::string_view& line)
     if (m_Position >= m_Text.size())
         return false;
     const std::size_t start = m_Position;
-    while (m_Position < m_Text.size() && !IsLineEnd(m_Text[m_Position]))
-        ++m_Position;
+    m_Position = FindLineEnd(start);
     line = m_Text.substr(start, m_Position - start);
     m_bLineEndPending = true;
     return true;

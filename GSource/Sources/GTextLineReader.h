@@ -26,6 +26,9 @@ public:
     bool AtEnd() const;
 
 private:
+    // The offset of the first CR or LF from there on; the text's length when there is none.
+    std::size_t FindLineEnd(std::size_t from) const;
+
     std::string_view m_Text;
     std::size_t m_Position = 0;
     bool m_bLineEndPending = false;
