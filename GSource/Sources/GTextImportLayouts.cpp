@@ -68,10 +68,16 @@ bool GTextImportSource::ReadExportFormat()
         // The lines after the header are read as written: an empty name or units line is a
         // line of its own, not a reason to take the next line in its place.
         std::string_view lines[5];  // document and date, set name, names, short names, units
+        int present = 0;
         for (std::string_view& line : lines) {
-            if (!reader.NextPhysicalLine(line))
+            if (reader.NextPhysicalLine(line))
+                ++present;
+            else
                 line = {};
         }
+        // A header without a names line describes no table.
+        if (present < 3)
+            break;
         GTextImportBlock table;
         table.m_Name = Text(lines[1]);
         const std::vector<std::string_view> names = SplitAtTabs(lines[2]);

@@ -199,6 +199,32 @@ TEST_F(GTextImportSourceTest, CountedBlocksByNameOrByContent)
     EXPECT_EQ(Sets().back()->GetName(), "numbers");
 }
 
+TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        int32_t layout;
+        bool tables;
+    } cases[] = {
+        {"a.txt", "3,2\n4,5\n", 4, true},
+        {"a.txt", "3,2\nTime,5\n", 2, false},  // a count needs a tab: no block
+        {"a.TEXT", "1,2,3\n", 2, false},
+        {"a.text", "1,2,3\n", 4, true},
+        {"a.txt", "Quorvane Format 2\n", 1, false},
+        {"a.txt", "QZ CONFIGURATION FILE V1.0\n", 3, false},
+    };
+    for (const auto& c : cases) {
+        GTextImportSource source;
+        source.SetFileName(c.name);
+        std::istringstream text(c.text);
+        if (!c.tables)
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        EXPECT_EQ(source.ScanText(text), c.tables) << c.name << " " << c.text;
+        EXPECT_EQ(source.GetLayout(), c.layout) << c.name << " " << c.text;
+    }
+}
+
 TEST_F(GTextImportSourceTest, DamagedCountsReadOnlyWhatTheFileHolds)
 {
     // Two thousand million blocks, negative and huge counts: what the lines hold, promptly.
@@ -237,16 +263,17 @@ TEST_F(GTextImportSourceTest, AnExportImportsBackAsItWas)
     m_Build.Column(first, "Time", {1.5, Cell::Empty(), 3.0}, "");
     m_Build.Column(first, "Temp", {"a,b", 2.0, -4.25}, "C");
     m_Build.Column(first, "Note", {}, "");
-    GDataSet* second = m_Build.Set("Only");
-    m_Build.Column(second, "Y", {7.0, 8.0});
+    // A set with a column but no rows between two others takes none of the next block's lines.
     GDataSet* empty = m_Build.Set("Empty");
     m_Build.Column(empty, "E");
+    GDataSet* second = m_Build.Set("Only");
+    m_Build.Column(second, "Y", {7.0, 8.0});
     for (const char* point : {".", ","}) {
         SetDisplayDecimalPoint(point);
         std::ostringstream text;
         World()->ExportText(text, nullptr);
         const std::vector<std::vector<std::string>> before{
-            Describe(first, true), Describe(second, true), Describe(empty, true)};
+            Describe(first, true), Describe(empty, true), Describe(second, true)};
         const std::string path = Write("export.txt", text.str());
         for (GDataSet* set : Sets())
             World()->DeleteChild(set->GetID());
@@ -256,8 +283,8 @@ TEST_F(GTextImportSourceTest, AnExportImportsBackAsItWas)
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(Describe(Sets()[i], true), before[i]) << point << " set " << i;
         first = Sets()[0];
-        second = Sets()[1];
-        empty = Sets()[2];
+        empty = Sets()[1];
+        second = Sets()[2];
     }
     SetDisplayDecimalPoint(".");
 }
