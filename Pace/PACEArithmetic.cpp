@@ -3,7 +3,9 @@
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
 #include "Pace/PACEValue_omni.h"
+#include "Pace/PACEVectorPool.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PACE {
@@ -72,6 +74,38 @@ void FillWith(PACEValue_realmatrix& target, const PACEValue_realvector& v)
 
 // The left operand has fewer dimensions than the right one: the result has the right
 // operand's shape and the left operand stays on the left of every element operation.
+// The vector rule into new storage: t is pad(v) to w's length, t_i op w_i for every i of w,
+// elements of v beyond w's length kept.
+RealVector CombinedVectors(ArithmeticOp op, const RealVector& v, const RealVector& w)
+{
+    RealVector out = VectorPool::Take(std::max(v.size(), w.size()));
+    const std::size_t common = std::min(v.size(), w.size());
+    ApplyElementOps(op, v.data(), w.data(), out.data(), common);
+    for (std::size_t i = common; i < w.size(); ++i)
+        out[i] = ApplyElementOp(op, 0.0, w[i]);
+    std::copy(v.begin() + static_cast<std::ptrdiff_t>(common), v.end(),
+              out.begin() + static_cast<std::ptrdiff_t>(common));
+    return out;
+}
+
+// A real and a vector: a op e for every element, in one pass, in the vector's own storage when
+// it may be taken, else straight into new storage (e + a and e * a are the same numbers, and
+// a - e is a + -e).
+void CombineIntoRightShape(ArithmeticOp op, double a, const PACEValue_realvector& right,
+                           PACEValue_omni& result, bool take)
+{
+    if (right.GetData().empty() && (op == ArithmeticOp::kDivide || op == ArithmeticOp::kPower)) {
+        // Filling an empty vector with a gives [a], which nothing then divides or raises.
+        result.SetVector(RealVector{a});
+        return;
+    }
+    RealVector out = take ? const_cast<PACEValue_realvector&>(right).TakeData()
+                          : VectorPool::Take(right.GetData().size());
+    const double* source = take ? out.data() : right.GetData().data();
+    ApplyElementOpsScalarLeft(op, a, source, out.data(), out.size());
+    result.SetVector(std::move(out));
+}
+
 template <class Left, class Right>
 void CombineIntoRightShape(ArithmeticOp op, const Left& left, const Right& right,
                            PACEValue_omni& result, bool take)
@@ -115,13 +149,21 @@ void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PAC
                        PACEValue_omni& result, bool take)
 {
     if (right.GetType() == kValue_Real) {
-        PACEValue_realvector temporary = Working(v, take);
-        temporary.ApplyScalar(op, static_cast<const PACEValue_real&>(right).GetValue());
-        Store(result, temporary);
+        const double x = static_cast<const PACEValue_real&>(right).GetValue();
+        RealVector out = take ? const_cast<PACEValue_realvector&>(v).TakeData()
+                              : VectorPool::Take(v.GetData().size());
+        const double* source = take ? out.data() : v.GetData().data();
+        ApplyElementOpsScalarRight(op, source, x, out.data(), out.size());
+        result.SetVector(std::move(out));
     } else if (right.GetType() == kValue_Vector) {
-        PACEValue_realvector temporary = Working(v, take);
-        temporary.ApplyVector(op, static_cast<const PACEValue_realvector&>(right).GetData());
-        Store(result, temporary);
+        const RealVector& w = static_cast<const PACEValue_realvector&>(right).GetData();
+        if (take) {
+            PACEValue_realvector temporary = Working(v, true);
+            temporary.ApplyVector(op, w);
+            Store(result, temporary);
+        } else {
+            result.SetVector(CombinedVectors(op, v.GetData(), w));
+        }
     } else if (right.GetType() == kValue_Matrix) {
         CombineIntoRightShape(op, v, static_cast<const PACEValue_realmatrix&>(right), result, take);
     }
@@ -142,7 +184,8 @@ void CombineMatrixLeft(ArithmeticOp op, const PACEValue_realmatrix& m, const PAC
     Store(result, temporary);
 }
 
-void Combine(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result, bool take)
+void Combine(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result,
+             bool takeLeft, bool takeRight)
 {
     right = CurrentPart(right);
     left = CurrentPart(left);
@@ -150,13 +193,18 @@ void Combine(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni*
         throw Exception(kError_BadAddress);
     switch (left->GetType()) {
     case kValue_Real:
-        CombineRealLeft(op, static_cast<PACEValue_real*>(left)->GetValue(), *right, *result, take);
+        // Only the right operand's storage can become the result.
+        CombineRealLeft(op, static_cast<PACEValue_real*>(left)->GetValue(), *right, *result,
+                        takeRight);
         break;
     case kValue_Vector:
-        CombineVectorLeft(op, *static_cast<PACEValue_realvector*>(left), *right, *result, take);
+        // A vector on the left keeps a matrix on the right intact; it becomes the result
+        // only when the right one is taken too.
+        CombineVectorLeft(op, *static_cast<PACEValue_realvector*>(left), *right, *result,
+                          right->GetType() == kValue_Matrix ? takeRight : takeLeft);
         break;
     case kValue_Matrix:
-        CombineMatrixLeft(op, *static_cast<PACEValue_realmatrix*>(left), *right, *result, take);
+        CombineMatrixLeft(op, *static_cast<PACEValue_realmatrix*>(left), *right, *result, takeLeft);
         break;
     default: break;
     }
@@ -166,14 +214,22 @@ void Combine(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni*
 
 void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result)
 {
-    Combine(op, left, right, result, false);
+    Combine(op, left, right, result, false, false);
 }
 
 void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right,
                         PACEValue_omni& result)
 {
     // Taking storage from an operand that is also the result would lose it.
-    Combine(op, &left, &right, &result, &left != &result && &right != &result && &left != &right);
+    const bool take = &left != &result && &right != &result && &left != &right;
+    Combine(op, &left, &right, &result, take, take);
+}
+
+void CombineOperands(ArithmeticOp op, PACEValue& left, bool takeLeft, PACEValue& right,
+                     bool takeRight, PACEValue_omni& result)
+{
+    const bool distinct = &left != &result && &right != &result && &left != &right;
+    Combine(op, &left, &right, &result, takeLeft && distinct, takeRight && distinct);
 }
 
 void AddValues(PACEValue* left, PACEValue* right, PACEValue_omni* result)

@@ -31,6 +31,10 @@ void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue
 // over for the result, leaving them with unspecified content.
 void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& right,
                         PACEValue_omni& result);
+// The same where only some operands are temporaries: an operand whose flag is false (a
+// variable read in place) is left as it was.
+void CombineOperands(ArithmeticOp op, PACEValue& left, bool takeLeft, PACEValue& right,
+                     bool takeRight, PACEValue_omni& result);
 
 // Compares a real left operand with a real, each element of a vector or each entry of
 // a matrix, giving 1.0 or 0.0 in the same shape. With a vector or matrix on the left

@@ -1,5 +1,7 @@
 #include "Pace/PACEEngine.h"
 
+#include "Pace/PACEVectorPool.h"
+
 #include "Pace/PACEDictionary.h"
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
@@ -56,6 +58,7 @@ Engine::Engine()
 Engine::~Engine()
 {
     m_dictionary.reset();
+    VectorPool::Release();
     if (s_currentEngine == this)
         s_currentEngine = nullptr;
 }
@@ -527,10 +530,14 @@ PACEValueData Engine::EvaluateUserFunction(int id, const std::vector<WordValue>*
         return PACEValueData::Real(GetNaN());
     Dictionary::UseGuard busy(m_dictionary.get());
     PACEValue_omni result(GetNaN());
+    // The bindings are passed on by reference: a conditional expression would copy them.
+    static const std::vector<WordValue> kNoBindings;
     if (values)
         function->EvaluateWithValues(result, *values);
+    else if (bindings)
+        function->Evaluate(result, *bindings);
     else
-        function->Evaluate(result, bindings ? *bindings : std::vector<WordValue>{});
+        function->Evaluate(result, kNoBindings);
     return result.TakeData();
 }
 

@@ -11,6 +11,7 @@
 #include "Pace/PACENumberText.h"
 #include "Pace/PACETokenizer.h"
 #include "Pace/PACEValue_omni.h"
+#include "Pace/PACEWord.h"
 
 #include <numeric>
 
@@ -247,6 +248,43 @@ void Expression::BindOperators()
         Clear();
 }
 
+bool Expression::LeavesWordsUnchanged() const
+{
+    for (const PACEOperator& op : m_operators) {
+        if (op.GetKind() == kOp_Assign)
+            return false;
+    }
+    for (const Term& term : m_terms) {
+        switch (term.GetKind()) {
+        case kTerm_Value:
+        case kTerm_Noun:
+        case kTerm_Name:
+        case kTerm_None: break;
+        case kTerm_Group:
+            if (const Expression* group = term.GetExpression();
+                group && !group->LeavesWordsUnchanged())
+                return false;
+            break;
+        case kTerm_Call: {
+            // Native functions and the array builders compute; user functions, scripts and
+            // commands may assign.
+            const Word* verb = term.GetWord();
+            const int kind = verb ? verb->GetKind() : kWord_NotFound;
+            if (kind != kWord_MathVerb && kind != kWord_SpecialArray &&
+                kind != kWord_SpecialMatrix && kind != kWord_Step && kind != kWord_ArrayStatReal &&
+                kind != kWord_ArrayStatVector)
+                return false;
+            if (const Expression* arguments = term.GetExpression();
+                arguments && !arguments->LeavesWordsUnchanged())
+                return false;
+            break;
+        }
+        default: return false;
+        }
+    }
+    return true;
+}
+
 void Expression::Evaluate(PACEValue_omni& result) const
 {
     Dictionary::UseGuard busy(GetDictionary());
@@ -260,12 +298,22 @@ void Expression::Evaluate(PACEValue_omni& result) const
     if (termCount != m_operators.size() + 1)
         return;
 
+    // An operand is the evaluator's own temporary, or, where nothing in the expression can
+    // change a word meanwhile, a variable's value read in place instead of copied.
+    struct Operand {
+        std::unique_ptr<PACEValue_omni> owned;
+        std::shared_ptr<PACEValue> borrowed;
+        bool Ready() const { return owned || borrowed; }
+        PACEValue& Get() const { return owned ? *owned : *borrowed; }
+    };
+    const bool mayBorrow = LeavesWordsUnchanged();
+
     // Every term starts as a group of its own; applying an operator merges the groups on
     // either side of it. A group's value is computed when an operator first needs it, so
     // terms are evaluated in the order the operators reach them.
     std::vector<std::size_t> parent(termCount);
     std::iota(parent.begin(), parent.end(), std::size_t{0});
-    std::vector<std::unique_ptr<PACEValue_omni>> values(termCount);
+    std::vector<Operand> values(termCount);
     const auto groupOf = [&parent](std::size_t i) {
         while (parent[i] != i) {
             parent[i] = parent[parent[i]];
@@ -273,12 +321,19 @@ void Expression::Evaluate(PACEValue_omni& result) const
         }
         return i;
     };
-    const auto valueOf = [&](std::size_t group) -> PACEValue_omni& {
-        if (!values[group]) {
-            values[group] = std::make_unique<PACEValue_omni>();
-            m_terms[group].Evaluate(*values[group]);
+    const auto valueOf = [&](std::size_t group) -> Operand& {
+        Operand& operand = values[group];
+        if (operand.Ready())
+            return operand;
+        const Term& term = m_terms[group];
+        const Word* noun = term.GetKind() == kTerm_Noun ? term.GetWord() : nullptr;
+        if (mayBorrow && noun && noun->IsNoun() && !term.IsNegated() && noun->GetValue()) {
+            operand.borrowed = noun->GetValueShared();
+        } else {
+            operand.owned = std::make_unique<PACEValue_omni>();
+            term.Evaluate(*operand.owned);
         }
-        return *values[group];
+        return operand;
     };
 
     std::size_t applied = 0;
@@ -292,28 +347,30 @@ void Expression::Evaluate(PACEValue_omni& result) const
             auto merged = std::make_unique<PACEValue_omni>();
             if (op.GetKind() == kOp_Assign) {
                 // Only a parse tree can hold "=": a noun on its left takes the right value.
-                Word* target = values[left] ? nullptr : m_terms[left].GetWord();
+                Word* target = values[left].Ready() ? nullptr : m_terms[left].GetWord();
                 if (target && target->IsNoun()) {
-                    PACEValue_omni& value = valueOf(right);
+                    const PACEValue& value = valueOf(right).Get();
                     target->SetValue(value);
                     if (Dictionary* dictionary = GetDictionary())
                         dictionary->DefineNoun(*target);
                     merged->Assign(value);
                 }
             } else {
-                PACEValue_omni& leftValue = valueOf(left);
-                PACEValue_omni& rightValue = valueOf(right);
-                op.Apply(leftValue, rightValue, *merged);
+                const Operand& leftOperand = valueOf(left);
+                const Operand& rightOperand = valueOf(right);
+                op.Apply(leftOperand.Get(), leftOperand.owned != nullptr, rightOperand.Get(),
+                         rightOperand.owned != nullptr, *merged);
             }
             parent[right] = left;
-            values[left] = std::move(merged);
-            values[right].reset();
+            values[left].owned = std::move(merged);
+            values[left].borrowed.reset();
+            values[right] = Operand{};
             ++applied;
         }
     }
     if (applied != m_operators.size())
         throw Exception(kError_Calculation, "", "Pace/PACEExpression", nullptr, __LINE__);
-    result.TakeFrom(*values[groupOf(0)]);
+    result.TakeFrom(*values[groupOf(0)].owned);
 }
 
 PACEValueData Expression::EvaluateToData() const

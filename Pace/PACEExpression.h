@@ -45,6 +45,9 @@ public:
 
     // Empties both lists when the operator count does not fit the term count.
     void BindOperators();
+    // Nothing in the expression can change a word's value: no assignment, and no call but
+    // of native functions and the array builders.
+    bool LeavesWordsUnchanged() const;
     bool UsesWord(int id) const;
     bool HasOperators() const { return !m_operators.empty(); }
     bool IsSingleTerm() const { return m_terms.size() == 1 && m_operators.empty(); }

@@ -7,6 +7,7 @@
 #include "Pace/PACEExpression.h"
 #include "Pace/PACELimits.h"
 #include "Pace/PACEValue_omni.h"
+#include "Pace/PACEVectorPool.h"
 
 #include <algorithm>
 
@@ -17,26 +18,43 @@ namespace {
 // How deeply user-function calls are nested right now.
 int s_callDepth = 0;
 
-// Puts the saved parameter values back on every way out of a call.
+// Puts the parameters' own value objects back on every way out of a call. The objects are
+// set aside, not copied: a call binds and restores without copying any old value.
 class BindingRestorer {
 public:
-    BindingRestorer(Dictionary& dictionary, std::vector<WordValue> saved)
-        : m_dictionary(dictionary), m_saved(std::move(saved))
-    {}
+    explicit BindingRestorer(Dictionary& dictionary) : m_dictionary(dictionary) {}
     ~BindingRestorer()
     {
-        try {
-            m_dictionary.SetNounValuesByIDs(m_saved);
-        } catch (...) {
-            // Restoring copies values that existed before; nothing useful is left to do.
+        // Looked up again: the body may have deleted a word meanwhile.
+        for (auto& [id, value] : m_saved) {
+            if (Word* noun = m_dictionary.FindNounByID(id))
+                noun->SetValueObject(std::move(value));
         }
     }
     BindingRestorer(const BindingRestorer&) = delete;
     BindingRestorer& operator=(const BindingRestorer&) = delete;
 
+    // Binds the noun to a new value object holding the data, keeping its own aside.
+    void Bind(int id, const PACEValueData& data)
+    {
+        Word* noun = m_dictionary.FindNounByID(id);
+        if (!noun)
+            return;
+        m_saved.emplace_back(id, noun->GetValueShared());
+        auto value = std::make_shared<PACEValue_omni>();
+        if (data.kind == kKind_Vector) {
+            RealVector copy = VectorPool::Take(data.vector.size());
+            std::copy(data.vector.begin(), data.vector.end(), copy.begin());
+            value->SetVector(std::move(copy));
+        } else {
+            value->SetValueData(data);
+        }
+        noun->SetValueObject(std::move(value));
+    }
+
 private:
     Dictionary& m_dictionary;
-    std::vector<WordValue> m_saved;
+    std::vector<std::pair<int, std::shared_ptr<PACEValue>>> m_saved;
 };
 
 class CallDepth {
@@ -91,12 +109,21 @@ void Function::EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idA
     if (!dictionary)
         throw Exception(kError_BadAddress);
     const CallDepth depth;
-    std::vector<WordValue> bound(count);
-    for (std::size_t i = 0; i < count; ++i)
-        bound[i].wordID = idAt(i);
-    const BindingRestorer restorer(*dictionary, dictionary->GetNounValuesByIDs(bound));
-    for (std::size_t i = 0; i < count; ++i)
-        dictionary->SetNounValueByID(idAt(i), valueAt(i));
+    // A word bound more than once (a column used twice) takes its last binding's value, as
+    // binding in order would leave it; each word is bound once.
+    std::vector<std::pair<int, std::size_t>> lastBinding;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int id = idAt(i);
+        const auto same = std::find_if(lastBinding.begin(), lastBinding.end(),
+                                       [id](const auto& entry) { return entry.first == id; });
+        if (same != lastBinding.end())
+            same->second = i;
+        else
+            lastBinding.emplace_back(id, i);
+    }
+    BindingRestorer restorer(*dictionary);
+    for (const auto& [id, index] : lastBinding)
+        restorer.Bind(id, valueAt(index));
     Evaluate(result);
 }
 

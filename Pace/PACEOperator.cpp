@@ -63,6 +63,23 @@ void PACEOperator::Apply(PACEValue_omni& left, PACEValue_omni& right, PACEValue_
     }
 }
 
+void PACEOperator::Apply(PACEValue& left, bool consumeLeft, PACEValue& right, bool consumeRight,
+                         PACEValue_omni& result) const
+{
+    const auto combine = [&](ArithmeticOp op) {
+        CombineOperands(op, left, consumeLeft, right, consumeRight, result);
+    };
+    switch (m_kind) {
+    case kOp_Power: combine(ArithmeticOp::kPower); break;
+    case kOp_Multiply: combine(ArithmeticOp::kMultiply); break;
+    case kOp_Divide: combine(ArithmeticOp::kDivide); break;
+    case kOp_Add: combine(ArithmeticOp::kAdd); break;
+    case kOp_Subtract: combine(ArithmeticOp::kSubtract); break;
+    case kOp_Compare: CompareValues(&left, &right, GetComparisonCode(), &result); break;
+    default: break;
+    }
+}
+
 std::unique_ptr<SimpleNode> PACEOperator::ToNode() const
 {
     const int tokenKind = m_kind == kOp_Compare ? kToken_Comparison : kToken_Operator;

@@ -7,6 +7,7 @@
 
 namespace PACE {
 
+class PACEValue;
 class PACEValue_omni;
 
 enum OperatorKind {
@@ -39,6 +40,10 @@ public:
     // left op right into result, for every kind but kOp_Assign. The operands are
     // consumed: their content afterwards is unspecified.
     void Apply(PACEValue_omni& left, PACEValue_omni& right, PACEValue_omni& result) const;
+    // The same where only the operands whose flag is set are consumed; the others (a
+    // variable read in place) stay as they were.
+    void Apply(PACEValue& left, bool consumeLeft, PACEValue& right, bool consumeRight,
+               PACEValue_omni& result) const;
 
     std::unique_ptr<SimpleNode> ToNode() const;
 

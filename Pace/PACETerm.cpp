@@ -181,6 +181,30 @@ bool Term::EvaluateIndexedNoun(PACEValue_omni& result) const
     return true;
 }
 
+namespace {
+
+// The variable an argument list consists of, through any parentheses around it; null when it
+// is anything else.
+const Term* SingleVariable(const Expression* arguments)
+{
+    while (arguments && arguments->IsSingleTerm()) {
+        const Term& term = arguments->GetTerms().front();
+        if (term.IsNegated())
+            return nullptr;
+        if (term.GetKind() == kTerm_Group) {
+            arguments = term.GetExpression();
+            continue;
+        }
+        const Word* noun = term.GetWord();
+        const bool variable =
+            term.GetKind() == kTerm_Noun && noun && noun->IsNoun() && noun->GetValue();
+        return variable ? &term : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool Term::EvaluateCall(PACEValue_omni& result) const
 {
     if (!m_word || !m_word->IsVerb())
@@ -193,7 +217,10 @@ bool Term::EvaluateCall(PACEValue_omni& result) const
     case kWord_MathVerb:
         if (!arguments)
             return true;
-        if (arguments->HasOperators()) {
+        if (const Term* single = SingleVariable(arguments);
+            single && CallVerb(single->GetWord()->GetValue(), &result, m_word)) {
+            // A single variable was read in place, not copied.
+        } else if (arguments->HasOperators()) {
             // A call rebuilt from parse nodes may hold one argument's nodes directly.
             arguments->Evaluate(result);
             CallVerb(&result, &result, m_word);

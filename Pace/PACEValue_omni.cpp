@@ -1,5 +1,9 @@
 #include "Pace/PACEValue_omni.h"
 
+#include "Pace/PACEVectorPool.h"
+
+#include <algorithm>
+
 #include "Pace/PACENaN.h"
 
 namespace PACE {
@@ -57,7 +61,12 @@ PACEValue_omni::PACEValue_omni(const RealMatrix& rows)
     SetMatrix(rows);
 }
 
-PACEValue_omni::~PACEValue_omni() { Clear(); }
+PACEValue_omni::~PACEValue_omni()
+{
+    // A temporary's long vector is kept for the next evaluation that needs one.
+    VectorPool::Give(m_vectorValue.TakeData());
+    Clear();
+}
 
 void PACEValue_omni::Clear()
 {
@@ -207,10 +216,14 @@ void PACEValue_omni::CopyFrom(const PACEValue_omni& other)
         m_realValue.SetValue(other.m_realValue.GetValue());
         m_kind = kKind_Real;
         break;
-    case kKind_Vector:
-        m_vectorValue.SetData(other.m_vectorValue.GetData());
+    case kKind_Vector: {
+        const RealVector& source = other.m_vectorValue.GetData();
+        RealVector copy = VectorPool::Take(source.size());
+        std::copy(source.begin(), source.end(), copy.begin());
+        m_vectorValue.SetData(std::move(copy));
         m_kind = kKind_Vector;
         break;
+    }
     case kKind_Matrix:
         m_matrixValue.SetRows(other.m_matrixValue.GetRows());
         m_kind = kKind_Matrix;

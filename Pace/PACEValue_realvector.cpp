@@ -12,8 +12,7 @@ void ApplyVectorRule(RealVector& target, ArithmeticOp op, const RealVector& w)
 {
     if (target.size() < w.size())
         target.resize(w.size(), 0.0);
-    for (std::size_t i = 0; i < w.size(); ++i)
-        target[i] = ApplyElementOp(op, target[i], w[i]);
+    ApplyElementOps(op, target.data(), w.data(), target.data(), w.size());
 }
 
 PACEValue_realvector::PACEValue_realvector(const PACEValue& source)
@@ -102,8 +101,7 @@ void PACEValue_realvector::SetElements(const RealVector& values, const IndexList
 
 void PACEValue_realvector::ApplyScalar(ArithmeticOp op, double x)
 {
-    for (double& element : m_values)
-        element = ApplyElementOp(op, element, x);
+    ApplyElementOpsScalarRight(op, m_values.data(), x, m_values.data(), m_values.size());
 }
 
 void PACEValue_realvector::ApplyVector(ArithmeticOp op, const RealVector& w)

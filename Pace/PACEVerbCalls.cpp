@@ -6,6 +6,7 @@
 #include "Pace/PACEException.h"
 #include "Pace/PACENaN.h"
 #include "Pace/PACEValue_omni.h"
+#include "Pace/PACEVectorPool.h"
 #include "Pace/PACEWord.h"
 
 namespace PACE {
@@ -187,6 +188,19 @@ bool CallVerb(PACEValue* argument, PACEValue_omni* output, const Word* verb)
     // The argument is read completely before the output, which may be the same value, is
     // written. The evaluator's own temporary is taken over instead of copied, once the
     // handler is known to fit.
+    if (argument != output && value->GetType() == kValue_Vector &&
+        verb->GetRef() == kSignature_RealToReal &&
+        HandlerFits(verb->GetRef(), verb->GetHandler())) {
+        // A vector read in place (a variable): the function writes straight into new storage
+        // instead of into a copy.
+        const auto f = std::get<RealToReal>(verb->GetHandler());
+        const RealVector& source = static_cast<const PACEValue_realvector*>(value)->GetData();
+        RealVector out = VectorPool::Take(source.size());
+        for (std::size_t i = 0; i < source.size(); ++i)
+            out[i] = f(source[i]);
+        output->SetVector(std::move(out));
+        return true;
+    }
     PACEValueData a;
     if (argument == output && HandlerFits(verb->GetRef(), verb->GetHandler()))
         a = output->TakeData();

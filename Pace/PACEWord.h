@@ -66,6 +66,7 @@ public:
 
     // The value of a noun; null when it has none.
     PACEValue* GetValue() const { return m_value.get(); }
+    const std::shared_ptr<PACEValue>& GetValueShared() const { return m_value; }
     void SetValueObject(std::shared_ptr<PACEValue> value) { m_value = std::move(value); }
     // The user function of a verb of kind Function; null when it has none.
     Function* GetFunction() const { return m_function.get(); }

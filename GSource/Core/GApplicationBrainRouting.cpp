@@ -360,5 +360,6 @@ int32_t GApplicationBrain::ImportText(void* data)
     if (data != nullptr)
         return server->Message(GSourceMsg::kImportText, data);
     GTextFileInput noFile;
+    noFile.m_bRecordUndo = true;
     return server->Message(GSourceMsg::kImportText, &noFile);
 }

@@ -31,6 +31,11 @@ bool GDialogRunner::RunSortDataSetDialog(GSortDataSetOptions*) { return false; }
 
 bool GDialogRunner::RunPreferencesDialog(GApplicationPreferences*) { return false; }
 
+bool GDialogRunner::RunCalculatedColumnDialog(const std::string&, GCalcColumnDialogData*)
+{
+    return false;
+}
+
 bool GDialogRunner::RunTipsDialog(GTipsData*) { return false; }
 
 bool GDialogRunner::RunPageInfoDialog(std::string*) { return false; }

@@ -17,6 +17,7 @@ struct GTIImportSettings;
 struct GTipsData;
 struct GXAxisOptions;
 struct GYAxisOptions;
+struct GCalcColumnDialogData;
 struct GColumnOptions;
 struct GDataSetOptions;
 struct GManualColumnDialogData;
@@ -57,6 +58,10 @@ public:
     virtual bool RunTIImportDialog(GTIImportSettings* settings);
     // Settings for this file.
     virtual bool RunFileSettingsDialog(GFileSettings* settings);
+    // The calculated-column property sheet with that caption; its OK checks the record with
+    // GCalcColumnSource::ValidateDialogDefinition.
+    virtual bool RunCalculatedColumnDialog(const std::string& caption,
+                                           GCalcColumnDialogData* record);
     // The low-memory dialog ("Warning: Low memory") shown when recording undo information runs
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.

@@ -1,35 +1,53 @@
+// GCalcColumnSource: the object, its copies, messages, engine function and document element.
 #include "GSource/Data/GCalcColumnSource.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnPipeFitter.h"
+#include "GSource/Data/GDataWorldExpressionChecks.h"
+#include "GSource/Math/GMathEngine.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
+constexpr const char* kFunctionNamePrefix = "_CALCULATED_COLUMN_FUNCTION_";
+
+GMathEngine* MathEngine()
+{
+    return dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
+}
+
+// The queue frees the definitions that GSourceMsg::kDelayedSetup carries with this.
+void DeleteDelayedSetupDefinition(void* data) { delete static_cast<GCalcColumnDefinition*>(data); }
 
 }  // namespace
 
-GCalcColumnSource::GCalcColumnSource() { Initialize(); }
+// ---- Construction ----
+
+GCalcColumnSource::GCalcColumnSource()
+{
+    Initialize();
+    SetDefinition(GetDefaultDefinition());
+}
 
 GCalcColumnSource::GCalcColumnSource(GStdObject* source) : GDataFilterSource(source)
 {
     Initialize();
-    if (auto* other = dynamic_cast<GCalcColumnSource*>(source)) {
+    if (const auto* other = dynamic_cast<GCalcColumnSource*>(source);
+        AssertCheck(other != nullptr, kSourceName, __LINE__)) {
         m_bWantNANs = other->m_bWantNANs;
         m_nFunctionID = other->m_nFunctionID;
-        m_Name = other->m_Name;
-        m_ShortName = other->m_ShortName;
-        m_Units = other->m_Units;
-        m_Expression = other->m_Expression;
-        m_FunctionName = other->m_FunctionName;
-    } else {
-        AssertCheck(false, kSourceName, __LINE__);
+        CopyDefinitionFrom(*other);
     }
 }
 
@@ -37,6 +55,7 @@ GCalcColumnSource::GCalcColumnSource(int32_t type, GStdObject* parent)
     : GDataFilterSource(type, parent)
 {
     Initialize();
+    SetDefinition(GetDefaultDefinition());
 }
 
 GCalcColumnSource::~GCalcColumnSource() = default;
@@ -46,7 +65,10 @@ void GCalcColumnSource::Initialize()
     m_bWantNANs = true;
     SetPipeFitter(new GCalcColumnPipeFitter());
     IncrementBroadcastingCounter();
+    SetDelayedSetupDataDeleter(&DeleteDelayedSetupDefinition);
 }
+
+// ---- Copies ----
 
 void GCalcColumnSource::CopyFrom(GStdObject* source)
 {
@@ -57,11 +79,7 @@ void GCalcColumnSource::CopyFrom(GStdObject* source)
     if (!AssertCheck(other != nullptr, kSourceName, __LINE__))
         return;
     m_nFunctionID = other->m_nFunctionID;
-    m_Name = other->m_Name;
-    m_ShortName = other->m_ShortName;
-    m_Units = other->m_Units;
-    m_Expression = other->m_Expression;
-    m_FunctionName = other->m_FunctionName;
+    CopyDefinitionFrom(*other);
     m_bWantNANs = other->m_bWantNANs;
     m_bEditable = other->m_bEditable;
     m_nOutputsPerPipe = other->m_nOutputsPerPipe;
@@ -81,8 +99,192 @@ int32_t GCalcColumnSource::CopyDataFrom(GStdObject* snapshot)
     if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
         return 0;
     GCalcColumnSource::CopyFrom(snapshot);
-    return GStdUndoObject::CopyDataFrom(snapshot);
+    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
+    // The function body names columns by identifier: it is made again from the restored text.
+    if (GMathEngine* math = MathEngine()) {
+        const std::string body = ReplaceColumnNamesWithIDs(m_Expression);
+        if (math->IsNameDefined(m_nFunctionID))
+            math->DeleteFunction(m_nFunctionID);
+        m_nFunctionID = math->DefineFunction(m_FunctionName, ExtractQuotedNames(body), body, true);
+    }
+    return answer;
 }
+
+GUndoObject::Deleter GCalcColumnSource::GetUndoDataDeleter()
+{
+    return &GCalcColumnSource::DeleteUndoData;
+}
+
+void GCalcColumnSource::DeleteUndoData(GUndoObject* record)
+{
+    if (!AssertCheck(record != nullptr, kSourceName, __LINE__))
+        return;
+    if (!AssertCheck(record->GetKind() == GUndoObject::kSnapshot, kSourceName, __LINE__))
+        return;
+    delete static_cast<GStdObject*>(record->GetData());
+}
+
+// ---- Definition ----
+
+void GCalcColumnSource::CopyDefinitionFrom(const GCalcColumnSource& other)
+{
+    // A copy keeps its own output data set: a live copy that took the other's would delete
+    // that set, still in use, when it goes.
+    const int32_t outputSet = GetOutputDataSetID();
+    SetDefinition(other.GetDefinition());
+    SetOutputDataSetID(outputSet);
+}
+
+GCalcColumnDefinition GCalcColumnSource::GetDefinition() const
+{
+    GCalcColumnDefinition definition;
+    definition.m_Name = m_Name;
+    definition.m_ShortName = m_ShortName;
+    definition.m_Units = m_Units;
+    definition.m_Expression = m_Expression;
+    definition.m_FunctionName = m_FunctionName;
+    if (GetFilterMode() == kWholePipes) {
+        for (const GDataPipe& pipe : const_cast<GCalcColumnSource*>(this)->GetPipes())
+            definition.m_DataSetChoice.m_DataSetIDs.push_back(pipe.m_nOutputDataSetID);
+    } else {
+        definition.m_DataSetChoice.m_DataSetIDs.push_back(GetOutputDataSetID());
+        if (GetPipeCount() > 0)
+            definition.m_InputColumnIDs = GetPipe(0).m_Inputs;
+    }
+    definition.m_nFilterMode = GetFilterMode();
+    return definition;
+}
+
+void GCalcColumnSource::SetDefinition(GCalcColumnDefinition definition)
+{
+    m_Name = std::move(definition.m_Name);
+    m_ShortName = std::move(definition.m_ShortName);
+    m_Units = std::move(definition.m_Units);
+    m_Expression = std::move(definition.m_Expression);
+    m_FunctionName = std::move(definition.m_FunctionName);
+    SetFilterMode(definition.m_nFilterMode);
+    if (definition.m_nFilterMode == kSingleListenedPipe &&
+        !definition.m_DataSetChoice.m_DataSetIDs.empty())
+        SetOutputDataSetID(definition.m_DataSetChoice.m_DataSetIDs.front());
+}
+
+GCalcColumnDefinition GCalcColumnSource::GetDefaultDefinition()
+{
+    GCalcColumnDefinition definition;
+    definition.m_nFilterMode = kWholePipes;
+    return definition;
+}
+
+// ---- Engine function ----
+
+std::string GCalcColumnSource::MakeFunctionName() const
+{
+    return kFunctionNamePrefix + std::to_string(GetID());
+}
+
+int GCalcColumnSource::SetExpression(const std::string* expression)
+{
+    if (expression == nullptr)
+        return -1;
+    if (m_FunctionName.empty())
+        m_FunctionName = MakeFunctionName();
+    GMathEngine* math = MathEngine();
+    if (!AssertCheck(math != nullptr, kSourceName, __LINE__))
+        return -1;
+    const std::string body = ReplaceColumnNamesWithIDs(*expression);
+    const std::vector<std::string> parameters = ExtractQuotedNames(body);
+    int answer = -1;
+    if (math->IsNameDefined(m_nFunctionID)) {
+        answer = math->RedefineFunction(m_nFunctionID, parameters, body, true);
+    } else {
+        m_nFunctionID = math->DefineFunction(m_FunctionName, parameters, body, true);
+        answer = m_nFunctionID != 0 ? 0 : -1;
+    }
+    if (answer == 0)
+        answer = UpdateOutputCount();
+    return answer;
+}
+
+int GCalcColumnSource::UpdateOutputCount()
+{
+    if (m_nFunctionID == 0)
+        return -1;
+    GMathEngine* math = MathEngine();
+    if (!AssertCheck(math != nullptr, kSourceName, __LINE__))
+        return -1;
+    std::vector<PACE::WordValue> arguments;
+    for (const PACE::WordInfo& parameter : math->GetFunctionParameterNames(m_nFunctionID))
+        arguments.push_back({parameter.wordID, PACE::PACEValueData::Vector({0.0, 1.0})});
+    PACE::PACEValueData result;
+    if (math->EvaluateFunction(m_nFunctionID, arguments, &result) == -1)
+        return -1;
+    switch (result.kind) {
+    case PACE::kKind_Real:
+    case PACE::kKind_Vector: m_nOutputsPerPipe = 1; return 0;
+    case PACE::kKind_Matrix:
+        if (!result.matrix.empty())
+            m_nOutputsPerPipe = static_cast<int32_t>(result.matrix.front().size());
+        return 0;
+    default: m_nOutputsPerPipe = 0; return -1;
+    }
+}
+
+// ---- Messages ----
+
+int32_t GCalcColumnSource::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GCoreMsg::kFinishCreate:
+        // Read from a document: the engine function is made from the stored expression.
+        SetExpression(&m_Expression);
+        return 0;
+    case GCoreMsg::kObjectRestoredFromUndo:
+    case GDataMsg::kDataObjectChangedData:
+    case GDocMsg::kFileSettingsChanged: FilterAllData(); return 0;
+    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
+    case GDataMsg::kColumnAttributesChanged:
+    case GDataMsg::kObjectNameChanged:
+        // data: the data object (or data set) whose name or attributes changed, or null
+        if (data != nullptr)
+            OnInputNameChanged(static_cast<GStdObject*>(data)->GetID());
+        return 0;
+    case GSourceMsg::kGetCalcColumnExpression:
+        // data: std::string* that receives the expression
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = m_Expression;
+        return 1;
+    case GSourceMsg::kSetCalcColumnExpression:
+        // data: std::string*; only the text: the engine function waits for kAssignFunction
+        if (data == nullptr)
+            return -1;
+        m_Expression = *static_cast<std::string*>(data);
+        return 1;
+    case GSourceMsg::kAssignFunction: SetExpression(&m_Expression); return 0;
+    case GSourceMsg::kSetCalcColumnEditable:
+        // data: bool*, or null for true
+        m_bEditable = data == nullptr || *static_cast<bool*>(data);
+        return 0;
+    case GSourceMsg::kDelayedSetup:
+        // data: GCalcColumnDefinition*, owned and freed by the asynchronous queue
+        ApplyDialogDefinition(static_cast<GCalcColumnDefinition*>(data));
+        if (!IsUndoSnapshot())
+            SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+        return 0;
+    default: return GDataFilterSource::Message(message, data);
+    }
+}
+
+void GCalcColumnSource::DebugTrace()
+{
+    GDataFilterSource::DebugTrace();
+    WriteDebugTrace("    Name: " + m_Name + "\n" + "    ShortName: " + m_ShortName + "\n" +
+                    "    Units: " + m_Units + "\n" + "    Expression: " + m_Expression + "\n" +
+                    "    FunctionName: " + m_FunctionName + "\n" +
+                    "    PACE ID: " + std::to_string(m_nFunctionID) + "\n");
+}
+
+// ---- Document stream ----
 
 void GCalcColumnSource::WriteToXMBL(std::ostream& out)
 {
@@ -116,18 +318,4 @@ bool GCalcColumnSource::ReadElement(GFileIO& reader, int32_t tag)
     }
     IncrementBroadcastingCounter();
     return handled;
-}
-
-GUndoObject::Deleter GCalcColumnSource::GetUndoDataDeleter()
-{
-    return &GCalcColumnSource::DeleteUndoData;
-}
-
-void GCalcColumnSource::DeleteUndoData(GUndoObject* record)
-{
-    if (!AssertCheck(record != nullptr, kSourceName, __LINE__))
-        return;
-    if (!AssertCheck(record->GetKind() == GUndoObject::kSnapshot, kSourceName, __LINE__))
-        return;
-    delete static_cast<GStdObject*>(record->GetData());
 }

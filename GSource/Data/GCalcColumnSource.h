@@ -2,36 +2,79 @@
 // filter source of the system; in filter mode 0 with a histogram or FFT fitter it is also the
 // bulk source behind histogram and FFT graphs.
 //
-// This is its first form: it holds the texts it gives its output columns, the expression and
-// the engine function's name, the number of outputs per pipe and the WantNANs flag, copies
-// itself for undo, and writes and reads its CalcColumnSource element. The engine function,
-// the configuration dialog, the pipes of its own and the recomputation join it with the
-// calculated columns.
+// It holds the expression the user typed (column names in double quotes) and turns it into a
+// user function of the calculation engine whose parameters and body name the columns by
+// identifier, so that renaming a column never needs the function redefined. In mode 1 it keeps
+// one pipe per data set that receives the column (inputs: that set's columns named in the
+// expression; outputs: the calculated columns made there) and recomputes the outputs whenever
+// an input changes, since it listens to every input.
+//
+// Its operations are spread over several files: GCalcColumnSource.cpp (the object, copies,
+// messages, engine function and document element), GCalcColumnSourceValidation.cpp (column
+// references and the checks of a definition), GCalcColumnSourceConfigure.cpp (the dialog road
+// and applying a definition), GCalcColumnSourcePipes.cpp (pipes and output columns) and
+// GCalcColumnSourceRecompute.cpp (filling the outputs).
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
+#include "GSource/Data/GCalcColumnDefinition.h"
+#include "GSource/Data/GCalcColumnDialogData.h"
 #include "GSource/Data/GDataFilterSource.h"
+#include "Pace/PACEValueData.h"
+#include "Pace/PACEWordRecords.h"
+
+class GColumn;
 
 class GCalcColumnSource : public GDataFilterSource {
 public:
+    // Validation answers of ValidateDialogDefinition.
+    enum ValidationCode : int {
+        kAccepted = 0,
+        kBadColumnName = 1,
+        kShortNameRefused = 2,
+        kBadExpression = 3,
+        kCircularReference = 4,
+        kUnknownColumn = 5,
+        kBadNewDataSetName = 6,
+        kNoDataSet = 7,
+        kPercentErrorsRefused = 8,
+    };
+
     // Every constructor installs a calculated-column fitter and turns broadcasting on.
     GCalcColumnSource();
     // The other source's filter part (mode and pipes), then its definition texts.
     explicit GCalcColumnSource(GStdObject* source);
     GCalcColumnSource(int32_t type, GStdObject* parent);
+    // The engine function stays: the math engine forgets it with all the others.
     ~GCalcColumnSource() override;
 
+    // ---- Copies ----
+    // The function ID, definition, WantNANs, editable flag and outputs per pipe; the
+    // add-to-graph flag and the target data sets stay.
     void CopyFrom(GStdObject* source) override;
     GStdObject* Clone() override;
     void CopyInto(GStdObject* target) override;
+    // Restoring an undo record: the copy, then the engine function made again from the
+    // restored expression.
     int32_t CopyDataFrom(GStdObject* snapshot) override;
-    void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     GUndoObject::Deleter GetUndoDataDeleter() override;
     static void DeleteUndoData(GUndoObject* record);
+
+    int32_t Message(int32_t message, void* data) override;
+    void DebugTrace() override;
+    void WriteToXMBL(std::ostream& out) override;
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
+
+    // ---- Definition ----
+    GCalcColumnDefinition GetDefinition() const;
+    // Stores the texts and the filter mode (mode 0: the first data set becomes the output data
+    // set); no engine call, no pipe work.
+    void SetDefinition(GCalcColumnDefinition definition);
+    static GCalcColumnDefinition GetDefaultDefinition();
 
     std::string GetName() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
@@ -51,9 +94,77 @@ public:
     void SetWantNANs(bool want) { m_bWantNANs = want; }
     bool GetEditable() const { return m_bEditable; }
     void SetEditable(bool editable) { m_bEditable = editable; }
+    std::vector<int> GetInputColumnIDs() const { return m_InputColumnIDs; }
+    std::vector<int> GetTargetDataSetIDs() const { return m_TargetDataSets.m_DataSetIDs; }
+    bool GetAddToGraphAsBase() const { return m_bAddToGraphAsBase; }
+
+    // ---- Engine function ----
+    // Defines (or redefines, keeping its ID) the engine function from the expression text, then
+    // probes the number of outputs per pipe; 0 on success, -1 on failure. The stored expression
+    // text does not change.
+    int SetExpression(const std::string* expression);
+    // Evaluates the function once on two-row inputs: a real or vector result means one output
+    // per pipe, a matrix one per matrix column. 0, or -1 when the evaluation failed.
+    int UpdateOutputCount();
+    // "_CALCULATED_COLUMN_FUNCTION_" and the source's identifier.
+    std::string MakeFunctionName() const;
+
+    // ---- Column references and validation ----
+    // The OK check of the dialog: an answer of ValidationCode, after a message box that tells
+    // the user what is wrong.
+    static int ValidateDialogDefinition(GCalcColumnDialogData record);
+    // Parses the expression through a trial function and checks every column it names for
+    // self and circular references: 0, 3, 4 or 5; the offending column names go to names.
+    static int ValidateExpression(const std::string* expression, int sourceType, int sourceID,
+                                  std::vector<std::string>* names);
+    // 0, 4 (a column is filled by the source, directly or through its inputs) or 5 (an
+    // identifier that is no column, or no source given).
+    static int CheckReferences(std::vector<int> ids, int sourceType, int sourceID,
+                               std::vector<std::string>* names);
+    // The shown data sets (among the given ones, else the normal ones) holding every column
+    // the expression names, with their column names; either output may be null.
+    static void FindDataSetsForExpression(std::string expression, std::vector<std::string>* names,
+                                          std::vector<int>* dataSetIDs);
+    // Writes an input's new name into the expression text in place of its old one.
+    void OnInputNameChanged(int id);
+
+    // ---- Configuration ----
+    // The definition dialog (data: GColumnOptions* of the outputs, or null for a new column);
+    // true when a definition was applied.
+    bool UserConfigure(void* data) override;
+    bool ApplyDialogDefinition(GCalcColumnDefinition* definition);
+    // Applies the given definition (data: GCalcColumnDefinition*), or the source's own.
+    bool Configure(void* data) override;
+    bool ApplyDefinition(GCalcColumnDefinition* definition);
+    // The first free "Calc. Column N" and its "CCol N".
+    static void MakeDefaultColumnNames(std::string* name, std::string* shortName);
+
+    // ---- Pipes and output columns ----
+    bool BuildPipes(std::vector<GDataPipe>* pipes);
+    bool ReconcilePipes(std::vector<GDataPipe>* pipes);
+    bool FitPipe(GDataPipe* pipe) override;
+    void GetOutputNames(std::vector<std::string>* names,
+                        std::vector<std::string>* shortNames) const;
+    void RelabelPipeOutputs(GDataPipe* pipe);
+    void RemovePipeOutputs(GDataPipe* pipe);
+    bool SyncSinglePipeInputs();
+    void ApplyColumnOptions(GColumnOptions* options);
+
+    // ---- Recomputing ----
+    // Evaluates the function for every pipe and writes the outputs: the answer of the last
+    // evaluation, -1 when nothing was evaluated.
+    int32_t FilterAllData() override;
 
 private:
     void Initialize();
+    void CopyDefinitionFrom(const GCalcColumnSource& other);
+    // The number of inputs one evaluation takes.
+    int InputsPerEvaluation(const GDataPipe& pipe) const;
+    // Evaluates one group of a pipe and writes its outputs; the evaluation's answer.
+    int FilterGroup(const std::vector<GColumn*>& inputs, const std::vector<GColumn*>& outputs,
+                    int group, int inputsPerEvaluation, std::vector<PACE::WordValue>& arguments);
+    void PrepareNewColumnRecord(GCalcColumnDialogData& record);
+    bool RecordEditCheckpoint();
 
     int32_t m_nFunctionID = 0;
     std::string m_FunctionName;
@@ -61,7 +172,15 @@ private:
     std::string m_Name;
     std::string m_ShortName;
     std::string m_Units;
+    std::vector<int> m_InputColumnIDs;
+    GDataSetChoice m_TargetDataSets;
     int32_t m_nOutputsPerPipe = 0;
-    bool m_bEditable = false;
+    bool m_bEditable = true;
+    bool m_bAddToGraphAsBase = false;
     bool m_bWantNANs = true;
 };
+
+// The values at the column index of every row, in row order; a row too short for the index
+// gives NaN. False, with nothing filled, for a null vector, no row, an empty first row or an
+// index not below the first row's length.
+bool ExtractMatrixColumn(const PACE::RealMatrix& rows, std::vector<double>* out, int index);

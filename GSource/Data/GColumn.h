@@ -6,6 +6,7 @@
 // The operations that change cells take no undo record themselves: callers record undo first.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -62,6 +63,8 @@ public:
     void SetCellFromText(int row, const std::string& text);
     void SetCellStatus(int row, int status);
     void DeleteAllCells() { m_Cells.clear(); }
+    // Room for n cells in all, so that appending them does not move the cells again.
+    void ReserveCells(int n) { m_Cells.reserve(static_cast<std::size_t>(std::max(n, 0))); }
     void DeleteCells(int first, int last);
     void ClearCells(int first, int last);
     void StrikeThroughCells(int first, int last, bool strike);

@@ -18,6 +18,8 @@
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Data/GDataSourceInfo.h"
 
+struct GCalcColumnDialogData;
+
 class GDataSource : public GStdUndoObject {
 public:
     // Each constructor sets the creation time to now, the copying one too.
@@ -52,6 +54,10 @@ public:
     virtual GDataSourceInfo GetDataSourceInfo();
 
     std::time_t GetCreationTime() const { return m_CreationTime; }
+
+    // The calculated-column dialog, captioned "Column Options" when existing columns are
+    // edited and "New Calculated Column" otherwise; on OK the record takes the edited copy.
+    static bool OSEditCalculatedColumn(GCalcColumnDialogData* record);
 
 private:
     std::time_t m_CreationTime = 0;

@@ -296,6 +296,7 @@ int32_t GDataWorld::Message(int32_t message, void* data)
         // data: std::vector<int32_t>* of data-set identifiers, or null
         NewManualColumn(static_cast<std::vector<int32_t>*>(data));
         return 0;
+    case GDataMsg::kCreateNewCalculatedColumn: NewCalculatedColumn(); return 0;
     case GDataMsg::kNewSingleDefaultColumn: {
         // data: int32_t*, a data set's identifier; answers the new column's identifier
         if (data == nullptr)

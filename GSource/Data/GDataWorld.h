@@ -131,6 +131,9 @@ public:
     // New Manual Column on the given data sets (null: those selected in the data browser).
     void NewManualColumn(const std::vector<int32_t>* dataSetIDs);
     GManualColumnDialogData GetNewColumnDialogData();
+    // New Calculated Column: the source server makes a source (with the undo checkpoint), the
+    // source runs its dialog and fills its columns; a cancelled dialog takes the source away.
+    void NewCalculatedColumn();
     // Colour and marker of a new column by the position of the first chosen data set.
     void SetDefaultColumnAppearance(GColumnOptions* options, const std::vector<int>& dataSetIDs);
     // A new column in the named data set; null when no set has the name.

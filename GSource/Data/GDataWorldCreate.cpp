@@ -8,10 +8,12 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GExceptionMessages.h"
+#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberedNameChooser.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Data/GColumn.h"
@@ -174,6 +176,23 @@ void GDataWorld::SetDefaultColumnAppearance(GColumnOptions* options,
     const int columnCount = set->CountChildrenOfType(GObjectTypeCode::kDataColumn);
     options->m_Color = GDrawing::GetDefaultTraceColor(position, columnCount);
     options->m_nStyle = (2 * columnCount) % kMarkerStyleCycle + position % 2 + 1;
+}
+
+void GDataWorld::NewCalculatedColumn()
+{
+    int32_t sourceID =
+        SendMessageToID(GFixedObjectID::kSourceServer, GSourceMsg::kNewCalcColumnSource, nullptr);
+    if (sourceID == -1)
+        return;
+    const int32_t answer = SendMessageToObjectRef(GObjectTypeCode::kCalcColumnSource, sourceID,
+                                                  GSourceMsg::kUserGenerateData, nullptr);
+    if (answer != -1) {
+        Broadcast(GTempMsg::kObjectChanged, this);
+        return;
+    }
+    if (AssertCheck(GetObjectPtrFromID(GFixedObjectID::kSourceServer) != nullptr, kSourceName,
+                    __LINE__))
+        SendMessageToID(GFixedObjectID::kSourceServer, GCoreMsg::kDeleteChildObject, &sourceID);
 }
 
 void GDataWorld::NewManualColumn(const std::vector<int32_t>* dataSetIDs)

@@ -10,6 +10,7 @@
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEException.h"
 #include "Pace/PACENaN.h"
+#include "Pace/PACEVectorPool.h"
 
 #include <algorithm>
 #include <array>
@@ -118,6 +119,8 @@ int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
         return -1;
     try {
         engine->ClearErrors();
+        // The storage of the value the result held is kept for the evaluation's vectors.
+        PACE::VectorPool::Give(std::move(result->vector));
         *result = evaluate(*engine);
         return engine->HasErrors() ? -1 : 0;
     } catch (const PACE::Exception& exception) {

@@ -1,8 +1,11 @@
 #include "GSource/Sources/GSourceServer.h"
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -10,6 +13,11 @@
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GDataSourceInfo.h"
+#include "GSource/Data/GFFTColumnPipeFitter.h"
+#include "GSource/Data/GHistogramColumnPipeFitter.h"
+#include "GSource/Sources/GTextFileInput.h"
+#include "GSource/Sources/GTextImportSource.h"
 
 namespace {
 
@@ -26,27 +34,84 @@ GSourceServer::GSourceServer(GStdObject* parent)
     CheckMemoryFailure();
 }
 
-GSourceServer::~GSourceServer() = default;
+GSourceServer::~GSourceServer() { DeleteAllSources(); }
+
+// ---- Copies and undo ----
+
+void GSourceServer::CopyFrom(GStdObject* source)
+{
+    if (AssertCheck(source != nullptr, kSourceName, __LINE__))
+        GStdUndoObject::CopyFrom(source);
+}
 
 GStdObject* GSourceServer::Clone() { return CloneAs<GSourceServer>(); }
 
+void GSourceServer::CopyInto(GStdObject* target)
+{
+    GStdUndoObject::CopyInto(target);
+    if (target == nullptr)
+        return;
+    target->CopyFrom(this);
+    target->ReplaceChildren(CloneChildren());
+    // A copy lives outside the tree: it keeps no parent and hears no broadcasts.
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
+}
+
+int32_t GSourceServer::CopyDataFrom(GStdObject* snapshot)
+{
+    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
+        return 0;
+    GSourceServer::CopyFrom(snapshot);
+    RestoreChildren(snapshot->GetChildList(), nullptr);
+    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
+    SendMessageToChildren(GCoreMsg::kSetBroadcastingEnabled, nullptr, false);
+    return answer;
+}
+
+GUndoObject::Deleter GSourceServer::GetUndoDataDeleter() { return &GSourceServer::DeleteUndoData; }
+
+void GSourceServer::DeleteUndoData(GUndoObject* record)
+{
+    if (!AssertCheck(record != nullptr && record->GetKind() == GUndoObject::kSnapshot, kSourceName,
+                     __LINE__))
+        return;
+    delete static_cast<GStdObject*>(record->GetData());
+}
+
 void GSourceServer::DeleteAllSources()
 {
-    while (!m_Children.empty()) {
-        GStdObject* source = m_Children.front();
+    // The list is emptied first: a source that goes may send messages that reach the server.
+    GStdObjectList sources;
+    sources.swap(m_Children);
+    while (!sources.empty()) {
+        GStdObject* source = sources.back();
+        sources.pop_back();
         if (source != nullptr)
             source->Message(GTempMsg::kAboutToBeDeleted, nullptr);
-        m_Children.remove(source);
         delete source;
     }
 }
 
+// ---- Making sources ----
+
 int32_t GSourceServer::AllocateStdObject(GAllocateStdObjectRequest* request)
 {
-    if (request == nullptr || request->m_nType != GObjectTypeCode::kCalcColumnSource)
+    if (request == nullptr)
         return -1;
     CheckMemoryFailure();
     auto* given = static_cast<GStdObject*>(request->m_pGiven);
+    if (request->m_nType == GObjectTypeCode::kTextImportSource) {
+        // A text import lives for one import and is never copied.
+        if (request->m_nMode == GAllocateStdObjectRequest::kNewOfType)
+            request->m_pResult = new GTextImportSource();
+        else if (request->m_nMode == GAllocateStdObjectRequest::kFromCreationData)
+            request->m_pResult = new GTextImportSource(request->m_nType, given);
+        return request->m_pResult != nullptr ? 1 : -1;
+    }
+    // The device and calculator sources (12 to 16) are not built yet.
+    if (request->m_nType != GObjectTypeCode::kCalcColumnSource)
+        return -1;
     GStdObject* made = nullptr;
     switch (request->m_nMode) {
     case GAllocateStdObjectRequest::kNewOfType: made = new GCalcColumnSource(); break;
@@ -59,6 +124,75 @@ int32_t GSourceServer::AllocateStdObject(GAllocateStdObjectRequest* request)
     request->m_pResult = made;
     return 1;
 }
+
+int32_t GSourceServer::NewCalcColumnSource()
+{
+    GStdObject* made = AllocateObject(GObjectTypeCode::kCalcColumnSource, this);
+    if (made == nullptr)
+        return -1;
+    if (!AssertCheck(dynamic_cast<GCalcColumnSource*>(made) != nullptr, kSourceName, __LINE__)) {
+        delete made;
+        return -1;
+    }
+    m_Children.push_back(made);
+    return made->GetID();
+}
+
+int32_t GSourceServer::NewBulkSource(int32_t fitterKind, const std::string* outputSetName)
+{
+    const int32_t id = NewCalcColumnSource();
+    auto* source = id != -1 ? dynamic_cast<GCalcColumnSource*>(m_Children.back()) : nullptr;
+    if (source == nullptr)
+        return -1;
+    source->SetFilterMode(GDataFilterSource::kSingleListenedPipe);
+    source->SetWantNANs(false);
+    const bool histogram = fitterKind == GDataPipeFitter::kHistogram;
+    if (histogram)
+        source->SetPipeFitter(new GHistogramColumnPipeFitter());
+    else
+        source->SetPipeFitter(new GFFTColumnPipeFitter());
+    source->SetUpOutputDataSet(outputSetName);
+    bool flag = true;
+    SendMessageToObjectRef(GObjectTypeCode::kDataSet, source->GetOutputDataSetID(),
+                           histogram ? GDataMsg::kSetHistogramFlag : GDataMsg::kSetFFTFlag, &flag);
+    return id;
+}
+
+int32_t GSourceServer::GetAllSourceInfo(void* data)
+{
+    // data: std::vector<GDataSourceInfo>* that receives a record per source
+    if (data == nullptr)
+        return -1;
+    auto* records = static_cast<std::vector<GDataSourceInfo>*>(data);
+    records->clear();
+    for (GStdObject* source : m_Children) {
+        GDataSourceInfo record;
+        if (source != nullptr && source->Message(GSourceMsg::kGetDataSourceInfo, &record) != -1)
+            records->push_back(record);
+    }
+    return 0;
+}
+
+int32_t GSourceServer::ImportText(GTextFileInput* input)
+{
+    if (input == nullptr)
+        return -1;
+    // Made by the factory but not one of the sources: it goes when the import is over.
+    std::unique_ptr<GStdObject> made(AllocateObject(GObjectTypeCode::kTextImportSource, this));
+    auto* source = dynamic_cast<GTextImportSource*>(made.get());
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return -1;
+    const bool imported =
+        source->UserConfigure(input) && source->ScanFile(input) && source->UserGenerateData(input);
+    return imported ? 0 : -1;
+}
+
+int32_t GSourceServer::CloseDevices()
+{
+    return SendMessageToChildren(GSourceMsg::kCloseDevice, nullptr, true);
+}
+
+// ---- Document stream ----
 
 void GSourceServer::WriteToXMBL(std::ostream& out)
 {
@@ -73,14 +207,12 @@ void GSourceServer::WriteToXMBL(std::ostream& out)
 
 void GSourceServer::ReadCalcColumnSource(GFileIO& reader)
 {
-    GStdObject* made = AllocateObject(GObjectTypeCode::kCalcColumnSource, this);
-    auto* source = dynamic_cast<GCalcColumnSource*>(made);
-    if (!AssertCheck(source != nullptr, kSourceName, __LINE__)) {
-        delete made;
+    const int32_t id = NewCalcColumnSource();
+    GStdObject* source = id != -1 ? m_Children.back() : nullptr;
+    if (source == nullptr) {
         reader.SkipTag(GXMBLTag::kCalcColumnSource);
         return;
     }
-    m_Children.push_back(source);
     source->DecrementBroadcastingCounter();
     source->ReadFromXMBL(reader);
     source->Message(GSourceMsg::kUpdateSourceInfo, nullptr);
@@ -100,11 +232,37 @@ bool GSourceServer::ReadElement(GFileIO& reader, int32_t tag)
     return handled;
 }
 
+void GSourceServer::DebugTrace() { GStdUndoObject::DebugTrace(); }
+
+// ---- Messages ----
+
 int32_t GSourceServer::Message(int32_t message, void* data)
 {
     switch (message) {
     case GCoreMsg::kAllocateStdObject:
         return AllocateStdObject(static_cast<GAllocateStdObjectRequest*>(data));
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        SendMessageToChildren(message, data, false);
+        return 0;
+    case GSourceMsg::kGetAllSourceInfo: return GetAllSourceInfo(data);
+    case GSourceMsg::kNewCalcColumnSource: {
+        GApplicationBrain* brain = GetApplicationBrain();
+        if (brain == nullptr || !brain->RecordUndoCheckpoint(GDataMsg::kCreateNewCalculatedColumn,
+                                                             true, false, true, true, true))
+            return -1;
+        return NewCalcColumnSource();
+    }
+    case GSourceMsg::kNewCalcColumnSource_bulkHistogram:
+        return NewBulkSource(GDataPipeFitter::kHistogram, static_cast<std::string*>(data));
+    case GSourceMsg::kNewCalcColumnSource_bulkFFT:
+        return NewBulkSource(GDataPipeFitter::kFFT, static_cast<std::string*>(data));
+    case GSourceMsg::kCloseDevice: return CloseDevices();
+    case GSourceMsg::kImportText: return ImportText(static_cast<GTextFileInput*>(data));
+    // The interface and the calculator sources are not built yet.
+    case GSourceMsg::kNewXandelSource:
+    case GSourceMsg::kFindAndCreateCalculator:
+    case GSourceMsg::kNewTICalculatorSource: return -1;
     case GTempMsg::kWriteToXMBLStream:
         // data: std::ostream*
         if (data != nullptr)

@@ -1,9 +1,11 @@
 // GSourceServer: the source-server manager (type 8, fixed identifier 7), which creates, owns,
-// writes and reads every data source. It holds the sources as its children, makes the
-// calculated-column sources for the object factory, writes its sources into the document in
-// its DataSourceServer element and reads them back, and offers the sources what it does not
-// handle itself. The creating commands, the text import and its copies for undo join it with
-// the calculated columns and the importers.
+// writes and reads every data source. It holds the sources as its children, makes them for the
+// object factory, makes calculated-column sources on request (with the undo checkpoint of New
+// Calculated Column) and the bulk sources behind histogram and FFT graphs, writes its sources
+// into the document in its DataSourceServer element and reads them back, keeps them in its
+// undo snapshots, and offers the sources what it does not handle itself.
+//
+// The calculator and interface sources are not built yet: their requests answer -1.
 #pragma once
 
 #include <iosfwd>
@@ -11,6 +13,7 @@
 #include "GSource/Core/GStdUndoObject.h"
 
 struct GAllocateStdObjectRequest;
+struct GTextFileInput;
 
 class GSourceServer : public GStdUndoObject {
 public:
@@ -19,9 +22,18 @@ public:
     explicit GSourceServer(GStdObject* parent);
     ~GSourceServer() override;
 
+    // ---- Copies and undo ----
+    void CopyFrom(GStdObject* source) override;
     GStdObject* Clone() override;
+    // The undoable copy, then the target's sources become clones of the cloneable ones.
+    void CopyInto(GStdObject* target) override;
+    // The sources follow the snapshot's (a source made since goes, one deleted since comes
+    // back) and broadcast again.
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    GUndoObject::Deleter GetUndoDataDeleter() override;
+    static void DeleteUndoData(GUndoObject* record);
 
-    // Deletes every data source of the server.
+    // Deletes every data source of the server, the last first.
     void DeleteAllSources();
 
     // The object factory for the source types it knows: 1 made, -1 otherwise.
@@ -31,8 +43,13 @@ public:
     void WriteToXMBL(std::ostream& out) override;
     // A CalcColumnSource element becomes a new source of the server.
     bool ReadElement(GFileIO& reader, int32_t tag) override;
+    void DebugTrace() override;
 
-    // GCoreMsg::kAllocateStdObject (data: GAllocateStdObjectRequest*) and
+    // GCoreMsg::kAllocateStdObject (data: GAllocateStdObjectRequest*), kDebugTrace,
+    // GSourceMsg::kGetAllSourceInfo (data: std::vector<GDataSourceInfo>*),
+    // 5015 Import Text (data: GTextFileInput*),
+    // kNewCalcColumnSource (no data), kNewCalcColumnSource_bulkHistogram and _bulkFFT (data:
+    // std::string*, the output data set's name, or null), kCloseDevice and
     // GTempMsg::kWriteToXMBLStream (data: std::ostream*) are answered here; Undo and Redo stay
     // with the server; any other message that the undoable base answers with 0 is offered to
     // the sources in order until one answers non-zero. GCoreMsg::kDeleteChildObject (data:
@@ -41,6 +58,14 @@ public:
 
 private:
     void ReadCalcColumnSource(GFileIO& reader);
+    // A new calculated-column source appended to the children; its identifier, -1 when none.
+    int32_t NewCalcColumnSource();
+    // A source in filter mode 0 with the fitter of that kind and its own output data set.
+    int32_t NewBulkSource(int32_t fitterKind, const std::string* outputSetName);
+    int32_t GetAllSourceInfo(void* data);
+    int32_t CloseDevices();
+    // Message 5015: a text import source reads the file into new data sets; 0 when it did.
+    int32_t ImportText(GTextFileInput* input);
 };
 
 // The Import From TI Calculator command; answers the import's result.

@@ -8,4 +8,6 @@
 struct GTextFileInput {
     std::ifstream m_Stream;
     std::string m_Path;
+    // The import is one undoable step (the Import Text command); off on a document's open road.
+    bool m_bRecordUndo = false;
 };

@@ -68,6 +68,16 @@ int32_t ScriptedDialogRunner::RunRecordUndoFailedDialog()
     return choice;
 }
 
+bool ScriptedDialogRunner::RunCalculatedColumnDialog(const std::string& caption,
+                                                     GCalcColumnDialogData* record)
+{
+    m_Captions.push_back(caption);
+    m_CalculatedColumnRecords.push_back(*record);
+    if (m_EditCalculatedColumn)
+        m_EditCalculatedColumn(*record);
+    return m_bAccept;
+}
+
 namespace {
 
 template <class Record>

@@ -13,6 +13,7 @@
 #include "GSource/Core/GApplicationPreferences.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GTipsData.h"
+#include "GSource/Data/GCalcColumnDialogData.h"
 #include "GSource/Data/GColumnOptions.h"
 #include "GSource/Data/GDataSetOptions.h"
 #include "GSource/Data/GManualColumnDialogData.h"
@@ -36,6 +37,8 @@ public:
     bool RunSortDataSetDialog(GSortDataSetOptions* options) override;
     bool RunPreferencesDialog(GApplicationPreferences* record) override;
     int32_t RunRecordUndoFailedDialog() override;
+    bool RunCalculatedColumnDialog(const std::string& caption,
+                                   GCalcColumnDialogData* record) override;
 
     void ExpectRecordUndoFailed(int32_t choice) { m_RecordUndoFailedChoices.push_back(choice); }
     int RecordUndoFailedRuns() const { return m_nRecordUndoFailedRuns; }
@@ -53,6 +56,9 @@ public:
     std::vector<GDataSetOptions> m_DataSetOptions;               // the data-set records given
     std::vector<GSortDataSetOptions> m_SortOptions;              // the sort records given
     std::vector<GApplicationPreferences> m_PreferencesRecords;   // the preferences given
+    // The calculated-column sheet: its edit, and the records given (captions go to m_Captions).
+    std::function<void(GCalcColumnDialogData&)> m_EditCalculatedColumn;
+    std::vector<GCalcColumnDialogData> m_CalculatedColumnRecords;
 
     // The front-end dialogs of the document and pages: each records what it was given and
     // applies the test's edit, if any.

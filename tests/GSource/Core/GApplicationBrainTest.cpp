@@ -1,4 +1,5 @@
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GUndoStack.h"
 
 #include <gtest/gtest.h>
 
@@ -420,21 +421,12 @@ TEST_F(GApplicationBrainTest, DataRoutesThatAnswerZeroWhateverTheManagerSays)
 
 TEST_F(GApplicationBrainTest, ImportTextWithoutDataHandsTheServerAnEmptyInput)
 {
-    GTextFileInput* given = nullptr;
-    bool wasOpen = true;
-    std::string path = "x";
-    m_pSources->m_Reaction = [&](int32_t message, void* data) {
-        if (message != GSourceMsg::kImportText)
-            return;
-        given = static_cast<GTextFileInput*>(data);
-        wasOpen = given->m_Stream.is_open();
-        path = given->m_Path;
-    };
-    m_pSources->m_Answers[GSourceMsg::kImportText] = 1;
-    EXPECT_EQ(SendMessageToBrain(GSourceMsg::kImportText, nullptr), 1);
-    EXPECT_NE(given, nullptr);
-    EXPECT_FALSE(wasOpen);
-    EXPECT_EQ(path, "");
+    // Without a file the user is asked for one; Cancel imports nothing and records no step.
+    const int32_t steps = GetUndoStackSize();
+    m_Fakes.m_FileDialogs.ExpectOpen(Platform::FileDialogChoice{});
+    EXPECT_EQ(SendMessageToBrain(GSourceMsg::kImportText, nullptr), -1);
+    EXPECT_EQ(m_Fakes.m_FileDialogs.OpenRuns().size(), 1u);
+    EXPECT_EQ(GetUndoStackSize(), steps);
 }
 
 TEST_F(GApplicationBrainTest, CurrentMessageIsTheOutermostCommandThroughout)

@@ -269,3 +269,13 @@ TEST(GFileIOReading, WrittenElementsReadBackWithLfOrCrLf)
 }
 
 }  // namespace
+
+TEST(GFileIOReadContents, AnUnfinishedEndTagInsideTheTextDoesNotSwallowTheRealOne)
+{
+    std::istringstream in("<CalcExpression>a</b</CalcExpression>\n<CalcWantNANs>1</CalcWantNANs>");
+    GFileIO reader(&in);
+    ASSERT_EQ(reader.ReadTag(), GXMBLTag::kCalcExpression);
+    EXPECT_EQ(reader.ReadContents(), "a</b");
+    ASSERT_EQ(reader.ReadTag(), GXMBLTag::kCalcWantNANs);
+    EXPECT_EQ(reader.ReadContents(), "1");
+}

@@ -11,6 +11,8 @@
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingObject.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,4 +308,54 @@ TEST(GMathEngine, WithoutAnEngine)
     EXPECT_EQ(math.EvaluateFunction(100000, {}, &result), -1);
     std::string line = "1+1";
     EXPECT_EQ(math.Message(GTempMsg::kParseCommand, &line), 0);
+}
+
+TEST_F(GMathEngineTest, AColumnUsedSeveralTimesGivesTheFormulaElementByElement)
+{
+    const char* idForm = "3*\";101\"^2-2*\";101\"+sqrt((\";101\"))/(1+\";101\")";
+    const int id = DefineColumnFunction("f", idForm);
+    ASSERT_NE(id, 0);
+    // Long enough for the evaluation's kept storage to come into play.
+    const PACE::RealVector pattern{0.0, 1.0, 4.0, -1.0, 2.5, -4.0};
+    PACE::RealVector x;
+    for (int i = 0; i < 5000; ++i)
+        x.insert(x.end(), pattern.begin(), pattern.end());
+    PACE::PACEValueData result;
+    // Twice: the second evaluation runs on storage the first one left behind.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(EvaluateWithColumns(id, {x, x, x, x}, result), 0);
+        ASSERT_EQ(result.kind, PACE::kKind_Vector);
+        ASSERT_EQ(result.vector.size(), x.size());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            // A negative root and a zero divisor give no value.
+            const double root = x[i] >= 0 ? std::sqrt(x[i]) : std::nan("");
+            const double expected =
+                x[i] == -1.0 ? std::nan("") : 3 * x[i] * x[i] - 2 * x[i] + root / (1 + x[i]);
+            if (std::isnan(expected))
+                ASSERT_TRUE(std::isnan(result.vector[i])) << i;
+            else
+                ASSERT_DOUBLE_EQ(result.vector[i], expected) << i;
+        }
+    }
+}
+
+TEST_F(GMathEngineTest, VariablesReadByAFunctionKeepTheirValues)
+{
+    std::string line = "x = array(1, 2, 3)";
+    m_pMath->Message(GTempMsg::kParseCommand, &line);
+    const int id = m_pMath->DefineFunction("g", {"t"}, "x*2 + t - sqrt(x)", true);
+    ASSERT_NE(id, 0);
+    PACE::PACEValueData result;
+    ASSERT_EQ(
+        m_pMath->EvaluateFunctionWithValues(id, {PACE::PACEValueData::Vector({1, 1, 1})}, &result),
+        0);
+    ASSERT_EQ(result.vector.size(), 3u);
+    EXPECT_DOUBLE_EQ(result.vector[1], 5 - std::sqrt(2.0));
+    PACE::PACEValueData x;
+    m_pMath->GetVariableValue("x", x);
+    EXPECT_EQ(x.vector, (PACE::RealVector{1, 2, 3}));
+    // The parameter is back to what it held before the call.
+    PACE::PACEValueData t;
+    m_pMath->GetVariableValue("t", t);
+    EXPECT_EQ(t.kind, PACE::kKind_Real);
 }

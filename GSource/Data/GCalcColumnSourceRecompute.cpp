@@ -1,0 +1,141 @@
+// GCalcColumnSource: filling the output columns. For every pipe the input columns' values go
+// to the engine function once per group of outputs, and the result is written into the group's
+// output columns: a real as one cell, a vector as one cell per value, a matrix column by column.
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GFFTColumnPipeFitter.h"
+#include "GSource/Math/GMathEngine.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GCalcColumnSource";
+
+// The columns with the identifiers; empty when any of them is not a column.
+std::vector<GColumn*> ColumnsOrNone(const std::vector<int>& ids)
+{
+    std::vector<GColumn*> columns;
+    for (int id : ids) {
+        auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+        if (column == nullptr)
+            return {};
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+// Rows 0 to n - 1 take the values in one write; older cells from row n on go.
+void WriteValues(GColumn* column, const std::vector<double>& values)
+{
+    column->SetValues(0, values);
+    column->DeleteCells(static_cast<int>(values.size()), -1);
+}
+
+void WriteResult(GColumn* column, const PACE::PACEValueData& result, int matrixColumn)
+{
+    switch (result.kind) {
+    case PACE::kKind_Real:
+        column->DeleteAllCells();
+        column->SetValue(0, result.real);
+        break;
+    case PACE::kKind_Vector: WriteValues(column, result.vector); break;
+    case PACE::kKind_Matrix: {
+        std::vector<double> values;
+        if (AssertCheck(ExtractMatrixColumn(result.matrix, &values, matrixColumn), kSourceName,
+                        __LINE__))
+            WriteValues(column, values);
+        break;
+    }
+    default: AssertCheck(false, kSourceName, __LINE__); break;
+    }
+}
+
+}  // namespace
+
+bool ExtractMatrixColumn(const PACE::RealMatrix& rows, std::vector<double>* out, int index)
+{
+    if (out == nullptr || rows.empty() || rows.front().empty() || index < 0 ||
+        static_cast<std::size_t>(index) >= rows.front().size())
+        return false;
+    out->clear();
+    out->reserve(rows.size());
+    const auto column = static_cast<std::size_t>(index);
+    // A row too short for the index has no value there.
+    for (const std::vector<double>& row : rows)
+        out->push_back(column < row.size() ? row[column]
+                                           : std::numeric_limits<double>::quiet_NaN());
+    return true;
+}
+
+int GCalcColumnSource::InputsPerEvaluation(const GDataPipe& pipe) const
+{
+    if (GetFilterMode() != kSingleListenedPipe)
+        return static_cast<int>(pipe.m_Inputs.size());
+    return dynamic_cast<GFFTColumnPipeFitter*>(GetPipeFitter()) != nullptr ? 2 : 1;
+}
+
+int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
+                                   const std::vector<GColumn*>& outputs, int group,
+                                   int inputsPerEvaluation, std::vector<PACE::WordValue>& arguments)
+{
+    const int outputsPerGroup = std::max(m_nOutputsPerPipe, 1);
+    const auto firstOutput = static_cast<std::size_t>(group * m_nOutputsPerPipe);
+    const auto firstInput = static_cast<std::size_t>(group * inputsPerEvaluation);
+    for (std::size_t j = firstInput;
+         j < firstInput + static_cast<std::size_t>(inputsPerEvaluation) && j < inputs.size() &&
+         j - firstInput < arguments.size();
+         ++j) {
+        arguments[j - firstInput].value.vector =
+            m_bWantNANs ? inputs[j]->GetValuesOrNaN() : inputs[j]->GetValidValues();
+    }
+    PACE::PACEValueData result;
+    auto* math = dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
+    const int answer = math->EvaluateFunction(m_nFunctionID, arguments, &result);
+    if (answer == -1)
+        return answer;
+    for (std::size_t j = firstOutput;
+         j < firstOutput + static_cast<std::size_t>(outputsPerGroup) && j < outputs.size(); ++j) {
+        WriteResult(outputs[j], result, static_cast<int>(j - firstOutput));
+        outputs[j]->Broadcast(GDataMsg::kDataObjectChangedData, outputs[j]);
+    }
+    return answer;
+}
+
+int32_t GCalcColumnSource::FilterAllData()
+{
+    int answer = -1;
+    if (m_nFunctionID == 0)
+        return answer;
+    auto* math = dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
+    if (!AssertCheck(math != nullptr, kSourceName, __LINE__))
+        return answer;
+    std::vector<PACE::WordValue> arguments;
+    for (const PACE::WordInfo& parameter : math->GetFunctionParameterNames(m_nFunctionID))
+        arguments.push_back({parameter.wordID, PACE::PACEValueData::Vector({})});
+    for (const GDataPipe& pipe : GetPipes()) {
+        const std::vector<GColumn*> inputs = ColumnsOrNone(pipe.m_Inputs);
+        const std::vector<GColumn*> outputs = ColumnsOrNone(pipe.m_Outputs);
+        if (inputs.size() != pipe.m_Inputs.size() || outputs.size() != pipe.m_Outputs.size())
+            continue;
+        const int inputsPerEvaluation = InputsPerEvaluation(pipe);
+        // A pipe short of inputs for the function's parameters would be computed with the
+        // values another pipe left in the arguments: it is passed over.
+        if (inputsPerEvaluation < static_cast<int>(arguments.size()))
+            continue;
+        const int groups = m_nOutputsPerPipe > 0
+                               ? std::max(static_cast<int>(outputs.size()) / m_nOutputsPerPipe, 1)
+                               : 1;
+        for (int group = 0; group < groups; ++group)
+            answer = FilterGroup(inputs, outputs, group, inputsPerEvaluation, arguments);
+    }
+    SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+    return answer;
+}

@@ -1,0 +1,316 @@
+// GCalcColumnSource: column references in expressions, the checks of a definition before the
+// dialog accepts it, and following an input's new name.
+//
+// A column is referred to by its name in double quotes. The dialog's checks run in a fixed
+// order and stop at the first failure: data sets, column name, name in use, short name, the
+// expression (text checks, a trial definition through the engine, self and circular
+// references), data sets that hold every referenced column, and the error-bar settings.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GIDLists.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GDataWorldExpressionChecks.h"
+#include "GSource/Math/GMathEngine.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GCalcColumnSource";
+constexpr const char* kTrialFunctionName = "_TEST_ValidateDefinition_";
+constexpr int kSyntaxErrorMessage = 20181;
+constexpr int kCircularMessageStart = 20182;
+constexpr int kCircularMessageEnd = 20183;
+constexpr int kUnknownColumnMessage = 20184;
+constexpr int kNoCommonDataSetMessage = 20185;
+constexpr int kIllegalNameMessage = 20213;
+constexpr int kEmptyNameMessage = 20215;
+constexpr int kLongShortNameQuestion = 20216;
+constexpr int kNoDataSetMessage = 20224;
+constexpr int kNameInUseMessage = 20225;
+constexpr int kPercentErrorsQuestion = 20391;
+
+GMathEngine* MathEngine()
+{
+    return dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
+}
+
+GDataWorld* DataWorld()
+{
+    return dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+}
+
+// Characters, not bytes: a UTF-8 continuation byte does not start one.
+std::size_t CharacterCount(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The quoted name without its quotes.
+std::string Unquote(const std::string& quoted) { return quoted.substr(1, quoted.size() - 2); }
+
+void ShowNameInUse(const std::string& name)
+{
+    MessageBoxOK("\"" + name + "\"" + LoadResourceString(kNameInUseMessage));
+}
+
+int CheckNewColumnDataSets(const GDataSetChoice& choice)
+{
+    if (choice.m_bCreateNewDataSet) {
+        if (choice.m_NewDataSetName.empty()) {
+            MessageBoxOK(kEmptyNameMessage);
+            return GCalcColumnSource::kBadNewDataSetName;
+        }
+        if (HasIllegalNameCharacter(choice.m_NewDataSetName)) {
+            MessageBoxOK(kIllegalNameMessage);
+            return GCalcColumnSource::kBadNewDataSetName;
+        }
+    } else if (choice.m_DataSetIDs.empty()) {
+        MessageBoxOK(kNoDataSetMessage);
+        return GCalcColumnSource::kNoDataSet;
+    }
+    return GCalcColumnSource::kAccepted;
+}
+
+int CheckColumnName(const std::string& name, int code)
+{
+    if (code == GCalcColumnSource::kAccepted && name.empty()) {
+        MessageBoxOK(kEmptyNameMessage);
+        return GCalcColumnSource::kBadColumnName;
+    }
+    if (!name.empty() && HasIllegalNameCharacter(name)) {
+        MessageBoxOK(kIllegalNameMessage);
+        return GCalcColumnSource::kBadColumnName;
+    }
+    return code;
+}
+
+// Editing: another column of the name in the data set of an edited column. New: a column of
+// the name in a chosen data set.
+int CheckNameInUse(const GCalcColumnDialogData& record)
+{
+    const GCalcColumnDefinition& definition = record.m_Definition;
+    if (record.m_bEditingExisting) {
+        for (int id : definition.m_InputColumnIDs) {
+            auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+            auto* set = column != nullptr ? dynamic_cast<GDataSet*>(column->GetParent()) : nullptr;
+            if (set == nullptr)
+                continue;
+            const GColumn* other = set->FindColumnByName(definition.m_Name);
+            if (other != nullptr && other != column) {
+                ShowNameInUse(definition.m_Name);
+                return GCalcColumnSource::kBadColumnName;
+            }
+        }
+        return GCalcColumnSource::kAccepted;
+    }
+    for (int id : definition.m_DataSetChoice.m_DataSetIDs) {
+        auto* set = dynamic_cast<GDataSet*>(GetDataObjectPtr(id));
+        if (set != nullptr && set->FindColumnByName(definition.m_Name) != nullptr) {
+            ShowNameInUse(definition.m_Name);
+            return GCalcColumnSource::kBadColumnName;
+        }
+    }
+    return GCalcColumnSource::kAccepted;
+}
+
+int CheckExpression(const GCalcColumnDialogData& record)
+{
+    const std::string& expression = record.m_Definition.m_Expression;
+    const std::string error = ValidateColumnExpression(expression);
+    if (!error.empty()) {
+        MessageBoxOK(error);
+        return GCalcColumnSource::kBadExpression;
+    }
+    std::vector<std::string> names;
+    const int code = GCalcColumnSource::ValidateExpression(&expression, record.m_SourceRef.m_nType,
+                                                           record.m_SourceRef.m_nID, &names);
+    switch (code) {
+    case GCalcColumnSource::kBadExpression: MessageBoxOK(kSyntaxErrorMessage); break;
+    case GCalcColumnSource::kCircularReference: {
+        std::string text = LoadResourceString(kCircularMessageStart);
+        for (const std::string& name : names)
+            text += " " + name;
+        MessageBoxOK(text + LoadResourceString(kCircularMessageEnd));
+        break;
+    }
+    case GCalcColumnSource::kUnknownColumn: MessageBoxOK(kUnknownColumnMessage); break;
+    default: break;
+    }
+    return code;
+}
+
+}  // namespace
+
+int GCalcColumnSource::ValidateDialogDefinition(GCalcColumnDialogData record)
+{
+    const GCalcColumnDefinition& definition = record.m_Definition;
+    int code = kAccepted;
+    if (!record.m_bEditingExisting)
+        code = CheckNewColumnDataSets(definition.m_DataSetChoice);
+    code = CheckColumnName(definition.m_Name, code);
+    if (code == kAccepted)
+        code = CheckNameInUse(record);
+    if (code == kAccepted &&
+        CharacterCount(definition.m_ShortName) > CharacterCount(definition.m_Name) &&
+        !MessageBoxYesNo(kLongShortNameQuestion))
+        code = kShortNameRefused;
+    if (code == kAccepted)
+        code = CheckExpression(record);
+    if (code == kAccepted) {
+        std::vector<int> dataSets = definition.m_DataSetChoice.m_DataSetIDs;
+        FindDataSetsForExpression(definition.m_Expression, nullptr, &dataSets);
+        if (dataSets.empty()) {
+            MessageBoxOK(kNoCommonDataSetMessage);
+            code = kBadExpression;
+        }
+    }
+    const GColumnOptions& options = record.m_Options;
+    if (code == kAccepted && options.m_bUseErrorCalculations && !options.m_bErrorFixed &&
+        !options.m_bErrorConstant && !MessageBoxYesNo(kPercentErrorsQuestion))
+        code = kPercentErrorsRefused;
+    return code;
+}
+
+int GCalcColumnSource::ValidateExpression(const std::string* expression, int sourceType,
+                                          int sourceID, std::vector<std::string>* names)
+{
+    GMathEngine* math = MathEngine();
+    GDataWorld* world = DataWorld();
+    if (!AssertCheck(math != nullptr && world != nullptr && expression != nullptr, kSourceName,
+                     __LINE__))
+        return kBadExpression;
+    const std::vector<std::string> parameters = ExtractQuotedNames(*expression);
+    const int trialID = math->DefineFunction(kTrialFunctionName, parameters, *expression, true);
+    int code = math->HasErrors() || trialID == 0 ? kBadExpression : kAccepted;
+    for (const std::string& parameter : parameters) {
+        if (code != kAccepted)
+            break;
+        if (!AssertCheck(parameter.size() >= 3, kSourceName, __LINE__)) {
+            code = kBadExpression;
+            break;
+        }
+        code = CheckReferences(world->FindColumnIDsByName(Unquote(parameter)), sourceType, sourceID,
+                               names);
+    }
+    if (trialID != 0)
+        math->DeleteFunction(trialID);
+    if (code != kAccepted)
+        math->ClearErrorsAndOutput();
+    return code;
+}
+
+int GCalcColumnSource::CheckReferences(std::vector<int> ids, int sourceType, int sourceID,
+                                       std::vector<std::string>* names)
+{
+    GDataWorld* world = DataWorld();
+    if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
+        return kUnknownColumn;
+    const bool sourceGiven = sourceID != 0 && sourceType != 0;
+    int code = kAccepted;
+    for (int id : ids) {
+        if (code != kAccepted)
+            break;
+        const auto* column = dynamic_cast<GColumn*>(world->FindDescendantByID(id));
+        if (column == nullptr || !sourceGiven) {
+            code = kUnknownColumn;
+        } else if (column->HasDataSource() && column->GetDataSourceID() == sourceID &&
+                   column->GetDataSourceType() == sourceType) {
+            code = kCircularReference;
+            if (names != nullptr)
+                names->push_back(column->GetName());
+        } else {
+            code = CheckReferences(column->GetAllInputIDs(), sourceType, sourceID, names);
+        }
+    }
+    return code;
+}
+
+void GCalcColumnSource::FindDataSetsForExpression(std::string expression,
+                                                  std::vector<std::string>* names,
+                                                  std::vector<int>* dataSetIDs)
+{
+    GDataWorld* world = DataWorld();
+    if (!AssertCheck(GetApplicationBrain() != nullptr && world != nullptr, kSourceName, __LINE__))
+        return;
+    std::vector<int> candidates;
+    if (dataSetIDs != nullptr) {
+        candidates = *dataSetIDs;
+        dataSetIDs->clear();
+    } else {
+        candidates = world->GetNormalDataSetIDs();
+    }
+    const std::vector<std::string> allNames = world->GetColumnNames(false);
+    std::vector<std::string> used;
+    for (const std::string& name : allNames) {
+        if (expression.find("\"" + name + "\"") != std::string::npos)
+            used.push_back(name);
+    }
+    if (used.empty()) {
+        if (names != nullptr)
+            names->insert(names->end(), allNames.begin(), allNames.end());
+        if (dataSetIDs != nullptr)
+            *dataSetIDs = candidates;
+    } else {
+        for (int id : candidates) {
+            auto* set = dynamic_cast<GDataSet*>(GetDataObjectPtr(id));
+            if (set == nullptr || !set->GetShowInDataBrowser())
+                continue;
+            const bool holdsAll =
+                std::all_of(used.begin(), used.end(), [set](const std::string& n) {
+                    return set->FindColumnByName(n) != nullptr;
+                });
+            if (!holdsAll)
+                continue;
+            if (names != nullptr) {
+                const std::vector<std::string> setNames = set->GetColumnNames();
+                names->insert(names->end(), setNames.begin(), setNames.end());
+            }
+            if (dataSetIDs != nullptr)
+                dataSetIDs->push_back(id);
+        }
+    }
+    if (names != nullptr)
+        *names = RemoveDuplicateStrings(*names);
+    if (dataSetIDs != nullptr)
+        *dataSetIDs = RemoveDuplicateInts(*dataSetIDs);
+}
+
+void GCalcColumnSource::OnInputNameChanged(int id)
+{
+    auto* changed = dynamic_cast<GData*>(GetObjectPtrFromID(id));
+    if (changed != nullptr) {
+        // What stays quoted once every input's current name is taken out is the old name.
+        std::string scratch = m_Expression;
+        for (const GDataPipe& pipe : GetPipes()) {
+            for (int input : pipe.m_Inputs) {
+                if (const auto* object = dynamic_cast<GData*>(GetObjectPtrFromID(input)))
+                    scratch = ReplaceAll(scratch, "\"" + object->GetName() + "\"", "");
+            }
+        }
+        const std::size_t first = scratch.find('"');
+        const std::size_t second =
+            first == std::string::npos ? std::string::npos : scratch.find('"', first + 1);
+        if (second != std::string::npos) {
+            const std::string oldReference = scratch.substr(first, second - first + 1);
+            SetExpressionText(
+                ReplaceAll(m_Expression, oldReference, "\"" + changed->GetName() + "\""));
+        }
+    }
+    if (GetFilterMode() == kSingleListenedPipe && GetPipeFitter() != nullptr) {
+        for (GDataPipe& pipe : GetPipes())
+            GetPipeFitter()->LabelOutputs(&pipe, this);
+    }
+}

@@ -1,0 +1,209 @@
+// GTextImportSource: the layout readers. Each walks the loaded text and describes the tables
+// it finds: names, columns and where the data lines lie. Non-UTF-8 bytes of names, units and
+// texts are read as Windows-1252.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GSource/Core/GFileNames.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Sources/GTextImportSource.h"
+#include "GSource/Sources/GTextLineReader.h"
+
+namespace {
+
+constexpr int kExportHeader = 20511;  // "Quorvane Format 2"
+constexpr std::string_view kTableSection = "Display: TABLE";
+constexpr std::string_view kDataLine = "Data";
+constexpr std::string_view kTableEnd = "EndTable";
+constexpr std::string_view kTabs = "\t\r\n";
+constexpr std::string_view kTabsAndCommas = "\t,\r\n";
+
+bool Holds(std::string_view line, std::string_view text)
+{
+    return !text.empty() && line.find(text) != std::string_view::npos;
+}
+
+std::string Text(std::string_view bytes) { return ToValidUtf8(std::string(bytes)); }
+
+// The first count fields as texts, empty texts where the line has fewer.
+std::vector<std::string> Texts(const std::vector<std::string_view>& fields, std::size_t count)
+{
+    std::vector<std::string> texts(count);
+    for (std::size_t i = 0; i < count && i < fields.size(); ++i)
+        texts[i] = Text(fields[i]);
+    return texts;
+}
+
+// A count read from a field: its leading whole number, 0 when it is none or below 0.
+long Count(const std::vector<std::string_view>& fields, std::size_t index)
+{
+    if (index >= fields.size())
+        return 0;
+    return std::max(TextToLong(std::string(fields[index]), 10), 0L);
+}
+
+// The first character of a UTF-8 text.
+std::string FirstCharacter(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    std::size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        ++length;
+    return text.substr(0, length);
+}
+
+}  // namespace
+
+bool GTextImportSource::ReadExportFormat()
+{
+    const std::string header = LoadResourceString(kExportHeader);
+    GTextLineReader reader(m_Text);
+    std::string_view blockHeader = reader.NextLine();
+    while (!blockHeader.empty()) {
+        // The lines after the header are read as written: an empty name or units line is a
+        // line of its own, not a reason to take the next line in its place.
+        std::string_view lines[5];  // document and date, set name, names, short names, units
+        int present = 0;
+        for (std::string_view& line : lines) {
+            if (reader.NextPhysicalLine(line))
+                ++present;
+            else
+                line = {};
+        }
+        // A header without a names line describes no table.
+        if (present < 3)
+            break;
+        GTextImportBlock table;
+        table.m_Name = Text(lines[1]);
+        const std::vector<std::string_view> names = SplitAtTabs(lines[2]);
+        table.m_nColumnCount = static_cast<int32_t>(names.size());
+        table.m_ColumnNames = Texts(names, names.size());
+        table.m_ShortNames = Texts(SplitAtTabs(lines[3]), names.size());
+        table.m_Units = Texts(SplitAtTabs(lines[4]), names.size());
+        table.m_nDataStart = reader.Position();
+        table.m_nDataEnd = table.m_nDataStart;
+        blockHeader = {};
+        for (std::string_view line = reader.NextLine(); !line.empty(); line = reader.NextLine()) {
+            if (Holds(line, header)) {
+                blockHeader = line;
+                break;
+            }
+            table.m_nDataEnd = reader.Position();
+        }
+        m_Tables.push_back(std::move(table));
+    }
+    return true;
+}
+
+bool GTextImportSource::ReadCountedBlocks()
+{
+    GTextLineReader reader(m_Text);
+    const long blocks = Count(SplitFieldRuns(reader.NextLine(), kTabs), 1);
+    const std::vector<std::string_view> names = SplitFieldRuns(reader.NextLine(), kTabs);
+    const std::vector<std::string_view> units = SplitFieldRuns(reader.NextLine(), kTabs);
+    // The counts are the file's word: the lines it holds decide.
+    for (long block = 0; block < blocks; ++block) {
+        const std::string_view name = reader.NextLine();
+        const std::string_view blockHeader = reader.NextLine();
+        if (name.empty() || blockHeader.empty())
+            break;
+        const std::vector<std::string_view> counts = SplitFieldRuns(blockHeader, kTabs);
+        const long columns = Count(counts, 0);
+        const long rows = Count(counts, 1);
+        GTextImportBlock table;
+        table.m_Name = Text(name.substr(0, name.size() - 1));
+        table.m_nDataStart = reader.Position();
+        table.m_nDataEnd = table.m_nDataStart;
+        std::size_t widest = 0;
+        for (long row = 0; row < rows; ++row) {
+            const std::string_view line = reader.NextLine();
+            if (line.empty())
+                break;
+            widest = std::max(widest, SplitFieldRuns(line, kTabsAndCommas).size());
+            table.m_nDataEnd = reader.Position();
+        }
+        const auto count =
+            static_cast<std::size_t>(std::min<long>(columns, static_cast<long>(widest)));
+        table.m_nColumnCount = static_cast<int32_t>(std::min<std::size_t>(count, kMaxColumns + 1));
+        table.m_ColumnNames = Texts(names, std::min(count, names.size()));
+        table.m_ShortNames = table.m_ColumnNames;
+        table.m_Units = Texts(units, std::min(count, units.size()));
+        m_Tables.push_back(std::move(table));
+    }
+    return true;
+}
+
+bool GTextImportSource::ReadConfigurationTable()
+{
+    GTextLineReader reader(m_Text);
+    std::string_view line = reader.NextLine();
+    while (!line.empty() && !Holds(line, kTableSection))
+        line = reader.NextLine();
+    while (!line.empty() && line != kDataLine)
+        line = reader.NextLine();
+    if (line.empty())
+        return true;
+    const std::vector<std::string_view> setNames = SplitFieldRuns(reader.NextLine(), kTabs);
+    const std::string_view namesLine = reader.NextLine();
+    const std::vector<std::string_view> names = SplitFieldRuns(namesLine, kTabs);
+    const std::vector<std::string_view> units = SplitFieldRuns(reader.NextLine(), kTabs);
+    if (setNames.empty() || names.empty())
+        return true;
+    const std::size_t width = SplitFieldRuns(namesLine, kTabsAndCommas).size();
+    const std::size_t perTable = width / setNames.size();
+    const std::size_t dataStart = reader.Position();
+    std::size_t dataEnd = dataStart;
+    for (line = reader.NextLine(); !line.empty() && !Holds(line, kTableEnd);
+         line = reader.NextLine())
+        dataEnd = reader.Position();
+    std::size_t field = 0;
+    for (std::size_t j = 0; j < setNames.size(); ++j) {
+        GTextImportBlock table;
+        table.m_Name = Text(setNames[j]);
+        table.m_nColumnCount =
+            static_cast<int32_t>(std::min<std::size_t>(perTable, kMaxColumns + 1));
+        table.m_nFieldsToSkip = static_cast<int32_t>(std::min<std::size_t>(j * perTable, 1u << 30));
+        for (std::size_t c = 0; c < perTable && c <= static_cast<std::size_t>(kMaxColumns);
+             ++c, ++field) {
+            const std::string name = field < names.size() ? Text(names[field]) : std::string();
+            table.m_ColumnNames.push_back(name);
+            table.m_ShortNames.push_back(FirstCharacter(name));
+            table.m_Units.push_back(field < units.size() ? Text(units[field]) : std::string());
+        }
+        table.m_nDataStart = dataStart;
+        table.m_nDataEnd = dataEnd;
+        m_Tables.push_back(std::move(table));
+    }
+    return true;
+}
+
+bool GTextImportSource::ReadPlainColumns()
+{
+    GTextLineReader reader(m_Text);
+    const std::string_view first = reader.NextLine();
+    if (first.empty())
+        return false;
+    const std::size_t columns = SplitFieldRuns(first, kTabsAndCommas).size();
+    if (columns == 0)
+        return false;
+    GTextImportBlock table;
+    // The file's name without its folders and its extension, whatever dots or commas they hold.
+    std::string name = m_FileName;
+    const std::size_t separator = name.find_last_of("\\/");
+    if (separator != std::string::npos)
+        name.erase(0, separator + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos)
+        name.erase(dot);
+    table.m_Name = Text(name);
+    table.m_nColumnCount = static_cast<int32_t>(std::min<std::size_t>(columns, kMaxColumns + 1));
+    table.m_nDataStart = 0;
+    table.m_nDataEnd = m_Text.size();
+    m_Tables.push_back(std::move(table));
+    return true;
+}

@@ -1,0 +1,85 @@
+// GTextImportSource: reads a text file into new data sets (type 17). It lives for one Import
+// Text only: the source server makes it, calls UserConfigure (choose and open the file),
+// ScanFile (recognise the layout and find the tables) and UserGenerateData (make the data sets
+// and columns and read the cells), each only when the one before succeeded, and deletes it.
+//
+// Four layouts are understood: the program's own text export (1), counted blocks (2), the
+// table section of a configuration file (3) and plain tab- or comma-separated columns (4). The
+// file is read into memory once; every reader and the cell reader walk that text, and stop at
+// its end whatever counts the file claims. A file that cannot be read, is not text, holds no
+// table or too many columns gets one message and changes nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GSource/Data/GDataSource.h"
+#include "GSource/Sources/GTextImportBlock.h"
+
+class GColumn;
+struct GDataBrowserState;
+struct GTextFileInput;
+
+class GTextImportSource : public GDataSource {
+public:
+    // The most columns a table may have.
+    static constexpr int32_t kMaxColumns = 16384;
+
+    GTextImportSource();
+    GTextImportSource(int32_t type, GStdObject* parent);
+    ~GTextImportSource() override;
+
+    std::string GetClassName() override;
+    // The source lives outside the object tree for one import: it handles no message.
+    int32_t Message(int32_t message, void* data) override;
+    GUndoObject::Deleter GetUndoDataDeleter() override;
+    bool GenerateData(void* data) override;
+
+    // data: GTextFileInput*. Takes the input's path, or asks the user for one, and opens the
+    // input's stream on it; false after Cancel (silently) or when the file does not open.
+    bool UserConfigure(void* data) override;
+    // data: GTextFileInput*. Reads the open stream, picks the layout and finds the tables.
+    bool ScanFile(void* data);
+    // The same for any stream, read as the file with the stored name.
+    bool ScanText(std::istream& stream);
+    // data: GTextFileInput*. Makes a data set per table (with the undo checkpoint when the input
+    // asks for it) and fills its columns.
+    bool UserGenerateData(void* data) override;
+
+    // Reads the whole stream as the file's text: a UTF-8 byte-order mark is dropped. False when
+    // the stream holds a NUL byte in its first 64 KiB (not a text file).
+    bool LoadText(std::istream& stream);
+    // The layout's reader over the loaded text, filling the tables; false when it finds nothing.
+    bool ReadLayout(int32_t layout);
+    // Appends to the columns the cells of the data lines from start up to end, each line's
+    // first fields to skip dropped.
+    void ReadTextImportCells(std::size_t start, std::size_t end, int32_t fieldsToSkip,
+                             const std::vector<GColumn*>& columns);
+
+    // The four layout readers; true also when they find no table, except where noted.
+    bool ReadExportFormat();
+    bool ReadCountedBlocks();
+    bool ReadConfigurationTable();
+    // False for a file without a line or whose first line holds only separators.
+    bool ReadPlainColumns();
+
+    void SetFileName(std::string name) { m_FileName = std::move(name); }
+    std::string GetFileName() const { return m_FileName; }
+    int32_t GetLayout() const { return m_nLayout; }
+    const std::vector<GTextImportBlock>& GetTables() const { return m_Tables; }
+
+private:
+    // The layout that the file's name or content tells.
+    int32_t ChooseLayout() const;
+    bool TablesAreUsable() const;
+    bool FillTable(const GTextImportBlock& table, GDataBrowserState* state);
+
+    std::string m_FileName;
+    int32_t m_nLayout = 0;
+    std::vector<GTextImportBlock> m_Tables;
+    std::string m_Text;
+};

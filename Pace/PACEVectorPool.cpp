@@ -1,0 +1,62 @@
+#include "Pace/PACEVectorPool.h"
+
+#include <vector>
+
+namespace PACE {
+
+namespace {
+
+constexpr std::size_t kMinimumKept = 16384;  // elements (128 KB)
+constexpr std::size_t kMaximumBuffers = 4;
+
+// Never destroyed: values that die while the program exits may still hand storage back.
+std::vector<RealVector>& Spares()
+{
+    static auto* spares = new std::vector<RealVector>();
+    return *spares;
+}
+
+}  // namespace
+
+RealVector VectorPool::Take(std::size_t n)
+{
+    std::vector<RealVector>& spares = Spares();
+    if (n >= kMinimumKept) {
+        // The smallest kept buffer that holds n elements.
+        auto best = spares.end();
+        for (auto it = spares.begin(); it != spares.end(); ++it) {
+            if (it->capacity() >= n && (best == spares.end() || it->capacity() < best->capacity()))
+                best = it;
+        }
+        if (best != spares.end()) {
+            RealVector vector = std::move(*best);
+            spares.erase(best);
+            vector.resize(n);
+            return vector;
+        }
+    }
+    return RealVector(n);
+}
+
+void VectorPool::Give(RealVector&& vector)
+{
+    std::vector<RealVector>& spares = Spares();
+    if (vector.capacity() < kMinimumKept)
+        return;
+    if (spares.size() >= kMaximumBuffers) {
+        // The smallest kept buffer makes room for a larger one.
+        auto smallest = spares.begin();
+        for (auto it = spares.begin(); it != spares.end(); ++it) {
+            if (it->capacity() < smallest->capacity())
+                smallest = it;
+        }
+        if (smallest->capacity() >= vector.capacity())
+            return;
+        spares.erase(smallest);
+    }
+    spares.push_back(std::move(vector));
+}
+
+void VectorPool::Release() { std::vector<RealVector>().swap(Spares()); }
+
+}  // namespace PACE

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Pace/PACEValueData.h"
+
+#include <cstddef>
+
+namespace PACE {
+
+// Storage of large vectors that evaluations have finished with, kept for the next one: an
+// expression over long columns makes and drops several vectors of the same length on every
+// evaluation, and fresh storage of that size costs the operating system's page mapping each
+// time. A few buffers are kept; small vectors are not worth keeping.
+class VectorPool {
+public:
+    // A vector of n elements, in kept storage when some is large enough. The elements are
+    // unspecified: the caller writes every one.
+    static RealVector Take(std::size_t n);
+    // Keeps the vector's storage for a later Take when it is large and there is room.
+    static void Give(RealVector&& vector);
+    // Lets go of every kept buffer.
+    static void Release();
+};
+
+}  // namespace PACE

@@ -1,0 +1,461 @@
+#include "GSource/Data/GCalcColumnSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GHistogramColumnPipeFitter.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DebugSinkRecorder.h"
+#include "tests/support/DocumentStreamSupport.h"
+
+namespace {
+
+constexpr const char* kThreeColumns = "transpose(matrix(\"V\", 2*\"V\", 3*\"V\"))";
+constexpr const char* kTwoColumns = "transpose(matrix(\"V\", 2*\"V\"))";
+
+// Cell values with NaN where a row holds no number, so that rows stay aligned.
+std::vector<double> Values(const GColumn* column) { return column->GetValuesOrNaN(); }
+
+class GCalcColumnSourceTest : public DataWorldFixture {
+protected:
+    void SetUp() override
+    {
+        DataWorldFixture::SetUp();
+        m_pRun = m_Build.Set("Run 1");
+        m_pX = m_Build.Column(m_pRun, "X", {1.0, 2.0, 3.0});
+    }
+
+    GCalcColumnSource* NewSource()
+    {
+        auto* source = dynamic_cast<GCalcColumnSource*>(GStdObject::AllocateObject(
+            GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
+        EXPECT_NE(source, nullptr);
+        Brain()->GetSourceServer()->AddChild(source);
+        return source;
+    }
+
+    // A calculated column applied without a dialog, as the dialog's OK applies it.
+    GCalcColumnSource* Define(const std::string& name, const std::string& shortName,
+                              const std::string& expression, const std::vector<int>& sets)
+    {
+        GCalcColumnSource* source = NewSource();
+        GCalcColumnDefinition definition;
+        definition.m_Name = name;
+        definition.m_ShortName = shortName;
+        definition.m_Expression = expression;
+        definition.m_DataSetChoice.m_DataSetIDs = sets;
+        EXPECT_TRUE(source->ApplyDialogDefinition(&definition));
+        return source;
+    }
+
+    GColumn* Output(const GCalcColumnSource* source, int pipe = 0, int output = 0) const
+    {
+        return dynamic_cast<GColumn*>(
+            GetDataObjectPtr(source->GetPipe(pipe).m_Outputs.at(static_cast<std::size_t>(output))));
+    }
+
+    static std::vector<std::string> Names(const GCalcColumnSource* source, int pipe)
+    {
+        std::vector<std::string> names;
+        for (int id : source->GetPipe(pipe).m_Outputs) {
+            const auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+            names.push_back(column != nullptr ? column->GetName() + "/" + column->GetShortName()
+                                              : "<none>");
+        }
+        return names;
+    }
+
+    GMathEngine* Math() const { return Brain()->GetMathEngine(); }
+
+    GDataSet* m_pRun = nullptr;
+    GColumn* m_pX = nullptr;
+};
+
+}  // namespace
+
+// ---- Engine function ----
+
+TEST_F(GCalcColumnSourceTest, ANewSourceGetsItsFunctionOnAssignAndKeepsItsIdentifier)
+{
+    GCalcColumnSource* source = NewSource();
+    EXPECT_TRUE(source->GetWantNANs());
+    EXPECT_EQ(source->GetFilterMode(), 1);
+    EXPECT_EQ(source->GetFunctionName(), "");
+    EXPECT_EQ(source->GetFunctionID(), 0);
+
+    std::string expression = "2*\"X\"+1";
+    EXPECT_EQ(source->Message(GSourceMsg::kSetCalcColumnExpression, &expression), 1);
+    std::string readBack;
+    EXPECT_EQ(source->Message(GSourceMsg::kGetCalcColumnExpression, &readBack), 1);
+    EXPECT_EQ(readBack, expression);
+    EXPECT_EQ(source->GetFunctionID(), 0);  // the text alone defines nothing
+
+    EXPECT_EQ(source->Message(GSourceMsg::kAssignFunction, nullptr), 0);
+    EXPECT_EQ(source->GetFunctionName(),
+              "_CALCULATED_COLUMN_FUNCTION_" + std::to_string(source->GetID()));
+    const int id = source->GetFunctionID();
+    EXPECT_NE(id, 0);
+    // The body names the column by identifier.
+    EXPECT_NE(Math()->GetFunctionDefinitionText(id).find(";" + std::to_string(m_pX->GetID())),
+              std::string::npos);
+    EXPECT_EQ(source->GetOutputsPerPipe(), 1);
+
+    expression = "3*\"X\"";
+    source->Message(GSourceMsg::kSetCalcColumnExpression, &expression);
+    source->Message(GSourceMsg::kAssignFunction, nullptr);
+    EXPECT_EQ(source->GetFunctionID(), id);
+    EXPECT_EQ(source->Message(GSourceMsg::kSetCalcColumnExpression, nullptr), -1);
+    EXPECT_EQ(source->Message(GSourceMsg::kGetCalcColumnExpression, nullptr), -1);
+}
+
+TEST_F(GCalcColumnSourceTest, TheProbeCountsOneOutputPerMatrixColumn)
+{
+    m_Build.Column(m_pRun, "V", {1.0, 2.0});
+    GCalcColumnSource* source = NewSource();
+    const struct {
+        const char* expression;
+        int outputs;
+    } cases[] = {{kThreeColumns, 3}, {"\"V\"*2", 1}, {"sum(\"V\")", 1}, {kTwoColumns, 2}};
+    for (const auto& c : cases) {
+        const std::string expression = c.expression;
+        EXPECT_EQ(source->SetExpression(&expression), 0) << c.expression;
+        EXPECT_EQ(source->GetOutputsPerPipe(), c.outputs) << c.expression;
+    }
+    const std::string broken = "2*\"V\"+";
+    EXPECT_EQ(source->SetExpression(&broken), -1);
+    EXPECT_EQ(source->SetExpression(nullptr), -1);
+}
+
+// ---- Pipes and outputs ----
+
+TEST_F(GCalcColumnSourceTest, OutputsAreNamedAfterTheSourceAndNumberedForMatrices)
+{
+    m_Build.Column(m_pRun, "V", {1.0, 2.0});
+    GCalcColumnSource* matrix = Define("Velocity", "Vel", kThreeColumns, {m_pRun->GetID()});
+    EXPECT_EQ(Names(matrix, 0), (std::vector<std::string>{"Velocity.1/Vel.1", "Velocity.2/Vel.2",
+                                                          "Velocity.3/Vel.3"}));
+    EXPECT_EQ(Values(Output(matrix, 0, 2)), (std::vector<double>{3.0, 6.0}));
+
+    GCalcColumnSource* vector = Define("Speed", "Spd", "\"V\"*2", {m_pRun->GetID()});
+    EXPECT_EQ(Names(vector, 0), (std::vector<std::string>{"Speed/Spd"}));
+    GColumn* speed = Output(vector);
+    EXPECT_TRUE(speed->IsProtected());
+    EXPECT_FALSE(speed->IsTreatAsText());
+    EXPECT_EQ(speed->GetDataSourceTypeAndID(), vector->GetTypeAndID());
+    EXPECT_EQ(Values(speed), (std::vector<double>{2.0, 4.0}));
+}
+
+TEST_F(GCalcColumnSourceTest, EditingTheShapeOrTheSetsKeepsWhatCanStay)
+{
+    GDataSet* run2 = m_Build.Set("Run 2");
+    m_Build.Column(run2, "V", {5.0});
+    m_Build.Column(m_pRun, "V", {1.0, 2.0});
+    GCalcColumnSource* source = Define("Vel", "V", "\"V\"*2", {m_pRun->GetID(), run2->GetID()});
+    ASSERT_EQ(source->GetPipeCount(), 2);
+    // The source listens to the input of each pipe.
+    EXPECT_TRUE(m_pRun->FindColumnByName("V")->HasListener(source->GetID()));
+    EXPECT_TRUE(run2->FindColumnByName("V")->HasListener(source->GetID()));
+    const int kept = source->GetPipe(1).m_Outputs.front();
+
+    // Vector to two-column matrix: one more output in every pipe.
+    GCalcColumnDefinition definition = source->GetDefinition();
+    definition.m_Expression = kTwoColumns;
+    ASSERT_TRUE(source->ApplyDialogDefinition(&definition));
+    EXPECT_EQ(Names(source, 0), (std::vector<std::string>{"Vel.1/V.1", "Vel.2/V.2"}));
+    EXPECT_EQ(Names(source, 1), (std::vector<std::string>{"Vel.1/V.1", "Vel.2/V.2"}));
+    EXPECT_EQ(source->GetPipe(1).m_Outputs.front(), kept);
+    EXPECT_EQ(Values(Output(source, 1, 1)), (std::vector<double>{10.0}));
+
+    // Sets {1, 2} to {2}: set 1's outputs go, set 2's keep their identifiers.
+    const std::vector<int> run2Outputs = source->GetPipe(1).m_Outputs;
+    const std::vector<int> run1Outputs = source->GetPipe(0).m_Outputs;
+    definition = source->GetDefinition();
+    definition.m_DataSetChoice.m_DataSetIDs = {run2->GetID()};
+    ASSERT_TRUE(source->ApplyDialogDefinition(&definition));
+    ASSERT_EQ(source->GetPipeCount(), 1);
+    EXPECT_EQ(source->GetPipe(0).m_Outputs, run2Outputs);
+    for (int id : run1Outputs)
+        EXPECT_EQ(GetDataObjectPtr(id), nullptr);
+}
+
+TEST_F(GCalcColumnSourceTest, ASingleListenedPipeFollowsItsInputList)
+{
+    GColumn* a = m_Build.Column(m_pRun, "A", {1.0});
+    GColumn* b = m_Build.Column(m_pRun, "B", {2.0});
+    GColumn* c = m_Build.Column(m_pRun, "C", {3.0});
+    GCalcColumnSource* source = NewSource();
+    source->SetFilterMode(GDataFilterSource::kSingleListenedPipe);
+    source->SetPipeFitter(new GHistogramColumnPipeFitter());
+    source->SetUpOutputDataSet(nullptr);
+    GCalcColumnDefinition definition = source->GetDefinition();
+    definition.m_Expression = "histogram(1, 0, \"_histogram_column_\")";
+    definition.m_InputColumnIDs = {a->GetID(), b->GetID()};
+    // The mode-0 answer is false: -1.
+    EXPECT_EQ(source->Message(GSourceMsg::kConfigure, &definition), -1);
+    definition.m_InputColumnIDs = {b->GetID(), c->GetID()};
+    source->ApplyDialogDefinition(&definition);
+    EXPECT_EQ(source->GetPipe(0).m_Inputs, (std::vector<int>{b->GetID(), c->GetID()}));
+    EXPECT_EQ(source->GetPipe(0).m_Outputs.size(), 4u);
+    EXPECT_FALSE(a->HasListener(source->GetID()));
+    EXPECT_TRUE(c->HasListener(source->GetID()));
+}
+
+// ---- Recomputing ----
+
+TEST_F(GCalcColumnSourceTest, WantNANsKeepsRowsAlignedOrKeepsOnlyNumbers)
+{
+    m_Build.Column(m_pRun, "W", {1.0, Cell::Empty(), 3.0});
+    GCalcColumnSource* source = Define("Twice", "T", "2*\"W\"", {m_pRun->GetID()});
+    const std::vector<double> aligned = Values(Output(source));
+    ASSERT_EQ(aligned.size(), 3u);
+    EXPECT_EQ(aligned[0], 2.0);
+    EXPECT_TRUE(std::isnan(aligned[1]));
+    EXPECT_EQ(aligned[2], 6.0);
+    EXPECT_EQ(Output(source)->GetCellStatus(1), kCellValid);  // a number cell without a value
+
+    source->SetWantNANs(false);
+    EXPECT_EQ(source->FilterAllData(), 0);
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{2.0, 6.0}));
+}
+
+TEST_F(GCalcColumnSourceTest, AResultReplacesEveryOlderCell)
+{
+    GColumn* w = m_Build.Column(m_pRun, "W", {1.0, 2.0, 3.0, 4.0});
+    GCalcColumnSource* vector = Define("Twice", "T", "2*\"W\"", {m_pRun->GetID()});
+    DataWorldBuilder::Fill(Output(vector), std::vector<Cell>(10, Cell(9.0)));
+    vector->FilterAllData();
+    EXPECT_EQ(Values(Output(vector)), (std::vector<double>{2.0, 4.0, 6.0, 8.0}));
+
+    GCalcColumnSource* real = Define("Total", "S", "mean(\"W\")", {m_pRun->GetID()});
+    EXPECT_EQ(Values(Output(real)), (std::vector<double>{2.5}));
+    // A change of the input's data reaches both through the broadcast.
+    w->SetValue(0, 11.0);
+    w->Broadcast(GDataMsg::kDataObjectChangedData, w);
+    EXPECT_EQ(Values(Output(real)), (std::vector<double>{5.0}));
+    EXPECT_EQ(Values(Output(vector)), (std::vector<double>{22.0, 4.0, 6.0, 8.0}));
+}
+
+TEST_F(GCalcColumnSourceTest, WithoutAFunctionNothingIsComputedAndAPipeWithoutColumnsIsPassedOver)
+{
+    GCalcColumnSource* idle = NewSource();
+    TakeBrainMessages({GQZMsg::kUpdateDataBrowser});
+    EXPECT_EQ(idle->FilterAllData(), -1);
+    EXPECT_TRUE(TakeBrainMessages({GQZMsg::kUpdateDataBrowser}).empty());
+
+    GDataSet* run2 = m_Build.Set("Run 2");
+    GColumn* x2 = m_Build.Column(run2, "X", {5.0});
+    GCalcColumnSource* source = Define("Y", "Y", "2*\"X\"", {m_pRun->GetID(), run2->GetID()});
+    run2->DeleteChild(source->GetPipe(1).m_Outputs.front());
+    x2->SetValue(0, 6.0);
+    m_pX->SetValue(0, 4.0);
+    TakeBrainMessages({GQZMsg::kUpdateDataBrowser});
+    EXPECT_EQ(source->FilterAllData(), 0);
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{8.0, 4.0, 6.0}));
+    EXPECT_EQ(TakeBrainMessages({GQZMsg::kUpdateDataBrowser}).size(), 1u);
+}
+
+TEST_F(GCalcColumnSourceTest, APipeLackingAnInputIsPassedOver)
+{
+    // "B" only in Run 1: Run 2's pipe has one input for two parameters.
+    GDataSet* run2 = m_Build.Set("Run 2");
+    m_Build.Column(run2, "A", {100.0});
+    m_Build.Column(m_pRun, "A", {1.0});
+    m_Build.Column(m_pRun, "B", {2.0});
+    GCalcColumnSource* source = NewSource();
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Sum";
+    definition.m_Expression = "\"A\"+\"B\"";
+    definition.m_DataSetChoice.m_DataSetIDs = {m_pRun->GetID()};
+    ASSERT_TRUE(source->ApplyDialogDefinition(&definition));
+    source->AddPipe(GDataPipe{{run2->FindColumnByName("A")->GetID()},
+                              {m_Build.Column(run2, "Sum", {-1.0})->GetID()},
+                              run2->GetID()});
+    EXPECT_EQ(source->FilterAllData(), 0);
+    EXPECT_EQ(Values(run2->FindColumnByName("Sum")), (std::vector<double>{-1.0}));
+    EXPECT_EQ(Values(m_pRun->FindColumnByName("Sum")), (std::vector<double>{3.0}));
+}
+
+TEST_F(GCalcColumnSourceTest, AHistogramSourceEvaluatesOnceForEachInput)
+{
+    GColumn* a = m_Build.Column(m_pRun, "A", {0.5, 1.5, 1.7});
+    GColumn* b = m_Build.Column(m_pRun, "B", {3.0, Cell::Empty()});
+    std::string setName = "Histogram";
+    const int id = Brain()->GetSourceServer()->Message(
+        GSourceMsg::kNewCalcColumnSource_bulkHistogram, &setName);
+    auto* source = dynamic_cast<GCalcColumnSource*>(GetObjectPtrFromID(id));
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->GetWantNANs());
+    EXPECT_EQ(source->GetFilterMode(), 0);
+    GDataSet* output = World()->GetDataSet(source->GetOutputDataSetID());
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->IsHistogram());
+
+    std::string expression = "histogram(1, 0, \"_histogram_column_\")";
+    source->Message(GSourceMsg::kSetCalcColumnExpression, &expression);
+    source->Message(GSourceMsg::kAssignFunction, nullptr);
+    std::vector<int> inputs{a->GetID(), b->GetID()};
+    source->Message(GSourceMsg::kAddDataObjectInputs, &inputs);
+    EXPECT_EQ(source->Message(GSourceMsg::kGenerateData, nullptr), 0);
+    const GDataPipe pipe = source->GetPipe(0);
+    ASSERT_EQ(pipe.m_Outputs.size(), 4u);
+    const auto column = [&](int i) {
+        return dynamic_cast<GColumn*>(
+            GetDataObjectPtr(pipe.m_Outputs[static_cast<std::size_t>(i)]));
+    };
+    EXPECT_EQ(column(0)->GetName(), "Bin - A");
+    EXPECT_EQ(Values(column(0)), (std::vector<double>{0.0, 1.0}));
+    EXPECT_EQ(Values(column(1)), (std::vector<double>{1.0, 2.0}));
+    EXPECT_EQ(Values(column(2)), (std::vector<double>{3.0}));
+    EXPECT_EQ(Values(column(3)), (std::vector<double>{1.0}));
+}
+
+// ---- Column references ----
+
+TEST_F(GCalcColumnSourceTest, ARenamedInputIsWrittenIntoTheExpression)
+{
+    GColumn* speed = m_Build.Column(m_pRun, "Speed", {1.0, 2.0, 3.0});
+    GCalcColumnSource* source = Define("Twice", "T", "2*\"Speed\"+\"X\"", {m_pRun->GetID()});
+    const int function = source->GetFunctionID();
+    speed->SetName("Velocity", true);
+    EXPECT_EQ(source->GetExpression(), "2*\"Velocity\"+\"X\"");
+    EXPECT_EQ(source->GetFunctionID(), function);
+    speed->SetValue(0, 5.0);
+    speed->Broadcast(GDataMsg::kDataObjectChangedData, speed);
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{11.0, 6.0, 9.0}));
+}
+
+TEST_F(GCalcColumnSourceTest, AHiddenModelSetBeforeAColumnLeavesItsReferenceBound)
+{
+    // The hidden set of curve-fit models comes first and holds a model named like nothing
+    // shown; the reference to V of Run 2 must still name V.
+    World()->Message(GTempMsg::kAddFunctionToDataWorld, nullptr);
+    GDataSet* models = World()->FindDataSetByName("&&^% CurveFitFunctions %^&&");
+    ASSERT_NE(models, nullptr);
+    std::string model = "Fit";
+    models->NewFunctionModel(model);
+    World()->GetChildren().remove(models);
+    World()->GetChildren().push_front(models);
+    GDataSet* run2 = m_Build.Set("Run 2");
+    GColumn* v = m_Build.Column(run2, "V", {4.0});
+    GCalcColumnSource* source = Define("W", "W", "\"V\"+1", {run2->GetID()});
+    EXPECT_NE(Math()
+                  ->GetFunctionDefinitionText(source->GetFunctionID())
+                  .find(";" + std::to_string(v->GetID()) + "\""),
+              std::string::npos);
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{5.0}));
+}
+
+TEST(ExtractMatrixColumn, TakesOneValuePerRowAndNaNWhereARowIsTooShort)
+{
+    std::vector<double> out{7.0};
+    ASSERT_TRUE(ExtractMatrixColumn({{1, 2}, {3}, {5, 6}}, &out, 1));
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0], 2.0);
+    EXPECT_TRUE(std::isnan(out[1]));
+    EXPECT_EQ(out[2], 6.0);
+    EXPECT_FALSE(ExtractMatrixColumn({{1, 2}}, &out, 2));
+    EXPECT_FALSE(ExtractMatrixColumn({}, &out, 0));
+    EXPECT_FALSE(ExtractMatrixColumn({{}}, &out, 0));
+    EXPECT_FALSE(ExtractMatrixColumn({{1}}, nullptr, 0));
+}
+
+// ---- Document element ----
+
+TEST_F(GCalcColumnSourceTest, SixFieldsRoundTripAndOnlyTheDigitOneMeansWantNANs)
+{
+    GCalcColumnSource* source = NewSource();
+    source->SetName("Speed");
+    source->SetShortName("Spd");
+    source->SetUnits("m/s");
+    source->SetExpressionText("2*\"X\"");
+    source->SetFunctionName("f_speed");
+    source->SetWantNANs(false);
+    const std::string text =
+        WriteDocumentText([&](std::ostream& out) { source->WriteToXMBL(out); });
+    EXPECT_NE(text.find("<CalcExpression>2*\"X\"</CalcExpression>"), std::string::npos);
+
+    const auto read = [](const std::string& element) {
+        auto copy = std::make_unique<GCalcColumnSource>();
+        DocumentTextReader input(element);
+        EXPECT_EQ(input.Reader().ReadTag(), GXMBLTag::kCalcColumnSource);
+        copy->ReadFromXMBL(input.Reader());
+        return copy;
+    };
+    const auto copy = read(text);
+    EXPECT_EQ(copy->GetName(), "Speed");
+    EXPECT_EQ(copy->GetShortName(), "Spd");
+    EXPECT_EQ(copy->GetUnits(), "m/s");
+    EXPECT_EQ(copy->GetExpression(), "2*\"X\"");
+    EXPECT_EQ(copy->GetFunctionName(), "f_speed");
+    EXPECT_FALSE(copy->GetWantNANs());
+    EXPECT_EQ(copy->GetBroadcastingCounter(), source->GetBroadcastingCounter());
+    EXPECT_TRUE(read("<CalcColumnSource>\n<CalcWantNANs>1</CalcWantNANs>\n</CalcColumnSource>\n")
+                    ->GetWantNANs());
+    EXPECT_FALSE(read("<CalcColumnSource>\n<CalcWantNANs>2</CalcWantNANs>\n</CalcColumnSource>\n")
+                     ->GetWantNANs());
+}
+
+TEST_F(GCalcColumnSourceTest, ACopyTakesTheDefinitionButNotTheGraphFlag)
+{
+    GCalcColumnSource* source = Define("Y", "Y", "2*\"X\"", {m_pRun->GetID()});
+    source->SetEditable(false);
+    GCalcColumnSource copy;
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.GetExpression(), source->GetExpression());
+    EXPECT_EQ(copy.GetFunctionID(), source->GetFunctionID());
+    EXPECT_EQ(copy.GetOutputsPerPipe(), 1);
+    EXPECT_FALSE(copy.GetEditable());
+    EXPECT_EQ(copy.GetPipeCount(), 1);
+    bool editable = true;
+    copy.Message(GSourceMsg::kSetCalcColumnEditable, &editable);
+    EXPECT_TRUE(copy.GetEditable());
+    editable = false;
+    copy.Message(GSourceMsg::kSetCalcColumnEditable, &editable);
+    EXPECT_EQ(copy.Message(GSourceMsg::kSetCalcColumnEditable, nullptr), 0);
+    EXPECT_TRUE(copy.GetEditable());
+}
+
+TEST_F(GCalcColumnSourceTest, ADelayedSetupAppliesTheQueuedDefinition)
+{
+    GCalcColumnSource* source = NewSource();
+    auto* definition = new GCalcColumnDefinition;
+    definition->m_Name = "Y";
+    definition->m_Expression = "\"X\"+1";
+    definition->m_DataSetChoice.m_DataSetIDs = {m_pRun->GetID()};
+    // The queue owns the record and frees it after delivery.
+    PostAsyncMessageWithData(
+        GAsyncMessage{source->GetID(), GSourceMsg::kDelayedSetup, definition, true});
+    TakeBrainMessages({GQZMsg::kUpdateDataBrowser});
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    ASSERT_EQ(source->GetPipeCount(), 1);
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{2, 3, 4}));
+    EXPECT_FALSE(TakeBrainMessages({GQZMsg::kUpdateDataBrowser}).empty());
+}
+
+TEST_F(GCalcColumnSourceTest, TheDebugTraceListsTheDefinition)
+{
+    GCalcColumnSource* source = Define("Y", "Yy", "\"X\"+1", {m_pRun->GetID()});
+    DebugSinkRecorder sink;
+    EXPECT_EQ(source->Message(GCoreMsg::kDebugTrace, nullptr), 0);
+    ASSERT_FALSE(sink.m_DebugOutput.empty());
+    EXPECT_EQ(sink.m_DebugOutput.back(),
+              "    Name: Y\n    ShortName: Yy\n    Units: \n    Expression: \"X\"+1\n"
+              "    FunctionName: _CALCULATED_COLUMN_FUNCTION_" +
+                  std::to_string(source->GetID()) +
+                  "\n    PACE ID: " + std::to_string(source->GetFunctionID()) + "\n");
+}

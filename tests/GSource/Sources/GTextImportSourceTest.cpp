@@ -1,0 +1,396 @@
+// The text import end to end: files written to a temporary folder, imported through the source
+// server (message 5015) or the Import Text command, and the data sets they give.
+#include "GSource/Sources/GTextImportSource.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "GSource/Sources/GTextFileInput.h"
+#include "GSource/Sources/GTextImportNumber.h"
+#include "tests/support/DataWorldBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GTextImportSourceTest : public DataWorldFixture {
+protected:
+    void SetUp() override
+    {
+        DataWorldFixture::SetUp();
+        m_Folder =
+            fs::temp_directory_path() /
+            ("tabulix-import-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_Folder / "exp.2024");
+    }
+    void TearDown() override
+    {
+        DataWorldFixture::TearDown();
+        std::error_code ignored;
+        fs::remove_all(m_Folder, ignored);
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        const fs::path path = m_Folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    // Message 5015 with the file given, as the document's open road sends it (or undoable).
+    int Import(const std::string& path, bool recordUndo = false) const
+    {
+        GTextFileInput input;
+        input.m_Path = path;
+        input.m_bRecordUndo = recordUndo;
+        return SendMessageToID(GFixedObjectID::kSourceServer, GSourceMsg::kImportText, &input);
+    }
+
+    // The Import Text command with the user choosing the file.
+    int ImportCommand(const std::string& path)
+    {
+        m_Fakes.m_FileDialogs.ExpectOpen(Platform::FileDialogChoice{true, path, false});
+        return SendMessageToBrain(GSourceMsg::kImportText, nullptr);
+    }
+
+    std::vector<GDataSet*> Sets() const
+    {
+        std::vector<GDataSet*> sets;
+        for (GStdObject* child : World()->GetChildren())
+            sets.push_back(dynamic_cast<GDataSet*>(child));
+        return sets;
+    }
+
+    static std::vector<GColumn*> Columns(GDataSet* set)
+    {
+        std::vector<GColumn*> columns;
+        for (int id : set->GetColumnIDs())
+            columns.push_back(set->GetColumn(id));
+        return columns;
+    }
+
+    // Every column as "name/short/units: cells"; with trimmed, without trailing empty cells.
+    static std::vector<std::string> Describe(GDataSet* set, bool trimmed = false)
+    {
+        std::vector<std::string> lines;
+        for (GColumn* column : Columns(set)) {
+            std::string line =
+                column->GetName() + "/" + column->GetShortName() + "/" + column->GetUnits() + ":";
+            std::vector<std::string> cells = DataWorldBuilder::Describe(column);
+            while (trimmed && !cells.empty() && cells.back() == "<empty>")
+                cells.pop_back();
+            for (const std::string& cell : cells)
+                line += " " + cell;
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    fs::path m_Folder;
+};
+
+}  // namespace
+
+// ---- Plain columns ----
+
+TEST_F(GTextImportSourceTest, APlainFileBecomesADataSetNamedAfterTheFile)
+{
+    const std::string path = Write("run.txt", "1,2,3");
+    ASSERT_EQ(ImportCommand(path), 0);
+    ASSERT_EQ(Sets().size(), 1u);
+    GDataSet* run = Sets().back();
+    EXPECT_EQ(run->GetName(), "run");
+    EXPECT_EQ(Describe(run),
+              (std::vector<std::string>{"Column/Col/: 1", "Column 2/Col/: 2", "Column 3/Col/: 3"}));
+    EXPECT_TRUE(Brain()->GetDocument()->IsDirty());
+
+    ASSERT_EQ(ImportCommand(path), 0);
+    ASSERT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(Sets().back()->GetName(), "run 2");
+    EXPECT_EQ(GetUndoMenuText().rfind("Undo Import Text", 0), 0u) << GetUndoMenuText();
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets().back()->GetName(), "run");
+
+    // Cancel: no change, no undo step, no message.
+    const int steps = GetUndoStackSize();
+    m_Fakes.m_FileDialogs.ExpectOpen(Platform::FileDialogChoice{});
+    EXPECT_EQ(SendMessageToBrain(GSourceMsg::kImportText, nullptr), -1);
+    EXPECT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(GetUndoStackSize(), steps);
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+}
+
+TEST_F(GTextImportSourceTest, FieldsBecomeNumbersOrTexts)
+{
+    ASSERT_EQ(Import(Write("fields.csv", "a,b,c\r\n1,,3\n12abc\tabc\t3e30\r-3e30,1e-30,x\n")), 0);
+    GDataSet* set = Sets().back();
+    // Runs of separators are one: "1,,3" fills two columns, the third gets an empty text.
+    EXPECT_EQ(Describe(set),
+              (std::vector<std::string>{"Column/Col/: a 1 12 -1e+25", "Column 2/Col/: b 3 abc 0",
+                                        "Column 3/Col/: c  1e+25 x"}));
+    EXPECT_EQ(Columns(set)[2]->GetCellStatus(1), kCellValid);
+    EXPECT_TRUE(Columns(set)[2]->IsValidText(1));
+}
+
+TEST_F(GTextImportSourceTest, TheSecondDataLineGivesThePrecision)
+{
+    ASSERT_EQ(Import(Write("p.txt", "1.5\n2.500\n3.25\n")), 0);
+    GColumn expected(GObjectTypeCode::kDataColumn, World());
+    expected.SetPrecisionFromNumberString("2.500");
+    const GColumn* column = Columns(Sets().back()).front();
+    EXPECT_EQ(column->GetPrecision(), expected.GetPrecision());
+    EXPECT_EQ(column->IsPrecisionDecimal(), expected.IsPrecisionDecimal());
+}
+
+TEST_F(GTextImportSourceTest, PlainTablesAreNamedAfterTheFileWithoutFolderOrExtension)
+{
+    ASSERT_EQ(Import(Write("exp.2024/run", "5")), 0);  // one byte: one cell
+    EXPECT_EQ(Sets().back()->GetName(), "run");
+    EXPECT_EQ(Describe(Sets().back()), std::vector<std::string>{"Column/Col/: 5"});
+    ASSERT_EQ(Import(Write("a,b.csv", "Time,Temp\n1,2\n")), 0);
+    EXPECT_EQ(Sets().back()->GetName(), "a,b");
+    EXPECT_EQ(Describe(Sets().back()),
+              (std::vector<std::string>{"Column/Col/: Time 1", "Column 2/Col/: Temp 2"}));
+}
+
+// ---- Counted blocks and configuration tables ----
+
+TEST_F(GTextImportSourceTest, CountedBlocksByNameOrByContent)
+{
+    const std::string blocks =
+        "3\t2\nTime\tPos\ns\tm\nTrial 1:\n2\t2\t0\n0,1\n1,3\nTrial 2:\n2\t1\n5,6\n";
+    ASSERT_EQ(Import(Write("by-content.txt", blocks)), 0);
+    ASSERT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(Sets()[0]->GetName(), "Trial 1");
+    EXPECT_EQ(Describe(Sets()[0]),
+              (std::vector<std::string>{"Time/Time/s: 0 1", "Pos/Pos/m: 1 3"}));
+    EXPECT_EQ(Describe(Sets()[1]), (std::vector<std::string>{"Time/Time/s: 5", "Pos/Pos/m: 6"}));
+
+    // "3,2" then numbers is plain; ".TEXT" is counted blocks whatever it holds, ".text" not.
+    ASSERT_EQ(Import(Write("plain.txt", "3,2\n4,5\n")), 0);
+    EXPECT_EQ(Describe(Sets().back()),
+              (std::vector<std::string>{"Column/Col/: 3 4", "Column 2/Col/: 2 5"}));
+    const std::string numbers = "x\t1\nA\nu\nB!\n1\t1\n7\n";
+    ASSERT_EQ(Import(Write("numbers.TEXT", numbers)), 0);
+    EXPECT_EQ(Sets().back()->GetName(), "B");
+    EXPECT_EQ(Describe(Sets().back()), std::vector<std::string>{"A/A/u: 7"});
+    ASSERT_EQ(Import(Write("numbers.text", numbers)), 0);
+    EXPECT_EQ(Sets().back()->GetName(), "numbers");
+}
+
+TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        int32_t layout;
+        bool tables;
+    } cases[] = {
+        {"a.txt", "3,2\n4,5\n", 4, true},
+        {"a.txt", "3,2\nTime,5\n", 2, false},  // a count needs a tab: no block
+        {"a.TEXT", "1,2,3\n", 2, false},
+        {"a.text", "1,2,3\n", 4, true},
+        {"a.txt", "Quorvane Format 2\n", 1, false},
+        {"a.txt", "QZ CONFIGURATION FILE V1.0\n", 3, false},
+    };
+    for (const auto& c : cases) {
+        GTextImportSource source;
+        source.SetFileName(c.name);
+        std::istringstream text(c.text);
+        if (!c.tables)
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        EXPECT_EQ(source.ScanText(text), c.tables) << c.name << " " << c.text;
+        EXPECT_EQ(source.GetLayout(), c.layout) << c.name << " " << c.text;
+    }
+}
+
+TEST_F(GTextImportSourceTest, DamagedCountsReadOnlyWhatTheFileHolds)
+{
+    // Two thousand million blocks, negative and huge counts: what the lines hold, promptly.
+    const std::string text = "x\t2000000000\nA\tB\nu\tv\nOne:\n-5\t999999999\n1,2\n3\nTwo:\n"
+                             "100000\t-3\n";
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Import(Write("damaged.TEXT", text)), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // The first block's rows run to the end of the file; its -5 columns are none.
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0]->GetName(), "One");
+    EXPECT_TRUE(Describe(Sets()[0]).empty());
+}
+
+TEST_F(GTextImportSourceTest, AConfigurationTableSplitsItsColumnsBetweenItsDataSets)
+{
+    const std::string text =
+        "QZ CONFIGURATION FILE V1.0\nDisplay: GRAPH\nDisplay: TABLE\nrows\nData\nRun 1\tRun 2\n"
+        "Time\tPosition\tTime\tPosition\tExtra\ns\tm\ts\tm\tk\n1\t2\t3\t4\t5\n6\t7\t8\t9\t10\n"
+        "EndTable\n99\t99\t99\t99\t99\n";
+    ASSERT_EQ(Import(Write("config.qzc", text)), 0);
+    ASSERT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(Sets()[0]->GetName(), "Run 1");
+    EXPECT_EQ(Describe(Sets()[0]),
+              (std::vector<std::string>{"Time/T/s: 1 6", "Position/P/m: 2 7"}));
+    EXPECT_EQ(Sets()[1]->GetName(), "Run 2");
+    EXPECT_EQ(Describe(Sets()[1]),
+              (std::vector<std::string>{"Time/T/s: 3 8", "Position/P/m: 4 9"}));
+}
+
+// ---- The program's own export ----
+
+TEST_F(GTextImportSourceTest, AnExportImportsBackAsItWas)
+{
+    GDataSet* first = m_Build.Set("First");
+    m_Build.Column(first, "Time", {1.5, Cell::Empty(), 3.0}, "");
+    m_Build.Column(first, "Temp", {"a,b", 2.0, -4.25}, "C");
+    m_Build.Column(first, "Note", {}, "");
+    // A set with a column but no rows between two others takes none of the next block's lines.
+    GDataSet* empty = m_Build.Set("Empty");
+    m_Build.Column(empty, "E");
+    GDataSet* second = m_Build.Set("Only");
+    m_Build.Column(second, "Y", {7.0, 8.0});
+    for (const char* point : {".", ","}) {
+        SetDisplayDecimalPoint(point);
+        std::ostringstream text;
+        World()->ExportText(text, nullptr);
+        const std::vector<std::vector<std::string>> before{
+            Describe(first, true), Describe(empty, true), Describe(second, true)};
+        const std::string path = Write("export.txt", text.str());
+        for (GDataSet* set : Sets())
+            World()->DeleteChild(set->GetID());
+        ASSERT_EQ(Import(path), 0) << point;
+        ASSERT_EQ(Sets().size(), 3u) << point;
+        EXPECT_EQ(Sets()[0]->GetName(), "First");
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Describe(Sets()[i], true), before[i]) << point << " set " << i;
+        first = Sets()[0];
+        empty = Sets()[1];
+        second = Sets()[2];
+    }
+    SetDisplayDecimalPoint(".");
+}
+
+TEST_F(GTextImportSourceTest, ExportedHeaderLinesAreTakenAsWritten)
+{
+    // An empty set name, the units line "\tC" and a one-column set without units.
+    const std::string text =
+        "Quorvane Format 2\nx.qz3 today\n\nA\tB\nA\tB\n\tC\n\n1\t2\nQuorvane Format 2\n"
+        "x.qz3 today\nOne\nV\nV\n\n\n5\n6\n";
+    ASSERT_EQ(Import(Write("headers.txt", text)), 0);
+    ASSERT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(Describe(Sets()[0]), (std::vector<std::string>{"A/A/: 1", "B/B/C: 2"}));
+    EXPECT_EQ(Sets()[1]->GetName(), "One");
+    EXPECT_EQ(Describe(Sets()[1]), std::vector<std::string>{"V/V/: 5 6"});
+}
+
+// ---- Bad input ----
+
+TEST_F(GTextImportSourceTest, BadFilesAreToldAndChangeNothing)
+{
+    std::string wide;
+    for (int i = 0; i <= GTextImportSource::kMaxColumns; ++i)
+        wide += "1,";
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {(m_Folder / "missing.txt").string(), "The file could not be opened: "},
+        {Write("binary.txt", std::string("1,2\n\0\x01", 6)), "This file does not hold text"},
+        {Write("empty.txt", ""), "No table was found"},
+        {Write("blank.txt", "\r\n\n\r"), "No table was found"},
+        {Write("nonames.qzc", "QZ CONFIGURATION FILE V1.0\nDisplay: TABLE\nData\n"),
+         "No table was found"},
+        {Write("wide.csv", wide), "more than 16384 columns"},
+    };
+    GDataSet* kept = m_Build.Set("Kept");
+    m_Build.Column(kept, "K", {1.0});
+    const int steps = GetUndoStackSize();
+    Brain()->GetDocument()->Message(GCoreMsg::kClearDocDirty, nullptr);
+    for (const auto& c : cases) {
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        EXPECT_EQ(Import(c.path, true), -1) << c.path;
+        ASSERT_FALSE(m_Fakes.m_Boxes.ShownTexts().empty());
+        EXPECT_NE(m_Fakes.m_Boxes.ShownTexts().back().find(c.message), std::string::npos)
+            << m_Fakes.m_Boxes.ShownTexts().back();
+        EXPECT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(GetUndoStackSize(), steps);
+        EXPECT_FALSE(Brain()->GetDocument()->IsDirty());
+    }
+    EXPECT_EQ(m_Fakes.m_Boxes.Shown().size(), std::size(cases));
+}
+
+TEST_F(GTextImportSourceTest, LineEndsAByteOrderMarkAndWindowsBytesReadAsACleanCopy)
+{
+    ASSERT_EQ(Import(Write("clean.txt", "Caf\xC3\xA9,2\n3,4\n")), 0);
+    const std::vector<std::string> clean = Describe(Sets().back());
+    ASSERT_EQ(Import(Write("clean.txt", "\xEF\xBB\xBF"
+                                        "Caf\xE9,2\r\n\r\n3,4\r")),
+              0);
+    EXPECT_EQ(Describe(Sets().back()), clean);
+}
+
+TEST_F(GTextImportSourceTest, ARefusedCheckpointChangesNothing)
+{
+    GDataSet* kept = m_Build.Set("Kept");
+    GTextImportSource source(static_cast<int32_t>(GObjectTypeCode::kTextImportSource),
+                             Brain()->GetSourceServer());
+    GTextFileInput input;
+    input.m_Path = Write("run.txt", "1,2");
+    input.m_bRecordUndo = true;
+    ASSERT_TRUE(source.UserConfigure(&input));
+    ASSERT_TRUE(source.ScanFile(&input));
+    Brain()->GetDocument()->Message(GCoreMsg::kClearDocDirty, nullptr);
+    m_Dialogs.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kCancelAction);
+    m_Fakes.m_Memory.FailOnCall(1);
+    EXPECT_FALSE(source.UserGenerateData(&input));
+    EXPECT_EQ(Sets(), std::vector<GDataSet*>{kept});
+    EXPECT_FALSE(Brain()->GetDocument()->IsDirty());
+}
+
+TEST(GTextImportNumber, ReadsEveryFieldAsTheGeneralNumberRuleDoes)
+{
+    std::mt19937 random(17);
+    const std::string alphabet = "0123456789.-+eE \tx,";
+    for (int i = 0; i < 20000; ++i) {
+        std::string field;
+        const int length = static_cast<int>(random() % 12);
+        for (int k = 0; k < length; ++k)
+            field += alphabet[random() % alphabet.size()];
+        double fast = 0.0;
+        double general = 0.0;
+        const bool fastRead = ParseImportNumber(field, &fast);
+        const bool generalRead = ParseDouble(field, &general);
+        ASSERT_EQ(fastRead, generalRead) << '"' << field << '"';
+        if (generalRead) {
+            ASSERT_EQ(fast, general) << '"' << field << '"';
+        }
+    }
+    for (const char* field :
+         {"1e400", "-1e-400", "123456789012345678901234567890", "0x1A", "inf"}) {
+        double fast = 0.0;
+        double general = 0.0;
+        EXPECT_EQ(ParseImportNumber(field, &fast), ParseDouble(field, &general)) << field;
+        if (!std::isnan(general)) {
+            EXPECT_EQ(fast, general) << field;
+        }
+    }
+}
