@@ -387,5 +387,5 @@ std::vector<uint8_t> GTICalculatorSourceZ80::MakeShortRequestData(uint16_t size,
                                                                   const uint8_t* header,
                                                                   bool withChecksum)
 {
-    return RequestData(size, type, header, 4, withChecksum);
+    return RequestData(size, type, header, 2, withChecksum);
 }

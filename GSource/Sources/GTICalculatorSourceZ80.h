@@ -61,7 +61,7 @@ public:
     // h[3] on (zeros without a header), then, when asked, their checksum.
     static std::vector<uint8_t> MakeRequestData(uint16_t size, uint8_t type, const uint8_t* header,
                                                 bool withChecksum);
-    // The same with four name bytes.
+    // The TI-86's short form: the same with two name bytes (h[3] and h[4]), 5 bytes in all.
     static std::vector<uint8_t> MakeShortRequestData(uint16_t size, uint8_t type,
                                                      const uint8_t* header, bool withChecksum);
 
