@@ -28,6 +28,9 @@ inline constexpr uint8_t kRDY = 0x68;  // ready check
 inline constexpr uint8_t kSCR = 0x6D;  // screen request
 inline constexpr uint8_t kCNT = 0x78;  // continue
 inline constexpr uint8_t kEOT = 0x92;  // end of transmission; its length is read as 0
+inline constexpr uint8_t kVAR = 0x06;  // a variable's header (traced as RTS)
+inline constexpr uint8_t kXDP = 0x15;  // a variable's data
+inline constexpr uint8_t kREQ = 0xA2;  // a request for a variable or the directory
 }  // namespace GTICommand
 
 // The model byte that stands for any model during the calculator check.

@@ -1,10 +1,10 @@
 #include "GSource/Sources/GTINumberEncodings.h"
 
-#include <bit>
 #include <charconv>
 #include <string>
 
 #include "GSource/Sources/GTILink.h"
+#include "Pace/PACENaN.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr uint8_t kTagEndOfList = 0xE5;
 constexpr long kRealBytes = 9;
 
 // The quiet NaN that stands for no value in the data world.
-double NoValue() { return std::bit_cast<double>(uint64_t{0xFFF8000000000000}); }
+double NoValue() { return PACE::GetNaN(); }
 
 bool HasOnlyDecimalDigits(const uint8_t* digits)
 {

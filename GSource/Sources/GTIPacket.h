@@ -18,4 +18,10 @@ struct GTIPacket {
     std::vector<uint8_t> m_Data;
 
     size_t GetCapacity() const { return m_Data.size(); }
+    // The data byte at the index, or 0 past the length: how a packet shorter than its layout
+    // is read, without reading past its data.
+    uint8_t DataByte(size_t index) const
+    {
+        return index < m_nLength && index < m_Data.size() ? m_Data[index] : 0;
+    }
 };

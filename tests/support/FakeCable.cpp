@@ -9,6 +9,18 @@ FakeCable::FakeCable(Kind kind, VirtualClock* clock) : m_Kind(kind), m_pClock(cl
     m_bOpen = true;
 }
 
+FakeCable::FakeCable(Kind kind, VirtualClock* clock, int32_t type, GStdObject* owner)
+    : GDeviceIO(type, owner), m_Kind(kind), m_pClock(clock)
+{
+    m_bOpen = true;
+}
+
+FakeCable::~FakeCable()
+{
+    if (m_OnDestroy)
+        m_OnDestroy();
+}
+
 int FakeCable::OSOpen(void*)
 {
     m_bOpen = true;
@@ -31,6 +43,7 @@ int FakeCable::OSRead(void* buffer, int* count)
         return -1;
     }
     const int asked = *count;
+    WaitForInput(m_nReadLimit > 0 ? std::min(asked, m_nReadLimit) : asked);
     int taken = std::min(asked, static_cast<int>(m_Input.size()));
     if (m_nReadLimit > 0)
         taken = std::min(taken, m_nReadLimit);
@@ -90,6 +103,15 @@ std::string FakeCable::WrittenBytes() const
     for (const Written& write : m_Writes)
         all += write.m_Bytes;
     return all;
+}
+
+void FakeCable::WaitForInput(int wanted)
+{
+    if (m_pClock == nullptr)
+        return;
+    for (uint32_t waited = 0; static_cast<int>(m_Input.size()) < wanted && waited < m_nTimeout;
+         ++waited)
+        m_pClock->Advance(1);
 }
 
 bool FakeCable::FailsNow() { return ++m_nCalls == m_nFailOnCall; }

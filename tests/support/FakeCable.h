@@ -1,7 +1,9 @@
 // A link cable for tests of what talks over one: a GDeviceIO that records each write (bytes,
 // count asked for, virtual time), serves queued reply bytes, at most a chosen number per read,
 // answers like a chosen cable kind, fails a chosen call, and hands written bytes to a far-side
-// responder that may queue the reply. It is open from the start.
+// responder that may queue the reply. It is open from the start. With a clock, a read that
+// finds too few bytes waiting lets the cable's time-out pass (bytes due on the way arrive)
+// before it returns short.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,9 @@ public:
     };
 
     explicit FakeCable(Kind kind = Kind::Serial, VirtualClock* clock = nullptr);
+    // A cable of the object type owned by a source, as the sources make theirs.
+    FakeCable(Kind kind, VirtualClock* clock, int32_t type, GStdObject* owner);
+    ~FakeCable() override;
 
     int OSOpen(void* params) override;
     int OSClose() override;
@@ -53,11 +58,13 @@ public:
     std::vector<int> m_ReadsAsked;  // the count of every read
     int m_nReadLimit = 0;           // at most this many bytes per read (0: no limit)
     std::function<void(const std::string& written)> m_Responder;
+    std::function<void()> m_OnDestroy;  // told when the cable goes
     std::deque<uint8_t> m_Input;
     int m_nCalls = 0;
 
 private:
     bool FailsNow();
+    void WaitForInput(int wanted);
     uint32_t Now() const;
 
     Kind m_Kind;

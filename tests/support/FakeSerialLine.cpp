@@ -46,6 +46,8 @@ int FakeSerialLine::Write(const void* buffer, int count)
         return -1;
     const auto* bytes = static_cast<const char*>(buffer);
     m_Writes.push_back({std::string(bytes, bytes + count), Now()});
+    if (m_OnWrite)
+        m_OnWrite(m_Writes.back().m_Bytes);
     return count;
 }
 

@@ -68,8 +68,9 @@ public:
     int m_nQueueSize = 0;
     int m_nPurges = 0;
     int m_nModemStatus = 0;
-    std::function<int()> m_ModemStatusSource;  // replaces m_nModemStatus when set
-    std::function<void()> m_OnLineChange;      // told after DTR or RTS was set
+    std::function<int()> m_ModemStatusSource;           // replaces m_nModemStatus when set
+    std::function<void()> m_OnLineChange;               // told after DTR or RTS was set
+    std::function<void(const std::string&)> m_OnWrite;  // told the bytes of every write
     bool m_bOpen = false;
     int m_nOpens = 0;
 

@@ -28,8 +28,11 @@ int FakeUsbLinkCable::Write(const void* buffer, int count)
         return -1;
     int taken = m_nWriteLimit == 0 ? count : std::min(count, std::max(m_nWriteLimit, 0));
     const auto* bytes = static_cast<const char*>(buffer);
-    if (taken > 0)
+    if (taken > 0) {
         m_Writes.push_back({std::string(bytes, bytes + taken), Now()});
+        if (m_OnWrite)
+            m_OnWrite(m_Writes.back().m_Bytes);
+    }
     return taken;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     int m_nReadLimit = 0;   // at most this many bytes per read (0: no limit)
     int m_nWriteLimit = 0;  // a write takes at most this many bytes (0: all; -1: none)
 
+    std::function<void(const std::string&)> m_OnWrite;  // told the bytes each write took
     std::deque<unsigned char> m_Input;
     std::vector<Written> m_Writes;
     std::vector<int> m_WriteSizes;  // the count of every write call

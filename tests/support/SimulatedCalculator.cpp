@@ -103,6 +103,8 @@ void SimulatedCalculator::NoteReceivedBit(bool bit)
         m_nReceiving = static_cast<uint8_t>(m_nReceiving | (1 << m_nReceivedBits));
     if (++m_nReceivedBits == 8) {
         m_Received.push_back(m_nReceiving);
+        if (m_OnByte)
+            m_OnByte(m_nReceiving);
         m_nReceiving = 0;
         m_nReceivedBits = 0;
     }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
 
     Fault m_Fault = Fault::None;
     std::vector<uint8_t> m_Received;          // whole bytes received
+    std::function<void(uint8_t)> m_OnByte;    // told each whole byte received
     std::vector<std::string> m_SentBitLines;  // per bit sent: "DSR" (a 1) or "CTS" (a 0)
     int m_nPolls = 0;
 
