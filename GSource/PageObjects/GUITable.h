@@ -13,6 +13,11 @@ public:
     GUITable(int32_t type, GStdObject* parent);
     ~GUITable() override;
 
+    // Snapshots copy the page-object fields.
+    void CopyInto(GStdObject* target) override;
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    GUndoObject::Deleter GetUndoDataDeleter() override;
+
     // The cell selection is active and names at least one column.
     virtual bool HasSelection();
     // The columns of the selection, each once, in selection order.
