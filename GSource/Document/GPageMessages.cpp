@@ -48,7 +48,6 @@ bool IsCommandWithoutHandler(int32_t message)
         return true;
     switch (message) {
     case GCoreMsg::kStrikeThroughDataCells:
-    case GDataMsg::kClearAllData:
     case GDataMsg::kNewTableForNewDataObjects:
     case GQZMsg::kDropRequest:
     case GPageMsg::kFitObjectsToPage:
@@ -98,6 +97,10 @@ int32_t GPage::Message(int32_t message, void* data)
     case GGraphMsg::kShowPoints:
     case GGraphMsg::kShowTangent:
     case GPageMsg::kPrepareToPrint: return SendToObjectsUntilAnswered(message, data);
+    case GDataMsg::kClearAllData:
+        // Whatever the objects answer, clearing all data goes on past the page.
+        SendToObjectsUntilAnswered(message, data);
+        return 0;
     case GPageMsg::kOSFinishLayering: return 0;
     case GPageMsg::kActivateTableEditor: ActivateTableEditor(); return 0;
     case GPageMsg::kDeselectAllButThisObject:  // data: int* identifier

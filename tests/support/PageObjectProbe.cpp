@@ -44,6 +44,8 @@ GUndoObject::Deleter PageObjectProbe::GetUndoDataDeleter()
 int32_t PageObjectProbe::Message(int32_t message, void* data)
 {
     m_Received.push_back(message);
+    if (m_Reaction)
+        m_Reaction(message, data);
     const auto scripted = m_Answers.find(message);
     if (scripted != m_Answers.end())
         return scripted->second;

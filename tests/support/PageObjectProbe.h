@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -28,7 +29,10 @@ public:
     // Records the message; a scripted answer replaces the base's.
     int32_t Message(int32_t message, void* data) override;
     bool IsEnabledForMessage(int32_t message) override { return m_Enabled.count(message) > 0; }
-    bool IsBackgroundTransparent() const override { return m_bTransparent; }
+    bool IsBackgroundTransparent() const override
+    {
+        return m_bTransparent || GUIObject::IsBackgroundTransparent();
+    }
     bool FillsBounds() const override { return m_bFillsBounds; }
     bool HitTestInterior(const GMouseEvent*) override { return m_bAcceptsInterior; }
     bool CanResize() override { return m_bCanResize; }
@@ -44,5 +48,7 @@ public:
     int m_nDraws = 0;
     std::set<int32_t> m_Enabled;
     std::map<int32_t, int32_t> m_Answers;
+    // Runs on every message before it is answered.
+    std::function<void(int32_t message, void* data)> m_Reaction;
     std::vector<int32_t> m_Received;
 };
