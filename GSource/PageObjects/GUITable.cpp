@@ -2,6 +2,8 @@
 
 #include "GSource/Core/GAssertCheck.h"
 
+GUITable::GUITable() = default;
+
 GUITable::GUITable(int32_t type, GStdObject* parent) : GUIObject(type, parent) {}
 
 GUITable::~GUITable() = default;

@@ -10,6 +10,8 @@
 
 class GUITable : public GUIObject {
 public:
+    // An unfilled snapshot copy.
+    GUITable();
     GUITable(int32_t type, GStdObject* parent);
     ~GUITable() override;
 
