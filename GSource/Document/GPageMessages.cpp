@@ -34,10 +34,12 @@ bool IsEditRouteMessage(int32_t message)
 // Commands whose handlers are not on the page yet: they answer 0 and change nothing.
 bool IsCommandWithoutHandler(int32_t message)
 {
-    if (message >= GGraphMsg::kNewGraphCartesian && message <= GGraphMsg::kAutoscale)
-        return message != GGraphMsg::kUpdateSelectionFromGraph &&
-               message != GGraphMsg::kUpdateExamineFromGraph &&
-               message != GGraphMsg::kUpdateHelperDataCalculation;
+    // New graphs, graph and axis options, functions of a graph, and the graph tools.
+    if (message >= GGraphMsg::kNewGraphCartesian && message <= GGraphMsg::kClearFunctionsInGraph)
+        return message != GGraphMsg::kOnGraphPolarOptions &&
+               message != GGraphMsg::kOnGraphPieOptions;
+    if (message >= GGraphMsg::kExamineOn && message <= GGraphMsg::kAutoscale)
+        return true;
     if (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kMoveBackward)
         return true;
     if (message >= GPageMsg::kGroupObjects && message <= GPageMsg::kPageOptions)

@@ -146,6 +146,15 @@ TEST_F(GUIObjectTest, WithoutACurrentPageDragsAreNotClamped)
     object.SetBounds(GDoubleRect(1, 1, 2, 2));
     object.ResizeByHandle(GHitCode::kFrame, GDoublePoint(-5, 0));
     ExpectBounds(object.GetBounds(), -4, 1, -3, 2);
+
+    // A result box follows its owner without being kept on a page.
+    auto* owner = new PageObjectProbe(GObjectTypeCode::kPageGraphCartesian, document);
+    document->AddChild(owner);
+    owner->SetBounds(GDoubleRect(-5, 1, -3, 2));
+    object.SetSubordinateToID(owner->GetID());
+    object.SetSubordinateOffset(GDoublePoint(-1, 0));
+    object.RepositionToOwner();
+    ExpectBounds(object.GetBounds(), -6, 1, -5, 2);
 }
 
 TEST_F(GUIObjectTest, CheckedBoundsAreNormalisedWidenedAndAnnounced)
