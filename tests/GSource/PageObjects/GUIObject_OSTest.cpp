@@ -188,6 +188,18 @@ TEST_F(GUIObjectWindowTest, InvalidationCoversResultBoxesAndHandles)
     EXPECT_TRUE(window.m_Invalidated[0].erase);
 }
 
+TEST_F(GUIObjectWindowTest, SelectingAgainDoesNotRepaintAgain)
+{
+    RecordingOSWindow window;
+    Brain()->GetMainWindow()->SetOSWindow(&window);
+    PageObjectProbe* object = Add(GDoubleRect(1, 1, 2, 2));
+    object->SetSelected(true);
+    object->SetSelected(true);
+    EXPECT_EQ(window.m_Invalidated.size(), 1u);
+    object->SetSelected(false);
+    EXPECT_EQ(window.m_Invalidated.size(), 2u);
+}
+
 TEST_F(GUIObjectWindowTest, DefaultFontFollowsTheLargeTextPreference)
 {
     DrawingState().screenResolution = 96.0;
