@@ -1,9 +1,14 @@
 #include "GSource/Document/GDocument.h"
 
+#include <memory>
+#include <new>
+
+#include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPageObjectFactory.h"
 
 GDocument::GDocument() = default;
 
@@ -49,9 +54,51 @@ int GDocument::GetPageNumber(int32_t pageID) const
     return number;
 }
 
+int32_t GDocument::AllocateStdObject(void* data)
+{
+    auto* request = static_cast<GAllocateStdObjectRequest*>(data);
+    if (request == nullptr)
+        return -1;
+    const GPageObjectMakers makers = GetPageObjectMakers(request->m_nType);
+    auto* given = static_cast<GStdObject*>(request->m_pGiven);
+    try {
+        std::unique_ptr<GStdObject> made;
+        switch (request->m_nMode) {
+        case GAllocateStdObjectRequest::kNewOfType:
+            if (makers.m_pMakeDefault == nullptr)
+                return -1;
+            CheckMemoryFailure();
+            made.reset(makers.m_pMakeDefault());
+            // A default-built object is an unfilled copy; it still carries the asked type.
+            made->SetType(request->m_nType);
+            break;
+        case GAllocateStdObjectRequest::kCopyOfObject:
+            if (makers.m_pMakeCopy == nullptr || given == nullptr)
+                return -1;
+            CheckMemoryFailure();
+            made.reset(makers.m_pMakeCopy(given));
+            break;
+        case GAllocateStdObjectRequest::kFromCreationData:
+            if (makers.m_pMakeWithParent == nullptr)
+                return -1;
+            CheckMemoryFailure();
+            made.reset(makers.m_pMakeWithParent(request->m_nType, given));
+            break;
+        default: return -1;
+        }
+        if (made == nullptr)
+            return -1;
+        request->m_pResult = made.release();
+        return 1;
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+}
+
 int32_t GDocument::Message(int32_t message, void* data)
 {
     switch (message) {
+    case GCoreMsg::kAllocateStdObject: return AllocateStdObject(data);
     case GCoreMsg::kIsDocumentDirty: return m_bDirty ? 1 : 0;
     case GCoreMsg::kSetDocDirty: SetDirty(true); return 0;
     case GCoreMsg::kClearDocDirty: SetDirty(false); return 0;

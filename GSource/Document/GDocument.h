@@ -44,11 +44,19 @@ public:
     // identifier.
     int GetPageNumber(int32_t pageID) const;
 
+    // The object factory of the types 38 to 52 (data: GAllocateStdObjectRequest): mode 0 a
+    // default object of the type, 1 a copy of the given object, 2 one of the type with the
+    // given object as parent. 1 when made (in the request's result), -1 when nothing was made:
+    // a null request, another mode or type, a type without a class, a copy of an object not of
+    // the type's class, or a failed allocation.
+    static int32_t AllocateStdObject(void* data);
+
     // Runs the file-settings dialog on a copy of the settings; on OK they take the edited
     // values and the answer is true.
     bool OSEditFileSettings(GFileSettings& settings);
 
-    // Dirty-flag messages (15 answers 1 when dirty), the current-page queries
+    // Dirty-flag messages (15 answers 1 when dirty), the object factory (36), the current-page
+    // queries
     // (GPageMsg::kGetCurrentPageStdObjectPtr fills a GStdObject*, kGetCurrentPageID answers
     // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
     // the pages.

@@ -1,49 +1,206 @@
-// GPage: one page of the document (type 38). This is the page's first form: it holds its
-// page objects as children, keeps the object being edited on it (its current sub-target),
-// answers the deep-current-target query, repaints on a refresh and keeps its bounds.
+// GPage: one page of the document (type 38). Its children are its top-level page objects in
+// drawing order (first drawn first, at the back). It owns the page's settings (title, colours,
+// graph paper, page information), knows the object that receives edit commands first (its
+// current sub-target), answers the page messages and their enabling, and takes part in undo
+// with whole-page snapshots. Selection is kept by the objects themselves: the selection is the
+// top-level objects whose flag is set, in list order.
 #pragma once
 
+#include <cstdint>
+#include <list>
 #include <string>
+#include <vector>
 
+#include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
 #include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Document/GPageOptions.h"
+#include "Platform/Canvas.h"
+
+class GUIObject;
+using GUIObjectList = std::list<GUIObject*>;
 
 class GPage : public GStdUndoObject {
 public:
+    // Where the first new object of a page goes, in inches.
+    static constexpr double kFirstObjectPosition = 1.0;
+
     // An unfilled snapshot copy (Clone).
     GPage();
     GPage(int32_t type, GStdObject* parent);
+    // A copy of the source's settings (not its bounds or objects).
+    explicit GPage(GPage* source);
     ~GPage() override;
 
+    // ---- Base-object operations ----
+    // The settings and the sub-target of another page; bounds and objects stay.
+    void CopyFrom(GStdObject* source) override;
     GStdObject* Clone() override;
+    // The settings, then clones of this page's objects in place of the target's.
+    void CopyInto(GStdObject* target) override;
+    // The settings of the snapshot; the objects made to follow the snapshot's.
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    int32_t Message(int32_t message, void* data) override;
+    // The page itself for its own identifier, else the descendant with it; -2 when none.
+    int32_t MessageByID(int32_t targetID, int32_t message, void* data) override;
+    bool IsEnabledForMessage(int32_t message) override;
+    bool CanAcceptDrop(int32_t dropKind, int32_t x, int32_t y) override;
+    bool OSInitialize() override { return true; }
+    GUndoObject::Deleter GetUndoDataDeleter() override;
 
-    // The object being edited on the page.
+    // ---- Undo part: whole-page snapshots of kind 1 ----
+    int32_t GetUndoKind(int32_t message) override;
+    GUndoObject MakeUndoRecord(int32_t kind) override;
+    void RestoreUndoRecord(GUndoObject record) override;
+    // Frees a kind-1 record's page snapshot.
+    static void DeletePageSnapshot(GUndoObject* record);
+
+    // ---- Object lists ----
+    GUIObjectList GetObjects() const;
+    std::vector<GUIObject*> GetObjectsVector() const;
+    int32_t GetNumSelectedObjects() const;
+    int32_t GetNumSelectedUnlockedObjects() const;
+    int32_t GetNumSelectedLockedObjects() const;
+    // Objects of the type, each object and its descendants counted (group members too).
+    int32_t CountObjectsOfType(int32_t type) const;
+    int32_t CountSelectedObjectsOfType(int32_t type) const;
+    // Type 0 takes every type.
+    std::vector<int32_t> GetObjectIDsOfType(int32_t type) const;
+    std::vector<int32_t> GetSelectedObjectIDsOfType(int32_t type) const;
+    GUIObjectList GetSelectedObjects() const;
+    GUIObjectList GetSelectedUnlockedObjects() const;
+    GUIObjectList GetUnlockedObjects() const;
+    GUIObjectList GetSelectedObjectsWithDescendants() const;
+    GUIObjectList GetSelectedUnlockedObjectsWithDescendants() const;
+    // Each selected object of the type, then its descendants of the type.
+    GUIObjectList GetSelectedObjectsOfType(int32_t type) const;
+    GUIObjectList GetSelectedObjectsOfTypes(const std::vector<int32_t>& types) const;
+    // Cartesian, FFT and histogram graphs anywhere on the page.
+    GUIObjectList GetAllGraphs() const;
+    // The selected graphs; a selected group contributes every graph in it when allInGroup is
+    // set, else the graph it names as its sub-target (every graph in it when it names none).
+    GUIObjectList GetSelectedGraphs(bool allInGroup) const;
+    GUIObject* GetFirstSelectedTable() const;
+    // The object's ancestor that is a direct child of the page (the object itself when it is).
+    GUIObject* GetTopLevelObject(GUIObject* object) const;
+    // The union of the top-level objects' bounds; empty without objects.
+    GDoubleRect GetObjectsBoundsUnion() const;
+    static GDoubleRect GetObjectsBoundsUnion(const GUIObjectList& objects);
+    bool HasObjects() const;
+    // Asks each object of the list for the identifiers it refers to outside the page; each
+    // identifier once.
+    static std::vector<int32_t> CollectNonPageRefs(const GUIObjectList& objects, bool ownedData);
+
+    // ---- Selection ----
+    // Every top-level object gets Select or Deselect, each followed by a refresh.
+    void SelectAllObjects(bool select);
+    // Selects the unselected objects lying inside the rectangle (shared edges count).
+    void SelectObjectsInRect(const GDoubleRect& rect);
+    void SelectSubordinatesOfSelection();
+    // Removes every object whose owner is not in the list.
+    static void DropOrphanSubordinates(GUIObjectList& objects);
+
+    // ---- Sub-target ----
     GObjectRef GetCurrentSubTarget() const { return m_CurrentSubTarget; }
-    // Stores the sub-target unless its identifier is unchanged, and refreshes the old and
-    // the new one.
-    void SetCurrentSubTarget(GObjectRef subTarget);
-    // The page's bounds in inches.
+    // Stores it unless the identifier is unchanged, refreshing the old and the new target;
+    // 1 when unchanged.
+    int32_t SetCurrentSubTarget(GObjectRef subTarget);
+    bool IsSubTargetID(int32_t id) const { return m_CurrentSubTarget.m_nID == id; }
+
+    // ---- Settings ----
+    std::string GetTitle() const { return m_Title; }
+    void SetTitle(const std::string& title) { m_Title = title; }
+    GRGBColor GetPageColor() const { return m_PageColor; }
+    void SetPageColor(const GRGBColor& color) { m_PageColor = color; }
+    bool GetDisplayPageInfo() const { return m_bDisplayPageInfo; }
+    void SetDisplayPageInfo(bool display) { m_bDisplayPageInfo = display; }
+    std::string GetPageInfo() const { return m_PageInfo; }
+    void SetPageInfo(const std::string& info) { m_PageInfo = info; }
+    bool GetGraphPaper() const { return m_bGraphPaper; }
+    void SetGraphPaper(bool on) { m_bGraphPaper = on; }
+    double GetGraphPaperSpacing() const { return m_GraphPaperSpacing; }
+    void SetGraphPaperSpacing(double inches) { m_GraphPaperSpacing = inches; }
+    GRGBColor GetGraphPaperLineColor() const { return m_GraphPaperLineColor; }
+    void SetGraphPaperLineColor(const GRGBColor& color) { m_GraphPaperLineColor = color; }
+    bool IsPageInfoPending() const { return m_bPageInfoPending; }
+    void SetPageInfoPending(bool pending) { m_bPageInfoPending = pending; }
+    // The settings with page number 0.
+    GPageOptions GetPageOptions() const;
+    // Every field but the page number.
+    void SetPageOptions(const GPageOptions& options);
+    static GPageOptions GetDefaultPageOptions();
+    bool IsActive() const { return m_bActive; }
+    void SetActive(bool active) { m_bActive = active; }
     GDoubleRect GetBounds() const { return m_Bounds; }
     void SetBounds(const GDoubleRect& bounds) { m_Bounds = bounds; }
     // Takes the bounds when they differ from the present ones.
     void SetPageBounds(const GDoubleRect& bounds);
-    // Whether the page holds page objects, and the union of their bounds (empty without).
-    bool HasObjects() const;
-    GDoubleRect GetObjectsBoundsUnion() const;
-    // The page title; empty when untitled.
-    std::string GetTitle() const { return m_Title; }
-    // Asks the page's window side to repaint the whole page (nothing without a window).
+    // The canvas the page and its objects draw into; set only while the page paints, prints
+    // or draws its clipboard picture.
+    Platform::Canvas* GetCDC() const { return m_pCDC; }
+    void SetCDC(Platform::Canvas* canvas) { m_pCDC = canvas; }
+    bool IsDrawingForScreen() const { return m_bDrawingForScreen; }
+    void SetDrawingForScreen(bool forScreen) { m_bDrawingForScreen = forScreen; }
+    bool IsRestoring() const { return m_bRestoring; }
+    // Repaints the whole view.
     void Invalidate();
+    void ActivateUndo();
+    GDoublePoint GetNewObjectPosition() const { return m_NewObjectPosition; }
+    void SetNewObjectPosition(const GDoublePoint& position) { m_NewObjectPosition = position; }
+    // Each coordinate grows by 0.03 inch, restarting at 1.1 where it plus 4 inches would pass
+    // the page's right or bottom edge; answers the new position.
+    GDoublePoint AdvanceNewObjectPosition();
 
-    // GCoreMsg::kGetDeepCurrentTarget: data is a GObjectRef that receives the sub-target; 1.
-    // GViewMsg::kRefresh: repaints. GPageMsg::kSetPageBoundsForPrinting and
-    // kSetPageBoundsToMaxClient: the printer's or the screen's page becomes the bounds; 0. GUndoMsg::kRemoveOldestUndo: drops the oldest undo record.
-    // Other messages: the undoable base, then (except Undo and Redo) the page objects.
-    int32_t Message(int32_t message, void* data) override;
+    // ---- Showing, drawing, page information ----
+    void Show();
+    void Hide();
+    // Draws each listed object with its handles (every top-level object for none).
+    void DrawObjects(const GUIObjectList* objects = nullptr);
+    void DrawSelectedObjects();
+    // At the first draw of a page whose information is to be shown: shows it, posted to the
+    // page when async, else at once.
+    void ShowPageInfoOnce(bool async);
+    // The page-information dialog on a copy of the text; the text is stored only on OK.
+    void ShowPageInfoDialog();
+    // After Undo (redo false) or Redo, marks the objects of the page snapshot just moved to
+    // the other list as removed snapshots.
+    void AfterUndoRedo(bool redo);
 
 private:
-    GObjectRef m_CurrentSubTarget;
+    void Initialize();
+    // The route of the edit commands: the sub-target object first, then the page.
+    int32_t RouteEditCommand(int32_t message, void* data);
+    int32_t DeselectAll();
+    void ActivateTableEditor();
+    void DeselectAllBut(int32_t id);
+    // Straight to the children, without the base handling; stops at the first non-zero answer.
+    int32_t SendToObjectsUntilAnswered(int32_t message, void* data);
+    // The descendant that is the sub-target; null when the page is its own sub-target.
+    GUIObject* GetSubTargetObject() const;
+    bool IsEnabledByPage(int32_t message, bool soFar);
+
+    bool m_bActive = false;
+    int32_t m_nMouseMode = 0;
+    int32_t m_nLastMouseX = 0;
+    int32_t m_nLastMouseY = 0;
     GDoubleRect m_Bounds;
+    GDoublePoint m_NewObjectPosition;
+    GObjectRef m_CurrentSubTarget;
+    Platform::Canvas* m_pCDC = nullptr;
     std::string m_Title;
+    GRGBColor m_PageColor;
+    bool m_bDisplayPageInfo = false;
+    std::string m_PageInfo;
+    bool m_bGraphPaper = false;
+    double m_GraphPaperSpacing = 0.25;
+    GRGBColor m_GraphPaperLineColor;
+    bool m_bDrawingForScreen = true;
+    GUIObject* m_pForwardedEventsObject = nullptr;
+    bool m_bMoved = false;
+    bool m_bClickedSelected = false;
+    GUIObjectList m_DragList;
+    bool m_bRestoring = false;
+    bool m_bPageInfoPending = true;
 };

@@ -97,7 +97,7 @@ void InvalidateObjectRect(GUIObject* object, CanvasRect rect)
         for (auto child = children.rbegin(); child != children.rend() && *child != current;
              ++child) {
             const auto* front = dynamic_cast<const GUIObject*>(*child);
-            if (front == nullptr || front->IsBackgroundTransparent() || !front->IsRectangular())
+            if (front == nullptr || front->IsBackgroundTransparent() || !front->FillsBounds())
                 continue;
             const CanvasRect covered = Intersection(
                 Offset(GDrawing::ClampRect16(GDrawing::ToScreenPixelRect(front->GetBounds())),

@@ -51,8 +51,7 @@ void stExcludeClipRegions::ExcludeObjectsInFront(GUIObject* object)
         for (auto child = children.rbegin(); child != children.rend() && *child != current;
              ++child) {
             const auto* sibling = dynamic_cast<const GUIObject*>(*child);
-            if (sibling != nullptr && !sibling->IsBackgroundTransparent() &&
-                sibling->IsRectangular())
+            if (sibling != nullptr && !sibling->IsBackgroundTransparent() && sibling->FillsBounds())
                 m_pDC->ExcludeClipRect(ScreenRect(sibling->GetBounds()));
         }
         if (parent->GetType() == GObjectTypeCode::kPage)

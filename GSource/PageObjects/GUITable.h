@@ -10,8 +10,15 @@
 
 class GUITable : public GUIObject {
 public:
+    // An unfilled snapshot copy.
+    GUITable();
     GUITable(int32_t type, GStdObject* parent);
     ~GUITable() override;
+
+    // Snapshots copy the page-object fields.
+    void CopyInto(GStdObject* target) override;
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    GUndoObject::Deleter GetUndoDataDeleter() override;
 
     // The cell selection is active and names at least one column.
     virtual bool HasSelection();

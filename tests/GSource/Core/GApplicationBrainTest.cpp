@@ -274,20 +274,22 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         {GPageMsg::kPageLayoutView, ""},       // the main window
         {GTempMsg::kEvaluateExpression, "M"},  // the math engine runs kParseCommand itself
         {GTempMsg::kDeleteFunction, "M"},
-        {GTempMsg::kWriteToXMBLStream, "DP"},
-        {GViewMsg::kRedrawSync, ""},  // the main window's view
-        // The current page.
-        {GGraphMsg::kExamineOn, "P"},
-        {GGraphMsg::kNewCurveFit, "P"},
-        {GPageMsg::kAlignLeft, "P"},
-        {GViewMsg::kButtonDown, "P"},
-        {GTempMsg::kCountIntegral, "P"},
+        {GTempMsg::kWriteToXMBLStream, "D"},  // the page writes its own element
+        {GViewMsg::kRedrawSync, ""},          // the main window's view
+        // The current page, which handles these itself.
+        {GGraphMsg::kExamineOn, ""},
+        {GGraphMsg::kNewCurveFit, ""},
+        {GPageMsg::kAlignLeft, ""},
+        {GViewMsg::kButtonDown, ""},
+        {GTempMsg::kCountIntegral, ""},
+        // The current page, which passes it to its objects.
+        {GPageMsg::kSelectAll, "P"},
         // Offered to every manager in order, each answering 0.
-        {GGraphMsg::kExamineOnOrOff, "WDMSTP"},
-        {GCoreMsg::kEditDeSelectAll, "WDMSTP"},
+        {GGraphMsg::kExamineOnOrOff, "WDMST"},  // a graph command of the page
+        {GCoreMsg::kEditDeSelectAll, "WDMST"},  // the page deselects its objects
         {GDataMsg::kDataExists, "WDMSTP"},
         {GViewMsg::kRefresh, "WDMST"},  // the page repaints and keeps it to itself
-        {GPageMsg::kOSFinishLayering, "WDMSTP"},
+        {GPageMsg::kOSFinishLayering, "WDMST"},
         {99, "WDMSTP"},  // outside every family
     };
     RecordingOSWindow frame;
@@ -315,7 +317,7 @@ TEST_F(GApplicationBrainTest, TheOfferStopsAtTheFirstNonZeroAnswer)
 
     m_pMath->m_Answers[GViewMsg::kHide] = -7;
     EXPECT_EQ(Brain()->Message(GViewMsg::kHide, nullptr), -7);
-    EXPECT_EQ(Reached(GViewMsg::kHide), "WDMP");
+    EXPECT_EQ(Reached(GViewMsg::kHide), "WDM");  // the page hides itself
 
     EXPECT_EQ(Brain()->Message(GViewMsg::kActivate, nullptr), 0);
     EXPECT_EQ(Reached(GViewMsg::kActivate), "WDMSTP");
@@ -323,9 +325,9 @@ TEST_F(GApplicationBrainTest, TheOfferStopsAtTheFirstNonZeroAnswer)
 
 TEST_F(GApplicationBrainTest, CurrentPageRoutesNeverPassTheAnswerBack)
 {
-    m_pPage->m_Answers[GGraphMsg::kZoomIn] = 1;
-    EXPECT_EQ(Brain()->Message(GGraphMsg::kZoomIn, nullptr), 0);
-    EXPECT_EQ(Reached(GGraphMsg::kZoomIn), "P");
+    m_pPage->m_Answers[GPageMsg::kSelectAll] = 1;
+    EXPECT_EQ(Brain()->Message(GPageMsg::kSelectAll, nullptr), 0);
+    EXPECT_EQ(Reached(GPageMsg::kSelectAll), "P");
 }
 
 TEST_F(GApplicationBrainTest, PointerQueries)
@@ -434,7 +436,7 @@ TEST_F(GApplicationBrainTest, CurrentMessageIsTheOutermostCommandThroughout)
     std::vector<int32_t> seen;
     m_pPage->m_Reaction = [&](int32_t message, void*) {
         seen.push_back(Brain()->GetCurrentMessage());
-        if (message == GGraphMsg::kNewCurveFit) {
+        if (message == GPageMsg::kSelectAll) {
             // Nested messages, through the brain and straight to an object.
             SendMessageToBrain(GViewMsg::kRefresh, nullptr);
             SendMessageToID(GFixedObjectID::kDataWorld, GCoreMsg::kDebugTrace, nullptr);
@@ -442,10 +444,10 @@ TEST_F(GApplicationBrainTest, CurrentMessageIsTheOutermostCommandThroughout)
         }
     };
     m_pWorld->m_Reaction = [&](int32_t, void*) { seen.push_back(Brain()->GetCurrentMessage()); };
-    SendMessageToBrain(GGraphMsg::kNewCurveFit, nullptr);
+    SendMessageToBrain(GPageMsg::kSelectAll, nullptr);
     ASSERT_GE(seen.size(), 3u);
     for (int32_t current : seen)
-        EXPECT_EQ(current, GGraphMsg::kNewCurveFit);
+        EXPECT_EQ(current, GPageMsg::kSelectAll);
     EXPECT_TRUE(Brain()->IsCurrentMessage(0));
     EXPECT_EQ(Brain()->GetCurrentMessage(), 0);
     m_pWorld->m_Reaction = nullptr;
@@ -455,10 +457,10 @@ TEST_F(GApplicationBrainTest, CurrentMessageIsTheOutermostCommandThroughout)
 TEST_F(GApplicationBrainTest, CurrentMessageIsClearedWhenTheHandlingThrows)
 {
     m_pPage->m_Reaction = [](int32_t message, void*) {
-        if (message == GGraphMsg::kZoomOut)
+        if (message == GPageMsg::kSelectAll)
             throw std::bad_alloc();
     };
-    EXPECT_THROW(SendMessageToBrain(GGraphMsg::kZoomOut, nullptr), std::bad_alloc);
+    EXPECT_THROW(SendMessageToBrain(GPageMsg::kSelectAll, nullptr), std::bad_alloc);
     EXPECT_EQ(Brain()->GetCurrentMessage(), 0);
 }
 

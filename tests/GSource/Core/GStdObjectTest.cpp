@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -317,12 +318,12 @@ TEST_F(GStdObjectTest, ObjectFactoryRelayReachesTheMakerOfTheTypeOnly)
     auto* worldProbe = new RecordingObject(34, Brain()->GetDataWorld());
     Brain()->GetDataWorld()->AddChild(worldProbe);
 
-    // A cartesian graph is made by the document.
-    EXPECT_EQ(GStdObject::AllocateObjectOfType(39), nullptr);
-    EXPECT_EQ(documentProbe->CountOf(GCoreMsg::kAllocateStdObject), 1);
+    // A page is made by the document, which answers the request itself.
+    std::unique_ptr<GStdObject> page(GStdObject::AllocateObjectOfType(38));
+    EXPECT_NE(dynamic_cast<GPage*>(page.get()), nullptr);
+    EXPECT_EQ(documentProbe->CountOf(GCoreMsg::kAllocateStdObject), 0);
     // Type 9 has no maker.
     EXPECT_EQ(GStdObject::AllocateObjectOfType(9), nullptr);
-    EXPECT_EQ(documentProbe->CountOf(GCoreMsg::kAllocateStdObject), 1);
     EXPECT_EQ(worldProbe->CountOf(GCoreMsg::kAllocateStdObject), 0);
     // A column is made by the data world, which answers the request itself.
     std::unique_ptr<GStdObject> column(GStdObject::AllocateObjectOfType(37));
@@ -330,21 +331,35 @@ TEST_F(GStdObjectTest, ObjectFactoryRelayReachesTheMakerOfTheTypeOnly)
     EXPECT_EQ(worldProbe->CountOf(GCoreMsg::kAllocateStdObject), 0);
 }
 
+// A brain that hands every object-factory request to a reaction.
+class ReactingFactoryBrain : public GApplicationBrain {
+public:
+    ReactingFactoryBrain() : GApplicationBrain(nullptr) {}
+    int32_t Message(int32_t message, void* data) override
+    {
+        if (message != GCoreMsg::kAllocateStdObject || !m_Reaction)
+            return GApplicationBrain::Message(message, data);
+        m_Reaction(static_cast<GAllocateStdObjectRequest*>(data));
+        return 1;
+    }
+    std::function<void(GAllocateStdObjectRequest*)> m_Reaction;
+};
+
 TEST_F(GStdObjectTest, FactorySendersInitializeWhatTheMakerBuilt)
 {
-    // A maker in the document that builds a recording object for every request.
-    auto* maker = new RecordingObject(39, Brain()->GetDocument());
-    Brain()->GetDocument()->AddChild(maker);
+    // A brain whose factory builds a recording object for every request.
+    DestroyBrain();
+    auto brain = std::make_unique<ReactingFactoryBrain>();
+    auto* maker = new RecordingObject(39, brain->GetDocument());
+    brain->GetDocument()->AddChild(maker);
     std::vector<std::unique_ptr<RecordingObject>> made;
     std::vector<GAllocateStdObjectRequest> requests;
-    maker->m_Reaction = [&](int32_t message, void* data) {
-        if (message != GCoreMsg::kAllocateStdObject)
-            return;
-        auto* request = static_cast<GAllocateStdObjectRequest*>(data);
+    brain->m_Reaction = [&](GAllocateStdObjectRequest* request) {
         requests.push_back(*request);
         made.push_back(std::make_unique<RecordingObject>(request->m_nType, maker));
         request->m_pResult = made.back().get();
     };
+    m_pBrain = std::move(brain);
 
     GStdObject* ofType = GStdObject::AllocateObjectOfType(38);
     GStdObject* clone = GStdObject::AllocateCloneOf(maker);

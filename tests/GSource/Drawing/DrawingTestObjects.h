@@ -3,21 +3,17 @@
 #pragma once
 
 #include "GSource/Core/GObjectType.h"
-#include "GSource/PageObjects/GUIObject.h"
+#include "tests/support/PageObjectProbe.h"
 
-class ShapeProbe : public GUIObject {
+class ShapeProbe : public PageObjectProbe {
 public:
     ShapeProbe(GStdObject* parent, const GDoubleRect& bounds, bool transparent = false,
                bool rectangular = true, int32_t type = GObjectTypeCode::kPageRectangle)
-        : GUIObject(type, parent), m_bTransparent(transparent), m_bRectangular(rectangular)
+        : PageObjectProbe(type, parent)
     {
+        m_bTransparent = transparent;
+        m_bFillsBounds = rectangular;
         SetBounds(bounds);
         parent->AddChild(this);
     }
-    bool IsBackgroundTransparent() const override { return m_bTransparent; }
-    bool IsRectangular() const override { return m_bRectangular; }
-
-private:
-    bool m_bTransparent;
-    bool m_bRectangular;
 };

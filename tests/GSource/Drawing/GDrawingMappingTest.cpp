@@ -6,6 +6,7 @@
 
 #include "GSource/Core/GFontSpec.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/GDrawingState.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "tests/support/DebugSinkRecorder.h"
 #include "tests/support/RecordingCanvas.h"
@@ -41,21 +42,26 @@ TEST(DrawingMappingTest, ColourNamesComeFromTheTable)
     EXPECT_EQ(recorder.m_Assertions.size(), 1u);
 }
 
-TEST(DrawingMappingTest, PageTextFontsAreCellHeightsInTheCanvasPixels)
+TEST(DrawingMappingTest, PageTextFontsAreCellHeightsThroughTheMappings)
 {
     RecordingCanvas canvas;
-    canvas.SetPixelsPerInch(96);
+    GDrawing::SetScreenScale(192.0);
+    // Without the mapping, the screen's own resolution: 12 points at 72 ppi is 12 pixels.
     const Platform::CanvasFont plain = GUIObject::OSCreateFont(&canvas, nullptr, 100, false);
-    EXPECT_EQ(plain.height, 16);
+    EXPECT_EQ(plain.height, 12);
     EXPECT_EQ(plain.weight, 400);
     EXPECT_EQ(plain.face, GFontSpec::GetDefaultFaceName());
 
     GFontSpec spec;
     spec.SetSize(18);
     spec.SetStyles({1, 1, 1, 1, 1, 1});
-    canvas.SetPixelsPerInch(600);
+    // Through the screen mapping: half of 18 points at 192 pixels per inch.
     const Platform::CanvasFont styled = GUIObject::OSCreateFont(&canvas, &spec, 50, true);
-    EXPECT_EQ(styled.height, 75);
+    EXPECT_EQ(styled.height, 24);
     EXPECT_EQ(styled.weight, 700);
     EXPECT_TRUE(styled.italic && styled.underline && styled.strikeOut);
+    // A printing canvas goes through the printer mapping.
+    DrawingState().printerScale = 300.0;
+    canvas.SetPrinting(true);
+    EXPECT_EQ(GUIObject::OSCreateFont(&canvas, &spec, 100, true).height, 75);
 }

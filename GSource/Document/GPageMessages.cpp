@@ -1,0 +1,286 @@
+// GPage: the message table and the enabling answers of the page's commands.
+//
+// The arrangement commands, the edit and object commands, the mouse road, the page element of
+// the document stream, drawing and printing, and the option routines are handled where those
+// commands live; until a command has its handler here it answers 0, changes nothing and is not
+// enabled.
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUIObject.h"
+
+namespace {
+
+bool IsEditRouteMessage(int32_t message)
+{
+    switch (message) {
+    case GCoreMsg::kEditCut:
+    case GCoreMsg::kEditCopy:
+    case GCoreMsg::kEditPaste:
+    case GCoreMsg::kEditClear:
+    case GCoreMsg::kEditDelete:
+    case GCoreMsg::kEditDeleteSingleObject:
+    case GCoreMsg::kEditSelectAll:
+    case GCoreMsg::kEditDuplicate:
+    case GCoreMsg::kRestoreDataCells:
+    case GViewMsg::kKeyBoardEvent: return true;
+    default: return false;
+    }
+}
+
+// Commands whose handlers are not on the page yet: they answer 0 and change nothing.
+bool IsCommandWithoutHandler(int32_t message)
+{
+    // New graphs, graph and axis options, functions of a graph, and the graph tools.
+    if (message >= GGraphMsg::kNewGraphCartesian && message <= GGraphMsg::kClearFunctionsInGraph)
+        return message != GGraphMsg::kOnGraphPolarOptions &&
+               message != GGraphMsg::kOnGraphPieOptions;
+    if (message >= GGraphMsg::kExamineOn && message <= GGraphMsg::kAutoscale)
+        return true;
+    if (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kMoveBackward)
+        return true;
+    if (message >= GPageMsg::kGroupObjects && message <= GPageMsg::kPageOptions)
+        return true;
+    if (message >= GPageMsg::kAlignLeft && message <= GPageMsg::kAlignSpaceEvenlyDown)
+        return true;
+    if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)
+        return true;
+    switch (message) {
+    case GCoreMsg::kStrikeThroughDataCells:
+    case GDataMsg::kNewTableForNewDataObjects:
+    case GQZMsg::kDropRequest:
+    case GPageMsg::kFitObjectsToPage:
+    case GPageMsg::kSizeObjectsToNewScreen:
+    case GViewMsg::kResetIdenticalBounds:
+    case GTempMsg::kWriteToXMBLStream: return true;
+    default: return false;
+    }
+}
+
+// The object count of the page's result-box counting messages.
+int32_t CountedTypeOf(int32_t message)
+{
+    switch (message) {
+    case GTempMsg::kCountExamine: return GObjectTypeCode::kPageHelperPointsTangent;
+    case GTempMsg::kCountLegend: return GObjectTypeCode::kPageHelperLegend;
+    case GTempMsg::kCountCurveFit: return GObjectTypeCode::kPageHelperDataCurveFit;
+    case GTempMsg::kCountStatistic: return GObjectTypeCode::kPageHelperDataStatistics;
+    case GTempMsg::kCountIntegral: return GObjectTypeCode::kPageHelperDataIntegral;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int32_t GPage::Message(int32_t message, void* data)
+{
+    if (IsEditRouteMessage(message))
+        return RouteEditCommand(message, data);
+    if (const int32_t type = CountedTypeOf(message)) {  // data: int* out
+        if (data != nullptr)
+            *static_cast<int*>(data) = CountObjectsOfType(type);
+        return 0;
+    }
+    switch (message) {
+    case GCoreMsg::kUpdateOSData: return 0;  // the page keeps no window-side data
+    case GCoreMsg::kEditDeSelectAll: return DeselectAll();
+    case GCoreMsg::kSetCurrentTarget:  // data: GObjectRef*, or null for the page itself
+        SetCurrentSubTarget(data != nullptr ? *static_cast<GObjectRef*>(data) : GetTypeAndID());
+        return 0;
+    case GCoreMsg::kGetDeepCurrentTarget:  // data: GObjectRef to fill
+        if (data == nullptr)
+            return -1;
+        *static_cast<GObjectRef*>(data) = m_CurrentSubTarget;
+        return 1;
+    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
+    case GGraphMsg::kShowPoints:
+    case GGraphMsg::kShowTangent:
+    case GPageMsg::kPrepareToPrint: return SendToObjectsUntilAnswered(message, data);
+    case GDataMsg::kClearAllData:
+        // Whatever the objects answer, clearing all data goes on past the page.
+        SendToObjectsUntilAnswered(message, data);
+        return 0;
+    case GPageMsg::kOSFinishLayering: return 0;
+    case GPageMsg::kActivateTableEditor: ActivateTableEditor(); return 0;
+    case GPageMsg::kDeselectAllButThisObject:  // data: int* identifier
+        if (data != nullptr)
+            DeselectAllBut(*static_cast<int*>(data));
+        return 0;
+    case GPageMsg::kSetPageBoundsForPrinting:
+        SetPageBounds(GDrawing::GetPrinterPageBounds());
+        return 0;
+    case GPageMsg::kSetPageBoundsToMaxClient:
+        SetPageBounds(GDrawing::GetScreenViewBounds());
+        return 0;
+    case GPageMsg::kUnselectAll: SelectAllObjects(false); return 0;
+    case GPageMsg::kUpdateSubTarget: return 0;
+    case GPageMsg::kDisplayPageInfoDialog: ShowPageInfoDialog(); return 0;
+    case GUndoMsg::kUndo:
+        Undo();
+        AfterUndoRedo(false);
+        Invalidate();
+        return 0;
+    case GUndoMsg::kRedo:
+        Redo();
+        AfterUndoRedo(true);
+        Invalidate();
+        return 0;
+    case GUndoMsg::kRemoveOldestUndo: RemoveOldestUndo(); return 0;
+    case GUndoMsg::kPurgeUndo:
+    case GUndoMsg::kPurgeRedo:
+    case GUndoMsg::kEmptyUndoAndRedoStacks:
+        if (message != GUndoMsg::kPurgeRedo)
+            ClearUndoList();
+        if (message != GUndoMsg::kPurgeUndo)
+            ClearRedoList();
+        return SendToObjectsUntilAnswered(message, data);
+    case GViewMsg::kRefresh: Invalidate(); return 0;
+    case GViewMsg::kDraw:  // data: the Platform::Canvas to draw into
+        SetCDC(static_cast<Platform::Canvas*>(data));
+        DrawObjects();
+        SetCDC(nullptr);
+        ShowPageInfoOnce(true);
+        return 0;
+    case GViewMsg::kShow: Show(); return 0;
+    case GViewMsg::kHide: Hide(); return 0;
+    case GViewMsg::kSetOldBoundsToCurrentBounds: {
+        int32_t answer = 0;
+        for (GUIObject* object : GetSelectedObjectsWithDescendants())
+            answer = object->Message(message, data);
+        return answer;
+    }
+    case GViewMsg::kHiliteForDrop:
+    case GViewMsg::kRemoveDropHilite: return 0;
+    default: break;
+    }
+    if (IsCommandWithoutHandler(message))
+        return 0;
+    const int32_t answer = GStdUndoObject::Message(message, data);
+    if (answer != 0)
+        return answer;
+    return SendMessageToChildren(message, data, false);
+}
+
+int32_t GPage::MessageByID(int32_t targetID, int32_t message, void* data)
+{
+    if (targetID == m_nID)
+        return Message(message, data);
+    GStdObject* target = FindDescendantByID(targetID);
+    return target != nullptr ? target->Message(message, data) : GMessageResult::kNotFound;
+}
+
+// ---- Handlers ----
+
+int32_t GPage::RouteEditCommand(int32_t message, void* data)
+{
+    if (GUIObject* target = GetSubTargetObject()) {
+        const int32_t answer = target->Message(message, data);
+        if (answer == GMessageResult::kHandled)
+            return answer;
+    }
+    // The page's own edit commands answer 0 until they are on the page.
+    return 0;
+}
+
+int32_t GPage::DeselectAll()
+{
+    const GUIObjectList selected = GetSelectedObjects();
+    if (selected.size() == 1) {
+        int32_t asked = GCoreMsg::kEditDeSelectAll;
+        GUIObject* only = selected.front();
+        if (only->Message(GCoreMsg::kIsEnabledForMessage, &asked) == GMessageResult::kYes) {
+            const int32_t answer = only->Message(GCoreMsg::kEditDeSelectAll, nullptr);
+            if (answer == GMessageResult::kHandled)
+                return answer;
+            SelectAllObjects(false);
+            return answer;
+        }
+    }
+    SelectAllObjects(false);
+    return 0;
+}
+
+void GPage::ActivateTableEditor()
+{
+    for (GStdObject* child : m_Children)
+        child->Message(GViewMsg::kDeactivateEdit, nullptr);
+    for (GStdObject* table : GetDescendantsOfType(GObjectTypeCode::kPageTable)) {
+        const auto* object = dynamic_cast<GUIObject*>(table);
+        if (object != nullptr && object->IsSelected()) {
+            table->Message(GViewMsg::kActivate, nullptr);
+            return;
+        }
+    }
+}
+
+void GPage::DeselectAllBut(int32_t id)
+{
+    for (GUIObject* object : GetSelectedObjects()) {
+        if (object->GetID() != id)
+            object->Message(GViewMsg::kDeselect, nullptr);
+    }
+}
+
+int32_t GPage::SendToObjectsUntilAnswered(int32_t message, void* data)
+{
+    return SendMessageToChildren(message, data, false);
+}
+
+GUIObject* GPage::GetSubTargetObject() const
+{
+    if (m_CurrentSubTarget.m_nID == m_nID)
+        return nullptr;
+    return dynamic_cast<GUIObject*>(
+        const_cast<GPage*>(this)->FindDescendantByID(m_CurrentSubTarget.m_nID));
+}
+
+// ---- Enabling ----
+
+bool GPage::IsEnabledForMessage(int32_t message)
+{
+    bool answer = false;
+    GUIObject* target = GetSubTargetObject();
+    if (target != nullptr && target->GetType() == GObjectTypeCode::kPageTable)
+        answer = target->IsEnabledForMessage(message);
+    return IsEnabledByPage(message, answer);
+}
+
+bool GPage::IsEnabledByPage(int32_t message, bool soFar)
+{
+    switch (message) {
+    case GCoreMsg::kEditCut:
+    case GCoreMsg::kEditCopy:
+    case GCoreMsg::kEditDuplicate: {
+        if (soFar)
+            return true;
+        GUIObjectList selection = GetSelectedObjects();
+        DropOrphanSubordinates(selection);
+        return !selection.empty();
+    }
+    // Whether the clipboard holds page objects is asked where the clipboard transport lives.
+    case GCoreMsg::kEditPaste: return false;
+    case GCoreMsg::kEditDelete: return soFar || GetNumSelectedUnlockedObjects() > 0;
+    case GCoreMsg::kEditSelectAll:
+        return soFar || GetNumSelectedObjects() < static_cast<int32_t>(GetObjects().size());
+    case GCoreMsg::kStrikeThroughDataCells:
+        // Without a sub-target object it asks for the tables to strike through, which the
+        // page does not find yet.
+        return GetSubTargetObject() != nullptr ? soFar : false;
+    case GGraphMsg::kAutoscale:
+        return CountObjectsOfType(GObjectTypeCode::kPageGraphCartesian) +
+                           CountObjectsOfType(GObjectTypeCode::kPageGraphFFT) +
+                           CountObjectsOfType(GObjectTypeCode::kPageGraphHistogram) >
+                       0
+                   ? true
+                   : soFar;
+    case GPageMsg::kSelectNext:
+    case GPageMsg::kSelectPrevious: return false;
+    default:
+        if (message >= GPageMsg::kAlignLeft && message <= GPageMsg::kAlignSpaceEvenlyDown)
+            return m_CurrentSubTarget.m_nID == m_nID ? false : soFar;
+        return soFar;
+    }
+}

@@ -1,0 +1,64 @@
+#include "GSource/Document/GPageObjectFactory.h"
+
+#include <array>
+
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Document/GPage.h"
+
+namespace {
+
+template <class Kind>
+GStdObject* MakeDefault()
+{
+    return new Kind();
+}
+
+template <class Kind>
+GStdObject* MakeCopy(GStdObject* given)
+{
+    auto* source = dynamic_cast<Kind*>(given);
+    return source != nullptr ? new Kind(source) : nullptr;
+}
+
+template <class Kind>
+GStdObject* MakeWithParent(int32_t type, GStdObject* parent)
+{
+    return new Kind(type, parent);
+}
+
+template <class Kind>
+constexpr GPageObjectMakers MakersOf()
+{
+    return GPageObjectMakers{&MakeDefault<Kind>, &MakeCopy<Kind>, &MakeWithParent<Kind>};
+}
+
+constexpr int32_t kFirstType = GObjectTypeCode::kPage;
+constexpr int32_t kLastType = GObjectTypeCode::kPageText;
+
+// One row per type from 38 to 52; a kind's row is filled when its class is in the program.
+const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
+    MakersOf<GPage>(),    // 38 Page
+    GPageObjectMakers{},  // 39 PageGraphCartesian
+    GPageObjectMakers{},  // 40 PageGraphFFT
+    GPageObjectMakers{},  // 41 PageGraphHistogram
+    GPageObjectMakers{},  // 42 PageGroup
+    GPageObjectMakers{},  // 43 PageHelperLegend
+    GPageObjectMakers{},  // 44 PageHelperDataIntegral
+    GPageObjectMakers{},  // 45 PageHelperDataCurveFit
+    GPageObjectMakers{},  // 46 PageHelperDataStatistics
+    GPageObjectMakers{},  // 47 PageHelperPointsTangent
+    GPageObjectMakers{},  // 48 PageOval
+    GPageObjectMakers{},  // 49 PageRectangle
+    GPageObjectMakers{},  // 50 PageStaticText
+    GPageObjectMakers{},  // 51 PageTable
+    GPageObjectMakers{},  // 52 PageText
+};
+
+}  // namespace
+
+GPageObjectMakers GetPageObjectMakers(int32_t type)
+{
+    if (type < kFirstType || type > kLastType)
+        return GPageObjectMakers{};
+    return kMakers[static_cast<std::size_t>(type - kFirstType)];
+}

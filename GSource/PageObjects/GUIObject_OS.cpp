@@ -1,0 +1,241 @@
+// GUIObject: the window half. Pixel rectangles, the inverted selection frame and handles, the
+// raised and sunken frames of graphs and tables, invalidation of the object's screen area and
+// the canvas font of page text. Everything draws into the current page's canvas, which exists
+// only while the page paints, prints or draws its clipboard picture.
+#include <algorithm>
+#include <cmath>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GOSWindow.h"
+#include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GColorConversion.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/stSetBrush.h"
+#include "GSource/Drawing/stSetPen.h"
+#include "GSource/Drawing/stSetROP.h"
+#include "GSource/PageObjects/GUIObject.h"
+
+using Platform::Canvas;
+using Platform::CanvasPen;
+using Platform::CanvasRect;
+
+namespace {
+
+constexpr double kHandleInches = 0.07;
+constexpr int32_t kSmallestHandle = 6;
+constexpr int kNamedWhite = 41;
+constexpr int kNamedGray = 43;
+constexpr int kNamedDarkGray = 44;
+constexpr int kNamedBlack = 46;
+constexpr double kHundredthsOfPointsPerInch = 7200.0;
+constexpr int32_t kLargestCellHeight = 10000;
+
+Canvas* CurrentCanvas(GPage* page) { return page != nullptr ? page->GetCDC() : nullptr; }
+
+CanvasPen OnePixelPen(int namedColor)
+{
+    return CanvasPen{Platform::PS_SOLID, 1, ColorToCOLORREF(GDrawing::GetNamedColor(namedColor))};
+}
+
+// One bevel of a frame: from the start point through the corner to the end point.
+void DrawBevel(Canvas* dc, int namedColor, Platform::CanvasPoint start,
+               Platform::CanvasPoint corner, Platform::CanvasPoint end, bool moveFirst)
+{
+    stSetPen pen(dc, OnePixelPen(namedColor));
+    if (moveFirst)
+        dc->MoveTo(start.x, start.y);
+    dc->LineTo(corner.x, corner.y);
+    dc->LineTo(end.x, end.y);
+}
+
+// The frame's rectangle in the canvas's pixels, filled with the colour.
+CanvasRect FillFrame(Canvas* dc, const GDoubleRect& bounds, const GRGBColor& color, bool widen)
+{
+    GDoubleRect normalised = bounds;
+    normalised.Normalize();
+    CanvasRect p = GDrawing::ToClampedPixelRect(normalised, dc->IsPrinting());
+    if (widen) {
+        ++p.right;
+        ++p.bottom;
+    }
+    dc->FillSolidRect(p, ColorToCOLORREF(color));
+    return p;
+}
+
+}  // namespace
+
+// ---- Pixels ----
+
+GRect GUIObject::GetScreenPixelBounds() const { return GDrawing::ToScreenPixelRect(m_Bounds); }
+
+GRect GUIObject::GetPrinterPixelBounds() const { return GDrawing::ToPrinterPixelRect(m_Bounds); }
+
+GRect GUIObject::GetPixelBounds(bool printing) const
+{
+    return printing ? GetPrinterPixelBounds() : GetScreenPixelBounds();
+}
+
+bool GUIObject::ContainsPixelPoint(int32_t x, int32_t y) const
+{
+    return GetScreenPixelBounds().ContainsPoint(x, y);
+}
+
+int32_t GUIObject::GetHandleSize()
+{
+    return std::max(kSmallestHandle, GDrawing::ToScreenPixels(kHandleInches));
+}
+
+// ---- Base bodies of the window operations ----
+
+bool GUIObject::OSInitialize() { return true; }
+
+int32_t GUIObject::OSMouse(int32_t, GMouseEvent*) { return 0; }
+
+void GUIObject::OSKeyEvent(int32_t) {}
+
+void GUIObject::OSScroll(int32_t, int32_t) {}
+
+int32_t GUIObject::OSGetContextMenu(const GMouseEvent*) { return 0; }
+
+void GUIObject::OSUpdateOSData(int32_t) {}
+
+void GUIObject::OSUpdateFromOSData(int32_t) {}
+
+void GUIObject::OSDraw() {}
+
+void GUIObject::OSSetBounds(const GDoubleRect&) {}
+
+void GUIObject::OSDestroy() {}
+
+void GUIObject::OSHiliteForDrop(int32_t, int32_t) {}
+
+void GUIObject::OSRemoveDropHilite() {}
+
+// ---- Handles and frames ----
+
+void GUIObject::OSDrawHandle(int32_t x, int32_t y)
+{
+    Canvas* dc = CurrentCanvas(CurrentPage());
+    if (dc == nullptr)
+        return;
+    const int32_t half = GetHandleSize() / 2;
+    stSetBrush brush(dc, Platform::CanvasBrush::Solid(0));
+    dc->Rectangle(CanvasRect{x - half, y - half, x + half, y + half});
+}
+
+void GUIObject::OSDrawSelectionHandles()
+{
+    GPage* page = CurrentPage();
+    Canvas* dc = CurrentCanvas(page);
+    if (dc == nullptr || !page->IsDrawingForScreen() || IsInGroup())
+        return;
+    CanvasRect r = GDrawing::ToClampedPixelRect(m_Bounds, false);
+    ++r.right;
+    ++r.bottom;
+    // Everything is drawn inverting, so drawing the handles again removes them.
+    stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, 1, 0});
+    stSetROP rop(dc, Platform::R2_NOT);
+    {
+        stSetBrush brush(dc, Platform::CanvasBrush::Null());
+        dc->Rectangle(r);
+    }
+    if (m_bLocked)
+        return;
+    const int32_t inset = GetHandleSize() / 2 + 1;
+    const int32_t L = r.left + inset, T = r.top + inset;
+    const int32_t R = r.right - inset, B = r.bottom - inset;
+    OSDrawHandle(L, T);
+    OSDrawHandle(R, B);
+    OSDrawHandle(R, T);
+    OSDrawHandle(L, B);
+    OSDrawHandle((L + R) / 2, T);
+    OSDrawHandle(R, (T + B) / 2);
+    OSDrawHandle((L + R) / 2, B);
+    OSDrawHandle(L, (T + B) / 2);
+}
+
+void GUIObject::OSDrawFrame(const GDoubleRect& bounds, const GRGBColor& color)
+{
+    Canvas* dc = CurrentCanvas(CurrentPage());
+    if (dc == nullptr)
+        return;
+    const CanvasRect p = FillFrame(dc, bounds, color, true);
+    DrawBevel(dc, kNamedBlack, {p.right, p.top}, {p.right, p.bottom}, {p.left, p.bottom}, true);
+    DrawBevel(dc, kNamedGray, {}, {p.left, p.top}, {p.right, p.top}, false);
+    DrawBevel(dc, kNamedDarkGray, {p.right - 1, p.top + 1}, {p.right - 1, p.bottom - 1},
+              {p.left + 1, p.bottom - 1}, true);
+    DrawBevel(dc, kNamedWhite, {}, {p.left + 1, p.top + 1}, {p.right - 1, p.top + 1}, false);
+}
+
+void GUIObject::OSDrawFrame2(const GDoubleRect& bounds, const GRGBColor& color)
+{
+    Canvas* dc = CurrentCanvas(CurrentPage());
+    if (dc == nullptr)
+        return;
+    const CanvasRect p = FillFrame(dc, bounds, color, false);
+    DrawBevel(dc, kNamedWhite, {p.right, p.top + 1}, {p.right, p.bottom}, {p.left, p.bottom}, true);
+    DrawBevel(dc, kNamedDarkGray, {}, {p.left, p.top}, {p.right, p.top}, false);
+    DrawBevel(dc, kNamedGray, {p.right - 1, p.top + 2}, {p.right - 1, p.bottom - 1},
+              {p.left + 1, p.bottom - 1}, true);
+    DrawBevel(dc, kNamedBlack, {}, {p.left + 1, p.top + 1}, {p.right, p.top + 1}, false);
+}
+
+// ---- Invalidation ----
+
+void GUIObject::OSInvalidate()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    GMainWindow* mainWindow = brain != nullptr ? brain->GetMainWindow() : nullptr;
+    GOSWindow* frame = mainWindow != nullptr ? mainWindow->GetOSWindow() : nullptr;
+    if (frame == nullptr)
+        return;
+    GDoubleRect area = m_Bounds;
+    for (GUIObject* box : GetSubordinateObjects())
+        area = area.Union(box->GetBounds());
+    CanvasRect p = GDrawing::ToClampedPixelRect(area, false);
+    if (p.left > p.right)
+        std::swap(p.left, p.right);
+    if (p.top > p.bottom)
+        std::swap(p.top, p.bottom);
+    // Room for the handles, which reach past the bounds.
+    const int32_t margin = GetHandleSize() / 2 + 1;
+    const Platform::CanvasPoint origin = frame->GetViewportOrigin();
+    frame->InvalidateViewRect(CanvasRect{p.left - margin + origin.x, p.top - margin + origin.y,
+                                         p.right + margin + origin.x, p.bottom + margin + origin.y},
+                              true);
+}
+
+// ---- Fonts ----
+
+Platform::CanvasFont GUIObject::OSCreateFont(Canvas* canvas, const GFontSpec* spec, int percent,
+                                             bool useMapping)
+{
+    const bool printing = canvas != nullptr && canvas->IsPrinting();
+    GFontSpec font;
+    if (spec != nullptr) {
+        font = *spec;
+    } else {
+        font = GDrawing::GetDefaultFont(false);
+        GApplicationBrain* brain = GetApplicationBrain();
+        font.SetSize(brain != nullptr ? brain->GetDefaultFontSize(true) : 12);
+    }
+    const double inches =
+        percent * static_cast<double>(font.GetSize()) / kHundredthsOfPointsPerInch;
+    const int32_t height = useMapping
+                               ? GDrawing::ToPixels(inches, false, printing)
+                               : static_cast<int32_t>(inches * GDrawing::GetScreenResolution());
+    CheckMemoryFailure();
+    const GFontStyles styles = font.GetStyles();
+    Platform::CanvasFont result;
+    result.face = font.GetName();
+    // A cell height of 0 would mean the canvas's default font, not a tiny one.
+    result.height = std::clamp(height, 1, kLargestCellHeight);
+    result.weight = styles[0] != 0 ? 700 : 400;
+    result.italic = styles[1] != 0;
+    result.underline = styles[2] != 0;
+    result.strikeOut = styles[5] != 0;
+    return result;
+}

@@ -1,0 +1,61 @@
+// Feeds arbitrary bytes to a page object's element reader (bounds, owner link, offset, flags,
+// background colour). Besides crashes it checks that no number read is NaN or infinite, and
+// that what the object writes of what it read reads back to the same text.
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/PageObjects/GUITable.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+bool IsFinite(const GDoubleRect& r)
+{
+    return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) &&
+           std::isfinite(r.bottom);
+}
+
+// Reads the text's elements into a new object, checks its geometry and writes it again,
+// without the ID element's line, which a new object replaces with its own.
+std::string ReadAndWrite(const std::string& text)
+{
+    GUITable object;
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    object.ReadFromXMBL(reader);
+    FlushAsyncMessages();
+    Require(IsFinite(object.GetBounds()) && IsFinite(object.GetOldBounds()));
+    Require(std::isfinite(object.GetSubordinateOffset().x) &&
+            std::isfinite(object.GetSubordinateOffset().y));
+
+    GFileIO resetDepth;
+    std::ostringstream out;
+    object.WriteToXMBL(out);
+    std::string written = out.str();
+    const std::size_t from = written.find("<ID>");
+    const std::size_t to = written.find('\n', from);
+    if (from != std::string::npos && to != std::string::npos)
+        written.erase(from, to + 1 - from);
+    return written;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string once = ReadAndWrite(bytes + "\n</PageTable>\n");
+    const std::string twice = ReadAndWrite(once + "</PageTable>\n");
+    Require(once == twice);
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "tests/support/PageObjectProbe.h"
+
+#include <algorithm>
+
+PageObjectProbe::PageObjectProbe() = default;
+
+PageObjectProbe::PageObjectProbe(int32_t type, GStdObject* parent) : GUIObject(type, parent) {}
+
+PageObjectProbe::PageObjectProbe(GStdObject* source) : GUIObject(source)
+{
+    if (auto* probe = dynamic_cast<PageObjectProbe*>(source))
+        m_nValue = probe->m_nValue;
+}
+
+PageObjectProbe* PageObjectProbe::AddTo(GStdObject* parent, const GDoubleRect& bounds, int32_t type)
+{
+    auto* probe = new PageObjectProbe(type, parent);
+    probe->SetBounds(bounds);
+    parent->AddChild(probe);
+    return probe;
+}
+
+void PageObjectProbe::CopyInto(GStdObject* target)
+{
+    CopyIntoBase(target);
+    target->CopyFrom(this);
+    if (auto* probe = dynamic_cast<PageObjectProbe*>(target))
+        probe->m_nValue = m_nValue;
+}
+
+int32_t PageObjectProbe::CopyDataFrom(GStdObject* snapshot)
+{
+    CopyFrom(snapshot);
+    if (auto* probe = dynamic_cast<PageObjectProbe*>(snapshot))
+        m_nValue = probe->m_nValue;
+    return CopyDataFromBase(snapshot);
+}
+
+GUndoObject::Deleter PageObjectProbe::GetUndoDataDeleter()
+{
+    return &GStdUndoObject::DeleteUndoData;
+}
+
+int32_t PageObjectProbe::Message(int32_t message, void* data)
+{
+    m_Received.push_back(message);
+    if (m_Reaction)
+        m_Reaction(message, data);
+    const auto scripted = m_Answers.find(message);
+    if (scripted != m_Answers.end())
+        return scripted->second;
+    return GUIObject::Message(message, data);
+}
+
+int PageObjectProbe::CountOf(int32_t message) const
+{
+    return static_cast<int>(std::count(m_Received.begin(), m_Received.end(), message));
+}

@@ -1,0 +1,30 @@
+#include "tests/support/PageObjectProbeBrain.h"
+
+#include "GSource/Core/GAllocateStdObjectRequest.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "tests/support/PageObjectProbe.h"
+
+int32_t PageObjectProbeBrain::Message(int32_t message, void* data)
+{
+    auto* request = static_cast<GAllocateStdObjectRequest*>(data);
+    if (message != GCoreMsg::kAllocateStdObject || request == nullptr ||
+        request->m_nType < GObjectTypeCode::kPageGraphCartesian ||
+        request->m_nType > GObjectTypeCode::kPageText)
+        return GApplicationBrain::Message(message, data);
+    CheckMemoryFailure();
+    auto* given = static_cast<GStdObject*>(request->m_pGiven);
+    switch (request->m_nMode) {
+    case GAllocateStdObjectRequest::kNewOfType:
+        request->m_pResult = new PageObjectProbe();
+        request->m_pResult->SetType(request->m_nType);
+        break;
+    case GAllocateStdObjectRequest::kCopyOfObject:
+        request->m_pResult = new PageObjectProbe(given);
+        break;
+    default: request->m_pResult = new PageObjectProbe(request->m_nType, given); break;
+    }
+    ++m_nMade;
+    return 1;
+}
