@@ -33,6 +33,13 @@ constexpr RecordedChannel kRecordedChannels[] = {{11, 1}, {10, 2}, {9, 3},
 constexpr size_t kDistance1Position = 7;
 constexpr size_t kDistance2Position = 6;
 
+// A channel code of the request; 0, which names no channel, for one that is no integer.
+int ChannelOf(double code)
+{
+    int32_t channel = 0;
+    return CBLIntegerFromValue(code, &channel) ? channel : 0;
+}
+
 }  // namespace
 
 std::string LabelFromCodes(const std::vector<double>& codes)
@@ -152,7 +159,7 @@ int GTICalculatorSourceCBL2::ReadStoredLists(GTISavedExperimentRequest* request)
             result = ReceiveCBLList(m_pDeviceIO, &column.values);
         if (result == -1)
             break;
-        const int channel = static_cast<int>(code);
+        const int channel = ChannelOf(code);
         column.name = GetChannelName(channel == -1 ? -2 : channel);
         request->columns.push_back(column);
         ++list;
@@ -179,7 +186,7 @@ int GTICalculatorSourceCBL2::RestoreDataSet(GTISavedExperimentRequest* request)
         return -1;
     for (double code : request->channelCodes) {
         GTIListData column;
-        column.name = GetChannelName(static_cast<int>(code));
+        column.name = GetChannelName(ChannelOf(code));
         result = GetList({GTICatalogType::kList, column.name, ""}, &column.values);
         if (result != -1)
             request->columns.push_back(column);
