@@ -18,6 +18,8 @@ constexpr double kRestoreRequest = 23;
 constexpr double kStoredListRequest = 35;
 constexpr size_t kCountValues = 4;
 constexpr size_t kCountPosition = 3;
+// An experiment's number is kept in two bytes of its catalog entry.
+constexpr int32_t kMostExperiments = 0xFFFF;
 constexpr size_t kSetupValues = 57;
 constexpr size_t kRestoreModePosition = 53;
 constexpr size_t kFirstListPosition = 56;
@@ -61,7 +63,8 @@ int GTICalculatorSourceCBL2::GetExperimentCount(int* count)
         result = ReceiveCBLList(m_pDeviceIO, &answer);
     int32_t experiments = 0;
     if (result != -1 && (answer.size() < kCountValues ||
-                         !CBLIntegerFromValue(answer[kCountPosition], &experiments)))
+                         !CBLIntegerFromValue(answer[kCountPosition], &experiments) ||
+                         experiments > kMostExperiments))
         result = -1;
     if (result != -1)
         *count = experiments;

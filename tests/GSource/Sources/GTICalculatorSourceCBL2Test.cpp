@@ -238,12 +238,17 @@ TEST_F(GTICalculatorSourceCBL2Test, ALabelThatCannotBeReceivedEndsTheScan)
     EXPECT_TRUE(DebugSaid("Error retreiving experiment label.\n"));
 }
 
-TEST_F(GTICalculatorSourceCBL2Test, ACountTooShortScansNothing)
+TEST_F(GTICalculatorSourceCBL2Test, ACountTooShortOrBeyondTwoBytesScansNothing)
 {
     ScriptCBLExchange(m_Unit, {201, 1}, {0, 0, 2});
+    ScriptCBLExchange(m_Unit, {201, 1}, {0, 0, 0, 65536});
+    ScriptCBLExchange(m_Unit, {201, 1}, {0, 0, 0, 65535});
     int count = 5;
     EXPECT_EQ(m_pSource->GetExperimentCount(&count), -1);
+    EXPECT_EQ(m_pSource->GetExperimentCount(&count), -1);
     EXPECT_EQ(count, 5);
+    EXPECT_NE(m_pSource->GetExperimentCount(&count), -1);
+    EXPECT_EQ(count, 65535);
     EXPECT_EQ(m_Unit.Failure(), "");
 }
 

@@ -182,6 +182,7 @@ TEST_F(GXandelSourceTest, TheDeviceStaysOpenForTheSourcesLife)
 {
     OpenSource();
     EXPECT_EQ(m_pSource->Message(GSourceMsg::kCloseDevice, nullptr), 0);
+    EXPECT_EQ(m_pSource->Message(GSourceMsg::kOpenDevice, nullptr), 0);
     EXPECT_EQ(m_pSource->Message(GSourceMsg::kXandel_Reset, nullptr), 0);
     EXPECT_TRUE(m_pSource->GetDeviceIO()->IsOpen());
     EXPECT_TRUE(m_Line.m_bOpen);
