@@ -83,7 +83,8 @@ std::string EncodeCBLNumber(int value)
 int DecodeCBLNumber(const uint8_t* text, double* value)
 {
     std::string number;
-    if (text[1] != '+')  // the conversion takes a minus sign but no plus
+    // The conversion takes a minus sign; a plus or a blank sign means positive.
+    if (text[1] != '+' && text[1] != ' ')
         number += static_cast<char>(text[1]);
     number += static_cast<char>(text[2]);
     number += '.';

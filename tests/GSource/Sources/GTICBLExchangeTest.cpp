@@ -103,9 +103,9 @@ TEST_F(GTICBLExchangeTest, AnswerNumbersAreDecodedFromTheirDigitsAndExponent)
     const struct {
         std::string text;
         double value;
-    } cases[] = {{" +8.88800E+03", 8888.0}, {" -1.23450E-02", -0.012345},
-                 {" +0.00000E+00", 0.0},    {" +9.99990E+99", 9.9999e99},
-                 {" +x.yyyyyEzzz", 0.0},    {" +1?00000?+01", 10.0}};
+    } cases[] = {{" +8.88800E+03", 8888.0}, {" -1.23450E-02", -0.012345}, {" +0.00000E+00", 0.0},
+                 {"  2.50000E-01", 0.25},   {" +9.99990E+99", 9.9999e99}, {" +x.yyyyyEzzz", 0.0},
+                 {" +1?00000?+01", 10.0}};
     for (const auto& c : cases) {
         double value = -1;
         EXPECT_EQ(DecodeCBLNumber(reinterpret_cast<const uint8_t*>(c.text.data()), &value), 0);

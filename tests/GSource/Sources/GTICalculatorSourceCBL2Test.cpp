@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,30 @@ TEST_F(GTICalculatorSourceCBL2Test, ALabelThatCannotBeReceivedEndsTheScan)
     EXPECT_EQ(m_Unit.Failure(), "");
     EXPECT_TRUE(CatalogNames().empty());
     EXPECT_TRUE(DebugSaid("Error retreiving experiment label.\n"));
+}
+
+TEST_F(GTICalculatorSourceCBL2Test, ALabelRequestThatCannotBeSentSkipsThatExperiment)
+{
+    ScriptCBLExchange(m_Unit, {201, 1}, {0, 0, 0, 2});
+    m_Unit.Expect(TIPacketBytes(0x89, 0x06, TIBytes({0, 0, 0, 0, 4, 1, 0xFF, 0})))
+        .Answer(TIBytes({0x19, 0x5A, 0, 0}));  // refused
+    ScriptCBLExchange(m_Unit, {201, 3, 901, 2}, Codes("RUN2"));
+    EXPECT_NE(m_pSource->ScanSavedExperiments(), -1);
+    EXPECT_EQ(m_Unit.Failure(), "");
+    EXPECT_EQ(CatalogNames(), (std::vector<std::string>{"6 RUN2"}));
+    EXPECT_EQ(m_pSource->GetCatalog()[0].rawBytes, std::string("\x02\x00", 2));
+    EXPECT_TRUE(DebugSaid("Error sending request for label.\n"));
+}
+
+TEST_F(GTICalculatorSourceCBL2Test, TheDeveloperReportListsTheFirstEntrysValues)
+{
+    m_pSource->GetCatalog() = {{2, "Dist2", ""}};
+    m_pSource->SetPointsToRead(2);
+    ScriptCBLExchange(m_Unit, {5, 12, 0, 1, 2}, {0.75, 3});
+    std::stringstream report;
+    EXPECT_EQ(m_pSource->Message(GSourceMsg::kDDK_DeveloperMessage2, &report), 1);
+    EXPECT_EQ(report.str(), "0.75\n3\n");
+    EXPECT_EQ(m_Unit.Failure(), "");
 }
 
 TEST_F(GTICalculatorSourceCBL2Test, ACountTooShortOrBeyondTwoBytesScansNothing)
