@@ -16,12 +16,46 @@
 #include "GSource/Data/GDataSourceInfo.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
+#include "GSource/Sources/GTICalculatorCheck.h"
+#include "GSource/Sources/GTICalculatorSource68k.h"
+#include "GSource/Sources/GTICalculatorSourceCBL.h"
+#include "GSource/Sources/GTICalculatorSourceCBL2.h"
+#include "GSource/Sources/GTICalculatorSourceZ80.h"
+#include "GSource/Sources/GTILink.h"
+#include "GSource/Sources/GTILinkParams.h"
 #include "GSource/Sources/GTextFileInput.h"
 #include "GSource/Sources/GTextImportSource.h"
+#include "GSource/Sources/GXandelSource.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GSourceServer";
+
+// A source of the class, made in the request's mode: default, a copy of the given object, or
+// of the type with the given object as parent.
+template <class Source>
+GStdObject* MakeSource(const GAllocateStdObjectRequest& request)
+{
+    auto* given = static_cast<GStdObject*>(request.m_pGiven);
+    switch (request.m_nMode) {
+    case GAllocateStdObjectRequest::kNewOfType: return new Source();
+    case GAllocateStdObjectRequest::kCopyOfObject: return new Source(given);
+    case GAllocateStdObjectRequest::kFromCreationData: return new Source(request.m_nType, given);
+    default: return nullptr;
+    }
+}
+
+// The calculator source family that serves the model.
+int32_t CalculatorSourceType(uint8_t model)
+{
+    if (Is68kCalculatorModel(model))
+        return GObjectTypeCode::kTICalculatorSource68k;
+    if (IsXandelModel(model))
+        return GObjectTypeCode::kTICalculatorSourceCBL2;
+    if (IsCBLModel(model))
+        return GObjectTypeCode::kTICalculatorSourceCBL;
+    return GObjectTypeCode::kTICalculatorSourceZ80;
+}
 
 }  // namespace
 
@@ -109,20 +143,76 @@ int32_t GSourceServer::AllocateStdObject(GAllocateStdObjectRequest* request)
             request->m_pResult = new GTextImportSource(request->m_nType, given);
         return request->m_pResult != nullptr ? 1 : -1;
     }
-    // The device and calculator sources (12 to 16) are not built yet.
-    if (request->m_nType != GObjectTypeCode::kCalcColumnSource)
-        return -1;
     GStdObject* made = nullptr;
-    switch (request->m_nMode) {
-    case GAllocateStdObjectRequest::kNewOfType: made = new GCalcColumnSource(); break;
-    case GAllocateStdObjectRequest::kCopyOfObject: made = new GCalcColumnSource(given); break;
-    case GAllocateStdObjectRequest::kFromCreationData:
-        made = new GCalcColumnSource(request->m_nType, given);
+    switch (request->m_nType) {
+    case GObjectTypeCode::kTICalculatorSourceZ80:
+        made = MakeSource<GTICalculatorSourceZ80>(*request);
         break;
-    default: return -1;
+    case GObjectTypeCode::kTICalculatorSource68k:
+        made = MakeSource<GTICalculatorSource68k>(*request);
+        break;
+    case GObjectTypeCode::kTICalculatorSourceCBL2:
+        made = MakeSource<GTICalculatorSourceCBL2>(*request);
+        break;
+    case GObjectTypeCode::kTICalculatorSourceCBL:
+        made = MakeSource<GTICalculatorSourceCBL>(*request);
+        break;
+    case GObjectTypeCode::kXandelSource: made = MakeSource<GXandelSource>(*request); break;
+    case GObjectTypeCode::kCalcColumnSource: made = MakeSource<GCalcColumnSource>(*request); break;
+    default: break;
     }
+    if (made == nullptr)
+        return -1;
     request->m_pResult = made;
     return 1;
+}
+
+template <class Source>
+Source* GSourceServer::NewDeviceSource(int32_t type)
+{
+    GStdObject* made = AllocateObject(type, this);
+    if (made == nullptr)
+        return nullptr;
+    auto* source = dynamic_cast<Source*>(made);
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__)) {
+        delete made;
+        return nullptr;
+    }
+    m_Children.push_back(made);
+    return source;
+}
+
+int32_t GSourceServer::NewXandelSource(void* openParams)
+{
+    auto* source = NewDeviceSource<GXandelSource>(GObjectTypeCode::kXandelSource);
+    if (source == nullptr)
+        return -1;
+    // A port that cannot be opened leaves the source, which can be opened again later.
+    if (openParams != nullptr)
+        source->InitDevice(openParams);
+    return source->GetID();
+}
+
+int32_t GSourceServer::NewTICalculatorSource(GTILinkParams* params)
+{
+    if (params == nullptr)
+        return -1;
+    auto* source = NewDeviceSource<GTICalculatorSource>(CalculatorSourceType(params->model));
+    if (source == nullptr)
+        return -1;
+    // A source that cannot reach its calculator would be offered to the import: it goes.
+    if (source->InitDevice(params) == -1) {
+        DeleteChild(source->GetID());
+        return -1;
+    }
+    return source->GetID();
+}
+
+int32_t GSourceServer::FindAndCreateCalculator(GTILinkParams* params)
+{
+    if (params == nullptr || FindCalculator(params, &params->model) == -1)
+        return -1;
+    return NewTICalculatorSource(params);
 }
 
 int32_t GSourceServer::NewCalcColumnSource()
@@ -259,10 +349,15 @@ int32_t GSourceServer::Message(int32_t message, void* data)
         return NewBulkSource(GDataPipeFitter::kFFT, static_cast<std::string*>(data));
     case GSourceMsg::kCloseDevice: return CloseDevices();
     case GSourceMsg::kImportText: return ImportText(static_cast<GTextFileInput*>(data));
-    // The interface and the calculator sources are not built yet.
     case GSourceMsg::kNewXandelSource:
+        // data: open params (std::string* the port name), or null
+        return NewXandelSource(data);
     case GSourceMsg::kFindAndCreateCalculator:
-    case GSourceMsg::kNewTICalculatorSource: return -1;
+        // data: GTILinkParams*, whose model the calculator check sets
+        return FindAndCreateCalculator(static_cast<GTILinkParams*>(data));
+    case GSourceMsg::kNewTICalculatorSource:
+        // data: GTILinkParams*
+        return NewTICalculatorSource(static_cast<GTILinkParams*>(data));
     case GTempMsg::kWriteToXMBLStream:
         // data: std::ostream*
         if (data != nullptr)

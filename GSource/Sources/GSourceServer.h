@@ -4,8 +4,8 @@
 // Calculated Column) and the bulk sources behind histogram and FFT graphs, writes its sources
 // into the document in its DataSourceServer element and reads them back, keeps them in its
 // undo snapshots, and offers the sources what it does not handle itself.
-//
-// The calculator and interface sources are not built yet: their requests answer -1.
+// It also makes the interface source and the calculator sources, choosing the calculator
+// family by the model that answers the calculator check.
 #pragma once
 
 #include <iosfwd>
@@ -14,6 +14,7 @@
 
 struct GAllocateStdObjectRequest;
 struct GTextFileInput;
+struct GTILinkParams;
 
 class GSourceServer : public GStdUndoObject {
 public:
@@ -49,7 +50,9 @@ public:
     // GSourceMsg::kGetAllSourceInfo (data: std::vector<GDataSourceInfo>*),
     // 5015 Import Text (data: GTextFileInput*),
     // kNewCalcColumnSource (no data), kNewCalcColumnSource_bulkHistogram and _bulkFFT (data:
-    // std::string*, the output data set's name, or null), kCloseDevice and
+    // std::string*, the output data set's name, or null), kCloseDevice, kNewXandelSource
+    // (data: std::string* port name, or null), kNewTICalculatorSource and
+    // kFindAndCreateCalculator (data: GTILinkParams*) and
     // GTempMsg::kWriteToXMBLStream (data: std::ostream*) are answered here; Undo and Redo stay
     // with the server; any other message that the undoable base answers with 0 is offered to
     // the sources in order until one answers non-zero. GCoreMsg::kDeleteChildObject (data:
@@ -62,6 +65,16 @@ private:
     int32_t NewCalcColumnSource();
     // A source in filter mode 0 with the fitter of that kind and its own output data set.
     int32_t NewBulkSource(int32_t fitterKind, const std::string* outputSetName);
+    // A new source of the type appended to the children; null when none was made.
+    template <class Source>
+    Source* NewDeviceSource(int32_t type);
+    // The interface source, opened on the port when one is given; its identifier or -1.
+    int32_t NewXandelSource(void* openParams);
+    // The calculator source of the params' model family, opened on them; its identifier, or -1
+    // (and no source) when it cannot reach the calculator.
+    int32_t NewTICalculatorSource(GTILinkParams* params);
+    // The calculator check finds the model first; -1 when nobody answers.
+    int32_t FindAndCreateCalculator(GTILinkParams* params);
     int32_t GetAllSourceInfo(void* data);
     int32_t CloseDevices();
     // Message 5015: a text import source reads the file into new data sets; 0 when it did.

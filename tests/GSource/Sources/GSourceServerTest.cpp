@@ -40,7 +40,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GSourceServerTest, MakesCalculatedColumnSourcesForTheFactoryOnly)
+TEST_F(GSourceServerTest, MakesSourcesForTheFactoryOnly)
 {
     GCalcColumnSource* original = AddSource("Speed");
     const struct {
@@ -50,7 +50,7 @@ TEST_F(GSourceServerTest, MakesCalculatedColumnSourcesForTheFactoryOnly)
         int32_t answer;
     } cases[] = {
         {0, 18, nullptr, 1},  {1, 18, original, 1}, {2, 18, Server(), 1},
-        {0, 19, nullptr, -1}, {0, 16, nullptr, -1}, {4, 18, nullptr, -1},
+        {0, 19, nullptr, -1}, {0, 16, nullptr, 1},  {4, 18, nullptr, -1},
     };
     for (const auto& c : cases) {
         GAllocateStdObjectRequest request{c.mode, c.type, c.given, nullptr};
@@ -127,9 +127,8 @@ TEST_F(GSourceServerTest, CloseDeviceReachesEverySourceWhateverTheyAnswer)
     EXPECT_EQ(Server()->Message(GSourceMsg::kCloseDevice, nullptr), 7);
     EXPECT_EQ(first->CountOf(GSourceMsg::kCloseDevice), 1);
     EXPECT_EQ(second->CountOf(GSourceMsg::kCloseDevice), 1);
-    // Requests for sources that are not built yet make nothing.
+    // Calculator requests without link params make nothing.
     EXPECT_EQ(Server()->Message(GSourceMsg::kNewTICalculatorSource, nullptr), -1);
-    EXPECT_EQ(Server()->Message(GSourceMsg::kNewXandelSource, nullptr), -1);
     EXPECT_EQ(Server()->Message(GSourceMsg::kFindAndCreateCalculator, nullptr), -1);
     EXPECT_EQ(Server()->GetNumChildren(), 2);
 }
