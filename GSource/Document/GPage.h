@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <string>
 #include <vector>
@@ -168,6 +169,29 @@ public:
     // the other list as removed snapshots.
     void AfterUndoRedo(bool redo);
 
+    // ---- Document stream (GPagePersistence.cpp) ----
+    // The Page element with the settings and each object's element; nothing when the page's
+    // WriteOn flag is clear.
+    void WriteToXMBL(std::ostream& out) override;
+    // The page's settings, the object elements (each made, read and appended) and, through
+    // the base, ID, BroadcastTo and the end tag.
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
+    void DebugTrace() override;
+    // The object type an element tag of the page makes; 0 for none.
+    static int32_t GetObjectTypeOfTag(int32_t tag);
+    // The element tag an object type writes; 0 for none.
+    static int32_t GetTagOfObjectType(int32_t type);
+    // The fragment of the objects: FileIDString, their elements, their curve-fit models and
+    // the two data sections, each part ended by its Stop element.
+    static void WriteObjectsFragment(const GUIObjectList& objects, std::string* text);
+    // The listed data sets and the sets of the listed data objects, then the listed sources.
+    static void WriteFragmentDataSections(std::ostream& out, const std::vector<int32_t>& ids);
+    // Kind 6 (data: const std::string* fragment) reads the objects into the page and their
+    // data into the data world and the source server; false for anything else.
+    bool PasteData(int32_t kind, void* data) override;
+    // Copies of the selection, pasted onto this page.
+    void DuplicateSelection();
+
     // ---- Arrangement (GPageArrangement.cpp) ----
     // Alignment and even spacing (6064 to 6076) of the selection's aligned class.
     void AlignSelectedObjects(int32_t message);
@@ -215,6 +239,10 @@ private:
     // The class of the selection that alignment works on, or an empty list.
     GUIObjectList GetAlignedClass() const;
     bool IsAlignmentEnabled() const;
+    // One element 52 to 69 of the Page element: the object made, read, updated and appended.
+    void ReadObjectElement(GFileIO& reader, int32_t tag);
+    // The pasting steps after the checkpoint, on an open reader.
+    void ReadFragment(GFileIO& reader, bool foreign);
     // The arrangement messages; false for any other.
     bool HandleArrangementCommand(int32_t message, void* data);
     // Takes the object out of the child list without deleting it.

@@ -4,6 +4,8 @@
 // commands, the mouse road, drawing and printing, and the option routines are handled where
 // those commands live; until a command has its handler here it answers 0, changes nothing and
 // is not enabled.
+#include <ostream>
+
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -48,8 +50,7 @@ bool IsCommandWithoutHandler(int32_t message)
     case GCoreMsg::kStrikeThroughDataCells:
     case GDataMsg::kNewTableForNewDataObjects:
     case GQZMsg::kDropRequest:
-    case GPageMsg::kPageOptions:
-    case GTempMsg::kWriteToXMBLStream: return true;
+    case GPageMsg::kPageOptions: return true;
     default: return false;
     }
 }
@@ -89,7 +90,14 @@ int32_t GPage::Message(int32_t message, void* data)
             return -1;
         *static_cast<GObjectRef*>(data) = m_CurrentSubTarget;
         return 1;
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        SendMessageToChildren(message, data, true);
+        return 0;
+    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
+        if (data != nullptr)
+            WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
     case GGraphMsg::kShowPoints:
     case GGraphMsg::kShowTangent:
     case GPageMsg::kPrepareToPrint: return SendToObjectsUntilAnswered(message, data);
