@@ -18,6 +18,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIFitFunctionHolder.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/PageObjectFixture.h"
@@ -317,4 +318,39 @@ TEST_F(GPagePersistenceTest, DumpOfAPlainPageHasSixLines)
     Page()->SetPageInfo("i");
     Page()->DebugTrace();
     EXPECT_EQ(CountOf(m_Fakes.m_DebugOutput.back(), "\n"), 9);
+}
+
+// ---- Curve-fit models ----
+
+namespace {
+
+// A curve-fit box stand-in naming its function model.
+class FitBoxProbe : public PageObjectProbe, public GUIFitFunctionHolder {
+public:
+    using PageObjectProbe::PageObjectProbe;
+    int32_t GetFunctionID() const override { return m_nFunctionID; }
+    int32_t m_nFunctionID = 0;
+};
+
+}  // namespace
+
+TEST_F(GPagePersistenceTest, ACurveFitBoxCarriesItsModelIntoTheHiddenSet)
+{
+    std::string model = "Linear Fit";
+    SendMessageToBrain(GTempMsg::kAddFunctionToDataWorld, &model);
+    GDataSet* hidden = m_Build.World()->FindDataSetByName("&&^% CurveFitFunctions %^&&");
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_EQ(hidden->GetNumChildren(), 1);
+    auto* box = new FitBoxProbe(GObjectTypeCode::kPageHelperDataCurveFit, Page());
+    box->m_nFunctionID = hidden->GetChildren().front()->GetID();
+    Page()->AddChild(box);
+    const std::string text = Fragment({box});
+    EXPECT_EQ(CountOf(text, "<FunctionModel>"), 1) << text;
+
+    ASSERT_TRUE(Paste(text));
+    hidden = m_Build.World()->FindDataSetByName("&&^% CurveFitFunctions %^&&");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->GetShowInDataBrowser());
+    ASSERT_EQ(hidden->GetNumChildren(), 2);
+    EXPECT_NE(hidden->GetChildren().back()->GetID(), box->m_nFunctionID);
 }
