@@ -61,8 +61,13 @@ public:
     // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
     // the pages.
     int32_t Message(int32_t message, void* data) override;
+    // A DataSet element: a new data set reads it and the data world adopts it (its name made
+    // unique). Other elements go to the base.
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
 
 private:
+    void ReadDataSetElement(GFileIO& reader);
+
     bool m_bDirty = false;
     int32_t m_nCurrentPageID = 0;
     int m_nPageView = 0;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <string>
 #include <vector>
@@ -168,8 +169,84 @@ public:
     // the other list as removed snapshots.
     void AfterUndoRedo(bool redo);
 
+    // ---- Document stream (GPagePersistence.cpp) ----
+    // The Page element with the settings and each object's element; nothing when the page's
+    // WriteOn flag is clear.
+    void WriteToXMBL(std::ostream& out) override;
+    // The page's settings, the object elements (each made, read and appended) and, through
+    // the base, ID, BroadcastTo and the end tag.
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
+    void DebugTrace() override;
+    // The object type an element tag of the page makes; 0 for none.
+    static int32_t GetObjectTypeOfTag(int32_t tag);
+    // The element tag an object type writes; 0 for none.
+    static int32_t GetTagOfObjectType(int32_t type);
+    // The fragment of the objects: FileIDString, their elements, their curve-fit models and
+    // the two data sections, each part ended by its Stop element.
+    static void WriteObjectsFragment(const GUIObjectList& objects, std::string* text);
+    // The listed data sets and the sets of the listed data objects, then the listed sources.
+    static void WriteFragmentDataSections(std::ostream& out, const std::vector<int32_t>& ids);
+    // Kind 6 (data: const std::string* fragment) reads the objects into the page and their
+    // data into the data world and the source server; false for anything else.
+    bool PasteData(int32_t kind, void* data) override;
+    // Copies of the selection, pasted onto this page.
+    void DuplicateSelection();
+
+    // ---- Arrangement (GPageArrangement.cpp) ----
+    // Alignment and even spacing (6064 to 6076) of the selection's aligned class.
+    void AlignSelectedObjects(int32_t message);
+    // Move to Front, Forward, to Back, Backward (6019 to 6022); owners keep their result boxes
+    // directly behind them.
+    void ChangeLayering(int32_t message);
+    void LockSelectedObjects(bool lock);
+    // The objects, taken out of the page, as the members of a new group appended to the page;
+    // null for an empty list, a refused checkpoint or a group that could not be made (the
+    // objects then stay where they were).
+    GUIObject* GroupObjects(const GUIObjectList& objects);
+    // The Group command on the selection: the new group is selected.
+    void GroupSelection();
+    void UngroupSelected();
+    // Dissolves the group: its members are appended to the page in member order.
+    void UngroupObject(GUIObject* group);
+    void SelectNextOrPrevious(bool next);
+    GUIObject* GetNextObjectToSelect() const;
+    GUIObject* GetPreviousObjectToSelect() const;
+    void FitObjectsToPage();
+    // Scales the objects, as one, onto the rectangle; nothing for an empty list.
+    void FitObjectsIntoRect(const GDoubleRect& rect, const GUIObjectList& objects);
+    // Maps the previous page rectangle onto the present page bounds; answers 1.
+    int32_t SizeObjectsToNewScreen(const GDoubleRect* previous);
+    void AutoArrange();
+    // Cell k (from 1) of n in the region, inset by 0.08 inch: rows (two columns for 4, 6 and
+    // 8), or for GetColumnCell columns (two rows for 4, 6 and 8).
+    static GDoubleRect GetRowCell(const GDoubleRect& region, int32_t n, int32_t k);
+    static GDoubleRect GetColumnCell(const GDoubleRect& region, int32_t n, int32_t k);
+    // Moves each untagged object lying exactly on an earlier one by 0.25 inch steps.
+    void ResetIdenticalBounds();
+    // The new object of the creation message, selected and front-most; its identifier, -1
+    // when cancelled or not made.
+    int32_t CreateNewObject(int32_t message);
+    // Deletes the selected unlocked top-level objects.
+    void DeleteSelectedObjects();
+
 private:
     void Initialize();
+    // Whether the arrangement command may go on: a refused checkpoint (page only) when the
+    // command is running, or always with mustRecord, stops it.
+    bool TakeArrangementCheckpoint(int32_t message, bool mustRecord);
+    // The page's own record and undo step when the command is running; false when cancelled.
+    bool RecordPageUndoIfRunning(int32_t message);
+    // The class of the selection that alignment works on, or an empty list.
+    GUIObjectList GetAlignedClass() const;
+    bool IsAlignmentEnabled() const;
+    // One element 52 to 69 of the Page element: the object made, read, updated and appended.
+    void ReadObjectElement(GFileIO& reader, int32_t tag);
+    // The pasting steps after the checkpoint, on an open reader.
+    void ReadFragment(GFileIO& reader, bool foreign);
+    // The arrangement messages; false for any other.
+    bool HandleArrangementCommand(int32_t message, void* data);
+    // Takes the object out of the child list without deleting it.
+    void RemoveFromList(GUIObject* object);
     // The route of the edit commands: the sub-target object first, then the page.
     int32_t RouteEditCommand(int32_t message, void* data);
     int32_t DeselectAll();

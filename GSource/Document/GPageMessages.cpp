@@ -1,9 +1,11 @@
 // GPage: the message table and the enabling answers of the page's commands.
 //
-// The arrangement commands, the edit and object commands, the mouse road, the page element of
-// the document stream, drawing and printing, and the option routines are handled where those
-// commands live; until a command has its handler here it answers 0, changes nothing and is not
-// enabled.
+// The arrangement commands are carried out in GPageArrangement.cpp. The edit and object
+// commands, the mouse road, drawing and printing, and the option routines are handled where
+// those commands live; until a command has its handler here it answers 0, changes nothing and
+// is not enabled.
+#include <ostream>
+
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -40,11 +42,7 @@ bool IsCommandWithoutHandler(int32_t message)
                message != GGraphMsg::kOnGraphPieOptions;
     if (message >= GGraphMsg::kExamineOn && message <= GGraphMsg::kAutoscale)
         return true;
-    if (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kMoveBackward)
-        return true;
-    if (message >= GPageMsg::kGroupObjects && message <= GPageMsg::kPageOptions)
-        return true;
-    if (message >= GPageMsg::kAlignLeft && message <= GPageMsg::kAlignSpaceEvenlyDown)
+    if (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kNewDefaultUIObjects)
         return true;
     if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)
         return true;
@@ -52,10 +50,7 @@ bool IsCommandWithoutHandler(int32_t message)
     case GCoreMsg::kStrikeThroughDataCells:
     case GDataMsg::kNewTableForNewDataObjects:
     case GQZMsg::kDropRequest:
-    case GPageMsg::kFitObjectsToPage:
-    case GPageMsg::kSizeObjectsToNewScreen:
-    case GViewMsg::kResetIdenticalBounds:
-    case GTempMsg::kWriteToXMBLStream: return true;
+    case GPageMsg::kPageOptions: return true;
     default: return false;
     }
 }
@@ -95,7 +90,14 @@ int32_t GPage::Message(int32_t message, void* data)
             return -1;
         *static_cast<GObjectRef*>(data) = m_CurrentSubTarget;
         return 1;
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        SendMessageToChildren(message, data, true);
+        return 0;
+    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
+        if (data != nullptr)
+            WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
     case GGraphMsg::kShowPoints:
     case GGraphMsg::kShowTangent:
     case GPageMsg::kPrepareToPrint: return SendToObjectsUntilAnswered(message, data);
@@ -156,6 +158,8 @@ int32_t GPage::Message(int32_t message, void* data)
     case GViewMsg::kRemoveDropHilite: return 0;
     default: break;
     }
+    if (HandleArrangementCommand(message, data))
+        return message == GPageMsg::kSizeObjectsToNewScreen ? 1 : 0;
     if (IsCommandWithoutHandler(message))
         return 0;
     const int32_t answer = GStdUndoObject::Message(message, data);
@@ -173,6 +177,37 @@ int32_t GPage::MessageByID(int32_t targetID, int32_t message, void* data)
 }
 
 // ---- Handlers ----
+
+bool GPage::HandleArrangementCommand(int32_t message, void* data)
+{
+    if (message >= GPageMsg::kAlignLeft && message <= GPageMsg::kAlignSpaceEvenlyDown) {
+        AlignSelectedObjects(message);
+        return true;
+    }
+    switch (message) {
+    case GPageMsg::kMoveToFront:
+    case GPageMsg::kMoveForward:
+    case GPageMsg::kMoveToBack:
+    case GPageMsg::kMoveBackward: ChangeLayering(message); return true;
+    case GPageMsg::kLockObjects:
+    case GPageMsg::kUnlockObjects:
+        LockSelectedObjects(message == GPageMsg::kLockObjects);
+        return true;
+    case GPageMsg::kGroupObjects: GroupSelection(); return true;
+    case GPageMsg::kUngroupObjects: UngroupSelected(); return true;
+    case GPageMsg::kAutoArrange: AutoArrange(); return true;
+    case GPageMsg::kSelectNext:
+    case GPageMsg::kSelectPrevious:
+        SelectNextOrPrevious(message == GPageMsg::kSelectNext);
+        return true;
+    case GPageMsg::kFitObjectsToPage: FitObjectsToPage(); return true;
+    case GPageMsg::kSizeObjectsToNewScreen:  // data: the previous page GDoubleRect
+        SizeObjectsToNewScreen(static_cast<const GDoubleRect*>(data));
+        return true;
+    case GViewMsg::kResetIdenticalBounds: ResetIdenticalBounds(); return true;
+    default: return false;
+    }
+}
 
 int32_t GPage::RouteEditCommand(int32_t message, void* data)
 {
@@ -276,11 +311,11 @@ bool GPage::IsEnabledByPage(int32_t message, bool soFar)
                        0
                    ? true
                    : soFar;
-    case GPageMsg::kSelectNext:
-    case GPageMsg::kSelectPrevious: return false;
+    case GPageMsg::kSelectNext: return GetNextObjectToSelect() != nullptr;
+    case GPageMsg::kSelectPrevious: return GetPreviousObjectToSelect() != nullptr;
     default:
         if (message >= GPageMsg::kAlignLeft && message <= GPageMsg::kAlignSpaceEvenlyDown)
-            return m_CurrentSubTarget.m_nID == m_nID ? false : soFar;
+            return m_CurrentSubTarget.m_nID == m_nID ? IsAlignmentEnabled() : soFar;
         return soFar;
     }
 }

@@ -1,5 +1,7 @@
 #include "GSource/PageObjects/GUIObject.h"
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -152,6 +154,10 @@ int32_t GUIObject::Message(int32_t message, void* data)
         return 0;
     case GCoreMsg::kValidateDocument: ValidateReferences(); return 0;
     case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
+    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
+        if (data != nullptr)
+            WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
     case GPageMsg::kSetFocusedFalse:  // data: the object taking the focus
         if (data != this)
             SetFocused(false);

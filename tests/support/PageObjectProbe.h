@@ -26,7 +26,8 @@ public:
     void CopyInto(GStdObject* target) override;
     int32_t CopyDataFrom(GStdObject* snapshot) override;
     GUndoObject::Deleter GetUndoDataDeleter() override;
-    // Records the message; a scripted answer replaces the base's.
+    // Records the message; a scripted answer replaces the base's. GTempMsg::kWriteToXMBLStream
+    // writes WriteElement.
     int32_t Message(int32_t message, void* data) override;
     bool IsEnabledForMessage(int32_t message) override { return m_Enabled.count(message) > 0; }
     bool IsBackgroundTransparent() const override
@@ -37,6 +38,10 @@ public:
     bool HitTestInterior(const GMouseEvent*) override { return m_bAcceptsInterior; }
     bool CanResize() override { return m_bCanResize; }
     void OSDraw() override { ++m_nDraws; }
+    // Its element, for GTempMsg::kWriteToXMBLStream: the page tag of its type (a rectangle's
+    // for a type without one) around the base fields and its value.
+    void WriteElement(std::ostream& out);
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
 
     int CountOf(int32_t message) const;
 

@@ -4,6 +4,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "tests/support/GroupProbe.h"
 #include "tests/support/PageObjectProbe.h"
 
 int32_t PageObjectProbeBrain::Message(int32_t message, void* data)
@@ -15,6 +16,12 @@ int32_t PageObjectProbeBrain::Message(int32_t message, void* data)
         return GApplicationBrain::Message(message, data);
     CheckMemoryFailure();
     auto* given = static_cast<GStdObject*>(request->m_pGiven);
+    if (request->m_nType == GObjectTypeCode::kPageGroup &&
+        request->m_nMode == GAllocateStdObjectRequest::kFromCreationData) {
+        request->m_pResult = new GroupProbe(request->m_nType, given);
+        ++m_nMade;
+        return 1;
+    }
     switch (request->m_nMode) {
     case GAllocateStdObjectRequest::kNewOfType:
         request->m_pResult = new PageObjectProbe();

@@ -1,0 +1,629 @@
+// GPage: the arrangement commands: alignment and even spacing, layering, lock, group and
+// ungroup, select next and previous, fitting to the page or a new page size, auto arrange, the
+// shift of pasted copies, and the creation and deletion of objects they rely on.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIGroupMembers.h"
+#include "GSource/PageObjects/GUIObject.h"
+
+namespace {
+
+const char* const kSourceName = "GSource/GPageArrangement";
+constexpr double kSpacingInset = 0.08;
+constexpr double kCellInset = 0.08;
+constexpr double kFitMargin = 0.125;
+constexpr double kPasteShift = 0.25;
+constexpr double kIdenticalTolerance = 0.001;
+constexpr double kDefaultTableFraction = 0.25;
+constexpr double kMaxTableFraction = 0.3;
+constexpr double kOthersSpacing = 0.16;
+constexpr double kOthersBandOfWidth = 0.3;
+
+bool IsRunning(int32_t message)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    return brain != nullptr && brain->IsCurrentMessage(message);
+}
+
+// The cell of the spacing commands: cell k of n equal columns (across) or rows of R.
+GDoubleRect SpacingCell(const GDoubleRect& region, bool across, int32_t n, int32_t k)
+{
+    GDoubleRect cell = region;
+    const double size = (across ? region.Width() : region.Height()) / n;
+    if (across) {
+        cell.left = region.left + (k - 1) * size;
+        cell.right = cell.left + size;
+    } else {
+        cell.top = region.top + (k - 1) * size;
+        cell.bottom = cell.top + size;
+    }
+    const double third = (across ? region.Width() : region.Height()) / (3.0 * n);
+    cell.Inset(third > kSpacingInset ? kSpacingInset : third);
+    return cell;
+}
+
+// The offset that aligns bounds B to the union R for an alignment message.
+std::pair<double, double> AlignmentOffset(int32_t message, const GDoubleRect& r,
+                                          const GDoubleRect& b)
+{
+    const double toLeft = r.left - b.left;
+    const double toRight = r.right - b.right;
+    const double toTop = r.top - b.top;
+    const double toBottom = r.bottom - b.bottom;
+    const double toCenterX = (r.left + r.right) / 2.0 - (b.left + b.right) / 2.0;
+    const double toCenterY = (r.top + r.bottom) / 2.0 - (b.top + b.bottom) / 2.0;
+    switch (message) {
+    case GPageMsg::kAlignLeft: return {toLeft, 0.0};
+    case GPageMsg::kAlignRight: return {toRight, 0.0};
+    case GPageMsg::kAlignTop: return {0.0, toTop};
+    case GPageMsg::kAlignBottom: return {0.0, toBottom};
+    case GPageMsg::kAlignTopLeft: return {toLeft, toTop};
+    case GPageMsg::kAlignTopRight: return {toRight, toTop};
+    case GPageMsg::kAlignBottomLeft: return {toLeft, toBottom};
+    case GPageMsg::kAlignBottomRight: return {toRight, toBottom};
+    case GPageMsg::kAlignCenter: return {toCenterX, toCenterY};
+    case GPageMsg::kAlignHorizontalCenter: return {toCenterX, 0.0};
+    case GPageMsg::kAlignVerticalCenter: return {0.0, toCenterY};
+    default: return {0.0, 0.0};
+    }
+}
+
+// An owner or free object with the result boxes carried behind it during a layering move.
+struct LayeringEntry {
+    GUIObject* object;
+    std::vector<GUIObject*> layering;
+};
+
+bool IsSelectedEntry(GUIObject* object) { return object->IsSelected(); }
+bool IsSelectedEntry(const LayeringEntry& entry) { return entry.object->IsSelected(); }
+GUIObject* ObjectOf(GUIObject* object) { return object; }
+GUIObject* ObjectOf(const LayeringEntry& entry) { return entry.object; }
+
+// One of the four layering moves on a list; endEdits lets objects moved back leave their
+// in-place editing.
+template <typename Item>
+void ApplyLayeringMove(std::vector<Item>& items, int32_t message, bool endEdits)
+{
+    auto selected = [](const Item& item) { return IsSelectedEntry(item); };
+    switch (message) {
+    case GPageMsg::kMoveToFront:
+        std::stable_partition(items.begin(), items.end(),
+                              [&](const Item& item) { return !selected(item); });
+        break;
+    case GPageMsg::kMoveToBack:
+        if (endEdits) {
+            for (const Item& item : items) {
+                if (selected(item))
+                    ObjectOf(item)->DeactivateEdit(true);
+            }
+        }
+        std::stable_partition(items.begin(), items.end(), selected);
+        break;
+    case GPageMsg::kMoveForward: {
+        bool passedUnselected = false;
+        for (std::size_t i = items.size(); i-- > 0;) {
+            if (!selected(items[i]))
+                passedUnselected = true;
+            else if (passedUnselected)
+                std::swap(items[i], items[i + 1]);
+        }
+        break;
+    }
+    case GPageMsg::kMoveBackward: {
+        bool passedUnselected = false;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!selected(items[i])) {
+                passedUnselected = true;
+            } else if (passedUnselected) {
+                ObjectOf(items[i])->DeactivateEdit(true);
+                std::swap(items[i], items[i - 1]);
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+bool IsOfAnyType(const GUIObject* object, std::initializer_list<int32_t> types)
+{
+    return std::find(types.begin(), types.end(), object->GetType()) != types.end();
+}
+
+// Each object of the list gets its cell unless it is locked.
+template <typename CellRule>
+void PlaceInCells(const std::vector<GUIObject*>& objects, const GDoubleRect& region,
+                  CellRule cellOf)
+{
+    const auto n = static_cast<int32_t>(objects.size());
+    for (int32_t k = 1; k <= n; ++k) {
+        GUIObject* object = objects[k - 1];
+        if (object->IsLocked())
+            continue;
+        object->SetBoundsChecked(cellOf(region, n, k));
+        object->UpdateOSData(2);
+    }
+}
+
+bool SameBounds(const GDoubleRect& a, const GDoubleRect& b)
+{
+    return std::fabs(a.left - b.left) <= kIdenticalTolerance &&
+           std::fabs(a.right - b.right) <= kIdenticalTolerance &&
+           std::fabs(a.top - b.top) <= kIdenticalTolerance &&
+           std::fabs(a.bottom - b.bottom) <= kIdenticalTolerance;
+}
+
+int32_t TypeOfCreationMessage(int32_t message)
+{
+    switch (message) {
+    case GGraphMsg::kNewGraphCartesian: return GObjectTypeCode::kPageGraphCartesian;
+    case GGraphMsg::kNewGraphHistogram: return GObjectTypeCode::kPageGraphHistogram;
+    case GGraphMsg::kNewGraphFFT: return GObjectTypeCode::kPageGraphFFT;
+    case GPageMsg::kCreateNewTable: return GObjectTypeCode::kPageTable;
+    case GPageMsg::kCreateNewText: return GObjectTypeCode::kPageText;
+    case GPageMsg::kNewStaticText: return GObjectTypeCode::kPageStaticText;
+    case GPageMsg::kCreateNewOval: return GObjectTypeCode::kPageOval;
+    case GPageMsg::kCreateNewRectangle: return GObjectTypeCode::kPageRectangle;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+// ---- Undo of the arrangement commands ----
+
+bool GPage::TakeArrangementCheckpoint(int32_t message, bool mustRecord)
+{
+    if (!mustRecord && !IsRunning(message))
+        return true;
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (!AssertCheck(brain != nullptr, kSourceName, __LINE__))
+        return false;
+    return brain->RecordUndoCheckpoint(message, true, false, false, false, false);
+}
+
+bool GPage::RecordPageUndoIfRunning(int32_t message)
+{
+    if (!IsRunning(message))
+        return true;
+    const int32_t recorded = RecordUndo(message);
+    if (recorded == 2)
+        return false;
+    if (recorded == 1)
+        RecordUndoStep(message, GetType(), GetID());
+    return true;
+}
+
+void GPage::RemoveFromList(GUIObject* object) { m_Children.remove(object); }
+
+// ---- Alignment and spacing ----
+
+GUIObjectList GPage::GetAlignedClass() const
+{
+    GUIObjectList owned;
+    GUIObjectList free;
+    for (GUIObject* object : GetSelectedObjects())
+        (object->HasOwner() ? owned : free).push_back(object);
+    return free.size() > 1 ? free : owned;
+}
+
+bool GPage::IsAlignmentEnabled() const
+{
+    return GetAlignedClass().size() > 1 && GetNumSelectedUnlockedObjects() > 0;
+}
+
+void GPage::AlignSelectedObjects(int32_t message)
+{
+    if (!TakeArrangementCheckpoint(message, false))
+        return;
+    const GUIObjectList aligned = GetAlignedClass();
+    if (aligned.empty())
+        return;
+    const bool ownedClass = aligned.front()->HasOwner();
+    const GDoubleRect r = GetObjectsBoundsUnion(aligned);
+    const auto n = static_cast<int32_t>(aligned.size());
+    const bool spacing =
+        message == GPageMsg::kAlignSpaceEvenlyAcross || message == GPageMsg::kAlignSpaceEvenlyDown;
+    int32_t k = 0;
+    for (GUIObject* object : aligned) {
+        ++k;
+        double dx = 0.0;
+        double dy = 0.0;
+        if (spacing)
+            object->SetBoundsChecked(
+                SpacingCell(r, message == GPageMsg::kAlignSpaceEvenlyAcross, n, k));
+        else
+            std::tie(dx, dy) = AlignmentOffset(message, r, object->GetBounds());
+        if (object->IsLocked())
+            continue;
+        object->OffsetBy(dx, dy);
+        object->UpdateOSData(2);
+        if (ownedClass) {
+            object->RecomputeSubordinateOffset();
+        } else {
+            for (GUIObject* box : object->GetSubordinateObjects())
+                box->RepositionToOwner();
+        }
+    }
+    Invalidate();
+}
+
+// ---- Layering ----
+
+void GPage::ChangeLayering(int32_t message)
+{
+    if (!RecordPageUndoIfRunning(message))
+        return;
+    // Owners and free objects, each with the result boxes that follow it; a box that does not
+    // follow its owner (a damaged file) stays an entry of its own.
+    std::vector<LayeringEntry> entries;
+    const std::vector<GUIObject*> objects = GetObjectsVector();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        GUIObject* object = objects[i];
+        if (object->IsSelected())
+            object->SelectSubordinates(true);
+        LayeringEntry entry{object, {}};
+        const std::size_t boxes = object->GetSubordinateObjects().size();
+        while (entry.layering.size() < boxes && i + 1 < objects.size() &&
+               objects[i + 1]->GetSubordinateToID() == object->GetID())
+            entry.layering.push_back(objects[++i]);
+        entries.push_back(std::move(entry));
+    }
+    ApplyLayeringMove(entries, message, true);
+    GStdObjectList ordered;
+    for (LayeringEntry& entry : entries) {
+        ordered.push_back(entry.object);
+        ApplyLayeringMove(entry.layering, message, message != GPageMsg::kMoveToBack);
+        ordered.insert(ordered.end(), entry.layering.begin(), entry.layering.end());
+    }
+    // Children that are not page objects keep their places at the start.
+    GStdObjectList others;
+    for (GStdObject* child : m_Children) {
+        if (dynamic_cast<GUIObject*>(child) == nullptr)
+            others.push_back(child);
+    }
+    others.splice(others.end(), ordered);
+    m_Children = std::move(others);
+    Message(GPageMsg::kOSFinishLayering, nullptr);
+    Invalidate();
+}
+
+// ---- Lock ----
+
+void GPage::LockSelectedObjects(bool lock)
+{
+    if (!TakeArrangementCheckpoint(lock ? GPageMsg::kLockObjects : GPageMsg::kUnlockObjects, true))
+        return;
+    for (GUIObject* object : GetSelectedObjects()) {
+        object->SetLocked(lock);
+        object->Invalidate();
+    }
+}
+
+// ---- Group and ungroup ----
+
+GUIObject* GPage::GroupObjects(const GUIObjectList& objects)
+{
+    if (objects.empty())
+        return nullptr;
+    if (!TakeArrangementCheckpoint(GPageMsg::kGroupObjects, false))
+        return nullptr;
+    const GStdObjectList before = m_Children;
+    for (GUIObject* object : objects)
+        RemoveFromList(object);
+    GStdObject* made = nullptr;
+    try {
+        CheckMemoryFailure();
+        made = AllocateObject(GObjectTypeCode::kPageGroup, this);
+    } catch (const std::bad_alloc&) {
+        made = nullptr;
+    }
+    auto* group = dynamic_cast<GUIObject*>(made);
+    auto* members = dynamic_cast<GUIGroupMembers*>(made);
+    if (!AssertCheck(group != nullptr && members != nullptr, kSourceName, __LINE__)) {
+        delete made;
+        m_Children = before;  // the objects go back to their places
+        return nullptr;
+    }
+    group->SetParent(this);
+    group->OSInitialize();
+    members->GroupObjects(objects);
+    AddChild(group);
+    return group;
+}
+
+void GPage::GroupSelection()
+{
+    const GUIObjectList selection = GetSelectedObjects();
+    SelectAllObjects(false);
+    if (GUIObject* group = GroupObjects(selection))
+        group->SetSelected(true);
+    Invalidate();
+}
+
+void GPage::UngroupObject(GUIObject* group)
+{
+    auto* members = dynamic_cast<GUIGroupMembers*>(group);
+    if (!AssertCheck(members != nullptr, kSourceName, __LINE__))
+        return;
+    const GUIObjectList former = members->Ungroup();
+    group->SetUndoState(GUndoState::kBeingRemoved);
+    RemoveFromList(group);
+    if (GStdObject* parent = group->GetParent(); parent != nullptr && parent != this)
+        parent->GetChildren().remove(group);
+    delete group;
+    for (GUIObject* member : former) {
+        member->SetParent(this);
+        AddChild(member);
+    }
+}
+
+void GPage::UngroupSelected()
+{
+    if (!RecordPageUndoIfRunning(GPageMsg::kUngroupObjects))
+        return;
+    for (GUIObject* group : GetSelectedObjectsOfType(GObjectTypeCode::kPageGroup))
+        UngroupObject(group);
+    Invalidate();
+}
+
+// ---- Select next and previous ----
+
+GUIObject* GPage::GetNextObjectToSelect() const
+{
+    const std::vector<GUIObject*> objects = GetObjectsVector();
+    if (objects.empty())
+        return nullptr;
+    const auto first = std::find_if(objects.begin(), objects.end(),
+                                    [](GUIObject* object) { return object->IsSelected(); });
+    if (first == objects.end())
+        return objects.size() > 1 ? objects[1] : objects[0];
+    const auto next = std::next(first);
+    return next == objects.end() ? objects.front() : *next;
+}
+
+GUIObject* GPage::GetPreviousObjectToSelect() const
+{
+    const std::vector<GUIObject*> objects = GetObjectsVector();
+    if (objects.empty())
+        return nullptr;
+    const auto last = std::find_if(objects.rbegin(), objects.rend(),
+                                   [](GUIObject* object) { return object->IsSelected(); });
+    if (last == objects.rend())
+        return objects.back();
+    const auto previous = std::next(last);
+    return previous == objects.rend() ? objects.back() : *previous;
+}
+
+void GPage::SelectNextOrPrevious(bool next)
+{
+    GUIObject* object = next ? GetNextObjectToSelect() : GetPreviousObjectToSelect();
+    if (object == nullptr)
+        return;
+    Message(GCoreMsg::kEditDeSelectAll, nullptr);
+    object->SetSelected(true);
+    SetCurrentSubTarget(object->GetTypeAndID());
+    Invalidate();
+}
+
+// ---- Fitting ----
+
+void GPage::FitObjectsToPage()
+{
+    if (!HasObjects())
+        return;
+    GDoubleRect rect = m_Bounds;
+    rect.Inset(kFitMargin);
+    FitObjectsIntoRect(rect, GetObjects());
+}
+
+void GPage::FitObjectsIntoRect(const GDoubleRect& rect, const GUIObjectList& objects)
+{
+    if (objects.empty())
+        return;
+    GUIObject* group = GroupObjects(objects);
+    if (group == nullptr)
+        return;
+    group->SetBoundsChecked(rect);
+    group->UpdateOSData(1);
+    UngroupObject(group);
+}
+
+int32_t GPage::SizeObjectsToNewScreen(const GDoubleRect* previous)
+{
+    if (previous == nullptr)
+        return 1;
+    const int32_t id = CreateNewObject(GPageMsg::kCreateNewRectangle);
+    auto* frame = dynamic_cast<GUIObject*>(FindDescendantByID(id));
+    if (id <= 0 || frame == nullptr || frame->GetType() != GObjectTypeCode::kPageRectangle)
+        return 1;
+    frame->SetBounds(*previous);
+    FitObjectsIntoRect(m_Bounds, GetObjects());
+    SelectAllObjects(false);
+    frame->SetSelected(true);
+    DeleteSelectedObjects();
+    return 1;
+}
+
+// ---- Auto arrange ----
+
+GDoubleRect GPage::GetRowCell(const GDoubleRect& region, int32_t n, int32_t k)
+{
+    GDoubleRect cell = region;
+    k = std::min(k, n);
+    if (n == 4 || n == 6 || n == 8) {
+        const int32_t rows = n / 2;
+        const double width = region.Width() / 2.0;
+        const double height = region.Height() / rows;
+        const int32_t column = k <= rows ? 0 : 1;
+        const int32_t row = k <= rows ? k - 1 : k - rows - 1;
+        cell.Set(region.left + column * width, region.top + row * height,
+                 region.left + (column + 1) * width, region.top + (row + 1) * height);
+    } else if (n > 1) {
+        const double height = region.Height() / n;
+        cell.top = region.top + (k - 1) * height;
+        cell.bottom = cell.top + height;
+    }
+    cell.Inset(kCellInset);
+    return cell;
+}
+
+GDoubleRect GPage::GetColumnCell(const GDoubleRect& region, int32_t n, int32_t k)
+{
+    GDoubleRect cell = region;
+    k = std::min(k, n);
+    if (n == 4 || n == 6 || n == 8) {
+        const int32_t columns = n / 2;
+        const double width = region.Width() / columns;
+        const double height = region.Height() / 2.0;
+        const int32_t row = k <= columns ? 0 : 1;
+        const int32_t column = k <= columns ? k - 1 : k - columns - 1;
+        cell.Set(region.left + column * width, region.top + row * height,
+                 region.left + (column + 1) * width, region.top + (row + 1) * height);
+    } else if (n > 1) {
+        const double width = region.Width() / n;
+        cell.left = region.left + (k - 1) * width;
+        cell.right = cell.left + width;
+    }
+    cell.Inset(kCellInset);
+    return cell;
+}
+
+void GPage::AutoArrange()
+{
+    if (IsRunning(GPageMsg::kAutoArrange) &&
+        !TakeArrangementCheckpoint(GPageMsg::kAutoArrange, true))
+        return;
+    const GDoubleRect p = m_Bounds;
+    // Without a page size there is nothing to divide the page by.
+    if (!HasObjects() || p.IsEmpty())
+        return;
+    std::vector<GUIObject*> graphs;
+    std::vector<GUIObject*> tables;
+    std::vector<GUIObject*> others;
+    for (GUIObject* object : GetObjects()) {
+        using namespace GObjectTypeCode;
+        if (IsOfAnyType(object,
+                        {kPageGraphCartesian, kPageGraphHistogram, kPageGraphFFT, kPageGroup}))
+            graphs.push_back(object);
+        else if (object->GetType() == kPageTable)
+            tables.push_back(object);
+        else if (IsOfAnyType(object, {kPageText, kPageStaticText, kPageOval, kPageRectangle}))
+            others.push_back(object);
+    }
+    double tableFraction = kDefaultTableFraction;
+    double tableWidth = 0.0;
+    for (GUIObject* table : tables)
+        tableWidth += table->GetPreferredSize().x;
+    if (tableWidth > 0.0)
+        tableFraction = std::min(tableWidth / p.Width(), kMaxTableFraction);
+    double othersHeight = 0.0;
+    for (GUIObject* other : others)
+        othersHeight += other->GetBounds().Height() + kOthersSpacing;
+    const double othersFraction = othersHeight / p.Height();
+
+    GDoubleRect graphRegion = p;
+    GDoubleRect tableRegion = p;
+    GDoubleRect othersRegion = p;
+    const bool g = !graphs.empty();
+    const bool t = !tables.empty();
+    const bool o = !others.empty();
+    const double tableEdge = tableFraction * p.Width();
+    if (g && t) {
+        graphRegion.left = tableEdge;
+        tableRegion.right = tableEdge;
+        if (o) {
+            othersRegion.right = tableEdge;
+            tableRegion.bottom = p.bottom - kOthersBandOfWidth * p.Width();
+            othersRegion.top = p.bottom - kOthersBandOfWidth * p.Width();
+        }
+    } else if (g && o) {
+        graphRegion.top = p.top + othersFraction * p.Height();
+        othersRegion.bottom = p.top + othersFraction * p.Height();
+    } else if (t && o) {
+        tableRegion.right = p.left + p.Width() / 2.0;
+        othersRegion.left = p.left + p.Width() / 2.0;
+    }
+    PlaceInCells(graphs, graphRegion, &GPage::GetRowCell);
+    PlaceInCells(tables, tableRegion, &GPage::GetColumnCell);
+    PlaceInCells(others, othersRegion, &GPage::GetRowCell);
+    Invalidate();
+}
+
+// ---- Pasted copies ----
+
+void GPage::ResetIdenticalBounds()
+{
+    const std::vector<GUIObject*> objects = GetObjectsVector();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        GUIObject* object = objects[i];
+        if (object->IsTagged())
+            continue;
+        // Each move passes at least one earlier object for good, so at most i moves are made;
+        // the bound also ends the loop should a move be cut back by the object's own rules.
+        for (std::size_t moves = 0; moves <= i; ++moves) {
+            const GDoubleRect bounds = object->GetBounds();
+            const bool taken =
+                std::any_of(objects.begin(), objects.begin() + i, [&bounds](GUIObject* earlier) {
+                    return SameBounds(earlier->GetBounds(), bounds);
+                });
+            if (!taken)
+                break;
+            GDoubleRect moved = bounds;
+            moved.Offset(kPasteShift, kPasteShift);
+            object->SetBoundsChecked(moved);
+            object->UpdateOSData(1);
+        }
+    }
+}
+
+// ---- Creating and deleting objects ----
+
+int32_t GPage::CreateNewObject(int32_t message)
+{
+    if (!RecordPageUndoIfRunning(message))
+        return -1;
+    const int32_t type = TypeOfCreationMessage(message);
+    SelectAllObjects(false);
+    auto* object = dynamic_cast<GUIObject*>(AllocateObject(type, this));
+    if (!AssertCheck(object != nullptr, kSourceName, __LINE__))
+        return -1;
+    object->SetParent(this);
+    object->Message(GViewMsg::kSelect, nullptr);
+    object->Message(GGraphMsg::kInitFromCreateNewUIObject, nullptr);
+    AddChild(object);
+    object->OptionsChanged();
+    SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+    SendMessageToID(GFixedObjectID::kMainWindow, GQZMsg::kUpdateToolbars, nullptr);
+    Invalidate();
+    return object->GetID();
+}
+
+void GPage::DeleteSelectedObjects()
+{
+    for (GUIObject* object : GetObjects()) {
+        if (!object->IsSelected() || object->IsLocked())
+            continue;
+        if (object->HasOwner()) {
+            int32_t id = object->GetID();
+            SendMessageToBrain(GGraphMsg::kHelperObjectClosed, &id);
+        }
+        object->Message(GTempMsg::kAboutToBeDeleted, nullptr);
+        RemoveFromList(object);
+        delete object;
+    }
+    Invalidate();
+}

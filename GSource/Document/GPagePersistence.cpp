@@ -1,0 +1,408 @@
+// GPage: the Page element of the document stream, the page-object fragment that Copy, Cut and
+// Duplicate write and Paste reads, and the page's debug dump.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GRGBColor.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GData.h"
+#include "GSource/Data/GDataFilterSource.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIFitFunctionHolder.h"
+#include "GSource/PageObjects/GUIObject.h"
+#include "GSource/Sources/GSourceServer.h"
+
+namespace {
+
+const char* const kSourceName = "GSource/GPagePersistence";
+constexpr int kCurveFitFunctionsSetName = 20174;  // "&&^% CurveFitFunctions %^&&"
+constexpr int32_t kFragmentKind = 6;
+const char* const kEndOfObjects = "End of GUIObjects";
+const char* const kEndOfModels = "End of CurveFit FunctionModels";
+const char* const kEndOfDataWorld = "End of DataWorld Objects";
+const char* const kEndOfSources = "End of SourceServer Objects";
+
+struct TagAndType {
+    int32_t tag;
+    int32_t type;
+};
+
+// The object elements of a page and the types they make.
+constexpr TagAndType kObjectTags[] = {
+    {GXMBLTag::kPageGraphCartesian, GObjectTypeCode::kPageGraphCartesian},
+    {GXMBLTag::kPageGraphHistogram, GObjectTypeCode::kPageGraphHistogram},
+    {GXMBLTag::kPageGraphFFT, GObjectTypeCode::kPageGraphFFT},
+    {GXMBLTag::kPageOval, GObjectTypeCode::kPageOval},
+    {GXMBLTag::kPageRectangle, GObjectTypeCode::kPageRectangle},
+    {GXMBLTag::kPageText, GObjectTypeCode::kPageText},
+    {GXMBLTag::kPageStaticText, GObjectTypeCode::kPageStaticText},
+    {GXMBLTag::kPageTable, GObjectTypeCode::kPageTable},
+    {GXMBLTag::kPageGroup, GObjectTypeCode::kPageGroup},
+    {GXMBLTag::kPageHelperLegend, GObjectTypeCode::kPageHelperLegend},
+    {GXMBLTag::kPageHelperDataIntegral, GObjectTypeCode::kPageHelperDataIntegral},
+    {GXMBLTag::kPageHelperPointsTangent, GObjectTypeCode::kPageHelperPointsTangent},
+    {GXMBLTag::kPageHelperDataStatistics, GObjectTypeCode::kPageHelperDataStatistics},
+    {GXMBLTag::kPageHelperDataCurveFit, GObjectTypeCode::kPageHelperDataCurveFit},
+};
+
+bool IsObjectTag(int32_t tag)
+{
+    return tag >= GXMBLTag::kPageExamine && tag <= GXMBLTag::kPageHelperDataCurveFit;
+}
+
+std::string FlagText(bool flag) { return flag ? "1 " : "0 "; }
+
+bool ReadFlag(GFileIO& reader) { return LeadingIntegerClamped(reader.ReadContents()) == 1; }
+
+void WriteStop(std::ostream& out, const char* text)
+{
+    GFileIO::WriteLeaf(out, GXMBLTag::kStop, text);
+}
+
+void SetWriteOnOfSubtree(GStdObject* object, bool writeOn)
+{
+    object->Message(GCoreMsg::kSetWriteOn, &writeOn);
+    for (GStdObject* child : object->GetChildren())
+        SetWriteOnOfSubtree(child, writeOn);
+}
+
+// Marks what of the data set the listed IDs ask for; true when the set is to be written.
+bool MarkListedContents(GDataSet* set, const std::vector<int32_t>& ids)
+{
+    bool listed = false;
+    for (int32_t id : ids) {
+        if (id == set->GetID()) {
+            SetWriteOnOfSubtree(set, true);
+            return true;
+        }
+        for (GStdObject* child : set->GetChildren()) {
+            if (child->GetID() == id) {
+                child->SetWriteOn(true);
+                set->SetWriteOn(true);
+                listed = true;
+            }
+        }
+    }
+    return listed;
+}
+
+// Links a filter source again to the data it reads and writes after its IDs were renumbered.
+void RelinkFilterSource(GDataFilterSource* source)
+{
+    for (int id : source->GetAllInputIDs()) {
+        if (GStdObject* input = GetObjectPtrFromID(id))
+            input->AddListener(source->GetID());
+    }
+    for (int id : source->GetAllOutputIDs()) {
+        if (auto* output = dynamic_cast<GData*>(GetObjectPtrFromID(id))) {
+            output->SetDataSourceInfo(source->GetDataSourceInfo());
+            source->AddListener(id);
+        }
+    }
+}
+
+void CollectUntagged(GStdObject* manager, GStdObjectList* collected)
+{
+    GStdObjectList found;
+    manager->SendToUntaggedSubtree(GCoreMsg::kGetUntaggedObjects, &found);
+    for (GStdObject* object : found) {
+        if (std::find(collected->begin(), collected->end(), object) == collected->end())
+            collected->push_back(object);
+    }
+}
+
+}  // namespace
+
+// ---- Tags ----
+
+int32_t GPage::GetObjectTypeOfTag(int32_t tag)
+{
+    for (const TagAndType& entry : kObjectTags) {
+        if (entry.tag == tag)
+            return entry.type;
+    }
+    return 0;
+}
+
+int32_t GPage::GetTagOfObjectType(int32_t type)
+{
+    for (const TagAndType& entry : kObjectTags) {
+        if (entry.type == type)
+            return entry.tag;
+    }
+    return 0;
+}
+
+// ---- The Page element ----
+
+void GPage::WriteToXMBL(std::ostream& out)
+{
+    if (!GetWriteOn())
+        return;
+    if (GApplicationBrain* brain = GetApplicationBrain())
+        brain->SetCursorType(GCursorType::kWait);
+    GFileIO::WriteBeginTag(out, GXMBLTag::kPage, true);
+    GStdUndoObject::WriteToXMBL(out);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kPageTitle, m_Title);
+    GFileIO::WriteLeaf(out, GXMBLTag::kPageColor, ColorToString(m_PageColor));
+    GFileIO::WriteLeaf(out, GXMBLTag::kPageDisplayPageInfo, FlagText(m_bDisplayPageInfo));
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kPagePageInfo, m_PageInfo);
+    GFileIO::WriteLeaf(out, GXMBLTag::kPageGraphPaper, FlagText(m_bGraphPaper));
+    GFileIO::WriteLeaf(out, GXMBLTag::kPageGraphPaperLineSpacing,
+                       DoubleToDocumentText(m_GraphPaperSpacing) + " ");
+    GFileIO::WriteLeaf(out, GXMBLTag::kPageGraphPaperLineColor,
+                       ColorToString(m_GraphPaperLineColor));
+    SendMessageToChildren(GTempMsg::kWriteToXMBLStream, &out, true);
+    GFileIO::WriteEndTag(out, GXMBLTag::kPage, true);
+}
+
+bool GPage::ReadElement(GFileIO& reader, int32_t tag)
+{
+    if (tag < GXMBLTag::kPageTitle || tag > GXMBLTag::kPageHelperDataCurveFit)
+        return GStdUndoObject::ReadElement(reader, tag);
+    DecrementBroadcastingCounter();
+    switch (tag) {
+    case GXMBLTag::kPageTitle: SetTitle(reader.ReadTextContents()); break;
+    case GXMBLTag::kPageColor: SetPageColor(StringToColor(reader.ReadContents())); break;
+    case GXMBLTag::kPageDisplayPageInfo: SetDisplayPageInfo(ReadFlag(reader)); break;
+    case GXMBLTag::kPagePageInfo:
+        SetPageInfo(NormalizeLineEndings(reader.ReadTextContents()));
+        break;
+    case GXMBLTag::kPageGraphPaper: SetGraphPaper(ReadFlag(reader)); break;
+    case GXMBLTag::kPageGraphPaperLineColor:
+        SetGraphPaperLineColor(StringToColor(reader.ReadContents()));
+        break;
+    case GXMBLTag::kPageGraphPaperLineSpacing: {
+        // Only a finite spacing above 0 draws graph paper; anything else keeps the present one.
+        double spacing = 0.0;
+        if (ParseDouble(reader.ReadContents(), &spacing) && std::isfinite(spacing) && spacing > 0.0)
+            SetGraphPaperSpacing(spacing);
+        break;
+    }
+    default:
+        if (IsObjectTag(tag))
+            ReadObjectElement(reader, tag);
+        break;
+    }
+    IncrementBroadcastingCounter();
+    return true;
+}
+
+void GPage::ReadObjectElement(GFileIO& reader, int32_t tag)
+{
+    const int32_t type = GetObjectTypeOfTag(tag);
+    GStdObject* made = type != 0 ? AllocateObject(type, this) : nullptr;
+    auto* object = dynamic_cast<GUIObject*>(made);
+    if (!AssertCheck(object != nullptr, kSourceName, __LINE__)) {
+        // An element of a kind no longer made: skipped whole, the rest of the page is read.
+        delete made;
+        reader.SkipTag(tag);
+        return;
+    }
+    object->SetParent(this);
+    object->ReadFromXMBL(reader);
+    object->UpdateOSData(1);
+    AddChild(object);
+    if (FindDescendantByID(object->GetID()) != object) {
+        // Its identifier is taken on this page (renumbering was off): it cannot be kept.
+        AssertCheck(false, kSourceName, __LINE__);
+        delete object;
+        return;
+    }
+    PostAsyncMessage(object->GetID(), GGraphMsg::kUpdateHelperDataCalculation);
+}
+
+// ---- The fragment ----
+
+void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text)
+{
+    if (!AssertCheck(text != nullptr, kSourceName, __LINE__))
+        return;
+    GFileIO resetDepth;
+    std::ostringstream out;
+    auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kFileIDString,
+                           document != nullptr ? document->GetFileIDString() : std::string());
+    for (GUIObject* object : objects)
+        object->Message(GTempMsg::kWriteToXMBLStream, &out);
+    WriteStop(out, kEndOfObjects);
+    for (GUIObject* object : objects) {
+        const auto* box = dynamic_cast<const GUIFitFunctionHolder*>(object);
+        if (object->GetType() != GObjectTypeCode::kPageHelperDataCurveFit || box == nullptr)
+            continue;
+        if (GStdObject* model = GetDataObjectPtr(box->GetFunctionID()))
+            model->WriteToXMBL(out);
+    }
+    WriteStop(out, kEndOfModels);
+    const std::vector<int32_t> owned = CollectNonPageRefs(objects, true);
+    WriteFragmentDataSections(out, owned);
+    std::vector<int32_t> all = owned;
+    for (int32_t id : CollectNonPageRefs(objects, false))
+        all.push_back(id);
+    WriteFragmentDataSections(out, all);
+    *text = out.str();
+}
+
+void GPage::WriteFragmentDataSections(std::ostream& out, const std::vector<int32_t>& ids)
+{
+    auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+    if (world != nullptr) {
+        for (GStdObject* child : world->GetChildren()) {
+            auto* set = dynamic_cast<GDataSet*>(child);
+            if (set == nullptr)
+                continue;
+            SetWriteOnOfSubtree(set, false);
+            if (MarkListedContents(set, ids))
+                set->WriteToXMBL(out);
+            SetWriteOnOfSubtree(set, true);
+        }
+    }
+    WriteStop(out, kEndOfDataWorld);
+    if (GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer)) {
+        for (GStdObject* source : server->GetChildren()) {
+            const auto times = std::count(ids.begin(), ids.end(), source->GetID());
+            for (auto i = 0; i < times; ++i)
+                source->WriteToXMBL(out);
+        }
+    }
+    WriteStop(out, kEndOfSources);
+}
+
+// ---- Paste and duplicate ----
+
+bool GPage::PasteData(int32_t kind, void* data)
+{
+    const auto* text = static_cast<const std::string*>(data);
+    if (kind != kFragmentKind || text == nullptr || text->empty())
+        return false;
+    auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
+    GStdObject* world = GetObjectPtrFromID(GFixedObjectID::kDataWorld);
+    GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (!AssertCheck(document != nullptr && world != nullptr && server != nullptr &&
+                         brain != nullptr,
+                     kSourceName, __LINE__))
+        return false;
+    if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
+        return false;
+    std::istringstream in(*text);
+    auto reader = std::make_unique<GFileIO>(&in);
+    bool foreign = false;
+    if (reader->ReadTag() == GXMBLTag::kFileIDString) {
+        foreign = reader->ReadTextContents() != document->GetFileIDString();
+    } else {
+        // Without its FileIDString the fragment counts as this document's own.
+        in.clear();
+        in.seekg(0);
+        reader = std::make_unique<GFileIO>(&in);
+    }
+    if (foreign)
+        SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kDeleteSingletonEmptyDataSet,
+                        nullptr);
+    ReadFragment(*reader, foreign);
+    return true;
+}
+
+void GPage::ReadFragment(GFileIO& reader, bool foreign)
+{
+    auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+    GStdObject* document = GetObjectPtrFromID(GFixedObjectID::kDocument);
+    GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
+    ClearIDRemapping();
+    ReadFromXMBL(reader);
+
+    std::string modelsName = LoadResourceString(kCurveFitFunctionsSetName);
+    GDataSet* models = world->FindDataSetByName(modelsName);
+    if (models == nullptr)
+        models = world->AddNewDataSet(modelsName);
+    models->SetShowInDataBrowser(false);
+    models->ReadFromXMBL(reader);
+    if (models->GetNumChildren() == 0)
+        world->DeleteChild(models->GetID());
+
+    Message(GViewMsg::kResetIdenticalBounds, nullptr);
+    Message(GCoreMsg::kEditDeSelectAll, nullptr);
+    SendToUntaggedSubtree(GViewMsg::kSelect, nullptr);
+
+    GStdObjectList collected;
+    for (int section = 0; section < (foreign ? 2 : 1); ++section) {
+        document->ReadFromXMBL(reader);
+        server->ReadFromXMBL(reader);
+    }
+    CollectUntagged(world, &collected);
+    CollectUntagged(server, &collected);
+    ApplyIDRemapping();
+
+    for (GStdObject* source : server->GetChildren()) {
+        if (auto* filter = dynamic_cast<GDataFilterSource*>(source))
+            RelinkFilterSource(filter);
+    }
+    std::vector<int> added;
+    for (GStdObject* object : collected) {
+        PostAsyncMessage(object->GetID(), GSourceMsg::kFilterData);
+        added.push_back(object->GetID());
+    }
+    if (!added.empty())
+        SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &added);
+}
+
+void GPage::DuplicateSelection()
+{
+    if (GetNumSelectedUnlockedObjects() == 0)
+        return;
+    SelectSubordinatesOfSelection();
+    GUIObjectList selection = GetSelectedObjects();
+    DropOrphanSubordinates(selection);
+    std::string fragment;
+    WriteObjectsFragment(selection, &fragment);
+    PasteData(kFragmentKind, &fragment);
+    Invalidate();
+}
+
+// ---- Debug dump ----
+
+void GPage::DebugTrace()
+{
+    GStdUndoObject::DebugTrace();
+    auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
+    const int number = document != nullptr ? document->GetPageNumber(m_nID) : 0;
+    std::string text = "    Bounds: " + DoubleToDocumentText(m_Bounds.left) + " " +
+                       DoubleToDocumentText(m_Bounds.top) + " " +
+                       DoubleToDocumentText(m_Bounds.right) + " " +
+                       DoubleToDocumentText(m_Bounds.bottom) + "\n";
+    text += "    Page Number: " + std::to_string(number) + "\n";
+    text += "    Page color RGB: " + ColorToString(m_PageColor) + "\n";
+    text +=
+        "    is background graph paper: " + std::string(m_bGraphPaper ? "true" : "false") + "\n";
+    if (m_bGraphPaper)
+        text += "    Graph paper spacing: " + DoubleToDocumentText(m_GraphPaperSpacing) + "\n";
+    if (!m_Title.empty())
+        text += "    The Title of this page is: " + m_Title + "\n";
+    text +=
+        "    m_bDisplayPageInfo is: " + std::string(m_bDisplayPageInfo ? "true" : "false") + "\n";
+    if (!m_PageInfo.empty())
+        text += "    pageInfo is:" + m_PageInfo + "\n";
+    text += "    Display list size: " + std::to_string(GetObjects().size()) + "\n";
+    WriteDebugTrace(text);
+}
