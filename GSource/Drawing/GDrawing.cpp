@@ -78,6 +78,26 @@ int32_t CoordinateOn(double value, bool horizontal, const PixelMapping& mapping)
     return CoordinateToPixels(value, mapping.scale, horizontal ? mapping.originX : mapping.originY);
 }
 
+double PixelCoordinateToInches(int32_t value, bool horizontal, const PixelMapping& mapping)
+{
+    const double origin = horizontal ? mapping.originX : mapping.originY;
+    return (value - origin) / mapping.scale;
+}
+
+GDoublePoint PixelPointToInches(int32_t x, int32_t y, const PixelMapping& mapping)
+{
+    return GDoublePoint(PixelCoordinateToInches(x, true, mapping),
+                        PixelCoordinateToInches(y, false, mapping));
+}
+
+GDoubleRect PixelRectToInches(const GRect& pixels, const PixelMapping& mapping)
+{
+    return GDoubleRect(PixelCoordinateToInches(pixels.left, true, mapping),
+                       PixelCoordinateToInches(pixels.top, false, mapping),
+                       PixelCoordinateToInches(pixels.right, true, mapping),
+                       PixelCoordinateToInches(pixels.bottom, false, mapping));
+}
+
 int32_t Clamp16(int32_t value) { return std::clamp(value, -32768, 32768); }
 
 struct ColorTables {
@@ -286,48 +306,36 @@ int32_t GetFooterBandHeight(bool printer)
 
 GDoubleRect ScreenPixelRectToInches(const GRect& pixels)
 {
-    return GDoubleRect(ScreenPixelCoordinateToInches(pixels.left, true),
-                       ScreenPixelCoordinateToInches(pixels.top, false),
-                       ScreenPixelCoordinateToInches(pixels.right, true),
-                       ScreenPixelCoordinateToInches(pixels.bottom, false));
+    return PixelRectToInches(pixels, ScreenMapping());
 }
 
 GDoublePoint ScreenPixelPointToInches(int32_t x, int32_t y)
 {
-    return GDoublePoint(ScreenPixelCoordinateToInches(x, true),
-                        ScreenPixelCoordinateToInches(y, false));
+    return PixelPointToInches(x, y, ScreenMapping());
 }
 
-double ScreenPixelsToInches(int32_t length) { return length / DrawingState().screenScale; }
+double ScreenPixelsToInches(int32_t length) { return length / ScreenMapping().scale; }
 
 double ScreenPixelCoordinateToInches(int32_t value, bool horizontal)
 {
-    const GDrawingState& state = DrawingState();
-    const double origin = horizontal ? state.screenOriginX : state.screenOriginY;
-    return (value - origin) / state.screenScale;
+    return PixelCoordinateToInches(value, horizontal, ScreenMapping());
 }
 
 GDoubleRect PrinterPixelRectToInches(const GRect& pixels)
 {
-    return GDoubleRect(PrinterPixelCoordinateToInches(pixels.left, true),
-                       PrinterPixelCoordinateToInches(pixels.top, false),
-                       PrinterPixelCoordinateToInches(pixels.right, true),
-                       PrinterPixelCoordinateToInches(pixels.bottom, false));
+    return PixelRectToInches(pixels, PrinterMapping());
 }
 
 GDoublePoint PrinterPixelPointToInches(int32_t x, int32_t y)
 {
-    return GDoublePoint(PrinterPixelCoordinateToInches(x, true),
-                        PrinterPixelCoordinateToInches(y, false));
+    return PixelPointToInches(x, y, PrinterMapping());
 }
 
-double PrinterPixelsToInches(int32_t length) { return length / DrawingState().printerScale; }
+double PrinterPixelsToInches(int32_t length) { return length / PrinterMapping().scale; }
 
 double PrinterPixelCoordinateToInches(int32_t value, bool horizontal)
 {
-    const GDrawingState& state = DrawingState();
-    const double origin = horizontal ? state.printerOriginX : state.printerOriginY;
-    return (value - origin) / state.printerScale;
+    return PixelCoordinateToInches(value, horizontal, PrinterMapping());
 }
 
 double PixelsToInches(int32_t length, bool printer)
