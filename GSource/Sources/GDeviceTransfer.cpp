@@ -42,8 +42,10 @@ GPolledRead PollRead(const std::function<int(unsigned char*, int)>& read, unsign
         } else {
             clock.Sleep(kEmptyPollPause);
         }
-        if (Platform::MoreThanSince(clock.TickCount(), lastByte, timeoutMs))
+        if (Platform::MoreThanSince(clock.TickCount(), lastByte, timeoutMs)) {
+            result.m_bTimedOut = true;
             break;
+        }
     }
     return result;
 }

@@ -12,8 +12,9 @@ bool CanTransfer(const void* buffer, int* count, bool holdsPort);
 
 // What a polled read brought.
 struct GPolledRead {
-    int m_nGot = 0;          // bytes that came
-    bool m_bFailed = false;  // the line or cable failed
+    int m_nGot = 0;            // bytes that came
+    bool m_bFailed = false;    // the line or cable failed
+    bool m_bTimedOut = false;  // the time-out ended the polling
 };
 
 // Polls `read` (a line's or cable's read: bytes taken, 0 for none yet, negative on failure)

@@ -66,8 +66,8 @@ int GTIUSBGraphLinkDevice::OSRead(void* buffer, int* count)
     const GPolledRead read = PollRead(
         [cable](unsigned char* into, int room) { return cable->Read(into, room); },
         static_cast<unsigned char*>(buffer), std::min(*count, kLargestTransfer), m_nTimeout);
-    // Unlike the serial port, a read that comes back short (it timed out) fails.
-    const int answer = read.m_nGot == *count && !read.m_bFailed ? 1 : -1;
+    // Unlike the serial port, a read that timed out or came back short fails.
+    const int answer = read.m_nGot == *count && !read.m_bFailed && !read.m_bTimedOut ? 1 : -1;
     *count = read.m_nGot;
     return answer;
 }
