@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <new>
+#include <ostream>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageObjectFactory.h"
 
@@ -17,6 +19,7 @@ GDocument::GDocument(bool makeFirstPage)
 {
     // Building a manager can run out of memory; the brain's construction handles it.
     CheckMemoryFailure();
+    m_CreationDateTime = GetDateTimeString();
     if (makeFirstPage)
         AddFirstPage();
 }
@@ -100,6 +103,11 @@ int32_t GDocument::Message(int32_t message, void* data)
     switch (message) {
     case GCoreMsg::kAllocateStdObject: return AllocateStdObject(data);
     case GCoreMsg::kIsDocumentDirty: return m_bDirty ? 1 : 0;
+    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
+        if (data == nullptr)
+            return ContainerMessage(message, data);
+        WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
     case GCoreMsg::kSetDocDirty: SetDirty(true); return 0;
     case GCoreMsg::kClearDocDirty: SetDirty(false); return 0;
     case GPageMsg::kGetCurrentPageStdObjectPtr:  // data: GStdObject* to fill

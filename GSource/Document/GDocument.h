@@ -3,15 +3,25 @@
 // form: pages, dirty flag, names and the queries the core relies on.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "GSource/Core/GDoubleRect.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Data/GDataBrowserState.h"
 
 class GPage;
 struct GFileSettings;
 
 class GDocument : public GStdUndoObject {
 public:
+    // The point counts that the derivative and smoothing built-ins and the file settings offer.
+    static constexpr std::array<int32_t, 13> kPointCountChoices = {3,  5,  7,  9,  11, 15, 21,
+                                                                   29, 39, 51, 65, 81, 97};
+    // The choice nearest to the count, the smaller one on a tie.
+    static int32_t NearestPointCountChoice(long count);
+
     // An unfilled snapshot copy (Clone).
     GDocument();
     // With makeFirstPage, the document also creates its first page and makes it current.
@@ -38,6 +48,29 @@ public:
     void SetFileIDString(const std::string& text) { m_FileIDString = text; }
     bool GetAutoscaleFromZero() const { return m_bAutoscaleFromZero; }
     void SetAutoscaleFromZero(bool fromZero) { m_bAutoscaleFromZero = fromZero; }
+    bool GetRadians() const { return m_bRadians; }
+    void SetRadians(bool radians) { m_bRadians = radians; }
+    int32_t GetNumDerivativePoints() const { return m_nNumDerivativePoints; }
+    void SetNumDerivativePoints(int32_t points) { m_nNumDerivativePoints = points; }
+    int32_t GetNumSmoothingPoints() const { return m_nNumSmoothingPoints; }
+    void SetNumSmoothingPoints(int32_t points) { m_nNumSmoothingPoints = points; }
+    int32_t GetMathType() const { return m_nMathType; }
+    void SetMathType(int32_t type) { m_nMathType = type; }
+    bool GetAllowOptionsDialogs() const { return m_bAllowOptionsDialogs; }
+    void SetAllowOptionsDialogs(bool allow) { m_bAllowOptionsDialogs = allow; }
+    bool GetAllowAutoCurveFit() const { return m_bAllowAutoCurveFit; }
+    void SetAllowAutoCurveFit(bool allow) { m_bAllowAutoCurveFit = allow; }
+    std::vector<std::string> GetCustomCurveFits() const { return m_CustomCurveFits; }
+    void SetCustomCurveFits(const std::vector<std::string>& fits) { m_CustomCurveFits = fits; }
+    std::string GetCreationDateTime() const { return m_CreationDateTime; }
+    void SetCreationDateTime(const std::string& text) { m_CreationDateTime = text; }
+    GDataBrowserState GetDataBrowserState() const { return m_DataBrowserState; }
+    bool GetDataBrowserVisibleAsRead() const { return m_bDataBrowserVisibleAsRead; }
+    int32_t GetPageViewAsRead() const { return m_nPageViewAsRead; }
+    void SetPageViewAsRead(int32_t view) { m_nPageViewAsRead = view; }
+    GDoubleRect GetPageBoundsAsRead() const { return m_PageBoundsAsRead; }
+    void SetPageBoundsAsRead(const GDoubleRect& bounds) { m_PageBoundsAsRead = bounds; }
+    int32_t GetCreatorOSAsRead() const { return m_nCreatorOSAsRead; }
     // Creates a new empty page as the last child and makes it the current page.
     void AddFirstPage();
     // The 1-based position of the page among the pages; one past the last when none has the
@@ -61,12 +94,20 @@ public:
     // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
     // the pages.
     int32_t Message(int32_t message, void* data) override;
-    // A DataSet element: a new data set reads it and the data world adopts it (its name made
-    // unique). Other elements go to the base.
+    // The Document element: the settings, then the pages, the data sets and the source server.
+    void WriteToXMBL(std::ostream& out) override;
+    // The element loop, then every page and object updates its window-side data.
+    void ReadFromXMBL(GFileIO& reader) override;
+    // One element of the Document element (GDocumentStream.cpp); elements it does not know go
+    // to the base.
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
 private:
     void ReadDataSetElement(GFileIO& reader);
+    void ReadPageElement(GFileIO& reader);
+    void ReadSourceServerElement(GFileIO& reader);
+    // The settings' elements; false for any other tag.
+    bool ReadSettingElement(GFileIO& reader, int32_t tag);
 
     bool m_bDirty = false;
     int32_t m_nCurrentPageID = 0;
@@ -76,4 +117,17 @@ private:
     std::string m_UserFileName;
     std::string m_FileIDString;
     bool m_bAutoscaleFromZero = false;
+    std::string m_CreationDateTime;
+    bool m_bRadians = true;
+    int32_t m_nNumDerivativePoints = kPointCountChoices[0];
+    int32_t m_nNumSmoothingPoints = kPointCountChoices[1];
+    int32_t m_nMathType = 0;
+    bool m_bAllowOptionsDialogs = true;
+    bool m_bAllowAutoCurveFit = true;
+    std::vector<std::string> m_CustomCurveFits;
+    GDataBrowserState m_DataBrowserState;
+    bool m_bDataBrowserVisibleAsRead = false;
+    int32_t m_nPageViewAsRead = 0;
+    GDoubleRect m_PageBoundsAsRead;
+    int32_t m_nCreatorOSAsRead = -1;
 };
