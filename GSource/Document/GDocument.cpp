@@ -103,6 +103,13 @@ int32_t GDocument::Message(int32_t message, void* data)
     switch (message) {
     case GCoreMsg::kAllocateStdObject: return AllocateStdObject(data);
     case GCoreMsg::kIsDocumentDirty: return m_bDirty ? 1 : 0;
+    case GDocMsg::kFileSave:
+        if (m_UserFileName.empty())
+            SaveAs();
+        else
+            Save();
+        return 0;
+    case GDocMsg::kFileSaveAs: SaveAs(); return 0;
     case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
         if (data == nullptr)
             return ContainerMessage(message, data);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GSource/Core/GDoubleRect.h"
+#include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Data/GDataBrowserState.h"
 
@@ -94,6 +95,17 @@ public:
     // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
     // the pages.
     int32_t Message(int32_t message, void* data) override;
+    // ---- Files (GDocumentFiles.cpp) ----
+    GFileRef& GetFileRef() { return m_FileRef; }
+    // The file name of the file reference; "Untitled.qz3" for none or a template.
+    std::string GetDisplayFileName() const;
+    // Writes the document to its file without risking the file already there; the dirty flag
+    // is cleared only when every byte was written. A file that cannot be made leads to Save
+    // As; a failure while writing is shown with the system's reason. True when saved.
+    bool Save();
+    // The save chooser, then Save of the chosen file; false when cancelled or not saved.
+    bool SaveAs();
+
     // The Document element: the settings, then the pages, the data sets and the source server.
     void WriteToXMBL(std::ostream& out) override;
     // The element loop, then every page and object updates its window-side data.
@@ -117,6 +129,7 @@ private:
     std::string m_UserFileName;
     std::string m_FileIDString;
     bool m_bAutoscaleFromZero = false;
+    GFileRef m_FileRef;
     std::string m_CreationDateTime;
     bool m_bRadians = true;
     int32_t m_nNumDerivativePoints = kPointCountChoices[0];

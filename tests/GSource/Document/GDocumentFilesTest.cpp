@@ -1,0 +1,161 @@
+// Saving the document: the file written whole or not at all, the dirty flag, the messages and
+// Save As.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GSafeFileWrite.h"
+#include "GSource/Document/GDocument.h"
+#include "tests/support/DataWorldBuilder.h"
+#include "tests/support/PageObjectFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+class GDocumentFilesTest : public PageObjectFixture {
+protected:
+    void SetUp() override
+    {
+        PageObjectFixture::SetUp();
+        m_Folder = fs::temp_directory_path() /
+                   ("tabulix-save-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Folder);
+        fs::create_directories(m_Folder);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(m_Folder);
+        PageObjectFixture::TearDown();
+    }
+    GDocument* Document() const { return Brain()->GetDocument(); }
+    int FilesInFolder() const
+    {
+        return static_cast<int>(std::distance(fs::directory_iterator(m_Folder), {}));
+    }
+
+    fs::path m_Folder;
+};
+
+TEST_F(GDocumentFilesTest, AnUntitledDocumentIsShownAsUntitled)
+{
+    EXPECT_EQ(Document()->GetDisplayFileName(), "Untitled.qz3");
+    Document()->GetFileRef().AssignPath((m_Folder / "run1.qz3").string());
+    EXPECT_EQ(Document()->GetDisplayFileName(), "run1.qz3");
+    Document()->GetFileRef().SetOpenReadOnly(true);  // opened as a template
+    EXPECT_EQ(Document()->GetDisplayFileName(), "Untitled.qz3");
+}
+
+TEST_F(GDocumentFilesTest, SaveAsWritesTheDocumentAndClearsTheDirtyFlag)
+{
+    const fs::path path = m_Folder / "run1.qz3";
+    Document()->SetDirty(true);
+    m_Fakes.m_FileDialogs.ExpectSave({true, path.string(), false});
+    SendMessageToBrain(GDocMsg::kFileSave, nullptr);  // untitled: Save As
+    EXPECT_FALSE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetUserFileName(), "run1.qz3");
+    const std::string text = ReadWhole(path);
+    EXPECT_EQ(text.rfind("<Document>\n", 0), 0u) << text;
+    EXPECT_NE(text.find("</Document>\n"), std::string::npos);
+    EXPECT_EQ(FilesInFolder(), 1);
+
+    Document()->SetDirty(true);
+    SendMessageToBrain(GDocMsg::kFileSave, nullptr);  // titled: saved in place
+    EXPECT_FALSE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, AMissingFolderIsReportedAndSaveAsFollows)
+{
+    Document()->SetDirty(true);
+    Document()->SetUserFileName("run1.qz3");
+    Document()->GetFileRef().AssignPath((m_Folder / "missing" / "run1.qz3").string());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+    EXPECT_FALSE(Document()->Save());
+    EXPECT_EQ(
+        m_Fakes.m_Boxes.ShownTexts(),
+        std::vector<std::string>{"run1.qz3 is not a writable file; please choose another name."});
+    EXPECT_EQ(m_Fakes.m_FileDialogs.SaveRuns().size(), 1u);
+    EXPECT_TRUE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, ASaveFailingPartwayKeepsTheOldFileAndTheDirtyFlag)
+{
+    DataWorldBuilder build;
+    GDataSet* set = build.Set("Big");
+    std::vector<Cell> cells(20000, Cell(0.123456789));
+    build.Column(set, "X", cells);
+    const fs::path path = m_Folder / "run1.qz3";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "old contents\n";
+    }
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName("run1.qz3");
+    Document()->SetDirty(true);
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    const bool saved = Document()->Save();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(ReadWhole(path), "old contents\n");
+    EXPECT_EQ(FilesInFolder(), 1);  // no temporary file left
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts()[0].rfind("run1.qz3: ", 0), 0u);
+}
+
+TEST_F(GDocumentFilesTest, ACancelledSaveAsChangesNothing)
+{
+    Document()->SetDirty(true);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+    EXPECT_FALSE(Document()->SaveAs());
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+    EXPECT_EQ(FilesInFolder(), 0);
+}
+
+TEST_F(GDocumentFilesTest, SafeWriteKeepsThePermissionsOfTheReplacedFile)
+{
+    const fs::path path = m_Folder / "notes.txt";
+    {
+        std::ofstream old(path);
+        old << "x";
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    std::string reason;
+    EXPECT_EQ(WriteFileSafely(
+                  path.string(), [](std::ostream& out) { out << "new"; }, &reason),
+              GSafeFileWriteResult::kWritten);
+    EXPECT_EQ(ReadWhole(path), "new");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
