@@ -110,6 +110,12 @@ int32_t GDocument::Message(int32_t message, void* data)
             Save();
         return 0;
     case GDocMsg::kFileSaveAs: SaveAs(); return 0;
+    case GDocMsg::kFileOpen:  // data: GFileRef*, or null to choose the file
+    case GDocMsg::kFileOpenOnStartup:
+        if (!Open(static_cast<GFileRef*>(data), message == GDocMsg::kFileOpenOnStartup) &&
+            data != nullptr)
+            return -1;
+        return 0;
     case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
         if (data == nullptr)
             return ContainerMessage(message, data);

@@ -105,6 +105,12 @@ public:
     bool Save();
     // The save chooser, then Save of the chosen file; false when cancelled or not saved.
     bool SaveAs();
+    // True when the document may be closed: clean, No, or Yes with a save that succeeded.
+    bool AskToSaveChanges();
+    // Reads the file of the reference (the open chooser first when it has no path) in place of
+    // the present document. False when nothing was opened; true also when the user kept the
+    // present document at the save question.
+    bool Open(GFileRef* ref, bool atStartup);
 
     // The Document element: the settings, then the pages, the data sets and the source server.
     void WriteToXMBL(std::ostream& out) override;
@@ -115,6 +121,12 @@ public:
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
 private:
+    // Save or Save As as the name asks; true when the document is clean afterwards.
+    bool SaveBeforeGoingOn();
+    // Steps of Open on an opened file; true when the file held a page.
+    bool ReadDocumentFile(GFileRef& ref, bool atStartup);
+    void FinishOpen(GFileRef& ref);
+    void OfferTextImport(GFileRef& ref, bool atStartup);
     void ReadDataSetElement(GFileIO& reader);
     void ReadPageElement(GFileIO& reader);
     void ReadSourceServerElement(GFileIO& reader);

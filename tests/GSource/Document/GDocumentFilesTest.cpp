@@ -14,7 +14,11 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GSafeFileWrite.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/PageObjectFixture.h"
 
@@ -158,4 +162,112 @@ TEST_F(GDocumentFilesTest, SafeWriteKeepsThePermissionsOfTheReplacedFile)
     EXPECT_EQ(ReadWhole(path), "new");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// ---- Open and the save question ----
+
+TEST_F(GDocumentFilesTest, SavedDocumentOpensWithItsSettingsPagesAndData)
+{
+    DataWorldBuilder build;
+    GDataSet* set = build.Set("Run 1");
+    GColumn* column = build.Column(set, "Time", {0.1 + 0.2, 1.0 / 3.0, -2.5e-300, 1e300});
+    const std::vector<std::string> written = DataWorldBuilder::Describe(column);
+    Page()->SetTitle("One");
+    Add(GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageOval);
+    auto* second = new GPage(GObjectTypeCode::kPage, Document());
+    second->SetTitle("Two");
+    Document()->AddChild(second);
+    Document()->SetRadians(false);
+    Document()->SetNumSmoothingPoints(29);
+    Document()->SetCustomCurveFits({"a*x"});
+    const std::string id = Document()->GetFileIDString();
+    const fs::path path = m_Folder / "run1.qz3";
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName("run1.qz3");
+    ASSERT_TRUE(Document()->Save());
+
+    Document()->SetRadians(true);
+    Document()->SetNumSmoothingPoints(5);
+    build.Set("Other");
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    ASSERT_TRUE(Document()->Open(&ref, false));
+    EXPECT_FALSE(Document()->GetRadians());
+    EXPECT_EQ(Document()->GetNumSmoothingPoints(), 29);
+    EXPECT_EQ(Document()->GetCustomCurveFits(), std::vector<std::string>{"a*x"});
+    EXPECT_EQ(Document()->GetFileIDString(), id);
+    ASSERT_EQ(Document()->GetNumChildren(), 2);
+    EXPECT_EQ(static_cast<GPage*>(Document()->GetChildren().front())->GetTitle(), "One");
+    EXPECT_EQ(static_cast<GPage*>(Document()->GetChildren().back())->GetTitle(), "Two");
+    EXPECT_EQ(Document()->GetCurrentPage(), Document()->GetChildren().front());
+    EXPECT_EQ(Document()->GetCurrentPage()->GetObjects().size(), 1u);
+    ASSERT_EQ(build.World()->GetNumChildren(), 1);
+    auto* read = static_cast<GDataSet*>(build.World()->GetChildren().front());
+    EXPECT_EQ(read->GetName(), "Run 1");
+    EXPECT_EQ(DataWorldBuilder::Describe(static_cast<GColumn*>(read->GetChildren().front())),
+              written);
+    EXPECT_EQ(Document()->GetUserFileName(), path.string());
+    EXPECT_FALSE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, CancellingTheSaveQuestionKeepsTheDocument)
+{
+    Page()->SetTitle("Kept");
+    Document()->SetDirty(true);
+    GFileRef ref;
+    ref.AssignPath((m_Folder / "other.qz3").string());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Kept");
+}
+
+TEST_F(GDocumentFilesTest, YesWithAFailingSaveOpensNothing)
+{
+    Page()->SetTitle("Kept");
+    Document()->SetDirty(true);
+    const fs::path other = m_Folder / "other.qz3";
+    {
+        std::ofstream file(other);
+        file << "<Document>\n<Page>\n</Page>\n</Document>\n";
+    }
+    GFileRef ref;
+    ref.AssignPath(other.string());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});  // Save As cancelled
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Kept");
+
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+    EXPECT_FALSE(Document()->AskToSaveChanges());
+    EXPECT_TRUE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, AFileWithoutAPageOffersTheTextImportAndStaysUntitled)
+{
+    const fs::path path = m_Folder / "numbers.txt";
+    {
+        std::ofstream file(path);
+        file << "1\t2\n3\t4\n";
+    }
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"This file cannot be opened due to incompatible file "
+                                       "format. Do you want to try importing it as text?"});
+    EXPECT_EQ(Document()->GetNumChildren(), 1);
+    EXPECT_NE(Document()->GetCurrentPage(), nullptr);
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+}
+
+TEST_F(GDocumentFilesTest, AMissingFileOpensNothing)
+{
+    GFileRef ref;
+    ref.AssignPath((m_Folder / "absent.qz3").string());
+    EXPECT_FALSE(Document()->Open(&ref, false));
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, &ref), -1);
 }
