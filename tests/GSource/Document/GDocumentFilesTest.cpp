@@ -172,6 +172,9 @@ TEST_F(GDocumentFilesTest, SavedDocumentOpensWithItsSettingsPagesAndData)
     GDataSet* set = build.Set("Run 1");
     GColumn* column = build.Column(set, "Time", {0.1 + 0.2, 1.0 / 3.0, -2.5e-300, 1e300});
     const std::vector<std::string> written = DataWorldBuilder::Describe(column);
+    std::vector<double> values;  // as the column holds them (its cells limit the magnitude)
+    for (int row = 0; row < 4; ++row)
+        values.push_back(column->GetValueAt(row));
     Page()->SetTitle("One");
     Add(GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageOval);
     auto* second = new GPage(GObjectTypeCode::kPage, Document());
@@ -204,8 +207,11 @@ TEST_F(GDocumentFilesTest, SavedDocumentOpensWithItsSettingsPagesAndData)
     ASSERT_EQ(build.World()->GetNumChildren(), 1);
     auto* read = static_cast<GDataSet*>(build.World()->GetChildren().front());
     EXPECT_EQ(read->GetName(), "Run 1");
-    EXPECT_EQ(DataWorldBuilder::Describe(static_cast<GColumn*>(read->GetChildren().front())),
-              written);
+    auto* readColumn = static_cast<GColumn*>(read->GetChildren().front());
+    EXPECT_EQ(DataWorldBuilder::Describe(readColumn), written);
+    // Every number comes back bit for bit.
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(readColumn->GetValueAt(row), values[row]) << row;
     EXPECT_EQ(Document()->GetUserFileName(), path.string());
     EXPECT_FALSE(Document()->IsDirty());
 }
