@@ -7,6 +7,7 @@
 // its one line and cannot end the element.
 #include "GSource/Data/GColumn.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -59,6 +60,15 @@ std::string ErrorValueText(double value)
 // A bare line: the longest number at its start, read as an input stream reads a double.
 double ReadBareNumber(const std::string& line)
 {
+    // The usual line, a plain number and nothing else, is read directly; it reads the same
+    // value as the stream would. Anything else goes through the stream.
+    if (!line.empty() && line.front() != '+') {
+        double value = 0.0;
+        const char* end = line.data() + line.size();
+        const auto result = std::from_chars(line.data(), end, value);
+        if (result.ec == std::errc() && result.ptr == end)
+            return value;
+    }
     std::istringstream in(line);
     in.imbue(std::locale::classic());
     double value = 0.0;
