@@ -102,7 +102,26 @@ int32_t GDocument::Message(int32_t message, void* data)
 {
     switch (message) {
     case GCoreMsg::kAllocateStdObject: return AllocateStdObject(data);
-    case GCoreMsg::kIsDocumentDirty: return m_bDirty ? 1 : 0;
+    case GCoreMsg::kIsDocumentDirty: return m_bDirty ? -1 : 0;
+    case GDocMsg::kGetNumSmoothingPoints:  // data: int* out
+        if (data != nullptr)
+            *static_cast<int*>(data) = m_nNumSmoothingPoints;
+        return 0;
+    case GDocMsg::kGetNumDerivativePoints:  // data: int* out
+        if (data != nullptr)
+            *static_cast<int*>(data) = m_nNumDerivativePoints;
+        return 0;
+    case GDocMsg::kGetRadians:  // data: bool* out
+        if (data != nullptr)
+            *static_cast<bool*>(data) = m_bRadians;
+        return 0;
+    case GDocMsg::kFileSettings: EditFileSettings(); return 0;
+    case GPageMsg::kNextPage: SetCurrentPage(GetCurrentPageIndex() + 1, true); return 0;
+    case GPageMsg::kPreviousPage: SetCurrentPage(GetCurrentPageIndex() - 1, true); return 0;
+    case GPageMsg::kGoToPage:  // data: int* page index
+        if (data != nullptr)
+            SetCurrentPage(*static_cast<int*>(data), true);
+        return 0;
     case GDocMsg::kFileSave:
         if (m_UserFileName.empty())
             SaveAs();

@@ -30,6 +30,33 @@ public:
     ~GDocument() override;
 
     GStdObject* Clone() override;
+    // The settings of another document and its current page's position; never the file.
+    void CopyFrom(GStdObject* source) override;
+    // Clones of the pages, then the settings.
+    void CopyInto(GStdObject* target) override;
+    // The pages follow the snapshot's and the settings are taken; calculated columns are told
+    // when the file settings changed.
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    // 3 (the current page's index only) for Go to Page, else a whole-document snapshot.
+    int32_t GetUndoKind(int32_t message) override;
+    GUndoObject MakeUndoRecord(int32_t kind) override;
+    void RestoreUndoRecord(GUndoObject record) override;
+    GUndoObject::Deleter GetUndoDataDeleter() override;
+    static void DeleteUndoRecordData(GUndoObject* record);
+
+    // ---- Pages (GDocumentPages.cpp) ----
+    int32_t GetNumPages() const;
+    // Page n (from 0); page 0 when n is out of range; null without pages.
+    GPage* GetPage(int32_t n) const;
+    int32_t GetCurrentPageIndex();
+    int32_t GetCurrentPageID();
+    // "Page 3" for an untitled third page, "1: Results" for a titled first one.
+    std::string GetPageTitle(int32_t n) const;
+    // Page n becomes current; with activate the old page is hidden, the new one shown, and a
+    // running page command records the index for undo.
+    void SetCurrentPage(int32_t n, bool activate);
+    // The file-settings dialog; its values are stored as one undoable step.
+    void EditFileSettings();
 
     void SetDirty(bool dirty) { m_bDirty = dirty; }
     bool IsDirty() const { return m_bDirty; }
