@@ -116,6 +116,8 @@ int32_t GDocument::Message(int32_t message, void* data)
             *static_cast<bool*>(data) = m_bRadians;
         return 0;
     case GDocMsg::kFileSettings: EditFileSettings(); return 0;
+    case GPageMsg::kCreateNewPage: NewPage(); return 0;
+    case GPageMsg::kDeletePage: DeletePage(); return 0;
     case GPageMsg::kNextPage: SetCurrentPage(GetCurrentPageIndex() + 1, true); return 0;
     case GPageMsg::kPreviousPage: SetCurrentPage(GetCurrentPageIndex() - 1, true); return 0;
     case GPageMsg::kGoToPage:  // data: int* page index

@@ -13,6 +13,7 @@
 #include "GSource/Data/GDataBrowserState.h"
 
 class GPage;
+struct GAddNewPageOptions;
 struct GFileSettings;
 
 class GDocument : public GStdUndoObject {
@@ -57,6 +58,12 @@ public:
     void SetCurrentPage(int32_t n, bool activate);
     // The file-settings dialog; its values are stored as one undoable step.
     void EditFileSettings();
+    // The Add Page dialog, then a new current page before or after the current one, blank,
+    // with a new data set and its graph and table, or with copies of the current page's
+    // objects; one undoable step.
+    void NewPage();
+    // The current page deleted as one undoable step; with a single page only a beep.
+    void DeletePage();
 
     void SetDirty(bool dirty) { m_bDirty = dirty; }
     bool IsDirty() const { return m_bDirty; }
@@ -148,6 +155,7 @@ public:
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
 private:
+    void InsertNewPage(const GAddNewPageOptions& options, GPage* current, int32_t index);
     // Save or Save As as the name asks; true when the document is clean afterwards.
     bool SaveBeforeGoingOn();
     // Steps of Open on an opened file; true when the file held a page.

@@ -1,16 +1,26 @@
 // GDocument: the pages by position, the page commands Next, Previous and Go to Page, the file
 // settings, and the document's undo records.
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GAddNewPageOptions.h"
+#include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GFileSettings.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 
 namespace {
@@ -208,4 +218,76 @@ void GDocument::DeleteUndoRecordData(GUndoObject* record)
         delete static_cast<int32_t*>(record->GetData());
     else
         GStdUndoObject::DeleteUndoData(record);
+}
+
+// ---- New and deleted pages ----
+
+void GDocument::NewPage()
+{
+    GPage* current = GetCurrentPage();
+    if (!AssertCheck(current != nullptr, kSourceName, __LINE__))
+        return;
+    const int32_t index = GetCurrentPageIndex();
+    GAddNewPageOptions options;
+    options.m_NewPage = GPage::GetDefaultPageOptions();
+    options.m_NewPage.m_nPageNumber = index + 2;
+    options.m_CurrentPage = current->GetPageOptions();
+    options.m_CurrentPage.m_nPageNumber = index + 1;
+    if (!RunAddNewPageDialog(options))
+        return;
+    auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (!AssertCheck(world != nullptr && brain != nullptr, kSourceName, __LINE__))
+        return;
+    const std::vector<int32_t> none;
+    world->SetCloneAllDataOnly(&none);
+    if (brain->RecordUndoCheckpoint(GPageMsg::kCreateNewPage, false, true, true, true, true))
+        InsertNewPage(options, current, index);
+    world->ResetCloneAllData();
+}
+
+void GDocument::InsertNewPage(const GAddNewPageOptions& options, GPage* current, int32_t index)
+{
+    current->Hide();
+    CheckMemoryFailure();
+    auto* page = new GPage(GObjectTypeCode::kPage, this);
+    page->SetPageOptions(options.m_NewPage);
+    AddChild(page, current->GetID(), options.m_bInsertAfter);
+    SetCurrentPage(options.m_bInsertAfter ? index + 1 : index, true);
+    if (GMainWindow* window = GetApplicationBrain()->GetMainWindow())
+        window->SetPageView(m_nPageView);
+    if (options.m_nStartingContents == GAddNewPageOptions::kNewDataSetAndGraph) {
+        int32_t dataSetID =
+            SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kNewDefaultDataSet, nullptr);
+        page->Message(GPageMsg::kNewDefaultUIObjects, &dataSetID);
+    } else if (options.m_nStartingContents == GAddNewPageOptions::kCopyOfCurrentPage) {
+        current->SelectAllObjects(true);
+        const GUIObjectList selected = current->GetSelectedObjects();
+        if (!selected.empty()) {
+            std::string fragment;
+            GPage::WriteObjectsFragment(selected, &fragment);
+            page->PasteData(6, &fragment);
+        }
+    }
+    SendMessageToID(GFixedObjectID::kMainWindow, GQZMsg::kUpdateToolbars, nullptr);
+}
+
+void GDocument::DeletePage()
+{
+    if (GetNumPages() < 2) {
+        AlertBeep();
+        return;
+    }
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (brain == nullptr ||
+        !brain->RecordUndoCheckpoint(GPageMsg::kDeletePage, false, true, true, true, true))
+        return;
+    const int32_t index = GetCurrentPageIndex();
+    GPage* page = GetPage(index);
+    page->Message(GTempMsg::kAboutToBeDeleted, nullptr);
+    m_Children.remove(page);
+    m_nCurrentPageID = 0;
+    delete page;
+    SetCurrentPage(index - 1 >= 0 ? index - 1 : 0, true);
+    SendMessageToID(GFixedObjectID::kMainWindow, GQZMsg::kUpdateToolbars, nullptr);
 }

@@ -8,6 +8,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
+#include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "tests/support/PageObjectFixture.h"
@@ -114,4 +115,75 @@ TEST_F(GDocumentPagesTest, UndoOfAWholeDocumentStepBringsBackThePagesAndTheirObj
     EXPECT_EQ(Document()->GetNumPages(), 1);
     ASSERT_NE(Document()->GetCurrentPage(), nullptr);
     EXPECT_EQ(Document()->GetCurrentPage()->GetObjects().size(), 1u);
+}
+
+// ---- New and deleted pages ----
+
+TEST_F(GDocumentPagesTest, NewPageGoesAfterTheCurrentOneWithTheDialogsSettings)
+{
+    Page()->SetTitle("First");
+    ScriptedDialogRunner runner;
+    GAddNewPageOptions given;
+    runner.m_EditAddNewPage = [&given](GAddNewPageOptions& options) {
+        given = options;
+        options.m_NewPage.m_Title = "Second";
+    };
+    SendMessageToBrain(GPageMsg::kCreateNewPage, nullptr);
+    EXPECT_EQ(given.m_NewPage.m_nPageNumber, 2);
+    EXPECT_EQ(given.m_CurrentPage.m_Title, "First");
+    EXPECT_TRUE(given.m_bInsertAfter);
+    ASSERT_EQ(Document()->GetNumPages(), 2);
+    EXPECT_EQ(Document()->GetCurrentPageIndex(), 1);
+    EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Second");
+
+    runner.m_EditAddNewPage = [](GAddNewPageOptions& options) {
+        options.m_bInsertAfter = false;
+        options.m_NewPage.m_Title = "Between";
+    };
+    SendMessageToBrain(GPageMsg::kCreateNewPage, nullptr);
+    EXPECT_EQ(Document()->GetPageTitle(1), "2: Between");
+    EXPECT_EQ(Document()->GetCurrentPageIndex(), 1);
+
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    EXPECT_EQ(Document()->GetNumPages(), 2);
+    EXPECT_EQ(Document()->GetPageTitle(1), "2: Second");
+}
+
+TEST_F(GDocumentPagesTest, ACopyOfTheCurrentPageCarriesItsObjects)
+{
+    Add(GDoubleRect(1, 1, 2, 2));
+    Add(GDoubleRect(3, 3, 4, 4));
+    ScriptedDialogRunner runner;
+    runner.m_EditAddNewPage = [](GAddNewPageOptions& options) {
+        options.m_nStartingContents = GAddNewPageOptions::kCopyOfCurrentPage;
+    };
+    Document()->NewPage();
+    ASSERT_EQ(Document()->GetNumPages(), 2);
+    EXPECT_EQ(Document()->GetPage(1)->GetObjects().size(), 2u);
+    EXPECT_EQ(Document()->GetPage(0)->GetObjects().size(), 2u);
+}
+
+TEST_F(GDocumentPagesTest, CancelledNewPageAndDeletingTheOnlyPageChangeNothing)
+{
+    ScriptedDialogRunner runner;
+    runner.m_bAccept = false;
+    Document()->NewPage();
+    EXPECT_EQ(Document()->GetNumPages(), 1);
+    SendMessageToBrain(GPageMsg::kDeletePage, nullptr);
+    EXPECT_EQ(Document()->GetNumPages(), 1);
+    EXPECT_EQ(m_Fakes.m_Boxes.Beeps(), 1);
+}
+
+TEST_F(GDocumentPagesTest, DeletePageMakesThePreviousOneCurrentAndUndoes)
+{
+    AddPages("Two", "Three");
+    int last = 2;
+    SendMessageToBrain(GPageMsg::kGoToPage, &last);
+    SendMessageToBrain(GPageMsg::kDeletePage, nullptr);
+    ASSERT_EQ(Document()->GetNumPages(), 2);
+    EXPECT_EQ(Document()->GetCurrentPageIndex(), 1);
+    EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Two");
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    EXPECT_EQ(Document()->GetNumPages(), 3);
+    EXPECT_EQ(Document()->GetPageTitle(2), "3: Three");
 }
