@@ -65,7 +65,8 @@ public:
     // The current page deleted as one undoable step; with a single page only a beep.
     void DeletePage();
 
-    void SetDirty(bool dirty) { m_bDirty = dirty; }
+    // Stores the flag and shows it in the frame's caption.
+    void SetDirty(bool dirty);
     bool IsDirty() const { return m_bDirty; }
     // The current page; null when the document has none.
     GPage* GetCurrentPage();
@@ -78,7 +79,8 @@ public:
     bool GetFitObjectsToPage() const { return m_bFitObjectsToPage; }
     void SetFitObjectsToPage(bool fit) { m_bFitObjectsToPage = fit; }
     std::string GetUserFileName() const { return m_UserFileName; }
-    void SetUserFileName(const std::string& name) { m_UserFileName = name; }
+    // Stores the name, shows it in the caption and enters it in the recent-file list.
+    void SetUserFileName(const std::string& name);
     std::string GetFileIDString() const { return m_FileIDString; }
     void SetFileIDString(const std::string& text) { m_FileIDString = text; }
     bool GetAutoscaleFromZero() const { return m_bAutoscaleFromZero; }
@@ -122,6 +124,10 @@ public:
     // Runs the file-settings dialog on a copy of the settings; on OK they take the edited
     // values and the answer is true.
     bool OSEditFileSettings(GFileSettings& settings);
+    // The caption: the document's title, "*" when dirty, a blank and the product name.
+    void OSSetWindowTitle(bool dirty);
+    // The title follows the name ("Untitled" for none), which enters the recent-file list.
+    void OSSetDocumentTitle(const std::string& name);
 
     // Dirty-flag messages (15 answers 1 when dirty), the object factory (36), the current-page
     // queries

@@ -10,8 +10,10 @@
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "tests/support/PageObjectFixture.h"
+#include "tests/support/RecordingOSWindow.h"
 #include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/ScriptedRecordUndoFailedDialog.h"
 
@@ -186,4 +188,19 @@ TEST_F(GDocumentPagesTest, DeletePageMakesThePreviousOneCurrentAndUndoes)
     SendMessageToBrain(GUndoMsg::kUndo, nullptr);
     EXPECT_EQ(Document()->GetNumPages(), 3);
     EXPECT_EQ(Document()->GetPageTitle(2), "3: Three");
+}
+
+// ---- Caption and recent files ----
+
+TEST_F(GDocumentPagesTest, TheCaptionShowsTheTitleAndTheDirtyMark)
+{
+    RecordingOSWindow frame;
+    Brain()->GetMainWindow()->SetOSWindow(&frame);
+    Document()->SetDirty(true);
+    Document()->SetUserFileName("/data/run1.qz3");
+    Document()->SetDirty(false);
+    Brain()->GetMainWindow()->SetOSWindow(nullptr);
+    EXPECT_EQ(frame.m_Captions, (std::vector<std::string>{"Untitled* Tabulix", "run1.qz3* Tabulix",
+                                                          "run1.qz3 Tabulix"}));
+    EXPECT_EQ(frame.m_RecentFiles, std::vector<std::string>{"/data/run1.qz3"});
 }
