@@ -11,6 +11,7 @@
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageObjectFactory.h"
+#include "GSource/Drawing/GDrawing.h"
 
 GDocument::GDocument() = default;
 
@@ -21,7 +22,7 @@ GDocument::GDocument(bool makeFirstPage)
     CheckMemoryFailure();
     m_CreationDateTime = GetDateTimeString();
     if (makeFirstPage)
-        AddFirstPage();
+        CreateFirstPage();
 }
 
 GDocument::~GDocument() = default;
@@ -37,11 +38,14 @@ GPage* GDocument::GetCurrentPage()
     return nullptr;
 }
 
-void GDocument::AddFirstPage()
+void GDocument::CreateFirstPage()
 {
     auto* page = new GPage(GObjectTypeCode::kPage, this);
     AddChild(page);
     m_nCurrentPageID = page->GetID();
+    page->SetBounds(m_nPageView != 0 ? GDrawing::GetPrinterPageBounds()
+                                     : GDrawing::GetScreenViewBounds());
+    page->Show();
 }
 
 int GDocument::GetPageNumber(int32_t pageID) const
@@ -131,6 +135,29 @@ int32_t GDocument::Message(int32_t message, void* data)
             Save();
         return 0;
     case GDocMsg::kFileSaveAs: SaveAs(); return 0;
+    case GDocMsg::kSetFilePath:  // data: std::string* name, or null or empty for none
+        if (data != nullptr && !static_cast<std::string*>(data)->empty()) {
+            SetUserFileName(*static_cast<std::string*>(data));
+        } else {
+            SetUserFileName(std::string());
+            m_FileRef.Clear();
+        }
+        return 0;
+    case GDocMsg::kGetFullFilePath:  // data: std::string* out
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = m_FileRef.GetPath();
+        return 0;
+    case GDocMsg::kGetFilePath:  // data: std::string* out
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = GetDisplayFileName();
+        return 0;
+    case GDocMsg::kGetUserFileName:  // data: GFileRef** out
+        if (data == nullptr)
+            return -1;
+        *static_cast<GFileRef**>(data) = &m_FileRef;
+        return 0;
     case GDocMsg::kFileOpen:  // data: GFileRef*, or null to choose the file
     case GDocMsg::kFileOpenOnStartup:
         if (!Open(static_cast<GFileRef*>(data), message == GDocMsg::kFileOpenOnStartup) &&

@@ -108,8 +108,9 @@ public:
     GDoubleRect GetPageBoundsAsRead() const { return m_PageBoundsAsRead; }
     void SetPageBoundsAsRead(const GDoubleRect& bounds) { m_PageBoundsAsRead = bounds; }
     int32_t GetCreatorOSAsRead() const { return m_nCreatorOSAsRead; }
-    // Creates a new empty page as the last child and makes it the current page.
-    void AddFirstPage();
+    // A new empty page appended and made current at index 0, sized for the page view (the
+    // printer page, else the screen page) and shown.
+    void CreateFirstPage();
     // The 1-based position of the page among the pages; one past the last when none has the
     // identifier.
     int GetPageNumber(int32_t pageID) const;

@@ -211,9 +211,7 @@ void GDocument::FinishOpen(GFileRef& ref)
 void GDocument::OfferTextImport(GFileRef& ref, bool atStartup)
 {
     ClearIDRemapping();
-    AddFirstPage();
-    if (GPage* page = GetCurrentPage())
-        page->Show();
+    CreateFirstPage();
     const bool import = MessageBoxYesNo(LoadResourceString(kIncompatibleFileString));
     SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
     if (!import)

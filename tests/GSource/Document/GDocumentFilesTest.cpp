@@ -277,3 +277,23 @@ TEST_F(GDocumentFilesTest, AMissingFileOpensNothing)
     EXPECT_FALSE(Document()->Open(&ref, false));
     EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, &ref), -1);
 }
+
+TEST_F(GDocumentFilesTest, FilePathMessages)
+{
+    Document()->GetFileRef().AssignPath("/data/run1.qz3");
+    std::string text;
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetFullFilePath, &text), 0);
+    EXPECT_EQ(text, "/data/run1.qz3");
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetFilePath, &text), 0);
+    EXPECT_EQ(text, "run1.qz3");
+    GFileRef* ref = nullptr;
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetUserFileName, &ref), 0);
+    EXPECT_EQ(ref, &Document()->GetFileRef());
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetFilePath, nullptr), -1);
+    std::string name = "Lab 3";
+    SendMessageToBrain(GDocMsg::kSetFilePath, &name);
+    EXPECT_EQ(Document()->GetUserFileName(), "Lab 3");
+    SendMessageToBrain(GDocMsg::kSetFilePath, nullptr);
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+    EXPECT_EQ(Document()->GetFileRef().GetPath(), "");
+}
