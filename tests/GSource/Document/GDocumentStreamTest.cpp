@@ -2,10 +2,13 @@
 // pages and data sets written and read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -189,4 +192,60 @@ TEST_F(GDocumentStreamTest, PagesAndDataSetsAreAddedInTheOrderRead)
     auto* copy = static_cast<GDataSet*>(m_Build.World()->GetChildren().back());
     EXPECT_NE(copy->GetName(), "Run 1");  // made unique beside the original
     EXPECT_EQ(copy->GetNumChildren(), 1);
+}
+
+TEST_F(GDocumentStreamTest, GoldenDocumentWithAFixedClock)
+{
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(GetDateTimeString(), "Wed Jan 02 02:03:55 1980");  // the test clock's
+    Document()->SetCreationDateTime(GetDateTimeString());
+    Document()->SetFileIDString("Wed Jan 02 02:03:55 1980Your name here4142");
+    std::string text = Write();
+    // The build's own date and time.
+    const std::size_t build = text.find("  <ApplicationBuildDateTime>  ");
+    ASSERT_NE(build, std::string::npos);
+    text.erase(build, text.find('\n', build) + 1 - build);
+    const std::string page = std::to_string(Page()->GetID());
+    EXPECT_EQ(text,
+              "<Document>\n"
+              "  <Version>3.0 FC4</Version>\n"
+              "  <Copyright>Copyright (C) the Tabulix developers. All rights "
+              "reserved.</Copyright>\n"
+              "  <FileName></FileName>\n"
+              "  <FileIDString>Wed Jan 02 02:03:55 1980Your name here4142</FileIDString>\n"
+              "  <CreatorOS>2</CreatorOS>\n"
+              "  <Radians>1</Radians>\n"
+              "  <NumDerivativePoints>3</NumDerivativePoints>\n"
+              "  <NumSmoothingPoints>5</NumSmoothingPoints>\n"
+              "  <CreationDateTime>Wed Jan 02 02:03:55 1980</CreationDateTime>\n"
+              "  <ModifiedDateTime>Wed Jan 02 02:03:55 1980</ModifiedDateTime>\n"
+              "  <PageView>0</PageView>\n"
+              "  <PageBounds>0 0 10 7.5</PageBounds>\n"
+              "  <PrinterOrientation>1</PrinterOrientation>\n"
+              "  <MathType>0</MathType>\n"
+              "  <AllowOptionsDialogs>1</AllowOptionsDialogs>\n"
+              "  <AllowAutoCurveFit>1</AllowAutoCurveFit>\n"
+              "  <DataBrowserVisible>0</DataBrowserVisible>\n"
+              "  <DataBrowserSelected>0 </DataBrowserSelected>\n"
+              "  <DataBrowserExpanded>0 </DataBrowserExpanded>\n"
+              "  <AutoscaleFromZero>0</AutoscaleFromZero>\n"
+              "  <Page>\n"
+              "    <ID>" +
+                  page +
+                  " </ID>\n"
+                  "    <BroadcastTo>0 </BroadcastTo>\n"
+                  "    <PageTitle></PageTitle>\n"
+                  "    <PageColor>0xcccc 0xcccc 0xffff</PageColor>\n"
+                  "    <PageDisplayPageInfo>0 </PageDisplayPageInfo>\n"
+                  "    <PagePageInfo></PagePageInfo>\n"
+                  "    <PageGraphPaper>0 </PageGraphPaper>\n"
+                  "    <PageGraphPaperLineSpacing>0.25 </PageGraphPaperLineSpacing>\n"
+                  "    <PageGraphPaperLineColor>0x8484 0x7070 0xffff</PageGraphPaperLineColor>\n"
+                  "  </Page>\n"
+                  "  <DataSourceServer>\n"
+                  "    <ID>7 </ID>\n"
+                  "    <BroadcastTo>0 </BroadcastTo>\n"
+                  "  </DataSourceServer>\n"
+                  "</Document>\n");
 }
