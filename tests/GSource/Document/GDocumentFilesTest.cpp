@@ -19,6 +19,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/PageObjectFixture.h"
 
@@ -296,4 +297,43 @@ TEST_F(GDocumentFilesTest, FilePathMessages)
     SendMessageToBrain(GDocMsg::kSetFilePath, nullptr);
     EXPECT_EQ(Document()->GetUserFileName(), "");
     EXPECT_EQ(Document()->GetFileRef().GetPath(), "");
+}
+
+TEST_F(GDocumentFilesTest, SavingAnOpenedDocumentAgainGivesTheSameBytes)
+{
+    DataWorldBuilder build;
+    GDataSet* first = build.Set("Run <1>");
+    build.Column(first, "Time", {0.1 + 0.2, 1.0 / 3.0, Cell::Empty(), Cell::Struck(4.0)});
+    build.Column(first, "Note", {"a<b & c\nd", 2.0});
+    build.Column(build.Set("Run 2"), "Y", {1e-20, -7.25});
+    Page()->SetTitle("One");
+    Page()->SetGraphPaper(true);
+    for (const char* title : {"Two", "Three"}) {
+        auto* page = new GPage(GObjectTypeCode::kPage, Document());
+        page->SetTitle(title);
+        Document()->AddChild(page);
+    }
+    Document()->SetRadians(false);
+    Document()->SetNumDerivativePoints(7);
+    Document()->SetNumSmoothingPoints(97);
+    Document()->SetAllowOptionsDialogs(false);
+    Document()->SetAutoscaleFromZero(true);
+    Document()->SetCustomCurveFits({"a*x+b", "a*exp(b*x)"});
+    // The pages as large as the screen's view, which an opened file's pages take.
+    for (GStdObject* page : Document()->GetChildren())
+        static_cast<GPage*>(page)->SetBounds(GDrawing::GetScreenViewBounds());
+    const fs::path path = m_Folder / "run1.qz3";
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName(path.string());
+    ASSERT_TRUE(Document()->Save());
+    const std::string saved = ReadWhole(path);
+
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    ASSERT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(Document()->GetNumPages(), 3);
+    EXPECT_EQ(Document()->GetCurrentPageIndex(), 0);
+    EXPECT_EQ(build.World()->GetNumChildren(), 2);
+    ASSERT_TRUE(Document()->Save());
+    EXPECT_EQ(ReadWhole(path), saved);
 }
