@@ -6,6 +6,7 @@
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GSystemUtilities.h"
@@ -28,6 +29,12 @@ GDocument::GDocument(bool makeFirstPage)
 GDocument::~GDocument() = default;
 
 GStdObject* GDocument::Clone() { return CloneAs<GDocument>(); }
+
+void GDocument::DebugTrace()
+{
+    GStdUndoObject::DebugTrace();
+    WriteDebugTrace(std::string("    Portrait: ") + (m_bPortrait ? "1" : "0") + "\n");
+}
 
 GPage* GDocument::GetCurrentPage()
 {
@@ -180,6 +187,10 @@ int32_t GDocument::Message(int32_t message, void* data)
         GPage* page = GetCurrentPage();
         return page != nullptr ? page->GetID() : 0;
     }
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        SendMessageToChildren(message, data, true);
+        return 0;
     default: return ContainerMessage(message, data);
     }
 }

@@ -31,6 +31,8 @@ public:
     ~GDocument() override;
 
     GStdObject* Clone() override;
+    // The base dump and the orientation; the pages dump themselves after it.
+    void DebugTrace() override;
     // The settings of another document and its current page's position; never the file.
     void CopyFrom(GStdObject* source) override;
     // Clones of the pages, then the settings.

@@ -204,3 +204,16 @@ TEST_F(GDocumentPagesTest, TheCaptionShowsTheTitleAndTheDirtyMark)
                                                           "run1.qz3 Tabulix"}));
     EXPECT_EQ(frame.m_RecentFiles, std::vector<std::string>{"/data/run1.qz3"});
 }
+
+TEST_F(GDocumentPagesTest, TheDumpShowsTheOrientationThenThePages)
+{
+    m_Fakes.m_DebugOutput.clear();
+    Document()->SetPortrait(true);
+    SendMessageToBrain(GCoreMsg::kDebugTrace, nullptr);
+    std::string all;
+    for (const std::string& text : m_Fakes.m_DebugOutput)
+        all += text;
+    const std::size_t portrait = all.find("    Portrait: 1\n");
+    ASSERT_NE(portrait, std::string::npos) << all;
+    EXPECT_NE(all.find("    Page Number: 1\n", portrait), std::string::npos);
+}
