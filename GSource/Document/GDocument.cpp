@@ -22,6 +22,7 @@ GDocument::GDocument(bool makeFirstPage)
     // Building a manager can run out of memory; the brain's construction handles it.
     CheckMemoryFailure();
     m_CreationDateTime = GetDateTimeString();
+    m_FileIDString = MakeFileIDString();
     if (makeFirstPage)
         CreateFirstPage();
 }
@@ -109,8 +110,23 @@ int32_t GDocument::AllocateStdObject(void* data)
     }
 }
 
+namespace {
+bool IsCurrentPageMessage(int32_t message)
+{
+    return (message >= 4000 && message <= 4053) || (message >= 6003 && message <= 6031);
+}
+}  // namespace
+
+int32_t GDocument::ForwardToCurrentPage(int32_t message, void* data)
+{
+    GPage* page = GetCurrentPage();
+    return page != nullptr ? page->Message(message, data) : -2;
+}
+
 int32_t GDocument::Message(int32_t message, void* data)
 {
+    if (IsCurrentPageMessage(message))
+        return ForwardToCurrentPage(message, data);
     switch (message) {
     case GCoreMsg::kAllocateStdObject: return AllocateStdObject(data);
     case GCoreMsg::kIsDocumentDirty: return m_bDirty ? -1 : 0;

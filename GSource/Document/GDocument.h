@@ -138,6 +138,8 @@ public:
     // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
     // the pages.
     int32_t Message(int32_t message, void* data) override;
+    // Graph and page commands act on the current page alone; -2 when there is none.
+    int32_t ForwardToCurrentPage(int32_t message, void* data);
     // ---- Files (GDocumentFiles.cpp) ----
     GFileRef& GetFileRef() { return m_FileRef; }
     // The file name of the file reference; "Untitled.qz3" for none or a template.
@@ -170,6 +172,8 @@ private:
     // Steps of Open on an opened file; true when the file held a page.
     bool ReadDocumentFile(GFileRef& ref, bool atStartup);
     void FinishOpen(GFileRef& ref);
+    // After a load that ran out of memory: an empty document with one page; false.
+    bool EndFailedLoad();
     void OfferTextImport(GFileRef& ref, bool atStartup);
     void ReadDataSetElement(GFileIO& reader);
     void ReadPageElement(GFileIO& reader);
@@ -180,7 +184,7 @@ private:
     bool m_bDirty = false;
     int32_t m_nCurrentPageID = 0;
     int m_nPageView = 0;
-    bool m_bPortrait = true;
+    bool m_bPortrait = false;  // documents print landscape unless saved otherwise
     bool m_bFitObjectsToPage = false;
     std::string m_UserFileName;
     std::string m_FileIDString;

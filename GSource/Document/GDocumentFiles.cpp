@@ -6,6 +6,7 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GException.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GFixedObjectID.h"
@@ -155,8 +156,13 @@ bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
     try {
         GFileIO reader(ref.GetFileStream());
         brain->ReadFromXMBL(reader);
-    } catch (const std::bad_alloc&) {
-        throw;
+    } catch (const std::bad_alloc& failure) {
+        // Half a document cannot be trusted: free the reserve so the report can be shown,
+        // then end the run.
+        brain->FreeLowMemoryBuffer();
+        ReportException(failure);
+        brain->OSExit();
+        return EndFailedLoad();  // reached only when the exit is a test's stand-in
     } catch (const std::exception& error) {
         MessageBoxOK(std::string(error.what()));
     }
@@ -168,6 +174,17 @@ bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
     if (GMainWindow* window = brain->GetMainWindow())
         window->EndLoad();
     return read;
+}
+
+bool GDocument::EndFailedLoad()
+{
+    DeleteAllChildren();
+    m_nCurrentPageID = 0;
+    CreateFirstPage();
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (GMainWindow* window = brain->GetMainWindow())
+        window->EndLoad();
+    return false;
 }
 
 void GDocument::FinishOpen(GFileRef& ref)
