@@ -13,6 +13,7 @@
 struct GApplicationPreferences;
 struct GFileSettings;
 struct GFooterOptions;
+struct GPageOptions;
 struct GTIImportSettings;
 struct GTipsData;
 struct GXAxisOptions;
@@ -56,6 +57,8 @@ public:
     virtual bool RunPrintOptionsDialog(GFooterOptions* options);
     // Import From TI Calculator.
     virtual bool RunTIImportDialog(GTIImportSettings* settings);
+    // Page Options: the page's settings, its page number shown.
+    virtual bool RunPageOptionsDialog(GPageOptions* options);
     // Settings for this file.
     virtual bool RunFileSettingsDialog(GFileSettings* settings);
     // The calculated-column property sheet with that caption; its OK checks the record with
