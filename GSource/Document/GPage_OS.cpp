@@ -293,7 +293,7 @@ void GPage::OSDrawBackground()
 void GPage::OSDrawFooter(Canvas* dc)
 {
     GApplicationBrain* brain = GetApplicationBrain();
-    if (dc == nullptr || brain == nullptr || !brain->GetPreferences().FooterOptions.ShowFooter)
+    if (dc == nullptr || brain == nullptr || !brain->GetShowFooter())
         return;
     const bool printing = dc->IsPrinting();
     const int32_t band = GDrawing::GetFooterBandHeight(printing);
