@@ -123,6 +123,8 @@ int32_t GPage::EditTableOptions(GUIObjectList objects)
     return RunFor<GTableOptions>(std::move(objects), plan);
 }
 
+// A text box's registered read ends its in-place edit when the editor holds a selection, so
+// the new style is not applied to the selection alone.
 int32_t GPage::EditTextOptions(GUIObjectList objects)
 {
     return RunFor<GTextStyleOptions>(std::move(objects), PagePlan(GPageMsg::kTextOptions));
@@ -139,6 +141,8 @@ int32_t GPage::EditLegendOptions(GUIObjectList objects)
     return RunFor<GLegendOptions>(std::move(objects), PagePlan(GPageMsg::kHelperLegendOptions));
 }
 
+// A fit box's registered read marks the uncertainty unavailable unless the box uses fit method
+// 1; the fold keeps the mark only while every box has it. Variant 1 is the linear-fit dialog.
 int32_t GPage::EditCurveFitOptions(GUIObjectList objects, bool linear)
 {
     const int32_t message =

@@ -176,6 +176,29 @@ TEST_F(GPagePrintTest, PrintedPixelsLandWhereTheScaledObjectsAre)
         Platform::SaveCanvasAsPNG(*sheet.Get(), std::string(folder) + "/printed-sheet.png");
 }
 
+TEST_F(GPagePrintTest, FooterIsPrintedInTheBandBelowThePrintablePage)
+{
+    EnsureGuiApplication();
+    GApplicationPreferences preferences = Brain()->GetPreferences();
+    preferences.FooterOptions.ShowFooter = true;
+    preferences.FooterOptions.FooterName = "Ada Lovelace";
+    preferences.FooterOptions.ShowFooterDate = false;
+    Brain()->ApplyPreferences(preferences, false, false);
+    GDrawing::InitializePrinter();
+    const GRect page = GDrawing::GetPrinterPageRect();
+    const int32_t band = GDrawing::GetFooterBandHeight(true);
+    ASSERT_EQ(page.bottom + band, 750);
+    PrintingImageCanvas sheet(1000, 750, 100);
+    PrintPage(sheet.Get());
+    int inked = 0;
+    for (int y = page.bottom; y < 750; ++y)
+        for (int x = 0; x < 1000; ++x)
+            inked += sheet.Get()->GetPixel(x, y) != Platform::MakeCOLORREF(255, 255, 255);
+    EXPECT_GT(inked, 50);
+    if (const char* folder = std::getenv("TABULIX_PNG_DIR"))
+        Platform::SaveCanvasAsPNG(*sheet.Get(), std::string(folder) + "/printed-footer.png");
+}
+
 // ---- Print Graphs ----
 
 class GPagePrintGraphsTest : public PageObjectFixture {
