@@ -52,6 +52,13 @@ QImage ImageOfDIB(const std::string& block)
     return image;
 }
 
+// A damaged block offers no image rather than an empty one.
+void SetImage(QMimeData* data, const QImage& image)
+{
+    if (!image.isNull())
+        data->setImageData(image);
+}
+
 }  // namespace
 
 std::string QtClipboard::MimeTypeOf(const std::string& format)
@@ -96,7 +103,7 @@ bool QtClipboard::Put(const std::vector<ClipboardItem>& items, ClipboardPut mode
         if (IsText(item.format))
             data->setText(QString::fromStdString(item.data));
         else if (IsDIB(item.format))
-            data->setImageData(ImageOfDIB(item.data));
+            SetImage(data.get(), ImageOfDIB(item.data));
         else
             data->setData(QString::fromStdString(MimeTypeOf(item.format)),
                           QByteArray::fromStdString(item.data));
