@@ -2,11 +2,9 @@
 // paper around the page in page-layout view) and on printer pages, printing graphs a sheet
 // each, the page footer, the page objects on the clipboard, and the page-options command.
 #include <cmath>
-#include <functional>
 #include <map>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GFixedObjectID.h"
@@ -40,7 +38,6 @@ using Platform::CanvasRect;
 
 namespace {
 
-const char* const kSourceName = "GSource/GPage_OS";
 constexpr int kNamedWhite = 41;
 constexpr int kPageLayoutView = 3;
 constexpr int kClipboardErrorID = 20379;
