@@ -61,6 +61,8 @@ bool GDialogRunner::RunTIImportDialog(GTIImportSettings*) { return false; }
 bool GDialogRunner::RunPageOptionsDialog(GPageOptions*) { return false; }
 bool GDialogRunner::RunFileSettingsDialog(GFileSettings*) { return false; }
 
+bool GDialogRunner::RunAddNewPageDialog(GAddNewPageOptions*) { return false; }
+
 int32_t GDialogRunner::RunRecordUndoFailedDialog()
 {
     return GRecordUndoFailedChoice::kCancelAction;
