@@ -454,7 +454,7 @@ int32_t GPage::EditPageOptions()
 {
     GPageOptions options = GetPageOptions();
     if (GDocument* document = CurrentDocument())
-        options.m_nPageNumber = document->GetPageNumber(m_nID);
+        options.m_nPageNumber = document->GetCurrentPageIndex() + 1;
     if (RunPageOptionsDialog(options)) {
         GApplicationBrain* brain = GetApplicationBrain();
         if (brain != nullptr &&

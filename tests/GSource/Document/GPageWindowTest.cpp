@@ -344,6 +344,18 @@ TEST_F(GPageWindowTest, PageOptionsOkAppliesTheRecordWithAnUndoStep)
     EXPECT_EQ(m_Frame.m_ToolbarUpdates, 1);
 }
 
+TEST_F(GPageWindowTest, PageOptionsShowTheCurrentPagesPositionFromOne)
+{
+    ScriptedDialogRunner runner;
+    int shownNumber = 0;
+    runner.m_EditPageOptions = [&](GPageOptions& options) { shownNumber = options.m_nPageNumber; };
+    GDocument* document = Brain()->GetDocument();
+    document->NewPage();
+    ASSERT_EQ(document->GetCurrentPageIndex(), 1);
+    document->GetCurrentPage()->EditPageOptions();
+    EXPECT_EQ(shownNumber, 2);
+}
+
 TEST_F(GPageWindowTest, PageOptionsCancelChangesNothing)
 {
     ScriptedDialogRunner runner;
