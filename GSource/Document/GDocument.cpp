@@ -158,6 +158,11 @@ int32_t GDocument::Message(int32_t message, void* data)
             Save();
         return 0;
     case GDocMsg::kFileSaveAs: SaveAs(); return 0;
+    case GDocMsg::kFilePrint: Print(true); return 0;
+    case GDocMsg::kFilePrintNoDialog: Print(false); return 0;
+    case GQZMsg::kPrintOptions: EditPrintOptions(); return 0;
+    case GQZMsg::kFilePrintData: PrintDataTables(); return 0;
+    case GQZMsg::kFilePrintGraph: PrintGraphs(); return 0;
     case GDocMsg::kSetFilePath:  // data: std::string* name, or null or empty for none
         if (data != nullptr && !static_cast<std::string*>(data)->empty()) {
             SetUserFileName(*static_cast<std::string*>(data));

@@ -13,6 +13,9 @@
 #include "GSource/Data/GDataBrowserState.h"
 
 class GPage;
+namespace Platform {
+class Canvas;
+}
 struct GAddNewPageOptions;
 struct GFileSettings;
 
@@ -67,6 +70,18 @@ public:
     // The current page deleted as one undoable step; with a single page only a beep.
     void DeletePage();
 
+    // Every page on the printer (the print dialog first when asked), large text off meanwhile;
+    // the current page is current again afterwards.
+    void Print(bool withDialog);
+    // The data tables selected on the current page, or all of its tables when none is.
+    void PrintDataTables();
+    // The graphs selected on the current page, or all of them, each on a sheet of its own; a
+    // graph in a group brings the group.
+    void PrintGraphs();
+    // The footer preferences in their dialog; on OK stored and written, the page re-laid out
+    // when the footer was switched.
+    void EditPrintOptions();
+
     // Stores the flag and shows it in the frame's caption.
     void SetDirty(bool dirty);
     bool IsDirty() const { return m_bDirty; }
@@ -80,6 +95,15 @@ public:
     // Set while a page-view change is to resize objects that do not fit the new pages.
     bool GetFitObjectsToPage() const { return m_bFitObjectsToPage; }
     void SetFitObjectsToPage(bool fit) { m_bFitObjectsToPage = fit; }
+    // A data table read while its cell was being edited: the edit is resumed once the file
+    // is open. Open starts with none (table 0).
+    void SetPendingTableEdit(int32_t tableID, int32_t row, int32_t columnID)
+    {
+        m_PendingTableEdit = {tableID, row, columnID};
+    }
+    // The pending cell edit opened again on its table, made the current page's sub-target
+    // (Open calls it once the file is read).
+    void ResumePendingTableEdit();
     std::string GetUserFileName() const { return m_UserFileName; }
     // Stores the name, shows it in the caption and enters it in the recent-file list.
     void SetUserFileName(const std::string& name);
@@ -127,6 +151,10 @@ public:
     // Runs the file-settings dialog on a copy of the settings; on OK they take the edited
     // values and the answer is true.
     bool OSEditFileSettings(GFileSettings& settings);
+    // The print job: page 1 to the last on the printer, each drawn as the current page.
+    void OSPrint(bool withDialog);
+    // Page index drawn on the sheet as the current page; false without a sheet or page.
+    bool PrintPageOnSheet(int32_t index, Platform::Canvas* sheet);
     // The caption: the document's title, "*" when dirty, a blank and the product name.
     void OSSetWindowTitle(bool dirty);
     // The title follows the name ("Untitled" for none), which enters the recent-file list.
@@ -202,5 +230,11 @@ private:
     bool m_bDataBrowserVisibleAsRead = false;
     int32_t m_nPageViewAsRead = 0;
     GDoubleRect m_PageBoundsAsRead;
+    struct PendingTableEdit {
+        int32_t tableID = 0;
+        int32_t row = -1;
+        int32_t columnID = 0;
+    };
+    PendingTableEdit m_PendingTableEdit;
     int32_t m_nCreatorOSAsRead = -1;
 };

@@ -13,6 +13,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSafeFileWrite.h"
 #include "GSource/Core/GUndo.h"
@@ -22,6 +23,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GMathEngine.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTextFileInput.h"
 
@@ -152,6 +154,7 @@ bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
     brain->GetDataWorld()->DeleteAllData();
     brain->GetSourceServer()->DeleteAllSources();
     brain->GetMathEngine()->DeleteAllFunctions();
+    m_PendingTableEdit = PendingTableEdit();
     ClearIDRemapping();
     try {
         GFileIO reader(ref.GetFileStream());
@@ -217,12 +220,25 @@ void GDocument::FinishOpen(GFileRef& ref)
         SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
         first->Invalidate();
     }
+    ResumePendingTableEdit();
     m_DataBrowserState.m_nFirst = 0;
     m_DataBrowserState.m_nSecond = 0;
     if (m_bDataBrowserVisibleAsRead)
         SendMessageToID(GFixedObjectID::kDataBrowser, GViewMsg::kShow, &m_DataBrowserState);
     else
         SendMessageToID(GFixedObjectID::kDataBrowser, GViewMsg::kHide, nullptr);
+}
+
+void GDocument::ResumePendingTableEdit()
+{
+    GPage* page = GetCurrentPage();
+    if (m_PendingTableEdit.tableID == 0 || page == nullptr)
+        return;
+    auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(m_PendingTableEdit.tableID));
+    if (table == nullptr)
+        return;
+    page->SetCurrentSubTarget(GObjectRef{table->GetType(), table->GetID()});
+    table->StartCellEdit(m_PendingTableEdit.row, m_PendingTableEdit.columnID);
 }
 
 void GDocument::OfferTextImport(GFileRef& ref, bool atStartup)
