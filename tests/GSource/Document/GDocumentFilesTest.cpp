@@ -359,3 +359,23 @@ TEST_F(GDocumentFilesTest, RunningOutOfMemoryWhileOpeningReportsItAndEndsTheRun)
     EXPECT_EQ(Document()->GetNumPages(), 1);  // only reached with the test's stand-in exit
     EXPECT_EQ(Document()->GetUserFileName(), "");
 }
+
+TEST_F(GDocumentFilesTest, TheChoosersReadOnlyChoiceOpensTheFileAsATemplate)
+{
+    const fs::path path = m_Folder / "template.qz3";
+    Page()->SetTitle("Start");
+    Document()->GetFileRef().AssignPath(path.string());
+    ASSERT_TRUE(Document()->Save());
+
+    m_Fakes.m_FileDialogs.ExpectOpen({true, path.string(), true});
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, nullptr), 0);
+    EXPECT_EQ(Document()->GetPage(0)->GetTitle(), "Start");
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+    EXPECT_EQ(Document()->GetFileRef().GetPath(), "");
+    EXPECT_EQ(Document()->GetDisplayFileName(), "Untitled.qz3");
+
+    m_Fakes.m_FileDialogs.ExpectOpen({true, path.string(), false});
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, nullptr), 0);
+    EXPECT_EQ(Document()->GetUserFileName(), path.string());
+    EXPECT_EQ(Document()->GetDisplayFileName(), "template.qz3");
+}
