@@ -10,8 +10,9 @@
 // Its operations are spread over several files: GDataWorld.cpp (the object, its messages, undo
 // and the factory), GDataWorldCreate.cpp (new data sets and columns), GDataWorldDelete.cpp
 // (deleting, sorting, clearing), GDataWorldExport.cpp (the text export), GDataWorldEdit.cpp
-// (editing and renaming), GDataWorldLookup.cpp (look-ups and name lists) and
-// GDataWorldAccess.cpp (points, row ranges, bounds).
+// (editing and renaming), GDataWorldLookup.cpp (look-ups and name lists),
+// GDataWorldAccess.cpp (points, row ranges, bounds), GDataWorldFragments.cpp (the clipboard
+// fragments: copy, duplicate and paste) and GDataWorld_OS.cpp (the fragments' clipboard format).
 #pragma once
 
 #include <cstdint>
