@@ -58,7 +58,10 @@ bool GDialogRunner::RunPrintOptionsDialog(GFooterOptions*) { return false; }
 
 bool GDialogRunner::RunTIImportDialog(GTIImportSettings*) { return false; }
 
+bool GDialogRunner::RunPageOptionsDialog(GPageOptions*) { return false; }
 bool GDialogRunner::RunFileSettingsDialog(GFileSettings*) { return false; }
+
+bool GDialogRunner::RunAddNewPageDialog(GAddNewPageOptions*) { return false; }
 
 int32_t GDialogRunner::RunRecordUndoFailedDialog()
 {

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+struct GAddNewPageOptions;
 struct GApplicationPreferences;
 struct GFileSettings;
 struct GFooterOptions;
+struct GPageOptions;
 struct GTIImportSettings;
 struct GTipsData;
 struct GXAxisOptions;
@@ -56,8 +58,12 @@ public:
     virtual bool RunPrintOptionsDialog(GFooterOptions* options);
     // Import From TI Calculator.
     virtual bool RunTIImportDialog(GTIImportSettings* settings);
+    // Page Options: the page's settings, its page number shown.
+    virtual bool RunPageOptionsDialog(GPageOptions* options);
     // Settings for this file.
     virtual bool RunFileSettingsDialog(GFileSettings* settings);
+    // Add Page: the new page's contents, place and settings.
+    virtual bool RunAddNewPageDialog(GAddNewPageOptions* options);
     // The calculated-column property sheet with that caption; its OK checks the record with
     // GCalcColumnSource::ValidateDialogDefinition.
     virtual bool RunCalculatedColumnDialog(const std::string& caption,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Platform/Canvas.h"
 
@@ -20,6 +21,8 @@ public:
     // The view's viewport origin: the client pixel where the page's logical (0, 0) lies, from
     // the scroll position and the page-layout margin.
     virtual Platform::CanvasPoint GetViewportOrigin() { return {}; }
+    // A point on the screen in the view's client coordinates.
+    virtual Platform::CanvasPoint ScreenToClient(Platform::CanvasPoint point) { return point; }
     // Marks the whole view for repainting, its background erased first when erase is set.
     virtual void InvalidateView(bool /*erase*/) {}
     // Marks a rectangle of the client area (pixels) for repainting.
@@ -39,6 +42,10 @@ public:
     // ---- The frame ----
     // Brings the toolbar's page list and state buttons up to date.
     virtual void UpdateToolbar() {}
+    // The frame's caption.
+    virtual void SetCaption(const std::string& /*caption*/) {}
+    // Puts the document file at the top of the recent-file list.
+    virtual void AddRecentFile(const std::string& /*path*/) {}
     virtual bool IsVisible() { return false; }
     virtual bool IsIconic() { return false; }
     virtual bool IsZoomed() { return false; }
