@@ -1,5 +1,5 @@
 // GApplicationBrain: the commands that belong to no single manager because they touch several
-// of them: the tips, autoscaling, the printed footer and the text export.
+// of them: File New, the tips, autoscaling, the printed footer and the text export.
 #include <cerrno>
 #include <ios>
 #include <stdexcept>
@@ -20,14 +20,74 @@
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Sources/GSourceServer.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GApplicationBrainCommands";
 constexpr int kFirstTipString = 20467;
 constexpr int kTipCount = 16;
+// The answers of the save question.
+constexpr int kSaveChangesYes = 0;
+constexpr int kSaveChangesNo = 1;
 
 }  // namespace
+
+void GApplicationBrain::FileNew()
+{
+    GDocument* document = GetDocument();
+    if (!AssertCheck(document != nullptr, kSourceName, __LINE__))
+        return;
+    const bool openStartupFile = GetStartupFile() && GetStartupFileForFileNew();
+    if (document->IsDirty() && !SettleUnsavedChanges(document))
+        return;
+    bool makeDefaultContent = true;
+    if (openStartupFile) {
+        GFileRef startupFile = GetStartupFileRef();
+        makeDefaultContent = SendMessageToBrain(GDocMsg::kFileOpen, &startupFile) == -1;
+    }
+    if (makeDefaultContent)
+        MakeNewDocumentContent(document);
+    document->SetUserFileName(std::string());
+    document->GetFileRef().Clear();
+    document->SetDirty(document->IsDirty());
+    document->SetFileIDString(MakeFileIDString());
+    SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+}
+
+bool GApplicationBrain::SettleUnsavedChanges(GDocument* document)
+{
+    switch (ShowSaveChangesPrompt(document->GetDisplayFileName())) {
+    case kSaveChangesYes:
+        if (document->GetUserFileName().empty())
+            document->SaveAs();
+        else
+            document->Save();
+        // A failed save or a cancelled Save As keeps the document: going on would lose it.
+        return !document->IsDirty();
+    case kSaveChangesNo: document->SetDirty(false); return true;
+    default: return false;
+    }
+}
+
+void GApplicationBrain::MakeNewDocumentContent(GDocument* document)
+{
+    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+    document->DeleteAllChildren();
+    document->CreateFirstPage();
+    if (AssertCheck(GetDataWorld() != nullptr, kSourceName, __LINE__))
+        GetDataWorld()->DeleteAllChildren();
+    if (AssertCheck(GetSourceServer() != nullptr, kSourceName, __LINE__))
+        GetSourceServer()->DeleteAllSources();
+    if (AssertCheck(GetMathEngine() != nullptr, kSourceName, __LINE__))
+        GetMathEngine()->DeleteAllFunctions();
+    int32_t dataSetID = GetDataWorld() != nullptr
+                            ? GetDataWorld()->Message(GDataMsg::kNewDefaultDataSet, nullptr)
+                            : 0;
+    document->Message(GPageMsg::kNewDefaultUIObjects, &dataSetID);
+    SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
+}
 
 void GApplicationBrain::ShowHelpTips()
 {

@@ -9,6 +9,8 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "tests/support/DataWorldBuilder.h"
@@ -106,4 +108,89 @@ TEST_F(GApplicationBrainCommandsTest, ExportTextWritesTheFileOrSaysWhyItCannot)
     EXPECT_EQ(SendMessageToBrain(GQZMsg::kFileExportText, nullptr), -1);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"No such file or directory"});
     std::filesystem::remove_all(folder);
+}
+
+// ---- File New ----
+
+namespace {
+
+class GFileNewTest : public GApplicationBrainCommandsTest {
+protected:
+    void SetUp() override
+    {
+        GApplicationBrainCommandsTest::SetUp();
+        Brain()->GetDocument()->SetUserFileName("Lab.qz3");
+        Brain()->GetDocument()->GetFileRef().SetPath("/nowhere/Lab.qz3");
+        Brain()->GetDocument()->SetFileIDString("Old ID");
+        m_Build.Column(m_Build.Set("Run 1"), "Time", {1.0});
+        Brain()->SetStartupFile(true);
+        Brain()->SetStartupFileForFileNew(false);
+    }
+
+    void MakeDirtyWithUndo()
+    {
+        ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GDataMsg::kDataBrowserNewDataSet, false, false,
+                                                  true, false, false));
+        Brain()->GetDocument()->SetDirty(true);
+    }
+
+    std::vector<std::string> SetNames() { return Brain()->GetDataWorld()->GetDataSetNames(); }
+};
+
+}  // namespace
+
+TEST_F(GFileNewTest, ACleanDocumentBecomesDefaultContentWithoutAQuestion)
+{
+    SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    EXPECT_EQ(SetNames(), std::vector<std::string>{"Data Set"});
+    EXPECT_EQ(Brain()->GetDocument()->GetUserFileName(), "");
+    EXPECT_NE(Brain()->GetDocument()->GetFileIDString(), "Old ID");
+    EXPECT_FALSE(Brain()->GetDocument()->IsDirty());
+    EXPECT_EQ(GetUndoStackSize(), 0);
+    EXPECT_EQ(GetRedoStackSize(), 0);
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+}
+
+TEST_F(GFileNewTest, CancelKeepsEverythingAndNoDiscards)
+{
+    MakeDirtyWithUndo();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
+    SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"Do you want to save the changes you made to \"Lab.qz3\"?"});
+    EXPECT_EQ(SetNames(), std::vector<std::string>{"Run 1"});
+    EXPECT_EQ(Brain()->GetDocument()->GetUserFileName(), "Lab.qz3");
+    EXPECT_TRUE(Brain()->GetDocument()->IsDirty());
+    EXPECT_EQ(GetUndoStackSize(), 1);
+
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    EXPECT_EQ(SetNames(), std::vector<std::string>{"Data Set"});
+    EXPECT_EQ(GetUndoStackSize(), 0);
+    EXPECT_EQ(Brain()->GetDocument()->GetFileRef().GetPath(), "");
+}
+
+TEST_F(GFileNewTest, YesWithACancelledSaveAsChangesNothing)
+{
+    Brain()->GetDocument()->SetUserFileName("");
+    MakeDirtyWithUndo();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+    SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    EXPECT_EQ(SetNames(), std::vector<std::string>{"Run 1"});
+    EXPECT_TRUE(Brain()->GetDocument()->IsDirty());
+    EXPECT_EQ(Brain()->GetDocument()->GetFileIDString(), "Old ID");
+    EXPECT_EQ(GetUndoStackSize(), 1);
+}
+
+TEST_F(GFileNewTest, AMissingStartupFileGivesDefaultContentAsAnUntitledDocument)
+{
+    Brain()->SetStartupFileForFileNew(true);
+    GFileRef missing;
+    missing.SetPath("/nowhere/StartUp.qz3");
+    Brain()->SetStartupFileRef(missing);
+    SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    EXPECT_EQ(SetNames(), std::vector<std::string>{"Data Set"});
+    EXPECT_EQ(Brain()->GetDocument()->GetUserFileName(), "");
+    EXPECT_NE(Brain()->GetDocument()->GetFileIDString(), "Old ID");
 }
