@@ -114,8 +114,6 @@ public:
     // Autoscales the current page's selected graphs (from zero when asked); the document's
     // autoscale-from-zero setting is cleared on the way.
     void HandleAutoscale(bool fromZero);
-    // The footer printed on the page (null: the current page); empty when footers are off.
-    std::string GetPageFooterText(GPage* page);
     // Writes the text export to a file the user chooses: the data world's answer, 0 when the
     // user cancelled, -1 (after telling why) when the file cannot be opened.
     int32_t FileExportText();

@@ -117,26 +117,6 @@ void GApplicationBrain::HandleAutoscale(bool fromZero)
         SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
 }
 
-std::string GApplicationBrain::GetPageFooterText(GPage* page)
-{
-    if (page == nullptr)
-        page = GetCurrentPage();
-    if (!AssertCheck(page != nullptr, kSourceName, __LINE__) || !GetShowFooter())
-        return std::string();
-    std::string text = GetFooterName() + "  " + GetFooterComment() + "  ";
-    if (GetShowFooterPageTitle() && !page->GetTitle().empty())
-        text += page->GetTitle() + "  ";
-    if (GetShowFooterPageNumber()) {
-        text += "(";
-        if (GDocument* document = GetDocument())
-            text += std::to_string(document->GetPageNumber(page->GetID()));
-        text += ") ";
-    }
-    if (GetShowFooterDate())
-        text += "  " + GetDateTimeString();
-    return text;
-}
-
 int32_t GApplicationBrain::FileExportText()
 {
     GFileRef file;
