@@ -230,6 +230,23 @@ public:
     // Deletes the selected unlocked top-level objects.
     void DeleteSelectedObjects();
 
+    // ---- Edit commands (GPageEditCommands.cpp) ----
+    // The page's own handling of the edit commands and key events.
+    int32_t DoEditCommand(int32_t message, void* data);
+    // Copies the selection and deletes the unlocked objects copied; -1 when the copy failed.
+    int32_t Cut();
+    // 0 for a null or empty list, else CopyObjectsToClipboard.
+    int32_t CopyObjects(GUIObjectList* objects);
+    // The fragment and a picture on the clipboard: 1 done, 0 empty list, -1 failed (reported).
+    int32_t CopyObjectsToClipboard(GUIObjectList* objects);
+    // 1 when page objects on the clipboard were pasted, else 0.
+    int32_t Paste();
+    // Deletes the selected unlocked objects after the undo checkpoint of the running cut or
+    // delete; nothing when the user cancels it.
+    void DeleteSelection(bool cut);
+    // Select All: the one selected object's own when it takes it, else every object.
+    int32_t SelectAll();
+
     // ---- Window half: drawing, printing, clipboard, options (GPage_OS.cpp) ----
     // Draws the page into its current canvas: through a memory image on the screen (with the
     // paper around it in page-layout view), or scaled or clipped on a printer page.

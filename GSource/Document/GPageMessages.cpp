@@ -11,6 +11,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIObject.h"
 
@@ -37,7 +38,7 @@ bool IsEditRouteMessage(int32_t message)
 bool IsCommandWithoutHandler(int32_t message)
 {
     // New graphs, graph and axis options, functions of a graph, and the graph tools.
-    if (message >= GGraphMsg::kNewGraphCartesian && message <= GGraphMsg::kClearFunctionsInGraph)
+    if (message >= GGraphMsg::kNewGraphFFT + 1 && message <= GGraphMsg::kClearFunctionsInGraph)
         return message != GGraphMsg::kOnGraphPolarOptions &&
                message != GGraphMsg::kOnGraphPieOptions;
     if (message >= GGraphMsg::kExamineOn && message <= GGraphMsg::kAutoscale)
@@ -118,6 +119,14 @@ int32_t GPage::Message(int32_t message, void* data)
         SetPageBounds(GDrawing::GetScreenViewBounds());
         return 0;
     case GPageMsg::kUnselectAll: SelectAllObjects(false); return 0;
+    case GGraphMsg::kNewGraphCartesian:
+    case GGraphMsg::kNewGraphHistogram:
+    case GGraphMsg::kNewGraphFFT:
+    case GPageMsg::kCreateNewTable:
+    case GPageMsg::kCreateNewText:
+    case GPageMsg::kNewStaticText:
+    case GPageMsg::kCreateNewOval:
+    case GPageMsg::kCreateNewRectangle: return CreateNewObject(message);
     case GPageMsg::kUpdateSubTarget: return 0;
     case GPageMsg::kDisplayPageInfoDialog: ShowPageInfoDialog(); return 0;
     case GUndoMsg::kUndo:
@@ -216,8 +225,7 @@ int32_t GPage::RouteEditCommand(int32_t message, void* data)
         if (answer == GMessageResult::kHandled)
             return answer;
     }
-    // The page's own edit commands answer 0 until they are on the page.
-    return 0;
+    return DoEditCommand(message, data);
 }
 
 int32_t GPage::DeselectAll()
@@ -295,8 +303,7 @@ bool GPage::IsEnabledByPage(int32_t message, bool soFar)
         DropOrphanSubordinates(selection);
         return !selection.empty();
     }
-    // Whether the clipboard holds page objects is asked where the clipboard transport lives.
-    case GCoreMsg::kEditPaste: return false;
+    case GCoreMsg::kEditPaste: return soFar || IsPageObjectsFormatAvailable();
     case GCoreMsg::kEditDelete: return soFar || GetNumSelectedUnlockedObjects() > 0;
     case GCoreMsg::kEditSelectAll:
         return soFar || GetNumSelectedObjects() < static_cast<int32_t>(GetObjects().size());
