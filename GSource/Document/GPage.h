@@ -22,6 +22,7 @@
 #include "Platform/Canvas.h"
 
 class GUIObject;
+struct GMouseEvent;
 using GUIObjectList = std::list<GUIObject*>;
 
 class GPage : public GStdUndoObject {
@@ -247,6 +248,18 @@ public:
     // Select All: the one selected object's own when it takes it, else every object.
     int32_t SelectAll();
 
+    // ---- Mouse road (GPageMouse.cpp) ----
+    // The view's mouse messages; answers 0.
+    int32_t OSMouse(int32_t message, GMouseEvent* event);
+    // The front-most object whose hit test answers, with its hit code (0 and null for none).
+    GUIObject* FindObjectAt(const GMouseEvent* event, int32_t* hit);
+    // One step of the drag to the point (screen pixels) for the listed objects.
+    void MoveOrResizeDragged(int32_t x, int32_t y, const GUIObjectList& objects);
+    // Result boxes dragged without their graph keep their new offset; then every box
+    // follows its owner.
+    void RepositionSubordinatesAfterDrag(const GUIObjectList& objects);
+    void ShowContextMenu(GMouseEvent* event);
+
     // ---- Window half: drawing, printing, clipboard, options (GPage_OS.cpp) ----
     // Draws the page into its current canvas: through a memory image on the screen (with the
     // paper around it in page-layout view), or scaled or clipped on a printer page.
@@ -289,6 +302,16 @@ public:
     int32_t EditIntegralOptions(GUIObjectList objects);
 
 private:
+    void MouseButtonDown(GMouseEvent* event);
+    void MouseMove(GMouseEvent* event);
+    void MouseButtonUp(GMouseEvent* event);
+    void MouseDoubleClick(GMouseEvent* event);
+    void CloseResultBox(GUIObject* box);
+    // The undo step of a move or resize at its first movement; false when cancelled.
+    bool RecordDragUndo();
+    void FinishDrag();
+    void FinishClick(const GMouseEvent* event);
+    void ForgetDeletedDragObjects();
     void Initialize();
     void OSDrawScreen();
     void OSDrawPrinter();

@@ -45,8 +45,6 @@ bool IsCommandWithoutHandler(int32_t message)
         return true;
     if (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kNewDefaultUIObjects)
         return true;
-    if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)
-        return true;
     switch (message) {
     case GCoreMsg::kStrikeThroughDataCells:
     case GDataMsg::kNewTableForNewDataObjects:
@@ -167,6 +165,8 @@ int32_t GPage::Message(int32_t message, void* data)
     case GViewMsg::kRemoveDropHilite: return 0;
     default: break;
     }
+    if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)
+        return OSMouse(message, static_cast<GMouseEvent*>(data));  // data: GMouseEvent*
     if (HandleArrangementCommand(message, data))
         return message == GPageMsg::kSizeObjectsToNewScreen ? 1 : 0;
     if (IsCommandWithoutHandler(message))
