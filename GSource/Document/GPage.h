@@ -23,6 +23,7 @@
 
 class GUIObject;
 struct GMouseEvent;
+struct GPopupMenuItem;
 using GUIObjectList = std::list<GUIObject*>;
 
 class GPage : public GStdUndoObject {
@@ -258,7 +259,11 @@ public:
     // Result boxes dragged without their graph keep their new offset; then every box
     // follows its owner.
     void RepositionSubordinatesAfterDrag(const GUIObjectList& objects);
+    // An object under the point is selected and asked for its menu; on empty page the page's
+    // menu goes to the popup seam.
     void ShowContextMenu(GMouseEvent* event);
+    // The page's context menu: its entries and command IDs.
+    static std::vector<GPopupMenuItem> GetPageContextMenu();
 
     // ---- Window half: drawing, printing, clipboard, options (GPage_OS.cpp) ----
     // Draws the page into its current canvas: through a memory image on the screen (with the

@@ -11,6 +11,7 @@
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GHitCode.h"
 #include "GSource/PageObjects/GUIObject.h"
@@ -269,15 +270,40 @@ void GPage::MouseDoubleClick(GMouseEvent* event)
 void GPage::ShowContextMenu(GMouseEvent* event)
 {
     GUIObject* object = FindObjectAt(event, nullptr);
-    if (object == nullptr)
-        return;  // the page's own menu is shown by the shell's popup seam
+    if (object == nullptr) {
+        if (GPopupMenuShower* shower = GPopupMenuShower::Get())
+            shower->ShowPopupMenu(GetPageContextMenu(), event->m_nX, event->m_nY);
+        return;
+    }
     if (!event->m_bShift) {
         int32_t id = object->GetID();
         SendMessageToBrain(GPageMsg::kDeselectAllButThisObject, &id);
     }
     SelectWithHandles(object);
     SetCurrentSubTarget(object->GetTypeAndID());
+    // Page objects offer no menu of their own yet: they answer 0 and nothing is shown.
     object->OSGetContextMenu(event);
+}
+
+std::vector<GPopupMenuItem> GPage::GetPageContextMenu()
+{
+    return {{"&Previous Page", 2065},
+            {"&Next Page", 2066},
+            {"&Go To Page...", 2067},
+            {},
+            {"&Add Page...", 2064},
+            {"&Delete Page", 2076},
+            {},
+            {"Cu&t\tCtrl+X", 1964},
+            {"&Copy\tCtrl+C", 1965},
+            {"&Duplicate\tCtrl+D", 2038},
+            {"&Paste\tCtrl+V", 1969},
+            {"C&lear Contents", 1987},
+            {"D&elete\tDel", 2137},
+            {},
+            {"Page &Options...", 2068},
+            {},
+            {"Help...", 2213}};
 }
 
 void GPage::ForgetDeletedDragObjects()

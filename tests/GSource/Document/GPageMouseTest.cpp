@@ -9,6 +9,7 @@
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPopupMenuShower.h"
 #include "tests/support/PageObjectFixture.h"
 
 namespace {
@@ -29,6 +30,22 @@ public:
     {
         return PageObjectProbe::HitTest(event) != 0 ? 12 : 0;
     }
+};
+
+class RecordingMenuShower : public GPopupMenuShower {
+public:
+    RecordingMenuShower() { Set(this); }
+    ~RecordingMenuShower() override { Set(nullptr); }
+    void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t x, int32_t y) override
+    {
+        m_Items = items;
+        m_nX = x;
+        m_nY = y;
+        ++m_nShown;
+    }
+    std::vector<GPopupMenuItem> m_Items;
+    int32_t m_nX = 0, m_nY = 0;
+    int m_nShown = 0;
 };
 
 }  // namespace
@@ -224,4 +241,39 @@ TEST_F(GPageMouseTest, AnObjectDeletedMidDragLeavesTheDrag)
     Send(GViewMsg::kMouseMove, 120, 120);
     Send(GViewMsg::kButtonUp, 120, 120);
     EXPECT_TRUE(Page()->GetObjects().empty());
+}
+
+// ---- Context menu ----
+
+TEST_F(GPageMouseTest, RightClickOnEmptyPageShowsThePageMenu)
+{
+    RecordingMenuShower shower;
+    Send(GViewMsg::kAlternateButtonDown, 300, 200);
+    ASSERT_EQ(shower.m_nShown, 1);
+    EXPECT_EQ(shower.m_nX, 300);
+    EXPECT_EQ(shower.m_nY, 200);
+    const std::vector<GPopupMenuItem>& items = shower.m_Items;
+    ASSERT_EQ(items.size(), 17u);
+    EXPECT_EQ(items.front().m_Text, "&Previous Page");
+    EXPECT_EQ(items.front().m_nCommandID, 2065);
+    EXPECT_EQ(items[7].m_Text, "Cu&t\tCtrl+X");
+    EXPECT_EQ(items.back().m_Text, "Help...");
+    EXPECT_EQ(items.back().m_nCommandID, 2213);
+    int separators = 0;
+    for (const GPopupMenuItem& item : items)
+        separators += item.IsSeparator() ? 1 : 0;
+    EXPECT_EQ(separators, 4);
+}
+
+TEST_F(GPageMouseTest, RightClickOnAnObjectWithoutAMenuOnlySelectsIt)
+{
+    RecordingMenuShower shower;
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    PageObjectProbe* b = Add(GDoubleRect(3, 3, 4, 4));
+    b->SetSelected(true);
+    Send(GViewMsg::kAlternateButtonDown, 100, 100);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_TRUE(Page()->IsSubTargetID(a->GetID()));
+    EXPECT_EQ(shower.m_nShown, 0);
 }
