@@ -248,6 +248,10 @@ public:
     void DeleteSelection(bool cut);
     // Select All: the one selected object's own when it takes it, else every object.
     int32_t SelectAll();
+    // The tables with a cell selection, of the selected tables when any table is selected.
+    std::vector<int32_t> GetTablesForStrikeThrough() const;
+    // Deletes every top-level object that goes with the data it shows.
+    void DeleteObjectsForClearAllData();
 
     // ---- Mouse road (GPageMouse.cpp) ----
     // The view's mouse messages; answers 0.

@@ -8,11 +8,13 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/PageObjects/GUIObject.h"
+#include "GSource/PageObjects/GUITable.h"
 
 namespace {
 
@@ -149,4 +151,29 @@ void GPage::DeleteSelection(bool cut)
             return;
     }
     DeleteSelectedObjects();
+}
+
+std::vector<int32_t> GPage::GetTablesForStrikeThrough() const
+{
+    std::vector<GUITable*> tables;
+    for (GStdObject* object : GetDescendantsOfType(GObjectTypeCode::kPageTable)) {
+        if (auto* table = dynamic_cast<GUITable*>(object))
+            tables.push_back(table);
+    }
+    const bool anySelected =
+        std::any_of(tables.begin(), tables.end(), [](GUITable* t) { return t->IsSelected(); });
+    std::vector<int32_t> ids;
+    for (GUITable* table : tables) {
+        if ((!anySelected || table->IsSelected()) && table->HasSelection())
+            ids.push_back(table->GetID());
+    }
+    return ids;
+}
+
+void GPage::DeleteObjectsForClearAllData()
+{
+    for (GUIObject* object : GetObjects()) {
+        if (object->IsDeletedOnClearAllData())
+            DeleteChild(object->GetID());
+    }
 }

@@ -100,6 +100,7 @@ int32_t GPage::Message(int32_t message, void* data)
     case GGraphMsg::kShowTangent:
     case GPageMsg::kPrepareToPrint: return SendToObjectsUntilAnswered(message, data);
     case GDataMsg::kClearAllData:
+        DeleteObjectsForClearAllData();
         // Whatever the objects answer, clearing all data goes on past the page.
         SendToObjectsUntilAnswered(message, data);
         return 0;
@@ -308,9 +309,7 @@ bool GPage::IsEnabledByPage(int32_t message, bool soFar)
     case GCoreMsg::kEditSelectAll:
         return soFar || GetNumSelectedObjects() < static_cast<int32_t>(GetObjects().size());
     case GCoreMsg::kStrikeThroughDataCells:
-        // Without a sub-target object it asks for the tables to strike through, which the
-        // page does not find yet.
-        return GetSubTargetObject() != nullptr ? soFar : false;
+        return GetSubTargetObject() != nullptr ? soFar : !GetTablesForStrikeThrough().empty();
     case GGraphMsg::kAutoscale:
         return CountObjectsOfType(GObjectTypeCode::kPageGraphCartesian) +
                            CountObjectsOfType(GObjectTypeCode::kPageGraphFFT) +

@@ -243,3 +243,22 @@ TEST_F(GPageEditCommandsTest, NextObjectPositionAdvancesAndRestarts)
     EXPECT_NEAR(p.x, 1.1, 1e-9);
     EXPECT_NEAR(p.y, 1.16, 1e-9);
 }
+
+// ---- Clear All Data ----
+
+TEST_F(GPageEditCommandsTest, ClearAllDataDeletesOnlyTheObjectsThatGoWithTheData)
+{
+    class GoesWithData : public PageObjectProbe {
+    public:
+        using PageObjectProbe::PageObjectProbe;
+        bool IsDeletedOnClearAllData() override { return true; }
+    };
+    auto* goes = new GoesWithData(GObjectTypeCode::kPageRectangle, Page());
+    Page()->AddChild(goes);
+    PageObjectProbe* stays = Add(GDoubleRect(1, 1, 2, 2));
+    stays->m_Answers[GDataMsg::kClearAllData] = 5;
+    EXPECT_EQ(Page()->Message(GDataMsg::kClearAllData, nullptr), 0);
+    ASSERT_EQ(Count(), 1u);
+    EXPECT_EQ(Page()->GetObjects().front(), stays);
+    EXPECT_EQ(stays->CountOf(GDataMsg::kClearAllData), 1);
+}
