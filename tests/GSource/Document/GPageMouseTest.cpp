@@ -11,6 +11,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
 #include "tests/support/PageObjectFixture.h"
+#include "tests/support/ScriptedDialogRunner.h"
 
 namespace {
 
@@ -30,6 +31,14 @@ public:
     {
         return PageObjectProbe::HitTest(event) != 0 ? 12 : 0;
     }
+};
+
+// Counts the option dialogs its double click opens.
+class OptionsProbe : public PageObjectProbe {
+public:
+    using PageObjectProbe::PageObjectProbe;
+    void EditOptions(int32_t, int32_t) override { ++m_nOptions; }
+    int m_nOptions = 0;
 };
 
 class RecordingMenuShower : public GPopupMenuShower {
@@ -276,4 +285,23 @@ TEST_F(GPageMouseTest, RightClickOnAnObjectWithoutAMenuOnlySelectsIt)
     EXPECT_FALSE(b->IsSelected());
     EXPECT_TRUE(Page()->IsSubTargetID(a->GetID()));
     EXPECT_EQ(shower.m_nShown, 0);
+}
+
+// ---- Double click ----
+
+TEST_F(GPageMouseTest, DoubleClickOpensTheObjectsOrThePagesOptions)
+{
+    auto* a = new OptionsProbe(GObjectTypeCode::kPageRectangle, Page());
+    a->SetBounds(GDoubleRect(1, 1, 2, 2));
+    Page()->AddChild(a);
+    Send(GViewMsg::kButtonDoubleClick, 100, 100);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_EQ(a->m_nOptions, 1);
+
+    ScriptedDialogRunner runner;
+    int pageOptionsRuns = 0;
+    runner.m_EditPageOptions = [&](GPageOptions&) { ++pageOptionsRuns; };
+    Send(GViewMsg::kButtonDoubleClick, 500, 400);
+    EXPECT_EQ(pageOptionsRuns, 1);
+    EXPECT_EQ(a->m_nOptions, 1);
 }
