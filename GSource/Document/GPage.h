@@ -22,6 +22,8 @@
 #include "Platform/Canvas.h"
 
 class GUIObject;
+struct GMouseEvent;
+struct GPopupMenuItem;
 using GUIObjectList = std::list<GUIObject*>;
 
 class GPage : public GStdUndoObject {
@@ -230,6 +232,43 @@ public:
     // Deletes the selected unlocked top-level objects.
     void DeleteSelectedObjects();
 
+    // ---- Edit commands (GPageEditCommands.cpp) ----
+    // The page's own handling of the edit commands and key events.
+    int32_t DoEditCommand(int32_t message, void* data);
+    // Copies the selection and deletes the unlocked objects copied; -1 when the copy failed.
+    int32_t Cut();
+    // 0 for a null or empty list, else CopyObjectsToClipboard.
+    int32_t CopyObjects(GUIObjectList* objects);
+    // The fragment and a picture on the clipboard: 1 done, 0 empty list, -1 failed (reported).
+    int32_t CopyObjectsToClipboard(GUIObjectList* objects);
+    // 1 when page objects on the clipboard were pasted, else 0.
+    int32_t Paste();
+    // Deletes the selected unlocked objects after the undo checkpoint of the running cut or
+    // delete; nothing when the user cancels it.
+    void DeleteSelection(bool cut);
+    // Select All: the one selected object's own when it takes it, else every object.
+    int32_t SelectAll();
+    // The tables with a cell selection, of the selected tables when any table is selected.
+    std::vector<int32_t> GetTablesForStrikeThrough() const;
+    // Deletes every top-level object that goes with the data it shows.
+    void DeleteObjectsForClearAllData();
+
+    // ---- Mouse road (GPageMouse.cpp) ----
+    // The view's mouse messages; answers 0.
+    int32_t OSMouse(int32_t message, GMouseEvent* event);
+    // The front-most object whose hit test answers, with its hit code (0 and null for none).
+    GUIObject* FindObjectAt(const GMouseEvent* event, int32_t* hit);
+    // One step of the drag to the point (screen pixels) for the listed objects.
+    void MoveOrResizeDragged(int32_t x, int32_t y, const GUIObjectList& objects);
+    // Result boxes dragged without their graph keep their new offset; then every box
+    // follows its owner.
+    void RepositionSubordinatesAfterDrag(const GUIObjectList& objects);
+    // An object under the point is selected and asked for its menu; on empty page the page's
+    // menu goes to the popup seam.
+    void ShowContextMenu(GMouseEvent* event);
+    // The page's context menu: its entries and command IDs.
+    static std::vector<GPopupMenuItem> GetPageContextMenu();
+
     // ---- Window half: drawing, printing, clipboard, options (GPage_OS.cpp) ----
     // Draws the page into its current canvas: through a memory image on the screen (with the
     // paper around it in page-layout view), or scaled or clipped on a printer page.
@@ -272,6 +311,16 @@ public:
     int32_t EditIntegralOptions(GUIObjectList objects);
 
 private:
+    void MouseButtonDown(GMouseEvent* event);
+    void MouseMove(GMouseEvent* event);
+    void MouseButtonUp(GMouseEvent* event);
+    void MouseDoubleClick(GMouseEvent* event);
+    void CloseResultBox(GUIObject* box);
+    // The undo step of a move or resize at its first movement; false when cancelled.
+    bool RecordDragUndo();
+    void FinishDrag();
+    void FinishClick(const GMouseEvent* event);
+    void ForgetDeletedDragObjects();
     void Initialize();
     void OSDrawScreen();
     void OSDrawPrinter();

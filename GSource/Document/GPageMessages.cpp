@@ -11,6 +11,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIObject.h"
 
@@ -37,14 +38,12 @@ bool IsEditRouteMessage(int32_t message)
 bool IsCommandWithoutHandler(int32_t message)
 {
     // New graphs, graph and axis options, functions of a graph, and the graph tools.
-    if (message >= GGraphMsg::kNewGraphCartesian && message <= GGraphMsg::kClearFunctionsInGraph)
+    if (message >= GGraphMsg::kNewGraphFFT + 1 && message <= GGraphMsg::kClearFunctionsInGraph)
         return message != GGraphMsg::kOnGraphPolarOptions &&
                message != GGraphMsg::kOnGraphPieOptions;
     if (message >= GGraphMsg::kExamineOn && message <= GGraphMsg::kAutoscale)
         return true;
     if (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kNewDefaultUIObjects)
-        return true;
-    if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)
         return true;
     switch (message) {
     case GCoreMsg::kStrikeThroughDataCells:
@@ -101,6 +100,7 @@ int32_t GPage::Message(int32_t message, void* data)
     case GGraphMsg::kShowTangent:
     case GPageMsg::kPrepareToPrint: return SendToObjectsUntilAnswered(message, data);
     case GDataMsg::kClearAllData:
+        DeleteObjectsForClearAllData();
         // Whatever the objects answer, clearing all data goes on past the page.
         SendToObjectsUntilAnswered(message, data);
         return 0;
@@ -118,6 +118,14 @@ int32_t GPage::Message(int32_t message, void* data)
         SetPageBounds(GDrawing::GetScreenViewBounds());
         return 0;
     case GPageMsg::kUnselectAll: SelectAllObjects(false); return 0;
+    case GGraphMsg::kNewGraphCartesian:
+    case GGraphMsg::kNewGraphHistogram:
+    case GGraphMsg::kNewGraphFFT:
+    case GPageMsg::kCreateNewTable:
+    case GPageMsg::kCreateNewText:
+    case GPageMsg::kNewStaticText:
+    case GPageMsg::kCreateNewOval:
+    case GPageMsg::kCreateNewRectangle: return CreateNewObject(message);
     case GPageMsg::kUpdateSubTarget: return 0;
     case GPageMsg::kDisplayPageInfoDialog: ShowPageInfoDialog(); return 0;
     case GUndoMsg::kUndo:
@@ -158,6 +166,8 @@ int32_t GPage::Message(int32_t message, void* data)
     case GViewMsg::kRemoveDropHilite: return 0;
     default: break;
     }
+    if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)
+        return OSMouse(message, static_cast<GMouseEvent*>(data));  // data: GMouseEvent*
     if (HandleArrangementCommand(message, data))
         return message == GPageMsg::kSizeObjectsToNewScreen ? 1 : 0;
     if (IsCommandWithoutHandler(message))
@@ -216,8 +226,7 @@ int32_t GPage::RouteEditCommand(int32_t message, void* data)
         if (answer == GMessageResult::kHandled)
             return answer;
     }
-    // The page's own edit commands answer 0 until they are on the page.
-    return 0;
+    return DoEditCommand(message, data);
 }
 
 int32_t GPage::DeselectAll()
@@ -295,15 +304,12 @@ bool GPage::IsEnabledByPage(int32_t message, bool soFar)
         DropOrphanSubordinates(selection);
         return !selection.empty();
     }
-    // Whether the clipboard holds page objects is asked where the clipboard transport lives.
-    case GCoreMsg::kEditPaste: return false;
+    case GCoreMsg::kEditPaste: return soFar || IsPageObjectsFormatAvailable();
     case GCoreMsg::kEditDelete: return soFar || GetNumSelectedUnlockedObjects() > 0;
     case GCoreMsg::kEditSelectAll:
         return soFar || GetNumSelectedObjects() < static_cast<int32_t>(GetObjects().size());
     case GCoreMsg::kStrikeThroughDataCells:
-        // Without a sub-target object it asks for the tables to strike through, which the
-        // page does not find yet.
-        return GetSubTargetObject() != nullptr ? soFar : false;
+        return GetSubTargetObject() != nullptr ? soFar : !GetTablesForStrikeThrough().empty();
     case GGraphMsg::kAutoscale:
         return CountObjectsOfType(GObjectTypeCode::kPageGraphCartesian) +
                            CountObjectsOfType(GObjectTypeCode::kPageGraphFFT) +

@@ -1,0 +1,321 @@
+// GPage: the mouse road. Finding the object under the mouse, the cursor, selection by click
+// and shift-click, moving and resizing the selection by dragging, the close box of result
+// boxes, events handed to the object under a drag that started inside it, double click and
+// the context click.
+#include <algorithm>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GHitCode.h"
+#include "GSource/PageObjects/GUIObject.h"
+
+namespace {
+
+constexpr int32_t kNoDrag = 0;
+constexpr int32_t kMoving = 1;
+constexpr int32_t kCloseBox = 12;
+constexpr int32_t kInside = 13;
+constexpr int32_t kNoObjectDragCursor = 5;
+
+void SetCursorType(int32_t type) { SendMessageToBrain(GCoreMsg::kSetCursorType, &type); }
+
+// Every object in the tree below the object, itself included.
+void CollectTree(GStdObject* object, std::vector<const GStdObject*>* out)
+{
+    out->push_back(object);
+    for (GStdObject* child : object->GetChildren())
+        CollectTree(child, out);
+}
+
+void SelectWithHandles(GUIObject* object)
+{
+    if (object->IsSelected())
+        return;
+    object->Message(GViewMsg::kSelect, nullptr);
+    object->DrawSelectionHandles();
+}
+
+}  // namespace
+
+int32_t GPage::OSMouse(int32_t message, GMouseEvent* event)
+{
+    if (event == nullptr)
+        return 0;
+    ForgetDeletedDragObjects();
+    switch (message) {
+    case GViewMsg::kButtonDown: MouseButtonDown(event); break;
+    case GViewMsg::kMouseMove: MouseMove(event); break;
+    case GViewMsg::kButtonUp: MouseButtonUp(event); break;
+    case GViewMsg::kButtonDoubleClick: MouseDoubleClick(event); break;
+    case GViewMsg::kAlternateButtonDown: ShowContextMenu(event); break;
+    default: break;
+    }
+    return 0;
+}
+
+GUIObject* GPage::FindObjectAt(const GMouseEvent* event, int32_t* hit)
+{
+    const std::vector<GUIObject*> objects = GetObjectsVector();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        if (const int32_t code = (*it)->HitTest(event)) {
+            if (hit != nullptr)
+                *hit = code;
+            return *it;
+        }
+    }
+    if (hit != nullptr)
+        *hit = 0;
+    return nullptr;
+}
+
+void GPage::MouseButtonDown(GMouseEvent* event)
+{
+    m_nLastMouseX = event->m_nX;
+    m_nLastMouseY = event->m_nY;
+    m_nMouseMode = kNoDrag;
+    m_bMoved = false;
+    m_bClickedSelected = false;
+    m_pForwardedEventsObject = nullptr;
+    m_DragList.clear();
+    SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
+    SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+    SetCurrentSubTarget(GetTypeAndID());
+
+    GUIObject* object = FindObjectAt(event, &m_nMouseMode);
+    if (object == nullptr)
+        return;
+    GUIObject* inner = object->GetTargetAt(event);
+    if (m_nMouseMode == kCloseBox) {
+        CloseResultBox(inner != nullptr ? inner : object);
+        return;
+    }
+    if ((!object->IsSelected() || m_nMouseMode == kInside) && !event->m_bShift) {
+        int32_t id = object->GetID();
+        SendMessageToBrain(GPageMsg::kDeselectAllButThisObject, &id);
+    }
+    if (object->IsSelected())
+        m_bClickedSelected = true;
+    else
+        SelectWithHandles(object);
+    if (inner != nullptr)
+        object = inner;
+    m_DragList = object->HasOwner() ? GUIObjectList{object} : GetSelectedObjects();
+    if (m_nMouseMode == kInside) {
+        m_pForwardedEventsObject = object;
+        object->Message(GViewMsg::kButtonDown, event);
+    }
+}
+
+void GPage::CloseResultBox(GUIObject* box)
+{
+    m_DragList.clear();
+    m_nMouseMode = kNoDrag;
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (brain == nullptr || !brain->RecordUndoCheckpoint(GGraphMsg::kHelperObjectClosed, false,
+                                                         true, false, false, false))
+        return;
+    int32_t id = box->GetID();
+    SendMessageToBrain(GGraphMsg::kHelperObjectClosed, &id);
+    SendMessageToBrain(GCoreMsg::kEditDeleteSingleObject, &id);
+}
+
+void GPage::MouseMove(GMouseEvent* event)
+{
+    if (m_nMouseMode == kNoDrag) {
+        int32_t hit = 0;
+        GUIObject* object = FindObjectAt(event, &hit);
+        const int32_t cursor = object != nullptr ? object->GetCursorType(hit, event) : 0;
+        if (object != nullptr && hit == kInside) {
+            GUIObject* inner = object->GetTargetAt(event);
+            if (inner != nullptr && inner->WantsMouseMoves())
+                inner->Message(GViewMsg::kMouseMove, event);
+        }
+        SetCursorType(cursor);
+        return;
+    }
+    if (event->m_nX == m_nLastMouseX && event->m_nY == m_nLastMouseY)
+        return;
+    const bool firstMove = !m_bMoved;
+    if (firstMove && m_nMouseMode != kInside && !RecordDragUndo())
+        return;
+    if (firstMove && m_nMouseMode == kMoving) {
+        int32_t hit = 0;
+        GUIObject* object = FindObjectAt(event, &hit);
+        SetCursorType(object != nullptr ? object->GetCursorType(hit, event) : kNoObjectDragCursor);
+    }
+    if (m_nMouseMode == kInside) {
+        m_nLastMouseX = event->m_nX;
+        m_nLastMouseY = event->m_nY;
+        if (m_pForwardedEventsObject != nullptr)
+            m_pForwardedEventsObject->Message(GViewMsg::kMouseMove, event);
+    } else {
+        MoveOrResizeDragged(event->m_nX, event->m_nY, m_DragList);
+    }
+    m_bMoved = true;
+}
+
+bool GPage::RecordDragUndo()
+{
+    // The shell releases and retakes the mouse capture around this, so that the low-memory
+    // dialog can be answered.
+    const int32_t recorded = RecordUndo(GViewMsg::kReposition);
+    if (recorded == 2) {
+        m_nMouseMode = kNoDrag;
+        return false;
+    }
+    if (recorded == 1)
+        RecordUndoStep(GViewMsg::kReposition, GetType(), GetID());
+    Message(GViewMsg::kSetOldBoundsToCurrentBounds, nullptr);
+    return true;
+}
+
+void GPage::MouseButtonUp(GMouseEvent* event)
+{
+    if (m_nMouseMode == kInside) {
+        if (m_pForwardedEventsObject != nullptr)
+            m_pForwardedEventsObject->Message(GViewMsg::kButtonUp, event);
+    } else if (m_nMouseMode != kNoDrag) {
+        MoveOrResizeDragged(event->m_nX, event->m_nY, m_DragList);
+        if (m_bMoved)
+            FinishDrag();
+        else
+            FinishClick(event);
+    }
+    m_nMouseMode = kNoDrag;
+    m_pForwardedEventsObject = nullptr;
+    m_DragList.clear();
+    SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+}
+
+void GPage::FinishDrag()
+{
+    for (GUIObject* object : m_DragList)
+        object->SetBoundsChecked(object->GetBounds());
+    RepositionSubordinatesAfterDrag(m_DragList);
+}
+
+void GPage::FinishClick(const GMouseEvent* event)
+{
+    GUIObject* object = FindObjectAt(event, nullptr);
+    if (object == nullptr)
+        return;
+    if (event->m_bShift) {
+        if (m_bClickedSelected && object->IsSelected()) {
+            object->DrawSelectionHandles();
+            object->Message(GViewMsg::kDeselect, nullptr);
+        }
+        return;
+    }
+    int32_t id = object->GetID();
+    SendMessageToBrain(GPageMsg::kDeselectAllButThisObject, &id);
+    SelectWithHandles(object);
+}
+
+void GPage::MoveOrResizeDragged(int32_t x, int32_t y, const GUIObjectList& objects)
+{
+    const GDoublePoint last = GDrawing::ScreenPixelPointToInches(m_nLastMouseX, m_nLastMouseY);
+    const GDoublePoint now = GDrawing::ScreenPixelPointToInches(x, y);
+    m_nLastMouseX = x;
+    m_nLastMouseY = y;
+    const GDoublePoint delta(now.x - last.x, now.y - last.y);
+    if (delta.x == 0.0 && delta.y == 0.0)
+        return;
+    for (GUIObject* object : objects) {
+        // A locked result box still follows its graph's move; nothing else locked changes.
+        const bool takesPart =
+            !object->IsLocked() || (object->HasOwner() && m_nMouseMode == kMoving);
+        if (!takesPart)
+            continue;
+        object->DrawSelectionHandles();
+        object->ResizeByHandle(m_nMouseMode, delta);
+        object->DrawSelectionHandles();
+    }
+}
+
+void GPage::RepositionSubordinatesAfterDrag(const GUIObjectList& objects)
+{
+    for (GUIObject* object : objects) {
+        if (!object->HasOwner())
+            continue;
+        const int32_t owner = object->GetSubordinateToID();
+        const bool ownerDragged = std::any_of(
+            objects.begin(), objects.end(), [owner](GUIObject* o) { return o->GetID() == owner; });
+        if (!ownerDragged)
+            object->RecomputeSubordinateOffset();
+    }
+    SendMessageToChildren(GTempMsg::kRepositionSubordinates, nullptr, true);
+    Invalidate();
+}
+
+void GPage::MouseDoubleClick(GMouseEvent* event)
+{
+    GUIObject* object = FindObjectAt(event, nullptr);
+    if (object == nullptr) {
+        SendMessageToBrain(GPageMsg::kPageOptions, nullptr);
+        return;
+    }
+    if (!event->m_bShift)
+        SendMessageToBrain(GViewMsg::kDeselect, nullptr);
+    SelectWithHandles(object);
+    object->EditOptions(event->m_nX, event->m_nY);
+}
+
+void GPage::ShowContextMenu(GMouseEvent* event)
+{
+    GUIObject* object = FindObjectAt(event, nullptr);
+    if (object == nullptr) {
+        if (GPopupMenuShower* shower = GPopupMenuShower::Get())
+            shower->ShowPopupMenu(GetPageContextMenu(), event->m_nX, event->m_nY);
+        return;
+    }
+    if (!event->m_bShift) {
+        int32_t id = object->GetID();
+        SendMessageToBrain(GPageMsg::kDeselectAllButThisObject, &id);
+    }
+    SelectWithHandles(object);
+    SetCurrentSubTarget(object->GetTypeAndID());
+    // Page objects offer no menu of their own yet: they answer 0 and nothing is shown.
+    object->OSGetContextMenu(event);
+}
+
+std::vector<GPopupMenuItem> GPage::GetPageContextMenu()
+{
+    return {{"&Previous Page", 2065},
+            {"&Next Page", 2066},
+            {"&Go To Page...", 2067},
+            {},
+            {"&Add Page...", 2064},
+            {"&Delete Page", 2076},
+            {},
+            {"Cu&t\tCtrl+X", 1964},
+            {"&Copy\tCtrl+C", 1965},
+            {"&Duplicate\tCtrl+D", 2038},
+            {"&Paste\tCtrl+V", 1969},
+            {"C&lear Contents", 1987},
+            {"D&elete\tDel", 2137},
+            {},
+            {"Page &Options...", 2068},
+            {},
+            {"Help...", 2213}};
+}
+
+void GPage::ForgetDeletedDragObjects()
+{
+    // Objects may be deleted between the events of a drag (a close box, an undo); the drag
+    // keeps only those still on the page.
+    std::vector<const GStdObject*> live;
+    CollectTree(this, &live);
+    const auto isLive = [&live](const GStdObject* object) {
+        return std::find(live.begin(), live.end(), object) != live.end();
+    };
+    m_DragList.remove_if([&isLive](GUIObject* object) { return !isLive(object); });
+    if (m_pForwardedEventsObject != nullptr && !isLive(m_pForwardedEventsObject))
+        m_pForwardedEventsObject = nullptr;
+}

@@ -1,0 +1,307 @@
+// The page's mouse road: clicks and shift-clicks, dragging and resizing, result boxes and
+// their close box, and drags that start inside an object.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Document/GPopupMenuShower.h"
+#include "tests/support/PageObjectFixture.h"
+#include "tests/support/ScriptedDialogRunner.h"
+
+namespace {
+
+void ExpectRect(const GDoubleRect& actual, const GDoubleRect& expected)
+{
+    EXPECT_NEAR(actual.left, expected.left, 1e-9);
+    EXPECT_NEAR(actual.top, expected.top, 1e-9);
+    EXPECT_NEAR(actual.right, expected.right, 1e-9);
+    EXPECT_NEAR(actual.bottom, expected.bottom, 1e-9);
+}
+
+// A result box whose whole area is its close box.
+class CloseBoxProbe : public PageObjectProbe {
+public:
+    using PageObjectProbe::PageObjectProbe;
+    int32_t HitTest(const GMouseEvent* event) override
+    {
+        return PageObjectProbe::HitTest(event) != 0 ? 12 : 0;
+    }
+};
+
+// Counts the option dialogs its double click opens.
+class OptionsProbe : public PageObjectProbe {
+public:
+    using PageObjectProbe::PageObjectProbe;
+    void EditOptions(int32_t, int32_t) override { ++m_nOptions; }
+    int m_nOptions = 0;
+};
+
+class RecordingMenuShower : public GPopupMenuShower {
+public:
+    RecordingMenuShower() { Set(this); }
+    ~RecordingMenuShower() override { Set(nullptr); }
+    void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t x, int32_t y) override
+    {
+        m_Items = items;
+        m_nX = x;
+        m_nY = y;
+        ++m_nShown;
+    }
+    std::vector<GPopupMenuItem> m_Items;
+    int32_t m_nX = 0, m_nY = 0;
+    int m_nShown = 0;
+};
+
+}  // namespace
+
+class GPageMouseTest : public PageObjectFixture {
+protected:
+    void SetUp() override
+    {
+        PageObjectFixture::SetUp();
+        GDrawing::SetScreenScale(72.0);
+    }
+    void Send(int32_t message, int32_t x, int32_t y, bool shift = false)
+    {
+        GMouseEvent event;
+        event.m_bShift = shift;
+        event.m_bLeftButton = true;
+        event.m_nX = x;
+        event.m_nY = y;
+        Page()->Message(message, &event);
+    }
+    void Click(int32_t x, int32_t y, bool shift = false)
+    {
+        Send(GViewMsg::kButtonDown, x, y, shift);
+        Send(GViewMsg::kButtonUp, x, y, shift);
+    }
+    void Drag(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+    {
+        Send(GViewMsg::kButtonDown, x0, y0);
+        Send(GViewMsg::kMouseMove, x1, y1);
+        Send(GViewMsg::kButtonUp, x1, y1);
+    }
+    PageObjectProbe* AddBox(GUIObject* graph, const GDoubleRect& bounds) const
+    {
+        auto* box = new PageObjectProbe(GObjectTypeCode::kPageHelperLegend, Page());
+        box->SetBounds(bounds);
+        graph->AttachSubordinate(box);
+        return box;
+    }
+};
+
+// ---- Clicks ----
+
+TEST_F(GPageMouseTest, ClicksAndShiftClicksSelectAsExpected)
+{
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    PageObjectProbe* b = Add(GDoubleRect(3, 1, 4, 2));
+    b->SetSelected(true);
+    const std::string undoBefore = GetUndoMenuText();
+    Click(100, 100);  // on A
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    Click(250, 100, true);  // shift on B adds it
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_TRUE(b->IsSelected());
+    Click(250, 100, true);  // shift on selected B without moving takes it off
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    Click(250, 100);
+    Click(100, 100);  // on selected A keeps only A
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_EQ(GetUndoMenuText(), undoBefore);
+}
+
+TEST_F(GPageMouseTest, FindObjectAtTakesTheFrontMost)
+{
+    Add(GDoubleRect(1, 1, 3, 3));
+    PageObjectProbe* front = Add(GDoubleRect(1, 1, 2, 2));
+    GMouseEvent event;
+    event.m_nX = 100;
+    event.m_nY = 100;
+    int32_t hit = -1;
+    EXPECT_EQ(Page()->FindObjectAt(&event, &hit), front);
+    EXPECT_NE(hit, 0);
+    event.m_nX = 600;
+    EXPECT_EQ(Page()->FindObjectAt(&event, &hit), nullptr);
+    EXPECT_EQ(hit, 0);
+}
+
+// ---- Dragging ----
+
+TEST_F(GPageMouseTest, DragMovesTheSelectionAsOneUndoStep)
+{
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    a->SetSelected(true);
+    Drag(100, 100, 136, 118);
+    ExpectRect(a->GetBounds(), GDoubleRect(1.5, 1.25, 2.5, 2.25));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Move or Resize");
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    ExpectRect(Page()->GetObjectsVector().front()->GetBounds(), GDoubleRect(1, 1, 2, 2));
+}
+
+TEST_F(GPageMouseTest, OnePixelAlreadyStartsADrag)
+{
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    a->SetSelected(true);
+    PageObjectProbe* b = Add(GDoubleRect(3, 3, 4, 4));
+    b->SetSelected(true);
+    Drag(100, 100, 101, 100);
+    EXPECT_NEAR(a->GetBounds().left, 1.0 + 1.0 / 72.0, 1e-9);
+    EXPECT_NEAR(b->GetBounds().left, 3.0 + 1.0 / 72.0, 1e-9);
+    EXPECT_TRUE(b->IsSelected());  // a drag is no click
+}
+
+TEST_F(GPageMouseTest, DraggingTheBottomRightHandleResizes)
+{
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    a->SetSelected(true);
+    GMouseEvent event;
+    // Find the bottom-right handle by scanning near the corner.
+    int32_t hx = 0, hy = 0;
+    for (int32_t y = 130; y < 150 && hx == 0; ++y)
+        for (int32_t x = 130; x < 150; ++x) {
+            event.m_nX = x;
+            event.m_nY = y;
+            if (a->HitTest(&event) == 6) {
+                hx = x;
+                hy = y;
+                break;
+            }
+        }
+    ASSERT_NE(hx, 0);
+    Drag(hx, hy, hx + 36, hy + 72);
+    ExpectRect(a->GetBounds(), GDoubleRect(1, 1, 2.5, 3));
+}
+
+TEST_F(GPageMouseTest, ResultBoxDraggedAloneKeepsItsOffsetAndFollowsItsGraph)
+{
+    PageObjectProbe* graph = Add(GDoubleRect(1, 1, 5, 5), GObjectTypeCode::kPageGraphCartesian);
+    PageObjectProbe* box = AddBox(graph, GDoubleRect(2, 2, 3, 3));
+    box->SetSelected(true);
+    Drag(180, 180, 216, 180);  // the box alone, half an inch right
+    ExpectRect(box->GetBounds(), GDoubleRect(2.5, 2, 3.5, 3));
+    ExpectRect(graph->GetBounds(), GDoubleRect(1, 1, 5, 5));
+    box->SetSelected(false);
+    graph->SetSelected(true);
+    box->SetSelected(true);
+    box->SetLocked(true);
+    Drag(100, 300, 100, 336);  // the graph half an inch down; the locked box follows
+    ExpectRect(graph->GetBounds(), GDoubleRect(1, 1.5, 5, 5.5));
+    ExpectRect(box->GetBounds(), GDoubleRect(2.5, 2.5, 3.5, 3.5));
+}
+
+TEST_F(GPageMouseTest, LockedObjectsOfTheSelectionStayWhereTheyAre)
+{
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    a->SetSelected(true);
+    PageObjectProbe* locked = Add(GDoubleRect(3, 3, 4, 4));
+    locked->SetSelected(true);
+    locked->SetLocked(true);
+    Drag(100, 100, 136, 100);
+    EXPECT_NEAR(a->GetBounds().left, 1.5, 1e-9);
+    ExpectRect(locked->GetBounds(), GDoubleRect(3, 3, 4, 4));
+}
+
+// ---- Close box and drags inside an object ----
+
+TEST_F(GPageMouseTest, CloseBoxDeletesTheBoxAtButtonDown)
+{
+    PageObjectProbe* graph = Add(GDoubleRect(1, 1, 5, 5), GObjectTypeCode::kPageGraphCartesian);
+    auto* box = new CloseBoxProbe(GObjectTypeCode::kPageHelperLegend, Page());
+    box->SetBounds(GDoubleRect(6, 1, 7, 2));
+    graph->AttachSubordinate(box);
+    ASSERT_EQ(Page()->GetObjects().size(), 2u);
+    Send(GViewMsg::kButtonDown, 460, 100);
+    EXPECT_EQ(Page()->GetObjects().size(), 1u);
+    EXPECT_EQ(GetUndoMenuText(), "Undo Helper Object");
+    Send(GViewMsg::kButtonUp, 460, 100);
+    EXPECT_EQ(Page()->GetObjects().size(), 1u);
+    ExpectRect(graph->GetBounds(), GDoubleRect(1, 1, 5, 5));
+}
+
+TEST_F(GPageMouseTest, DragInsideATableGoesToTheTableAndMovesNothing)
+{
+    PageObjectProbe* table = Add(GDoubleRect(1, 1, 4, 4), GObjectTypeCode::kPageTable);
+    table->m_bAcceptsInterior = true;
+    const std::string undoBefore = GetUndoMenuText();
+    Drag(150, 150, 200, 200);
+    EXPECT_EQ(table->CountOf(GViewMsg::kButtonDown), 1);
+    EXPECT_EQ(table->CountOf(GViewMsg::kMouseMove), 1);
+    EXPECT_EQ(table->CountOf(GViewMsg::kButtonUp), 1);
+    ExpectRect(table->GetBounds(), GDoubleRect(1, 1, 4, 4));
+    EXPECT_EQ(GetUndoMenuText(), undoBefore);
+}
+
+TEST_F(GPageMouseTest, AnObjectDeletedMidDragLeavesTheDrag)
+{
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    a->SetSelected(true);
+    Send(GViewMsg::kButtonDown, 100, 100);
+    int id = a->GetID();
+    Page()->DoEditCommand(GCoreMsg::kEditDeleteSingleObject, &id);
+    Send(GViewMsg::kMouseMove, 120, 120);
+    Send(GViewMsg::kButtonUp, 120, 120);
+    EXPECT_TRUE(Page()->GetObjects().empty());
+}
+
+// ---- Context menu ----
+
+TEST_F(GPageMouseTest, RightClickOnEmptyPageShowsThePageMenu)
+{
+    RecordingMenuShower shower;
+    Send(GViewMsg::kAlternateButtonDown, 300, 200);
+    ASSERT_EQ(shower.m_nShown, 1);
+    EXPECT_EQ(shower.m_nX, 300);
+    EXPECT_EQ(shower.m_nY, 200);
+    const std::vector<GPopupMenuItem>& items = shower.m_Items;
+    ASSERT_EQ(items.size(), 17u);
+    EXPECT_EQ(items.front().m_Text, "&Previous Page");
+    EXPECT_EQ(items.front().m_nCommandID, 2065);
+    EXPECT_EQ(items[7].m_Text, "Cu&t\tCtrl+X");
+    EXPECT_EQ(items.back().m_Text, "Help...");
+    EXPECT_EQ(items.back().m_nCommandID, 2213);
+    int separators = 0;
+    for (const GPopupMenuItem& item : items)
+        separators += item.IsSeparator() ? 1 : 0;
+    EXPECT_EQ(separators, 4);
+}
+
+TEST_F(GPageMouseTest, RightClickOnAnObjectWithoutAMenuOnlySelectsIt)
+{
+    RecordingMenuShower shower;
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    PageObjectProbe* b = Add(GDoubleRect(3, 3, 4, 4));
+    b->SetSelected(true);
+    Send(GViewMsg::kAlternateButtonDown, 100, 100);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_TRUE(Page()->IsSubTargetID(a->GetID()));
+    EXPECT_EQ(shower.m_nShown, 0);
+}
+
+// ---- Double click ----
+
+TEST_F(GPageMouseTest, DoubleClickOpensTheObjectsOrThePagesOptions)
+{
+    auto* a = new OptionsProbe(GObjectTypeCode::kPageRectangle, Page());
+    a->SetBounds(GDoubleRect(1, 1, 2, 2));
+    Page()->AddChild(a);
+    Send(GViewMsg::kButtonDoubleClick, 100, 100);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_EQ(a->m_nOptions, 1);
+
+    ScriptedDialogRunner runner;
+    int pageOptionsRuns = 0;
+    runner.m_EditPageOptions = [&](GPageOptions&) { ++pageOptionsRuns; };
+    Send(GViewMsg::kButtonDoubleClick, 500, 400);
+    EXPECT_EQ(pageOptionsRuns, 1);
+    EXPECT_EQ(a->m_nOptions, 1);
+}
