@@ -41,6 +41,63 @@ int32_t CoordinateToPixels(double value, double scale, int32_t origin)
     return TruncateToInt32(value * scale + origin + 0.5);
 }
 
+// How inches map to the pixels of the screen or of the printer.
+struct PixelMapping {
+    double scale;
+    int32_t originX;
+    int32_t originY;
+};
+
+PixelMapping ScreenMapping()
+{
+    const GDrawingState& state = DrawingState();
+    return {state.screenScale, state.screenOriginX, state.screenOriginY};
+}
+
+PixelMapping PrinterMapping()
+{
+    const GDrawingState& state = DrawingState();
+    return {state.printerScale, state.printerOriginX, state.printerOriginY};
+}
+
+GRect RectToPixels(const GDoubleRect& inches, const PixelMapping& mapping)
+{
+    return GRect(EdgeToPixels(inches.left, mapping.scale, mapping.originX),
+                 EdgeToPixels(inches.top, mapping.scale, mapping.originY),
+                 EdgeToPixels(inches.right, mapping.scale, mapping.originX),
+                 EdgeToPixels(inches.bottom, mapping.scale, mapping.originY));
+}
+
+int32_t LengthToPixels(double length, const PixelMapping& mapping)
+{
+    return TruncateToInt32(length * mapping.scale + 0.5);
+}
+
+int32_t CoordinateOn(double value, bool horizontal, const PixelMapping& mapping)
+{
+    return CoordinateToPixels(value, mapping.scale, horizontal ? mapping.originX : mapping.originY);
+}
+
+double PixelCoordinateToInches(int32_t value, bool horizontal, const PixelMapping& mapping)
+{
+    const double origin = horizontal ? mapping.originX : mapping.originY;
+    return (value - origin) / mapping.scale;
+}
+
+GDoublePoint PixelPointToInches(int32_t x, int32_t y, const PixelMapping& mapping)
+{
+    return GDoublePoint(PixelCoordinateToInches(x, true, mapping),
+                        PixelCoordinateToInches(y, false, mapping));
+}
+
+GDoubleRect PixelRectToInches(const GRect& pixels, const PixelMapping& mapping)
+{
+    return GDoubleRect(PixelCoordinateToInches(pixels.left, true, mapping),
+                       PixelCoordinateToInches(pixels.top, false, mapping),
+                       PixelCoordinateToInches(pixels.right, true, mapping),
+                       PixelCoordinateToInches(pixels.bottom, false, mapping));
+}
+
 int32_t Clamp16(int32_t value) { return std::clamp(value, -32768, 32768); }
 
 struct ColorTables {
@@ -169,62 +226,40 @@ std::string GetDefaultFontName() { return LoadResourceString(kDefaultFaceID); }
 
 // ---- Mappings ----
 
-GRect ToScreenPixelRect(const GDoubleRect& inches)
-{
-    const GDrawingState& state = DrawingState();
-    const double scale = state.screenScale;
-    return GRect(EdgeToPixels(inches.left, scale, state.screenOriginX),
-                 EdgeToPixels(inches.top, scale, state.screenOriginY),
-                 EdgeToPixels(inches.right, scale, state.screenOriginX),
-                 EdgeToPixels(inches.bottom, scale, state.screenOriginY));
-}
+GRect ToScreenPixelRect(const GDoubleRect& inches) { return RectToPixels(inches, ScreenMapping()); }
 
 GPoint ToScreenPixelPoint(double x, double y)
 {
-    const GDrawingState& state = DrawingState();
-    return GPoint(CoordinateToPixels(x, state.screenScale, state.screenOriginX),
-                  CoordinateToPixels(y, state.screenScale, state.screenOriginY));
+    // A screen point takes its origin before rounding, a printer point after it.
+    const PixelMapping mapping = ScreenMapping();
+    return GPoint(CoordinateToPixels(x, mapping.scale, mapping.originX),
+                  CoordinateToPixels(y, mapping.scale, mapping.originY));
 }
 
-int32_t ToScreenPixels(double length)
-{
-    return TruncateToInt32(length * DrawingState().screenScale + 0.5);
-}
+int32_t ToScreenPixels(double length) { return LengthToPixels(length, ScreenMapping()); }
 
 int32_t ToScreenPixelCoordinate(double value, bool horizontal)
 {
-    const GDrawingState& state = DrawingState();
-    return CoordinateToPixels(value, state.screenScale,
-                              horizontal ? state.screenOriginX : state.screenOriginY);
+    return CoordinateOn(value, horizontal, ScreenMapping());
 }
 
 GRect ToPrinterPixelRect(const GDoubleRect& inches)
 {
-    const GDrawingState& state = DrawingState();
-    const double scale = state.printerScale;
-    return GRect(EdgeToPixels(inches.left, scale, state.printerOriginX),
-                 EdgeToPixels(inches.top, scale, state.printerOriginY),
-                 EdgeToPixels(inches.right, scale, state.printerOriginX),
-                 EdgeToPixels(inches.bottom, scale, state.printerOriginY));
+    return RectToPixels(inches, PrinterMapping());
 }
 
 GPoint ToPrinterPixelPoint(double x, double y)
 {
-    const GDrawingState& state = DrawingState();
-    return GPoint(EdgeToPixels(x, state.printerScale, state.printerOriginX),
-                  EdgeToPixels(y, state.printerScale, state.printerOriginY));
+    const PixelMapping mapping = PrinterMapping();
+    return GPoint(EdgeToPixels(x, mapping.scale, mapping.originX),
+                  EdgeToPixels(y, mapping.scale, mapping.originY));
 }
 
-int32_t ToPrinterPixels(double length)
-{
-    return TruncateToInt32(length * DrawingState().printerScale + 0.5);
-}
+int32_t ToPrinterPixels(double length) { return LengthToPixels(length, PrinterMapping()); }
 
 int32_t ToPrinterPixelCoordinate(double value, bool horizontal)
 {
-    const GDrawingState& state = DrawingState();
-    return CoordinateToPixels(value, state.printerScale,
-                              horizontal ? state.printerOriginX : state.printerOriginY);
+    return CoordinateOn(value, horizontal, PrinterMapping());
 }
 
 GRect ToPixelRect(const GDoubleRect& inches, bool printer)
@@ -271,48 +306,36 @@ int32_t GetFooterBandHeight(bool printer)
 
 GDoubleRect ScreenPixelRectToInches(const GRect& pixels)
 {
-    return GDoubleRect(ScreenPixelCoordinateToInches(pixels.left, true),
-                       ScreenPixelCoordinateToInches(pixels.top, false),
-                       ScreenPixelCoordinateToInches(pixels.right, true),
-                       ScreenPixelCoordinateToInches(pixels.bottom, false));
+    return PixelRectToInches(pixels, ScreenMapping());
 }
 
 GDoublePoint ScreenPixelPointToInches(int32_t x, int32_t y)
 {
-    return GDoublePoint(ScreenPixelCoordinateToInches(x, true),
-                        ScreenPixelCoordinateToInches(y, false));
+    return PixelPointToInches(x, y, ScreenMapping());
 }
 
-double ScreenPixelsToInches(int32_t length) { return length / DrawingState().screenScale; }
+double ScreenPixelsToInches(int32_t length) { return length / ScreenMapping().scale; }
 
 double ScreenPixelCoordinateToInches(int32_t value, bool horizontal)
 {
-    const GDrawingState& state = DrawingState();
-    const double origin = horizontal ? state.screenOriginX : state.screenOriginY;
-    return (value - origin) / state.screenScale;
+    return PixelCoordinateToInches(value, horizontal, ScreenMapping());
 }
 
 GDoubleRect PrinterPixelRectToInches(const GRect& pixels)
 {
-    return GDoubleRect(PrinterPixelCoordinateToInches(pixels.left, true),
-                       PrinterPixelCoordinateToInches(pixels.top, false),
-                       PrinterPixelCoordinateToInches(pixels.right, true),
-                       PrinterPixelCoordinateToInches(pixels.bottom, false));
+    return PixelRectToInches(pixels, PrinterMapping());
 }
 
 GDoublePoint PrinterPixelPointToInches(int32_t x, int32_t y)
 {
-    return GDoublePoint(PrinterPixelCoordinateToInches(x, true),
-                        PrinterPixelCoordinateToInches(y, false));
+    return PixelPointToInches(x, y, PrinterMapping());
 }
 
-double PrinterPixelsToInches(int32_t length) { return length / DrawingState().printerScale; }
+double PrinterPixelsToInches(int32_t length) { return length / PrinterMapping().scale; }
 
 double PrinterPixelCoordinateToInches(int32_t value, bool horizontal)
 {
-    const GDrawingState& state = DrawingState();
-    const double origin = horizontal ? state.printerOriginX : state.printerOriginY;
-    return (value - origin) / state.printerScale;
+    return PixelCoordinateToInches(value, horizontal, PrinterMapping());
 }
 
 double PixelsToInches(int32_t length, bool printer)

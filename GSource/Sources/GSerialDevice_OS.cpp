@@ -1,10 +1,9 @@
 // The operating-system half of the serial device, on the platform's serial lines and clock.
 #include <algorithm>
-#include <cstdio>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Sources/GDeviceTransfer.h"
 #include "GSource/Sources/GSerialDevice.h"
-#include "Platform/Clock.h"
 #include "Platform/SerialLines.h"
 
 namespace {
@@ -12,8 +11,6 @@ namespace {
 constexpr const char* kSourceName = "GSource/GSerialDevice_OS";
 // Counts are 16-bit quantities.
 constexpr int kLargestTransfer = 65535;
-// The pause after a poll that found nothing.
-constexpr uint32_t kEmptyPollPause = 30;
 
 Platform::SerialParity ParityFor(int code, Platform::SerialParity current)
 {
@@ -33,19 +30,6 @@ Platform::SerialStopBits StopBitsFor(int code, Platform::SerialStopBits current)
     case 2: return Platform::SerialStopBits::Two;
     default: return current;
     }
-}
-
-// Checks the arguments of a transfer. False (the transfer fails) without a count, a line or a
-// buffer, with *count set to 0 when it was given; a request for 0 bytes needs no buffer.
-bool CanTransfer(const void* buffer, int* count, bool holdsLine)
-{
-    if (count == nullptr)
-        return false;
-    if (!holdsLine || *count < 0 || (buffer == nullptr && *count > 0)) {
-        *count = 0;
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -71,10 +55,7 @@ int GSerialDevice::OSOpen(void* params)
     int error = 0;
     m_pLine = Platform::GetSerialLines().Open(m_strPortName, &error);
     if (m_pLine == nullptr) {
-        char text[96];
-        std::snprintf(text, sizeof text, "Error from CreateFile: %u, which is %x in hex\n",
-                      static_cast<unsigned>(error), static_cast<unsigned>(error));
-        WriteDebugOutput(text);
+        WriteOpenError(error);
         return -1;
     }
     SetHandle(m_pLine.get());
@@ -115,29 +96,11 @@ int GSerialDevice::OSRead(void* buffer, int* count)
     Platform::SerialLine* line = Line();
     if (!CanTransfer(buffer, count, line != nullptr))
         return -1;
-    Platform::Clock& clock = Platform::GetClock();
-    auto* bytes = static_cast<unsigned char*>(buffer);
-    const int wanted = std::min(*count, kLargestTransfer);
-    int got = 0;
-    int answer = 1;
-    uint32_t lastByte = clock.TickCount();
-    while (got < wanted) {
-        int arrived = line->Read(bytes + got, wanted - got);
-        if (arrived < 0) {
-            answer = -1;
-            break;
-        }
-        if (arrived > 0) {
-            got += arrived;
-            lastByte = clock.TickCount();
-        } else {
-            clock.Sleep(kEmptyPollPause);
-        }
-        if (Platform::MoreThanSince(clock.TickCount(), lastByte, m_nTimeout))
-            break;
-    }
-    *count = got;
-    return answer;
+    const GPolledRead read = PollRead(
+        [line](unsigned char* into, int room) { return line->Read(into, room); },
+        static_cast<unsigned char*>(buffer), std::min(*count, kLargestTransfer), m_nTimeout);
+    *count = read.m_nGot;
+    return read.m_bFailed ? -1 : 1;
 }
 
 int GSerialDevice::OSWrite(const void* buffer, int* count)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Sources/GDeviceTransfer.h"
 #include "GSource/Sources/GTIBlackLinkDevice.h"
 #include "Platform/Clock.h"
 #include "Platform/SerialLines.h"
@@ -35,19 +36,6 @@ public:
     RaisedPriority(const RaisedPriority&) = delete;
     RaisedPriority& operator=(const RaisedPriority&) = delete;
 };
-
-// Checks the arguments of a transfer as the serial device does: false without a count, a
-// port or a buffer, with *count set to 0 when it was given.
-bool CanTransfer(const void* buffer, int* count, bool holdsLine)
-{
-    if (count == nullptr)
-        return false;
-    if (!holdsLine || *count < 0 || (buffer == nullptr && *count > 0)) {
-        *count = 0;
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 

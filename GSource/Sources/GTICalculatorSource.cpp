@@ -179,3 +179,55 @@ int GTICalculatorSource::SendRequest(uint8_t command, const std::vector<uint8_t>
         WriteDebugTrace("Error writing GET command packet...\n");
     return result;
 }
+
+int GTICalculatorSource::RequestAndAcknowledge(const std::vector<uint8_t>& request,
+                                               const char* readFailure)
+{
+    int result = SendRequest(GTICommand::kREQ, request);
+    if (result != -1)
+        result = GetACK();
+    if (result != -1) {
+        GTIPacket header;
+        result = ReadPacket(m_pDeviceIO, &header, 0);
+        if (result == -1 && readFailure != nullptr)
+            WriteDebugTrace(readFailure);
+    }
+    if (result != -1)
+        result = SendACK();
+    return result;
+}
+
+int GTICalculatorSource::ReceiveDataPacket(GTIPacket* packet, const char* readFailure)
+{
+    int result = SendCTS();
+    if (result != -1)
+        result = GetACK();
+    if (result != -1) {
+        result = ReadPacket(m_pDeviceIO, packet, 0);
+        if (result == -1)
+            WriteDebugTrace(readFailure);
+    }
+    return result;
+}
+
+const GTICatalogEntry* GTICalculatorSource::FindCatalogEntry(int32_t type,
+                                                             const std::string& name) const
+{
+    for (const GTICatalogEntry& entry : m_Catalog) {
+        if (entry.type == type && entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+int32_t GTICalculatorSource::WriteFirstList(std::stringstream* report, const ListFetch& getList)
+{
+    if (report == nullptr || m_Catalog.empty())
+        return 0;
+    std::vector<double> values;
+    if (getList(m_Catalog.front(), &values) == -1)
+        return 0;
+    for (double value : values)
+        *report << value << "\n";
+    return 1;
+}

@@ -8,12 +8,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GSource/Sources/GDeviceIOSource.h"
 #include "GSource/Sources/GTICatalogEntry.h"
+
+struct GTIPacket;
 
 class GTICalculatorSource : public GDeviceIOSource {
 public:
@@ -81,6 +84,19 @@ public:
 protected:
     // Sends the data as one request packet with its checksum; traces a failed send.
     int SendRequest(uint8_t command, const std::vector<uint8_t>& data);
+    // Sends the data as a REQ packet, takes the calculator's ACK, reads the header packet that
+    // answers it (tracing `readFailure`, unless null, when that read fails) and acknowledges it.
+    int RequestAndAcknowledge(const std::vector<uint8_t>& request, const char* readFailure);
+    // Sends CTS, takes the ACK and reads the data packet that follows (tracing `readFailure`
+    // when that read fails).
+    int ReceiveDataPacket(GTIPacket* packet, const char* readFailure);
+    // The first catalog entry of the kind and name; null when there is none.
+    const GTICatalogEntry* FindCatalogEntry(int32_t type, const std::string& name) const;
+
+    using ListFetch = std::function<int(const GTICatalogEntry& entry, std::vector<double>* values)>;
+    // The values of the first catalog entry, fetched by `getList`, one a line; 1 after a
+    // transfer that succeeded, else 0 (and 0 without a report or a catalog).
+    int32_t WriteFirstList(std::stringstream* report, const ListFetch& getList);
 
     uint8_t m_nModel = 0;
     uint8_t m_nMachineID = 0;

@@ -159,42 +159,30 @@ int32_t GTICalculatorSource68k::Message(int32_t message, void* data)
     case GSourceMsg::kTICalc_GetLIST: {
         // data: GTIListData*
         auto* request = static_cast<GTIListData*>(data);
-        if (request == nullptr)
+        const GTICatalogEntry* entry =
+            request != nullptr ? FindCatalogEntry(GTICatalogType::kList, request->name) : nullptr;
+        if (entry == nullptr)
             return 0;
-        for (const GTICatalogEntry& entry : m_Catalog) {
-            if (entry.type == GTICatalogType::kList && entry.name == request->name)
-                return GetList(entry, &request->values) == -1 ? -1 : 1;
-        }
-        return 0;
+        return GetList(*entry, &request->values) == -1 ? -1 : 1;
     }
     case GSourceMsg::kTICalc_GetCBLDATA: {
         // data: GTICBLDataRequest*
         auto* request = static_cast<GTICBLDataRequest*>(data);
-        if (request == nullptr)
+        const GTICatalogEntry* entry =
+            request != nullptr ? FindCatalogEntry(GTICatalogType::kCBLData, request->itemName)
+                               : nullptr;
+        if (entry == nullptr)
             return 0;
-        for (const GTICatalogEntry& entry : m_Catalog) {
-            if (entry.type == GTICatalogType::kCBLData && entry.name == request->itemName)
-                return GetCBLData(entry, request) == -1 ? -1 : 1;
-        }
-        return 0;
+        return GetCBLData(*entry, request) == -1 ? -1 : 1;
     }
     case GSourceMsg::kDDK_DeveloperMessage2:
         // data: std::stringstream* report, or null
-        return WriteFirstList(static_cast<std::stringstream*>(data));
+        return WriteFirstList(static_cast<std::stringstream*>(data),
+                              [this](const GTICatalogEntry& entry, std::vector<double>* values) {
+                                  return GetList(entry, values);
+                              });
     default: return GTICalculatorSource::Message(message, data);
     }
-}
-
-int32_t GTICalculatorSource68k::WriteFirstList(std::stringstream* report)
-{
-    if (report == nullptr || m_Catalog.empty())
-        return 0;
-    std::vector<double> values;
-    if (GetList(m_Catalog.front(), &values) == -1)
-        return 0;
-    for (double value : values)
-        *report << value << "\n";
-    return 1;
 }
 
 int GTICalculatorSource68k::ReservedOperation1(void* item) { return item == nullptr ? -1 : 0; }
@@ -226,31 +214,14 @@ int GTICalculatorSource68k::UpdateCatalog(uint8_t)
     if (DetectCalculator(nullptr, &model, m_pDeviceIO) == -1)
         return -1;
     m_pDeviceIO->ClearIO();
-    int result =
-        SendRequest(GTICommand::kREQ, Make68kRequestData(7, kDirectoryRequestType, nullptr, false));
-    if (result != -1)
-        result = GetACK();
-    if (result != -1) {
-        GTIPacket header;
-        result = ReadPacket(m_pDeviceIO, &header, 0);
-        if (result == -1)
-            WriteDebugTrace("Trying to read RTS - ReadPacket returned an error.\n");
-    }
-    if (result != -1)
-        result = SendACK();
+    int result = RequestAndAcknowledge(Make68kRequestData(7, kDirectoryRequestType, nullptr, false),
+                                       "Trying to read RTS - ReadPacket returned an error.\n");
     m_Catalog.clear();
     std::string folder;
     GTIPacket packet;
     bool ended = false;
     while (result != -1 && !ended) {
-        result = SendCTS();
-        if (result != -1)
-            result = GetACK();
-        if (result != -1) {
-            result = ReadPacket(m_pDeviceIO, &packet, 0);
-            if (result == -1)
-                WriteDebugTrace("Got an error getting XDP\n");
-        }
+        result = ReceiveDataPacket(&packet, "Got an error getting XDP\n");
         if (result == -1)
             break;
         if (packet.m_nCommandID == GTICommand::kXDP) {
@@ -316,28 +287,15 @@ int GTICalculatorSource68k::FetchVariable(const GTICatalogEntry& entry, const Pa
     m_pDeviceIO->ClearIO();
     const std::string name = entry.name.substr(0, kLongestEntryName);
     const auto length = static_cast<int16_t>(name.size() + 6);
-    int result = SendRequest(GTICommand::kREQ,
-                             Make68kRequestData(length, kVariableRequestType, name.c_str(), false));
-    if (result != -1)
-        result = GetACK();
+    int result = RequestAndAcknowledge(
+        Make68kRequestData(length, kVariableRequestType, name.c_str(), false), nullptr);
     GTIPacket packet;
-    if (result != -1)
-        result = ReadPacket(m_pDeviceIO, &packet, 0);
-    if (result != -1)
-        result = SendACK();
     bool first = true;
     bool ended = false;
     while (result != -1 && !ended) {
-        result = SendCTS();
-        if (result != -1)
-            result = GetACK();
+        result = ReceiveDataPacket(&packet, "Trying to read XDP - ReadPacket returned an error.\n");
         if (result == -1)
             break;
-        result = ReadPacket(m_pDeviceIO, &packet, 0);
-        if (result == -1) {
-            WriteDebugTrace("Trying to read XDP - ReadPacket returned an error.\n");
-            break;
-        }
         const bool decoded = decode(packet, first);
         first = false;
         result = AcknowledgeAndContinue(&ended);

@@ -59,7 +59,6 @@ public:
 private:
     using PacketDecoder = std::function<bool(const GTIPacket& packet, bool first)>;
     int FetchVariable(const GTICatalogEntry& entry, const PacketDecoder& decode);
-    int32_t WriteFirstList(std::stringstream* report);
     // Acknowledges a packet and reads what follows it: `ended` when the calculator ends.
     int AcknowledgeAndContinue(bool* ended);
 };

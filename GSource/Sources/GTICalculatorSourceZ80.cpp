@@ -106,7 +106,10 @@ int32_t GTICalculatorSourceZ80::Message(int32_t message, void* data)
     case GSourceMsg::kTICalc_CheckForXMITData: return 0;
     case GSourceMsg::kDDK_DeveloperMessage2:
         // data: std::stringstream* report, or null
-        return WriteFirstList(static_cast<std::stringstream*>(data));
+        return WriteFirstList(static_cast<std::stringstream*>(data),
+                              [this](const GTICatalogEntry& entry, std::vector<double>* values) {
+                                  return GetList(entry, values);
+                              });
     default: return GTICalculatorSource::Message(message, data);
     }
 }
@@ -122,10 +125,8 @@ int32_t GTICalculatorSourceZ80::GetListMessage(GTIListData* request)
         }
         return 0;
     }
-    auto entry = std::find_if(m_Catalog.begin(), m_Catalog.end(), [&](const auto& candidate) {
-        return candidate.type == GTICatalogType::kList && candidate.name == request->name;
-    });
-    if (entry == m_Catalog.end())
+    const GTICatalogEntry* entry = FindCatalogEntry(GTICatalogType::kList, request->name);
+    if (entry == nullptr)
         return 0;
     // A failed transfer must not pass for a whole list.
     return GetList(*entry, &request->values) == -1 ? -1 : 1;
@@ -143,18 +144,6 @@ int32_t GTICalculatorSourceZ80::TryForTransmittedData(GTITransmittedNames* names
     for (const GTIListData& item : m_TransmittedItems)
         names->names.push_back(item.name);
     return result;
-}
-
-int32_t GTICalculatorSourceZ80::WriteFirstList(std::stringstream* report)
-{
-    if (report == nullptr || m_Catalog.empty())
-        return 0;
-    std::vector<double> values;
-    if (GetList(m_Catalog.front(), &values) == -1)
-        return 0;
-    for (double value : values)
-        *report << value << "\n";
-    return 1;
 }
 
 int GTICalculatorSourceZ80::ReservedOperation1(void* item) { return item == nullptr ? -1 : 0; }
@@ -175,17 +164,8 @@ int GTICalculatorSourceZ80::UpdateCatalog(uint8_t)
     const std::vector<uint8_t> request = m_nModel == kTI86
                                              ? MakeShortRequestData(0, 0x15, nullptr, false)
                                              : MakeRequestData(0, 0x19, nullptr, false);
-    int result = SendRequest(GTICommand::kREQ, request);
-    if (result != -1)
-        result = GetACK();
-    if (result != -1) {
-        GTIPacket first;
-        result = ReadPacket(m_pDeviceIO, &first, 0);
-        if (result == -1)
-            WriteDebugTrace("Trying to read XDP - ReadPacket returned an error.\n");
-    }
-    if (result != -1)
-        result = SendACK();
+    int result =
+        RequestAndAcknowledge(request, "Trying to read XDP - ReadPacket returned an error.\n");
     m_Catalog.clear();
     GTIPacket packet;
     bool ended = false;
@@ -257,29 +237,14 @@ int GTICalculatorSourceZ80::GetList(GTICatalogEntry entry, std::vector<double>* 
     m_pDeviceIO->ClearIO();
     entry.rawBytes.resize(kHeaderBytes, '\0');
     const auto* header = reinterpret_cast<const uint8_t*>(entry.rawBytes.data());
-    int result = SendRequest(GTICommand::kREQ, MakeRequestData(0, 0, header, false));
-    if (result != -1)
-        result = GetACK();
+    int result = RequestAndAcknowledge(MakeRequestData(0, 0, header, false),
+                                       "Trying to read RTS - ReadPacket returned an error.\n");
     GTIPacket packet;
-    if (result != -1) {
-        result = ReadPacket(m_pDeviceIO, &packet, 0);
-        if (result == -1)
-            WriteDebugTrace("Trying to read RTS - ReadPacket returned an error.\n");
-    }
     if (result != -1)
-        result = SendACK();
-    if (result != -1)
-        result = SendCTS();
-    if (result != -1)
-        result = GetACK();
+        result = ReceiveDataPacket(&packet, "Trying to read XDP - ReadPacket returned an error.\n");
     bool whole = true;
-    if (result != -1) {
-        result = ReadPacket(m_pDeviceIO, &packet, 0);
-        if (result == -1)
-            WriteDebugTrace("Trying to read XDP - ReadPacket returned an error.\n");
-        else
-            whole = DecodeList(packet, values);
-    }
+    if (result != -1)
+        whole = DecodeList(packet, values);
     if (result != -1)
         result = SendACK();
     return whole ? result : -1;

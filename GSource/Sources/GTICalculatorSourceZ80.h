@@ -70,7 +70,6 @@ public:
 private:
     int32_t GetListMessage(GTIListData* request);
     int32_t TryForTransmittedData(struct GTITransmittedNames* names);
-    int32_t WriteFirstList(std::stringstream* report);
     // The name of a transmitted variable from its header; false when it is not accepted.
     bool NameTransmittedVariable(const GTIPacket& packet, std::string* name) const;
     int ReceiveOneTransmitted(const GTIPacket& header, std::vector<GTIListData>* items);

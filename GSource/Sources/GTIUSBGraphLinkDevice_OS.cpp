@@ -1,11 +1,9 @@
-// The operating-system half of the USB link device, on the platform's USB link cables and
-// clock.
+// The operating-system half of the USB link device, on the platform's USB link cables.
 #include <algorithm>
-#include <cstdio>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Sources/GDeviceTransfer.h"
 #include "GSource/Sources/GTIUSBGraphLinkDevice.h"
-#include "Platform/Clock.h"
 #include "Platform/UsbLinkCables.h"
 
 namespace {
@@ -13,21 +11,7 @@ namespace {
 constexpr const char* kSourceName = "GSource/GTIUSBGraphLinkDevice_OS";
 // Counts are 16-bit quantities.
 constexpr int kLargestTransfer = 65535;
-constexpr uint32_t kEmptyPollPause = 30;
 constexpr int kLargestPiece = 4000;
-
-// Checks the arguments of a transfer: false without a count, a cable or a buffer, with *count
-// set to 0 when it was given; a request for 0 bytes needs no buffer.
-bool CanTransfer(const void* buffer, int* count, bool holdsCable)
-{
-    if (count == nullptr)
-        return false;
-    if (!holdsCable || *count < 0 || (buffer == nullptr && *count > 0)) {
-        *count = 0;
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -49,10 +33,7 @@ int GTIUSBGraphLinkDevice::OSOpen(void* params)
     int error = 0;
     m_pCable = Platform::GetUsbLinkCables().Open(m_strPortName, &error);
     if (m_pCable == nullptr) {
-        char text[96];
-        std::snprintf(text, sizeof text, "Error from CreateFile: %u, which is %x in hex\n",
-                      static_cast<unsigned>(error), static_cast<unsigned>(error));
-        WriteDebugOutput(text);
+        WriteOpenError(error);
         return -1;
     }
     SetHandle(m_pCable.get());
@@ -82,28 +63,12 @@ int GTIUSBGraphLinkDevice::OSRead(void* buffer, int* count)
     Platform::UsbLinkCable* cable = Cable();
     if (!CanTransfer(buffer, count, cable != nullptr))
         return -1;
-    Platform::Clock& clock = Platform::GetClock();
-    auto* bytes = static_cast<unsigned char*>(buffer);
-    const int wanted = std::min(*count, kLargestTransfer);
-    int got = 0;
-    bool failed = false;
-    uint32_t lastByte = clock.TickCount();
-    while (got < wanted && !failed) {
-        int arrived = cable->Read(bytes + got, wanted - got);
-        if (arrived < 0) {
-            failed = true;
-            break;
-        }
-        if (arrived > 0) {
-            got += std::min(arrived, wanted - got);
-            lastByte = clock.TickCount();
-        } else {
-            clock.Sleep(kEmptyPollPause);
-        }
-        failed = Platform::MoreThanSince(clock.TickCount(), lastByte, m_nTimeout);
-    }
-    const int answer = got == *count && !failed ? 1 : -1;
-    *count = got;
+    const GPolledRead read = PollRead(
+        [cable](unsigned char* into, int room) { return cable->Read(into, room); },
+        static_cast<unsigned char*>(buffer), std::min(*count, kLargestTransfer), m_nTimeout);
+    // Unlike the serial port, a read that timed out or came back short fails.
+    const int answer = read.m_nGot == *count && !read.m_bFailed && !read.m_bTimedOut ? 1 : -1;
+    *count = read.m_nGot;
     return answer;
 }
 

@@ -10,6 +10,8 @@
 #include <climits>
 #include <functional>
 
+#include "tests/support/CanvasPixels.h"
+
 using namespace Platform;
 
 namespace {
@@ -37,24 +39,6 @@ int CountNotWhite(const Canvas& canvas)
 {
     return CountPixels(canvas,
                        [](COLORREF color) { return color != kWhite && color != CLR_INVALID; });
-}
-
-// The smallest rectangle (right and bottom excluded) holding every non-white pixel.
-CanvasRect PaintedBox(const Canvas& canvas)
-{
-    const CanvasSize size = canvas.GetSize();
-    CanvasRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (int y = 0; y < size.cy; ++y) {
-        for (int x = 0; x < size.cx; ++x) {
-            if (canvas.GetPixel(x, y) == kWhite)
-                continue;
-            box.left = std::min(box.left, x);
-            box.top = std::min(box.top, y);
-            box.right = std::max(box.right, x + 1);
-            box.bottom = std::max(box.bottom, y + 1);
-        }
-    }
-    return box;
 }
 
 // Paints a few colours so that inversion has something to restore.

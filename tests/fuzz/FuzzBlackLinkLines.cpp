@@ -11,14 +11,9 @@
 #include "GSource/Sources/GTIBlackLinkDevice.h"
 #include "Platform/Clock.h"
 #include "Platform/SerialLines.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 class SteppingClock final : public Platform::Clock {
 public:

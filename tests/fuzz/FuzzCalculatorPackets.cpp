@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,48 +19,13 @@
 #include "GSource/Sources/GTIListData.h"
 #include "GSource/Sources/GTIPacket.h"
 #include "Platform/Clock.h"
+#include "tests/fuzz/FuzzStreamCable.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
 constexpr uint8_t kModels[] = {0x73, 0x74, 0x82, 0x83, 0x85, 0x86, 0x88, 0x89, 0x98};
 constexpr size_t kSlack = 32;  // poisoned bytes after the data
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-class InstantClock final : public Platform::Clock {
-public:
-    uint32_t TickCount() override { return 0; }
-    void Sleep(uint32_t) override {}
-    void RaisePriority() override {}
-    void RestorePriority() override {}
-};
-
-// Delivers the stream; what is written goes nowhere.
-class StreamCable final : public GDeviceIO {
-public:
-    StreamCable() { m_bOpen = true; }
-
-    int OSRead(void* buffer, int* count) override
-    {
-        const int taken = std::min(*count, static_cast<int>(m_Stream.size()));
-        auto* bytes = static_cast<uint8_t*>(buffer);
-        for (int i = 0; i < taken; ++i) {
-            bytes[i] = m_Stream.front();
-            m_Stream.pop_front();
-        }
-        *count = taken;
-        return 1;
-    }
-    int OSWrite(const void*, int*) override { return 0; }
-    int OSBytesAvailable() override { return static_cast<int>(m_Stream.size()); }
-    int OSClearIO() override { return 1; }
-
-    std::deque<uint8_t> m_Stream;
-};
 
 // A packet holding the bytes, with poisoned room behind them.
 struct PoisonedPacket {
@@ -96,7 +60,7 @@ void FuzzZ80(uint8_t model, const uint8_t* data, size_t size)
     Require(values.size() <= static_cast<size_t>(size < 2 ? 0 : data[0] | data[1] << 8));
 
     // The same bytes as a transmission: it is read until the stream ends.
-    auto* cable = new StreamCable;
+    auto* cable = new StreamCable(0, 0, StreamCable::Writes::Dropped);
     cable->m_Stream.assign(data, data + size);
     source.SetDeviceIO(cable);
     std::vector<GTIListData> items;

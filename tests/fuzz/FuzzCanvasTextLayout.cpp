@@ -1,21 +1,12 @@
 // Feeds arbitrary texts, format flags and rectangles to the text layout that every canvas's
 // DrawText uses. Besides crashes it checks that the layout's extent agrees with its lines and
 // that no line breaks the text apart in the middle of a character.
-#include "Platform/CanvasTextLayout.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-}  // namespace
+#include "Platform/CanvasTextLayout.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

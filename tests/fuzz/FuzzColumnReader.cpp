@@ -5,6 +5,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +13,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 // Reads the text into a new column the way a data set does and writes the column again.
 std::string ReadAndWrite(const std::string& text)

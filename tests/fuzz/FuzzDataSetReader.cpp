@@ -8,6 +8,7 @@
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Math/GFunctionModel.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +16,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 std::string ReadAndWriteDataSet(const std::string& text)
 {

@@ -8,6 +8,7 @@
 #include "GSource/Math/GFunctionModel.h"
 #include "GSource/Math/GNumericalMethods.h"
 #include "Pace/PACEEngine.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +17,6 @@
 #include <vector>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 // The engine that parses custom model texts, as the running program has one.
 PACE::Engine& Engine()

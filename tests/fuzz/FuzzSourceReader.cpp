@@ -8,6 +8,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +16,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 // One brain for the whole run: the server, the math engine and the data world it reads with.
 GApplicationBrain& Brain()

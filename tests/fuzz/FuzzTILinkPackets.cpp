@@ -7,65 +7,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "GSource/Core/GByteWords.h"
-#include "GSource/Sources/GDeviceIO.h"
 #include "GSource/Sources/GTILink.h"
 #include "Platform/Clock.h"
+#include "tests/fuzz/FuzzStreamCable.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-// Pauses between the pieces of a send take no time here.
-class InstantClock final : public Platform::Clock {
-public:
-    uint32_t TickCount() override { return 0; }
-    void Sleep(uint32_t) override {}
-    void RaisePriority() override {}
-    void RestorePriority() override {}
-};
-
-class StreamCable final : public GDeviceIO {
-public:
-    StreamCable(int piece, int kind) : m_nPiece(piece), m_nKind(kind) { m_bOpen = true; }
-
-    int OSRead(void* buffer, int* count) override
-    {
-        const int asked = *count;
-        int taken = std::min(asked, static_cast<int>(m_Stream.size()));
-        if (m_nPiece > 0)
-            taken = std::min(taken, m_nPiece);
-        auto* bytes = static_cast<uint8_t*>(buffer);
-        for (int i = 0; i < taken; ++i) {
-            bytes[i] = m_Stream.front();
-            m_Stream.pop_front();
-        }
-        *count = taken;
-        if (m_nKind == 2)
-            return 0;
-        return taken < asked && m_nKind == 1 ? -1 : 1;
-    }
-
-    int OSWrite(const void* buffer, int* count) override
-    {
-        const auto* bytes = static_cast<const uint8_t*>(buffer);
-        m_Stream.insert(m_Stream.end(), bytes, bytes + *count);
-        return 0;
-    }
-
-    std::deque<uint8_t> m_Stream;
-
-private:
-    int m_nPiece;
-    int m_nKind;
-};
 
 void CheckReadPacket(const GTIPacket& packet)
 {
@@ -77,7 +27,7 @@ void CheckReadPacket(const GTIPacket& packet)
 // Sends the packet's data under its header and reads it back from the same stream.
 void CheckRoundTrip(const GTIPacket& packet)
 {
-    StreamCable loop(0, 0);
+    StreamCable loop(0, 0, StreamCable::Writes::FedBack);
     GTIPacket sent;
     sent.m_nMachineID = packet.m_nMachineID;
     sent.m_nCommandID = packet.m_nCommandID;
@@ -103,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     static InstantClock clock;
     Platform::InstallClock(&clock);
-    StreamCable cable(data[0] % 9, data[1] % 3);
+    StreamCable cable(data[0] % 9, data[1] % 3, StreamCable::Writes::FedBack);
     cable.m_Stream.assign(data + 2, data + size);
     const int capacities[] = {0, 774, 1030};
     GTIPacket packet;

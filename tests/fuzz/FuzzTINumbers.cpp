@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "GSource/Sources/GTINumberEncodings.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 void CheckReal(int (*decoder)(const uint8_t*, double*), const uint8_t* bytes)
 {

@@ -9,6 +9,7 @@
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTextFileInput.h"
 #include "GSource/Sources/GTextImportSource.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,12 +18,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 GApplicationBrain& Brain()
 {

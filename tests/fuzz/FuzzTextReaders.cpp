@@ -7,6 +7,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Sources/GTextFileFormat.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cmath>
 #include <cstddef>
@@ -15,12 +16,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 bool IsBlock(int tag)
 {

@@ -1,9 +1,5 @@
 #include "tests/support/FakeSerialLine.h"
 
-#include <algorithm>
-
-#include "tests/support/VirtualClock.h"
-
 bool FakeSerialLine::GetSettings(Platform::SerialSettings* settings)
 {
     if (m_bFailGetSettings || settings == nullptr)
@@ -25,29 +21,13 @@ bool FakeSerialLine::SetSettings(const Platform::SerialSettings& settings)
     return true;
 }
 
-int FakeSerialLine::Read(void* buffer, int count)
-{
-    if (m_bFailRead)
-        return -1;
-    int taken = std::min<int>(count, static_cast<int>(m_Input.size()));
-    if (m_nReadLimit > 0)
-        taken = std::min(taken, m_nReadLimit);
-    auto* bytes = static_cast<unsigned char*>(buffer);
-    for (int i = 0; i < taken; ++i) {
-        bytes[i] = m_Input.front();
-        m_Input.pop_front();
-    }
-    return taken;
-}
+int FakeSerialLine::Read(void* buffer, int count) { return TakeInput(buffer, count); }
 
 int FakeSerialLine::Write(const void* buffer, int count)
 {
     if (m_bFailWrite)
         return -1;
-    const auto* bytes = static_cast<const char*>(buffer);
-    m_Writes.push_back({std::string(bytes, bytes + count), Now()});
-    if (m_OnWrite)
-        m_OnWrite(m_Writes.back().m_Bytes);
+    RecordWrite(buffer, count);
     return count;
 }
 
@@ -92,30 +72,6 @@ int FakeSerialLine::ModemStatus()
         return -1;
     return m_ModemStatusSource ? m_ModemStatusSource() : m_nModemStatus;
 }
-
-void FakeSerialLine::Receive(const std::string& bytes)
-{
-    m_Input.insert(m_Input.end(), bytes.begin(), bytes.end());
-}
-
-void FakeSerialLine::ReceiveAt(uint32_t tick, const std::string& bytes)
-{
-    if (m_pClock == nullptr) {
-        Receive(bytes);
-        return;
-    }
-    m_pClock->At(tick, [this, bytes] { Receive(bytes); });
-}
-
-std::string FakeSerialLine::WrittenBytes() const
-{
-    std::string all;
-    for (const Written& write : m_Writes)
-        all += write.m_Bytes;
-    return all;
-}
-
-uint32_t FakeSerialLine::Now() const { return m_pClock != nullptr ? m_pClock->Now() : 0; }
 
 void FakeSerialLine::SetLine(const char* name, bool on, bool* level)
 {

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "GSource/Core/GFontSpec.h"
+#include "tests/support/CanvasPixels.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/RecordingCanvas.h"
 
@@ -14,21 +15,6 @@ using namespace Platform;
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
-
-CanvasRect PaintedBox(const Canvas& canvas)
-{
-    const CanvasSize size = canvas.GetSize();
-    CanvasRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (int y = 0; y < size.cy; ++y) {
-        for (int x = 0; x < size.cx; ++x) {
-            if (canvas.GetPixel(x, y) == kWhite)
-                continue;
-            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                   std::max(box.bottom, y + 1)};
-        }
-    }
-    return box;
-}
 
 GFontSpec SpecOfSize(int size)
 {
