@@ -341,7 +341,9 @@ void CWinChildView::keyPressEvent(QKeyEvent* event)
 {
     // Arrows reach the core through the application's key filter and do not scroll the view.
     const QString text = event->text();
-    if (text.isEmpty() || m_Application.GetBrain() == nullptr) {
+    // Delete types no character (Qt gives it the text DEL).
+    const bool typed = !text.isEmpty() && text != QStringLiteral("\x7f");
+    if (!typed || m_Application.GetBrain() == nullptr) {
         event->ignore();
         return;
     }

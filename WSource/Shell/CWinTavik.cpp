@@ -368,8 +368,9 @@ bool CWinTavik::ForwardToEdit(QWidget* edit, QKeyEvent* key)
     QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
                    key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
                    key->isAutoRepeat(), static_cast<quint16>(key->count()));
+    // Straight to the editor: a key it ignores must not travel on to the view behind it.
     m_bForwarding = true;
-    QCoreApplication::sendEvent(edit, &copy);
+    static_cast<QObject*>(edit)->event(&copy);
     m_bForwarding = false;
     return true;
 }
