@@ -1,8 +1,10 @@
 #include <QApplication>
+
 #include <QEventLoop>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
@@ -143,6 +145,25 @@ TEST_F(StartupTest, AFailedAsynchronousDeliveryIsTracedAndTheQueueGoesOn)
     EXPECT_NE(std::find(m_Fakes.m_DebugOutput.begin(), m_Fakes.m_DebugOutput.end(),
                         "Error delivering async message!"),
               m_Fakes.m_DebugOutput.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The started program, grabbed from the offscreen screen: the page fills the view.
+TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
+{
+    ASSERT_TRUE(Start());
+    QApplication::processEvents();
+    CWinMainFrame* frame = m_pApplication->GetMainFrame();
+    const QImage window = frame->grab().toImage();
+    if (const char* keep = std::getenv("TABULIX_KEEP_GRAB"))
+        window.save(QString::fromLocal8Bit(keep));
+    ASSERT_FALSE(window.isNull());
+    CWinChildView* view = m_pApplication->GetView();
+    const QPoint inside = view->viewport()->mapTo(frame, QPoint(20, 20));
+    EXPECT_EQ(window.pixelColor(inside), QColor(Qt::white));
 }
 
 }  // namespace
