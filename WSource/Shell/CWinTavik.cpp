@@ -22,6 +22,8 @@
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
 #include "Platform/Qt/QtDesktopServices.h"
+#include "WSource/Shell/CAboutDlg.h"
+#include "WSource/Shell/CAboutQuorvaneDlg.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCursorDisplay.h"
 #include "WSource/Shell/CWinDialogRunner.h"
@@ -290,6 +292,18 @@ bool CWinTavik::RunPrintSetupDialog()
     m_bHasPrinterSettings = true;
     m_bPrinterPortrait = printer.pageLayout().orientation() == QPageLayout::Portrait;
     return true;
+}
+
+void CWinTavik::ShowAboutBox()
+{
+    CAboutDlg dialog(m_pMainFrame.get());
+    dialog.exec();
+}
+
+void CWinTavik::ShowAboutMakerBox()
+{
+    CAboutQuorvaneDlg dialog(m_pMainFrame.get());
+    dialog.exec();
 }
 
 void CWinTavik::ActivateMainWindow()

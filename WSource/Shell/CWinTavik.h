@@ -90,6 +90,10 @@ public:
     void SetPrinterOrientation(bool portrait);
     bool RunPrintSetupDialog();
 
+    // Help menu: About Tabulix and About the maker, run modally.
+    void ShowAboutBox();
+    void ShowAboutMakerBox();
+
     // Restores, raises and activates the main window (a second copy asked for it).
     void ActivateMainWindow();
 
