@@ -6,6 +6,7 @@
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <vector>
 
@@ -39,9 +40,14 @@ CWinChildView::CWinChildView(CWinTavik& application, QWidget* parent)
     horizontalScrollBar()->setRange(0, 0);
     verticalScrollBar()->setRange(0, 0);
     m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, viewport());
+    m_pPreviousTimers = SetViewTimers(this);
 }
 
-CWinChildView::~CWinChildView() = default;
+CWinChildView::~CWinChildView()
+{
+    if (&GetViewTimers() == this)
+        SetViewTimers(m_pPreviousTimers);
+}
 
 GPage* CWinChildView::CurrentPage() const
 {
@@ -349,6 +355,48 @@ void CWinChildView::keyPressEvent(QKeyEvent* event)
     }
     GKeyEvent key = GKeyEvent::Character(text.toUcs4().value(0));
     SendWithPageCanvas(GViewMsg::kKeyBoardEvent, &key);
+}
+
+QRect CWinChildView::LogicalToClientRect(const QRect& rect) const
+{
+    return rect.translated(-GetScrollOffset());
+}
+
+// ---- Timers ----
+
+void CWinChildView::SetTimerTarget(int32_t timerID, GViewTimerTarget* target)
+{
+    m_TimerTargets[timerID] = target;
+}
+
+void CWinChildView::StartTimer(int32_t timerID)
+{
+    const int32_t period = GViewTimers::GetPeriod(timerID);
+    if (period == 0)
+        return;
+    KillTimer(timerID);
+    m_RunningTimers[timerID] = startTimer(period);
+}
+
+void CWinChildView::KillTimer(int32_t timerID)
+{
+    auto running = m_RunningTimers.find(timerID);
+    if (running == m_RunningTimers.end())
+        return;
+    killTimer(running->second);
+    m_RunningTimers.erase(running);
+}
+
+void CWinChildView::timerEvent(QTimerEvent* event)
+{
+    for (const auto& [timerID, qtTimer] : m_RunningTimers) {
+        if (qtTimer != event->timerId())
+            continue;
+        if (GViewTimerTarget* target = m_TimerTargets[timerID])
+            target->OnViewTimer(timerID);
+        return;
+    }
+    QAbstractScrollArea::timerEvent(event);
 }
 
 void CWinChildView::focusInEvent(QFocusEvent* event)

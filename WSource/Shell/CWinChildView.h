@@ -13,9 +13,11 @@
 #include <QRegion>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GViewTimers.h"
 #include "Platform/Canvas.h"
 
 class CWinTavik;
@@ -26,7 +28,7 @@ namespace Platform {
 class QtCanvas;
 }
 
-class CWinChildView : public QAbstractScrollArea {
+class CWinChildView : public QAbstractScrollArea, public GViewTimers {
 public:
     explicit CWinChildView(CWinTavik& application, QWidget* parent = nullptr);
     ~CWinChildView() override;
@@ -61,6 +63,13 @@ public:
     void InvalidateRect(const QRect& rect);
     void ValidateRect(const QRect& rect);
     const QImage& GetBackingImage() const { return m_Image; }
+    // The rectangle moved from page coordinates to client coordinates.
+    QRect LogicalToClientRect(const QRect& rect) const;
+
+    // ---- The view's timers (registered while the view exists) ----
+    void SetTimerTarget(int32_t timerID, GViewTimerTarget* target) override;
+    void StartTimer(int32_t timerID) override;
+    void KillTimer(int32_t timerID) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +81,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void RenderDirtyArea();
@@ -96,4 +106,8 @@ private:
     bool m_bRubberBandShift = false;
     QPoint m_RubberBandStart;
     QRubberBand* m_pRubberBand = nullptr;
+    // Per view timer (100, 200, 300): its target and the running Qt timer (0 when stopped).
+    std::map<int32_t, GViewTimerTarget*> m_TimerTargets;
+    std::map<int32_t, int> m_RunningTimers;
+    GViewTimers* m_pPreviousTimers = nullptr;
 };

@@ -230,3 +230,38 @@ TEST_F(ViewTest, ALineInvertedTwiceOutsideAPaintLeavesTheViewUnchanged)
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingTimerTarget : GViewTimerTarget {
+    void OnViewTimer(int32_t timerID) override { m_Ticks.push_back(timerID); }
+    std::vector<int32_t> m_Ticks;
+};
+
+TEST_F(ViewTest, TheViewsTimersTickTheirRegisteredTargetsUntilKilled)
+{
+    StartWithFocusOnView();
+    EXPECT_EQ(&GetViewTimers(), m_pView);
+    CountingTimerTarget table;
+    GetViewTimers().SetTimerTarget(GViewTimers::kObjectTimer, &table);
+    GetViewTimers().StartTimer(GViewTimers::kObjectTimer);
+    GetViewTimers().StartTimer(GViewTimers::kGraphTimer);  // no target: ticks call nothing
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table.m_Ticks.size() >= 2; }));
+    EXPECT_EQ(table.m_Ticks.front(), GViewTimers::kObjectTimer);
+
+    GetViewTimers().KillTimer(GViewTimers::kObjectTimer);
+    const std::size_t ticks = table.m_Ticks.size();
+    QTest::qWait(50);
+    EXPECT_EQ(table.m_Ticks.size(), ticks);
+    GetViewTimers().KillTimer(GViewTimers::kGraphTimer);
+}
+
+TEST_F(ViewTest, LogicalRectanglesMoveByTheScrollPosition)
+{
+    StartWithFocusOnView();
+    m_pView->verticalScrollBar()->setRange(0, 500);
+    m_pView->verticalScrollBar()->setValue(120);
+    EXPECT_EQ(m_pView->LogicalToClientRect(QRect(10, 140, 30, 20)), QRect(10, 20, 30, 20));
+}
+
+}  // namespace
