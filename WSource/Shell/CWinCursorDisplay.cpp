@@ -5,9 +5,14 @@
 
 Qt::CursorShape CWinCursorDisplay::ShapeOf(int resourceID)
 {
-    // 1002 is the program's ordinary pointer; the others mark a tool or a drag in progress,
-    // shown with the cross that Qt offers for placing and dragging.
-    return resourceID == 1002 ? Qt::ArrowCursor : Qt::CrossCursor;
+    // 1002 is the program's ordinary pointer; 1278 and 1031 say whether a drop is accepted
+    // here; the others mark a handle, a tool or a drag in progress, shown with Qt's cross.
+    switch (resourceID) {
+    case 1002: return Qt::ArrowCursor;
+    case 1278: return Qt::DragCopyCursor;
+    case 1031: return Qt::ForbiddenCursor;
+    default: return Qt::CrossCursor;
+    }
 }
 
 void CWinCursorDisplay::ShowCursorResource(int resourceID) { Show(ShapeOf(resourceID)); }
