@@ -332,9 +332,10 @@ bool CWinTavik::eventFilter(QObject* watched, QEvent* event)
         const int virtualKey = VirtualKeyOf(key);
         const bool editorKey =
             (m_pActiveEdit != nullptr || m_pActiveRichEdit != nullptr) && virtualKey != 0;
-        if (editorKey)
-            event->accept();
-        return false;
+        if (!editorKey)
+            return false;
+        event->accept();  // delivered as a key press, not as a shortcut
+        return true;
     }
     // A key press reaches the window first and then its focus widget: filter it once.
     if (event->type() == QEvent::KeyPress && watched->isWindowType())
