@@ -17,6 +17,8 @@ CWinSplash::CWinSplash(int bitmapID)
     setFixedSize(size);
     move(CenteredOrigin(size, screenSize));
     show();
+    // Let the window system map the window before start-up goes on without the event loop.
+    QCoreApplication::processEvents();
     repaint();
 }
 

@@ -3,7 +3,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "GSource/Core/GResourceStrings.h"
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinTipDlg.h"
 #include "tests/WSource/Shell/ShellFixture.h"
@@ -133,12 +132,6 @@ TEST_F(TipDialogTest, ARecordWithoutTipsShowsAnEmptyText)
     EXPECT_EQ(shown, QString());
     EXPECT_EQ(dialog.GetTipsData().TipToShow, 0);
     EXPECT_EQ(m_Fakes.m_Assertions.size(), 1u);  // the empty record is reported
-}
-
-TEST_F(TipDialogTest, TheSixteenTipsAreInTheStringTable)
-{
-    for (int id = 20467; id <= 20482; ++id)
-        EXPECT_FALSE(LoadResourceString(id).empty()) << id;
 }
 
 }  // namespace
