@@ -5,11 +5,13 @@
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/PageObjectProbe.h"
 
 namespace {
 
@@ -262,6 +264,44 @@ TEST_F(ViewTest, LogicalRectanglesMoveByTheScrollPosition)
     m_pView->verticalScrollBar()->setRange(0, 500);
     m_pView->verticalScrollBar()->setValue(120);
     EXPECT_EQ(m_pView->LogicalToClientRect(QRect(10, 140, 30, 20)), QRect(10, 20, 30, 20));
+}
+
+}  // namespace
+
+namespace {
+
+// Pixel positions on the page: the drawing layer's screen mapping turns inches into pixels.
+QPoint PixelOf(double xInches, double yInches)
+{
+    const GRect pixels = GDrawing::ToScreenPixelRect(GDoubleRect(0, 0, xInches, yInches));
+    return {pixels.right, pixels.bottom};
+}
+
+TEST_F(ViewTest, ClicksAndRubberBandsSelectThePagesObjects)
+{
+    StartWithFocusOnView();
+    GPage* page = Brain()->GetCurrentPage();
+    PageObjectProbe* probe = PageObjectProbe::AddTo(page, GDoubleRect(1, 1, 2, 2));
+    probe->m_bAcceptsInterior = true;
+    page->SelectAllObjects(true);
+    ASSERT_TRUE(probe->IsSelected());
+
+    // A click on empty page without movement deselects everything.
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, PixelOf(4, 4));
+    EXPECT_FALSE(probe->IsSelected());
+
+    // A band around the object selects it; with Shift held, the selection is kept.
+    QTest::mousePress(Viewport(), Qt::LeftButton, Qt::ShiftModifier, PixelOf(0.5, 0.5));
+    QTest::mouseMove(Viewport(), PixelOf(2.5, 2.5));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::ShiftModifier, PixelOf(2.5, 2.5));
+    EXPECT_TRUE(probe->IsSelected());
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::ShiftModifier, PixelOf(4, 4));
+    EXPECT_TRUE(probe->IsSelected());
+
+    // A press on the object goes to the page as a button-down.
+    const int downs = Brain()->CountOf(GViewMsg::kButtonDown);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, PixelOf(1.5, 1.5));
+    EXPECT_EQ(Brain()->CountOf(GViewMsg::kButtonDown), downs + 1);
 }
 
 }  // namespace
