@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GPage.h"
@@ -302,6 +303,31 @@ TEST_F(ViewTest, ClicksAndRubberBandsSelectThePagesObjects)
     const int downs = Brain()->CountOf(GViewMsg::kButtonDown);
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, PixelOf(1.5, 1.5));
     EXPECT_EQ(Brain()->CountOf(GViewMsg::kButtonDown), downs + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewTest, ARegisteredTextBoxEditorTakesArrowsAndEscape)
+{
+    StartWithFocusOnView();
+    auto* editor = new QTextEdit(Viewport());
+    editor->setPlainText(QStringLiteral("abc"));
+    editor->show();
+    editor->setFocus();
+    QTextCursor start = editor->textCursor();
+    start.setPosition(0);
+    editor->setTextCursor(start);
+    RecordingForwarder forwarder;
+    m_pApplication->SetActiveRichEdit(editor, &forwarder, true);
+
+    QTest::keyClick(Window(), Qt::Key_Right);
+    EXPECT_EQ(editor->textCursor().position(), 1);
+    EXPECT_TRUE(Brain()->m_KeyEvents.empty());
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    EXPECT_EQ(forwarder.m_Keys, std::vector<int>{27});
+    m_pApplication->ClearActiveRichEdit();
 }
 
 }  // namespace
