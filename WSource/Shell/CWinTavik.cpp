@@ -21,7 +21,9 @@
 #include "GSource/Document/GPage.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
+#include "Platform/Printer.h"
 #include "Platform/Qt/QtDesktopServices.h"
+#include "Platform/Qt/QtPrinter.h"
 #include "WSource/Shell/CAboutDlg.h"
 #include "WSource/Shell/CAboutQuorvaneDlg.h"
 #include "WSource/Shell/CWinChildView.h"
@@ -85,9 +87,12 @@ CWinTavik::~CWinTavik()
         SetDialogRunner(nullptr);
     if (m_pCursorDisplay != nullptr)
         Platform::InstallCursorDisplay(nullptr);
+    if (m_pPrinter != nullptr)
+        Platform::InstallPrinter(nullptr);
     m_pDialogRunner.reset();
     m_pCursorDisplay.reset();
     m_pBrain.reset();
+    m_pPrinter.reset();
     m_pDesktopServices.reset();
     if (g_pApplication == this)
         g_pApplication = nullptr;
@@ -160,6 +165,8 @@ void CWinTavik::InstallServices()
     const std::string product = LoadResourceString(kProductNameString);
     m_pDesktopServices =
         std::make_unique<Platform::QtDesktopServices>(product, "Quorvane", product);
+    m_pPrinter = std::make_unique<Platform::QtPrinter>();
+    Platform::InstallPrinter(m_pPrinter.get());
     m_pCursorDisplay = std::make_unique<CWinCursorDisplay>();
     Platform::InstallCursorDisplay(m_pCursorDisplay.get());
     m_pDialogRunner = std::make_unique<CWinDialogRunner>();

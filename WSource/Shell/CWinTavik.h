@@ -28,6 +28,7 @@ class QString;
 
 namespace Platform {
 class QtDesktopServices;
+class QtPrinter;
 }
 
 class CWinTavik : public QObject {
@@ -116,6 +117,7 @@ private:
     // The brain is declared first so that it is destroyed after the windows.
     std::unique_ptr<GApplicationBrain> m_pBrain;
     std::unique_ptr<Platform::QtDesktopServices> m_pDesktopServices;
+    std::unique_ptr<Platform::QtPrinter> m_pPrinter;
     std::unique_ptr<CWinCursorDisplay> m_pCursorDisplay;
     std::unique_ptr<CWinDialogRunner> m_pDialogRunner;
     std::unique_ptr<CWinMainFrame> m_pMainFrame;
