@@ -29,7 +29,7 @@ class QString;
 namespace Platform {
 class QtDesktopServices;
 class QtPrinter;
-}
+}  // namespace Platform
 
 class CWinTavik : public QObject {
 public:
