@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace Platform {
 
@@ -18,6 +19,8 @@ public:
     // the priority it had before. Failing to raise is no error.
     virtual void RaisePriority() = 0;
     virtual void RestorePriority() = 0;
+    // The calendar time now (seconds since the epoch), for date and time texts.
+    virtual std::time_t CalendarTime() { return std::time(nullptr); }
 };
 
 // Whether more than `milliseconds` have passed from `start` to `now`, across a wrap of the

@@ -60,6 +60,8 @@ bool GDialogRunner::RunTIImportDialog(GTIImportSettings*) { return false; }
 
 bool GDialogRunner::RunFileSettingsDialog(GFileSettings*) { return false; }
 
+bool GDialogRunner::RunAddNewPageDialog(GAddNewPageOptions*) { return false; }
+
 int32_t GDialogRunner::RunRecordUndoFailedDialog()
 {
     return GRecordUndoFailedChoice::kCancelAction;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+struct GAddNewPageOptions;
 struct GApplicationPreferences;
 struct GFileSettings;
 struct GFooterOptions;
@@ -58,6 +59,8 @@ public:
     virtual bool RunTIImportDialog(GTIImportSettings* settings);
     // Settings for this file.
     virtual bool RunFileSettingsDialog(GFileSettings* settings);
+    // Add Page: the new page's contents, place and settings.
+    virtual bool RunAddNewPageDialog(GAddNewPageOptions* options);
     // The calculated-column property sheet with that caption; its OK checks the record with
     // GCalcColumnSource::ValidateDialogDefinition.
     virtual bool RunCalculatedColumnDialog(const std::string& caption,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Platform/Canvas.h"
 
@@ -39,6 +40,10 @@ public:
     // ---- The frame ----
     // Brings the toolbar's page list and state buttons up to date.
     virtual void UpdateToolbar() {}
+    // The frame's caption.
+    virtual void SetCaption(const std::string& /*caption*/) {}
+    // Puts the document file at the top of the recent-file list.
+    virtual void AddRecentFile(const std::string& /*path*/) {}
     virtual bool IsVisible() { return false; }
     virtual bool IsIconic() { return false; }
     virtual bool IsZoomed() { return false; }

@@ -37,7 +37,7 @@ std::string DateTimeText(const std::tm& localTime)
 
 std::string GetDateTimeString()
 {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = Platform::GetClock().CalendarTime();
     std::tm localTime{};
     if (localtime_r(&now, &localTime) == nullptr)
         return std::string();

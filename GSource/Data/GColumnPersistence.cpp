@@ -7,6 +7,8 @@
 // its one line and cannot end the element.
 #include "GSource/Data/GColumn.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -33,9 +35,40 @@ std::string DoubleToStreamText(double value)
 
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 
+double ReadBareNumber(const std::string& line);
+
+// A cell's number in the usual general form when that reads back to the same value, else the
+// shortest text that does, so that no cell loses digits in a save.
+std::string CellNumberText(double value)
+{
+    const std::string general = NumberToDocumentText(value, 0, kNumberFormatGeneral);
+    if (!std::isfinite(value) || ReadBareNumber(general) == value)
+        return general;
+    return DoubleToDocumentText(value);
+}
+
+// The error value in the stream's default form when that reads back the same, else the
+// shortest text that does.
+std::string ErrorValueText(double value)
+{
+    const std::string usual = DoubleToStreamText(value);
+    if (!std::isfinite(value) || ReadBareNumber(usual) == value)
+        return usual;
+    return DoubleToDocumentText(value);
+}
+
 // A bare line: the longest number at its start, read as an input stream reads a double.
 double ReadBareNumber(const std::string& line)
 {
+    // The usual line, a plain number and nothing else, is read directly; it reads the same
+    // value as the stream would. Anything else goes through the stream.
+    if (!line.empty() && line.front() != '+') {
+        double value = 0.0;
+        const char* end = line.data() + line.size();
+        const auto result = std::from_chars(line.data(), end, value);
+        if (result.ec == std::errc() && result.ptr == end)
+            return value;
+    }
     std::istringstream in(line);
     in.imbue(std::locale::classic());
     double value = 0.0;
@@ -85,11 +118,11 @@ std::string GColumn::CellLine(const GCell& cell) const
     // A valid number that is not finite would write an empty line, which reading skips; the
     // marked form keeps it in its row.
     if (number && cell.GetStatus() == kCellValid && IsFiniteDouble(cell.GetValue()))
-        return NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
+        return CellNumberText(cell.GetValue());
     std::string line =
         "Z" + std::to_string(cell.GetStatus()) + " " + std::to_string(cell.GetKind()) + ":";
     if (number)
-        line += NumberToDocumentText(cell.GetValue(), 0, kNumberFormatGeneral);
+        line += CellNumberText(cell.GetValue());
     else
         line += EscapeStreamText(cell.GetText());
     return line;
@@ -118,7 +151,7 @@ void GColumn::WriteToXMBL(std::ostream& out)
                        FlagText(m_bUseErrorCalculations));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorFixed, FlagText(m_bErrorFixed));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorConstant, FlagText(m_bErrorConstant));
-    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorValue, DoubleToStreamText(m_ErrorValue));
+    GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorValue, ErrorValueText(m_ErrorValue));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);

@@ -6,6 +6,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTipsData.h"
 #include "GSource/Data/GSortDataSetOptions.h"
+#include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
@@ -75,6 +76,13 @@ bool ShowTIImportDialog(GTIImportSettings& settings)
 {
     return RunDialogOnCopy(&settings, [](GTIImportSettings& edited) {
         return GetDialogRunner().RunTIImportDialog(&edited);
+    });
+}
+
+bool RunAddNewPageDialog(GAddNewPageOptions& options)
+{
+    return RunDialogOnCopy(&options, [](GAddNewPageOptions& edited) {
+        return GetDialogRunner().RunAddNewPageDialog(&edited);
     });
 }
 

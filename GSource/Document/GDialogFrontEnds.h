@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct GAddNewPageOptions;
 struct GCartesianGraphOptions;
 struct GFooterOptions;
 struct GSortDataSetOptions;
@@ -33,5 +34,7 @@ bool ShowYAxisOptionsDialog(GCartesianGraphOptions& options);
 bool ShowPrintOptionsDialog(GFooterOptions& options);
 // Import From TI Calculator.
 bool ShowTIImportDialog(GTIImportSettings& settings);
+// The Add Page dialog on a copy of the record; the record takes the edits only on OK.
+bool RunAddNewPageDialog(GAddNewPageOptions& options);
 // Asks whether to save the changes made to the named document: 0 Yes, 1 No, 2 Cancel.
 int ShowSaveChangesPrompt(const std::string& name);

@@ -2,13 +2,17 @@
 
 #include <memory>
 #include <new>
+#include <ostream>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageObjectFactory.h"
+#include "GSource/Drawing/GDrawing.h"
 
 GDocument::GDocument() = default;
 
@@ -17,13 +21,20 @@ GDocument::GDocument(bool makeFirstPage)
 {
     // Building a manager can run out of memory; the brain's construction handles it.
     CheckMemoryFailure();
+    m_CreationDateTime = GetDateTimeString();
     if (makeFirstPage)
-        AddFirstPage();
+        CreateFirstPage();
 }
 
 GDocument::~GDocument() = default;
 
 GStdObject* GDocument::Clone() { return CloneAs<GDocument>(); }
+
+void GDocument::DebugTrace()
+{
+    GStdUndoObject::DebugTrace();
+    WriteDebugTrace(std::string("    Portrait: ") + (m_bPortrait ? "1" : "0") + "\n");
+}
 
 GPage* GDocument::GetCurrentPage()
 {
@@ -34,11 +45,14 @@ GPage* GDocument::GetCurrentPage()
     return nullptr;
 }
 
-void GDocument::AddFirstPage()
+void GDocument::CreateFirstPage()
 {
     auto* page = new GPage(GObjectTypeCode::kPage, this);
     AddChild(page);
     m_nCurrentPageID = page->GetID();
+    page->SetBounds(m_nPageView != 0 ? GDrawing::GetPrinterPageBounds()
+                                     : GDrawing::GetScreenViewBounds());
+    page->Show();
 }
 
 int GDocument::GetPageNumber(int32_t pageID) const
@@ -99,7 +113,69 @@ int32_t GDocument::Message(int32_t message, void* data)
 {
     switch (message) {
     case GCoreMsg::kAllocateStdObject: return AllocateStdObject(data);
-    case GCoreMsg::kIsDocumentDirty: return m_bDirty ? 1 : 0;
+    case GCoreMsg::kIsDocumentDirty: return m_bDirty ? -1 : 0;
+    case GDocMsg::kGetNumSmoothingPoints:  // data: int* out
+        if (data != nullptr)
+            *static_cast<int*>(data) = m_nNumSmoothingPoints;
+        return 0;
+    case GDocMsg::kGetNumDerivativePoints:  // data: int* out
+        if (data != nullptr)
+            *static_cast<int*>(data) = m_nNumDerivativePoints;
+        return 0;
+    case GDocMsg::kGetRadians:  // data: bool* out
+        if (data != nullptr)
+            *static_cast<bool*>(data) = m_bRadians;
+        return 0;
+    case GDocMsg::kFileSettings: EditFileSettings(); return 0;
+    case GPageMsg::kCreateNewPage: NewPage(); return 0;
+    case GPageMsg::kDeletePage: DeletePage(); return 0;
+    case GPageMsg::kNextPage: SetCurrentPage(GetCurrentPageIndex() + 1, true); return 0;
+    case GPageMsg::kPreviousPage: SetCurrentPage(GetCurrentPageIndex() - 1, true); return 0;
+    case GPageMsg::kGoToPage:  // data: int* page index
+        if (data != nullptr)
+            SetCurrentPage(*static_cast<int*>(data), true);
+        return 0;
+    case GDocMsg::kFileSave:
+        if (m_UserFileName.empty())
+            SaveAs();
+        else
+            Save();
+        return 0;
+    case GDocMsg::kFileSaveAs: SaveAs(); return 0;
+    case GDocMsg::kSetFilePath:  // data: std::string* name, or null or empty for none
+        if (data != nullptr && !static_cast<std::string*>(data)->empty()) {
+            SetUserFileName(*static_cast<std::string*>(data));
+        } else {
+            SetUserFileName(std::string());
+            m_FileRef.Clear();
+        }
+        return 0;
+    case GDocMsg::kGetFullFilePath:  // data: std::string* out
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = m_FileRef.GetPath();
+        return 0;
+    case GDocMsg::kGetFilePath:  // data: std::string* out
+        if (data == nullptr)
+            return -1;
+        *static_cast<std::string*>(data) = GetDisplayFileName();
+        return 0;
+    case GDocMsg::kGetUserFileName:  // data: GFileRef** out
+        if (data == nullptr)
+            return -1;
+        *static_cast<GFileRef**>(data) = &m_FileRef;
+        return 0;
+    case GDocMsg::kFileOpen:  // data: GFileRef*, or null to choose the file
+    case GDocMsg::kFileOpenOnStartup:
+        if (!Open(static_cast<GFileRef*>(data), message == GDocMsg::kFileOpenOnStartup) &&
+            data != nullptr)
+            return -1;
+        return 0;
+    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
+        if (data == nullptr)
+            return ContainerMessage(message, data);
+        WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
     case GCoreMsg::kSetDocDirty: SetDirty(true); return 0;
     case GCoreMsg::kClearDocDirty: SetDirty(false); return 0;
     case GPageMsg::kGetCurrentPageStdObjectPtr:  // data: GStdObject* to fill
@@ -111,6 +187,10 @@ int32_t GDocument::Message(int32_t message, void* data)
         GPage* page = GetCurrentPage();
         return page != nullptr ? page->GetID() : 0;
     }
+    case GCoreMsg::kDebugTrace:
+        DebugTrace();
+        SendMessageToChildren(message, data, true);
+        return 0;
     default: return ContainerMessage(message, data);
     }
 }

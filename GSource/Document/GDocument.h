@@ -3,15 +3,27 @@
 // form: pages, dirty flag, names and the queries the core relies on.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "GSource/Core/GDoubleRect.h"
+#include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Data/GDataBrowserState.h"
 
 class GPage;
+struct GAddNewPageOptions;
 struct GFileSettings;
 
 class GDocument : public GStdUndoObject {
 public:
+    // The point counts that the derivative and smoothing built-ins and the file settings offer.
+    static constexpr std::array<int32_t, 13> kPointCountChoices = {3,  5,  7,  9,  11, 15, 21,
+                                                                   29, 39, 51, 65, 81, 97};
+    // The choice nearest to the count, the smaller one on a tie.
+    static int32_t NearestPointCountChoice(long count);
+
     // An unfilled snapshot copy (Clone).
     GDocument();
     // With makeFirstPage, the document also creates its first page and makes it current.
@@ -19,8 +31,44 @@ public:
     ~GDocument() override;
 
     GStdObject* Clone() override;
+    // The base dump and the orientation; the pages dump themselves after it.
+    void DebugTrace() override;
+    // The settings of another document and its current page's position; never the file.
+    void CopyFrom(GStdObject* source) override;
+    // Clones of the pages, then the settings.
+    void CopyInto(GStdObject* target) override;
+    // The pages follow the snapshot's and the settings are taken; calculated columns are told
+    // when the file settings changed.
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    // 3 (the current page's index only) for Go to Page, else a whole-document snapshot.
+    int32_t GetUndoKind(int32_t message) override;
+    GUndoObject MakeUndoRecord(int32_t kind) override;
+    void RestoreUndoRecord(GUndoObject record) override;
+    GUndoObject::Deleter GetUndoDataDeleter() override;
+    static void DeleteUndoRecordData(GUndoObject* record);
 
-    void SetDirty(bool dirty) { m_bDirty = dirty; }
+    // ---- Pages (GDocumentPages.cpp) ----
+    int32_t GetNumPages() const;
+    // Page n (from 0); page 0 when n is out of range; null without pages.
+    GPage* GetPage(int32_t n) const;
+    int32_t GetCurrentPageIndex();
+    int32_t GetCurrentPageID();
+    // "Page 3" for an untitled third page, "1: Results" for a titled first one.
+    std::string GetPageTitle(int32_t n) const;
+    // Page n becomes current; with activate the old page is hidden, the new one shown, and a
+    // running page command records the index for undo.
+    void SetCurrentPage(int32_t n, bool activate);
+    // The file-settings dialog; its values are stored as one undoable step.
+    void EditFileSettings();
+    // The Add Page dialog, then a new current page before or after the current one, blank,
+    // with a new data set and its graph and table, or with copies of the current page's
+    // objects; one undoable step.
+    void NewPage();
+    // The current page deleted as one undoable step; with a single page only a beep.
+    void DeletePage();
+
+    // Stores the flag and shows it in the frame's caption.
+    void SetDirty(bool dirty);
     bool IsDirty() const { return m_bDirty; }
     // The current page; null when the document has none.
     GPage* GetCurrentPage();
@@ -33,13 +81,38 @@ public:
     bool GetFitObjectsToPage() const { return m_bFitObjectsToPage; }
     void SetFitObjectsToPage(bool fit) { m_bFitObjectsToPage = fit; }
     std::string GetUserFileName() const { return m_UserFileName; }
-    void SetUserFileName(const std::string& name) { m_UserFileName = name; }
+    // Stores the name, shows it in the caption and enters it in the recent-file list.
+    void SetUserFileName(const std::string& name);
     std::string GetFileIDString() const { return m_FileIDString; }
     void SetFileIDString(const std::string& text) { m_FileIDString = text; }
     bool GetAutoscaleFromZero() const { return m_bAutoscaleFromZero; }
     void SetAutoscaleFromZero(bool fromZero) { m_bAutoscaleFromZero = fromZero; }
-    // Creates a new empty page as the last child and makes it the current page.
-    void AddFirstPage();
+    bool GetRadians() const { return m_bRadians; }
+    void SetRadians(bool radians) { m_bRadians = radians; }
+    int32_t GetNumDerivativePoints() const { return m_nNumDerivativePoints; }
+    void SetNumDerivativePoints(int32_t points) { m_nNumDerivativePoints = points; }
+    int32_t GetNumSmoothingPoints() const { return m_nNumSmoothingPoints; }
+    void SetNumSmoothingPoints(int32_t points) { m_nNumSmoothingPoints = points; }
+    int32_t GetMathType() const { return m_nMathType; }
+    void SetMathType(int32_t type) { m_nMathType = type; }
+    bool GetAllowOptionsDialogs() const { return m_bAllowOptionsDialogs; }
+    void SetAllowOptionsDialogs(bool allow) { m_bAllowOptionsDialogs = allow; }
+    bool GetAllowAutoCurveFit() const { return m_bAllowAutoCurveFit; }
+    void SetAllowAutoCurveFit(bool allow) { m_bAllowAutoCurveFit = allow; }
+    std::vector<std::string> GetCustomCurveFits() const { return m_CustomCurveFits; }
+    void SetCustomCurveFits(const std::vector<std::string>& fits) { m_CustomCurveFits = fits; }
+    std::string GetCreationDateTime() const { return m_CreationDateTime; }
+    void SetCreationDateTime(const std::string& text) { m_CreationDateTime = text; }
+    GDataBrowserState GetDataBrowserState() const { return m_DataBrowserState; }
+    bool GetDataBrowserVisibleAsRead() const { return m_bDataBrowserVisibleAsRead; }
+    int32_t GetPageViewAsRead() const { return m_nPageViewAsRead; }
+    void SetPageViewAsRead(int32_t view) { m_nPageViewAsRead = view; }
+    GDoubleRect GetPageBoundsAsRead() const { return m_PageBoundsAsRead; }
+    void SetPageBoundsAsRead(const GDoubleRect& bounds) { m_PageBoundsAsRead = bounds; }
+    int32_t GetCreatorOSAsRead() const { return m_nCreatorOSAsRead; }
+    // A new empty page appended and made current at index 0, sized for the page view (the
+    // printer page, else the screen page) and shown.
+    void CreateFirstPage();
     // The 1-based position of the page among the pages; one past the last when none has the
     // identifier.
     int GetPageNumber(int32_t pageID) const;
@@ -54,6 +127,10 @@ public:
     // Runs the file-settings dialog on a copy of the settings; on OK they take the edited
     // values and the answer is true.
     bool OSEditFileSettings(GFileSettings& settings);
+    // The caption: the document's title, "*" when dirty, a blank and the product name.
+    void OSSetWindowTitle(bool dirty);
+    // The title follows the name ("Untitled" for none), which enters the recent-file list.
+    void OSSetDocumentTitle(const std::string& name);
 
     // Dirty-flag messages (15 answers 1 when dirty), the object factory (36), the current-page
     // queries
@@ -61,12 +138,44 @@ public:
     // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
     // the pages.
     int32_t Message(int32_t message, void* data) override;
-    // A DataSet element: a new data set reads it and the data world adopts it (its name made
-    // unique). Other elements go to the base.
+    // ---- Files (GDocumentFiles.cpp) ----
+    GFileRef& GetFileRef() { return m_FileRef; }
+    // The file name of the file reference; "Untitled.qz3" for none or a template.
+    std::string GetDisplayFileName() const;
+    // Writes the document to its file without risking the file already there; the dirty flag
+    // is cleared only when every byte was written. A file that cannot be made leads to Save
+    // As; a failure while writing is shown with the system's reason. True when saved.
+    bool Save();
+    // The save chooser, then Save of the chosen file; false when cancelled or not saved.
+    bool SaveAs();
+    // True when the document may be closed: clean, No, or Yes with a save that succeeded.
+    bool AskToSaveChanges();
+    // Reads the file of the reference (the open chooser first when it has no path) in place of
+    // the present document. False when nothing was opened; true also when the user kept the
+    // present document at the save question.
+    bool Open(GFileRef* ref, bool atStartup);
+
+    // The Document element: the settings, then the pages, the data sets and the source server.
+    void WriteToXMBL(std::ostream& out) override;
+    // The element loop, then every page and object updates its window-side data.
+    void ReadFromXMBL(GFileIO& reader) override;
+    // One element of the Document element (GDocumentStream.cpp); elements it does not know go
+    // to the base.
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
 private:
+    void InsertNewPage(const GAddNewPageOptions& options, GPage* current, int32_t index);
+    // Save or Save As as the name asks; true when the document is clean afterwards.
+    bool SaveBeforeGoingOn();
+    // Steps of Open on an opened file; true when the file held a page.
+    bool ReadDocumentFile(GFileRef& ref, bool atStartup);
+    void FinishOpen(GFileRef& ref);
+    void OfferTextImport(GFileRef& ref, bool atStartup);
     void ReadDataSetElement(GFileIO& reader);
+    void ReadPageElement(GFileIO& reader);
+    void ReadSourceServerElement(GFileIO& reader);
+    // The settings' elements; false for any other tag.
+    bool ReadSettingElement(GFileIO& reader, int32_t tag);
 
     bool m_bDirty = false;
     int32_t m_nCurrentPageID = 0;
@@ -76,4 +185,18 @@ private:
     std::string m_UserFileName;
     std::string m_FileIDString;
     bool m_bAutoscaleFromZero = false;
+    GFileRef m_FileRef;
+    std::string m_CreationDateTime;
+    bool m_bRadians = true;
+    int32_t m_nNumDerivativePoints = kPointCountChoices[0];
+    int32_t m_nNumSmoothingPoints = kPointCountChoices[1];
+    int32_t m_nMathType = 0;
+    bool m_bAllowOptionsDialogs = true;
+    bool m_bAllowAutoCurveFit = true;
+    std::vector<std::string> m_CustomCurveFits;
+    GDataBrowserState m_DataBrowserState;
+    bool m_bDataBrowserVisibleAsRead = false;
+    int32_t m_nPageViewAsRead = 0;
+    GDoubleRect m_PageBoundsAsRead;
+    int32_t m_nCreatorOSAsRead = -1;
 };

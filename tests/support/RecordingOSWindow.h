@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GSource/Core/GOSWindow.h"
@@ -38,6 +39,8 @@ public:
         return canvas;
     }
     void UpdateToolbar() override { ++m_ToolbarUpdates; }
+    void SetCaption(const std::string& caption) override { m_Captions.push_back(caption); }
+    void AddRecentFile(const std::string& path) override { m_RecentFiles.push_back(path); }
     bool IsVisible() override { return m_bVisible; }
     bool IsIconic() override { return m_bIconic; }
     bool IsZoomed() override { return m_bZoomed; }
@@ -56,4 +59,6 @@ public:
     std::vector<bool> m_BusyChanges;
     std::vector<Invalidation> m_Invalidated;
     std::vector<Platform::CanvasRect> m_Validated;
+    std::vector<std::string> m_Captions;
+    std::vector<std::string> m_RecentFiles;
 };

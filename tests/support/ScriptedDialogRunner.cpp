@@ -140,3 +140,8 @@ bool ScriptedDialogRunner::RunFileSettingsDialog(GFileSettings* settings)
 {
     return RunScripted(m_FrontEndDialogs, "FileSettings", settings, m_EditFileSettings, m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunAddNewPageDialog(GAddNewPageOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "AddNewPage", options, m_EditAddNewPage, m_bAccept);
+}

@@ -18,6 +18,7 @@
 #include "GSource/Data/GDataSetOptions.h"
 #include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Data/GSortDataSetOptions.h"
+#include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
@@ -73,6 +74,7 @@ public:
     bool RunPrintOptionsDialog(GFooterOptions* options) override;
     bool RunTIImportDialog(GTIImportSettings* settings) override;
     bool RunFileSettingsDialog(GFileSettings* settings) override;
+    bool RunAddNewPageDialog(GAddNewPageOptions* options) override;
 
     std::function<void(GTipsData&)> m_EditTips;
     std::function<void(std::string&)> m_EditPageInfo;
@@ -82,6 +84,7 @@ public:
     std::function<void(GFooterOptions&)> m_EditPrintOptions;
     std::function<void(GTIImportSettings&)> m_EditTIImport;
     std::function<void(GFileSettings&)> m_EditFileSettings;
+    std::function<void(GAddNewPageOptions&)> m_EditAddNewPage;
     // "OneName" or "Names", the caption and the name selected first, of each name dialog run.
     struct NameDialogRun {
         std::string kind;

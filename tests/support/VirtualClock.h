@@ -24,6 +24,10 @@ public:
     void Sleep(uint32_t milliseconds) override;
     void RaisePriority() override;
     void RestorePriority() override;
+    // A fixed calendar time (Wed Jan 02 02:03:55 1980 UTC unless set), so that date texts are
+    // the same in every run.
+    std::time_t CalendarTime() override { return m_CalendarTime; }
+    void SetCalendarTime(std::time_t time) { m_CalendarTime = time; }
 
     // The time now, without the step of a reading.
     uint32_t Now() const { return m_nNow; }
@@ -55,6 +59,7 @@ private:
     bool TakeNextDue(uint32_t milliseconds, Scheduled* next);
 
     uint32_t m_nNow = 0;
+    std::time_t m_CalendarTime = 315626635;
     uint32_t m_nStep = 0;
     uint64_t m_nScheduled = 0;
     std::vector<Scheduled> m_Actions;

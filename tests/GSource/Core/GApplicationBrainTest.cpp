@@ -269,7 +269,7 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         {GCoreMsg::kIsDocumentDirty, ""},  // answered by the document itself
         {GDataMsg::kDeleteColumn, "W"},    // routed to the data world, which passes it on
         {GDataMsg::kDataBrowserPreserveStateUpdate, ""},  // the main window's data browser
-        {GDocMsg::kFileSave, "DP"},
+        {GDocMsg::kFileSaveAs, ""},  // the document runs Save As itself
         {GQZMsg::kUpdateToolbars, ""},         // the main window's frame
         {GPageMsg::kPageLayoutView, ""},       // the main window
         {GTempMsg::kEvaluateExpression, "M"},  // the math engine runs kParseCommand itself
@@ -294,6 +294,7 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
     };
     RecordingOSWindow frame;
     Brain()->GetMainWindow()->SetOSWindow(&frame);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});  // Save As is cancelled
     for (const auto& c : cases) {
         Reached(c.message);
         Brain()->Message(c.message, nullptr);

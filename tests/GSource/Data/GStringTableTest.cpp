@@ -58,8 +58,8 @@ TEST(StringTable, RepresentativeEntriesHaveTheirExactText)
 
 TEST(StringTable, EmptyAndUnknownEntriesAnswerEmptyText)
 {
-    // 20187 and 20223 are real entries whose text is empty; 20000 and 99999 are not in the table.
-    for (int id : {20187, 20223, 20000, 99999, 0, -1})
+    // 20187 and 20223 are real entries whose text is empty; 20002 and 99999 are not in the table.
+    for (int id : {20187, 20223, 20002, 99999, 0, -1})
         EXPECT_EQ(LoadResourceString(id), "") << "string " << id;
 }
 

@@ -256,6 +256,9 @@ TEST_F(GPagePersistenceTest, PasteRecordsOneCheckpointOfTheDocumentAndTheData)
     EXPECT_EQ(Page()->GetNumChildren(), 2);
     EXPECT_EQ(Brain()->GetDocument()->GetUndoCount(), 1);
     EXPECT_EQ(m_Build.World()->GetUndoCount(), 1);
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    ASSERT_NE(Brain()->GetCurrentPage(), nullptr);
+    EXPECT_EQ(Brain()->GetCurrentPage()->GetNumChildren(), 1);
 }
 
 TEST_F(GPagePersistenceTest, AForeignFragmentBringsItsSharedDataAndAnOwnOneDoesNot)

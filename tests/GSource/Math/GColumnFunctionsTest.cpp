@@ -4,7 +4,6 @@
 #include "GSource/Core/GRandom.h"
 #include "GSource/Document/GDocument.h"
 #include "tests/support/CoreFixture.h"
-#include "tests/support/RecordingObject.h"
 
 #include <gtest/gtest.h>
 
@@ -208,31 +207,8 @@ TEST(NoiseColumn, SumsAndDifferencesOfFourDraws)
 
 namespace {
 
-// Answers the document's settings queries the way the document does: by writing the setting
-// into the caller's variable.
-class DocumentSettingsFixture : public CoreFixture {
-protected:
-    void SetUp() override
-    {
-        CoreFixture::SetUp();
-        auto* settings = new RecordingObject(38, Brain()->GetDocument());
-        Brain()->GetDocument()->AddChild(settings);
-        settings->m_Reaction = [this](int32_t message, void* data) {
-            if (data == nullptr)
-                return;
-            if (message == GDocMsg::kGetRadians)
-                *static_cast<bool*>(data) = m_bRadians;
-            else if (message == GDocMsg::kGetNumSmoothingPoints)
-                *static_cast<int*>(data) = m_nSmoothingPoints;
-            else if (message == GDocMsg::kGetNumDerivativePoints)
-                *static_cast<int*>(data) = m_nDerivativePoints;
-        };
-    }
-
-    bool m_bRadians = true;
-    int m_nSmoothingPoints = 5;
-    int m_nDerivativePoints = 3;
-};
+// The brain's document answers the settings queries.
+class DocumentSettingsFixture : public CoreFixture {};
 
 }  // namespace
 
@@ -247,12 +223,12 @@ TEST(RegisteredColumnFunctions, DefaultsWithoutADocument)
 
 TEST_F(DocumentSettingsFixture, AngleUnitAndPointCountsComeFromTheDocument)
 {
-    m_bRadians = false;
+    Brain()->GetDocument()->SetRadians(false);
     EXPECT_EQ(CalcSin(90), 1.0);
     EXPECT_NEAR(CalcCos(60), 0.5, 1e-15);
     EXPECT_NEAR(CalcAtan(1), 45.0, 1e-12);
     EXPECT_TRUE(std::isnan(CalcAsin(1.5)));
-    m_bRadians = true;  // read again at the next call
+    Brain()->GetDocument()->SetRadians(true);  // read again at the next call
     EXPECT_NEAR(CalcAsin(1), 1.5707963267948966, 1e-15);
 
     const auto smoothed = CalcSmoothAve({1, 2, 3, 4, 5});
@@ -260,7 +236,7 @@ TEST_F(DocumentSettingsFixture, AngleUnitAndPointCountsComeFromTheDocument)
     EXPECT_NEAR(smoothed[2], 3.0, 1e-12);
 
     ExpectColumn(CalcDerivative({0, 1, 4, 9}, {0, 1, 2, 3}), {1, 2, 4, 5});
-    m_nDerivativePoints = 5;
+    Brain()->GetDocument()->SetNumDerivativePoints(5);
     const GColumnValues x{0, 1, 2, 3, 4, 5, 6};
     const GColumnValues cubic{0, 1, 8, 27, 64, 125, 216};
     const auto slope = CalcDerivativeSG(cubic, x);

@@ -97,7 +97,7 @@ TEST_F(GFunctionModelEvaluateTest, BuiltInValuesAndTheirGuards)
             << "type " << c.type << " x " << c.x << ": " << y;
     }
 
-    m_bRadians = false;
+    Brain()->GetDocument()->SetRadians(false);
     EXPECT_DOUBLE_EQ(BuiltIn(14, {2, 1, 0, 1})->Evaluate(30.0), 2.0);
 }
 
@@ -203,7 +203,7 @@ TEST_F(GFunctionModelEvaluateTest, EveryDerivativeMatchesACentralDifference)
         {"exp(-A*x)/(B+C*x)", {0.2, 0.01, 0.02}},
     };
     for (const bool radians : {true, false}) {
-        m_bRadians = radians;
+        Brain()->GetDocument()->SetRadians(radians);
         const std::string unit = radians ? " radians" : " degrees";
         for (const auto& b : builtIns)
             ExpectDerivativesMatch(BuiltIn(b.type, b.c, b.power, 3), b.x, b.c,

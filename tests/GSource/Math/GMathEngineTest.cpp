@@ -9,7 +9,6 @@
 #include "GSource/Math/GExpressionChecks.h"
 #include "Pace/PACEEngine.h"
 #include "tests/support/CoreFixture.h"
-#include "tests/support/RecordingObject.h"
 
 #include <cmath>
 
@@ -31,15 +30,6 @@ protected:
         m_pMath = Brain()->GetMathEngine();
         ASSERT_NE(m_pMath, nullptr);
         ASSERT_NE(m_pMath->GetEngine(), nullptr);
-        // Stands in for the document's answers to the settings queries.
-        auto* settings = new RecordingObject(38, Brain()->GetDocument());
-        Brain()->GetDocument()->AddChild(settings);
-        settings->m_Reaction = [this](int32_t message, void* data) {
-            if (data != nullptr && message == GDocMsg::kGetRadians)
-                *static_cast<bool*>(data) = m_bRadians;
-            if (data != nullptr && message == GDocMsg::kGetNumSmoothingPoints)
-                *static_cast<int*>(data) = 5;
-        };
     }
 
     int CountFunctionsNamed(const std::string& name) const
@@ -70,7 +60,6 @@ protected:
     }
 
     GMathEngine* m_pMath = nullptr;
-    bool m_bRadians = true;
 };
 
 }  // namespace
@@ -107,11 +96,11 @@ TEST_F(GMathEngineTest, TrigonometryFollowsTheDocumentsAngleUnit)
     const int id = m_pMath->DefineFunction("f", {"t"}, "sin(t)", true);
     ASSERT_NE(id, 0);
     PACE::PACEValueData result;
-    m_bRadians = false;
+    Brain()->GetDocument()->SetRadians(false);
     ASSERT_EQ(m_pMath->EvaluateFunctionWithValues(id, {PACE::PACEValueData::Real(90)}, &result), 0);
     EXPECT_EQ(result.kind, PACE::kKind_Real);
     EXPECT_EQ(result.real, 1.0);
-    m_bRadians = true;
+    Brain()->GetDocument()->SetRadians(true);
     ASSERT_EQ(m_pMath->EvaluateFunctionWithValues(id, {PACE::PACEValueData::Real(90)}, &result), 0);
     EXPECT_NEAR(result.real, std::sin(90.0), 1e-15);
 }

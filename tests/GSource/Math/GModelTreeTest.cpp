@@ -64,7 +64,7 @@ TEST_F(GModelTreeTest, EvaluatesOperatorsFunctionsAndDomainErrors)
 
 TEST_F(GModelTreeTest, AngleUnitFunctionsFollowTheDocument)
 {
-    m_bRadians = false;
+    Brain()->GetDocument()->SetRadians(false);
     EXPECT_DOUBLE_EQ(Value(MakeFunction(kTreeAsin, Num(1))), 90.0);
     EXPECT_DOUBLE_EQ(Value(MakeFunction(kTreeSin, Num(30))), 0.5);
     EXPECT_DOUBLE_EQ(Value(MakeFunction(kTreeAtan, Num(1))), 45.0);

@@ -1,0 +1,21 @@
+// Writing a whole file so that a failure never damages the file already there: the text goes
+// to a temporary file in the same folder, which is flushed to the disk and renamed over the
+// target only when every byte was written.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+enum class GSafeFileWriteResult {
+    kWritten,     // the target now holds exactly the text
+    kOpenFailed,  // no file could be made in the target's folder; nothing changed
+    kWriteFailed  // writing, flushing or renaming failed; the target is unchanged
+};
+
+// Runs `write` on a stream, then puts its text into the file at the path as described above.
+// On failure `reason` (when given) receives the system's description of the error, and no
+// temporary file is left behind.
+GSafeFileWriteResult WriteFileSafely(const std::string& path,
+                                     const std::function<void(std::ostream&)>& write,
+                                     std::string* reason);

@@ -1,0 +1,223 @@
+// GDocument: saving the document to its file.
+#include <exception>
+#include <new>
+#include <ostream>
+#include <string>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GSafeFileWrite.h"
+#include "GSource/Core/GUndo.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDialogFrontEnds.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "GSource/Sources/GTextFileInput.h"
+
+namespace {
+
+const char* const kSourceName = "GSource/GDocumentFiles";
+constexpr int kUntitledString = 20398;     // "Untitled"
+constexpr int kExtensionString = 20400;    // "qz3"
+constexpr int kNotWritableString = 20836;  // " is not a writable file; please choose another name."
+// "This file cannot be opened due to incompatible file format. Do you want to try importing it
+// as text?"
+constexpr int kIncompatibleFileString = 20397;
+
+}  // namespace
+
+std::string GDocument::GetDisplayFileName() const
+{
+    const std::string name = m_FileRef.GetOpenReadOnly() ? std::string() : m_FileRef.GetFileName();
+    if (!name.empty())
+        return name;
+    return LoadResourceString(kUntitledString) + "." + LoadResourceString(kExtensionString);
+}
+
+bool GDocument::Save()
+{
+    AssertCheck(m_nUndoState <= GUndoState::kSnapshot, kSourceName, __LINE__);
+    const std::string path = m_FileRef.GetPath();
+    if (path.empty())
+        return SaveAs();
+    std::string reason;
+    const GSafeFileWriteResult result = WriteFileSafely(
+        path, [](std::ostream& out) { SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out); },
+        &reason);
+    switch (result) {
+    case GSafeFileWriteResult::kWritten: SetDirty(false); return true;
+    case GSafeFileWriteResult::kOpenFailed:
+        MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(kNotWritableString));
+        m_FileRef.Clear();
+        return SaveAs();
+    case GSafeFileWriteResult::kWriteFailed:
+    default:
+        // The old file is untouched and the document stays dirty.
+        MessageBoxOK(GetFileNameFromPath(path) + ": " + reason);
+        return false;
+    }
+}
+
+bool GDocument::SaveAs()
+{
+    GFileRef chosen(m_FileRef);
+    if (!GFileRef::ChooseFileToSave(chosen, false))
+        return false;
+    m_FileRef = chosen;
+    SetUserFileName(chosen.GetFileName());
+    return Save();
+}
+
+// ---- Asking to save ----
+
+bool GDocument::SaveBeforeGoingOn()
+{
+    if (m_UserFileName.empty())
+        SaveAs();
+    else
+        Save();
+    // Going on after a cancelled or failed save would lose the changes.
+    return !m_bDirty;
+}
+
+bool GDocument::AskToSaveChanges()
+{
+    if (!m_bDirty)
+        return true;
+    switch (ShowSaveChangesPrompt(GetDisplayFileName())) {
+    case 0: return SaveBeforeGoingOn();
+    case 1: return true;
+    default: return false;
+    }
+}
+
+// ---- Open ----
+
+bool GDocument::Open(GFileRef* given, bool atStartup)
+{
+    GFileRef fresh;
+    GFileRef* ref = given != nullptr ? given : &fresh;
+    bool chosen = !ref->GetPath().empty();
+    if (!chosen)
+        chosen = GFileRef::ChooseFileToOpen(*ref);
+    if (m_bDirty && chosen) {
+        switch (ShowSaveChangesPrompt(GetDisplayFileName())) {
+        case 0:
+            if (!SaveBeforeGoingOn())
+                return true;
+            break;
+        case 1: break;
+        default: return true;
+        }
+    }
+    if (!chosen || ref->GetPath().empty() || !ref->Open(std::ios::in))
+        return false;
+    const bool read = ReadDocumentFile(*ref, atStartup);
+    ref->Close();
+    // An unreadable file lends the document no name: it stays untitled.
+    if (read)
+        SetUserFileName(ref->GetOpenReadOnly() ? std::string() : ref->GetPath());
+    return true;
+}
+
+bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (!AssertCheck(brain != nullptr && brain->GetDataWorld() != nullptr &&
+                         brain->GetSourceServer() != nullptr && brain->GetMathEngine() != nullptr,
+                     kSourceName, __LINE__))
+        return false;
+    brain->SetCursorType(GCursorType::kWait);
+    if (GMainWindow* window = brain->GetMainWindow())
+        window->BeginLoad();
+    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+    SetDirty(false);
+    m_nPageViewAsRead = 0;
+    if (GPage* page = GetCurrentPage(); AssertCheck(page != nullptr, kSourceName, __LINE__))
+        m_PageBoundsAsRead = page->GetBounds();
+    m_CustomCurveFits.clear();
+    DeleteAllChildren();
+    m_nCurrentPageID = 0;
+    brain->GetDataWorld()->DeleteAllData();
+    brain->GetSourceServer()->DeleteAllSources();
+    brain->GetMathEngine()->DeleteAllFunctions();
+    ClearIDRemapping();
+    try {
+        GFileIO reader(ref.GetFileStream());
+        brain->ReadFromXMBL(reader);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        MessageBoxOK(std::string(error.what()));
+    }
+    const bool read = GetNumChildren() > 0;
+    if (read)
+        FinishOpen(ref);
+    else
+        OfferTextImport(ref, atStartup);
+    if (GMainWindow* window = brain->GetMainWindow())
+        window->EndLoad();
+    return read;
+}
+
+void GDocument::FinishOpen(GFileRef& ref)
+{
+    ApplyIDRemapping();
+    if (ref.GetOpenReadOnly()) {
+        ref.SetPath(std::string());
+        m_UserFileName.clear();
+    }
+    m_FileRef.CopyFrom(ref);
+    SetDirty(false);
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (GMainWindow* window = brain->GetMainWindow())
+        window->SetPageView(m_nPageViewAsRead);
+    m_nPageView = m_nPageViewAsRead;
+    SendMessageToChildren(m_nPageView != 0 ? GPageMsg::kSetPageBoundsForPrinting
+                                           : GPageMsg::kSetPageBoundsToMaxClient,
+                          nullptr, true);
+    // A file drawn for another screen is laid out again on this one.
+    if (m_nPageViewAsRead == 0)
+        SendMessageToChildren(GPageMsg::kSizeObjectsToNewScreen, &m_PageBoundsAsRead, true);
+    for (GStdObject* child : m_Children) {
+        if (auto* page = dynamic_cast<GPage*>(child))
+            page->Hide();
+    }
+    auto* first = dynamic_cast<GPage*>(m_Children.front());
+    if (first != nullptr) {
+        m_nCurrentPageID = first->GetID();
+        first->Show();
+        SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+        first->Invalidate();
+    }
+    m_DataBrowserState.m_nFirst = 0;
+    m_DataBrowserState.m_nSecond = 0;
+    if (m_bDataBrowserVisibleAsRead)
+        SendMessageToID(GFixedObjectID::kDataBrowser, GViewMsg::kShow, &m_DataBrowserState);
+    else
+        SendMessageToID(GFixedObjectID::kDataBrowser, GViewMsg::kHide, nullptr);
+}
+
+void GDocument::OfferTextImport(GFileRef& ref, bool atStartup)
+{
+    ClearIDRemapping();
+    CreateFirstPage();
+    const bool import = MessageBoxYesNo(LoadResourceString(kIncompatibleFileString));
+    SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
+    if (!import)
+        return;
+    GTextFileInput input;
+    input.m_Path = ref.GetPath();
+    input.m_Stream.open(input.m_Path);
+    SendMessageToBrain(GSourceMsg::kImportText, &input);
+}

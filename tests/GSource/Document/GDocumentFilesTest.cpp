@@ -1,0 +1,339 @@
+// Saving the document: the file written whole or not at all, the dirty flag, the messages and
+// Save As.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GSafeFileWrite.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "tests/support/DataWorldBuilder.h"
+#include "tests/support/PageObjectFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+class GDocumentFilesTest : public PageObjectFixture {
+protected:
+    void SetUp() override
+    {
+        PageObjectFixture::SetUp();
+        m_Folder = fs::temp_directory_path() /
+                   ("tabulix-save-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Folder);
+        fs::create_directories(m_Folder);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(m_Folder);
+        PageObjectFixture::TearDown();
+    }
+    GDocument* Document() const { return Brain()->GetDocument(); }
+    int FilesInFolder() const
+    {
+        return static_cast<int>(std::distance(fs::directory_iterator(m_Folder), {}));
+    }
+
+    fs::path m_Folder;
+};
+
+TEST_F(GDocumentFilesTest, AnUntitledDocumentIsShownAsUntitled)
+{
+    EXPECT_EQ(Document()->GetDisplayFileName(), "Untitled.qz3");
+    Document()->GetFileRef().AssignPath((m_Folder / "run1.qz3").string());
+    EXPECT_EQ(Document()->GetDisplayFileName(), "run1.qz3");
+    Document()->GetFileRef().SetOpenReadOnly(true);  // opened as a template
+    EXPECT_EQ(Document()->GetDisplayFileName(), "Untitled.qz3");
+}
+
+TEST_F(GDocumentFilesTest, SaveAsWritesTheDocumentAndClearsTheDirtyFlag)
+{
+    const fs::path path = m_Folder / "run1.qz3";
+    Document()->SetDirty(true);
+    m_Fakes.m_FileDialogs.ExpectSave({true, path.string(), false});
+    SendMessageToBrain(GDocMsg::kFileSave, nullptr);  // untitled: Save As
+    EXPECT_FALSE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetUserFileName(), "run1.qz3");
+    const std::string text = ReadWhole(path);
+    EXPECT_EQ(text.rfind("<Document>\n", 0), 0u) << text;
+    EXPECT_NE(text.find("</Document>\n"), std::string::npos);
+    EXPECT_EQ(FilesInFolder(), 1);
+
+    Document()->SetDirty(true);
+    SendMessageToBrain(GDocMsg::kFileSave, nullptr);  // titled: saved in place
+    EXPECT_FALSE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, AMissingFolderIsReportedAndSaveAsFollows)
+{
+    Document()->SetDirty(true);
+    Document()->SetUserFileName("run1.qz3");
+    Document()->GetFileRef().AssignPath((m_Folder / "missing" / "run1.qz3").string());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+    EXPECT_FALSE(Document()->Save());
+    EXPECT_EQ(
+        m_Fakes.m_Boxes.ShownTexts(),
+        std::vector<std::string>{"run1.qz3 is not a writable file; please choose another name."});
+    EXPECT_EQ(m_Fakes.m_FileDialogs.SaveRuns().size(), 1u);
+    EXPECT_TRUE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, ASaveFailingPartwayKeepsTheOldFileAndTheDirtyFlag)
+{
+    DataWorldBuilder build;
+    GDataSet* set = build.Set("Big");
+    std::vector<Cell> cells(20000, Cell(0.123456789));
+    build.Column(set, "X", cells);
+    const fs::path path = m_Folder / "run1.qz3";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "old contents\n";
+    }
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName("run1.qz3");
+    Document()->SetDirty(true);
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    const bool saved = Document()->Save();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(ReadWhole(path), "old contents\n");
+    EXPECT_EQ(FilesInFolder(), 1);  // no temporary file left
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts()[0].rfind("run1.qz3: ", 0), 0u);
+}
+
+TEST_F(GDocumentFilesTest, ACancelledSaveAsChangesNothing)
+{
+    Document()->SetDirty(true);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+    EXPECT_FALSE(Document()->SaveAs());
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+    EXPECT_EQ(FilesInFolder(), 0);
+}
+
+TEST_F(GDocumentFilesTest, SafeWriteKeepsThePermissionsOfTheReplacedFile)
+{
+    const fs::path path = m_Folder / "notes.txt";
+    {
+        std::ofstream old(path);
+        old << "x";
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    std::string reason;
+    EXPECT_EQ(WriteFileSafely(
+                  path.string(), [](std::ostream& out) { out << "new"; }, &reason),
+              GSafeFileWriteResult::kWritten);
+    EXPECT_EQ(ReadWhole(path), "new");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// ---- Open and the save question ----
+
+TEST_F(GDocumentFilesTest, SavedDocumentOpensWithItsSettingsPagesAndData)
+{
+    DataWorldBuilder build;
+    GDataSet* set = build.Set("Run 1");
+    GColumn* column = build.Column(set, "Time", {0.1 + 0.2, 1.0 / 3.0, -2.5e-300, 1e300});
+    const std::vector<std::string> written = DataWorldBuilder::Describe(column);
+    std::vector<double> values;  // as the column holds them (its cells limit the magnitude)
+    for (int row = 0; row < 4; ++row)
+        values.push_back(column->GetValueAt(row));
+    Page()->SetTitle("One");
+    Add(GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageOval);
+    auto* second = new GPage(GObjectTypeCode::kPage, Document());
+    second->SetTitle("Two");
+    Document()->AddChild(second);
+    Document()->SetRadians(false);
+    Document()->SetNumSmoothingPoints(29);
+    Document()->SetCustomCurveFits({"a*x"});
+    const std::string id = Document()->GetFileIDString();
+    const fs::path path = m_Folder / "run1.qz3";
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName("run1.qz3");
+    ASSERT_TRUE(Document()->Save());
+
+    Document()->SetRadians(true);
+    Document()->SetNumSmoothingPoints(5);
+    build.Set("Other");
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    ASSERT_TRUE(Document()->Open(&ref, false));
+    EXPECT_FALSE(Document()->GetRadians());
+    EXPECT_EQ(Document()->GetNumSmoothingPoints(), 29);
+    EXPECT_EQ(Document()->GetCustomCurveFits(), std::vector<std::string>{"a*x"});
+    EXPECT_EQ(Document()->GetFileIDString(), id);
+    ASSERT_EQ(Document()->GetNumChildren(), 2);
+    EXPECT_EQ(static_cast<GPage*>(Document()->GetChildren().front())->GetTitle(), "One");
+    EXPECT_EQ(static_cast<GPage*>(Document()->GetChildren().back())->GetTitle(), "Two");
+    EXPECT_EQ(Document()->GetCurrentPage(), Document()->GetChildren().front());
+    EXPECT_EQ(Document()->GetCurrentPage()->GetObjects().size(), 1u);
+    ASSERT_EQ(build.World()->GetNumChildren(), 1);
+    auto* read = static_cast<GDataSet*>(build.World()->GetChildren().front());
+    EXPECT_EQ(read->GetName(), "Run 1");
+    auto* readColumn = static_cast<GColumn*>(read->GetChildren().front());
+    EXPECT_EQ(DataWorldBuilder::Describe(readColumn), written);
+    // Every number comes back bit for bit.
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(readColumn->GetValueAt(row), values[row]) << row;
+    EXPECT_EQ(Document()->GetUserFileName(), path.string());
+    EXPECT_FALSE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, CancellingTheSaveQuestionKeepsTheDocument)
+{
+    Page()->SetTitle("Kept");
+    Document()->SetDirty(true);
+    GFileRef ref;
+    ref.AssignPath((m_Folder / "other.qz3").string());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Kept");
+}
+
+TEST_F(GDocumentFilesTest, YesWithAFailingSaveOpensNothing)
+{
+    Page()->SetTitle("Kept");
+    Document()->SetDirty(true);
+    const fs::path other = m_Folder / "other.qz3";
+    {
+        std::ofstream file(other);
+        file << "<Document>\n<Page>\n</Page>\n</Document>\n";
+    }
+    GFileRef ref;
+    ref.AssignPath(other.string());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});  // Save As cancelled
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Kept");
+
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+    EXPECT_FALSE(Document()->AskToSaveChanges());
+    EXPECT_TRUE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, AFileWithoutAPageOffersTheTextImportAndStaysUntitled)
+{
+    const fs::path path = m_Folder / "numbers.txt";
+    {
+        std::ofstream file(path);
+        file << "1\t2\n3\t4\n";
+    }
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"This file cannot be opened due to incompatible file "
+                                       "format. Do you want to try importing it as text?"});
+    EXPECT_EQ(Document()->GetNumChildren(), 1);
+    EXPECT_NE(Document()->GetCurrentPage(), nullptr);
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+}
+
+TEST_F(GDocumentFilesTest, AMissingFileOpensNothing)
+{
+    GFileRef ref;
+    ref.AssignPath((m_Folder / "absent.qz3").string());
+    EXPECT_FALSE(Document()->Open(&ref, false));
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, &ref), -1);
+}
+
+TEST_F(GDocumentFilesTest, FilePathMessages)
+{
+    Document()->GetFileRef().AssignPath("/data/run1.qz3");
+    std::string text;
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetFullFilePath, &text), 0);
+    EXPECT_EQ(text, "/data/run1.qz3");
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetFilePath, &text), 0);
+    EXPECT_EQ(text, "run1.qz3");
+    GFileRef* ref = nullptr;
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetUserFileName, &ref), 0);
+    EXPECT_EQ(ref, &Document()->GetFileRef());
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kGetFilePath, nullptr), -1);
+    std::string name = "Lab 3";
+    SendMessageToBrain(GDocMsg::kSetFilePath, &name);
+    EXPECT_EQ(Document()->GetUserFileName(), "Lab 3");
+    SendMessageToBrain(GDocMsg::kSetFilePath, nullptr);
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+    EXPECT_EQ(Document()->GetFileRef().GetPath(), "");
+}
+
+TEST_F(GDocumentFilesTest, SavingAnOpenedDocumentAgainGivesTheSameBytes)
+{
+    DataWorldBuilder build;
+    GDataSet* first = build.Set("Run <1>");
+    build.Column(first, "Time", {0.1 + 0.2, 1.0 / 3.0, Cell::Empty(), Cell::Struck(4.0)});
+    build.Column(first, "Note", {"a<b & c\nd", 2.0});
+    build.Column(build.Set("Run 2"), "Y", {1e-20, -7.25});
+    Page()->SetTitle("One");
+    Page()->SetGraphPaper(true);
+    for (const char* title : {"Two", "Three"}) {
+        auto* page = new GPage(GObjectTypeCode::kPage, Document());
+        page->SetTitle(title);
+        Document()->AddChild(page);
+    }
+    Document()->SetRadians(false);
+    Document()->SetNumDerivativePoints(7);
+    Document()->SetNumSmoothingPoints(97);
+    Document()->SetAllowOptionsDialogs(false);
+    Document()->SetAutoscaleFromZero(true);
+    Document()->SetCustomCurveFits({"a*x+b", "a*exp(b*x)"});
+    // The pages as large as the screen's view, which an opened file's pages take.
+    for (GStdObject* page : Document()->GetChildren())
+        static_cast<GPage*>(page)->SetBounds(GDrawing::GetScreenViewBounds());
+    const fs::path path = m_Folder / "run1.qz3";
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName(path.string());
+    ASSERT_TRUE(Document()->Save());
+    const std::string saved = ReadWhole(path);
+
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    ASSERT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(Document()->GetNumPages(), 3);
+    EXPECT_EQ(Document()->GetCurrentPageIndex(), 0);
+    EXPECT_EQ(build.World()->GetNumChildren(), 2);
+    ASSERT_TRUE(Document()->Save());
+    EXPECT_EQ(ReadWhole(path), saved);
+}

@@ -1,0 +1,75 @@
+// Feeds arbitrary bytes to the document reader as Open does: the bytes as a whole file read
+// through the brain, and inside a Document element, into a document whose pages, data and
+// sources were cleared. Whatever the bytes, reading must end cleanly; what the document then
+// writes must read back to the same text (the time of saving aside).
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GStdObject.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Sources/GSourceServer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+// The text without the lines of the elements that change at every save.
+std::string WithoutSavingTime(std::string text)
+{
+    for (const char* tag : {"<ModifiedDateTime>"}) {
+        const std::size_t from = text.find(tag);
+        if (from == std::string::npos)
+            continue;
+        const std::size_t to = text.find('\n', from);
+        text.erase(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+    }
+    return text;
+}
+
+// Reads the text into a new program state as Open does and answers what the document writes.
+std::string ReadAndWrite(const std::string& text)
+{
+    GApplicationBrain brain(nullptr);
+    GDocument* document = brain.GetDocument();
+    document->DeleteAllChildren();
+    brain.GetDataWorld()->DeleteAllData();
+    brain.GetSourceServer()->DeleteAllSources();
+    GStdObject::ClearIDRemapping();
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    brain.ReadFromXMBL(reader);
+    GStdObject::ApplyIDRemapping();
+    FlushAsyncMessages();
+    ClearDeferredMessages();
+    if (document->GetNumChildren() == 0)
+        return std::string();  // no page: not a document
+    GFileIO resetDepth;
+    std::ostringstream out;
+    document->WriteToXMBL(out);
+    return out.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (const std::string& text : {bytes, "<Document>\n" + bytes + "\n</Document>\n"}) {
+        const std::string once = ReadAndWrite(text);
+        if (once.empty())
+            continue;
+        const std::string twice = ReadAndWrite(once);
+        Require(WithoutSavingTime(once) == WithoutSavingTime(twice));
+    }
+    return 0;
+}
