@@ -19,6 +19,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GHitCode.h"
 #include "GSource/PageObjects/GUIObject.h"
+#include "Platform/Printer.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Shell/CWinTavik.h"
 
@@ -355,6 +356,49 @@ void CWinChildView::keyPressEvent(QKeyEvent* event)
     }
     GKeyEvent key = GKeyEvent::Character(text.toUcs4().value(0));
     SendWithPageCanvas(GViewMsg::kKeyBoardEvent, &key);
+}
+
+// ---- Printing ----
+
+bool CWinChildView::PrintDocument(bool showDialog)
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    if (document == nullptr || document->GetNumPages() == 0)
+        return false;
+    m_Application.SetPrinterOrientation(document->IsPortrait());
+    if (showDialog && !m_Application.RunPrintSetupDialog())
+        return false;
+    Platform::GetPrinter().SetPortrait(m_Application.IsPrinterPortrait());
+
+    const bool savedLargeText = brain->GetLargeText();
+    const int32_t savedPage = document->GetCurrentPageIndex();
+    document->SetCurrentPage(0, true);
+    const bool printed = PrintPages(document->GetUserFileName(), document->GetNumPages());
+    // Whatever page the job ended on, the user's page and text size come back.
+    document->SetCurrentPage(savedPage, true);
+    brain->SetLargeText(savedLargeText);
+    InvalidateAll();
+    return printed;
+}
+
+bool CWinChildView::PrintPages(const std::string& title, int32_t pageCount)
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    Platform::Printer& printer = Platform::GetPrinter();
+    if (!printer.Begin(title))
+        return false;
+    bool printed = true;
+    for (int32_t n = 0; n < pageCount && printed; ++n) {
+        if (n > 0 && !printer.NewPage()) {
+            printed = false;
+            break;
+        }
+        brain->GetDocument()->SetCurrentPage(n, false);
+        Platform::Canvas* canvas = printer.GetCanvas();
+        printed = canvas != nullptr && SendMessageToBrain(GViewMsg::kDraw, canvas) != -1;
+    }
+    return printer.End() && printed;
 }
 
 QRect CWinChildView::LogicalToClientRect(const QRect& rect) const

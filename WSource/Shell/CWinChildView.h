@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GViewTimers.h"
@@ -39,6 +40,12 @@ public:
     // The scroll range from the current page (with the printer margins and 36 pixels more each
     // way in page-layout view); nothing without a brain or a page.
     void UpdateScrollSizes();
+
+    // Prints every page of the document on the application's printer, each drawn by the core
+    // as the current page; with showDialog the user confirms the printer settings first. The
+    // current page and the LargeText preference are as before afterwards. False when nothing
+    // was printed.
+    bool PrintDocument(bool showDialog);
 
     void SetDrawingSuspended(bool suspended) { m_bDrawingSuspended = suspended; }
     void SetMouseSuspended(bool suspended) { m_bMouseSuspended = suspended; }
@@ -94,6 +101,7 @@ private:
     void RightButtonDown(const QMouseEvent* event);
     void FinishRubberBand(const QMouseEvent* event);
     GPage* CurrentPage() const;
+    bool PrintPages(const std::string& title, int32_t pageCount);
 
     CWinTavik& m_Application;
     QImage m_Image;

@@ -5,6 +5,8 @@
 #include <QTextEdit>
 
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "Platform/Qt/QtCanvas.h"
@@ -12,6 +14,7 @@
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/FakePrinter.h"
 #include "tests/support/PageObjectProbe.h"
 
 namespace {
@@ -328,6 +331,43 @@ TEST_F(ViewTest, ARegisteredTextBoxEditorTakesArrowsAndEscape)
     QTest::keyClick(Window(), Qt::Key_Escape);
     EXPECT_EQ(forwarder.m_Keys, std::vector<int>{27});
     m_pApplication->ClearActiveRichEdit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewTest, PrintingWithoutTheDialogPrintsEveryPageAndKeepsTheCurrentOne)
+{
+    StartWithFocusOnView();
+    FakePrinter printer(FakePrinter::LetterMetrics(300));
+    GDocument* document = Brain()->GetDocument();
+    for (int added = document->GetNumPages(); added < 3; ++added)
+        document->AddChild(new GPage(GObjectTypeCode::kPage, document));
+    ASSERT_EQ(document->GetNumPages(), 3);
+    document->SetCurrentPage(1, true);
+    Brain()->SetLargeText(true);
+    const int draws = Brain()->CountOf(GViewMsg::kDraw);
+
+    EXPECT_TRUE(m_pView->PrintDocument(false));
+    EXPECT_EQ(printer.Pages().size(), 3u);
+    EXPECT_EQ(printer.JobsEnded(), 1);
+    EXPECT_EQ(Brain()->CountOf(GViewMsg::kDraw), draws + 3);
+    EXPECT_EQ(document->GetCurrentPageIndex(), 1);
+    EXPECT_TRUE(Brain()->GetLargeText());
+}
+
+TEST_F(ViewTest, AFailedPrintJobStillRestoresTheCurrentPage)
+{
+    StartWithFocusOnView();
+    FakePrinter printer(FakePrinter::LetterMetrics(300));
+    printer.FailBegin(true);
+    GDocument* document = Brain()->GetDocument();
+    document->AddChild(new GPage(GObjectTypeCode::kPage, document));
+    const int32_t last = document->GetNumPages() - 1;
+    document->SetCurrentPage(last, true);
+    EXPECT_FALSE(m_pView->PrintDocument(false));
+    EXPECT_EQ(document->GetCurrentPageIndex(), last);
 }
 
 }  // namespace
