@@ -8,9 +8,11 @@
 
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Document/GDocument.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/ScriptedDialogRunner.h"
 
 namespace {
 
@@ -164,6 +166,23 @@ TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
     CWinChildView* view = m_pApplication->GetView();
     const QPoint inside = view->viewport()->mapTo(frame, QPoint(20, 20));
     EXPECT_EQ(window.pixelColor(inside), QColor(Qt::white));
+}
+
+}  // namespace
+
+namespace {
+
+// The real core, with its default preferences (a start-up file that is not there, tips on).
+TEST_F(StartupTest, TheRealCoreStartsWithOnePage)
+{
+    m_pApplication->SetBrainFactory({});
+    ScriptedDialogRunner dialogs;
+    ASSERT_TRUE(Start());
+    GApplicationBrain* brain = m_pApplication->GetBrain();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(brain->GetDocument()->GetNumPages(), 1);
+    EXPECT_NE(brain->GetCurrentPage(), nullptr);
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty()) << m_Fakes.m_Boxes.ShownTexts().front();
 }
 
 }  // namespace
