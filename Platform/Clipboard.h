@@ -10,6 +10,10 @@ namespace Platform {
 
 // Plain text, as UTF-8 bytes.
 inline constexpr const char* kClipboardTextFormat = "text/plain";
+// A picture as a device-independent bitmap block: a 40-byte header (width, height, 24 bits
+// per pixel, uncompressed) followed by the bottom-up rows, each padded to four bytes. The
+// system clipboard offers it to other programs as an image.
+inline constexpr const char* kClipboardDIBFormat = "image/x-dib";
 
 // One format's data. A format is either a MIME type (it holds a '/') or the name of one of the
 // program's private formats, such as the data world's fragment format.

@@ -24,7 +24,22 @@ ServiceSlot<Printer>& Slot()
     return slot;
 }
 
+class CancelledPrintDialog final : public PrintDialog {
+public:
+    bool Run(Printer&) override { return false; }
+};
+
+ServiceSlot<PrintDialog>& DialogSlot()
+{
+    static CancelledPrintDialog standIn;
+    static ServiceSlot<PrintDialog> slot(standIn);
+    return slot;
+}
+
 }  // namespace
+
+PrintDialog& GetPrintDialog() { return DialogSlot().Get(); }
+PrintDialog* InstallPrintDialog(PrintDialog* dialog) { return DialogSlot().Install(dialog); }
 
 Printer& GetPrinter() { return Slot().Get(); }
 Printer* InstallPrinter(Printer* printer) { return Slot().Install(printer); }

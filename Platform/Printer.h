@@ -43,6 +43,19 @@ public:
     virtual Canvas* GetCanvas() = 0;
 };
 
+// The print dialog shown before a job, on the printer's settings (its orientation as set).
+class PrintDialog {
+public:
+    virtual ~PrintDialog() = default;
+    // False when the user cancels. The dialog offers no printing to a file.
+    virtual bool Run(Printer& printer) = 0;
+};
+
+// The installed print dialog; without one, a dialog that is always cancelled.
+PrintDialog& GetPrintDialog();
+// Installs a print dialog (not owned; null uninstalls) and returns the previous one.
+PrintDialog* InstallPrintDialog(PrintDialog* dialog);
+
 // The installed printer; without one, a printer that does not exist (all metrics 0, every job
 // fails).
 Printer& GetPrinter();

@@ -136,6 +136,9 @@ public:
     void SetPreferenceDefaults();
     // The current preferences as one record; UndoLevels is the undo module's limit.
     GApplicationPreferences GetPreferences() const;
+    // The footer printed below a page (the current page for null): name, comment, title,
+    // number and date as the footer preferences ask; empty when the footer is off.
+    std::string GetPageFooterText(GPage* page) const;
     // Takes every field of the record, makes the default folder the current directory, then
     // with save writes the record to the store and with notify tells the main window, the
     // managers and the current page.

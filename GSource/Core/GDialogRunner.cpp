@@ -58,6 +58,7 @@ bool GDialogRunner::RunPrintOptionsDialog(GFooterOptions*) { return false; }
 
 bool GDialogRunner::RunTIImportDialog(GTIImportSettings*) { return false; }
 
+bool GDialogRunner::RunPageOptionsDialog(GPageOptions*) { return false; }
 bool GDialogRunner::RunFileSettingsDialog(GFileSettings*) { return false; }
 
 bool GDialogRunner::RunAddNewPageDialog(GAddNewPageOptions*) { return false; }

@@ -14,6 +14,7 @@ struct GAddNewPageOptions;
 struct GApplicationPreferences;
 struct GFileSettings;
 struct GFooterOptions;
+struct GPageOptions;
 struct GTIImportSettings;
 struct GTipsData;
 struct GXAxisOptions;
@@ -57,6 +58,8 @@ public:
     virtual bool RunPrintOptionsDialog(GFooterOptions* options);
     // Import From TI Calculator.
     virtual bool RunTIImportDialog(GTIImportSettings* settings);
+    // Page Options: the page's settings, its page number shown.
+    virtual bool RunPageOptionsDialog(GPageOptions* options);
     // Settings for this file.
     virtual bool RunFileSettingsDialog(GFileSettings* settings);
     // Add Page: the new page's contents, place and settings.

@@ -21,6 +21,8 @@ public:
     // The view's viewport origin: the client pixel where the page's logical (0, 0) lies, from
     // the scroll position and the page-layout margin.
     virtual Platform::CanvasPoint GetViewportOrigin() { return {}; }
+    // A point on the screen in the view's client coordinates.
+    virtual Platform::CanvasPoint ScreenToClient(Platform::CanvasPoint point) { return point; }
     // Marks the whole view for repainting, its background erased first when erase is set.
     virtual void InvalidateView(bool /*erase*/) {}
     // Marks a rectangle of the client area (pixels) for repainting.

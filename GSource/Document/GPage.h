@@ -16,6 +16,7 @@
 #include "GSource/Core/GDoubleRect.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GRGBColor.h"
+#include "GSource/Core/GRect.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Document/GPageOptions.h"
 #include "Platform/Canvas.h"
@@ -229,8 +230,55 @@ public:
     // Deletes the selected unlocked top-level objects.
     void DeleteSelectedObjects();
 
+    // ---- Window half: drawing, printing, clipboard, options (GPage_OS.cpp) ----
+    // Draws the page into its current canvas: through a memory image on the screen (with the
+    // paper around it in page-layout view), or scaled or clipped on a printer page.
+    void OSDraw();
+    // Fills the page with its colour and draws the graph paper.
+    void OSDrawBackground();
+    // The footer below the printer page rectangle when the preference is on; nothing for null.
+    void OSDrawFooter(Platform::Canvas* dc);
+    // Prints each listed page object with its subordinates on a sheet of its own.
+    void OSPrintObjects(const std::vector<int>& ids);
+    // The fragment in the private page-object format; false when the clipboard was unreachable
+    // or refused it (both reported).
+    bool PutPageObjectsOnClipboard(const std::string& fragment, bool emptyFirst);
+    bool GetPageObjectsFromClipboard(std::string& fragment);
+    // A picture of exactly the selected objects' union, without handles.
+    bool PutSelectionPictureOnClipboard(bool emptyFirst);
+    // The page-options command: dialog, checkpoint, apply; answers 1.
+    int32_t EditPageOptions();
+    int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) override;
+    // The top-most page object under the view point, or the page itself.
+    GStdObject* FindObjectAtPoint(int32_t x, int32_t y);
+    // The screen point turned into view coordinates (written back), then FindObjectAtPoint.
+    GStdObject* FindObjectAtScreenPoint(Platform::CanvasPoint& point);
+
+    // ---- Option routines (GPageEditOptions.cpp): one dialog for objects of one kind ----
+    int32_t EditCartesianGraphOptions(GUIObjectList objects);
+    int32_t EditXAxisOptions(GUIObject* graph);
+    int32_t EditYAxisOptions(GUIObject* graph);
+    int32_t EditHistogramGraphOptions(GUIObjectList objects);
+    int32_t EditFFTGraphOptions(GUIObjectList objects);
+    int32_t EditOvalOptions(GUIObjectList objects);
+    int32_t EditRectangleOptions(GUIObjectList objects);
+    int32_t EditShapeOptions(GUIObjectList objects, int32_t type);
+    int32_t EditTableOptions(GUIObjectList objects);
+    int32_t EditTextOptions(GUIObjectList objects);
+    int32_t EditPointsTangentOptions(GUIObjectList objects);
+    int32_t EditLegendOptions(GUIObjectList objects);
+    int32_t EditCurveFitOptions(GUIObjectList objects, bool linear);
+    int32_t EditStatisticsOptions(GUIObjectList objects);
+    int32_t EditIntegralOptions(GUIObjectList objects);
+
 private:
     void Initialize();
+    void OSDrawScreen();
+    void OSDrawPrinter();
+    // The paper, its shadow and the footer around the page in page-layout view.
+    void OSDrawPageLayoutPaper(Platform::Canvas* dc, const GRect& page, const GRect& client);
+    // The objects scaled onto the printable page, drawn, and put back exactly.
+    void PrintObjectsFitted(const GUIObjectList& objects);
     // Whether the arrangement command may go on: a refused checkpoint (page only) when the
     // command is running, or always with mustRecord, stops it.
     bool TakeArrangementCheckpoint(int32_t message, bool mustRecord);

@@ -49,8 +49,7 @@ bool IsCommandWithoutHandler(int32_t message)
     switch (message) {
     case GCoreMsg::kStrikeThroughDataCells:
     case GDataMsg::kNewTableForNewDataObjects:
-    case GQZMsg::kDropRequest:
-    case GPageMsg::kPageOptions: return true;
+    case GQZMsg::kDropRequest: return true;
     default: return false;
     }
 }
@@ -106,6 +105,7 @@ int32_t GPage::Message(int32_t message, void* data)
         SendToObjectsUntilAnswered(message, data);
         return 0;
     case GPageMsg::kOSFinishLayering: return 0;
+    case GPageMsg::kPageOptions: return EditPageOptions();
     case GPageMsg::kActivateTableEditor: ActivateTableEditor(); return 0;
     case GPageMsg::kDeselectAllButThisObject:  // data: int* identifier
         if (data != nullptr)
@@ -142,7 +142,7 @@ int32_t GPage::Message(int32_t message, void* data)
     case GViewMsg::kRefresh: Invalidate(); return 0;
     case GViewMsg::kDraw:  // data: the Platform::Canvas to draw into
         SetCDC(static_cast<Platform::Canvas*>(data));
-        DrawObjects();
+        OSDraw();
         SetCDC(nullptr);
         ShowPageInfoOnce(true);
         return 0;

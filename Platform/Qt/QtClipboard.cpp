@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 #include <algorithm>
@@ -18,6 +19,45 @@ QClipboard* SystemClipboard()
 }
 
 bool IsText(const std::string& format) { return format == kClipboardTextFormat; }
+bool IsDIB(const std::string& format) { return format == kClipboardDIBFormat; }
+
+// The picture of a bitmap block (see kClipboardDIBFormat); a null image when the block is
+// shorter than its header says.
+QImage ImageOfDIB(const std::string& block)
+{
+    constexpr std::size_t kHeaderSize = 40;
+    if (block.size() < kHeaderSize)
+        return {};
+    auto word = [&](std::size_t at) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | static_cast<uint8_t>(block[at + i]);
+        return value;
+    };
+    const uint32_t width = word(4);
+    const uint32_t height = word(8);
+    const std::size_t rowBytes = ((std::size_t{width} * 24 + 31) & ~std::size_t{31}) / 8;
+    if (width == 0 || height == 0 || width > 32768 || height > 32768 ||
+        block.size() < kHeaderSize + rowBytes * height)
+        return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    for (uint32_t y = 0; y < height; ++y) {
+        const char* row = block.data() + kHeaderSize + rowBytes * (height - 1 - y);
+        for (uint32_t x = 0; x < width; ++x) {
+            const auto* pixel = reinterpret_cast<const uint8_t*>(row + 3 * x);
+            image.setPixel(static_cast<int>(x), static_cast<int>(y),
+                           qRgb(pixel[2], pixel[1], pixel[0]));
+        }
+    }
+    return image;
+}
+
+// A damaged block offers no image rather than an empty one.
+void SetImage(QMimeData* data, const QImage& image)
+{
+    if (!image.isNull())
+        data->setImageData(image);
+}
 
 }  // namespace
 
@@ -62,6 +102,8 @@ bool QtClipboard::Put(const std::vector<ClipboardItem>& items, ClipboardPut mode
     for (const ClipboardItem& item : items) {
         if (IsText(item.format))
             data->setText(QString::fromStdString(item.data));
+        else if (IsDIB(item.format))
+            SetImage(data.get(), ImageOfDIB(item.data));
         else
             data->setData(QString::fromStdString(MimeTypeOf(item.format)),
                           QByteArray::fromStdString(item.data));
@@ -78,6 +120,8 @@ bool QtClipboard::HasFormat(const std::string& format)
         return false;
     if (IsText(format))
         return data->hasText();
+    if (IsDIB(format))
+        return data->hasImage();
     return data->hasFormat(QString::fromStdString(MimeTypeOf(format)));
 }
 
@@ -88,6 +132,8 @@ std::optional<std::string> QtClipboard::Get(const std::string& format)
     const QMimeData* data = SystemClipboard()->mimeData();
     if (IsText(format))
         return data->text().toStdString();
+    if (IsDIB(format))
+        return std::nullopt;  // the picture is offered to other programs, not read back
     return data->data(QString::fromStdString(MimeTypeOf(format))).toStdString();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 namespace {
@@ -55,3 +56,33 @@ TEST(QtClipboard, MimeTypesPassUnchangedAndPrivateNamesAreQuoted)
 }
 
 }  // namespace
+
+TEST(QtClipboard, BitmapBlockIsOfferedAsAnImageBesideTheOtherFormats)
+{
+    // 3 x 2: the top row red, the bottom row blue (stored first), rows padded to 12 bytes.
+    std::string block("\x28\0\0\0\x03\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0\x18\0\0\0", 24);
+    block += std::string(16, '\0');
+    for (int i = 0; i < 3; ++i)
+        block += std::string("\xff\0\0", 3);
+    block += std::string(3, '\0');
+    for (int i = 0; i < 3; ++i)
+        block += std::string("\0\0\xff", 3);
+    block += std::string(7, '\0');
+
+    Platform::QtClipboard clipboard;
+    ASSERT_TRUE(clipboard.Put({{kFragmentFormat, "objects"}}, ClipboardPut::ReplaceContents));
+    ASSERT_TRUE(
+        clipboard.Put({{Platform::kClipboardDIBFormat, block}}, ClipboardPut::AddToContents));
+    EXPECT_TRUE(clipboard.HasFormat(Platform::kClipboardDIBFormat));
+    EXPECT_EQ(clipboard.Get(kFragmentFormat), "objects");
+    const QImage image =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(2, 1), qRgb(0, 0, 255));
+
+    // A block shorter than its header says offers no image.
+    ASSERT_TRUE(clipboard.Put({{Platform::kClipboardDIBFormat, block.substr(0, 50)}},
+                              ClipboardPut::ReplaceContents));
+    EXPECT_FALSE(clipboard.HasFormat(Platform::kClipboardDIBFormat));
+}

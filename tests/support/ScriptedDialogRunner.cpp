@@ -136,6 +136,11 @@ bool ScriptedDialogRunner::RunTIImportDialog(GTIImportSettings* settings)
     return RunScripted(m_FrontEndDialogs, "TIImport", settings, m_EditTIImport, m_bAccept);
 }
 
+bool ScriptedDialogRunner::RunPageOptionsDialog(GPageOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "PageOptions", options, m_EditPageOptions, m_bAccept);
+}
+
 bool ScriptedDialogRunner::RunFileSettingsDialog(GFileSettings* settings)
 {
     return RunScripted(m_FrontEndDialogs, "FileSettings", settings, m_EditFileSettings, m_bAccept);

@@ -20,6 +20,7 @@
 #include "GSource/Data/GSortDataSetOptions.h"
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
+#include "GSource/Document/GPageOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
@@ -74,6 +75,7 @@ public:
     bool RunPrintOptionsDialog(GFooterOptions* options) override;
     bool RunTIImportDialog(GTIImportSettings* settings) override;
     bool RunFileSettingsDialog(GFileSettings* settings) override;
+    bool RunPageOptionsDialog(GPageOptions* options) override;
     bool RunAddNewPageDialog(GAddNewPageOptions* options) override;
 
     std::function<void(GTipsData&)> m_EditTips;
@@ -84,6 +86,7 @@ public:
     std::function<void(GFooterOptions&)> m_EditPrintOptions;
     std::function<void(GTIImportSettings&)> m_EditTIImport;
     std::function<void(GFileSettings&)> m_EditFileSettings;
+    std::function<void(GPageOptions&)> m_EditPageOptions;
     std::function<void(GAddNewPageOptions&)> m_EditAddNewPage;
     // "OneName" or "Names", the caption and the name selected first, of each name dialog run.
     struct NameDialogRun {

@@ -359,7 +359,7 @@ TEST_F(GPageTest, ShowAndHideSetTheActiveFlagAndUndoState)
     EXPECT_EQ(Page()->GetUndoState(), GUndoState::kUnfilled);
 }
 
-TEST_F(GPageTest, DrawingDrawsEveryObjectWithHandlesIntoTheGivenCanvas)
+TEST_F(GPageTest, DrawingDrawsEveryObjectThroughAMemoryImageOfTheGivenCanvas)
 {
     PageObjectProbe* first = Add(GDoubleRect(1, 1, 2, 2));
     PageObjectProbe* second = Add(GDoubleRect(3, 1, 4, 2));
@@ -368,7 +368,9 @@ TEST_F(GPageTest, DrawingDrawsEveryObjectWithHandlesIntoTheGivenCanvas)
     Page()->Message(GViewMsg::kDraw, &canvas);
     EXPECT_EQ(first->m_nDraws, 1);
     EXPECT_EQ(second->m_nDraws, 1);
-    EXPECT_EQ(canvas.CallsNamed("Rectangle").size(), 9u);  // the second's frame and handles
+    // The page and its objects go into a memory image, copied onto the canvas at the end.
+    EXPECT_EQ(canvas.CallsNamed("CreateCompatibleCanvas").size(), 1u);
+    EXPECT_EQ(canvas.CallsNamed("BitBlt").size(), 1u);
     EXPECT_EQ(Page()->GetCDC(), nullptr);
 }
 

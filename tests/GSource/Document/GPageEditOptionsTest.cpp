@@ -1,0 +1,280 @@
+// The page's option routines: the folds of the options records, and the plan (read, fold,
+// dialog, checkpoint, write, notices) on a stand-in kind registered over page-object probes.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GOptionRoutine.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Graphs/GCurveFitOptions.h"
+#include "GSource/Graphs/GHistogramGraphOptions.h"
+#include "GSource/Graphs/GStatisticsOptions.h"
+#include "GSource/PageObjects/GOvalAndRectOptions.h"
+#include "GSource/PageObjects/GTableOptions.h"
+#include "tests/support/CoreFixture.h"
+#include "tests/support/PageObjectProbe.h"
+#include "tests/support/PageObjectProbeBrain.h"
+#include "tests/support/ScriptedDialogRunner.h"
+
+// ---- Folds ----
+
+TEST(GOptionFoldsTest, DisagreeingOptionsBecomeUndecidedAndKeepTheFirstValues)
+{
+    GCartesianGraphOptions first;
+    first.graph.showLegend = true;
+    first.axes.y.traceIDs = {4, 5};
+    first.axes.x.columnNames = {"Time"};
+    GCartesianGraphOptions second = first;
+    second.graph.showLegend = false;
+    second.axes.y.traceIDs = {4, 6};
+    second.axes.x.columnNames = {"Other"};
+    GCartesianGraphOptions folded = first;
+    FoldOptions(folded, second);
+    EXPECT_FALSE(folded.graph.showLegendSet);
+    EXPECT_TRUE(folded.graph.showLegend);
+    EXPECT_FALSE(folded.axes.y.tracesSet);
+    EXPECT_TRUE(folded.axes.y.traceIDs.empty());
+    EXPECT_EQ(folded.axes.x.columnNames, std::vector<std::string>{"Time"});  // carried
+    EXPECT_TRUE(folded.graph.titleSet);
+    EXPECT_TRUE(folded.axes.x.scalingSet);
+
+    GCartesianGraphOptions same = first;
+    FoldOptions(same, first);
+    EXPECT_EQ(same, first) << "agreeing objects leave every option decided";
+}
+
+TEST(GOptionFoldsTest, CarriedValuesStandForAllDecided)
+{
+    GStatisticsOptions red;
+    red.color = GRGBColor(0xFFFF, 0, 0);
+    red.colorSet = false;
+    GStatisticsOptions blue;
+    blue.color = GRGBColor(0, 0, 0xFFFF);
+    blue.precision = 5;
+    FoldOptions(red, blue);
+    EXPECT_TRUE(red.colorSet);
+    EXPECT_EQ(red.color, GRGBColor(0xFFFF, 0, 0));
+    EXPECT_FALSE(red.precisionSet);
+
+    GHistogramGraphOptions a;
+    a.bin.binStart = 0.25;
+    GHistogramGraphOptions b;
+    b.bin.binStart = 3.0;
+    b.counts.columns = {7};
+    FoldOptions(a, b);
+    EXPECT_TRUE(a.bin.binStartSet);
+    EXPECT_EQ(a.bin.binStart, 0.25);
+    EXPECT_FALSE(a.counts.columnsSet);
+    EXPECT_TRUE(a.bin.binSizeSet);
+}
+
+TEST(GOptionFoldsTest, SharedSetFlagsAndPlainFlags)
+{
+    GOvalAndRectOptions transparent;
+    transparent.contentTransparent = true;
+    GOvalAndRectOptions opaque = transparent;
+    opaque.contentTransparent = false;
+    opaque.rectangle = true;
+    FoldOptions(transparent, opaque);
+    EXPECT_FALSE(transparent.contentSet);
+    EXPECT_TRUE(transparent.edgeColorSet);
+    EXPECT_FALSE(transparent.rectangle) << "the first object's kind";
+
+    GCurveFitOptions manual;
+    manual.uncertaintyUnavailable = true;
+    GCurveFitOptions alsoManual = manual;
+    GCurveFitOptions withUncertainty;
+    withUncertainty.uncertaintyUnavailable = false;
+    FoldOptions(manual, alsoManual);
+    EXPECT_TRUE(manual.uncertaintyUnavailable);
+    FoldOptions(manual, withUncertainty);
+    EXPECT_FALSE(manual.uncertaintyUnavailable);
+
+    GTableOptions table;
+    table.columns = {1, 2};
+    GTableOptions other = table;
+    other.columns = {2, 1};
+    FoldOptions(table, other);
+    EXPECT_FALSE(table.columnsSet);
+    EXPECT_TRUE(table.columns.empty());
+}
+
+// ---- The plan ----
+
+namespace {
+
+// Makes probes for the page-object types (so page snapshots can copy them) and records the
+// messages sent to it.
+class RecordingProbeBrain : public PageObjectProbeBrain {
+public:
+    int32_t Message(int32_t message, void* data) override
+    {
+        m_Received.push_back(message);
+        return PageObjectProbeBrain::Message(message, data);
+    }
+    std::vector<int32_t> m_Received;
+};
+
+// The cartesian kind played by probes: each probe's record is kept here, and writing applies
+// only the legend and the traces, as far as their set flags say.
+struct ProbeCartesianKind {
+    std::map<GUIObject*, GCartesianGraphOptions> records;
+    std::vector<GUIObject*> written;
+    std::vector<GCartesianGraphOptions> shown;
+    std::function<void(GCartesianGraphOptions&)> edit;
+    bool accept = true;
+
+    void Register()
+    {
+        GOptionAccess<GCartesianGraphOptions> access;
+        access.isKind = [](GUIObject* object) {
+            return object->GetType() == GObjectTypeCode::kPageGraphCartesian;
+        };
+        access.read = [this](GUIObject* object) { return records[object]; };
+        access.write = [this](GUIObject* object, const GCartesianGraphOptions& record) {
+            written.push_back(object);
+            GCartesianGraphOptions& own = records[object];
+            if (record.graph.showLegendSet)
+                own.graph.showLegend = record.graph.showLegend;
+            if (record.axes.y.tracesSet)
+                own.axes.y.traceIDs = record.axes.y.traceIDs;
+        };
+        access.run = [this](GCartesianGraphOptions& record, int32_t) {
+            shown.push_back(record);
+            if (edit)
+                edit(record);
+            return accept;
+        };
+        GOptionAccess<GCartesianGraphOptions>::Register(access);
+    }
+    ~ProbeCartesianKind() { GOptionAccess<GCartesianGraphOptions>::Register({}); }
+};
+
+}  // namespace
+
+class GPageEditOptionsTest : public CoreFixture {
+protected:
+    void SetUp() override
+    {
+        m_pBrain = std::make_unique<RecordingProbeBrain>();
+        m_Kind.Register();
+        ClearUndoStack();
+    }
+    GPage* Page() const { return Brain()->GetCurrentPage(); }
+    PageObjectProbe* AddGraph(bool legend, std::vector<int32_t> traces)
+    {
+        PageObjectProbe* graph = PageObjectProbe::AddTo(Page(), GDoubleRect(1, 1, 3, 3),
+                                                        GObjectTypeCode::kPageGraphCartesian);
+        m_Kind.records[graph].graph.showLegend = legend;
+        m_Kind.records[graph].axes.y.traceIDs = std::move(traces);
+        return graph;
+    }
+    std::vector<int32_t> FinalMessages() const
+    {
+        std::vector<int32_t> among;
+        for (int32_t message : static_cast<RecordingProbeBrain*>(Brain())->m_Received)
+            if (message == GCoreMsg::kValidateDocument ||
+                message == GGraphMsg::kUpdateHelperDataCalculation ||
+                message == GViewMsg::kRefresh || message == GQZMsg::kUpdateDataBrowser)
+                among.push_back(message);
+        return among;
+    }
+
+    ProbeCartesianKind m_Kind;
+};
+
+TEST_F(GPageEditOptionsTest, UndecidedLegendKeepsEachGraphsOwnAndTickingSetsBoth)
+{
+    PageObjectProbe* with = AddGraph(true, {4});
+    PageObjectProbe* without = AddGraph(false, {5});
+    EXPECT_EQ(Page()->EditCartesianGraphOptions({with, without}), 1);
+    ASSERT_EQ(m_Kind.shown.size(), 1u);
+    EXPECT_FALSE(m_Kind.shown[0].graph.showLegendSet);
+    EXPECT_FALSE(m_Kind.shown[0].axes.y.tracesSet);
+    EXPECT_TRUE(m_Kind.shown[0].axes.y.traceIDs.empty());
+    EXPECT_TRUE(m_Kind.records[with].graph.showLegend);
+    EXPECT_FALSE(m_Kind.records[without].graph.showLegend);
+    EXPECT_EQ(m_Kind.records[without].axes.y.traceIDs, std::vector<int32_t>{5});
+    EXPECT_EQ(GetUndoMenuText(), "Undo Graph Options");
+    EXPECT_EQ(FinalMessages(), (std::vector<int32_t>{54, 8000}));
+
+    m_Kind.edit = [](GCartesianGraphOptions& record) {
+        record.graph.showLegendSet = true;
+        record.graph.showLegend = true;
+    };
+    Page()->EditCartesianGraphOptions({with, without});
+    EXPECT_TRUE(m_Kind.records[without].graph.showLegend);
+    EXPECT_EQ(m_Kind.written, (std::vector<GUIObject*>{with, without, with, without}));
+}
+
+TEST_F(GPageEditOptionsTest, CancelWritesNothingRecordsNoUndoButSendsTheFinalMessages)
+{
+    PageObjectProbe* graph = AddGraph(true, {4});
+    m_Kind.accept = false;
+    m_Kind.edit = [](GCartesianGraphOptions& record) { record.graph.showLegend = false; };
+    EXPECT_EQ(Page()->EditCartesianGraphOptions({graph}), 1);
+    EXPECT_TRUE(m_Kind.written.empty());
+    EXPECT_TRUE(GetUndoStack().empty());
+    EXPECT_EQ(FinalMessages(), (std::vector<int32_t>{54, 8000}));
+}
+
+TEST_F(GPageEditOptionsTest, EmptyListAssertsAndStillSendsTheFinalMessages)
+{
+    EXPECT_EQ(Page()->EditCartesianGraphOptions({}), 1);
+    EXPECT_TRUE(m_Kind.shown.empty());
+    EXPECT_EQ(m_Fakes.m_Assertions.size(), 1u);
+    EXPECT_EQ(FinalMessages(), (std::vector<int32_t>{54, 8000}));
+}
+
+TEST_F(GPageEditOptionsTest, ObjectOfAnotherKindIsSkippedWhileApplying)
+{
+    PageObjectProbe* graph = AddGraph(true, {4});
+    PageObjectProbe* oval =
+        PageObjectProbe::AddTo(Page(), GDoubleRect(0, 0, 1, 1), GObjectTypeCode::kPageOval);
+    Page()->EditCartesianGraphOptions({graph, oval});
+    EXPECT_EQ(m_Kind.written, std::vector<GUIObject*>{graph});
+    EXPECT_EQ(m_Fakes.m_Assertions.size(), 1u);
+}
+
+TEST_F(GPageEditOptionsTest, AxisRoutinesEditOneGraphAndRefuseNone)
+{
+    ScriptedDialogRunner runner;
+    runner.m_EditYAxis = [](GYAxisOptions& y) { y.traceIDs = {9}; };
+    PageObjectProbe* graph = AddGraph(false, {4});
+    EXPECT_EQ(Page()->EditYAxisOptions(graph), 1);
+    EXPECT_EQ(m_Kind.records[graph].axes.y.traceIDs, std::vector<int32_t>{9});
+    EXPECT_EQ(GetUndoMenuText(), "Undo Graph Options");
+    EXPECT_EQ(Page()->EditXAxisOptions(nullptr), -1);
+}
+
+TEST_F(GPageEditOptionsTest, KindsSendTheirOwnNotices)
+{
+    // A result-box kind and a data graph kind without registered classes: their plans still
+    // send their notices (and report the missing kind).
+    EXPECT_EQ(Page()->EditStatisticsOptions({}), 1);
+    EXPECT_EQ(FinalMessages(), (std::vector<int32_t>{54, 4014, 8000}));
+}
+
+TEST_F(GPageEditOptionsTest, DataGraphsUpdateTheBrowserAfterApplying)
+{
+    GOptionAccess<GHistogramGraphOptions> access;
+    GHistogramGraphOptions applied;
+    access.isKind = [](GUIObject*) { return true; };
+    access.read = [](GUIObject*) { return GHistogramGraphOptions{}; };
+    access.write = [&](GUIObject*, const GHistogramGraphOptions& record) { applied = record; };
+    access.run = [](GHistogramGraphOptions& record, int32_t) {
+        record.bin.binSize = 2.0;
+        return true;
+    };
+    GOptionAccess<GHistogramGraphOptions>::Register(access);
+    PageObjectProbe* histogram = PageObjectProbe::AddTo(Page(), GDoubleRect(0, 0, 1, 1),
+                                                        GObjectTypeCode::kPageGraphHistogram);
+    EXPECT_EQ(Page()->EditHistogramGraphOptions({histogram}), 1);
+    EXPECT_EQ(applied.bin.binSize, 2.0);
+    EXPECT_EQ(FinalMessages(), (std::vector<int32_t>{3009, 54, 8000}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Histogram Graph Options");
+    GOptionAccess<GHistogramGraphOptions>::Register({});
+}
