@@ -9,6 +9,8 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
@@ -153,19 +155,26 @@ TEST_F(StartupTest, AFailedAsynchronousDeliveryIsTracedAndTheQueueGoesOn)
 
 namespace {
 
-// The started program, grabbed from the offscreen screen: the page fills the view.
+// The started program, grabbed from the offscreen screen: the view shows the current page in
+// its colour (named colour 8). A filled rectangle on it waits for the shapes.
 TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
 {
     ASSERT_TRUE(Start());
+    GPage* page = Brain()->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    const GRGBColor yellow = GDrawing::GetNamedColor(8);
+    page->SetPageColor(yellow);
+    m_pApplication->GetView()->InvalidateAll();
     QApplication::processEvents();
     CWinMainFrame* frame = m_pApplication->GetMainFrame();
     const QImage window = frame->grab().toImage();
     if (const char* keep = std::getenv("TABULIX_KEEP_GRAB"))
         window.save(QString::fromLocal8Bit(keep));
     ASSERT_FALSE(window.isNull());
-    CWinChildView* view = m_pApplication->GetView();
-    const QPoint inside = view->viewport()->mapTo(frame, QPoint(20, 20));
-    EXPECT_EQ(window.pixelColor(inside), QColor(Qt::white));
+    const QPoint inside = m_pApplication->GetView()->viewport()->mapTo(frame, QPoint(20, 20));
+    EXPECT_EQ(window.pixelColor(inside), QColor(255, 255, 0));
+    // Not one colour: the frame's edge is drawn around the page.
+    EXPECT_NE(window.pixelColor(0, 0), QColor(255, 255, 0));
 }
 
 }  // namespace
