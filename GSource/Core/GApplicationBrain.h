@@ -105,6 +105,21 @@ public:
     // being edited, else every data set; each once.
     void GetSelectedDataSets(std::vector<int32_t>* dataSetIDs);
 
+    // ---- Commands that touch several managers (GApplicationBrainCommands.cpp) ----
+    // File New: the save question for a dirty document, then the startup file or default
+    // content, as an untitled document with a new file identifier.
+    void FileNew();
+    // The tip dialog on the sixteen tips; a changed start-up choice is stored and written.
+    void ShowHelpTips();
+    // Autoscales the current page's selected graphs (from zero when asked); the document's
+    // autoscale-from-zero setting is cleared on the way.
+    void HandleAutoscale(bool fromZero);
+    // The footer printed on the page (null: the current page); empty when footers are off.
+    std::string GetPageFooterText(GPage* page);
+    // Writes the text export to a file the user chooses: the data world's answer, 0 when the
+    // user cancelled, -1 (after telling why) when the file cannot be opened.
+    int32_t FileExportText();
+
     // ---- Low-memory reserve ----
     void AllocateLowMemoryBuffer();
     void FreeLowMemoryBuffer();
@@ -244,6 +259,12 @@ private:
     int32_t RelayToManagers(int32_t message, void* data, bool tagged);
     int32_t AllocateStdObject(void* data);
     int32_t NewDefaultContent(void* data);
+    // File New's save question: true when the command may go on (No, or Yes with a save that
+    // left the document clean).
+    bool SettleUnsavedChanges(GDocument* document);
+    // File New's default content: empty histories, one empty page, no data, sources or user
+    // functions, then the default data set and its page objects.
+    void MakeNewDocumentContent(GDocument* document);
     int32_t ImportText(void* data);
     void ExecuteMessageScript(void* data);
 

@@ -315,6 +315,11 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
             GetDataWorld()->Message(message, data);
         return 0;
     case GDocMsg::kNewDefaultContent: return NewDefaultContent(data);
+    case GDocMsg::kFileNew: FileNew(); return 0;
+    case GQZMsg::kFileExportText: return FileExportText();
+    case GQZMsg::kHelpTips: ShowHelpTips(); return 0;
+    case GGraphMsg::kHandleAutoscale: HandleAutoscale(false); return 0;
+    case GGraphMsg::kHandleAutoscale_From0: HandleAutoscale(true); return 0;
     case GDocMsg::kUserPreferences: DoPreferencesDialog(); return 0;
     case GQZMsg::kImportFromTICalculator: return ImportFromTICalculator();
     case GQZMsg::kSetPageAsCurrentTarget: SetPageAsCurrentTarget(); return 0;

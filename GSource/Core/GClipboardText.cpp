@@ -38,12 +38,22 @@ bool IsClipboardTextAvailable()
 
 bool CopyTextToClipboard(const std::string& text, bool emptyFirst)
 {
+    return PutFormatOnClipboard(Platform::kClipboardTextFormat, text, emptyFirst);
+}
+
+bool GetTextFromClipboard(std::string* out)
+{
+    return GetFormatFromClipboard(Platform::kClipboardTextFormat, out);
+}
+
+bool PutFormatOnClipboard(const std::string& format, const std::string& data, bool emptyFirst)
+{
     if (!ReachClipboard())
         return false;
     std::string reason;
     const auto mode = emptyFirst ? Platform::ClipboardPut::ReplaceContents
                                  : Platform::ClipboardPut::AddToContents;
-    if (!Platform::GetClipboard().Put({{Platform::kClipboardTextFormat, text}}, mode, &reason)) {
+    if (!Platform::GetClipboard().Put({{format, data}}, mode, &reason)) {
         // The copy did not happen, so the caller must not go on as if it had.
         ShowRefusal(reason);
         return false;
@@ -51,14 +61,13 @@ bool CopyTextToClipboard(const std::string& text, bool emptyFirst)
     return true;
 }
 
-bool GetTextFromClipboard(std::string* out)
+bool GetFormatFromClipboard(const std::string& format, std::string* out)
 {
     if (!AssertCheck(out != nullptr, "GSource/GClipboardText", __LINE__))
         return false;
     if (!ReachClipboard())
         return false;
-    const std::optional<std::string> text =
-        Platform::GetClipboard().Get(Platform::kClipboardTextFormat);
+    const std::optional<std::string> text = Platform::GetClipboard().Get(format);
     if (!text)
         return false;
     *out = text->substr(0, text->find('\0'));

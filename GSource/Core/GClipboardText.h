@@ -15,3 +15,8 @@ bool CopyTextToClipboard(const std::string& text, bool emptyFirst);
 // The clipboard's plain text up to its first NUL into *out. False, with *out unchanged, when
 // there is no text (or no out); an unreachable clipboard also shows "Clipboard Error".
 bool GetTextFromClipboard(std::string* out);
+
+// The same for any format (a MIME type or one of the program's private formats): put the data
+// of the format, or get it up to its first NUL.
+bool PutFormatOnClipboard(const std::string& format, const std::string& data, bool emptyFirst);
+bool GetFormatFromClipboard(const std::string& format, std::string* out);

@@ -8,7 +8,15 @@ class GDataBrowserWindow {
 public:
     virtual ~GDataBrowserWindow() = default;
     virtual bool IsVisible() = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
     // The selected identifiers and the expanded data sets of its list.
     virtual GDataBrowserState GetState() = 0;
+    // Applies the selection and the expansion of the state.
     virtual void SetState(const GDataBrowserState& state) = 0;
+    // Rebuilds the rows from the data world's data sets, then applies the state when one is
+    // given.
+    virtual void RefreshWithState(const GDataBrowserState* state) = 0;
+    // Ends an in-place rename, committing the typed name when asked.
+    virtual void EndNameEdit(bool commit) = 0;
 };

@@ -316,6 +316,10 @@ int32_t GDataWorld::Message(int32_t message, void* data)
     case GDataMsg::kNewDefaultDataSet: return NewDefaultDataSet();
     case GDataMsg::kNewEmptyDataSet: return NewEmptyDataSet();
     case GDataMsg::kDataBrowserNewDataSet: CreateNewDataSet(); return 0;
+    case GDataMsg::kDataBrowserCopy:
+        // data: std::vector<GObjectRef>*, the selection, or null
+        return CopyToClipboard(static_cast<std::vector<GObjectRef>*>(data));
+    case GDataMsg::kDataBrowserPaste: return PasteFromClipboard();
     case GTempMsg::kAddFunctionToDataWorld:
         // data: std::string*, the name of a function model to add, or null
         AddFunctionToDataWorld(static_cast<std::string*>(data));

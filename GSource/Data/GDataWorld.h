@@ -10,8 +10,9 @@
 // Its operations are spread over several files: GDataWorld.cpp (the object, its messages, undo
 // and the factory), GDataWorldCreate.cpp (new data sets and columns), GDataWorldDelete.cpp
 // (deleting, sorting, clearing), GDataWorldExport.cpp (the text export), GDataWorldEdit.cpp
-// (editing and renaming), GDataWorldLookup.cpp (look-ups and name lists) and
-// GDataWorldAccess.cpp (points, row ranges, bounds).
+// (editing and renaming), GDataWorldLookup.cpp (look-ups and name lists),
+// GDataWorldAccess.cpp (points, row ranges, bounds), GDataWorldFragments.cpp (the clipboard
+// fragments: copy, duplicate and paste) and GDataWorld_OS.cpp (the fragments' clipboard format).
 #pragma once
 
 #include <cstdint>
@@ -139,6 +140,27 @@ public:
     // A new column in the named data set; null when no set has the name.
     GColumn* NewColumnInDataSet(const std::string& dataSetName, const std::string& columnName);
 
+    // ---- Clipboard fragments ----
+    // The selection as a document-stream fragment: the FileIDString, the selected data sets,
+    // one nameless data set holding copies of the loose hand-made data objects, the end
+    // marker, then the calculated-column sources of the selected sets. 0, or -1 after a memory
+    // failure (the output then holds what was written).
+    int32_t WriteSelectionToXMBL(const std::vector<GObjectRef>& selection, std::string* out);
+    // The fragment and the text export on the clipboard: -1 without a selection or when the
+    // fragment did not reach the clipboard, 0 otherwise (also for an empty selection).
+    int32_t CopyToClipboard(const std::vector<GObjectRef>* selection);
+    // The text export of the selection as plain text: 0, or -1 when the put failed.
+    int32_t CopySelectionAsText(const std::vector<GObjectRef>& selection, bool emptyFirst);
+    // Reads a fragment back as new data sets and sources (the message names the undo step);
+    // 1 after a paste, 0 when nothing was pasted.
+    int32_t PasteFromXMBL(const std::string& fragment, int32_t message);
+    // The fragment on the clipboard pasted; -1 when the clipboard gave none.
+    int32_t PasteFromClipboard();
+    // The clipboard half: the private format of the fragments.
+    static bool OSClipboardHasData();
+    static bool OSPutOnClipboard(const std::string& text, bool emptyFirst);
+    static bool OSGetFromClipboard(std::string* out);
+
     // ---- Deleting, sorting and clearing ----
     // Deletes the data sets and data objects by the deletion rules: at least one normal data
     // set stays, and histogram and FFT sets and their columns go only with their graphs.
@@ -255,6 +277,16 @@ public:
     void GetCurrentTableCell(int* row, int* columnID);
 
 private:
+    // The loose objects of a selection: the objects of the pairs that are not data sets whose
+    // parent set is not itself selected.
+    // The first normal data set, whose columns New Data Set copies; null when none.
+    GDataSet* FindTemplateDataSet();
+    std::vector<int> GetLooseObjectIDs(const std::vector<GObjectRef>& selection);
+    // Pasting: the pasted sources' outputs, merging sources of another document, and the
+    // listeners that copies must not keep.
+    void RelinkPastedSourceOutputs();
+    void MergeDuplicateSources();
+    void DropCopiedListeners(const std::vector<int>& newIDs);
     // The text export to a file: false, after telling the user why, when the stream failed.
     bool ExportTextToFile(std::ostream& out);
     void FillCellUndoRecord(GCellUndoRecord* record);

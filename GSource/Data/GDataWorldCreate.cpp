@@ -109,6 +109,15 @@ int32_t GDataWorld::NewDefaultDataSet()
     return set->GetID();
 }
 
+GDataSet* GDataWorld::FindTemplateDataSet()
+{
+    for (GDataSet* set : DataSets(true)) {
+        if (set->IsNormalDataSet())
+            return set;
+    }
+    return nullptr;
+}
+
 GDataSet* GDataWorld::CreateNewDataSet()
 {
     GDataBrowserState state;
@@ -117,8 +126,13 @@ GDataSet* GDataWorld::CreateNewDataSet()
     const std::size_t childrenBefore = m_Children.size();
 
     if (brain != nullptr && brain->GetNewDataSetTemplate()) {
-        // The copy of the first normal data set comes through the data-world fragments, which
-        // are not part of this build yet: with the template preference on, nothing is made.
+        // The copy of the template's columns goes through a fragment, which also copies the
+        // sources of its calculated columns and takes its own undo step.
+        if (const GDataSet* model = FindTemplateDataSet()) {
+            std::string fragment;
+            if (WriteSelectionToXMBL({model->GetTypeAndID()}, &fragment) == 0)
+                PasteFromXMBL(fragment, GDataMsg::kDataBrowserNewDataSet);
+        }
     } else if (brain != nullptr && brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserNewDataSet,
                                                                false, false, true, true, true)) {
         NewDefaultDataSet();

@@ -22,6 +22,7 @@ GDocument::GDocument(bool makeFirstPage)
     // Building a manager can run out of memory; the brain's construction handles it.
     CheckMemoryFailure();
     m_CreationDateTime = GetDateTimeString();
+    m_FileIDString = MakeFileIDString();
     if (makeFirstPage)
         CreateFirstPage();
 }
@@ -109,8 +110,23 @@ int32_t GDocument::AllocateStdObject(void* data)
     }
 }
 
+namespace {
+bool IsCurrentPageMessage(int32_t message)
+{
+    return (message >= 4000 && message <= 4053) || (message >= 6003 && message <= 6031);
+}
+}  // namespace
+
+int32_t GDocument::ForwardToCurrentPage(int32_t message, void* data)
+{
+    GPage* page = GetCurrentPage();
+    return page != nullptr ? page->Message(message, data) : -2;
+}
+
 int32_t GDocument::Message(int32_t message, void* data)
 {
+    if (IsCurrentPageMessage(message))
+        return ForwardToCurrentPage(message, data);
     switch (message) {
     case GCoreMsg::kAllocateStdObject: return AllocateStdObject(data);
     case GCoreMsg::kIsDocumentDirty: return m_bDirty ? -1 : 0;
@@ -142,6 +158,11 @@ int32_t GDocument::Message(int32_t message, void* data)
             Save();
         return 0;
     case GDocMsg::kFileSaveAs: SaveAs(); return 0;
+    case GDocMsg::kFilePrint: Print(true); return 0;
+    case GDocMsg::kFilePrintNoDialog: Print(false); return 0;
+    case GQZMsg::kPrintOptions: EditPrintOptions(); return 0;
+    case GQZMsg::kFilePrintData: PrintDataTables(); return 0;
+    case GQZMsg::kFilePrintGraph: PrintGraphs(); return 0;
     case GDocMsg::kSetFilePath:  // data: std::string* name, or null or empty for none
         if (data != nullptr && !static_cast<std::string*>(data)->empty()) {
             SetUserFileName(*static_cast<std::string*>(data));

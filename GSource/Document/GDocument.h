@@ -13,6 +13,9 @@
 #include "GSource/Data/GDataBrowserState.h"
 
 class GPage;
+namespace Platform {
+class Canvas;
+}
 struct GAddNewPageOptions;
 struct GFileSettings;
 
@@ -67,6 +70,18 @@ public:
     // The current page deleted as one undoable step; with a single page only a beep.
     void DeletePage();
 
+    // Every page on the printer (the print dialog first when asked), large text off meanwhile;
+    // the current page is current again afterwards.
+    void Print(bool withDialog);
+    // The data tables selected on the current page, or all of its tables when none is.
+    void PrintDataTables();
+    // The graphs selected on the current page, or all of them, each on a sheet of its own; a
+    // graph in a group brings the group.
+    void PrintGraphs();
+    // The footer preferences in their dialog; on OK stored and written, the page re-laid out
+    // when the footer was switched.
+    void EditPrintOptions();
+
     // Stores the flag and shows it in the frame's caption.
     void SetDirty(bool dirty);
     bool IsDirty() const { return m_bDirty; }
@@ -80,6 +95,15 @@ public:
     // Set while a page-view change is to resize objects that do not fit the new pages.
     bool GetFitObjectsToPage() const { return m_bFitObjectsToPage; }
     void SetFitObjectsToPage(bool fit) { m_bFitObjectsToPage = fit; }
+    // A data table read while its cell was being edited: the edit is resumed once the file
+    // is open. Open starts with none (table 0).
+    void SetPendingTableEdit(int32_t tableID, int32_t row, int32_t columnID)
+    {
+        m_PendingTableEdit = {tableID, row, columnID};
+    }
+    // The pending cell edit opened again on its table, made the current page's sub-target
+    // (Open calls it once the file is read).
+    void ResumePendingTableEdit();
     std::string GetUserFileName() const { return m_UserFileName; }
     // Stores the name, shows it in the caption and enters it in the recent-file list.
     void SetUserFileName(const std::string& name);
@@ -127,17 +151,23 @@ public:
     // Runs the file-settings dialog on a copy of the settings; on OK they take the edited
     // values and the answer is true.
     bool OSEditFileSettings(GFileSettings& settings);
+    // The print job: page 1 to the last on the printer, each drawn as the current page.
+    void OSPrint(bool withDialog);
+    // Page index drawn on the sheet as the current page; false without a sheet or page.
+    bool PrintPageOnSheet(int32_t index, Platform::Canvas* sheet);
     // The caption: the document's title, "*" when dirty, a blank and the product name.
     void OSSetWindowTitle(bool dirty);
     // The title follows the name ("Untitled" for none), which enters the recent-file list.
     void OSSetDocumentTitle(const std::string& name);
 
-    // Dirty-flag messages (15 answers 1 when dirty), the object factory (36), the current-page
-    // queries
-    // (GPageMsg::kGetCurrentPageStdObjectPtr fills a GStdObject*, kGetCurrentPageID answers
-    // its identifier); other messages go to the undoable base, then (except Undo and Redo) to
-    // the pages.
+    // Dirty-flag messages (15 answers -1 when dirty), the object factory (36), the file, page
+    // and printing commands, the current-page queries (GPageMsg::kGetCurrentPageStdObjectPtr
+    // fills a GStdObject*, kGetCurrentPageID answers its identifier); graph and page commands
+    // go to the current page alone; other messages go to the undoable base, then (except Undo
+    // and Redo) to the pages.
     int32_t Message(int32_t message, void* data) override;
+    // Graph and page commands act on the current page alone; -2 when there is none.
+    int32_t ForwardToCurrentPage(int32_t message, void* data);
     // ---- Files (GDocumentFiles.cpp) ----
     GFileRef& GetFileRef() { return m_FileRef; }
     // The file name of the file reference; "Untitled.qz3" for none or a template.
@@ -170,6 +200,8 @@ private:
     // Steps of Open on an opened file; true when the file held a page.
     bool ReadDocumentFile(GFileRef& ref, bool atStartup);
     void FinishOpen(GFileRef& ref);
+    // After a load that ran out of memory: an empty document with one page; false.
+    bool EndFailedLoad();
     void OfferTextImport(GFileRef& ref, bool atStartup);
     void ReadDataSetElement(GFileIO& reader);
     void ReadPageElement(GFileIO& reader);
@@ -180,7 +212,7 @@ private:
     bool m_bDirty = false;
     int32_t m_nCurrentPageID = 0;
     int m_nPageView = 0;
-    bool m_bPortrait = true;
+    bool m_bPortrait = false;  // documents print landscape unless saved otherwise
     bool m_bFitObjectsToPage = false;
     std::string m_UserFileName;
     std::string m_FileIDString;
@@ -198,5 +230,11 @@ private:
     bool m_bDataBrowserVisibleAsRead = false;
     int32_t m_nPageViewAsRead = 0;
     GDoubleRect m_PageBoundsAsRead;
+    struct PendingTableEdit {
+        int32_t tableID = 0;
+        int32_t row = -1;
+        int32_t columnID = 0;
+    };
+    PendingTableEdit m_PendingTableEdit;
     int32_t m_nCreatorOSAsRead = -1;
 };

@@ -6,12 +6,14 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GException.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSafeFileWrite.h"
 #include "GSource/Core/GUndo.h"
@@ -21,6 +23,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GMathEngine.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTextFileInput.h"
 
@@ -151,12 +154,18 @@ bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
     brain->GetDataWorld()->DeleteAllData();
     brain->GetSourceServer()->DeleteAllSources();
     brain->GetMathEngine()->DeleteAllFunctions();
+    m_PendingTableEdit = PendingTableEdit();
     ClearIDRemapping();
     try {
         GFileIO reader(ref.GetFileStream());
         brain->ReadFromXMBL(reader);
-    } catch (const std::bad_alloc&) {
-        throw;
+    } catch (const std::bad_alloc& failure) {
+        // Half a document cannot be trusted: free the reserve so the report can be shown,
+        // then end the run.
+        brain->FreeLowMemoryBuffer();
+        ReportException(failure);
+        brain->OSExit();
+        return EndFailedLoad();  // reached only when the exit is a test's stand-in
     } catch (const std::exception& error) {
         MessageBoxOK(std::string(error.what()));
     }
@@ -168,6 +177,17 @@ bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
     if (GMainWindow* window = brain->GetMainWindow())
         window->EndLoad();
     return read;
+}
+
+bool GDocument::EndFailedLoad()
+{
+    DeleteAllChildren();
+    m_nCurrentPageID = 0;
+    CreateFirstPage();
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (GMainWindow* window = brain->GetMainWindow())
+        window->EndLoad();
+    return false;
 }
 
 void GDocument::FinishOpen(GFileRef& ref)
@@ -200,12 +220,25 @@ void GDocument::FinishOpen(GFileRef& ref)
         SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
         first->Invalidate();
     }
+    ResumePendingTableEdit();
     m_DataBrowserState.m_nFirst = 0;
     m_DataBrowserState.m_nSecond = 0;
     if (m_bDataBrowserVisibleAsRead)
         SendMessageToID(GFixedObjectID::kDataBrowser, GViewMsg::kShow, &m_DataBrowserState);
     else
         SendMessageToID(GFixedObjectID::kDataBrowser, GViewMsg::kHide, nullptr);
+}
+
+void GDocument::ResumePendingTableEdit()
+{
+    GPage* page = GetCurrentPage();
+    if (m_PendingTableEdit.tableID == 0 || page == nullptr)
+        return;
+    auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(m_PendingTableEdit.tableID));
+    if (table == nullptr)
+        return;
+    page->SetCurrentSubTarget(GObjectRef{table->GetType(), table->GetID()});
+    table->StartCellEdit(m_PendingTableEdit.row, m_PendingTableEdit.columnID);
 }
 
 void GDocument::OfferTextImport(GFileRef& ref, bool atStartup)

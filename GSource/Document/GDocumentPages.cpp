@@ -78,6 +78,8 @@ void GDocument::SetCurrentPage(int32_t n, bool activate)
     if (n < 0 || n >= GetNumPages())
         return;
     GPage* page = GetPage(n);
+    if (page == nullptr)
+        return;
     if (!activate) {
         m_nCurrentPageID = page->GetID();
         return;

@@ -32,4 +32,9 @@ public:
     // The same from the table's own part: row 0 of the first column shown (0 when none) when
     // the data selection holds no rows.
     virtual void GetFirstSelectedCell(int* row, int* columnID);
+    // Prints the table's cells; the cell grid's printing is not built yet, so nothing happens.
+    virtual void PrintTable() {}
+    // Selects the cell and opens its in-place editor, empty. The cell grid is not built yet,
+    // so nothing happens.
+    virtual void StartCellEdit(int /*row*/, int32_t /*columnID*/) {}
 };

@@ -60,20 +60,32 @@ public:
     static std::vector<std::string> Describe(const GColumn* column);
 };
 
-// The window side of the data browser for tests: always visible, holding the state it was
-// given.
+// The window side of the data browser for tests: visible unless hidden, holding the state it
+// was given, counting its refreshes and noting how its last rename ended.
 class FakeDataBrowserWindow : public GDataBrowserWindow {
 public:
-    bool IsVisible() override { return true; }
+    bool IsVisible() override { return m_bVisible; }
+    void Show() override { m_bVisible = true; }
+    void Hide() override { m_bVisible = false; }
     GDataBrowserState GetState() override { return m_State; }
     void SetState(const GDataBrowserState& state) override
     {
         m_State = state;
         ++m_nSetCount;
     }
+    void RefreshWithState(const GDataBrowserState* state) override
+    {
+        ++m_nRefreshCount;
+        if (state != nullptr)
+            SetState(*state);
+    }
+    void EndNameEdit(bool commit) override { m_nEndNameEdit = commit ? 1 : 0; }
 
     GDataBrowserState m_State{{}, {}, 0, 0};
+    bool m_bVisible = true;
     int m_nSetCount = 0;
+    int m_nRefreshCount = 0;
+    int m_nEndNameEdit = -1;  // -1: never ended
 };
 
 // A recording brain that also keeps the identifiers of every announcement of new data

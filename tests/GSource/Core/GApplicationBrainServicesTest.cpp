@@ -216,6 +216,14 @@ public:
     bool IsVisible() override { return m_bVisible; }
     GDataBrowserState GetState() override { return m_State; }
     void SetState(const GDataBrowserState& state) override { m_State = state; }
+    void Show() override { m_bVisible = true; }
+    void Hide() override { m_bVisible = false; }
+    void RefreshWithState(const GDataBrowserState* state) override
+    {
+        if (state != nullptr)
+            m_State = *state;
+    }
+    void EndNameEdit(bool) override {}
     bool m_bVisible = true;
     GDataBrowserState m_State;
 };

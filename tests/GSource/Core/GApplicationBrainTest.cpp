@@ -216,6 +216,20 @@ TEST(GApplicationBrainLife, RoutesToMissingManagersAreDropped)
 
 // ---- Routing ----
 
+// A page that runs a reaction on each message before handling it.
+class ReactingPage : public GPage {
+public:
+    using GPage::GPage;
+    int32_t Message(int32_t message, void* data) override
+    {
+        if (m_Reaction)
+            m_Reaction(message, data);
+        return GPage::Message(message, data);
+    }
+
+    std::function<void(int32_t message, void* data)> m_Reaction;
+};
+
 class GApplicationBrainTest : public CoreFixture {
 protected:
     void SetUp() override
@@ -269,9 +283,9 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         {GCoreMsg::kIsDocumentDirty, ""},  // answered by the document itself
         {GDataMsg::kDeleteColumn, "W"},    // routed to the data world, which passes it on
         {GDataMsg::kDataBrowserPreserveStateUpdate, ""},  // the main window's data browser
-        {GDocMsg::kFileSaveAs, ""},  // the document runs Save As itself
-        {GQZMsg::kUpdateToolbars, ""},         // the main window's frame
-        {GPageMsg::kPageLayoutView, ""},       // the main window
+        {GDocMsg::kFileSaveAs, ""},                       // the document runs Save As itself
+        {GQZMsg::kUpdateToolbars, ""},                    // the main window's frame
+        {GPageMsg::kPageLayoutView, ""},                  // the main window
         {GTempMsg::kEvaluateExpression, "M"},  // the math engine runs kParseCommand itself
         {GTempMsg::kDeleteFunction, "M"},
         {GTempMsg::kWriteToXMBLStream, "D"},  // the page writes its own element
@@ -285,11 +299,12 @@ TEST_F(GApplicationBrainTest, RoutesByMessageIdentifier)
         // The current page, which passes it to its objects.
         {GPageMsg::kSelectAll, "P"},
         // Offered to every manager in order, each answering 0.
-        {GGraphMsg::kExamineOnOrOff, "WDMST"},  // a graph command of the page
+        // Graph and page commands go from the document to its current page alone.
+        {GGraphMsg::kExamineOnOrOff, "WMST"},
         {GCoreMsg::kEditDeSelectAll, "WDMST"},  // the page deselects its objects
         {GDataMsg::kDataExists, "WDMSTP"},
         {GViewMsg::kRefresh, "WDMST"},  // the page repaints and keeps it to itself
-        {GPageMsg::kOSFinishLayering, "WDMST"},
+        {GPageMsg::kOSFinishLayering, "WMST"},
         {99, "WDMSTP"},  // outside every family
     };
     RecordingOSWindow frame;
@@ -408,10 +423,14 @@ TEST_F(GApplicationBrainTest, DataRoutesThatAnswerZeroWhateverTheManagerSays)
     EXPECT_EQ(SendMessageToBrain(GDataMsg::kNewDefaultDataSet, nullptr), 0);
     EXPECT_EQ(Brain()->GetDataWorld()->GetNumChildren(), 2);
 
-    // New default content: the data world's answer goes to the document as a data-set ID.
+    // New default content: the data world's answer goes through the document to its current
+    // page as a data-set ID.
+    auto* page = new ReactingPage(GObjectTypeCode::kPage, Brain()->GetDocument());
+    Brain()->GetDocument()->AddChild(page);
+    Brain()->GetDocument()->SetCurrentPage(Brain()->GetDocument()->GetNumPages() - 1, false);
     int32_t* seenID = nullptr;
     int32_t seenValue = 0;
-    m_pDocument->m_Reaction = [&](int32_t message, void* data) {
+    page->m_Reaction = [&](int32_t message, void* data) {
         if (message == GPageMsg::kNewDefaultUIObjects) {
             seenID = static_cast<int32_t*>(data);
             seenValue = *seenID;

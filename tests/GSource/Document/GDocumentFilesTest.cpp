@@ -21,6 +21,8 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/FakeProcessExit.h"
+#include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/PageObjectFixture.h"
 
 namespace fs = std::filesystem;
@@ -336,4 +338,44 @@ TEST_F(GDocumentFilesTest, SavingAnOpenedDocumentAgainGivesTheSameBytes)
     EXPECT_EQ(build.World()->GetNumChildren(), 2);
     ASSERT_TRUE(Document()->Save());
     EXPECT_EQ(ReadWhole(path), saved);
+}
+
+TEST_F(GDocumentFilesTest, RunningOutOfMemoryWhileOpeningReportsItAndEndsTheRun)
+{
+    const fs::path path = m_Folder / "run1.qz3";
+    Page()->SetTitle("Kept");
+    Document()->GetFileRef().AssignPath(path.string());
+    ASSERT_TRUE(Document()->Save());
+    FakeProcessExit exit;
+    OutOfMemoryInjector memory;
+    memory.FailOnCall(1);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(exit.m_ExitCodes, std::vector<int>{0});
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"Out of memory."});
+    EXPECT_FALSE(Brain()->HasLowMemoryBuffer());
+    EXPECT_EQ(Document()->GetNumPages(), 1);  // only reached with the test's stand-in exit
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+}
+
+TEST_F(GDocumentFilesTest, TheChoosersReadOnlyChoiceOpensTheFileAsATemplate)
+{
+    const fs::path path = m_Folder / "template.qz3";
+    Page()->SetTitle("Start");
+    Document()->GetFileRef().AssignPath(path.string());
+    ASSERT_TRUE(Document()->Save());
+
+    m_Fakes.m_FileDialogs.ExpectOpen({true, path.string(), true});
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, nullptr), 0);
+    EXPECT_EQ(Document()->GetPage(0)->GetTitle(), "Start");
+    EXPECT_EQ(Document()->GetUserFileName(), "");
+    EXPECT_EQ(Document()->GetFileRef().GetPath(), "");
+    EXPECT_EQ(Document()->GetDisplayFileName(), "Untitled.qz3");
+
+    m_Fakes.m_FileDialogs.ExpectOpen({true, path.string(), false});
+    EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, nullptr), 0);
+    EXPECT_EQ(Document()->GetUserFileName(), path.string());
+    EXPECT_EQ(Document()->GetDisplayFileName(), "template.qz3");
 }

@@ -36,6 +36,8 @@ TEST_F(GDocumentPagesTest, ANewDocumentHasOneCurrentPageAndTheDefaultSettings)
     EXPECT_EQ(Document()->GetNumPages(), 1);
     EXPECT_EQ(Document()->GetCurrentPageIndex(), 0);
     EXPECT_TRUE(Document()->GetRadians());
+    EXPECT_FALSE(Document()->IsPortrait());
+    EXPECT_FALSE(Document()->GetFileIDString().empty());
     int points = 0;
     SendMessageToBrain(GDocMsg::kGetNumSmoothingPoints, &points);
     EXPECT_EQ(points, 5);
@@ -216,4 +218,39 @@ TEST_F(GDocumentPagesTest, TheDumpShowsTheOrientationThenThePages)
     const std::size_t portrait = all.find("    Portrait: 1\n");
     ASSERT_NE(portrait, std::string::npos) << all;
     EXPECT_NE(all.find("    Page Number: 1\n", portrait), std::string::npos);
+}
+
+namespace {
+// A page that records the messages it receives and answers 5 to each.
+class RecordingPage : public GPage {
+public:
+    using GPage::GPage;
+    int32_t Message(int32_t message, void*) override
+    {
+        m_Received.push_back(message);
+        return 5;
+    }
+    std::vector<int32_t> m_Received;
+};
+}  // namespace
+
+TEST_F(GDocumentPagesTest, GraphAndPageCommandsReachTheCurrentPageAlone)
+{
+    auto* second = new RecordingPage(GObjectTypeCode::kPage, Document());
+    auto* third = new RecordingPage(GObjectTypeCode::kPage, Document());
+    Document()->AddChild(second);
+    Document()->AddChild(third);
+    Document()->SetCurrentPage(1, false);
+    const std::vector<int32_t> commands = {GGraphMsg::kNewGraphCartesian,
+                                           GGraphMsg::kChangeHistogramBinSize,
+                                           GPageMsg::kOvalOptions, GPageMsg::kPageOptions};
+    for (const int32_t message : commands)
+        EXPECT_EQ(Document()->Message(message, nullptr), 5) << message;
+    EXPECT_EQ(second->m_Received, commands);
+    EXPECT_TRUE(third->m_Received.empty());
+
+    Document()->SetCurrentPage(0, false);
+    Document()->DeleteAllChildren();
+    EXPECT_EQ(Document()->Message(GGraphMsg::kAutoscale, nullptr), -2);
+    EXPECT_EQ(Document()->Message(GPageMsg::kSelectNext, nullptr), -2);
 }

@@ -222,7 +222,7 @@ TEST_F(GDocumentStreamTest, GoldenDocumentWithAFixedClock)
               "  <ModifiedDateTime>Wed Jan 02 02:03:55 1980</ModifiedDateTime>\n"
               "  <PageView>0</PageView>\n"
               "  <PageBounds>0 0 10 7.5</PageBounds>\n"
-              "  <PrinterOrientation>1</PrinterOrientation>\n"
+              "  <PrinterOrientation>0</PrinterOrientation>\n"
               "  <MathType>0</MathType>\n"
               "  <AllowOptionsDialogs>1</AllowOptionsDialogs>\n"
               "  <AllowAutoCurveFit>1</AllowAutoCurveFit>\n"

@@ -127,6 +127,7 @@ TEST_F(GMainWindowTest, TogglingEmptyPagesToPageLayoutAsksNothingAndIsUndoable)
 TEST_F(GMainWindowTest, ObjectsThatWouldHaveToShrinkAskFirst)
 {
     FakePrinter printer(FakePrinter::LetterMetrics(600, 150));  // page 8 x 10.5 inches
+    Document()->SetPortrait(true);
     GDrawing::InitializePrinter();
     new ShapeProbe(Brain()->GetCurrentPage(), GDoubleRect(1, 1, 9, 2));  // fits 10.4 x 8.3
     EXPECT_TRUE(m_pMainWindow->AllObjectsFitScreenPage());

@@ -21,6 +21,7 @@
 #include "tests/support/GuiApplication.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/PrintingImageCanvas.h"
+#include "tests/support/ScriptedPrintDialog.h"
 
 namespace {
 
@@ -46,23 +47,6 @@ public:
                               kProbeColor);
     }
     std::vector<GDoubleRect> m_DrawnBounds;
-};
-
-// A print dialog answering as the test says and counting its runs.
-class ScriptedPrintDialog final : public Platform::PrintDialog {
-public:
-    ScriptedPrintDialog() : m_pPrevious(Platform::InstallPrintDialog(this)) {}
-    ~ScriptedPrintDialog() override { Platform::InstallPrintDialog(m_pPrevious); }
-    bool Run(Platform::Printer&) override
-    {
-        ++m_nRuns;
-        return m_bAccept;
-    }
-    bool m_bAccept = true;
-    int m_nRuns = 0;
-
-private:
-    Platform::PrintDialog* m_pPrevious;
 };
 
 std::string ReadFile(const std::string& path)

@@ -138,6 +138,7 @@ TEST_F(DrawingSetUpTest, WithoutAFrameScreenSetUpChangesNothing)
 TEST_F(DrawingSetUpTest, PrinterPageMarginsAndOrientation)
 {
     FakePrinter printer(FakePrinter::LetterMetrics(600, 150));
+    Brain()->GetDocument()->SetPortrait(true);  // documents start landscape
     GDrawing::InitializePrinter();
     EXPECT_EQ(GDrawing::GetPrinterPageRect(), GRect(0, 0, 4800, 6300));
     EXPECT_EQ(GDrawing::GetPrinterPageBounds(), GDoubleRect(0, 0, 8.0, 10.5));

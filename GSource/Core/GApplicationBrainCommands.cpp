@@ -1,0 +1,157 @@
+// GApplicationBrain: the commands that belong to no single manager because they touch several
+// of them: File New, the tips, autoscaling, the printed footer and the text export.
+#include <cerrno>
+#include <ios>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GException.h"
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GPreferences.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GSystemUtilities.h"
+#include "GSource/Core/GTipsData.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDialogFrontEnds.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Sources/GSourceServer.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GApplicationBrainCommands";
+constexpr int kFirstTipString = 20467;
+constexpr int kTipCount = 16;
+// The answers of the save question.
+constexpr int kSaveChangesYes = 0;
+constexpr int kSaveChangesNo = 1;
+
+}  // namespace
+
+void GApplicationBrain::FileNew()
+{
+    GDocument* document = GetDocument();
+    if (!AssertCheck(document != nullptr, kSourceName, __LINE__))
+        return;
+    const bool openStartupFile = GetStartupFile() && GetStartupFileForFileNew();
+    if (document->IsDirty() && !SettleUnsavedChanges(document))
+        return;
+    bool makeDefaultContent = true;
+    if (openStartupFile) {
+        GFileRef startupFile = GetStartupFileRef();
+        makeDefaultContent = SendMessageToBrain(GDocMsg::kFileOpen, &startupFile) == -1;
+    }
+    if (makeDefaultContent)
+        MakeNewDocumentContent(document);
+    document->SetUserFileName(std::string());
+    document->GetFileRef().Clear();
+    document->SetDirty(document->IsDirty());
+    document->SetFileIDString(MakeFileIDString());
+    SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+}
+
+bool GApplicationBrain::SettleUnsavedChanges(GDocument* document)
+{
+    switch (ShowSaveChangesPrompt(document->GetDisplayFileName())) {
+    case kSaveChangesYes:
+        if (document->GetUserFileName().empty())
+            document->SaveAs();
+        else
+            document->Save();
+        // A failed save or a cancelled Save As keeps the document: going on would lose it.
+        return !document->IsDirty();
+    case kSaveChangesNo: document->SetDirty(false); return true;
+    default: return false;
+    }
+}
+
+void GApplicationBrain::MakeNewDocumentContent(GDocument* document)
+{
+    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+    document->DeleteAllChildren();
+    document->CreateFirstPage();
+    if (AssertCheck(GetDataWorld() != nullptr, kSourceName, __LINE__))
+        GetDataWorld()->DeleteAllChildren();
+    if (AssertCheck(GetSourceServer() != nullptr, kSourceName, __LINE__))
+        GetSourceServer()->DeleteAllSources();
+    if (AssertCheck(GetMathEngine() != nullptr, kSourceName, __LINE__))
+        GetMathEngine()->DeleteAllFunctions();
+    int32_t dataSetID = GetDataWorld() != nullptr
+                            ? GetDataWorld()->Message(GDataMsg::kNewDefaultDataSet, nullptr)
+                            : 0;
+    document->Message(GPageMsg::kNewDefaultUIObjects, &dataSetID);
+    SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
+}
+
+void GApplicationBrain::ShowHelpTips()
+{
+    GTipsData tips;
+    tips.ShowTipsAtStartup = GetShowTipsAtStartup();
+    tips.TipToShow = GetTipToShow();
+    for (int i = 0; i < kTipCount; ++i)
+        tips.Tips.push_back(LoadResourceString(kFirstTipString + i));
+    ShowTipsDialog(tips);
+    if (tips.ShowTipsAtStartup == GetShowTipsAtStartup() && tips.TipToShow == GetTipToShow())
+        return;
+    SetShowTipsAtStartup(tips.ShowTipsAtStartup);
+    SetTipToShow(tips.TipToShow);
+    WriteTipPreferences();
+}
+
+void GApplicationBrain::HandleAutoscale(bool fromZero)
+{
+    int32_t flag = fromZero ? 1 : 0;
+    bool settingWasOn = false;
+    if (GDocument* document = GetDocument()) {
+        settingWasOn = document->GetAutoscaleFromZero();
+        document->SetAutoscaleFromZero(false);
+    }
+    SendMessageToBrain(GGraphMsg::kAutoscale, &flag);
+    if (settingWasOn)
+        SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+}
+
+std::string GApplicationBrain::GetPageFooterText(GPage* page)
+{
+    if (page == nullptr)
+        page = GetCurrentPage();
+    if (!AssertCheck(page != nullptr, kSourceName, __LINE__) || !GetShowFooter())
+        return std::string();
+    std::string text = GetFooterName() + "  " + GetFooterComment() + "  ";
+    if (GetShowFooterPageTitle() && !page->GetTitle().empty())
+        text += page->GetTitle() + "  ";
+    if (GetShowFooterPageNumber()) {
+        text += "(";
+        if (GDocument* document = GetDocument())
+            text += std::to_string(document->GetPageNumber(page->GetID()));
+        text += ") ";
+    }
+    if (GetShowFooterDate())
+        text += "  " + GetDateTimeString();
+    return text;
+}
+
+int32_t GApplicationBrain::FileExportText()
+{
+    GFileRef file;
+    if (!GFileRef::ChooseFileToSave(file, true))
+        return 0;
+    errno = 0;
+    if (!file.Open(std::ios::out | std::ios::trunc)) {
+        // The user asked for the export: a file that cannot be made is said so, with the
+        // system's reason, as a failed write is.
+        const int reason = errno != 0 ? errno : EIO;
+        ReportException(std::runtime_error(std::generic_category().message(reason)));
+        return -1;
+    }
+    GDataWorld* world = GetDataWorld();
+    if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
+        return -1;
+    return world->Message(GQZMsg::kFileExportText, file.GetFileStream());
+}

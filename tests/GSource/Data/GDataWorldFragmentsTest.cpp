@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowser.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "tests/support/DataWorldBuilder.h"
+#include "tests/support/FakeClipboard.h"
+
+namespace {
+
+constexpr const char* kFormat = "Quorvane Tavik DataWorld (1.0)";
+constexpr const char* kStopLine = "<Stop>End of DataSets and Columns</Stop>\n";
+
+int Count(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class GDataWorldFragmentsTest : public DataWorldFixture {
+protected:
+    void SetUp() override
+    {
+        DataWorldFixture::SetUp();
+        Brain()->GetDocument()->SetFileIDString("ID-Here");
+        m_pRun = m_Build.Set("Run 1");
+        m_pTime = m_Build.Column(m_pRun, "Time", {1.0, 2.0, 3.0});
+    }
+
+    GCalcColumnSource* Define(const std::string& name, const std::string& expression,
+                              const std::vector<int>& sets)
+    {
+        auto* source = dynamic_cast<GCalcColumnSource*>(GStdObject::AllocateObject(
+            GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
+        EXPECT_NE(source, nullptr);
+        Brain()->GetSourceServer()->AddChild(source);
+        GCalcColumnDefinition definition;
+        definition.m_Name = name;
+        definition.m_ShortName = name;
+        definition.m_Expression = expression;
+        definition.m_DataSetChoice.m_DataSetIDs = sets;
+        EXPECT_TRUE(source->ApplyDialogDefinition(&definition));
+        return source;
+    }
+
+    std::string Fragment() const
+    {
+        const auto& contents = m_Clipboard.Contents();
+        const auto found = contents.find(kFormat);
+        return found != contents.end() ? found->second : std::string();
+    }
+
+    int32_t Copy(std::vector<GObjectRef> selection)
+    {
+        return World()->Message(GDataMsg::kDataBrowserCopy, &selection);
+    }
+
+    GDataSet* LastSet() const { return dynamic_cast<GDataSet*>(World()->GetChildren().back()); }
+
+    GColumn* OnlyColumn(GDataSet* set) const
+    {
+        return set->GetNumChildren() == 1 ? dynamic_cast<GColumn*>(set->GetChildren().front())
+                                          : nullptr;
+    }
+
+    FakeClipboard m_Clipboard;
+    GDataSet* m_pRun = nullptr;
+    GColumn* m_pTime = nullptr;
+};
+
+}  // namespace
+
+// ---- Copy ----
+
+TEST_F(GDataWorldFragmentsTest, ALooseColumnTravelsInANamelessSetAndPastesAsDataSet)
+{
+    m_Build.Set("Data Set");
+    ASSERT_EQ(Copy({{37, m_pTime->GetID()}}), 0);
+    const std::string fragment = Fragment();
+    EXPECT_EQ(fragment.rfind("<FileIDString>ID-Here</FileIDString>\n<DataSet>\n", 0), 0u);
+    EXPECT_EQ(Count(fragment, "<DataSet>"), 1);
+    EXPECT_EQ(Count(fragment, "<DataSetName></DataSetName>"), 1);
+    EXPECT_EQ(fragment.substr(fragment.size() - std::string(kStopLine).size()), kStopLine);
+    // The plain text of the same selection goes on beside it, in one clipboard.
+    EXPECT_NE(m_Clipboard.Contents().count("text/plain"), 0u);
+
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    GDataSet* pasted = LastSet();
+    EXPECT_EQ(pasted->GetName(), "Data Set 2");
+    GColumn* copy = OnlyColumn(pasted);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetName(), "Time");
+    EXPECT_NE(copy->GetID(), m_pTime->GetID());
+    EXPECT_EQ(DataWorldBuilder::Describe(copy), (std::vector<std::string>{"1", "2", "3"}));
+    // The new objects are selected and expanded beside what was selected before.
+    EXPECT_EQ(m_BrowserWindow.m_State.m_SelectedIDs,
+              (std::vector<int>{pasted->GetID(), copy->GetID()}));
+    EXPECT_EQ(GetUndoStackSize(), 1);
+}
+
+TEST_F(GDataWorldFragmentsTest, ASetCopiedWithItsOwnColumnIsWrittenOnce)
+{
+    m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}, {37, m_pTime->GetID()}}), 0);
+    const std::string fragment = Fragment();
+    EXPECT_EQ(Count(fragment, "<DataSet>"), 1);
+    EXPECT_EQ(Count(fragment, "<DataSetName>Run 1</DataSetName>"), 1);
+
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    EXPECT_EQ(LastSet()->GetName(), "Run 1 2");
+    EXPECT_EQ(m_BrowserWindow.m_State.m_SelectedIDs.front(), m_pRun->GetID());
+    EXPECT_EQ(m_BrowserWindow.m_State.m_SelectedIDs.size(), 3u);
+}
+
+TEST_F(GDataWorldFragmentsTest, CalculatedColumnsTravelWithOneCopyOfTheirSource)
+{
+    GCalcColumnSource* source =
+        Define("Twice", "transpose(matrix(\"Time\", 2*\"Time\"))", {m_pRun->GetID()});
+    ASSERT_EQ(source->GetPipe(0).m_Outputs.size(), 2u);
+
+    // Loose, a calculated column is left out of the fragment but not out of the text.
+    const int calculated = source->GetPipe(0).m_Outputs[0];
+    ASSERT_EQ(Copy({{37, calculated}}), 0);
+    EXPECT_EQ(Fragment(), "<FileIDString>ID-Here</FileIDString>\n" + std::string(kStopLine));
+    EXPECT_NE(m_Clipboard.Contents().at("text/plain").find("Twice"), std::string::npos);
+
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    const std::string fragment = Fragment();
+    EXPECT_EQ(Count(fragment, "<CalcColumnSource>"), 1);
+    EXPECT_GT(fragment.find("<CalcColumnSource>"), fragment.find(kStopLine));
+
+    // Pasted into the same document, the copy keeps a source of its own.
+    GSourceServer* server = Brain()->GetSourceServer();
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    ASSERT_EQ(server->GetNumChildren(), 2);
+    auto* pastedSource = dynamic_cast<GCalcColumnSource*>(server->GetChildren().back());
+    ASSERT_NE(pastedSource, nullptr);
+    GDataSet* pasted = LastSet();
+    ASSERT_EQ(pastedSource->GetPipe(0).m_nOutputDataSetID, pasted->GetID());
+    for (int id : pastedSource->GetAllOutputIDs()) {
+        const auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->GetParent(), pasted);
+        EXPECT_EQ(column->GetDataSourceID(), pastedSource->GetID());
+    }
+
+    // The copies compute again from their own inputs once the queue is delivered.
+    auto* pastedTime = dynamic_cast<GColumn*>(pasted->GetChildren().front());
+    ASSERT_NE(pastedTime, nullptr);
+    DataWorldBuilder::Fill(pastedTime, {5.0});
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    const auto* pastedTwice =
+        dynamic_cast<GColumn*>(GetDataObjectPtr(pastedSource->GetPipe(0).m_Outputs[1]));
+    ASSERT_NE(pastedTwice, nullptr);
+    EXPECT_EQ(DataWorldBuilder::Describe(pastedTwice), std::vector<std::string>{"10"});
+}
+
+TEST_F(GDataWorldFragmentsTest, FromAnotherDocumentThePipeJoinsTheSourceOfTheSameExpression)
+{
+    GCalcColumnSource* source = Define("Twice", "2*\"Time\"", {m_pRun->GetID()});
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    Brain()->GetDocument()->SetFileIDString("ID-Elsewhere");
+
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    GSourceServer* server = Brain()->GetSourceServer();
+    ASSERT_EQ(server->GetNumChildren(), 1);
+    ASSERT_EQ(source->GetPipeCount(), 2);
+    GDataSet* pasted = LastSet();
+    EXPECT_EQ(source->GetPipe(1).m_nOutputDataSetID, pasted->GetID());
+    for (int id : source->GetPipe(1).m_Outputs) {
+        const auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->GetDataSourceID(), source->GetID());
+    }
+}
+
+TEST_F(GDataWorldFragmentsTest, ACopyStopsFeedingTheGraphsOfItsOriginal)
+{
+    auto* fftGraph = new RecordingObject(40, Brain()->GetTemporaryObjects());
+    Brain()->GetTemporaryObjects()->AddChild(fftGraph);
+    m_pTime->AddListener(fftGraph->GetID());
+    ASSERT_EQ(Copy({{37, m_pTime->GetID()}}), 0);
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    GColumn* copy = OnlyColumn(LastSet());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->HasListener(fftGraph->GetID()));
+    EXPECT_TRUE(m_pTime->HasListener(fftGraph->GetID()));
+}
+
+// ---- Failures ----
+
+TEST_F(GDataWorldFragmentsTest, AFailedFragmentWriterLeavesTheTextAloneAndCutDeletesNothing)
+{
+    m_Clipboard.SetContents({{kFormat, "an older fragment"}});
+    m_BrowserWindow.m_State.m_SelectedIDs = {m_pTime->GetID()};
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);  // the exception's text
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);  // not enough memory
+    m_Fakes.m_Memory.FailOnCall(1);
+    EXPECT_EQ(Brain()->GetDataBrowser()->Message(GCoreMsg::kEditCut, nullptr), -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+              "Not enough free memory to continue.  Close all other open applications and try "
+              "again.");
+    EXPECT_EQ(m_pRun->GetNumChildren(), 1);
+    // The text replaced the older fragment, so a later paste cannot bring back stale data.
+    EXPECT_EQ(m_Clipboard.Contents().count(kFormat), 0u);
+    EXPECT_EQ(m_Clipboard.Contents().count("text/plain"), 1u);
+}
+
+TEST_F(GDataWorldFragmentsTest, AnUnreachableClipboardIsReportedOnCopyAndPaste)
+{
+    m_Clipboard.SetAvailable(false);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(Copy({{37, m_pTime->GetID()}}), -1);
+    EXPECT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              (std::vector<std::string>{"Clipboard Error", "Clipboard Error"}));
+    EXPECT_FALSE(GDataWorld::OSClipboardHasData());
+    EXPECT_EQ(World()->GetNumChildren(), 1);
+}
+
+TEST_F(GDataWorldFragmentsTest, ARefusedPutShowsTheReasonAndTheCopyFails)
+{
+    m_Clipboard.RefusePuts("The clipboard is busy.");
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(Copy({{37, m_pTime->GetID()}}), -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"The clipboard is busy."});
+}
+
+TEST_F(GDataWorldFragmentsTest, NoSelectionEmptySelectionAndEmptyFragment)
+{
+    EXPECT_EQ(World()->Message(GDataMsg::kDataBrowserCopy, nullptr), -1);
+    EXPECT_EQ(Copy({}), 0);
+    EXPECT_EQ(m_Clipboard.Puts(), 0);
+    EXPECT_EQ(World()->PasteFromXMBL("", GDataMsg::kDataBrowserPaste), 0);
+    EXPECT_EQ(GetUndoStackSize(), 0);
+}
+
+TEST_F(GDataWorldFragmentsTest, DamagedFragmentsPasteWhatTheyCan)
+{
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    const std::string fragment = Fragment();
+    // Cut anywhere, a fragment never brings down the program.
+    for (std::size_t length = 0; length < fragment.size(); length += 7)
+        World()->PasteFromXMBL(fragment.substr(0, length), GDataMsg::kDataBrowserPaste);
+    // Without its FileIDString the first element is lost.
+    const std::string withoutID = fragment.substr(fragment.find("<DataSet>"));
+    const int before = World()->GetNumChildren();
+    EXPECT_EQ(World()->PasteFromXMBL(withoutID, GDataMsg::kDataBrowserPaste), 1);
+    EXPECT_EQ(World()->GetNumChildren(), before);
+}
+
+// ---- New Data Set from the template ----
+
+TEST_F(GDataWorldFragmentsTest, NewDataSetCopiesTheColumnsOfTheFirstNormalSetWithEmptyCells)
+{
+    GDataSet* hidden = m_Build.Set("Hidden");
+    hidden->SetShowInDataBrowser(false);
+    World()->GetChildren().remove(hidden);
+    World()->GetChildren().push_front(hidden);
+    m_pRun->SetName("Data Set");
+    std::vector<Cell> twenty(20, Cell(4.0));
+    GColumn* speed = m_Build.Column(m_pRun, "Speed", twenty);
+    DataWorldBuilder::Fill(m_pTime, twenty);
+    Brain()->SetNewDataSetTemplate(true);
+
+    GDataSet* created = World()->CreateNewDataSet();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->GetName(), "Data Set 2");
+    ASSERT_EQ(created->GetNumChildren(), 2);
+    for (GStdObject* child : created->GetChildren()) {
+        const auto* column = dynamic_cast<GColumn*>(child);
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->GetCellCount(), 20);
+        EXPECT_EQ(column->CountNonEmptyValidCells(), 0);
+    }
+    EXPECT_EQ(dynamic_cast<GColumn*>(created->GetChildren().back())->GetName(), speed->GetName());
+    EXPECT_EQ(GetUndoMenuText(), "Undo Create New Data Set");
+    EXPECT_EQ(DataWorldBuilder::Describe(m_pTime).size(), 20u);
+    EXPECT_EQ(m_pTime->CountNonEmptyValidCells(), 20);
+}
+
+TEST_F(GDataWorldFragmentsTest, NewDataSetWithoutANormalTemplateMakesNothing)
+{
+    m_pRun->SetShowInDataBrowser(false);
+    GDataSet* histogram = m_Build.Set("Histogram");
+    histogram->SetHistogram(true);
+    GDataSet* fft = m_Build.Set("FFT");
+    fft->SetFFT(true);
+    Brain()->SetNewDataSetTemplate(true);
+    EXPECT_EQ(World()->CreateNewDataSet(), nullptr);
+    EXPECT_EQ(World()->GetNumChildren(), 3);
+    EXPECT_EQ(GetUndoStackSize(), 0);
+}
