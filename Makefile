@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FORMATTED = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: test deps configure build fuzz bench format clean
+.PHONY: test deps configure build fuzz bench run format clean
 
 test:
 	JOBS=$(JOBS) bash scripts/run-tests
@@ -23,6 +23,11 @@ fuzz: deps
 
 bench: deps
 	cmake --preset release && cmake --build --preset release -j $(JOBS)
+
+# Builds the program without sanitizers and starts it; ARGS="..." passes arguments (a document).
+run: deps
+	cmake --preset release && cmake --build --preset release -j $(JOBS) --target tabulix
+	./build-release/tabulix $(ARGS)
 
 # Applies the house style (.clang-format) to every tracked C++ file.
 format:

@@ -10,12 +10,9 @@ class ApplicationFolder {
 public:
     virtual ~ApplicationFolder() = default;
     // The recorded folder path, exactly as recorded (no separator added); empty when the
-    // path was too long to record.
+    // current directory could not be read.
     virtual std::string GetRecordedFolder() = 0;
 };
-
-// The longest folder path that is recorded; a longer one is recorded as empty.
-inline constexpr std::size_t kMaxRecordedFolderLength = 512;
 
 // The installed implementation; without one, the folder recorded from the current directory.
 ApplicationFolder& GetApplicationFolder();

@@ -1,5 +1,7 @@
 #include "GSource/Core/GKeyCode.h"
 
+#include "GSource/Core/GKeyEvent.h"
+
 namespace {
 
 // Virtual-key codes of the keys the core knows.
@@ -16,11 +18,14 @@ enum VirtualKey : unsigned char {
 
 }  // namespace
 
-GKeyCode MapVirtualKeyToKeyCode(const void* keyEvent)
+GKeyCode MapVirtualKeyToKeyCode(const GKeyEvent* keyEvent)
 {
     if (keyEvent == nullptr)
         return kKeyCodeNone;
-    switch (*static_cast<const unsigned char*>(keyEvent)) {
+    const bool arrow = keyEvent->m_nCode >= kVirtualKeyLeft && keyEvent->m_nCode <= kVirtualKeyDown;
+    if (keyEvent->m_bCharacter && arrow)
+        return kKeyCodeNone;  // '%', '&', ''' and '(' are typed text, not arrows
+    switch (keyEvent->m_nCode) {
     case kVirtualKeyBack: return kKeyCodeBackspace;
     case kVirtualKeyTab:
     case kVirtualKeyRight: return kKeyCodeRight;

@@ -12,7 +12,10 @@ enum GKeyCode : int {
     kKeyCodeEnter = 7,
 };
 
-// The key code of a keyboard event, whose first byte is the key's virtual-key code as the
-// original platform numbers them (backspace 8, tab 9, enter 13, escape 27, arrows 37 to 40).
-// Tab acts as Right; any other key, and a null event, give kKeyCodeNone.
-GKeyCode MapVirtualKeyToKeyCode(const void* keyEvent);
+struct GKeyEvent;
+
+// The key code of a keyboard event. Keys map by their virtual-key code (backspace 8, tab 9,
+// enter 13, escape 27, arrows 37 to 40); typed characters map only for backspace, tab, enter
+// and escape, which arrive as characters too. Tab acts as Right; anything else, and a null
+// event, give kKeyCodeNone.
+GKeyCode MapVirtualKeyToKeyCode(const GKeyEvent* keyEvent);

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <vector>
+#include <cstdlib>
 
 namespace Platform {
 
@@ -15,11 +15,10 @@ std::string PosixApplicationFolder::GetRecordedFolder()
 
 void PosixApplicationFolder::Record()
 {
-    std::vector<char> buffer(kMaxRecordedFolderLength + 1, '\0');
-    if (getcwd(buffer.data(), buffer.size()) != nullptr)
-        m_Recorded = std::string(buffer.data());
-    else
-        m_Recorded = std::string();  // too long, or the directory is gone
+    // getcwd with no buffer allocates one of the path's length, so deep folders are kept whole.
+    char* path = getcwd(nullptr, 0);
+    m_Recorded = path != nullptr ? std::string(path) : std::string();  // empty: the folder is gone
+    std::free(path);
 }
 
 }  // namespace Platform

@@ -11,7 +11,7 @@ namespace Platform {
 class PosixApplicationFolder : public ApplicationFolder {
 public:
     std::string GetRecordedFolder() override;
-    // Takes the current directory now; a path longer than the limit is recorded as empty.
+    // Takes the current directory now, however long its path.
     void Record();
 
 private:

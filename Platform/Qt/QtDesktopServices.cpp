@@ -6,6 +6,7 @@
 #include "Platform/Qt/QtHelpViewer.h"
 #include "Platform/Qt/QtMessageBoxes.h"
 #include "Platform/Qt/QtPreferenceStore.h"
+#include "Platform/Qt/QtUrlOpener.h"
 
 namespace Platform {
 
@@ -17,7 +18,8 @@ QtDesktopServices::QtDesktopServices(const std::string& applicationName, const s
       m_HelpViewer(std::make_unique<QtHelpViewer>()),
       m_FontCatalog(std::make_unique<FontconfigFontCatalog>()),
       m_PreferenceStore(
-          std::make_unique<QtPreferenceStore>(QtPreferenceStore::ForProduct(maker, product)))
+          std::make_unique<QtPreferenceStore>(QtPreferenceStore::ForProduct(maker, product))),
+      m_UrlOpener(std::make_unique<QtUrlOpener>())
 {
     InstallMessageBoxes(m_MessageBoxes.get());
     InstallClipboard(m_Clipboard.get());
@@ -25,6 +27,7 @@ QtDesktopServices::QtDesktopServices(const std::string& applicationName, const s
     InstallHelpViewer(m_HelpViewer.get());
     InstallFontCatalog(m_FontCatalog.get());
     InstallPreferenceStore(m_PreferenceStore.get());
+    InstallUrlOpener(m_UrlOpener.get());
 }
 
 QtDesktopServices::~QtDesktopServices()
@@ -35,6 +38,7 @@ QtDesktopServices::~QtDesktopServices()
     InstallHelpViewer(nullptr);
     InstallFontCatalog(nullptr);
     InstallPreferenceStore(nullptr);
+    InstallUrlOpener(nullptr);
 }
 
 }  // namespace Platform

@@ -1,5 +1,5 @@
 // The real implementations of the desktop-facing platform interfaces: message boxes, clipboard,
-// file choosers, help viewer, fonts and the preference store. The program makes one after its
+// file choosers, help viewer, fonts, the preference store and the web-address opener. The program makes one after its
 // QApplication; it installs everything it holds and uninstalls it again when it goes away.
 #pragma once
 
@@ -14,6 +14,7 @@ class QtFileDialogs;
 class QtHelpViewer;
 class FontconfigFontCatalog;
 class QtPreferenceStore;
+class QtUrlOpener;
 
 class QtDesktopServices {
 public:
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<QtHelpViewer> m_HelpViewer;
     std::unique_ptr<FontconfigFontCatalog> m_FontCatalog;
     std::unique_ptr<QtPreferenceStore> m_PreferenceStore;
+    std::unique_ptr<QtUrlOpener> m_UrlOpener;
 };
 
 }  // namespace Platform

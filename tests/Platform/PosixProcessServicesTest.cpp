@@ -48,16 +48,18 @@ TEST(PosixApplicationFolder, RecordsTheCurrentFolderOnce)
     EXPECT_EQ(recorded.GetRecordedFolder(), folder.Root().string());
 }
 
-TEST(PosixApplicationFolder, APathLongerThanTheLimitIsRecordedEmpty)
+// A start-up folder of 512 characters or more is kept whole, so the help and start-up files
+// are still found beside it.
+TEST(PosixApplicationFolder, ALongPathIsRecordedWhole)
 {
     TemporaryCurrentFolder folder("tabulix-longfolder");
     fs::path deep = folder.Root();
-    while (deep.string().size() <= Platform::kMaxRecordedFolderLength)
+    while (deep.string().size() <= 600)
         deep /= std::string(60, 'd');
     fs::create_directories(deep);
     fs::current_path(deep);
     Platform::PosixApplicationFolder recorded;
-    EXPECT_EQ(recorded.GetRecordedFolder(), "");
+    EXPECT_EQ(recorded.GetRecordedFolder(), deep.string());
 }
 
 TEST(PosixProcessExit, EndsTheProcessWithTheCode)

@@ -1,0 +1,32 @@
+#include "GSource/Core/GViewTimers.h"
+
+namespace {
+class SilentViewTimers final : public GViewTimers {
+public:
+    void SetTimerTarget(int32_t, GViewTimerTarget*) override {}
+    void StartTimer(int32_t) override {}
+    void KillTimer(int32_t) override {}
+};
+
+SilentViewTimers g_SilentTimers;
+GViewTimers* g_pRegistered = nullptr;
+}  // namespace
+
+int32_t GViewTimers::GetPeriod(int32_t timerID)
+{
+    switch (timerID) {
+    case kScrollBarTimer:
+    case kGraphTimer: return 100;
+    case kObjectTimer: return 10;
+    default: return 0;
+    }
+}
+
+GViewTimers& GetViewTimers() { return g_pRegistered != nullptr ? *g_pRegistered : g_SilentTimers; }
+
+GViewTimers* SetViewTimers(GViewTimers* timers)
+{
+    GViewTimers* previous = g_pRegistered;
+    g_pRegistered = timers;
+    return previous;
+}

@@ -1,0 +1,451 @@
+#include "WSource/Shell/CWinChildView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRubberBand>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GKeyEvent.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GHitCode.h"
+#include "GSource/PageObjects/GUIObject.h"
+#include "Platform/Printer.h"
+#include "Platform/Qt/QtCanvas.h"
+#include "WSource/Shell/CWinTavik.h"
+
+namespace {
+// Page-layout view shows three page-view margins of 12 pixels around the paper.
+constexpr int kPageLayoutExtraPixels = 3 * 12;
+constexpr int kLastPaintCount = 3;
+const QColor kEmptyViewColor(Qt::white);
+}  // namespace
+
+CWinChildView::CWinChildView(CWinTavik& application, QWidget* parent)
+    : QAbstractScrollArea(parent), m_Application(application)
+{
+    setFrameShape(QFrame::StyledPanel);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(true);
+    viewport()->setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    horizontalScrollBar()->setRange(0, 0);
+    verticalScrollBar()->setRange(0, 0);
+    m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, viewport());
+    m_pPreviousTimers = SetViewTimers(this);
+}
+
+CWinChildView::~CWinChildView()
+{
+    if (&GetViewTimers() == this)
+        SetViewTimers(m_pPreviousTimers);
+}
+
+GPage* CWinChildView::CurrentPage() const
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    return brain != nullptr ? brain->GetCurrentPage() : nullptr;
+}
+
+// ---- Start-up paints ----
+
+void CWinChildView::RunFirstPaint()
+{
+    if (m_nPaintCount != 0)
+        return;
+    m_nPaintCount = 1;
+    m_Application.CreateBrain();
+    UpdateScrollSizes();
+    InvalidateAll();
+}
+
+void CWinChildView::AfterPaintDrawn()
+{
+    if (m_nPaintCount == 1) {
+        m_nPaintCount = 2;
+        // The tips and the page information open dialogs: never inside the paint itself.
+        QTimer::singleShot(0, this, [this] { RunSecondPaintWork(); });
+    } else if (m_nPaintCount < kLastPaintCount) {
+        ++m_nPaintCount;
+    }
+}
+
+void CWinChildView::RunSecondPaintWork()
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    if (brain == nullptr)
+        return;
+    if (brain->GetShowTipsAtStartup())
+        SendMessageToBrain(GQZMsg::kHelpTips, nullptr);
+}
+
+// ---- Scroll range and coordinates ----
+
+void CWinChildView::UpdateScrollSizes()
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    GPage* page = CurrentPage();
+    if (brain == nullptr || page == nullptr)
+        return;
+    GDrawing::InitializeScreen();
+    GDoubleRect bounds = page->GetBounds();
+    int extra = 0;
+    GDocument* document = brain->GetDocument();
+    if (document != nullptr && document->GetPageView() != 0) {
+        const GPrinterMargins& margins = GDrawing::GetPrinterMargins();
+        bounds.Set(bounds.left - margins.left, bounds.top - margins.top,
+                   bounds.right + margins.right, bounds.bottom + margins.bottom);
+        extra = kPageLayoutExtraPixels;
+    }
+    const GRect pixels = GDrawing::ToScreenPixelRect(bounds);
+    const QSize content(pixels.Width() + extra, pixels.Height() + extra);
+    const QSize client = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, content.width() - client.width()));
+    horizontalScrollBar()->setPageStep(client.width());
+    horizontalScrollBar()->setSingleStep(std::max(1, client.width() / 10));
+    verticalScrollBar()->setRange(0, std::max(0, content.height() - client.height()));
+    verticalScrollBar()->setPageStep(client.height());
+    verticalScrollBar()->setSingleStep(std::max(1, client.height() / 10));
+}
+
+QPoint CWinChildView::GetScrollOffset() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+Platform::CanvasPoint CWinChildView::GetViewportOrigin() const
+{
+    const QPoint offset = GetScrollOffset();
+    return {-offset.x(), -offset.y()};
+}
+
+// ---- Backing image ----
+
+std::unique_ptr<Platform::QtCanvas> CWinChildView::CreateViewCanvas()
+{
+    auto canvas = std::make_unique<Platform::QtCanvas>(&m_Image);
+    canvas->SetViewportOrg(GetViewportOrigin());
+    return canvas;
+}
+
+int32_t CWinChildView::SendWithPageCanvas(int32_t message, void* data)
+{
+    GPage* page = CurrentPage();
+    if (page == nullptr)
+        return SendMessageToBrain(message, data);
+    std::unique_ptr<Platform::QtCanvas> canvas = CreateViewCanvas();
+    page->SetCDC(canvas.get());
+    const int32_t result = SendMessageToBrain(message, data);
+    // The page may be gone (a document closed meanwhile): look it up again.
+    if (GPage* current = CurrentPage(); current == page)
+        page->SetCDC(nullptr);
+    canvas.reset();
+    viewport()->update();
+    return result;
+}
+
+void CWinChildView::InvalidateAll() { InvalidateRect(viewport()->rect()); }
+
+void CWinChildView::InvalidateRect(const QRect& rect)
+{
+    m_Dirty += rect;
+    viewport()->update(rect);
+}
+
+void CWinChildView::ValidateRect(const QRect& rect) { m_Dirty -= rect; }
+
+void CWinChildView::RenderDirtyArea()
+{
+    if (m_Dirty.isEmpty())
+        return;
+    m_Dirty = QRegion();
+    if (m_nPaintCount == 0 || m_bDrawingSuspended)
+        return;
+    std::unique_ptr<Platform::QtCanvas> canvas = CreateViewCanvas();
+    Platform::Canvas* drawOn = canvas.get();
+    SendMessageToBrain(GViewMsg::kDraw, drawOn);
+    AfterPaintDrawn();
+}
+
+void CWinChildView::paintEvent(QPaintEvent* /*event*/)
+{
+    if (m_Image.size() != viewport()->size()) {
+        m_Image = QImage(viewport()->size(), QImage::Format_RGB32);
+        m_Image.fill(kEmptyViewColor);
+        m_Dirty = QRegion(viewport()->rect());
+    }
+    RenderDirtyArea();
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, m_Image);
+}
+
+void CWinChildView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollSizes();
+    InvalidateAll();
+}
+
+void CWinChildView::scrollContentsBy(int /*dx*/, int /*dy*/) { InvalidateAll(); }
+
+// ---- Mouse ----
+
+bool CWinChildView::AcceptsMouse() const
+{
+    return m_Application.IsStarted() && m_Application.GetBrain() != nullptr && !m_bMouseSuspended &&
+           CurrentPage() != nullptr;
+}
+
+GMouseEvent CWinChildView::MakeMouseEvent(const QMouseEvent* event, bool leftButton) const
+{
+    const QPoint logical = event->position().toPoint() + GetScrollOffset();
+    GMouseEvent mouse;
+    mouse.m_bShift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    mouse.m_bControl = (event->modifiers() & Qt::ControlModifier) != 0;
+    mouse.m_bLeftButton = leftButton;
+    mouse.m_nX = logical.x();
+    mouse.m_nY = logical.y();
+    return mouse;
+}
+
+void CWinChildView::SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton)
+{
+    GMouseEvent mouse = MakeMouseEvent(event, leftButton);
+    SendWithPageCanvas(message, &mouse);
+}
+
+void CWinChildView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bRubberBanding) {
+        m_pRubberBand->setGeometry(
+            QRect(m_RubberBandStart, event->position().toPoint()).normalized());
+        return;
+    }
+    if (!AcceptsMouse())
+        return;
+    SendMouseMessage(GViewMsg::kMouseMove, event, (event->buttons() & Qt::LeftButton) != 0);
+}
+
+void CWinChildView::mousePressEvent(QMouseEvent* event)
+{
+    if (!AcceptsMouse())
+        return;
+    if (event->button() == Qt::LeftButton)
+        LeftButtonDown(event);
+    else if (event->button() == Qt::RightButton)
+        RightButtonDown(event);
+}
+
+void CWinChildView::LeftButtonDown(const QMouseEvent* event)
+{
+    m_bLeftButtonBusy = true;
+    SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
+    GPage* page = CurrentPage();
+    if (page == nullptr) {
+        m_bLeftButtonBusy = false;
+        return;
+    }
+    GMouseEvent mouse = MakeMouseEvent(event, true);
+    std::unique_ptr<Platform::QtCanvas> canvas = CreateViewCanvas();
+    page->SetCDC(canvas.get());
+    bool hit = false;
+    const std::vector<GUIObject*> objects = page->GetObjectsVector();
+    for (auto it = objects.rbegin(); it != objects.rend() && !hit; ++it)
+        hit = (*it)->HitTest(&mouse) != GHitCode::kOutside;
+    if (hit) {
+        // Qt grabs the mouse for the viewport while the button is held.
+        SendMessageToBrain(GViewMsg::kButtonDown, &mouse);
+    } else {
+        SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+        page->SetCurrentSubTarget(GObjectRef{page->GetType(), page->GetID()});
+        m_bRubberBanding = true;
+        m_bRubberBandShift = mouse.m_bShift;
+        m_RubberBandStart = event->position().toPoint();
+        m_pRubberBand->setGeometry(QRect(m_RubberBandStart, QSize()));
+        m_pRubberBand->show();
+    }
+    if (CurrentPage() == page)
+        page->SetCDC(nullptr);
+    viewport()->update();
+    if (hit)
+        SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+}
+
+void CWinChildView::FinishRubberBand(const QMouseEvent* event)
+{
+    m_bRubberBanding = false;
+    m_pRubberBand->hide();
+    m_bLeftButtonBusy = false;
+    GPage* page = CurrentPage();
+    if (page == nullptr)
+        return;
+    // The band keeps its direction (right to left, bottom to top); the page normalises it.
+    const QPoint offset = GetScrollOffset();
+    const QPoint end = event->position().toPoint();
+    const GRect pixels(m_RubberBandStart.x() + offset.x(), m_RubberBandStart.y() + offset.y(),
+                       end.x() + offset.x(), end.y() + offset.y());
+    const GDoubleRect inches = GDrawing::ScreenPixelRectToInches(pixels);
+    std::unique_ptr<Platform::QtCanvas> canvas = CreateViewCanvas();
+    page->SetCDC(canvas.get());
+    if (!m_bRubberBandShift)
+        page->SelectAllObjects(false);
+    page->SelectObjectsInRect(inches);
+    if (CurrentPage() == page)
+        page->SetCDC(nullptr);
+    viewport()->update();
+    SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+}
+
+void CWinChildView::RightButtonDown(const QMouseEvent* event)
+{
+    if (m_bLeftButtonBusy)
+        return;
+    SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+    if (GPage* page = CurrentPage())
+        page->SetCurrentSubTarget(GObjectRef{page->GetType(), page->GetID()});
+    SendMouseMessage(GViewMsg::kAlternateButtonDown, event, false);
+}
+
+void CWinChildView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_bRubberBanding) {
+        FinishRubberBand(event);
+        return;
+    }
+    if (!AcceptsMouse())
+        return;
+    if (event->button() == Qt::LeftButton) {
+        m_bLeftButtonBusy = false;
+        SendMouseMessage(GViewMsg::kButtonUp, event, false);
+    } else if (event->button() == Qt::RightButton) {
+        SendMouseMessage(GViewMsg::kAlternateButtonUp, event, false);
+    }
+}
+
+void CWinChildView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!AcceptsMouse())
+        return;
+    const bool left = (event->buttons() & Qt::LeftButton) != 0;
+    if (event->button() == Qt::LeftButton)
+        SendMouseMessage(GViewMsg::kButtonDoubleClick, event, left);
+    else if (event->button() == Qt::RightButton)
+        SendMouseMessage(GViewMsg::kAlternateButtonDoubleClick, event, left);
+}
+
+// ---- Keys and focus ----
+
+void CWinChildView::keyPressEvent(QKeyEvent* event)
+{
+    // Arrows reach the core through the application's key filter and do not scroll the view.
+    const QString text = event->text();
+    // Delete types no character (Qt gives it the text DEL).
+    const bool typed = !text.isEmpty() && text != QStringLiteral("\x7f");
+    if (!typed || m_Application.GetBrain() == nullptr) {
+        event->ignore();
+        return;
+    }
+    GKeyEvent key = GKeyEvent::Character(text.toUcs4().value(0));
+    SendWithPageCanvas(GViewMsg::kKeyBoardEvent, &key);
+}
+
+// ---- Printing ----
+
+bool CWinChildView::PrintDocument(bool showDialog)
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    if (document == nullptr || document->GetNumPages() == 0)
+        return false;
+    m_Application.SetPrinterOrientation(document->IsPortrait());
+    if (showDialog && !m_Application.RunPrintSetupDialog())
+        return false;
+    Platform::GetPrinter().SetPortrait(m_Application.IsPrinterPortrait());
+
+    const bool savedLargeText = brain->GetLargeText();
+    const int32_t savedPage = document->GetCurrentPageIndex();
+    document->SetCurrentPage(0, true);
+    const bool printed = PrintPages(document->GetUserFileName(), document->GetNumPages());
+    // Whatever page the job ended on, the user's page and text size come back.
+    document->SetCurrentPage(savedPage, true);
+    brain->SetLargeText(savedLargeText);
+    InvalidateAll();
+    return printed;
+}
+
+bool CWinChildView::PrintPages(const std::string& title, int32_t pageCount)
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    Platform::Printer& printer = Platform::GetPrinter();
+    if (!printer.Begin(title))
+        return false;
+    bool printed = true;
+    for (int32_t n = 0; n < pageCount && printed; ++n) {
+        if (n > 0 && !printer.NewPage()) {
+            printed = false;
+            break;
+        }
+        brain->GetDocument()->SetCurrentPage(n, false);
+        Platform::Canvas* canvas = printer.GetCanvas();
+        printed = canvas != nullptr && SendMessageToBrain(GViewMsg::kDraw, canvas) != -1;
+    }
+    return printer.End() && printed;
+}
+
+QRect CWinChildView::LogicalToClientRect(const QRect& rect) const
+{
+    return rect.translated(-GetScrollOffset());
+}
+
+// ---- Timers ----
+
+void CWinChildView::SetTimerTarget(int32_t timerID, GViewTimerTarget* target)
+{
+    m_TimerTargets[timerID] = target;
+}
+
+void CWinChildView::StartTimer(int32_t timerID)
+{
+    const int32_t period = GViewTimers::GetPeriod(timerID);
+    if (period == 0)
+        return;
+    KillTimer(timerID);
+    m_RunningTimers[timerID] = startTimer(period);
+}
+
+void CWinChildView::KillTimer(int32_t timerID)
+{
+    auto running = m_RunningTimers.find(timerID);
+    if (running == m_RunningTimers.end())
+        return;
+    killTimer(running->second);
+    m_RunningTimers.erase(running);
+}
+
+void CWinChildView::timerEvent(QTimerEvent* event)
+{
+    for (const auto& [timerID, qtTimer] : m_RunningTimers) {
+        if (qtTimer != event->timerId())
+            continue;
+        if (GViewTimerTarget* target = m_TimerTargets[timerID])
+            target->OnViewTimer(timerID);
+        return;
+    }
+    QAbstractScrollArea::timerEvent(event);
+}
+
+void CWinChildView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    if (m_Application.HasActiveEdit())
+        m_Application.FocusActiveEdit();
+}

@@ -1,0 +1,121 @@
+// CWinChildView: the document view, the window in which the current page is shown and where
+// window input becomes core input. It keeps its own backing image: every invalidation, resize
+// or scroll marks it to be redrawn, the next paint first has the core draw the page into it
+// (GViewMsg::kDraw with a canvas on the image) and then copies it to the screen. Drawing the
+// core does outside a paint (selection handles, drags) goes to the same image, so inverting
+// twice restores it exactly. Mouse events go to the current page as GMouseEvent in page
+// coordinates; typed characters as character key events.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GViewTimers.h"
+#include "Platform/Canvas.h"
+
+class CWinTavik;
+class GPage;
+class QRubberBand;
+
+namespace Platform {
+class QtCanvas;
+}
+
+class CWinChildView : public QAbstractScrollArea, public GViewTimers {
+public:
+    explicit CWinChildView(CWinTavik& application, QWidget* parent = nullptr);
+    ~CWinChildView() override;
+
+    // The first paint's work, run by start-up before anything is drawn: creates the core,
+    // opens the first document and sizes the scroll range. Nothing is drawn by it.
+    void RunFirstPaint();
+    // The scroll range from the current page (with the printer margins and 36 pixels more each
+    // way in page-layout view); nothing without a brain or a page.
+    void UpdateScrollSizes();
+
+    // Prints every page of the document on the application's printer, each drawn by the core
+    // as the current page; with showDialog the user confirms the printer settings first. The
+    // current page and the LargeText preference are as before afterwards. False when nothing
+    // was printed.
+    bool PrintDocument(bool showDialog);
+
+    void SetDrawingSuspended(bool suspended) { m_bDrawingSuspended = suspended; }
+    void SetMouseSuspended(bool suspended) { m_bMouseSuspended = suspended; }
+    bool IsMouseSuspended() const { return m_bMouseSuspended; }
+    // How many paints have run (held at 3): 1 after the first-paint work, 2 after the paint
+    // that offers the tips.
+    int GetPaintCount() const { return m_nPaintCount; }
+
+    // The scroll position: the logical point shown at the client area's top-left.
+    QPoint GetScrollOffset() const;
+    // The client pixel where the page's logical (0, 0) lies.
+    Platform::CanvasPoint GetViewportOrigin() const;
+    // A canvas on the view's backing image with the scroll origin applied, for drawing outside
+    // a paint; the screen follows when the view repaints.
+    std::unique_ptr<Platform::QtCanvas> CreateViewCanvas();
+    // Sends a message to the brain with the current page drawing on the view's canvas for its
+    // duration, then shows what it drew.
+    int32_t SendWithPageCanvas(int32_t message, void* data);
+
+    // Marks the client area (or a rectangle of it, in pixels) to be redrawn by the core.
+    void InvalidateAll();
+    void InvalidateRect(const QRect& rect);
+    void ValidateRect(const QRect& rect);
+    const QImage& GetBackingImage() const { return m_Image; }
+    // The rectangle moved from page coordinates to client coordinates.
+    QRect LogicalToClientRect(const QRect& rect) const;
+
+    // ---- The view's timers (registered while the view exists) ----
+    void SetTimerTarget(int32_t timerID, GViewTimerTarget* target) override;
+    void StartTimer(int32_t timerID) override;
+    void KillTimer(int32_t timerID) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void RenderDirtyArea();
+    void AfterPaintDrawn();
+    void RunSecondPaintWork();
+    bool AcceptsMouse() const;
+    GMouseEvent MakeMouseEvent(const QMouseEvent* event, bool leftButton) const;
+    void SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton);
+    void LeftButtonDown(const QMouseEvent* event);
+    void RightButtonDown(const QMouseEvent* event);
+    void FinishRubberBand(const QMouseEvent* event);
+    GPage* CurrentPage() const;
+    bool PrintPages(const std::string& title, int32_t pageCount);
+
+    CWinTavik& m_Application;
+    QImage m_Image;
+    QRegion m_Dirty;
+    int m_nPaintCount = 0;
+    bool m_bDrawingSuspended = false;
+    bool m_bMouseSuspended = false;
+    bool m_bLeftButtonBusy = false;
+    bool m_bRubberBanding = false;
+    bool m_bRubberBandShift = false;
+    QPoint m_RubberBandStart;
+    QRubberBand* m_pRubberBand = nullptr;
+    // Per view timer (100, 200, 300): its target and the running Qt timer (0 when stopped).
+    std::map<int32_t, GViewTimerTarget*> m_TimerTargets;
+    std::map<int32_t, int> m_RunningTimers;
+    GViewTimers* m_pPreviousTimers = nullptr;
+};

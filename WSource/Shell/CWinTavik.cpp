@@ -1,0 +1,407 @@
+#include "WSource/Shell/CWinTavik.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QThread>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GKeyEvent.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GPage.h"
+#include "Platform/ApplicationFolder.h"
+#include "Platform/CursorDisplay.h"
+#include "Platform/Printer.h"
+#include "Platform/Qt/QtDesktopServices.h"
+#include "Platform/Qt/QtPrinter.h"
+#include "WSource/Shell/CAboutDlg.h"
+#include "WSource/Shell/CAboutQuorvaneDlg.h"
+#include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinCursorDisplay.h"
+#include "WSource/Shell/CWinDialogRunner.h"
+#include "WSource/Shell/CWinKeyForwarder.h"
+#include "WSource/Shell/CWinMainFrame.h"
+#include "WSource/Shell/CWinSingleInstance.h"
+#include "WSource/Shell/CWinSplash.h"
+
+namespace {
+CWinTavik* g_pApplication = nullptr;
+
+// "Tabulix is already running.  Do you want to start another copy?"
+constexpr int kAlreadyRunningString = 20387;
+constexpr int kProductNameString = 20001;
+
+// The virtual-key codes the filter knows.
+constexpr int kVirtualKeyReturn = 13;
+constexpr int kVirtualKeyEscape = 27;
+constexpr int kVirtualKeyDelete = 46;
+constexpr int kVirtualKeyLeft = 37;
+constexpr int kVirtualKeyUp = 38;
+constexpr int kVirtualKeyRight = 39;
+constexpr int kVirtualKeyDown = 40;
+
+int VirtualKeyOf(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kVirtualKeyReturn;
+    case Qt::Key_Escape: return kVirtualKeyEscape;
+    case Qt::Key_Delete: return kVirtualKeyDelete;
+    case Qt::Key_Left: return kVirtualKeyLeft;
+    case Qt::Key_Up: return kVirtualKeyUp;
+    case Qt::Key_Right: return kVirtualKeyRight;
+    case Qt::Key_Down: return kVirtualKeyDown;
+    default: return 0;
+    }
+}
+
+bool IsArrow(int virtualKey)
+{
+    return virtualKey >= kVirtualKeyLeft && virtualKey <= kVirtualKeyDown;
+}
+}  // namespace
+
+CWinTavik::CWinTavik()
+{
+    g_pApplication = this;
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+CWinTavik::~CWinTavik()
+{
+    if (m_pBrain != nullptr && m_pBrain->GetMainWindow() != nullptr)
+        m_pBrain->GetMainWindow()->SetOSWindow(nullptr);
+    m_pMainFrame.reset();
+    if (m_pDialogRunner != nullptr)
+        SetDialogRunner(nullptr);
+    if (m_pCursorDisplay != nullptr)
+        Platform::InstallCursorDisplay(nullptr);
+    if (m_pPrinter != nullptr)
+        Platform::InstallPrinter(nullptr);
+    m_pDialogRunner.reset();
+    m_pCursorDisplay.reset();
+    m_pBrain.reset();
+    m_pPrinter.reset();
+    m_pDesktopServices.reset();
+    if (g_pApplication == this)
+        g_pApplication = nullptr;
+}
+
+CWinTavik* CWinTavik::GetApp() { return g_pApplication; }
+
+void CWinTavik::SetInstanceName(const QString& name)
+{
+    m_pSingleInstance = std::make_unique<CWinSingleInstance>(name);
+}
+
+CWinChildView* CWinTavik::GetView() const
+{
+    return m_pMainFrame != nullptr ? m_pMainFrame->GetView() : nullptr;
+}
+
+bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
+{
+    if (!IsFirstCopyOrChosen())
+        return false;
+    // The splash stays until start-up returns, on every path.
+    CWinSplash splash;
+    QThread::msleep(static_cast<unsigned long>(m_SplashMilliseconds));
+
+    m_CommandLine = CWinCommandLine(arguments);
+    if (m_bInstallServices)
+        InstallServices();
+    m_pMainFrame = std::make_unique<CWinMainFrame>(*this);
+    m_pMainFrame->showMaximized();
+
+    Platform::RecordStartupFolder();
+    m_StartupFolder = Platform::GetApplicationFolder().GetRecordedFolder();
+
+    // The view's first-paint step runs here, before anything is drawn, so that the boxes the
+    // first document may show are never opened inside a paint.
+    GetView()->RunFirstPaint();
+
+    m_bHasPrinterSettings = true;
+    m_bPrinterPortrait = true;
+    SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [] {
+            // Modal loops wait too; the core is entered from the main loop only.
+            if (QApplication::activeModalWidget() == nullptr)
+                DeliverAsyncMessages();
+        });
+    m_bStarted = true;
+    return true;
+}
+
+bool CWinTavik::IsFirstCopyOrChosen()
+{
+    if (m_pSingleInstance == nullptr)
+        m_pSingleInstance = std::make_unique<CWinSingleInstance>();
+    if (m_pSingleInstance->IsAnotherRunning()) {
+        if (!MessageBoxYesNo(kAlreadyRunningString)) {
+            m_pSingleInstance->ActivateOther();
+            return false;
+        }
+        return true;
+    }
+    m_pSingleInstance->Listen([this] { ActivateMainWindow(); });
+    return true;
+}
+
+void CWinTavik::InstallServices()
+{
+    const std::string product = LoadResourceString(kProductNameString);
+    m_pDesktopServices =
+        std::make_unique<Platform::QtDesktopServices>(product, "Quorvane", product);
+    m_pPrinter = std::make_unique<Platform::QtPrinter>();
+    Platform::InstallPrinter(m_pPrinter.get());
+    m_pCursorDisplay = std::make_unique<CWinCursorDisplay>();
+    Platform::InstallCursorDisplay(m_pCursorDisplay.get());
+    m_pDialogRunner = std::make_unique<CWinDialogRunner>();
+    SetDialogRunner(m_pDialogRunner.get());
+}
+
+std::unique_ptr<GApplicationBrain> CWinTavik::MakeBrain()
+{
+    if (m_BrainFactory)
+        return m_BrainFactory(*this);
+    return std::make_unique<GApplicationBrain>(this);
+}
+
+void CWinTavik::CreateBrain()
+{
+    if (m_pBrain != nullptr)
+        return;
+    m_pBrain = MakeBrain();
+    if (m_pMainFrame != nullptr && m_pBrain->GetMainWindow() != nullptr)
+        m_pBrain->GetMainWindow()->SetOSWindow(m_pMainFrame.get());
+
+    GFileRef document;
+    const bool startupFile = m_pBrain->GetStartupFile();
+    if (m_CommandLine.IsOpenOnStart() || m_CommandLine.IsPrintOnStart()) {
+        document.SetPath(m_CommandLine.GetFileName());
+    } else if (startupFile) {
+        document.CopyFrom(m_pBrain->GetStartupFileRef());
+        document.SetOpenReadOnly(m_pBrain->GetPreferences().StartupFileReadOnly);
+    }
+
+    bool opened = false;
+    if (!document.GetPath().empty()) {
+        const int32_t message = startupFile ? GDocMsg::kFileOpenOnStartup : GDocMsg::kFileOpen;
+        opened = SendMessageToBrain(message, &document) == 0;
+        if (opened && m_CommandLine.IsPrintOnStart())
+            SendMessageToBrain(GDocMsg::kFilePrintNoDialog, nullptr);
+    }
+    if (!opened)
+        SendMessageToBrain(GDocMsg::kNewDefaultContent, nullptr);
+}
+
+// ---- In-place editors ----
+
+void CWinTavik::SetActiveEdit(QWidget* edit, CWinKeyForwarder* forwarder, bool takesEnter)
+{
+    m_pActiveEdit = edit;
+    m_pEditForwarder = forwarder;
+    m_bTakesEnter = takesEnter;
+}
+
+void CWinTavik::ClearActiveEdit()
+{
+    m_pActiveEdit = nullptr;
+    m_pEditForwarder = nullptr;
+}
+
+void CWinTavik::FocusActiveEdit()
+{
+    if (m_pActiveEdit != nullptr)
+        m_pActiveEdit->setFocus();
+}
+
+void CWinTavik::InvalidateActiveEdit()
+{
+    if (m_pActiveEdit != nullptr)
+        m_pActiveEdit->update();
+}
+
+void CWinTavik::SetActiveRichEdit(QWidget* edit, CWinKeyForwarder* forwarder, bool takesEnter)
+{
+    m_pActiveRichEdit = edit;
+    m_pRichEditForwarder = forwarder;
+    m_bTakesEnter = takesEnter;
+}
+
+void CWinTavik::ClearActiveRichEdit()
+{
+    m_pActiveRichEdit = nullptr;
+    m_pRichEditForwarder = nullptr;
+}
+
+void CWinTavik::InvalidateActiveRichEdit()
+{
+    if (m_pActiveRichEdit != nullptr)
+        m_pActiveRichEdit->update();
+}
+
+void CWinTavik::SetDialogActive(bool active)
+{
+    m_nOpenDialogs += active ? 1 : -1;
+    AssertCheck(m_nOpenDialogs >= 0, "WSource/Shell/CWinTavik", __LINE__);
+    if (m_nOpenDialogs < 0)
+        m_nOpenDialogs = 0;
+}
+
+// ---- Idle time ----
+
+void CWinTavik::DeliverAsyncMessages()
+{
+    static bool delivering = false;
+    if (delivering)
+        return;
+    delivering = true;
+    while (HasAsyncMessages()) {
+        if (DeliverNextAsyncMessage() == -1)
+            WriteDebugTrace("Error delivering async message!");
+    }
+    if (HasDeferredMessages())
+        DeliverDeferredMessages();
+    delivering = false;
+}
+
+// ---- Printer settings ----
+
+void CWinTavik::SetPrinterOrientation(bool portrait)
+{
+    if (m_bHasPrinterSettings)
+        m_bPrinterPortrait = portrait;
+}
+
+bool CWinTavik::RunPrintSetupDialog()
+{
+    QPrinter printer;
+    printer.setPageOrientation(IsPrinterPortrait() ? QPageLayout::Portrait
+                                                   : QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, m_pMainFrame.get());
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_bHasPrinterSettings = true;
+    m_bPrinterPortrait = printer.pageLayout().orientation() == QPageLayout::Portrait;
+    return true;
+}
+
+void CWinTavik::ShowAboutBox()
+{
+    CAboutDlg dialog(m_pMainFrame.get());
+    dialog.exec();
+}
+
+void CWinTavik::ShowAboutMakerBox()
+{
+    CAboutQuorvaneDlg dialog(m_pMainFrame.get());
+    dialog.exec();
+}
+
+void CWinTavik::ActivateMainWindow()
+{
+    if (m_pMainFrame == nullptr)
+        return;
+    m_pMainFrame->setWindowState((m_pMainFrame->windowState() & ~Qt::WindowMinimized) |
+                                 Qt::WindowActive);
+    m_pMainFrame->show();
+    m_pMainFrame->raise();
+    m_pMainFrame->activateWindow();
+}
+
+// ---- Key filter ----
+
+bool CWinTavik::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bForwarding)
+        return false;
+    const bool routes = m_nOpenDialogs == 0 && QApplication::activeModalWidget() == nullptr;
+    if (!routes)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Keys an editor takes must not trigger a menu shortcut.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int virtualKey = VirtualKeyOf(key);
+        const bool editorKey =
+            (m_pActiveEdit != nullptr || m_pActiveRichEdit != nullptr) && virtualKey != 0;
+        if (!editorKey)
+            return false;
+        event->accept();  // delivered as a key press, not as a shortcut
+        return true;
+    }
+    // A key press reaches the window first and then its focus widget: filter it once.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType())
+        return FilterKeyPress(static_cast<QKeyEvent*>(event));
+    return false;
+}
+
+bool CWinTavik::FilterKeyPress(QKeyEvent* key)
+{
+    const int virtualKey = VirtualKeyOf(key);
+    if (virtualKey == 0)
+        return false;
+    const bool enterToEditor = virtualKey == kVirtualKeyReturn && !m_bTakesEnter;
+    if (m_pActiveEdit != nullptr) {
+        if (!enterToEditor && virtualKey != kVirtualKeyEscape && virtualKey != kVirtualKeyDelete)
+            return false;
+        QPointer<QWidget> edit = m_pActiveEdit;
+        CWinKeyForwarder* forwarder = m_pEditForwarder;
+        ForwardToEdit(edit, key);
+        if (virtualKey != kVirtualKeyDelete && forwarder != nullptr)
+            forwarder->ForwardKey(virtualKey);
+        return true;
+    }
+    if (m_pActiveRichEdit != nullptr) {
+        if (enterToEditor || IsArrow(virtualKey)) {
+            ForwardToEdit(m_pActiveRichEdit, key);
+            return true;
+        }
+        if (virtualKey == kVirtualKeyEscape) {
+            if (m_pRichEditForwarder != nullptr)
+                m_pRichEditForwarder->ForwardKey(virtualKey);
+            return true;
+        }
+        return false;
+    }
+    if (m_pBrain != nullptr && IsArrow(virtualKey))
+        SendArrowToCore(virtualKey);
+    return false;  // the view still sees the key (and does not scroll with it)
+}
+
+bool CWinTavik::ForwardToEdit(QWidget* edit, QKeyEvent* key)
+{
+    if (edit == nullptr)
+        return false;
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                   key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                   key->isAutoRepeat(), static_cast<quint16>(key->count()));
+    // Straight to the editor: a key it ignores must not travel on to the view behind it.
+    m_bForwarding = true;
+    static_cast<QObject*>(edit)->event(&copy);
+    m_bForwarding = false;
+    return true;
+}
+
+void CWinTavik::SendArrowToCore(int virtualKey)
+{
+    CWinChildView* view = GetView();
+    if (view == nullptr)
+        return;
+    GKeyEvent keyEvent = GKeyEvent::Key(static_cast<uint32_t>(virtualKey));
+    view->SendWithPageCanvas(GViewMsg::kKeyBoardEvent, &keyEvent);
+}

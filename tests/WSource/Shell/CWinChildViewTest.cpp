@@ -1,0 +1,373 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "Platform/Qt/QtCanvas.h"
+#include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinKeyForwarder.h"
+#include "WSource/Shell/CWinMainFrame.h"
+#include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/FakePrinter.h"
+#include "tests/support/PageObjectProbe.h"
+
+namespace {
+
+class ViewTest : public ShellFixture {
+protected:
+    void StartWithFocusOnView()
+    {
+        ASSERT_TRUE(Start());
+        m_pView = m_pApplication->GetView();
+        QApplication::setActiveWindow(m_pApplication->GetMainFrame());
+        m_pView->setFocus();
+        QApplication::processEvents();
+        ASSERT_NE(Brain()->GetCurrentPage(), nullptr);
+    }
+    QWindow* Window() const { return m_pApplication->GetMainFrame()->windowHandle(); }
+    QWidget* Viewport() const { return m_pView->viewport(); }
+    std::size_t Received() const { return Brain()->m_Received.size(); }
+    // The messages received since the count was taken.
+    // (Repaints in between are left out.)
+    std::vector<int32_t> ReceivedSince(std::size_t count) const
+    {
+        std::vector<int32_t> result;
+        for (std::size_t i = count; i < Brain()->m_Received.size(); ++i)
+            if (Brain()->m_Received[i] != GViewMsg::kDraw)
+                result.push_back(Brain()->m_Received[i]);
+        return result;
+    }
+    static bool Contains(const std::vector<int32_t>& messages, int32_t message)
+    {
+        return std::find(messages.begin(), messages.end(), message) != messages.end();
+    }
+
+    CWinChildView* m_pView = nullptr;
+};
+
+struct RecordingForwarder : CWinKeyForwarder {
+    void ForwardKey(int virtualKey) override { m_Keys.push_back(virtualKey); }
+    std::vector<int> m_Keys;
+};
+
+TEST_F(ViewTest, MouseInputIsIgnoredUntilStartedAndWhileSuspended)
+{
+    {
+        // A view whose application has not started sends nothing.
+        CWinChildView early(*m_pApplication);
+        early.resize(200, 200);
+        early.show();
+        QTest::mouseClick(early.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(m_pApplication->GetBrain(), nullptr);
+    }
+
+    StartWithFocusOnView();
+    m_pView->SetMouseSuspended(true);
+    const std::size_t before = Received();
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(Viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseMove(Viewport(), QPoint(30, 30));
+    EXPECT_TRUE(ReceivedSince(before).empty());
+}
+
+TEST_F(ViewTest, MousePositionsArriveInPageCoordinates)
+{
+    StartWithFocusOnView();
+    m_pView->verticalScrollBar()->setRange(0, 500);
+    m_pView->verticalScrollBar()->setValue(120);
+    QTest::mouseRelease(Viewport(), Qt::RightButton, Qt::ShiftModifier, QPoint(10, 20));
+    ASSERT_FALSE(Brain()->m_MouseEvents.empty());
+    const GMouseEvent& event = Brain()->m_MouseEvents.back();
+    EXPECT_EQ(event.m_nX, 10);
+    EXPECT_EQ(event.m_nY, 140);
+    EXPECT_TRUE(event.m_bShift);
+    EXPECT_EQ(Brain()->m_Received.back(), GViewMsg::kAlternateButtonUp);
+}
+
+TEST_F(ViewTest, ARightClickWhileTheLeftButtonIsHeldIsIgnored)
+{
+    StartWithFocusOnView();
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    const std::size_t before = Received();
+    QTest::mousePress(Viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    const std::vector<int32_t> sent = ReceivedSince(before);
+    EXPECT_FALSE(Contains(sent, GQZMsg::kSetPageAsCurrentTarget));
+    EXPECT_FALSE(Contains(sent, GViewMsg::kAlternateButtonDown));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+
+    // Once the left button is up, a right click goes to the page again.
+    const std::size_t after = Received();
+    QTest::mousePress(Viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    const std::vector<int32_t> later = ReceivedSince(after);
+    EXPECT_TRUE(Contains(later, GQZMsg::kSetPageAsCurrentTarget));
+    EXPECT_TRUE(Contains(later, GViewMsg::kAlternateButtonDown));
+}
+
+TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
+{
+    StartWithFocusOnView();
+    const std::size_t before = Received();
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    const std::vector<int32_t> sent = ReceivedSince(before);
+    EXPECT_TRUE(Contains(sent, GViewMsg::kDeactivateEdit));
+    EXPECT_TRUE(Contains(sent, GQZMsg::kSetPageAsCurrentTarget));
+    EXPECT_FALSE(Contains(sent, GViewMsg::kButtonDown));  // nothing was hit
+    EXPECT_EQ(sent.back(), GQZMsg::kUpdateToolbars);
+}
+
+TEST_F(ViewTest, ArrowsReachTheCoreAsKeysAndDoNotScroll)
+{
+    StartWithFocusOnView();
+    m_pView->horizontalScrollBar()->setValue(0);
+    const int scrolled = m_pView->horizontalScrollBar()->value();
+    QTest::keyClick(Window(), Qt::Key_Right);
+    ASSERT_EQ(Brain()->m_KeyEvents.size(), 1u);
+    EXPECT_FALSE(Brain()->m_KeyEvents[0].m_bCharacter);
+    EXPECT_EQ(Brain()->m_KeyEvents[0].m_nCode, 39u);
+    EXPECT_EQ(m_pView->horizontalScrollBar()->value(), scrolled);
+
+    // '(' shares its code with Down: it arrives as a character.
+    QTest::keyClick(Window(), '(');
+    ASSERT_EQ(Brain()->m_KeyEvents.size(), 2u);
+    EXPECT_TRUE(Brain()->m_KeyEvents[1].m_bCharacter);
+    EXPECT_EQ(Brain()->m_KeyEvents[1].m_nCode, 40u);
+}
+
+TEST_F(ViewTest, ARegisteredCellEditorTakesDeleteEnterAndEscape)
+{
+    StartWithFocusOnView();
+    auto* edit = new QLineEdit(QStringLiteral("abc"), Viewport());
+    edit->show();
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    RecordingForwarder forwarder;
+    m_pApplication->SetActiveEdit(edit, &forwarder, false);
+    const std::size_t before = Received();
+
+    QTest::keyClick(Window(), Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), QStringLiteral("bc"));
+    EXPECT_TRUE(forwarder.m_Keys.empty());
+
+    QTest::keyClick(Window(), Qt::Key_Return);
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    EXPECT_EQ(forwarder.m_Keys, (std::vector<int>{13, 27}));
+    // The core saw none of these keys.
+    EXPECT_TRUE(ReceivedSince(before).empty());
+
+    // With takes-Enter the editor keeps Enter to itself.
+    m_pApplication->SetActiveEdit(edit, &forwarder, true);
+    QTest::keyClick(Window(), Qt::Key_Return);
+    EXPECT_EQ(forwarder.m_Keys.size(), 2u);
+    m_pApplication->ClearActiveEdit();
+}
+
+TEST_F(ViewTest, NoKeysAreRoutedWhileADialogIsOpen)
+{
+    StartWithFocusOnView();
+    m_pApplication->SetDialogActive(true);
+    m_pApplication->SetDialogActive(true);
+    m_pApplication->SetDialogActive(false);  // a nested dialog closed; the outer one is open
+    QTest::keyClick(Window(), Qt::Key_Right);
+    EXPECT_TRUE(Brain()->m_KeyEvents.empty());
+    m_pApplication->SetDialogActive(false);
+    QTest::keyClick(Window(), Qt::Key_Right);
+    EXPECT_EQ(Brain()->m_KeyEvents.size(), 1u);
+}
+
+TEST_F(ViewTest, TheTipsAreOfferedOnceAfterTheSecondPaint)
+{
+    for (const bool tipsOn : {true, false}) {
+        m_pApplication.reset();
+        SetUp();
+        m_bShowTips = tipsOn;
+        m_Answers = {{GQZMsg::kHelpTips, 1}};
+        StartWithFocusOnView();
+        for (int paint = 0; paint < 5; ++paint) {
+            m_pView->InvalidateAll();
+            Viewport()->repaint();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(Brain()->CountOf(GQZMsg::kHelpTips), tipsOn ? 1 : 0);
+        EXPECT_EQ(m_pView->GetPaintCount(), 3);
+    }
+}
+
+TEST_F(ViewTest, EveryPaintOfAnInvalidatedViewHasTheCoreDrawIt)
+{
+    StartWithFocusOnView();
+    const int before = Brain()->CountOf(GViewMsg::kDraw);
+    m_pView->InvalidateAll();
+    Viewport()->repaint();
+    EXPECT_EQ(Brain()->CountOf(GViewMsg::kDraw), before + 1);
+    // A paint with nothing invalidated only copies the image.
+    Viewport()->repaint();
+    EXPECT_EQ(Brain()->CountOf(GViewMsg::kDraw), before + 1);
+    // While drawing is suspended nothing is drawn.
+    m_pView->SetDrawingSuspended(true);
+    m_pView->InvalidateAll();
+    Viewport()->repaint();
+    EXPECT_EQ(Brain()->CountOf(GViewMsg::kDraw), before + 1);
+}
+
+TEST_F(ViewTest, ALineInvertedTwiceOutsideAPaintLeavesTheViewUnchanged)
+{
+    StartWithFocusOnView();
+    Viewport()->repaint();
+    const QImage before = Viewport()->grab().toImage();
+    for (int pass = 0; pass < 2; ++pass) {
+        std::unique_ptr<Platform::QtCanvas> canvas = m_pView->CreateViewCanvas();
+        canvas->SetROP2(Platform::R2_NOT);
+        canvas->MoveTo(5, 5);
+        canvas->LineTo(120, 80);
+        canvas.reset();
+        if (pass == 0) {
+            Viewport()->repaint();
+            EXPECT_NE(Viewport()->grab().toImage(), before);
+        }
+    }
+    Viewport()->repaint();
+    EXPECT_EQ(Viewport()->grab().toImage(), before);
+}
+
+}  // namespace
+
+namespace {
+
+struct CountingTimerTarget : GViewTimerTarget {
+    void OnViewTimer(int32_t timerID) override { m_Ticks.push_back(timerID); }
+    std::vector<int32_t> m_Ticks;
+};
+
+TEST_F(ViewTest, TheViewsTimersTickTheirRegisteredTargetsUntilKilled)
+{
+    StartWithFocusOnView();
+    EXPECT_EQ(&GetViewTimers(), m_pView);
+    CountingTimerTarget table;
+    GetViewTimers().SetTimerTarget(GViewTimers::kObjectTimer, &table);
+    GetViewTimers().StartTimer(GViewTimers::kObjectTimer);
+    GetViewTimers().StartTimer(GViewTimers::kGraphTimer);  // no target: ticks call nothing
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table.m_Ticks.size() >= 2; }));
+    EXPECT_EQ(table.m_Ticks.front(), GViewTimers::kObjectTimer);
+
+    GetViewTimers().KillTimer(GViewTimers::kObjectTimer);
+    const std::size_t ticks = table.m_Ticks.size();
+    QTest::qWait(50);
+    EXPECT_EQ(table.m_Ticks.size(), ticks);
+    GetViewTimers().KillTimer(GViewTimers::kGraphTimer);
+}
+
+TEST_F(ViewTest, LogicalRectanglesMoveByTheScrollPosition)
+{
+    StartWithFocusOnView();
+    m_pView->verticalScrollBar()->setRange(0, 500);
+    m_pView->verticalScrollBar()->setValue(120);
+    EXPECT_EQ(m_pView->LogicalToClientRect(QRect(10, 140, 30, 20)), QRect(10, 20, 30, 20));
+}
+
+}  // namespace
+
+namespace {
+
+// Pixel positions on the page: the drawing layer's screen mapping turns inches into pixels.
+QPoint PixelOf(double xInches, double yInches)
+{
+    const GRect pixels = GDrawing::ToScreenPixelRect(GDoubleRect(0, 0, xInches, yInches));
+    return {pixels.right, pixels.bottom};
+}
+
+TEST_F(ViewTest, ClicksAndRubberBandsSelectThePagesObjects)
+{
+    StartWithFocusOnView();
+    GPage* page = Brain()->GetCurrentPage();
+    PageObjectProbe* probe = PageObjectProbe::AddTo(page, GDoubleRect(1, 1, 2, 2));
+    probe->m_bAcceptsInterior = true;
+    page->SelectAllObjects(true);
+    ASSERT_TRUE(probe->IsSelected());
+
+    // A click on empty page without movement deselects everything.
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, PixelOf(4, 4));
+    EXPECT_FALSE(probe->IsSelected());
+
+    // A band around the object selects it; with Shift held, the selection is kept.
+    QTest::mousePress(Viewport(), Qt::LeftButton, Qt::ShiftModifier, PixelOf(0.5, 0.5));
+    QTest::mouseMove(Viewport(), PixelOf(2.5, 2.5));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::ShiftModifier, PixelOf(2.5, 2.5));
+    EXPECT_TRUE(probe->IsSelected());
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::ShiftModifier, PixelOf(4, 4));
+    EXPECT_TRUE(probe->IsSelected());
+
+    // A press on the object goes to the page as a button-down.
+    const int downs = Brain()->CountOf(GViewMsg::kButtonDown);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, PixelOf(1.5, 1.5));
+    EXPECT_EQ(Brain()->CountOf(GViewMsg::kButtonDown), downs + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewTest, ARegisteredTextBoxEditorTakesArrowsAndEscape)
+{
+    StartWithFocusOnView();
+    auto* editor = new QTextEdit(Viewport());
+    editor->setPlainText(QStringLiteral("abc"));
+    editor->show();
+    editor->setFocus();
+    QTextCursor start = editor->textCursor();
+    start.setPosition(0);
+    editor->setTextCursor(start);
+    RecordingForwarder forwarder;
+    m_pApplication->SetActiveRichEdit(editor, &forwarder, true);
+
+    QTest::keyClick(Window(), Qt::Key_Right);
+    EXPECT_EQ(editor->textCursor().position(), 1);
+    EXPECT_TRUE(Brain()->m_KeyEvents.empty());
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    EXPECT_EQ(forwarder.m_Keys, std::vector<int>{27});
+    m_pApplication->ClearActiveRichEdit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewTest, PrintingWithoutTheDialogPrintsEveryPageAndKeepsTheCurrentOne)
+{
+    StartWithFocusOnView();
+    FakePrinter printer(FakePrinter::LetterMetrics(300));
+    GDocument* document = Brain()->GetDocument();
+    for (int added = document->GetNumPages(); added < 3; ++added)
+        document->AddChild(new GPage(GObjectTypeCode::kPage, document));
+    ASSERT_EQ(document->GetNumPages(), 3);
+    document->SetCurrentPage(1, true);
+    Brain()->SetLargeText(true);
+    const int draws = Brain()->CountOf(GViewMsg::kDraw);
+
+    EXPECT_TRUE(m_pView->PrintDocument(false));
+    EXPECT_EQ(printer.Pages().size(), 3u);
+    EXPECT_EQ(printer.JobsEnded(), 1);
+    EXPECT_EQ(Brain()->CountOf(GViewMsg::kDraw), draws + 3);
+    EXPECT_EQ(document->GetCurrentPageIndex(), 1);
+    EXPECT_TRUE(Brain()->GetLargeText());
+}
+
+TEST_F(ViewTest, AFailedPrintJobStillRestoresTheCurrentPage)
+{
+    StartWithFocusOnView();
+    FakePrinter printer(FakePrinter::LetterMetrics(300));
+    printer.FailBegin(true);
+    GDocument* document = Brain()->GetDocument();
+    document->AddChild(new GPage(GObjectTypeCode::kPage, document));
+    const int32_t last = document->GetNumPages() - 1;
+    document->SetCurrentPage(last, true);
+    EXPECT_FALSE(m_pView->PrintDocument(false));
+    EXPECT_EQ(document->GetCurrentPageIndex(), last);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include <QApplication>
+
+#include <QEventLoop>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinMainFrame.h"
+#include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/ScriptedDialogRunner.h"
+
+namespace {
+
+using StartupTest = ShellFixture;
+
+// Idle work runs when the loop is about to wait, which processEvents alone never does.
+void RunEventLoopBriefly()
+{
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The document messages start-up sends, in order.
+std::vector<int32_t> DocumentMessages(const ScriptedShellBrain& brain)
+{
+    std::vector<int32_t> result;
+    for (int32_t message : brain.m_Received)
+        if (message == GDocMsg::kFileOpen || message == GDocMsg::kFileOpenOnStartup ||
+            message == GDocMsg::kFilePrintNoDialog || message == GDocMsg::kNewDefaultContent)
+            result.push_back(message);
+    return result;
+}
+
+TEST_F(StartupTest, WithoutADocumentStartsWithNewContentAndEndsStarted)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(Brain(), nullptr);
+    EXPECT_EQ(DocumentMessages(*Brain()), std::vector<int32_t>{GDocMsg::kNewDefaultContent});
+    EXPECT_EQ(Brain()->CountOf(GQZMsg::kUpdateToolbars), 1);
+    EXPECT_TRUE(m_pApplication->IsStarted());
+    EXPECT_TRUE(m_pApplication->GetMainFrame()->isVisible());
+    EXPECT_EQ(m_pApplication->GetView()->GetPaintCount(), 1);
+}
+
+struct CommandLineCase {
+    std::vector<std::string> arguments;
+    int32_t openAnswer;
+    std::vector<int32_t> expected;
+};
+
+TEST_F(StartupTest, TheCommandLineChoosesTheFirstDocument)
+{
+    const CommandLineCase cases[] = {
+        {{"a.qz3"}, 0, {GDocMsg::kFileOpen}},
+        {{"/p", "a.qz3"}, 0, {GDocMsg::kFileOpen, GDocMsg::kFilePrintNoDialog}},
+        {{"-p", "a.qz3"}, 0, {GDocMsg::kFileOpen, GDocMsg::kFilePrintNoDialog}},
+        {{"/P", "a.qz3"}, 0, {GDocMsg::kFileOpen}},
+        {{"/pt", "a.qz3", "P1"}, 0, {GDocMsg::kNewDefaultContent}},
+        {{"a.qz3"}, -1, {GDocMsg::kFileOpen, GDocMsg::kNewDefaultContent}},
+        {{"/p", "a.qz3"}, -1, {GDocMsg::kFileOpen, GDocMsg::kNewDefaultContent}},
+    };
+    for (const CommandLineCase& c : cases) {
+        m_pApplication.reset();
+        SetUp();
+        m_Answers = {{GDocMsg::kFileOpen, c.openAnswer}, {GDocMsg::kFilePrintNoDialog, 0}};
+        ASSERT_TRUE(Start(c.arguments));
+        EXPECT_EQ(DocumentMessages(*Brain()), c.expected) << c.arguments.front();
+        if (c.expected.front() == GDocMsg::kFileOpen) {
+            EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{"a.qz3"});
+        }
+        EXPECT_TRUE(m_pApplication->GetMainFrame()->isVisible());
+    }
+}
+
+TEST_F(StartupTest, TheStartupFilePreferenceOpensWithTheStartupMessage)
+{
+    m_bStartupFile = true;
+    m_Answers = {{GDocMsg::kFileOpenOnStartup, 0}};
+    ASSERT_TRUE(Start({"a.qz3"}));
+    ASSERT_TRUE(Brain()->GetStartupFile());
+    EXPECT_EQ(DocumentMessages(*Brain()), std::vector<int32_t>{GDocMsg::kFileOpenOnStartup});
+    EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{"a.qz3"});
+}
+
+TEST_F(StartupTest, AnUnreadableStartupFileEndsInNewContent)
+{
+    m_bStartupFile = true;
+    m_Answers = {{GDocMsg::kFileOpenOnStartup, -1}};
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(DocumentMessages(*Brain()),
+              (std::vector<int32_t>{GDocMsg::kFileOpenOnStartup, GDocMsg::kNewDefaultContent}));
+}
+
+TEST_F(StartupTest, ARefusedSecondCopyShowsNoWindowAndRaisesTheFirst)
+{
+    const QString name = UniqueInstanceName();
+    m_pApplication->SetInstanceName(name);
+    ASSERT_TRUE(Start());
+    m_pApplication->GetMainFrame()->showMinimized();
+
+    CWinTavik second;
+    second.SetInstallServices(false);
+    second.SetSplashMilliseconds(0);
+    second.SetInstanceName(name);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    EXPECT_FALSE(second.InitInstance({}));
+    EXPECT_EQ(second.GetMainFrame(), nullptr);
+    EXPECT_EQ(second.GetBrain(), nullptr);
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts()[0],
+              "Tabulix is already running.  Do you want to start another copy?");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pApplication->GetMainFrame()->isMinimized(); }));
+}
+
+TEST_F(StartupTest, AStaleSocketDoesNotCountAsARunningCopy)
+{
+    // A socket name that nobody answers on is taken over without a question.
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+}
+
+TEST_F(StartupTest, AnAsynchronousMessageIsDeliveredAtIdle)
+{
+    ASSERT_TRUE(Start());
+    const std::size_t before = Brain()->m_Received.size();
+    PostAsyncMessage(Brain()->GetID(), GCoreMsg::kDebugTrace);
+    RunEventLoopBriefly();
+    EXPECT_FALSE(HasAsyncMessages());
+    EXPECT_GT(Brain()->m_Received.size(), before);
+}
+
+TEST_F(StartupTest, AFailedAsynchronousDeliveryIsTracedAndTheQueueGoesOn)
+{
+    m_Answers = {{GViewMsg::kMouseMove, -1}};
+    ASSERT_TRUE(Start());
+    PostAsyncMessage(0, GViewMsg::kMouseMove);
+    PostAsyncMessage(0, GCoreMsg::kDebugTrace);
+    RunEventLoopBriefly();
+    EXPECT_FALSE(HasAsyncMessages());
+    EXPECT_EQ(Brain()->CountOf(GCoreMsg::kDebugTrace), 1);
+    EXPECT_NE(std::find(m_Fakes.m_DebugOutput.begin(), m_Fakes.m_DebugOutput.end(),
+                        "Error delivering async message!"),
+              m_Fakes.m_DebugOutput.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The started program, grabbed from the offscreen screen: the view shows the current page in
+// its colour (named colour 8). A filled rectangle on it waits for the shapes.
+TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
+{
+    ASSERT_TRUE(Start());
+    GPage* page = Brain()->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    const GRGBColor yellow = GDrawing::GetNamedColor(8);
+    page->SetPageColor(yellow);
+    m_pApplication->GetView()->InvalidateAll();
+    QApplication::processEvents();
+    CWinMainFrame* frame = m_pApplication->GetMainFrame();
+    const QImage window = frame->grab().toImage();
+    if (const char* keep = std::getenv("TABULIX_KEEP_GRAB"))
+        window.save(QString::fromLocal8Bit(keep));
+    ASSERT_FALSE(window.isNull());
+    const QPoint inside = m_pApplication->GetView()->viewport()->mapTo(frame, QPoint(20, 20));
+    EXPECT_EQ(window.pixelColor(inside), QColor(255, 255, 0));
+    // Not one colour: the frame's edge is drawn around the page.
+    EXPECT_NE(window.pixelColor(0, 0), QColor(255, 255, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The real core, with its default preferences (a start-up file that is not there, tips on).
+TEST_F(StartupTest, TheRealCoreStartsWithOnePage)
+{
+    m_pApplication->SetBrainFactory({});
+    ScriptedDialogRunner dialogs;
+    ASSERT_TRUE(Start());
+    GApplicationBrain* brain = m_pApplication->GetBrain();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(brain->GetDocument()->GetNumPages(), 1);
+    EXPECT_NE(brain->GetCurrentPage(), nullptr);
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty()) << m_Fakes.m_Boxes.ShownTexts().front();
+}
+
+}  // namespace

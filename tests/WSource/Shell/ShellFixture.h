@@ -1,0 +1,56 @@
+// A fixture for the shell: a Qt widget application on the offscreen platform, the platform
+// fakes, and an application object that builds a message-scripting brain, shows its splash for
+// no time and uses a single-copy socket of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GKeyEvent.h"
+#include "GSource/Core/GMouseEvent.h"
+#include "WSource/Shell/CWinTavik.h"
+#include "tests/support/PlatformFakes.h"
+
+void EnsureWidgetApplication();
+
+// Records every message; answers the scripted ones without routing them, routes the rest.
+class ScriptedShellBrain : public GApplicationBrain {
+public:
+    explicit ScriptedShellBrain(void* application) : GApplicationBrain(application) {}
+
+    int32_t Message(int32_t message, void* data) override;
+    int CountOf(int32_t message) const;
+
+    std::vector<int32_t> m_Received;
+    std::map<int32_t, int32_t> m_Answers;
+    std::vector<GMouseEvent> m_MouseEvents;
+    std::vector<GKeyEvent> m_KeyEvents;
+    std::vector<std::string> m_OpenedPaths;
+};
+
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs start-up with the arguments; the scripted answers go to the brain it builds.
+    bool Start(const std::vector<std::string>& arguments = {});
+    ScriptedShellBrain* Brain() const;
+    static QString UniqueInstanceName();
+
+    PlatformFakes m_Fakes;
+    std::map<int32_t, int32_t> m_Answers;
+    // The preferences the brain starts with: no start-up file and no tips unless a test asks.
+    bool m_bStartupFile = false;
+    bool m_bShowTips = false;
+    std::unique_ptr<CWinTavik> m_pApplication;
+};
