@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Document/GOptionFolds.h"
@@ -26,6 +28,26 @@ namespace {
 const GRGBColor kRed{0xFFFF, 0, 0};
 const GRGBColor kYellow{0xFFFF, 0xFFFF, 0};
 const GRGBColor kBlue{0, 0, 0xFFFF};
+
+// The shape options dialog: records what it was shown, sets the thickness and answers OK.
+class ShapeDialogRunner : public GDialogRunner {
+public:
+    ShapeDialogRunner() : m_pPrevious(SetDialogRunner(this)) {}
+    ~ShapeDialogRunner() override { SetDialogRunner(m_pPrevious); }
+    bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options) override
+    {
+        m_Shown.push_back(*options);
+        options->thickness = 8;
+        options->thicknessSet = true;
+        return m_bAccept;
+    }
+
+    bool m_bAccept = true;
+    std::vector<GOvalAndRectOptions> m_Shown;
+
+private:
+    GDialogRunner* m_pPrevious;
+};
 
 }  // namespace
 
@@ -225,4 +247,24 @@ TEST_F(GUIShapeTest, ShapesOnAnImage)
     EXPECT_EQ(canvas->GetPixel(100, 21), 0u);     // its black edge
     EXPECT_EQ(canvas->GetPixel(290, 165), ColorToCOLORREF(kYellow));
     EXPECT_EQ(canvas->GetPixel(201, 60), white);  // the oval leaves its corners alone
+}
+
+TEST_F(GUIShapeTest, ThePagesOptionRoutineEditsEveryRectangle)
+{
+    GUIRect* a = AddRect();
+    GUIRect* b = AddRect();
+    b->SetEdgeColor(kRed);
+    ShapeDialogRunner dialog;
+    dialog.m_bAccept = false;
+    Page()->EditRectangleOptions({a, b});
+    EXPECT_EQ(a->GetEdgeThickness(), 3);
+    dialog.m_bAccept = true;
+    Page()->EditRectangleOptions({a, b});
+    ASSERT_EQ(dialog.m_Shown.size(), 2u);
+    EXPECT_TRUE(dialog.m_Shown[1].rectangle);
+    EXPECT_FALSE(dialog.m_Shown[1].edgeColorSet);
+    EXPECT_EQ(a->GetEdgeThickness(), 8);
+    EXPECT_EQ(b->GetEdgeThickness(), 8);
+    EXPECT_EQ(a->GetEdgeColor(), GDrawing::GetNamedColor(46));
+    EXPECT_EQ(b->GetEdgeColor(), kRed);
 }
