@@ -84,7 +84,9 @@ GOvalAndRectOptions GUIShape::GetDefaultOptions() const
 
 bool GUIShape::RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options)
 {
-    return GetDialogRunner().RunOvalAndRectOptionsDialog(options);
+    return RunDialogOnCopy(options, [](GOvalAndRectOptions& edited) {
+        return GetDialogRunner().RunOvalAndRectOptionsDialog(&edited);
+    });
 }
 
 // ---- Copying and undo ----

@@ -258,11 +258,14 @@ TEST_F(GUIShapeTest, ThePagesOptionRoutineEditsEveryRectangle)
     dialog.m_bAccept = false;
     Page()->EditRectangleOptions({a, b});
     EXPECT_EQ(a->GetEdgeThickness(), 3);
+    GOvalAndRectOptions kept = a->GetOptions();
+    EXPECT_FALSE(GUIShape::RunOvalAndRectOptionsDialog(&kept));
+    EXPECT_EQ(kept, a->GetOptions());  // a cancelled dialog leaves the record alone
     dialog.m_bAccept = true;
     Page()->EditRectangleOptions({a, b});
-    ASSERT_EQ(dialog.m_Shown.size(), 2u);
-    EXPECT_TRUE(dialog.m_Shown[1].rectangle);
-    EXPECT_FALSE(dialog.m_Shown[1].edgeColorSet);
+    ASSERT_EQ(dialog.m_Shown.size(), 3u);
+    EXPECT_TRUE(dialog.m_Shown[2].rectangle);
+    EXPECT_FALSE(dialog.m_Shown[2].edgeColorSet);
     EXPECT_EQ(a->GetEdgeThickness(), 8);
     EXPECT_EQ(b->GetEdgeThickness(), 8);
     EXPECT_EQ(a->GetEdgeColor(), GDrawing::GetNamedColor(46));
