@@ -174,3 +174,42 @@ TEST_F(GUIGroupTest, AWrittenGroupReadsBackItsMembersAndBounds)
     EXPECT_EQ(read.GetNumChildren(), 2);
     EXPECT_EQ(read.GetBounds(), GDoubleRect(0.5, 0.5, 3.5, 2.5));
 }
+
+TEST_F(GUIGroupTest, MouseMessagesGoToTheFrontMostAcceptingMember)
+{
+    auto* behind = new PageObjectProbe(GObjectTypeCode::kPageText, Page());
+    behind->SetBounds(GDoubleRect(1.0, 1.0, 3.0, 3.0));
+    behind->m_bAcceptsInterior = true;
+    behind->m_Answers[GViewMsg::kButtonDown] = 7;
+    auto* front = new PageObjectProbe(GObjectTypeCode::kPageRectangle, Page());
+    front->SetBounds(GDoubleRect(1.5, 1.5, 2.5, 2.5));
+    GUIGroup group(GObjectTypeCode::kPageGroup, Page());
+    group.GroupObjects({behind, front});
+    GMouseEvent event = At(100, 100);
+    EXPECT_EQ(group.Message(GViewMsg::kButtonDown, &event), 7);
+    EXPECT_EQ(behind->CountOf(GViewMsg::kButtonDown), 1);
+    EXPECT_EQ(front->CountOf(GViewMsg::kButtonDown), 0);
+    behind->m_bAcceptsInterior = false;
+    EXPECT_EQ(group.Message(GViewMsg::kButtonDown, &event), 0);
+
+    group.OSDraw();
+    EXPECT_EQ(behind->m_nDraws, 1);
+    EXPECT_EQ(front->m_nDraws, 1);
+}
+
+TEST_F(GUIGroupTest, GraphCommandsReachEveryMember)
+{
+    auto* first = new PageObjectProbe(GObjectTypeCode::kPageGraphCartesian, Page());
+    auto* second = new PageObjectProbe(GObjectTypeCode::kPageGraphHistogram, Page());
+    first->SetBounds(GDoubleRect(1.0, 1.0, 2.0, 2.0));
+    second->SetBounds(GDoubleRect(3.0, 1.0, 4.0, 2.0));
+    first->m_Answers[GGraphMsg::kAutoscale] = 1;
+    GUIGroup group(GObjectTypeCode::kPageGroup, Page());
+    group.GroupObjects({second, first});
+    group.Message(GGraphMsg::kAutoscale, nullptr);
+    EXPECT_EQ(first->CountOf(GGraphMsg::kAutoscale), 1);
+    EXPECT_EQ(second->CountOf(GGraphMsg::kAutoscale), 1);
+    const GUIObjectList graphs = group.GetGraphMembers();
+    ASSERT_EQ(graphs.size(), 2u);
+    EXPECT_EQ(graphs.front(), first);  // cartesian graphs before histograms
+}
