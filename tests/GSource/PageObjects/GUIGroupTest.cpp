@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "GSource/PageObjects/GUIRect.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/PageObjectFixture.h"
+#include "tests/support/RecordingCanvas.h"
 
 class GUIGroupTest : public PageObjectFixture {
 protected:
@@ -212,4 +214,29 @@ TEST_F(GUIGroupTest, GraphCommandsReachEveryMember)
     const GUIObjectList graphs = group.GetGraphMembers();
     ASSERT_EQ(graphs.size(), 2u);
     EXPECT_EQ(graphs.front(), first);  // cartesian graphs before histograms
+}
+
+TEST_F(GUIGroupTest, TheSubTargetGetsAThickInvertedOutlineOnScreenOnly)
+{
+    GUIGroup* group = AddPairGroup();
+    group->SetSubTargetID(m_pLeft->GetID());
+    RecordingCanvas canvas;
+    Page()->SetCDC(&canvas);
+    group->OSDrawSelectionHandles();
+    // The left rectangle covers pixels (50, 50)-(90, 100); the outline goes one pixel outside.
+    const std::vector<Platform::CanvasRect> segments = canvas.Segments();
+    ASSERT_EQ(segments.size(), 4u);
+    EXPECT_EQ(segments[0], (Platform::CanvasRect{49, 49, 90, 49}));
+    EXPECT_EQ(segments[2], (Platform::CanvasRect{90, 100, 49, 100}));
+    const std::vector<RecordedCall> pens = canvas.CallsNamed("SelectPen");
+    EXPECT_TRUE(std::any_of(pens.begin(), pens.end(), [](const RecordedCall& pen) {
+        return pen.values[1] == 2 && pen.values[2] == 0;  // black, 2 pixels
+    }));
+
+    canvas.ClearCalls();
+    Page()->SetDrawingForScreen(false);
+    group->OSDrawSelectionHandles();
+    EXPECT_TRUE(canvas.Segments().empty());
+    Page()->SetDrawingForScreen(true);
+    Page()->SetCDC(nullptr);
 }
