@@ -40,6 +40,8 @@ bool GDialogRunner::RunTipsDialog(GTipsData*) { return false; }
 
 bool GDialogRunner::RunPageInfoDialog(std::string*) { return false; }
 
+bool GDialogRunner::RunOvalAndRectOptionsDialog(GOvalAndRectOptions*) { return false; }
+
 bool GDialogRunner::RunSelectOneNameDialog(std::vector<std::string>*, const std::string&, int32_t)
 {
     return false;

@@ -24,6 +24,7 @@ struct GColumnOptions;
 struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
+struct GOvalAndRectOptions;
 
 class GDialogRunner {
 public:
@@ -64,6 +65,8 @@ public:
     virtual bool RunFileSettingsDialog(GFileSettings* settings);
     // Add Page: the new page's contents, place and settings.
     virtual bool RunAddNewPageDialog(GAddNewPageOptions* options);
+    // The options dialog of rectangles and ovals.
+    virtual bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options);
     // The calculated-column property sheet with that caption; its OK checks the record with
     // GCalcColumnSource::ValidateDialogDefinition.
     virtual bool RunCalculatedColumnDialog(const std::string& caption,

@@ -4,6 +4,9 @@
 
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIGroup.h"
+#include "GSource/PageObjects/GUIOval.h"
+#include "GSource/PageObjects/GUIRect.h"
 
 namespace {
 
@@ -41,14 +44,14 @@ const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     GPageObjectMakers{},  // 39 PageGraphCartesian
     GPageObjectMakers{},  // 40 PageGraphFFT
     GPageObjectMakers{},  // 41 PageGraphHistogram
-    GPageObjectMakers{},  // 42 PageGroup
+    MakersOf<GUIGroup>(), // 42 PageGroup
     GPageObjectMakers{},  // 43 PageHelperLegend
     GPageObjectMakers{},  // 44 PageHelperDataIntegral
     GPageObjectMakers{},  // 45 PageHelperDataCurveFit
     GPageObjectMakers{},  // 46 PageHelperDataStatistics
     GPageObjectMakers{},  // 47 PageHelperPointsTangent
-    GPageObjectMakers{},  // 48 PageOval
-    GPageObjectMakers{},  // 49 PageRectangle
+    MakersOf<GUIOval>(),  // 48 PageOval
+    MakersOf<GUIRect>(),  // 49 PageRectangle
     GPageObjectMakers{},  // 50 PageStaticText
     GPageObjectMakers{},  // 51 PageTable
     GPageObjectMakers{},  // 52 PageText

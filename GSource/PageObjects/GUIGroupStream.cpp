@@ -1,0 +1,69 @@
+// GUIGroup: its element of the document stream, holding its members' own elements in order,
+// and its debug dump.
+#include <ostream>
+#include <string>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIGroup.h"
+
+namespace {
+
+bool IsObjectTag(int32_t tag)
+{
+    return tag >= GXMBLTag::kPageExamine && tag <= GXMBLTag::kPageHelperDataCurveFit;
+}
+
+}  // namespace
+
+void GUIGroup::WriteToXMBL(std::ostream& out)
+{
+    if (!GetWriteOn())
+        return;
+    if (GApplicationBrain* brain = GetApplicationBrain())
+        brain->SetCursorType(GCursorType::kWait);
+    GFileIO::WriteBeginTag(out, GXMBLTag::kPageGroup, true);
+    GUIObject::WriteToXMBL(out);
+    SendMessageToChildren(GTempMsg::kWriteToXMBLStream, &out, true);
+    GFileIO::WriteEndTag(out, GXMBLTag::kPageGroup, true);
+}
+
+bool GUIGroup::ReadElement(GFileIO& reader, int32_t tag)
+{
+    if (!IsObjectTag(tag))
+        return GUIObject::ReadElement(reader, tag);
+    DecrementBroadcastingCounter();
+    const int32_t type = GPage::GetObjectTypeOfTag(tag);
+    if (type != 0)
+        AddReadMember(reader, type);
+    else
+        reader.SkipTag(tag);  // a kind no longer made: its element is passed over whole
+    IncrementBroadcastingCounter();
+    return true;
+}
+
+void GUIGroup::AddReadMember(GFileIO& reader, int32_t type)
+{
+    GStdObject* made = AllocateObject(type, this);
+    auto* member = dynamic_cast<GUIObject*>(made);
+    if (!AssertCheck(member != nullptr, "GSource/GUIGroup", __LINE__)) {
+        delete made;
+        reader.SkipTag(GPage::GetTagOfObjectType(type));
+        return;
+    }
+    member->SetParent(this);
+    member->ReadFromXMBL(reader);
+    GetChildren().push_back(member);
+}
+
+void GUIGroup::DebugTrace()
+{
+    GUIObject::DebugTrace();
+    WriteDebugTrace("    Number of objects in this group: " + std::to_string(GetNumChildren()) +
+                    "\n");
+    SendMessageToChildren(GCoreMsg::kDebugTrace, nullptr, true);
+}

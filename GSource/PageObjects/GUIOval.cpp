@@ -1,0 +1,19 @@
+#include "GSource/PageObjects/GUIOval.h"
+
+namespace {
+
+constexpr int32_t kOvalMenu = 1044;
+
+}  // namespace
+
+GUIOval::GUIOval() { InitializeShape(); }
+
+GUIOval::GUIOval(GStdObject* source) : GUIShape(source)
+{
+    InitializeShape();
+    CopyFrom(source);
+}
+
+GUIOval::GUIOval(int32_t type, GStdObject* parent) : GUIShape(type, parent) { InitializeShape(); }
+
+int32_t GUIOval::OSGetContextMenu(const GMouseEvent*) { return kOvalMenu; }

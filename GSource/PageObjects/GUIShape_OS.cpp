@@ -1,0 +1,46 @@
+// GUIShape: the window half. The shape is drawn into the current page's canvas, which exists
+// only while the page paints, prints or draws its clipboard picture.
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GColorConversion.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/stSetBrush.h"
+#include "GSource/Drawing/stSetPen.h"
+#include "GSource/Drawing/stSetROP.h"
+#include "GSource/PageObjects/GUIShape.h"
+
+using Platform::Canvas;
+using Platform::CanvasBrush;
+using Platform::CanvasPen;
+using Platform::CanvasRect;
+
+namespace {
+
+constexpr int kCopyPen = 13;
+
+}  // namespace
+
+void GUIShape::OSDraw()
+{
+    GPage* page = CurrentPage();
+    Canvas* dc = page != nullptr ? page->GetCDC() : nullptr;
+    if (dc == nullptr)
+        return;
+    const bool printing = dc->IsPrinting();
+    const CanvasRect r = GDrawing::ClampRect16(GetPixelBounds(printing));
+    stSetROP rop(dc, kCopyPen);
+    stSetBrush brush(dc, m_bContentTransparent
+                             ? CanvasBrush::Null()
+                             : CanvasBrush::Solid(ColorToCOLORREF(m_ContentColor)));
+    stSetPen pen(dc,
+                 CanvasPen{Platform::PS_SOLID, GDrawing::PointsToPixels(m_nEdgeThickness, printing),
+                           ColorToCOLORREF(m_EdgeColor)});
+    StrokeShape(dc, r);
+}
+
+void GUIShape::StrokeShape(Canvas* dc, const CanvasRect& r)
+{
+    if (IsRectangle())
+        dc->Rectangle(r);
+    else
+        dc->Ellipse(r);
+}
