@@ -1,40 +1,126 @@
-// GUITable: the data table page object (type 51). This is its first form: a page object with
-// no cell selection, whose selection queries the brain uses to find the data sets a data
-// command works on.
+// GUITable: the data table page object (type 51). It shows data columns side by side, one grid
+// column per displayed data column and one row per cell index. It keeps only column IDs and looks
+// each column up in the data world on every use, so changes made elsewhere show at once. It also
+// keeps the cell selection that the Edit commands, the keyboard and the mouse act on.
 #pragma once
 
 #include <cstdint>
+#include <list>
+#include <string>
 #include <vector>
 
+#include "GSource/PageObjects/GDataSelection.h"
+#include "GSource/PageObjects/GTableCellRef.h"
+#include "GSource/PageObjects/GTableColumnWidth.h"
 #include "GSource/PageObjects/GUIObject.h"
+
+class GColumn;
 
 class GUITable : public GUIObject {
 public:
+    // A column without a width record is this wide, in inches.
+    static constexpr double kDefaultColumnWidth = 1.0;
+
     // An unfilled snapshot copy.
     GUITable();
     GUITable(int32_t type, GStdObject* parent);
+    explicit GUITable(GStdObject* source);
     ~GUITable() override;
 
-    // Snapshots copy the page-object fields.
+    void CopyFrom(GStdObject* source) override;
     void CopyInto(GStdObject* target) override;
     int32_t CopyDataFrom(GStdObject* snapshot) override;
     GUndoObject::Deleter GetUndoDataDeleter() override;
+    int32_t Message(int32_t message, void* data) override;
+    GDoublePoint GetMinimumSize() override { return GDoublePoint(1.0, 2.0); }
+    bool HitTestInterior(const GMouseEvent* /*event*/) override { return true; }
 
-    // The cell selection is active and names at least one column.
+    // ---- Column set (before 0: at the right end) ----
+    void SetColumns(const std::list<int>& ids, bool listen);
+    const std::list<int>& GetColumns() const { return m_ColumnIDs; }
+    bool AddColumn(int columnID, int beforeID, bool listen);
+    bool AddColumn(const std::string& name, int beforeID);
+    bool AddColumns(const std::vector<int>& ids, int beforeID);
+    bool AddDataSetColumns(int setID, int beforeID);
+    bool AddDataSetColumns(const std::string& name, int beforeID);
+    bool RemoveDataSetColumns(int setID);
+    bool RemoveDataSetColumns(const std::string& name);
+    bool RemoveColumn(int columnID);
+    bool RemoveColumn(const std::string& name);
+    bool IsColumnDisplayed(int id) const;
+    int GetColumnIndex(int id) const;
+    int GetColumnIDAt(int index) const;
+    int GetFirstColumnID() const;
+    int GetLastColumnID() const;
+    int GetColumnAfter(int id) const;
+    int GetColumnBefore(int id) const;
+    bool ColumnPrecedes(int a, int b) const;
+    std::vector<int> GetColumnIDVector() const;
+    std::vector<int> GetDataSetIDs() const;
+    int GetMaxRowCount() const;
+    void AddAllVisibleDataSets();
+
+    // ---- Column widths ----
+    double GetColumnWidth(int id) const;
+    void SetColumnWidth(int id, double width);
+    void RemoveColumnWidth(int id);
+    double GetTotalColumnWidth(const std::list<int>& ids) const;
+
+    // ---- Selection ----
+    GDataSelection GetSelection() const { return m_Selection; }
+    void SetSelection(const GDataSelection& selection);
+    void ClearSelection();
+    void SelectCell(int columnID, int row);
+    void SelectRow(int row);
+    void SelectColumn(int columnID);
+    // Active: every displayed column whole; inactive: the ranges stay stored.
+    void SelectAll(bool select);
+    // The selection is active and names at least one column.
     virtual bool HasSelection();
     // The columns of the selection, each once, in selection order.
     virtual std::vector<int32_t> GetSelectedColumnIDs();
-    // The smallest first row among the selection's ranges; -1 without a selection.
-    virtual int GetTopSelectedRow();
-    // The first cell of the table's data selection as its window side knows it: row -1 and
-    // column 0 when the data selection is not active.
-    virtual void OSGetFirstSelectedCell(int* row, int* columnID);
-    // The same from the table's own part: row 0 of the first column shown (0 when none) when
-    // the data selection holds no rows.
+    // The lowest row of the first ranges; -1 without an active selection.
+    virtual int GetFirstSelectedRow();
+    // The highest row of any range of a displayed column; -1 when none.
+    int GetLastSelectedRow();
+    int GetFirstSelectedColumnID() const;
+    int GetLastSelectedColumnID() const;
+    // Row 0 of the first column unless the active selection's first range supplies the cell
+    // where the range began; answers whether the selection supplied it.
+    bool GetSelectionAnchor(int* row, int* columnID);
+    bool GetSelectionEnd(int* row, int* columnID);
+    // Row -1 and column 0 unless the table has an active selection: then the lowest row of the
+    // first range and its column.
     virtual void GetFirstSelectedCell(int* row, int* columnID);
-    // Prints the table's cells; the cell grid's printing is not built yet, so nothing happens.
+    // Arrow keys move a one-cell selection and open the cell's editor.
+    void MoveSelectionByArrow(int32_t message);
+
+    // ---- Examine marks, start index, font flags ----
+    bool IsExamineCell(int row, int columnID) const;
+    int GetStartIndex() const { return m_nStartIndex; }
+    void SetStartIndex(int index) { m_nStartIndex = index < 0 ? 0 : index; }
+    bool GetDisplayBlackAndWhite() const { return m_bDisplayBlackAndWhite; }
+    void SetDisplayBlackAndWhite(bool blackAndWhite) { m_bDisplayBlackAndWhite = blackAndWhite; }
+
+    // Prints the table's cells; the cell grid's printing lives with the window half.
     virtual void PrintTable() {}
-    // Selects the cell and opens its in-place editor, empty. The cell grid is not built yet,
-    // so nothing happens.
+    // Selects the cell and opens its in-place editor, empty; the window half builds it.
     virtual void StartCellEdit(int /*row*/, int32_t /*columnID*/) {}
+    // Brings a column or the selection into view; the window half scrolls.
+    virtual void ScrollColumnIntoView(int /*columnID*/) {}
+    virtual void ScrollSelectionIntoView() {}
+
+private:
+    void ListenTo(int columnID);
+    void StopListeningTo(int columnID);
+    static GColumn* ColumnOf(int id);
+    bool StandsAt(int columnID, int beforeID) const;
+    void ReplaceColumnID(int oldID, int newID);
+
+    std::list<int> m_ColumnIDs;
+    std::list<GTableColumnWidth> m_ColumnWidths;
+    int m_nStartIndex = 0;
+    bool m_bDisplayBlackAndWhite = false;
+    GDataSelection m_Selection;
+    std::vector<GTableCellRef> m_ExamineCells;
 };
