@@ -12,6 +12,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GPage.h"
 
 namespace {
 
@@ -31,11 +32,47 @@ int LowerEnd(const GColumnSelection& column, std::size_t range)
 
 }  // namespace
 
-GUITable::GUITable() = default;
+GUITable::GUITable() { InitializeTable(); }
 
-GUITable::GUITable(int32_t type, GStdObject* parent) : GUIObject(type, parent) {}
+GUITable::GUITable(int32_t type, GStdObject* parent) : GUIObject(type, parent)
+{
+    InitializeTable();
+}
 
-GUITable::GUITable(GStdObject* source) : GUIObject(source) { CopyFrom(source); }
+GUITable::GUITable(GStdObject* source) : GUIObject(source)
+{
+    InitializeTable();
+    CopyFrom(source);
+}
+
+void GUITable::InitializeTable()
+{
+    m_nStartIndex = 0;
+    m_Selection = GDataSelection{};
+    SetOptions(GetDefaultOptions());
+    PlaceDefaultBounds();
+    IncrementBroadcastingCounter();
+}
+
+// The base placed the object at the page's next position; a table is taller and wider, kept
+// half an inch inside the page's right and bottom edges.
+void GUITable::PlaceDefaultBounds()
+{
+    GPage* page = CurrentPage();
+    if (page == nullptr)
+        return;
+    const GDoubleRect pageBounds = page->GetBounds();
+    GDoubleRect bounds(m_Bounds.left, m_Bounds.top, m_Bounds.left + kDefaultTableWidth,
+                       m_Bounds.top + kDefaultTableHeight);
+    const double rightLimit = pageBounds.right - kPageMargin;
+    if (bounds.right > rightLimit) {
+        bounds.left -= bounds.right - rightLimit;
+        bounds.right = rightLimit;
+    }
+    bounds.bottom = std::min(bounds.bottom, pageBounds.bottom - kPageMargin);
+    m_Bounds = bounds;
+    m_OldBounds = bounds;
+}
 
 GUITable::~GUITable() = default;
 

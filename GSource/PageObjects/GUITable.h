@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GFontSpec.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GTableCellRef.h"
 #include "GSource/PageObjects/GTableColumnWidth.h"
+#include "GSource/PageObjects/GTableOptions.h"
+#include "GSource/PageObjects/GTablePrintPage.h"
 #include "GSource/PageObjects/GUIObject.h"
 
 class GColumn;
@@ -20,6 +23,10 @@ class GUITable : public GUIObject {
 public:
     // A column without a width record is this wide, in inches.
     static constexpr double kDefaultColumnWidth = 1.0;
+    // A new table's size, and its distance from the page's right and bottom edges, in inches.
+    static constexpr double kDefaultTableWidth = 3.0;
+    static constexpr double kDefaultTableHeight = 7.0;
+    static constexpr double kPageMargin = 0.5;
 
     // An unfilled snapshot copy.
     GUITable();
@@ -101,11 +108,46 @@ public:
     void SetStartIndex(int index) { m_nStartIndex = index < 0 ? 0 : index; }
     bool GetDisplayBlackAndWhite() const { return m_bDisplayBlackAndWhite; }
     void SetDisplayBlackAndWhite(bool blackAndWhite) { m_bDisplayBlackAndWhite = blackAndWhite; }
+    GFontSpec GetFont() const { return m_Font; }
+    void SetFont(const GFontSpec& font) { m_Font = font; }
 
-    // Prints the table's cells; the cell grid's printing lives with the window half.
-    virtual void PrintTable() {}
-    // Selects the cell and opens its in-place editor, empty; the window half builds it.
-    virtual void StartCellEdit(int /*row*/, int32_t /*columnID*/) {}
+    // ---- Options, document stream, dump ----
+    static GTableOptions GetDefaultOptions();
+    GTableOptions GetOptions() const;
+    // Applies the values whose flag is set; listeners hear of it once, afterwards.
+    void SetOptions(const GTableOptions& options);
+    // True while the record would show no columns and the user does not confirm that.
+    static bool ConfirmOptions(const GTableOptions& options);
+    void WriteToXMBL(std::ostream& out) override;
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
+    void PrepareForRead() override;
+    void DebugTrace() override;
+
+    // ---- Printing ----
+    // Cuts the displayed columns into groups that fit the printable width, paginates each and
+    // hands the sheets to the printer.
+    void PrintDataTable();
+    // Appends the sheets of one group of columns.
+    void PaginateForPrinting(std::vector<GTablePrintPage>* sheets, const std::list<int>& group);
+    // Groups of columns, in display order, each narrower than the width where it can be.
+    std::vector<std::list<int>> GroupColumnsForWidth(double printableWidth) const;
+    // The sheets of one group on a printable area of the size, in inches.
+    void PaginateGroup(std::vector<GTablePrintPage>* sheets, const std::list<int>& group,
+                       double printableWidth, double printableHeight) const;
+    // The window half: asks whether to print many sheets, and prints them.
+    virtual bool ConfirmPageCount(int /*sheets*/) { return true; }
+    virtual void PrintPages(const std::vector<GTablePrintPage>& /*sheets*/) {}
+    // The window half's row-label width, in inches.
+    virtual double GetRowLabelWidth() const { return 0.5; }
+
+    // Print Data Table for the document's print command.
+    virtual void PrintTable() { PrintDataTable(); }
+    // Selects the cell and opens its in-place editor, empty.
+    virtual void StartCellEdit(int row, int32_t columnID)
+    {
+        SelectCell(columnID, row);
+        ActivateEdit("");
+    }
     // Brings a column or the selection into view; the window half scrolls.
     virtual void ScrollColumnIntoView(int /*columnID*/) {}
     virtual void ScrollSelectionIntoView() {}
@@ -116,10 +158,15 @@ private:
     static GColumn* ColumnOf(int id);
     bool StandsAt(int columnID, int beforeID) const;
     void ReplaceColumnID(int oldID, int newID);
+    void ReadTableColumn(const std::string& text);
+    void ReadTableEditActive(const std::string& text);
+    void InitializeTable();
+    void PlaceDefaultBounds();
 
     std::list<int> m_ColumnIDs;
     std::list<GTableColumnWidth> m_ColumnWidths;
     int m_nStartIndex = 0;
+    GFontSpec m_Font;
     bool m_bDisplayBlackAndWhite = false;
     GDataSelection m_Selection;
     std::vector<GTableCellRef> m_ExamineCells;

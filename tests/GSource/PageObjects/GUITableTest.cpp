@@ -4,15 +4,19 @@
 
 #include <list>
 #include <memory>
+#include <tuple>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPageObjectFactory.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/RecordingObject.h"
 
 namespace {
 
@@ -193,4 +197,149 @@ TEST_F(GUITableTest, CopiesCarryColumnsWidthsAndSelection)
     EXPECT_EQ(copy.GetColumns(), Shown());
     EXPECT_DOUBLE_EQ(copy.GetColumnWidth(C()), 1.5);
     EXPECT_EQ(copy.GetSelection(), Table()->GetSelection());
+}
+
+namespace {
+
+// A table that keeps the sheets it is asked to print.
+class SheetRecordingTable : public GUITable {
+public:
+    using GUITable::GUITable;
+    void PrintPages(const std::vector<GTablePrintPage>& sheets) override { m_Sheets = sheets; }
+    std::vector<GTablePrintPage> m_Sheets;
+};
+
+std::vector<std::size_t> GroupSizes(const std::vector<std::list<int>>& groups)
+{
+    std::vector<std::size_t> sizes;
+    for (const auto& group : groups)
+        sizes.push_back(group.size());
+    return sizes;
+}
+
+}  // namespace
+
+TEST_F(GUITableTest, OptionsApplyOnlyTheirSetValuesAndNotifyOnce)
+{
+    Table()->SetColumns({A(), B()}, true);
+    RecordingObject* listener = Listen(Table());
+    GTableOptions options = Table()->GetOptions();
+    options.columnsSet = options.fontNameSet = options.boldSet = options.italicSet = false;
+    options.blackAndWhiteSet = options.addNewDataSet = false;
+    options.columns.clear();
+    options.size = 20;
+    options.blackAndWhite = true;
+    Table()->SetOptions(options);
+    EXPECT_EQ(Table()->GetFont().GetSize(), 20);
+    EXPECT_EQ(Shown(), (std::list<int>{A(), B()}));
+    EXPECT_FALSE(Table()->GetDisplayBlackAndWhite());
+    EXPECT_EQ(listener->CountOf(GTempMsg::kObjectOptionsChanged), 1);
+    EXPECT_TRUE(GUITable::GetDefaultOptions().addNewData);
+}
+
+TEST_F(GUITableTest, EmptyColumnsNeedConfirming)
+{
+    GTableOptions options = GUITable::GetDefaultOptions();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    EXPECT_TRUE(GUITable::ConfirmOptions(options));
+    options.columns = {A()};
+    EXPECT_FALSE(GUITable::ConfirmOptions(options));
+}
+
+TEST_F(GUITableTest, WriteAndReadAgain)
+{
+    Table()->SetColumns({A(), B()}, true);
+    Table()->SetColumnWidth(B(), 2.5);
+    Table()->SetStartIndex(4);
+    Table()->SetDisplayBlackAndWhite(true);
+    const std::string text =
+        WriteDocumentText([&](std::ostream& out) { Table()->WriteToXMBL(out); });
+    EXPECT_NE(text.find("<TableColumn> " + std::to_string(B()) + " 2.5 </TableColumn>"),
+              std::string::npos)
+        << text;
+    GUITable read(GObjectTypeCode::kPageTable, nullptr);
+    read.SetColumns({C()}, false);
+    DocumentTextReader reader(text);
+    ASSERT_EQ(reader.Reader().ReadTag(), GXMBLTag::kPageTable);
+    read.PrepareForRead();
+    read.ReadFromXMBL(reader.Reader());
+    EXPECT_EQ(read.GetColumns(), Shown());
+    EXPECT_DOUBLE_EQ(read.GetColumnWidth(B()), 2.5);
+    EXPECT_EQ(read.GetStartIndex(), 4);
+    EXPECT_TRUE(read.GetDisplayBlackAndWhite());
+    EXPECT_EQ(read.GetFont().GetSize(), Table()->GetFont().GetSize());
+}
+
+TEST_F(GUITableTest, DamagedColumnElementsStoreNoWidth)
+{
+    const std::pair<std::string, double> cases[] = {{" 101 2.5 ", 2.5}, {" 101 1.0 ", 1.0},
+                                                    {" 101 nan ", 1.0}, {" 101 0.01 ", 1.0},
+                                                    {" 101 -3 ", 1.0},  {" 101 ", 1.0}};
+    for (const auto& [content, width] : cases) {
+        GUITable read(GObjectTypeCode::kPageTable, nullptr);
+        DocumentTextReader reader("<TableColumn>" + content + "</TableColumn>");
+        read.ReadElement(reader.Reader(), reader.Reader().ReadTag());
+        EXPECT_EQ(read.GetColumns(), (std::list<int>{101})) << content;
+        EXPECT_DOUBLE_EQ(read.GetColumnWidth(101), width) << content;
+    }
+    GUITable read(GObjectTypeCode::kPageTable, nullptr);
+    DocumentTextReader reader("<StartIndex> 99999999999 </StartIndex>");
+    read.ReadElement(reader.Reader(), reader.Reader().ReadTag());
+    EXPECT_EQ(read.GetStartIndex(), 1000000000);
+}
+
+TEST_F(GUITableTest, ColumnsAreGroupedToFitThePrintedWidth)
+{
+    const std::tuple<int, double, std::vector<std::size_t>> cases[] = {{12, 2.0, {4, 4, 4}},
+                                                                       {10, 2.5, {3, 3, 3, 1}},
+                                                                       {5, 5.0, {1, 1, 1, 1, 1}},
+                                                                       {1, 15.0, {1}},
+                                                                       {4, 1.0, {4}}};
+    for (const auto& [count, width, sizes] : cases) {
+        std::list<int> ids;
+        for (int i = 0; i < count; ++i) {
+            ids.push_back(1000 + i);
+            Table()->SetColumnWidth(1000 + i, width);
+        }
+        Table()->SetColumns(ids, false);
+        EXPECT_EQ(GroupSizes(Table()->GroupColumnsForWidth(10.0)), sizes) << count;
+        EXPECT_EQ(Table()->GroupColumnsForWidth(0.0).size(), 1u);
+    }
+}
+
+TEST_F(GUITableTest, RowsAreCutIntoBandsCoveringEveryRow)
+{
+    std::vector<Cell> cells(100, Cell(1.0));
+    GColumn* column = m_Build.Column(m_pFirst, "Long", cells);
+    // 40 rows a band: 0.45 header + 40 x 0.15.
+    const std::tuple<double, double, std::vector<std::vector<GTableRowBand>>> cases[] = {
+        {6.45, 100.0, {{{0, 39}, {40, 79}, {80, 99}}}},
+        {7.95, 100.0, {{{0, 49}, {50, 99}}}},
+        {7.95, 3.0, {{{0, 49}}, {{50, 99}}}},
+        {0.2, 100.0, {}}};
+    for (const auto& [height, width, expected] : cases) {
+        std::vector<GTablePrintPage> sheets;
+        Table()->PaginateGroup(&sheets, {column->GetID()}, width, height);
+        if (expected.empty()) {  // a page too short for the header: one row a band
+            std::size_t bands = 0;
+            for (const GTablePrintPage& sheet : sheets)
+                bands += sheet.bands.size();
+            EXPECT_EQ(bands, 100u);
+            EXPECT_EQ(sheets.back().bands.back(), (GTableRowBand{99, 99}));
+            continue;
+        }
+        ASSERT_EQ(sheets.size(), expected.size()) << height;
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            EXPECT_EQ(sheets[i].bands, expected[i]);
+    }
+}
+
+TEST_F(GUITableTest, PrintDataTableHandsOverTheSheetsAndKeepsTheColumns)
+{
+    SheetRecordingTable table(GObjectTypeCode::kPageTable, nullptr);
+    table.SetColumns({A(), B(), C()}, true);
+    table.PrintDataTable();
+    ASSERT_FALSE(table.m_Sheets.empty());
+    EXPECT_EQ(table.m_Sheets.front().columns, (std::list<int>{A(), B(), C()}));
+    EXPECT_EQ(table.GetColumns(), (std::list<int>{A(), B(), C()}));
 }
