@@ -9,10 +9,13 @@
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 
 namespace {
 
@@ -128,6 +131,40 @@ int32_t GUITable::Message(int32_t message, void* data)
         Invalidate();
         return 1;
     case GDataMsg::kDeleteReferencesToDataWorld: m_ColumnIDs.clear(); return 0;
+    case GCoreMsg::kObjectRestoredFromUndo:
+    case GTempMsg::kObjectChanged:
+    case GTempMsg::kObjectOptionsChanged:
+    case GDataMsg::kObjectNameChanged:
+    case GDataMsg::kDataObjectChangedData: {
+        const bool focused = IsFocused();
+        DeactivateEdit(true);
+        m_bFocused = focused;
+        Invalidate();
+        return 0;
+    }
+    case GDataMsg::kNewDataObjectsAdded:
+        if (GetAddNewData() && data != nullptr)
+            OnNewDataObjectsAdded(*static_cast<const std::vector<int>*>(data));
+        return 0;
+    case GQZMsg::kApplicationPreferencesChanged: Invalidate(); return 0;
+    case GGraphMsg::kUpdateSelectionFromGraph:
+    case GTempMsg::kUpdateDataSelection:
+        if (data != nullptr)
+            SetSelectionFromGraph(*static_cast<const GDataSelection*>(data));
+        return 0;
+    case GPageMsg::kGetNonPageRefs:
+        if (data != nullptr)
+            AppendNonPageRefs(static_cast<GNonPageRefsRequest*>(data));
+        return 0;
+    case GViewMsg::kDeselect:
+        DeactivateEdit(true);
+        SetSelected(false);
+        return 0;
+    case GTempMsg::kObjectDeleted:
+        if (data != nullptr)
+            OnObjectDeleted(*static_cast<const int32_t*>(data));
+        return 0;
+    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GGraphMsg::kInitFromCreateNewUIObject:
         if (m_ColumnIDs.empty())
             AddAllVisibleDataSets();
@@ -149,6 +186,89 @@ int32_t GUITable::Message(int32_t message, void* data)
     case GTempMsg::kSetBroadcasters: SetColumns(std::list<int>(m_ColumnIDs), true); return 0;
     default: return GUIObject::Message(message, data);
     }
+}
+
+void GUITable::SetSelectionFromGraph(const GDataSelection& selection)
+{
+    SetSelection(selection);
+    ScrollSelectionIntoView();
+    Invalidate();
+}
+
+// A shown data set's new columns, and new columns of any data set, join the table.
+void GUITable::OnNewDataObjectsAdded(const std::vector<int>& ids)
+{
+    GDataWorld* world = World();
+    if (world == nullptr)
+        return;
+    std::vector<int> taken;
+    for (int id : ids) {
+        if (GDataSet* set = world->GetDataSet(id)) {
+            if (set->GetShowInDataBrowser())
+                taken.push_back(id);
+        } else if (GData* object = world->GetDataObject(id);
+                   object != nullptr && dynamic_cast<GDataSet*>(object->GetParent()) != nullptr) {
+            taken.push_back(id);
+        }
+    }
+    if (taken.empty())
+        return;
+    AddColumns(taken, 0);
+    Invalidate();
+}
+
+void GUITable::AppendNonPageRefs(GNonPageRefsRequest* request) const
+{
+    if (request->m_bOwnedData)
+        return;
+    request->m_IDs.insert(request->m_IDs.end(), m_ColumnIDs.begin(), m_ColumnIDs.end());
+    for (int id : m_ColumnIDs)
+        if (GColumn* column = ColumnOf(id); column != nullptr && column->GetDataSourceID() != 0)
+            request->m_IDs.push_back(column->GetDataSourceID());
+}
+
+// A shown column deleted elsewhere leaves the table in the same undo step.
+void GUITable::OnObjectDeleted(int32_t id)
+{
+    DeactivateEdit(true);
+    const int32_t answer = RecordUndo(GTempMsg::kDependentObjectDeleted);
+    if (answer == 1) {
+        AppendToUndoStep(GTempMsg::kDependentObjectDeleted, GetType(), GetID(), true, true);
+    } else if (answer == 2) {
+        if (GApplicationBrain* brain = GetApplicationBrainPtr())
+            brain->UndoAndDisableRedo();
+        return;
+    }
+    RemoveColumn(id);
+    Invalidate();
+}
+
+void GUITable::ValidateReferences()
+{
+    GUIObject::ValidateReferences();
+    GDataWorld* world = World();
+    if (world == nullptr)
+        return;
+    const std::vector<int32_t> present =
+        world->RemoveMissingIDs(std::vector<int32_t>(m_ColumnIDs.begin(), m_ColumnIDs.end()));
+    std::list<int> kept;
+    for (int id : present) {
+        GColumn* column = ColumnOf(id);
+        if (column != nullptr && column->GetParent() != nullptr) {
+            kept.push_back(id);
+            ListenTo(id);
+        }
+    }
+    m_ColumnIDs = kept;
+}
+
+GDoublePoint GUITable::GetPreferredSize()
+{
+    const double scrollBar = (kLayoutConstant + 2) / GDrawing::GetScreenResolution();
+    m_PreferredSize =
+        GDoublePoint(GetRowLabelWidth() + GetTotalColumnWidth(m_ColumnIDs) + scrollBar,
+                     GetRowHeight() * (GetMaxRowCount() + 4));
+    return m_PreferredSize;
 }
 
 // Width records and the selection follow the column, so a renumbered table keeps them.

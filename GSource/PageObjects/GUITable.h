@@ -18,6 +18,7 @@
 #include "GSource/PageObjects/GUIObject.h"
 
 class GColumn;
+struct GNonPageRefsRequest;
 
 class GUITable : public GUIObject {
 public:
@@ -41,6 +42,10 @@ public:
     int32_t Message(int32_t message, void* data) override;
     GDoublePoint GetMinimumSize() override { return GDoublePoint(1.0, 2.0); }
     bool HitTestInterior(const GMouseEvent* /*event*/) override { return true; }
+    GDoublePoint GetPreferredSize() override;
+    // Drops IDs that name no column any more and listens to the rest again.
+    void ValidateReferences() override;
+    void SetSelectionFromGraph(const GDataSelection& selection);
 
     // ---- Column set (before 0: at the right end) ----
     void SetColumns(const std::list<int>& ids, bool listen);
@@ -137,8 +142,11 @@ public:
     // The window half: asks whether to print many sheets, and prints them.
     virtual bool ConfirmPageCount(int /*sheets*/) { return true; }
     virtual void PrintPages(const std::vector<GTablePrintPage>& /*sheets*/) {}
-    // The window half's row-label width, in inches.
+    // The window half's row-label width and row height, in inches.
     virtual double GetRowLabelWidth() const { return 0.5; }
+    virtual double GetRowHeight() const { return 0.2; }
+    // Pixels shared with the window half's layout.
+    static constexpr int kLayoutConstant = 15;
 
     // Print Data Table for the document's print command.
     virtual void PrintTable() { PrintDataTable(); }
@@ -161,6 +169,9 @@ private:
     void ReadTableColumn(const std::string& text);
     void ReadTableEditActive(const std::string& text);
     void InitializeTable();
+    void OnNewDataObjectsAdded(const std::vector<int>& ids);
+    void AppendNonPageRefs(GNonPageRefsRequest* request) const;
+    void OnObjectDeleted(int32_t id);
     void PlaceDefaultBounds();
 
     std::list<int> m_ColumnIDs;

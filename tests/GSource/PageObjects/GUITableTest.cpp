@@ -13,6 +13,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GPageObjectFactory.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -342,4 +343,40 @@ TEST_F(GUITableTest, PrintDataTableHandsOverTheSheetsAndKeepsTheColumns)
     ASSERT_FALSE(table.m_Sheets.empty());
     EXPECT_EQ(table.m_Sheets.front().columns, (std::list<int>{A(), B(), C()}));
     EXPECT_EQ(table.GetColumns(), (std::list<int>{A(), B(), C()}));
+}
+
+TEST_F(GUITableTest, NewColumnsJoinWhileAddNewDataIsOn)
+{
+    Table()->SetColumns({A()}, true);
+    GColumn* added = m_Build.Column(m_pSecond, "D", {1});
+    std::vector<int> ids{added->GetID()};
+    Table()->SetAddNewData(false);
+    Table()->Message(GDataMsg::kNewDataObjectsAdded, &ids);
+    EXPECT_EQ(Shown(), (std::list<int>{A()}));
+    Table()->SetAddNewData(true);
+    Table()->Message(GDataMsg::kNewDataObjectsAdded, &ids);
+    EXPECT_EQ(Shown(), (std::list<int>{A(), added->GetID()}));
+}
+
+TEST_F(GUITableTest, ReferencesNameTheShownColumnsAndMissingOnesAreDropped)
+{
+    Table()->SetColumns({A(), 987654, C()}, false);
+    GNonPageRefsRequest request;
+    Table()->Message(GPageMsg::kGetNonPageRefs, &request);
+    EXPECT_EQ(request.m_IDs, (std::vector<int32_t>{A(), 987654, C()}));
+    request.m_bOwnedData = true;
+    request.m_IDs.clear();
+    Table()->Message(GPageMsg::kGetNonPageRefs, &request);
+    EXPECT_TRUE(request.m_IDs.empty());
+    Table()->ValidateReferences();
+    EXPECT_EQ(Shown(), (std::list<int>{A(), C()}));
+}
+
+TEST_F(GUITableTest, ASelectionFromAGraphFocusesTheTable)
+{
+    Table()->SetColumns({A()}, true);
+    GDataSelection selection{true, {{A(), {0}, {1}}}};
+    Table()->Message(GGraphMsg::kUpdateSelectionFromGraph, &selection);
+    EXPECT_TRUE(Table()->IsFocused());
+    EXPECT_EQ(Table()->GetSelection(), selection);
 }
