@@ -165,6 +165,10 @@ int32_t GUITable::Message(int32_t message, void* data)
             OnObjectDeleted(*static_cast<const int32_t*>(data));
         return 0;
     case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
+    case GCoreMsg::kEditCopy:
+        if (!IsFocused() || !HasSelection())
+            return 0;
+        return IsEditActive() ? GUIObject::Message(message, data) : CopySelectionToClipboard();
     case GGraphMsg::kInitFromCreateNewUIObject:
         if (m_ColumnIDs.empty())
             AddAllVisibleDataSets();

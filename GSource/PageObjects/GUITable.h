@@ -104,6 +104,14 @@ public:
     // Row -1 and column 0 unless the table has an active selection: then the lowest row of the
     // first range and its column.
     virtual void GetFirstSelectedCell(int* row, int* columnID);
+    // The selected cells as tab-separated lines: the rectangle from the first to the last
+    // selected row, one field per column selection.
+    std::string GetSelectionText();
+    // 1 when the selection's text was put on the clipboard.
+    int32_t CopySelectionToClipboard();
+    // Select All would change the selection.
+    bool CanSelectAll();
+    bool IsEnabledForMessage(int32_t message) override;
     // Arrow keys move a one-cell selection and open the cell's editor.
     void MoveSelectionByArrow(int32_t message);
 

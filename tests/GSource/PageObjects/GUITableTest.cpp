@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
@@ -16,6 +17,7 @@
 #include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GPageObjectFactory.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingObject.h"
 
@@ -379,4 +381,22 @@ TEST_F(GUITableTest, ASelectionFromAGraphFocusesTheTable)
     Table()->Message(GGraphMsg::kUpdateSelectionFromGraph, &selection);
     EXPECT_TRUE(Table()->IsFocused());
     EXPECT_EQ(Table()->GetSelection(), selection);
+}
+
+TEST_F(GUITableTest, CopyGivesTheWholeRectangleOfTheSelection)
+{
+    Table()->SetColumns({A(), B()}, true);
+    FakeClipboard clipboard;
+    Table()->SetSelection(GDataSelection{true, {{A(), {2}, {0}}, {B(), {1}, {1}}}});
+    EXPECT_EQ(Table()->GetSelectionText(), "1\t4\n2\t5\n3\t");
+    EXPECT_EQ(Table()->Message(GCoreMsg::kEditCopy, nullptr), 1);
+    std::string text;
+    ASSERT_TRUE(GetTextFromClipboard(&text));
+    EXPECT_EQ(text, "1\t4\n2\t5\n3\t");
+    EXPECT_TRUE(Table()->IsEnabledForMessage(GCoreMsg::kEditCopy));
+    Table()->SelectAll(true);
+    EXPECT_FALSE(Table()->CanSelectAll());
+    Table()->SetFocused(false);
+    EXPECT_FALSE(Table()->IsEnabledForMessage(GCoreMsg::kEditCopy));
+    EXPECT_TRUE(Table()->IsEnabledForMessage(GCoreMsg::kEditSelectAll));
 }
