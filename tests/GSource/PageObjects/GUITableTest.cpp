@@ -17,8 +17,9 @@
 #include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GPageObjectFactory.h"
 #include "tests/support/DataWorldBuilder.h"
-#include "tests/support/FakeClipboard.h"
+#include "tests/support/DebugSinkRecorder.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/RecordingObject.h"
 
 namespace {
@@ -399,4 +400,38 @@ TEST_F(GUITableTest, CopyGivesTheWholeRectangleOfTheSelection)
     Table()->SetFocused(false);
     EXPECT_FALSE(Table()->IsEnabledForMessage(GCoreMsg::kEditCopy));
     EXPECT_TRUE(Table()->IsEnabledForMessage(GCoreMsg::kEditSelectAll));
+}
+
+TEST_F(GUITableTest, AnOpenCellEditIsWrittenWithItsCell)
+{
+    Table()->SetColumns({A(), B()}, true);
+    Table()->SelectCell(B(), 3);
+    Table()->SetEditActive(true);
+    const std::string text =
+        WriteDocumentText([&](std::ostream& out) { Table()->WriteToXMBL(out); });
+    EXPECT_NE(text.find("<TableEditActive> 3 " + std::to_string(B()) + " </TableEditActive>"),
+              std::string::npos)
+        << text;
+    Table()->SetEditActive(false);
+    const std::string closed =
+        WriteDocumentText([&](std::ostream& out) { Table()->WriteToXMBL(out); });
+    EXPECT_EQ(closed.find("TableEditActive"), std::string::npos);
+}
+
+TEST_F(GUITableTest, TheDumpListsSelectionAndColumns)
+{
+    Table()->SetColumns({A()}, true);
+    Table()->SetColumnWidth(A(), 1.5);
+    Table()->SelectCell(A(), 2);
+    DebugSinkRecorder sink;
+    Table()->Message(GCoreMsg::kDebugTrace, nullptr);
+    std::string dump;
+    for (const std::string& part : sink.m_DebugOutput)
+        dump += part;
+    EXPECT_NE(dump.find("    Selection:\n        ColumnID: " + std::to_string(A()) +
+                        " start: 2 end: 2\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("    Columns:\n        ID: " + std::to_string(A()) + " width: 1.5\n"),
+              std::string::npos);
 }
