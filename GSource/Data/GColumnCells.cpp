@@ -591,7 +591,7 @@ int GColumn::GetSelectedTableRow() const
     if (target.m_nType != GObjectTypeCode::kPageTable)
         return -1;
     auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(target.m_nID));
-    return table != nullptr ? table->GetTopSelectedRow() : -1;
+    return table != nullptr ? table->GetFirstSelectedRow() : -1;
 }
 
 GData* FindDataObjectNamed(const GStdObjectList& objects, const std::string& name)

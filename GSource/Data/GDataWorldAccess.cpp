@@ -198,7 +198,7 @@ void GDataWorld::GetCurrentTableCell(int* row, int* columnID)
     auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(subTarget.m_nID));
     if (!AssertCheck(table != nullptr, kSourceName, __LINE__))
         return;
-    table->OSGetFirstSelectedCell(row, columnID);
+    table->GetFirstSelectedCell(row, columnID);
     if (*row < 0 || *columnID == 0)
-        table->GetFirstSelectedCell(row, columnID);
+        table->GetSelectionAnchor(row, columnID);
 }

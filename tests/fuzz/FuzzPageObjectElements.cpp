@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to a page object's element reader (bounds, owner link, offset, flags,
-// background colour). Besides crashes it checks that no number read is NaN or infinite, and
-// that what the object writes of what it read reads back to the same text.
+// Feeds arbitrary bytes to a data table's element reader (bounds, owner link, offset, flags,
+// background colour, table columns and widths, start index, font). Besides crashes it checks
+// that no number read is NaN or infinite, and that what the object writes of what it read
+// reads back to the same text.
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/PageObjects/GUITable.h"
@@ -42,6 +43,13 @@ std::string ReadAndWrite(const std::string& text)
     std::ostringstream out;
     object.WriteToXMBL(out);
     std::string written = out.str();
+    // The table writes its whole block; the reader here takes only what lies inside it.
+    const std::string begin = "<PageTable>\n";
+    const std::string end = "</PageTable>\n";
+    if (written.starts_with(begin))
+        written.erase(0, begin.size());
+    if (written.ends_with(end))
+        written.erase(written.size() - end.size());
     const std::size_t from = written.find("<ID>");
     const std::size_t to = written.find('\n', from);
     if (from != std::string::npos && to != std::string::npos)

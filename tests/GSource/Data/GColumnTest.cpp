@@ -23,7 +23,7 @@ class GColumnTest : public ColumnWorldFixture {};
 class TableSelectingRows : public GUITable {
 public:
     using GUITable::GUITable;
-    int GetTopSelectedRow() override { return m_nTopRow; }
+    int GetFirstSelectedRow() override { return m_nTopRow; }
     int m_nTopRow = -1;
 };
 

@@ -52,7 +52,7 @@ public:
         : GUITable(GObjectTypeCode::kPageTable, page), m_nRow(row), m_nColumnID(columnID)
     {}
     bool HasSelection() override { return true; }
-    void OSGetFirstSelectedCell(int* row, int* columnID) override
+    void GetFirstSelectedCell(int* row, int* columnID) override
     {
         *row = m_nRow;
         *columnID = m_nColumnID;
