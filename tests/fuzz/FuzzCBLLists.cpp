@@ -19,24 +19,11 @@
 #include "GSource/Sources/GTICalculatorSourceCBL2.h"
 #include "GSource/Sources/GTISavedExperimentRequest.h"
 #include "Platform/Clock.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
 constexpr size_t kSlack = 32;  // poisoned bytes after the data
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-class InstantClock final : public Platform::Clock {
-public:
-    uint32_t TickCount() override { return 0; }
-    void Sleep(uint32_t) override {}
-    void RaisePriority() override {}
-    void RestorePriority() override {}
-};
 
 // Delivers the stream; what is written goes nowhere.
 class StreamCable final : public GDeviceIO {
