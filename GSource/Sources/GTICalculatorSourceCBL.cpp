@@ -46,7 +46,10 @@ int32_t GTICalculatorSourceCBL::Message(int32_t message, void* data)
         return GetListMessage(static_cast<GTIListData*>(data));
     case GSourceMsg::kDDK_DeveloperMessage2:
         // data: std::stringstream* report, or null
-        return WriteFirstList(static_cast<std::stringstream*>(data));
+        return WriteFirstList(static_cast<std::stringstream*>(data),
+                              [this](const GTICatalogEntry& entry, std::vector<double>* values) {
+                                  return GetList(entry, values);
+                              });
     default: return GTICalculatorSource::Message(message, data);
     }
 }
@@ -55,25 +58,11 @@ int32_t GTICalculatorSourceCBL::GetListMessage(GTIListData* request)
 {
     if (request == nullptr)
         return 0;
-    auto entry = std::find_if(m_Catalog.begin(), m_Catalog.end(), [&](const auto& candidate) {
-        return candidate.type == GTICatalogType::kList && candidate.name == request->name;
-    });
-    if (entry == m_Catalog.end())
+    const GTICatalogEntry* entry = FindCatalogEntry(GTICatalogType::kList, request->name);
+    if (entry == nullptr)
         return 0;
     // A failed reading must not pass for a whole channel.
     return GetList(*entry, &request->values) == -1 ? -1 : 1;
-}
-
-int32_t GTICalculatorSourceCBL::WriteFirstList(std::stringstream* report)
-{
-    if (report == nullptr || m_Catalog.empty())
-        return 0;
-    std::vector<double> values;
-    if (GetList(m_Catalog.front(), &values) == -1)
-        return 0;
-    for (double value : values)
-        *report << value << "\n";
-    return 1;
 }
 
 std::string GTICalculatorSourceCBL::GetChannelName(int channel) const

@@ -42,5 +42,4 @@ public:
 
 private:
     int32_t GetListMessage(GTIListData* request);
-    int32_t WriteFirstList(std::stringstream* report);
 };

@@ -70,7 +70,10 @@ int32_t GTICalculatorSourceCBL2::Message(int32_t message, void* data)
         return GetSavedExperimentMessage(static_cast<GTISavedExperimentRequest*>(data));
     case GSourceMsg::kDDK_DeveloperMessage2:
         // data: std::stringstream* report, or null
-        return WriteFirstList(static_cast<std::stringstream*>(data));
+        return WriteFirstList(static_cast<std::stringstream*>(data),
+                              [this](const GTICatalogEntry& entry, std::vector<double>* values) {
+                                  return GetList(entry, values);
+                              });
     default: return GTICalculatorSource::Message(message, data);
     }
 }
@@ -79,10 +82,8 @@ int32_t GTICalculatorSourceCBL2::GetListMessage(GTIListData* request)
 {
     if (request == nullptr)
         return 0;
-    auto entry = std::find_if(m_Catalog.begin(), m_Catalog.end(), [&](const auto& candidate) {
-        return candidate.type == GTICatalogType::kList && candidate.name == request->name;
-    });
-    if (entry == m_Catalog.end())
+    const GTICatalogEntry* entry = FindCatalogEntry(GTICatalogType::kList, request->name);
+    if (entry == nullptr)
         return 0;
     // A failed reading must not pass for a whole channel.
     return GetList(*entry, &request->values) == -1 ? -1 : 1;
@@ -100,18 +101,6 @@ int32_t GTICalculatorSourceCBL2::GetSavedExperimentMessage(GTISavedExperimentReq
         return 0;
     GTICatalogEntry chosen = *entry;
     GetSavedExperiment(&chosen, request);
-    return 1;
-}
-
-int32_t GTICalculatorSourceCBL2::WriteFirstList(std::stringstream* report)
-{
-    if (report == nullptr || m_Catalog.empty())
-        return 0;
-    std::vector<double> values;
-    if (GetList(m_Catalog.front(), &values) == -1)
-        return 0;
-    for (double value : values)
-        *report << value << "\n";
     return 1;
 }
 

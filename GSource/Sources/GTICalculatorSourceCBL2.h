@@ -69,7 +69,6 @@ public:
 private:
     int32_t GetListMessage(GTIListData* request);
     int32_t GetSavedExperimentMessage(GTISavedExperimentRequest* request);
-    int32_t WriteFirstList(std::stringstream* report);
     // The status again after {6, 0}, for the states that need it.
     int RefreshStatus(std::vector<double>* status, int result);
     void ListChannels(const std::vector<double>& status);
