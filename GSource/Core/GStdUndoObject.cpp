@@ -50,6 +50,19 @@ void GStdUndoObject::CopyInto(GStdObject* target)
     snapshot->SetRedoList(GetRedoList());
 }
 
+void GStdUndoObject::CopyWithChildrenInto(GStdObject* target)
+{
+    target->CopyFrom(this);
+    target->ReplaceChildren(CloneChildren());
+    DetachSnapshot(target);
+}
+
+void GStdUndoObject::DetachSnapshot(GStdObject* target)
+{
+    target->SetParent(nullptr);
+    target->SetReceivesBroadcasts(false);
+}
+
 int32_t GStdUndoObject::CopyDataFrom(GStdObject* snapshot)
 {
     const int32_t answer = GStdObject::CopyDataFrom(snapshot);

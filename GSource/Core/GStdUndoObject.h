@@ -26,6 +26,12 @@ public:
     void CopyInto(GStdObject* target) override;
     // The base restore; then the snapshot's undo and redo lists are taken over.
     int32_t CopyDataFrom(GStdObject* snapshot) override;
+    // For containers' CopyInto: the target takes this object's fields and clones of its
+    // children, then is detached (DetachSnapshot).
+    void CopyWithChildrenInto(GStdObject* target);
+    // A snapshot lives outside the tree, often longer than the original's parent: it keeps no
+    // parent and hears no broadcasts.
+    static void DetachSnapshot(GStdObject* target);
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
     bool IsCloneable() override;

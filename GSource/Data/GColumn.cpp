@@ -122,10 +122,8 @@ void GColumn::CopyInto(GStdObject* target)
     else
         target->CopyOptionsFrom(this);
     // The copy above hands a parentless target this column's parent and makes it receive
-    // broadcasts. A snapshot lives outside the tree, often longer than that parent: it keeps
-    // neither.
-    target->SetParent(nullptr);
-    target->SetReceivesBroadcasts(false);
+    // broadcasts; the snapshot keeps neither.
+    DetachSnapshot(target);
 }
 
 int32_t GColumn::CopyDataFrom(GStdObject* snapshot)

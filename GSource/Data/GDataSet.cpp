@@ -392,12 +392,7 @@ void GDataSet::CopyInto(GStdObject* target)
     GStdUndoObject::CopyInto(target);
     if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
         return;
-    target->CopyFrom(this);
-    target->ReplaceChildren(CloneChildren());
-    // A copy lives outside the tree, often longer than this object's parent: it keeps no
-    // parent and hears no broadcasts.
-    target->SetParent(nullptr);
-    target->SetReceivesBroadcasts(false);
+    CopyWithChildrenInto(target);
 }
 
 int32_t GDataSet::CopyDataFrom(GStdObject* snapshot)

@@ -76,12 +76,7 @@ void GDataWorld::CopyInto(GStdObject* target)
     GStdUndoObject::CopyInto(target);
     if (target == nullptr)
         return;
-    target->CopyFrom(this);
-    target->ReplaceChildren(CloneChildren());
-    // A copy lives outside the tree, often longer than this object's parent: it keeps no
-    // parent and hears no broadcasts.
-    target->SetParent(nullptr);
-    target->SetReceivesBroadcasts(false);
+    CopyWithChildrenInto(target);
 }
 
 int32_t GDataWorld::CopyDataFrom(GStdObject* snapshot)

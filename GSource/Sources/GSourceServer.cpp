@@ -85,11 +85,7 @@ void GSourceServer::CopyInto(GStdObject* target)
     GStdUndoObject::CopyInto(target);
     if (target == nullptr)
         return;
-    target->CopyFrom(this);
-    target->ReplaceChildren(CloneChildren());
-    // A copy lives outside the tree: it keeps no parent and hears no broadcasts.
-    target->SetParent(nullptr);
-    target->SetReceivesBroadcasts(false);
+    CopyWithChildrenInto(target);
 }
 
 int32_t GSourceServer::CopyDataFrom(GStdObject* snapshot)
