@@ -15,7 +15,11 @@ class GPage;
 class TestGraph : public GUIGraph {
 public:
     TestGraph() = default;
-    TestGraph(int32_t type, GStdObject* parent) : GUIGraph(type, parent) {}
+    // Broadcasting on, as the kinds turn it on once they are set up.
+    TestGraph(int32_t type, GStdObject* parent) : GUIGraph(type, parent)
+    {
+        IncrementBroadcastingCounter();
+    }
     explicit TestGraph(GStdObject* source) : GUIGraph(source) { CopyFrom(source); }
 
     // A new cartesian test graph appended to the page.
