@@ -231,6 +231,9 @@ public:
     int32_t CreateNewObject(int32_t message);
     // Deletes the selected unlocked top-level objects.
     void DeleteSelectedObjects();
+    // A table and a cartesian graph side by side filling the page, showing the data set (none
+    // for 0); the table is selected and editing its first cell (GPageDefaultObjects.cpp).
+    void NewDefaultUIObjects(int32_t dataSetID);
 
     // ---- Edit commands (GPageEditCommands.cpp) ----
     // The page's own handling of the edit commands and key events.

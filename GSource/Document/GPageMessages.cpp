@@ -41,7 +41,7 @@ bool IsCommandWithoutHandler(int32_t message)
     if (message >= GGraphMsg::kNewGraphFFT + 1 && message < GGraphMsg::kAddFunctionToGraph)
         return message != GGraphMsg::kOnGraphPolarOptions &&
                message != GGraphMsg::kOnGraphPieOptions;
-    if (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kNewDefaultUIObjects)
+    if (message >= GPageMsg::kOvalOptions && message < GPageMsg::kNewDefaultUIObjects)
         return true;
     switch (message) {
     case GCoreMsg::kStrikeThroughDataCells:
@@ -126,6 +126,9 @@ int32_t GPage::Message(int32_t message, void* data)
     case GPageMsg::kNewStaticText:
     case GPageMsg::kCreateNewOval:
     case GPageMsg::kCreateNewRectangle: return CreateNewObject(message);
+    case GPageMsg::kNewDefaultUIObjects:  // data: int* the data set's ID, or null for none
+        NewDefaultUIObjects(data != nullptr ? *static_cast<int32_t*>(data) : 0);
+        return 0;
     case GPageMsg::kUpdateSubTarget: return 0;
     case GPageMsg::kDisplayPageInfoDialog: ShowPageInfoDialog(); return 0;
     case GUndoMsg::kUndo:
