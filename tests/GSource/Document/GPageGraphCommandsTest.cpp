@@ -193,6 +193,10 @@ TEST_F(GPageDefaultObjectsTest, AOneColumnDataSetLeavesTheGraphEmpty)
     ASSERT_NE(Only<TestGraph>(), nullptr);
     EXPECT_EQ(Only<TestGraph>()->CountTraces(), 0);
     EXPECT_EQ(Only<GUITable>()->GetColumnIDVector(), std::vector<int>{x->GetID()});
+    int row = -1, column = 0;
+    Only<GUITable>()->GetFirstSelectedCell(&row, &column);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(column, x->GetID());
 
     Page()->DeleteAllChildren();
     Page()->Message(GPageMsg::kNewDefaultUIObjects, nullptr);
