@@ -7,6 +7,7 @@
 
 #include <list>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,14 @@
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTICatalogNames.h"
 #include "GSource/Sources/GTILinkParams.h"
+#include "Platform/MemoryCheck.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/MessageRecordingBrain.h"
 #include "tests/support/ScriptedCableMaker.h"
 #include "tests/support/ScriptedCalculator.h"
 #include "tests/support/ScriptedDialogRunner.h"
-#include "tests/support/TICalculatorBytes.h"
 #include "tests/support/TICBLScripts.h"
+#include "tests/support/TICalculatorBytes.h"
 #include "tests/support/TICalculatorScripts.h"
 #include "tests/support/TIImportScripts.h"
 
@@ -188,7 +190,7 @@ public:
 };
 
 class GTIImportTest : public CoreFixture {
-protected:
+public:
     void SetUp() override
     {
         m_pBrain = std::make_unique<StateRecordingBrain>();
@@ -333,15 +335,14 @@ TEST_F(GTIImportTest, NoticesFollowInOrderAndTheBrowserOpensTheNewSet)
     EXPECT_EQ(set->GetName(), "Unknown");
     EXPECT_TRUE(Columns(set).empty());
     // The document was marked dirty by the undo step too; the notices come last, in order.
-    std::vector<int32_t> notices = Recorder()->ReceivedAmong(
-        {GDataMsg::kNewDataObjectsAdded, GQZMsg::kUpdateDataBrowser,
-         GDataMsg::kDataBrowserSetState, GCoreMsg::kSetDocDirty});
+    std::vector<int32_t> notices =
+        Recorder()->ReceivedAmong({GDataMsg::kNewDataObjectsAdded, GQZMsg::kUpdateDataBrowser,
+                                   GDataMsg::kDataBrowserSetState, GCoreMsg::kSetDocDirty});
     ASSERT_GE(notices.size(), 4u);
     notices.erase(notices.begin(), notices.end() - 4);
-    EXPECT_EQ(notices, (std::vector<int32_t>{GDataMsg::kNewDataObjectsAdded,
-                                             GQZMsg::kUpdateDataBrowser,
-                                             GDataMsg::kDataBrowserSetState,
-                                             GCoreMsg::kSetDocDirty}));
+    EXPECT_EQ(notices,
+              (std::vector<int32_t>{GDataMsg::kNewDataObjectsAdded, GQZMsg::kUpdateDataBrowser,
+                                    GDataMsg::kDataBrowserSetState, GCoreMsg::kSetDocDirty}));
     ASSERT_EQ(Recorder()->m_SetStates.size(), 1u);
     EXPECT_EQ(Recorder()->m_SetStates[0].m_ExpandedDataSetIDs.back(), set->GetID());
     // The wait cursor showed while the items were fetched, and went.
@@ -487,4 +488,39 @@ TEST_F(GTIImportTest, TheCatalogOfAnInterfaceCountsEvenEmptyWithoutSavedExperime
     EXPECT_EQ(g_nTISourceID, 0);
     EXPECT_EQ(GetSourceObjectPtr(first), nullptr);
     EXPECT_FALSE(UpdateAndGetTICatalog(names, false));
+}
+
+TEST_F(GTIImportTest, RunningOutOfMemoryWhileFillingTheSetStillDeletesTheSource)
+{
+    // Memory runs out at the first check once the import's data set exists.
+    class FailOnceTheSetExists final : public Platform::MemoryCheck {
+    public:
+        explicit FailOnceTheSetExists(GTIImportTest& test)
+            : m_rTest(test), m_pPrevious(Platform::InstallMemoryCheck(this))
+        {}
+        ~FailOnceTheSetExists() override { Platform::InstallMemoryCheck(m_pPrevious); }
+        void TestMemory() override
+        {
+            GDataSet* set = m_rTest.LastDataSet();
+            if (!m_bFailed && set != nullptr && set->GetName() == "TI-83 Plus") {
+                m_bFailed = true;
+                throw std::bad_alloc();
+            }
+        }
+        bool m_bFailed = false;
+
+    private:
+        GTIImportTest& m_rTest;
+        Platform::MemoryCheck* m_pPrevious;
+    } memory(*this);
+    ScriptTI83Plus({{"L1", {1}}});
+    m_Rows = {1};
+
+    EXPECT_THROW(SendMessageToBrain(GQZMsg::kImportFromTICalculator, nullptr), std::bad_alloc);
+
+    EXPECT_TRUE(memory.m_bFailed);
+    EXPECT_EQ(m_nSourcesDuringDialog, 1);
+    EXPECT_EQ(Server()->GetNumChildren(), 0);
+    EXPECT_EQ(g_nTISourceID, 0);
+    EXPECT_NE(m_Fakes.m_Cursor.m_Shown.back(), RecordingCursorDisplay::kWaitCursor);
 }
