@@ -524,3 +524,39 @@ TEST_F(GTIImportTest, RunningOutOfMemoryWhileFillingTheSetStillDeletesTheSource)
     EXPECT_EQ(g_nTISourceID, 0);
     EXPECT_NE(m_Fakes.m_Cursor.m_Shown.back(), RecordingCursorDisplay::kWaitCursor);
 }
+
+TEST_F(GTIImportTest, ASavedExperimentOfAnInterfaceGivesItsColumnsWithoutUnits)
+{
+    const auto codes = [](const std::string& text) {
+        return std::vector<double>(text.begin(), text.end());
+    };
+    std::vector<double> status(14, 0.0);  // the marker 8888, no points
+    status[3] = 8888;
+    std::vector<double> setup(57, 0.0);  // stored lists from 7, the first channel 1
+    setup[11] = 1;
+    setup[56] = 7;
+    ScriptTISearch(m_Calculator, kInterface, kInterfaceID);
+    ScriptReadyCheck(m_Calculator, kInterfaceID, kInterface);
+    ScriptCBLExchange(m_Calculator, {7}, status);
+    ScriptCBLExchange(m_Calculator, {201, 1}, {0, 0, 0, 2});
+    ScriptCBLExchange(m_Calculator, {201, 1}, {0, 0, 0, 2});
+    ScriptCBLExchange(m_Calculator, {201, 3, 901, 1}, codes("RUN1"));
+    ScriptCBLExchange(m_Calculator, {201, 3, 901, 2}, codes("RUN2"));
+    ScriptCBLExchange(m_Calculator, {201, 935, 2}, setup);
+    ScriptCBLExchange(m_Calculator, {201, 35, 7}, {0, 1});
+    ScriptCBLExchange(m_Calculator, {201, 35, 8}, {2, 3});
+    m_bSavedExperiments = true;
+    m_Rows = {2};  // RUN2
+
+    SendMessageToBrain(GQZMsg::kImportFromTICalculator, nullptr);
+
+    EXPECT_EQ(m_Calculator.Failure(), "") << m_Calculator.TranscriptText();
+    EXPECT_EQ(m_List.displayNames, (Names{"-------Archive--------", "RUN1", "RUN2"}));
+    GDataSet* set = LastDataSet();
+    EXPECT_EQ(set->GetName(), "Xandel");
+    std::vector<std::string> described;
+    for (GColumn* column : Columns(set))
+        described.push_back(column->GetName() + " [" + column->GetUnits() + "]");
+    EXPECT_EQ(described, (Names{"Events []", "CH1 []"}));
+    EXPECT_EQ(Values(Columns(set)[1]), (std::vector<double>{2, 3}));
+}
