@@ -420,3 +420,22 @@ TEST_F(CWinTIImportDlgTest, TheDialogDrawsItsControls)
     EXPECT_GT(image.height(), 300);
     image.save(QString::fromStdString(::testing::TempDir() + "ti-import-dialog.png"));
 }
+
+TEST_F(CWinTIImportDlgTest, TheUSBItemSearchesTheUSBCable)
+{
+    ScriptedCableMaker usbMaker{&m_Fakes.m_Clock, FakeCable::Kind::USB};
+    usbMaker.Plug("\\\\.\\Silver0", &m_Calculator);
+    ScriptTI83PlusCatalog();
+    Open({});
+    Black()->click();
+    ChoosePort("TI-GRAPH LINK(tm)-USB");
+
+    Scan()->click();
+
+    EXPECT_EQ(m_Calculator.Failure(), "") << m_Calculator.TranscriptText();
+    EXPECT_EQ(Model(), "TI-83 Plus");
+    ASSERT_FALSE(usbMaker.m_MadePorts.empty());
+    EXPECT_EQ(usbMaker.m_MadePorts.front(), "\\\\.\\Silver0");
+    EXPECT_EQ(m_Dialog.GetSettings().linkType, kTIUSBLink);
+    EXPECT_EQ(m_Dialog.GetSettings().portName, "\\\\.\\Silver0");
+}
