@@ -146,9 +146,10 @@ void CWinCalculatedColumnDefinitionDlg::InsertConstant(int index)
 
 void CWinCalculatedColumnDefinitionDlg::FillVariables()
 {
+    // Without chosen data sets the search covers every normal data set.
     std::vector<std::string> names;
     std::vector<int> dataSets = m_Definition.m_DataSetChoice.m_DataSetIDs;
     GCalcColumnSource::FindDataSetsForExpression(ToStdString(m_pExpression->text()), &names,
-                                                 &dataSets);
+                                                 dataSets.empty() ? nullptr : &dataSets);
     FillPickList(m_pVariables, names);
 }
