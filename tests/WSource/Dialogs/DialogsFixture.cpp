@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QPixmap>
 
+// Fontconfig keeps caches that it never frees; Qt's widgets load it. Leaks of our own code
+// are still reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 void EnsureDialogApplication()
 {
     if (QCoreApplication::instance() != nullptr)
