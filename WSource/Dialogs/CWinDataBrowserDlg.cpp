@@ -1,9 +1,11 @@
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 
 #include <QKeyEvent>
+
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -210,8 +212,10 @@ void CWinDataBrowserDlg::OnNewDataSet()
     SendMessageToBrain(GDataMsg::kCreateNewDataSet, &made);
     if (made != nullptr) {
         m_pList->SetDataSets(DataWorldChildIDs());
+        // The core may have opened it already when it refreshed the browser.
         std::vector<int> expanded = m_pList->GetExpandedIDs();
-        expanded.push_back(made->GetID());
+        if (std::find(expanded.begin(), expanded.end(), made->GetID()) == expanded.end())
+            expanded.push_back(made->GetID());
         m_pList->SetExpandedIDs(expanded);
         m_pList->RebuildList();
     }
