@@ -80,10 +80,10 @@ QTreeWidgetItem* CWinDBListBox::MakeRow(int id, const std::string& name, bool da
 {
     auto* row = new QTreeWidgetItem(QStringList(QString::fromStdString(name)));
     row->setData(0, Qt::UserRole, id);
-    if (IsCheckable(dataSetRow)) {
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    if (IsCheckable(dataSetRow))
         row->setCheckState(0, Contains(m_CheckedIDs, id) ? Qt::Checked : Qt::Unchecked);
-    }
+    else
+        row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
     return row;
 }
 
