@@ -3,12 +3,16 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "WSource/Dialogs/CWinDataSetsDlg.h"
 #include "WSource/Dialogs/CWinManualColumnDefDlg.h"
 #include "WSource/Dialogs/CWinManualColumnMultiDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 
@@ -221,6 +225,32 @@ TEST_F(ManualColumnSheetTest, ACheckedDataSetAndTheGenerationSettingsReachTheRec
     EXPECT_EQ(edited.m_Definition.m_Start, 2.0);
     EXPECT_EQ(edited.m_Definition.m_End, 8.0);
     EXPECT_EQ(edited.m_Definition.m_Increment, 2.0);
+}
+
+TEST_F(ManualColumnSheetTest, ANewGeneratedColumnIsMadeThroughTheSheetOfTheRunner)
+{
+    CWinDialogRunner runner;
+    GDialogRunner* previous = SetDialogRunner(&runner);
+    m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
+    WithModal(
+        [](QWidget* dialog) {
+            Control<QLineEdit>(dialog, Page::kNameID)->setText("Trial");
+            Control<CWinSmartCheckBox>(dialog, Page::kGenerateID)->click();
+            ChooseKind(*dialog, kGenerateNumericValues);
+            Control<QLineEdit>(dialog, Page::kStartID)->setText("1");
+            Control<QLineEdit>(dialog, Page::kEndID)->setText("3");
+            Control<QLineEdit>(dialog, Page::kIncrementID)->setText("1");
+            auto* sheet = static_cast<CWinManualColumnMultiDlg*>(dialog);
+            sheet->SetActivePage(2);
+            auto* list = Control<CWinDBListBox>(dialog, CWinDataSetsDlg::kListID);
+            list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            sheet->accept();
+        },
+        [] { return SendMessageToBrain(GDataMsg::kCreateNewManualColumn, nullptr); });
+    SetDialogRunner(previous);
+    GColumn* made = m_pRun->FindColumnByName("Trial");
+    ASSERT_NE(made, nullptr) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(made->GetValuesOrNaN(), (std::vector<double>{1.0, 2.0, 3.0}));
 }
 
 }  // namespace
