@@ -199,12 +199,6 @@ void CWinDataBrowserDlg::Refresh()
 
 void CWinDataBrowserDlg::EndNameEdit(bool commit) { m_pList->EndNameEdit(commit); }
 
-void CWinDataBrowserDlg::ShowDataWorldSets()
-{
-    m_pList->SetDataSets(DataWorldChildIDs());
-    m_pList->RebuildList();
-}
-
 void CWinDataBrowserDlg::OnNewDataSet()
 {
     CWinTavik::DeliverAsyncMessages();
@@ -246,7 +240,7 @@ void CWinDataBrowserDlg::OnDelete()
     std::vector<int> selected = m_pList->GetSelectedIDs();
     SendMessageToBrain(GDataMsg::kDataBrowserDelete, &selected);
     m_pList->SetDrawEnabled(true);
-    ShowDataWorldSets();
+    Refresh();
     m_pList->setFocus();
 }
 

@@ -62,7 +62,6 @@ protected:
 private:
     // True when the key was Enter or Escape, which end a rename and go no further.
     bool HandleKey(const QKeyEvent* event);
-    void ShowDataWorldSets();
     QToolButton* MakeButton(int id, int tipString, int iconKind);
 
     CWinDBListBox* m_pList;
