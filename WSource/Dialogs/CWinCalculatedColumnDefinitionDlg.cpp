@@ -76,8 +76,6 @@ CWinCalculatedColumnDefinitionDlg::CWinCalculatedColumnDefinitionDlg()
     connect(m_pConstants, &QComboBox::activated, this, [this](int i) { InsertConstant(i); });
 }
 
-void CWinCalculatedColumnDefinitionDlg::OnInitDialog() { CWinSmartPropertyPage::OnInitDialog(); }
-
 bool CWinCalculatedColumnDefinitionDlg::OnSetActive()
 {
     m_pName->setText(ToQString(m_Definition.m_Name));

@@ -32,7 +32,6 @@ public:
     void SetDefinition(const GCalcColumnDefinition& definition) { m_Definition = definition; }
     const GCalcColumnDefinition& GetDefinition() const { return m_Definition; }
 
-    void OnInitDialog() override;
     bool OnSetActive() override;
     bool OnKillActive() override;
 

@@ -36,6 +36,7 @@ public:
     const std::vector<int>& GetSelectedIDs() const { return m_SelectedIDs; }
 
     void SetDragEnabled(bool enabled) { m_bDragEnabled = enabled; }
+    bool IsDragEnabled() const { return m_bDragEnabled; }
     void SetBrowserMode(bool browser) { m_bBrowserMode = browser; }
     bool IsBrowserMode() const { return m_bBrowserMode; }
     // While off, the rows are not repainted.
