@@ -201,6 +201,22 @@ TEST_F(ManualColumnSheetTest, NoDataSetAndNoneCreatedSendsTheUserBackToTheList)
     EXPECT_EQ(FocusedID(&sheet), CWinDataSetsDlg::kListID);
 }
 
+TEST_F(ManualColumnSheetTest, ABadNewDataSetNameSendsTheUserBackToTheName)
+{
+    GManualColumnDialogData record = NewColumnRecord();
+    record.m_DataSetChoice = GDataSetChoice{{}, true, "A:B"};
+    CWinManualColumnMultiDlg sheet("New Manual Column");
+    Open(sheet, record);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    sheet.accept();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.GetActiveIndex(), 2);
+    EXPECT_EQ(FocusedID(&sheet), CWinDataSetsDlg::kNewNameID);
+    auto* name = Control<QLineEdit>(&sheet, CWinDataSetsDlg::kNewNameID);
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_EQ(name->selectedText(), QStringLiteral("A:B"));
+}
+
 TEST_F(ManualColumnSheetTest, ACheckedDataSetAndTheGenerationSettingsReachTheRecord)
 {
     GManualColumnDialogData record = NewColumnRecord();
