@@ -25,6 +25,8 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GPointsTangentOptions;
+struct GLegendOptions;
 
 class GDialogRunner {
 public:
@@ -75,6 +77,11 @@ public:
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
+
+    // Examine Options: the examine box's font.
+    virtual bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
+    // Legend Object Options: the legend's font.
+    virtual bool RunLegendOptionsDialog(GLegendOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

@@ -4,6 +4,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "tests/support/TestGraph.h"
 
 void ResultBoxFixture::SetUp()
 {
@@ -25,6 +26,13 @@ void ResultBoxFixture::TearDown()
 }
 
 GPage* ResultBoxFixture::Page() const { return Brain()->GetCurrentPage(); }
+
+TestGraph* ResultBoxFixture::AddGraph(const GDoubleRect& bounds, int32_t type)
+{
+    TestGraph* graph = TestGraph::AddTo(Page(), type);
+    graph->SetBounds(bounds);
+    return graph;
+}
 
 void ResultBoxFixture::DrawOn(Platform::Canvas* canvas, bool forScreen,
                               const std::function<void()>& draw)

@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 
+#include "GSource/Core/GDoubleRect.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/RecordingOSWindow.h"
 
 class GPage;
+class TestGraph;
 
 // A main frame whose screen canvas measures text at a fixed width per character.
 class MeasuringOSWindow : public RecordingOSWindow {
@@ -21,9 +23,11 @@ public:
     {
         auto canvas = std::make_unique<RecordingCanvas>();
         canvas->SetCharacterWidth(kCharacterWidth);
-        canvas->SetTextHeight(kTextHeight);
+        canvas->SetTextHeight(m_nTextHeight);
         return canvas;
     }
+
+    int32_t m_nTextHeight = kTextHeight;
 };
 
 class ResultBoxFixture : public DataWorldFixture {
@@ -32,7 +36,9 @@ protected:
     void TearDown() override;
 
     GPage* Page() const;
-    // Draws through the page's canvas: the object's OSDraw on the recording canvas.
+    // A test graph of the type (cartesian unless given) on the page, with the bounds in inches.
+    TestGraph* AddGraph(const GDoubleRect& bounds, int32_t type = 39);
+    // Runs draw with the canvas as the page's, for the screen or not.
     void DrawOn(Platform::Canvas* canvas, bool forScreen, const std::function<void()>& draw);
 
     MeasuringOSWindow m_Window;
