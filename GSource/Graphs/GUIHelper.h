@@ -59,6 +59,8 @@ public:
     virtual void ResetBounds();
 
     // ---- Page-object overrides ----
+    // Each concrete box's constructors run its own Initialize once; the chain ends here and
+    // switches the new box's broadcasting on (so the bases' constructors do not run it).
     void Initialize() override;
     // The page-object part, then the font and the text lines (another result box only).
     void CopyFrom(GStdObject* source) override;

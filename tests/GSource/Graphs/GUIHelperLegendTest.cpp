@@ -47,10 +47,13 @@ public:
     ~LegendDialogRunner() override { SetDialogRunner(m_pPrevious); }
     bool RunLegendOptionsDialog(GLegendOptions* options) override
     {
+        m_Shown.push_back(*options);
         options->size = 9;
+        options->sizeSet = true;
         return m_bAccept;
     }
     bool m_bAccept = true;
+    std::vector<GLegendOptions> m_Shown;
 
 private:
     GDialogRunner* m_pPrevious;
@@ -272,4 +275,22 @@ TEST_F(GUIHelperLegendTest, FactoryMenuCopyAndStream)
     EXPECT_EQ(read.GetSubordinateToID(), m_pGraph->GetID());
     EXPECT_TRUE(read.GetTextLines().empty());
     EXPECT_TRUE(read.GetEntries().empty());
+}
+
+TEST_F(GUIHelperLegendTest, ThePagesOptionRoutineEditsEverySelectedLegend)
+{
+    GUIHelperLegend* first = AttachLegend(m_pGraph);
+    GUIHelperLegend* second = AttachLegend(m_pGraph);
+    GLegendOptions options = second->GetOptions();
+    options.size = 14;
+    second->SetOptions(options);
+    LegendDialogRunner runner;
+    EXPECT_EQ(Page()->EditLegendOptions({first, second}), 1);
+    // The sizes disagree: the dialog was shown the size undecided.
+    ASSERT_EQ(runner.m_Shown.size(), 1u);
+    EXPECT_FALSE(runner.m_Shown.front().sizeSet);
+    EXPECT_TRUE(runner.m_Shown.front().fontNameSet);
+    EXPECT_EQ(first->GetFontSize(), 9);
+    EXPECT_EQ(second->GetFontSize(), 9);
+    EXPECT_EQ(first->GetFontName(), GDrawing::GetDefaultFontName());
 }

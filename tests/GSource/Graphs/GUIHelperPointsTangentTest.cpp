@@ -20,6 +20,7 @@
 #include "GSource/Document/GPageObjectFactory.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Math/GFunctionModel.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingObject.h"
@@ -368,4 +369,45 @@ TEST_F(GUIHelperPointsTangentTest, DrawsEachLineCentredInItsBandAndItsColour)
     DrawOn(&m_Canvas, false, [this] { m_pBox->OSDraw(); });
     EXPECT_TRUE(m_Canvas.CallsNamed("Rectangle").empty());
     EXPECT_EQ(m_Canvas.CallsNamed("DrawText").size(), 3u);
+}
+
+TEST_F(GUIHelperPointsTangentTest, ThePagesOptionRoutineEditsTheBox)
+{
+    ExamineDialogRunner runner;
+    EXPECT_EQ(Page()->EditPointsTangentOptions({m_pBox}), 1);
+    EXPECT_EQ(m_pBox->GetFontSize(), 20);
+    ASSERT_EQ(runner.m_Shown.size(), 1u);
+    EXPECT_EQ(runner.m_Shown.front(), GUIHelperPointsTangent::GetDefaultOptions());
+}
+
+TEST_F(GUIHelperPointsTangentTest, InterpolatingOverModelsListsTheBaseAndOneBlackLinePerModel)
+{
+    GDataSet* models = m_Build.Set("Models");
+    GFunctionModel* model = models->NewFunctionModel("Line");
+    std::vector<std::string> names;
+    model->SetModelType(GFunctionModel::kLinear, 1, 1.0, names);
+    model->SetCoefficients({2.0, 1.0});
+    model->SetPrecision(3);
+    model->SetPrecisionDecimal(true);
+    m_pGraph->SetTraces({{m_pTime->GetID(), m_pTemp->GetID()}, {m_pTime->GetID(), model->GetID()}},
+                        false);
+    m_pGraph->SetPlotRect(GRect(0, 0, 100, 100));
+    m_pGraph->SetLimits(0.0, 0.0, 4.0, 10.0);
+    m_pGraph->SetShowTangent(true);
+    EXPECT_EQ(LinesAt(1.5).size(), 2u);
+
+    m_pGraph->SetInterpolate(true);
+    const std::string value = NumberToText(model->Evaluate(1.5), 3, 1);
+    const std::string slope = NumberToText(model->GetSlope(1.5, 4.0, 100), 3, 1);
+    // No fit box owns the model: its line goes by the model's own name.
+    EXPECT_EQ(LinesAt(1.5),
+              (Lines{"Time: 1.50", model->GetName() + " " + value + "  Slope: " + slope}));
+    const GRGBColor black = GDrawing::GetNamedColor(GDrawing::kNamedColorBlack);
+    EXPECT_EQ(m_pBox->GetLineColors(), (std::vector<GRGBColor>{black, black}));
+
+    m_pBox->SetBounds(GDoubleRect(1.25, 1.25, 2.25, 1.5));
+    m_pBox->RebuildContent(false);
+    const std::string sized = model->GetName() + " " + NumberToText(3333.33333, 3, 1) +
+                              "  Slope: " + NumberToText(333.333333, 3, 1);
+    EXPECT_DOUBLE_EQ(m_pBox->GetBounds().Width(), 0.1 * sized.size() + 0.0625);
 }
