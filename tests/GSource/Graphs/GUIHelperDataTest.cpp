@@ -17,6 +17,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GRangeMark.h"
+#include "tests/support/DebugSinkRecorder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingObject.h"
 #include "tests/support/ResultBoxFixture.h"
@@ -291,4 +292,35 @@ TEST_F(GUIHelperDataTest, CopyAndStream)
     DocumentTextReader damaged("nan</GUIHelperRangeMin>");
     EXPECT_TRUE(read.ReadElement(damaged.Reader(), GXMBLTag::kGUIHelperRangeMin));
     EXPECT_EQ(read.GetRangeMin(), 0.25);
+}
+
+TEST_F(GUIHelperDataTest, DumpListsTheLinesRangeAndPrecision)
+{
+    ProbeRangeBox* box = BoxWithRange(0.5, 2.5);
+    box->SetTextLines({"Integral: 3"});
+    DebugSinkRecorder sink;
+    box->Message(GCoreMsg::kDebugTrace, nullptr);
+    ASSERT_GE(sink.m_DebugOutput.size(), 2u);
+    const std::string& lines = sink.m_DebugOutput[sink.m_DebugOutput.size() - 2];
+    const std::string& range = sink.m_DebugOutput.back();
+    EXPECT_EQ(lines, "    Integral: 3\n");
+    EXPECT_EQ(
+        range.rfind(
+            "    min: 0.5 max: 2.5 TraceColumnID: " + std::to_string(m_pTemp->GetID()) + "\n", 0),
+        0u)
+        << range;
+    EXPECT_NE(range.find(" Precision 3 Prec Decimal? 0\n"), std::string::npos) << range;
+}
+
+TEST_F(GUIHelperDataTest, CopyingFromAnotherKindCopiesTheBoxPartAndReports)
+{
+    ProbeRangeBox box;
+    DebugSinkRecorder sink;
+    box.CopyFrom(nullptr);
+    EXPECT_EQ(sink.m_Assertions.size(), 1u);
+    auto* graphAsSource = static_cast<GStdObject*>(m_pGraph);
+    box.CopyFrom(graphAsSource);
+    EXPECT_GE(sink.m_Assertions.size(), 2u);
+    EXPECT_EQ(box.GetBounds(), m_pGraph->GetBounds());
+    EXPECT_EQ(box.GetTraceColumnID(), 0);
 }
