@@ -8,4 +8,7 @@
 class CWinDialogRunner : public GDialogRunner {
 public:
     bool RunTipsDialog(GTipsData* tips) override;
+
+    // Import From TI Calculator.
+    bool RunTIImportDialog(GTIImportSettings* settings) override;
 };
