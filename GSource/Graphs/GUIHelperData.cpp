@@ -84,9 +84,11 @@ void GUIHelperData::SetRangeAndTrace(double min, double max, int32_t traceColumn
 GDoubleRect GUIHelperData::GetRangeEndPoints() const
 {
     GDoubleRect ends;
-    if (GetOwnerGraph() == nullptr)
+    GUIGraph* graph = GetOwnerGraph();
+    if (graph == nullptr)
         return ends;
-    const GTracePair pair{m_nBaseColumnID, m_nTraceColumnID};
+    // The trace as the graph pairs it now.
+    const GTracePair pair{graph->GetBaseColumnForTrace(m_nTraceColumnID), m_nTraceColumnID};
     double point[2] = {0.0, 0.0};
     if (GDataExamine::InterpolateColumn(pair, m_dRangeMin, point)) {
         ends.left = point[0];
