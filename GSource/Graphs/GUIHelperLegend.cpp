@@ -14,6 +14,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -29,7 +30,7 @@ constexpr double kOwnerInset = 0.25;
 constexpr double kSampleColumn = 0.25;
 constexpr double kSizeMargin = 0.0625;
 
-// The page's option routine reaches legends through this access.
+// The page's option routine and context menu reach legends through this access.
 const bool kRegistered = [] {
     GOptionAccess<GLegendOptions>::Register(GOptionAccess<GLegendOptions>{
         [](GUIObject* object) { return dynamic_cast<GUIHelperLegend*>(object) != nullptr; },
@@ -40,6 +41,7 @@ const bool kRegistered = [] {
         [](GLegendOptions& options, int32_t) {
             return GUIHelperLegend::RunLegendOptionsDialog(&options);
         }});
+    RegisterContextMenu(GUIHelperLegend::kContextMenu, GUIHelperLegend::GetContextMenuItems());
     return true;
 }();
 

@@ -17,6 +17,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataExamine.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Document/GPage.h"
@@ -41,7 +42,7 @@ constexpr double kSampleModelValue = 3333.33333;
 constexpr double kSampleSlope = 333.333333;
 constexpr int kDecimalPlaces = 1;
 
-// The page's option routine reaches examine boxes through this access.
+// The page's option routine and context menu reach examine boxes through this access.
 const bool kRegistered = [] {
     GOptionAccess<GPointsTangentOptions>::Register(GOptionAccess<GPointsTangentOptions>{
         [](GUIObject* object) { return dynamic_cast<GUIHelperPointsTangent*>(object) != nullptr; },
@@ -54,6 +55,8 @@ const bool kRegistered = [] {
         [](GPointsTangentOptions& options, int32_t) {
             return GUIHelperPointsTangent::RunPointsTangentOptionsDialog(&options);
         }});
+    RegisterContextMenu(GUIHelperPointsTangent::kContextMenu,
+                        GUIHelperPointsTangent::GetContextMenuItems());
     return true;
 }();
 

@@ -11,6 +11,7 @@
 
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -293,4 +294,26 @@ TEST_F(GUIHelperLegendTest, ThePagesOptionRoutineEditsEverySelectedLegend)
     EXPECT_EQ(first->GetFontSize(), 9);
     EXPECT_EQ(second->GetFontSize(), 9);
     EXPECT_EQ(first->GetFontName(), GDrawing::GetDefaultFontName());
+}
+
+TEST_F(GUIHelperLegendTest, ARightClickOnTheLegendShowsItsMenu)
+{
+    class MenuShower : public GPopupMenuShower {
+    public:
+        MenuShower() { Set(this); }
+        ~MenuShower() override { Set(nullptr); }
+        void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t, int32_t) override
+        {
+            m_Items = items;
+        }
+        std::vector<GPopupMenuItem> m_Items;
+    } shower;
+    GUIHelperLegend* legend = AttachLegend(m_pGraph);
+    GMouseEvent event;
+    event.m_nX = 600;
+    event.m_nY = 150;
+    Page()->Message(GViewMsg::kAlternateButtonDown, &event);
+    EXPECT_TRUE(legend->IsSelected());
+    ASSERT_EQ(shower.m_Items.size(), 4u);
+    EXPECT_EQ(shower.m_Items.front().m_nCommandID, 2199);
 }
