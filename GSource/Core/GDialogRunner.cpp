@@ -70,6 +70,10 @@ int32_t GDialogRunner::RunRecordUndoFailedDialog()
     return GRecordUndoFailedChoice::kCancelAction;
 }
 
+bool GDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions*) { return false; }
+
+bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }
+
 GDialogRunner& GetDialogRunner()
 {
     GDialogRunner* runner = RegisteredRunner();

@@ -27,6 +27,8 @@ struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
 // Graph dialogs.
 struct GCurveFitDialogData;
+struct GPointsTangentOptions;
+struct GLegendOptions;
 
 class GDialogRunner {
 public:
@@ -82,6 +84,10 @@ public:
     // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
     // a box. Unless overridden, Cancel.
     virtual bool RunCurveFitDialog(GCurveFitDialogData* record);
+    // Examine Options: the examine box's font.
+    virtual bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
+    // Legend Object Options: the legend's font.
+    virtual bool RunLegendOptionsDialog(GLegendOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.
