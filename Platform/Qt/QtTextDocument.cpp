@@ -30,6 +30,28 @@ std::string ToText(QString text)
 
 }  // namespace
 
+int32_t CharacterIndexOf(const QString& text, int position)
+{
+    position = std::clamp(position, 0, static_cast<int>(text.size()));
+    int32_t characters = 0;
+    for (int i = 0; i < position; ++i) {
+        if (!text[i].isLowSurrogate() || i == 0 || !text[i - 1].isHighSurrogate())
+            ++characters;
+    }
+    return characters;
+}
+
+int Utf16IndexOf(const QString& text, int32_t character)
+{
+    int position = 0;
+    for (int32_t counted = 0; counted < character && position < text.size(); ++counted) {
+        const bool pair = text[position].isHighSurrogate() && position + 1 < text.size() &&
+                          text[position + 1].isLowSurrogate();
+        position += pair ? 2 : 1;
+    }
+    return position;
+}
+
 QtTextDocument::QtTextDocument() : m_pOwnDocument(std::make_unique<QTextDocument>())
 {
     m_pOwnDocument->setUndoRedoEnabled(false);
@@ -69,31 +91,13 @@ void QtTextDocument::SetCursor(const QTextCursor& cursor)
 int32_t QtTextDocument::ToCharacter(int position) const
 {
     const QTextDocument* document = GetQTextDocument();
-    if (document == nullptr)
-        return 0;
-    const QString text = document->toPlainText();
-    position = std::clamp(position, 0, static_cast<int>(text.size()));
-    int32_t characters = 0;
-    for (int i = 0; i < position; ++i) {
-        if (!text[i].isLowSurrogate() || i == 0 || !text[i - 1].isHighSurrogate())
-            ++characters;
-    }
-    return characters;
+    return document != nullptr ? CharacterIndexOf(document->toPlainText(), position) : 0;
 }
 
 int QtTextDocument::ToPosition(int32_t character) const
 {
     const QTextDocument* document = GetQTextDocument();
-    if (document == nullptr)
-        return 0;
-    const QString text = document->toPlainText();
-    int position = 0;
-    for (int32_t counted = 0; counted < character && position < text.size(); ++counted) {
-        const bool pair = text[position].isHighSurrogate() && position + 1 < text.size() &&
-                          text[position + 1].isLowSurrogate();
-        position += pair ? 2 : 1;
-    }
-    return position;
+    return document != nullptr ? Utf16IndexOf(document->toPlainText(), character) : 0;
 }
 
 void QtTextDocument::SetText(const std::string& text)

@@ -11,10 +11,16 @@
 
 #include "Platform/TextDocument.h"
 
+class QString;
 class QTextDocument;
 class QTextEdit;
 
 namespace Platform {
+
+// Between positions in a QString (UTF-16 units) and character positions (code points), for
+// the editors that count in characters.
+int32_t CharacterIndexOf(const QString& text, int position);
+int Utf16IndexOf(const QString& text, int32_t character);
 
 class QtTextDocument final : public TextDocument {
 public:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -21,6 +22,7 @@
 #include "GSource/PageObjects/GUIObject.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "WSource/Shell/CWinInPlaceEditorHost.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
@@ -42,12 +44,16 @@ CWinChildView::CWinChildView(CWinTavik& application, QWidget* parent)
     verticalScrollBar()->setRange(0, 0);
     m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, viewport());
     m_pPreviousTimers = SetViewTimers(this);
+    m_pEditorHost = std::make_unique<CWinInPlaceEditorHost>(*this);
+    m_pPreviousEditorHost = SetInPlaceEditorHost(m_pEditorHost.get());
 }
 
 CWinChildView::~CWinChildView()
 {
     if (&GetViewTimers() == this)
         SetViewTimers(m_pPreviousTimers);
+    if (GetInPlaceEditorHost() == m_pEditorHost.get())
+        SetInPlaceEditorHost(m_pPreviousEditorHost);
 }
 
 GPage* CWinChildView::CurrentPage() const

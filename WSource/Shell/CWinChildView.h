@@ -21,7 +21,9 @@
 #include "GSource/Core/GViewTimers.h"
 #include "Platform/Canvas.h"
 
+class CWinInPlaceEditorHost;
 class CWinTavik;
+class GInPlaceEditorHost;
 class GPage;
 class QRubberBand;
 
@@ -118,4 +120,7 @@ private:
     std::map<int32_t, GViewTimerTarget*> m_TimerTargets;
     std::map<int32_t, int> m_RunningTimers;
     GViewTimers* m_pPreviousTimers = nullptr;
+    // The in-place editors over the page (registered while the view exists).
+    std::unique_ptr<CWinInPlaceEditorHost> m_pEditorHost;
+    GInPlaceEditorHost* m_pPreviousEditorHost = nullptr;
 };
