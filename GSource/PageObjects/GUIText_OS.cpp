@@ -241,15 +241,18 @@ void GUIText::ShowEditorWithText(bool rememberedSelectionAsIs)
     GInPlaceEditor* editor = GetEditor();
     GTextOSData* record = GetTextOSData();
     Platform::TextDocument& document = editor->GetDocument();
+    // The editor reports the caret that setting its text leaves: take the selection first.
+    const int32_t start = m_nSelStart;
+    const int32_t end = m_nSelEnd;
     editor->Show(false);
     document.SetText(m_Text);
     if (rememberedSelectionAsIs) {
-        document.SetSelection(m_nSelStart, m_nSelEnd);
+        document.SetSelection(start, end);
     } else if (!m_Text.empty()) {
-        if (m_nSelEnd == -1)
+        if (end == -1)
             document.SetSelection(document.GetLength(), document.GetLength());
         else
-            document.SetSelection(m_nSelStart, m_nSelEnd);
+            document.SetSelection(start, end);
     }
     if (Canvas* dc = PageCanvas(CurrentPage())) {
         const GRect r = GetEditorRect();
@@ -262,10 +265,10 @@ void GUIText::ShowEditorWithText(bool rememberedSelectionAsIs)
     SetEditActive(true);
     BecomeSubTarget();
     editor->Show(true);
-    int32_t start = 0;
-    int32_t end = 0;
-    document.GetSelection(&start, &end);
-    OnEditorSelectionChanged(start, end);
+    int32_t shownStart = 0;
+    int32_t shownEnd = 0;
+    document.GetSelection(&shownStart, &shownEnd);
+    OnEditorSelectionChanged(shownStart, shownEnd);
 }
 
 void GUIText::OSBeginEdit(const std::string& initialText)

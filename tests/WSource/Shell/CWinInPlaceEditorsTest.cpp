@@ -243,4 +243,18 @@ TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)
     QTest::keyClick(Window(), Qt::Key_Escape);
     EXPECT_FALSE(box->IsEditorOpen());
     EXPECT_FALSE(m_pApplication->HasActiveRichEdit());
+
+    // Select All while closed: the view's next paint opens the editor with everything selected.
+    EXPECT_EQ(box->Message(GCoreMsg::kEditSelectAll, nullptr), 1);
+    EXPECT_FALSE(box->IsEditorOpen());
+    m_pView->InvalidateAll();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->IsEditorOpen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<CWinSmartRichEdit*> open = m_pView->viewport()->findChildren<CWinSmartRichEdit*>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.front()->textCursor().selectedText(), QStringLiteral("Title two"));
+    EXPECT_EQ(box->GetEditorSelStart(), 0);
+    EXPECT_EQ(box->GetEditorSelEnd(), 9);
+    box->DeactivateEdit(true);
 }
