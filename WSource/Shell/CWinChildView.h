@@ -26,6 +26,7 @@ class CWinTavik;
 class GInPlaceEditorHost;
 class GPage;
 class QRubberBand;
+class CWinDataBrowserDlg;
 
 namespace Platform {
 class QtCanvas;
@@ -123,4 +124,12 @@ private:
     // The in-place editors over the page (registered while the view exists).
     std::unique_ptr<CWinInPlaceEditorHost> m_pEditorHost;
     GInPlaceEditorHost* m_pPreviousEditorHost = nullptr;
+    // The data browser's window, made with the brain and attached to the core's browser.
+    std::unique_ptr<CWinDataBrowserDlg> m_pDataBrowser;
+
+public:
+    CWinDataBrowserDlg* GetDataBrowserWindow() const { return m_pDataBrowser.get(); }
+
+private:
+    void CreateDataBrowserWindow();
 };
