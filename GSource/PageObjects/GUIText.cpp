@@ -196,8 +196,16 @@ bool GUIText::RunTextOptionsDialog(GTextStyleOptions* options)
 
 void GUIText::EditOptions(int32_t, int32_t)
 {
-    if (GPage* page = CurrentPage())
-        page->EditTextOptions({this});
+    GPage* page = CurrentPage();
+    if (page == nullptr)
+        return;
+    const bool editing = IsEditorOpen();
+    page->EditTextOptions({this});
+    // An open editor takes the new font, justification and colours by opening again.
+    if (editing && IsEditorOpen()) {
+        DeactivateEdit(true);
+        ActivateEdit(std::string());
+    }
 }
 
 // ---- Fields ----

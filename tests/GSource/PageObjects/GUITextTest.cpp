@@ -221,8 +221,14 @@ TEST_F(GUITextTest, ThePagesOptionRoutineAndADoubleClickRunTheTextDialog)
 
     Click(a);
     m_Dialogs.m_EditTextOptions = [](GTextStyleOptions& options) { options.size = 9; };
+    const int32_t before = Editor()->m_Spec.m_Font.height;
     EXPECT_TRUE(Editor()->m_pClient->OnEditorDoubleClick(60, 60));
     EXPECT_EQ(a->GetFont().GetSize(), 9);
+    // The editor opens again in the new font at the next paint.
+    EXPECT_TRUE(a->IsEditPending());
+    Paint(a);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_LT(Editor()->m_Spec.m_Font.height, before);
 }
 
 TEST_F(GUITextTest, AClickOpensTheEditorAtOnceOverTheBox)
