@@ -78,7 +78,7 @@ GUIText::GUIText(int32_t type, GStdObject* parent) : GUIObject(type, parent)
 
 GUIText::~GUIText()
 {
-    DeactivateEdit(true);
+    // The editor closes with the record; the page, which may be going too, is left alone.
     OSDestroy();
     DeleteAllChildren();
 }

@@ -268,6 +268,13 @@ TEST_F(GUITextTest, AClickOpensTheEditorAtOnceOverTheBox)
     EXPECT_FALSE(text->IsSelected());
     EXPECT_FALSE(Page()->IsSubTargetID(text->GetID()));
     EXPECT_EQ(text->OSGetContextMenu(nullptr), GUIText::kContextMenu);
+
+    // A box deleted while its editor is open takes the editor with it.
+    Click(text);
+    ASSERT_NE(Editor(), nullptr);
+    Page()->DeleteChild(text->GetID());
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(m_Host.m_nCreated, m_Host.m_nDestroyed);
 }
 
 TEST_F(GUITextTest, OpeningsWithoutACanvasOrAHostWaitForThePaint)
