@@ -73,7 +73,7 @@ public:
     bool m_bCanCreate = true;
     int m_nCreated = 0;
     int m_nDestroyed = 0;
-    // The spec of every editor made, in order.
+    // How every editor made was set up, in order.
     std::vector<GInPlaceEditorSpec> m_Opened;
 
 private:
