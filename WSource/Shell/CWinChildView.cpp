@@ -25,6 +25,8 @@
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinInPlaceEditorHost.h"
+#include "WSource/Shell/CWinSmartEdit.h"
+#include "WSource/Shell/CWinSmartRichEdit.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
@@ -219,7 +221,16 @@ void CWinChildView::resizeEvent(QResizeEvent* event)
     InvalidateAll();
 }
 
-void CWinChildView::scrollContentsBy(int /*dx*/, int /*dy*/) { InvalidateAll(); }
+void CWinChildView::scrollContentsBy(int dx, int dy)
+{
+    // Open in-place editors stay over what they edit.
+    const QPoint by(dx, dy);
+    for (auto* editor : viewport()->findChildren<CWinSmartRichEdit*>(Qt::FindDirectChildrenOnly))
+        editor->SetMaximumRect(editor->GetMaximumRect().translated(by));
+    for (auto* editor : viewport()->findChildren<CWinSmartEdit*>(Qt::FindDirectChildrenOnly))
+        editor->move(editor->pos() + by);
+    InvalidateAll();
+}
 
 // ---- Mouse ----
 

@@ -4,6 +4,7 @@
 // the view end to end.
 #include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -114,6 +115,13 @@ TEST_F(InPlaceEditorTest, TheRichEditorReportsTypingAndGrowsInsideItsRectangle)
 
     editor->GetDocument().SetText(std::string(40, '\n'));
     EXPECT_EQ(widget->geometry(), QRect(40, 30, 200, 100));
+
+    // Scrolling the view keeps the editor over its place on the page.
+    m_pView->verticalScrollBar()->setRange(0, 500);
+    m_pView->verticalScrollBar()->setValue(20);
+    ASSERT_NE(m_pView->GetScrollOffset().y(), 0);
+    EXPECT_EQ(widget->geometry(), QRect(40, 30 - m_pView->GetScrollOffset().y(), 200, 100));
+    m_pView->verticalScrollBar()->setValue(0);
 
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(client.m_nButtonDowns, 1);
