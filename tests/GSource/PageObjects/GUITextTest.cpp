@@ -140,6 +140,25 @@ TEST_F(GUITextTest, TheFactoryMakesBothKindsAndStaticTextStartsReadOnly)
               std::string::npos);
 }
 
+TEST_F(GUITextTest, ThePagesNewTextCommandsMakeSelectedBoxes)
+{
+    const struct {
+        int32_t message, type;
+        bool readOnly;
+    } cases[] = {
+        {GPageMsg::kCreateNewText, GObjectTypeCode::kPageText, false},
+        {GPageMsg::kNewStaticText, GObjectTypeCode::kPageStaticText, true},
+    };
+    for (const auto& c : cases) {
+        const int32_t id = Page()->Message(c.message, nullptr);
+        auto* text = dynamic_cast<GUIText*>(Page()->FindDescendantByID(id));
+        ASSERT_NE(text, nullptr) << c.message;
+        EXPECT_EQ(text->GetType(), c.type);
+        EXPECT_EQ(text->IsReadOnly(), c.readOnly);
+        EXPECT_TRUE(text->IsSelected());
+    }
+}
+
 TEST_F(GUITextTest, ANewBoxTakesTheNewestBoxsLookAndAnEmptyText)
 {
     GUIText* first = AddText();
