@@ -335,6 +335,23 @@ TEST_F(GUITextTest, OpeningsWithoutACanvasOrAHostWaitForThePaint)
     EXPECT_FALSE(text->IsEditPending());
 }
 
+TEST_F(GUITextTest, EditorsReportingEveryChangeOpenWithTheRememberedSelection)
+{
+    m_Host.m_bReportEverySelectionChange = true;
+    GUIText* text = AddText();
+    text->SetText("abc");
+    text->Message(GCoreMsg::kEditSelectAll, nullptr);
+    Paint(text);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(SelectionOf(Editor()->GetDocument()), (Selection{0, 3}));
+    Page()->SetCDC(&m_Canvas);
+    text->InsertText("Z");
+    Page()->SetCDC(nullptr);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(text->GetText(), "Z");
+    EXPECT_EQ(SelectionOf(Editor()->GetDocument()), (Selection{1, 1}));
+}
+
 TEST_F(GUITextTest, TypingIsOneUndoStepPerRunAndUndoReopensTheEditor)
 {
     GUIText* text = OpenWith("");
