@@ -109,6 +109,14 @@ TEST_F(InPlaceEditorTest, TheRichEditorReportsTypingAndGrowsInsideItsRectangle)
     EXPECT_EQ(editor->GetDocument().GetText(), "ab\r\n");
     EXPECT_EQ(client.m_Selection, (std::vector<int32_t>{2, 2}));
 
+    // Deleting keys change the text as typing does, so the owner keeps it.
+    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClick(widget, Qt::Key_Backspace);
+    EXPECT_EQ(client.m_nTyped, 5);
+    EXPECT_EQ(editor->GetDocument().GetText(), "a");
+    QTest::keyClicks(widget, QStringLiteral("b"));
+    QTest::keyClick(widget, Qt::Key_Return);
+
     // Its own paste and undo are left to the program's commands.
     QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->GetDocument().GetText(), "ab\r\n");
