@@ -42,6 +42,8 @@ bool GDialogRunner::RunPageInfoDialog(std::string*) { return false; }
 
 bool GDialogRunner::RunOvalAndRectOptionsDialog(GOvalAndRectOptions*) { return false; }
 
+bool GDialogRunner::RunTextOptionsDialog(GTextStyleOptions*) { return false; }
+
 bool GDialogRunner::RunSelectOneNameDialog(std::vector<std::string>*, const std::string&, int32_t)
 {
     return false;

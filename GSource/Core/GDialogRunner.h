@@ -25,6 +25,7 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GTextStyleOptions;
 // Graph dialogs.
 struct GCurveFitDialogData;
 struct GPointsTangentOptions;
@@ -71,6 +72,9 @@ public:
     virtual bool RunAddNewPageDialog(GAddNewPageOptions* options);
     // The options dialog of rectangles and ovals.
     virtual bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options);
+    // The Text Options dialog of text boxes; its OK checks the record with
+    // GUIText::ConfirmTextOptions and stays open while that answers true.
+    virtual bool RunTextOptionsDialog(GTextStyleOptions* options);
     // The calculated-column property sheet with that caption; its OK checks the record with
     // GCalcColumnSource::ValidateDialogDefinition.
     virtual bool RunCalculatedColumnDialog(const std::string& caption,

@@ -8,6 +8,7 @@
 #include "GSource/PageObjects/GUIOval.h"
 #include "GSource/PageObjects/GUIRect.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "GSource/PageObjects/GUIText.h"
 
 #include "GSource/Graphs/GUIHelperLegend.h"
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
@@ -56,9 +57,9 @@ const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     MakersOf<GUIHelperPointsTangent>(),   // 47 PageHelperPointsTangent
     MakersOf<GUIOval>(),   // 48 PageOval
     MakersOf<GUIRect>(),   // 49 PageRectangle
-    GPageObjectMakers{},   // 50 PageStaticText
+    MakersOf<GUIText>(),   // 50 PageStaticText
     MakersOf<GUITable>(),  // 51 PageTable
-    GPageObjectMakers{},   // 52 PageText
+    MakersOf<GUIText>(),   // 52 PageText
 };
 
 }  // namespace
