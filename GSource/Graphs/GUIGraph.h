@@ -17,4 +17,12 @@ public:
 
     // Whether the examine cursor reads between data points; off here.
     virtual bool GetInterpolate() const { return false; }
+
+    // The tool states the main window shows as check marks; the graph kinds answer them.
+    virtual bool IsExamineOn() const { return false; }
+    virtual bool IsTangentOn() const { return false; }
+    virtual bool IsInterpolateOn() const { return false; }
+    virtual bool GetShowLegend() const { return false; }
+    // The traces whose trace object is a data column (the fits need one).
+    virtual int32_t CountColumnTraces() const { return 0; }
 };
