@@ -61,6 +61,7 @@ public:
     static bool PutTextOnClipboard(const std::string& text, const std::string& format);
 
     void SetDrawingSuspended(bool suspended) { m_bDrawingSuspended = suspended; }
+    bool IsDrawingSuspended() const { return m_bDrawingSuspended; }
     void SetMouseSuspended(bool suspended) { m_bMouseSuspended = suspended; }
     bool IsMouseSuspended() const { return m_bMouseSuspended; }
     // How many paints have run (held at 3): 1 after the first-paint work, 2 after the paint
