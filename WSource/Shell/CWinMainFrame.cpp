@@ -77,8 +77,10 @@ CWinMainFrame::CWinMainFrame(CWinTavik& application)
     CreateAccelerators();
     m_pUpdateTimer = new QTimer(this);
     connect(m_pUpdateTimer, &QTimer::timeout, this, [this] {
-        // An open menu is not rebuilt under the pointer.
-        if (QApplication::activePopupWidget() == nullptr)
+        // An open menu is not rebuilt under the pointer, and the core is not asked while one
+        // of its own dialogs runs in the middle of a command.
+        if (QApplication::activePopupWidget() == nullptr &&
+            QApplication::activeModalWidget() == nullptr)
             UpdateAllCommands();
     });
     m_pUpdateTimer->start(kUpdateMilliseconds);

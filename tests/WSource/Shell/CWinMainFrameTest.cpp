@@ -8,12 +8,15 @@
 #include <map>
 
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GData.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Math/GFunctionModel.h"
 #include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandTable.h"
@@ -299,30 +302,42 @@ TEST_F(MainFrameTest, DeleteDataSetListsTwoOrMoreSetsAndDeletesTheOneNamed)
     EXPECT_EQ(Trigger(2292), (std::vector<SentMessage>{Sent(8013), Sent(1055, {second})}));
 }
 
-TEST_F(MainFrameTest, ColumnItemsEditTheColumnTheyName)
+TEST_F(MainFrameTest, ColumnItemsEditTheColumnTheyNameAlsoWithAFunctionModelFirst)
 {
     StartShell();
     GDataWorld* world = Brain()->GetDataWorld();
+    const int dataSet = world->GetNormalDataSetIDs().front();
+    const std::vector<int> columnIDs = world->GetColumnIDs(dataSet);
+    ASSERT_GE(columnIDs.size(), 2u);
+    // A function model standing before the columns of its data set.
+    auto* set = dynamic_cast<GDataSet*>(GetDataObjectPtr(dataSet));
+    auto* model = new GFunctionModel(GObjectTypeCode::kFunctionModel, set);
+    std::vector<std::string> names;
+    model->SetModelType(1, 0, 0.0, names);
+    set->AddChild(model, columnIDs.front(), false);
+    ASSERT_EQ(world->GetUniquelyNamedDataObjectIDs().front(), model->GetID());
+
     const std::vector<std::string> columns = world->GetColumnNames(false);
-    ASSERT_GE(columns.size(), 2u);
     Frame()->UpdateCommand(1989);
     QMenu* options = Frame()->GetMainPopup(2)->actions()[10]->menu();
     ASSERT_EQ(options->actions().size(), static_cast<int>(columns.size()));
-    EXPECT_EQ(Text(options->actions()[1]), columns[1]);
-    EXPECT_EQ(Trigger(2146),
-              (std::vector<SentMessage>{Sent(8013),
-                                        Sent(1005, world->GetDataObjectIDsByName(columns[1]))}));
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        QAction* item = options->actions()[static_cast<int>(k)];
+        EXPECT_EQ(Text(item), columns[k]);
+        EXPECT_EQ(Trigger(item->data().toInt()),
+                  (std::vector<SentMessage>{
+                      Sent(8013), Sent(1005, world->GetDataObjectIDsByName(columns[k]))}));
+    }
 
     // A context menu's column list skips what is not a column but keeps the numbering.
-    const int dataSet = world->GetNormalDataSetIDs().front();
-    const std::vector<int> columnIDs = world->GetColumnIDs(dataSet);
     QMenu menu;
-    Frame()->FillColumnMenu(&menu, 2333, {dataSet, columnIDs[0], columnIDs[1]}, true, true, 2353);
-    ASSERT_EQ(menu.actions().size(), 2);
-    EXPECT_EQ(menu.actions()[0]->data().toInt(), 2334);
-    EXPECT_EQ(Text(menu.actions()[1]), world->GetObjectNameByTypeAndID(34, dataSet) + ":" +
-                                           world->GetColumnShortName(columnIDs[1]));
-    EXPECT_EQ(Trigger(2335), (std::vector<SentMessage>{Sent(8013), Sent(1004, {columnIDs[1]})}));
+    const std::vector<int> listed = world->GetUniquelyNamedDataObjectIDs();
+    Frame()->FillColumnMenu(&menu, 2333, {listed.begin(), listed.end()}, true, true, 2353);
+    ASSERT_EQ(menu.actions().size(), static_cast<int>(listed.size()) - 1);
+    QAction* second = menu.actions()[1];
+    EXPECT_EQ(second->data().toInt(), 2335);
+    EXPECT_EQ(Text(second), dynamic_cast<GData*>(GetDataObjectPtr(listed[2]))->GetQualifiedName());
+    EXPECT_EQ(Trigger(2335), (std::vector<SentMessage>{Sent(8013), Sent(1004, {listed[2]})}));
 }
 
 TEST_F(MainFrameTest, ContextMenusComeAsDataAndItemsWithoutAHandlerAreDisabled)
