@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 
@@ -38,6 +39,7 @@ constexpr int kMoreString = 20024;         // "More..."
 constexpr int kGoToPageString = 20030;     // "Go To Page"
 constexpr int kResizeToFitString = 20359;  // "This action will force some objects ..."
 constexpr int32_t kVirtualKeyEscape = 27;
+constexpr int kRestoredMargin = 72;
 
 QRect ToQRect(const Platform::CanvasRect& rect)
 {
@@ -71,7 +73,12 @@ CWinMainFrame::CWinMainFrame(CWinTavik& application)
 {
     setWindowTitle(QString::fromStdString(LoadResourceString(kTitleString)));
     setCentralWidget(m_pView);
-    resize(1024, 768);
+    // Restored from maximised, the window leaves 72 pixels of the desktop free on every side.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry().adjusted(kRestoredMargin, kRestoredMargin,
+                                                         -kRestoredMargin, -kRestoredMargin));
+    else
+        resize(1024, 768);
     CreateCommands();
     CreateMainMenu();
     CreateAccelerators();
