@@ -15,6 +15,7 @@
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataWorldClipboard.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
@@ -24,6 +25,7 @@
 #include "GSource/PageObjects/GUIObject.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinPrintPreview.h"
 #include "WSource/Shell/CWinTavik.h"
@@ -51,6 +53,9 @@ CWinChildView::CWinChildView(CWinTavik& application, QWidget* parent)
 
 CWinChildView::~CWinChildView()
 {
+    if (m_pDataBrowser != nullptr && GetApplicationBrainPtr() != nullptr)
+        if (GDataBrowser* browser = GetApplicationBrainPtr()->GetDataBrowser())
+            browser->SetWindow(nullptr);
     if (&GetViewTimers() == this)
         SetViewTimers(m_pPreviousTimers);
 }
@@ -69,8 +74,21 @@ void CWinChildView::RunFirstPaint()
         return;
     m_nPaintCount = 1;
     m_Application.CreateBrain();
+    CreateDataBrowserWindow();
     UpdateScrollSizes();
     InvalidateAll();
+}
+
+// Hidden until the core shows it.
+void CWinChildView::CreateDataBrowserWindow()
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    GDataBrowser* browser = brain != nullptr ? brain->GetDataBrowser() : nullptr;
+    if (browser == nullptr || m_pDataBrowser != nullptr)
+        return;
+    // No parent: the view owns it and deletes it with itself.
+    m_pDataBrowser = std::make_unique<CWinDataBrowserDlg>(nullptr);
+    browser->SetWindow(m_pDataBrowser.get());
 }
 
 void CWinChildView::AfterPaintDrawn()
@@ -222,8 +240,16 @@ GMouseEvent CWinChildView::MakeMouseEvent(const QMouseEvent* event, bool leftBut
     return mouse;
 }
 
+void CWinChildView::ForgetBrowserFocus()
+{
+    // Once the page has the mouse, commands no longer hand the focus back to the browser.
+    if (CWinMainFrame* frame = m_Application.GetMainFrame())
+        frame->SetBrowserHadFocus(false);
+}
+
 void CWinChildView::SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton)
 {
+    ForgetBrowserFocus();
     GMouseEvent mouse = MakeMouseEvent(event, leftButton);
     SendWithPageCanvas(message, &mouse);
 }
@@ -252,6 +278,7 @@ void CWinChildView::mousePressEvent(QMouseEvent* event)
 
 void CWinChildView::LeftButtonDown(const QMouseEvent* event)
 {
+    ForgetBrowserFocus();
     m_bLeftButtonBusy = true;
     SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
     GPage* page = CurrentPage();

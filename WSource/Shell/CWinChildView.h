@@ -24,6 +24,7 @@
 class CWinTavik;
 class GPage;
 class QRubberBand;
+class CWinDataBrowserDlg;
 
 namespace Platform {
 class QtCanvas;
@@ -111,6 +112,7 @@ private:
     bool AcceptsMouse() const;
     GMouseEvent MakeMouseEvent(const QMouseEvent* event, bool leftButton) const;
     void SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton);
+    void ForgetBrowserFocus();
     void LeftButtonDown(const QMouseEvent* event);
     void RightButtonDown(const QMouseEvent* event);
     void FinishRubberBand(const QMouseEvent* event);
@@ -133,4 +135,12 @@ private:
     std::map<int32_t, GViewTimerTarget*> m_TimerTargets;
     std::map<int32_t, int> m_RunningTimers;
     GViewTimers* m_pPreviousTimers = nullptr;
+    // The data browser's window, made with the brain and attached to the core's browser.
+    std::unique_ptr<CWinDataBrowserDlg> m_pDataBrowser;
+
+public:
+    CWinDataBrowserDlg* GetDataBrowserWindow() const { return m_pDataBrowser.get(); }
+
+private:
+    void CreateDataBrowserWindow();
 };

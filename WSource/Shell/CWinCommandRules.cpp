@@ -54,8 +54,8 @@ int ToolState(const GUIGraph& graph, int32_t message)
 {
     switch (message) {
     case GGraphMsg::kExamineOn: return graph.IsExamineOn() ? 1 : 0;
-    case GGraphMsg::kTangentOn: return graph.IsTangentOn() ? 1 : 0;
-    case GGraphMsg::kInterpolateOn: return graph.IsInterpolateOn() ? 1 : 0;
+    case GGraphMsg::kTangentOn: return graph.GetShowTangent() ? 1 : 0;
+    case GGraphMsg::kInterpolateOn: return graph.GetInterpolate() ? 1 : 0;
     case GGraphMsg::kLegendOn: return graph.GetShowLegend() ? 1 : 0;
     default: return -1;
     }

@@ -13,6 +13,8 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
+#include "WSource/Dialogs/CWinDataBrowserDlg.h"
+#include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandBuilders.h"
 #include "WSource/Shell/CWinCommandTable.h"
 
@@ -216,7 +218,15 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                  state.m_nCheck = IsBrowserVisible() ? 1 : 0;
                  return state;
              }},
-            {1990, "&New Data Set", P, Send(kNewDataSet), Basic()},
+            {1990, "&New Data Set", P,
+             [](CWinMainFrame& frame) {
+                 CWinDataBrowserDlg* window = frame.GetChildView()->GetDataBrowserWindow();
+                 if (IsBrowserVisible() && window != nullptr)
+                     window->OnNewDataSet();
+                 else
+                     SendMessageToBrain(kNewDataSet, nullptr);
+             },
+             Basic()},
             {1991, "New &Manual Column...", P, Send(1002), Basic()},
             {1993, "New C&alculated Column...", P, Send(1003), Basic()},
             {2174, "Cl&ear All Data", P, Send(kClearAllData), Always()},
@@ -288,9 +298,10 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
              },
              Always()},
             {2130, "Delete &Data Set", P,
-             [](CWinMainFrame&) {
-                 if (IsBrowserVisible())
-                     DataBrowser()->Delete();
+             [](CWinMainFrame& frame) {
+                 CWinDataBrowserDlg* window = frame.GetChildView()->GetDataBrowserWindow();
+                 if (IsBrowserVisible() && window != nullptr)
+                     window->OnDelete();
              },
              [](CWinMainFrame&) {
                  return Rules::Enabled(IsBrowserVisible() &&

@@ -27,9 +27,11 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandTable.h"
+#include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinMainMenu.h"
 #include "WSource/Shell/CWinTavik.h"
 
@@ -92,10 +94,15 @@ CWinMainFrame::CWinMainFrame(CWinTavik& application)
     });
     m_pUpdateTimer->start(kUpdateMilliseconds);
     qApp->installEventFilter(this);
+    m_FocusConnection =
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget* previous, QWidget* now) { OnFocusChanged(previous, now); });
 }
 
 CWinMainFrame::~CWinMainFrame()
 {
+    // The widgets' own destruction moves the focus: this part of the window is gone by then.
+    disconnect(m_FocusConnection);
     qApp->removeEventFilter(this);
     if (GPopupMenuShower::Get() == this)
         GPopupMenuShower::Set(nullptr);
@@ -158,8 +165,21 @@ void CWinMainFrame::PrepareCommand(bool endEdit)
     CWinTavik::DeliverAsyncMessages();
     if (Brain() != nullptr && endEdit)
         SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
-    // The data browser window takes the focus back once it exists; until then the flag only
-    // records where the command came from.
+    // A command chosen while the data browser's list had the focus leaves the focus there.
+    CWinDataBrowserDlg* browser = m_pView->GetDataBrowserWindow();
+    if (m_bBrowserHadFocus && browser != nullptr && browser->GetList() != nullptr) {
+        browser->activateWindow();
+        browser->GetList()->setFocus();
+    }
+}
+
+void CWinMainFrame::OnFocusChanged(QWidget* previous, QWidget* now)
+{
+    if (now == nullptr || now->window() != this)
+        return;
+    CWinDataBrowserDlg* browser = m_pView->GetDataBrowserWindow();
+    m_bBrowserHadFocus =
+        browser != nullptr && previous != nullptr && previous == browser->GetList();
 }
 
 CWinCommandState CWinMainFrame::UpdateCommand(int32_t id)

@@ -122,6 +122,8 @@ private:
     void FillNameMenu(QMenu* menu, const std::vector<std::string>& names, int32_t firstID,
                       int32_t moreID);
     bool CanClose();
+    // The focus came to the frame: from the data browser's list, or from elsewhere.
+    void OnFocusChanged(QWidget* previous, QWidget* now);
 
     CWinTavik& m_Application;
     CWinChildView* m_pView;  // owned by the window
@@ -133,6 +135,7 @@ private:
     // column.
     std::vector<QMenu*> m_DataMenus;
     QTimer* m_pUpdateTimer = nullptr;
+    QMetaObject::Connection m_FocusConnection;
     bool m_bPreview = false;
     bool m_bBrowserHadFocus = false;
     std::vector<int32_t> m_RememberedColumnIDs;

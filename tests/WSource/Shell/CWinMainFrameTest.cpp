@@ -17,9 +17,11 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Math/GFunctionModel.h"
+#include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandTable.h"
+#include "WSource/Shell/CWinDBListBox.h"
 #include "tests/WSource/Shell/MainFrameFixture.h"
 #include "tests/support/FakePrinter.h"
 
@@ -448,6 +450,35 @@ TEST_F(MainFrameTest, TheMainWindowShowsItsMenus)
         Frame()->GetMainPopup(0)->grab().save(QString::fromLocal8Bit(keep) + "/file-menu.png");
     }
     page->hide();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameFixture, ACommandChosenFromTheBrowserLeavesTheFocusThereUntilThePageIsClicked)
+{
+    StartShell();
+    SendMessageToBrain(GQZMsg::kShowDataBrowser, nullptr);
+    CWinDataBrowserDlg* browser = m_pApplication->GetView()->GetDataBrowserWindow();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(browser->isVisible());
+    QApplication::setActiveWindow(browser);
+    browser->GetList()->setFocus();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(Frame());
+    m_pApplication->GetView()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(Frame()->GetBrowserHadFocus());
+
+    // With the browser shown, New Data Set is the browser's own.
+    EXPECT_EQ(Trigger(1990), (std::vector<SentMessage>{Sent(8013), Sent(1001)}));
+    QApplication::processEvents();
+    EXPECT_EQ(browser->focusWidget(), browser->GetList());
+    EXPECT_TRUE(browser->isActiveWindow());
+
+    QTest::mouseClick(m_pApplication->GetView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(Frame()->GetBrowserHadFocus());
 }
 
 }  // namespace
