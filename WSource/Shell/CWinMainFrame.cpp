@@ -90,7 +90,7 @@ CWinMainFrame::CWinMainFrame(CWinTavik& application)
         // of its own dialogs runs in the middle of a command.
         if (QApplication::activePopupWidget() == nullptr &&
             QApplication::activeModalWidget() == nullptr)
-            UpdateAllCommands();
+            UpdateToolbarCommands();
     });
     m_pUpdateTimer->start(kUpdateMilliseconds);
     qApp->installEventFilter(this);
@@ -194,6 +194,17 @@ CWinCommandState CWinMainFrame::UpdateCommand(int32_t id)
         state = command->m_Update(*this);
     ApplyState(GetAction(id), state);
     return state;
+}
+
+void CWinMainFrame::UpdateToolbarCommands()
+{
+    // The commands of the toolbar's buttons; menus update when they open, accelerators when
+    // their key is pressed.
+    static constexpr int32_t kToolbarCommands[] = {1985, 1984, 1982, 1974, 2065, 2066,
+                                                   1989, 1979, 1649, 2027, 2029, 2088,
+                                                   2125, 2127, 2126, 2017, 2019};
+    for (int32_t id : kToolbarCommands)
+        UpdateCommand(id);
 }
 
 void CWinMainFrame::UpdateAllCommands()

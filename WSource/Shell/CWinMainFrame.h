@@ -28,7 +28,7 @@ class CWinMainFrame : public QMainWindow, public GOSWindow, public GPopupMenuSho
 public:
     // The window title's string (the product name).
     static constexpr int kTitleString = 1003;
-    // The update rules run at least this often while the program is idle.
+    // The toolbar's update rules run this often while the program is idle.
     static constexpr int kUpdateMilliseconds = 250;
 
     explicit CWinMainFrame(CWinTavik& application);
@@ -48,6 +48,8 @@ public:
     // stays enabled.
     CWinCommandState UpdateCommand(int32_t id);
     void UpdateAllCommands();
+    // The commands of the toolbar's buttons, which follow the core while the program is idle.
+    void UpdateToolbarCommands();
     // The action of a command (one per command, shared by menus and accelerators); null for
     // an unknown identifier.
     QAction* GetAction(int32_t id) const;
