@@ -482,3 +482,36 @@ TEST_F(MainFrameFixture, ACommandChosenFromTheBrowserLeavesTheFocusThereUntilThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFrameFixture, AColumnListEndsWithMoreBeforeItsNumbersRunOut)
+{
+    StartShell();
+    GDataWorld* world = Brain()->GetDataWorld();
+    const int dataSet = world->GetNormalDataSetIDs().front();
+    auto* set = dynamic_cast<GDataSet*>(GetDataObjectPtr(dataSet));
+    while (world->GetColumnIDs(dataSet).size() < 20)
+        set->NewColumn("C" + std::to_string(world->GetColumnIDs(dataSet).size()));
+    // Three objects that are not columns, then twenty columns: the twentieth column would take
+    // the number of "More..." itself.
+    std::vector<int32_t> ids = {dataSet, dataSet, dataSet};
+    for (int id : world->GetColumnIDs(dataSet))
+        ids.push_back(id);
+    QMenu menu;
+    Frame()->FillColumnMenu(&menu, 2333, ids, true, true, 2353);
+    ASSERT_EQ(menu.actions().size(), 18);
+    EXPECT_EQ(menu.actions()[16]->data().toInt(), 2352);
+    EXPECT_EQ(menu.actions()[17]->data().toInt(), 2353);
+    EXPECT_EQ(Text(menu.actions()[17]), "More...");
+
+    // Its chooser offers every remembered column and opens on the twenty-first.
+    m_Dialogs.m_EditNames = [](std::vector<std::string>& names) { names = {names[18]}; };
+    const std::vector<SentMessage> sent = Trigger(2353);
+    ASSERT_EQ(m_Dialogs.m_NameDialogs.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_NameDialogs[0].selected, 20);
+    EXPECT_EQ(m_Dialogs.m_NameDialogs[0].caption, "Choose Columns to Edit");
+    EXPECT_EQ(sent, (std::vector<SentMessage>{Sent(1005, {ids[21]})}));
+}
+
+}  // namespace
