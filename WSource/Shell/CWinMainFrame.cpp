@@ -19,7 +19,6 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
