@@ -70,6 +70,10 @@ int32_t GDialogRunner::RunRecordUndoFailedDialog()
     return GRecordUndoFailedChoice::kCancelAction;
 }
 
+bool GDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions*) { return false; }
+
+bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }
+
 GDialogRunner& GetDialogRunner()
 {
     GDialogRunner* runner = RegisteredRunner();
@@ -82,3 +86,5 @@ GDialogRunner* SetDialogRunner(GDialogRunner* runner)
     RegisteredRunner() = runner;
     return previous;
 }
+
+bool GDialogRunner::RunCurveFitDialog(GCurveFitDialogData*) { return false; }

@@ -25,6 +25,10 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+// Graph dialogs.
+struct GCurveFitDialogData;
+struct GPointsTangentOptions;
+struct GLegendOptions;
 
 class GDialogRunner {
 public:
@@ -75,6 +79,15 @@ public:
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
+
+    // ---- Graph dialogs ----
+    // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
+    // a box. Unless overridden, Cancel.
+    virtual bool RunCurveFitDialog(GCurveFitDialogData* record);
+    // Examine Options: the examine box's font.
+    virtual bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
+    // Legend Object Options: the legend's font.
+    virtual bool RunLegendOptionsDialog(GLegendOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

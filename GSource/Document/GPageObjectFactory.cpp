@@ -9,6 +9,9 @@
 #include "GSource/PageObjects/GUIRect.h"
 #include "GSource/PageObjects/GUITable.h"
 
+#include "GSource/Graphs/GUIHelperLegend.h"
+#include "GSource/Graphs/GUIHelperPointsTangent.h"
+
 namespace {
 
 template <class Kind>
@@ -46,11 +49,11 @@ const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     GPageObjectMakers{},   // 40 PageGraphFFT
     GPageObjectMakers{},   // 41 PageGraphHistogram
     MakersOf<GUIGroup>(),  // 42 PageGroup
-    GPageObjectMakers{},   // 43 PageHelperLegend
+    MakersOf<GUIHelperLegend>(),   // 43 PageHelperLegend
     GPageObjectMakers{},   // 44 PageHelperDataIntegral
     GPageObjectMakers{},   // 45 PageHelperDataCurveFit
     GPageObjectMakers{},   // 46 PageHelperDataStatistics
-    GPageObjectMakers{},   // 47 PageHelperPointsTangent
+    MakersOf<GUIHelperPointsTangent>(),   // 47 PageHelperPointsTangent
     MakersOf<GUIOval>(),   // 48 PageOval
     MakersOf<GUIRect>(),   // 49 PageRectangle
     GPageObjectMakers{},   // 50 PageStaticText
