@@ -74,7 +74,7 @@ TEST_F(MainFrameTest, EveryCommandSendsItsMessageAfterItsPrelude)
         {2112, 52, 6073, false, {Sent(8013), Sent(6073)}},
         // Disabled by its rule: nothing is sent.
         {2038, 52, 0, false, {}},
-        {2024, 51, 0, false, {}},
+        {2021, 48, 0, false, {}},
     };
     for (const CommandCase& c : cases) {
         m_pApplication.reset();
