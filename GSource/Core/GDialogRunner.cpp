@@ -70,6 +70,8 @@ int32_t GDialogRunner::RunRecordUndoFailedDialog()
     return GRecordUndoFailedChoice::kCancelAction;
 }
 
+bool GDialogRunner::RunTableOptionsDialog(GTableOptions*) { return false; }
+
 GDialogRunner& GetDialogRunner()
 {
     GDialogRunner* runner = RegisteredRunner();

@@ -25,6 +25,7 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GTableOptions;
 
 class GDialogRunner {
 public:
@@ -75,6 +76,10 @@ public:
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
+
+    // Table Options: the table's options record; its OK checks the record with
+    // GUITable::ConfirmOptions.
+    virtual bool RunTableOptionsDialog(GTableOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

@@ -17,4 +17,7 @@ public:
 
     // Whether the examine cursor reads between data points; off here.
     virtual bool GetInterpolate() const { return false; }
+    // Whether the examine points or the tangent show; the arrow keys then move them.
+    virtual bool GetShowPoints() const { return false; }
+    virtual bool GetShowTangent() const { return false; }
 };
