@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GInPlaceEditor.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Drawing/CWinSmartScrollBar.h"
 #include "GSource/PageObjects/GTableHit.h"
@@ -21,7 +22,7 @@ struct GTableOSData {
     int m_nRowCount = 0;
     int m_nContentWidth = 0;
     int m_nViewWidth = 0;
-    bool m_bEditorOpen = false;
+    std::unique_ptr<GInPlaceEditor> m_pEditor;  // the cell editor; null when closed
     std::string m_EditStartText;
     GTableHit m_LastHit;
     bool m_bButtonDown = false;

@@ -24,7 +24,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
-#include "GSource/PageObjects/GTableSelectionRecord.h"
+#include "GSource/Graphs/GTableSelectionRecord.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/PageObjects/GDataSelection.h"
@@ -21,6 +22,7 @@
 #include "GSource/PageObjects/GUIObject.h"
 
 class CWinSmartScrollBar;
+class GInPlaceEditor;
 class GPage;
 namespace Platform {
 class Printer;
@@ -34,7 +36,7 @@ struct GKeyEvent;
 struct GNonPageRefsRequest;
 struct GObjectRef;
 
-class GUITable : public GUIObject, public GViewTimerTarget {
+class GUITable : public GUIObject, public GViewTimerTarget, public GInPlaceEditorClient {
 public:
     // A column without a width record is this wide, in inches.
     static constexpr double kDefaultColumnWidth = 1.0;
@@ -268,6 +270,10 @@ public:
     // ---- Window half: the cell editor ----
     void OSBeginEdit(const std::string& text) override;
     void OSEndEdit(bool commit) override;
+    // The cell editor hands on Tab, Enter, Escape and the arrows at its ends.
+    void OnEditorKey(int32_t virtualKey) override;
+    // The open cell editor; null when none is.
+    GInPlaceEditor* GetCellEditor() const;
 
 private:
     void ListenTo(int columnID);
@@ -326,9 +332,8 @@ private:
     void ScrollCellIntoView(int columnID, int row, int step);
     void StoreEditedText(const std::string& text);
     void CloseEditorWithoutStoring();
-    void OpenCellEditor(Platform::Canvas* dc, int row, const std::string& text);
-    std::string CloseCellEditor();
     void EditorCommand(int32_t message);
+    void OpenCellEditor(Platform::Canvas* dc, int row, const std::string& text);
 
     std::list<int> m_ColumnIDs;
     std::list<GTableColumnWidth> m_ColumnWidths;

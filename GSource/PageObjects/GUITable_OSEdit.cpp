@@ -6,6 +6,8 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GColumn.h"
@@ -25,6 +27,12 @@ constexpr uint32_t kLeft = 37;
 constexpr uint32_t kUp = 38;
 constexpr uint32_t kRight = 39;
 constexpr uint32_t kDown = 40;
+
+int TextScalePercent()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    return brain != nullptr ? brain->GetTextScalePercent() : 100;
+}
 
 bool MovesSelectionDown()
 {
@@ -160,9 +168,14 @@ void GUITable::OSBeginEdit(const std::string& text)
 void GUITable::OSEndEdit(bool commit)
 {
     GTableOSData* data = OSData();
-    if (data == nullptr || !data->m_bEditorOpen)
+    if (data == nullptr || data->m_pEditor == nullptr)
         return;
-    const std::string text = CloseCellEditor();
+    std::unique_ptr<GInPlaceEditor> editor = std::move(data->m_pEditor);
+    // An editor whose window went away behind the table's back changes nothing.
+    if (!editor->IsAlive())
+        return;
+    const std::string text = editor->GetDocument().GetText();
+    editor.reset();
     if (commit)
         StoreEditedText(text);
     m_Selection.active = false;
@@ -188,26 +201,65 @@ void GUITable::OSSetBounds(const GDoubleRect&) { CloseEditorWithoutStoring(); }
 void GUITable::CloseEditorWithoutStoring()
 {
     GTableOSData* data = OSData();
-    if (data != nullptr && data->m_bEditorOpen)
-        CloseCellEditor();
+    if (data != nullptr)
+        data->m_pEditor.reset();
 }
 
 int32_t GUITable::EditCommand(int32_t message)
 {
     GTableOSData* data = OSData();
-    if (data != nullptr && data->m_bEditorOpen)
+    if (data != nullptr && data->m_pEditor != nullptr)
         EditorCommand(message);
     return 1;
 }
 
 // ---- The editor control ----
 
-void GUITable::OpenCellEditor(Platform::Canvas*, int, const std::string&) {}
-
-std::string GUITable::CloseCellEditor()
+GInPlaceEditor* GUITable::GetCellEditor() const
 {
-    OSData()->m_bEditorOpen = false;
-    return OSData()->m_EditStartText;
+    return OSData() != nullptr ? OSData()->m_pEditor.get() : nullptr;
 }
 
-void GUITable::EditorCommand(int32_t) {}
+// A line editor over the cell, in the table's font, showing the typed text with the caret after
+// it, or the cell's text all selected.
+void GUITable::OpenCellEditor(Platform::Canvas* dc, int row, const std::string& text)
+{
+    GTableOSData* data = OSData();
+    GInPlaceEditorHost* host = GetInPlaceEditorHost();
+    if (host == nullptr) {
+        data->m_bEditPending = true;
+        data->m_PendingText = text;
+        return;
+    }
+    GInPlaceEditorSpec spec;
+    const Platform::CanvasRect cell = GDrawing::ClampRect16(
+        GDrawing::ToScreenPixelRect(GetCellRect(m_Selection.columns.front().columnID, row)));
+    spec.m_Rect = GRect(cell.left, cell.top, cell.right + 1, cell.bottom + 1);
+    spec.m_Font = OSCreateFont(dc, &m_Font, TextScalePercent(), false);
+    data->m_pEditor = host->CreateLineEditor(spec, this);
+    if (data->m_pEditor == nullptr)
+        return;
+    Platform::TextDocument& document = data->m_pEditor->GetDocument();
+    if (text.empty()) {
+        document.SetText(data->m_EditStartText);
+        document.SetSelection(0, -1);
+    } else {
+        document.SetText(text);
+        document.SetSelection(document.GetLength(), -1);
+    }
+    data->m_pEditor->SetFocus();
+}
+
+void GUITable::OnEditorKey(int32_t virtualKey) { OSKeyEvent(virtualKey); }
+
+void GUITable::EditorCommand(int32_t message)
+{
+    Platform::TextDocument& document = OSData()->m_pEditor->GetDocument();
+    if (message == GCoreMsg::kEditCut || message == GCoreMsg::kEditCopy) {
+        const std::string selected = document.GetSelectedText();
+        if (selected.empty() || !CopyTextToClipboard(selected, true))
+            return;
+    }
+    if (message != GCoreMsg::kEditCopy)
+        document.ClearSelection();
+}
