@@ -23,8 +23,8 @@
 #include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
-#include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GTableSelectionRecord.h"
+#include "GSource/Graphs/GUIGraph.h"
 
 namespace {
 
@@ -103,7 +103,10 @@ void GUITable::TakeLookOfNewestTable()
         newest != 0 ? dynamic_cast<GUITable*>(document->FindDescendantByID(newest)) : nullptr;
     if (table == nullptr || table == this)
         return;
-    SetOptions(table->GetOptions());
+    // The look, not the content: the new table starts without columns.
+    GTableOptions look = table->GetOptions();
+    look.columnsSet = false;
+    SetOptions(look);
     const double width = table->m_Bounds.right - table->m_Bounds.left;
     if (width > m_Bounds.right - m_Bounds.left) {
         m_Bounds.right = m_Bounds.left + width;

@@ -144,6 +144,9 @@ void GUITable::PasteText(const std::string& text)
                     return;
                 AddColumn(column->GetID(), 0, true);
                 column->AppendText("", row);
+                // An empty table's first new column is where every later line starts.
+                if (anchorColumn == 0)
+                    anchorColumn = column->GetID();
             }
             PasteField(column, row, field);
             if (!column->IsProtected())
