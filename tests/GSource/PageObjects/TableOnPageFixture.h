@@ -15,8 +15,10 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "Platform/Canvas.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/GuiApplication.h"
 #include "tests/support/RecordingInPlaceEditorHost.h"
 
 class TableOnPageFixture : public DataWorldFixture {
@@ -54,6 +56,17 @@ protected:
     static int32_t Command(int32_t message, void* data = nullptr)
     {
         return SendMessageToBrain(message, data);
+    }
+    // Paints the table into a fresh white image as the page's canvas, the way a page paint does.
+    std::unique_ptr<Platform::Canvas> Paint(GUITable* table = nullptr, int width = 400,
+                                            int height = 800)
+    {
+        EnsureGuiApplication();
+        std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(width, height);
+        Page()->SetCDC(canvas.get());
+        (table != nullptr ? table : Table())->OSDraw();
+        Page()->SetCDC(nullptr);
+        return canvas;
     }
     static std::vector<std::string> Cells(const GColumn* column)
     {
