@@ -243,6 +243,15 @@ int32_t GUITable::Message(int32_t message, void* data)
         MarkExamineCells(static_cast<const GDataExamine*>(data));
         return 0;
     case GPageMsg::kPrepareToPrint: return 0;
+    case GViewMsg::kButtonDown:
+    case GViewMsg::kMouseMove:
+    case GViewMsg::kButtonUp:  // data: GMouseEvent
+        return OSMouseEvent(message, static_cast<GMouseEvent*>(data));
+    case GPageMsg::kTableHorizontalScroll:
+    case GPageMsg::kTableVerticalScroll:  // data: int32 new position
+        if (data != nullptr)
+            OSScroll(message, *static_cast<const int32_t*>(data));
+        return 0;
     case GViewMsg::kKeyBoardEvent:  // data: GKeyEvent
         return OnKeyBoardEvent(static_cast<const GKeyEvent*>(data));
     case GGraphMsg::kInitFromCreateNewUIObject:
