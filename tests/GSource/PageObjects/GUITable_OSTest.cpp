@@ -299,10 +299,12 @@ TEST_F(GUITableWindowTest, HitTestingNamesEachPartOfTheTable)
     for (const auto& c : cases) {
         const GTableHit hit = Hit(c.x, c.y);
         EXPECT_EQ(hit.Part, c.part) << c.x << " " << c.y;
-        if (c.part == kTableHitCell || c.part == kTableHitRowLabel)
+        if (c.part == kTableHitCell || c.part == kTableHitRowLabel) {
             EXPECT_EQ(hit.Row, c.row);
-        if (c.id != 0)
+        }
+        if (c.id != 0) {
             EXPECT_EQ(hit.ID, c.id);
+        }
     }
     EXPECT_EQ(Hit(ColumnX(0), RowY(1)).ID, A());
     EXPECT_EQ(Hit(Data()->m_RowLabelWidth + 1.0, RowY(1)).ID, A());
