@@ -8,9 +8,12 @@
 #include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GDataExamine.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDropRecord.h"
+#include "GSource/Graphs/GTableSelectionRecord.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
+#include "tests/support/RecordingObject.h"
 
 namespace {
 
@@ -251,4 +254,78 @@ TEST_F(GUITableCommandsTest, DroppingColumnsAddsOrMovesThemAsOneStep)
     EXPECT_FALSE(other->WouldDropChange(0, &text.m_Objects, point.x, point.y));
     GDropRecord same{2, {m_pP->GetTypeAndID()}, 0, point.x, point.y};
     EXPECT_FALSE(other->WouldDropChange(2, &same.m_Objects, point.x, point.y));
+}
+
+TEST_F(GUITableCommandsTest, ANewTableLooksLikeTheNewestButStartsEmpty)
+{
+    GTableOptions look = Table()->GetOptions();
+    look.size = 18;
+    look.blackAndWhite = true;
+    Table()->SetOptions(look);
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 5.0, 7.5));
+    GUITable* made = AddTable(GDoubleRect(0.5, 0.5, 3.5, 7.5));
+    GUITable fresh(GObjectTypeCode::kPageTable, Page());
+    EXPECT_EQ(fresh.GetFont().GetSize(), 18);
+    EXPECT_TRUE(fresh.GetDisplayBlackAndWhite());
+    EXPECT_TRUE(fresh.GetColumns().empty());
+    (void)made;
+}
+
+TEST_F(GUITableCommandsTest, SelectedRangesGoToTheGraphsAsValuesAtTheirValidEnds)
+{
+    DataWorldBuilder::Fill(m_pP, {Cell::Empty(), 2.0, 3.0, 5.0, Cell::Struck(6.0)});
+    DataWorldBuilder::Fill(m_pQ, {1.0, 1.0});
+    RecordingObject* listener = Listen(m_pP);
+    RecordingObject* flat = Listen(m_pQ);
+    std::vector<GTableSelectionRecord> told;
+    listener->m_Reaction = [&told](int32_t message, void* data) {
+        if (message == GGraphMsg::kSetSelectionFromTable)
+            told.push_back(*static_cast<GTableSelectionRecord*>(data));
+    };
+    // Dragged upward from row 4 to 0: the ends move in to rows 1 and 3.
+    Table()->SetSelection(
+        GDataSelection{true, {{m_pP->GetID(), {4}, {0}}, {m_pQ->GetID(), {0}, {1}}}});
+    Table()->BroadcastSelectionToGraphs();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].m_nColumnID, m_pP->GetID());
+    EXPECT_DOUBLE_EQ(told[0].m_Lo, 2.0);
+    EXPECT_DOUBLE_EQ(told[0].m_Hi, 5.0);
+    // Equal values at both ends tell nothing.
+    EXPECT_EQ(flat->CountOf(GGraphMsg::kSetSelectionFromTable), 0);
+}
+
+TEST_F(GUITableCommandsTest, ExamineMarksNameTheShownBaseAndTraceCells)
+{
+    DataWorldBuilder::Fill(m_pP, {1.0, 2.0, 3.0});
+    DataWorldBuilder::Fill(m_pQ, {4.0, 5.0, 6.0});
+    Table()->SetColumns({m_pP->GetID(), m_pQ->GetID()}, true);
+    GDataExamine examine(
+        2.0, false, true, false,
+        {GTracePair{m_pP->GetID(), m_pQ->GetID()}, GTracePair{m_pP->GetID(), m_pR->GetID()}}, 0);
+    Table()->Message(GGraphMsg::kExamineChanged, &examine);
+    EXPECT_TRUE(Table()->IsExamineCell(1, m_pP->GetID()));
+    EXPECT_TRUE(Table()->IsExamineCell(1, m_pQ->GetID()));
+    EXPECT_FALSE(Table()->IsExamineCell(0, m_pP->GetID()));
+    Table()->Message(GGraphMsg::kExamineOff, nullptr);
+    EXPECT_FALSE(Table()->IsExamineCell(1, m_pP->GetID()));
+    GDataExamine between(2.0, true, true, false, {GTracePair{m_pP->GetID(), m_pQ->GetID()}}, 0);
+    Table()->Message(GGraphMsg::kExamineChanged, &between);
+    EXPECT_FALSE(Table()->IsExamineCell(1, m_pP->GetID()));
+}
+
+TEST_F(GUITableCommandsTest, TableOptionsRunOnACopyAndApplyThroughThePage)
+{
+    m_Dialogs.m_EditTableOptions = [](GTableOptions& options) { options.size = 20; };
+    GTableOptions options = Table()->GetOptions();
+    EXPECT_TRUE(GUITable::RunTableOptionsDialog(&options));
+    EXPECT_EQ(options.size, 20);
+    m_Dialogs.m_bAccept = false;
+    GTableOptions kept = Table()->GetOptions();
+    EXPECT_FALSE(GUITable::RunTableOptionsDialog(&kept));
+    EXPECT_EQ(kept, Table()->GetOptions());
+    // The page's table option routine reaches the table through its registered access.
+    m_Dialogs.m_bAccept = true;
+    Page()->EditTableOptions({Table()});
+    EXPECT_EQ(Table()->GetFont().GetSize(), 20);
+    EXPECT_EQ(m_Dialogs.m_FrontEndDialogs.back(), "TableOptions");
 }
