@@ -149,6 +149,8 @@ TEST_F(GUITableWindowTest, LayoutFollowsTheFontAndTheRowLabelNeverNarrows)
     EXPECT_NEAR(Data()->m_RowHeight, 0.2, 1e-12);
     EXPECT_NEAR(Data()->m_HeaderHeight, 0.6, 1e-12);
     EXPECT_EQ(Data()->m_nVisibleRows, 31);
+    // No canvas is kept past its paint.
+    EXPECT_EQ(Data()->m_pDC, nullptr);
     // "32" measured two characters wide, plus half an inch.
     EXPECT_NEAR(Data()->m_RowLabelWidth, 0.14 + 0.5, 1e-9);
     Table()->SetStartIndex(2000);
@@ -457,4 +459,20 @@ TEST_F(GUITableWindowTest, ManySheetsAskFirstAndCancelPrintsNothing)
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
     EXPECT_FALSE(Table()->ConfirmPageCount(4));
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(), "Pages to print = 4");
+}
+
+TEST_F(GUITableWindowTest, ASelectionFromAGraphOutOfViewScrollsToIt)
+{
+    DataWorldBuilder::Fill(m_pA, std::vector<Cell>(200, Cell(1.0)));
+    Paint();
+    Table()->SetFocused(false);
+    GDataSelection fromGraph{true, {{A(), {120}, {125}}}};
+    Table()->Message(GGraphMsg::kUpdateSelectionFromGraph, &fromGraph);
+    EXPECT_EQ(Table()->GetStartIndex(), 120);
+    EXPECT_TRUE(Table()->IsFocused());
+    // A range whose ends lie outside the view counts as not shown, even around it.
+    Table()->SetSelectionFromGraph(GDataSelection{true, {{A(), {10}, {190}}}});
+    EXPECT_EQ(Table()->GetStartIndex(), 10);
+    Table()->SetSelectionFromGraph(GDataSelection{true, {{A(), {15}, {20}}}});
+    EXPECT_EQ(Table()->GetStartIndex(), 10);
 }
