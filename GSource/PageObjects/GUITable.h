@@ -291,7 +291,7 @@ private:
     static void ShowWaitCursor();
     static GDataWorld* World();
     bool AnySelectedCellHasStatus(bool struck);
-    void PasteText(const std::string& text);
+    void PasteText(const std::string& text, int anchorRow, int anchorColumn);
     static void PasteField(GColumn* column, int row, const std::string& field);
     void SelectPasted(const std::vector<GStdObject*>& touched, int firstRow, int lastRow);
     int32_t DropPositionAt(int32_t x, int32_t y);

@@ -1,5 +1,6 @@
 // GUITable: pasting tab-separated text into the cells from the selection on, growing columns and
 // making new ones at the right edge, and dropping columns and data sets onto the table.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -96,26 +97,26 @@ bool GUITable::PasteData(int32_t kind, void* data)
     GApplicationBrain* brain = GetApplicationBrainPtr();
     if (brain == nullptr)
         return false;
-    // An open cell edit is its own step, before the paste's.
+    // The paste starts at the selection's anchor as it stands before an open cell edit is
+    // stored as its own step (storing the edit leaves the selection inactive).
+    int anchorRow = 0;
+    int anchorColumn = 0;
+    GetSelectionAnchor(&anchorRow, &anchorColumn);
     DeactivateEdit(true);
     if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
         return true;
     // The table itself joins the step, so that columns the paste adds leave it at Undo.
     if (RecordUndo(GViewMsg::kPaste) == 1)
         AppendToUndoStep(GViewMsg::kPaste, GetType(), GetID(), true, true);
-    PasteText(*static_cast<const std::string*>(data));
+    PasteText(*static_cast<const std::string*>(data), std::max(anchorRow, 0), anchorColumn);
     return true;
 }
 
-void GUITable::PasteText(const std::string& text)
+void GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn)
 {
     GDataWorld* world = World();
     if (world == nullptr)
         return;
-    int anchorRow = 0;
-    int anchorColumn = 0;
-    GetSelectionAnchor(&anchorRow, &anchorColumn);
-    anchorRow = std::max(anchorRow, 0);
     std::vector<GStdObject*> touched;
     const auto remember = [&touched](GStdObject* object) {
         if (std::find(touched.begin(), touched.end(), object) == touched.end())

@@ -229,3 +229,18 @@ TEST_F(GUITableEditTest, ASavedOpenEditReopensWithItsCellSelectedAndTheEditorOpe
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(EditorText(), "6");
 }
+
+TEST_F(GUITableEditTest, PastingWhileEditingStoresTheEditAsItsOwnStepFirst)
+{
+    Table()->SelectCell(B(), 2);
+    OpenBy('5');
+    ASSERT_TRUE(CopyTextToClipboard("8", true));
+    EXPECT_EQ(Command(GCoreMsg::kEditPaste), 1);
+    // The paste lands on the cell that was being edited, not on the table's first cell.
+    EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "8"}));
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Paste");
+    Command(GUndoMsg::kUndo);
+    EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "5"}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Edit Cell");
+}

@@ -399,6 +399,14 @@ TEST_F(GUITableWindowTest, AHeaderDraggedOntoAnotherTableMovesTheColumnThere)
     Mouse(GViewMsg::kButtonUp, move);
     EXPECT_EQ(other->GetColumns(), (std::list<int>{B()}));
     EXPECT_EQ(GetUndoMenuText(), "Undo Drag and Drop");
+    // Within its own table: B's header dropped on A goes before A.
+    Paint();
+    Mouse(GViewMsg::kButtonDown, At(ColumnX(1), 0.3));
+    GMouseEvent onA = At(ColumnX(0), RowY(2), false, true);
+    Mouse(GViewMsg::kMouseMove, onA);
+    onA.m_bLeftButton = false;
+    Mouse(GViewMsg::kButtonUp, onA);
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{B(), A()}));
     // A deleted column's header drags nothing.
     Table()->SetColumns({A(), 999999}, false);
     Paint();
