@@ -138,6 +138,14 @@ TEST_F(GUITableWindowTest, RendersTheTableToAPicture)
     const GDoubleRect selected = Table()->GetCellRect(A(), 1);
     const GPoint inside = GDrawing::ToScreenPixelPoint(selected.left + 0.1, selected.top + 0.05);
     EXPECT_EQ(canvas->GetPixel(inside.x, inside.y), ColorToCOLORREF(GDrawing::GetShadeGray()));
+    // The print layout: white bands, no bars, grid or fills.
+    Data()->m_bPrintLayout = true;
+    std::unique_ptr<Platform::Canvas> printed = Paint();
+    Data()->m_bPrintLayout = false;
+    if (const char* folder = std::getenv("TABULIX_PICTURES"))
+        Platform::SaveCanvasAsPNG(*printed, std::string(folder) + "/table-print.png");
+    EXPECT_NEAR(Data()->m_RowHeight, 0.15, 1e-12);
+    EXPECT_EQ(printed->GetPixel(inside.x, inside.y), Platform::MakeCOLORREF(255, 255, 255));
 }
 
 TEST_F(GUITableWindowTest, LayoutFollowsTheFontAndTheRowLabelNeverNarrows)
