@@ -12,6 +12,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDropRecord.h"
 #include "GSource/Graphs/GTableSelectionRecord.h"
+#include "GSource/Graphs/GUIGraph.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
 #include "tests/support/RecordingObject.h"
 
@@ -328,4 +329,18 @@ TEST_F(GUITableCommandsTest, TableOptionsRunOnACopyAndApplyThroughThePage)
     Page()->EditTableOptions({Table()});
     EXPECT_EQ(Table()->GetFont().GetSize(), 20);
     EXPECT_EQ(m_Dialogs.m_FrontEndDialogs.back(), "TableOptions");
+}
+
+TEST_F(GUITableCommandsTest, LeftAndRightBelongToAGraphShowingItsExaminePoints)
+{
+    auto* graph = new GUIGraph(GObjectTypeCode::kPageGraphCartesian, Page());
+    Page()->AddChild(graph);
+    DataWorldBuilder::Fill(m_pP, {1.0, 2.0});
+    Table()->SelectCell(m_pP->GetID(), 0);
+    graph->SetShowPoints(true);
+    EXPECT_EQ(Table()->Message(GViewMsg::kArrowRight, nullptr), 0);
+    EXPECT_EQ(Table()->Message(GViewMsg::kArrowDown, nullptr), 1);
+    graph->SetShowPoints(false);
+    EXPECT_EQ(Table()->Message(GViewMsg::kArrowRight, nullptr), 1);
+    EXPECT_EQ(Table()->GetSelection(), (GDataSelection{true, {{m_pQ->GetID(), {1}, {1}}}}));
 }
