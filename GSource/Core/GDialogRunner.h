@@ -26,6 +26,8 @@ struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
 struct GTableOptions;
+// Graph dialogs.
+struct GCurveFitDialogData;
 
 class GDialogRunner {
 public:
@@ -80,6 +82,11 @@ public:
     // Table Options: the table's options record; its OK checks the record with
     // GUITable::ConfirmOptions.
     virtual bool RunTableOptionsDialog(GTableOptions* options);
+
+    // ---- Graph dialogs ----
+    // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
+    // a box. Unless overridden, Cancel.
+    virtual bool RunCurveFitDialog(GCurveFitDialogData* record);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.
