@@ -492,3 +492,26 @@ TEST_F(GUITableWindowTest, ASelectionFromAGraphOutOfViewScrollsToIt)
     Table()->SetSelectionFromGraph(GDataSelection{true, {{A(), {15}, {20}}}});
     EXPECT_EQ(Table()->GetStartIndex(), 10);
 }
+
+TEST_F(GUITableWindowTest, PrintDataTableAsksBeforeManySheetsAndPrintsEachOnItsPage)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    ScriptedPrintDialog dialog;
+    GDrawing::InitializePrinter();
+    DataWorldBuilder::Fill(m_pA, std::vector<Cell>(600, Cell(1.0)));
+    Table()->SetColumns({A()}, true);
+    Paint();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
+    Table()->PrintTable();
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    const std::string asked = m_Fakes.m_Boxes.ShownTexts().back();
+    ASSERT_EQ(asked.rfind("Pages to print = ", 0), 0u);
+    const int sheets = std::stoi(asked.substr(17));
+    EXPECT_GT(sheets, 3);
+    EXPECT_TRUE(printer.Pages().empty());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    Table()->PrintTable();
+    EXPECT_EQ(static_cast<int>(printer.Pages().size()), sheets);
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{A()}));
+    EXPECT_EQ(Table()->GetBounds(), GDoubleRect(0.5, 0.5, 3.5, 7.5));
+}
