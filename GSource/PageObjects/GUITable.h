@@ -2,6 +2,12 @@
 // column per displayed data column and one row per cell index. It keeps only column IDs and looks
 // each column up in the data world on every use, so changes made elsewhere show at once. It also
 // keeps the cell selection that the Edit commands, the keyboard and the mouse act on.
+//
+// The model, column set and selection are in GUITable.cpp, the cell commands in
+// GUITableCommands.cpp, paste and drop in GUITablePaste.cpp, options and the stream in
+// GUITableStream.cpp, print pagination in GUITablePrint.cpp. The window half (layout and
+// painting, scroll bars and printing, the mouse, the cell editor and keys) is in the
+// GUITable_OS*.cpp files, over the record GTableOSData.
 #pragma once
 
 #include <cstdint>
@@ -22,19 +28,18 @@
 #include "GSource/PageObjects/GUIObject.h"
 
 class CWinSmartScrollBar;
+class GColumn;
+class GDataExamine;
+class GDataWorld;
 class GInPlaceEditor;
 class GPage;
-namespace Platform {
-class Printer;
-}
-class GColumn;
-struct GTableOSData;
-class GDataWorld;
-class GData;
-class GDataExamine;
 struct GKeyEvent;
 struct GNonPageRefsRequest;
 struct GObjectRef;
+struct GTableOSData;
+namespace Platform {
+class Printer;
+}
 
 class GUITable : public GUIObject, public GViewTimerTarget, public GInPlaceEditorClient {
 public:
