@@ -155,3 +155,9 @@ bool ScriptedDialogRunner::RunTableOptionsDialog(GTableOptions* options)
 {
     return RunScripted(m_FrontEndDialogs, "TableOptions", options, m_EditTableOptions, m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
+{
+    m_TextOptions.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "TextOptions", options, m_EditTextOptions, m_bAccept);
+}

@@ -24,6 +24,7 @@
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
+#include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
@@ -103,6 +104,11 @@ public:
     // applies the test's edit, if any.
     bool RunTableOptionsDialog(GTableOptions* options) override;
     std::function<void(GTableOptions&)> m_EditTableOptions;
+
+    // The Text Options dialog: its edit, and the records given.
+    bool RunTextOptionsDialog(GTextStyleOptions* options) override;
+    std::function<void(GTextStyleOptions&)> m_EditTextOptions;
+    std::vector<GTextStyleOptions> m_TextOptions;
 
 private:
     GDialogRunner* m_pPrevious;
