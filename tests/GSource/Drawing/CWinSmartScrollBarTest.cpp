@@ -220,8 +220,9 @@ TEST_F(CWinSmartScrollBarTest, PrintingShowsAWhiteTrackInsteadOfTheCheckerboard)
                                             : canvas.CallsNamed("FillRect").front();
         EXPECT_EQ(track.values[0], 12);
         EXPECT_EQ(track.values[1], 12);
-        if (printing)
+        if (printing) {
             EXPECT_EQ(track.values[4], ColorToCOLORREF(GDrawing::GetNamedColor(41)));
+        }
     }
     // A picture for looking at.
     std::unique_ptr<Platform::Canvas> picture = Draw();

@@ -239,7 +239,7 @@ TEST_F(GUITableCommandsTest, DroppingColumnsAddsOrMovesThemAsOneStep)
     other->SetColumns({m_pP->GetID()}, true);
     // Dropped on the right of the last column: at the end.
     const GPoint point = GDrawing::ToScreenPixelPoint(6.9, 3.0);
-    GDropRecord drop{2, {m_pR->GetTypeAndID(), m_pSet->GetTypeAndID()}, 0, point.x, point.y};
+    GDropRecord drop{2, {m_pR->GetTypeAndID(), m_pSet->GetTypeAndID()}, 0, point.x, point.y, ""};
     EXPECT_TRUE(other->WouldDropChange(2, &drop.m_Objects, drop.m_nX, drop.m_nY));
     other->Message(GQZMsg::kDropRequest, &drop);
     // Each dropped column follows the last shown column of its data set.
@@ -251,9 +251,9 @@ TEST_F(GUITableCommandsTest, DroppingColumnsAddsOrMovesThemAsOneStep)
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->GetColumns(), (std::list<int>{m_pP->GetID()}));
     // Text, and a column where it stands, change nothing.
-    GDropRecord text{0, {m_pR->GetTypeAndID()}, 0, point.x, point.y};
+    GDropRecord text{0, {m_pR->GetTypeAndID()}, 0, point.x, point.y, "A"};
     EXPECT_FALSE(other->WouldDropChange(0, &text.m_Objects, point.x, point.y));
-    GDropRecord same{2, {m_pP->GetTypeAndID()}, 0, point.x, point.y};
+    GDropRecord same{2, {m_pP->GetTypeAndID()}, 0, point.x, point.y, ""};
     EXPECT_FALSE(other->WouldDropChange(2, &same.m_Objects, point.x, point.y));
 }
 
