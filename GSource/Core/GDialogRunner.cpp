@@ -72,6 +72,8 @@ int32_t GDialogRunner::RunRecordUndoFailedDialog()
     return GRecordUndoFailedChoice::kCancelAction;
 }
 
+bool GDialogRunner::RunTableOptionsDialog(GTableOptions*) { return false; }
+
 bool GDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions*) { return false; }
 
 bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }

@@ -25,6 +25,7 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GTableOptions;
 struct GTextStyleOptions;
 // Graph dialogs.
 struct GCurveFitDialogData;
@@ -83,6 +84,10 @@ public:
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
+
+    // Table Options: the table's options record; its OK checks the record with
+    // GUITable::ConfirmOptions.
+    virtual bool RunTableOptionsDialog(GTableOptions* options);
 
     // ---- Graph dialogs ----
     // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with

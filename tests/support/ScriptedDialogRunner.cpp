@@ -151,6 +151,11 @@ bool ScriptedDialogRunner::RunAddNewPageDialog(GAddNewPageOptions* options)
     return RunScripted(m_FrontEndDialogs, "AddNewPage", options, m_EditAddNewPage, m_bAccept);
 }
 
+bool ScriptedDialogRunner::RunTableOptionsDialog(GTableOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "TableOptions", options, m_EditTableOptions, m_bAccept);
+}
+
 bool ScriptedDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
 {
     m_TextOptions.push_back(*options);

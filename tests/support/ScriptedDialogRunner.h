@@ -23,6 +23,7 @@
 #include "GSource/Document/GPageOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/PageObjects/GTableOptions.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
@@ -98,6 +99,11 @@ public:
     };
     std::vector<NameDialogRun> m_NameDialogs;
     std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
+
+    // Table Options: records what it was given ("TableOptions" in m_FrontEndDialogs) and
+    // applies the test's edit, if any.
+    bool RunTableOptionsDialog(GTableOptions* options) override;
+    std::function<void(GTableOptions&)> m_EditTableOptions;
 
     // The Text Options dialog: its edit, and the records given.
     bool RunTextOptionsDialog(GTextStyleOptions* options) override;
