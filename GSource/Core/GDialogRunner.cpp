@@ -70,6 +70,8 @@ int32_t GDialogRunner::RunRecordUndoFailedDialog()
     return GRecordUndoFailedChoice::kCancelAction;
 }
 
+bool GDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions*) { return false; }
+
 GDialogRunner& GetDialogRunner()
 {
     GDialogRunner* runner = RegisteredRunner();

@@ -25,6 +25,7 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GCartesianGraphOptions;
 
 class GDialogRunner {
 public:
@@ -75,6 +76,10 @@ public:
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
+
+    // The Graph Options sheet of cartesian graphs; its OK checks the record with
+    // GUIGraphCartesian::ValidateOptions.
+    virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.
