@@ -4,11 +4,12 @@
 
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIOval.h"
 #include "GSource/PageObjects/GUIRect.h"
 #include "GSource/PageObjects/GUITable.h"
+
+#include "GSource/Graphs/GUIGraphCartesian.h"
 
 namespace {
 
@@ -42,21 +43,21 @@ constexpr int32_t kLastType = GObjectTypeCode::kPageText;
 
 // One row per type from 38 to 52; a kind's row is filled when its class is in the program.
 const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
-    MakersOf<GPage>(),              // 38 Page
-    MakersOf<GUIGraphCartesian>(),  // 39 PageGraphCartesian
-    GPageObjectMakers{},            // 40 PageGraphFFT
-    GPageObjectMakers{},            // 41 PageGraphHistogram
-    MakersOf<GUIGroup>(),           // 42 PageGroup
-    GPageObjectMakers{},            // 43 PageHelperLegend
-    GPageObjectMakers{},            // 44 PageHelperDataIntegral
-    GPageObjectMakers{},            // 45 PageHelperDataCurveFit
-    GPageObjectMakers{},            // 46 PageHelperDataStatistics
-    GPageObjectMakers{},            // 47 PageHelperPointsTangent
-    MakersOf<GUIOval>(),            // 48 PageOval
-    MakersOf<GUIRect>(),            // 49 PageRectangle
-    GPageObjectMakers{},            // 50 PageStaticText
-    MakersOf<GUITable>(),           // 51 PageTable
-    GPageObjectMakers{},            // 52 PageText
+    MakersOf<GPage>(),     // 38 Page
+    MakersOf<GUIGraphCartesian>(),   // 39 PageGraphCartesian
+    GPageObjectMakers{},   // 40 PageGraphFFT
+    GPageObjectMakers{},   // 41 PageGraphHistogram
+    MakersOf<GUIGroup>(),  // 42 PageGroup
+    GPageObjectMakers{},   // 43 PageHelperLegend
+    GPageObjectMakers{},   // 44 PageHelperDataIntegral
+    GPageObjectMakers{},   // 45 PageHelperDataCurveFit
+    GPageObjectMakers{},   // 46 PageHelperDataStatistics
+    GPageObjectMakers{},   // 47 PageHelperPointsTangent
+    MakersOf<GUIOval>(),   // 48 PageOval
+    MakersOf<GUIRect>(),   // 49 PageRectangle
+    GPageObjectMakers{},   // 50 PageStaticText
+    MakersOf<GUITable>(),  // 51 PageTable
+    GPageObjectMakers{},   // 52 PageText
 };
 
 }  // namespace
