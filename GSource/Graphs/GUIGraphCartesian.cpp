@@ -250,7 +250,8 @@ void GUIGraphCartesian::ApplyGraphPart(const GCartesianGraphPart& part)
 bool GUIGraphCartesian::ApplyXAxisPart(const GXAxisOptions& x)
 {
     bool changed = false;
-    if (x.columnSet) {
+    // An empty name chooses no column: there is nothing to look up.
+    if (x.columnSet && !x.columnName.empty()) {
         GDataWorld* world = World();
         if (AssertCheck(world != nullptr, kSourceName, __LINE__)) {
             auto* column = dynamic_cast<GColumn*>(world->FindDataObject("", x.columnName));
