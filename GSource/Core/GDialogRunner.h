@@ -25,6 +25,8 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+// Graph dialogs.
+struct GCurveFitDialogData;
 struct GCartesianGraphOptions;
 
 class GDialogRunner {
@@ -77,6 +79,10 @@ public:
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
 
+    // ---- Graph dialogs ----
+    // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
+    // a box. Unless overridden, Cancel.
+    virtual bool RunCurveFitDialog(GCurveFitDialogData* record);
     // The Graph Options sheet of cartesian graphs; its OK checks the record with
     // GUIGraphCartesian::ValidateOptions.
     virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);

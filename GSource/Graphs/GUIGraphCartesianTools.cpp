@@ -16,6 +16,7 @@
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelper.h"
 #include "GSource/Graphs/GUIHelperData.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
 
 namespace {
 
@@ -149,8 +150,13 @@ void GUIGraphCartesian::ToolCommand(int32_t message)
     Invalidate();
 }
 
-// The fit boxes' own class is not in the program yet; until it is, a new fit box stays as made.
-void GUIGraphCartesian::MakeLinearFits(const std::vector<int32_t>&) {}
+void GUIGraphCartesian::MakeLinearFits(const std::vector<int32_t>& boxIDs)
+{
+    for (int32_t id : boxIDs) {
+        if (auto* fit = dynamic_cast<GUIHelperDataCurveFit*>(GetDocumentObjectPtr(id)))
+            fit->CreateLinearModel();
+    }
+}
 
 void GUIGraphCartesian::SetShowTangent(bool on)
 {

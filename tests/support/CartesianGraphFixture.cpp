@@ -6,6 +6,7 @@
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ int32_t CartesianGraphBrain::Message(int32_t message, void* data)
         auto* parent = static_cast<GStdObject*>(request->m_pGiven);
         if (request->m_nType == GObjectTypeCode::kPageHelperPointsTangent) {
             request->m_pResult = new StandInExamineBox(request->m_nType, parent);
+            return 1;
+        }
+        if (request->m_nType == GObjectTypeCode::kPageHelperDataCurveFit) {
+            request->m_pResult = new GUIHelperDataCurveFit(request->m_nType, parent);
             return 1;
         }
         if (request->m_nType >= GObjectTypeCode::kPageHelperDataIntegral &&

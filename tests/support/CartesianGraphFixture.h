@@ -1,5 +1,6 @@
-// A fixture for cartesian graphs: a data-world brain whose factory also makes stand-in result
-// boxes (an examine box for type 47, range boxes for types 44 to 46), and which notes the group
+// A fixture for cartesian graphs: a data-world brain whose factory also makes result boxes
+// (fit boxes for type 45, stand-ins for the examine box, type 47, and the integral and
+// statistics boxes, types 44 and 46), and which notes the group
 // notices of cartesian graphs (x limit and selection changes) it is sent. The screen maps 50
 // pixels to the inch from (0, 0).
 #pragma once

@@ -10,6 +10,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Math/GFunctionModel.h"
 #include "tests/support/CartesianGraphFixture.h"
 
@@ -129,6 +130,24 @@ TEST_F(GUIGraphCartesianToolsTest, ResultBoxesForTheColumnTracesChosen)
     m_pGraph->Message(GGraphMsg::kNewLinearFit, nullptr);
     EXPECT_EQ(CountOnPage(GObjectTypeCode::kPageHelperDataCurveFit), 0);
     EXPECT_EQ(CountOnPage(integral), 1);
+}
+
+TEST_F(GUIGraphCartesianToolsTest, ALinearFitPlotsItsStraightLineModel)
+{
+    m_pGraph->Message(GGraphMsg::kNewLinearFit, nullptr);
+    const std::vector<int32_t> functions = m_pGraph->GetFunctionTraceIDs();
+    ASSERT_EQ(functions.size(), 1u);
+    EXPECT_EQ(m_pGraph->GetBaseColumnForTrace(functions[0]), Id(m_pTime));
+    EXPECT_EQ(GetDataObjectPtr(functions[0])->GetParent()->GetType(), GObjectTypeCode::kDataSet);
+    int fits = 0;
+    for (GUIObject* box : m_pGraph->GetSubordinateObjects()) {
+        if (auto* fit = dynamic_cast<GUIHelperDataCurveFit*>(box)) {
+            ++fits;
+            EXPECT_EQ(fit->GetFunctionID(), functions[0]);
+            EXPECT_EQ(fit->GetFunctionModel()->GetName(), "mx+b");
+        }
+    }
+    EXPECT_EQ(fits, 1);
 }
 
 TEST_F(GUIGraphCartesianToolsTest, MovingTheExamineCursorErasesTheOldMarks)
