@@ -150,3 +150,10 @@ bool ScriptedDialogRunner::RunAddNewPageDialog(GAddNewPageOptions* options)
 {
     return RunScripted(m_FrontEndDialogs, "AddNewPage", options, m_EditAddNewPage, m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
+{
+    m_CartesianGraphRecords.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "CartesianGraphOptions", options, m_EditCartesianGraph,
+                       m_bAccept);
+}

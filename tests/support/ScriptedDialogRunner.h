@@ -21,6 +21,7 @@
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GPageOptions.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
@@ -97,6 +98,11 @@ public:
     };
     std::vector<NameDialogRun> m_NameDialogs;
     std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
+
+    // The Graph Options sheet of cartesian graphs: the records given and the test's edit.
+    bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
+    std::function<void(GCartesianGraphOptions&)> m_EditCartesianGraph;
+    std::vector<GCartesianGraphOptions> m_CartesianGraphRecords;
 
 private:
     GDialogRunner* m_pPrevious;

@@ -278,6 +278,35 @@ TEST_F(GUIGraphCartesianOptionsTest, OnlyFlaggedValuesApplyInOneOptionsBracket)
     EXPECT_EQ(graph->GetOptions().axes.y.xColumnName, "Time (s)");
 }
 
+TEST_F(GUIGraphCartesianOptionsTest, ThePagesOptionRoutinesEditCartesianGraphs)
+{
+    GUIGraphCartesian* first = NewGraph();
+    GUIGraphCartesian* second = NewGraph();
+    first->SetShowLegend(true);
+    m_Dialogs.m_EditCartesianGraph = [](GCartesianGraphOptions& record) {
+        record.graph.barGraph = true;
+    };
+    Page()->EditCartesianGraphOptions({first, second});
+    ASSERT_EQ(m_Dialogs.m_CartesianGraphRecords.size(), 1u);
+    EXPECT_FALSE(m_Dialogs.m_CartesianGraphRecords[0].graph.showLegendSet);  // they disagree
+    EXPECT_TRUE(first->GetBarGraph() && second->GetBarGraph());
+    EXPECT_TRUE(first->GetShowLegend());
+    EXPECT_FALSE(second->GetShowLegend());
+
+    // With data to plot, the autoscale that follows the new scaling leaves a Manual axis alone.
+    second->SetBaseColumnID(Id(m_pTime), true);
+    second->AddTrace(Id(m_pTemp));
+    m_Dialogs.m_EditXAxis = [](GXAxisOptions& x) {
+        x.scaling = kAutoscaleManual;
+        x.minimum = -1.0;
+        x.maximum = 1.0;
+    };
+    Page()->EditXAxisOptions(second);
+    EXPECT_EQ(second->GetXAutoscaleMode(), kAutoscaleManual);
+    EXPECT_EQ(second->GetXRange(), (GValueRange{-1.0, 1.0}));
+    EXPECT_EQ(first->GetXRange(), (GValueRange{0.0, 100.0}));
+}
+
 TEST_F(GUIGraphCartesianOptionsTest, ACopyTakesModesZoomHistoryAndSelection)
 {
     GUIGraphCartesian* graph = NewGraph();
