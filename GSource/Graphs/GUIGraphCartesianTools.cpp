@@ -17,6 +17,7 @@
 #include "GSource/Graphs/GUIHelper.h"
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Graphs/GUIHelperPointsTangent.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void GUIGraphCartesian::UpdatePointsTangentBox()
     if (GetShowPoints() || m_bShowTangent) {
         if (GetListenerIDOfType(type) == 0) {
             GStdObject* made = AllocateObject(type, CurrentPage());
-            auto* box = dynamic_cast<GUIHelper*>(made);
+            auto* box = dynamic_cast<GUIHelperPointsTangent*>(made);
             if (AssertCheck(box != nullptr, kSourceName, __LINE__)) {
                 AttachSubordinate(box);
                 box->ResetBounds();

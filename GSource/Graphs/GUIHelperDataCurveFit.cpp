@@ -41,11 +41,10 @@ void GUIHelperDataCurveFit::CopyFrom(GStdObject* source)
 {
     if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
         return;
-    GUIObject::CopyFrom(source);
+    GUIHelperData::CopyFrom(source);
     const auto* box = dynamic_cast<GUIHelperDataCurveFit*>(source);
     if (box == nullptr)
         return;
-    m_TextColor = box->m_TextColor;
     m_nTraceColumnID = box->m_nTraceColumnID;
     m_nBaseColumnID = box->m_nBaseColumnID;
     m_nFunctionID = box->m_nFunctionID;
@@ -106,6 +105,8 @@ void GUIHelperDataCurveFit::CreateLinearModel()
     std::vector<std::string> names{"m(Slope)", "b(Y-Intercept)"};
     model->SetModelType(kLinearModel, 1, 1.0, names);
     m_nFunctionID = model->GetID();
+    SetPrecision(brain->GetDefaultFitPrecision());
+    SetPrecisionDecimal(brain->GetDefaultFitPrecisionDecimal());
     auto* graph = dynamic_cast<GUIGraph*>(GetDocumentObjectPtr(GetSubordinateToID()));
     if (AssertCheck(graph != nullptr, kSourceName, __LINE__))
         graph->AddTrace(m_nFunctionID, graph->GetBaseColumnForTrace(m_nTraceColumnID));

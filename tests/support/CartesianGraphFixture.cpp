@@ -24,10 +24,6 @@ int32_t CartesianGraphBrain::Message(int32_t message, void* data)
     if (message == GCoreMsg::kAllocateStdObject && request != nullptr &&
         request->m_nMode == GAllocateStdObjectRequest::kFromCreationData) {
         auto* parent = static_cast<GStdObject*>(request->m_pGiven);
-        if (request->m_nType == GObjectTypeCode::kPageHelperPointsTangent) {
-            request->m_pResult = new StandInExamineBox(request->m_nType, parent);
-            return 1;
-        }
         if (request->m_nType == GObjectTypeCode::kPageHelperDataCurveFit) {
             request->m_pResult = new GUIHelperDataCurveFit(request->m_nType, parent);
             return 1;

@@ -1,6 +1,6 @@
 // A fixture for cartesian graphs: a data-world brain whose factory also makes result boxes
-// (fit boxes for type 45, stand-ins for the examine box, type 47, and the integral and
-// statistics boxes, types 44 and 46), and which notes the group
+// (fit boxes for type 45, stand-ins for the integral and statistics boxes, types 44 and 46),
+// and which notes the group
 // notices of cartesian graphs (x limit and selection changes) it is sent. The screen maps 50
 // pixels to the inch from (0, 0).
 #pragma once
@@ -14,21 +14,7 @@
 #include "GSource/Graphs/GUIHelperData.h"
 #include "tests/support/DataWorldBuilder.h"
 
-// The examine box as the graph sees it: it counts its rebuilds.
-class StandInExamineBox : public GUIHelper {
-public:
-    StandInExamineBox(int32_t type, GStdObject* parent) : GUIHelper(type, parent) {}
-    void CopyInto(GStdObject* target) override { CopyIntoBase(target); }
-    int32_t CopyDataFrom(GStdObject* snapshot) override { return CopyDataFromBase(snapshot); }
-    GUndoObject::Deleter GetUndoDataDeleter() override { return &GStdUndoObject::DeleteUndoData; }
-    void RebuildContent(bool update) override
-    {
-        ++m_nRebuilds;
-        GUIHelper::RebuildContent(update);
-    }
-    int m_nRebuilds = 0;
-};
-
+// A range box whose kind is not in the program yet.
 class StandInRangeBox : public GUIHelperData {
 public:
     StandInRangeBox(int32_t type, GStdObject* parent) : GUIHelperData(type, parent) {}

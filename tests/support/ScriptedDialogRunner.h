@@ -24,6 +24,7 @@
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
@@ -99,6 +100,10 @@ public:
     std::vector<NameDialogRun> m_NameDialogs;
     std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
 
+    // The Text Options dialog: its edit, and the records given.
+    bool RunTextOptionsDialog(GTextStyleOptions* options) override;
+    std::function<void(GTextStyleOptions&)> m_EditTextOptions;
+    std::vector<GTextStyleOptions> m_TextOptions;
     // The Graph Options sheet of cartesian graphs: the records given and the test's edit.
     bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
     std::function<void(GCartesianGraphOptions&)> m_EditCartesianGraph;

@@ -11,6 +11,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Graphs/GUIHelperPointsTangent.h"
 #include "GSource/Math/GFunctionModel.h"
 #include "tests/support/CartesianGraphFixture.h"
 
@@ -74,16 +75,14 @@ TEST_F(GUIGraphCartesianToolsTest, TheExamineBoxLivesWhileExamineOrTangentIsOn)
     m_pGraph->Message(GGraphMsg::kTangentOn, nullptr);
     ASSERT_NE(ExamineBoxID(), 0);
     EXPECT_EQ(CountOnPage(box), 1);
-    auto* examine = dynamic_cast<StandInExamineBox*>(GetDocumentObjectPtr(ExamineBoxID()));
+    auto* examine = dynamic_cast<GUIHelperPointsTangent*>(GetDocumentObjectPtr(ExamineBoxID()));
     ASSERT_NE(examine, nullptr);
     EXPECT_EQ(examine->GetSubordinateToID(), m_pGraph->GetID());
     EXPECT_TRUE(examine->IsSelected());
-    EXPECT_EQ(examine->m_nRebuilds, 1);
 
     m_pGraph->Message(GGraphMsg::kExamineOn, nullptr);
     m_pGraph->Message(GGraphMsg::kExamineOff, nullptr);
-    EXPECT_NE(ExamineBoxID(), 0);  // the tangent still needs it
-    EXPECT_EQ(examine->m_nRebuilds, 3);
+    EXPECT_EQ(ExamineBoxID(), Id(examine));  // the tangent still needs it
     m_pGraph->Message(GGraphMsg::kTangentOff, nullptr);
     EXPECT_EQ(ExamineBoxID(), 0);
     EXPECT_EQ(CountOnPage(box), 0);
@@ -134,6 +133,8 @@ TEST_F(GUIGraphCartesianToolsTest, ResultBoxesForTheColumnTracesChosen)
 
 TEST_F(GUIGraphCartesianToolsTest, ALinearFitPlotsItsStraightLineModel)
 {
+    Brain()->SetDefaultFitPrecision(5);
+    Brain()->SetDefaultFitPrecisionDecimal(true);
     m_pGraph->Message(GGraphMsg::kNewLinearFit, nullptr);
     const std::vector<int32_t> functions = m_pGraph->GetFunctionTraceIDs();
     ASSERT_EQ(functions.size(), 1u);
@@ -145,6 +146,8 @@ TEST_F(GUIGraphCartesianToolsTest, ALinearFitPlotsItsStraightLineModel)
             ++fits;
             EXPECT_EQ(fit->GetFunctionID(), functions[0]);
             EXPECT_EQ(fit->GetFunctionModel()->GetName(), "mx+b");
+            EXPECT_EQ(fit->GetPrecision(), 5);
+            EXPECT_TRUE(fit->GetPrecisionDecimal());
         }
     }
     EXPECT_EQ(fits, 1);
