@@ -11,6 +11,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Math/GFunctionModel.h"
@@ -391,6 +392,31 @@ TEST_F(GUIGraphCartesianOptionsTest, TheElementReadsBackAsWritten)
     EXPECT_EQ(read.GetBroadcastingCounter(), 1);
     EXPECT_EQ(WithoutIDLine(WriteDocumentText([&](std::ostream& out) { read.WriteToXMBL(out); })),
               WithoutIDLine(text));
+}
+
+TEST_F(GUIGraphCartesianOptionsTest, APageReadsItsCartesianGraphBack)
+{
+    GUIGraphCartesian* graph = NewGraph();
+    graph->SetBaseColumnID(Id(m_pTime), true);
+    graph->AddTrace(Id(m_pTemp));
+    graph->SetYAutoscaleMode(kAutoscaleManual);
+    graph->SetYRange(-2.0, 12.0);
+    const std::string text =
+        WriteDocumentText([this](std::ostream& out) { Page()->WriteToXMBL(out); });
+
+    auto* page = new GPage(GObjectTypeCode::kPage, Brain()->GetDocument());
+    Brain()->GetDocument()->AddChild(page);
+    DocumentTextReader reader(text);
+    ASSERT_EQ(reader.Reader().ReadTag(), GXMBLTag::kPage);
+    page->ReadFromXMBL(reader.Reader());
+    const std::vector<GUIObject*> objects = page->GetObjectsVector();
+    ASSERT_EQ(objects.size(), 1u);
+    auto* read = dynamic_cast<GUIGraphCartesian*>(objects[0]);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetBaseColumnID(), Id(m_pTime));
+    EXPECT_EQ(PairsOf(read->GetTraces()), (Pairs{{Id(m_pTime), Id(m_pTemp)}}));
+    EXPECT_EQ(read->GetYAutoscaleMode(), kAutoscaleManual);
+    EXPECT_EQ(read->GetLimits(), graph->GetLimits());
 }
 
 TEST_F(GUIGraphCartesianOptionsTest, DamagedElementsReadSafely)
