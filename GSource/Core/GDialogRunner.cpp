@@ -78,6 +78,8 @@ bool GDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions*) { retu
 
 bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }
 
+bool GDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions*) { return false; }
+
 GDialogRunner& GetDialogRunner()
 {
     GDialogRunner* runner = RegisteredRunner();

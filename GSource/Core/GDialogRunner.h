@@ -31,6 +31,7 @@ struct GTextStyleOptions;
 struct GCurveFitDialogData;
 struct GPointsTangentOptions;
 struct GLegendOptions;
+struct GCartesianGraphOptions;
 
 class GDialogRunner {
 public:
@@ -97,6 +98,9 @@ public:
     virtual bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
     // Legend Object Options: the legend's font.
     virtual bool RunLegendOptionsDialog(GLegendOptions* options);
+    // The Graph Options sheet of cartesian graphs; its OK checks the record with
+    // GUIGraphCartesian::ValidateOptions.
+    virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

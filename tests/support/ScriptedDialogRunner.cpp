@@ -161,3 +161,10 @@ bool ScriptedDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
     m_TextOptions.push_back(*options);
     return RunScripted(m_FrontEndDialogs, "TextOptions", options, m_EditTextOptions, m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
+{
+    m_CartesianGraphRecords.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "CartesianGraphOptions", options, m_EditCartesianGraph,
+                       m_bAccept);
+}

@@ -21,6 +21,7 @@
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GPageOptions.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
@@ -109,6 +110,10 @@ public:
     bool RunTextOptionsDialog(GTextStyleOptions* options) override;
     std::function<void(GTextStyleOptions&)> m_EditTextOptions;
     std::vector<GTextStyleOptions> m_TextOptions;
+    // The Graph Options sheet of cartesian graphs: the records given and the test's edit.
+    bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
+    std::function<void(GCartesianGraphOptions&)> m_EditCartesianGraph;
+    std::vector<GCartesianGraphOptions> m_CartesianGraphRecords;
 
 private:
     GDialogRunner* m_pPrevious;
