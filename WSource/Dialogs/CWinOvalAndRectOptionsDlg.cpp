@@ -1,0 +1,113 @@
+#include "WSource/Dialogs/CWinOvalAndRectOptionsDlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "GSource/Core/GHelp.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Drawing/GColorConversion.h"
+#include "GSource/Drawing/GComboItemLists.h"
+#include "WSource/Dialogs/CWinColorButton.h"
+#include "WSource/Dialogs/CWinDrawnComboBox.h"
+#include "WSource/Dialogs/DialogControls.h"
+
+namespace {
+
+constexpr int kRectangleCaptionID = 2365;
+constexpr int kOvalCaptionID = 2366;
+constexpr int kTransparentEntry = 0;
+
+}  // namespace
+
+CWinOvalAndRectOptionsDlg::CWinOvalAndRectOptionsDlg(QWidget* parent)
+    : CWinSmartDialog(kTemplateID, parent), m_pEdgeColor(new CWinColorButton(1640, this)),
+      m_pEdgeColorList(new CWinDrawnComboBox(1565, this)),
+      m_pThickness(new CWinDrawnComboBox(1299, this)),
+      m_pInteriorColor(new CWinColorButton(1638, this)),
+      m_pInteriorColorList(new CWinDrawnComboBox(1560, this))
+{
+    setWindowTitle(tr("Oval Options"));
+    auto* edge = new QGroupBox(tr("Edge Options"), this);
+    auto* edgeGrid = new QGridLayout(edge);
+    edgeGrid->addWidget(MakeBuddyLabel(tr("&Color:"), m_pEdgeColorList, this), 0, 0);
+    edgeGrid->addWidget(m_pEdgeColor, 0, 1);
+    edgeGrid->addWidget(m_pEdgeColorList, 0, 2);
+    edgeGrid->addWidget(MakeBuddyLabel(tr("&Thickness:"), m_pThickness, this), 1, 0);
+    edgeGrid->addWidget(m_pThickness, 1, 1, 1, 2);
+    auto* interior = new QGroupBox(tr("Interior Options"), this);
+    auto* interiorGrid = new QGridLayout(interior);
+    interiorGrid->addWidget(MakeBuddyLabel(tr("C&olor:"), m_pInteriorColorList, this), 0, 0);
+    interiorGrid->addWidget(m_pInteriorColor, 0, 1);
+    interiorGrid->addWidget(m_pInteriorColorList, 0, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(edge);
+    layout->addWidget(interior);
+    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), true));
+
+    for (const std::string& name : GetThicknessNames())
+        m_pThickness->addItem(QString::fromStdString(name));
+    m_pThickness->SetItemPainter(&DrawThicknessComboItem);
+
+    connect(m_pInteriorColor, &QPushButton::clicked, this, [this] {
+        if (m_pInteriorColor->ChooseColor())
+            m_Options.contentSet = true;
+    });
+    connect(m_pInteriorColorList, &QComboBox::activated, this, [this] {
+        m_Options.contentSet = true;
+        m_pInteriorColor->OnColorComboSelChange();
+    });
+    connect(m_pEdgeColor, &QPushButton::clicked, this, [this] {
+        if (m_pEdgeColor->ChooseColor())
+            m_Options.edgeColorSet = true;
+    });
+    connect(m_pEdgeColorList, &QComboBox::activated, this, [this] {
+        m_Options.edgeColorSet = true;
+        m_pEdgeColor->OnColorComboSelChange();
+    });
+}
+
+void CWinOvalAndRectOptionsDlg::OpenHelpTopic()
+{
+    ShowHelp(m_Options.rectangle ? kRectangleHelpTopic : kOvalHelpTopic);
+}
+
+int CWinOvalAndRectOptionsDlg::exec()
+{
+    InitControls();
+    return CWinSmartDialog::exec();
+}
+
+void CWinOvalAndRectOptionsDlg::InitControls()
+{
+    setWindowTitle(QString::fromStdString(
+        LoadResourceString(m_Options.rectangle ? kRectangleCaptionID : kOvalCaptionID)));
+    m_pInteriorColor->AttachColorCombo(m_pInteriorColorList, false, true);
+    if (!m_Options.contentSet)
+        m_pInteriorColorList->setCurrentIndex(-1);
+    else if (m_Options.contentTransparent) {
+        // The swatch keeps the colour under the transparency, so OK does not replace it.
+        m_pInteriorColor->SetColor(ColorToCOLORREF(m_Options.contentColor), false);
+        m_pInteriorColorList->setCurrentIndex(kTransparentEntry);
+    } else
+        m_pInteriorColor->SetColor(ColorToCOLORREF(m_Options.contentColor), true);
+    m_pEdgeColor->AttachColorCombo(m_pEdgeColorList, false, false);
+    if (m_Options.edgeColorSet)
+        m_pEdgeColor->SetColor(ColorToCOLORREF(m_Options.edgeColor), true);
+    else
+        m_pEdgeColorList->setCurrentIndex(-1);
+    m_pThickness->setCurrentIndex(m_Options.thicknessSet ? m_Options.thickness : -1);
+}
+
+void CWinOvalAndRectOptionsDlg::accept()
+{
+    m_Options.contentColor = COLORREFToColor(m_pInteriorColor->GetColor());
+    m_Options.contentTransparent = m_pInteriorColorList->currentIndex() == kTransparentEntry;
+    m_Options.edgeColor = COLORREFToColor(m_pEdgeColor->GetColor());
+    m_Options.thicknessSet = m_pThickness->currentIndex() >= 0;
+    if (m_Options.thicknessSet)
+        m_Options.thickness = m_pThickness->currentIndex();
+    CWinSmartDialog::accept();
+}

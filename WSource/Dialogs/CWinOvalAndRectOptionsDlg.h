@@ -1,0 +1,35 @@
+// The options dialog of rectangles and ovals (dialog 1016): edge colour, edge thickness and
+// interior colour (or transparent). One dialog serves both shapes; the caption and the help
+// topic tell them apart. A colour's set flag turns on only when the user picks a colour.
+#pragma once
+
+#include "GSource/PageObjects/GOvalAndRectOptions.h"
+#include "WSource/Shell/CWinSmartDialog.h"
+
+class CWinColorButton;
+class CWinDrawnComboBox;
+
+class CWinOvalAndRectOptionsDlg : public CWinSmartDialog {
+public:
+    static constexpr int kTemplateID = 1016;
+    static constexpr int kOvalHelpTopic = 13;
+    static constexpr int kRectangleHelpTopic = 14;
+
+    explicit CWinOvalAndRectOptionsDlg(QWidget* parent);
+
+    void SetOptions(const GOvalAndRectOptions& options) { m_Options = options; }
+    GOvalAndRectOptions GetOptions() const { return m_Options; }
+
+    void OpenHelpTopic() override;
+    int exec() override;
+    void accept() override;
+    void InitControls();
+
+private:
+    GOvalAndRectOptions m_Options;
+    CWinColorButton* m_pEdgeColor;
+    CWinDrawnComboBox* m_pEdgeColorList;
+    CWinDrawnComboBox* m_pThickness;
+    CWinColorButton* m_pInteriorColor;
+    CWinDrawnComboBox* m_pInteriorColorList;
+};
