@@ -16,7 +16,9 @@
 #include "GSource/Drawing/GColorConversion.h"
 #include "WSource/Dialogs/CWinColorButton.h"
 #include "WSource/Dialogs/CWinDrawnComboBox.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Dialogs/GraphPaperSpacingList.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ constexpr int kCopyStringID = 20025;
 
 QRadioButton* MakeRadio(const QString& text, int id, QWidget* parent)
 {
-    return Named(new QRadioButton(text, parent), id);
+    return NamedControl(new QRadioButton(text, parent), id);
 }
 
 }  // namespace
@@ -36,15 +38,16 @@ CWinAddNewPageDlg::CWinAddNewPageDlg(QWidget* parent)
       m_pCopyCurrentPage(MakeRadio(tr("&Copy Current Page"), 1694, this)),
       m_pBefore(MakeRadio(tr("&Before Current Page"), 1880, this)),
       m_pAfter(MakeRadio(tr("&After Current Page"), 1881, this)),
-      m_pPageNumber(Named(new QLabel(tr("Run-time page#"), this), 1960)),
-      m_pTitle(Named(new QLineEdit(this), 1696)), m_pBackground(new CWinColorButton(1715, this)),
+      m_pPageNumber(NamedControl(new QLabel(tr("Run-time page#"), this), 1960)),
+      m_pTitle(NamedControl(new QLineEdit(this), 1696)),
+      m_pBackground(new CWinColorButton(1715, this)),
       m_pBackgroundList(new CWinDrawnComboBox(1701, this)),
-      m_pGraphPaper(Named(new QCheckBox(tr("&Graph Paper"), this), 1703)),
+      m_pGraphPaper(NamedControl(new QCheckBox(tr("&Graph Paper"), this), 1703)),
       m_pGraphPaperColor(new CWinColorButton(1718, this)),
       m_pGraphPaperColorList(new CWinDrawnComboBox(1713, this)),
-      m_pSpacing(Named(new QComboBox(this), 1706)),
-      m_pDisplayInfo(Named(new QCheckBox(tr("&Display Page Information"), this), 1710)),
-      m_pInfo(Named(new QPlainTextEdit(this), 1708))
+      m_pSpacing(NamedControl(new QComboBox(this), 1706)),
+      m_pDisplayInfo(NamedControl(new QCheckBox(tr("&Display Page Information"), this), 1710)),
+      m_pInfo(NamedControl(new QPlainTextEdit(this), 1708))
 {
     setWindowTitle(tr("Add Page"));
     auto* contents = new QGroupBox(tr("Starting Contents:"), this);
@@ -80,7 +83,7 @@ CWinAddNewPageDlg::CWinAddNewPageDlg(QWidget* parent)
     layout->addLayout(attributes);
     layout->addWidget(m_pDisplayInfo);
     layout->addWidget(m_pInfo, 1);
-    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), true));
+    layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 
     m_pBackground->AttachColorCombo(m_pBackgroundList, false, false);
     m_pBackground->ConnectPlainHandlers();

@@ -16,6 +16,7 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/FileDialogs.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int kBrowseForFolderID = 20485;
 
 QPushButton* MakeButton(const QString& text, int id, QWidget* parent)
 {
-    auto* button = Named(new QPushButton(text, parent), id);
+    auto* button = NamedControl(new QPushButton(text, parent), id);
     button->setAutoDefault(false);
     return button;
 }
@@ -36,23 +37,26 @@ QPushButton* MakeButton(const QString& text, int id, QWidget* parent)
 
 CWinApplicationPreferencesDlg::CWinApplicationPreferencesDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent),
-      m_pStartupFile(Named(new QCheckBox(tr("&Startup file:"), this), 1606)),
-      m_pStartupPath(Named(new QLineEdit(this), 1608)),
+      m_pStartupFile(NamedControl(new QCheckBox(tr("&Startup file:"), this), 1606)),
+      m_pStartupPath(NamedControl(new QLineEdit(this), 1608)),
       m_pBrowseStartup(MakeButton(tr("&Browse..."), 1611, this)),
-      m_pStartupReadOnly(Named(new QCheckBox(tr("&Open Startup File as Template"), this), 1617)),
-      m_pStartupForFileNew(Named(new QCheckBox(tr("Open St&artup File on File:New"), this), 1619)),
-      m_pDefaultFolder(Named(new QLineEdit(this), 1914)),
-      m_pAutomaticCurveFit(Named(new QCheckBox(tr("&Allow Automatic Curve Fit"), this), 1539)),
-      m_pFitPrecision(Named(new QComboBox(this), 1915)),
-      m_pDecimalPlaces(Named(new QRadioButton(tr("Decimal Places"), this), 1884)),
-      m_pSignificantFigures(Named(new QRadioButton(tr("Significant Figures"), this), 1885)),
-      m_pLargeText(Named(new QCheckBox(tr("Display &Larger Text on Screen"), this), 1739)),
-      m_pThickLines(Named(new QCheckBox(tr("&Thick Graph Trace Lines"), this), 1737)),
-      m_pMoveDown(Named(new QRadioButton(tr("Down"), this), 22000)),
-      m_pMoveRight(Named(new QRadioButton(tr("Right"), this), 22001)),
-      m_pShowTips(Named(new QCheckBox(tr("S&how Tips on Startup"), this), 1538)),
-      m_pNewDataSetsXY(Named(new QCheckBox(tr("&New Data Sets Have (X, Y)"), this), 1906)),
-      m_pUndoLevels(Named(new QComboBox(this), 1566))
+      m_pStartupReadOnly(
+          NamedControl(new QCheckBox(tr("&Open Startup File as Template"), this), 1617)),
+      m_pStartupForFileNew(
+          NamedControl(new QCheckBox(tr("Open St&artup File on File:New"), this), 1619)),
+      m_pDefaultFolder(NamedControl(new QLineEdit(this), 1914)),
+      m_pAutomaticCurveFit(
+          NamedControl(new QCheckBox(tr("&Allow Automatic Curve Fit"), this), 1539)),
+      m_pFitPrecision(NamedControl(new QComboBox(this), 1915)),
+      m_pDecimalPlaces(NamedControl(new QRadioButton(tr("Decimal Places"), this), 1884)),
+      m_pSignificantFigures(NamedControl(new QRadioButton(tr("Significant Figures"), this), 1885)),
+      m_pLargeText(NamedControl(new QCheckBox(tr("Display &Larger Text on Screen"), this), 1739)),
+      m_pThickLines(NamedControl(new QCheckBox(tr("&Thick Graph Trace Lines"), this), 1737)),
+      m_pMoveDown(NamedControl(new QRadioButton(tr("Down"), this), 22000)),
+      m_pMoveRight(NamedControl(new QRadioButton(tr("Right"), this), 22001)),
+      m_pShowTips(NamedControl(new QCheckBox(tr("S&how Tips on Startup"), this), 1538)),
+      m_pNewDataSetsXY(NamedControl(new QCheckBox(tr("&New Data Sets Have (X, Y)"), this), 1906)),
+      m_pUndoLevels(NamedControl(new QComboBox(this), 1566))
 {
     setWindowTitle(tr("Preferences"));
     auto* bottom = new QGridLayout;
@@ -64,7 +68,7 @@ CWinApplicationPreferencesDlg::CWinApplicationPreferencesDlg(QWidget* parent)
     layout->addWidget(MakeFolderGroup());
     layout->addWidget(MakeCurveFitGroup());
     layout->addLayout(bottom);
-    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), true));
+    layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 
     connect(m_pStartupFile, &QCheckBox::clicked, this, [this] { OnStartupFile(); });
     connect(m_pBrowseStartup, &QPushButton::clicked, this, [this] { OnBrowseStartupFile(); });

@@ -9,6 +9,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
@@ -21,7 +22,7 @@ bool IsCountingMessage(int32_t message)
 }  // namespace
 
 CWinDbgSendMessageDlg::CWinDbgSendMessageDlg(QWidget* parent)
-    : CWinSmartDialog(kTemplateID, parent), m_pMessage(Named(new QLineEdit(this), 1887))
+    : CWinSmartDialog(kTemplateID, parent), m_pMessage(NamedControl(new QLineEdit(this), 1887))
 {
     setWindowTitle(tr("Debug -- SendMessage"));
     m_pMessage->setMinimumWidth(260);
@@ -30,7 +31,7 @@ CWinDbgSendMessageDlg::CWinDbgSendMessageDlg(QWidget* parent)
     row->addWidget(m_pMessage, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(MakeButtonRow(this, nullptr, true));
+    layout->addLayout(MakeDialogButtonRow(this, nullptr, true));
 }
 
 void CWinDbgSendMessageDlg::accept()

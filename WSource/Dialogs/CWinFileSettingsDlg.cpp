@@ -10,6 +10,7 @@
 #include <array>
 
 #include "GSource/Core/GHelp.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr std::array<int32_t, 13> kPointCounts = {3, 5, 7, 9, 11, 15, 21, 29, 39
 
 QComboBox* MakeCountList(int id, QWidget* parent)
 {
-    auto* list = Named(new QComboBox(parent), id);
+    auto* list = NamedControl(new QComboBox(parent), id);
     for (int32_t count : kPointCounts)
         list->addItem(QString::number(count));
     return list;
@@ -50,8 +51,8 @@ QGroupBox* GroupOf(const QString& title, QWidget* control, QWidget* parent)
 
 CWinFileSettingsDlg::CWinFileSettingsDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent),
-      m_pDegrees(Named(new QRadioButton(tr("&Degrees"), this), 1874)),
-      m_pRadians(Named(new QRadioButton(tr("&Radians"), this), 1875)),
+      m_pDegrees(NamedControl(new QRadioButton(tr("&Degrees"), this), 1874)),
+      m_pRadians(NamedControl(new QRadioButton(tr("&Radians"), this), 1875)),
       m_pDerivativePoints(MakeCountList(1878, this)), m_pSmoothingPoints(MakeCountList(1876, this))
 {
     setWindowTitle(tr("Settings for this file"));
@@ -68,7 +69,7 @@ CWinFileSettingsDlg::CWinFileSettingsDlg(QWidget* parent)
         GroupOf(tr("Number of Points for Derivative Calculation:"), m_pDerivativePoints, this));
     layout->addWidget(
         GroupOf(tr("Number of Points for Smoothing Calculation:"), m_pSmoothingPoints, this));
-    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), true));
+    layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 }
 
 void CWinFileSettingsDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }

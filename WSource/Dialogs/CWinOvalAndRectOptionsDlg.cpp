@@ -11,6 +11,7 @@
 #include "GSource/Drawing/GComboItemLists.h"
 #include "WSource/Dialogs/CWinColorButton.h"
 #include "WSource/Dialogs/CWinDrawnComboBox.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
@@ -45,7 +46,7 @@ CWinOvalAndRectOptionsDlg::CWinOvalAndRectOptionsDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(edge);
     layout->addWidget(interior);
-    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), true));
+    layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 
     for (const std::string& name : GetThicknessNames())
         m_pThickness->addItem(QString::fromStdString(name));

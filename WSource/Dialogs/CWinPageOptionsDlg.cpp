@@ -14,7 +14,9 @@
 #include "GSource/Drawing/GColorConversion.h"
 #include "WSource/Dialogs/CWinColorButton.h"
 #include "WSource/Dialogs/CWinDrawnComboBox.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Dialogs/GraphPaperSpacingList.h"
 
 namespace {
 
@@ -23,17 +25,18 @@ constexpr int kPageStringID = 20004;
 }  // namespace
 
 CWinPageOptionsDlg::CWinPageOptionsDlg(QWidget* parent)
-    : CWinSmartDialog(kTemplateID, parent), m_pPageNumber(Named(new QLabel(this), 1960)),
-      m_pTitle(Named(new QLineEdit(this), 1603)), m_pBackground(new CWinColorButton(1717, this)),
+    : CWinSmartDialog(kTemplateID, parent), m_pPageNumber(NamedControl(new QLabel(this), 1960)),
+      m_pTitle(NamedControl(new QLineEdit(this), 1603)),
+      m_pBackground(new CWinColorButton(1717, this)),
       m_pBackgroundList(new CWinDrawnComboBox(1607, this)),
-      m_pGraphPaper(Named(new QCheckBox(tr("&Graph Paper"), this), 1342)),
+      m_pGraphPaper(NamedControl(new QCheckBox(tr("&Graph Paper"), this), 1342)),
       m_pGraphPaperColor(new CWinColorButton(1716, this)),
       m_pGraphPaperColorList(new CWinDrawnComboBox(1719, this)),
-      m_pSpacing(Named(new QComboBox(this), 1344)),
-      m_pDisplayInfo(
-          Named(new QCheckBox(tr("&Display Page Information the First Time a Page is Shown"), this),
-                1610)),
-      m_pInfo(Named(new QPlainTextEdit(this), 1612))
+      m_pSpacing(NamedControl(new QComboBox(this), 1344)),
+      m_pDisplayInfo(NamedControl(
+          new QCheckBox(tr("&Display Page Information the First Time a Page is Shown"), this),
+          1610)),
+      m_pInfo(NamedControl(new QPlainTextEdit(this), 1612))
 {
     setWindowTitle(tr("Page Options"));
     m_pBackground->AttachColorCombo(m_pBackgroundList, false, false);
@@ -66,7 +69,7 @@ CWinPageOptionsDlg::CWinPageOptionsDlg(QWidget* parent)
     layout->addWidget(paper);
     layout->addWidget(m_pDisplayInfo);
     layout->addWidget(m_pInfo, 1);
-    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), true));
+    layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 }
 
 void CWinPageOptionsDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }

@@ -4,17 +4,18 @@
 #include <QVBoxLayout>
 
 #include "GSource/Core/GHelp.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 CWinPageShowInfoDlg::CWinPageShowInfoDlg(QWidget* parent)
-    : CWinSmartDialog(kTemplateID, parent), m_pEdit(Named(new QPlainTextEdit(this), 1769))
+    : CWinSmartDialog(kTemplateID, parent), m_pEdit(NamedControl(new QPlainTextEdit(this), 1769))
 {
     setWindowTitle(tr("Page Information"));
     m_pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pEdit->setMinimumSize(320, 160);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pEdit, 1);
-    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), false));
+    layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), false));
 }
 
 void CWinPageShowInfoDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }

@@ -7,15 +7,17 @@
 #include <QVBoxLayout>
 
 #include "GSource/Core/GHelp.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 CWinPrintOptionsDlg::CWinPrintOptionsDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent),
-      m_pShowFooter(Named(new QCheckBox(tr("&Footer:"), this), 1773)),
-      m_pName(Named(new QLineEdit(this), 1770)), m_pComment(Named(new QLineEdit(this), 1771)),
-      m_pDate(Named(new QCheckBox(tr("&Date"), this), 1772)),
-      m_pPageTitle(Named(new QCheckBox(tr("Page &Title"), this), 1774)),
-      m_pPageNumber(Named(new QCheckBox(tr("Page &Number"), this), 1775))
+      m_pShowFooter(NamedControl(new QCheckBox(tr("&Footer:"), this), 1773)),
+      m_pName(NamedControl(new QLineEdit(this), 1770)),
+      m_pComment(NamedControl(new QLineEdit(this), 1771)),
+      m_pDate(NamedControl(new QCheckBox(tr("&Date"), this), 1772)),
+      m_pPageTitle(NamedControl(new QCheckBox(tr("Page &Title"), this), 1774)),
+      m_pPageNumber(NamedControl(new QCheckBox(tr("Page &Number"), this), 1775))
 {
     setWindowTitle(tr("Printing Options"));
     auto* group = new QGroupBox(this);
@@ -35,7 +37,7 @@ CWinPrintOptionsDlg::CWinPrintOptionsDlg(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), true));
+    layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 }
 
 void CWinPrintOptionsDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }

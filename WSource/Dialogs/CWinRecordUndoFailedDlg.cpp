@@ -7,6 +7,7 @@
 
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
@@ -25,12 +26,12 @@ QLabel* Paragraph(const QString& text, QWidget* parent)
 CWinRecordUndoFailedDlg::CWinRecordUndoFailedDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_nChoice(GRecordUndoFailedChoice::kCancelAction),
-      m_pCancelAction(Named(new QRadioButton(tr("&Cancel Action"), this), 1346)),
-      m_pProceed(Named(new QRadioButton(tr("&Proceed (without undo)"), this), 1349))
+      m_pCancelAction(NamedControl(new QRadioButton(tr("&Cancel Action"), this), 1346)),
+      m_pProceed(NamedControl(new QRadioButton(tr("&Proceed (without undo)"), this), 1349))
 {
     setObjectName(QString::number(kTemplateID));
     setWindowTitle(tr("Warning: Low memory"));
-    auto* help = Named(new QPushButton(tr("&Help"), this), kHelpButtonID);
+    auto* help = NamedControl(new QPushButton(tr("&Help"), this), kHelpButtonID);
     help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, [] { ShowHelp(kHelpTopic); });
 
@@ -53,7 +54,7 @@ CWinRecordUndoFailedDlg::CWinRecordUndoFailedDlg(QWidget* parent)
         this));
     layout->addWidget(m_pCancelAction, 0, Qt::AlignHCenter);
     layout->addWidget(m_pProceed, 0, Qt::AlignHCenter);
-    auto* buttons = MakeButtonRow(this, nullptr, false);
+    auto* buttons = MakeDialogButtonRow(this, nullptr, false);
     buttons->addWidget(help);
     layout->addLayout(buttons);
     setMinimumWidth(400);

@@ -18,6 +18,7 @@
 #include "WSource/Dialogs/CWinColumnPicker.h"
 #include "WSource/Dialogs/CWinFontChoice.h"
 #include "WSource/Dialogs/CWinTriStateBox.h"
+#include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
@@ -61,7 +62,7 @@ CWinTableOptionsDlg::CWinTableOptionsDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups, 1);
     layout->addWidget(m_pAddNew);
-    layout->addLayout(MakeButtonRow(this, MakeHelpButton(), true));
+    layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 }
 
 CWinTableOptionsDlg::~CWinTableOptionsDlg() = default;

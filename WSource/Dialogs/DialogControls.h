@@ -1,35 +1,28 @@
-// Small pieces the dialogs share: controls named by their ids, the OK / Cancel / Help row, and
-// the graph-paper line-spacing list of the page dialogs.
+// Small helpers the dialogs use to build their controls: every control is named by its id, so
+// code and tests find it with findChild.
 #pragma once
 
 #include <QLabel>
 #include <QString>
+#include <QWidget>
 
-class QBoxLayout;
-class QComboBox;
-class QDialog;
-class QHBoxLayout;
-class QPushButton;
-class QWidget;
+#include <string>
 
-// Names the control by its id, so tests and the dialog's code find it; answers the control.
+// Gives the control its id as object name and answers it.
 template <class Widget>
-Widget* Named(Widget* control, int id)
+Widget* NamedControl(Widget* widget, int id)
 {
-    control->setObjectName(QString::number(id));
-    return control;
+    widget->setObjectName(QString::number(id));
+    return widget;
 }
 
-// A label for the control (its mnemonic moves the focus there).
-QLabel* MakeBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
+// A label whose mnemonic moves the focus to the buddy.
+inline QLabel* MakeBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
 
-// The dialog's bottom row: the help button (when given) at the left, then OK (1, the default
-// button, accepting) and, when asked, Cancel (2, rejecting).
-QHBoxLayout* MakeButtonRow(QDialog* dialog, QPushButton* help, bool withCancel);
-
-// The three graph-paper line spacings, "small" 0.125, "medium" 0.25 and "large" 0.5 inch.
-void FillSpacingList(QComboBox* list);
-// Selects the entry of the spacing; none when the spacing is not one of the three.
-void SelectSpacing(QComboBox* list, double spacing);
-// The selected entry's spacing; -1.0 (no graph-paper lines) without a selection.
-double GetSelectedSpacing(const QComboBox* list);
+inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+inline std::string ToStdString(const QString& text) { return text.toStdString(); }
