@@ -88,11 +88,9 @@ void CWinOvalAndRectOptionsDlg::InitControls()
     m_pInteriorColor->AttachColorCombo(m_pInteriorColorList, false, true);
     if (!m_Options.contentSet)
         m_pInteriorColorList->setCurrentIndex(-1);
-    else if (m_Options.contentTransparent) {
-        // The swatch keeps the colour under the transparency, so OK does not replace it.
-        m_pInteriorColor->SetColor(ColorToCOLORREF(m_Options.contentColor), false);
+    else if (m_Options.contentTransparent)
         m_pInteriorColorList->setCurrentIndex(kTransparentEntry);
-    } else
+    else
         m_pInteriorColor->SetColor(ColorToCOLORREF(m_Options.contentColor), true);
     m_pEdgeColor->AttachColorCombo(m_pEdgeColorList, false, false);
     if (m_Options.edgeColorSet)

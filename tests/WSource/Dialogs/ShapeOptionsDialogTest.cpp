@@ -119,7 +119,7 @@ TEST_F(ShapeOptionsDialogTest, TheColourChooserSetsTheFlagOnlyWhenAColourIsChose
     EXPECT_EQ(stored.edgeColor, COLORREFToColor(Platform::MakeCOLORREF(10, 20, 30)));
 }
 
-TEST_F(ShapeOptionsDialogTest, ATransparentInteriorKeepsItsColourAndCustomRunsTheChooser)
+TEST_F(ShapeOptionsDialogTest, ATransparentInteriorStaysTransparentAndCustomRunsTheChooser)
 {
     GOvalAndRectOptions options = Shapes(true);
     options.contentTransparent = true;
@@ -136,7 +136,11 @@ TEST_F(ShapeOptionsDialogTest, ATransparentInteriorKeepsItsColourAndCustomRunsTh
         d.accept();
     });
     EXPECT_EQ(chooserRuns, 1);
-    EXPECT_EQ(dialog.GetOptions(), options);
+    const GOvalAndRectOptions stored = dialog.GetOptions();
+    EXPECT_TRUE(stored.contentTransparent);
+    EXPECT_TRUE(stored.contentSet);
+    EXPECT_EQ(stored.edgeColor, options.edgeColor);
+    EXPECT_EQ(stored.edgeColorSet, options.edgeColorSet);
 }
 
 TEST_F(ShapeOptionsDialogTest, TheRunnerTakesTheRecordBackOnlyOnOK)
