@@ -4,11 +4,7 @@
 
 #include "GSource/Core/GHelp.h"
 
-// Fontconfig keeps caches that it never frees; the dialogs load it, so leak reports here would
-// be about the library, not about our code.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
-void EnsureWidgetApplication()
+void EnsureOptionDialogApplication()
 {
     if (QCoreApplication::instance() != nullptr)
         return;
@@ -31,6 +27,6 @@ std::string HelpRequestOf(int topic)
 
 DialogTest::DialogTest()
 {
-    EnsureWidgetApplication();
+    EnsureOptionDialogApplication();
     m_Help.SetCompiledHelpShown(true);
 }

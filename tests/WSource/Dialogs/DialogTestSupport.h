@@ -16,7 +16,7 @@
 #include "tests/support/FakeHelpViewer.h"
 #include "tests/support/PlatformFakes.h"
 
-void EnsureWidgetApplication();
+void EnsureOptionDialogApplication();
 
 // Runs the dialog modally, doing the steps once it shows; answers the dialog's result. Steps
 // that leave the dialog open are followed by a reject, so no test waits for a user.

@@ -14,7 +14,7 @@
 
 namespace {
 
-class DialogHelpTopicsTest : public DialogTest {};
+class OptionDialogHelpTopicsTest : public DialogTest {};
 
 template <class Dialog>
 std::function<std::unique_ptr<CWinSmartDialog>()> Make()
@@ -22,7 +22,7 @@ std::function<std::unique_ptr<CWinSmartDialog>()> Make()
     return [] { return std::make_unique<Dialog>(nullptr); };
 }
 
-TEST_F(DialogHelpTopicsTest, EachHelpButtonOpensItsDialogsTopicAndLeavesItOpen)
+TEST_F(OptionDialogHelpTopicsTest, EachHelpButtonOpensItsDialogsTopicAndLeavesItOpen)
 {
     struct Case {
         const char* dialog;

@@ -22,11 +22,11 @@
 
 namespace {
 
-class DialogPicturesTest : public DataWorldFixture {
+class OptionDialogPicturesTest : public DataWorldFixture {
 protected:
     void SetUp() override
     {
-        EnsureWidgetApplication();
+        EnsureOptionDialogApplication();
         DataWorldFixture::SetUp();
         m_Folder = qEnvironmentVariable("TABULIX_DIALOG_PICTURES");
     }
@@ -46,7 +46,7 @@ protected:
     QString m_Folder;
 };
 
-TEST_F(DialogPicturesTest, SavesOnePictureOfEachDialog)
+TEST_F(OptionDialogPicturesTest, SavesOnePictureOfEachDialog)
 {
     if (m_Folder.isEmpty())
         GTEST_SKIP() << "TABULIX_DIALOG_PICTURES names no folder";
