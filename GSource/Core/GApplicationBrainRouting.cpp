@@ -22,6 +22,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "GSource/Sources/GTIImport.h"
 #include "GSource/Sources/GTextFileInput.h"
 #include "Platform/MemoryCheck.h"
 

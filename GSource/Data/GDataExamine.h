@@ -20,6 +20,8 @@ public:
     // Every field of the source; nothing (with an assertion) without one.
     void CopyFrom(const GDataExamine* source);
 
+    // The x the read-out was made for.
+    double GetX() const { return m_X; }
     bool IsInterpolating() const { return m_bInterpolate; }
     bool GetShowPoints() const { return m_bShowPoints; }
     bool GetShowTangent() const { return m_bShowTangent; }

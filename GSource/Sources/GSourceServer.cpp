@@ -363,5 +363,3 @@ int32_t GSourceServer::Message(int32_t message, void* data)
     }
 }
 
-// No calculator link exists yet: nothing is imported.
-int ImportFromTICalculator() { return 0; }

@@ -80,6 +80,3 @@ private:
     // Message 5015: a text import source reads the file into new data sets; 0 when it did.
     int32_t ImportText(GTextFileInput* input);
 };
-
-// The Import From TI Calculator command; answers the import's result.
-int ImportFromTICalculator();

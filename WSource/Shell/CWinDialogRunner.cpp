@@ -15,6 +15,9 @@
 #include "WSource/Dialogs/CWinRecordUndoFailedDlg.h"
 #include "WSource/Shell/CWinTipDlg.h"
 
+#include "GSource/Sources/GTIImportSettings.h"
+#include "WSource/Dialogs/CWinTIImportDlg.h"
+
 bool CWinDialogRunner::RunTipsDialog(GTipsData* tips)
 {
     return RunDialogOnCopy(tips, [](GTipsData& record) {
@@ -94,4 +97,16 @@ int32_t CWinDialogRunner::RunRecordUndoFailedDialog()
     CWinRecordUndoFailedDlg dialog(nullptr);
     dialog.exec();
     return dialog.GetChoice();
+}
+
+bool CWinDialogRunner::RunTIImportDialog(GTIImportSettings* settings)
+{
+    return RunDialogOnCopy(settings, [](GTIImportSettings& record) {
+        CWinTIImportDlg dialog(nullptr);
+        dialog.SetSettings(record);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        record = dialog.GetSettings();
+        return true;
+    });
 }

@@ -18,4 +18,6 @@ public:
     bool RunAddNewPageDialog(GAddNewPageOptions* options) override;
     bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options) override;
     int32_t RunRecordUndoFailedDialog() override;
+    // Import From TI Calculator.
+    bool RunTIImportDialog(GTIImportSettings* settings) override;
 };

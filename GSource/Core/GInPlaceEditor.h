@@ -1,0 +1,24 @@
+// One open in-place editor, as its owner sees it. The owner holds it for as long as the edit
+// lasts; destroying it closes the editor's window and ends its registration with the
+// application. The window may also go away behind the owner's back (the view closing): the
+// editor then answers IsAlive false and its text is what it was at that moment.
+#pragma once
+
+#include "GSource/Core/GInPlaceEditorSpec.h"
+#include "Platform/TextDocument.h"
+
+class GInPlaceEditor {
+public:
+    virtual ~GInPlaceEditor() = default;
+
+    virtual bool IsAlive() const = 0;
+    virtual void Show(bool visible) = 0;
+    virtual bool IsVisible() const = 0;
+    // The keyboard goes to the editor.
+    virtual void SetFocus() = 0;
+    // Moves or resizes it (page screen pixels, without scrolling).
+    virtual void SetRect(const GRect& rect) = 0;
+    virtual void SetFont(const Platform::CanvasFont& font) = 0;
+    // The text and selection.
+    virtual Platform::TextDocument& GetDocument() = 0;
+};

@@ -1,0 +1,9 @@
+#include "GSource/Graphs/GUIHelper.h"
+
+void GUIHelper::ResetBounds() { SetBounds(GDoubleRect()); }
+
+void GUIHelper::RebuildContent(bool update)
+{
+    if (update)
+        UpdateOSData(1);
+}

@@ -1,0 +1,380 @@
+#include "GSource/Sources/GTIImport.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GApplicationPreferences.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPreferences.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GSystemUtilities.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDialogFrontEnds.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "GSource/Sources/GTICBLDataRequest.h"
+#include "GSource/Sources/GTICalculatorSource.h"
+#include "GSource/Sources/GTICatalogNames.h"
+#include "GSource/Sources/GTILink.h"
+#include "GSource/Sources/GTILinkParams.h"
+#include "GSource/Sources/GTIListData.h"
+#include "GSource/Sources/GTISavedExperimentRequest.h"
+
+int32_t g_nTISourceID = 0;
+
+namespace {
+
+constexpr int kListsHeading = 20247;    // "-------Lists--------"
+constexpr int kCBLDataHeading = 20248;  // "-------CBLdata--------"
+constexpr int kArchiveHeading = 20249;  // "-------Archive--------"
+constexpr int kTimeListName = 20254;    // "Time"
+constexpr int kSearchPauseMs = 100;     // before a calculator search
+constexpr int kCatalogPauseMs = 50;     // before each catalog message
+constexpr int32_t kOrdinaryCursor = 0;  // the program's own pointer
+
+// The wait cursor for the guard's lifetime; the ordinary pointer afterwards.
+class ImportWaitCursor {
+public:
+    ImportWaitCursor()
+    {
+        if (GApplicationBrain* brain = GetApplicationBrain())
+            brain->SetCursorType(GCursorType::kWait);
+    }
+    ~ImportWaitCursor()
+    {
+        if (GApplicationBrain* brain = GetApplicationBrain())
+            brain->SetCursorType(kOrdinaryCursor);
+    }
+    ImportWaitCursor(const ImportWaitCursor&) = delete;
+    ImportWaitCursor& operator=(const ImportWaitCursor&) = delete;
+};
+
+// The search's source goes, and with it its open link; nothing refers to it afterwards, so a
+// later delete cannot hit an object that has since been given the same identifier.
+void DeleteTISource()
+{
+    if (g_nTISourceID == 0)
+        return;
+    SendMessageToID(GFixedObjectID::kSourceServer, GCoreMsg::kDeleteChildObject, &g_nTISourceID);
+    g_nTISourceID = 0;
+}
+
+GTIImportSettings StoredSettings(const GApplicationBrain& brain)
+{
+    GTIImportSettings settings;
+    settings.portName = brain.GetTIPortName();
+    settings.linkType = brain.GetTILinkType();
+    settings.model = brain.GetTIModel();
+    settings.scanForSavedExperiments = brain.GetTIScanForExperiments();
+    return settings;
+}
+
+// The dialog's choices are kept for the next import even when nothing gets imported.
+void StoreSettings(GApplicationBrain& brain, const GTIImportSettings& settings)
+{
+    brain.SetTIModel(settings.model);
+    brain.SetTIPortName(settings.portName);
+    brain.SetTILinkType(settings.linkType);
+    brain.SetTIScanForExperiments(settings.scanForSavedExperiments);
+    const GApplicationPreferences preferences = brain.GetPreferences();
+    WriteAllPreferences(&preferences);
+}
+
+// A new empty column of the data set with that name; null when none could be made.
+GColumn* NewEmptyColumn(int32_t setID, std::string name)
+{
+    const int32_t columnID = SendMessageToObjectRef(GObjectTypeCode::kDataSet, setID,
+                                                    GDataMsg::kNewChildDataColumn, &name);
+    if (columnID <= 0)
+        return nullptr;
+    auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(columnID));
+    if (column == nullptr)
+        return nullptr;
+    SendMessageToID(columnID, GDataMsg::kDeleteAllCells, nullptr);
+    return column;
+}
+
+void AddFilledColumn(int32_t setID, const std::string& name, const std::vector<double>& values,
+                     const std::string& units)
+{
+    GColumn* column = NewEmptyColumn(setID, name);
+    if (column == nullptr)
+        return;
+    for (double value : values)
+        column->AppendValue(value, 1);
+    column->SetUnits(units);
+}
+
+void ImportLists(int32_t setID, const GTICatalogNames& selection)
+{
+    std::vector<std::string> names = selection.lists;
+    const std::string folder = SplitCommonTIFolder(names);
+    for (const std::string& name : names) {
+        GTIListData request;
+        request.name = folder + name;
+        if (SendMessageToID(selection.sourceID, GSourceMsg::kTICalc_GetLIST, &request) != -1)
+            AddFilledColumn(setID, name, request.values, "");
+    }
+}
+
+void ImportCBLData(int32_t setID, const GTICatalogNames& selection)
+{
+    for (const std::string& name : selection.cblData) {
+        GTICBLDataRequest request;
+        request.itemName = name;
+        if (SendMessageToID(selection.sourceID, GSourceMsg::kTICalc_GetCBLDATA, &request) == -1)
+            continue;
+        for (size_t k = 0; k < request.columnNames.size(); ++k) {
+            // A source that returns fewer unit or value rows than names gives those columns
+            // empty.
+            const std::vector<double> none;
+            AddFilledColumn(setID, request.columnNames[k],
+                            k < request.values.size() ? request.values[k] : none,
+                            k < request.units.size() ? request.units[k] : std::string());
+        }
+    }
+}
+
+void ImportSavedExperiments(int32_t setID, const GTICatalogNames& selection)
+{
+    for (const std::string& name : selection.savedExperiments) {
+        GTISavedExperimentRequest request;
+        request.experimentName = name;
+        if (SendMessageToID(selection.sourceID, GSourceMsg::kTICalc_GetSAVEDEXP, &request) == -1)
+            continue;
+        for (const GTIListData& column : request.columns)
+            AddFilledColumn(setID, column.name, column.values, "");
+    }
+}
+
+void NotifyNewDataSet(int32_t setID, GDataBrowserState& state)
+{
+    std::vector<int> added{setID};
+    SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &added);
+    if (GApplicationBrain* brain = GetApplicationBrain(); brain != nullptr) {
+        if (GPage* page = brain->GetCurrentPage())
+            page->Message(GDataMsg::kNewTableForNewDataObjects, nullptr);
+    }
+    SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+    SendMessageToBrain(GDataMsg::kDataBrowserSetState, &state);
+    SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr);
+}
+
+// Everything after the dialog's OK: one undo step holding one new data set of the chosen items.
+void ImportChosenItems(GApplicationBrain& brain, const GTIImportSettings& settings)
+{
+    ImportWaitCursor waitCursor;
+    StoreSettings(brain, settings);
+    GDataBrowserState state;
+    SendMessageToBrain(GDataMsg::kDataBrowserGetState, &state);
+    if (!brain.RecordUndoCheckpoint(GQZMsg::kImportFromTICalculator, false, true, true, false,
+                                    true))
+        return;
+    GDataWorld* world = brain.GetDataWorld();
+    if (world == nullptr)
+        return;
+    world->Message(GDataMsg::kDeleteSingletonEmptyDataSet, nullptr);
+    std::string name = GetTIModelDisplayName(settings.model);
+    // The data world answers -1 when it could not make the set: nothing can be imported then.
+    const int32_t setID = world->Message(GDataMsg::kAddNewDataSet, &name);
+    if (setID <= 0)
+        return;
+    state.m_ExpandedDataSetIDs.push_back(setID);
+    ImportLists(setID, settings.selection);
+    ImportCBLData(setID, settings.selection);
+    ImportSavedExperiments(setID, settings.selection);
+    NotifyNewDataSet(setID, state);
+}
+
+// Names whose first character is L (or l) before the others, each group in its own order.
+void SplitByFirstL(const std::vector<std::string>& names, std::list<std::string>& lNames,
+                   std::vector<std::string>& others, std::vector<std::string>* times)
+{
+    const std::string time = LoadResourceString(kTimeListName);
+    for (const std::string& name : names) {
+        if (!name.empty() && (name[0] == 'L' || name[0] == 'l'))
+            lNames.push_back(name);
+        else if (times != nullptr && name == time)
+            times->push_back(name);
+        else
+            others.push_back(name);
+    }
+}
+
+// Appends the L-names by number, then the others in text order.
+void AppendLNamesThenOthers(std::list<std::string>& lNames, std::vector<std::string>& others,
+                            std::vector<std::string>& rows)
+{
+    SortTIListNamesByNumber(lNames);
+    std::sort(others.begin(), others.end());
+    rows.insert(rows.end(), lNames.begin(), lNames.end());
+    rows.insert(rows.end(), others.begin(), others.end());
+}
+
+}  // namespace
+
+int ImportFromTICalculator()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    try {
+        if (brain != nullptr) {
+            GTIImportSettings settings = StoredSettings(*brain);
+            if (ShowTIImportDialog(settings))
+                ImportChosenItems(*brain, settings);
+        }
+    } catch (...) {
+        // The open link must not outlive the command, however it ends.
+        DeleteTISource();
+        throw;
+    }
+    DeleteTISource();
+    return 1;
+}
+
+bool FindTICalculator(GTIImportSettings& settings)
+{
+    DeleteTISource();
+    SleepMilliseconds(kSearchPauseMs);
+    GApplicationBrain* brain = GetApplicationBrain();
+    GSourceServer* server = brain != nullptr ? brain->GetSourceServer() : nullptr;
+    if (server == nullptr)
+        return false;
+    GTILinkParams params{settings.portName, settings.linkType, 0};
+    const int32_t id = server->Message(GSourceMsg::kFindAndCreateCalculator, &params);
+    g_nTISourceID = id == -1 ? 0 : id;
+    auto* source = dynamic_cast<GTICalculatorSource*>(GetSourceObjectPtr(g_nTISourceID));
+    if (g_nTISourceID == 0 || source == nullptr)
+        return false;
+    settings.model = source->GetModel();
+    return true;
+}
+
+bool UpdateAndGetTICatalog(GTICatalogNames& names, bool includeSavedExperiments)
+{
+    if (g_nTISourceID == 0)
+        return false;
+    SleepMilliseconds(kCatalogPauseMs);
+    uint8_t flag = includeSavedExperiments ? 1 : 0;
+    if (SendMessageToID(g_nTISourceID, GSourceMsg::kTICalc_UpdateCatalog, &flag) != 1)
+        return false;
+    SleepMilliseconds(kCatalogPauseMs);
+    if (SendMessageToID(g_nTISourceID, GSourceMsg::kTICalc_GetCatalog, &names) == -1)
+        return false;
+    if (!names.lists.empty() || !names.cblData.empty() || !names.savedExperiments.empty())
+        return true;
+    // An interface with nothing stored is still worth listing: its live channels come later.
+    auto* source = dynamic_cast<GTICalculatorSource*>(GetSourceObjectPtr(g_nTISourceID));
+    return !includeSavedExperiments && source != nullptr && IsXandelModel(source->GetModel());
+}
+
+GTIImportList BuildTIImportItemList(std::vector<std::string> lists,
+                                    std::vector<std::string> cblData,
+                                    std::vector<std::string> savedExperiments)
+{
+    GTIImportList list;
+    list.listCount = static_cast<int32_t>(lists.size());
+    list.cblDataCount = static_cast<int32_t>(cblData.size());
+    list.savedExperimentCount = static_cast<int32_t>(savedExperiments.size());
+    if (lists.empty() && cblData.empty() && savedExperiments.empty())
+        return list;
+    list.listFolder = SplitCommonTIFolder(lists);
+    list.cblDataFolder = SplitCommonTIFolder(cblData);
+    list.savedExperimentFolder = SplitCommonTIFolder(savedExperiments);
+    std::vector<std::string>& rows = list.displayNames;
+    if (!lists.empty()) {
+        rows.push_back(LoadResourceString(kListsHeading));
+        std::list<std::string> lNames;
+        std::vector<std::string> others;
+        SplitByFirstL(lists, lNames, others, &rows);
+        AppendLNamesThenOthers(lNames, others, rows);
+    }
+    if (!cblData.empty()) {
+        rows.push_back(LoadResourceString(kCBLDataHeading));
+        std::list<std::string> lNames;
+        std::vector<std::string> others;
+        SplitByFirstL(cblData, lNames, others, nullptr);
+        AppendLNamesThenOthers(lNames, others, rows);
+    }
+    if (!savedExperiments.empty()) {
+        rows.push_back(LoadResourceString(kArchiveHeading));
+        std::sort(savedExperiments.begin(), savedExperiments.end());
+        rows.insert(rows.end(), savedExperiments.begin(), savedExperiments.end());
+    }
+    return list;
+}
+
+bool SelectTIImportRows(const GTIImportList& list, const std::vector<int>& rows,
+                        GTICatalogNames& selection)
+{
+    selection.lists.clear();
+    selection.cblData.clear();
+    selection.savedExperiments.clear();
+    // A group of n > 0 names spans its heading and n rows; an empty group spans none.
+    const auto span = [](int32_t count) { return count > 0 ? count + 1 : 0; };
+    const int listEnd = span(list.listCount);
+    const int cblEnd = listEnd + span(list.cblDataCount);
+    const int savedEnd = cblEnd + span(list.savedExperimentCount);
+    const int rowCount = static_cast<int>(list.displayNames.size());
+    bool savedChosen = false;
+    for (int row : rows) {
+        if (row < 0 || row >= rowCount || row >= savedEnd || row == 0 || row == listEnd ||
+            row == cblEnd)
+            continue;
+        const std::string& name = list.displayNames[static_cast<size_t>(row)];
+        if (row < listEnd) {
+            selection.lists.push_back(list.listFolder + name);
+        } else if (row < cblEnd) {
+            selection.cblData.push_back(list.cblDataFolder + name);
+        } else {
+            selection.savedExperiments.push_back(list.savedExperimentFolder + name);
+            savedChosen = true;
+        }
+    }
+    return savedChosen;
+}
+
+void SortTIListNamesByNumber(std::list<std::string>& names)
+{
+    std::vector<std::pair<long, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& name : names)
+        keyed.emplace_back(name.empty() ? 0 : TextToLong(name.substr(1), 10), std::move(name));
+    // Each position takes the smallest key after it by exchanges; equal keys are never swapped.
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        for (size_t j = i + 1; j < keyed.size(); ++j) {
+            if (keyed[j].first < keyed[i].first)
+                std::swap(keyed[i], keyed[j]);
+        }
+    }
+    names.clear();
+    for (auto& entry : keyed)
+        names.push_back(std::move(entry.second));
+}
+
+std::string SplitCommonTIFolder(std::vector<std::string>& names)
+{
+    if (names.empty())
+        return "";
+    std::string common;
+    for (const std::string& name : names) {
+        const size_t slash = name.rfind('\\');
+        if (slash == std::string::npos)
+            return "";
+        const std::string folder = name.substr(0, slash + 1);
+        if (common.empty())
+            common = folder;
+        else if (folder != common)
+            return "";
+    }
+    for (std::string& name : names)
+        name.erase(0, common.size());
+    return common;
+}

@@ -1,0 +1,384 @@
+#include "WSource/Dialogs/CWinTIImportDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GHelp.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Sources/GSerialDevice.h"
+#include "GSource/Sources/GTICalculatorSourceZ80.h"
+#include "GSource/Sources/GTICatalogNames.h"
+#include "GSource/Sources/GTIImport.h"
+#include "GSource/Sources/GTILink.h"
+#include "GSource/Sources/GTILinkParams.h"
+#include "GSource/Sources/GTITransmittedNames.h"
+
+namespace {
+
+constexpr int kCatalogErrorString = 20226;
+constexpr int kNotFoundString = 20227;
+constexpr int kUnknownModelString = 20230;
+constexpr int kRefreshingString = 20231;
+constexpr int kWaitingForTransmitString = 20232;
+constexpr int kReadyString = 20235;
+constexpr int kRefreshCatalogString = 20242;
+constexpr int kScanForCalculatorString = 20243;
+constexpr int kScanningString = 20246;
+constexpr int kSavedExperimentsQuestion = 20250;
+constexpr int kUSBLinkString = 20251;
+constexpr int kChoosePortString = 20252;
+constexpr int kTransmitPollMs = 10;
+// The port name of the USB link cable.
+const char* const kUSBPortName = "\\\\.\\Silver0";
+
+QString ResourceText(int id) { return QString::fromStdString(LoadResourceString(id)); }
+
+// The wait cursor over the whole application while it lives.
+class DialogWaitCursor {
+public:
+    DialogWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~DialogWaitCursor() { QApplication::restoreOverrideCursor(); }
+    DialogWaitCursor(const DialogWaitCursor&) = delete;
+    DialogWaitCursor& operator=(const DialogWaitCursor&) = delete;
+};
+
+template <class Widget>
+Widget* Named(Widget* widget, int id)
+{
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
+// The rows of one group of the data list: its heading and its items.
+struct RowGroup {
+    int heading;
+    int count;
+};
+
+std::vector<RowGroup> GroupsOf(const GTIImportList& list)
+{
+    std::vector<RowGroup> groups;
+    int next = 0;
+    for (int32_t count : {list.listCount, list.cblDataCount, list.savedExperimentCount}) {
+        groups.push_back({next, count});
+        if (count > 0)
+            next += count + 1;
+    }
+    return groups;
+}
+
+}  // namespace
+
+CWinTIImportDlg::CWinTIImportDlg(QWidget* parent)
+    : CWinSmartDialog(kTemplateID, parent), m_pPort(Named(new QComboBox(this), kPortComboID)),
+      m_pGrayCable(Named(new QRadioButton(tr("&Gray Serial Cable"), this), kGrayCableID)),
+      m_pBlackCable(Named(new QRadioButton(tr("&Black Link Cable"), this), kBlackCableID)),
+      m_pModel(Named(new QLabel(this), kModelID)), m_pStatus(Named(new QLabel(this), kStatusID)),
+      m_pScan(Named(new QPushButton(this), kScanButtonID)),
+      m_pSavedExperiments(
+          Named(new QCheckBox(tr("Scan for Saved Experiments "), this), kSavedExperimentsID)),
+      m_pDataList(Named(new QListWidget(this), kDataListID)),
+      m_pOK(Named(new QPushButton(tr("OK"), this), kOKID))
+{
+    setWindowTitle(ResourceText(20518));
+    BuildLayout();
+    m_TransmitTimer.setInterval(kTransmitPollMs);
+    m_TransmitTimer.setObjectName(QString::number(kTransmitTimerID));
+    connect(&m_TransmitTimer, &QTimer::timeout, this, [this] { OnTimer(); });
+    connect(m_pScan, &QPushButton::clicked, this, [this] { OnScanForCalculator(); });
+    connect(m_pDataList, &QListWidget::itemSelectionChanged, this,
+            [this] { OnSelChangeDataList(); });
+    connect(m_pPort, &QComboBox::currentIndexChanged, this, [this] { OnSelChangePort(); });
+    connect(m_pBlackCable, &QRadioButton::clicked, this, [this] { OnBlackLinkCable(); });
+    connect(m_pGrayCable, &QRadioButton::clicked, this, [this] { OnGraySerialCable(); });
+    connect(m_pOK, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+CWinTIImportDlg::~CWinTIImportDlg() = default;
+
+void CWinTIImportDlg::BuildLayout()
+{
+    auto* portLabel = new QLabel(tr("&Port:"), this);
+    portLabel->setBuddy(m_pPort);
+    auto* portRow = new QHBoxLayout;
+    portRow->addWidget(portLabel);
+    portRow->addWidget(m_pPort, 1);
+    auto* cableRow = new QHBoxLayout;
+    cableRow->addWidget(m_pGrayCable);
+    cableRow->addWidget(m_pBlackCable);
+
+    m_pStatus->setWordWrap(true);
+    m_pStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the two lines of the longest status.
+    m_pStatus->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    auto* status = new QGroupBox(tr("Status:"), this);
+    auto* statusLayout = new QGridLayout(status);
+    statusLayout->addWidget(new QLabel(tr("Model:"), status), 0, 0);
+    statusLayout->addWidget(m_pModel, 0, 1);
+    statusLayout->addWidget(m_pStatus, 1, 0, 1, 2);
+    statusLayout->setColumnStretch(1, 1);
+
+    m_pScan->setAutoDefault(false);
+    auto* scanRow = new QHBoxLayout;
+    scanRow->addStretch();
+    scanRow->addWidget(m_pScan);
+
+    m_pDataList->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_pDataList->setMinimumHeight(110);
+    auto* data = new QGroupBox(tr("Choose Data to &Import:"), this);
+    auto* dataLayout = new QVBoxLayout(data);
+    dataLayout->addWidget(new QLabel(tr("(You may choose more than one item)"), data));
+    dataLayout->addWidget(m_pDataList, 1);
+
+    auto* cancel = Named(new QPushButton(tr("Cancel"), this), kCancelID);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    m_pOK->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MakeHelpButton());
+    buttons->addWidget(m_pOK);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(portRow);
+    layout->addLayout(cableRow);
+    layout->addWidget(status);
+    layout->addLayout(scanRow);
+    layout->addWidget(m_pSavedExperiments);
+    layout->addWidget(data, 1);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+}
+
+void CWinTIImportDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }
+
+int CWinTIImportDlg::exec()
+{
+    OnInitDialog();
+    return CWinSmartDialog::exec();
+}
+
+void CWinTIImportDlg::OnInitDialog()
+{
+    {
+        const QSignalBlocker blocker(m_pPort);
+        m_pPort->clear();
+        for (const std::string& name : GetSerialPortNames())
+            m_pPort->addItem(QString::fromStdString(name));
+        m_pPort->addItem(USBItemText());
+        int row = m_pPort->findText(QString::fromStdString(m_Settings.portName));
+        if (m_Settings.portName == kUSBPortName)
+            row = m_pPort->count() - 1;
+        if (row < 0) {
+            row = 0;
+            m_Settings.portName = m_pPort->itemText(0).toStdString();
+        }
+        m_pPort->setCurrentIndex(row);
+    }
+    UpdateCableButtons();
+    m_pSavedExperiments->setChecked(m_Settings.scanForSavedExperiments);
+    UpdateModelDisplay();
+    if (m_Settings.model != 0) {
+        // Found in an earlier import: look again once the dialog is on the screen.
+        m_Settings.model = 0;
+        QTimer::singleShot(0, this, [this] { OnScanForCalculator(); });
+    } else {
+        EnableOK(false);
+        SetStatusText(LoadResourceString(kChoosePortString));
+    }
+}
+
+QString CWinTIImportDlg::USBItemText() const { return ResourceText(kUSBLinkString); }
+
+void CWinTIImportDlg::UpdateCableButtons()
+{
+    const bool usb = m_pPort->currentText() == USBItemText();
+    m_pGrayCable->setEnabled(!usb);
+    m_pBlackCable->setEnabled(!usb);
+    const bool black = m_Settings.linkType == kTIBlackLink;
+    m_pGrayCable->setChecked(!black);
+    m_pBlackCable->setChecked(black);
+}
+
+void CWinTIImportDlg::ReadPortAndCable()
+{
+    m_Settings.portName = m_pPort->currentText().toStdString();
+    if (m_pPort->currentText() == USBItemText()) {
+        m_Settings.linkType = kTIUSBLink;
+        m_Settings.portName = kUSBPortName;
+    } else if (m_pGrayCable->isChecked()) {
+        m_Settings.linkType = kTIGraySerialLink;
+    } else if (m_pBlackCable->isChecked()) {
+        m_Settings.linkType = kTIBlackLink;
+    }
+}
+
+void CWinTIImportDlg::UpdateModelDisplay()
+{
+    m_pSavedExperiments->setEnabled(false);
+    if (m_Settings.model != 0) {
+        m_pModel->setText(QString::fromStdString(GetTIModelDisplayName(m_Settings.model)));
+        m_pScan->setText(ResourceText(kRefreshCatalogString));
+        m_pSavedExperiments->setEnabled(IsXandelModel(m_Settings.model));
+    } else {
+        m_pModel->setText(ResourceText(kUnknownModelString));
+        m_pScan->setText(ResourceText(kScanForCalculatorString));
+    }
+    m_pScan->update();
+}
+
+void CWinTIImportDlg::SetStatusText(const std::string& text)
+{
+    m_pStatus->setText(QString::fromStdString(text));
+}
+
+void CWinTIImportDlg::EnableOK(bool enable) { m_pOK->setEnabled(enable); }
+
+void CWinTIImportDlg::ClearDataList()
+{
+    const QSignalBlocker blocker(m_pDataList);
+    m_pDataList->clear();
+}
+
+void CWinTIImportDlg::ShowItemList(const GTIImportList& list)
+{
+    m_ItemList = list;
+    const QSignalBlocker blocker(m_pDataList);
+    m_pDataList->clear();
+    for (const std::string& name : m_ItemList.displayNames)
+        m_pDataList->addItem(QString::fromStdString(name));
+    SetStatusText(LoadResourceString(kReadyString));
+}
+
+void CWinTIImportDlg::OnScanForCalculator()
+{
+    const DialogWaitCursor waitCursor;
+    m_TransmitTimer.stop();
+    ReadPortAndCable();
+    ClearDataList();
+    m_ItemList = GTIImportList();
+    SetStatusText(LoadResourceString(kScanningString));
+    if (!FindTICalculator(m_Settings)) {
+        SetStatusText(LoadResourceString(kNotFoundString));
+        m_Settings.model = 0;
+    } else {
+        UpdateModelDisplay();
+        if (IsTransmitOnlyModel(m_Settings.model)) {
+            SetStatusText(LoadResourceString(kWaitingForTransmitString));
+            m_TransmitTimer.start();
+        } else {
+            SetStatusText(LoadResourceString(kRefreshingString));
+            const bool withSavedExperiments =
+                m_pSavedExperiments->isChecked() && IsXandelModel(m_Settings.model);
+            GTICatalogNames catalog;
+            if (UpdateAndGetTICatalog(catalog, withSavedExperiments)) {
+                ShowItemList(BuildTIImportItemList(catalog.lists, catalog.cblData,
+                                                   catalog.savedExperiments));
+            } else {
+                SetStatusText(LoadResourceString(kCatalogErrorString));
+                m_Settings.model = 0;
+            }
+        }
+    }
+    EnableOK(false);
+}
+
+void CWinTIImportDlg::OnTimer()
+{
+    GTITransmittedNames names;
+    const int32_t answer =
+        SendMessageToID(g_nTISourceID, GSourceMsg::kTICalc_TryForXMITData, &names);
+    if (answer == 1 && names.count > 0) {
+        ShowItemList(BuildTIImportItemList(names.names, {}, {}));
+        m_TransmitTimer.stop();
+    } else if (answer == -1) {
+        m_TransmitTimer.stop();
+        SendMessageToID(GFixedObjectID::kSourceServer, GCoreMsg::kDeleteChildObject,
+                        &g_nTISourceID);
+        m_Settings.model = 0;
+        g_nTISourceID = 0;
+        // The link is gone: say so, rather than keep asking the user to transmit.
+        SetStatusText(LoadResourceString(kCatalogErrorString));
+        UpdateModelDisplay();
+    }
+}
+
+void CWinTIImportDlg::OnSelChangeDataList()
+{
+    {
+        const QSignalBlocker blocker(m_pDataList);
+        const int rows = m_pDataList->count();
+        const auto selected = [&](int row) {
+            return row < rows && m_pDataList->item(row)->isSelected();
+        };
+        for (const RowGroup& group : GroupsOf(m_ItemList)) {
+            if (group.count <= 0 || !selected(group.heading))
+                continue;
+            m_pDataList->item(group.heading)->setSelected(false);
+            bool whole = true;
+            for (int row = group.heading + 1; row <= group.heading + group.count; ++row)
+                whole = whole && selected(row);
+            for (int row = group.heading + 1; row <= group.heading + group.count && row < rows;
+                 ++row)
+                m_pDataList->item(row)->setSelected(!whole);
+        }
+    }
+    EnableOK(!m_pDataList->selectedItems().isEmpty());
+}
+
+void CWinTIImportDlg::ForgetCalculator()
+{
+    if (g_nTISourceID == 0)
+        return;
+    m_TransmitTimer.stop();
+    SendMessageToID(GFixedObjectID::kSourceServer, GCoreMsg::kDeleteChildObject, &g_nTISourceID);
+    g_nTISourceID = 0;
+    ClearDataList();
+    m_ItemList = GTIImportList();
+    m_Settings.model = 0;
+    UpdateModelDisplay();
+}
+
+void CWinTIImportDlg::OnSelChangePort()
+{
+    UpdateCableButtons();
+    ForgetCalculator();
+}
+
+void CWinTIImportDlg::OnBlackLinkCable() { ForgetCalculator(); }
+
+void CWinTIImportDlg::OnGraySerialCable() { ForgetCalculator(); }
+
+void CWinTIImportDlg::accept()
+{
+    ReadPortAndCable();
+    std::vector<int> rows;
+    for (int row = 0; row < m_pDataList->count(); ++row) {
+        if (m_pDataList->item(row)->isSelected())
+            rows.push_back(row);
+    }
+    const bool savedChosen = SelectTIImportRows(m_ItemList, rows, m_Settings.selection);
+    m_Settings.selection.sourceID = g_nTISourceID;
+    m_Settings.scanForSavedExperiments = m_pSavedExperiments->isChecked();
+    const auto listsChosen = static_cast<int32_t>(m_Settings.selection.lists.size());
+    if (savedChosen && listsChosen < m_ItemList.listCount &&
+        !MessageBoxYesNo(kSavedExperimentsQuestion))
+        return;
+    CWinSmartDialog::accept();
+}

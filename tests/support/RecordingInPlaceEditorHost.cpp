@@ -1,0 +1,60 @@
+#include "tests/support/RecordingInPlaceEditorHost.h"
+
+FakeInPlaceEditor::FakeInPlaceEditor(RecordingInPlaceEditorHost* host, Kind kind,
+                                     const GInPlaceEditorSpec& spec, GInPlaceEditorClient* client)
+    : m_Kind(kind), m_Spec(spec), m_pClient(client), m_pHost(host)
+{}
+
+FakeInPlaceEditor::~FakeInPlaceEditor() { m_pHost->Forget(this); }
+
+void FakeInPlaceEditor::Type(const std::string& text)
+{
+    for (char character : text) {
+        m_pClient->OnEditorBeforeCharacter();
+        m_Document.ReplaceSelection(std::string(1, character));
+        m_pClient->OnEditorCharacterTyped();
+    }
+}
+
+void FakeInPlaceEditor::SelectByUser(int32_t start, int32_t end)
+{
+    m_Document.SetSelection(start, end);
+    m_Document.GetSelection(&start, &end);
+    m_pClient->OnEditorSelectionChanged(start, end);
+}
+
+RecordingInPlaceEditorHost::~RecordingInPlaceEditorHost() { SetInPlaceEditorHost(m_pPrevious); }
+
+std::unique_ptr<GInPlaceEditor>
+RecordingInPlaceEditorHost::CreateRichEditor(const GInPlaceEditorSpec& spec,
+                                             GInPlaceEditorClient* client)
+{
+    return Create(FakeInPlaceEditor::Kind::Rich, spec, client);
+}
+
+std::unique_ptr<GInPlaceEditor>
+RecordingInPlaceEditorHost::CreateLineEditor(const GInPlaceEditorSpec& spec,
+                                             GInPlaceEditorClient* client)
+{
+    return Create(FakeInPlaceEditor::Kind::Line, spec, client);
+}
+
+std::unique_ptr<GInPlaceEditor> RecordingInPlaceEditorHost::Create(FakeInPlaceEditor::Kind kind,
+                                                                   const GInPlaceEditorSpec& spec,
+                                                                   GInPlaceEditorClient* client)
+{
+    if (!m_bCanCreate)
+        return nullptr;
+    auto editor = std::make_unique<FakeInPlaceEditor>(this, kind, spec, client);
+    m_pOpen = editor.get();
+    ++m_nCreated;
+    m_Opened.push_back(spec);
+    return editor;
+}
+
+void RecordingInPlaceEditorHost::Forget(FakeInPlaceEditor* editor)
+{
+    ++m_nDestroyed;
+    if (m_pOpen == editor)
+        m_pOpen = nullptr;
+}
