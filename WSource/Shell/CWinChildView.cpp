@@ -14,6 +14,7 @@
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GDataBrowser.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -21,6 +22,7 @@
 #include "GSource/PageObjects/GUIObject.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
@@ -46,6 +48,9 @@ CWinChildView::CWinChildView(CWinTavik& application, QWidget* parent)
 
 CWinChildView::~CWinChildView()
 {
+    if (m_pDataBrowser != nullptr && GetApplicationBrainPtr() != nullptr)
+        if (GDataBrowser* browser = GetApplicationBrainPtr()->GetDataBrowser())
+            browser->SetWindow(nullptr);
     if (&GetViewTimers() == this)
         SetViewTimers(m_pPreviousTimers);
 }
@@ -64,8 +69,21 @@ void CWinChildView::RunFirstPaint()
         return;
     m_nPaintCount = 1;
     m_Application.CreateBrain();
+    CreateDataBrowserWindow();
     UpdateScrollSizes();
     InvalidateAll();
+}
+
+// Hidden until the core shows it.
+void CWinChildView::CreateDataBrowserWindow()
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    GDataBrowser* browser = brain != nullptr ? brain->GetDataBrowser() : nullptr;
+    if (browser == nullptr || m_pDataBrowser != nullptr)
+        return;
+    // No parent: the view owns it and deletes it with itself.
+    m_pDataBrowser = std::make_unique<CWinDataBrowserDlg>(nullptr);
+    browser->SetWindow(m_pDataBrowser.get());
 }
 
 void CWinChildView::AfterPaintDrawn()

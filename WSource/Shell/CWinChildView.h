@@ -24,6 +24,7 @@
 class CWinTavik;
 class GPage;
 class QRubberBand;
+class CWinDataBrowserDlg;
 
 namespace Platform {
 class QtCanvas;
@@ -118,4 +119,12 @@ private:
     std::map<int32_t, GViewTimerTarget*> m_TimerTargets;
     std::map<int32_t, int> m_RunningTimers;
     GViewTimers* m_pPreviousTimers = nullptr;
+    // The data browser's window, made with the brain and attached to the core's browser.
+    std::unique_ptr<CWinDataBrowserDlg> m_pDataBrowser;
+
+public:
+    CWinDataBrowserDlg* GetDataBrowserWindow() const { return m_pDataBrowser.get(); }
+
+private:
+    void CreateDataBrowserWindow();
 };

@@ -14,6 +14,18 @@
 #include "WSource/Dialogs/CWinPrintOptionsDlg.h"
 #include "WSource/Dialogs/CWinRecordUndoFailedDlg.h"
 #include "WSource/Shell/CWinTipDlg.h"
+// Columns and data sets
+#include "GSource/Data/GCalcColumnDialogData.h"
+#include "GSource/Data/GDataSetOptions.h"
+#include "GSource/Data/GManualColumnDialogData.h"
+#include "GSource/Data/GSortDataSetOptions.h"
+#include "WSource/Dialogs/CWinCalculatedColumnMultiDlg.h"
+#include "WSource/Dialogs/CWinColumnOptionsDlg.h"
+#include "WSource/Dialogs/CWinDataSetOptionsDlg.h"
+#include "WSource/Dialogs/CWinManualColumnMultiDlg.h"
+#include "WSource/Dialogs/CWinSelectNamesDlg.h"
+#include "WSource/Dialogs/CWinSelectOneNameDlg.h"
+#include "WSource/Dialogs/CWinSortDataSetDlg.h"
 
 #include "GSource/Sources/GTIImportSettings.h"
 #include "WSource/Dialogs/CWinTIImportDlg.h"
@@ -109,4 +121,91 @@ bool CWinDialogRunner::RunTIImportDialog(GTIImportSettings* settings)
         record = dialog.GetSettings();
         return true;
     });
+}
+// ---- Columns and data sets ----
+
+namespace {
+
+// Runs a sheet or dialog that hands its record over with Get and takes it with Set.
+template <class Dialog, class Record>
+bool RunRecordSheet(const std::string& caption, Record* record)
+{
+    return RunDialogOnCopy(record, [&caption](Record& edited) {
+        Dialog sheet(caption);
+        sheet.SetDialogData(edited);
+        if (sheet.exec() != QDialog::Accepted)
+            return false;
+        edited = sheet.GetDialogData();
+        return true;
+    });
+}
+
+template <class Dialog, class Record>
+bool RunOptionsDialog(Record* record)
+{
+    return RunDialogOnCopy(record, [](Record& edited) {
+        Dialog dialog(nullptr);
+        dialog.SetOptions(edited);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        edited = dialog.GetOptions();
+        return true;
+    });
+}
+
+template <class Dialog>
+bool RunNameChooser(std::vector<std::string>* names, const std::string& caption, int32_t selected)
+{
+    return RunDialogOnCopy(names, [&caption, selected](std::vector<std::string>& edited) {
+        Dialog dialog(nullptr);
+        dialog.m_Names = edited;
+        dialog.m_Caption = caption;
+        dialog.m_nInitialSelection = selected;
+        dialog.Fill();
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        edited = dialog.m_Names;
+        return true;
+    });
+}
+
+}  // namespace
+
+bool CWinDialogRunner::RunManualColumnDialog(const std::string& caption,
+                                             GManualColumnDialogData* record)
+{
+    return RunRecordSheet<CWinManualColumnMultiDlg>(caption, record);
+}
+
+bool CWinDialogRunner::RunCalculatedColumnDialog(const std::string& caption,
+                                                 GCalcColumnDialogData* record)
+{
+    return RunRecordSheet<CWinCalculatedColumnMultiDlg>(caption, record);
+}
+
+bool CWinDialogRunner::RunColumnOptionsDialog(GColumnOptions* options)
+{
+    return RunOptionsDialog<CWinColumnOptionsDlg>(options);
+}
+
+bool CWinDialogRunner::RunDataSetOptionsDialog(GDataSetOptions* options)
+{
+    return RunOptionsDialog<CWinDataSetOptionsDlg>(options);
+}
+
+bool CWinDialogRunner::RunSortDataSetDialog(GSortDataSetOptions* options)
+{
+    return RunOptionsDialog<CWinSortDataSetDlg>(options);
+}
+
+bool CWinDialogRunner::RunSelectOneNameDialog(std::vector<std::string>* names,
+                                              const std::string& caption, int32_t selected)
+{
+    return RunNameChooser<CWinSelectOneNameDlg>(names, caption, selected);
+}
+
+bool CWinDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
+                                            const std::string& caption, int32_t selected)
+{
+    return RunNameChooser<CWinSelectNamesDlg>(names, caption, selected);
 }

@@ -20,4 +20,16 @@ public:
     int32_t RunRecordUndoFailedDialog() override;
     // Import From TI Calculator.
     bool RunTIImportDialog(GTIImportSettings* settings) override;
+    // Columns and data sets.
+    bool RunManualColumnDialog(const std::string& caption,
+                               GManualColumnDialogData* record) override;
+    bool RunCalculatedColumnDialog(const std::string& caption,
+                                   GCalcColumnDialogData* record) override;
+    bool RunColumnOptionsDialog(GColumnOptions* options) override;
+    bool RunDataSetOptionsDialog(GDataSetOptions* options) override;
+    bool RunSortDataSetDialog(GSortDataSetOptions* options) override;
+    bool RunSelectOneNameDialog(std::vector<std::string>* names, const std::string& caption,
+                                int32_t selected) override;
+    bool RunSelectNamesDialog(std::vector<std::string>* names, const std::string& caption,
+                              int32_t selected) override;
 };

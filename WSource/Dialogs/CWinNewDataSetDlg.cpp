@@ -1,0 +1,48 @@
+#include "WSource/Dialogs/CWinNewDataSetDlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "GSource/Core/GHelp.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "WSource/Dialogs/DialogButtons.h"
+#include "WSource/Dialogs/DialogControls.h"
+
+namespace {
+constexpr int kHelpTopic = 16;
+// "An empty name was entered; ..." and "Names cannot contain the characters colon ..."
+constexpr int kEmptyNameMessage = 20215;
+constexpr int kIllegalNameMessage = 20213;
+}  // namespace
+
+CWinNewDataSetDlg::CWinNewDataSetDlg(QWidget* parent)
+    : CWinSmartDialog(kTemplateID, parent), m_pName(NamedControl(new QLineEdit(this), kNameID))
+{
+    setWindowTitle(tr("New Dataset"));
+    auto* form = new QFormLayout;
+    form->addRow(MakeBuddyLabel(tr("&New Dataset Name:"), m_pName, this), m_pName);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(MakeOkCancelButtons(this, MakeHelpButton()));
+}
+
+void CWinNewDataSetDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }
+
+void CWinNewDataSetDlg::accept()
+{
+    m_NewName = ToStdString(m_pName->text());
+    int refusal = 0;
+    if (m_NewName.empty())
+        refusal = kEmptyNameMessage;
+    else if (HasIllegalNameCharacter(m_NewName))
+        refusal = kIllegalNameMessage;
+    if (refusal != 0) {
+        MessageBoxOK(refusal);
+        m_pName->setFocus();
+        return;
+    }
+    CWinSmartDialog::accept();
+}

@@ -1,0 +1,55 @@
+#include "WSource/Dialogs/CWinSelectNamesDlg.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "GSource/Core/GHelp.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "WSource/Dialogs/DialogButtons.h"
+#include "WSource/Dialogs/DialogControls.h"
+
+namespace {
+constexpr int kHelpTopic = 26;
+// "You must select at least one name (or cancel)."
+constexpr int kNothingSelectedMessage = 20383;
+}  // namespace
+
+CWinSelectNamesDlg::CWinSelectNamesDlg(QWidget* parent)
+    : CWinSmartDialog(kTemplateID, parent), m_pList(NamedControl(new QListWidget(this), kListID))
+{
+    setWindowTitle(tr("Select One Or More Columns"));
+    m_pList->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pList);
+    layout->addWidget(MakeOkCancelButtons(this, nullptr));
+    // The double click has toggled its row by now; the rows selected then are the choice.
+    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+}
+
+void CWinSelectNamesDlg::Fill()
+{
+    if (!m_Caption.empty())
+        setWindowTitle(ToQString(m_Caption));
+    m_pList->clear();
+    for (const std::string& name : m_Names)
+        m_pList->addItem(ToQString(name));
+    if (QListWidgetItem* first = m_pList->item(m_nInitialSelection))
+        first->setSelected(true);
+}
+
+void CWinSelectNamesDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }
+
+void CWinSelectNamesDlg::accept()
+{
+    std::vector<std::string> chosen;
+    for (int row = 0; row < m_pList->count(); ++row)
+        if (m_pList->item(row)->isSelected())
+            chosen.push_back(m_Names[row]);
+    if (chosen.empty()) {
+        MessageBoxOK(kNothingSelectedMessage);
+        return;
+    }
+    m_Names = std::move(chosen);
+    CWinSmartDialog::accept();
+}

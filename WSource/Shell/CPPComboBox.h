@@ -1,0 +1,13 @@
+// The list of point-protector (marker) styles: "None" and the fourteen markers, each entry
+// drawn with its marker. The selected index is the style.
+#pragma once
+
+#include <QComboBox>
+
+class CPPComboBox : public QComboBox {
+public:
+    explicit CPPComboBox(QWidget* parent);
+
+    // Empties the list and adds the fifteen style names.
+    void FillList();
+};

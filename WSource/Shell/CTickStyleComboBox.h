@@ -1,0 +1,13 @@
+// The list of grid tick line styles, "No Line" to "DashDotDotted", each entry drawn with a
+// line of its style. The selected index is the style.
+#pragma once
+
+#include <QComboBox>
+
+class CTickStyleComboBox : public QComboBox {
+public:
+    explicit CTickStyleComboBox(QWidget* parent);
+
+    // Adds the six names after whatever the list holds.
+    void FillList();
+};

@@ -1,0 +1,39 @@
+#include "WSource/Shell/CWinComboItemDelegate.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include "Platform/Qt/QtCanvas.h"
+
+namespace {
+// Tall enough for the samples, which the core centres on the item's top plus 8.
+constexpr int kItemHeight = 17;
+}  // namespace
+
+CWinComboItemDelegate::CWinComboItemDelegate(Painter painter, QObject* parent)
+    : QStyledItemDelegate(parent), m_Painter(std::move(painter))
+{}
+
+void CWinComboItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const
+{
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(option.palette.base().color());
+    {
+        Platform::QtCanvas canvas(&image);
+        GComboItem item;
+        item.index = index.row();
+        item.selected = (option.state & QStyle::State_Selected) != 0;
+        item.rect = {0, 0, option.rect.width(), option.rect.height()};
+        m_Painter(&canvas, item);
+    }
+    painter->drawImage(option.rect.topLeft(), image);
+}
+
+QSize CWinComboItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), kItemHeight));
+    return size;
+}

@@ -1,0 +1,272 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "WSource/Dialogs/CWinDataSetsDlg.h"
+#include "WSource/Dialogs/CWinManualColumnDefDlg.h"
+#include "WSource/Dialogs/CWinManualColumnMultiDlg.h"
+#include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinDialogRunner.h"
+#include "WSource/Shell/CWinSmartCheckBox.h"
+#include "tests/WSource/Dialogs/DialogsFixture.h"
+
+namespace {
+
+using Page = CWinManualColumnDefDlg;
+
+class ManualColumnSheetTest : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        DialogsFixture::SetUp();
+        m_pRun = m_Build.Set("Run 1");
+        m_Build.Column(m_pRun, "X", {1.0, 2.0});
+    }
+
+    GManualColumnDialogData NewColumnRecord() const
+    {
+        GManualColumnDialogData record;
+        record.m_Definition.m_bHasName = true;
+        record.m_Definition.m_Name = "Y";
+        record.m_DataSetChoice.m_DataSetIDs = {m_pRun->GetID()};
+        return record;
+    }
+
+    static void Open(CWinManualColumnMultiDlg& sheet, const GManualColumnDialogData& record)
+    {
+        sheet.SetDialogData(record);
+        sheet.EnterCurrentPage();
+        sheet.show();
+    }
+
+    static void ChooseKind(const QWidget& sheet, int kind)
+    {
+        Control<QComboBox>(&sheet, Page::kKindID)->setCurrentIndex(kind);
+        Control<QComboBox>(&sheet, Page::kKindID)->activated(kind);
+    }
+
+    static QString Text(const QWidget& sheet, int id)
+    {
+        if (auto* edit = sheet.findChild<QLineEdit*>(QString::number(id)))
+            return edit->text();
+        return Control<QLabel>(&sheet, id)->text();
+    }
+
+    GDataSet* m_pRun = nullptr;
+};
+
+TEST_F(ManualColumnSheetTest, NameKindsShowTheirNamesAndCountAndTreatCellsAsText)
+{
+    CWinManualColumnMultiDlg sheet("New Manual Column");
+    Open(sheet, NewColumnRecord());
+    EXPECT_EQ(sheet.GetTabs()->count(), 3);
+    auto* textCells = Control<CWinSmartCheckBox>(&sheet, Page::kTextCellsID);
+    auto* firstName = Control<QComboBox>(&sheet, Page::kFirstNameID);
+    ChooseKind(sheet, kGenerateMonthNames);
+    EXPECT_EQ(textCells->checkState(), Qt::Checked);
+    ASSERT_EQ(firstName->count(), 12);
+    EXPECT_EQ(firstName->itemText(0), QStringLiteral("January"));
+    EXPECT_EQ(firstName->itemText(11), QStringLiteral("December"));
+    EXPECT_TRUE(firstName->isVisibleTo(&sheet));
+    EXPECT_EQ(Text(sheet, Page::kEndID), QStringLiteral("12"));
+    EXPECT_EQ(Text(sheet, Page::kEndLabelID), QStringLiteral("&Number:"));
+    EXPECT_FALSE(Control<QLineEdit>(&sheet, Page::kIncrementID)->isVisibleTo(&sheet));
+    ChooseKind(sheet, kGenerateShortDayNames);
+    EXPECT_EQ(firstName->itemText(6), QStringLiteral("Sat"));
+    EXPECT_EQ(Text(sheet, Page::kEndID), QStringLiteral("7"));
+    ChooseKind(sheet, kGenerateNumericValues);
+    EXPECT_EQ(textCells->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Text(sheet, Page::kEndLabelID), QStringLiteral("&End:"));
+    ChooseKind(sheet, kGenerateDataSetNames);
+    for (int id : {Page::kStartLabelID, Page::kStartID, Page::kEndLabelID, Page::kEndID,
+                   Page::kIncrementLabelID, Page::kIncrementID, Page::kFirstNameID,
+                   Page::kCountLabelID, Page::kCountID})
+        EXPECT_FALSE(sheet.findChild<QWidget*>(QString::number(id))->isVisibleTo(&sheet)) << id;
+}
+
+TEST_F(ManualColumnSheetTest, TheCellCountFollowsTheTypedSeries)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* increment;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"1", "10", "0.5", "19"},      {"10", "1", "1", "10"},
+        {"1", "10", "0", "0"},         {"1", "10", "abc", "0"},
+        {"0", "1e300", "1e-300", "0"}, {"-1e25", "1e25", "1e-26", "2E+051"},
+    };
+    CWinManualColumnMultiDlg sheet("New Manual Column");
+    Open(sheet, NewColumnRecord());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.increment);
+        Control<QLineEdit>(&sheet, Page::kStartID)->setText(c.start);
+        Control<QLineEdit>(&sheet, Page::kEndID)->setText(c.end);
+        Control<QLineEdit>(&sheet, Page::kIncrementID)->setText(c.increment);
+        EXPECT_EQ(Text(sheet, Page::kCountID), QString::fromLatin1(c.count));
+    }
+}
+
+TEST_F(ManualColumnSheetTest, TheNumberOfNamesIsReadAsAWholeNumber)
+{
+    struct Case {
+        const char* typed;
+        int32_t stored;
+    };
+    const Case cases[] = {{"abc", -1}, {"12abc", 12}, {"010", 8}, {"99999999999", INT32_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CWinManualColumnMultiDlg sheet("New Manual Column");
+        Open(sheet, NewColumnRecord());
+        ChooseKind(sheet, kGenerateMonthNames);
+        Control<QLineEdit>(&sheet, Page::kEndID)->setText(c.typed);
+        sheet.SetActivePage(1);
+        sheet.SetActivePage(0);
+        sheet.reject();
+        // The page's record holds what it read when it was left.
+        auto* page = sheet.findChild<Page*>(QString::number(Page::kTemplateID));
+        EXPECT_EQ(page->GetDefinition().m_nCount, c.stored);
+    }
+}
+
+TEST_F(ManualColumnSheetTest, NoNamesToGenerateIsRefusedOnTheNumber)
+{
+    CWinManualColumnMultiDlg sheet("New Manual Column");
+    Open(sheet, NewColumnRecord());
+    Control<CWinSmartCheckBox>(&sheet, Page::kGenerateID)->click();
+    ChooseKind(sheet, kGenerateMonthNames);
+    Control<QLineEdit>(&sheet, Page::kEndID)->setText("abc");
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    sheet.accept();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           "You must type a number larger than 0 or no cells will be generated."});
+    EXPECT_EQ(FocusedID(&sheet), Page::kEndID);
+    EXPECT_EQ(Text(sheet, Page::kEndID), QStringLiteral("abc"));
+}
+
+TEST_F(ManualColumnSheetTest, DecliningToEraseTurnsGenerationOffAndKeepsTheSheetOpen)
+{
+    GColumn* filled = m_pRun->FindColumnByName("X");
+    GManualColumnDialogData record = NewColumnRecord();
+    record.m_bEditing = true;
+    record.m_Definition.m_Name = "X";
+    record.m_Definition.m_ColumnIDs = {filled->GetID()};
+    CWinManualColumnMultiDlg::s_nLastPage = 0;
+    CWinManualColumnMultiDlg sheet("Column Options");
+    Open(sheet, record);
+    EXPECT_EQ(sheet.GetTabs()->count(), 2);
+    auto* generate = Control<CWinSmartCheckBox>(&sheet, Page::kGenerateID);
+    generate->click();
+    ASSERT_EQ(generate->checkState(), Qt::Checked);
+    EXPECT_TRUE(Control<QComboBox>(&sheet, Page::kKindID)->isEnabled());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    sheet.accept();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(Shown().back(), "Choosing generate will erase the data currently in the column.  "
+                              "Continue anyway?");
+    EXPECT_EQ(generate->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(Control<QComboBox>(&sheet, Page::kKindID)->isEnabled());
+    // The second OK checks without generation.
+    sheet.accept();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_FALSE(sheet.GetDialogData().m_Definition.m_bGenerate);
+}
+
+TEST_F(ManualColumnSheetTest, NoDataSetAndNoneCreatedSendsTheUserBackToTheList)
+{
+    GManualColumnDialogData record = NewColumnRecord();
+    record.m_DataSetChoice.m_DataSetIDs.clear();
+    CWinManualColumnMultiDlg sheet("New Manual Column");
+    Open(sheet, record);
+    sheet.SetActivePage(2);
+    EXPECT_TRUE(Control<QWidget>(&sheet, 1377)->isVisibleTo(&sheet));
+    EXPECT_TRUE(
+        Control<QLabel>(&sheet, 1616)
+            ->text()
+            .startsWith("Check the data set(s) to which you wish to add this column, or check"));
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    sheet.accept();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(Shown(), std::vector<std::string>{"You must select (or create) at least one data "
+                                                "set to add the new column to."});
+    EXPECT_EQ(sheet.GetActiveIndex(), 2);
+    EXPECT_EQ(FocusedID(&sheet), CWinDataSetsDlg::kListID);
+}
+
+TEST_F(ManualColumnSheetTest, ABadNewDataSetNameSendsTheUserBackToTheName)
+{
+    GManualColumnDialogData record = NewColumnRecord();
+    record.m_DataSetChoice = GDataSetChoice{{}, true, "A:B"};
+    CWinManualColumnMultiDlg sheet("New Manual Column");
+    Open(sheet, record);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    sheet.accept();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.GetActiveIndex(), 2);
+    EXPECT_EQ(FocusedID(&sheet), CWinDataSetsDlg::kNewNameID);
+    auto* name = Control<QLineEdit>(&sheet, CWinDataSetsDlg::kNewNameID);
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_EQ(name->selectedText(), QStringLiteral("A:B"));
+}
+
+TEST_F(ManualColumnSheetTest, ACheckedDataSetAndTheGenerationSettingsReachTheRecord)
+{
+    GManualColumnDialogData record = NewColumnRecord();
+    record.m_DataSetChoice.m_DataSetIDs.clear();
+    CWinManualColumnMultiDlg sheet("New Manual Column");
+    Open(sheet, record);
+    Control<QLineEdit>(&sheet, Page::kNameID)->setText("Count");
+    Control<CWinSmartCheckBox>(&sheet, Page::kGenerateID)->click();
+    Control<QLineEdit>(&sheet, Page::kStartID)->setText("2");
+    Control<QLineEdit>(&sheet, Page::kEndID)->setText("8");
+    Control<QLineEdit>(&sheet, Page::kIncrementID)->setText("2");
+    sheet.SetActivePage(2);
+    auto* list = Control<CWinDBListBox>(&sheet, CWinDataSetsDlg::kListID);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    sheet.accept();
+    ASSERT_EQ(sheet.result(), QDialog::Accepted) << ::testing::PrintToString(Shown());
+    const GManualColumnDialogData edited = sheet.GetDialogData();
+    EXPECT_EQ(edited.m_DataSetChoice.m_DataSetIDs, std::vector<int>{m_pRun->GetID()});
+    EXPECT_EQ(edited.m_Definition.m_Name, "Count");
+    EXPECT_TRUE(edited.m_Definition.m_bHasGenerate && edited.m_Definition.m_bGenerate);
+    EXPECT_EQ(edited.m_Definition.m_Start, 2.0);
+    EXPECT_EQ(edited.m_Definition.m_End, 8.0);
+    EXPECT_EQ(edited.m_Definition.m_Increment, 2.0);
+}
+
+TEST_F(ManualColumnSheetTest, ANewGeneratedColumnIsMadeThroughTheSheetOfTheRunner)
+{
+    CWinDialogRunner runner;
+    GDialogRunner* previous = SetDialogRunner(&runner);
+    m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
+    WithModal(
+        [](QWidget* dialog) {
+            Control<QLineEdit>(dialog, Page::kNameID)->setText("Trial");
+            Control<CWinSmartCheckBox>(dialog, Page::kGenerateID)->click();
+            ChooseKind(*dialog, kGenerateNumericValues);
+            Control<QLineEdit>(dialog, Page::kStartID)->setText("1");
+            Control<QLineEdit>(dialog, Page::kEndID)->setText("3");
+            Control<QLineEdit>(dialog, Page::kIncrementID)->setText("1");
+            auto* sheet = static_cast<CWinManualColumnMultiDlg*>(dialog);
+            sheet->SetActivePage(2);
+            auto* list = Control<CWinDBListBox>(dialog, CWinDataSetsDlg::kListID);
+            list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            sheet->accept();
+        },
+        [] { return SendMessageToBrain(GDataMsg::kCreateNewManualColumn, nullptr); });
+    SetDialogRunner(previous);
+    GColumn* made = m_pRun->FindColumnByName("Trial");
+    ASSERT_NE(made, nullptr) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(made->GetValuesOrNaN(), (std::vector<double>{1.0, 2.0, 3.0}));
+}
+
+}  // namespace
