@@ -14,11 +14,12 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Drawing/GColorConversion.h"
-#include "WSource/Dialogs/CWinColorButton.h"
-#include "WSource/Dialogs/CWinDrawnComboBox.h"
+#include "WSource/Dialogs/ColorPairHandlers.h"
 #include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Dialogs/GraphPaperSpacingList.h"
+#include "WSource/Shell/CColorButton.h"
+#include "WSource/Shell/CColorComboBox.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ CWinAddNewPageDlg::CWinAddNewPageDlg(QWidget* parent)
       m_pAfter(MakeRadio(tr("&After Current Page"), 1881, this)),
       m_pPageNumber(NamedControl(new QLabel(tr("Run-time page#"), this), 1960)),
       m_pTitle(NamedControl(new QLineEdit(this), 1696)),
-      m_pBackground(new CWinColorButton(1715, this)),
-      m_pBackgroundList(new CWinDrawnComboBox(1701, this)),
+      m_pBackground(NamedControl(new CColorButton(this), 1715)),
+      m_pBackgroundList(NamedControl(new CColorComboBox(this), 1701)),
       m_pGraphPaper(NamedControl(new QCheckBox(tr("&Graph Paper"), this), 1703)),
-      m_pGraphPaperColor(new CWinColorButton(1718, this)),
-      m_pGraphPaperColorList(new CWinDrawnComboBox(1713, this)),
+      m_pGraphPaperColor(NamedControl(new CColorButton(this), 1718)),
+      m_pGraphPaperColorList(NamedControl(new CColorComboBox(this), 1713)),
       m_pSpacing(NamedControl(new QComboBox(this), 1706)),
       m_pDisplayInfo(NamedControl(new QCheckBox(tr("&Display Page Information"), this), 1710)),
       m_pInfo(NamedControl(new QPlainTextEdit(this), 1708))
@@ -85,10 +86,8 @@ CWinAddNewPageDlg::CWinAddNewPageDlg(QWidget* parent)
     layout->addWidget(m_pInfo, 1);
     layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 
-    m_pBackground->AttachColorCombo(m_pBackgroundList, false, false);
-    m_pBackground->ConnectPlainHandlers();
-    m_pGraphPaperColor->AttachColorCombo(m_pGraphPaperColorList, false, false);
-    m_pGraphPaperColor->ConnectPlainHandlers();
+    FollowColorList(m_pBackground, m_pBackgroundList);
+    FollowColorList(m_pGraphPaperColor, m_pGraphPaperColorList);
     connect(m_pBefore, &QRadioButton::clicked, this, [this] { UpdatePageNumber(); });
     connect(m_pAfter, &QRadioButton::clicked, this, [this] { UpdatePageNumber(); });
     connect(m_pCopyCurrentPage, &QRadioButton::clicked, this, [this] { OnCopyCurrentPage(); });
@@ -123,9 +122,9 @@ void CWinAddNewPageDlg::FillControls(const GPageOptions& options)
     m_pAfter->setChecked(m_Options.m_bInsertAfter);
     m_pTitle->setText(QString::fromStdString(options.m_Title));
     UpdatePageNumber();
-    m_pBackground->AttachColorCombo(m_pBackgroundList, false, false);
+    m_pBackground->AttachColorCombo(m_pBackgroundList);
     m_pBackground->SetColor(ColorToCOLORREF(options.m_PageColor), true);
-    m_pGraphPaperColor->AttachColorCombo(m_pGraphPaperColorList, false, false);
+    m_pGraphPaperColor->AttachColorCombo(m_pGraphPaperColorList);
     m_pGraphPaperColor->SetColor(ColorToCOLORREF(options.m_GraphPaperLineColor), true);
     m_pGraphPaper->setChecked(options.m_bGraphPaper);
     SelectSpacing(m_pSpacing, options.m_GraphPaperSpacing);
@@ -146,14 +145,14 @@ void CWinAddNewPageDlg::UpdatePageNumber()
 void CWinAddNewPageDlg::UpdateGraphPaperControls()
 {
     const bool graphPaper = m_pGraphPaper->isChecked();
-    m_pGraphPaperColor->Enable(graphPaper);
+    EnableColorPair(m_pGraphPaperColor, m_pGraphPaperColorList, graphPaper);
     m_pSpacing->setEnabled(graphPaper);
 }
 
 void CWinAddNewPageDlg::EnableAttributes(bool enable)
 {
-    m_pBackground->Enable(enable);
-    m_pGraphPaperColor->Enable(enable);
+    EnableColorPair(m_pBackground, m_pBackgroundList, enable);
+    EnableColorPair(m_pGraphPaperColor, m_pGraphPaperColorList, enable);
     m_pGraphPaper->setEnabled(enable);
     m_pSpacing->setEnabled(enable);
 }

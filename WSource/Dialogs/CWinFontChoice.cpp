@@ -1,13 +1,12 @@
 #include "WSource/Dialogs/CWinFontChoice.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <optional>
 
 #include "GSource/Core/GFontSpec.h"
-#include "GSource/Drawing/GDrawingUtilities.h"
+#include "WSource/Shell/FillFontCombo.h"
 
 namespace {
 
@@ -33,10 +32,8 @@ CWinFontChoice::CWinFontChoice(int fontListID, int sizeListID, QWidget* parent)
 {
     m_pFontList->setObjectName(QString::number(fontListID));
     m_pSizeList->setObjectName(QString::number(sizeListID));
-    std::vector<std::string> names = GetTrueTypeFontNames();
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        m_pFontList->addItem(QString::fromStdString(name));
+    FillFontCombo(m_pFontList);
+    m_pFontList->model()->sort(0);
     m_pFontList->setCurrentIndex(-1);
     m_pSizeList->setEditable(true);
     m_pSizeList->setInsertPolicy(QComboBox::NoInsert);

@@ -4,8 +4,6 @@
 // shows blank, and stays unset unless the user picks one.
 #pragma once
 
-#include <QObject>
-
 #include <cstdint>
 #include <string>
 

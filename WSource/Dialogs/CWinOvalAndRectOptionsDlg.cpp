@@ -8,11 +8,12 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Drawing/GColorConversion.h"
-#include "GSource/Drawing/GComboItemLists.h"
-#include "WSource/Dialogs/CWinColorButton.h"
-#include "WSource/Dialogs/CWinDrawnComboBox.h"
+#include "WSource/Dialogs/ColorPairHandlers.h"
 #include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Shell/CColorButton.h"
+#include "WSource/Shell/CColorComboBox.h"
+#include "WSource/Shell/CThicknessComboBox.h"
 
 namespace {
 
@@ -23,11 +24,12 @@ constexpr int kTransparentEntry = 0;
 }  // namespace
 
 CWinOvalAndRectOptionsDlg::CWinOvalAndRectOptionsDlg(QWidget* parent)
-    : CWinSmartDialog(kTemplateID, parent), m_pEdgeColor(new CWinColorButton(1640, this)),
-      m_pEdgeColorList(new CWinDrawnComboBox(1565, this)),
-      m_pThickness(new CWinDrawnComboBox(1299, this)),
-      m_pInteriorColor(new CWinColorButton(1638, this)),
-      m_pInteriorColorList(new CWinDrawnComboBox(1560, this))
+    : CWinSmartDialog(kTemplateID, parent),
+      m_pEdgeColor(NamedControl(new CColorButton(this), 1640)),
+      m_pEdgeColorList(NamedControl(new CColorComboBox(this), 1565)),
+      m_pThickness(NamedControl(new CThicknessComboBox(this), 1299)),
+      m_pInteriorColor(NamedControl(new CColorButton(this), 1638)),
+      m_pInteriorColorList(NamedControl(new CColorComboBox(this), 1560))
 {
     setWindowTitle(tr("Oval Options"));
     auto* edge = new QGroupBox(tr("Edge Options"), this);
@@ -48,26 +50,11 @@ CWinOvalAndRectOptionsDlg::CWinOvalAndRectOptionsDlg(QWidget* parent)
     layout->addWidget(interior);
     layout->addLayout(MakeDialogButtonRow(this, MakeHelpButton(), true));
 
-    for (const std::string& name : GetThicknessNames())
-        m_pThickness->addItem(QString::fromStdString(name));
-    m_pThickness->SetItemPainter(&DrawThicknessComboItem);
-
-    connect(m_pInteriorColor, &QPushButton::clicked, this, [this] {
-        if (m_pInteriorColor->ChooseColor())
-            m_Options.contentSet = true;
-    });
-    connect(m_pInteriorColorList, &QComboBox::activated, this, [this] {
-        m_Options.contentSet = true;
-        m_pInteriorColor->OnColorComboSelChange();
-    });
-    connect(m_pEdgeColor, &QPushButton::clicked, this, [this] {
-        if (m_pEdgeColor->ChooseColor())
-            m_Options.edgeColorSet = true;
-    });
-    connect(m_pEdgeColorList, &QComboBox::activated, this, [this] {
-        m_Options.edgeColorSet = true;
-        m_pEdgeColor->OnColorComboSelChange();
-    });
+    ChooseColorOnClick(m_pInteriorColor, [this] { m_Options.contentSet = true; });
+    FollowColorList(m_pInteriorColor, m_pInteriorColorList,
+                    [this] { m_Options.contentSet = true; });
+    ChooseColorOnClick(m_pEdgeColor, [this] { m_Options.edgeColorSet = true; });
+    FollowColorList(m_pEdgeColor, m_pEdgeColorList, [this] { m_Options.edgeColorSet = true; });
 }
 
 void CWinOvalAndRectOptionsDlg::OpenHelpTopic()
@@ -85,18 +72,21 @@ void CWinOvalAndRectOptionsDlg::InitControls()
 {
     setWindowTitle(QString::fromStdString(
         LoadResourceString(m_Options.rectangle ? kRectangleCaptionID : kOvalCaptionID)));
-    m_pInteriorColor->AttachColorCombo(m_pInteriorColorList, false, true);
+    m_pInteriorColorList->SetTransparentEntry(true);
+    m_pInteriorColor->AttachColorCombo(m_pInteriorColorList);
     if (!m_Options.contentSet)
         m_pInteriorColorList->setCurrentIndex(-1);
     else if (m_Options.contentTransparent)
         m_pInteriorColorList->setCurrentIndex(kTransparentEntry);
     else
         m_pInteriorColor->SetColor(ColorToCOLORREF(m_Options.contentColor), true);
-    m_pEdgeColor->AttachColorCombo(m_pEdgeColorList, false, false);
+    m_pEdgeColor->AttachColorCombo(m_pEdgeColorList);
     if (m_Options.edgeColorSet)
         m_pEdgeColor->SetColor(ColorToCOLORREF(m_Options.edgeColor), true);
     else
         m_pEdgeColorList->setCurrentIndex(-1);
+    m_pThickness->clear();
+    m_pThickness->FillList();
     m_pThickness->setCurrentIndex(m_Options.thicknessSet ? m_Options.thickness : -1);
 }
 

@@ -6,8 +6,9 @@
 #include "GSource/PageObjects/GOvalAndRectOptions.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
-class CWinColorButton;
-class CWinDrawnComboBox;
+class CColorButton;
+class CColorComboBox;
+class CThicknessComboBox;
 
 class CWinOvalAndRectOptionsDlg : public CWinSmartDialog {
 public:
@@ -27,9 +28,9 @@ public:
 
 private:
     GOvalAndRectOptions m_Options;
-    CWinColorButton* m_pEdgeColor;
-    CWinDrawnComboBox* m_pEdgeColorList;
-    CWinDrawnComboBox* m_pThickness;
-    CWinColorButton* m_pInteriorColor;
-    CWinDrawnComboBox* m_pInteriorColorList;
+    CColorButton* m_pEdgeColor;
+    CColorComboBox* m_pEdgeColorList;
+    CThicknessComboBox* m_pThickness;
+    CColorButton* m_pInteriorColor;
+    CColorComboBox* m_pInteriorColorList;
 };

@@ -12,11 +12,12 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Drawing/GColorConversion.h"
-#include "WSource/Dialogs/CWinColorButton.h"
-#include "WSource/Dialogs/CWinDrawnComboBox.h"
+#include "WSource/Dialogs/ColorPairHandlers.h"
 #include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Dialogs/GraphPaperSpacingList.h"
+#include "WSource/Shell/CColorButton.h"
+#include "WSource/Shell/CColorComboBox.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ constexpr int kPageStringID = 20004;
 CWinPageOptionsDlg::CWinPageOptionsDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent), m_pPageNumber(NamedControl(new QLabel(this), 1960)),
       m_pTitle(NamedControl(new QLineEdit(this), 1603)),
-      m_pBackground(new CWinColorButton(1717, this)),
-      m_pBackgroundList(new CWinDrawnComboBox(1607, this)),
+      m_pBackground(NamedControl(new CColorButton(this), 1717)),
+      m_pBackgroundList(NamedControl(new CColorComboBox(this), 1607)),
       m_pGraphPaper(NamedControl(new QCheckBox(tr("&Graph Paper"), this), 1342)),
-      m_pGraphPaperColor(new CWinColorButton(1716, this)),
-      m_pGraphPaperColorList(new CWinDrawnComboBox(1719, this)),
+      m_pGraphPaperColor(NamedControl(new CColorButton(this), 1716)),
+      m_pGraphPaperColorList(NamedControl(new CColorComboBox(this), 1719)),
       m_pSpacing(NamedControl(new QComboBox(this), 1344)),
       m_pDisplayInfo(NamedControl(
           new QCheckBox(tr("&Display Page Information the First Time a Page is Shown"), this),
@@ -39,10 +40,8 @@ CWinPageOptionsDlg::CWinPageOptionsDlg(QWidget* parent)
       m_pInfo(NamedControl(new QPlainTextEdit(this), 1612))
 {
     setWindowTitle(tr("Page Options"));
-    m_pBackground->AttachColorCombo(m_pBackgroundList, false, false);
-    m_pBackground->ConnectPlainHandlers();
-    m_pGraphPaperColor->AttachColorCombo(m_pGraphPaperColorList, false, false);
-    m_pGraphPaperColor->ConnectPlainHandlers();
+    FollowColorList(m_pBackground, m_pBackgroundList);
+    FollowColorList(m_pGraphPaperColor, m_pGraphPaperColorList);
     connect(m_pGraphPaper, &QCheckBox::clicked, this, [this] { UpdateGraphPaperControls(); });
 
     auto* top = new QGridLayout;
@@ -85,9 +84,9 @@ void CWinPageOptionsDlg::InitControls()
     m_pTitle->setText(QString::fromStdString(m_Options.m_Title));
     m_pPageNumber->setText(QString::fromStdString(LoadResourceString(kPageStringID)) + ' ' +
                            QString::number(m_Options.m_nPageNumber));
-    m_pBackground->AttachColorCombo(m_pBackgroundList, false, false);
+    m_pBackground->AttachColorCombo(m_pBackgroundList);
     m_pBackground->SetColor(ColorToCOLORREF(m_Options.m_PageColor), true);
-    m_pGraphPaperColor->AttachColorCombo(m_pGraphPaperColorList, false, false);
+    m_pGraphPaperColor->AttachColorCombo(m_pGraphPaperColorList);
     m_pGraphPaperColor->SetColor(ColorToCOLORREF(m_Options.m_GraphPaperLineColor), true);
     m_pGraphPaper->setChecked(m_Options.m_bGraphPaper);
     FillSpacingList(m_pSpacing);
@@ -100,7 +99,7 @@ void CWinPageOptionsDlg::InitControls()
 void CWinPageOptionsDlg::UpdateGraphPaperControls()
 {
     const bool graphPaper = m_pGraphPaper->isChecked();
-    m_pGraphPaperColor->Enable(graphPaper);
+    EnableColorPair(m_pGraphPaperColor, m_pGraphPaperColorList, graphPaper);
     m_pSpacing->setEnabled(graphPaper);
 }
 

@@ -6,8 +6,8 @@
 #include "GSource/Document/GPageOptions.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
-class CWinColorButton;
-class CWinDrawnComboBox;
+class CColorButton;
+class CColorComboBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -37,11 +37,11 @@ private:
     GPageOptions m_Options;
     QLabel* m_pPageNumber;
     QLineEdit* m_pTitle;
-    CWinColorButton* m_pBackground;
-    CWinDrawnComboBox* m_pBackgroundList;
+    CColorButton* m_pBackground;
+    CColorComboBox* m_pBackgroundList;
     QCheckBox* m_pGraphPaper;
-    CWinColorButton* m_pGraphPaperColor;
-    CWinDrawnComboBox* m_pGraphPaperColorList;
+    CColorButton* m_pGraphPaperColor;
+    CColorComboBox* m_pGraphPaperColorList;
     QComboBox* m_pSpacing;
     QCheckBox* m_pDisplayInfo;
     QPlainTextEdit* m_pInfo;

@@ -15,11 +15,11 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/PageObjects/GUITable.h"
-#include "WSource/Dialogs/CWinColumnPicker.h"
 #include "WSource/Dialogs/CWinFontChoice.h"
 #include "WSource/Dialogs/CWinTriStateBox.h"
 #include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Shell/CWinDBListBox.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<int> DataWorldChildIDs()
 }  // namespace
 
 CWinTableOptionsDlg::CWinTableOptionsDlg(QWidget* parent)
-    : CWinSmartDialog(kTemplateID, parent), m_pColumns(new CWinColumnPicker(1478, this)),
+    : CWinSmartDialog(kTemplateID, parent), m_pColumns(NamedControl(new CWinDBListBox(this), 1478)),
       m_pBlackAndWhite(new CWinTriStateBox(tr("&Display Columns in Black and White"), 1364, this)),
       m_pFont(std::make_unique<CWinFontChoice>(1354, 1358, this)),
       m_pBold(new CWinTriStateBox(tr("Bold"), 1360, this)),
@@ -82,13 +82,14 @@ void CWinTableOptionsDlg::InitControls()
     m_pBold->SetTriState(m_Options.boldSet, m_Options.bold);
     m_pItalic->SetTriState(m_Options.italicSet, m_Options.italic);
     m_pBlackAndWhite->SetTriState(m_Options.blackAndWhiteSet, m_Options.blackAndWhite);
-    FillColumnPicker();
+    FillColumnList();
     m_pAddNew->SetTriState(m_Options.addNewDataSet, m_Options.addNewData);
 }
 
-void CWinTableOptionsDlg::FillColumnPicker()
+void CWinTableOptionsDlg::FillColumnList()
 {
     m_pColumns->SetDataSets(DataWorldChildIDs());
+    m_pColumns->SetCheckMode(CWinDBListBox::kCheckDataObjects);
     std::vector<int> checked;
     std::vector<int> expanded;
     if (m_Options.columnsSet) {
@@ -104,7 +105,7 @@ void CWinTableOptionsDlg::FillColumnPicker()
         }
     }
     if (expanded.empty())
-        expanded = m_pColumns->GetDataSetIDs();
+        expanded = m_pColumns->GetDataSets();
     m_pColumns->SetExpandedIDs(expanded);
     m_pColumns->SetCheckedIDs(checked);
     m_pColumns->RebuildList();

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class CWinColumnPicker;
+class CWinDBListBox;
 class CWinFontChoice;
 class CWinTriStateBox;
 
@@ -32,11 +32,11 @@ public:
     void InitControls();
 
 private:
-    void FillColumnPicker();
+    void FillColumnList();
     void ReadColumns(GTableOptions& options) const;
 
     GTableOptions m_Options;
-    CWinColumnPicker* m_pColumns;
+    CWinDBListBox* m_pColumns;
     CWinTriStateBox* m_pBlackAndWhite;
     std::unique_ptr<CWinFontChoice> m_pFont;
     CWinTriStateBox* m_pBold;

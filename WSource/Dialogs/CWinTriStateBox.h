@@ -1,18 +1,13 @@
-// A check box for a value that may differ among the objects a dialog edits: it opens
-// indeterminate when the value differs, and a click never leaves it indeterminate (the first
-// click on an indeterminate box unchecks it; later clicks switch between checked and unchecked).
+// The three-state box of the text-style and table dialogs: a click on an indeterminate box
+// unchecks it (the first click on a value that differs among the edited objects sets it off for
+// all of them); later clicks switch between checked and unchecked.
 #pragma once
 
-#include <QCheckBox>
+#include "WSource/Shell/CWinSmartCheckBox.h"
 
-class CWinTriStateBox : public QCheckBox {
+class CWinTriStateBox : public CWinSmartCheckBox {
 public:
     CWinTriStateBox(const QString& text, int id, QWidget* parent);
-
-    // Checked or unchecked by value when has is true, else indeterminate.
-    void SetTriState(bool has, bool value);
-    // Indeterminate gives has false and leaves the value; otherwise has true and the value.
-    void GetTriState(bool* has, bool* value) const;
 
 protected:
     void nextCheckState() override;

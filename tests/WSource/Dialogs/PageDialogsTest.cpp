@@ -11,7 +11,6 @@
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "WSource/Dialogs/CWinAddNewPageDlg.h"
-#include "WSource/Dialogs/CWinColorButton.h"
 #include "WSource/Dialogs/CWinPageOptionsDlg.h"
 #include "WSource/Dialogs/CWinPageShowInfoDlg.h"
 #include "WSource/Dialogs/CWinPrintOptionsDlg.h"

@@ -6,8 +6,8 @@
 
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
-#include "WSource/Dialogs/CWinColorButton.h"
 #include "WSource/Dialogs/CWinOvalAndRectOptionsDlg.h"
+#include "WSource/Shell/CColorButton.h"
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
 
@@ -21,7 +21,7 @@ constexpr int kThickness = 1299;
 
 class ShapeOptionsDialogTest : public DialogTest {
 protected:
-    ~ShapeOptionsDialogTest() override { CWinColorButton::SetColorChooser({}); }
+    ~ShapeOptionsDialogTest() override { CColorButton::SetChooser(m_SystemChooser); }
 
     static GOvalAndRectOptions Shapes(bool rectangle)
     {
@@ -38,6 +38,8 @@ protected:
         list->setCurrentIndex(entry);
         emit list->activated(entry);
     }
+
+    CColorButton::Chooser m_SystemChooser;
 };
 
 TEST_F(ShapeOptionsDialogTest, CaptionAndHelpTopicFollowTheShape)
@@ -100,7 +102,7 @@ TEST_F(ShapeOptionsDialogTest, DifferingValuesOpenBlankAndStayUnsetUnlessPicked)
 TEST_F(ShapeOptionsDialogTest, TheColourChooserSetsTheFlagOnlyWhenAColourIsChosen)
 {
     std::optional<Platform::COLORREF> answer;
-    CWinColorButton::SetColorChooser([&answer] { return answer; });
+    m_SystemChooser = CColorButton::SetChooser([&answer] { return answer; });
     GOvalAndRectOptions options = Shapes(false);
     options.contentSet = false;
     options.edgeColorSet = false;
@@ -124,7 +126,7 @@ TEST_F(ShapeOptionsDialogTest, ATransparentInteriorStaysTransparentAndCustomRuns
     GOvalAndRectOptions options = Shapes(true);
     options.contentTransparent = true;
     int chooserRuns = 0;
-    CWinColorButton::SetColorChooser([&chooserRuns] {
+    m_SystemChooser = CColorButton::SetChooser([&chooserRuns] {
         ++chooserRuns;
         return std::optional<Platform::COLORREF>();
     });

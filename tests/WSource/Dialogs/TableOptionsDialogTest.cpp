@@ -5,8 +5,8 @@
 
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
-#include "WSource/Dialogs/CWinColumnPicker.h"
 #include "WSource/Dialogs/CWinTableOptionsDlg.h"
+#include "WSource/Shell/CWinDBListBox.h"
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
 #include "tests/support/DataWorldBuilder.h"
 
@@ -37,9 +37,16 @@ protected:
         options.fontName = "Arial";
         return options;
     }
-    static CWinColumnPicker* Picker(const QWidget& dialog)
+    static CWinDBListBox* Picker(const QWidget& dialog)
     {
-        return ControlOf<CWinColumnPicker>(dialog, kColumnList);
+        return ControlOf<CWinDBListBox>(dialog, kColumnList);
+    }
+    // Ticks or clears a column's box as a click does.
+    static void Check(const QWidget& dialog, GStdObject* column, bool checked)
+    {
+        Picker(dialog)
+            ->FindRow(column->GetID())
+            ->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
     }
     static bool IsExpanded(const QWidget& dialog, GStdObject* set)
     {
@@ -65,7 +72,7 @@ TEST_F(TableOptionsDialogTest, OpensWithTheShownColumnsSetsExpandedAndDropsUnkno
                   (std::vector<int>{m_pPosition1->GetID(), m_pTime1->GetID()}));
         EXPECT_EQ(Picker(d)->FindRow(m_pTime1->GetID())->checkState(0), Qt::Checked);
         EXPECT_EQ(Picker(d)->FindRow(m_pTime2->GetID())->checkState(0), Qt::Unchecked);
-        Picker(d)->SetChecked(m_pTime2->GetID(), true);
+        Check(d, m_pTime2, true);
         d.accept();
     });
     EXPECT_EQ(dialog.GetOptions().columns,
@@ -89,7 +96,7 @@ TEST_F(TableOptionsDialogTest, UncheckingEveryColumnMustBeConfirmed)
     CWinTableOptionsDlg dialog(nullptr);
     dialog.SetOptions(ShowingColumns({m_pTime1->GetID()}));
     const int result = RunWith<CWinTableOptionsDlg>(dialog, [this](CWinTableOptionsDlg& d) {
-        Picker(d)->SetChecked(m_pTime1->GetID(), false);
+        Check(d, m_pTime1, false);
         ControlOf<QComboBox>(d, kSizeList)->setEditText("14");
         d.accept();
         EXPECT_TRUE(d.isVisible()) << "No keeps the dialog open";
