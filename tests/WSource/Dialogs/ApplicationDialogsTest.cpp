@@ -8,6 +8,7 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GPreferencesDialog.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "WSource/Dialogs/CWinApplicationPreferencesDlg.h"
 #include "WSource/Dialogs/CWinDbgSendMessageDlg.h"
@@ -138,6 +139,22 @@ TEST_F(ApplicationDialogsTest, CancelledBrowsingChangesNothing)
     });
     EXPECT_EQ(dialog.GetPreferences().StartupFileRef.GetPath(), "/home/ann/start.qz3");
     EXPECT_EQ(dialog.GetPreferences().DefaultFolderRef.GetPath(), "/home/ann");
+}
+
+TEST_F(ApplicationDialogsTest, TheCoresPreferencesCommandRunsThisDialogThroughTheRunner)
+{
+    CWinDialogRunner runner;
+    GDialogRunner* previous = SetDialogRunner(&runner);
+    GApplicationPreferences preferences = SomePreferences();
+    QTimer::singleShot(0, [] {
+        QDialog* dialog = OpenDialog();
+        EXPECT_EQ(dialog->objectName(), "1088");
+        ControlOf<QComboBox>(*dialog, 1566)->setCurrentIndex(1);
+        dialog->accept();
+    });
+    EXPECT_TRUE(RunPreferencesDialog(&preferences));
+    SetDialogRunner(previous);
+    EXPECT_EQ(preferences.UndoLevels, 1);
 }
 
 // ---- Settings for this file ----
