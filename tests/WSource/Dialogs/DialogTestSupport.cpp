@@ -1,21 +1,6 @@
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
 
-#include <QApplication>
-
 #include "GSource/Core/GHelp.h"
-
-void EnsureOptionDialogApplication()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tabulix-dialog-tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's input devices must outlive every window the tests leave behind.
-    new QApplication(argc, argv);
-}
 
 std::string HelpRequestOf(int topic)
 {
@@ -27,6 +12,6 @@ std::string HelpRequestOf(int topic)
 
 DialogTest::DialogTest()
 {
-    EnsureOptionDialogApplication();
+    EnsureDialogApplication();
     m_Help.SetCompiledHelpShown(true);
 }

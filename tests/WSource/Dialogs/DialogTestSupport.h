@@ -12,11 +12,10 @@
 #include <functional>
 #include <string>
 
+#include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/support/FakeFontCatalog.h"
 #include "tests/support/FakeHelpViewer.h"
 #include "tests/support/PlatformFakes.h"
-
-void EnsureOptionDialogApplication();
 
 // Runs the dialog modally, doing the steps once it shows; answers the dialog's result. Steps
 // that leave the dialog open are followed by a reject, so no test waits for a user.

@@ -26,7 +26,7 @@ class OptionDialogPicturesTest : public DataWorldFixture {
 protected:
     void SetUp() override
     {
-        EnsureOptionDialogApplication();
+        EnsureDialogApplication();
         DataWorldFixture::SetUp();
         m_Folder = qEnvironmentVariable("TABULIX_DIALOG_PICTURES");
     }

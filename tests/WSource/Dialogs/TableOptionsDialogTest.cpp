@@ -21,7 +21,7 @@ class TableOptionsDialogTest : public DataWorldFixture {
 protected:
     void SetUp() override
     {
-        EnsureOptionDialogApplication();
+        EnsureDialogApplication();
         DataWorldFixture::SetUp();
         m_pRun1 = m_Build.Set("Run 1");
         m_pTime1 = m_Build.Column(m_pRun1, "Time", {1.0});
