@@ -3,29 +3,10 @@
 #include <QComboBox>
 
 #include <algorithm>
-#include <optional>
 
 #include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GNumberText.h"
 #include "WSource/Shell/FillFontCombo.h"
-
-namespace {
-
-// The leading whole number of a typed size ("14", " 12 pt"); nothing when it starts with none.
-std::optional<int64_t> LeadingNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    int end = 0;
-    if (end < trimmed.size() && (trimmed[end] == '-' || trimmed[end] == '+'))
-        ++end;
-    const int digitsStart = end;
-    while (end < trimmed.size() && trimmed[end].isDigit() && end - digitsStart < 12)
-        ++end;
-    if (end == digitsStart)
-        return std::nullopt;
-    return trimmed.left(end).toLongLong();
-}
-
-}  // namespace
 
 CWinFontChoice::CWinFontChoice(int fontListID, int sizeListID, QWidget* parent)
     : m_pFontList(new QComboBox(parent)), m_pSizeList(new QComboBox(parent))
@@ -64,11 +45,10 @@ void CWinFontChoice::GetFont(bool* has, std::string* name) const
 void CWinFontChoice::GetSize(bool* has, int32_t* size) const
 {
     const QString text = m_pSizeList->currentText();
-    const std::optional<int64_t> typed = LeadingNumber(text);
-    if (!typed)
+    long typed = 0;
+    if (!ParseLong(text.toStdString(), &typed))
         return;
-    const auto clamped =
-        static_cast<int32_t>(std::clamp<int64_t>(*typed, kMinimumSize, kMaximumSize));
+    const auto clamped = static_cast<int32_t>(std::clamp<long>(typed, kMinimumSize, kMaximumSize));
     const int index = m_pSizeList->currentIndex();
     const bool chosen = index >= 0 && m_pSizeList->itemText(index) == text;
     *has = chosen || clamped != *size;
