@@ -82,3 +82,5 @@ GDialogRunner* SetDialogRunner(GDialogRunner* runner)
     RegisteredRunner() = runner;
     return previous;
 }
+
+bool GDialogRunner::RunCurveFitDialog(GCurveFitDialogData*) { return false; }

@@ -25,6 +25,8 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+// Graph dialogs.
+struct GCurveFitDialogData;
 
 class GDialogRunner {
 public:
@@ -75,6 +77,11 @@ public:
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
+
+    // ---- Graph dialogs ----
+    // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
+    // a box. Unless overridden, Cancel.
+    virtual bool RunCurveFitDialog(GCurveFitDialogData* record);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.
