@@ -150,3 +150,9 @@ bool ScriptedDialogRunner::RunAddNewPageDialog(GAddNewPageOptions* options)
 {
     return RunScripted(m_FrontEndDialogs, "AddNewPage", options, m_EditAddNewPage, m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
+{
+    m_TextOptions.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "TextOptions", options, m_EditTextOptions, m_bAccept);
+}

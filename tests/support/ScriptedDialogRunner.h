@@ -23,6 +23,7 @@
 #include "GSource/Document/GPageOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
@@ -97,6 +98,11 @@ public:
     };
     std::vector<NameDialogRun> m_NameDialogs;
     std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
+
+    // The Text Options dialog: its edit, and the records given.
+    bool RunTextOptionsDialog(GTextStyleOptions* options) override;
+    std::function<void(GTextStyleOptions&)> m_EditTextOptions;
+    std::vector<GTextStyleOptions> m_TextOptions;
 
 private:
     GDialogRunner* m_pPrevious;
