@@ -5,6 +5,7 @@
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/PageObjects/GOvalAndRectOptions.h"
+#include "GSource/PageObjects/GTextStyleOptions.h"
 #include "WSource/Dialogs/CWinAddNewPageDlg.h"
 #include "WSource/Dialogs/CWinApplicationPreferencesDlg.h"
 #include "WSource/Dialogs/CWinFileSettingsDlg.h"
@@ -13,6 +14,7 @@
 #include "WSource/Dialogs/CWinPageShowInfoDlg.h"
 #include "WSource/Dialogs/CWinPrintOptionsDlg.h"
 #include "WSource/Dialogs/CWinRecordUndoFailedDlg.h"
+#include "WSource/Dialogs/CWinTextOptionsDlg.h"
 #include "WSource/Shell/CWinTipDlg.h"
 // Columns and data sets
 #include "GSource/Data/GCalcColumnDialogData.h"
@@ -109,6 +111,12 @@ int32_t CWinDialogRunner::RunRecordUndoFailedDialog()
     CWinRecordUndoFailedDlg dialog(nullptr);
     dialog.exec();
     return dialog.GetChoice();
+}
+
+bool CWinDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
+{
+    return RunRecordDialog<CWinTextOptionsDlg>(options, &CWinTextOptionsDlg::SetOptions,
+                                               &CWinTextOptionsDlg::GetOptions);
 }
 
 bool CWinDialogRunner::RunTIImportDialog(GTIImportSettings* settings)

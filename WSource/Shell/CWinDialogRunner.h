@@ -18,6 +18,7 @@ public:
     bool RunAddNewPageDialog(GAddNewPageOptions* options) override;
     bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options) override;
     int32_t RunRecordUndoFailedDialog() override;
+    bool RunTextOptionsDialog(GTextStyleOptions* options) override;
     // Import From TI Calculator.
     bool RunTIImportDialog(GTIImportSettings* settings) override;
     // Columns and data sets.

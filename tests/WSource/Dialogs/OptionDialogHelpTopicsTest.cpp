@@ -10,6 +10,7 @@
 #include "WSource/Dialogs/CWinPageShowInfoDlg.h"
 #include "WSource/Dialogs/CWinPrintOptionsDlg.h"
 #include "WSource/Dialogs/CWinTableOptionsDlg.h"
+#include "WSource/Dialogs/CWinTextOptionsDlg.h"
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
 
 namespace {
@@ -31,6 +32,7 @@ TEST_F(OptionDialogHelpTopicsTest, EachHelpButtonOpensItsDialogsTopicAndLeavesIt
     };
     const Case cases[] = {
         {"Table Options", Make<CWinTableOptionsDlg>(), 10},
+        {"Text Options", Make<CWinTextOptionsDlg>(), 11},
         {"Add Page", Make<CWinAddNewPageDlg>(), 29},
         {"Page Options", Make<CWinPageOptionsDlg>(), 15},
         {"Page Information", Make<CWinPageShowInfoDlg>(), 15},

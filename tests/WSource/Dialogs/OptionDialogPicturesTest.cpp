@@ -17,6 +17,7 @@
 #include "WSource/Dialogs/CWinPrintOptionsDlg.h"
 #include "WSource/Dialogs/CWinRecordUndoFailedDlg.h"
 #include "WSource/Dialogs/CWinTableOptionsDlg.h"
+#include "WSource/Dialogs/CWinTextOptionsDlg.h"
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
 #include "tests/support/DataWorldBuilder.h"
 
@@ -62,6 +63,16 @@ TEST_F(OptionDialogPicturesTest, SavesOnePictureOfEachDialog)
     tableOptions.boldSet = false;
     table.SetOptions(tableOptions);
     Save(table, "table-options");
+
+    CWinTextOptionsDlg text(nullptr);
+    GTextStyleOptions textOptions;
+    textOptions.fontName = "Arial";
+    textOptions.justification = 1;
+    textOptions.underlineSet = false;
+    textOptions.textColor = GDrawing::GetNamedColor(2);
+    textOptions.backgroundTransparent = true;
+    text.SetOptions(textOptions);
+    Save(text, "text-options");
 
     CWinOvalAndRectOptionsDlg shape(nullptr);
     GOvalAndRectOptions shapeOptions;
