@@ -113,6 +113,7 @@ TEST_F(ViewTest, ARightClickWhileTheLeftButtonIsHeldIsIgnored)
 TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // the default content's objects
     const std::size_t before = Received();
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(40, 40));
     const std::vector<int32_t> sent = ReceivedSince(before);
@@ -286,6 +287,7 @@ TEST_F(ViewTest, ClicksAndRubberBandsSelectThePagesObjects)
 {
     StartWithFocusOnView();
     GPage* page = Brain()->GetCurrentPage();
+    page->DeleteAllChildren();  // the default content's objects
     PageObjectProbe* probe = PageObjectProbe::AddTo(page, GDoubleRect(1, 1, 2, 2));
     probe->m_bAcceptsInterior = true;
     page->SelectAllObjects(true);
