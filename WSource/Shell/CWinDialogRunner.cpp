@@ -5,6 +5,7 @@
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/PageObjects/GOvalAndRectOptions.h"
+#include "GSource/PageObjects/GTableOptions.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
 #include "WSource/Dialogs/CWinAddNewPageDlg.h"
 #include "WSource/Dialogs/CWinApplicationPreferencesDlg.h"
@@ -14,6 +15,7 @@
 #include "WSource/Dialogs/CWinPageShowInfoDlg.h"
 #include "WSource/Dialogs/CWinPrintOptionsDlg.h"
 #include "WSource/Dialogs/CWinRecordUndoFailedDlg.h"
+#include "WSource/Dialogs/CWinTableOptionsDlg.h"
 #include "WSource/Dialogs/CWinTextOptionsDlg.h"
 #include "WSource/Shell/CWinTipDlg.h"
 // Columns and data sets
@@ -117,6 +119,12 @@ bool CWinDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
 {
     return RunRecordDialog<CWinTextOptionsDlg>(options, &CWinTextOptionsDlg::SetOptions,
                                                &CWinTextOptionsDlg::GetOptions);
+}
+
+bool CWinDialogRunner::RunTableOptionsDialog(GTableOptions* options)
+{
+    return RunRecordDialog<CWinTableOptionsDlg>(options, &CWinTableOptionsDlg::SetOptions,
+                                                &CWinTableOptionsDlg::GetOptions);
 }
 
 bool CWinDialogRunner::RunTIImportDialog(GTIImportSettings* settings)

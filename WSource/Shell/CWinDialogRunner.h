@@ -19,6 +19,7 @@ public:
     bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options) override;
     int32_t RunRecordUndoFailedDialog() override;
     bool RunTextOptionsDialog(GTextStyleOptions* options) override;
+    bool RunTableOptionsDialog(GTableOptions* options) override;
     // Import From TI Calculator.
     bool RunTIImportDialog(GTIImportSettings* settings) override;
     // Columns and data sets.

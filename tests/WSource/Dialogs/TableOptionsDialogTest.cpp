@@ -7,6 +7,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "WSource/Dialogs/CWinTableOptionsDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinDialogRunner.h"
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
 #include "tests/support/DataWorldBuilder.h"
 
@@ -192,6 +193,24 @@ TEST_F(TableOptionsDialogTest, AFontNotOfferedOpensUnselectedAndOKClearsHasFont)
     EXPECT_FALSE(dialog.GetOptions().fontNameSet);
     EXPECT_FALSE(dialog.GetOptions().blackAndWhiteSet);
     EXPECT_TRUE(dialog.GetOptions().italicSet);
+}
+
+TEST_F(TableOptionsDialogTest, TheRunnerTakesTheRecordBackOnlyOnOK)
+{
+    CWinDialogRunner runner;
+    GTableOptions options = ShowingColumns({m_pTime1->GetID()});
+    for (const bool accept : {false, true}) {
+        QTimer::singleShot(0, [this, accept] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            Check(*dialog, m_pTime2, true);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        EXPECT_EQ(runner.RunTableOptionsDialog(&options), accept);
+    }
+    EXPECT_EQ(options.columns, (std::list<int>{m_pTime1->GetID(), m_pTime2->GetID()}));
 }
 
 }  // namespace
