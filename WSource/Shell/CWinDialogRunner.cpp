@@ -128,3 +128,38 @@ bool CWinDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
 {
     return RunNameChooser<CWinSelectNamesDlg>(names, caption, selected);
 }
+
+// ---- Graph option dialogs ----
+
+#include "GSource/Graphs/GXAxisOptions.h"
+#include "GSource/Graphs/GYAxisOptions.h"
+#include "WSource/Dialogs/CWinXOptionsDlg.h"
+#include "WSource/Dialogs/CWinYOptionsDlg.h"
+
+namespace {
+
+// Runs an options dialog whose OK runs the check given.
+template <class Dialog, class Record>
+bool RunCheckedOptionsDialog(Record* record, GraphOptionsCheck<Record> check)
+{
+    return RunDialogOnCopy(record, [&check](Record& edited) {
+        Dialog dialog(nullptr, check);
+        dialog.SetOptions(edited);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        edited = dialog.GetOptions();
+        return true;
+    });
+}
+
+}  // namespace
+
+bool CWinDialogRunner::RunXAxisOptionsDialog(GXAxisOptions* options)
+{
+    return RunCheckedOptionsDialog<CWinXOptionsDlg>(options, GraphOptionsCheck<GXAxisOptions>{});
+}
+
+bool CWinDialogRunner::RunYAxisOptionsDialog(GYAxisOptions* options)
+{
+    return RunCheckedOptionsDialog<CWinYOptionsDlg>(options, GraphOptionsCheck<GYAxisOptions>{});
+}

@@ -23,4 +23,8 @@ public:
                                 int32_t selected) override;
     bool RunSelectNamesDialog(std::vector<std::string>* names, const std::string& caption,
                               int32_t selected) override;
+
+    // ---- Graph option dialogs ----
+    bool RunXAxisOptionsDialog(GXAxisOptions* options) override;
+    bool RunYAxisOptionsDialog(GYAxisOptions* options) override;
 };

@@ -1,0 +1,35 @@
+// The checks that the option dialogs of the graphs run at OK. The graphs own them (they show
+// their own messages); the dialog runner hands them to the dialogs, which map the answers to
+// the page and control to go back to. An empty check accepts everything.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+struct GCartesianGraphOptions;
+struct GFFTGraphOptions;
+struct GHistogramGraphOptions;
+struct GXAxisOptions;
+struct GYAxisOptions;
+
+// The cartesian checks' answers.
+namespace GraphOptionCheck {
+inline constexpr int32_t kAccepted = 0;
+inline constexpr int32_t kXLimitsEqual = 1;
+inline constexpr int32_t kYLimitsEqual = 2;
+inline constexpr int32_t kNoXColumnDeclined = 3;
+inline constexpr int32_t kNoYColumnsDeclined = 4;
+}  // namespace GraphOptionCheck
+
+template <class Record>
+using GraphOptionsCheck = std::function<int32_t(const Record&)>;
+
+// Runs the check on a copy of the record, as the checks expect; no check accepts.
+template <class Record>
+int32_t RunGraphOptionsCheck(const GraphOptionsCheck<Record>& check, const Record& record)
+{
+    if (!check)
+        return GraphOptionCheck::kAccepted;
+    const Record copy = record;
+    return check(copy);
+}
