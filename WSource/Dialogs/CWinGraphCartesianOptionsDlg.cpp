@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Dialogs/SmartCheckBoxClicks.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 
 namespace {
@@ -45,7 +46,8 @@ CWinGraphCartesianOptionsDlg::CWinGraphCartesianOptionsDlg()
     auto* legend = AddSwitch(kLegendID, tr("&Legend"), &P::showLegendSet, &P::showLegend);
     auto* addNew = AddSwitch(kAddNewDataID, tr("&Add New Data Sets and Columns"), &P::addNewDataSet,
                              &P::addNewData);
-    connect(bars, &QCheckBox::clicked, this, [this](bool checked) { OnBarGraphClicked(checked); });
+    connect(bars, &QCheckBox::clicked, this,
+            [this, bars] { OnBarGraphClicked(bars->isChecked()); });
 
     auto* note = new QLabel(tr("Note:  Error bar calculations and Point Protector styles are set "
                                "in the Column Options dialog for each column."),
@@ -68,6 +70,7 @@ CWinSmartCheckBox* CWinGraphCartesianOptionsDlg::AddSwitch(int id, const QString
                                                            bool GCartesianGraphPart::*value)
 {
     auto* box = NamedControl(new CWinSmartCheckBox(text, this), id);
+    ClearIndeterminateOnClick(box);
     m_Switches.push_back({set, value, box});
     return box;
 }
