@@ -69,3 +69,13 @@ void ShowCheckedColumns(CWinDBListBox* list, const std::vector<int>& columnIDs,
     list->SetCheckedIDs(std::move(checked));
     list->RebuildList();
 }
+
+void StoreCheckedColumns(const CWinDBListBox* list, const std::vector<int>& shownChecked, bool* set,
+                         std::vector<int>* ids)
+{
+    const std::vector<int>& checked = list->GetCheckedIDs();
+    if (*set || checked != shownChecked) {
+        *set = true;
+        *ids = checked;
+    }
+}

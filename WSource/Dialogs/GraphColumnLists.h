@@ -19,3 +19,9 @@ std::vector<int> SourceDataSets();
 // expand, expandAllWhenNone expands every shown set. Rebuilds the list.
 void ShowCheckedColumns(CWinDBListBox* list, const std::vector<int>& columnIDs,
                         bool expandAllWhenNone);
+
+// Stores the checked columns into (set, ids) when the flag was on or the user changed the
+// checks; shownChecked is what the list showed checked after the fill. Objects that disagree
+// (flag off) keep their own columns unless the user checks or unchecks one.
+void StoreCheckedColumns(const CWinDBListBox* list, const std::vector<int>& shownChecked, bool* set,
+                         std::vector<int>* ids);

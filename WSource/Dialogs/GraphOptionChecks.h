@@ -21,15 +21,24 @@ inline constexpr int32_t kNoXColumnDeclined = 3;
 inline constexpr int32_t kNoYColumnsDeclined = 4;
 }  // namespace GraphOptionCheck
 
+// The histogram check's answers.
+namespace HistogramOptionCheck {
+inline constexpr int32_t kBadBinSize = 0;
+inline constexpr int32_t kBadBinStart = 1;
+inline constexpr int32_t kNoColumnsDeclined = 2;
+inline constexpr int32_t kAccepted = 3;
+}  // namespace HistogramOptionCheck
+
 template <class Record>
 using GraphOptionsCheck = std::function<int32_t(const Record&)>;
 
-// Runs the check on a copy of the record, as the checks expect; no check accepts.
+// Runs the check on a copy of the record, as the checks expect; no check answers accepted.
 template <class Record>
-int32_t RunGraphOptionsCheck(const GraphOptionsCheck<Record>& check, const Record& record)
+int32_t RunGraphOptionsCheck(const GraphOptionsCheck<Record>& check, const Record& record,
+                             int32_t accepted = GraphOptionCheck::kAccepted)
 {
     if (!check)
-        return GraphOptionCheck::kAccepted;
+        return accepted;
     const Record copy = record;
     return check(copy);
 }

@@ -16,10 +16,5 @@ std::vector<int> FillYTraceList(CWinDBListBox* list, const GYAxisOptions& option
 void StoreYTraceList(const CWinDBListBox* list, const std::vector<int>& shownChecked,
                      GYAxisOptions* options)
 {
-    const std::vector<int>& checked = list->GetCheckedIDs();
-    const std::vector<int>& before = options->tracesSet ? options->traceIDs : shownChecked;
-    if (options->tracesSet || checked != before) {
-        options->tracesSet = true;
-        options->traceIDs = checked;
-    }
+    StoreCheckedColumns(list, shownChecked, &options->tracesSet, &options->traceIDs);
 }

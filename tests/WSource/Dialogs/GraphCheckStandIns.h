@@ -1,12 +1,14 @@
-// Stand-ins for the cartesian graph's option checks, answering and asking as they do: equal
+// Stand-ins for the graphs' option checks, answering and asking as they do. Cartesian: equal
 // (or unreadable) limits under Manual scaling are refused with the message; an emptied x
-// column or y column list asks whether to go on.
+// column or y column list asks whether to go on. Histogram: a bin size that is not a positive
+// number and a bin start that is not a number are refused; no columns asks.
 #pragma once
 
 #include <cmath>
 
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "WSource/Dialogs/GraphOptionChecks.h"
 
 namespace GraphCheckStandIns {
@@ -44,6 +46,22 @@ inline int32_t CheckCartesian(const GCartesianGraphOptions& options)
 {
     const int32_t x = CheckX(options.axes.x);
     return x != GraphOptionCheck::kAccepted ? x : CheckY(options.axes.y);
+}
+
+inline int32_t CheckHistogram(const GHistogramGraphOptions& options)
+{
+    const GHistogramBinAxisPart& bin = options.bin;
+    if (bin.binSizeSet && !(std::isfinite(bin.binSize) && bin.binSize > 0)) {
+        MessageBoxOK(20452);
+        return HistogramOptionCheck::kBadBinSize;
+    }
+    if (bin.binStartSet && !std::isfinite(bin.binStart)) {
+        MessageBoxOK(20454);
+        return HistogramOptionCheck::kBadBinStart;
+    }
+    if (options.counts.columnsSet && options.counts.columns.empty() && !MessageBoxYesNo(20455))
+        return HistogramOptionCheck::kNoColumnsDeclined;
+    return HistogramOptionCheck::kAccepted;
 }
 
 }  // namespace GraphCheckStandIns
