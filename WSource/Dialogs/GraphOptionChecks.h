@@ -29,6 +29,13 @@ inline constexpr int32_t kNoColumnsDeclined = 2;
 inline constexpr int32_t kAccepted = 3;
 }  // namespace HistogramOptionCheck
 
+// The FFT check's answers.
+namespace FFTOptionCheck {
+inline constexpr int32_t kAccepted = 0;
+inline constexpr int32_t kNoBaseColumnDeclined = 1;
+inline constexpr int32_t kNoDataColumnsDeclined = 2;
+}  // namespace FFTOptionCheck
+
 template <class Record>
 using GraphOptionsCheck = std::function<int32_t(const Record&)>;
 
