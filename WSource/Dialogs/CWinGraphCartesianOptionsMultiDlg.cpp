@@ -1,6 +1,7 @@
 #include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
 
 #include "GSource/Core/GHelp.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "WSource/Dialogs/CWinAxisScaleControls.h"
 #include "WSource/Dialogs/CWinCartesianAxisOptionsDlg.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsDlg.h"
@@ -64,11 +65,11 @@ void CWinGraphCartesianOptionsMultiDlg::accept()
     if (!CollectPages())
         return;
     switch (RunGraphOptionsCheck(m_Check, m_Options)) {
-    case GraphOptionCheck::kAccepted: break;
-    case GraphOptionCheck::kXLimitsEqual:
+    case kOptionsProblemNone: break;
+    case kOptionsProblemXLimitsEqual:
         FocusRefusedLimit(CWinCartesianAxisOptionsDlg::kLeftID);
         return;
-    case GraphOptionCheck::kYLimitsEqual:
+    case kOptionsProblemYLimitsEqual:
         FocusRefusedLimit(CWinCartesianAxisOptionsDlg::kBottomID);
         return;
     default: return;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "GSource/Core/GHelp.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Dialogs/XColumnCombo.h"
@@ -58,8 +59,8 @@ void CWinXOptionsDlg::accept()
 {
     SaveControls();
     switch (RunGraphOptionsCheck(m_Check, m_Options)) {
-    case GraphOptionCheck::kAccepted: break;
-    case GraphOptionCheck::kXLimitsEqual:
+    case kOptionsProblemNone: break;
+    case kOptionsProblemXLimitsEqual:
         m_Scale.MinimumEdit()->setFocus();
         m_Scale.MinimumEdit()->selectAll();
         return;

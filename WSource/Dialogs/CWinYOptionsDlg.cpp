@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "GSource/Core/GHelp.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Dialogs/YTraceList.h"
@@ -70,8 +71,8 @@ void CWinYOptionsDlg::accept()
 {
     SaveControls();
     switch (RunGraphOptionsCheck(m_Check, m_Options)) {
-    case GraphOptionCheck::kAccepted: break;
-    case GraphOptionCheck::kYLimitsEqual:
+    case kOptionsProblemNone: break;
+    case kOptionsProblemYLimitsEqual:
         m_Scale.MinimumEdit()->setFocus();
         m_Scale.MinimumEdit()->selectAll();
         return;

@@ -1,6 +1,7 @@
 // The checks that the option dialogs of the graphs run at OK. The graphs own them (they show
 // their own messages); the dialog runner hands them to the dialogs, which map the answers to
-// the page and control to go back to. An empty check accepts everything.
+// the page and control to go back to. An empty check accepts everything. The cartesian
+// checks answer a GOptionsProblem.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +12,6 @@ struct GFFTGraphOptions;
 struct GHistogramGraphOptions;
 struct GXAxisOptions;
 struct GYAxisOptions;
-
-// The cartesian checks' answers.
-namespace GraphOptionCheck {
-inline constexpr int32_t kAccepted = 0;
-inline constexpr int32_t kXLimitsEqual = 1;
-inline constexpr int32_t kYLimitsEqual = 2;
-inline constexpr int32_t kNoXColumnDeclined = 3;
-inline constexpr int32_t kNoYColumnsDeclined = 4;
-}  // namespace GraphOptionCheck
 
 // The histogram check's answers.
 namespace HistogramOptionCheck {
@@ -42,7 +34,7 @@ using GraphOptionsCheck = std::function<int32_t(const Record&)>;
 // Runs the check on a copy of the record, as the checks expect; no check answers accepted.
 template <class Record>
 int32_t RunGraphOptionsCheck(const GraphOptionsCheck<Record>& check, const Record& record,
-                             int32_t accepted = GraphOptionCheck::kAccepted)
+                             int32_t accepted = 0)
 {
     if (!check)
         return accepted;

@@ -131,8 +131,10 @@ bool CWinDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
 
 // ---- Graph option dialogs ----
 
-#include "GSource/Graphs/GXAxisOptions.h"
-#include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
 #include "WSource/Dialogs/CWinXOptionsDlg.h"
 #include "WSource/Dialogs/CWinYOptionsDlg.h"
 
@@ -152,14 +154,39 @@ bool RunCheckedOptionsDialog(Record* record, GraphOptionsCheck<Record> check)
     });
 }
 
+// Runs an options sheet with that caption whose OK runs the check given.
+template <class Sheet, class Record>
+bool RunCheckedOptionsSheet(int captionID, Record* record, GraphOptionsCheck<Record> check)
+{
+    return RunDialogOnCopy(record, [captionID, &check](Record& edited) {
+        Sheet sheet(LoadResourceString(captionID), check);
+        sheet.SetOptions(edited);
+        if (sheet.exec() != QDialog::Accepted)
+            return false;
+        edited = sheet.GetOptions();
+        return true;
+    });
+}
+
+constexpr int kCartesianCaption = 20026;  // "Graph Options"
+
 }  // namespace
+
+bool CWinDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
+{
+    return RunCheckedOptionsSheet<CWinGraphCartesianOptionsMultiDlg>(
+        kCartesianCaption, options,
+        GraphOptionsCheck<GCartesianGraphOptions>(GUIGraphCartesian::ValidateOptions));
+}
 
 bool CWinDialogRunner::RunXAxisOptionsDialog(GXAxisOptions* options)
 {
-    return RunCheckedOptionsDialog<CWinXOptionsDlg>(options, GraphOptionsCheck<GXAxisOptions>{});
+    return RunCheckedOptionsDialog<CWinXOptionsDlg>(
+        options, GraphOptionsCheck<GXAxisOptions>(GUIGraphCartesian::ValidateXAxisOptions));
 }
 
 bool CWinDialogRunner::RunYAxisOptionsDialog(GYAxisOptions* options)
 {
-    return RunCheckedOptionsDialog<CWinYOptionsDlg>(options, GraphOptionsCheck<GYAxisOptions>{});
+    return RunCheckedOptionsDialog<CWinYOptionsDlg>(
+        options, GraphOptionsCheck<GYAxisOptions>(GUIGraphCartesian::ValidateYAxisOptions));
 }

@@ -25,6 +25,7 @@ public:
                               int32_t selected) override;
 
     // ---- Graph option dialogs ----
+    bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
     bool RunXAxisOptionsDialog(GXAxisOptions* options) override;
     bool RunYAxisOptionsDialog(GYAxisOptions* options) override;
 };

@@ -6,11 +6,11 @@
 
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "WSource/Dialogs/CWinXOptionsDlg.h"
 #include "WSource/Dialogs/CWinYOptionsDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
-#include "tests/WSource/Dialogs/GraphCheckStandIns.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(AxisOptionsDlgTest, XFillsAndStoresTheRecord)
 {
-    CWinXOptionsDlg dialog(nullptr, GraphCheckStandIns::CheckX);
+    CWinXOptionsDlg dialog(nullptr, GUIGraphCartesian::ValidateXAxisOptions);
     dialog.SetOptions(ManualX(0.5, 12.25));
     auto* column = Control<QComboBox>(&dialog, CWinXOptionsDlg::kColumnID);
     auto* scaling = Control<QComboBox>(&dialog, CWinXOptionsDlg::kScalingID);
@@ -67,7 +67,7 @@ TEST_F(AxisOptionsDlgTest, XValuesOfDisagreeingGraphsStayUnsetUntilChosen)
     x.columnSet = false;
     x.scalingSet = false;
     x.minimumSet = false;
-    CWinXOptionsDlg dialog(nullptr, GraphCheckStandIns::CheckX);
+    CWinXOptionsDlg dialog(nullptr, GUIGraphCartesian::ValidateXAxisOptions);
     dialog.SetOptions(x);
     EXPECT_EQ(Control<QComboBox>(&dialog, CWinXOptionsDlg::kColumnID)->currentIndex(), -1);
     EXPECT_TRUE(Control<QLineEdit>(&dialog, CWinXOptionsDlg::kLeftID)->text().isEmpty());
@@ -77,7 +77,7 @@ TEST_F(AxisOptionsDlgTest, XValuesOfDisagreeingGraphsStayUnsetUntilChosen)
     // The scaling flag follows the scaling list alone, also without a column.
     EXPECT_FALSE(dialog.GetOptions().scalingSet);
 
-    CWinXOptionsDlg chosen(nullptr, GraphCheckStandIns::CheckX);
+    CWinXOptionsDlg chosen(nullptr, GUIGraphCartesian::ValidateXAxisOptions);
     chosen.SetOptions(x);
     Control<QComboBox>(&chosen, CWinXOptionsDlg::kScalingID)->setCurrentIndex(0);
     chosen.accept();
@@ -92,7 +92,7 @@ TEST_F(AxisOptionsDlgTest, XRefusesEqualOrUnreadableManualLimitsAndKeepsThem)
         const char* right;
     };
     for (const Case& each : {Case{"1", "1"}, Case{"abc", "3"}, Case{"3", "x"}}) {
-        CWinXOptionsDlg dialog(nullptr, GraphCheckStandIns::CheckX);
+        CWinXOptionsDlg dialog(nullptr, GUIGraphCartesian::ValidateXAxisOptions);
         dialog.SetOptions(ManualX(0, 10));
         dialog.show();
         Type(&dialog, CWinXOptionsDlg::kLeftID, each.left);
@@ -145,7 +145,7 @@ protected:
 TEST_F(YAxisOptionsDlgTest, AgreeingTracesComeCheckedAndADeletedOneIsLeftOut)
 {
     constexpr int32_t kDeleted = 987654;
-    CWinYOptionsDlg dialog(nullptr, GraphCheckStandIns::CheckY);
+    CWinYOptionsDlg dialog(nullptr, GUIGraphCartesian::ValidateYAxisOptions);
     dialog.SetOptions(Traces({m_pB->GetID(), kDeleted}));
     auto* list = Control<CWinDBListBox>(&dialog, CWinYOptionsDlg::kTracesID);
     EXPECT_EQ(list->GetCheckedIDs(), std::vector<int>{m_pB->GetID()});
@@ -164,7 +164,7 @@ TEST_F(YAxisOptionsDlgTest, DisagreeingTracesShowEverySetOpenAndStayUnsetUntilCh
 {
     GYAxisOptions y = Traces({m_pA->GetID()});
     y.tracesSet = false;
-    CWinYOptionsDlg dialog(nullptr, GraphCheckStandIns::CheckY);
+    CWinYOptionsDlg dialog(nullptr, GUIGraphCartesian::ValidateYAxisOptions);
     dialog.SetOptions(y);
     auto* list = Control<CWinDBListBox>(&dialog, CWinYOptionsDlg::kTracesID);
     EXPECT_TRUE(list->GetCheckedIDs().empty());
@@ -173,7 +173,7 @@ TEST_F(YAxisOptionsDlgTest, DisagreeingTracesShowEverySetOpenAndStayUnsetUntilCh
     EXPECT_FALSE(dialog.GetOptions().tracesSet);
     EXPECT_EQ(dialog.GetOptions().traceIDs, std::vector<int32_t>{m_pA->GetID()});
 
-    CWinYOptionsDlg checking(nullptr, GraphCheckStandIns::CheckY);
+    CWinYOptionsDlg checking(nullptr, GUIGraphCartesian::ValidateYAxisOptions);
     checking.SetOptions(y);
     auto* rows = Control<CWinDBListBox>(&checking, CWinYOptionsDlg::kTracesID);
     rows->FindRow(m_pB->GetID())->setCheckState(0, Qt::Checked);
@@ -187,7 +187,7 @@ TEST_F(YAxisOptionsDlgTest, UncheckingEveryTraceAsksAndTheLabelIsFlaggedByTyping
     GYAxisOptions y = Traces({m_pA->GetID()});
     y.labelSet = false;
     y.label = "kept";
-    CWinYOptionsDlg dialog(nullptr, GraphCheckStandIns::CheckY);
+    CWinYOptionsDlg dialog(nullptr, GUIGraphCartesian::ValidateYAxisOptions);
     dialog.SetOptions(y);
     dialog.show();
     auto* list = Control<CWinDBListBox>(&dialog, CWinYOptionsDlg::kTracesID);
@@ -218,7 +218,7 @@ TEST_F(YAxisOptionsDlgTest, YRefusesEqualManualLimitsOnBottom)
     y.scaling = 2;
     y.minimum = 5;
     y.maximum = 5;
-    CWinYOptionsDlg dialog(nullptr, GraphCheckStandIns::CheckY);
+    CWinYOptionsDlg dialog(nullptr, GUIGraphCartesian::ValidateYAxisOptions);
     dialog.SetOptions(y);
     dialog.show();
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);

@@ -7,6 +7,7 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "WSource/Dialogs/CWinCartesianAxisOptionsDlg.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsDlg.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
@@ -14,7 +15,6 @@
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
-#include "tests/WSource/Dialogs/GraphCheckStandIns.h"
 #include "tests/support/FakeHelpViewer.h"
 
 namespace {
@@ -57,7 +57,7 @@ protected:
                                                             int page = -1)
     {
         auto sheet = std::make_unique<CWinGraphCartesianOptionsMultiDlg>(
-            "Graph Options", GraphCheckStandIns::CheckCartesian);
+            "Graph Options", GUIGraphCartesian::ValidateOptions);
         sheet->SetOptions(options);
         sheet->EnterCurrentPage();
         sheet->show();
