@@ -11,8 +11,10 @@
 #include "WSource/Dialogs/CWinCartesianAxisOptionsDlg.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsDlg.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
+#include "WSource/Dialogs/CWinXOptionsDlg.h"
 #include "WSource/Shell/CTickStyleComboBox.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/support/FakeHelpViewer.h"
@@ -273,6 +275,64 @@ TEST_F(CartesianOptionsSheetTest, HelpFollowsTheActivePage)
     ASSERT_EQ(viewer.CompiledRequests().size(), 2u);
     EXPECT_NE(viewer.CompiledRequests()[0].find("CartGraphOptionsTab.html"), std::string::npos);
     EXPECT_NE(viewer.CompiledRequests()[1].find("XY-OptionsTab.html"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class CartesianRunnerTest : public CartesianOptionsSheetTest {};
+
+TEST_F(CartesianRunnerTest, TheRunnerTakesTheSheetsRecordBackOnlyOnOk)
+{
+    CWinDialogRunner runner;
+    GCartesianGraphOptions options = Record();
+    QString caption;
+    const bool cancelled = WithModal(
+        [&caption](QWidget* sheet) {
+            caption = sheet->windowTitle();
+            Control<QLineEdit>(sheet, Page::kTitleID)->textEdited("Other");
+            static_cast<QDialog*>(sheet)->reject();
+        },
+        [&] { return runner.RunCartesianGraphOptionsDialog(&options); });
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(caption, QStringLiteral("Graph Options"));
+    EXPECT_EQ(options, Record());
+
+    const bool accepted = WithModal(
+        [](QWidget* sheet) {
+            auto* title = Control<QLineEdit>(sheet, Page::kTitleID);
+            title->setText("Other");
+            title->textEdited("Other");
+            static_cast<QDialog*>(sheet)->accept();
+        },
+        [&] { return runner.RunCartesianGraphOptionsDialog(&options); });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(options.graph.title, "Other");
+}
+
+TEST_F(CartesianRunnerTest, TheRunnersXDialogRefusesEqualManualLimits)
+{
+    CWinDialogRunner runner;
+    GXAxisOptions x = Record().axes.x;
+    x.scaling = 2;
+    x.minimum = 1;
+    x.maximum = 1;
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    bool stayedOpen = false;
+    const bool accepted = WithModal(
+        [&stayedOpen](QWidget* dialog) {
+            auto* ok = static_cast<QDialog*>(dialog);
+            ok->accept();
+            stayedOpen = dialog->isVisible();
+            Control<QComboBox>(dialog, CWinXOptionsDlg::kScalingID)->setCurrentIndex(0);
+            ok->accept();
+        },
+        [&] { return runner.RunXAxisOptionsDialog(&x); });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(x.scaling, 0);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"The Axis Min and Max cannot be the same."});
 }
 
 }  // namespace
