@@ -2,6 +2,8 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
+#include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
+#include "WSource/Dialogs/CWinGraphHistogramOptionsMultiDlg.h"
 #include "WSource/Dialogs/CWinXOptionsDlg.h"
 #include "WSource/Dialogs/CWinYOptionsDlg.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
@@ -37,6 +39,27 @@ TEST_F(GraphDialogPicturesTest, DrawsEachDialogAndPage)
     GrabToPng(&sheet, "cartesian-graph-options");
     sheet.SetActivePage(1);
     GrabToPng(&sheet, "cartesian-axes-options");
+
+    GHistogramGraphOptions histogram;
+    histogram.graph.title = "Heights";
+    histogram.counts.columns = {height};
+    histogram.bin.label = "Height (m)";
+    CWinGraphHistogramOptionsMultiDlg::s_nLastPage = 0;
+    CWinGraphHistogramOptionsMultiDlg histogramSheet("Histogram Graph Options", {});
+    histogramSheet.SetOptions(histogram);
+    histogramSheet.EnterCurrentPage();
+    GrabToPng(&histogramSheet, "histogram-graph-options");
+    histogramSheet.SetActivePage(1);
+    GrabToPng(&histogramSheet, "histogram-bin-and-counts-options");
+
+    GFFTGraphOptions fft;
+    fft.title = "Spectrum";
+    fft.baseColumnName = "Time";
+    fft.dataColumnIDs = {height};
+    fft.frequencyLabel = "Frequency (Hz)";
+    CWinGraphFFTOptionsDlg fftDialog(nullptr, {});
+    fftDialog.SetOptions(fft);
+    GrabToPng(&fftDialog, "fft-graph-options");
     SUCCEED();
 }
 
