@@ -133,8 +133,11 @@ bool CWinDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
 
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Graphs/GFFTGraphOptions.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
+#include "GSource/Graphs/GUIGraphFFT.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
+#include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
 #include "WSource/Dialogs/CWinXOptionsDlg.h"
 #include "WSource/Dialogs/CWinYOptionsDlg.h"
 
@@ -177,6 +180,12 @@ bool CWinDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* op
     return RunCheckedOptionsSheet<CWinGraphCartesianOptionsMultiDlg>(
         kCartesianCaption, options,
         GraphOptionsCheck<GCartesianGraphOptions>(GUIGraphCartesian::ValidateOptions));
+}
+
+bool CWinDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions* options)
+{
+    return RunCheckedOptionsDialog<CWinGraphFFTOptionsDlg>(
+        options, GraphOptionsCheck<GFFTGraphOptions>(GUIGraphFFT::ValidateOptions));
 }
 
 bool CWinDialogRunner::RunXAxisOptionsDialog(GXAxisOptions* options)

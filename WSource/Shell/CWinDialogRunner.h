@@ -26,6 +26,7 @@ public:
 
     // ---- Graph option dialogs ----
     bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
+    bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options) override;
     bool RunXAxisOptionsDialog(GXAxisOptions* options) override;
     bool RunYAxisOptionsDialog(GYAxisOptions* options) override;
 };

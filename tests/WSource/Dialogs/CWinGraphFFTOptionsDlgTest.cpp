@@ -5,11 +5,11 @@
 
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Graphs/GUIGraphFFT.h"
 #include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
-#include "tests/WSource/Dialogs/GraphCheckStandIns.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
 
     std::unique_ptr<Dlg> Open(const GFFTGraphOptions& options)
     {
-        auto dialog = std::make_unique<Dlg>(nullptr, GraphCheckStandIns::CheckFFT);
+        auto dialog = std::make_unique<Dlg>(nullptr, GUIGraphFFT::ValidateOptions);
         dialog->SetOptions(options);
         dialog->show();
         return dialog;

@@ -1,12 +1,11 @@
-// Stand-ins for the option checks of the histogram and FFT graphs, answering and asking as
-// they do. Histogram: a bin size that is not a positive
-// number and a bin start that is not a number are refused; no columns asks. FFT: an empty base column or no columns asks.
+// A stand-in for the histogram graph's option check, answering and asking as it does: a bin
+// size that is not a positive number and a bin start that is not a number are refused; no
+// columns asks.
 #pragma once
 
 #include <cmath>
 
 #include "GSource/Core/GMessageBoxes.h"
-#include "GSource/Graphs/GFFTGraphOptions.h"
 #include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "WSource/Dialogs/GraphOptionChecks.h"
 
@@ -26,16 +25,6 @@ inline int32_t CheckHistogram(const GHistogramGraphOptions& options)
     if (options.counts.columnsSet && options.counts.columns.empty() && !MessageBoxYesNo(20455))
         return HistogramOptionCheck::kNoColumnsDeclined;
     return HistogramOptionCheck::kAccepted;
-}
-
-inline int32_t CheckFFT(const GFFTGraphOptions& options)
-{
-    if (options.baseColumnNameSet && options.baseColumnName.empty())
-        return MessageBoxYesNo(20456) ? FFTOptionCheck::kAccepted
-                                      : FFTOptionCheck::kNoBaseColumnDeclined;
-    if (options.dataColumnIDsSet && options.dataColumnIDs.empty() && !MessageBoxYesNo(20457))
-        return FFTOptionCheck::kNoDataColumnsDeclined;
-    return FFTOptionCheck::kAccepted;
 }
 
 }  // namespace GraphCheckStandIns
