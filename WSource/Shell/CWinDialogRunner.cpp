@@ -159,10 +159,11 @@ bool RunCheckedOptionsDialog(Record* record, GraphOptionsCheck<Record> check)
 
 // Runs an options sheet with that caption whose OK runs the check given.
 template <class Sheet, class Record>
-bool RunCheckedOptionsSheet(int captionID, Record* record, GraphOptionsCheck<Record> check)
+bool RunCheckedOptionsSheet(const std::string& caption, Record* record,
+                            GraphOptionsCheck<Record> check)
 {
-    return RunDialogOnCopy(record, [captionID, &check](Record& edited) {
-        Sheet sheet(LoadResourceString(captionID), check);
+    return RunDialogOnCopy(record, [&caption, &check](Record& edited) {
+        Sheet sheet(caption, check);
         sheet.SetOptions(edited);
         if (sheet.exec() != QDialog::Accepted)
             return false;
@@ -178,7 +179,7 @@ constexpr int kCartesianCaption = 20026;  // "Graph Options"
 bool CWinDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
 {
     return RunCheckedOptionsSheet<CWinGraphCartesianOptionsMultiDlg>(
-        kCartesianCaption, options,
+        LoadResourceString(kCartesianCaption), options,
         GraphOptionsCheck<GCartesianGraphOptions>(GUIGraphCartesian::ValidateOptions));
 }
 
