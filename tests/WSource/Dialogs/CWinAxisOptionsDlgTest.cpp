@@ -7,10 +7,12 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
+#include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
 #include "WSource/Dialogs/CWinXOptionsDlg.h"
 #include "WSource/Dialogs/CWinYOptionsDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
+#include "tests/support/FakeHelpViewer.h"
 
 namespace {
 
@@ -226,6 +228,26 @@ TEST_F(YAxisOptionsDlgTest, YRefusesEqualManualLimitsOnBottom)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Shown().back(), kLimitsEqual);
     EXPECT_EQ(FocusedID(&dialog), CWinYOptionsDlg::kBottomID);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AxisOptionsDlgTest, EachDialogOpensItsHelpPage)
+{
+    FakeHelpViewer viewer;
+    viewer.SetCompiledHelpShown(true);
+    CWinXOptionsDlg x(nullptr, {});
+    CWinYOptionsDlg y(nullptr, {});
+    CWinGraphFFTOptionsDlg fft(nullptr, {});
+    for (CWinSmartDialog* dialog : std::initializer_list<CWinSmartDialog*>{&x, &y, &fft})
+        dialog->OpenHelpTopic();
+    const std::vector<std::string> pages = {"X-AxisOptions.html", "Y-AxisOptions.html",
+                                            "FFTGraph.html"};
+    ASSERT_EQ(viewer.CompiledRequests().size(), pages.size());
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_NE(viewer.CompiledRequests()[i].find(pages[i]), std::string::npos) << pages[i];
 }
 
 }  // namespace
