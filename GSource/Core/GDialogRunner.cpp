@@ -94,3 +94,5 @@ GDialogRunner* SetDialogRunner(GDialogRunner* runner)
 }
 
 bool GDialogRunner::RunCurveFitDialog(GCurveFitDialogData*) { return false; }
+
+bool GDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions*) { return false; }
