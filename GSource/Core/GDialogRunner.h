@@ -29,6 +29,10 @@ struct GOvalAndRectOptions;
 struct GCurveFitDialogData;
 struct GPointsTangentOptions;
 struct GLegendOptions;
+// Fit, integral and statistics boxes.
+struct GCurveFitOptions;
+struct GIntegralOptions;
+struct GStatisticsOptions;
 
 class GDialogRunner {
 public:
@@ -88,6 +92,15 @@ public:
     virtual bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
     // Legend Object Options: the legend's font.
     virtual bool RunLegendOptionsDialog(GLegendOptions* options);
+
+    // ---- Fit, integral and statistics box dialogs (Cancel unless overridden) ----
+    // Linear Fit Options when linear, else Curve Fit Options: font, colour, precision and
+    // the fit's extra lines.
+    virtual bool RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear);
+    // Integral Options: font, colour and precision.
+    virtual bool RunIntegralOptionsDialog(GIntegralOptions* options);
+    // Statistics Options: font, colour and precision.
+    virtual bool RunStatisticsOptionsDialog(GStatisticsOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.
