@@ -1,5 +1,6 @@
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -514,7 +515,8 @@ bool GUIHelperDataCurveFit::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kCurveFitColumnID: m_nColumnID = LeadingIntegerClamped(text); break;
     case GXMBLTag::kCurveFitError: {
         double error = 0.0;
-        if (ParseDouble(text, &error))
+        // A text that is no finite number keeps the value.
+        if (ParseDouble(text, &error) && std::isfinite(error))
             m_dFitError = error;
         break;
     }
