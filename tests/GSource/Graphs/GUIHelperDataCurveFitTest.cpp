@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Graphs/GCurveFitDialogData.h"
 #include "tests/GSource/Graphs/CurveFitBoxFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/FakeMessageBoxes.h"
 
 class GUIHelperDataCurveFitTest : public CurveFitBoxFixture {
 protected:
@@ -251,4 +254,72 @@ TEST_F(GUIHelperDataCurveFitTest, TheStreamKeepsTheFitsSettings)
         EXPECT_TRUE(read.ReadElement(one.Reader(), GXMBLTag::kCurveFitUncertainty));
         EXPECT_EQ(read.GetShowUncertainty(), flag.on) << flag.text;
     }
+}
+
+TEST_F(GUIHelperDataCurveFitTest, CustomExpressionsAreCheckedWithAMessage)
+{
+    FakeMessageBoxes boxes;
+    boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(GUIHelperDataCurveFit::ValidateCustomExpression(""), 0);
+    boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(GUIHelperDataCurveFit::ValidateCustomExpression("A*(x"), 2);
+    EXPECT_EQ(GUIHelperDataCurveFit::ValidateCustomExpression("A*x^B"), 3);
+    ASSERT_EQ(boxes.ShownTexts().size(), 2u);
+    EXPECT_EQ(boxes.ShownTexts()[0], "Please type an expression.");
+    EXPECT_FALSE(boxes.ShownTexts()[1].empty());
+}
+
+// What the box hears: settings refit it, a renumbered model is followed, and a deleted box
+// takes its curve off the graph (the model stays for undo).
+TEST_F(GUIHelperDataCurveFitTest, SettingsRenumberingAndDeletion)
+{
+    SetData({1.0, 2.0, 3.0}, {2.0, 4.0, 6.0});
+    GUIHelperDataCurveFit* box = NewLinearBox(1.0, 3.0);
+    const int32_t model = box->GetFunctionID();
+    DataWorldBuilder::Fill(m_pY, {3.0, 6.0, 9.0});
+    box->Message(GDocMsg::kFileSettingsChanged, nullptr);
+    EXPECT_EQ(box->GetTextLines()[2], "m(Slope): 3.00");
+
+    GIDRemapPair other{model + 1000, 5};
+    box->Message(GTempMsg::kChangeOldIDToNewID, &other);
+    EXPECT_EQ(box->GetFunctionID(), model);
+    GIDRemapPair pair{model, model + 1000};
+    box->Message(GTempMsg::kChangeOldIDToNewID, &pair);
+    EXPECT_EQ(box->GetFunctionID(), model + 1000);
+    box->SetFunctionID(model);
+
+    EXPECT_NE(m_pGraph->GetBaseColumnForTrace(model), 0);
+    box->Message(GTempMsg::kAboutToBeDeleted, nullptr);
+    EXPECT_EQ(m_pGraph->GetBaseColumnForTrace(model), 0);
+    EXPECT_NE(box->GetFunctionModel(), nullptr);
+}
+
+// A sine is found from its spectrum: amplitude, frequency, phase (within -pi..pi) and offset.
+TEST_F(GUIHelperDataCurveFitTest, ASineFitFindsItsFrequency)
+{
+    std::vector<Cell> x;
+    std::vector<Cell> y;
+    for (int i = 0; i < 100; ++i) {
+        const double t = 0.1 * i;
+        x.emplace_back(t);
+        y.emplace_back(3.0 * std::sin(2.0 * t + 0.5) + 1.0);
+    }
+    SetData(x, y);
+    GFunctionModel* model = NewModel([](GFunctionModel* m) {
+        std::vector<std::string> names;
+        m->SetModelType(GFunctionModel::kSine, 1, 1.0, names);
+    });
+    GUIHelperDataCurveFit* box = NewFitBox(model, GUIHelperDataCurveFit::kAutomaticFit, 0.0, 9.9);
+    ASSERT_TRUE(box->IsFitValid()) << model->GetFitErrorCode();
+    std::vector<double> a = model->GetCoefficients();
+    ASSERT_EQ(a.size(), 4u);
+    // 3 sin(2t + 0.5) is also -3 sin(2t + 0.5 - pi).
+    if (a[0] < 0.0) {
+        a[0] = -a[0];
+        a[2] += a[2] < 0.0 ? 3.141592653589793 : -3.141592653589793;
+    }
+    EXPECT_NEAR(a[0], 3.0, 1e-9);
+    EXPECT_NEAR(a[1], 2.0, 1e-9);
+    EXPECT_NEAR(a[2], 0.5, 1e-9);
+    EXPECT_NEAR(a[3], 1.0, 1e-9);
 }
