@@ -25,6 +25,8 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GTableOptions;
+struct GTextStyleOptions;
 // Graph dialogs.
 struct GCurveFitDialogData;
 struct GPointsTangentOptions;
@@ -33,6 +35,7 @@ struct GLegendOptions;
 struct GCurveFitOptions;
 struct GIntegralOptions;
 struct GStatisticsOptions;
+struct GCartesianGraphOptions;
 
 class GDialogRunner {
 public:
@@ -75,6 +78,9 @@ public:
     virtual bool RunAddNewPageDialog(GAddNewPageOptions* options);
     // The options dialog of rectangles and ovals.
     virtual bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options);
+    // The Text Options dialog of text boxes; its OK checks the record with
+    // GUIText::ConfirmTextOptions and stays open while that answers true.
+    virtual bool RunTextOptionsDialog(GTextStyleOptions* options);
     // The calculated-column property sheet with that caption; its OK checks the record with
     // GCalcColumnSource::ValidateDialogDefinition.
     virtual bool RunCalculatedColumnDialog(const std::string& caption,
@@ -83,6 +89,10 @@ public:
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
+
+    // Table Options: the table's options record; its OK checks the record with
+    // GUITable::ConfirmOptions.
+    virtual bool RunTableOptionsDialog(GTableOptions* options);
 
     // ---- Graph dialogs ----
     // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
@@ -101,6 +111,10 @@ public:
     virtual bool RunIntegralOptionsDialog(GIntegralOptions* options);
     // Statistics Options: font, colour and precision.
     virtual bool RunStatisticsOptionsDialog(GStatisticsOptions* options);
+
+    // The Graph Options sheet of cartesian graphs; its OK checks the record with
+    // GUIGraphCartesian::ValidateOptions.
+    virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

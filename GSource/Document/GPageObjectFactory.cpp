@@ -8,12 +8,15 @@
 #include "GSource/PageObjects/GUIOval.h"
 #include "GSource/PageObjects/GUIRect.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "GSource/PageObjects/GUIText.h"
 
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Graphs/GUIHelperDataIntegral.h"
 #include "GSource/Graphs/GUIHelperDataStatistics.h"
 #include "GSource/Graphs/GUIHelperLegend.h"
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
+
+#include "GSource/Graphs/GUIGraphCartesian.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ constexpr int32_t kLastType = GObjectTypeCode::kPageText;
 // One row per type from 38 to 52; a kind's row is filled when its class is in the program.
 const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     MakersOf<GPage>(),     // 38 Page
-    GPageObjectMakers{},   // 39 PageGraphCartesian
+    MakersOf<GUIGraphCartesian>(),   // 39 PageGraphCartesian
     GPageObjectMakers{},   // 40 PageGraphFFT
     GPageObjectMakers{},   // 41 PageGraphHistogram
     MakersOf<GUIGroup>(),  // 42 PageGroup
@@ -59,9 +62,9 @@ const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     MakersOf<GUIHelperPointsTangent>(),   // 47 PageHelperPointsTangent
     MakersOf<GUIOval>(),   // 48 PageOval
     MakersOf<GUIRect>(),   // 49 PageRectangle
-    GPageObjectMakers{},   // 50 PageStaticText
+    MakersOf<GUIText>(),   // 50 PageStaticText
     MakersOf<GUITable>(),  // 51 PageTable
-    GPageObjectMakers{},   // 52 PageText
+    MakersOf<GUIText>(),   // 52 PageText
 };
 
 }  // namespace

@@ -64,7 +64,8 @@ public:
     static GFunctionModel* FindFunctionModel(int32_t id);
     GFunctionModel* GetFunctionModel() const;
     bool IsLinearFit() const;
-    // A new linear model for the box, drawn on its graph, and the first fit.
+    // A new linear fit: a straight-line model "mx+b" in the hidden set of fit models, plotted
+    // on the owner graph against the base of the box's trace, and the first fit.
     void CreateLinearModel();
     // The model's kind, with the display names of the kinds that have them.
     void SetModelType(int32_t type, int degree, double power);

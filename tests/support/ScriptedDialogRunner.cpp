@@ -175,3 +175,21 @@ bool ScriptedDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions* option
     return RunScripted(m_FrontEndDialogs, "StatisticsOptions", options, m_EditStatisticsOptions,
                        m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunTableOptionsDialog(GTableOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "TableOptions", options, m_EditTableOptions, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
+{
+    m_TextOptions.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "TextOptions", options, m_EditTextOptions, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
+{
+    m_CartesianGraphRecords.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "CartesianGraphOptions", options, m_EditCartesianGraph,
+                       m_bAccept);
+}

@@ -25,8 +25,11 @@
 #include "GSource/Graphs/GCurveFitOptions.h"
 #include "GSource/Graphs/GIntegralOptions.h"
 #include "GSource/Graphs/GStatisticsOptions.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/PageObjects/GTableOptions.h"
+#include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
@@ -113,6 +116,20 @@ public:
     std::function<void(GCurveFitOptions&)> m_EditCurveFitOptions;
     std::function<void(GIntegralOptions&)> m_EditIntegralOptions;
     std::function<void(GStatisticsOptions&)> m_EditStatisticsOptions;
+
+    // Table Options: records what it was given ("TableOptions" in m_FrontEndDialogs) and
+    // applies the test's edit, if any.
+    bool RunTableOptionsDialog(GTableOptions* options) override;
+    std::function<void(GTableOptions&)> m_EditTableOptions;
+
+    // The Text Options dialog: its edit, and the records given.
+    bool RunTextOptionsDialog(GTextStyleOptions* options) override;
+    std::function<void(GTextStyleOptions&)> m_EditTextOptions;
+    std::vector<GTextStyleOptions> m_TextOptions;
+    // The Graph Options sheet of cartesian graphs: the records given and the test's edit.
+    bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
+    std::function<void(GCartesianGraphOptions&)> m_EditCartesianGraph;
+    std::vector<GCartesianGraphOptions> m_CartesianGraphRecords;
 
 private:
     GDialogRunner* m_pPrevious;

@@ -14,6 +14,7 @@
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/PageObjectProbe.h"
 
@@ -112,6 +113,7 @@ TEST_F(ViewTest, ARightClickWhileTheLeftButtonIsHeldIsIgnored)
 TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // the default content's objects
     const std::size_t before = Received();
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(40, 40));
     const std::vector<int32_t> sent = ReceivedSince(before);
@@ -285,6 +287,7 @@ TEST_F(ViewTest, ClicksAndRubberBandsSelectThePagesObjects)
 {
     StartWithFocusOnView();
     GPage* page = Brain()->GetCurrentPage();
+    page->DeleteAllChildren();  // the default content's objects
     PageObjectProbe* probe = PageObjectProbe::AddTo(page, GDoubleRect(1, 1, 2, 2));
     probe->m_bAcceptsInterior = true;
     page->SelectAllObjects(true);
@@ -368,6 +371,31 @@ TEST_F(ViewTest, AFailedPrintJobStillRestoresTheCurrentPage)
     document->SetCurrentPage(last, true);
     EXPECT_FALSE(m_pView->PrintDocument(false));
     EXPECT_EQ(document->GetCurrentPageIndex(), last);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ViewClipboardTest, TheViewAddsATextUnderAFormatAndShowsARefusal)
+{
+    PlatformFakes fakes;
+    FakeClipboard clipboard;
+    EXPECT_STREQ(CWinChildView::GetObjectsClipboardFormat(), "Quorvane Tavik GUIObjects (1.0)");
+    EXPECT_STREQ(CWinChildView::GetDataWorldClipboardFormat(), "Quorvane Tavik DataWorld (1.0)");
+    clipboard.SetContents({{Platform::kClipboardTextFormat, "x\ty"}});
+    EXPECT_TRUE(CWinChildView::PutTextOnClipboard("<DataSet/>",
+                                                  CWinChildView::GetDataWorldClipboardFormat()));
+    // What the caller put on first stays beside it.
+    EXPECT_EQ(clipboard.Get(Platform::kClipboardTextFormat), "x\ty");
+    EXPECT_EQ(clipboard.Get(CWinChildView::GetDataWorldClipboardFormat()), "<DataSet/>");
+
+    clipboard.RefusePuts("The clipboard is busy.");
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_FALSE(
+        CWinChildView::PutTextOnClipboard("<Page/>", CWinChildView::GetObjectsClipboardFormat()));
+    ASSERT_EQ(fakes.m_Boxes.ShownTexts().size(), 1u);
+    EXPECT_NE(fakes.m_Boxes.ShownTexts()[0].find("busy"), std::string::npos);
 }
 
 }  // namespace
