@@ -126,6 +126,7 @@ TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
 TEST_F(ViewTest, ArrowsReachTheCoreAsKeysAndDoNotScroll)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     m_pView->horizontalScrollBar()->setValue(0);
     const int scrolled = m_pView->horizontalScrollBar()->value();
     QTest::keyClick(Window(), Qt::Key_Right);
@@ -172,6 +173,7 @@ TEST_F(ViewTest, ARegisteredCellEditorTakesDeleteEnterAndEscape)
 TEST_F(ViewTest, NoKeysAreRoutedWhileADialogIsOpen)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     m_pApplication->SetDialogActive(true);
     m_pApplication->SetDialogActive(true);
     m_pApplication->SetDialogActive(false);  // a nested dialog closed; the outer one is open
@@ -318,6 +320,7 @@ namespace {
 TEST_F(ViewTest, ARegisteredTextBoxEditorTakesArrowsAndEscape)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     auto* editor = new QTextEdit(Viewport());
     editor->setPlainText(QStringLiteral("abc"));
     editor->show();
