@@ -29,9 +29,11 @@ double CWinSpinButton::StepValue(double value, bool up, bool autoStep, double fi
     double step = fixedStep;
     int exponent = 0;
     if (autoStep) {
-        if (std::fabs(value) > 1e-26)
+        step = 0.1;
+        if (std::fabs(value) > 1e-26) {
             exponent = static_cast<int>(std::floor(std::log10(std::fabs(value)))) - 1;
-        step = std::pow(10.0, exponent);
+            step = std::pow(10.0, exponent);
+        }
     }
     double stepped = up ? value + step : value - step;
     // Rounded to the step's decimals, the sum loses the addition's binary error.
