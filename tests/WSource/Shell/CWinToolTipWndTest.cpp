@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <memory>
 
 #include "WSource/Shell/CWinToolTipWnd.h"
 #include "tests/WSource/Shell/ManualControlTimers.h"
@@ -16,23 +17,24 @@ protected:
     void SetUp() override
     {
         EnsureWidgetApplication();
-        m_Owner.setGeometry(100, 100, 200, 100);
-        m_Owner.show();
+        m_pOwner = std::make_unique<QWidget>();
+        m_pOwner->setGeometry(100, 100, 200, 100);
+        m_pOwner->show();
     }
     ManualControlTimers m_Timers;
-    QWidget m_Owner;
+    std::unique_ptr<QWidget> m_pOwner;
 };
 
 TEST_F(ToolTipWndTest, TheTipSitsBelowTheCursorAndHidesOneToTwoTicksAfterItStopped)
 {
     CWinToolTipWnd tip;
-    tip.Create(&m_Owner, 256);
-    m_Timers.m_Cursor = m_Owner.mapToGlobal(QPoint(20, 30));
+    tip.Create(m_pOwner.get(), 256);
+    m_Timers.m_Cursor = m_pOwner->mapToGlobal(QPoint(20, 30));
     ASSERT_TRUE(tip.Show(QStringLiteral("Zoom In"), nullptr));
     EXPECT_TRUE(tip.isVisible());
     EXPECT_EQ(tip.GetLastPoint(), QPoint(20, 30));
     // The cursor's height unknown: 32 less 12.
-    EXPECT_EQ(tip.geometry().topLeft(), m_Owner.mapToGlobal(QPoint(20, 30 + 20)));
+    EXPECT_EQ(tip.geometry().topLeft(), m_pOwner->mapToGlobal(QPoint(20, 30 + 20)));
     EXPECT_EQ(tip.size(), tip.MeasureBox(QStringLiteral("Zoom In")));
     EXPECT_EQ(m_Timers.Period(&tip, 256), 1000);
 
@@ -41,11 +43,11 @@ TEST_F(ToolTipWndTest, TheTipSitsBelowTheCursorAndHidesOneToTwoTicksAfterItStopp
     ASSERT_TRUE(tip.Show(QStringLiteral("Zoom In"), nullptr));
     EXPECT_EQ(tip.GetCountdown(), 1);
     // Moved: the countdown starts again and the tip follows.
-    m_Timers.m_Cursor = m_Owner.mapToGlobal(QPoint(25, 30));
+    m_Timers.m_Cursor = m_pOwner->mapToGlobal(QPoint(25, 30));
     m_Timers.m_nCursorHeight = 20;
     ASSERT_TRUE(tip.Show(QStringLiteral("Zoom In"), nullptr));
     EXPECT_EQ(tip.GetCountdown(), 2);
-    EXPECT_EQ(tip.geometry().topLeft(), m_Owner.mapToGlobal(QPoint(25, 30 + 8)));
+    EXPECT_EQ(tip.geometry().topLeft(), m_pOwner->mapToGlobal(QPoint(25, 30 + 8)));
     m_Timers.Fire(&tip, 256);
     EXPECT_TRUE(tip.isVisible());
     m_Timers.Fire(&tip, 256);
@@ -56,8 +58,8 @@ TEST_F(ToolTipWndTest, TheTipSitsBelowTheCursorAndHidesOneToTwoTicksAfterItStopp
 TEST_F(ToolTipWndTest, WithoutATimerTheTipStaysUntilHidden)
 {
     CWinToolTipWnd tip;
-    tip.Create(&m_Owner, 0);
-    m_Timers.m_Cursor = m_Owner.mapToGlobal(QPoint(5, 5));
+    tip.Create(m_pOwner.get(), 0);
+    m_Timers.m_Cursor = m_pOwner->mapToGlobal(QPoint(5, 5));
     ASSERT_TRUE(tip.Show(QStringLiteral("Autoscale"), nullptr));
     EXPECT_FALSE(m_Timers.Period(&tip, 0).has_value());
     EXPECT_EQ(tip.GetCountdown(), 0);
@@ -70,9 +72,9 @@ TEST_F(ToolTipWndTest, WithoutATimerTheTipStaysUntilHidden)
 TEST_F(ToolTipWndTest, NoCursorOrACursorOutsideTheHitWindowShowsNothing)
 {
     CWinToolTipWnd tip;
-    tip.Create(&m_Owner, 256);
-    m_Timers.m_Cursor = m_Owner.mapToGlobal(QPoint(300, 5));
-    EXPECT_FALSE(tip.Show(QStringLiteral("Delete"), &m_Owner));
+    tip.Create(m_pOwner.get(), 256);
+    m_Timers.m_Cursor = m_pOwner->mapToGlobal(QPoint(300, 5));
+    EXPECT_FALSE(tip.Show(QStringLiteral("Delete"), m_pOwner.get()));
     m_Timers.m_Cursor.reset();
     EXPECT_FALSE(tip.Show(QStringLiteral("Delete"), nullptr));
     EXPECT_FALSE(tip.isVisible());
@@ -81,7 +83,7 @@ TEST_F(ToolTipWndTest, NoCursorOrACursorOutsideTheHitWindowShowsNothing)
 TEST_F(ToolTipWndTest, TheTipIsALightYellowBoxWithABlackEdge)
 {
     CWinToolTipWnd tip;
-    tip.Create(&m_Owner, 256);
+    tip.Create(m_pOwner.get(), 256);
     ASSERT_TRUE(tip.Show(QStringLiteral("Toggle Data Browser"), nullptr));
     const QImage image = tip.grab().toImage();
     if (const char* keep = std::getenv("TABULIX_KEEP_GRAB"))
