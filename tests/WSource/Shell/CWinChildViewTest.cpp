@@ -113,6 +113,7 @@ TEST_F(ViewTest, ARightClickWhileTheLeftButtonIsHeldIsIgnored)
 TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // the default content's objects
     const std::size_t before = Received();
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(40, 40));
     const std::vector<int32_t> sent = ReceivedSince(before);
@@ -125,6 +126,7 @@ TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
 TEST_F(ViewTest, ArrowsReachTheCoreAsKeysAndDoNotScroll)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     m_pView->horizontalScrollBar()->setValue(0);
     const int scrolled = m_pView->horizontalScrollBar()->value();
     QTest::keyClick(Window(), Qt::Key_Right);
@@ -171,6 +173,7 @@ TEST_F(ViewTest, ARegisteredCellEditorTakesDeleteEnterAndEscape)
 TEST_F(ViewTest, NoKeysAreRoutedWhileADialogIsOpen)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     m_pApplication->SetDialogActive(true);
     m_pApplication->SetDialogActive(true);
     m_pApplication->SetDialogActive(false);  // a nested dialog closed; the outer one is open
@@ -286,6 +289,7 @@ TEST_F(ViewTest, ClicksAndRubberBandsSelectThePagesObjects)
 {
     StartWithFocusOnView();
     GPage* page = Brain()->GetCurrentPage();
+    page->DeleteAllChildren();  // the default content's objects
     PageObjectProbe* probe = PageObjectProbe::AddTo(page, GDoubleRect(1, 1, 2, 2));
     probe->m_bAcceptsInterior = true;
     page->SelectAllObjects(true);
@@ -316,6 +320,7 @@ namespace {
 TEST_F(ViewTest, ARegisteredTextBoxEditorTakesArrowsAndEscape)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     auto* editor = new QTextEdit(Viewport());
     editor->setPlainText(QStringLiteral("abc"));
     editor->show();

@@ -46,7 +46,8 @@ TEST_F(StartupTest, WithoutADocumentStartsWithNewContentAndEndsStarted)
     ASSERT_TRUE(Start());
     ASSERT_NE(Brain(), nullptr);
     EXPECT_EQ(DocumentMessages(*Brain()), std::vector<int32_t>{GDocMsg::kNewDefaultContent});
-    EXPECT_EQ(Brain()->CountOf(GQZMsg::kUpdateToolbars), 1);
+    // Once for start-up, once for the default content's graph, whose examine tools are off.
+    EXPECT_EQ(Brain()->CountOf(GQZMsg::kUpdateToolbars), 2);
     EXPECT_TRUE(m_pApplication->IsStarted());
     EXPECT_TRUE(m_pApplication->GetMainFrame()->isVisible());
     EXPECT_EQ(m_pApplication->GetView()->GetPaintCount(), 1);
@@ -164,6 +165,7 @@ TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
     ASSERT_TRUE(Start());
     GPage* page = Brain()->GetCurrentPage();
     ASSERT_NE(page, nullptr);
+    page->DeleteAllChildren();  // the default table and graph cover the page's corner
     const GRGBColor yellow = GDrawing::GetNamedColor(8);
     page->SetPageColor(yellow);
     auto* rectangle = new GUIRect(GObjectTypeCode::kPageRectangle, page);
