@@ -77,6 +77,7 @@ TEST_F(SmartToolbarTest, AnAutoscaleClickAutoscalesOnceAndAHoldOpensTheMenuInste
     StartShell();
     Frame()->show();
     Document()->SetAutoscaleFromZero(true);
+    Page()->DeleteAllChildren();  // the default content's objects
     Page()->AddChild(new ExamineGraph(Page(), false));  // something to autoscale
     Frame()->UpdateToolbarCommands();
     ASSERT_TRUE(Control(1649)->isEnabled());
@@ -106,6 +107,7 @@ TEST_F(SmartToolbarTest, TheExamineButtonShowsTheGraphsStateAndQueuesItsCommandO
 {
     StartShell();
     Frame()->show();
+    Page()->DeleteAllChildren();  // the default content's graph
     auto* button = static_cast<CWinStateButton*>(Control(2088));
     EXPECT_EQ(button->GetState(), 2);  // no graph
     auto* on = new ExamineGraph(Page(), true);
