@@ -98,6 +98,20 @@ TEST_F(DataBrowserWindowTest, TheDeleteKeyDeletesTheSelectionLikeTheButton)
     m_pBrowser->SetState(GDataBrowserState{{m_pTime->GetID()}, {m_pRun->GetID()}, 0, 0});
     QTest::keyClick(List(), Qt::Key_Period);
     EXPECT_NE(m_pRun->FindColumnByName("Time"), nullptr);
+    // Backspace deletes like the Delete key.
+    QTest::keyClick(List(), Qt::Key_Backspace);
+    EXPECT_EQ(m_pRun->FindColumnByName("Time"), nullptr);
+}
+
+TEST_F(DataBrowserWindowTest, OnlyTheEditShortcutsArePostedAndOnlyOnceEnabled)
+{
+    std::vector<int32_t> posted;
+    QTest::keyClick(List(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(posted.empty());
+    List()->EnableCommandKeys([&posted](int32_t command) { posted.push_back(command); });
+    for (Qt::Key key : {Qt::Key_U, Qt::Key_B, Qt::Key_E, Qt::Key_F, Qt::Key_Z})
+        QTest::keyClick(List(), key, Qt::ControlModifier);
+    EXPECT_EQ(posted, (std::vector<int32_t>{2046, 1966}));
 }
 
 TEST_F(DataBrowserWindowTest, AResizeKeepsTheSelectionAndTheOpenSets)
