@@ -77,7 +77,7 @@ TEST_F(SmartToolbarTest, AnAutoscaleClickAutoscalesOnceAndAHoldOpensTheMenuInste
     StartShell();
     Frame()->show();
     Document()->SetAutoscaleFromZero(true);
-    Page()->DeleteAllChildren();  // the default content's objects
+    Page()->DeleteAllChildren();                        // the default content's objects
     Page()->AddChild(new ExamineGraph(Page(), false));  // something to autoscale
     Frame()->UpdateToolbarCommands();
     ASSERT_TRUE(Control(1649)->isEnabled());
