@@ -82,3 +82,8 @@ GDialogRunner* SetDialogRunner(GDialogRunner* runner)
     RegisteredRunner() = runner;
     return previous;
 }
+
+bool GDialogRunner::RunHistogramGraphOptionsDialog(const std::string&, GHistogramGraphOptions*)
+{
+    return false;
+}

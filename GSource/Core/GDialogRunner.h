@@ -25,6 +25,7 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GHistogramGraphOptions;
 
 class GDialogRunner {
 public:
@@ -75,6 +76,11 @@ public:
     // out of memory: answers the choice selected (GRecordUndoFailedChoice). Unless overridden,
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
+
+    // The histogram graph options sheet with that caption, opened on its first page; its OK
+    // checks the record with GUIGraphHistogram::ValidateOptions.
+    virtual bool RunHistogramGraphOptionsDialog(const std::string& caption,
+                                                GHistogramGraphOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

@@ -69,5 +69,9 @@ struct GHistogramGraphOptions {
     GHistogramBinAxisPart bin;
     GHistogramCountsAxisPart counts;
 
+    // Every value set except the column list: black title, dark gray major and light gray
+    // minor grid colours, bins of 1 from 0.5, the counts axis from 0.
+    static GHistogramGraphOptions GetDefaults();
+
     bool operator==(const GHistogramGraphOptions&) const = default;
 };

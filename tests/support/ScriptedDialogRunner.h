@@ -21,6 +21,7 @@
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GPageOptions.h"
+#include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
@@ -97,6 +98,13 @@ public:
     };
     std::vector<NameDialogRun> m_NameDialogs;
     std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
+
+    // The histogram graph options sheet: its caption goes to m_Captions, the record given to
+    // m_HistogramOptions, and the test's edit, if any, is applied.
+    bool RunHistogramGraphOptionsDialog(const std::string& caption,
+                                        GHistogramGraphOptions* options) override;
+    std::function<void(GHistogramGraphOptions&)> m_EditHistogramOptions;
+    std::vector<GHistogramGraphOptions> m_HistogramOptions;
 
 private:
     GDialogRunner* m_pPrevious;
