@@ -83,6 +83,8 @@ GDialogRunner* SetDialogRunner(GDialogRunner* runner)
     return previous;
 }
 
+bool GDialogRunner::RunCurveFitDialog(GCurveFitDialogData*) { return false; }
+
 bool GDialogRunner::RunHistogramGraphOptionsDialog(const std::string&, GHistogramGraphOptions*)
 {
     return false;

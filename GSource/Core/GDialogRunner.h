@@ -25,6 +25,8 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+// Graph dialogs.
+struct GCurveFitDialogData;
 struct GHistogramGraphOptions;
 
 class GDialogRunner {
@@ -77,6 +79,10 @@ public:
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
 
+    // ---- Graph dialogs ----
+    // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
+    // a box. Unless overridden, Cancel.
+    virtual bool RunCurveFitDialog(GCurveFitDialogData* record);
     // The histogram graph options sheet with that caption, opened on its first page; its OK
     // checks the record with GUIGraphHistogram::ValidateOptions.
     virtual bool RunHistogramGraphOptionsDialog(const std::string& caption,

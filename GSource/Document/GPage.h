@@ -231,6 +231,9 @@ public:
     int32_t CreateNewObject(int32_t message);
     // Deletes the selected unlocked top-level objects.
     void DeleteSelectedObjects();
+    // A table and a cartesian graph side by side filling the page, showing the data set (none
+    // for 0); the table is selected and editing its first cell (GPageDefaultObjects.cpp).
+    void NewDefaultUIObjects(int32_t dataSetID);
 
     // ---- Edit commands (GPageEditCommands.cpp) ----
     // The page's own handling of the edit commands and key events.
@@ -252,6 +255,15 @@ public:
     std::vector<int32_t> GetTablesForStrikeThrough() const;
     // Deletes every top-level object that goes with the data it shows.
     void DeleteObjectsForClearAllData();
+
+    // ---- Graph commands (GPageGraphCommands.cpp) ----
+    // The graph tools and key events sent to the target graphs (the selected ones, else the
+    // first graph, else all); undoable except key events and Curve Fit. Answers the send's.
+    int32_t HandleGraphCommand(int32_t message, void* data);
+    // An on-or-off toggle turned into its On or Off message by the first target graph's
+    // state; any other message unchanged.
+    int32_t ResolveToggleMessage(int32_t message);
+    static bool IsGraphCommand(int32_t message);
 
     // ---- Mouse road (GPageMouse.cpp) ----
     // The view's mouse messages; answers 0.
@@ -344,6 +356,7 @@ private:
     bool HandleArrangementCommand(int32_t message, void* data);
     // Takes the object out of the child list without deleting it.
     void RemoveFromList(GUIObject* object);
+    GUIObjectList GetGraphCommandTargets(int32_t message) const;
     // The route of the edit commands: the sub-target object first, then the page.
     int32_t RouteEditCommand(int32_t message, void* data);
     int32_t DeselectAll();

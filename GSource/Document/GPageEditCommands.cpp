@@ -51,6 +51,7 @@ int32_t GPage::DoEditCommand(int32_t message, void* data)
         return 0;
     case GCoreMsg::kEditSelectAll: return SelectAll();
     case GCoreMsg::kEditDuplicate: DuplicateSelection(); return 0;
+    case GViewMsg::kKeyBoardEvent: return HandleGraphCommand(message, data);  // data: GKeyEvent*
     default: return 0;
     }
 }

@@ -37,13 +37,11 @@ bool IsEditRouteMessage(int32_t message)
 // Commands whose handlers are not on the page yet: they answer 0 and change nothing.
 bool IsCommandWithoutHandler(int32_t message)
 {
-    // New graphs, graph and axis options, functions of a graph, and the graph tools.
-    if (message >= GGraphMsg::kNewGraphFFT + 1 && message <= GGraphMsg::kClearFunctionsInGraph)
+    // Graph and axis options.
+    if (message >= GGraphMsg::kNewGraphFFT + 1 && message < GGraphMsg::kAddFunctionToGraph)
         return message != GGraphMsg::kOnGraphPolarOptions &&
                message != GGraphMsg::kOnGraphPieOptions;
-    if (message >= GGraphMsg::kExamineOn && message <= GGraphMsg::kAutoscale)
-        return true;
-    if (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kNewDefaultUIObjects)
+    if (message >= GPageMsg::kOvalOptions && message < GPageMsg::kNewDefaultUIObjects)
         return true;
     switch (message) {
     case GCoreMsg::kStrikeThroughDataCells:
@@ -72,6 +70,8 @@ int32_t GPage::Message(int32_t message, void* data)
 {
     if (IsEditRouteMessage(message))
         return RouteEditCommand(message, data);
+    if (IsGraphCommand(message))
+        return HandleGraphCommand(message, data);
     if (const int32_t type = CountedTypeOf(message)) {  // data: int* out
         if (data != nullptr)
             *static_cast<int*>(data) = CountObjectsOfType(type);
@@ -126,6 +126,9 @@ int32_t GPage::Message(int32_t message, void* data)
     case GPageMsg::kNewStaticText:
     case GPageMsg::kCreateNewOval:
     case GPageMsg::kCreateNewRectangle: return CreateNewObject(message);
+    case GPageMsg::kNewDefaultUIObjects:  // data: int* the data set's ID, or null for none
+        NewDefaultUIObjects(data != nullptr ? *static_cast<int32_t*>(data) : 0);
+        return 0;
     case GPageMsg::kUpdateSubTarget: return 0;
     case GPageMsg::kDisplayPageInfoDialog: ShowPageInfoDialog(); return 0;
     case GUndoMsg::kUndo:

@@ -10,6 +10,7 @@
 #include "GSource/Drawing/stSetBrush.h"
 #include "GSource/Drawing/stSetPen.h"
 #include "GSource/Drawing/stSetROP.h"
+#include "GSource/Graphs/GUIGraph.h"
 
 using Platform::CanvasRect;
 using Platform::COLORREF;
@@ -24,9 +25,13 @@ constexpr int kMarkerSize = 11;
 // The custom entry's rainbow: red, orange, yellow, green, blue, violet.
 constexpr int kRainbow[6] = {2, 12, 8, 17, 25, 35};
 
+// The graphs' own point symbols unless another drawer is installed.
 GPointSymbolDrawer& PointSymbolDrawer()
 {
-    static GPointSymbolDrawer drawer;
+    static GPointSymbolDrawer drawer = [](Platform::Canvas* dc, int style, int x, int y,
+                                          const GRGBColor& color, int size) {
+        GUIGraph::OSDrawPointSymbol(dc, x, y, style, color, size);
+    };
     return drawer;
 }
 

@@ -25,8 +25,8 @@ void DrawTickStyleComboItem(Platform::Canvas* dc, const GComboItem& item);
 void DrawColorButton(Platform::Canvas* dc, const Platform::CanvasRect& client,
                      Platform::COLORREF color, bool enabled);
 
-// Draws a point marker of a style centred at (x, y); the graphs install theirs. Until then no
-// marker is drawn.
+// Draws a point marker of a style centred at (x, y): the graphs' point symbols unless another
+// drawer is installed; with an empty drawer no marker is drawn.
 using GPointSymbolDrawer = std::function<void(Platform::Canvas* dc, int style, int x, int y,
                                               const GRGBColor& color, int size)>;
 // Installs the drawer and returns the previous one.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Document/GPage.h"
 
@@ -26,6 +27,21 @@ void TestGraph::CopyFrom(GStdObject* source)
     m_bBaseErrors = graph->m_bBaseErrors;
     m_bTraceErrors = graph->m_bTraceErrors;
     m_Limits = graph->m_Limits;
+}
+
+int32_t TestGraph::Message(int32_t message, void* data)
+{
+    m_Received.push_back(message);
+    switch (message) {
+    case GGraphMsg::kExamineOn:
+    case GGraphMsg::kExamineOff: SetShowPoints(message == GGraphMsg::kExamineOn); break;
+    case GGraphMsg::kTangentOn:
+    case GGraphMsg::kTangentOff: m_bTangent = message == GGraphMsg::kTangentOn; break;
+    case GGraphMsg::kInterpolateOn:
+    case GGraphMsg::kInterpolateOff: m_bInterpolate = message == GGraphMsg::kInterpolateOn; break;
+    default: break;
+    }
+    return GUIGraph::Message(message, data);
 }
 
 void TestGraph::SetBaseColumnID(int32_t id, bool listen)

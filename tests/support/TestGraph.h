@@ -1,7 +1,7 @@
 // A graph kind for tests of the graph base: it keeps (and copies) a base column, trace pairs
 // and the display flags the base leaves to the kinds, maps values linearly from set limits
 // onto a set plot rectangle (y growing upward), counts its Autoscale calls and records the
-// inverted marks it is asked to draw.
+// inverted marks it is asked to draw, and records the messages it receives.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +15,20 @@ class GPage;
 class TestGraph : public GUIGraph {
 public:
     TestGraph() = default;
-    TestGraph(int32_t type, GStdObject* parent) : GUIGraph(type, parent) {}
+    // Broadcasting on, as the kinds turn it on once they are set up.
+    TestGraph(int32_t type, GStdObject* parent) : GUIGraph(type, parent)
+    {
+        IncrementBroadcastingCounter();
+    }
     explicit TestGraph(GStdObject* source) : GUIGraph(source) { CopyFrom(source); }
 
     // A new cartesian test graph appended to the page.
     static TestGraph* AddTo(GPage* page, int32_t type = GObjectTypeCode::kPageGraphCartesian);
 
     void CopyFrom(GStdObject* source) override;
+    // Records the message; the graph tools set the flags they name (on and off of examine,
+    // tangent and interpolate); everything goes on to the graph base.
+    int32_t Message(int32_t message, void* data) override;
     GStdObject* Clone() override { return CloneAs<TestGraph>(); }
 
     int32_t GetBaseColumnID() const override { return m_nBase; }
@@ -55,6 +62,7 @@ public:
         m_Limits = GDoubleRect(left, bottom, right, top);
     }
 
+    std::vector<int32_t> m_Received;
     std::vector<int32_t> m_AutoscaleModes;
     std::vector<double> m_ExamineMarkers;
     std::vector<double> m_TangentLines;

@@ -6,6 +6,7 @@
 
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
@@ -15,6 +16,8 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GFunctionModel.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DebugSinkRecorder.h"
+#include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/TestGraph.h"
 
 namespace {
@@ -290,4 +293,37 @@ TEST_F(GUIGraphTracesTest, CopiesAndSnapshotsTakeTitleAndColourOnly)
     EXPECT_FALSE(copy->GetShowPoints());
     EXPECT_EQ(PairsOf(copy), PairsOf(m_pGraph));  // the kind's own copy
     EXPECT_EQ(m_pGraph->GetMinimumSize().x, 2.0);
+}
+
+TEST_F(GUIGraphTracesTest, TheDumpListsThePairsAsTraceThenBase)
+{
+    DebugSinkRecorder sink;
+    m_pGraph->DebugTrace();
+    const std::size_t plain = sink.m_DebugOutput.size();
+    for (const std::string& text : sink.m_DebugOutput)
+        EXPECT_EQ(text.find("Trace/BaseID"), std::string::npos);
+    m_pGraph->SetTraces({{Id(m_pTime1), Id(m_pTemp1)}}, false);
+    m_pGraph->DebugTrace();
+    ASSERT_EQ(sink.m_DebugOutput.size(), 2 * plain + 1);
+    EXPECT_EQ(sink.m_DebugOutput.back(), "    Trace/BaseID pairs:\n     (" +
+                                             std::to_string(Id(m_pTemp1)) + ", " +
+                                             std::to_string(Id(m_pTime1)) + ")   \n");
+}
+
+TEST_F(GUIGraphTracesTest, ADeletionWhoseRecordingIsCancelledLeavesTheGraphAlone)
+{
+    m_pGraph->SetBaseColumnID(Id(m_pTime1), false);
+    m_pGraph->SetTraces({{Id(m_pTime1), Id(m_pTemp1)}, {Id(m_pTime2), Id(m_pTemp2)}}, false);
+    const Pairs before = PairsOf(m_pGraph);
+    OutOfMemoryInjector injector;
+    injector.FailOnCall(1);
+    m_Dialogs.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kCancelAction);
+    int id = Id(m_pTime1);
+    m_pGraph->Message(GTempMsg::kObjectDeleted, &id);
+    EXPECT_EQ(m_pGraph->GetBaseColumnID(), Id(m_pTime1));
+    EXPECT_EQ(PairsOf(m_pGraph), before);
+
+    m_pGraph->Message(GTempMsg::kObjectDeleted, &id);
+    EXPECT_EQ(m_pGraph->GetBaseColumnID(), Id(m_pTime2));
+    EXPECT_EQ(PairsOf(m_pGraph), (Pairs{{Id(m_pTime2), Id(m_pTemp2)}}));
 }

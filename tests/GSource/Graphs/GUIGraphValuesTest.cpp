@@ -9,6 +9,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GDataSelection.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/PageObjectProbe.h"
 #include "tests/support/TestGraph.h"
@@ -265,4 +266,33 @@ TEST_F(GUIGraphValuesTest, AnotherGraphsExamineIsRebuiltHereAndPassedOn)
     EXPECT_EQ(m_pGraph->GetExamine()->GetGraphID(), m_pGraph->GetID());
     EXPECT_DOUBLE_EQ(m_pGraph->GetExamine()->GetX(), 2.0);
     m_pGraph->Message(GGraphMsg::kExamineChanged, nullptr);  // nothing without data
+}
+
+TEST_F(GUIGraphValuesTest, GroupedGraphsOfTheKindOnTheSameXNameFollowTheCursor)
+{
+    GColumn* otherX = m_Build.Column(m_pRun, "Other", {0.0, 1.0});
+    auto* group = new GUIGroup(GObjectTypeCode::kPageGroup, Page());
+    Page()->AddChild(group);
+    const auto member = [&](int32_t type, GColumn* base) {
+        auto* graph = new TestGraph(type, group);
+        group->AddChild(graph);
+        graph->SetBaseColumnID(base->GetID(), false);
+        graph->SetTraces({{base->GetID(), m_pY->GetID()}}, false);
+        return graph;
+    };
+    TestGraph* leader = member(GObjectTypeCode::kPageGraphCartesian, m_pX);
+    TestGraph* follower = member(GObjectTypeCode::kPageGraphCartesian, m_pX);
+    TestGraph* otherName = member(GObjectTypeCode::kPageGraphCartesian, otherX);
+    TestGraph* otherKind = member(GObjectTypeCode::kPageGraphHistogram, m_pX);
+
+    leader->SetShowPoints(true);
+    leader->SetExamineX(2.0, true);
+    ASSERT_NE(follower->GetExamine(), nullptr);
+    EXPECT_DOUBLE_EQ(follower->GetExamine()->GetX(), 2.0);
+    EXPECT_EQ(follower->GetExamine()->GetGraphID(), follower->GetID());
+    EXPECT_EQ(otherName->GetExamine(), nullptr);
+    EXPECT_EQ(otherKind->GetExamine(), nullptr);
+    // Without syncing the group stays where it was.
+    leader->SetExamineX(3.0, false);
+    EXPECT_DOUBLE_EQ(follower->GetExamine()->GetX(), 2.0);
 }
