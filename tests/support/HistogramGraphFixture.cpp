@@ -15,6 +15,7 @@ void HistogramGraphFixture::SetUp()
     DataWorldFixture::SetUp();
     GDrawing::SetScreenScale(100.0);
     GDrawing::SetScreenOrigin(0, 0);
+    Brain()->GetCurrentPage()->SetBounds(GDoubleRect(0.0, 0.0, 10.0, 7.5));
 }
 
 GUIGraphHistogram* HistogramGraphFixture::NewGraph()

@@ -1,5 +1,6 @@
 // A fixture for histogram graphs: the real data world, source server and math engine of the
-// data-world fixture, a screen of 100 pixels per inch with its origin at (0, 0), and helpers
+// data-world fixture, a page of 10 by 7.5 inches on a screen of 100 pixels per inch with its
+// origin at (0, 0), and helpers
 // that make graphs the way the Graph menu does and read their bins and counts.
 #pragma once
 
