@@ -14,12 +14,14 @@
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/HistogramGraphFixture.h"
 
 namespace fs = std::filesystem;
@@ -309,4 +311,69 @@ TEST_F(GUIGraphHistogramFileTest, AReopenedGraphKeepsItsSettingsAndItsBinStart)
     // The size alone changed: the start stays the user's.
     read->SetBinning(1.0, read->GetBinStart());
     EXPECT_EQ(Bins(read), (Doubles{-0.75, 0.25}));
+}
+
+// ---- Stream elements ----
+
+namespace {
+
+// The text without the line of its ID element, which every object writes with its own.
+std::string WithoutID(std::string text)
+{
+    const std::size_t from = text.find("<ID>");
+    if (from != std::string::npos)
+        text.erase(from, text.find('\n', from) + 1 - from);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(GUIGraphHistogramTest, AWrittenGraphReadsBackTheSameElements)
+{
+    m_Build.Column(m_Build.Set("Run"), "X", {1.0, 2.0});
+    GUIGraphHistogram* graph = NewGraph();
+    GHistogramGraphOptions options = graph->GetOptions();
+    options.bin.binSize = 0.125;
+    options.bin.label = "Länge <mm> & \"so\"";
+    options.bin.labelSet = true;
+    options.counts.label = "Anzahl";
+    options.counts.labelSet = true;
+    options.counts.stackColumns = true;
+    options.counts.scaling = kHistogramManual;
+    options.counts.minimum = -3;
+    options.counts.maximum = 12;
+    options.graph.minorTickStyle = 3;
+    options.graph.minorTickColor = GRGBColor(0x1234, 0x5678, 0x9ABC);
+    graph->SetOptions(options, false);
+    const std::string text = WriteDocumentText([&](std::ostream& out) { graph->WriteToXMBL(out); });
+    EXPECT_EQ(text.find("<PageGraphHistogram>"), text.find('<')) << text;
+    EXPECT_EQ(text.find("BinStart"), std::string::npos) << "the start lives in the source";
+
+    GUIGraphHistogram read(GObjectTypeCode::kPageGraphHistogram, Brain()->GetCurrentPage());
+    DocumentTextReader reader(text);
+    ASSERT_EQ(reader.Reader().ReadTag(), GXMBLTag::kPageGraphHistogram);
+    read.ReadFromXMBL(reader.Reader());
+    EXPECT_EQ(read.GetSourceID(), graph->GetSourceID());
+    const GHistogramGraphOptions back = read.GetOptions();
+    EXPECT_EQ(back.bin.binSize, 0.125);
+    EXPECT_EQ(back.bin.label, "Länge <mm> & \"so\"");
+    EXPECT_EQ(back.counts.label, "Anzahl");
+    EXPECT_TRUE(back.counts.stackColumns);
+    EXPECT_EQ(back.counts.minimum, -3);
+    EXPECT_EQ(back.counts.maximum, 12);
+    EXPECT_EQ(back.graph.minorTickStyle, 3);
+    EXPECT_EQ(back.graph.minorTickColor, GRGBColor(0x1234, 0x5678, 0x9ABC));
+    const std::string again = WriteDocumentText([&](std::ostream& out) { read.WriteToXMBL(out); });
+    EXPECT_EQ(WithoutID(again), WithoutID(text));
+}
+
+TEST_F(GUIGraphHistogramTest, ABinSizeThatCannotDivideReadsAsOne)
+{
+    for (const char* size : {"0", "-2", "abc", "nan", ""}) {
+        GUIGraphHistogram read(GObjectTypeCode::kPageGraphHistogram, Brain()->GetCurrentPage());
+        DocumentTextReader reader(std::string("<GraphPlotHistogramBinSize>") + size +
+                                  "</GraphPlotHistogramBinSize>\n</PageGraphHistogram>\n");
+        read.ReadFromXMBL(reader.Reader());
+        EXPECT_EQ(read.GetBaseStep(), 1.0) << size;
+    }
 }
