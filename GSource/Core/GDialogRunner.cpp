@@ -42,6 +42,8 @@ bool GDialogRunner::RunPageInfoDialog(std::string*) { return false; }
 
 bool GDialogRunner::RunOvalAndRectOptionsDialog(GOvalAndRectOptions*) { return false; }
 
+bool GDialogRunner::RunTextOptionsDialog(GTextStyleOptions*) { return false; }
+
 bool GDialogRunner::RunSelectOneNameDialog(std::vector<std::string>*, const std::string&, int32_t)
 {
     return false;
@@ -69,6 +71,10 @@ int32_t GDialogRunner::RunRecordUndoFailedDialog()
 {
     return GRecordUndoFailedChoice::kCancelAction;
 }
+
+bool GDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions*) { return false; }
+
+bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }
 
 GDialogRunner& GetDialogRunner()
 {

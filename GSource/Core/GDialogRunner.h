@@ -25,8 +25,11 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GTextStyleOptions;
 // Graph dialogs.
 struct GCurveFitDialogData;
+struct GPointsTangentOptions;
+struct GLegendOptions;
 struct GHistogramGraphOptions;
 
 class GDialogRunner {
@@ -70,6 +73,9 @@ public:
     virtual bool RunAddNewPageDialog(GAddNewPageOptions* options);
     // The options dialog of rectangles and ovals.
     virtual bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options);
+    // The Text Options dialog of text boxes; its OK checks the record with
+    // GUIText::ConfirmTextOptions and stays open while that answers true.
+    virtual bool RunTextOptionsDialog(GTextStyleOptions* options);
     // The calculated-column property sheet with that caption; its OK checks the record with
     // GCalcColumnSource::ValidateDialogDefinition.
     virtual bool RunCalculatedColumnDialog(const std::string& caption,
@@ -83,6 +89,10 @@ public:
     // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
     // a box. Unless overridden, Cancel.
     virtual bool RunCurveFitDialog(GCurveFitDialogData* record);
+    // Examine Options: the examine box's font.
+    virtual bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
+    // Legend Object Options: the legend's font.
+    virtual bool RunLegendOptionsDialog(GLegendOptions* options);
     // The histogram graph options sheet with that caption, opened on its first page; its OK
     // checks the record with GUIGraphHistogram::ValidateOptions.
     virtual bool RunHistogramGraphOptionsDialog(const std::string& caption,

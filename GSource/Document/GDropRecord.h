@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GSource/Core/GObjectRef.h"
@@ -12,4 +13,5 @@ struct GDropRecord {
     int32_t m_nReserved = 0;  // not read by the page
     int32_t m_nX = 0;         // the drop point in screen pixels
     int32_t m_nY = 0;
+    std::string m_Text;  // kind 0: the dropped text
 };

@@ -10,6 +10,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -281,8 +282,11 @@ void GPage::ShowContextMenu(GMouseEvent* event)
     }
     SelectWithHandles(object);
     SetCurrentSubTarget(object->GetTypeAndID());
-    // Page objects offer no menu of their own yet: they answer 0 and nothing is shown.
-    object->OSGetContextMenu(event);
+    // A kind without a registered menu shows nothing.
+    const std::vector<GPopupMenuItem> items = GetContextMenuItems(object->OSGetContextMenu(event));
+    GPopupMenuShower* shower = GPopupMenuShower::Get();
+    if (!items.empty() && shower != nullptr)
+        shower->ShowPopupMenu(items, event->m_nX, event->m_nY);
 }
 
 std::vector<GPopupMenuItem> GPage::GetPageContextMenu()

@@ -9,6 +9,10 @@
 #include "GSource/PageObjects/GUIOval.h"
 #include "GSource/PageObjects/GUIRect.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "GSource/PageObjects/GUIText.h"
+
+#include "GSource/Graphs/GUIHelperLegend.h"
+#include "GSource/Graphs/GUIHelperPointsTangent.h"
 
 namespace {
 
@@ -47,16 +51,16 @@ const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     GPageObjectMakers{},   // 40 PageGraphFFT
     MakersOf<GUIGraphHistogram>(),  // 41 PageGraphHistogram
     MakersOf<GUIGroup>(),  // 42 PageGroup
-    GPageObjectMakers{},   // 43 PageHelperLegend
+    MakersOf<GUIHelperLegend>(),   // 43 PageHelperLegend
     GPageObjectMakers{},   // 44 PageHelperDataIntegral
     GPageObjectMakers{},   // 45 PageHelperDataCurveFit
     GPageObjectMakers{},   // 46 PageHelperDataStatistics
-    GPageObjectMakers{},   // 47 PageHelperPointsTangent
+    MakersOf<GUIHelperPointsTangent>(),   // 47 PageHelperPointsTangent
     MakersOf<GUIOval>(),   // 48 PageOval
     MakersOf<GUIRect>(),   // 49 PageRectangle
-    GPageObjectMakers{},   // 50 PageStaticText
+    MakersOf<GUIText>(),   // 50 PageStaticText
     MakersOf<GUITable>(),  // 51 PageTable
-    GPageObjectMakers{},   // 52 PageText
+    MakersOf<GUIText>(),   // 52 PageText
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "GSource/Graphs/GUIGraph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -555,13 +556,90 @@ int32_t GUIGraph::GetFitTraceForFunction(int32_t functionID)
     return 0;
 }
 
-void GUIGraph::PlaceNewHelper(GUIHelper* box, int32_t)
+// ---- Result boxes placed on the graph ----
+
+namespace {
+
+// The cascade of new boxes over the graph: quarter-inch diagonal steps from half an inch inside
+// its top-left corner, wrapping back to the top (every other wrap an eighth of an inch lower,
+// each a quarter inch further right) when a step leaves the graph.
+constexpr double kCascadeStep = 0.25;
+constexpr double kCascadeWrapTop = 0.5;
+constexpr double kCascadeOddWrapDrop = 0.125;
+constexpr double kSamePlace = 1e-26;
+// A range mark is 20 pixels high and a quarter as wide.
+constexpr int32_t kRangeMarkHalfHeight = 10;
+constexpr int32_t kRangeMarkWidth = 5;
+
+}  // namespace
+
+GDoublePoint GUIGraph::FindFreeHelperPlace()
+{
+    const GDoubleRect g = m_Bounds;
+    const GUIObjectList boxes = GetSubordinateObjects();
+    const auto taken = [&boxes](double x, double y) {
+        return std::any_of(boxes.begin(), boxes.end(), [x, y](GUIObject* box) {
+            const GDoublePoint p = box->GetBounds().GetTopLeft();
+            return std::abs(p.x - x) <= kSamePlace && std::abs(p.y - y) <= kSamePlace;
+        });
+    };
+    double x = g.left + kCascadeStep;
+    double y = g.top + kCascadeStep;
+    int32_t wraps = 2;
+    do {
+        x += kCascadeStep;
+        y += kCascadeStep;
+        if (x > g.right || y > g.bottom) {
+            ++wraps;
+            y = g.top + kCascadeWrapTop + (wraps % 2 == 1 ? kCascadeOddWrapDrop : 0.0);
+            x = g.left + wraps * kCascadeStep;
+        }
+    } while (taken(x, y));
+    return {x, y};
+}
+
+void GUIGraph::PlaceNewHelper(GUIHelper* box, int32_t traceID)
 {
     if (box == nullptr)
         return;
+    const GDoublePoint at = FindFreeHelperPlace();
     AttachSubordinate(box);
     box->ResetBounds();
     box->SetSelected(true);
+    if (auto* range = dynamic_cast<GUIHelperData*>(box); range != nullptr && !range->IsRangeSet()) {
+        const GValueRange whole = GetTraceXRange(traceID);
+        range->SetRangeAndTrace(whole.first, whole.second, traceID);
+    }
+    const GDoubleRect b = box->GetBounds();
+    box->SetBounds(GDoubleRect(at.x, at.y, at.x + b.Width(), at.y + b.Height()));
+    box->UpdateOSData(1);
+    box->RecomputeSubordinateOffset();
+}
+
+std::vector<GRangeMark> GUIGraph::GetRangeMarks()
+{
+    std::vector<GRangeMark> marks;
+    for (int32_t id : GetListenerIDVector()) {
+        auto* box = dynamic_cast<GUIHelperData*>(GetDocumentObjectPtr(id));
+        if (box == nullptr)
+            continue;
+        const GDoubleRect ends = box->GetRangeEndPoints();
+        if (IsInsideLimits(ends.left, ends.top)) {
+            const GPoint p = ValueToPixel(ends.left, ends.top, false);
+            marks.push_back({true,
+                             GRect(p.x, p.y - kRangeMarkHalfHeight, p.x + kRangeMarkWidth,
+                                   p.y + kRangeMarkHalfHeight),
+                             id});
+        }
+        if (IsInsideLimits(ends.right, ends.bottom)) {
+            const GPoint p = ValueToPixel(ends.right, ends.bottom, false);
+            marks.push_back({false,
+                             GRect(p.x - kRangeMarkWidth, p.y - kRangeMarkHalfHeight, p.x,
+                                   p.y + kRangeMarkHalfHeight),
+                             id});
+        }
+    }
+    return marks;
 }
 
 void GUIGraph::OnHelperClosed(int32_t boxID)

@@ -29,6 +29,7 @@
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GRect.h"
 #include "GSource/Data/GTracePair.h"
+#include "GSource/Graphs/GRangeMark.h"
 #include "GSource/Graphs/GTableSelectionRecord.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "Platform/Canvas.h"
@@ -202,8 +203,12 @@ public:
     void HideLegendHelper();
     // The trace column of the curve-fit box whose model is the function; 0 when none.
     int32_t GetFitTraceForFunction(int32_t functionID);
-    // Attaches a new result box to the graph and selects it.
+    // Attaches a new result box to the graph at the next free place of its cascade, selects
+    // it and, unless its range was chosen, gives a range box the trace's whole x range.
     void PlaceNewHelper(GUIHelper* box, int32_t traceID);
+    // The end marks of the range boxes listening to the graph whose ends lie inside the axis
+    // limits, in listener order.
+    std::vector<GRangeMark> GetRangeMarks();
 
     // ---- Validation and notices ----
     // References, autoscale, stale result boxes removed, then kGraphTracesChanged.
@@ -284,6 +289,8 @@ protected:
     double m_TangentPos = 0.0;
 
 private:
+    // The first place of the new-box cascade that no box of the graph holds.
+    GDoublePoint FindFreeHelperPlace();
     // The base of a new pair for the trace: the graph's base, or the column of the base's
     // name in the trace's own data set when that name is ambiguous.
     int32_t FindBaseForTrace(int32_t traceID) const;

@@ -24,6 +24,7 @@
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GOptionRoutine.h"
@@ -51,6 +52,7 @@ const bool kRegistered = [] {
         [](GHistogramGraphOptions& options, int32_t) {
             return GUIGraphHistogram::RunOptionsSheet(options);
         }});
+    RegisterContextMenu(GUIGraphHistogram::kContextMenu, GUIGraphHistogram::GetContextMenuItems());
     return true;
 }();
 

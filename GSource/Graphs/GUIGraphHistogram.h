@@ -36,6 +36,8 @@ enum GHistogramAutoscaleMode : int32_t {
 
 class GUIGraphHistogram : public GUIGraph, public GInPlaceEditorClient {
 public:
+    static constexpr int32_t kContextMenu = 1054;
+
     GUIGraphHistogram();
     explicit GUIGraphHistogram(GStdObject* source);
     GUIGraphHistogram(int32_t type, GStdObject* parent);

@@ -29,7 +29,6 @@ constexpr int32_t kAutoscaleEachAxis = 3;
 constexpr int32_t kInsideHitCode = 13;
 constexpr int32_t kEditCursor = 8;
 constexpr int32_t kArrowCursor = 0;
-constexpr int32_t kContextMenu = 1054;
 constexpr int kOptionsCaption = 20027;
 constexpr int kSameLimitsString = 20376;
 constexpr int kReverseAxisString = 20377;

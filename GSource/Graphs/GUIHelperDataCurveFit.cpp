@@ -35,11 +35,10 @@ void GUIHelperDataCurveFit::CopyFrom(GStdObject* source)
 {
     if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
         return;
-    GUIObject::CopyFrom(source);
+    GUIHelperData::CopyFrom(source);
     const auto* box = dynamic_cast<GUIHelperDataCurveFit*>(source);
     if (box == nullptr)
         return;
-    m_TextColor = box->m_TextColor;
     m_nTraceColumnID = box->m_nTraceColumnID;
     m_nBaseColumnID = box->m_nBaseColumnID;
     m_nFunctionID = box->m_nFunctionID;

@@ -577,41 +577,51 @@ COLORREF QtCanvas::GetPixel(std::int32_t x, std::int32_t y) const
 
 // ---- Text ----
 
-const QtCanvas::ResolvedFont& QtCanvas::Font()
+QFont ToQFont(const CanvasFont& spec, const QPaintDevice* device, bool antialiased)
 {
-    if (m_Font.valid && m_Font.key == m_State.font)
-        return m_Font;
-    const CanvasFont& spec = m_State.font;
     QFont font(QString::fromStdString(spec.face));
     font.setWeight(
         static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 1, 1000)));
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikeOut);
-    if (IsRaster())
+    if (!antialiased)
         font.setStyleStrategy(QFont::NoAntialias);
-    QPaintDevice* device = Device();
+    const auto lineHeight = [device](const QFont& f) {
+        return device != nullptr ? QFontMetrics(f, device).height() : QFontMetrics(f).height();
+    };
     const int asked = spec.height == 0 ? kDefaultCellHeight : spec.height;
     if (asked < 0) {
         font.setPixelSize(std::clamp(-asked, 1, kMaxFontPixels));
-    } else {
-        // The largest pixel size whose cell fits the asked height.
-        const int cell = std::clamp(asked, 1, kMaxFontPixels);
-        font.setPixelSize(cell);
-        const int natural = std::max(1, QFontMetrics(font, device).height());
-        int size = std::max(1, static_cast<int>(static_cast<std::int64_t>(cell) * cell / natural));
-        font.setPixelSize(size);
-        while (size > 1 && QFontMetrics(font, device).height() > cell)
-            font.setPixelSize(--size);
-        while (size < cell) {
-            font.setPixelSize(size + 1);
-            if (QFontMetrics(font, device).height() > cell) {
-                font.setPixelSize(size);
-                break;
-            }
-            ++size;
-        }
+        return font;
     }
+    // The largest pixel size whose cell fits the asked height.
+    const int cell = std::clamp(asked, 1, kMaxFontPixels);
+    font.setPixelSize(cell);
+    const int natural = std::max(1, lineHeight(font));
+    int size = std::max(1, static_cast<int>(static_cast<std::int64_t>(cell) * cell / natural));
+    font.setPixelSize(size);
+    while (size > 1 && lineHeight(font) > cell)
+        font.setPixelSize(--size);
+    while (size < cell) {
+        font.setPixelSize(size + 1);
+        if (lineHeight(font) > cell) {
+            font.setPixelSize(size);
+            break;
+        }
+        ++size;
+    }
+    return font;
+}
+
+const QtCanvas::ResolvedFont& QtCanvas::Font()
+{
+    if (m_Font.valid && m_Font.key == m_State.font)
+        return m_Font;
+    const CanvasFont& spec = m_State.font;
+    QPaintDevice* device = Device();
+    const int asked = spec.height == 0 ? kDefaultCellHeight : spec.height;
+    const QFont font = ToQFont(spec, device, !IsRaster());
     const QFontMetrics metrics(font, device);
     m_Font.key = spec;
     m_Font.font = font;

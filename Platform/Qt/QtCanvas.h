@@ -20,6 +20,11 @@ class QPaintDevice;
 
 namespace Platform {
 
+// The Qt font of a canvas font on the device (null: the screen): a negative height is the
+// character height in pixels, a positive one the cell height, which the largest pixel size whose
+// line fits it fills. Editors over a page use it to show text as the page draws it.
+QFont ToQFont(const CanvasFont& spec, const QPaintDevice* device, bool antialiased);
+
 class QtCanvas final : public Canvas {
 public:
     // Draws on the caller's image (not owned), which is converted to 32-bit pixels if needed.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -23,6 +24,9 @@
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
+#include "WSource/Shell/CWinInPlaceEditorHost.h"
+#include "WSource/Shell/CWinSmartEdit.h"
+#include "WSource/Shell/CWinSmartRichEdit.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
@@ -44,6 +48,8 @@ CWinChildView::CWinChildView(CWinTavik& application, QWidget* parent)
     verticalScrollBar()->setRange(0, 0);
     m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, viewport());
     m_pPreviousTimers = SetViewTimers(this);
+    m_pEditorHost = std::make_unique<CWinInPlaceEditorHost>(*this);
+    m_pPreviousEditorHost = SetInPlaceEditorHost(m_pEditorHost.get());
 }
 
 CWinChildView::~CWinChildView()
@@ -53,6 +59,8 @@ CWinChildView::~CWinChildView()
             browser->SetWindow(nullptr);
     if (&GetViewTimers() == this)
         SetViewTimers(m_pPreviousTimers);
+    if (GetInPlaceEditorHost() == m_pEditorHost.get())
+        SetInPlaceEditorHost(m_pPreviousEditorHost);
 }
 
 GPage* CWinChildView::CurrentPage() const
@@ -213,7 +221,16 @@ void CWinChildView::resizeEvent(QResizeEvent* event)
     InvalidateAll();
 }
 
-void CWinChildView::scrollContentsBy(int /*dx*/, int /*dy*/) { InvalidateAll(); }
+void CWinChildView::scrollContentsBy(int dx, int dy)
+{
+    // Open in-place editors stay over what they edit.
+    const QPoint by(dx, dy);
+    for (auto* editor : viewport()->findChildren<CWinSmartRichEdit*>(Qt::FindDirectChildrenOnly))
+        editor->SetMaximumRect(editor->GetMaximumRect().translated(by));
+    for (auto* editor : viewport()->findChildren<CWinSmartEdit*>(Qt::FindDirectChildrenOnly))
+        editor->move(editor->pos() + by);
+    InvalidateAll();
+}
 
 // ---- Mouse ----
 

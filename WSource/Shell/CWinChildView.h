@@ -21,7 +21,9 @@
 #include "GSource/Core/GViewTimers.h"
 #include "Platform/Canvas.h"
 
+class CWinInPlaceEditorHost;
 class CWinTavik;
+class GInPlaceEditorHost;
 class GPage;
 class QRubberBand;
 class CWinDataBrowserDlg;
@@ -119,6 +121,9 @@ private:
     std::map<int32_t, GViewTimerTarget*> m_TimerTargets;
     std::map<int32_t, int> m_RunningTimers;
     GViewTimers* m_pPreviousTimers = nullptr;
+    // The in-place editors over the page (registered while the view exists).
+    std::unique_ptr<CWinInPlaceEditorHost> m_pEditorHost;
+    GInPlaceEditorHost* m_pPreviousEditorHost = nullptr;
     // The data browser's window, made with the brain and attached to the core's browser.
     std::unique_ptr<CWinDataBrowserDlg> m_pDataBrowser;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Qt/QtTextDocument.h"
 #include "Platform/TextDocument.h"
 #include "tests/support/FakeTextDocument.h"
 
@@ -14,7 +15,7 @@ protected:
     Document m_Document;
 };
 
-using TextDocuments = ::testing::Types<FakeTextDocument>;
+using TextDocuments = ::testing::Types<FakeTextDocument, Platform::QtTextDocument>;
 TYPED_TEST_SUITE(TextDocumentTest, TextDocuments);
 
 namespace {

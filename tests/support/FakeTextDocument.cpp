@@ -55,6 +55,7 @@ void FakeTextDocument::SetText(const std::string& text)
 {
     m_Text = Decode(text);
     m_nAnchor = m_nCaret = GetLength();
+    SelectionChanged();
 }
 
 std::string FakeTextDocument::GetText() const { return Encode(m_Text); }
@@ -66,6 +67,7 @@ void FakeTextDocument::SetSelection(int32_t start, int32_t end)
     const int32_t length = GetLength();
     if (start < 0) {
         m_nAnchor = m_nCaret = std::max(m_nAnchor, m_nCaret);
+        SelectionChanged();
         return;
     }
     if (end < 0 || end > length)
@@ -73,6 +75,7 @@ void FakeTextDocument::SetSelection(int32_t start, int32_t end)
     start = std::min(start, length);
     m_nAnchor = std::min(start, end);
     m_nCaret = std::max(start, end);
+    SelectionChanged();
 }
 
 void FakeTextDocument::GetSelection(int32_t* start, int32_t* end) const
@@ -97,6 +100,7 @@ void FakeTextDocument::ReplaceSelection(const std::string& text)
     const std::u32string inserted = Decode(text);
     m_Text.replace(start, end - start, inserted);
     m_nAnchor = m_nCaret = start + static_cast<int32_t>(inserted.size());
+    SelectionChanged();
 }
 
 void FakeTextDocument::ClearSelection() { ReplaceSelection({}); }

@@ -2,6 +2,7 @@
 // position per line break, CR LF out), so the core's in-place editing runs without Qt.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Platform/TextDocument.h"
@@ -17,7 +18,16 @@ public:
     void ReplaceSelection(const std::string& text) override;
     void ClearSelection() override;
 
+    // Called after every change of the selection or the caret, as an editor window reports them.
+    std::function<void()> m_OnSelectionChanged;
+
 private:
+    void SelectionChanged() const
+    {
+        if (m_OnSelectionChanged)
+            m_OnSelectionChanged();
+    }
+
     // Line breaks are one '\n' each.
     std::u32string m_Text;
     int32_t m_nAnchor = 0;

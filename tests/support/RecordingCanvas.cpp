@@ -229,7 +229,7 @@ CanvasSize RecordingCanvas::GetTextExtent(const std::string& text)
     for (unsigned char byte : text)
         characters += (byte & 0xC0) != 0x80 ? 1 : 0;
     const std::int32_t width = m_CharacterWidth > 0 ? m_CharacterWidth : CellHeight() / 2;
-    return {characters * width, CellHeight()};
+    return {characters * width, m_TextHeight > 0 ? m_TextHeight : CellHeight()};
 }
 
 int RecordingCanvas::DrawText(const std::string& text, CanvasRect& rect, unsigned format)
@@ -251,6 +251,7 @@ RecordingCanvas::CreateCompatibleCanvas(std::int32_t width, std::int32_t height,
     auto canvas = std::make_unique<RecordingCanvas>(CanvasSize{width, height});
     canvas->m_Extents = m_Extents;
     canvas->m_CharacterWidth = m_CharacterWidth;
+    canvas->m_TextHeight = m_TextHeight;
     return canvas;
 }
 

@@ -33,6 +33,9 @@ public:
     void SetTextExtent(const std::string& text, Platform::CanvasSize extent);
     // Width of a character without a set extent; 0 takes half the font's cell height.
     void SetCharacterWidth(std::int32_t width) { m_CharacterWidth = width; }
+    // Height of every text without a set extent, whatever the font; 0 takes the font's cell
+    // height.
+    void SetTextHeight(std::int32_t height) { m_TextHeight = height; }
     // The colours the surface shows; unset, every colour shows as itself.
     void SetNearestColor(std::function<Platform::COLORREF(Platform::COLORREF)> nearest)
     {
@@ -128,6 +131,7 @@ private:
     Platform::CanvasSize m_Size{1000, 1000};
     std::int32_t m_PixelsPerInch = 96;
     std::int32_t m_CharacterWidth = 10;
+    std::int32_t m_TextHeight = 0;
     bool m_bPrinting = false;
     std::function<Platform::COLORREF(Platform::COLORREF)> m_NearestColor;
 };

@@ -23,6 +23,16 @@ void FakeInPlaceEditor::SelectByUser(int32_t start, int32_t end)
     m_pClient->OnEditorSelectionChanged(start, end);
 }
 
+void FakeInPlaceEditor::ReportEverySelectionChange()
+{
+    m_Document.m_OnSelectionChanged = [this] {
+        int32_t start = 0;
+        int32_t end = 0;
+        m_Document.GetSelection(&start, &end);
+        m_pClient->OnEditorSelectionChanged(start, end);
+    };
+}
+
 RecordingInPlaceEditorHost::~RecordingInPlaceEditorHost() { SetInPlaceEditorHost(m_pPrevious); }
 
 std::unique_ptr<GInPlaceEditor>
@@ -46,6 +56,8 @@ std::unique_ptr<GInPlaceEditor> RecordingInPlaceEditorHost::Create(FakeInPlaceEd
     if (!m_bCanCreate)
         return nullptr;
     auto editor = std::make_unique<FakeInPlaceEditor>(this, kind, spec, client);
+    if (m_bReportEverySelectionChange)
+        editor->ReportEverySelectionChange();
     m_pOpen = editor.get();
     ++m_nCreated;
     m_Opened.push_back(spec);

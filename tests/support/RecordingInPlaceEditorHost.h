@@ -42,6 +42,9 @@ public:
     void PressKey(int32_t virtualKey) { m_pClient->OnEditorKey(virtualKey); }
     // The window goes away behind the owner's back.
     void KillWindow() { m_bAlive = false; }
+    // From now on every change of the selection is reported, also those the owner makes, as
+    // editor windows report them.
+    void ReportEverySelectionChange();
 
     Kind m_Kind;
     GInPlaceEditorSpec m_Spec;
@@ -71,9 +74,11 @@ public:
     FakeInPlaceEditor* GetOpenEditor() const { return m_pOpen; }
     // When false, the host makes no editors.
     bool m_bCanCreate = true;
+    // Editors made from now on report every change of their selection.
+    bool m_bReportEverySelectionChange = false;
     int m_nCreated = 0;
     int m_nDestroyed = 0;
-    // The spec of every editor made, in order.
+    // How every editor made was set up, in order.
     std::vector<GInPlaceEditorSpec> m_Opened;
 
 private:

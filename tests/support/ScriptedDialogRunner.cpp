@@ -151,12 +151,18 @@ bool ScriptedDialogRunner::RunAddNewPageDialog(GAddNewPageOptions* options)
     return RunScripted(m_FrontEndDialogs, "AddNewPage", options, m_EditAddNewPage, m_bAccept);
 }
 
+bool ScriptedDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
+{
+    m_TextOptions.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "TextOptions", options, m_EditTextOptions, m_bAccept);
+}
+
 bool ScriptedDialogRunner::RunHistogramGraphOptionsDialog(const std::string& caption,
                                                           GHistogramGraphOptions* options)
 {
     m_Captions.push_back(caption);
     if (options != nullptr)
         m_HistogramOptions.push_back(*options);
-    return RunScripted(m_FrontEndDialogs, "HistogramGraphOptions", options,
-                       m_EditHistogramOptions, m_bAccept);
+    return RunScripted(m_FrontEndDialogs, "HistogramGraphOptions", options, m_EditHistogramOptions,
+                       m_bAccept);
 }

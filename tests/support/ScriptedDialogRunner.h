@@ -24,6 +24,7 @@
 #include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
 class ScriptedDialogRunner : public GDialogRunner {
@@ -99,6 +100,10 @@ public:
     std::vector<NameDialogRun> m_NameDialogs;
     std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
 
+    // The Text Options dialog: its edit, and the records given.
+    bool RunTextOptionsDialog(GTextStyleOptions* options) override;
+    std::function<void(GTextStyleOptions&)> m_EditTextOptions;
+    std::vector<GTextStyleOptions> m_TextOptions;
     // The histogram graph options sheet: its caption goes to m_Captions, the record given to
     // m_HistogramOptions, and the test's edit, if any, is applied.
     bool RunHistogramGraphOptionsDialog(const std::string& caption,

@@ -104,14 +104,14 @@ TEST_F(GUIGraphHelpersTest, TheLegendCommandsRebuildOrDetachTheListeningLegend)
     EXPECT_FALSE(m_pGraph->HasListener(legend->GetID()));
 }
 
-TEST_F(GUIGraphHelpersTest, WithoutALegendKindTheLegendCommandReportsAndGoesOn)
+TEST_F(GUIGraphHelpersTest, TheLegendCommandPutsOneLegendOnThePage)
 {
     DebugSinkRecorder sink;
     const int before = Page()->GetNumChildren();
     m_pGraph->Message(GGraphMsg::kLegendOn, nullptr);
     EXPECT_TRUE(m_pGraph->GetShowLegend());
-    EXPECT_FALSE(sink.m_Assertions.empty());
-    EXPECT_EQ(Page()->GetNumChildren(), before);
+    EXPECT_TRUE(sink.m_Assertions.empty());
+    EXPECT_EQ(Page()->GetNumChildren(), before + 1);
 }
 
 TEST_F(GUIGraphHelpersTest, ValidationRemovesRangeBoxesOfTracesThatNoLongerPair)

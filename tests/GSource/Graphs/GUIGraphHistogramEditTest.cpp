@@ -5,8 +5,10 @@
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GHistogramOSData.h"
 #include "Platform/MessageBoxes.h"
@@ -206,7 +208,7 @@ TEST_F(GUIGraphHistogramEditTest, CursorsAndTheContextMenu)
     EXPECT_EQ(m_pGraph->GetDropCursor(0, 0, true), 12);
     EXPECT_EQ(m_pGraph->GetDropCursor(0, 0, false), 18);
     EXPECT_EQ(m_pGraph->OSGetContextMenu(&inPlot), 1054);
-    const std::vector<GPopupMenuItem> menu = GUIGraphHistogram::GetContextMenuItems();
+    const std::vector<GPopupMenuItem> menu = GetContextMenuItems(1054);
     ASSERT_FALSE(menu.empty());
     EXPECT_EQ(menu.front().m_Text, "&Histogram Graph Options...");
     EXPECT_EQ(menu.front().m_nCommandID, 2099);
@@ -222,6 +224,11 @@ TEST_F(GUIGraphHistogramEditTest, ExamineMovesTheLineFromBinCentreToBinCentre)
 {
     m_pGraph->Message(GGraphMsg::kExamineOn, nullptr);
     EXPECT_TRUE(m_pGraph->GetShowPoints());
+    // The examine box rides on the graph.
+    const int32_t box = m_pGraph->GetListenerIDOfType(GObjectTypeCode::kPageHelperPointsTangent);
+    ASSERT_NE(box, 0);
+    m_pGraph->Message(GGraphMsg::kExamineOn, nullptr);
+    EXPECT_EQ(m_pGraph->GetListenerIDOfType(GObjectTypeCode::kPageHelperPointsTangent), box);
     const GRect plot = m_pGraph->GetPlotRect();
     const int32_t y = (plot.top + plot.bottom) / 2;
     std::vector<double> lines;
@@ -235,4 +242,5 @@ TEST_F(GUIGraphHistogramEditTest, ExamineMovesTheLineFromBinCentreToBinCentre)
     m_pGraph->Message(GGraphMsg::kExamineOff, nullptr);
     EXPECT_FALSE(m_pGraph->GetShowPoints());
     EXPECT_FALSE(m_pGraph->IsExamineMarkerDrawn());
+    EXPECT_EQ(m_pGraph->GetListenerIDOfType(GObjectTypeCode::kPageHelperPointsTangent), 0);
 }

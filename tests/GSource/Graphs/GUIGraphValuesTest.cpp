@@ -246,6 +246,13 @@ TEST_F(GUIGraphValuesTest, KeyNavigationBelongsToGraphsShowingTheirCursor)
     EXPECT_TRUE(AnyGraphShowsTangent());
     EXPECT_FALSE(AnyGraphShowsPoints());
     EXPECT_TRUE(IsGraphKeyNavigationActive());
+    // A table editing a cell keeps the arrows.
+    m_pTable->SetEditActive(true);
+    Page()->SetCurrentSubTarget(m_pTable->GetTypeAndID());
+    Brain()->SetPageAsCurrentTarget();
+    EXPECT_FALSE(IsGraphKeyNavigationActive());
+    m_pTable->SetEditActive(false);
+    EXPECT_TRUE(IsGraphKeyNavigationActive());
     // FFT graphs are not asked.
     m_pGraph->SetShowTangent(false);
     TestGraph* fft = TestGraph::AddTo(Page(), GObjectTypeCode::kPageGraphFFT);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GComboItemDrawing.h"
@@ -11,6 +12,7 @@
 #include "tests/support/GuiApplication.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/RecordingOSWindow.h"
 #include "tests/support/TestGraph.h"
 
 namespace {
@@ -163,4 +165,19 @@ TEST_F(GUIGraphWindowTest, FourteenSymbolsAtThreeSizesUnderATitledFrame)
                                         row == 1 ? GRGBColor{0xC0C0, 0, 0} : kBlue, sizes[row]);
     GUIGraph::OSDrawSmallMarker(image.get(), 580, 60);
     EXPECT_TRUE(Platform::SaveCanvasAsPNG(*image, "graph_point_symbols.png"));
+}
+
+TEST_F(GUIGraphWindowTest, APreviewGraphRepaintsItsControlOnly)
+{
+    RecordingOSWindow frame;
+    RecordingOSWindow control;
+    Brain()->GetMainWindow()->SetOSWindow(&frame);
+    m_pGraph->Invalidate();
+    EXPECT_EQ(frame.m_Invalidated.size(), 1u);
+    m_pGraph->SetHostedInButton(true);
+    m_pGraph->SetHostButton(&control);
+    m_pGraph->Invalidate();
+    EXPECT_EQ(control.m_ViewInvalidations, std::vector<bool>{true});
+    EXPECT_EQ(frame.m_Invalidated.size(), 1u);
+    Brain()->GetMainWindow()->SetOSWindow(nullptr);
 }

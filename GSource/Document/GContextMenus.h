@@ -1,0 +1,14 @@
+// The context menus of the page-object kinds, by menu identifier, as data for the popup seam.
+// A kind registers its menu when the program starts; the page shows the menu whose identifier
+// the object under the mouse answers (GUIObject::OSGetContextMenu).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "GSource/Document/GPopupMenuShower.h"
+
+// Registers the menu's entries (a later call for the identifier replaces them).
+void RegisterContextMenu(int32_t menuID, std::vector<GPopupMenuItem> items);
+// The menu's entries; empty for an identifier without a registered menu (and for 0).
+std::vector<GPopupMenuItem> GetContextMenuItems(int32_t menuID);

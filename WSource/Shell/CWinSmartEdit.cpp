@@ -1,0 +1,210 @@
+#include "WSource/Shell/CWinSmartEdit.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GInPlaceEditorClient.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
+#include "GSource/Document/GPage.h"
+#include "Platform/Qt/QtTextDocument.h"
+#include "WSource/Shell/CWinChildView.h"
+
+namespace {
+
+constexpr int kVirtualKeyTab = 9;
+constexpr int kVirtualKeyLeft = 37;
+constexpr int kVirtualKeyUp = 38;
+constexpr int kVirtualKeyRight = 39;
+constexpr int kVirtualKeyDown = 40;
+
+// One line: a line break shows as a blank.
+QString OneLine(const std::string& text)
+{
+    QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+}  // namespace
+
+CWinSmartEdit::CWinSmartEdit(QWidget* parent) : QLineEdit(parent) {}
+
+CWinSmartEdit::~CWinSmartEdit() = default;
+
+void CWinSmartEdit::ForwardKey(int virtualKey)
+{
+    if (m_pOwner != nullptr)
+        m_pOwner->OnEditorKey(virtualKey);
+}
+
+// ---- The text ----
+
+void CWinSmartEdit::SetText(const std::string& text)
+{
+    setText(OneLine(text));
+    end(false);
+}
+
+std::string CWinSmartEdit::GetText() const { return text().toStdString(); }
+
+int32_t CWinSmartEdit::GetLength() const
+{
+    return Platform::CharacterIndexOf(text(), static_cast<int>(text().size()));
+}
+
+void CWinSmartEdit::SetSelection(int32_t start, int32_t end)
+{
+    if (start < 0) {
+        int32_t from = 0;
+        int32_t to = 0;
+        GetSelection(&from, &to);
+        deselect();
+        setCursorPosition(Platform::Utf16IndexOf(text(), to));
+        return;
+    }
+    const int32_t length = GetLength();
+    if (end < 0 || end > length)
+        end = length;
+    start = std::min(start, length);
+    const int from = Platform::Utf16IndexOf(text(), std::min(start, end));
+    const int to = Platform::Utf16IndexOf(text(), std::max(start, end));
+    if (from == to) {
+        deselect();
+        setCursorPosition(from);
+    } else {
+        setSelection(from, to - from);
+    }
+}
+
+void CWinSmartEdit::GetSelection(int32_t* start, int32_t* end) const
+{
+    if (!hasSelectedText()) {
+        *start = *end = Platform::CharacterIndexOf(text(), cursorPosition());
+        return;
+    }
+    *start = Platform::CharacterIndexOf(text(), selectionStart());
+    *end = Platform::CharacterIndexOf(text(), selectionEnd());
+}
+
+std::string CWinSmartEdit::GetSelectedText() const { return selectedText().toStdString(); }
+
+void CWinSmartEdit::ReplaceSelection(const std::string& text) { insert(OneLine(text)); }
+
+void CWinSmartEdit::ClearSelection()
+{
+    if (hasSelectedText())
+        del();
+}
+
+// ---- Keys ----
+
+int CWinSmartEdit::KeyForOwner(const QKeyEvent* event) const
+{
+    int32_t start = 0;
+    int32_t end = 0;
+    GetSelection(&start, &end);
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kVirtualKeyTab;
+    case Qt::Key_Up: return kVirtualKeyUp;
+    case Qt::Key_Down: return kVirtualKeyDown;
+    case Qt::Key_Left: return start == 0 ? kVirtualKeyLeft : 0;
+    case Qt::Key_Right: return end >= GetLength() ? kVirtualKeyRight : 0;
+    default: return 0;
+    }
+}
+
+bool CWinSmartEdit::event(QEvent* event)
+{
+    // Tab would move the focus before the key reaches keyPressEvent.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            ForwardKey(kVirtualKeyTab);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void CWinSmartEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (const int virtualKey = KeyForOwner(event)) {
+        ForwardKey(virtualKey);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// ---- Mouse ----
+
+QPoint CWinSmartEdit::ToPagePoint(const QPoint& local) const
+{
+    const QPoint inParent = mapToParent(local);
+    return m_pView != nullptr ? inParent + m_pView->GetScrollOffset() : inParent;
+}
+
+bool CWinSmartEdit::IsOnText(const QPoint& local) const
+{
+    const QRect area = contentsRect();
+    const int width = QFontMetrics(font()).horizontalAdvance(text());
+    return local.x() >= area.left() && local.x() <= area.left() + width + 4;
+}
+
+void CWinSmartEdit::OpenPageMenu(const QMouseEvent* event)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
+    if (m_pView == nullptr || page == nullptr)
+        return;
+    const QPoint point = ToPagePoint(event->position().toPoint());
+    GMouseEvent mouse;
+    mouse.m_bShift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    mouse.m_bControl = (event->modifiers() & Qt::ControlModifier) != 0;
+    mouse.m_nX = point.x();
+    mouse.m_nY = point.y();
+    SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+    page->SetCurrentSubTarget(page->GetTypeAndID());
+    m_pView->SendWithPageCanvas(GViewMsg::kAlternateButtonDown, &mouse);
+}
+
+void CWinSmartEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    const QPoint page = ToPagePoint(event->position().toPoint());
+    if (m_pOwner != nullptr && m_pOwner->OnEditorContextMenu(page.x(), page.y()))
+        return;
+    OpenPageMenu(event);
+}
+
+void CWinSmartEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint local = event->position().toPoint();
+    const QPoint page = ToPagePoint(local);
+    if (!IsOnText(local) && m_pOwner != nullptr &&
+        m_pOwner->OnEditorDoubleClick(page.x(), page.y())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void CWinSmartEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The page's or the owner's menu opened on the button press.
+    event->accept();
+}

@@ -1,0 +1,59 @@
+// CWinSmartEdit: the single-line editor laid over a table cell or a graph's axis label, and the
+// rename editor of the data-set list box. It hands Tab, Up and Down, Left at its first character
+// and Right at its end to its owner (the owner moves to the next cell or ends the edit; with no
+// owner the keys are swallowed); Enter and Escape reach the owner through the application's key
+// routing. A right click opens the page's menu as if the view had been clicked there; a double
+// click beside its text goes to the owner.
+#pragma once
+
+#include <QLineEdit>
+
+#include <cstdint>
+
+#include "Platform/TextDocument.h"
+#include "WSource/Shell/CWinKeyForwarder.h"
+
+class CWinChildView;
+class GInPlaceEditorClient;
+
+class CWinSmartEdit : public QLineEdit, public CWinKeyForwarder, public Platform::TextDocument {
+public:
+    explicit CWinSmartEdit(QWidget* parent = nullptr);
+    ~CWinSmartEdit() override;
+
+    // The object being edited (not owned); null for none.
+    void SetOwner(GInPlaceEditorClient* owner) { m_pOwner = owner; }
+    GInPlaceEditorClient* GetOwner() const { return m_pOwner; }
+    // The view over whose page it lies (for page coordinates and the page's menu); may be null.
+    void SetView(CWinChildView* view) { m_pView = view; }
+    // Hands the key (virtual-key code) to the owner.
+    void ForwardKey(int virtualKey) override;
+
+    // ---- The text, counted in characters ----
+    void SetText(const std::string& text) override;
+    std::string GetText() const override;
+    int32_t GetLength() const override;
+    void SetSelection(int32_t start, int32_t end) override;
+    void GetSelection(int32_t* start, int32_t* end) const override;
+    std::string GetSelectedText() const override;
+    void ReplaceSelection(const std::string& text) override;
+    void ClearSelection() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The virtual-key code handed to the owner for the key, 0 when the editor keeps it.
+    int KeyForOwner(const QKeyEvent* event) const;
+    QPoint ToPagePoint(const QPoint& local) const;
+    // Where the text lies: a double click there selects a word.
+    bool IsOnText(const QPoint& local) const;
+    void OpenPageMenu(const QMouseEvent* event);
+
+    GInPlaceEditorClient* m_pOwner = nullptr;
+    CWinChildView* m_pView = nullptr;
+};

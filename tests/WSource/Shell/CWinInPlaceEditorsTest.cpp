@@ -1,0 +1,276 @@
+// The in-place editors over the view: the host the view registers, the rich-text editor of
+// text boxes (typing reports, growing, keys and clicks handed to the owner) and the single-line
+// editor of cells (its key filter and its text in characters), and a text box edited through
+// the view end to end.
+#include <QApplication>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GInPlaceEditorHost.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUIText.h"
+#include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinInPlaceEditor.h"
+#include "WSource/Shell/CWinMainFrame.h"
+#include "WSource/Shell/CWinSmartEdit.h"
+#include "WSource/Shell/CWinSmartRichEdit.h"
+#include "tests/WSource/Shell/ShellFixture.h"
+
+namespace {
+
+struct RecordingClient : GInPlaceEditorClient {
+    void OnEditorKey(int32_t virtualKey) override { m_Keys.push_back(virtualKey); }
+    void OnEditorButtonDown() override { ++m_nButtonDowns; }
+    void OnEditorBeforeCharacter() override { ++m_nBefore; }
+    void OnEditorCharacterTyped() override { ++m_nTyped; }
+    void OnEditorSelectionChanged(int32_t start, int32_t end) override
+    {
+        m_Selection = {start, end};
+    }
+    bool OnEditorDoubleClick(int32_t x, int32_t y) override
+    {
+        m_DoubleClicks.push_back({x, y});
+        return m_bTakeDoubleClick;
+    }
+    bool OnEditorContextMenu(int32_t x, int32_t y) override
+    {
+        m_Menus.push_back({x, y});
+        return m_bTakeMenu;
+    }
+
+    std::vector<int32_t> m_Keys;
+    int m_nButtonDowns = 0;
+    int m_nBefore = 0;
+    int m_nTyped = 0;
+    std::vector<int32_t> m_Selection;
+    std::vector<std::vector<int32_t>> m_DoubleClicks;
+    std::vector<std::vector<int32_t>> m_Menus;
+    bool m_bTakeDoubleClick = true;
+    bool m_bTakeMenu = true;
+};
+
+class InPlaceEditorTest : public ShellFixture {
+protected:
+    void StartWithFocusOnView()
+    {
+        ASSERT_TRUE(Start());
+        m_pView = m_pApplication->GetView();
+        QApplication::setActiveWindow(m_pApplication->GetMainFrame());
+        m_pView->setFocus();
+        QApplication::processEvents();
+        ASSERT_NE(GetInPlaceEditorHost(), nullptr);
+    }
+    std::unique_ptr<GInPlaceEditor> Open(bool rich, const GRect& rect, GInPlaceEditorClient* client)
+    {
+        GInPlaceEditorSpec spec;
+        spec.m_Rect = rect;
+        spec.m_Font.height = 20;
+        return rich ? GetInPlaceEditorHost()->CreateRichEditor(spec, client)
+                    : GetInPlaceEditorHost()->CreateLineEditor(spec, client);
+    }
+    static QWidget* WidgetOf(GInPlaceEditor* editor)
+    {
+        return static_cast<CWinInPlaceEditor*>(editor)->GetWidget();
+    }
+    QWindow* Window() const { return m_pApplication->GetMainFrame()->windowHandle(); }
+
+    CWinChildView* m_pView = nullptr;
+};
+
+}  // namespace
+
+TEST_F(InPlaceEditorTest, TheRichEditorReportsTypingAndGrowsInsideItsRectangle)
+{
+    StartWithFocusOnView();
+    RecordingClient client;
+    std::unique_ptr<GInPlaceEditor> editor = Open(true, GRect(40, 30, 240, 130), &client);
+    auto* widget = dynamic_cast<CWinSmartRichEdit*>(WidgetOf(editor.get()));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(m_pApplication->HasActiveRichEdit());
+    EXPECT_EQ(widget->parentWidget(), m_pView->viewport());
+    EXPECT_EQ(widget->GetMaximumRect(), QRect(40, 30, 200, 100));
+    EXPECT_EQ(widget->geometry().topLeft(), QPoint(40, 30));
+    EXPECT_LT(widget->height(), 100);  // one empty line
+
+    editor->SetFocus();
+    QTest::keyClicks(widget, QStringLiteral("ab"));
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClick(widget, Qt::Key_Left);  // moves the caret: no typing
+    EXPECT_EQ(client.m_nBefore, 3);
+    EXPECT_EQ(client.m_nTyped, 3);
+    EXPECT_EQ(editor->GetDocument().GetText(), "ab\r\n");
+    EXPECT_EQ(client.m_Selection, (std::vector<int32_t>{2, 2}));
+
+    // Deleting keys change the text as typing does, so the owner keeps it.
+    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClick(widget, Qt::Key_Backspace);
+    EXPECT_EQ(client.m_nTyped, 5);
+    EXPECT_EQ(editor->GetDocument().GetText(), "a");
+    QTest::keyClicks(widget, QStringLiteral("b"));
+    QTest::keyClick(widget, Qt::Key_Return);
+
+    // Its own paste and undo are left to the program's commands.
+    QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->GetDocument().GetText(), "ab\r\n");
+
+    editor->GetDocument().SetText(std::string(40, '\n'));
+    EXPECT_EQ(widget->geometry(), QRect(40, 30, 200, 100));
+
+    // Scrolling the view keeps the editor over its place on the page.
+    m_pView->verticalScrollBar()->setRange(0, 500);
+    m_pView->verticalScrollBar()->setValue(20);
+    ASSERT_NE(m_pView->GetScrollOffset().y(), 0);
+    EXPECT_EQ(widget->geometry(), QRect(40, 30 - m_pView->GetScrollOffset().y(), 200, 100));
+    m_pView->verticalScrollBar()->setValue(0);
+
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(client.m_nButtonDowns, 1);
+    QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(widget->viewport(), Qt::RightButton, {}, QPoint(6, 7));
+    const QPoint page = widget->mapToParent(widget->viewport()->mapToParent(QPoint(6, 7))) +
+                        m_pView->GetScrollOffset();
+    ASSERT_EQ(client.m_Menus.size(), 1u);
+    EXPECT_EQ(client.m_Menus[0], (std::vector<int32_t>{page.x(), page.y()}));
+    EXPECT_EQ(client.m_DoubleClicks.size(), 1u);
+
+    // Escape reaches the owner through the application's key routing.
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    EXPECT_EQ(client.m_Keys, (std::vector<int32_t>{27}));
+
+    QPointer<QWidget> watched = widget;
+    editor.reset();
+    EXPECT_FALSE(m_pApplication->HasActiveRichEdit());
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(InPlaceEditorTest, TheLineEditorHandsNavigationAtItsEndsToItsOwner)
+{
+    StartWithFocusOnView();
+    RecordingClient client;
+    std::unique_ptr<GInPlaceEditor> editor = Open(false, GRect(10, 10, 110, 32), &client);
+    auto* widget = dynamic_cast<CWinSmartEdit*>(WidgetOf(editor.get()));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(m_pApplication->HasActiveEdit());
+    EXPECT_EQ(widget->geometry(), QRect(10, 10, 100, 22));
+    Platform::TextDocument& text = editor->GetDocument();
+    text.SetText("12\xC2\xB5");
+    editor->SetFocus();
+
+    const struct {
+        int32_t start, end;
+        Qt::Key key;
+        std::vector<int32_t> forwarded;
+    } cases[] = {
+        {0, 0, Qt::Key_Left, {37}},  {1, 1, Qt::Key_Left, {}},   {0, 3, Qt::Key_Left, {37}},
+        {3, 3, Qt::Key_Right, {39}}, {1, 2, Qt::Key_Right, {}},  {1, 1, Qt::Key_Tab, {9}},
+        {1, 1, Qt::Key_Up, {38}},    {1, 1, Qt::Key_Down, {40}},
+    };
+    for (const auto& c : cases) {
+        client.m_Keys.clear();
+        text.SetSelection(c.start, c.end);
+        QTest::keyClick(widget, c.key);
+        EXPECT_EQ(client.m_Keys, c.forwarded) << c.start << " " << c.end << " " << c.key;
+    }
+    text.SetSelection(1, 1);
+    QTest::keyClick(widget, Qt::Key_Left);
+    int32_t start = -1;
+    int32_t end = -1;
+    text.GetSelection(&start, &end);
+    EXPECT_EQ(start, 0);  // the caret moved inside the text
+
+    // Characters count as the editors count them; (0, -1) selects everything.
+    EXPECT_EQ(text.GetLength(), 3);
+    text.SetSelection(0, -1);
+    EXPECT_EQ(text.GetSelectedText(), "12\xC2\xB5");
+    text.SetSelection(2, -1);
+    text.ReplaceSelection("3");
+    EXPECT_EQ(text.GetText(), "123");
+
+    // Without an owner the keys are swallowed.
+    widget->SetOwner(nullptr);
+    text.SetSelection(0, 0);
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_EQ(text.GetText(), "123");
+    widget->SetOwner(&client);
+
+    // A right click the owner does not take opens the page's menu there.
+    client.m_bTakeMenu = false;
+    const std::size_t before = Brain()->m_Received.size();
+    QTest::mousePress(widget, Qt::RightButton, {}, QPoint(3, 4));
+    EXPECT_EQ(client.m_Menus.size(), 1u);
+    const std::vector<int32_t> received(Brain()->m_Received.begin() + static_cast<long>(before),
+                                        Brain()->m_Received.end());
+    EXPECT_NE(std::find(received.begin(), received.end(), GViewMsg::kAlternateButtonDown),
+              received.end());
+    ASSERT_FALSE(Brain()->m_MouseEvents.empty());
+    EXPECT_EQ(Brain()->m_MouseEvents.back().m_nX, 13 + m_pView->GetScrollOffset().x());
+
+    editor.reset();
+    EXPECT_FALSE(m_pApplication->HasActiveEdit());
+}
+
+TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)
+{
+    StartWithFocusOnView();
+    GPage* page = Brain()->GetCurrentPage();
+    auto* box = new GUIText(GObjectTypeCode::kPageText, page);
+    box->SetBounds(GDoubleRect(1.0, 1.0, 3.5, 2.0));
+    box->SetText("Title");
+    page->AddChild(box);
+    m_pView->InvalidateAll();
+    QApplication::processEvents();
+
+    const GRect pixels = box->GetScreenPixelBounds();
+    const QPoint inside =
+        m_pView->LogicalToClientRect(QRect(pixels.left + 20, pixels.top + 15, 1, 1)).topLeft();
+    QTest::mouseClick(m_pView->viewport(), Qt::LeftButton, {}, inside);
+    ASSERT_TRUE(box->IsEditorOpen());
+    EXPECT_TRUE(m_pApplication->HasActiveRichEdit());
+    auto* widget = m_pView->viewport()->findChild<CWinSmartRichEdit*>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->toPlainText(), QStringLiteral("Title"));
+    const int handle = GUIObject::GetHandleSize();
+    EXPECT_EQ(widget->geometry().topLeft(),
+              m_pView->LogicalToClientRect(QRect(pixels.left + handle, pixels.top + handle, 1, 1))
+                  .topLeft());
+
+    ClearUndoStack();
+    QTest::keyClicks(widget, QStringLiteral(" two"));
+    EXPECT_EQ(box->GetText(), "Title two");
+    EXPECT_EQ(GetUndoStackSize(), 1);
+
+    m_pView->InvalidateAll();
+    QApplication::processEvents();
+    const QImage shot = m_pView->grab().toImage();
+    const std::string path = ::testing::TempDir() + "text_box_editing.png";
+    EXPECT_TRUE(shot.save(QString::fromStdString(path))) << path;
+
+    // Escape closes the editor and deselects the box.
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    EXPECT_FALSE(box->IsEditorOpen());
+    EXPECT_FALSE(m_pApplication->HasActiveRichEdit());
+
+    // Select All while closed: the view's next paint opens the editor with everything selected.
+    EXPECT_EQ(box->Message(GCoreMsg::kEditSelectAll, nullptr), 1);
+    EXPECT_FALSE(box->IsEditorOpen());
+    m_pView->InvalidateAll();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->IsEditorOpen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<CWinSmartRichEdit*> open = m_pView->viewport()->findChildren<CWinSmartRichEdit*>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.front()->textCursor().selectedText(), QStringLiteral("Title two"));
+    EXPECT_EQ(box->GetEditorSelStart(), 0);
+    EXPECT_EQ(box->GetEditorSelEnd(), 9);
+    box->DeactivateEdit(true);
+}
