@@ -304,4 +304,20 @@ TEST_F(GUIGraphHistogramDrawTest, AHistogramOnAPage)
     const GRect plot = graph->GetPlotRect();
     const int32_t x = graph->BinValueToPixel(2.5) + graph->GetBinPixelWidth() / 4 + 1;
     EXPECT_EQ(canvas->GetPixel(x, plot.bottom - 3), ColorToCOLORREF(kRed));
+
+    // Stacked, with a legend and the bin axis from 0.
+    options = graph->GetOptions();
+    options.counts.stackColumns = true;
+    options.bin.scaling = kHistogramAutoscaleFrom0;
+    options.counts.columnsSet = false;
+    graph->SetOptions(options, false);
+    std::unique_ptr<Platform::Canvas> stacked = Platform::CreateMemoryCanvas(660, 500);
+    Draw(graph, stacked.get());
+    const std::string stackedPath = ::testing::TempDir() + "histogram_page_stacked.png";
+    EXPECT_TRUE(Platform::SaveCanvasAsPNG(*stacked, stackedPath)) << stackedPath;
+    // In the bin from 3.5 the blue bar (3 values) stands on the red one (2 values).
+    const int32_t xs = graph->BinValueToPixel(3.5) + graph->GetBinPixelWidth() / 4 + 1;
+    const GRect plotStacked = graph->GetPlotRect();
+    EXPECT_EQ(stacked->GetPixel(xs, plotStacked.bottom - 3), ColorToCOLORREF(kRed));
+    EXPECT_EQ(stacked->GetPixel(xs, graph->CountValueToPixel(4.0)), ColorToCOLORREF(kBlue));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
@@ -116,6 +117,11 @@ TEST_F(GUIGraphHistogramEditTest, TheBinSizeBoxOpensAnEditorThatRebins)
     // The unchanged text records nothing.
     Enter(Open(OS().m_BinSizeBox), "0.5");
     EXPECT_EQ(GetUndoStackSize(), steps + 1);
+
+    // Undo brings the size and the bins back.
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    EXPECT_EQ(m_pGraph->GetBaseStep(), 1.0);
+    EXPECT_EQ(Bins(m_pGraph), (std::vector<double>{0.5, 1.5, 2.5}));
 }
 
 TEST_F(GUIGraphHistogramEditTest, TypedValuesThatCannotBeLimitsAreRefused)
