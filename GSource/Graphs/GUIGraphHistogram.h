@@ -68,6 +68,8 @@ public:
     int32_t OSGetContextMenu(const GMouseEvent* event) override;
     void OSUpdateOSData(int32_t) override {}
     void OSUpdateFromOSData(int32_t) override {}
+    // The options sheet on the selected histogram graphs, this one among them.
+    void EditOptions(int32_t x, int32_t y) override;
     void OptionsChanged() override;
     void ValidateReferences() override;
     void OSDraw() override;

@@ -1,6 +1,7 @@
 // GUIGraphHistogram: the interactive half. Hit tests on the parts the last drawing recorded,
 // cursors, the in-place editor over the axis limits and the bin size box, the examine line
 // under the mouse, the context menu and the options sheet.
+#include <algorithm>
 #include <cmath>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -13,6 +14,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -316,6 +318,17 @@ std::vector<GPopupMenuItem> GUIGraphHistogram::GetContextMenuItems()
             {"Move To &Back", 2190},
             {},
             {"Help...", 2207}};
+}
+
+void GUIGraphHistogram::EditOptions(int32_t, int32_t)
+{
+    GPage* page = CurrentPage();
+    if (page == nullptr)
+        return;
+    GUIObjectList graphs = page->GetSelectedObjectsOfType(GObjectTypeCode::kPageGraphHistogram);
+    if (std::find(graphs.begin(), graphs.end(), this) == graphs.end())
+        graphs = {this};
+    page->EditHistogramGraphOptions(graphs);
 }
 
 bool GUIGraphHistogram::RunOptionsSheet(GHistogramGraphOptions& options)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -268,4 +269,30 @@ TEST_F(GUIGraphHistogramScaleTest, AnEmptyColumnListLeavesAFreshSourceWithoutBar
     EXPECT_NE(graph->GetSourceID(), source);
     EXPECT_TRUE(graph->GetTraces().empty());
     EXPECT_EQ(CountHistogramSets(), 1);
+}
+
+TEST_F(GUIGraphHistogramScaleTest, TheOptionsCommandAndADoubleClickReachTheSheet)
+{
+    GUIGraphHistogram* first = NewGraph();
+    GUIGraphHistogram* second = NewGraph();
+    GPage* page = Brain()->GetCurrentPage();
+    m_Dialogs.m_EditHistogramOptions = [](GHistogramGraphOptions& options) {
+        options.counts.stackColumns = true;
+    };
+    page->SelectAllObjects(false);
+    first->SetSelected(true);
+    second->SetSelected(true);
+    SendMessageToBrain(GGraphMsg::kOnGraphHistogramOptions, nullptr);
+    ASSERT_EQ(m_Dialogs.m_HistogramOptions.size(), 1u);
+    EXPECT_TRUE(first->GetStackColumns());
+    EXPECT_TRUE(second->GetStackColumns());
+
+    // A graph that is not selected edits alone.
+    page->SelectAllObjects(false);
+    m_Dialogs.m_EditHistogramOptions = [](GHistogramGraphOptions& options) {
+        options.counts.stackColumns = false;
+    };
+    second->EditOptions(0, 0);
+    EXPECT_TRUE(first->GetStackColumns());
+    EXPECT_FALSE(second->GetStackColumns());
 }
