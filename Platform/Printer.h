@@ -43,12 +43,28 @@ public:
     virtual Canvas* GetCanvas() = 0;
 };
 
+// What the user chooses in a print dialog: the orientation (page setup) and the pages to print,
+// numbered from 1.
+struct PrintChoice {
+    bool portrait = true;
+    std::int32_t firstPage = 1;
+    std::int32_t lastPage = 1;
+};
+
 // The print dialog shown before a job, on the printer's settings (its orientation as set).
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
-    // False when the user cancels. The dialog offers no printing to a file.
+    // False when the user cancels. The dialog offers no printing to a file (a PDF printer asks
+    // for the file it writes).
     virtual bool Run(Printer& printer) = 0;
+    // The same, offering a page range: the choice comes in with every page of the document
+    // (1 to lastPage) and goes out with the pages chosen. A dialog without a range keeps every
+    // page.
+    virtual bool RunForPages(Printer& printer, PrintChoice& /*choice*/) { return Run(printer); }
+    // Page setup: the printer and its orientation, no pages; the choice comes in with the
+    // orientation in use and goes out with the one chosen.
+    virtual bool RunSetup(Printer& printer, PrintChoice& /*choice*/) { return Run(printer); }
 };
 
 // The installed print dialog; without one, a dialog that is always cancelled.

@@ -72,9 +72,13 @@ int32_t GDialogRunner::RunRecordUndoFailedDialog()
     return GRecordUndoFailedChoice::kCancelAction;
 }
 
+bool GDialogRunner::RunTableOptionsDialog(GTableOptions*) { return false; }
+
 bool GDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions*) { return false; }
 
 bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }
+
+bool GDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions*) { return false; }
 
 GDialogRunner& GetDialogRunner()
 {

@@ -25,11 +25,13 @@ struct GDataSetOptions;
 struct GManualColumnDialogData;
 struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
+struct GTableOptions;
 struct GTextStyleOptions;
 // Graph dialogs.
 struct GCurveFitDialogData;
 struct GPointsTangentOptions;
 struct GLegendOptions;
+struct GCartesianGraphOptions;
 struct GHistogramGraphOptions;
 
 class GDialogRunner {
@@ -85,6 +87,10 @@ public:
     // the preselected choice, cancel.
     virtual int32_t RunRecordUndoFailedDialog();
 
+    // Table Options: the table's options record; its OK checks the record with
+    // GUITable::ConfirmOptions.
+    virtual bool RunTableOptionsDialog(GTableOptions* options);
+
     // ---- Graph dialogs ----
     // The curve-fit dialog: it makes the fit box (the record's box) and fits it; true on OK with
     // a box. Unless overridden, Cancel.
@@ -93,6 +99,9 @@ public:
     virtual bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
     // Legend Object Options: the legend's font.
     virtual bool RunLegendOptionsDialog(GLegendOptions* options);
+    // The Graph Options sheet of cartesian graphs; its OK checks the record with
+    // GUIGraphCartesian::ValidateOptions.
+    virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);
     // The histogram graph options sheet with that caption, opened on its first page; its OK
     // checks the record with GUIGraphHistogram::ValidateOptions.
     virtual bool RunHistogramGraphOptionsDialog(const std::string& caption,

@@ -148,9 +148,12 @@ void GDataWorld::RestoreTableCell(const GCellUndoRecord& record)
     GColumn* column = GetColumn(record.m_nColumnID);
     if (column == nullptr || record.m_nRow < 0)
         return;
-    if (record.m_nRow > record.m_nCellCount)
-        column->DeleteCells(record.m_nRow, -1);
-    else
+    // A cell typed at or below the column's end goes with the empty cells that filled up to
+    // it: the column is cut back to its recorded length.
+    if (record.m_nRow >= record.m_nCellCount) {
+        if (column->GetCellCount() > record.m_nCellCount)
+            column->DeleteCells(record.m_nCellCount, -1);
+    } else
         column->SetCellAt(record.m_nRow, record.m_Cell);  // grows the column to the row
     column->SetTagged(true);
 }

@@ -4,13 +4,8 @@
 
 #include "GSource/Core/GClipboardText.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GDataWorldClipboard.h"
 #include "Platform/Clipboard.h"
-
-namespace {
-
-constexpr const char* kDataWorldClipboardFormat = "Quorvane Tavik DataWorld (1.0)";
-
-}  // namespace
 
 bool GDataWorld::OSClipboardHasData()
 {

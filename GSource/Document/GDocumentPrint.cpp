@@ -1,4 +1,5 @@
 // GDocument: printing the pages, the data tables and the graphs, and the printing options.
+#include <algorithm>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -39,13 +40,17 @@ void GDocument::OSPrint(bool withDialog)
 {
     Platform::Printer& printer = Platform::GetPrinter();
     printer.SetPortrait(m_bPortrait);
-    if (withDialog && !Platform::GetPrintDialog().Run(printer))
+    Platform::PrintChoice pages{m_bPortrait, 1, GetNumPages()};
+    if (withDialog && !Platform::GetPrintDialog().RunForPages(printer, pages))
         return;
+    // A range outside the document prints the pages it shares with it.
+    const int32_t first = std::max<int32_t>(pages.firstPage, 1);
+    const int32_t last = std::min<int32_t>(pages.lastPage, GetNumPages());
     const int32_t remembered = GetCurrentPageIndex();
     SetCurrentPage(0, true);
-    if (printer.Begin(LoadResourceString(kApplicationTitleID))) {
-        for (int32_t n = 1; n <= GetNumPages(); ++n) {
-            if (n > 1 && !printer.NewPage())
+    if (first <= last && printer.Begin(LoadResourceString(kApplicationTitleID))) {
+        for (int32_t n = first; n <= last; ++n) {
+            if (n > first && !printer.NewPage())
                 break;
             if (!PrintPageOnSheet(n - 1, printer.GetCanvas()))
                 break;

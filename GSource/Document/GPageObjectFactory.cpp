@@ -14,6 +14,8 @@
 #include "GSource/Graphs/GUIHelperLegend.h"
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
 
+#include "GSource/Graphs/GUIGraphCartesian.h"
+
 namespace {
 
 template <class Kind>
@@ -47,7 +49,7 @@ constexpr int32_t kLastType = GObjectTypeCode::kPageText;
 // One row per type from 38 to 52; a kind's row is filled when its class is in the program.
 const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     MakersOf<GPage>(),     // 38 Page
-    GPageObjectMakers{},   // 39 PageGraphCartesian
+    MakersOf<GUIGraphCartesian>(),   // 39 PageGraphCartesian
     GPageObjectMakers{},   // 40 PageGraphFFT
     MakersOf<GUIGraphHistogram>(),  // 41 PageGraphHistogram
     MakersOf<GUIGroup>(),  // 42 PageGroup

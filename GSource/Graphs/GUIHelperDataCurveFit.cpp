@@ -3,17 +3,23 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Graphs/GCurveFitDialogData.h"
+#include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Math/GFunctionModel.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIHelperDataCurveFit";
 constexpr int kCurveFitFunctionsSetName = 20174;  // "&&^% CurveFitFunctions %^&&"
+constexpr int kLinearModelName = 20096;           // "mx+b"
+constexpr int32_t kLinearModel = 1;
 
 }  // namespace
 
@@ -81,6 +87,32 @@ GFunctionModel* GUIHelperDataCurveFit::GetFunctionModel() const
 }
 
 void GUIHelperDataCurveFit::FillFittedColumn() {}
+
+// The fit itself is computed when the box learns to compute; until then it stays invalid.
+void GUIHelperDataCurveFit::CreateLinearModel()
+{
+    SendMessageToBrain(GTempMsg::kAddFunctionToDataWorld, nullptr);
+    GApplicationBrain* brain = GetApplicationBrain();
+    GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
+    GDataSet* models = world != nullptr
+                           ? world->FindDataSetByName(LoadResourceString(kCurveFitFunctionsSetName))
+                           : nullptr;
+    if (!AssertCheck(models != nullptr, kSourceName, __LINE__))
+        return;
+    GFunctionModel* model = models->NewFunctionModel(LoadResourceString(kLinearModelName));
+    if (model == nullptr)
+        return;
+    std::vector<std::string> names{"m(Slope)", "b(Y-Intercept)"};
+    model->SetModelType(kLinearModel, 1, 1.0, names);
+    m_nFunctionID = model->GetID();
+    SetPrecision(brain->GetDefaultFitPrecision());
+    SetPrecisionDecimal(brain->GetDefaultFitPrecisionDecimal());
+    auto* graph = dynamic_cast<GUIGraph*>(GetDocumentObjectPtr(GetSubordinateToID()));
+    if (AssertCheck(graph != nullptr, kSourceName, __LINE__))
+        graph->AddTrace(m_nFunctionID, graph->GetBaseColumnForTrace(m_nTraceColumnID));
+    RebuildContent(true);
+    Invalidate();
+}
 
 bool GUIHelperDataCurveFit::RunCurveFitDialog(GCurveFitDialogData* record)
 {

@@ -35,6 +35,9 @@ public:
     GFunctionModel* GetFunctionModel() const;
     // Writes the model's values at the base column's x into the fitted-values column.
     virtual void FillFittedColumn();
+    // A new linear fit: a straight-line model "mx+b" in the hidden set of fit models, plotted
+    // on the owner graph against the base of the box's trace.
+    void CreateLinearModel();
 
     // The curve-fit dialog on a copy of the record: true (record taken back) on OK with a box
     // whose fit is valid; a box without a valid fit is freed.

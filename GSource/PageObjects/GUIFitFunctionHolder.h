@@ -9,4 +9,6 @@ public:
     virtual ~GUIFitFunctionHolder() = default;
     // The identifier of the box's function model; 0 for none.
     virtual int32_t GetFunctionID() const = 0;
+    // Whether the box holds a linear fit rather than a curve fit.
+    virtual bool IsLinearFit() const { return false; }
 };

@@ -7,25 +7,28 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GIDRemapPair.h"
+#include "GSource/Core/GKeyCode.h"
+#include "GSource/Core/GKeyEvent.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataExamine.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDropRecord.h"
 #include "GSource/Document/GNonPageRefsRequest.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GTableSelectionRecord.h"
+#include "GSource/Graphs/GUIGraph.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUITable";
-
-GDataWorld* World()
-{
-    GApplicationBrain* brain = GetApplicationBrainPtr();
-    return brain != nullptr ? brain->GetDataWorld() : nullptr;
-}
 
 // The lower and upper ends of a range kept as dragged.
 int LowerEnd(const GColumnSelection& column, std::size_t range)
@@ -33,7 +36,37 @@ int LowerEnd(const GColumnSelection& column, std::size_t range)
     return std::min(column.firstRows[range], column.lastRows[range]);
 }
 
+// A typed character as UTF-8; a code point outside Unicode gives the replacement character.
+std::string CodePointToUtf8(uint32_t code)
+{
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        code = 0xFFFD;
+    std::string text;
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return text;
+}
+
 }  // namespace
+
+GDataWorld* GUITable::World()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    return brain != nullptr ? brain->GetDataWorld() : nullptr;
+}
 
 GUITable::GUITable() { InitializeTable(); }
 
@@ -54,7 +87,31 @@ void GUITable::InitializeTable()
     m_Selection = GDataSelection{};
     SetOptions(GetDefaultOptions());
     PlaceDefaultBounds();
+    TakeLookOfNewestTable();
     IncrementBroadcastingCounter();
+}
+
+// A new table looks like the table made last, and is at least as wide.
+void GUITable::TakeLookOfNewestTable()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    if (document == nullptr)
+        return;
+    const int32_t newest = document->GetMaxIDOfType(GetType());
+    auto* table =
+        newest != 0 ? dynamic_cast<GUITable*>(document->FindDescendantByID(newest)) : nullptr;
+    if (table == nullptr || table == this)
+        return;
+    // The look, not the content: the new table starts without columns.
+    GTableOptions look = table->GetOptions();
+    look.columnsSet = false;
+    SetOptions(look);
+    const double width = table->m_Bounds.right - table->m_Bounds.left;
+    if (width > m_Bounds.right - m_Bounds.left) {
+        m_Bounds.right = m_Bounds.left + width;
+        m_OldBounds = m_Bounds;
+    }
 }
 
 // The base placed the object at the page's next position; a table is taller and wider, kept
@@ -77,7 +134,11 @@ void GUITable::PlaceDefaultBounds()
     m_OldBounds = bounds;
 }
 
-GUITable::~GUITable() = default;
+GUITable::~GUITable()
+{
+    DeactivateEdit(true);
+    OSDestroy();
+}
 
 void GUITable::CopyFrom(GStdObject* source)
 {
@@ -165,18 +226,45 @@ int32_t GUITable::Message(int32_t message, void* data)
             OnObjectDeleted(*static_cast<const int32_t*>(data));
         return 0;
     case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
+    case GCoreMsg::kEditCut:
     case GCoreMsg::kEditCopy:
-        if (!IsFocused() || !HasSelection())
-            return 0;
-        return IsEditActive() ? GUIObject::Message(message, data) : CopySelectionToClipboard();
+    case GCoreMsg::kEditClear:
+    case GCoreMsg::kEditDelete:
+    case GCoreMsg::kStrikeThroughDataCells:
+    case GCoreMsg::kRestoreDataCells: return OnEditCommand(message);
+    case GCoreMsg::kEditPaste: return PasteFromClipboard();
+    case GQZMsg::kDropRequest:  // data: GDropRecord
+        if (const auto* drop = static_cast<GDropRecord*>(data))
+            Drop(drop->m_nKind, const_cast<std::vector<GObjectRef>*>(&drop->m_Objects), drop->m_nX,
+                 drop->m_nY);
+        return 0;
+    case GGraphMsg::kExamineOff: ClearExamineCells(); return 0;
+    case GGraphMsg::kExamineChanged:  // data: GDataExamine, or null
+        MarkExamineCells(static_cast<const GDataExamine*>(data));
+        return 0;
+    case GPageMsg::kPrepareToPrint: return 0;
+    case GViewMsg::kButtonDown:
+    case GViewMsg::kMouseMove:
+    case GViewMsg::kButtonUp:  // data: GMouseEvent
+        return OSMouseEvent(message, static_cast<GMouseEvent*>(data));
+    case GPageMsg::kTableHorizontalScroll:
+    case GPageMsg::kTableVerticalScroll:  // data: int32 new position
+        if (data != nullptr)
+            OSScroll(message, *static_cast<const int32_t*>(data));
+        return 0;
+    case GViewMsg::kKeyBoardEvent:  // data: GKeyEvent
+        return OnKeyBoardEvent(static_cast<const GKeyEvent*>(data));
     case GGraphMsg::kInitFromCreateNewUIObject:
         if (m_ColumnIDs.empty())
             AddAllVisibleDataSets();
         return 0;
-    case GViewMsg::kArrowUp:
-    case GViewMsg::kArrowDown:
     case GViewMsg::kArrowLeft:
     case GViewMsg::kArrowRight:
+        if (ArrowsBelongToAGraph())
+            return 0;
+        [[fallthrough]];
+    case GViewMsg::kArrowUp:
+    case GViewMsg::kArrowDown:
         if (!IsFocused())
             return 0;
         MoveSelectionByArrow(message);
@@ -191,6 +279,109 @@ int32_t GUITable::Message(int32_t message, void* data)
     default: return GUIObject::Message(message, data);
     }
 }
+
+// Cut, Copy, Clear, Delete, StrikeThrough and Restore act on a focused table's selection; while
+// a cell is being edited the first four act on the editor's text instead.
+int32_t GUITable::OnEditCommand(int32_t message)
+{
+    if (!IsFocused() || !HasSelection())
+        return 0;
+    switch (message) {
+    case GCoreMsg::kStrikeThroughDataCells: return StrikeOrRestoreSelectedCells(true);
+    case GCoreMsg::kRestoreDataCells: return StrikeOrRestoreSelectedCells(false);
+    default: break;
+    }
+    if (IsEditActive())
+        return EditCommand(message);
+    switch (message) {
+    case GCoreMsg::kEditCut: return CutSelection();
+    case GCoreMsg::kEditCopy: return CopySelectionToClipboard();
+    case GCoreMsg::kEditClear: return CellCommand(true, false);
+    default: return CellCommand(false, false);
+    }
+}
+
+// A key the core knows goes to the key handler; any other character opens the cell's editor
+// with it.
+int32_t GUITable::OnKeyBoardEvent(const GKeyEvent* key)
+{
+    if (key == nullptr || !IsFocused() || !HasSelection())
+        return 0;
+    if (MapVirtualKeyToKeyCode(key) != kKeyCodeNone) {
+        OSKeyEvent(GPageMsg::kInPlaceEditKey, *key);
+        return 1;
+    }
+    if (!key->m_bCharacter)
+        return 0;
+    ActivateEdit(CodePointToUtf8(key->m_nCode));
+    return 1;
+}
+
+// Left and right move a graph's examine cursor or tangent while one shows them, unless a
+// table's cell is being edited.
+bool GUITable::ArrowsBelongToAGraph()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
+    if (page == nullptr || IsEditActiveTableTarget())
+        return false;
+    for (GStdObject* object : page->GetDescendantsOfTypes(
+             {GObjectTypeCode::kPageGraphCartesian, GObjectTypeCode::kPageGraphHistogram}))
+        if (auto* graph = dynamic_cast<GUIGraph*>(object);
+            graph != nullptr && (graph->GetShowPoints() || graph->GetShowTangent()))
+            return true;
+    return false;
+}
+
+bool GUITable::IsEditActiveTableTarget()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    if (brain == nullptr)
+        return false;
+    const GObjectRef target = brain->GetDeepCurrentTarget();
+    auto* table = dynamic_cast<GUITable*>(GetObjectPtrFromID(target.m_nID));
+    return table != nullptr && table->IsEditActive();
+}
+
+void GUITable::BroadcastSelectionToGraphs()
+{
+    if (!m_Selection.active)
+        return;
+    for (const GColumnSelection& selected : m_Selection.columns) {
+        GColumn* column = ColumnOf(selected.columnID);
+        if (column == nullptr || selected.firstRows.empty() || selected.lastRows.empty())
+            continue;
+        int low = std::min(selected.firstRows[0], selected.lastRows[0]);
+        int high = std::max(selected.firstRows[0], selected.lastRows[0]);
+        double lowValue = 0.0;
+        double highValue = 0.0;
+        while (low < high && !column->GetValue(low, &lowValue))
+            ++low;
+        while (high > low && !column->GetValue(high, &highValue))
+            --high;
+        if (low >= high || !column->GetValue(low, &lowValue) ||
+            !column->GetValue(high, &highValue) || lowValue == highValue)
+            continue;
+        GTableSelectionRecord record{column->GetID(), lowValue, highValue};
+        column->Broadcast(GGraphMsg::kSetSelectionFromTable, &record);
+    }
+}
+
+void GUITable::MarkExamineCells(const GDataExamine* examine)
+{
+    m_ExamineCells.clear();
+    if (examine != nullptr && examine->GetShowPoints() && !examine->IsInterpolating()) {
+        for (const GDataExamineResult& result : examine->GetPointResults()) {
+            if (IsColumnDisplayed(result.m_nBaseColumnID))
+                m_ExamineCells.push_back(GTableCellRef{result.m_nBaseColumnID, result.m_nRow});
+            if (IsColumnDisplayed(result.m_nTraceObjectID))
+                m_ExamineCells.push_back(GTableCellRef{result.m_nTraceObjectID, result.m_nRow});
+        }
+    }
+    Invalidate();
+}
+
+void GUITable::ClearExamineCells() { MarkExamineCells(nullptr); }
 
 void GUITable::SetSelectionFromGraph(const GDataSelection& selection)
 {

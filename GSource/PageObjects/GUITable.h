@@ -2,6 +2,12 @@
 // column per displayed data column and one row per cell index. It keeps only column IDs and looks
 // each column up in the data world on every use, so changes made elsewhere show at once. It also
 // keeps the cell selection that the Edit commands, the keyboard and the mouse act on.
+//
+// The model, column set and selection are in GUITable.cpp, the cell commands in
+// GUITableCommands.cpp, paste and drop in GUITablePaste.cpp, options and the stream in
+// GUITableStream.cpp, print pagination in GUITablePrint.cpp. The window half (layout and
+// painting, scroll bars and printing, the mouse, the cell editor and keys) is in the
+// GUITable_OS*.cpp files, over the record GTableOSData.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +16,32 @@
 #include <vector>
 
 #include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GInPlaceEditorClient.h"
+#include "GSource/Core/GViewTimers.h"
+#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GTableCellRef.h"
 #include "GSource/PageObjects/GTableColumnWidth.h"
+#include "GSource/PageObjects/GTableHit.h"
 #include "GSource/PageObjects/GTableOptions.h"
 #include "GSource/PageObjects/GTablePrintPage.h"
 #include "GSource/PageObjects/GUIObject.h"
 
+class CWinSmartScrollBar;
 class GColumn;
+class GDataExamine;
+class GDataWorld;
+class GInPlaceEditor;
+class GPage;
+struct GKeyEvent;
 struct GNonPageRefsRequest;
+struct GObjectRef;
+struct GTableOSData;
+namespace Platform {
+class Printer;
+}
 
-class GUITable : public GUIObject {
+class GUITable : public GUIObject, public GViewTimerTarget, public GInPlaceEditorClient {
 public:
     // A column without a width record is this wide, in inches.
     static constexpr double kDefaultColumnWidth = 1.0;
@@ -114,11 +135,47 @@ public:
     bool IsEnabledForMessage(int32_t message) override;
     // Arrow keys move a one-cell selection and open the cell's editor.
     void MoveSelectionByArrow(int32_t message);
+    // Enter, Tab, the arrows and Esc, from the key handler or the cell editor.
+    void OSKeyEvent(int32_t message, const GKeyEvent& key);
+    void OSKeyEvent(int32_t virtualKey) override;
+    // Cut, Copy, Clear and Delete on the open editor's text; 1.
+    int32_t EditCommand(int32_t message);
+    // Tells the graphs whose base column is a selected column the x range of its selection.
+    void BroadcastSelectionToGraphs();
+    // The table whose cell edit is open is the brain's deep current target.
+    static bool IsEditActiveTableTarget();
+
+    // ---- Cell commands ----
+    // -1 for an empty selection text, 0 when the clipboard refused it, else CellCommand's.
+    int32_t CutSelection();
+    // Clear (clear) or Delete the selected cells as one undo step of Cut (cut) or Delete.
+    int32_t CellCommand(bool clear, bool cut);
+    void ClearOrDeleteSelectedCells(bool clear);
+    void ClearSelectedCells() { ClearOrDeleteSelectedCells(true); }
+    // 1 applied, -1 the user cancelled the undo record, 0 without a selected column.
+    int32_t StrikeOrRestoreSelectedCells(bool strike);
+    bool CanStrikeSelection();
+    bool CanRestoreSelection();
+    // 1 when the clipboard's text was pasted.
+    int32_t PasteFromClipboard();
+    // Kind 0: the text (a std::string) pasted from the selection's anchor on.
+    bool PasteData(int32_t kind, void* data) override;
+    bool CanAcceptDrop(int32_t dropKind, int32_t x, int32_t y) override;
+    // Dropping the references (std::vector<GObjectRef>) at the screen point would add or move
+    // a column.
+    bool WouldDropChange(int32_t dropKind, const std::vector<GObjectRef>* refs, int32_t x,
+                         int32_t y);
+    bool Drop(int32_t dropKind, void* items, int32_t x, int32_t y) override;
+    void ExportColumnsText(std::ostream& out);
 
     // ---- Examine marks, start index, font flags ----
     bool IsExamineCell(int row, int columnID) const;
+    // Marks the cells the examine read-out points at; without one, or interpolating, none.
+    void MarkExamineCells(const GDataExamine* examine);
+    void ClearExamineCells();
     int GetStartIndex() const { return m_nStartIndex; }
-    void SetStartIndex(int index) { m_nStartIndex = index < 0 ? 0 : index; }
+    // Never negative; the vertical bar follows.
+    void SetStartIndex(int index);
     bool GetDisplayBlackAndWhite() const { return m_bDisplayBlackAndWhite; }
     void SetDisplayBlackAndWhite(bool blackAndWhite) { m_bDisplayBlackAndWhite = blackAndWhite; }
     GFontSpec GetFont() const { return m_Font; }
@@ -131,6 +188,8 @@ public:
     void SetOptions(const GTableOptions& options);
     // True while the record would show no columns and the user does not confirm that.
     static bool ConfirmOptions(const GTableOptions& options);
+    // The Table Options dialog on a copy of the record, taken back only on OK.
+    static bool RunTableOptionsDialog(GTableOptions* options);
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
     void PrepareForRead() override;
@@ -147,12 +206,13 @@ public:
     // The sheets of one group on a printable area of the size, in inches.
     void PaginateGroup(std::vector<GTablePrintPage>* sheets, const std::list<int>& group,
                        double printableWidth, double printableHeight) const;
-    // The window half: asks whether to print many sheets, and prints them.
-    virtual bool ConfirmPageCount(int /*sheets*/) { return true; }
-    virtual void PrintPages(const std::vector<GTablePrintPage>& /*sheets*/) {}
-    // The window half's row-label width and row height, in inches.
-    virtual double GetRowLabelWidth() const { return 0.5; }
-    virtual double GetRowHeight() const { return 0.2; }
+    // Asks whether to print that many sheets ("Pages to print = n", OK or Cancel).
+    virtual bool ConfirmPageCount(int sheets);
+    // Prints the sheets in the document's orientation, each band of rows side by side.
+    virtual void PrintPages(const std::vector<GTablePrintPage>& sheets);
+    // The row-number column's width and the row height, in inches (the window half's layout).
+    double GetRowLabelWidth() const;
+    double GetRowHeight() const;
     // Pixels shared with the window half's layout.
     static constexpr int kLayoutConstant = 15;
 
@@ -164,9 +224,61 @@ public:
         SelectCell(columnID, row);
         ActivateEdit("");
     }
-    // Brings a column or the selection into view; the window half scrolls.
-    virtual void ScrollColumnIntoView(int /*columnID*/) {}
-    virtual void ScrollSelectionIntoView() {}
+    // Scrolls so that the column's right edge shows.
+    void ScrollColumnIntoView(int columnID);
+    // Scrolls to the selection when none of its range ends shows.
+    void ScrollSelectionIntoView();
+
+    // ---- Window half: layout and drawing ----
+    bool OSInitialize() override;
+    void OSDestroy() override;
+    GTableOSData* OSData() const { return static_cast<GTableOSData*>(m_pOSData); }
+    // Row height, header height, visible rows and the row-label width for the current canvas.
+    void OSLayout(Platform::Canvas* dc);
+    void OSDraw() override;
+    void OSDrawSelectionHandles() override;
+    void OSSetBounds(const GDoubleRect& bounds) override;
+    void OSUpdateFromOSData(int32_t what) override;
+    // The cell's rectangle on the page, in inches.
+    GDoubleRect GetCellRect(int columnID, int row) const;
+    // The cells area, relative to the table's top-left corner, in inches.
+    GDoubleRect GetCellsArea() const;
+    // The displayed column under the page point's x; 0 when none.
+    int GetColumnAtPoint(const GDoublePoint& point) const;
+    bool IsCellInSelection(int row, int columnID) const;
+    // The bar band: the thickness kept for each scroll bar, in inches.
+    static double GetBarBand();
+
+    // ---- Window half: scroll bars ----
+    void OSScroll(int32_t message, int32_t position) override;
+    CWinSmartScrollBar* GetVerticalBar() const;
+    CWinSmartScrollBar* GetHorizontalBar() const;
+    int GetHorizontalPosition() const;
+
+    // ---- Window half: mouse ----
+    // The part under a table-relative point in inches.
+    void HitTestTable(double x, double y, GTableHit* hit) const;
+    int32_t OSMouseEvent(int32_t message, GMouseEvent* event);
+    void OnAutoScrollTimer();
+    void OnViewTimer(int32_t timerID) override;
+    void SetSelectionRange(int anchorRow, int currentRow, int anchorColumnID, int currentColumnID);
+    int GetFirstVisibleColumnID() const;
+    int GetColumnAtRightEdge() const;
+    int32_t HitTest(const GMouseEvent* event) override;
+    int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;
+    void EditOptions(int32_t x, int32_t y) override;
+    int32_t GetDropCursor(int32_t x, int32_t y, bool columns) override;
+    int32_t OSGetContextMenu(const GMouseEvent* event) override;
+    // The table's popup menu, its column submenu filled with the displayed columns.
+    std::vector<GPopupMenuItem> GetContextMenuItems() const;
+
+    // ---- Window half: the cell editor ----
+    void OSBeginEdit(const std::string& text) override;
+    void OSEndEdit(bool commit) override;
+    // The cell editor hands on Tab, Enter, Escape and the arrows at its ends.
+    void OnEditorKey(int32_t virtualKey) override;
+    // The open cell editor; null when none is.
+    GInPlaceEditor* GetCellEditor() const;
 
 private:
     void ListenTo(int columnID);
@@ -177,10 +289,56 @@ private:
     void ReadTableColumn(const std::string& text);
     void ReadTableEditActive(const std::string& text);
     void InitializeTable();
+    void TakeLookOfNewestTable();
+    int32_t OnKeyBoardEvent(const GKeyEvent* key);
+    bool ArrowsBelongToAGraph();
+    int32_t OnEditCommand(int32_t message);
+    static void ShowWaitCursor();
+    static GDataWorld* World();
+    bool AnySelectedCellHasStatus(bool struck);
+    void PasteText(const std::string& text, int anchorRow, int anchorColumn);
+    static void PasteField(GColumn* column, int row, const std::string& field);
+    void SelectPasted(const std::vector<GStdObject*>& touched, int firstRow, int lastRow);
+    int32_t DropPositionAt(int32_t x, int32_t y);
     void OnNewDataObjectsAdded(const std::vector<int>& ids);
     void AppendNonPageRefs(GNonPageRefsRequest* request) const;
     void OnObjectDeleted(int32_t id);
     void PlaceDefaultBounds();
+
+    // Window half helpers.
+    static double RowHeightFor(int points, int percent);
+    static double BandFor(const GTableOSData* data);
+    Platform::CanvasRect PixelRect(double left, double top, double right, double bottom) const;
+    Platform::CanvasPoint PixelPoint(double x, double y) const;
+    Platform::COLORREF BandFill() const;
+    void OSDrawEmptyHint(Platform::Canvas* dc);
+    void OSDrawScrollBars(Platform::Canvas* dc);
+    void OSDrawDataSetNames(Platform::Canvas* dc);
+    void DrawDataSetGroup(Platform::Canvas* dc, GColumn* last, double left, double right);
+    void OSDrawColumnHeaders(Platform::Canvas* dc);
+    void DrawColumnHeader(Platform::Canvas* dc, GColumn* column, double left, double right);
+    void OSDrawRowNumbers(Platform::Canvas* dc);
+    void OSDrawCells(Platform::Canvas* dc);
+    void DrawColumnCells(Platform::Canvas* dc, GColumn* column, double left, double right,
+                         const Platform::CanvasRect& clip);
+    void OSDrawGrid(Platform::Canvas* dc);
+    void PrintSheets(Platform::Printer& printer, GPage* page,
+                     const std::vector<GTablePrintPage>& sheets, const GDoubleRect& bounds);
+    GTableHit HitAtEvent(const GMouseEvent* event) const;
+    void OnButtonDown(GMouseEvent* event);
+    void OnMouseMove(GMouseEvent* event);
+    void OnButtonUp(GMouseEvent* event);
+    void ResizeColumnTo(double x);
+    void ExtendSelectionTo(double x, double y);
+    void DragHeader(GMouseEvent* event);
+    void DropHeader(GMouseEvent* event);
+    void StopAutoScroll();
+    void CancelCellEdit();
+    void ScrollCellIntoView(int columnID, int row, int step);
+    void StoreEditedText(const std::string& text);
+    void CloseEditorWithoutStoring();
+    void EditorCommand(int32_t message);
+    void OpenCellEditor(Platform::Canvas* dc, int row, const std::string& text);
 
     std::list<int> m_ColumnIDs;
     std::list<GTableColumnWidth> m_ColumnWidths;

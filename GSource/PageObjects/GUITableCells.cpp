@@ -1,4 +1,4 @@
-// GUITable: the text of the selected cells for the clipboard, and command enabling.
+// GUITable: the text of the selected cells for the clipboard, and Select All's enabling.
 #include <string>
 
 #include "GSource/Core/GClipboardText.h"
@@ -45,15 +45,4 @@ bool GUITable::CanSelectAll()
     if (GetLastSelectedRow() < GetMaxRowCount() - 1)
         return true;
     return m_Selection.columns.size() < m_ColumnIDs.size();
-}
-
-bool GUITable::IsEnabledForMessage(int32_t message)
-{
-    if (!IsFocused())
-        return message == GCoreMsg::kEditSelectAll;
-    switch (message) {
-    case GCoreMsg::kEditCopy: return HasSelection();
-    case GCoreMsg::kEditSelectAll: return CanSelectAll();
-    default: return false;
-    }
 }

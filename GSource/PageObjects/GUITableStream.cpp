@@ -7,12 +7,14 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUITable.h"
 
@@ -50,9 +52,28 @@ std::string NumberText(double value)
     return std::string(buffer, result.ptr);
 }
 
+// The page's table option routine reaches tables through this access.
+const bool kRegistered = [] {
+    GOptionAccess<GTableOptions>::Register(GOptionAccess<GTableOptions>{
+        [](GUIObject* object) { return dynamic_cast<GUITable*>(object) != nullptr; },
+        [](GUIObject* object) { return static_cast<GUITable*>(object)->GetOptions(); },
+        [](GUIObject* object, const GTableOptions& options) {
+            static_cast<GUITable*>(object)->SetOptions(options);
+        },
+        [](GTableOptions& options, int32_t) { return GUITable::RunTableOptionsDialog(&options); }});
+    return true;
+}();
+
 }  // namespace
 
 // ---- Options ----
+
+bool GUITable::RunTableOptionsDialog(GTableOptions* options)
+{
+    return RunDialogOnCopy(options, [](GTableOptions& edited) {
+        return GetDialogRunner().RunTableOptionsDialog(&edited);
+    });
+}
 
 GTableOptions GUITable::GetDefaultOptions()
 {

@@ -12,12 +12,15 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GInPlaceEditorHost.h"
+#include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GDataBrowser.h"
+#include "GSource/Data/GDataWorldClipboard.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GHitCode.h"
 #include "GSource/PageObjects/GUIObject.h"
@@ -27,6 +30,8 @@
 #include "WSource/Shell/CWinInPlaceEditorHost.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 #include "WSource/Shell/CWinSmartRichEdit.h"
+#include "WSource/Shell/CWinMainFrame.h"
+#include "WSource/Shell/CWinPrintPreview.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
@@ -252,8 +257,16 @@ GMouseEvent CWinChildView::MakeMouseEvent(const QMouseEvent* event, bool leftBut
     return mouse;
 }
 
+void CWinChildView::ForgetBrowserFocus()
+{
+    // Once the page has the mouse, commands no longer hand the focus back to the browser.
+    if (CWinMainFrame* frame = m_Application.GetMainFrame())
+        frame->SetBrowserHadFocus(false);
+}
+
 void CWinChildView::SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton)
 {
+    ForgetBrowserFocus();
     GMouseEvent mouse = MakeMouseEvent(event, leftButton);
     SendWithPageCanvas(message, &mouse);
 }
@@ -282,6 +295,7 @@ void CWinChildView::mousePressEvent(QMouseEvent* event)
 
 void CWinChildView::LeftButtonDown(const QMouseEvent* event)
 {
+    ForgetBrowserFocus();
     m_bLeftButtonBusy = true;
     SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
     GPage* page = CurrentPage();
@@ -402,14 +416,17 @@ bool CWinChildView::PrintDocument(bool showDialog)
     if (document == nullptr || document->GetNumPages() == 0)
         return false;
     m_Application.SetPrinterOrientation(document->IsPortrait());
-    if (showDialog && !m_Application.RunPrintSetupDialog())
+    Platform::Printer& printer = Platform::GetPrinter();
+    printer.SetPortrait(m_Application.IsPrinterPortrait());
+    Platform::PrintChoice pages{document->IsPortrait(), 1, document->GetNumPages()};
+    if (showDialog && !Platform::GetPrintDialog().RunForPages(printer, pages))
         return false;
-    Platform::GetPrinter().SetPortrait(m_Application.IsPrinterPortrait());
 
     const bool savedLargeText = brain->GetLargeText();
     const int32_t savedPage = document->GetCurrentPageIndex();
     document->SetCurrentPage(0, true);
-    const bool printed = PrintPages(document->GetUserFileName(), document->GetNumPages());
+    const bool printed = PrintPages(document->GetUserFileName(), std::max(pages.firstPage, 1),
+                                    std::min(pages.lastPage, document->GetNumPages()));
     // Whatever page the job ended on, the user's page and text size come back.
     document->SetCurrentPage(savedPage, true);
     brain->SetLargeText(savedLargeText);
@@ -417,23 +434,65 @@ bool CWinChildView::PrintDocument(bool showDialog)
     return printed;
 }
 
-bool CWinChildView::PrintPages(const std::string& title, int32_t pageCount)
+bool CWinChildView::PrintPages(const std::string& title, int32_t firstPage, int32_t lastPage)
 {
     GApplicationBrain* brain = m_Application.GetBrain();
     Platform::Printer& printer = Platform::GetPrinter();
-    if (!printer.Begin(title))
+    if (firstPage > lastPage || !printer.Begin(title))
         return false;
     bool printed = true;
-    for (int32_t n = 0; n < pageCount && printed; ++n) {
-        if (n > 0 && !printer.NewPage()) {
+    for (int32_t n = firstPage; n <= lastPage && printed; ++n) {
+        if (n > firstPage && !printer.NewPage()) {
             printed = false;
             break;
         }
-        brain->GetDocument()->SetCurrentPage(n, false);
+        brain->GetDocument()->SetCurrentPage(n - 1, false);
         Platform::Canvas* canvas = printer.GetCanvas();
         printed = canvas != nullptr && SendMessageToBrain(GViewMsg::kDraw, canvas) != -1;
     }
     return printer.End() && printed;
+}
+
+void CWinChildView::PrintPreview()
+{
+    GApplicationBrain* brain = m_Application.GetBrain();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    CWinMainFrame* frame = m_Application.GetMainFrame();
+    if (document == nullptr || document->GetNumPages() == 0 || frame == nullptr)
+        return;
+    frame->EnterPreviewState();
+    m_Application.SetPrinterOrientation(document->IsPortrait());
+    Platform::Printer& printer = Platform::GetPrinter();
+    printer.SetPortrait(document->IsPortrait());
+    GDrawing::InitializePrinter();
+    const bool savedLargeText = brain->GetLargeText();
+    brain->SetLargeText(false);
+    const int32_t savedPage = document->GetCurrentPageIndex();
+    {
+        CWinPrintPreview preview(
+            printer, document->GetNumPages(),
+            [document](int32_t index, Platform::Canvas& sheet) {
+                document->PrintPageOnSheet(index, &sheet);
+            },
+            frame);
+        preview.Run(savedPage);
+    }
+    // Page 0 may be shown by now: it is made current first, so that the saved page takes over.
+    document->SetCurrentPage(0, false);
+    document->SetCurrentPage(savedPage, true);
+    brain->SetLargeText(savedLargeText);
+    frame->LeavePreviewState();
+    InvalidateAll();
+}
+
+const char* CWinChildView::GetObjectsClipboardFormat() { return kPageObjectsClipboardFormat; }
+
+const char* CWinChildView::GetDataWorldClipboardFormat() { return kDataWorldClipboardFormat; }
+
+bool CWinChildView::PutTextOnClipboard(const std::string& text, const std::string& format)
+{
+    // What the caller put on before stays; a refusal is shown with the system's reason.
+    return PutFormatOnClipboard(format, text, false);
 }
 
 QRect CWinChildView::LogicalToClientRect(const QRect& rect) const

@@ -44,13 +44,27 @@ public:
     // way in page-layout view); nothing without a brain or a page.
     void UpdateScrollSizes();
 
-    // Prints every page of the document on the application's printer, each drawn by the core
-    // as the current page; with showDialog the user confirms the printer settings first. The
+    // Prints the pages of the document on the application's printer, each drawn by the core
+    // as the current page; with showDialog the user confirms the printer and may narrow the
+    // pages first. The
     // current page and the LargeText preference are as before afterwards. False when nothing
     // was printed.
     bool PrintDocument(bool showDialog);
+    // Print preview of every page on the application's printer, opened on the current page
+    // and with text at its normal size; the main frame disables its commands meanwhile. The
+    // current page and the LargeText preference are as before afterwards.
+    void PrintPreview();
+
+    // The program's two private clipboard formats: page-object fragments and data-world
+    // fragments.
+    static const char* GetObjectsClipboardFormat();
+    static const char* GetDataWorldClipboardFormat();
+    // Adds the text under the format to what the clipboard holds; when the clipboard refuses
+    // it, the system's reason is shown. False when it was not stored.
+    static bool PutTextOnClipboard(const std::string& text, const std::string& format);
 
     void SetDrawingSuspended(bool suspended) { m_bDrawingSuspended = suspended; }
+    bool IsDrawingSuspended() const { return m_bDrawingSuspended; }
     void SetMouseSuspended(bool suspended) { m_bMouseSuspended = suspended; }
     bool IsMouseSuspended() const { return m_bMouseSuspended; }
     // How many paints have run (held at 3): 1 after the first-paint work, 2 after the paint
@@ -100,11 +114,13 @@ private:
     bool AcceptsMouse() const;
     GMouseEvent MakeMouseEvent(const QMouseEvent* event, bool leftButton) const;
     void SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton);
+    void ForgetBrowserFocus();
     void LeftButtonDown(const QMouseEvent* event);
     void RightButtonDown(const QMouseEvent* event);
     void FinishRubberBand(const QMouseEvent* event);
     GPage* CurrentPage() const;
-    bool PrintPages(const std::string& title, int32_t pageCount);
+    // Pages numbered from 1, both included.
+    bool PrintPages(const std::string& title, int32_t firstPage, int32_t lastPage);
 
     CWinTavik& m_Application;
     QImage m_Image;

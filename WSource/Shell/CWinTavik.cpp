@@ -3,8 +3,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QThread>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -19,10 +17,12 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPopupMenuShower.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtDesktopServices.h"
+#include "Platform/Qt/QtPrintDialog.h"
 #include "Platform/Qt/QtPrinter.h"
 #include "WSource/Shell/CAboutDlg.h"
 #include "WSource/Shell/CAboutQuorvaneDlg.h"
@@ -89,6 +89,9 @@ CWinTavik::~CWinTavik()
         Platform::InstallCursorDisplay(nullptr);
     if (m_pPrinter != nullptr)
         Platform::InstallPrinter(nullptr);
+    if (m_pPrintDialog != nullptr)
+        Platform::InstallPrintDialog(nullptr);
+    m_pPrintDialog.reset();
     m_pDialogRunner.reset();
     m_pCursorDisplay.reset();
     m_pBrain.reset();
@@ -122,6 +125,9 @@ bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
     if (m_bInstallServices)
         InstallServices();
     m_pMainFrame = std::make_unique<CWinMainFrame>(*this);
+    // The core's popup menus open from the frame, which routes their commands.
+    if (m_bInstallServices)
+        GPopupMenuShower::Set(m_pMainFrame.get());
     m_pMainFrame->showMaximized();
 
     Platform::RecordStartupFolder();
@@ -167,6 +173,8 @@ void CWinTavik::InstallServices()
         std::make_unique<Platform::QtDesktopServices>(product, "Quorvane", product);
     m_pPrinter = std::make_unique<Platform::QtPrinter>();
     Platform::InstallPrinter(m_pPrinter.get());
+    m_pPrintDialog = std::make_unique<Platform::QtPrintDialog>();
+    Platform::InstallPrintDialog(m_pPrintDialog.get());
     m_pCursorDisplay = std::make_unique<CWinCursorDisplay>();
     Platform::InstallCursorDisplay(m_pCursorDisplay.get());
     m_pDialogRunner = std::make_unique<CWinDialogRunner>();
@@ -289,15 +297,14 @@ void CWinTavik::SetPrinterOrientation(bool portrait)
 
 bool CWinTavik::RunPrintSetupDialog()
 {
-    QPrinter printer;
-    printer.setPageOrientation(IsPrinterPortrait() ? QPageLayout::Portrait
-                                                   : QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, m_pMainFrame.get());
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted)
+    Platform::PrintChoice choice;
+    choice.portrait = IsPrinterPortrait();
+    Platform::Printer& printer = Platform::GetPrinter();
+    printer.SetPortrait(choice.portrait);
+    if (!Platform::GetPrintDialog().RunSetup(printer, choice))
         return false;
     m_bHasPrinterSettings = true;
-    m_bPrinterPortrait = printer.pageLayout().orientation() == QPageLayout::Portrait;
+    m_bPrinterPortrait = choice.portrait;
     return true;
 }
 

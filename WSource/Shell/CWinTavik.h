@@ -28,6 +28,7 @@ class QString;
 
 namespace Platform {
 class QtDesktopServices;
+class QtPrintDialog;
 class QtPrinter;
 }  // namespace Platform
 
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<GApplicationBrain> m_pBrain;
     std::unique_ptr<Platform::QtDesktopServices> m_pDesktopServices;
     std::unique_ptr<Platform::QtPrinter> m_pPrinter;
+    std::unique_ptr<Platform::QtPrintDialog> m_pPrintDialog;
     std::unique_ptr<CWinCursorDisplay> m_pCursorDisplay;
     std::unique_ptr<CWinDialogRunner> m_pDialogRunner;
     std::unique_ptr<CWinMainFrame> m_pMainFrame;

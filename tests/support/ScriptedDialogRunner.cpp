@@ -151,10 +151,22 @@ bool ScriptedDialogRunner::RunAddNewPageDialog(GAddNewPageOptions* options)
     return RunScripted(m_FrontEndDialogs, "AddNewPage", options, m_EditAddNewPage, m_bAccept);
 }
 
+bool ScriptedDialogRunner::RunTableOptionsDialog(GTableOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "TableOptions", options, m_EditTableOptions, m_bAccept);
+}
+
 bool ScriptedDialogRunner::RunTextOptionsDialog(GTextStyleOptions* options)
 {
     m_TextOptions.push_back(*options);
     return RunScripted(m_FrontEndDialogs, "TextOptions", options, m_EditTextOptions, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
+{
+    m_CartesianGraphRecords.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "CartesianGraphOptions", options, m_EditCartesianGraph,
+                       m_bAccept);
 }
 
 bool ScriptedDialogRunner::RunHistogramGraphOptionsDialog(const std::string& caption,

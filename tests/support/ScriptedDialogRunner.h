@@ -21,9 +21,11 @@
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GPageOptions.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/PageObjects/GTableOptions.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
 
@@ -100,10 +102,19 @@ public:
     std::vector<NameDialogRun> m_NameDialogs;
     std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
 
+    // Table Options: records what it was given ("TableOptions" in m_FrontEndDialogs) and
+    // applies the test's edit, if any.
+    bool RunTableOptionsDialog(GTableOptions* options) override;
+    std::function<void(GTableOptions&)> m_EditTableOptions;
+
     // The Text Options dialog: its edit, and the records given.
     bool RunTextOptionsDialog(GTextStyleOptions* options) override;
     std::function<void(GTextStyleOptions&)> m_EditTextOptions;
     std::vector<GTextStyleOptions> m_TextOptions;
+    // The Graph Options sheet of cartesian graphs: the records given and the test's edit.
+    bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
+    std::function<void(GCartesianGraphOptions&)> m_EditCartesianGraph;
+    std::vector<GCartesianGraphOptions> m_CartesianGraphRecords;
     // The histogram graph options sheet: its caption goes to m_Captions, the record given to
     // m_HistogramOptions, and the test's edit, if any, is applied.
     bool RunHistogramGraphOptionsDialog(const std::string& caption,

@@ -372,7 +372,7 @@ TEST_F(GDataWorldTest, UndoAndRedoStayWithTheDataWorld)
     EXPECT_EQ(set->GetUndoCount(), 1);
 }
 
-TEST_F(GDataWorldTest, AnEditOnePastTheEndUndoneLeavesOneEmptyCell)
+TEST_F(GDataWorldTest, AnEditPastTheEndUndoneCutsTheColumnBackToItsLength)
 {
     GDataSet* set = m_Build.Set("Run");
     GColumn* column = m_Build.Column(set, "Time", {1.0, 2.0, 3.0});
@@ -386,24 +386,22 @@ TEST_F(GDataWorldTest, AnEditOnePastTheEndUndoneLeavesOneEmptyCell)
     EXPECT_EQ(row, 3);
     EXPECT_EQ(columnID, column->GetID());
 
-    // One row past the end: the undo keeps the grown row as an empty cell.
+    // One row past the end: the undo takes the grown row away again.
     ASSERT_TRUE(
         Brain()->RecordUndoCheckpoint(GPageMsg::kEditCell, false, false, true, false, false));
     column->SetCellFromText(3, "7");
     PerformUndo();
-    EXPECT_EQ(DataWorldBuilder::Describe(column),
-              (std::vector<std::string>{"1", "2", "3", "<empty>"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(column), (std::vector<std::string>{"1", "2", "3"}));
     PerformRedo();
     EXPECT_EQ(DataWorldBuilder::Describe(column), (std::vector<std::string>{"1", "2", "3", "7"}));
 
-    // Two rows past the end: the undo removes the cells from that row on.
+    // Two rows past the end: the undo removes the empty cells that filled up to it too.
     table->m_nRow = 6;
     ASSERT_TRUE(
         Brain()->RecordUndoCheckpoint(GPageMsg::kEditCell, false, false, true, false, false));
     column->SetCellFromText(6, "9");
     PerformUndo();
-    EXPECT_EQ(DataWorldBuilder::Describe(column),
-              (std::vector<std::string>{"1", "2", "3", "7", "<empty>", "<empty>"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(column), (std::vector<std::string>{"1", "2", "3", "7"}));
 
     // Inside the column: the old cell comes back.
     table->m_nRow = 0;

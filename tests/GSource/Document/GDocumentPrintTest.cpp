@@ -111,6 +111,57 @@ TEST_F(GDocumentPrintTest, WithoutTheDialogOrWithItCancelled)
     EXPECT_EQ(Document()->GetCurrentPage(), Page());
 }
 
+// A print dialog where the user narrows the pages.
+class PageRangeDialog final : public Platform::PrintDialog {
+public:
+    PageRangeDialog(int32_t first, int32_t last)
+        : m_nFirst(first), m_nLast(last), m_pPrevious(Platform::InstallPrintDialog(this))
+    {}
+    ~PageRangeDialog() override { Platform::InstallPrintDialog(m_pPrevious); }
+    bool Run(Platform::Printer&) override { return true; }
+    bool RunForPages(Platform::Printer&, Platform::PrintChoice& choice) override
+    {
+        m_nOffered = choice.lastPage;
+        choice.firstPage = m_nFirst;
+        choice.lastPage = m_nLast;
+        return true;
+    }
+    int32_t m_nFirst, m_nLast, m_nOffered = 0;
+
+private:
+    Platform::PrintDialog* m_pPrevious;
+};
+
+TEST_F(GDocumentPrintTest, ThePrintDialogsPageRangeChoosesTheSheets)
+{
+    AddPage("Two");
+    AddPage("Three");
+    AddPage("Four");
+    Brain()->SetShowFooter(true);
+    Brain()->SetShowFooterPageNumber(true);
+    struct Case {
+        int32_t first, last;
+        std::vector<int> pages;  // the page numbers printed
+    };
+    const Case cases[] = {{2, 3, {2, 3}}, {4, 4, {4}}, {3, 9, {3, 4}}, {0, 1, {1}}, {3, 2, {}}};
+    for (const Case& c : cases) {
+        PageRangeDialog dialog(c.first, c.last);
+        const int jobs = m_Printer.JobsEnded();
+        SendMessageToBrain(GDocMsg::kFilePrint, nullptr);
+        EXPECT_EQ(dialog.m_nOffered, 4);
+        if (c.pages.empty()) {
+            EXPECT_EQ(m_Printer.JobsEnded(), jobs);
+            continue;
+        }
+        const std::vector<std::string> footers = SheetFooters();
+        ASSERT_EQ(footers.size(), c.pages.size()) << c.first << "-" << c.last;
+        for (std::size_t n = 0; n < c.pages.size(); ++n)
+            EXPECT_NE(footers[n].find("(" + std::to_string(c.pages[n]) + ")"), std::string::npos)
+                << footers[n];
+    }
+    EXPECT_EQ(Document()->GetCurrentPageIndex(), 0);
+}
+
 TEST_F(GDocumentPrintTest, PrintGraphsPrintsTheSelectedOnesOrAllAndGroupsWhole)
 {
     PageObjectProbe* first = Add(GDoubleRect(1, 1, 3, 3), GObjectTypeCode::kPageGraphCartesian);

@@ -210,7 +210,13 @@ class SheetRecordingTable : public GUITable {
 public:
     using GUITable::GUITable;
     void PrintPages(const std::vector<GTablePrintPage>& sheets) override { m_Sheets = sheets; }
+    bool ConfirmPageCount(int sheets) override
+    {
+        m_nAsked = sheets;
+        return true;
+    }
     std::vector<GTablePrintPage> m_Sheets;
+    int m_nAsked = 0;
 };
 
 std::vector<std::size_t> GroupSizes(const std::vector<std::list<int>>& groups)
@@ -319,7 +325,7 @@ TEST_F(GUITableTest, RowsAreCutIntoBandsCoveringEveryRow)
     const std::tuple<double, double, std::vector<std::vector<GTableRowBand>>> cases[] = {
         {6.45, 100.0, {{{0, 39}, {40, 79}, {80, 99}}}},
         {7.95, 100.0, {{{0, 49}, {50, 99}}}},
-        {7.95, 3.0, {{{0, 49}}, {{50, 99}}}},
+        {7.95, 2.0, {{{0, 49}}, {{50, 99}}}},
         {0.2, 100.0, {}}};
     for (const auto& [height, width, expected] : cases) {
         std::vector<GTablePrintPage> sheets;

@@ -14,6 +14,7 @@
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/PageObjectProbe.h"
 
@@ -112,6 +113,7 @@ TEST_F(ViewTest, ARightClickWhileTheLeftButtonIsHeldIsIgnored)
 TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // the default content's objects
     const std::size_t before = Received();
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(40, 40));
     const std::vector<int32_t> sent = ReceivedSince(before);
@@ -124,6 +126,7 @@ TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
 TEST_F(ViewTest, ArrowsReachTheCoreAsKeysAndDoNotScroll)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     m_pView->horizontalScrollBar()->setValue(0);
     const int scrolled = m_pView->horizontalScrollBar()->value();
     QTest::keyClick(Window(), Qt::Key_Right);
@@ -170,6 +173,7 @@ TEST_F(ViewTest, ARegisteredCellEditorTakesDeleteEnterAndEscape)
 TEST_F(ViewTest, NoKeysAreRoutedWhileADialogIsOpen)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     m_pApplication->SetDialogActive(true);
     m_pApplication->SetDialogActive(true);
     m_pApplication->SetDialogActive(false);  // a nested dialog closed; the outer one is open
@@ -285,6 +289,7 @@ TEST_F(ViewTest, ClicksAndRubberBandsSelectThePagesObjects)
 {
     StartWithFocusOnView();
     GPage* page = Brain()->GetCurrentPage();
+    page->DeleteAllChildren();  // the default content's objects
     PageObjectProbe* probe = PageObjectProbe::AddTo(page, GDoubleRect(1, 1, 2, 2));
     probe->m_bAcceptsInterior = true;
     page->SelectAllObjects(true);
@@ -315,6 +320,7 @@ namespace {
 TEST_F(ViewTest, ARegisteredTextBoxEditorTakesArrowsAndEscape)
 {
     StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // no table cell editor takes the keys
     auto* editor = new QTextEdit(Viewport());
     editor->setPlainText(QStringLiteral("abc"));
     editor->show();
@@ -368,6 +374,31 @@ TEST_F(ViewTest, AFailedPrintJobStillRestoresTheCurrentPage)
     document->SetCurrentPage(last, true);
     EXPECT_FALSE(m_pView->PrintDocument(false));
     EXPECT_EQ(document->GetCurrentPageIndex(), last);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ViewClipboardTest, TheViewAddsATextUnderAFormatAndShowsARefusal)
+{
+    PlatformFakes fakes;
+    FakeClipboard clipboard;
+    EXPECT_STREQ(CWinChildView::GetObjectsClipboardFormat(), "Quorvane Tavik GUIObjects (1.0)");
+    EXPECT_STREQ(CWinChildView::GetDataWorldClipboardFormat(), "Quorvane Tavik DataWorld (1.0)");
+    clipboard.SetContents({{Platform::kClipboardTextFormat, "x\ty"}});
+    EXPECT_TRUE(CWinChildView::PutTextOnClipboard("<DataSet/>",
+                                                  CWinChildView::GetDataWorldClipboardFormat()));
+    // What the caller put on first stays beside it.
+    EXPECT_EQ(clipboard.Get(Platform::kClipboardTextFormat), "x\ty");
+    EXPECT_EQ(clipboard.Get(CWinChildView::GetDataWorldClipboardFormat()), "<DataSet/>");
+
+    clipboard.RefusePuts("The clipboard is busy.");
+    fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_FALSE(
+        CWinChildView::PutTextOnClipboard("<Page/>", CWinChildView::GetObjectsClipboardFormat()));
+    ASSERT_EQ(fakes.m_Boxes.ShownTexts().size(), 1u);
+    EXPECT_NE(fakes.m_Boxes.ShownTexts()[0].find("busy"), std::string::npos);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUIRect.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
@@ -44,7 +46,8 @@ TEST_F(StartupTest, WithoutADocumentStartsWithNewContentAndEndsStarted)
     ASSERT_TRUE(Start());
     ASSERT_NE(Brain(), nullptr);
     EXPECT_EQ(DocumentMessages(*Brain()), std::vector<int32_t>{GDocMsg::kNewDefaultContent});
-    EXPECT_EQ(Brain()->CountOf(GQZMsg::kUpdateToolbars), 1);
+    // Once for start-up, once for the default content's graph, whose examine tools are off.
+    EXPECT_EQ(Brain()->CountOf(GQZMsg::kUpdateToolbars), 2);
     EXPECT_TRUE(m_pApplication->IsStarted());
     EXPECT_TRUE(m_pApplication->GetMainFrame()->isVisible());
     EXPECT_EQ(m_pApplication->GetView()->GetPaintCount(), 1);
@@ -156,7 +159,7 @@ TEST_F(StartupTest, AFailedAsynchronousDeliveryIsTracedAndTheQueueGoesOn)
 namespace {
 
 // The started program, grabbed from the offscreen screen: the view shows the current page in
-// its colour (named colour 8). A filled rectangle on it waits for the shapes.
+// its colour (named colour 8) and a filled rectangle on it in the rectangle's colour.
 TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
 {
     ASSERT_TRUE(Start());
@@ -164,6 +167,12 @@ TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
     ASSERT_NE(page, nullptr);
     const GRGBColor yellow = GDrawing::GetNamedColor(8);
     page->SetPageColor(yellow);
+    auto* rectangle = new GUIRect(GObjectTypeCode::kPageRectangle, page);
+    rectangle->SetBounds(GDoubleRect(1.0, 1.0, 3.0, 2.0));
+    const GRGBColor fill = GDrawing::GetNamedColor(2);
+    rectangle->SetContentColor(fill);
+    rectangle->SetContentTransparent(false);
+    page->AddChild(rectangle);
     m_pApplication->GetView()->InvalidateAll();
     QApplication::processEvents();
     CWinMainFrame* frame = m_pApplication->GetMainFrame();
@@ -171,8 +180,12 @@ TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
     if (const char* keep = std::getenv("TABULIX_KEEP_GRAB"))
         window.save(QString::fromLocal8Bit(keep));
     ASSERT_FALSE(window.isNull());
-    const QPoint inside = m_pApplication->GetView()->viewport()->mapTo(frame, QPoint(20, 20));
-    EXPECT_EQ(window.pixelColor(inside), QColor(255, 255, 0));
+    QWidget* viewport = m_pApplication->GetView()->viewport();
+    EXPECT_EQ(window.pixelColor(viewport->mapTo(frame, QPoint(20, 20))), QColor(255, 255, 0));
+    const GRect pixels = GDrawing::ToScreenPixelRect(rectangle->GetBounds());
+    const QPoint centre((pixels.left + pixels.right) / 2, (pixels.top + pixels.bottom) / 2);
+    EXPECT_EQ(window.pixelColor(viewport->mapTo(frame, centre)),
+              QColor(fill.red / 257, fill.green / 257, fill.blue / 257));
     // Not one colour: the frame's edge is drawn around the page.
     EXPECT_NE(window.pixelColor(0, 0), QColor(255, 255, 0));
 }

@@ -1,0 +1,207 @@
+// GUITable: the Edit commands on the selected cells (Cut, Clear, Delete, StrikeThrough and
+// Restore), each as one undo step, and the enabling of the table's commands.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/PageObjects/GUITable.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GUITableCommands";
+constexpr int kStruckCell = 3;
+
+// The lower and upper end of each range, whichever way it was dragged; (0, -1) of an empty
+// column gives no range.
+std::vector<std::pair<int, int>> OrderedRanges(const GColumnSelection& column)
+{
+    std::vector<std::pair<int, int>> ranges;
+    const std::size_t count = std::min(column.firstRows.size(), column.lastRows.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const int low = std::min(column.firstRows[i], column.lastRows[i]);
+        const int high = std::max(column.firstRows[i], column.lastRows[i]);
+        if (high >= 0)
+            ranges.emplace_back(std::max(low, 0), high);
+    }
+    return ranges;
+}
+
+// The rows the ranges name, each once, highest first: deleting them in this order removes
+// exactly those cells, whatever the order or overlap of the ranges.
+std::vector<int> RowsHighestFirst(const GColumnSelection& column, int cellCount)
+{
+    std::set<int> rows;
+    for (const auto& [low, high] : OrderedRanges(column))
+        for (int row = low; row <= std::min(high, cellCount - 1); ++row)
+            rows.insert(row);
+    return std::vector<int>(rows.rbegin(), rows.rend());
+}
+
+}  // namespace
+
+void GUITable::ShowWaitCursor()
+{
+    if (GApplicationBrain* brain = GetApplicationBrainPtr())
+        brain->SetCursorType(GCursorType::kWait);
+}
+
+int32_t GUITable::CutSelection()
+{
+    ShowWaitCursor();
+    const std::string text = GetSelectionText();
+    if (text.empty())
+        return -1;
+    // A clipboard that refused the text keeps the cells: nothing would be left of them.
+    if (!CopyTextToClipboard(text, true))
+        return 0;
+    return CellCommand(false, true);
+}
+
+int32_t GUITable::CellCommand(bool clear, bool cut)
+{
+    if (!m_Selection.active)
+        return 1;
+    const int32_t kind = cut ? GCoreMsg::kEditCut : GCoreMsg::kEditDelete;
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
+    if (world == nullptr)
+        return 1;
+    {
+        const std::vector<int32_t> selected = GetSelectedColumnIDs();
+        GDataWorld::CloneAllDataBracket bracket(world, &selected);
+        if (brain->RecordUndoCheckpoint(kind, false, true, true, true, true)) {
+            DeactivateEdit(true);
+            SetFocused(true);
+            ClearOrDeleteSelectedCells(clear);
+            Broadcast(GDataMsg::kTableChangedData, this);
+        }
+    }
+    SendMessageToID(GFixedObjectID::kDataBrowser, GQZMsg::kUpdateDataBrowser, nullptr);
+    return 1;
+}
+
+void GUITable::ClearOrDeleteSelectedCells(bool clear)
+{
+    if (!m_Selection.active)
+        return;
+    std::vector<GColumn*> emptied;
+    for (const GColumnSelection& selected : m_Selection.columns) {
+        GColumn* column = ColumnOf(selected.columnID);
+        if (column == nullptr || !IsColumnDisplayed(selected.columnID) || column->IsProtected())
+            continue;
+        if (clear) {
+            for (const auto& [low, high] : OrderedRanges(selected))
+                column->ClearCells(low, high);
+            continue;
+        }
+        for (int row : RowsHighestFirst(selected, column->GetCellCount()))
+            column->DeleteCells(row, row);
+        if (column->GetCellCount() == 0 &&
+            std::find(emptied.begin(), emptied.end(), column) == emptied.end())
+            emptied.push_back(column);
+    }
+    // The emptied column itself goes, not the first column of its set bearing its name.
+    for (GColumn* column : emptied)
+        if (GStdObject* parent = column->GetParent())
+            parent->DeleteChild(column->GetID());
+    Invalidate();
+    if (!clear)
+        m_Selection.active = false;
+}
+
+int32_t GUITable::StrikeOrRestoreSelectedCells(bool strike)
+{
+    const std::vector<int32_t> ids = GetSelectedColumnIDs();
+    if (ids.empty())
+        return 0;
+    const int32_t kind = strike ? GCoreMsg::kStrikeThroughDataCells : GCoreMsg::kRestoreDataCells;
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    int32_t answer = 0;
+    if (brain != nullptr && brain->IsCurrentMessage(kind)) {
+        bool first = true;
+        for (int32_t id : ids) {
+            GStdObject* object = GetDataObjectPtr(id);
+            int32_t change = kind;
+            answer = object != nullptr ? object->Message(GUndoMsg::kRecordUndo, &change) : 0;
+            if (answer != 1)
+                break;
+            AppendToUndoStep(kind, object->GetType(), id, !first, true);
+            first = false;
+        }
+    }
+    if (answer == 2)
+        return -1;
+    DeactivateEdit(true);
+    SetFocused(true);
+    for (const GColumnSelection& selected : m_Selection.columns) {
+        GColumn* column = ColumnOf(selected.columnID);
+        if (column == nullptr || !IsColumnDisplayed(selected.columnID))
+            continue;
+        for (const auto& [low, high] : OrderedRanges(selected))
+            column->StrikeThroughCells(low, high, strike);
+    }
+    Invalidate();
+    Broadcast(GDataMsg::kTableChangedData, this);
+    return 1;
+}
+
+bool GUITable::AnySelectedCellHasStatus(bool struck)
+{
+    if (!m_Selection.active)
+        return false;
+    for (const GColumnSelection& selected : m_Selection.columns) {
+        AssertCheck(selected.firstRows.size() == selected.lastRows.size(), kSourceName, __LINE__);
+        GColumn* column = ColumnOf(selected.columnID);
+        for (const auto& [low, high] : OrderedRanges(selected)) {
+            for (int row = low; row <= high; ++row) {
+                const int status = column != nullptr ? column->GetCellStatus(row) : 0;
+                if ((status == kStruckCell) == struck && (column != nullptr || !struck))
+                    return true;
+                // Past the column's end every further row reads the same.
+                if (column == nullptr || row >= column->GetCellCount())
+                    break;
+            }
+        }
+    }
+    return false;
+}
+
+bool GUITable::CanRestoreSelection() { return AnySelectedCellHasStatus(true); }
+
+bool GUITable::CanStrikeSelection()
+{
+    return GetFirstSelectedRow() >= 0 && AnySelectedCellHasStatus(false);
+}
+
+bool GUITable::IsEnabledForMessage(int32_t message)
+{
+    if (!IsFocused())
+        return message == GCoreMsg::kEditSelectAll;
+    switch (message) {
+    case GCoreMsg::kEditCut:
+    case GCoreMsg::kEditCopy:
+    case GCoreMsg::kEditClear:
+    case GCoreMsg::kEditDelete:
+    case GViewMsg::kKeyBoardEvent: return HasSelection();
+    case GCoreMsg::kEditPaste:
+        return IsClipboardTextAvailable() || GDataWorld::OSClipboardHasData();
+    case GCoreMsg::kEditSelectAll: return CanSelectAll();
+    case GCoreMsg::kStrikeThroughDataCells: return HasSelection() && CanStrikeSelection();
+    case GCoreMsg::kRestoreDataCells: return CanRestoreSelection();
+    default: return false;
+    }
+}

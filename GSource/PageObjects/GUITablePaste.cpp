@@ -1,0 +1,252 @@
+// GUITable: pasting tab-separated text into the cells from the selection on, growing columns and
+// making new ones at the right edge, and dropping columns and data sets onto the table.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GIDLists.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GStreamTokenizer.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUITable.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GUITablePaste";
+constexpr int32_t kDropText = 0;
+constexpr int32_t kDropObjects = 2;
+constexpr double kLargestPastedMagnitude = 1e+25;
+constexpr double kSmallestPastedMagnitude = 1e-26;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal number at the start of the field, as a stream reads it: blanks skipped, an
+// optional sign, digits with an optional point and exponent; whatever follows is ignored. No
+// infinities, NaNs or hexadecimal numbers; a number too large for a double reads as infinite.
+bool ReadLeadingNumber(const std::string& field, double* value)
+{
+    std::size_t at = field.find_first_not_of(" \t\r\n\f\v");
+    if (at == std::string::npos)
+        return false;
+    bool negative = false;
+    if (field[at] == '+' || field[at] == '-') {
+        negative = field[at] == '-';
+        ++at;
+    }
+    const bool startsNumber =
+        at < field.size() && (IsDigit(field[at]) || (field[at] == '.' && at + 1 < field.size() &&
+                                                     IsDigit(field[at + 1])));
+    if (!startsNumber)
+        return false;
+    const char* first = field.data() + at;
+    const auto result =
+        std::from_chars(first, field.data() + field.size(), *value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range)
+        *value = HUGE_VAL;
+    else if (result.ec != std::errc())
+        return false;
+    if (negative)
+        *value = -*value;
+    return true;
+}
+
+// Every empty field becomes a single blank, so that the tokenizer, which skips runs of tabs,
+// still counts it.
+std::string MarkEmptyFields(std::string line)
+{
+    std::size_t at = 0;
+    while ((at = line.find("\t\t", at)) != std::string::npos)
+        line.insert(at + 1, " ");
+    if (!line.empty() && line.front() == '\t')
+        line.insert(0, " ");
+    return line;
+}
+
+}  // namespace
+
+int32_t GUITable::PasteFromClipboard()
+{
+    ShowWaitCursor();
+    if (!IsClipboardTextAvailable())
+        return 0;
+    std::string text;
+    if (!GetTextFromClipboard(&text))
+        return 0;
+    return PasteData(kDropText, &text) ? 1 : 0;
+}
+
+bool GUITable::PasteData(int32_t kind, void* data)
+{
+    // Only text pastes; anything else records nothing and answers false.
+    if (kind != kDropText || data == nullptr)
+        return false;
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    if (brain == nullptr)
+        return false;
+    // The paste starts at the selection's anchor as it stands before an open cell edit is
+    // stored as its own step (storing the edit leaves the selection inactive).
+    int anchorRow = 0;
+    int anchorColumn = 0;
+    GetSelectionAnchor(&anchorRow, &anchorColumn);
+    DeactivateEdit(true);
+    if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
+        return true;
+    // The table itself joins the step, so that columns the paste adds leave it at Undo.
+    if (RecordUndo(GViewMsg::kPaste) == 1)
+        AppendToUndoStep(GViewMsg::kPaste, GetType(), GetID(), true, true);
+    PasteText(*static_cast<const std::string*>(data), std::max(anchorRow, 0), anchorColumn);
+    return true;
+}
+
+void GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn)
+{
+    GDataWorld* world = World();
+    if (world == nullptr)
+        return;
+    std::vector<GStdObject*> touched;
+    const auto remember = [&touched](GStdObject* object) {
+        if (std::find(touched.begin(), touched.end(), object) == touched.end())
+            touched.push_back(object);
+    };
+    std::istringstream lines(NormalizeLineEndings(text));
+    std::string line;
+    int row = anchorRow;
+    while (ReadTextLine(lines, line)) {
+        std::istringstream fields(MarkEmptyFields(line));
+        GStreamTokenizer tokenizer(fields, "\t");
+        GDataSet* target = nullptr;
+        int columnID = anchorColumn;
+        for (std::string field = tokenizer.NextToken(); !field.empty();
+             field = tokenizer.NextToken()) {
+            GColumn* column = ColumnOf(columnID);
+            if (column == nullptr) {
+                if (target == nullptr) {
+                    target = world->NewEmptyNamedDataSet();
+                    if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
+                        return;
+                    remember(target);
+                }
+                column = target->NewDefaultColumn();
+                if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
+                    return;
+                AddColumn(column->GetID(), 0, true);
+                column->AppendText("", row);
+                // An empty table's first new column is where every later line starts.
+                if (anchorColumn == 0)
+                    anchorColumn = column->GetID();
+            }
+            PasteField(column, row, field);
+            if (!column->IsProtected())
+                remember(column);
+            target = dynamic_cast<GDataSet*>(column->GetParent());
+            columnID = GetColumnAfter(column->GetID());
+        }
+        ++row;
+    }
+    SelectPasted(touched, anchorRow, row - 1);
+    for (GStdObject* object : touched)
+        if (GetDataObjectPtr(object->GetID()) == object)
+            object->Broadcast(GDataMsg::kDataObjectChangedData, object);
+    if (IsEditActive())
+        DeactivateEdit(true);
+}
+
+// Locked and calculated columns keep their cells: a recompute would overwrite them anyway.
+void GUITable::PasteField(GColumn* column, int row, const std::string& field)
+{
+    if (column->IsProtected())
+        return;
+    double value = 0.0;
+    if (!ReadLeadingNumber(field, &value)) {
+        column->SetTextAt(row, field);
+        return;
+    }
+    const double magnitude = std::fabs(value);
+    if (value == 0.0 ||
+        (magnitude > kSmallestPastedMagnitude && magnitude < kLargestPastedMagnitude))
+        column->SetValueAt(row, value);
+    else
+        column->SetTextAt(row, "");
+}
+
+void GUITable::SelectPasted(const std::vector<GStdObject*>& touched, int firstRow, int lastRow)
+{
+    GDataSelection selection{true, {}};
+    for (GStdObject* object : touched)
+        if (dynamic_cast<GColumn*>(object) != nullptr)
+            selection.columns.push_back(GColumnSelection{object->GetID(), {firstRow}, {lastRow}});
+    SetSelection(selection);
+}
+
+// ---- Drop ----
+
+bool GUITable::CanAcceptDrop(int32_t dropKind, int32_t, int32_t)
+{
+    return dropKind == kDropObjects;
+}
+
+int32_t GUITable::DropPositionAt(int32_t x, int32_t y)
+{
+    const GDoublePoint point = GDrawing::ScreenPixelPointToInches(x, y);
+    return GetColumnAtPoint(point);
+}
+
+bool GUITable::WouldDropChange(int32_t dropKind, const std::vector<GObjectRef>* refs, int32_t x,
+                               int32_t y)
+{
+    if (dropKind != kDropObjects || refs == nullptr || refs->empty())
+        return false;
+    const std::vector<int> ids = CollectColumnIDsFromObjectRefs(*refs);
+    if (ids.empty())
+        return false;
+    if (m_ColumnIDs.empty())
+        return true;
+    const int before = DropPositionAt(x, y);
+    for (int id : ids)
+        if (!StandsAt(id, before))
+            return true;
+    return false;
+}
+
+bool GUITable::Drop(int32_t dropKind, void* items, int32_t x, int32_t y)
+{
+    const auto* refs = static_cast<const std::vector<GObjectRef>*>(items);
+    if (!WouldDropChange(dropKind, refs, x, y))
+        return false;
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    if (brain == nullptr ||
+        !brain->RecordUndoCheckpoint(GViewMsg::kDragAndDrop, true, false, false, false, false))
+        return false;
+    AddColumns(CollectColumnIDsFromObjectRefs(*refs), DropPositionAt(x, y));
+    if (GPage* page = CurrentPage())
+        page->SelectAllObjects(false);
+    SetSelected(true);
+    Invalidate();
+    return false;
+}
+
+void GUITable::ExportColumnsText(std::ostream& out)
+{
+    GDataWorld* world = World();
+    if (world == nullptr)
+        return;
+    std::vector<GObjectRef> refs;
+    for (int id : m_ColumnIDs)
+        if (GStdObject* object = GetDataObjectPtr(id))
+            refs.push_back(object->GetTypeAndID());
+    world->ExportColumnsText(out, &refs);
+}

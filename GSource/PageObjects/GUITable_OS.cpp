@@ -1,0 +1,529 @@
+// GUITable: the window half's record, layout and painting. The table paints a header of three
+// bands (data-set names, column names, units), a row-number column, the cells, the grid and
+// two drawn scroll bars into the current page's canvas, on the screen and on the printer.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/CWinSmartScrollBar.h"
+#include "GSource/Drawing/GColorConversion.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/GTextDrawing.h"
+#include "GSource/Drawing/stSetBkMode.h"
+#include "GSource/Drawing/stSetBrush.h"
+#include "GSource/Drawing/stSetClipRect.h"
+#include "GSource/Drawing/stSetFont.h"
+#include "GSource/Drawing/stSetPen.h"
+#include "GSource/Drawing/stSetROP.h"
+#include "GSource/Drawing/stSetTextColor.h"
+#include "GSource/PageObjects/GTableOSData.h"
+#include "GSource/PageObjects/GUITable.h"
+
+using Platform::Canvas;
+using Platform::CanvasRect;
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GUITable_Win";
+constexpr int kWhite = 41;
+constexpr int kGray = 43;
+constexpr int kDarkGray = 44;
+constexpr int kBlack = 46;
+constexpr int kMargin = 2;
+constexpr double kRowLabelSlack = 0.5;
+constexpr int kPrintedPointSize = 9;
+constexpr int kEmptyTableHint = 20356;
+constexpr unsigned kCentred =
+    Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
+constexpr unsigned kCellTextFormat =
+    Platform::DT_SINGLELINE | Platform::DT_RIGHT | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
+
+Platform::COLORREF Named(int index) { return ColorToCOLORREF(GDrawing::GetNamedColor(index)); }
+
+Platform::CanvasPen Pen(int index)
+{
+    return Platform::CanvasPen{Platform::PS_SOLID, 1, Named(index)};
+}
+
+void Line(Canvas* dc, Platform::CanvasPoint from, Platform::CanvasPoint to)
+{
+    dc->MoveTo(from.x, from.y);
+    dc->LineTo(to.x, to.y);
+}
+
+int TextScalePercent()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    return brain != nullptr ? brain->GetTextScalePercent() : 100;
+}
+
+}  // namespace
+
+// ---- The record ----
+
+bool GUITable::OSInitialize()
+{
+    if (OSData() != nullptr)
+        return true;
+    CheckMemoryFailure();
+    auto* data = new GTableOSData;
+    data->m_pVScroll = std::make_unique<CWinSmartScrollBar>();
+    data->m_pHScroll = std::make_unique<CWinSmartScrollBar>();
+    data->m_pVScroll->SetOwner(this);
+    data->m_pVScroll->SetScrollPos(0);
+    data->m_pVScroll->SetHorizontal(false);
+    data->m_pHScroll->SetOwner(this);
+    data->m_pHScroll->SetScrollPos(0);
+    data->m_pHScroll->SetHorizontal(true);
+    m_pOSData = data;
+    return true;
+}
+
+void GUITable::OSDestroy()
+{
+    GTableOSData* data = OSData();
+    if (data == nullptr)
+        return;
+    if (data->m_bAutoScrolling) {
+        GetViewTimers().KillTimer(GViewTimers::kObjectTimer);
+        GetViewTimers().SetTimerTarget(GViewTimers::kObjectTimer, nullptr);
+    }
+    CloseEditorWithoutStoring();
+    delete data;
+    m_pOSData = nullptr;
+}
+
+// ---- Metrics ----
+
+double GUITable::GetBarBand() { return GDrawing::ScreenPixelsToInches(kLayoutConstant + kMargin); }
+
+// A 0-point font from a damaged file still gives rows of one point.
+double GUITable::RowHeightFor(int points, int percent)
+{
+    return std::max(points, 1) / 72.0 * 1.2 * (percent / 100.0);
+}
+
+double GUITable::GetRowHeight() const
+{
+    if (const GTableOSData* data = OSData(); data != nullptr && data->m_RowHeight > 0.0)
+        return data->m_RowHeight;
+    return RowHeightFor(m_Font.GetSize(), TextScalePercent());
+}
+
+double GUITable::GetRowLabelWidth() const
+{
+    const GTableOSData* data = OSData();
+    return data != nullptr ? data->m_RowLabelWidth : 0.0;
+}
+
+int GUITable::GetHorizontalPosition() const
+{
+    const GTableOSData* data = OSData();
+    return data != nullptr && data->m_pHScroll ? data->m_pHScroll->GetScrollPos() : 0;
+}
+
+CWinSmartScrollBar* GUITable::GetVerticalBar() const
+{
+    return OSData() != nullptr ? OSData()->m_pVScroll.get() : nullptr;
+}
+
+CWinSmartScrollBar* GUITable::GetHorizontalBar() const
+{
+    return OSData() != nullptr ? OSData()->m_pHScroll.get() : nullptr;
+}
+
+void GUITable::OSLayout(Canvas* dc)
+{
+    OSInitialize();
+    GTableOSData* data = OSData();
+    const bool printLayout = data->m_bPrintLayout;
+    data->m_RowHeight = printLayout ? RowHeightFor(kPrintedPointSize, 100)
+                                    : RowHeightFor(m_Font.GetSize(), TextScalePercent());
+    data->m_HeaderHeight = 3 * data->m_RowHeight;
+    const double below = m_Bounds.bottom - m_Bounds.top - data->m_HeaderHeight - GetBarBand();
+    data->m_nVisibleRows = std::max(0, static_cast<int>(below / data->m_RowHeight));
+    if (dc == nullptr)
+        return;
+    const std::string label = IntToString(m_nStartIndex + data->m_nVisibleRows + 1);
+    CanvasRect measured{};
+    CalcTextRect(&measured, dc, label, CanvasRect{0, 0, 0, 0}, kCentred);
+    const double width = GDrawing::PixelsToInches(measured.right - measured.left, dc->IsPrinting());
+    if (width >= data->m_RowLabelWidth)
+        data->m_RowLabelWidth = width + kRowLabelSlack;
+}
+
+GDoubleRect GUITable::GetCellRect(int columnID, int row) const
+{
+    const double rowHeight = GetRowHeight();
+    const double header = 3 * rowHeight;
+    double x = GetRowLabelWidth() - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    double left = x;
+    double right = x;
+    for (int id : m_ColumnIDs) {
+        left = x;
+        x += GetColumnWidth(id);
+        right = x;
+        if (id == columnID)
+            break;
+    }
+    const double top = header + rowHeight * (row - m_nStartIndex);
+    return GDoubleRect(m_Bounds.left + left, m_Bounds.top + top, m_Bounds.left + right,
+                       m_Bounds.top + top + rowHeight);
+}
+
+GDoubleRect GUITable::GetCellsArea() const
+{
+    const double band = GetBarBand();
+    return GDoubleRect(0.0, 3 * GetRowHeight(), m_Bounds.right - m_Bounds.left - band,
+                       m_Bounds.bottom - m_Bounds.top - band);
+}
+
+int GUITable::GetColumnAtPoint(const GDoublePoint& point) const
+{
+    double x = m_Bounds.left + GetRowLabelWidth() -
+               GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    for (int id : m_ColumnIDs) {
+        x += GetColumnWidth(id);
+        if (x > point.x)
+            return id;
+    }
+    return 0;
+}
+
+bool GUITable::IsCellInSelection(int row, int columnID) const
+{
+    if (!m_Selection.active)
+        return false;
+    for (const GColumnSelection& selected : m_Selection.columns) {
+        if (selected.columnID != columnID)
+            continue;
+        const std::size_t count = std::min(selected.firstRows.size(), selected.lastRows.size());
+        for (std::size_t i = 0; i < count; ++i)
+            if (row >= std::min(selected.firstRows[i], selected.lastRows[i]) &&
+                row <= std::max(selected.firstRows[i], selected.lastRows[i]))
+                return true;
+    }
+    return false;
+}
+
+// ---- Painting ----
+
+void GUITable::OSDraw()
+{
+    GPage* page = CurrentPage();
+    Canvas* dc = page != nullptr ? page->GetCDC() : nullptr;
+    if (dc == nullptr)
+        return;
+    OSInitialize();
+    GTableOSData* data = OSData();
+    data->m_pDC = dc;
+    data->m_bPrinting = dc->IsPrinting();
+    const int savedSize = m_Font.GetSize();
+    int percent = TextScalePercent();
+    if (data->m_bPrintLayout) {
+        m_Font.SetSize(kPrintedPointSize);
+        percent = 100;
+    }
+    {
+        stSetFont font(dc, OSCreateFont(dc, &m_Font, percent, true));
+        OSLayout(dc);
+        stSetROP rop(dc, Platform::R2_COPYPEN);
+        stSetPen pen(dc, Pen(kBlack));
+        stSetBkMode mode(dc, Platform::BK_TRANSPARENT);
+        stSetTextColor color(dc, Named(kBlack));
+        if (!data->m_bPrintLayout)
+            OSDrawFrame(m_Bounds, GDrawing::GetNamedColor(kWhite));
+        if (m_ColumnIDs.empty()) {
+            OSDrawEmptyHint(dc);
+        } else {
+            if (!data->m_bPrintLayout)
+                OSDrawScrollBars(dc);
+            OSDrawDataSetNames(dc);
+            OSDrawColumnHeaders(dc);
+            OSDrawRowNumbers(dc);
+            OSDrawCells(dc);
+            if (!data->m_bPrintLayout)
+                OSDrawGrid(dc);
+            data->m_bLaidOut = true;
+        }
+    }
+    m_Font.SetSize(savedSize);
+    if (data->m_bEditPending) {
+        const std::string text = data->m_PendingText;
+        data->m_bEditPending = false;
+        data->m_PendingText.clear();
+        ActivateEdit(text);
+    }
+    data->m_bEditPending = false;
+    data->m_PendingText.clear();
+    // No canvas outlives its paint.
+    data->m_pDC = nullptr;
+}
+
+CanvasRect GUITable::PixelRect(double left, double top, double right, double bottom) const
+{
+    return GDrawing::ToClampedPixelRect(GDoubleRect(left, top, right, bottom),
+                                        OSData()->m_bPrinting);
+}
+
+Platform::CanvasPoint GUITable::PixelPoint(double x, double y) const
+{
+    return GDrawing::ToClampedPixelPoint(x, y, OSData()->m_bPrinting);
+}
+
+Platform::COLORREF GUITable::BandFill() const
+{
+    return Named(OSData()->m_bPrintLayout ? kWhite : kGray);
+}
+
+void GUITable::OSDrawEmptyHint(Canvas* dc)
+{
+    CanvasRect r = PixelRect(m_Bounds.left, m_Bounds.top, m_Bounds.right, m_Bounds.bottom);
+    r = {r.left + kMargin, r.top + kMargin, r.right - kMargin, r.bottom - kMargin};
+    DrawClippedText(dc, LoadResourceString(kEmptyTableHint), r,
+                    Platform::DT_WORDBREAK | Platform::DT_NOPREFIX);
+}
+
+void GUITable::OSDrawDataSetNames(Canvas* dc)
+{
+    const GTableOSData* data = OSData();
+    const double L = m_Bounds.left, T = m_Bounds.top, R = m_Bounds.right, B = m_Bounds.bottom;
+    const double rowHeight = data->m_RowHeight;
+    CanvasRect fill = PixelRect(L, T, R, T + rowHeight);
+    fill = {fill.left + kMargin, fill.top + kMargin, fill.right, fill.bottom + 1};
+    dc->FillSolidRect(fill, BandFill());
+    const double labelRight = L + data->m_RowLabelWidth;
+    const Platform::CanvasPoint top = PixelPoint(labelRight, T);
+    Line(dc, {top.x, top.y + kMargin}, PixelPoint(labelRight, T + rowHeight));
+
+    double x = labelRight - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    double groupLeft = x;
+    for (auto it = m_ColumnIDs.begin(); it != m_ColumnIDs.end(); ++it) {
+        x += GetColumnWidth(*it);
+        auto next = std::next(it);
+        GColumn* column = ColumnOf(*it);
+        GColumn* following = next != m_ColumnIDs.end() ? ColumnOf(*next) : nullptr;
+        const bool ends =
+            next == m_ColumnIDs.end() || (column != nullptr && following != nullptr &&
+                                          column->GetParent() != following->GetParent());
+        if (!ends)
+            continue;
+        DrawDataSetGroup(dc, column, groupLeft, x);
+        groupLeft = x;
+        if (groupLeft >= R)
+            break;
+    }
+    (void)B;
+}
+
+void GUITable::DrawDataSetGroup(Canvas* dc, GColumn* last, double left, double right)
+{
+    const GTableOSData* data = OSData();
+    auto* set = last != nullptr ? dynamic_cast<GDataSet*>(last->GetParent()) : nullptr;
+    if (!AssertCheck(set != nullptr, kSourceName, __LINE__))
+        return;
+    const double T = m_Bounds.top;
+    CanvasRect clip =
+        PixelRect(m_Bounds.left + data->m_RowLabelWidth, T, m_Bounds.right, m_Bounds.bottom);
+    clip = {clip.left + kMargin, clip.top + kMargin, clip.right - kMargin, clip.bottom};
+    stSetClipRect guard(dc, clip);
+    DrawClippedText(dc, set->GetName(), PixelRect(left, T, right, T + data->m_RowHeight), kCentred);
+    const CanvasRect edges = PixelRect(left, T, right, T + data->m_RowHeight);
+    Line(dc, {edges.left, edges.top + kMargin}, {edges.left, edges.bottom});
+    Line(dc, {edges.right, edges.top + kMargin}, {edges.right, edges.bottom});
+    Line(dc, {edges.left - 1, edges.bottom}, {edges.right + 1, edges.bottom});
+}
+
+void GUITable::OSDrawColumnHeaders(Canvas* dc)
+{
+    const GTableOSData* data = OSData();
+    const double L = m_Bounds.left, T = m_Bounds.top, R = m_Bounds.right;
+    const double rowHeight = data->m_RowHeight;
+    CanvasRect fill = PixelRect(L, T + rowHeight, R, T + 3 * rowHeight);
+    fill = {fill.left + kMargin, fill.top + 1, fill.right, fill.bottom};
+    dc->FillSolidRect(fill, BandFill());
+    const double labelRight = L + data->m_RowLabelWidth;
+    Line(dc, PixelPoint(labelRight, T + rowHeight),
+         PixelPoint(labelRight, T + data->m_HeaderHeight));
+    const double limit = R - BandFor(data);
+    double x = labelRight - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    for (int id : m_ColumnIDs) {
+        if (x >= limit)
+            break;
+        const double left = x;
+        x += GetColumnWidth(id);
+        if (GColumn* column = ColumnOf(id))
+            DrawColumnHeader(dc, column, left, x);
+    }
+}
+
+void GUITable::DrawColumnHeader(Canvas* dc, GColumn* column, double left, double right)
+{
+    const GTableOSData* data = OSData();
+    const double T = m_Bounds.top, rowHeight = data->m_RowHeight;
+    GRGBColor color = GDrawing::GetNamedColor(kBlack);
+    if (!m_bDisplayBlackAndWhite) {
+        color = column->GetColor();
+        if (color == GDrawing::GetNamedColor(kGray))
+            color = GDrawing::GetNamedColor(kDarkGray);
+    }
+    stSetClipRect guard(
+        dc, PixelRect(m_Bounds.left + data->m_RowLabelWidth, T, m_Bounds.right, m_Bounds.bottom));
+    stSetTextColor text(dc, ColorToCOLORREF(color));
+    const CanvasRect nameRect = PixelRect(left, T + rowHeight, right, T + 2 * rowHeight);
+    std::string name = column->GetName();
+    CanvasRect needed{};
+    CalcTextRect(&needed, dc, name, nameRect, kCentred);
+    if (needed.right - needed.left > nameRect.right - nameRect.left)
+        name = column->GetShortName();
+    DrawClippedText(dc, name, nameRect, kCentred);
+    DrawClippedText(dc, column->GetUnitsInParentheses(),
+                    PixelRect(left, T + 2 * rowHeight, right, T + 3 * rowHeight), kCentred);
+    Line(dc, PixelPoint(right, T + rowHeight), PixelPoint(right, T + 3 * rowHeight));
+}
+
+double GUITable::BandFor(const GTableOSData*) { return GetBarBand(); }
+
+void GUITable::OSDrawRowNumbers(Canvas* dc)
+{
+    const GTableOSData* data = OSData();
+    const double L = m_Bounds.left, T = m_Bounds.top, B = m_Bounds.bottom;
+    const double labelWidth = data->m_RowLabelWidth, rowHeight = data->m_RowHeight;
+    CanvasRect fill = PixelRect(L, T + data->m_HeaderHeight, L + labelWidth, B);
+    fill = {fill.left + kMargin, fill.top, fill.right + kMargin, fill.bottom};
+    dc->FillSolidRect(fill, BandFill());
+    {
+        stSetPen pen(dc, Pen(kDarkGray));
+        Line(dc, {fill.left, fill.top}, {fill.right, fill.top});
+    }
+    const double limit = B - GetBarBand();
+    int n = m_nStartIndex + 1;
+    for (double y = T + data->m_HeaderHeight; y <= limit; y += rowHeight, ++n) {
+        stSetClipRect guard(dc, PixelRect(L, T, m_Bounds.right, B));
+        DrawClippedText(dc, IntToString(n),
+                        PixelRect(L, y + 0.02, L + labelWidth - 0.1, y + rowHeight), kCentred);
+        const CanvasRect r = PixelRect(L, y, L + labelWidth, y + rowHeight);
+        {
+            stSetPen pen(dc, Pen(kWhite));
+            Line(dc, {r.left + 1, r.top + 1}, {r.right - 2, r.top + 1});
+        }
+        stSetPen pen(dc, Pen(kDarkGray));
+        dc->MoveTo(r.right - 2, r.top + 1);
+        dc->LineTo(r.right - 2, r.bottom);
+        dc->LineTo(r.left + 1, r.bottom);
+    }
+}
+
+void GUITable::OSDrawCells(Canvas* dc)
+{
+    GTableOSData* data = OSData();
+    const double L = m_Bounds.left, T = m_Bounds.top, R = m_Bounds.right, B = m_Bounds.bottom;
+    const double band = GetBarBand();
+    const double areaLeft = L + data->m_RowLabelWidth, areaTop = T + data->m_HeaderHeight;
+    if (!data->m_bPrintLayout)
+        OSDrawFrame2(GDoubleRect(areaLeft, areaTop, R - band, B - band),
+                     GDrawing::GetNamedColor(kWhite));
+    data->m_CellsRect = PixelRect(areaLeft, areaTop, R - band, B - band);
+    CanvasRect clip = data->m_bPrinting ? PixelRect(areaLeft, areaTop, R, B) : data->m_CellsRect;
+    clip = {clip.left + kMargin, clip.top + kMargin, clip.right - kMargin, clip.bottom - kMargin};
+    double x = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    for (int id : m_ColumnIDs) {
+        if (x > R - band)
+            break;
+        const double left = x;
+        x += GetColumnWidth(id);
+        if (GColumn* column = ColumnOf(id))
+            DrawColumnCells(dc, column, left, x, clip);
+    }
+}
+
+void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double right,
+                               const CanvasRect& clip)
+{
+    const GTableOSData* data = OSData();
+    const double limit = m_Bounds.bottom - GetBarBand();
+    const Platform::COLORREF textColor =
+        m_bDisplayBlackAndWhite ? Named(kBlack) : ColorToCOLORREF(column->GetColor());
+    const Platform::COLORREF selected = ColorToCOLORREF(GDrawing::GetShadeGray());
+    const int count = column->GetCellCount();
+    int row = m_nStartIndex;
+    for (double y = m_Bounds.top + data->m_HeaderHeight; y < limit && row < count;
+         y += data->m_RowHeight, ++row) {
+        const std::string text = column->GetCellDisplayText(row);
+        stSetClipRect guard(dc, clip);
+        const CanvasRect cell = PixelRect(left, y, right, y + data->m_RowHeight);
+        if (!data->m_bPrintLayout)
+            dc->FillSolidRect(cell,
+                              IsCellInSelection(row, column->GetID()) ? selected : Named(kWhite));
+        stSetTextColor color(dc, textColor);
+        DrawClippedText(dc, text, cell, kCellTextFormat);
+        if (column->GetCellStatus(row) == 3) {
+            const int middle = (cell.top + cell.bottom) / 2;
+            Line(dc, {cell.left, middle}, {cell.right, middle});
+        }
+        if (IsExamineCell(row, column->GetID())) {
+            stSetBrush brush(dc, Platform::CanvasBrush::Null());
+            dc->Rectangle(CanvasRect{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1});
+        }
+    }
+}
+
+void GUITable::OSDrawGrid(Canvas* dc)
+{
+    const GTableOSData* data = OSData();
+    const double L = m_Bounds.left, T = m_Bounds.top, R = m_Bounds.right, B = m_Bounds.bottom;
+    const double band = GetBarBand();
+    const double off = GDrawing::PixelsToInches(kMargin, data->m_bPrinting);
+    const double areaLeft = L + data->m_RowLabelWidth;
+    stSetPen pen(dc, Pen(kGray));
+    double x = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    for (int id : m_ColumnIDs) {
+        x += GetColumnWidth(id);
+        if (x <= areaLeft + off)
+            continue;
+        if (x >= R - band)
+            break;
+        Line(dc, PixelPoint(x, T + data->m_HeaderHeight + off), PixelPoint(x, B - band));
+    }
+    const double lastRight = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition()) +
+                             GetTotalColumnWidth(m_ColumnIDs);
+    const bool columnsEndInside = lastRight < R - band;
+    Platform::CanvasPoint end = PixelPoint(columnsEndInside ? lastRight : R - band, 0.0);
+    if (columnsEndInside)
+        ++end.x;
+    for (double y = T + data->m_HeaderHeight + data->m_RowHeight; y < B - band;
+         y += data->m_RowHeight) {
+        const Platform::CanvasPoint start = PixelPoint(areaLeft + off, y);
+        Line(dc, start, {end.x, start.y});
+    }
+}
+
+void GUITable::OSDrawSelectionHandles()
+{
+    GUIObject::OSDrawSelectionHandles();
+    GPage* page = CurrentPage();
+    Canvas* dc = page != nullptr ? page->GetCDC() : nullptr;
+    const GTableOSData* data = OSData();
+    if (dc == nullptr || data == nullptr || !IsFocused() || !page->IsDrawingForScreen() ||
+        IsInGroup())
+        return;
+    const CanvasRect& r = data->m_CellsRect;
+    stSetROP rop(dc, Platform::R2_NOT);
+    stSetPen pen(dc, Platform::CanvasPen{Platform::PS_SOLID, 1, 0});
+    stSetBrush brush(dc, Platform::CanvasBrush::Null());
+    dc->Rectangle(CanvasRect{r.left + 2, r.top + 2, r.right - 1, r.bottom - 1});
+    dc->MoveTo(r.left + 3, r.bottom - 3);
+    dc->LineTo(r.right - 3, r.bottom - 3);
+    dc->LineTo(r.right - 3, r.top + 2);
+}
+
+void GUITable::OSUpdateFromOSData(int32_t) { SetSelection(GDataSelection{}); }

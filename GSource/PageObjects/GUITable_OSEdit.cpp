@@ -1,0 +1,265 @@
+// GUITable: typing into the cells. One cell at a time is edited in a single-line editor laid
+// over it; Enter, Tab and the arrows store the text as one undo step and move on to the next
+// cell, which opens at the next paint; Esc drops the typing.
+#include <algorithm>
+#include <string>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GInPlaceEditorHost.h"
+#include "GSource/Core/GKeyEvent.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/CWinSmartScrollBar.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GTableOSData.h"
+#include "GSource/PageObjects/GUITable.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GUITable_WinEdit";
+constexpr uint32_t kTab = 9;
+constexpr uint32_t kEnter = 13;
+constexpr uint32_t kEscape = 27;
+constexpr uint32_t kLeft = 37;
+constexpr uint32_t kUp = 38;
+constexpr uint32_t kRight = 39;
+constexpr uint32_t kDown = 40;
+
+int TextScalePercent()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    return brain != nullptr ? brain->GetTextScalePercent() : 100;
+}
+
+bool MovesSelectionDown()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    return brain != nullptr && brain->GetMoveTableSelectionDown();
+}
+
+}  // namespace
+
+// ---- Keys ----
+
+void GUITable::OSKeyEvent(int32_t virtualKey)
+{
+    OSKeyEvent(GPageMsg::kInPlaceEditKey, GKeyEvent::Key(static_cast<uint32_t>(virtualKey)));
+}
+
+void GUITable::OSKeyEvent(int32_t, const GKeyEvent& key)
+{
+    // Typed characters carry their own code; backspace, tab, enter and escape share it.
+    uint32_t code = key.m_nCode & 0xFF;
+    if (key.m_bCharacter && code != kTab && code != kEnter && code != kEscape)
+        return;
+    if (code == kEnter)
+        code = MovesSelectionDown() ? kDown : kTab;
+    if (code == kEscape) {
+        CancelCellEdit();
+        return;
+    }
+    int step = 0;
+    switch (code) {
+    case kTab:
+    case kRight:
+    case kLeft: break;
+    case kUp: step = -1; break;
+    case kDown: step = 1; break;
+    default: return;
+    }
+    if (!HasSelection())
+        return;
+    const GColumnSelection& first = m_Selection.columns.front();
+    if (first.firstRows.empty())
+        return;
+    int columnID = first.columnID;
+    const int row = first.firstRows.front();
+    if (code == kTab || code == kRight) {
+        columnID = GetColumnAfter(columnID);
+        if (columnID == 0) {
+            step = 1;
+            columnID = GetFirstColumnID();
+        }
+    } else if (code == kLeft) {
+        const int before = GetColumnBefore(columnID);
+        if (before == columnID) {
+            step = -1;
+            columnID = GetLastColumnID();
+        } else {
+            columnID = before;
+        }
+    }
+    const int newRow = std::max(row + step, 0);
+    DeactivateEdit(true);
+    SelectCell(columnID, newRow);
+    ScrollCellIntoView(columnID, newRow, step);
+    OSInitialize();
+    OSData()->m_bEditPending = true;
+    OSData()->m_PendingText.clear();
+    Invalidate();
+}
+
+void GUITable::CancelCellEdit()
+{
+    if (!IsEditActive())
+        return;
+    int row = -1;
+    int columnID = 0;
+    const bool remembered = HasSelection() && !m_Selection.columns.front().firstRows.empty();
+    if (remembered) {
+        row = m_Selection.columns.front().firstRows.front();
+        columnID = m_Selection.columns.front().columnID;
+    }
+    DeactivateEdit(false);
+    if (remembered)
+        SelectCell(columnID, row);
+    Invalidate();
+}
+
+// One row at a time vertically; horizontally by the cell's overshoot past the cells area.
+void GUITable::ScrollCellIntoView(int columnID, int row, int step)
+{
+    GTableOSData* data = OSData();
+    if (data == nullptr)
+        return;
+    if (row >= m_nStartIndex + data->m_nVisibleRows || row < m_nStartIndex) {
+        SetStartIndex(m_nStartIndex + step);
+        data->m_pVScroll->SetScrollPos(std::max(m_nStartIndex, 0));
+    }
+    const GDoubleRect cell = GetCellRect(columnID, row);
+    const double leftLimit = m_Bounds.left + GetRowLabelWidth();
+    const double rightLimit = m_Bounds.right - GetBarBand();
+    CWinSmartScrollBar& bar = *data->m_pHScroll;
+    if (cell.left >= leftLimit && cell.right > rightLimit)
+        bar.SetScrollPos(bar.GetScrollPos() + GDrawing::ToScreenPixels(cell.right - rightLimit));
+    else if (cell.left < leftLimit)
+        bar.SetScrollPos(
+            std::max(bar.GetScrollPos() - GDrawing::ToScreenPixels(leftLimit - cell.left), 0));
+}
+
+// ---- The editor ----
+
+void GUITable::OSBeginEdit(const std::string& text)
+{
+    OSInitialize();
+    GTableOSData* data = OSData();
+    GPage* page = CurrentPage();
+    // The editor takes its font from a canvas; without a paint under way it waits for the next.
+    if (page == nullptr || page->GetCDC() == nullptr || !data->m_bLaidOut) {
+        data->m_bEditPending = true;
+        data->m_PendingText = text;
+        Invalidate();
+        return;
+    }
+    if (!m_Selection.active || m_Selection.columns.empty() ||
+        m_Selection.columns.front().firstRows.empty())
+        return;
+    GColumn* column = ColumnOf(m_Selection.columns.front().columnID);
+    if (column == nullptr || column->IsProtected())
+        return;
+    const int row = m_Selection.columns.front().firstRows.front();
+    data->m_EditStartText = column->GetCellString(row, true);
+    OpenCellEditor(page->GetCDC(), row, text);
+}
+
+void GUITable::OSEndEdit(bool commit)
+{
+    GTableOSData* data = OSData();
+    if (data == nullptr || data->m_pEditor == nullptr)
+        return;
+    std::unique_ptr<GInPlaceEditor> editor = std::move(data->m_pEditor);
+    // An editor whose window went away behind the table's back changes nothing.
+    if (!editor->IsAlive())
+        return;
+    const std::string text = editor->GetDocument().GetText();
+    editor.reset();
+    if (commit)
+        StoreEditedText(text);
+    m_Selection.active = false;
+}
+
+void GUITable::StoreEditedText(const std::string& text)
+{
+    const GTableOSData* data = OSData();
+    if (data == nullptr || text == data->m_EditStartText || m_Selection.columns.empty() ||
+        m_Selection.columns.front().firstRows.empty())
+        return;
+    GColumn* column = ColumnOf(m_Selection.columns.front().columnID);
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    if (column == nullptr || brain == nullptr ||
+        !brain->RecordUndoCheckpoint(GPageMsg::kEditCell, false, true, true, true, true))
+        return;
+    column->SetCellFromText(m_Selection.columns.front().firstRows.front(), text);
+    column->Broadcast(GDataMsg::kDataObjectChangedData, column);
+}
+
+void GUITable::OSSetBounds(const GDoubleRect&) { CloseEditorWithoutStoring(); }
+
+void GUITable::CloseEditorWithoutStoring()
+{
+    GTableOSData* data = OSData();
+    if (data != nullptr)
+        data->m_pEditor.reset();
+}
+
+int32_t GUITable::EditCommand(int32_t message)
+{
+    GTableOSData* data = OSData();
+    if (data != nullptr && data->m_pEditor != nullptr)
+        EditorCommand(message);
+    return 1;
+}
+
+// ---- The editor control ----
+
+GInPlaceEditor* GUITable::GetCellEditor() const
+{
+    return OSData() != nullptr ? OSData()->m_pEditor.get() : nullptr;
+}
+
+// A line editor over the cell, in the table's font, showing the typed text with the caret after
+// it, or the cell's text all selected.
+void GUITable::OpenCellEditor(Platform::Canvas* dc, int row, const std::string& text)
+{
+    GTableOSData* data = OSData();
+    GInPlaceEditorHost* host = GetInPlaceEditorHost();
+    if (host == nullptr) {
+        data->m_bEditPending = true;
+        data->m_PendingText = text;
+        return;
+    }
+    GInPlaceEditorSpec spec;
+    const Platform::CanvasRect cell = GDrawing::ClampRect16(
+        GDrawing::ToScreenPixelRect(GetCellRect(m_Selection.columns.front().columnID, row)));
+    spec.m_Rect = GRect(cell.left, cell.top, cell.right + 1, cell.bottom + 1);
+    spec.m_Font = OSCreateFont(dc, &m_Font, TextScalePercent(), false);
+    data->m_pEditor = host->CreateLineEditor(spec, this);
+    if (data->m_pEditor == nullptr)
+        return;
+    Platform::TextDocument& document = data->m_pEditor->GetDocument();
+    if (text.empty()) {
+        document.SetText(data->m_EditStartText);
+        document.SetSelection(0, -1);
+    } else {
+        document.SetText(text);
+        document.SetSelection(document.GetLength(), -1);
+    }
+    data->m_pEditor->SetFocus();
+}
+
+void GUITable::OnEditorKey(int32_t virtualKey) { OSKeyEvent(virtualKey); }
+
+void GUITable::EditorCommand(int32_t message)
+{
+    Platform::TextDocument& document = OSData()->m_pEditor->GetDocument();
+    if (message == GCoreMsg::kEditCut || message == GCoreMsg::kEditCopy) {
+        const std::string selected = document.GetSelectedText();
+        if (selected.empty() || !CopyTextToClipboard(selected, true))
+            return;
+    }
+    if (message != GCoreMsg::kEditCopy)
+        document.ClearSelection();
+}

@@ -1,0 +1,214 @@
+// GUITable: the drawn scroll bars (the vertical one counts rows, the horizontal one screen
+// pixels), bringing the selection or a column into view, and printing the sheets that Print
+// Data Table cut out.
+#include <algorithm>
+#include <string>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/CWinSmartScrollBar.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GTableOSData.h"
+#include "GSource/PageObjects/GUITable.h"
+#include "Platform/Printer.h"
+
+namespace {
+
+constexpr int kPagesToPrint = 20012;
+constexpr int kApplicationTitle = 57344;
+constexpr double kPrintRowHeight = 0.15;
+constexpr double kBandGap = 0.5;
+constexpr int kSmallestPageStep = 2;
+
+}  // namespace
+
+void GUITable::SetStartIndex(int index)
+{
+    m_nStartIndex = std::max(index, 0);
+    if (CWinSmartScrollBar* bar = GetVerticalBar())
+        bar->SetScrollPos(m_nStartIndex);
+}
+
+void GUITable::OSDrawScrollBars(Platform::Canvas* dc)
+{
+    GTableOSData* data = OSData();
+    const double L = m_Bounds.left, T = m_Bounds.top, R = m_Bounds.right, B = m_Bounds.bottom;
+    const double band = GetBarBand();
+    const bool printing = data->m_bPrinting;
+
+    CWinSmartScrollBar& across = *data->m_pHScroll;
+    Platform::CanvasRect r = GDrawing::ToClampedPixelRect(
+        GDoubleRect(L + data->m_RowLabelWidth, B - band, R - band, B), printing);
+    across.SetBarRect({r.left - 1, r.top, r.right + 1, r.bottom});
+    data->m_nContentWidth = GDrawing::ToScreenPixels(GetTotalColumnWidth(m_ColumnIDs));
+    data->m_nViewWidth = GDrawing::ToScreenPixels(R - L - band - data->m_RowLabelWidth) - 4;
+    across.SetMinimum(0);
+    across.SetMaximum(data->m_nContentWidth - 1);
+    across.SetPageStep(std::max(data->m_nViewWidth - 1, kSmallestPageStep));
+    across.SetPageSize(data->m_nViewWidth);
+    const int largest = data->m_nContentWidth - 1 - data->m_nViewWidth;
+    if (across.GetScrollPos() > largest)
+        across.SetScrollPos(std::max(largest, 0));
+    if (data->m_nContentWidth > data->m_nViewWidth) {
+        across.SetEnabled(true);
+    } else {
+        across.SetEnabled(false);
+        across.SetScrollPos(0);
+    }
+    across.Draw(dc);
+
+    CWinSmartScrollBar& down = *data->m_pVScroll;
+    r = GDrawing::ToClampedPixelRect(GDoubleRect(R - band, T + data->m_HeaderHeight, R, B - band),
+                                     printing);
+    down.SetBarRect({r.left, r.top - 1, r.right, r.bottom + 1});
+    data->m_nRowCount = std::max(GetMaxRowCount(), GetLastSelectedRow());
+    down.SetMinimum(0);
+    down.SetMaximum(std::max(data->m_nVisibleRows, data->m_nRowCount - 1));
+    down.SetPageStep(std::max(data->m_nVisibleRows - 1, kSmallestPageStep));
+    down.SetPageSize(data->m_nVisibleRows);
+    if (data->m_nRowCount > data->m_nVisibleRows) {
+        down.SetEnabled(true);
+    } else {
+        SetStartIndex(0);
+        down.SetScrollPos(0);
+        down.SetEnabled(false);
+    }
+    down.Draw(dc);
+}
+
+void GUITable::OSScroll(int32_t message, int32_t position)
+{
+    if (message == GPageMsg::kTableHorizontalScroll) {
+        if (CWinSmartScrollBar* bar = GetHorizontalBar();
+            bar != nullptr && position != bar->GetScrollPos()) {
+            bar->SetScrollPos(position);
+            Invalidate();
+        }
+    } else if (message == GPageMsg::kTableVerticalScroll) {
+        if (CWinSmartScrollBar* bar = GetVerticalBar();
+            bar != nullptr && position != bar->GetScrollPos()) {
+            bar->SetScrollPos(position);
+            SetStartIndex(position);
+            Invalidate();
+        }
+    }
+    // The cell under the editor has moved away: the typing is dropped.
+    CloseEditorWithoutStoring();
+}
+
+void GUITable::ScrollSelectionIntoView()
+{
+    const GTableOSData* data = OSData();
+    if (!m_Selection.active || m_Selection.columns.empty())
+        return;
+    const int visible = data != nullptr ? data->m_nVisibleRows : 0;
+    const int first = m_nStartIndex;
+    const int last = first + visible - 1;
+    const auto shows = [first, last](int row) { return row >= first && row <= last; };
+    for (const GColumnSelection& selected : m_Selection.columns) {
+        for (int row : selected.firstRows)
+            if (shows(row))
+                return;
+        for (int row : selected.lastRows)
+            if (shows(row))
+                return;
+    }
+    const GColumnSelection& front = m_Selection.columns.front();
+    if (front.firstRows.empty())
+        return;
+    SetStartIndex(std::min(front.firstRows.front(), GetMaxRowCount() - visible));
+    Invalidate();
+}
+
+void GUITable::ScrollColumnIntoView(int columnID)
+{
+    CWinSmartScrollBar* bar = GetHorizontalBar();
+    if (bar != nullptr && bar->GetPageSize() > 0) {
+        double width = 0.0;
+        for (int id : m_ColumnIDs) {
+            width += GetColumnWidth(id);
+            if (id == columnID)
+                break;
+        }
+        bar->SetScrollPos(std::max(GDrawing::ToScreenPixels(width) - bar->GetPageSize(), 0));
+    }
+    Invalidate();
+}
+
+// ---- Printing ----
+
+bool GUITable::ConfirmPageCount(int sheets)
+{
+    GPage* page = CurrentPage();
+    Platform::Canvas* canvas = page != nullptr ? page->GetCDC() : nullptr;
+    const bool confirmed =
+        MessageBoxOKCancel(LoadResourceString(kPagesToPrint) + std::to_string(sheets));
+    if (page != nullptr)
+        page->SetCDC(canvas);
+    return confirmed;
+}
+
+void GUITable::PrintPages(const std::vector<GTablePrintPage>& sheets)
+{
+    OSInitialize();
+    GTableOSData* data = OSData();
+    data->m_bPrintLayout = true;
+    Platform::Printer& printer = Platform::GetPrinter();
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    printer.SetPortrait(document == nullptr || document->IsPortrait());
+    GPage* page = CurrentPage();
+    if (page != nullptr && Platform::GetPrintDialog().Run(printer)) {
+        Platform::Canvas* previous = page->GetCDC();
+        const GDoubleRect bounds = m_Bounds;
+        const bool blackAndWhite = m_bDisplayBlackAndWhite;
+        const int startIndex = m_nStartIndex;
+        m_bDisplayBlackAndWhite = true;
+        if (printer.Begin(LoadResourceString(kApplicationTitle))) {
+            PrintSheets(printer, page, sheets, bounds);
+            printer.End();
+        }
+        SetBoundsChecked(bounds);
+        SetStartIndex(startIndex);
+        m_bDisplayBlackAndWhite = blackAndWhite;
+        page->SetCDC(previous);
+    }
+    data->m_bPrintLayout = false;
+}
+
+void GUITable::PrintSheets(Platform::Printer& printer, GPage* page,
+                           const std::vector<GTablePrintPage>& sheets, const GDoubleRect& bounds)
+{
+    bool firstSheet = true;
+    for (const GTablePrintPage& sheet : sheets) {
+        // A sheet after the first that cannot be started ends the job.
+        if (!firstSheet && !printer.NewPage())
+            break;
+        firstSheet = false;
+        Platform::Canvas* canvas = printer.GetCanvas();
+        if (canvas == nullptr)
+            break;
+        page->SetCDC(canvas);
+        SetColumns(sheet.columns, true);
+        int mostRows = 0;
+        for (const GTableRowBand& band : sheet.bands)
+            mostRows = std::max(mostRows, band.lastRow - band.firstRow + 1);
+        const double top = bounds.top;
+        const double bottom =
+            top + (mostRows + 3) * kPrintRowHeight + 3 * GDrawing::ScreenPixelsToInches(2);
+        if (CWinSmartScrollBar* bar = GetHorizontalBar())
+            bar->SetScrollPos(0);
+        double left = kBandGap;
+        for (const GTableRowBand& band : sheet.bands) {
+            SetBounds(GDoubleRect(left, top, left + sheet.bandWidth + kBandGap, bottom));
+            SetStartIndex(band.firstRow);
+            OSDraw();
+            left += sheet.bandWidth + kBandGap;
+        }
+        page->OSDrawFooter(canvas);
+    }
+}

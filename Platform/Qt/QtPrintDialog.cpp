@@ -1,0 +1,87 @@
+#include "Platform/Qt/QtPrintDialog.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <memory>
+
+namespace Platform {
+namespace {
+
+// A Qt printer standing for the application's printer: the default printer, or a PDF file.
+std::unique_ptr<QPrinter> MakeQPrinter(Printer& printer, bool portrait)
+{
+    std::unique_ptr<QPrinter> qprinter;
+    if (printer.IsPDFPrinter() || QPrinterInfo::defaultPrinter().isNull()) {
+        qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        qprinter->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        qprinter =
+            std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    }
+    qprinter->setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    return qprinter;
+}
+
+}  // namespace
+
+QWidget* QtPrintDialog::Parent() const
+{
+    return m_pParent != nullptr ? m_pParent : QApplication::activeWindow();
+}
+
+bool QtPrintDialog::Run(Printer& printer) { return RunPrintDialog(printer, nullptr); }
+
+bool QtPrintDialog::RunForPages(Printer& printer, PrintChoice& choice)
+{
+    return RunPrintDialog(printer, &choice);
+}
+
+bool QtPrintDialog::RunPrintDialog(Printer& printer, PrintChoice* pages)
+{
+    const bool pdf = printer.IsPDFPrinter();
+    std::unique_ptr<QPrinter> qprinter = MakeQPrinter(printer, pages == nullptr || pages->portrait);
+    QPrintDialog dialog(qprinter.get(), Parent());
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+    if (pages != nullptr && pages->lastPage >= 1) {
+        options |= QAbstractPrintDialog::PrintPageRange;
+        dialog.setMinMax(1, pages->lastPage);
+        qprinter->setFromTo(1, pages->lastPage);
+    }
+    // The PDF printer writes a file, which the dialog names; a real printer prints.
+    if (pdf)
+        options |= QAbstractPrintDialog::PrintToFile;
+    dialog.setOptions(options);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (pdf) {
+        if (qprinter->outputFileName().isEmpty())
+            return false;
+        printer.SetOutputFileName(qprinter->outputFileName().toStdString());
+    }
+    if (pages != nullptr && qprinter->printRange() == QPrinter::PageRange &&
+        qprinter->fromPage() >= 1) {
+        const int32_t first = qprinter->fromPage();
+        const int32_t last = std::max(qprinter->toPage(), qprinter->fromPage());
+        pages->firstPage = std::min(first, pages->lastPage);
+        pages->lastPage = std::min(last, pages->lastPage);
+    }
+    return true;
+}
+
+bool QtPrintDialog::RunSetup(Printer& printer, PrintChoice& choice)
+{
+    std::unique_ptr<QPrinter> qprinter = MakeQPrinter(printer, choice.portrait);
+    QPageSetupDialog dialog(qprinter.get(), Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice.portrait = qprinter->pageLayout().orientation() == QPageLayout::Portrait;
+    printer.SetPortrait(choice.portrait);
+    return true;
+}
+
+}  // namespace Platform

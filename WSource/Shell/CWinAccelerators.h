@@ -1,0 +1,24 @@
+// The main window's keys: the accelerator table of the program, and, for commands the table
+// gives no key, the desktop's standard keys (Save As, Quit, Help, Preferences, Zoom, further
+// Undo and Redo keys), none of which may take a key of the table.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+#include <cstdint>
+#include <vector>
+
+struct CWinAccelerator {
+    int32_t m_nCommandID = 0;
+    QList<QKeySequence> m_Keys;
+};
+
+class CWinAccelerators {
+public:
+    static std::vector<CWinAccelerator> GetTable();
+    // The desktop's keys for the commands, less every key the table uses.
+    static std::vector<CWinAccelerator> GetStandardKeys();
+    // Every key of both, per command.
+    static std::vector<CWinAccelerator> GetAll();
+};

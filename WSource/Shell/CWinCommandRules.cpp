@@ -1,0 +1,204 @@
+#include "WSource/Shell/CWinCommandRules.h"
+
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraph.h"
+#include "GSource/PageObjects/GUIFitFunctionHolder.h"
+
+namespace {
+
+constexpr int32_t kYes = 2;
+
+constexpr int kCantUndoString = 20020;
+constexpr int kCantRedoString = 20021;
+constexpr int kUndoKeyString = 20022;  // "\tCtrl+Z"
+constexpr int kRedoKeyString = 20023;  // "\tCtrl+Y"
+constexpr int kClearString = 20531;
+constexpr int kClearCellsString = 20532;
+constexpr int kDeleteString = 20533;
+constexpr int kDeleteCellsString = 20534;
+constexpr int kSettingsForString = 20837;  // "Settings For "
+constexpr int kUntitledString = 20398;
+
+bool AnswersYes(const GObjectRef& ref, int32_t message)
+{
+    int32_t asked = message;
+    return SendMessageToObjectRef(ref.m_nType, ref.m_nID, GCoreMsg::kIsEnabledForMessage, &asked) ==
+           kYes;
+}
+
+GPage* CurrentPage()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    return brain != nullptr ? brain->GetCurrentPage() : nullptr;
+}
+
+bool IsOnOffTool(int32_t message)
+{
+    return message == GGraphMsg::kExamineOn || message == GGraphMsg::kTangentOn ||
+           message == GGraphMsg::kInterpolateOn || message == GGraphMsg::kLegendOn;
+}
+
+// The graph's state of an on/off tool; -1 for the tools that are not on/off.
+int ToolState(const GUIGraph& graph, int32_t message)
+{
+    switch (message) {
+    case GGraphMsg::kExamineOn: return graph.IsExamineOn() ? 1 : 0;
+    case GGraphMsg::kTangentOn: return graph.GetShowTangent() ? 1 : 0;
+    case GGraphMsg::kInterpolateOn: return graph.GetInterpolate() ? 1 : 0;
+    case GGraphMsg::kLegendOn: return graph.GetShowLegend() ? 1 : 0;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+CWinCommandState CWinCommandRules::Enabled(bool enabled)
+{
+    CWinCommandState state;
+    state.m_bEnabled = enabled;
+    return state;
+}
+
+bool CWinCommandRules::TargetAnswersYes(int32_t message)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    return brain != nullptr && AnswersYes(brain->GetCurrentTarget(), message);
+}
+
+bool CWinCommandRules::DeepOrTargetAnswersYes(int32_t message)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (brain == nullptr)
+        return false;
+    return AnswersYes(brain->GetDeepCurrentTarget(), message) ||
+           AnswersYes(brain->GetCurrentTarget(), message);
+}
+
+CWinCommandState CWinCommandRules::EditCommand(int32_t message)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (brain == nullptr)
+        return Enabled(false);
+    const GObjectRef deep = brain->GetDeepCurrentTarget();
+    if (!AnswersYes(deep, message))
+        return Enabled(AnswersYes(brain->GetCurrentTarget(), message));
+    CWinCommandState state = Enabled(true);
+    const bool table = deep.m_nType == GObjectTypeCode::kPageTable;
+    if (message == GCoreMsg::kEditDelete)
+        state.m_Text = LoadResourceString(table ? kDeleteCellsString : kDeleteString);
+    else if (message == GCoreMsg::kEditClear)
+        state.m_Text =
+            LoadResourceString(table && !IsTableEditActive() ? kClearCellsString : kClearString);
+    return state;
+}
+
+CWinCommandState CWinCommandRules::GraphTool(int32_t message, bool needsColumnTrace)
+{
+    GPage* page = CurrentPage();
+    if (page == nullptr)
+        return Enabled(false);
+    GUIObjectList graphs = page->GetSelectedGraphs(false);
+    if (graphs.empty())
+        graphs = page->GetAllGraphs();
+    CWinCommandState state;
+    int common = -1;
+    bool differ = false;
+    for (GUIObject* object : graphs) {
+        auto* graph = dynamic_cast<GUIGraph*>(object);
+        if (graph == nullptr)
+            continue;
+        if (graph->IsEnabledForMessage(message) &&
+            (!needsColumnTrace || graph->CountColumnTraces() > 0))
+            state.m_bEnabled = true;
+        const int toolState = ToolState(*graph, message);
+        if (common == -1)
+            common = toolState;
+        else if (toolState != common)
+            differ = true;
+    }
+    if (IsOnOffTool(message))
+        state.m_nCheck = differ ? 2 : (common == 1 ? 1 : 0);
+    return state;
+}
+
+bool CWinCommandRules::PageHasSelected(int32_t type)
+{
+    GPage* page = CurrentPage();
+    return page != nullptr && page->CountSelectedObjectsOfType(type) > 0;
+}
+
+bool CWinCommandRules::PageHas(int32_t type)
+{
+    GPage* page = CurrentPage();
+    return page != nullptr && page->CountObjectsOfType(type) > 0;
+}
+
+CWinCommandState CWinCommandRules::Undo()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    const bool possible = brain != nullptr && GetUndoStackSize() > 0 && brain->GetUndoLevels() >= 1;
+    CWinCommandState state = Enabled(possible);
+    state.m_Text = (possible ? GetUndoMenuText() : LoadResourceString(kCantUndoString)) +
+                   LoadResourceString(kUndoKeyString);
+    return state;
+}
+
+CWinCommandState CWinCommandRules::Redo()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    const bool possible = brain != nullptr && GetRedoStackSize() > 0 && brain->GetUndoLevels() >= 1;
+    CWinCommandState state = Enabled(possible);
+    state.m_Text = (possible ? GetRedoMenuText() : LoadResourceString(kCantRedoString)) +
+                   LoadResourceString(kRedoKeyString);
+    return state;
+}
+
+CWinCommandState CWinCommandRules::FileSettings()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    std::string name = document != nullptr ? document->GetUserFileName() : std::string();
+    if (name.empty())
+        name = LoadResourceString(kUntitledString);
+    else
+        name = GetFileNameFromPath(name);
+    CWinCommandState state = Enabled(true);
+    state.m_Text = LoadResourceString(kSettingsForString) + name + "...";
+    return state;
+}
+
+bool CWinCommandRules::SelectedFitIs(bool linear)
+{
+    GPage* page = CurrentPage();
+    if (page == nullptr)
+        return false;
+    for (int32_t id : page->GetSelectedObjectIDsOfType(GObjectTypeCode::kPageHelperDataCurveFit)) {
+        const auto* fit = dynamic_cast<GUIFitFunctionHolder*>(GetDocumentObjectPtr(id));
+        if (fit != nullptr && fit->IsLinearFit() == linear)
+            return true;
+    }
+    return false;
+}
+
+bool CWinCommandRules::IsTableEditActive()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (brain == nullptr)
+        return false;
+    const GObjectRef deep = brain->GetDeepCurrentTarget();
+    if (deep.m_nType != GObjectTypeCode::kPageTable)
+        return false;
+    const auto* table = dynamic_cast<GUIObject*>(GetDocumentObjectPtr(deep.m_nID));
+    return table != nullptr && table->IsEditActive();
+}

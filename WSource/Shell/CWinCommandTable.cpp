@@ -1,0 +1,348 @@
+#include "WSource/Shell/CWinCommandTable.h"
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GHelp.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinCommandBuilders.h"
+#include "WSource/Shell/CWinTavik.h"
+
+using namespace CWinCommandBuilders;
+using Rules = CWinCommandRules;
+
+namespace {
+
+GDocument* Document()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    return brain != nullptr ? brain->GetDocument() : nullptr;
+}
+
+GPage* CurrentPage()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    return brain != nullptr ? brain->GetCurrentPage() : nullptr;
+}
+
+CWinCommand::Update PageRule(bool (*rule)(GPage&))
+{
+    return [rule](CWinMainFrame&) {
+        GPage* page = CurrentPage();
+        return Rules::Enabled(page != nullptr && rule(*page));
+    };
+}
+
+CWinCommand::Action Help(int topic)
+{
+    return [topic](CWinMainFrame&) { ShowHelp(topic); };
+}
+
+// The autoscale items are checked by the document's autoscale-from-zero setting.
+CWinCommand::Update AutoscaleRule(std::optional<bool> checkedWhenFromZero)
+{
+    return [checkedWhenFromZero](CWinMainFrame&) {
+        GPage* page = CurrentPage();
+        CWinCommandState state =
+            Rules::Enabled(page != nullptr && page->IsEnabledForMessage(GGraphMsg::kAutoscale));
+        GDocument* document = Document();
+        if (checkedWhenFromZero.has_value() && document != nullptr)
+            state.m_nCheck = document->GetAutoscaleFromZero() == *checkedWhenFromZero ? 1 : 0;
+        return state;
+    };
+}
+
+}  // namespace
+
+std::vector<CWinCommand> CWinCommandTable::Build()
+{
+    std::vector<CWinCommand> table;
+    AddFileCommands(table);
+    AddEditCommands(table);
+    AddDataCommands(table);
+    AddAnalyzeCommands(table);
+    AddInsertAndOptionsCommands(table);
+    AddPageCommands(table);
+    AddHelpAndHiddenCommands(table);
+    return table;
+}
+
+void CWinCommandTable::AddFileCommands(std::vector<CWinCommand>& table)
+{
+    const auto print = [](int32_t message) {
+        return [message](CWinMainFrame& frame) { frame.Print(message); };
+    };
+    const auto printerHasPage = [](CWinMainFrame&) {
+        return Rules::Enabled(!GDrawing::GetPrinterPageBounds().IsEmpty());
+    };
+    table.insert(
+        table.end(),
+        {
+            {1985, "&New\tCtrl+N", P, Send(GDocMsg::kFileNew), Basic()},
+            {1984, "&Open...\tCtrl+O", P, Send(GDocMsg::kFileOpen), Basic()},
+            {1982, "&Save...\tCtrl+S", P0, Send(GDocMsg::kFileSave), Basic()},
+            {1981, "Save &As...", P0, Send(GDocMsg::kFileSaveAs), Basic()},
+            {1979, "&TI Calculator or Xandel/CBL...", P, Send(3000), Basic()},
+            {1978, "T&ext File...", P, Send(5015), Always()},
+            {1977, "&Export as Text...", P, Send(GQZMsg::kFileExportText), Always()},
+            {1975, "Pa&ge Setup...", P, [](CWinMainFrame& frame) { frame.PageSetup(); }, Always()},
+            {2118, "Prin&ting Options...", P, Send(3004), Always()},
+            {2175, "Print Pre&view...", None,
+             [](CWinMainFrame& frame) { frame.GetChildView()->PrintPreview(); }, Always()},
+            {2194, "&Print...\tCtrl+P", P, print(GDocMsg::kFilePrint), Always()},
+            {2119, "Print &Data Table... ", P, Send(GQZMsg::kFilePrintData),
+             Has(GObjectTypeCode::kPageTable)},
+            {2356, "Print &Graph...", P, Send(GQZMsg::kFilePrintGraph),
+             PageRule([](GPage& page) { return !page.GetAllGraphs().empty(); })},
+            {2167, "P&references...", P, Send(2011), Always()},
+            {2168, "&Settings for <filename>...", P, Send(2012),
+             [](CWinMainFrame&) { return Rules::FileSettings(); }},
+            {57665, "E&xit", P, Send(GCoreMsg::kFileQuit), Always()},
+            // The toolbar's Print button and the print-direct command print without asking.
+            {1974, "Print", P, print(GDocMsg::kFilePrintNoDialog), printerHasPage},
+            {57607, "Print Direct", P, print(GDocMsg::kFilePrintNoDialog), Always()},
+        });
+}
+
+void CWinCommandTable::AddEditCommands(std::vector<CWinCommand>& table)
+{
+    table.insert(
+        table.end(),
+        {
+            {1966, "&Undo\tCtrl+Z", P, Send(7001), [](CWinMainFrame&) { return Rules::Undo(); }},
+            {1986, "&Redo\tCtrl+Y", P, Send(7003), [](CWinMainFrame&) { return Rules::Redo(); }},
+            {1964, "Cu&t\tCtrl+X", P0, Send(GCoreMsg::kEditCut), Edit(GCoreMsg::kEditCut)},
+            {1965, "&Copy\tCtrl+C", P0, Send(GCoreMsg::kEditCopy), Edit(GCoreMsg::kEditCopy)},
+            {2038, "&Duplicate\tCtrl+D", P, Send(GCoreMsg::kEditDuplicate),
+             Edit(GCoreMsg::kEditDuplicate)},
+            {1969, "&Paste\tCtrl+V", None, [](CWinMainFrame& frame) { frame.Paste(); },
+             Edit(GCoreMsg::kEditPaste)},
+            {1987, "C&lear Cells", P0, Send(GCoreMsg::kEditClear), Edit(GCoreMsg::kEditClear)},
+            {2137, "D&elete\tDel", P0, Send(GCoreMsg::kEditDelete), Edit(GCoreMsg::kEditDelete)},
+            {1988, "&Select All\tCtrl+A", P0, Send(GCoreMsg::kEditSelectAll),
+             Deep(GCoreMsg::kEditSelectAll)},
+            {2266, "Select &Next\tCtrl-Tab", P, Send(GPageMsg::kSelectNext),
+             PageRule([](GPage& page) { return page.IsEnabledForMessage(GPageMsg::kSelectNext); })},
+            {2268, "Select &Previous\tCtrl-Shift-Tab", P, Send(GPageMsg::kSelectPrevious),
+             PageRule(
+                 [](GPage& page) { return page.IsEnabledForMessage(GPageMsg::kSelectPrevious); })},
+            {2185, "Str&ike Through Data Cells", P, Send(27),
+             [](CWinMainFrame&) {
+                 GApplicationBrain* brain = GetApplicationBrain();
+                 const GObjectRef target = brain->GetCurrentTarget();
+                 GStdObject* object = GetObjectPtrFromObjectRef(target.m_nType, target.m_nID);
+                 return Rules::Enabled(object != nullptr && object->IsEnabledForMessage(27));
+             }},
+            {2186, "Rest&ore Data Cells", None, Send(28),
+             [](CWinMainFrame&) {
+                 GApplicationBrain* brain = GetApplicationBrain();
+                 const GObjectRef deep = brain->GetDeepCurrentTarget();
+                 int32_t asked = 28;
+                 return Rules::Enabled(SendMessageToObjectRef(deep.m_nType, deep.m_nID,
+                                                              GCoreMsg::kIsEnabledForMessage,
+                                                              &asked) == 2);
+             }},
+        });
+}
+
+void CWinCommandTable::AddAnalyzeCommands(std::vector<CWinCommand>& table)
+{
+    const auto toggle = [](int32_t message) {
+        return [message](CWinMainFrame& frame) { frame.ToggleGraphTool(message); };
+    };
+    table.insert(
+        table.end(),
+        {
+            {2088, "&Examine\tCtrl+E", P, toggle(GGraphMsg::kExamineOnOrOff),
+             Graph(GGraphMsg::kExamineOn)},
+            {2141, "Inte&rpolate", P, toggle(GGraphMsg::kInterpolateOnOrOff),
+             Graph(GGraphMsg::kInterpolateOn)},
+            {2125, "&Tangent", P, toggle(GGraphMsg::kTangentOnOrOff), Graph(GGraphMsg::kTangentOn)},
+            {2126, "I&ntegral", P, Page(GGraphMsg::kNewIntegral), Graph(GGraphMsg::kNewIntegral)},
+            {2127, "&Statistics", P, Page(GGraphMsg::kNewStatistics),
+             Graph(GGraphMsg::kNewStatistics)},
+            {2017, "&Linear Fit", P, Page(GGraphMsg::kNewLinearFit),
+             Graph(GGraphMsg::kNewLinearFit, true)},
+            {2019, "&Curve Fit...", P, Page(GGraphMsg::kNewCurveFit),
+             Graph(GGraphMsg::kNewCurveFit, true)},
+            {2135, "Le&gend", P, toggle(GGraphMsg::kLegendOnOrOff), Graph(GGraphMsg::kLegendOn)},
+            {2027, "Zoom Graph &In", P, Send(GGraphMsg::kZoomIn),
+             Has(GObjectTypeCode::kPageGraphCartesian)},
+            {2029, "Zoom Graph &Out", P, Send(GGraphMsg::kZoomOut),
+             Has(GObjectTypeCode::kPageGraphCartesian)},
+            {2030, "A&utoscale\tCtrl-U", P, Send(GGraphMsg::kHandleAutoscale),
+             AutoscaleRule(false)},
+            {2143, "Autoscale From &0", P, Send(GGraphMsg::kHandleAutoscale_From0),
+             AutoscaleRule(true)},
+            {1649, "Autoscale", None,
+             [](CWinMainFrame&) {
+                 GDocument* document = Document();
+                 int32_t fromZero = document != nullptr && document->GetAutoscaleFromZero();
+                 SendMessageToBrain(GGraphMsg::kAutoscale, &fromZero);
+             },
+             AutoscaleRule(std::nullopt)},
+        });
+}
+
+void CWinCommandTable::AddInsertAndOptionsCommands(std::vector<CWinCommand>& table)
+{
+    using namespace GObjectTypeCode;
+    const auto fitIs = [](bool linear) {
+        return [linear](CWinMainFrame&) { return Rules::Enabled(Rules::SelectedFitIs(linear)); };
+    };
+    table.insert(
+        table.end(),
+        {
+            {2092, "&Graph", P, Send(GGraphMsg::kNewGraphCartesian), Always()},
+            {2094, "&Histogram", P, Send(GGraphMsg::kNewGraphHistogram), Always()},
+            {2096, "&FFT Graph", P, Send(GGraphMsg::kNewGraphFFT), Always()},
+            {1999, "&Table", P, Send(6013), Always()},
+            {2006, "Te&xt", P, Send(6014), Always()},
+            {2075, "&Rectangle", P, Send(6017), Always()},
+            {2074, "&Oval", P, Send(6016), Always()},
+            {2097, "&Graph Options...", P, Send(GGraphMsg::kOnGraphCartesianOptions),
+             Selected(kPageGraphCartesian)},
+            {2099, "&Histogram Options... ", P, Send(GGraphMsg::kOnGraphHistogramOptions),
+             Selected(kPageGraphHistogram)},
+            {2101, "&FFT Graph Options...", P, Send(GGraphMsg::kOnGraphFFTOptions),
+             Selected(kPageGraphFFT)},
+            {2024, "T&able Options...", P, Send(6005), Selected(kPageTable)},
+            {2042, "Text O&ptions...", P, Send(6006), Selected(kPageText)},
+            {2021, "&Oval Options...", P, Send(6003), Selected(kPageOval)},
+            {2022, "&Rectangle Options...", P, Send(6004), Selected(kPageRectangle)},
+            {2198, "Examine Options...", P, Send(6007), Selected(kPageHelperPointsTangent)},
+            {2203, "Integral Options...", P, Send(6012), Selected(kPageHelperDataIntegral)},
+            {2200, "Statistics Options...", P, Send(6011), Selected(kPageHelperDataStatistics)},
+            {2201, "Linear Fit Options...", P, Send(6009), fitIs(true)},
+            {2202, "Curve Fit Options...", P, Send(6010), fitIs(false)},
+            {2199, "Legend Options...", P, Send(6008), Selected(kPageHelperLegend)},
+        });
+}
+
+void CWinCommandTable::AddPageCommands(std::vector<CWinCommand>& table)
+{
+    const auto fewerSelectedThanObjects =
+        PageRule([](GPage& page) { return page.GetNumSelectedObjects() < page.GetNumChildren(); });
+    table.insert(
+        table.end(),
+        {
+            {2065, "&Previous Page", P, Send(6035),
+             [](CWinMainFrame& frame) {
+                 frame.RebuildPageList();
+                 GDocument* document = Document();
+                 return Rules::Enabled(document != nullptr && document->GetCurrentPageIndex() > 0);
+             }},
+            {2066, "&Next Page", P, Send(6034),
+             [](CWinMainFrame&) {
+                 GDocument* document = Document();
+                 return Rules::Enabled(document != nullptr && document->GetCurrentPageIndex() + 1 <
+                                                                  document->GetNumPages());
+             }},
+            {kMorePages, "More...", None, [](CWinMainFrame& frame) { frame.GoToPageChooser(); },
+             Always()},
+            {2064, "&Add Page...", P, Send(6032), Always()},
+            {2076, "&Delete Page", P, Send(6033),
+             [](CWinMainFrame&) {
+                 GDocument* document = Document();
+                 return Rules::Enabled(document != nullptr && document->GetNumPages() > 1);
+             }},
+            {2034, "Page &Layout View", P, Send(GPageMsg::kPageLayoutView),
+             [](CWinMainFrame&) {
+                 GApplicationBrain* brain = GetApplicationBrain();
+                 GDrawing::InitializePrinter();
+                 const bool on = brain->GetPageView() != 0;
+                 CWinCommandState state =
+                     Rules::Enabled(on || !GDrawing::GetPrinterPageBounds().IsEmpty());
+                 state.m_nCheck = on ? 1 : 0;
+                 return state;
+             }},
+            {2068, "Page &Options...", P, Send(6031), Always()},
+            {2045, "&Group\tCtrl-G", P, Send(6024),
+             PageRule([](GPage& page) { return page.GetNumSelectedObjects() > 1; })},
+            {2046, "&Ungroup", P, Send(6025), Selected(GObjectTypeCode::kPageGroup)},
+            {2189, "Move To &Front", P, Send(6019), fewerSelectedThanObjects},
+            {2191, "Move F&orward", P, Send(6020), fewerSelectedThanObjects},
+            {2192, "Move B&ackward", P, Send(6022), fewerSelectedThanObjects},
+            {2190, "Move To &Back", P, Send(6021), fewerSelectedThanObjects},
+            {2195, "Lo&ck Objects", P, Send(6029),
+             PageRule([](GPage& page) { return page.GetNumSelectedUnlockedObjects() > 0; })},
+            {2196, "Unlock O&bjects", P, Send(6030),
+             PageRule([](GPage& page) { return page.GetNumSelectedLockedObjects() > 0; })},
+            {2051, "Auto A&rrange", P, Send(6026),
+             PageRule([](GPage& page) { return page.GetNumChildren() > 0; })},
+        });
+    for (int32_t n = 0; n < kListedItems; ++n)
+        table.push_back({kFirstPage + n, "", None, SendValue(GPageMsg::kGoToPage, n), Always()});
+
+    // The align and space commands, each enabled by its own message.
+    const std::pair<int32_t, int32_t> align[] = {
+        {2102, 6066}, {2103, 6064}, {2104, 6065}, {2105, 6067}, {2106, 6068},
+        {2107, 6069}, {2108, 6070}, {2109, 6071}, {2110, 6072}, {2111, 6074},
+        {2112, 6073}, {2113, 6075}, {2114, 6076}};
+    const char* const alignTexts[] = {"Align &Top",
+                                      "Align &Left",
+                                      "Align &Right",
+                                      "Align &Bottom",
+                                      "Align T&op Left",
+                                      "Align To&p Right",
+                                      "Align Botto&m Left",
+                                      "Align Bottom R&ight",
+                                      "Align &Centers",
+                                      "Align &Vertical Centers",
+                                      "Align &Horizontal Centers",
+                                      "Space Evenly &Across",
+                                      "Space Evenly &Down"};
+    for (std::size_t i = 0; i < std::size(align); ++i)
+        table.push_back(
+            {align[i].first, alignTexts[i], P, Send(align[i].second), Target(align[i].second)});
+}
+
+void CWinCommandTable::AddHelpAndHiddenCommands(std::vector<CWinCommand>& table)
+{
+    table.insert(table.end(),
+                 {
+                     {2055, "Tabulix &Help...", P, Help(0), Always()},
+                     {2057, "Tabulix &Tips...", P, Send(GQZMsg::kHelpTips), Always()},
+                     {2188, "&About Tabulix...", None,
+                      [](CWinMainFrame&) {
+                          if (CWinTavik* app = CWinTavik::GetApp())
+                              app->ShowAboutBox();
+                      },
+                      Always()},
+                     {2357, "About &Quorvane...", None,
+                      [](CWinMainFrame&) {
+                          if (CWinTavik* app = CWinTavik::GetApp())
+                              app->ShowAboutMakerBox();
+                      },
+                      Always()},
+                     // Reached by accelerators only.
+                     {2061, "Debug Trace", None, Send(GCoreMsg::kDebugTrace), Always()},
+                     {2193, "Debug Send Message", None, Send(0), Always()},
+                     {2354, "Open Log File", None,
+                      [](CWinMainFrame&) {
+                          MessageBoxOK("Opening Log file");
+                          if (GApplicationBrain* brain = GetApplicationBrain())
+                              brain->OpenLogFile();
+                      },
+                      Always()},
+                     {2355, "Close Log File", None,
+                      [](CWinMainFrame&) {
+                          MessageBoxOK("Closing Log file");
+                          if (GApplicationBrain* brain = GetApplicationBrain())
+                              brain->CloseLogFile();
+                      },
+                      Always()},
+                 });
+    // The help items of the context menus, each with its topic.
+    const std::pair<int32_t, int> helpTopics[] = {
+        {2204, 42}, {2205, 43}, {2206, 44}, {2207, 45}, {2210, 46}, {2212, 48},
+        {2213, 49}, {2214, 50}, {2216, 51}, {2217, 52}, {2215, 53}, {2262, 20},
+        {2264, 21}, {2267, 22}, {2263, 23}, {2260, 24}, {2261, 25}};
+    for (const auto& [id, topic] : helpTopics)
+        table.push_back({id, "Help...", None, Help(topic), Always()});
+}

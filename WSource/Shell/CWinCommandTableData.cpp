@@ -1,0 +1,327 @@
+// The commands of the Data menu, its data-set and column lists, the data browser's context
+// menus and the column lists of the graph and table context menus.
+#include <algorithm>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GData.h"
+#include "GSource/Data/GDataBrowser.h"
+#include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDialogFrontEnds.h"
+#include "WSource/Dialogs/CWinDataBrowserDlg.h"
+#include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinCommandBuilders.h"
+#include "WSource/Shell/CWinCommandTable.h"
+
+using namespace CWinCommandBuilders;
+using Rules = CWinCommandRules;
+
+namespace {
+
+constexpr int kSortChooserString = 20554;            // "Choose Data Set to Sort"
+constexpr int kDeleteDataSetsChooserString = 20555;  // "Choose Data Sets to Delete"
+constexpr int kEditDataSetChooserString = 20556;     // "Choose Data Set to Edit"
+constexpr int kDeleteColumnsChooserString = 20557;   // "Choose Columns to Delete"
+constexpr int kEditColumnsChooserString = 20558;     // "Choose Columns to Edit"
+
+constexpr int32_t kNewDataSet = 1001;
+constexpr int32_t kSortDataSet = 1008;
+constexpr int32_t kSelectedDataSets = 1010;
+constexpr int32_t kClearAllData = 1011;
+
+GDataWorld* DataWorld()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    return brain != nullptr ? brain->GetDataWorld() : nullptr;
+}
+
+GDataBrowser* DataBrowser()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    return brain != nullptr ? brain->GetDataBrowser() : nullptr;
+}
+
+bool IsBrowserVisible()
+{
+    GDataBrowser* browser = DataBrowser();
+    return browser != nullptr && browser->IsVisible();
+}
+
+void SendID(int32_t message, int32_t id) { SendMessageToBrain(message, &id); }
+
+void SendIDs(int32_t message, std::vector<int> ids)
+{
+    if (!ids.empty())
+        SendMessageToBrain(message, &ids);
+}
+
+int32_t DataSetIDByName(const std::string& name)
+{
+    GDataWorld* world = DataWorld();
+    GDataSet* set = world != nullptr ? world->FindDataSetByName(name) : nullptr;
+    return set != nullptr ? set->GetID() : 0;
+}
+
+// A list's name at the index; empty past its end.
+using NameList = std::vector<std::string> (GDataWorld::*)();
+std::string NameAt(NameList list, std::size_t index)
+{
+    GDataWorld* world = DataWorld();
+    if (world == nullptr)
+        return {};
+    const std::vector<std::string> names = (world->*list)();
+    return index < names.size() ? names[index] : std::string();
+}
+
+std::vector<std::string> ColumnNames()
+{
+    GDataWorld* world = DataWorld();
+    return world != nullptr ? world->GetColumnNames(false) : std::vector<std::string>();
+}
+
+// The one-name chooser over a list, opened on its first unlisted name; empty when cancelled.
+std::string ChooseOneName(std::vector<std::string> names, int captionID)
+{
+    if (!ShowSelectOneNameDialog(names, LoadResourceString(captionID),
+                                 CWinCommandTable::kListedItems) ||
+        names.empty())
+        return {};
+    return names.front();
+}
+
+std::vector<std::string> ChooseNames(std::vector<std::string> names, int captionID)
+{
+    if (!ShowSelectNamesDialog(names, LoadResourceString(captionID),
+                               CWinCommandTable::kListedItems))
+        return {};
+    return names;
+}
+
+// The identifiers of every data object with one of the names.
+std::vector<int> DataObjectIDsOfNames(const std::vector<std::string>& names)
+{
+    std::vector<int> ids;
+    GDataWorld* world = DataWorld();
+    if (world == nullptr)
+        return ids;
+    for (const std::string& name : names) {
+        const std::vector<int> named = world->GetDataObjectIDsByName(name);
+        ids.insert(ids.end(), named.begin(), named.end());
+    }
+    return ids;
+}
+
+GDataBrowserState BrowserState()
+{
+    GDataBrowserState state;
+    SendMessageToBrain(GDataMsg::kDataBrowserGetState, &state);
+    return state;
+}
+
+// The first selected object of the browser when it is of the type; 0 otherwise.
+int32_t FirstSelectedOfType(int32_t type, bool firstOnly)
+{
+    const GDataBrowserState state = BrowserState();
+    for (int id : state.m_SelectedIDs) {
+        if (GetDataObjectType(id) == type)
+            return id;
+        if (firstOnly)
+            break;
+    }
+    return 0;
+}
+
+CWinCommand::Action EditDataSetAt(int32_t index)
+{
+    return [index](CWinMainFrame&) {
+        if (const int32_t id = DataSetIDByName(NameAt(&GDataWorld::GetDataSetNames, index)))
+            SendID(GDataMsg::kEditDataSet, id);
+    };
+}
+
+CWinCommand::Action SortDataSetAt(int32_t index)
+{
+    return [index](CWinMainFrame&) {
+        const std::string name = NameAt(&GDataWorld::GetNormalDataSetNamesWithColumns, index);
+        if (const int32_t id = DataSetIDByName(name))
+            SendID(kSortDataSet, id);
+    };
+}
+
+CWinCommand::Action DeleteDataSetAt(int32_t index)
+{
+    return [index](CWinMainFrame&) {
+        if (const int32_t id = DataSetIDByName(NameAt(&GDataWorld::GetNormalDataSetNames, index)))
+            SendIDs(GDataMsg::kDataBrowserDelete, {id});
+    };
+}
+
+// The column lists are numbered by the column names they show, so an item acts on the
+// column it names.
+CWinCommand::Action ColumnAt(int32_t index, int32_t message)
+{
+    return [index, message](CWinMainFrame&) {
+        const std::vector<std::string> names = ColumnNames();
+        if (static_cast<std::size_t>(index) < names.size())
+            SendIDs(message, DataObjectIDsOfNames({names[index]}));
+    };
+}
+
+CWinCommand::Action ContextColumnAt(int32_t index)
+{
+    return [index](CWinMainFrame& frame) {
+        const std::vector<int32_t>& ids = frame.GetRememberedColumnIDs();
+        if (static_cast<std::size_t>(index) < ids.size())
+            SendID(GDataMsg::kEditColumn, ids[index]);
+    };
+}
+
+void ChooseContextColumns(CWinMainFrame& frame)
+{
+    std::vector<std::string> names;
+    std::vector<std::pair<int32_t, std::string>> remembered;
+    for (int32_t id : frame.GetRememberedColumnIDs()) {
+        if (const auto* data = dynamic_cast<GData*>(GetDataObjectPtr(id))) {
+            remembered.emplace_back(id, data->GetQualifiedName());
+            names.push_back(data->GetQualifiedName());
+        }
+    }
+    const std::vector<std::string> chosen = ChooseNames(names, kEditColumnsChooserString);
+    std::vector<int> ids;
+    for (const auto& [id, name] : remembered)
+        if (std::find(chosen.begin(), chosen.end(), name) != chosen.end())
+            ids.push_back(id);
+    SendIDs(GDataMsg::kEditColumns, ids);
+}
+
+}  // namespace
+
+void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
+{
+    table.insert(
+        table.end(),
+        {
+            {1989, "Data Browse&r\tCtrl+R", P,
+             [](CWinMainFrame&) {
+                 SendMessageToBrain(IsBrowserVisible() ? GQZMsg::kHideDataBrowser
+                                                       : GQZMsg::kShowDataBrowser,
+                                    nullptr);
+             },
+             [](CWinMainFrame& frame) {
+                 frame.RebuildDataMenus();
+                 CWinCommandState state = Rules::Enabled();
+                 state.m_nCheck = IsBrowserVisible() ? 1 : 0;
+                 return state;
+             }},
+            {1990, "&New Data Set", P,
+             [](CWinMainFrame& frame) {
+                 CWinDataBrowserDlg* window = frame.GetChildView()->GetDataBrowserWindow();
+                 if (IsBrowserVisible() && window != nullptr)
+                     window->OnNewDataSet();
+                 else
+                     SendMessageToBrain(kNewDataSet, nullptr);
+             },
+             Basic()},
+            {1991, "New &Manual Column...", P, Send(1002), Basic()},
+            {1993, "New C&alculated Column...", P, Send(1003), Basic()},
+            {2174, "Cl&ear All Data", P, Send(kClearAllData), Always()},
+            {kMoreDataSetOptions, "More...", None,
+             [](CWinMainFrame&) {
+                 GDataWorld* world = DataWorld();
+                 if (world == nullptr)
+                     return;
+                 const std::string name =
+                     ChooseOneName(world->GetDataSetNames(), kEditDataSetChooserString);
+                 if (const int32_t id = DataSetIDByName(name))
+                     SendID(GDataMsg::kEditDataSet, id);
+             },
+             Always()},
+            {kMoreSortDataSet, "More...", None,
+             [](CWinMainFrame&) {
+                 GDataWorld* world = DataWorld();
+                 if (world == nullptr)
+                     return;
+                 const std::string name =
+                     ChooseOneName(world->GetNormalDataSetNamesWithColumns(), kSortChooserString);
+                 if (const int32_t id = DataSetIDByName(name))
+                     SendID(kSortDataSet, id);
+             },
+             Always()},
+            {kMoreDeleteDataSet, "More...", None,
+             [](CWinMainFrame&) {
+                 GDataWorld* world = DataWorld();
+                 if (world == nullptr)
+                     return;
+                 std::vector<int> ids;
+                 for (const std::string& name :
+                      ChooseNames(world->GetNormalDataSetNames(), kDeleteDataSetsChooserString))
+                     if (const int32_t id = DataSetIDByName(name))
+                         ids.push_back(id);
+                 SendIDs(GDataMsg::kDataBrowserDelete, ids);
+             },
+             Always()},
+            {kMoreColumnOptions, "More...", None,
+             [](CWinMainFrame&) {
+                 SendIDs(GDataMsg::kEditColumns, DataObjectIDsOfNames(ChooseNames(
+                                                     ColumnNames(), kEditColumnsChooserString)));
+             },
+             Always()},
+            {kMoreDeleteColumn, "More...", None,
+             [](CWinMainFrame&) {
+                 SendIDs(
+                     GDataMsg::kDataBrowserDelete,
+                     DataObjectIDsOfNames(ChooseNames(ColumnNames(), kDeleteColumnsChooserString)));
+             },
+             Always()},
+            {kMoreContextColumns, "More...", None, ChooseContextColumns, Always()},
+            // The data browser's context menus.
+            {2269, "&Data Set Options...", P,
+             [](CWinMainFrame&) {
+                 if (const int32_t id = FirstSelectedOfType(GObjectTypeCode::kDataSet, false))
+                     SendID(GDataMsg::kEditDataSet, id);
+             },
+             [](CWinMainFrame&) {
+                 return Rules::Enabled(FirstSelectedOfType(GObjectTypeCode::kDataSet, false) != 0);
+             }},
+            {2183, "&Sort Data Set...", None,
+             [](CWinMainFrame&) {
+                 std::vector<int32_t> selected;
+                 SendMessageToBrain(kSelectedDataSets, &selected);
+                 if (!selected.empty() &&
+                     GetDataObjectType(selected.front()) == GObjectTypeCode::kDataSet)
+                     SendID(kSortDataSet, selected.front());
+             },
+             Always()},
+            {2130, "Delete &Data Set", P,
+             [](CWinMainFrame& frame) {
+                 CWinDataBrowserDlg* window = frame.GetChildView()->GetDataBrowserWindow();
+                 if (IsBrowserVisible() && window != nullptr)
+                     window->OnDelete();
+             },
+             [](CWinMainFrame&) {
+                 return Rules::Enabled(IsBrowserVisible() &&
+                                       !DataBrowser()->GetState().m_SelectedIDs.empty());
+             }},
+            {2087, "Column &Options...", None,
+             [](CWinMainFrame&) {
+                 if (const int32_t id = FirstSelectedOfType(GObjectTypeCode::kDataColumn, true))
+                     SendID(GDataMsg::kEditColumn, id);
+             },
+             Always()},
+        });
+    for (int32_t n = 0; n < kListedItems; ++n) {
+        table.push_back({kFirstDataSetOptions + n, "", P, EditDataSetAt(n), Always()});
+        table.push_back({kFirstSortDataSet + n, "", P, SortDataSetAt(n), Always()});
+        table.push_back({kFirstDeleteDataSet + n, "", P, DeleteDataSetAt(n), Always()});
+        table.push_back(
+            {kFirstColumnOptions + n, "", P, ColumnAt(n, GDataMsg::kEditColumns), Always()});
+        table.push_back(
+            {kFirstDeleteColumn + n, "", P, ColumnAt(n, GDataMsg::kDataBrowserDelete), Always()});
+        table.push_back({kFirstContextColumn + n, "", P, ContextColumnAt(n), Always()});
+    }
+}

@@ -1,0 +1,346 @@
+// The data table's Edit commands, paste and drop, end to end through the brain and the page.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GDataExamine.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDropRecord.h"
+#include "GSource/Graphs/GTableSelectionRecord.h"
+#include "GSource/Graphs/GUIGraph.h"
+#include "tests/GSource/PageObjects/TableOnPageFixture.h"
+#include "tests/support/RecordingObject.h"
+
+namespace {
+
+class GUITableCommandsTest : public TableOnPageFixture {
+protected:
+    void SetUp() override
+    {
+        TableOnPageFixture::SetUp();
+        m_pSet = m_Build.Set("Run");
+        m_pP = m_Build.Column(m_pSet, "P");
+        m_pQ = m_Build.Column(m_pSet, "Q");
+        m_pR = m_Build.Column(m_pSet, "R");
+        Table()->SetColumns({m_pP->GetID(), m_pQ->GetID(), m_pR->GetID()}, true);
+        Target(Table());
+    }
+    void Paste(const std::string& text)
+    {
+        PutText(text);
+        EXPECT_EQ(Command(GCoreMsg::kEditPaste), 1);
+    }
+    void PutText(const std::string& text) { ASSERT_TRUE(CopyTextToClipboard(text, true)); }
+    std::string ClipboardText()
+    {
+        std::string text;
+        GetTextFromClipboard(&text);
+        return text;
+    }
+
+    GDataSet* m_pSet = nullptr;
+    GColumn* m_pP = nullptr;
+    GColumn* m_pQ = nullptr;
+    GColumn* m_pR = nullptr;
+};
+
+using Column = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(GUITableCommandsTest, PastedFieldsBecomeNumbersTextsOrEmptyCells)
+{
+    const struct {
+        const char* text;
+        Column p, q, r;
+    } cases[] = {
+        {"1\t\t3", {"1"}, {" "}, {"3"}},
+        {"\t5", {" "}, {"5"}, {}},
+        {"5\t", {"5"}, {}, {}},
+        {"1e30\n1e-30\n0\n12abc\n-2.5e3x\n+7\n.5\nabc\ninf\n0x10",
+         {"", "", "0", "12", "-2500", "7", "0.5", "abc", "inf", "0"},
+         {},
+         {}},
+        {"1\n\n2", {"1", "<empty>", "2"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        for (GColumn* column : {m_pP, m_pQ, m_pR})
+            column->DeleteAllCells();
+        Table()->SelectCell(m_pP->GetID(), 0);
+        Paste(c.text);
+        EXPECT_EQ(Cells(m_pP), c.p) << c.text;
+        EXPECT_EQ(Cells(m_pQ), c.q) << c.text;
+        EXPECT_EQ(Cells(m_pR), c.r) << c.text;
+    }
+}
+
+TEST_F(GUITableCommandsTest, PastingIntoAnEmptyTableMakesADataSetAndCopyGivesTheTextBack)
+{
+    GUITable* empty = AddTable(GDoubleRect(4.0, 0.5, 7.0, 7.5));
+    Target(empty);
+    Paste("1\t2\r\n3\t4\r\n");
+    ASSERT_EQ(empty->GetColumns().size(), 2u);
+    GColumn* first = World()->GetColumn(empty->GetColumns().front());
+    GColumn* second = World()->GetColumn(empty->GetColumns().back());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetDataSetName(), "Data Set");
+    EXPECT_EQ(second->GetDataSetName(), "Data Set");
+    EXPECT_EQ(Cells(first), (Column{"1", "3"}));
+    EXPECT_EQ(Cells(second), (Column{"2", "4"}));
+    EXPECT_EQ(empty->GetSelection(),
+              (GDataSelection{true, {{first->GetID(), {0}, {1}}, {second->GetID(), {0}, {1}}}}));
+    EXPECT_EQ(Command(GCoreMsg::kEditCopy), 1);
+    EXPECT_EQ(ClipboardText(), "1\t2\n3\t4");
+    EXPECT_EQ(GetUndoMenuText(), "Undo Paste");
+}
+
+TEST_F(GUITableCommandsTest, UndoAndRedoOfAPasteRestoreCellsColumnsAndTheTable)
+{
+    m_pP->AppendValue(9.0, 1);
+    Table()->SetColumns({m_pP->GetID()}, true);
+    Table()->SelectCell(m_pP->GetID(), 0);
+    Paste("1\t2\t3\r\n");
+    const std::list<int> after = Table()->GetColumns();
+    ASSERT_EQ(after.size(), 3u);
+    const std::vector<std::string> pasted = Cells(m_pP);
+    Command(GUndoMsg::kUndo);
+    EXPECT_EQ(Cells(m_pP), (Column{"9"}));
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{m_pP->GetID()}));
+    EXPECT_EQ(m_pSet->GetChildIDs().size(), 3u);
+    Command(GUndoMsg::kRedo);
+    EXPECT_EQ(Cells(m_pP), pasted);
+    EXPECT_EQ(Table()->GetColumns(), after);
+    EXPECT_EQ(m_pSet->GetChildIDs().size(), 5u);
+}
+
+TEST_F(GUITableCommandsTest, ExtraFieldsJoinTheDataSetOfTheLinesLastColumn)
+{
+    GDataSet* other = m_Build.Set("Other");
+    GColumn* x = m_Build.Column(other, "X");
+    Table()->SetColumns({m_pP->GetID(), x->GetID()}, true);
+    Table()->SelectCell(m_pP->GetID(), 0);
+    Paste("1\t2\t3");
+    ASSERT_EQ(Table()->GetColumns().size(), 3u);
+    GColumn* added = World()->GetColumn(Table()->GetColumns().back());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetParent(), other);
+    EXPECT_EQ(Cells(added), (Column{"3"}));
+}
+
+TEST_F(GUITableCommandsTest, LockedColumnsKeepTheirCellsWhenPastedOver)
+{
+    m_pQ->AppendValue(8.0, 1);
+    m_pQ->SetProtected(true);
+    Table()->SelectCell(m_pP->GetID(), 0);
+    Paste("1\t2\t3");
+    EXPECT_EQ(Cells(m_pP), (Column{"1"}));
+    EXPECT_EQ(Cells(m_pQ), (Column{"8"}));
+    EXPECT_EQ(Cells(m_pR), (Column{"3"}));
+}
+
+TEST_F(GUITableCommandsTest, PastingDataObjectsPastesNothingAndRecordsNothing)
+{
+    const std::string text = "1";
+    EXPECT_FALSE(Table()->PasteData(2, const_cast<std::string*>(&text)));
+    EXPECT_EQ(GetUndoMenuText(), "");
+    EXPECT_TRUE(Cells(m_pP).empty());
+}
+
+TEST_F(GUITableCommandsTest, DeleteRemovesExactlyTheNamedCellsInAnyOrder)
+{
+    DataWorldBuilder::Fill(m_pP, {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0});
+    // Rows 6-7 named first, 3-2 dragged upward, an overlap with 2.
+    Table()->SetSelection(GDataSelection{true, {{m_pP->GetID(), {6, 3, 2}, {7, 2, 2}}}});
+    EXPECT_EQ(Command(GCoreMsg::kEditDelete), 1);
+    EXPECT_EQ(Cells(m_pP), (Column{"0", "1", "4", "5", "8", "9"}));
+    EXPECT_FALSE(Table()->HasSelection());
+    EXPECT_EQ(GetUndoMenuText(), "Undo Delete");
+    Command(GUndoMsg::kUndo);
+    EXPECT_EQ(Cells(m_pP).size(), 10u);
+}
+
+TEST_F(GUITableCommandsTest, DeletingEveryCellDeletesTheColumnAndClearKeepsIt)
+{
+    DataWorldBuilder::Fill(m_pP, {1.0, 2.0});
+    DataWorldBuilder::Fill(m_pQ, {3.0, 4.0});
+    Table()->SetSelection(GDataSelection{true, {{m_pQ->GetID(), {0}, {1}}}});
+    Command(GCoreMsg::kEditClear);
+    EXPECT_EQ(Cells(m_pQ), (Column{"<empty>", "<empty>"}));
+    Table()->SetSelection(GDataSelection{true, {{m_pP->GetID(), {0}, {1}}}});
+    const int p = m_pP->GetID();
+    Command(GCoreMsg::kEditDelete);
+    EXPECT_EQ(World()->GetColumn(p), nullptr);
+    EXPECT_FALSE(Table()->IsColumnDisplayed(p));
+    Command(GUndoMsg::kUndo);
+    ASSERT_NE(World()->GetColumn(p), nullptr);
+    EXPECT_EQ(Cells(World()->GetColumn(p)), (Column{"1", "2"}));
+}
+
+TEST_F(GUITableCommandsTest, AnEmptiedPastedColumnGoesItselfNotItsNamesake)
+{
+    GUITable* empty = AddTable(GDoubleRect(4.0, 0.5, 7.0, 7.5));
+    Target(empty);
+    Paste("1\t2");
+    ASSERT_EQ(empty->GetColumns().size(), 2u);
+    GColumn* first = World()->GetColumn(empty->GetColumns().front());
+    const int second = empty->GetColumns().back();
+    empty->SetSelection(GDataSelection{true, {{second, {0}, {0}}}});
+    Command(GCoreMsg::kEditDelete);
+    EXPECT_EQ(World()->GetColumn(second), nullptr);
+    ASSERT_EQ(World()->GetColumn(first->GetID()), first);
+    EXPECT_EQ(Cells(first), (Column{"1"}));
+}
+
+TEST_F(GUITableCommandsTest, CutOfAnUpwardDragTakesTheWholeRangeAndARefusedClipboardKeepsIt)
+{
+    DataWorldBuilder::Fill(m_pP, {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0});
+    Table()->SetSelection(GDataSelection{true, {{m_pP->GetID(), {5}, {2}}}});
+    m_Clipboard.RefusePuts("busy");
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(Command(GCoreMsg::kEditCut), 0);
+    EXPECT_EQ(Cells(m_pP).size(), 7u);
+    m_Clipboard.RefusePuts("");
+    Table()->SetSelection(GDataSelection{true, {{m_pP->GetID(), {5}, {2}}}});
+    EXPECT_EQ(Command(GCoreMsg::kEditCut), 1);
+    EXPECT_EQ(ClipboardText(), "2\n3\n4\n5");
+    EXPECT_EQ(Cells(m_pP), (Column{"0", "1", "6"}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Cut");
+}
+
+TEST_F(GUITableCommandsTest, StrikeAndRestoreActOnTheRangesAndRestoreIsOneStep)
+{
+    DataWorldBuilder::Fill(m_pP, {1.0, 2.0, 3.0});
+    Table()->SetSelection(GDataSelection{true, {{m_pP->GetID(), {1}, {0}}}});
+    EXPECT_FALSE(Table()->IsEnabledForMessage(GCoreMsg::kRestoreDataCells));
+    EXPECT_TRUE(Table()->IsEnabledForMessage(GCoreMsg::kStrikeThroughDataCells));
+    EXPECT_EQ(Table()->Message(GCoreMsg::kStrikeThroughDataCells, nullptr), 1);
+    EXPECT_EQ(Cells(m_pP), (Column{"<struck>", "<struck>", "3"}));
+    EXPECT_TRUE(Table()->IsEnabledForMessage(GCoreMsg::kRestoreDataCells));
+    EXPECT_FALSE(Table()->IsEnabledForMessage(GCoreMsg::kStrikeThroughDataCells));
+    EXPECT_EQ(Command(GCoreMsg::kRestoreDataCells), 1);
+    EXPECT_EQ(Cells(m_pP), (Column{"1", "2", "3"}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Restore Data Cells");
+    Command(GUndoMsg::kUndo);
+    EXPECT_EQ(Cells(m_pP), (Column{"<struck>", "<struck>", "3"}));
+    // Empty cells and rows past the end can be struck.
+    Table()->SetSelection(GDataSelection{true, {{m_pQ->GetID(), {0}, {0}}}});
+    EXPECT_TRUE(Table()->CanStrikeSelection());
+}
+
+TEST_F(GUITableCommandsTest, DroppingColumnsAddsOrMovesThemAsOneStep)
+{
+    GUITable* other = AddTable(GDoubleRect(4.0, 0.5, 7.0, 7.5));
+    other->SetColumns({m_pP->GetID()}, true);
+    // Dropped on the right of the last column: at the end.
+    const GPoint point = GDrawing::ToScreenPixelPoint(6.9, 3.0);
+    GDropRecord drop{2, {m_pR->GetTypeAndID(), m_pSet->GetTypeAndID()}, 0, point.x, point.y, ""};
+    EXPECT_TRUE(other->WouldDropChange(2, &drop.m_Objects, drop.m_nX, drop.m_nY));
+    other->Message(GQZMsg::kDropRequest, &drop);
+    // Each dropped column follows the last shown column of its data set.
+    EXPECT_EQ(other->GetColumns(), (std::list<int>{m_pR->GetID(), m_pP->GetID(), m_pQ->GetID()}));
+    EXPECT_TRUE(other->IsSelected());
+    EXPECT_EQ(GetUndoMenuText(), "Undo Drag and Drop");
+    Command(GUndoMsg::kUndo);
+    other = dynamic_cast<GUITable*>(Page()->FindDescendantByID(other->GetID()));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetColumns(), (std::list<int>{m_pP->GetID()}));
+    // Text, and a column where it stands, change nothing.
+    GDropRecord text{0, {m_pR->GetTypeAndID()}, 0, point.x, point.y, "A"};
+    EXPECT_FALSE(other->WouldDropChange(0, &text.m_Objects, point.x, point.y));
+    GDropRecord same{2, {m_pP->GetTypeAndID()}, 0, point.x, point.y, ""};
+    EXPECT_FALSE(other->WouldDropChange(2, &same.m_Objects, point.x, point.y));
+}
+
+TEST_F(GUITableCommandsTest, ANewTableLooksLikeTheNewestButStartsEmpty)
+{
+    GTableOptions look = Table()->GetOptions();
+    look.size = 18;
+    look.blackAndWhite = true;
+    Table()->SetOptions(look);
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 5.0, 7.5));
+    GUITable* made = AddTable(GDoubleRect(0.5, 0.5, 3.5, 7.5));
+    GUITable fresh(GObjectTypeCode::kPageTable, Page());
+    EXPECT_EQ(fresh.GetFont().GetSize(), 18);
+    EXPECT_TRUE(fresh.GetDisplayBlackAndWhite());
+    EXPECT_TRUE(fresh.GetColumns().empty());
+    (void)made;
+}
+
+TEST_F(GUITableCommandsTest, SelectedRangesGoToTheGraphsAsValuesAtTheirValidEnds)
+{
+    DataWorldBuilder::Fill(m_pP, {Cell::Empty(), 2.0, 3.0, 5.0, Cell::Struck(6.0)});
+    DataWorldBuilder::Fill(m_pQ, {1.0, 1.0});
+    RecordingObject* listener = Listen(m_pP);
+    RecordingObject* flat = Listen(m_pQ);
+    std::vector<GTableSelectionRecord> told;
+    listener->m_Reaction = [&told](int32_t message, void* data) {
+        if (message == GGraphMsg::kSetSelectionFromTable)
+            told.push_back(*static_cast<GTableSelectionRecord*>(data));
+    };
+    // Dragged upward from row 4 to 0: the ends move in to rows 1 and 3.
+    Table()->SetSelection(
+        GDataSelection{true, {{m_pP->GetID(), {4}, {0}}, {m_pQ->GetID(), {0}, {1}}}});
+    Table()->BroadcastSelectionToGraphs();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].m_nColumnID, m_pP->GetID());
+    EXPECT_DOUBLE_EQ(told[0].m_Lo, 2.0);
+    EXPECT_DOUBLE_EQ(told[0].m_Hi, 5.0);
+    // Equal values at both ends tell nothing.
+    EXPECT_EQ(flat->CountOf(GGraphMsg::kSetSelectionFromTable), 0);
+}
+
+TEST_F(GUITableCommandsTest, ExamineMarksNameTheShownBaseAndTraceCells)
+{
+    DataWorldBuilder::Fill(m_pP, {1.0, 2.0, 3.0});
+    DataWorldBuilder::Fill(m_pQ, {4.0, 5.0, 6.0});
+    Table()->SetColumns({m_pP->GetID(), m_pQ->GetID()}, true);
+    GDataExamine examine(
+        2.0, false, true, false,
+        {GTracePair{m_pP->GetID(), m_pQ->GetID()}, GTracePair{m_pP->GetID(), m_pR->GetID()}}, 0);
+    Table()->Message(GGraphMsg::kExamineChanged, &examine);
+    EXPECT_TRUE(Table()->IsExamineCell(1, m_pP->GetID()));
+    EXPECT_TRUE(Table()->IsExamineCell(1, m_pQ->GetID()));
+    EXPECT_FALSE(Table()->IsExamineCell(0, m_pP->GetID()));
+    Table()->Message(GGraphMsg::kExamineOff, nullptr);
+    EXPECT_FALSE(Table()->IsExamineCell(1, m_pP->GetID()));
+    GDataExamine between(2.0, true, true, false, {GTracePair{m_pP->GetID(), m_pQ->GetID()}}, 0);
+    Table()->Message(GGraphMsg::kExamineChanged, &between);
+    EXPECT_FALSE(Table()->IsExamineCell(1, m_pP->GetID()));
+}
+
+TEST_F(GUITableCommandsTest, TableOptionsRunOnACopyAndApplyThroughThePage)
+{
+    m_Dialogs.m_EditTableOptions = [](GTableOptions& options) { options.size = 20; };
+    GTableOptions options = Table()->GetOptions();
+    EXPECT_TRUE(GUITable::RunTableOptionsDialog(&options));
+    EXPECT_EQ(options.size, 20);
+    m_Dialogs.m_bAccept = false;
+    GTableOptions kept = Table()->GetOptions();
+    EXPECT_FALSE(GUITable::RunTableOptionsDialog(&kept));
+    EXPECT_EQ(kept, Table()->GetOptions());
+    // The page's table option routine reaches the table through its registered access.
+    m_Dialogs.m_bAccept = true;
+    Page()->EditTableOptions({Table()});
+    EXPECT_EQ(Table()->GetFont().GetSize(), 20);
+    EXPECT_EQ(m_Dialogs.m_FrontEndDialogs.back(), "TableOptions");
+}
+
+TEST_F(GUITableCommandsTest, LeftAndRightBelongToAGraphShowingItsExaminePoints)
+{
+    auto* graph = new GUIGraph(GObjectTypeCode::kPageGraphCartesian, Page());
+    Page()->AddChild(graph);
+    DataWorldBuilder::Fill(m_pP, {1.0, 2.0});
+    Table()->SelectCell(m_pP->GetID(), 0);
+    graph->SetShowPoints(true);
+    EXPECT_EQ(Table()->Message(GViewMsg::kArrowRight, nullptr), 0);
+    EXPECT_EQ(Table()->Message(GViewMsg::kArrowDown, nullptr), 1);
+    graph->SetShowPoints(false);
+    EXPECT_EQ(Table()->Message(GViewMsg::kArrowRight, nullptr), 1);
+    EXPECT_EQ(Table()->GetSelection(), (GDataSelection{true, {{m_pQ->GetID(), {1}, {1}}}}));
+}

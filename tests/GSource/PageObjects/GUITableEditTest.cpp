@@ -1,0 +1,246 @@
+// Typing into the data table's cells through the page's key road and the in-place editor seam.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GKeyEvent.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/PageObjects/GTableOSData.h"
+#include "tests/GSource/PageObjects/TableOnPageFixture.h"
+#include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/RecordingObject.h"
+
+namespace {
+
+class GUITableEditTest : public TableOnPageFixture {
+protected:
+    void SetUp() override
+    {
+        TableOnPageFixture::SetUp();
+        m_pSet = m_Build.Set("Run");
+        m_pA = m_Build.Column(m_pSet, "A", {1.0, 2.0, 3.0});
+        m_pB = m_Build.Column(m_pSet, "B", {4.0, 5.0, 6.0});
+        Table()->SetColumns({A(), B()}, true);
+        Target(Table());
+        Paint();
+    }
+    int A() const { return m_pA->GetID(); }
+    int B() const { return m_pB->GetID(); }
+    void Key(uint32_t virtualKey)
+    {
+        GKeyEvent key = GKeyEvent::Key(virtualKey);
+        Command(GViewMsg::kKeyBoardEvent, &key);
+    }
+    void Type(uint32_t codePoint)
+    {
+        GKeyEvent key = GKeyEvent::Character(codePoint);
+        Command(GViewMsg::kKeyBoardEvent, &key);
+    }
+    FakeInPlaceEditor* Editor() const { return m_Editors.GetOpenEditor(); }
+    std::string EditorText() const { return Editor()->m_Document.GetText(); }
+    std::pair<int32_t, int32_t> EditorSelection() const
+    {
+        int32_t start = 0, end = 0;
+        Editor()->m_Document.GetSelection(&start, &end);
+        return {start, end};
+    }
+    // The editor opens at the paint after the request.
+    void OpenBy(uint32_t character)
+    {
+        Type(character);
+        Paint();
+        ASSERT_NE(Editor(), nullptr);
+    }
+    GDataSelection Cell(int columnID, int row) const { return {true, {{columnID, {row}, {row}}}}; }
+
+    GDataSet* m_pSet = nullptr;
+    GColumn* m_pA = nullptr;
+    GColumn* m_pB = nullptr;
+};
+
+using Column = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(GUITableEditTest, TypingSevenStoresItAsOneUndoableStep)
+{
+    Table()->SelectCell(A(), 1);
+    RecordingObject* listener = Listen(m_pA);
+    OpenBy('7');
+    EXPECT_EQ(EditorText(), "7");
+    EXPECT_EQ(EditorSelection(), std::make_pair(1, 1));
+    Editor()->PressKey(13);
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "7", "3"}));
+    EXPECT_EQ(listener->CountOf(GDataMsg::kDataObjectChangedData), 1);
+    EXPECT_EQ(GetUndoMenuText(), "Undo Edit Cell");
+    // Enter moves right (MoveTableSelectionDown off); the neighbour opens all selected.
+    EXPECT_EQ(Table()->GetSelection(), Cell(B(), 1));
+    Paint();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(EditorText(), "5");
+    EXPECT_EQ(EditorSelection(), std::make_pair(0, 1));
+    Editor()->PressKey(27);
+    Command(GUndoMsg::kUndo);
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+    Command(GUndoMsg::kRedo);
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "7", "3"}));
+}
+
+TEST_F(GUITableEditTest, KeysMoveTheCellAndWrapAtTheRowEnds)
+{
+    const struct {
+        int column;
+        int row;
+        uint32_t key;
+        int expectedColumn;
+        int expectedRow;
+    } cases[] = {
+        {1, 0, 9, 0, 1},   // Tab on the last column: the next row's first
+        {0, 0, 37, 1, 0},  // Left on row 0's first: row 0's last
+        {0, 2, 37, 1, 1},  // Left on the first: the row above's last
+        {0, 0, 38, 0, 0},  // Up on row 0 stays
+        {0, 2, 40, 0, 3},  // Down past the data: an empty cell
+        {0, 1, 39, 1, 1},  // Right
+    };
+    const int ids[] = {A(), B()};
+    for (const auto& c : cases) {
+        Table()->SetSelection(Cell(ids[c.column], c.row));
+        Key(c.key);
+        EXPECT_EQ(Table()->GetSelection(), Cell(ids[c.expectedColumn], c.expectedRow)) << c.key;
+        Paint();
+    }
+    // Backspace outside the editor does nothing.
+    Table()->DeactivateEdit(false);
+    Table()->SetSelection(Cell(A(), 0));
+    Key(8);
+    EXPECT_EQ(Table()->GetSelection(), Cell(A(), 0));
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+}
+
+TEST_F(GUITableEditTest, EscapeKeepsCellAndSelectionAndAnUnchangedEnterRecordsNothing)
+{
+    Table()->SelectCell(A(), 0);
+    OpenBy('9');
+    Editor()->PressKey(27);
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+    EXPECT_EQ(Table()->GetSelection(), Cell(A(), 0));
+    EXPECT_EQ(Editor(), nullptr);
+    // Reopened on the cell's own text, Enter without a change stores nothing.
+    Table()->Message(GViewMsg::kActivate, nullptr);
+    Paint();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(EditorText(), "1");
+    Editor()->PressKey(13);
+    EXPECT_EQ(GetUndoMenuText(), "");
+    // An emptied editor empties the cell.
+    Table()->SelectCell(A(), 2);
+    Table()->Message(GViewMsg::kActivate, nullptr);
+    Paint();
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->m_Document.SetText("");
+    Editor()->PressKey(13);
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "<empty>"}));
+}
+
+TEST_F(GUITableEditTest, EditCommandsActOnTheEditorsText)
+{
+    Table()->SelectCell(A(), 0);
+    Table()->Message(GViewMsg::kActivate, nullptr);
+    Paint();
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->m_Document.SetText("123");
+    Editor()->m_Document.SetSelection(1, 2);
+    EXPECT_EQ(Command(GCoreMsg::kEditCut), 1);
+    std::string clipboard;
+    GetTextFromClipboard(&clipboard);
+    EXPECT_EQ(clipboard, "2");
+    EXPECT_EQ(EditorText(), "13");
+    Editor()->m_Document.SetSelection(0, -1);
+    Command(GCoreMsg::kEditDelete);
+    EXPECT_EQ(EditorText(), "");
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+}
+
+TEST_F(GUITableEditTest, AnyCharacterOpensTheEditorWithItAsUtf8)
+{
+    Table()->SelectCell(B(), 0);
+    OpenBy(0xE9);
+    EXPECT_EQ(EditorText(), "\xC3\xA9");
+    // The editor lies over the cell, in page pixels, one pixel wider and taller.
+    const GRect cell = GDrawing::ToScreenPixelRect(Table()->GetCellRect(B(), 0));
+    EXPECT_EQ(Editor()->m_Spec.m_Rect, GRect(cell.left, cell.top, cell.right + 1, cell.bottom + 1));
+}
+
+TEST_F(GUITableEditTest, LockedColumnsOpenNoEditorButKeysStillMove)
+{
+    m_pA->SetProtected(true);
+    Table()->SelectCell(A(), 0);
+    Type('5');
+    Paint();
+    EXPECT_EQ(Editor(), nullptr);
+    Key(39);
+    EXPECT_EQ(Table()->GetSelection(), Cell(B(), 0));
+}
+
+TEST_F(GUITableEditTest, ScrollingWithABarDropsTheTyping)
+{
+    Table()->SelectCell(A(), 0);
+    OpenBy('4');
+    Table()->OSScroll(GPageMsg::kTableVerticalScroll, 1);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+}
+
+TEST_F(GUITableEditTest, UndoOfACellTypedBelowTheColumnCutsItBack)
+{
+    Table()->SelectCell(A(), 5);
+    OpenBy('9');
+    Editor()->PressKey(13);
+    EXPECT_EQ(Cells(m_pA).size(), 6u);
+    Command(GUndoMsg::kUndo);
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+}
+
+TEST_F(GUITableEditTest, ASavedOpenEditReopensWithItsCellSelectedAndTheEditorOpen)
+{
+    Table()->SelectCell(B(), 2);
+    OpenBy('8');
+    const std::string text =
+        WriteDocumentText([&](std::ostream& out) { Table()->WriteToXMBL(out); });
+    Editor()->PressKey(27);
+    Table()->ClearSelection();
+    Table()->DeactivateEdit(false);
+    // Read back; the document resumes the edit once the whole file is read.
+    DocumentTextReader reader(text);
+    ASSERT_EQ(reader.Reader().ReadTag(), GXMBLTag::kPageTable);
+    Table()->PrepareForRead();
+    Table()->ReadFromXMBL(reader.Reader());
+    Brain()->GetDocument()->ResumePendingTableEdit();
+    Paint();
+    EXPECT_EQ(Table()->GetSelection(), Cell(B(), 2));
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(EditorText(), "6");
+}
+
+TEST_F(GUITableEditTest, PastingWhileEditingStoresTheEditAsItsOwnStepFirst)
+{
+    Table()->SelectCell(B(), 2);
+    OpenBy('5');
+    ASSERT_TRUE(CopyTextToClipboard("8", true));
+    EXPECT_EQ(Command(GCoreMsg::kEditPaste), 1);
+    // The paste lands on the cell that was being edited, not on the table's first cell.
+    EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "8"}));
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Paste");
+    Command(GUndoMsg::kUndo);
+    EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "5"}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Edit Cell");
+}

@@ -1,0 +1,517 @@
+// The data table's window half: layout, painting, scroll bars, hit testing, the mouse,
+// autoscroll, double clicks, the context menu and printing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GViewTimers.h"
+#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Drawing/CWinSmartScrollBar.h"
+#include "GSource/Drawing/GColorConversion.h"
+#include "GSource/Drawing/GTextDrawing.h"
+#include "GSource/PageObjects/GHitCode.h"
+#include "GSource/PageObjects/GTableOSData.h"
+#include "tests/GSource/PageObjects/TableOnPageFixture.h"
+#include "tests/support/CanvasPixels.h"
+#include "tests/support/FakePrinter.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/ScriptedPrintDialog.h"
+
+using Platform::CanvasRect;
+
+namespace {
+
+// View timers ticked by hand.
+class HandTimers : public GViewTimers {
+public:
+    HandTimers() : m_pPrevious(SetViewTimers(this)) {}
+    ~HandTimers() override { SetViewTimers(m_pPrevious); }
+    void SetTimerTarget(int32_t id, GViewTimerTarget* target) override { m_Targets[id] = target; }
+    void StartTimer(int32_t id) override { m_Running[id] = true; }
+    void KillTimer(int32_t id) override { m_Running[id] = false; }
+    void Tick(int32_t id)
+    {
+        if (m_Running[id] && m_Targets[id] != nullptr)
+            m_Targets[id]->OnViewTimer(id);
+    }
+    std::map<int32_t, GViewTimerTarget*> m_Targets;
+    std::map<int32_t, bool> m_Running;
+
+private:
+    GViewTimers* m_pPrevious;
+};
+
+// A table that keeps the bounds and start row of every paint.
+class PaintRecordingTable : public GUITable {
+public:
+    using GUITable::GUITable;
+    void OSDraw() override
+    {
+        m_Paints.push_back({GetBounds(), GetStartIndex()});
+        GUITable::OSDraw();
+    }
+    struct Paint {
+        GDoubleRect bounds;
+        int start;
+    };
+    std::vector<Paint> m_Paints;
+};
+
+class GUITableWindowTest : public TableOnPageFixture {
+protected:
+    void SetUp() override
+    {
+        TableOnPageFixture::SetUp();
+        m_pSet = m_Build.Set("Run");
+        m_pA = m_Build.Column(m_pSet, "Time", {0.5, 1.0, 1.5, Cell::Struck(2.0), 2.5}, "s");
+        m_pB = m_Build.Column(m_pSet, "Position", {1.25, "text", Cell::Empty(), 4.5});
+        Table()->SetColumns({A(), B()}, true);
+        Target(Table());
+    }
+    GTableOSData* Data() const { return Table()->OSData(); }
+    int A() const { return m_pA->GetID(); }
+    int B() const { return m_pB->GetID(); }
+
+    // A mouse event at the table-relative point in inches.
+    GMouseEvent At(double x, double y, bool shift = false, bool down = true) const
+    {
+        const GPoint point = GDrawing::ToScreenPixelPoint(Table()->GetBounds().left + x,
+                                                          Table()->GetBounds().top + y);
+        GMouseEvent event;
+        event.m_bLeftButton = down;
+        event.m_bShift = shift;
+        event.m_nX = point.x;
+        event.m_nY = point.y;
+        return event;
+    }
+    void Mouse(int32_t message, GMouseEvent event) { Table()->Message(message, &event); }
+    void Click(double x, double y, bool shift = false)
+    {
+        Mouse(GViewMsg::kButtonDown, At(x, y, shift));
+        Mouse(GViewMsg::kButtonUp, At(x, y, shift, false));
+    }
+    // The table-relative centre of a cell, in inches.
+    double RowY(int row) const
+    {
+        return Data()->m_HeaderHeight +
+               (row - Table()->GetStartIndex() + 0.5) * Data()->m_RowHeight;
+    }
+    double ColumnX(int index) const { return Data()->m_RowLabelWidth + index + 0.5; }
+    GTableHit Hit(double x, double y) const
+    {
+        GTableHit hit;
+        Table()->HitTestTable(x, y, &hit);
+        return hit;
+    }
+    static GDataSelection Range(std::vector<GColumnSelection> columns)
+    {
+        return GDataSelection{true, std::move(columns)};
+    }
+
+    GDataSet* m_pSet = nullptr;
+    GColumn* m_pA = nullptr;
+    GColumn* m_pB = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GUITableWindowTest, RendersTheTableToAPicture)
+{
+    Table()->SelectCell(A(), 1);
+    std::unique_ptr<Platform::Canvas> canvas = Paint();
+    if (const char* folder = std::getenv("TABULIX_PICTURES"))
+        Platform::SaveCanvasAsPNG(*canvas, std::string(folder) + "/table.png");
+    const CanvasRect painted = PaintedBox(*canvas);
+    EXPECT_GE(painted.left, 50);
+    EXPECT_GE(painted.top, 50);
+    EXPECT_LE(painted.right, 352);
+    EXPECT_LE(painted.bottom, 752);
+    // The selected cell is filled with the selection grey, the others white.
+    const GDoubleRect selected = Table()->GetCellRect(A(), 1);
+    const GPoint inside = GDrawing::ToScreenPixelPoint(selected.left + 0.1, selected.top + 0.05);
+    EXPECT_EQ(canvas->GetPixel(inside.x, inside.y), ColorToCOLORREF(GDrawing::GetShadeGray()));
+    // The print layout: white bands, no bars, grid or fills.
+    Data()->m_bPrintLayout = true;
+    std::unique_ptr<Platform::Canvas> printed = Paint();
+    Data()->m_bPrintLayout = false;
+    if (const char* folder = std::getenv("TABULIX_PICTURES"))
+        Platform::SaveCanvasAsPNG(*printed, std::string(folder) + "/table-print.png");
+    EXPECT_NEAR(Data()->m_RowHeight, 0.15, 1e-12);
+    EXPECT_EQ(printed->GetPixel(inside.x, inside.y), Platform::MakeCOLORREF(255, 255, 255));
+}
+
+TEST_F(GUITableWindowTest, LayoutFollowsTheFontAndTheRowLabelNeverNarrows)
+{
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    canvas.SetCharacterWidth(7);
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    EXPECT_NEAR(Data()->m_RowHeight, 0.2, 1e-12);
+    EXPECT_NEAR(Data()->m_HeaderHeight, 0.6, 1e-12);
+    EXPECT_EQ(Data()->m_nVisibleRows, 31);
+    // No canvas is kept past its paint.
+    EXPECT_EQ(Data()->m_pDC, nullptr);
+    // "32" measured two characters wide, plus half an inch.
+    EXPECT_NEAR(Data()->m_RowLabelWidth, 0.14 + 0.5, 1e-9);
+    Table()->SetStartIndex(2000);
+    Table()->OSLayout(&canvas);
+    EXPECT_NEAR(Data()->m_RowLabelWidth, 0.14 + 0.5, 1e-9);
+    // A label narrower than the column leaves it; one at least as wide widens it.
+    canvas.SetCharacterWidth(30);
+    Table()->SetStartIndex(0);
+    Table()->OSLayout(&canvas);
+    EXPECT_NEAR(Data()->m_RowLabelWidth, 0.14 + 0.5, 1e-9);
+    canvas.SetCharacterWidth(40);
+    Table()->OSLayout(&canvas);
+    EXPECT_NEAR(Data()->m_RowLabelWidth, 0.8 + 0.5, 1e-9);
+    canvas.SetCharacterWidth(7);
+    Table()->OSLayout(&canvas);
+    EXPECT_NEAR(Data()->m_RowLabelWidth, 0.8 + 0.5, 1e-9);
+    // A 0-point font from a damaged file still lays out one-point rows.
+    GFontSpec font = Table()->GetFont();
+    font.SetSize(0);
+    Table()->SetFont(font);
+    Table()->OSDraw();
+    EXPECT_GT(Data()->m_RowHeight, 0.0);
+    GTableHit hit = Hit(ColumnX(0), Data()->m_HeaderHeight + 0.001);
+    EXPECT_EQ(hit.Part, kTableHitCell);
+}
+
+TEST_F(GUITableWindowTest, AnEmptyTableShowsOnlyItsFrameAndTheHint)
+{
+    Table()->SetColumns({}, true);
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    std::vector<RecordedCall> texts = canvas.CallsNamed("DrawText");
+    std::erase_if(texts, [](const RecordedCall& call) { return call.text.size() < 20; });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text,
+              "Add a data column by choosing a new column option from the Data Menu or by clicking "
+              "a new column button in the Data Browser.");
+    EXPECT_EQ(texts[0].values[0], 52);
+    EXPECT_EQ(texts[0].values[1], 52);
+    EXPECT_TRUE(canvas.CallsNamed("Polygon").empty());  // no scroll bars
+    // An empty table is moved from anywhere inside.
+    GMouseEvent inside = At(1.5, 3.0);
+    EXPECT_EQ(Table()->HitTest(&inside), GHitCode::kFrame);
+}
+
+TEST_F(GUITableWindowTest, TheCellsShowTextStrikesAndExamineMarks)
+{
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : canvas.CallsNamed("DrawText"))
+        texts.push_back(call.text);
+    for (const char* expected : {"Run", "Time", "(s)", "Position", "0.500", "2.00", "text", "4.50"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    // The struck cell keeps its text with one line through its middle.
+    const CanvasRect struck = GDrawing::ToClampedPixelRect(Table()->GetCellRect(A(), 3), false);
+    const int middle = (struck.top + struck.bottom) / 2;
+    bool line = false;
+    for (const CanvasRect& segment : canvas.Segments())
+        line = line || (segment == CanvasRect{struck.left, middle, struck.right, middle});
+    EXPECT_TRUE(line);
+}
+
+TEST_F(GUITableWindowTest, LongNamesShowTheShortNameAndGrayColumnsADarkHeader)
+{
+    m_pB->SetName("A very long column name indeed", false);
+    m_pB->SetShortName("Short");
+    m_pB->SetColor(GDrawing::GetNamedColor(43));
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    bool shortShown = false;
+    for (const RecordedCall& call : canvas.CallsNamed("DrawText"))
+        shortShown = shortShown || call.text == "Short";
+    EXPECT_TRUE(shortShown);
+    // The header's text colour is dark gray, the cells' gray.
+    std::vector<std::int64_t> colours;
+    for (const RecordedCall& call : canvas.CallsNamed("SetTextColor"))
+        colours.push_back(call.values[0]);
+    const auto has = [&colours](int named) {
+        return std::find(colours.begin(), colours.end(),
+                         ColorToCOLORREF(GDrawing::GetNamedColor(named))) != colours.end();
+    };
+    EXPECT_TRUE(has(44));
+    EXPECT_TRUE(has(43));
+}
+
+TEST_F(GUITableWindowTest, TheFocusFrameDrawnTwiceLeavesTheImage)
+{
+    std::unique_ptr<Platform::Canvas> canvas = Paint();
+    const std::vector<std::uint8_t> before = canvas->GetPixelRows24();
+    Page()->SetCDC(canvas.get());
+    Table()->OSDrawSelectionHandles();
+    EXPECT_NE(canvas->GetPixelRows24(), before);
+    Table()->OSDrawSelectionHandles();
+    EXPECT_EQ(canvas->GetPixelRows24(), before);
+}
+
+TEST_F(GUITableWindowTest, ScrollBarsFollowTheColumnsRowsAndSelection)
+{
+    Paint();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    CWinSmartScrollBar* down = Table()->GetVerticalBar();
+    EXPECT_FALSE(across->IsEnabled());
+    EXPECT_EQ(across->GetScrollPos(), 0);
+    EXPECT_FALSE(down->IsEnabled());
+    Table()->SetStartIndex(3);
+    Paint();
+    EXPECT_EQ(Table()->GetStartIndex(), 0);
+    // Columns that no longer fit enable the bar.
+    Table()->SetColumnWidth(B(), 2.5);
+    Paint();
+    EXPECT_TRUE(across->IsEnabled());
+    // A selection below the data extends the vertical bar to it.
+    Table()->SelectCell(A(), 50);
+    Paint();
+    EXPECT_TRUE(down->IsEnabled());
+    EXPECT_EQ(down->GetMaximum(), 49);
+    EXPECT_EQ(down->GetPageSize(), 31);
+    EXPECT_EQ(down->GetPageStep(), 30);
+    // The bar's steps reach the table as scroll messages.
+    down->SetPressedPart(CWinSmartScrollBar::kDownArrow);
+    down->AutoScrollStep();
+    EXPECT_EQ(Table()->GetStartIndex(), 1);
+}
+
+TEST_F(GUITableWindowTest, HitTestingNamesEachPartOfTheTable)
+{
+    EXPECT_EQ(Hit(1.5, 1.0).Part, kTableHitNone);  // before the first paint
+    Paint();
+    const double band = GUITable::GetBarBand();
+    const double bottom = 7.0 - band / 2;
+    const struct {
+        double x, y;
+        int part, row, id;
+    } cases[] = {
+        {0.2, RowY(2), kTableHitRowLabel, 2, 0},
+        {ColumnX(0), 0.1, kTableHitDataSetHeader, 0, m_pSet->GetID()},
+        {ColumnX(1), 0.3, kTableHitColumnHeader, 0, 0},
+        {ColumnX(0), RowY(4), kTableHitCell, 4, 0},
+        {ColumnX(1), RowY(0), kTableHitCell, 0, 0},
+        {Data()->m_RowLabelWidth + 1.0, RowY(1), kTableHitColumnBorder, 0, 0},
+        {3.0 - band / 2, RowY(3), kTableHitVerticalBar, 0, 0},
+        {1.5, bottom, kTableHitHorizontalBar, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const GTableHit hit = Hit(c.x, c.y);
+        EXPECT_EQ(hit.Part, c.part) << c.x << " " << c.y;
+        if (c.part == kTableHitCell || c.part == kTableHitRowLabel) {
+            EXPECT_EQ(hit.Row, c.row);
+        }
+        if (c.id != 0) {
+            EXPECT_EQ(hit.ID, c.id);
+        }
+    }
+    EXPECT_EQ(Hit(ColumnX(0), RowY(1)).ID, A());
+    EXPECT_EQ(Hit(Data()->m_RowLabelWidth + 1.0, RowY(1)).ID, A());
+    // Right of the last column, when the columns end inside.
+    Table()->SetColumnWidth(B(), 0.5);
+    Paint();
+    EXPECT_EQ(Hit(Data()->m_RowLabelWidth + 1.8, RowY(1)).Part, kTableHitRightOfColumns);
+}
+
+TEST_F(GUITableWindowTest, ClicksSelectCellsRowsColumnsAndShiftExtends)
+{
+    Paint();
+    Click(ColumnX(1), 0.3);  // the column header
+    EXPECT_EQ(Table()->GetSelection(), Range({{B(), {0}, {3}}}));
+    Table()->SetSelection(Range({{A(), {2}, {4}}}));
+    Click(ColumnX(0), RowY(1), true);  // shift-click above: from the last row
+    EXPECT_EQ(Table()->GetSelection(), Range({{A(), {4}, {1}}}));
+    Click(0.2, RowY(2));  // a row label
+    EXPECT_EQ(Table()->GetSelection(), Range({{A(), {2}, {2}}, {B(), {2}, {2}}}));
+    // A click on a cell that stays put opens the editor; one that moves does not.
+    Table()->DeactivateEdit(false);
+    Mouse(GViewMsg::kButtonDown, At(ColumnX(0), RowY(0)));
+    Mouse(GViewMsg::kButtonUp, At(ColumnX(0) + 0.1, RowY(0), false, false));
+    EXPECT_FALSE(Table()->IsEditActive());
+    Click(ColumnX(0), RowY(0));
+    EXPECT_TRUE(Table()->IsEditActive());
+}
+
+TEST_F(GUITableWindowTest, ABorderDragResizesAsOneStepWithinLimits)
+{
+    Paint();
+    const double border = Data()->m_RowLabelWidth + 1.0;
+    Mouse(GViewMsg::kButtonDown, At(border, RowY(1)));
+    Mouse(GViewMsg::kMouseMove, At(border - 0.98, RowY(1)));
+    EXPECT_NEAR(Table()->GetColumnWidth(A()), 0.1, 1e-9);
+    Mouse(GViewMsg::kMouseMove, At(2.95, RowY(1)));
+    EXPECT_NEAR(Table()->GetColumnWidth(A()),
+                3.0 - GUITable::GetBarBand() - Data()->m_RowLabelWidth, 0.011);
+    Mouse(GViewMsg::kButtonUp, At(2.95, RowY(1), false, false));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Change Column Width");
+}
+
+TEST_F(GUITableWindowTest, ASelectionDraggedBelowScrollsARowATickThenAPage)
+{
+    DataWorldBuilder::Fill(m_pA, std::vector<Cell>(200, Cell(1.0)));
+    HandTimers timers;
+    Paint();
+    Mouse(GViewMsg::kButtonDown, At(ColumnX(0), RowY(0)));
+    Mouse(GViewMsg::kMouseMove, At(ColumnX(0), 7.5));
+    EXPECT_TRUE(timers.m_Running[GViewTimers::kObjectTimer]);
+    for (int tick = 1; tick <= 20; ++tick)
+        timers.Tick(GViewTimers::kObjectTimer);
+    EXPECT_EQ(Table()->GetStartIndex(), 20);
+    timers.Tick(GViewTimers::kObjectTimer);
+    EXPECT_EQ(Table()->GetStartIndex(), 20 + 30);
+    EXPECT_EQ(Table()->GetSelection(), Range({{A(), {0}, {50 + 31}}}));
+    Mouse(GViewMsg::kButtonUp, At(ColumnX(0), 7.5, false, false));
+    EXPECT_FALSE(timers.m_Running[GViewTimers::kObjectTimer]);
+}
+
+TEST_F(GUITableWindowTest, DoubleClicksOpenTheOptionsOfWhatLiesUnderThem)
+{
+    Paint();
+    const auto at = [this](double x, double y) { return At(x, y); };
+    GMouseEvent name = at(ColumnX(1), 0.3);
+    TakeBrainMessages({});
+    Table()->EditOptions(name.m_nX, name.m_nY);
+    GMouseEvent band = at(ColumnX(0), 0.1);
+    Table()->EditOptions(band.m_nX, band.m_nY);
+    GMouseEvent label = at(0.2, RowY(1));
+    Table()->EditOptions(label.m_nX, label.m_nY);
+    EXPECT_EQ(
+        TakeBrainMessages({GDataMsg::kEditColumn, GDataMsg::kEditDataSet, GPageMsg::kTableOptions}),
+        (std::vector<int32_t>{GDataMsg::kEditColumn, GDataMsg::kEditDataSet,
+                              GPageMsg::kTableOptions}));
+}
+
+TEST_F(GUITableWindowTest, AHeaderDraggedOntoAnotherTableMovesTheColumnThere)
+{
+    GUITable* other = AddTable(GDoubleRect(4.0, 0.5, 7.0, 7.5));
+    Paint();
+    Mouse(GViewMsg::kButtonDown, At(ColumnX(1), 0.3));
+    const GPoint target = GDrawing::ToScreenPixelPoint(5.0, 3.0);
+    GMouseEvent move;
+    move.m_bLeftButton = true;
+    move.m_nX = target.x;
+    move.m_nY = target.y;
+    Mouse(GViewMsg::kMouseMove, move);
+    move.m_bLeftButton = false;
+    Mouse(GViewMsg::kButtonUp, move);
+    EXPECT_EQ(other->GetColumns(), (std::list<int>{B()}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Drag and Drop");
+    // Within its own table: B's header dropped on A goes before A.
+    Paint();
+    Mouse(GViewMsg::kButtonDown, At(ColumnX(1), 0.3));
+    GMouseEvent onA = At(ColumnX(0), RowY(2), false, true);
+    Mouse(GViewMsg::kMouseMove, onA);
+    onA.m_bLeftButton = false;
+    Mouse(GViewMsg::kButtonUp, onA);
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{B(), A()}));
+    // A deleted column's header drags nothing.
+    Table()->SetColumns({A(), 999999}, false);
+    Paint();
+    Mouse(GViewMsg::kButtonDown, At(ColumnX(1), 0.3));
+    Mouse(GViewMsg::kMouseMove, move);
+    Mouse(GViewMsg::kButtonUp, move);
+    EXPECT_TRUE(Data()->m_DragObjects.empty());
+}
+
+TEST_F(GUITableWindowTest, TheContextMenuListsTheColumnsAndMoreAfterTwenty)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < 21; ++i)
+        ids.push_back(m_Build.Column(m_pSet, "C" + IntToString(i))->GetID());
+    Table()->SetColumns(std::list<int>(ids.begin(), ids.end()), true);
+    const std::vector<GPopupMenuItem> items = Table()->GetContextMenuItems();
+    ASSERT_GT(items.size(), 22u);
+    EXPECT_EQ(items[0].m_Text, "Table Options...");
+    EXPECT_EQ(items[1].m_Text, "Run:C0");
+    EXPECT_EQ(items[1].m_nCommandID, 2333);
+    EXPECT_EQ(items[20].m_nCommandID, 2352);
+    EXPECT_EQ(items[21].m_Text, "More...");
+    EXPECT_EQ(items[21].m_nCommandID, 2353);
+}
+
+TEST_F(GUITableWindowTest, PrintingLaysTheBandsSideBySideAndPutsTheTableBack)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(300));
+    ScriptedPrintDialog dialog;
+    auto* table = new PaintRecordingTable(GObjectTypeCode::kPageTable, Page());
+    Page()->AddChild(table);
+    table->SetBounds(GDoubleRect(0.5, 0.5, 3.5, 7.5));
+    table->SetColumns({A()}, true);
+    table->SetStartIndex(2);
+    const GTablePrintPage sheet{{{0, 39}, {40, 79}, {80, 99}}, 2.0, {A()}};
+    table->PrintPages({sheet});
+    ASSERT_EQ(table->m_Paints.size(), 3u);
+    EXPECT_DOUBLE_EQ(table->m_Paints[0].bounds.left, 0.5);
+    EXPECT_DOUBLE_EQ(table->m_Paints[1].bounds.left, 2.0 + 1.0);
+    EXPECT_DOUBLE_EQ(table->m_Paints[2].bounds.left, 2 * 2.0 + 1.5);
+    EXPECT_EQ(table->m_Paints[1].start, 40);
+    EXPECT_EQ(printer.Title(), "Tabulix");
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    EXPECT_EQ(table->GetBounds(), GDoubleRect(0.5, 0.5, 3.5, 7.5));
+    EXPECT_EQ(table->GetStartIndex(), 2);
+    EXPECT_FALSE(table->GetDisplayBlackAndWhite());
+    // Printed: no bars, no fills of the cells, 9-point rows.
+    EXPECT_TRUE(printer.Pages()[0]->CallsNamed("Polygon").empty());
+    // Cancel prints nothing.
+    dialog.m_bAccept = false;
+    table->m_Paints.clear();
+    table->PrintPages({sheet});
+    EXPECT_TRUE(table->m_Paints.empty());
+}
+
+TEST_F(GUITableWindowTest, ManySheetsAskFirstAndCancelPrintsNothing)
+{
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
+    EXPECT_FALSE(Table()->ConfirmPageCount(4));
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(), "Pages to print = 4");
+}
+
+TEST_F(GUITableWindowTest, ASelectionFromAGraphOutOfViewScrollsToIt)
+{
+    DataWorldBuilder::Fill(m_pA, std::vector<Cell>(200, Cell(1.0)));
+    Paint();
+    Table()->SetFocused(false);
+    GDataSelection fromGraph{true, {{A(), {120}, {125}}}};
+    Table()->Message(GGraphMsg::kUpdateSelectionFromGraph, &fromGraph);
+    EXPECT_EQ(Table()->GetStartIndex(), 120);
+    EXPECT_TRUE(Table()->IsFocused());
+    // A range whose ends lie outside the view counts as not shown, even around it.
+    Table()->SetSelectionFromGraph(GDataSelection{true, {{A(), {10}, {190}}}});
+    EXPECT_EQ(Table()->GetStartIndex(), 10);
+    Table()->SetSelectionFromGraph(GDataSelection{true, {{A(), {15}, {20}}}});
+    EXPECT_EQ(Table()->GetStartIndex(), 10);
+}
+
+TEST_F(GUITableWindowTest, PrintDataTableAsksBeforeManySheetsAndPrintsEachOnItsPage)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    ScriptedPrintDialog dialog;
+    GDrawing::InitializePrinter();
+    DataWorldBuilder::Fill(m_pA, std::vector<Cell>(600, Cell(1.0)));
+    Table()->SetColumns({A()}, true);
+    Paint();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
+    Table()->PrintTable();
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    const std::string asked = m_Fakes.m_Boxes.ShownTexts().back();
+    ASSERT_EQ(asked.rfind("Pages to print = ", 0), 0u);
+    const int sheets = std::stoi(asked.substr(17));
+    EXPECT_GT(sheets, 3);
+    EXPECT_TRUE(printer.Pages().empty());
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    Table()->PrintTable();
+    EXPECT_EQ(static_cast<int>(printer.Pages().size()), sheets);
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{A()}));
+    EXPECT_EQ(Table()->GetBounds(), GDoubleRect(0.5, 0.5, 3.5, 7.5));
+}

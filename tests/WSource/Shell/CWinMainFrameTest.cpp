@@ -1,0 +1,517 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <map>
+
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GData.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Math/GFunctionModel.h"
+#include "WSource/Dialogs/CWinDataBrowserDlg.h"
+#include "WSource/Shell/CWinAccelerators.h"
+#include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinCommandTable.h"
+#include "WSource/Shell/CWinDBListBox.h"
+#include "tests/WSource/Shell/MainFrameFixture.h"
+#include "tests/support/FakePrinter.h"
+
+namespace {
+
+using MainFrameTest = MainFrameFixture;
+
+SentMessage Sent(int32_t message, std::vector<int> data = {}) { return {message, data, false}; }
+
+std::string Text(QAction* action) { return action->text().toStdString(); }
+
+// One row: the command, the probe the current target is (none for type 0), the message the
+// probe can take, whether it is selected, and what reaches the brain.
+struct CommandCase {
+    int32_t id;
+    int32_t probeType;
+    int32_t probeTakes;
+    bool selected;
+    std::vector<SentMessage> expected;
+};
+
+TEST_F(MainFrameTest, EveryCommandSendsItsMessageAfterItsPrelude)
+{
+    const CommandCase cases[] = {
+        // P0 and unmarked commands reach an open edit unchanged: no 8013.
+        {1982, 0, 0, false, {Sent(2006)}},
+        {1981, 0, 0, false, {Sent(2007)}},
+        {1964, 52, 18, false, {Sent(18)}},
+        {1965, 52, 19, false, {Sent(19)}},
+        {1987, 52, 21, false, {Sent(21)}},
+        {2137, 52, 22, false, {Sent(22)}},
+        {1988, 52, 24, false, {Sent(24)}},
+        {2186, 52, 28, false, {Sent(28)}},
+        {2061, 0, 0, false, {Sent(57)}},
+        // P commands end the edit first.
+        {1985, 0, 0, false, {Sent(8013), Sent(2002)}},
+        {1984, 0, 0, false, {Sent(8013), Sent(2003)}},
+        {2038, 52, 26, false, {Sent(8013), Sent(26)}},
+        {57665, 0, 0, false, {Sent(8013), Sent(2)}},
+        {2057, 0, 0, false, {Sent(8013), Sent(3015)}},
+        {1989, 0, 0, false, {Sent(8013), Sent(3010)}},
+        {2174, 0, 0, false, {Sent(8013), Sent(1011)}},
+        {2092, 0, 0, false, {Sent(8013), Sent(4000)}},
+        {1999, 0, 0, false, {Sent(8013), Sent(6013)}},
+        {2068, 0, 0, false, {Sent(8013), Sent(6031)}},
+        {2024, 51, 0, true, {Sent(8013), Sent(6005)}},
+        {2021, 48, 0, true, {Sent(8013), Sent(6003)}},
+        {2119, 51, 0, false, {Sent(8013), Sent(3006)}},
+        {2103, 52, 6064, false, {Sent(8013), Sent(6064)}},
+        {2112, 52, 6073, false, {Sent(8013), Sent(6073)}},
+        // Disabled by its rule: nothing is sent.
+        {2038, 52, 0, false, {}},
+        {2021, 48, 0, false, {}},
+    };
+    for (const CommandCase& c : cases) {
+        m_pApplication.reset();
+        SetUp();
+        StartShell();
+        if (c.probeType != 0) {
+            PageObjectProbe* probe = AddProbe(c.probeType, {c.probeTakes});
+            probe->SetSelected(c.selected);
+            Target(probe);
+        }
+        EXPECT_EQ(Trigger(c.id), c.expected) << c.id;
+    }
+}
+
+TEST_F(MainFrameTest, PasteIntoATableCancelsItsCellEditFirstWithoutThePrelude)
+{
+    StartShell();
+    PageObjectProbe* table = AddProbe(GObjectTypeCode::kPageTable, {GCoreMsg::kEditPaste});
+    Page()->SetCurrentSubTarget(table->GetTypeAndID());
+    Brain()->SetPageAsCurrentTarget();
+    EXPECT_EQ(Trigger(1969), (std::vector<SentMessage>{Sent(8026, {27}), Sent(20)}));
+}
+
+TEST_F(MainFrameTest, PrintingSuspendsTheViewsDrawingAndCtrlPPrintsWithoutTheDialog)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    StartShell();
+    GDrawing::InitializePrinter();
+    const std::vector<SentMessage> menu = Trigger(2194);
+    ASSERT_EQ(menu, (std::vector<SentMessage>{Sent(8013), Sent(2008)}));
+    EXPECT_FALSE(menu[0].m_bDrawingSuspended);
+    EXPECT_TRUE(menu[1].m_bDrawingSuspended);
+    EXPECT_FALSE(m_pApplication->GetView()->IsDrawingSuspended());
+
+    const std::vector<SentMessage> key = Press(Qt::CTRL | Qt::Key_P);
+    ASSERT_EQ(key, (std::vector<SentMessage>{Sent(8013), Sent(2009)}));
+    EXPECT_TRUE(key[1].m_bDrawingSuspended);
+    EXPECT_EQ(Press(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Exclam),
+              std::vector<SentMessage>{Sent(57)});
+}
+
+TEST_F(MainFrameTest, TheKeysOfTheTableAndTheDesktopEachReachOneCommand)
+{
+    StartShell();
+    std::map<QString, int32_t> owners;
+    for (QAction* action : Frame()->actions())
+        for (const QKeySequence& key : action->shortcuts()) {
+            EXPECT_EQ(owners.count(key.toString()), 0u) << key.toString().toStdString();
+            owners[key.toString()] = action->data().toInt();
+        }
+    std::vector<CWinAccelerator> all = CWinAccelerators::GetTable();
+    for (const CWinAccelerator& standard : CWinAccelerators::GetStandardKeys())
+        all.push_back(standard);
+    for (const CWinAccelerator& accelerator : all) {
+        if (Frame()->GetAction(accelerator.m_nCommandID) == nullptr)
+            continue;
+        for (const QKeySequence& key : accelerator.m_Keys) {
+            EXPECT_EQ(owners[key.toString()], accelerator.m_nCommandID)
+                << key.toString().toStdString();
+        }
+    }
+    // Ctrl+P prints at once; the menu's Print item keeps only its text.
+    EXPECT_TRUE(Frame()->GetAction(2194)->shortcuts().isEmpty());
+}
+
+// Every command of the table, with and without an update rule.
+void ExpectOnlyUnruledEnabled(CWinMainFrame& frame)
+{
+    for (const CWinCommand& command : CWinCommandTable::Build()) {
+        const bool always = !command.m_Update;
+        EXPECT_EQ(frame.UpdateCommand(command.m_nID).m_bEnabled, always) << command.m_nID;
+        EXPECT_EQ(frame.GetAction(command.m_nID)->isEnabled(), always) << command.m_nID;
+    }
+}
+
+TEST_F(MainFrameTest, WithoutACoreOrDuringPreviewOnlyCommandsWithoutARuleAreEnabled)
+{
+    {
+        CWinMainFrame frame(*m_pApplication);
+        ASSERT_EQ(GetApplicationBrain(), nullptr);
+        ExpectOnlyUnruledEnabled(frame);
+    }
+    StartShell();
+    Frame()->EnterPreviewState();
+    ExpectOnlyUnruledEnabled(*Frame());
+    Frame()->LeavePreviewState();
+    EXPECT_TRUE(IsEnabled(1985));
+}
+
+TEST_F(MainFrameTest, ItemTextsFollowTheCore)
+{
+    StartShell();
+    Brain()->SetUndoLevels(0);
+    EXPECT_FALSE(IsEnabled(1966));
+    EXPECT_EQ(Text(Frame()->GetAction(1966)), "Can't Undo\tCtrl+Z");
+    EXPECT_FALSE(IsEnabled(1986));
+    EXPECT_EQ(Text(Frame()->GetAction(1986)), "Can't Redo\tCtrl+Y");
+
+    EXPECT_TRUE(IsEnabled(2168));
+    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings For Untitled...");
+    Document()->SetUserFileName("/home/ann/My Data.qz3");
+    Frame()->UpdateCommand(2168);
+    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings For My Data.qz3...");
+
+    // The table as the deep target: its cells are what Delete and Clear act on.
+    PageObjectProbe* table = AddProbe(GObjectTypeCode::kPageTable, {21, 22});
+    Page()->SetCurrentSubTarget(table->GetTypeAndID());
+    Brain()->SetPageAsCurrentTarget();
+    EXPECT_TRUE(IsEnabled(2137));
+    EXPECT_EQ(Text(Frame()->GetAction(2137)), "Delete Cells");
+    EXPECT_TRUE(IsEnabled(1987));
+    EXPECT_EQ(Text(Frame()->GetAction(1987)), "Clear Cells");
+    table->SetEditActive(true);
+    Frame()->UpdateCommand(1987);
+    EXPECT_EQ(Text(Frame()->GetAction(1987)), "Clear");
+    PageObjectProbe* text = AddProbe(GObjectTypeCode::kPageText, {22});
+    Target(text);
+    Frame()->UpdateCommand(2137);
+    EXPECT_EQ(Text(Frame()->GetAction(2137)), "Delete");
+}
+
+TEST_F(MainFrameTest, TheWindowTitleNamesTheDocumentAndItsChanges)
+{
+    StartShell();
+    Document()->SetUserFileName("/home/ann/Lab 3.qz3");
+    Document()->SetDirty(true);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "Lab 3.qz3* Tabulix");
+}
+
+TEST_F(MainFrameTest, TheAlignCommandsAreEnabledExactlyByTheirOwnMessage)
+{
+    const std::pair<int32_t, int32_t> pairs[] = {
+        {2102, 6066}, {2103, 6064}, {2104, 6065}, {2105, 6067}, {2106, 6068},
+        {2107, 6069}, {2108, 6070}, {2109, 6071}, {2110, 6072}, {2111, 6074},
+        {2112, 6073}, {2113, 6075}, {2114, 6076}};
+    StartShell();
+    PageObjectProbe* target = AddProbe(GObjectTypeCode::kPageText, {});
+    Target(target);
+    for (const auto& [command, message] : pairs) {
+        target->m_Enabled = {message};
+        for (const auto& [other, otherMessage] : pairs)
+            EXPECT_EQ(IsEnabled(other), other == command) << command << " " << other;
+        EXPECT_EQ(Trigger(command), (std::vector<SentMessage>{Sent(8013), Sent(message)}));
+    }
+}
+
+// A graph whose examine state and enabling the test sets.
+class ExamineGraph : public GUIGraph {
+public:
+    ExamineGraph(GStdObject* page, bool on) : GUIGraph(GObjectTypeCode::kPageGraphCartesian, page)
+    {
+        m_bOn = on;
+    }
+    bool IsExamineOn() const override { return m_bOn; }
+    bool IsEnabledForMessage(int32_t message) override { return message == 4015; }
+    bool m_bOn;
+};
+
+TEST_F(MainFrameTest, TheGraphToolsCheckTheCommonStateOfTheGraphs)
+{
+    StartShell();
+    CWinCommandState none = Frame()->UpdateCommand(2088);
+    EXPECT_FALSE(none.m_bEnabled);
+    EXPECT_EQ(none.m_nCheck, 0);
+    auto* first = new ExamineGraph(Page(), true);
+    Page()->AddChild(first);
+    EXPECT_EQ(Frame()->UpdateCommand(2088).m_nCheck, 1);
+    auto* second = new ExamineGraph(Page(), false);
+    Page()->AddChild(second);
+    const CWinCommandState differ = Frame()->UpdateCommand(2088);
+    EXPECT_TRUE(differ.m_bEnabled);
+    EXPECT_EQ(differ.m_nCheck, 2);
+    EXPECT_EQ(Frame()->GetAction(2088)->property("checkState").toInt(), 2);
+    // Only the selected graphs count when there are any.
+    second->SetSelected(true);
+    EXPECT_EQ(Frame()->UpdateCommand(2088).m_nCheck, 0);
+    // The fits need a column trace.
+    EXPECT_FALSE(IsEnabled(2017));
+}
+
+TEST_F(MainFrameTest, GoToPageListsTwentyPagesAndTheChooserOpensOnTheTwentyFirst)
+{
+    StartShell();
+    while (Document()->GetNumPages() < 21) {
+        auto* page = new GPage(GObjectTypeCode::kPage, Document());
+        Document()->AddChild(page);
+    }
+    Frame()->RebuildPageList();
+    QMenu* pages = Frame()->GetMainPopup(6)->actions()[2]->menu();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->actions().size(), 21);
+    EXPECT_EQ(pages->actions()[0]->data().toInt(), 2218);
+    EXPECT_EQ(Text(pages->actions()[19]), "Page 20");
+    EXPECT_EQ(pages->actions()[20]->data().toInt(), 2238);
+    EXPECT_EQ(Text(pages->actions()[20]), "More...");
+    EXPECT_EQ(Trigger(2219), std::vector<SentMessage>{Sent(6036, {1})});
+
+    m_Dialogs.m_bAccept = false;
+    EXPECT_TRUE(Trigger(2238).empty());
+    ASSERT_EQ(m_Dialogs.m_NameDialogs.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_NameDialogs[0].caption, "Go To Page");
+    EXPECT_EQ(m_Dialogs.m_NameDialogs[0].selected, 20);
+    EXPECT_EQ(m_Dialogs.m_NameDialogs[0].names.size(), 21u);
+    m_Dialogs.m_bAccept = true;
+    m_Dialogs.m_EditNames = [](std::vector<std::string>& names) { names = {"Page 21"}; };
+    EXPECT_EQ(Trigger(2238), std::vector<SentMessage>{Sent(6036, {20})});
+}
+
+TEST_F(MainFrameTest, DeleteDataSetListsTwoOrMoreSetsAndDeletesTheOneNamed)
+{
+    StartShell();
+    GDataWorld* world = Brain()->GetDataWorld();
+    ASSERT_EQ(world->GetNormalDataSetNames().size(), 1u);
+    Frame()->UpdateCommand(1989);
+    QMenu* data = Frame()->GetMainPopup(2);
+    QMenu* deleteSets = data->actions()[5]->menu();
+    ASSERT_NE(deleteSets, nullptr);
+    EXPECT_TRUE(deleteSets->actions().isEmpty());
+
+    SendMessageToBrain(1001, nullptr);
+    const std::vector<std::string> names = world->GetNormalDataSetNames();
+    ASSERT_EQ(names.size(), 2u);
+    Frame()->UpdateCommand(1989);
+    ASSERT_EQ(deleteSets->actions().size(), 2);
+    EXPECT_EQ(Text(deleteSets->actions()[1]), names[1]);
+    const int second = world->FindDataSetByName(names[1])->GetID();
+    EXPECT_EQ(Trigger(2292), (std::vector<SentMessage>{Sent(8013), Sent(1055, {second})}));
+}
+
+TEST_F(MainFrameTest, ColumnItemsEditTheColumnTheyNameAlsoWithAFunctionModelFirst)
+{
+    StartShell();
+    GDataWorld* world = Brain()->GetDataWorld();
+    const int dataSet = world->GetNormalDataSetIDs().front();
+    const std::vector<int> columnIDs = world->GetColumnIDs(dataSet);
+    ASSERT_GE(columnIDs.size(), 2u);
+    // A function model standing before the columns of its data set.
+    auto* set = dynamic_cast<GDataSet*>(GetDataObjectPtr(dataSet));
+    auto* model = new GFunctionModel(GObjectTypeCode::kFunctionModel, set);
+    std::vector<std::string> names;
+    model->SetModelType(1, 0, 0.0, names);
+    set->AddChild(model, columnIDs.front(), false);
+    ASSERT_EQ(world->GetUniquelyNamedDataObjectIDs().front(), model->GetID());
+
+    const std::vector<std::string> columns = world->GetColumnNames(false);
+    Frame()->UpdateCommand(1989);
+    QMenu* options = Frame()->GetMainPopup(2)->actions()[10]->menu();
+    ASSERT_EQ(options->actions().size(), static_cast<int>(columns.size()));
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        QAction* item = options->actions()[static_cast<int>(k)];
+        EXPECT_EQ(Text(item), columns[k]);
+        EXPECT_EQ(Trigger(item->data().toInt()),
+                  (std::vector<SentMessage>{
+                      Sent(8013), Sent(1005, world->GetDataObjectIDsByName(columns[k]))}));
+    }
+
+    // A context menu's column list skips what is not a column but keeps the numbering.
+    QMenu menu;
+    const std::vector<int> listed = world->GetUniquelyNamedDataObjectIDs();
+    Frame()->FillColumnMenu(&menu, 2333, {listed.begin(), listed.end()}, true, true, 2353);
+    ASSERT_EQ(menu.actions().size(), static_cast<int>(listed.size()) - 1);
+    QAction* second = menu.actions()[1];
+    EXPECT_EQ(second->data().toInt(), 2335);
+    EXPECT_EQ(Text(second), dynamic_cast<GData*>(GetDataObjectPtr(listed[2]))->GetQualifiedName());
+    EXPECT_EQ(Trigger(2335), (std::vector<SentMessage>{Sent(8013), Sent(1004, {listed[2]})}));
+}
+
+TEST_F(MainFrameTest, ContextMenusComeAsDataAndItemsWithoutAHandlerAreDisabled)
+{
+    StartShell();
+    GDataWorld* world = Brain()->GetDataWorld();
+    const int dataSet = world->GetNormalDataSetIDs().front();
+    std::vector<GPopupMenuItem> items = Page()->GetPageContextMenu();
+    GPopupMenuItem columns{"Column Options", 0};
+    columns.m_bColumnMenu = true;
+    columns.m_ColumnIDs = world->GetColumnIDs(dataSet);
+    items.push_back(columns);
+    std::unique_ptr<QMenu> menu(Frame()->BuildPopupMenu(items));
+    std::map<int, bool> enabled;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->menu() == nullptr)
+            enabled[action->data().toInt()] = action->isEnabled();
+    EXPECT_FALSE(enabled[2065]);  // the first page has no previous one
+    EXPECT_FALSE(enabled[2067]);  // no command handles it
+    EXPECT_TRUE(enabled[2068]);
+    EXPECT_TRUE(enabled[2213]);
+    QMenu* columnMenu = menu->actions().back()->menu();
+    ASSERT_NE(columnMenu, nullptr);
+    EXPECT_EQ(columnMenu->actions().size(), static_cast<int>(columns.m_ColumnIDs.size()));
+    EXPECT_EQ(Frame()->GetRememberedColumnIDs(),
+              std::vector<int32_t>(columns.m_ColumnIDs.begin(), columns.m_ColumnIDs.end()));
+}
+
+// A page-setup dialog that turns the orientation.
+class TurningSetupDialog : public Platform::PrintDialog {
+public:
+    TurningSetupDialog() : m_pPrevious(Platform::InstallPrintDialog(this)) {}
+    ~TurningSetupDialog() override { Platform::InstallPrintDialog(m_pPrevious); }
+    bool Run(Platform::Printer&) override { return false; }
+    bool RunSetup(Platform::Printer&, Platform::PrintChoice& choice) override
+    {
+        choice.portrait = !choice.portrait;
+        return m_bAccept;
+    }
+    bool m_bAccept = true;
+
+private:
+    Platform::PrintDialog* m_pPrevious;
+};
+
+TEST_F(MainFrameTest, PageSetupAsksOnceWhenObjectsNoLongerFitAndNoSkipsTheResize)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    TurningSetupDialog dialog;
+    StartShell();
+    AddProbe(GObjectTypeCode::kPageRectangle, {})->SetBounds(GDoubleRect(40, 40, 41, 41));
+    const bool portrait = Document()->IsPortrait();
+    const int32_t undoSteps = GetUndoStackSize();
+
+    dialog.m_bAccept = false;
+    Trigger(1975);
+    EXPECT_EQ(Document()->IsPortrait(), portrait);
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+
+    dialog.m_bAccept = true;
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    Trigger(1975);
+    EXPECT_EQ(Document()->IsPortrait(), !portrait);
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts()[0], "This action will force some objects to be "
+                                               "resized to fit within page margins.  Is this OK?");
+    EXPECT_EQ(GetUndoStackSize(), undoSteps);
+
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    Trigger(1975);
+    EXPECT_EQ(Document()->IsPortrait(), portrait);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+    EXPECT_EQ(GetUndoStackSize(), undoSteps + 1);
+}
+
+TEST_F(MainFrameTest, ClosingWithUnsavedChangesAnsweredCancelLeavesTheWindowOpen)
+{
+    StartShell();
+    Document()->SetDirty(true);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
+    EXPECT_FALSE(Frame()->close());
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_EQ(m_Fakes.m_Boxes.Shown().size(), 1u);
+
+    Document()->SetDirty(false);
+    EXPECT_TRUE(Frame()->close());
+}
+
+// The started program with its menus, grabbed to look at (TABULIX_KEEP_GRAB names a folder).
+TEST_F(MainFrameTest, TheMainWindowShowsItsMenus)
+{
+    StartShell();
+    QMenuBar* bar = Frame()->menuBar();
+    QStringList titles;
+    for (QAction* action : bar->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Data", "&Analyze", "&Insert", "&Options",
+                                   "&Page", "&Help"}));
+    QMenu* page = Frame()->GetMainPopup(6);
+    page->popup(Frame()->mapToGlobal(QPoint(200, 30)));
+    QApplication::processEvents();
+    EXPECT_FALSE(page->actions()[0]->isEnabled());  // Previous Page on the first page
+    if (const char* keep = std::getenv("TABULIX_KEEP_GRAB")) {
+        Frame()->grab().save(QString::fromLocal8Bit(keep) + "/frame.png");
+        page->grab().save(QString::fromLocal8Bit(keep) + "/page-menu.png");
+        Frame()->GetMainPopup(0)->popup(Frame()->mapToGlobal(QPoint(10, 30)));
+        QApplication::processEvents();
+        Frame()->GetMainPopup(0)->grab().save(QString::fromLocal8Bit(keep) + "/file-menu.png");
+    }
+    page->hide();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameFixture, ACommandChosenFromTheBrowserLeavesTheFocusThereUntilThePageIsClicked)
+{
+    StartShell();
+    SendMessageToBrain(GQZMsg::kShowDataBrowser, nullptr);
+    CWinDataBrowserDlg* browser = m_pApplication->GetView()->GetDataBrowserWindow();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(browser->isVisible());
+    QApplication::setActiveWindow(browser);
+    browser->GetList()->setFocus();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(Frame());
+    m_pApplication->GetView()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(Frame()->GetBrowserHadFocus());
+
+    // With the browser shown, New Data Set is the browser's own.
+    EXPECT_EQ(Trigger(1990), (std::vector<SentMessage>{Sent(8013), Sent(1001)}));
+    QApplication::processEvents();
+    EXPECT_EQ(browser->focusWidget(), browser->GetList());
+    EXPECT_TRUE(browser->isActiveWindow());
+
+    QTest::mouseClick(m_pApplication->GetView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(Frame()->GetBrowserHadFocus());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameFixture, AColumnListEndsWithMoreBeforeItsNumbersRunOut)
+{
+    StartShell();
+    GDataWorld* world = Brain()->GetDataWorld();
+    const int dataSet = world->GetNormalDataSetIDs().front();
+    auto* set = dynamic_cast<GDataSet*>(GetDataObjectPtr(dataSet));
+    while (world->GetColumnIDs(dataSet).size() < 20)
+        set->NewColumn("C" + std::to_string(world->GetColumnIDs(dataSet).size()));
+    // Three objects that are not columns, then twenty columns: the twentieth column would take
+    // the number of "More..." itself.
+    std::vector<int32_t> ids = {dataSet, dataSet, dataSet};
+    for (int id : world->GetColumnIDs(dataSet))
+        ids.push_back(id);
+    QMenu menu;
+    Frame()->FillColumnMenu(&menu, 2333, ids, true, true, 2353);
+    ASSERT_EQ(menu.actions().size(), 18);
+    EXPECT_EQ(menu.actions()[16]->data().toInt(), 2352);
+    EXPECT_EQ(menu.actions()[17]->data().toInt(), 2353);
+    EXPECT_EQ(Text(menu.actions()[17]), "More...");
+
+    // Its chooser offers every remembered column and opens on the twenty-first.
+    m_Dialogs.m_EditNames = [](std::vector<std::string>& names) { names = {names[18]}; };
+    const std::vector<SentMessage> sent = Trigger(2353);
+    ASSERT_EQ(m_Dialogs.m_NameDialogs.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_NameDialogs[0].selected, 20);
+    EXPECT_EQ(m_Dialogs.m_NameDialogs[0].caption, "Choose Columns to Edit");
+    EXPECT_EQ(sent, (std::vector<SentMessage>{Sent(1005, {ids[21]})}));
+}
+
+}  // namespace

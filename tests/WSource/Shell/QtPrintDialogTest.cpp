@@ -1,0 +1,103 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include "Platform/Qt/QtPrintDialog.h"
+#include "Platform/Qt/QtPrinter.h"
+#include "tests/WSource/Shell/ShellFixture.h"
+
+namespace {
+
+// Fills the dialog that opens next as the user would, then presses OK (or Cancel).
+void WhenTheDialogOpens(std::function<void(QDialog&)> fill, bool accept)
+{
+    QTimer::singleShot(0, [fill, accept] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        fill(*dialog);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+template <typename Widget>
+Widget* Child(QDialog& dialog, const char* name)
+{
+    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+TEST(QtPrintDialogTest, ThePDFPrinterTakesThePagesAndTheFileChosen)
+{
+    EnsureWidgetApplication();
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath("chosen.pdf");
+    Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
+    Platform::QtPrintDialog dialog;
+    Platform::PrintChoice choice{true, 1, 5};
+    WhenTheDialogOpens(
+        [&file](QDialog& shown) {
+            Child<QAbstractButton>(shown, "printRange")->setChecked(true);
+            Child<QSpinBox>(shown, "from")->setValue(2);
+            Child<QSpinBox>(shown, "to")->setValue(3);
+            Child<QLineEdit>(shown, "filename")->setText(file);
+        },
+        true);
+    ASSERT_TRUE(dialog.RunForPages(printer, choice));
+    EXPECT_EQ(choice.firstPage, 2);
+    EXPECT_EQ(choice.lastPage, 3);
+    // The next job writes the chosen file.
+    ASSERT_TRUE(printer.Begin("Tabulix"));
+    EXPECT_TRUE(printer.End());
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+TEST(QtPrintDialogTest, CancelKeepsEveryPageAndOKWithoutARangePrintsThemAll)
+{
+    EnsureWidgetApplication();
+    Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
+    Platform::QtPrintDialog dialog;
+    Platform::PrintChoice choice{true, 1, 4};
+    WhenTheDialogOpens([](QDialog&) {}, false);
+    EXPECT_FALSE(dialog.RunForPages(printer, choice));
+    EXPECT_EQ(choice.firstPage, 1);
+    EXPECT_EQ(choice.lastPage, 4);
+
+    QTemporaryDir folder;
+    WhenTheDialogOpens(
+        [&folder](QDialog& shown) {
+            Child<QLineEdit>(shown, "filename")->setText(QDir(folder.path()).filePath("all.pdf"));
+        },
+        true);
+    EXPECT_TRUE(dialog.RunForPages(printer, choice));
+    EXPECT_EQ(choice.firstPage, 1);
+    EXPECT_EQ(choice.lastPage, 4);
+}
+
+TEST(QtPrintDialogTest, PageSetupGivesTheOrientationChosen)
+{
+    EnsureWidgetApplication();
+    Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
+    Platform::QtPrintDialog dialog;
+    Platform::PrintChoice choice{true, 1, 1};
+    WhenTheDialogOpens([](QDialog& shown) { Child<QAbstractButton>(shown, "landscape")->click(); },
+                       true);
+    ASSERT_TRUE(dialog.RunSetup(printer, choice));
+    EXPECT_FALSE(choice.portrait);
+    // The printer's sheets turn with it.
+    const Platform::PrinterMetrics metrics = printer.GetMetrics();
+    EXPECT_GT(metrics.paperWidth, metrics.paperHeight);
+}
+
+}  // namespace
