@@ -76,7 +76,7 @@ TEST_F(GPageObjectFactoryTest, RefusalsMakeNothing)
             << c.mode << " " << c.type;
         EXPECT_EQ(request.m_pResult, untouched);
     }
-    EXPECT_EQ(GetPageObjectMakers(GObjectTypeCode::kPageGraphHistogram).m_pMakeDefault, nullptr);
+    EXPECT_EQ(GetPageObjectMakers(GObjectTypeCode::kPageGraphFFT).m_pMakeDefault, nullptr);
     EXPECT_NE(GetPageObjectMakers(GObjectTypeCode::kPage).m_pMakeCopy, nullptr);
 }
 
