@@ -236,6 +236,7 @@ public:
 TEST_F(MainFrameTest, TheGraphToolsCheckTheCommonStateOfTheGraphs)
 {
     StartShell();
+    Page()->DeleteAllChildren();  // the default table and graph
     CWinCommandState none = Frame()->UpdateCommand(2088);
     EXPECT_FALSE(none.m_bEnabled);
     EXPECT_EQ(none.m_nCheck, 0);
@@ -459,6 +460,7 @@ namespace {
 TEST_F(MainFrameFixture, ACommandChosenFromTheBrowserLeavesTheFocusThereUntilThePageIsClicked)
 {
     StartShell();
+    Page()->DeleteAllChildren();  // the default table and graph
     SendMessageToBrain(GQZMsg::kShowDataBrowser, nullptr);
     CWinDataBrowserDlg* browser = m_pApplication->GetView()->GetDataBrowserWindow();
     ASSERT_NE(browser, nullptr);

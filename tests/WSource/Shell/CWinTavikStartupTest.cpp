@@ -165,6 +165,7 @@ TEST_F(StartupTest, TheMainWindowShowsTheCurrentPage)
     ASSERT_TRUE(Start());
     GPage* page = Brain()->GetCurrentPage();
     ASSERT_NE(page, nullptr);
+    page->DeleteAllChildren();  // the default table and graph cover the page's corner
     const GRGBColor yellow = GDrawing::GetNamedColor(8);
     page->SetPageColor(yellow);
     auto* rectangle = new GUIRect(GObjectTypeCode::kPageRectangle, page);
