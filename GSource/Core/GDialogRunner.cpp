@@ -103,3 +103,7 @@ bool GDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions*, bool) { return f
 bool GDialogRunner::RunIntegralOptionsDialog(GIntegralOptions*) { return false; }
 
 bool GDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions*) { return false; }
+bool GDialogRunner::RunHistogramGraphOptionsDialog(const std::string&, GHistogramGraphOptions*)
+{
+    return false;
+}

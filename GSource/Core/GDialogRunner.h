@@ -37,6 +37,7 @@ struct GIntegralOptions;
 struct GStatisticsOptions;
 struct GCartesianGraphOptions;
 struct GFFTGraphOptions;
+struct GHistogramGraphOptions;
 
 class GDialogRunner {
 public:
@@ -120,6 +121,10 @@ public:
     // FFT Graph Options; its OK checks the record with GUIGraphFFT::ValidateOptions. Unless
     // overridden, Cancel.
     virtual bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options);
+    // The histogram graph options sheet with that caption, opened on its first page; its OK
+    // checks the record with GUIGraphHistogram::ValidateOptions.
+    virtual bool RunHistogramGraphOptionsDialog(const std::string& caption,
+                                                GHistogramGraphOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

@@ -105,7 +105,8 @@ void FoldOptions(GHistogramGraphOptions& record, const GHistogramGraphOptions& o
     GHistogramBinAxisPart& bin = record.bin;
     const GHistogramBinAxisPart& ob = other.bin;
     Fold(bin.binSizeSet, bin.binSize, ob.binSize);
-    bin.binStartSet = true;
+    // Graphs whose starts differ keep their own: a size edited alone rebins each from its start.
+    Fold(bin.binStartSet, bin.binStart, ob.binStart);
     Fold(bin.scalingSet, bin.scaling, ob.scaling);
     Fold(bin.minimumSet, bin.minimum, ob.minimum);
     Fold(bin.maximumSet, bin.maximum, ob.maximum);

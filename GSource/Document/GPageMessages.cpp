@@ -167,6 +167,11 @@ int32_t GPage::Message(int32_t message, void* data)
     }
     case GViewMsg::kHiliteForDrop:
     case GViewMsg::kRemoveDropHilite: return 0;
+    // The histogram options sheet on the selected histogram graphs.
+    case GGraphMsg::kOnGraphHistogramOptions: {
+        GUIObjectList graphs = GetSelectedObjectsOfType(GObjectTypeCode::kPageGraphHistogram);
+        return graphs.empty() ? 0 : EditHistogramGraphOptions(std::move(graphs));
+    }
     default: break;
     }
     if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)

@@ -69,5 +69,11 @@ struct GHistogramGraphOptions {
     GHistogramBinAxisPart bin;
     GHistogramCountsAxisPart counts;
 
+    // Every value set except the column list: black title, dark gray major and light gray
+    // minor grid colours, bins of 1 from 0.5, the counts axis from 0.
+    static GHistogramGraphOptions GetDefaults();
+    // Takes the other record's graph part only.
+    void CopyGraphPart(const GHistogramGraphOptions& other) { graph = other.graph; }
+
     bool operator==(const GHistogramGraphOptions&) const = default;
 };

@@ -193,3 +193,13 @@ bool ScriptedDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions
     return RunScripted(m_FrontEndDialogs, "CartesianGraphOptions", options, m_EditCartesianGraph,
                        m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunHistogramGraphOptionsDialog(const std::string& caption,
+                                                          GHistogramGraphOptions* options)
+{
+    m_Captions.push_back(caption);
+    if (options != nullptr)
+        m_HistogramOptions.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "HistogramGraphOptions", options, m_EditHistogramOptions,
+                       m_bAccept);
+}

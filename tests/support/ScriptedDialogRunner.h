@@ -26,6 +26,7 @@
 #include "GSource/Graphs/GIntegralOptions.h"
 #include "GSource/Graphs/GStatisticsOptions.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
@@ -130,6 +131,12 @@ public:
     bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
     std::function<void(GCartesianGraphOptions&)> m_EditCartesianGraph;
     std::vector<GCartesianGraphOptions> m_CartesianGraphRecords;
+    // The histogram graph options sheet: its caption goes to m_Captions, the record given to
+    // m_HistogramOptions, and the test's edit, if any, is applied.
+    bool RunHistogramGraphOptionsDialog(const std::string& caption,
+                                        GHistogramGraphOptions* options) override;
+    std::function<void(GHistogramGraphOptions&)> m_EditHistogramOptions;
+    std::vector<GHistogramGraphOptions> m_HistogramOptions;
 
 private:
     GDialogRunner* m_pPrevious;

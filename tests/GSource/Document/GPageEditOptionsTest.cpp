@@ -65,7 +65,7 @@ TEST(GOptionFoldsTest, CarriedValuesStandForAllDecided)
     b.bin.binStart = 3.0;
     b.counts.columns = {7};
     FoldOptions(a, b);
-    EXPECT_TRUE(a.bin.binStartSet);
+    EXPECT_FALSE(a.bin.binStartSet) << "each graph keeps its own start";
     EXPECT_EQ(a.bin.binStart, 0.25);
     EXPECT_FALSE(a.counts.columnsSet);
     EXPECT_TRUE(a.bin.binSizeSet);

@@ -1,0 +1,219 @@
+// GUIGraphHistogram: the page object that shows histograms of data columns as bars. It counts
+// nothing itself: it owns a bulk-histogram calculated-column source whose expression applies
+// the math engine's histogram function to every input column, giving a bins column and a
+// counts column per input in a hidden histogram data set. Its traces are those (bins, counts)
+// pairs, one run of bars each.
+//
+// The operations are spread over several files: GUIGraphHistogram.cpp (object, source,
+// messages, copying, stream), GUIGraphHistogramScale.cpp (axes, scaling, options record),
+// GUIGraphHistogram_OS.cpp (drawing) and GUIGraphHistogramEdit.cpp (in-place editing, mouse,
+// keys, menu, options sheet). The FFT graph derives from it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GInPlaceEditorClient.h"
+#include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GRGBColor.h"
+#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Graphs/GHistogramEditPart.h"
+#include "GSource/Graphs/GHistogramGraphOptions.h"
+#include "GSource/Graphs/GUIGraph.h"
+
+class GColumn;
+class GData;
+class GDataSet;
+struct GHistogramOSData;
+
+// The scaling of one histogram axis; Autoscale also takes 3, each axis by its own mode.
+enum GHistogramAutoscaleMode : int32_t {
+    kHistogramAutoscale = 0,
+    kHistogramAutoscaleFrom0 = 1,
+    kHistogramManual = 2,
+};
+
+class GUIGraphHistogram : public GUIGraph, public GInPlaceEditorClient {
+public:
+    static constexpr int32_t kContextMenu = 1054;
+
+    GUIGraphHistogram();
+    explicit GUIGraphHistogram(GStdObject* source);
+    GUIGraphHistogram(int32_t type, GStdObject* parent);
+    ~GUIGraphHistogram() override;
+
+    // ---- Base-object and page-object operations ----
+    void CopyFrom(GStdObject* source) override;
+    GStdObject* Clone() override;
+    void CopyInto(GStdObject* target) override;
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
+    // See the message list in GUIGraphHistogram.cpp.
+    int32_t Message(int32_t message, void* data) override;
+    bool IsEnabledForMessage(int32_t message) override;
+    void DebugTrace() override;
+    // Answers whether columns were added.
+    bool Drop(int32_t dropKind, void* items, int32_t x, int32_t y) override;
+    int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) override;
+    bool OSInitialize() override;
+    void WriteToXMBL(std::ostream& out) override;
+    bool ReadElement(GFileIO& reader, int32_t tag) override;
+    bool IsDeletedOnClearAllData() override { return true; }
+    int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;
+    void OSBeginEdit(const std::string& initialText) override;
+    void OSEndEdit(bool keep) override;
+    int32_t OSMouse(int32_t message, GMouseEvent* event) override;
+    void OSKeyEvent(int32_t key) override;
+    // The menu's identifier (1054); its entries are GetContextMenuItems.
+    int32_t OSGetContextMenu(const GMouseEvent* event) override;
+    void OSUpdateOSData(int32_t) override {}
+    void OSUpdateFromOSData(int32_t) override {}
+    // The options sheet on the selected histogram graphs, this one among them.
+    void EditOptions(int32_t x, int32_t y) override;
+    void OptionsChanged() override;
+    void ValidateReferences() override;
+    void OSDraw() override;
+    void OSDestroy() override;
+    void Initialize() override;
+
+    // ---- Graph operations ----
+    int32_t GetBaseColumnID() const override;
+    std::vector<GTracePair> GetTraces() const override;
+    double GetExamineX() const override { return m_ExamineMarkerPos; }
+    double GetXUnitsPerPixel() const override { return m_BinUnitsPerPixel; }
+    using GUIGraph::PixelToValue;
+    using GUIGraph::ValueToPixel;
+    // x is an offset from the plot's left edge.
+    GPoint ValueToPixel(double x, double y, bool refresh) override;
+    GDoublePoint PixelToValue(int32_t px, int32_t py, bool refresh) override;
+    void Autoscale(int32_t mode) override;
+    int32_t GetNonPageRefs(GNonPageRefsRequest* request) override;
+    void NotifyGraphChanged(int32_t message, void* data, bool autoscale) override;
+    void OSDrawExamineMarker(double x, bool interpolate) override;
+
+    // ---- Operations the FFT graph overrides ----
+    virtual double GetBaseStep() const { return m_BinSize; }
+    virtual std::string BuildColumnExpression() const;
+    virtual bool CanAddColumns(int32_t dropKind, void* items);
+    virtual void AddColumns(const std::vector<int32_t>& ids);
+    virtual void AddDefaultColumns();
+    // The centre of the bin that holds x.
+    virtual double SnapToBin(double x) const;
+    virtual GHistogramEditPart HitTestPart(int32_t x, int32_t y) const;
+    virtual void CreateCalcColumnSource();
+
+    // ---- Source and columns ----
+    void SetBinning(double binSize, double binStart);
+    double GetBinStart() const { return m_BinStart; }
+    int32_t GetSourceID() const { return m_nSourceID; }
+    int32_t GetOutputDataSetID() const;
+    std::vector<int32_t> GetInputIDs() const;
+    bool HasInput(int32_t id) const;
+    bool AddInputColumn(int32_t id);
+    void SetInputColumns(const std::vector<int32_t>& ids);
+    void ApplyColumnColor(GData* column);
+    int32_t GetColumnCount() const;
+    std::string MakeDefaultTitle() const;
+    void AddExamineHelper();
+    void RemoveExamineHelper();
+    bool GetStackColumns() const { return m_bStackColumns; }
+
+    // ---- Axes and scaling ----
+    void UpdateTicks();
+    void UpdateScale();
+    int32_t BinValueToPixelOffset(double value, int32_t left, int32_t right) const;
+    int32_t BinValueToPixel(double value) const;
+    int32_t CountValueToPixel(double value) const;
+    double PixelToBinValue(int32_t px) const;
+    double PixelToCountValue(int32_t py) const;
+    int32_t GetVisibleBinCount() const;
+    std::string GetBinMinText() const;
+    std::string GetBinMaxText() const;
+    std::string GetCountsMinText() const;
+    std::string GetCountsMaxText() const;
+    // Left (bin min), top (counts max), right (bin max), bottom (counts min).
+    GDoubleRect GetAxisLimits() const override;
+    int32_t GetBinAxisScaling() const { return m_nBinAxisScaling; }
+    int32_t GetCountsAxisScaling() const { return m_nCountsAxisScaling; }
+    const std::vector<double>& GetBinTicks() const { return m_BinTicks; }
+    const std::vector<double>& GetCountsTicks() const { return m_CountsTicks; }
+    double GetMaxStackedCount() const;
+
+    // ---- Options ----
+    GHistogramGraphOptions GetOptions() const;
+    void SetOptions(GHistogramGraphOptions options, bool initializing);
+    // 0 bad bin size, 1 bad bin start, 2 no columns and the user stopped, 3 accepted.
+    static int32_t ValidateOptions(const GHistogramGraphOptions& options);
+    // The options sheet on the record; true with the edited record on OK.
+    static bool RunOptionsSheet(GHistogramGraphOptions& options);
+
+    // ---- Drawing and editing ----
+    GHistogramOSData* GetOSRecord() const;
+    int32_t GetBarWidth(int32_t plotWidth) const;
+    int32_t GetBinPixelWidth() const;
+    std::string GetBinAxisLabelText() const;
+    static std::vector<GPopupMenuItem> GetContextMenuItems();
+
+    // ---- Editor reports ----
+    void OnEditorKey(int32_t virtualKey) override { OSKeyEvent(virtualKey); }
+
+protected:
+    // The histogram elements shared with the FFT graph, without the enclosing element.
+    void WriteHistogramElements(std::ostream& out);
+    bool ReadHistogramElement(GFileIO& reader, int32_t tag);
+
+    int32_t m_nMajorTickStyle = 0;
+    GRGBColor m_MajorTickColor;
+    int32_t m_nMinorTickStyle = 0;
+    GRGBColor m_MinorTickColor;
+    int32_t m_nBinMinorCount = -1;
+    int32_t m_nCountsMinorCount = -1;
+    std::vector<double> m_BinTicks;
+    std::vector<double> m_CountsTicks;
+    double m_BinSize = 1.0;
+    double m_BinStart = 0.5;
+    bool m_bStackColumns = false;
+    int32_t m_nSourceID = 0;
+    int32_t m_nBinAxisScaling = kHistogramAutoscale;
+    double m_BinAxisMin = 0.0;
+    double m_BinAxisMax = 100.0;
+    std::string m_BinLabel;
+    int32_t m_nCountsAxisScaling = kHistogramAutoscaleFrom0;
+    double m_CountsAxisMin = 0.0;
+    double m_CountsAxisMax = 100.0;
+    std::string m_CountsLabel;
+    double m_BinUnitsPerPixel = 0.0;
+    double m_CountUnitsPerPixel = 0.0;
+    bool m_bCreatingSource = false;
+    bool m_bUndoing = false;
+    // The inputs as last given to the source, so that losing one rebuilds with the others.
+    std::vector<int32_t> m_InputIDs;
+    // Set by kAboutToBeDeleted: the graph is going and rebuilds nothing.
+    bool m_bBeingDeleted = false;
+
+private:
+    void InitializeHistogram();
+    void OnObjectDeletedNotice(int32_t id);
+    void AddNewDataObjects(const std::vector<int32_t>* ids);
+    void DeleteSourceAndDataSet();
+    // Size and start back from the source's expression once references are valid again.
+    void RecoverBinningFromSource();
+    GDataSet* GetOutputDataSet() const;
+    // The (bins, counts) column pairs of the histogram data set; empty for an odd count.
+    std::vector<std::pair<GColumn*, GColumn*>> GetOutputPairs() const;
+    // Each pair's start row for the bin-axis min; false when a bins column has no value.
+    bool GetStartRows(const std::vector<std::pair<GColumn*, GColumn*>>& pairs,
+                      std::vector<double>* rows) const;
+    double GetMinBinValue() const;
+    double GetMaxBinValue() const;
+    double GetMinCount() const;
+    double GetMaxCount() const;
+    void EndEditWithKey(bool keep);
+    bool ApplyEditedLimit(int32_t part, double value);
+    void OpenEditor();
+    void LayoutPlot(GHistogramOSData* os);
+    void DrawAxisLabels(GHistogramOSData* os);
+    void DrawPlotFrame(GHistogramOSData* os);
+    void DrawAxes(GHistogramOSData* os);
+    void DrawBars(GHistogramOSData* os);
+};

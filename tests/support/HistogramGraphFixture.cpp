@@ -1,0 +1,68 @@
+#include "tests/support/HistogramGraphFixture.h"
+
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Sources/GSourceServer.h"
+
+void HistogramGraphFixture::SetUp()
+{
+    DataWorldFixture::SetUp();
+    GDrawing::SetScreenScale(100.0);
+    GDrawing::SetScreenOrigin(0, 0);
+    Brain()->GetCurrentPage()->SetBounds(GDoubleRect(0.0, 0.0, 10.0, 7.5));
+}
+
+GUIGraphHistogram* HistogramGraphFixture::NewGraph()
+{
+    GPage* page = Brain()->GetCurrentPage();
+    const int32_t id = page->Message(GGraphMsg::kNewGraphHistogram, nullptr);
+    return dynamic_cast<GUIGraphHistogram*>(page->FindDescendantByID(id));
+}
+
+void HistogramGraphFixture::DeliverPosted()
+{
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+}
+
+std::vector<double> HistogramGraphFixture::Values(const GColumn* column)
+{
+    return column != nullptr ? column->GetValuesOrNaN() : std::vector<double>{};
+}
+
+std::vector<double> HistogramGraphFixture::Bins(const GUIGraphHistogram* graph, std::size_t k)
+{
+    const std::vector<GTracePair> traces = graph->GetTraces();
+    if (k >= traces.size())
+        return {};
+    return Values(dynamic_cast<GColumn*>(GetDataObjectPtr(traces[k].m_nBaseColumnID)));
+}
+
+std::vector<double> HistogramGraphFixture::Counts(const GUIGraphHistogram* graph, std::size_t k)
+{
+    const std::vector<GTracePair> traces = graph->GetTraces();
+    if (k >= traces.size())
+        return {};
+    return Values(dynamic_cast<GColumn*>(GetDataObjectPtr(traces[k].m_nTraceObjectID)));
+}
+
+int HistogramGraphFixture::CountHistogramSets() const
+{
+    int count = 0;
+    for (GStdObject* child : World()->GetChildren()) {
+        const auto* set = dynamic_cast<GDataSet*>(child);
+        count += set != nullptr && set->IsHistogram() ? 1 : 0;
+    }
+    return count;
+}
+
+int HistogramGraphFixture::CountSources() const
+{
+    return Brain()->GetSourceServer()->GetNumChildren();
+}

@@ -1,0 +1,31 @@
+// A fixture for histogram graphs: the real data world, source server and math engine of the
+// data-world fixture, a page of 10 by 7.5 inches on a screen of 100 pixels per inch with its
+// origin at (0, 0), and helpers
+// that make graphs the way the Graph menu does and read their bins and counts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GSource/Graphs/GUIGraphHistogram.h"
+#include "tests/support/DataWorldBuilder.h"
+
+class GColumn;
+
+class HistogramGraphFixture : public DataWorldFixture {
+protected:
+    void SetUp() override;
+
+    // A new histogram graph on the current page, through the page's creation road.
+    GUIGraphHistogram* NewGraph();
+    // Delivers every posted message, in order.
+    static void DeliverPosted();
+    // The values of a column, NaN for rows without a number.
+    static std::vector<double> Values(const GColumn* column);
+    // The bins and the counts of the graph's k-th trace pair.
+    static std::vector<double> Bins(const GUIGraphHistogram* graph, std::size_t k = 0);
+    static std::vector<double> Counts(const GUIGraphHistogram* graph, std::size_t k = 0);
+    // The number of histogram data sets in the data world and of sources in the server.
+    int CountHistogramSets() const;
+    int CountSources() const;
+};
