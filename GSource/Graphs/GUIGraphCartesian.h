@@ -25,6 +25,7 @@
 #include "GSource/Graphs/GZoomRecord.h"
 
 class GColumn;
+struct GCartesianOSData;
 
 // How an axis is scaled; kEachAxisOwnMode is only an argument of Autoscale.
 enum GAutoscaleMode : int32_t {
@@ -246,7 +247,29 @@ public:
     // items: the std::vector<GObjectRef> of the dragged data-browser items.
     bool Drop(int32_t kind, void* items, int32_t px, int32_t py) override;
 
+    // ---- Window half: drawing (GUIGraphCartesian_OS.cpp) ----
+    bool OSInitialize() override;
+    void OSDestroy() override;
+    void OSDraw() override;
+    // XOR drawings: a second identical call erases the first.
+    void OSDrawExamineMarker(double x, bool interpolate) override;
+    void OSDrawTangentLine(double x) override;
+    // The record of the last drawing; null before OSInitialize.
+    GCartesianOSData* GetCartesianOSData() const;
+    static constexpr double kTickLengthInches = 0.14;
+
 private:
+    void LayoutPlotArea();
+    void OSDrawTicksAndLabels();
+    void OSDrawAxisTitles();
+    void OSDrawSelection(bool force);
+    void OSDrawGridAndAxes();
+    void OSDrawGridLines(bool vertical);
+    void OSDrawTraces();
+    void OSDrawErrorBar(double x, double y, double amount, bool vertical);
+    void OSDrawFunctionTraces();
+    void OSDrawRangeMarks();
+    void OSDrawCursorStatus();
     static double ClampLimit(double value);
     // Announces a changed x limit to the group, unless this is an undo snapshot.
     void AnnounceXLimit(int32_t message);
