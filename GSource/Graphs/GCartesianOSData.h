@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GViewTimers.h"
 #include "GSource/Graphs/GRangeMark.h"
 #include "Platform/Canvas.h"
 
@@ -30,7 +31,21 @@ enum GCartesianHitArea : int32_t {
     kHitRangeEnd = 17,
 };
 
+class GUIGraph;
+
+// Passes the ticks of the view's graph timer to the graph holding an axis arrow.
+class GGraphTimerTarget : public GViewTimerTarget {
+public:
+    explicit GGraphTimerTarget(GUIGraph* graph) : m_pGraph(graph) {}
+    void OnViewTimer(int32_t timerID) override;
+
+private:
+    GUIGraph* m_pGraph;
+};
+
 struct GCartesianOSData {
+    explicit GCartesianOSData(GUIGraph* graph) : m_TimerTarget(graph) {}
+
     // The canvas of the drawing under way; null outside drawing.
     Platform::Canvas* m_pDC = nullptr;
     bool m_bPrinting = false;
@@ -64,4 +79,5 @@ struct GCartesianOSData {
     double m_dAnchorY = 0.0;
     bool m_bFirstMove = false;
     bool m_bTimerRunning = false;
+    GGraphTimerTarget m_TimerTarget;
 };

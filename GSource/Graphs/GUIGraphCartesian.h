@@ -258,7 +258,24 @@ public:
     GCartesianOSData* GetCartesianOSData() const;
     static constexpr double kTickLengthInches = 0.14;
 
+    // ---- Window half: mouse (GUIGraphCartesian_OSMouse.cpp) ----
+    // The active area under the point by the last drawing's rectangles (GCartesianHitArea);
+    // notes the result box of a range mark hit.
+    int32_t HitTestArea(int32_t x, int32_t y);
+    int32_t GetAreaCursorType(int32_t code, const GMouseEvent* event);
+    int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;
+    int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) const;
+    int32_t OSMouse(int32_t message, GMouseEvent* event) override;
+    // One scroll step of the held axis arrow.
+    void OnScrollTimer();
+    void OnViewTimer() override { OnScrollTimer(); }
+
 private:
+    void OnButtonDown(const GMouseEvent& event);
+    void OnMouseMove(const GMouseEvent& event);
+    void OnButtonUp(const GMouseEvent& event);
+    void StretchAxis(bool isX, const GDoublePoint& v, const GMouseEvent& event);
+    void StopScrollTimer();
     void LayoutPlotArea();
     void OSDrawTicksAndLabels();
     void OSDrawAxisTitles();

@@ -101,14 +101,18 @@ bool GUIGraphCartesian::OSInitialize()
     GUIGraph::OSInitialize();
     if (!AssertCheck(GetOSData() == nullptr, kSourceName, __LINE__))
         return true;
-    SetOSData(new GCartesianOSData());
+    SetOSData(new GCartesianOSData(this));
     return true;
 }
 
 void GUIGraphCartesian::OSDestroy()
 {
     GUIGraph::OSDestroy();
-    delete GetCartesianOSData();
+    GCartesianOSData* os = GetCartesianOSData();
+    // A graph deleted while an arrow is held must not be ticked afterwards.
+    if (os != nullptr && os->m_bTimerRunning)
+        StopScrollTimer();
+    delete os;
     SetOSData(nullptr);
 }
 
