@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GInPlaceEditor.h"
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Graphs/GRangeMark.h"
 #include "Platform/Canvas.h"
@@ -67,6 +69,8 @@ struct GCartesianOSData {
     int32_t m_nPressedArea = kHitNone;
     bool m_bPendingEdit = false;
     std::string m_PendingEditText;
+    // The open axis-limit editor, or null.
+    std::unique_ptr<GInPlaceEditor> m_pEditor;
     std::string m_InitialText;
     bool m_bSelecting = false;
     bool m_bDraggingRange = false;

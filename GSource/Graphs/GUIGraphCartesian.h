@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GSource/Core/GIDRemapPair.h"
+#include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Data/GTracePair.h"
@@ -26,6 +27,7 @@
 
 class GColumn;
 struct GCartesianOSData;
+class GInPlaceEditor;
 
 // How an axis is scaled; kEachAxisOwnMode is only an argument of Autoscale.
 enum GAutoscaleMode : int32_t {
@@ -53,7 +55,7 @@ enum GDropZone : int32_t {
     kDropZoneYAxis = 2,
 };
 
-class GUIGraphCartesian : public GUIGraph {
+class GUIGraphCartesian : public GUIGraph, public GInPlaceEditorClient {
 public:
     // The width of the axis strips that take drops, in pixels beyond the plot's edge.
     static constexpr int32_t kAxisDropStrip = 15;
@@ -270,12 +272,21 @@ public:
     void OnScrollTimer();
     void OnViewTimer() override { OnScrollTimer(); }
 
+    // ---- Window half: the axis-limit editor (GUIGraphCartesian_OSEdit.cpp) ----
+    void OSBeginEdit(const std::string& initialText) override;
+    void OSEndEdit(bool keep) override;
+    void OSKeyEvent(int32_t key) override;
+    void OnEditorKey(int32_t virtualKey) override { OSKeyEvent(virtualKey); }
+    GInPlaceEditor* GetLimitEditor() const;
+
 private:
     void OnButtonDown(const GMouseEvent& event);
     void OnMouseMove(const GMouseEvent& event);
     void OnButtonUp(const GMouseEvent& event);
     void StretchAxis(bool isX, const GDoublePoint& v, const GMouseEvent& event);
     void StopScrollTimer();
+    // The limit of the edited end set from the typed text after the checks; true when set.
+    bool ApplyTypedLimit(int32_t area, const std::string& text);
     void LayoutPlotArea();
     void OSDrawTicksAndLabels();
     void OSDrawAxisTitles();

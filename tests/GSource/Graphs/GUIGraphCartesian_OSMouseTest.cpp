@@ -4,16 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GViewTimers.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GCartesianOSData.h"
 #include "GSource/PageObjects/GHitCode.h"
 #include "tests/support/CartesianGraphFixture.h"
+#include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/RecordingInPlaceEditorHost.h"
 
 namespace {
 
@@ -185,4 +192,98 @@ TEST_F(CartesianMouseTest, EachAreaHasItsCursor)
         GMouseEvent event = At(p.x, p.y);
         EXPECT_EQ(graph->GetCursorType(GHitCode::kInterior, &event), c.cursor) << p.x << "," << p.y;
     }
+}
+
+class CartesianLimitEditorTest : public CartesianMouseTest {
+protected:
+    // The drawn graph with a number base column, its editor opened on the end label.
+    GUIGraphCartesian* EditedGraph(int32_t area)
+    {
+        GUIGraphCartesian* graph = DrawnGraph();
+        GDataSet* run = m_Build.Set("Run");
+        GColumn* x = m_Build.Column(run, "X", {1.0, 2.0});
+        GColumn* y = m_Build.Column(run, "Y", {3.0, 4.0});
+        graph->SetBaseColumnID(x->GetID(), true);
+        graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+        graph->SetLimits(GDoubleRect(0.0, 0.0, 10.0, 100.0));
+        Redraw(graph);
+        const Platform::CanvasRect label = graph->GetCartesianOSData()->m_Labels[area - 1];
+        Mouse(graph, GViewMsg::kButtonDown, label.right - 3, (label.top + label.bottom) / 2);
+        Mouse(graph, GViewMsg::kButtonUp, label.right - 3, (label.top + label.bottom) / 2);
+        Redraw(graph);
+        return graph;
+    }
+    void TypeAndPress(const std::string& text, int32_t key)
+    {
+        FakeInPlaceEditor* editor = m_Host.GetOpenEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->GetDocument().SetText(text);
+        editor->PressKey(key);
+    }
+
+    RecordingInPlaceEditorHost m_Host;
+    FakeMessageBoxes m_Boxes;
+};
+
+TEST_F(CartesianLimitEditorTest, TheEditorOpensAtTheNextDrawingAndEnterSetsTheLimit)
+{
+    GUIGraphCartesian* graph = EditedGraph(kHitXMaxLabel);
+    FakeInPlaceEditor* editor = m_Host.GetOpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->m_Spec.m_nJustify, 2);
+    EXPECT_EQ(editor->GetDocument().GetText(), "10");
+    EXPECT_EQ(editor->GetDocument().GetSelectedText(), "10");
+    TypeAndPress("20", 13);
+    EXPECT_EQ(m_Host.GetOpenEditor(), nullptr);
+    EXPECT_DOUBLE_EQ(graph->GetXMax(), 20.0);
+    EXPECT_EQ(graph->GetZoomDepth(), 0);
+}
+
+TEST_F(CartesianLimitEditorTest, TypedLimitsAreCheckedBeforeTheyAreSet)
+{
+    const std::string equal = LoadResourceString(20376);
+    const std::string reverse = LoadResourceString(20377);
+    struct Case {
+        int32_t area;
+        std::string text;
+        std::vector<Platform::MessageBoxAnswer> answers;
+        std::vector<std::string> shown;
+        double xMin, xMax;
+    };
+    const Case cases[] = {
+        {kHitXMinLabel, "abc", {Platform::MessageBoxAnswer::OK}, {equal}, 0.0, 10.0},
+        {kHitXMinLabel, "10", {Platform::MessageBoxAnswer::OK}, {equal}, 0.0, 10.0},
+        {kHitXMinLabel, "-5", {}, {}, -5.0, 10.0},
+        {kHitXMaxLabel, "-5", {Platform::MessageBoxAnswer::No}, {reverse}, 0.0, 10.0},
+        {kHitXMaxLabel, "-5", {Platform::MessageBoxAnswer::Yes}, {reverse}, 0.0, -5.0},
+        {kHitXMaxLabel, "10", {}, {}, 0.0, 10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FakeMessageBoxes boxes;
+        for (Platform::MessageBoxAnswer answer : c.answers)
+            boxes.Expect(answer);
+        GUIGraphCartesian* graph = EditedGraph(c.area);
+        TypeAndPress(c.text, 13);
+        EXPECT_EQ(boxes.ShownTexts(), c.shown);
+        EXPECT_DOUBLE_EQ(graph->GetXMin(), c.xMin);
+        EXPECT_DOUBLE_EQ(graph->GetXMax(), c.xMax);
+    }
+}
+
+TEST_F(CartesianLimitEditorTest, TabMovesRoundTheEndsAndEscapeKeepsTheLimit)
+{
+    GUIGraphCartesian* graph = EditedGraph(kHitXMinLabel);
+    const std::vector<std::string> texts = {graph->GetXMaxText(), graph->GetYMaxText(),
+                                            graph->GetYMinText(), graph->GetXMinText()};
+    for (const std::string& expected : texts) {
+        TypeAndPress(m_Host.GetOpenEditor()->GetDocument().GetText(), 9);
+        EXPECT_EQ(m_Host.GetOpenEditor(), nullptr);
+        Redraw(graph);
+        ASSERT_NE(m_Host.GetOpenEditor(), nullptr);
+        EXPECT_EQ(m_Host.GetOpenEditor()->GetDocument().GetText(), expected);
+    }
+    TypeAndPress("5", 27);
+    EXPECT_EQ(m_Host.GetOpenEditor(), nullptr);
+    EXPECT_DOUBLE_EQ(graph->GetXMin(), 0.0);
 }
