@@ -89,6 +89,33 @@ void Line(Canvas* dc, const GPoint& a, const GPoint& b)
     dc->LineTo(q.x, q.y);
 }
 
+enum class ArrowWay {
+    kLeft,
+    kRight,
+    kDown,
+    kUp
+};
+
+// An axis scroll arrow filling its box: solid when data lie beyond that end, else hollow.
+void DrawArrow(Canvas* dc, const CanvasRect& r, ArrowWay way, bool filled)
+{
+    const Platform::COLORREF c = Named(GDrawing::kNamedColorDarkGray);
+    stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, 1, c});
+    stSetBrush brush(dc, filled ? CanvasBrush::Solid(c) : CanvasBrush::Null());
+    const int32_t l = r.left + 2;
+    const int32_t t = r.top + 2;
+    const int32_t rr = r.right - 3;
+    const int32_t b = r.bottom - 3;
+    const int32_t mx = (l + rr) / 2;
+    const int32_t my = (t + b) / 2;
+    switch (way) {
+    case ArrowWay::kLeft: dc->Polygon({{l, my}, {rr, t}, {rr, b}}); break;
+    case ArrowWay::kRight: dc->Polygon({{rr, my}, {l, t}, {l, b}}); break;
+    case ArrowWay::kDown: dc->Polygon({{mx, b}, {l, t}, {rr, t}}); break;
+    case ArrowWay::kUp: dc->Polygon({{mx, t}, {l, b}, {rr, b}}); break;
+    }
+}
+
 }  // namespace
 
 GCartesianOSData* GUIGraphCartesian::GetCartesianOSData() const
@@ -293,6 +320,24 @@ void GUIGraphCartesian::OSDrawAxisTitles()
     const int32_t th = os->m_nTextHeight;
     const CanvasRect& bounds = os->m_Bounds;
 
+    // Filled arrows tell that data lie beyond that end of the axis.
+    double xr[2] = {m_dXMin, m_dXMax};
+    double yr[2] = {m_dYMin, m_dYMax};
+    GDataWorld* world = World();
+    if (world == nullptr || !world->GetDataBounds(GetColumnTraces(), xr, yr, m_bShowBaseErrorBars,
+                                                  m_bShowTraceErrorBars)) {
+        xr[0] = std::min(m_dXMin, m_dXMax);
+        xr[1] = std::max(m_dXMin, m_dXMax);
+        yr[0] = std::min(m_dYMin, m_dYMax);
+        yr[1] = std::max(m_dYMin, m_dYMax);
+    }
+    const bool xForward = m_dXMax > m_dXMin;
+    const bool fillLeft = xForward ? m_dXMin > xr[0] : m_dXMin < xr[1];
+    const bool fillRight = xForward ? m_dXMax < xr[1] : m_dXMax > xr[0];
+    const bool yForward = m_dYMax > m_dYMin;
+    const bool fillDown = yForward ? m_dYMin > yr[0] : m_dYMin < yr[1];
+    const bool fillUp = yForward ? m_dYMax < yr[1] : m_dYMax > yr[0];
+
     // The x title between its two arrows.
     int32_t bw = kArrowLong;
     int32_t bh = kArrowShort;
@@ -316,6 +361,8 @@ void GUIGraphCartesian::OSDrawAxisTitles()
         rightX = (r.left + a + r.right) / 2 + bw;
         os->m_Arrows[0] = {leftX, r.top, leftX + bw, r.top + bh};
         os->m_Arrows[1] = {rightX, r.top, rightX + bw, r.top + bh};
+        DrawArrow(dc, os->m_Arrows[0], ArrowWay::kLeft, fillLeft);
+        DrawArrow(dc, os->m_Arrows[1], ArrowWay::kRight, fillRight);
     }
     os->m_XTitle = {leftX + bw, r.top, rightX, r.bottom};
 
@@ -347,6 +394,8 @@ void GUIGraphCartesian::OSDrawAxisTitles()
     if (forScreen) {
         os->m_Arrows[3] = {r2.left, upY, r2.left + bw, upY + bh};
         os->m_Arrows[2] = {r2.left, downY, r2.left + bw, downY + bh};
+        DrawArrow(dc, os->m_Arrows[3], ArrowWay::kUp, fillUp);
+        DrawArrow(dc, os->m_Arrows[2], ArrowWay::kDown, fillDown);
     }
     os->m_YTitle = {r2.left, upY + bh, r2.right, downY};
 }
