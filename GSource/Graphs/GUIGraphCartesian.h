@@ -20,6 +20,7 @@
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Data/GTracePair.h"
+#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GTickLayout.h"
 #include "GSource/Graphs/GUIGraph.h"
@@ -268,6 +269,9 @@ public:
     int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;
     int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) const;
     int32_t OSMouse(int32_t message, GMouseEvent* event) override;
+    // The graph's context menu (1043) as data for the popup seam.
+    std::vector<GPopupMenuItem> GetContextMenuItems() const;
+    int32_t OSGetContextMenu(const GMouseEvent* event) override;
     // One scroll step of the held axis arrow.
     void OnScrollTimer();
     void OnViewTimer() override { OnScrollTimer(); }

@@ -11,6 +11,7 @@
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GViewTimers.h"
+#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Graphs/GCartesianOSData.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperData.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr char kSourceName[] = "GUIGraphCartesian_OSMouse.cpp";
 constexpr double kSmallestStretch = 1e-26;
+constexpr int32_t kGraphMenu = 1043;
 
 // Left and top edges inside, right and bottom outside.
 bool Contains(const Platform::CanvasRect& r, int32_t x, int32_t y)
@@ -274,4 +276,39 @@ void GUIGraphCartesian::OnScrollTimer()
     default: AssertCheck(false, kSourceName, __LINE__); return;
     }
     Invalidate();
+}
+
+// The column popup lists the graph's distinct columns; the shell fills it, numbering them from
+// the first column command and ending with "More..." after twenty.
+std::vector<GPopupMenuItem> GUIGraphCartesian::GetContextMenuItems() const
+{
+    std::vector<int32_t> columns;
+    for (int32_t id : GetColumnIDs())
+        if (id != 0 && std::find(columns.begin(), columns.end(), id) == columns.end())
+            columns.push_back(id);
+    GPopupMenuItem columnMenu{"Column Options", 0};
+    columnMenu.m_bColumnMenu = true;
+    columnMenu.m_ColumnIDs = columns;
+    return {{"&Cartesian Graph Options...", 2097},
+            columnMenu,
+            {"&Zoom In", 2027},
+            {"Zoom &Out", 2029},
+            {"Autoscale Graph", 0, {{"&Autoscale\tCtrl-U", 2030}, {"Autoscale From &0", 2143}}},
+            {},
+            {"Cu&t\tCtrl+X", 1964},
+            {"&Copy\tCtrl+C", 1965},
+            {"&Duplicate\tCtrl-D", 2038},
+            {"&Delete\tDel", 2137},
+            {},
+            {"Move To &Front", 2189},
+            {"Move To &Back", 2190},
+            {},
+            {"Help...", 2205}};
+}
+
+int32_t GUIGraphCartesian::OSGetContextMenu(const GMouseEvent* event)
+{
+    if (GPopupMenuShower* shower = GPopupMenuShower::Get(); shower != nullptr && event != nullptr)
+        shower->ShowPopupMenu(GetContextMenuItems(), event->m_nX, event->m_nY);
+    return kGraphMenu;
 }

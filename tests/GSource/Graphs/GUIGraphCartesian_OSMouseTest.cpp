@@ -287,3 +287,27 @@ TEST_F(CartesianLimitEditorTest, TabMovesRoundTheEndsAndEscapeKeepsTheLimit)
     EXPECT_EQ(m_Host.GetOpenEditor(), nullptr);
     EXPECT_DOUBLE_EQ(graph->GetXMin(), 0.0);
 }
+
+TEST_F(CartesianMouseTest, TheContextMenuListsTheGraphsColumnsOnce)
+{
+    GUIGraphCartesian* graph = DrawnGraph();
+    GDataSet* run = m_Build.Set("Run");
+    GColumn* x = m_Build.Column(run, "X", {1.0});
+    std::vector<GTracePair> traces;
+    std::vector<int32_t> expected = {x->GetID()};
+    for (int i = 0; i < 21; ++i) {
+        GColumn* y = m_Build.Column(run, "Y" + std::to_string(i), {2.0});
+        traces.push_back({x->GetID(), y->GetID()});
+        expected.push_back(y->GetID());
+    }
+    graph->SetBaseColumnID(x->GetID(), true);
+    graph->SetTraces(traces, true);
+    const std::vector<GPopupMenuItem> items = graph->GetContextMenuItems();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items.front().m_Text, "&Cartesian Graph Options...");
+    EXPECT_EQ(items.front().m_nCommandID, 2097);
+    EXPECT_TRUE(items[1].m_bColumnMenu);
+    EXPECT_EQ(items[1].m_ColumnIDs, expected);
+    EXPECT_EQ(items.back().m_Text, "Help...");
+    EXPECT_EQ(items.back().m_nCommandID, 2205);
+}
