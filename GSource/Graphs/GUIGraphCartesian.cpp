@@ -93,7 +93,11 @@ GUIGraphCartesian::GUIGraphCartesian(int32_t type, GStdObject* parent) : GUIGrap
     Initialize();
 }
 
-GUIGraphCartesian::~GUIGraphCartesian() { DeactivateEdit(false); }
+GUIGraphCartesian::~GUIGraphCartesian()
+{
+    DeactivateEdit(false);
+    GUIGraphCartesian::OSDestroy();
+}
 
 // The cartesian part only: the graph base initialised itself as it was built.
 void GUIGraphCartesian::Initialize()

@@ -16,15 +16,19 @@
 #include <vector>
 
 #include "GSource/Core/GIDRemapPair.h"
+#include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Data/GTracePair.h"
+#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GTickLayout.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GZoomRecord.h"
 
 class GColumn;
+struct GCartesianOSData;
+class GInPlaceEditor;
 
 // How an axis is scaled; kEachAxisOwnMode is only an argument of Autoscale.
 enum GAutoscaleMode : int32_t {
@@ -52,7 +56,7 @@ enum GDropZone : int32_t {
     kDropZoneYAxis = 2,
 };
 
-class GUIGraphCartesian : public GUIGraph {
+class GUIGraphCartesian : public GUIGraph, public GInPlaceEditorClient {
 public:
     // The width of the axis strips that take drops, in pixels beyond the plot's edge.
     static constexpr int32_t kAxisDropStrip = 15;
@@ -246,7 +250,58 @@ public:
     // items: the std::vector<GObjectRef> of the dragged data-browser items.
     bool Drop(int32_t kind, void* items, int32_t px, int32_t py) override;
 
+    // ---- Window half: drawing (GUIGraphCartesian_OS.cpp) ----
+    bool OSInitialize() override;
+    void OSDestroy() override;
+    void OSDraw() override;
+    // XOR drawings: a second identical call erases the first.
+    void OSDrawExamineMarker(double x, bool interpolate) override;
+    void OSDrawTangentLine(double x) override;
+    // The record of the last drawing; null before OSInitialize.
+    GCartesianOSData* GetCartesianOSData() const;
+    static constexpr double kTickLengthInches = 0.14;
+
+    // ---- Window half: mouse (GUIGraphCartesian_OSMouse.cpp) ----
+    // The active area under the point by the last drawing's rectangles (GCartesianHitArea);
+    // notes the result box of a range mark hit.
+    int32_t HitTestArea(int32_t x, int32_t y);
+    int32_t GetAreaCursorType(int32_t code, const GMouseEvent* event);
+    int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;
+    int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) const;
+    int32_t OSMouse(int32_t message, GMouseEvent* event) override;
+    // The graph's context menu (1043) as data for the popup seam.
+    std::vector<GPopupMenuItem> GetContextMenuItems() const;
+    int32_t OSGetContextMenu(const GMouseEvent* event) override;
+    // One scroll step of the held axis arrow.
+    void OnScrollTimer();
+    void OnViewTimer() override { OnScrollTimer(); }
+
+    // ---- Window half: the axis-limit editor (GUIGraphCartesian_OSEdit.cpp) ----
+    void OSBeginEdit(const std::string& initialText) override;
+    void OSEndEdit(bool keep) override;
+    void OSKeyEvent(int32_t key) override;
+    void OnEditorKey(int32_t virtualKey) override { OSKeyEvent(virtualKey); }
+    GInPlaceEditor* GetLimitEditor() const;
+
 private:
+    void OnButtonDown(const GMouseEvent& event);
+    void OnMouseMove(const GMouseEvent& event);
+    void OnButtonUp(const GMouseEvent& event);
+    void StretchAxis(bool isX, const GDoublePoint& v, const GMouseEvent& event);
+    void StopScrollTimer();
+    // The limit of the edited end set from the typed text after the checks; true when set.
+    bool ApplyTypedLimit(int32_t area, const std::string& text);
+    void LayoutPlotArea();
+    void OSDrawTicksAndLabels();
+    void OSDrawAxisTitles();
+    void OSDrawSelection(bool force);
+    void OSDrawGridAndAxes();
+    void OSDrawGridLines(bool vertical);
+    void OSDrawTraces();
+    void OSDrawErrorBar(double x, double y, double amount, bool vertical);
+    void OSDrawFunctionTraces();
+    void OSDrawRangeMarks();
+    void OSDrawCursorStatus();
     static double ClampLimit(double value);
     // Announces a changed x limit to the group, unless this is an undo snapshot.
     void AnnounceXLimit(int32_t message);

@@ -101,7 +101,12 @@ void GUIGraph::OSDrawSmallMarker(Canvas* dc, int32_t x, int32_t y)
         return;
     dc->Ellipse(
         CanvasRect{x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius});
-    dc->SetPixel(x, y, 0);
+    // The centre dot follows the raster operation, so that drawing the marker again under
+    // an inverting operation erases it whole.
+    if (dc->GetROP2() == Platform::R2_NOT)
+        dc->SetPixel(x, y, ~dc->GetPixel(x, y) & 0xFFFFFFu);
+    else
+        dc->SetPixel(x, y, 0);
 }
 
 void GUIGraph::OSInvalidate()

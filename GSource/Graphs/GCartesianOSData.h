@@ -1,0 +1,87 @@
+// GCartesianOSData: the window-side record of a cartesian graph. The drawing fills in the
+// rectangles of the graph's active areas in pixels; the mouse handling hit-tests them until
+// the next drawing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GInPlaceEditor.h"
+#include "GSource/Core/GViewTimers.h"
+#include "GSource/Graphs/GRangeMark.h"
+#include "Platform/Canvas.h"
+
+// The active areas of a cartesian graph, as the hit test answers them.
+enum GCartesianHitArea : int32_t {
+    kHitNone = 0,
+    kHitXMinLabel = 1,
+    kHitXMaxLabel = 2,
+    kHitYMinLabel = 3,
+    kHitYMaxLabel = 4,
+    kHitXLeftArrow = 5,
+    kHitXRightArrow = 6,
+    kHitYDownArrow = 7,
+    kHitYUpArrow = 8,
+    kHitXTickBand = 9,
+    kHitYTickBand = 10,
+    kHitXTitle = 11,
+    kHitYTitle = 12,
+    kHitPlot = 15,
+    kHitRangeStart = 16,
+    kHitRangeEnd = 17,
+};
+
+class GUIGraph;
+
+// Passes the ticks of the view's graph timer to the graph holding an axis arrow.
+class GGraphTimerTarget : public GViewTimerTarget {
+public:
+    explicit GGraphTimerTarget(GUIGraph* graph) : m_pGraph(graph) {}
+    void OnViewTimer(int32_t timerID) override;
+
+private:
+    GUIGraph* m_pGraph;
+};
+
+struct GCartesianOSData {
+    explicit GCartesianOSData(GUIGraph* graph) : m_TimerTarget(graph) {}
+
+    // The canvas of the drawing under way; null outside drawing.
+    Platform::Canvas* m_pDC = nullptr;
+    bool m_bPrinting = false;
+    Platform::CanvasRect m_Bounds{};
+    Platform::CanvasRect m_Plot{};
+    int32_t m_nTickLength = 0;
+    int32_t m_nTextHeight = 0;
+    double m_dTextHeightInches = 0.0;
+    // x min, x max, y min, y max labels, each widened to the plot edge.
+    Platform::CanvasRect m_Labels[4]{};
+    // x left, x right, y down, y up.
+    Platform::CanvasRect m_Arrows[4]{};
+    Platform::CanvasRect m_XTitle{};
+    Platform::CanvasRect m_YTitle{};
+    Platform::CanvasRect m_XTickBand{};
+    Platform::CanvasRect m_YTickBand{};
+    std::vector<GRangeMark> m_RangeMarks;
+    int32_t m_nHitRangeBox = 0;
+    int32_t m_nPressedArea = kHitNone;
+    bool m_bPendingEdit = false;
+    std::string m_PendingEditText;
+    // The open axis-limit editor, or null.
+    std::unique_ptr<GInPlaceEditor> m_pEditor;
+    std::string m_InitialText;
+    bool m_bSelecting = false;
+    bool m_bDraggingRange = false;
+    int32_t m_nMouseX = -1;
+    int32_t m_nMouseY = -1;
+    Platform::CanvasRect m_CursorStatusBox{};
+    bool m_bStretchingX = false;
+    bool m_bStretchingY = false;
+    double m_dAnchorX = 0.0;
+    double m_dAnchorY = 0.0;
+    bool m_bFirstMove = false;
+    bool m_bTimerRunning = false;
+    GGraphTimerTarget m_TimerTarget;
+};

@@ -1,0 +1,284 @@
+// The cartesian graph's drawing: the plot layout and recorded areas (recording canvas with set
+// text sizes), the pixels of frame, ticks, traces and the XOR examine cursor on an image
+// canvas, and a whole graph with a legend and examine box rendered to a PNG for a person.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GOSWindow.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GColorConversion.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GCartesianOSData.h"
+#include "GSource/Graphs/GUIHelperLegend.h"
+#include "GSource/Graphs/GUIHelperPointsTangent.h"
+#include "Platform/Canvas.h"
+#include "tests/support/CartesianGraphFixture.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/RecordingCanvas.h"
+
+namespace {
+
+constexpr Platform::COLORREF kWhite = 0xFFFFFF;
+constexpr Platform::COLORREF kRed = 0x0000FF;
+constexpr Platform::COLORREF kAxisGray = 0x808080;
+
+class ImageScreenWindow : public GOSWindow {
+public:
+    void RequestClose() override {}
+};
+
+bool SameRect(const Platform::CanvasRect& a, int l, int t, int r, int b)
+{
+    return a.left == l && a.top == t && a.right == r && a.bottom == b;
+}
+
+}  // namespace
+
+class CartesianDrawingTest : public CartesianGraphFixture {
+protected:
+    void SetUp() override
+    {
+        CartesianGraphFixture::SetUp();
+        GDrawing::InitializeScreen();
+        GDrawing::SetScreenScale(100.0);
+        GDrawing::SetScreenOrigin(0, 0);
+        Page()->SetBounds(GDoubleRect(0.0, 0.0, 8.5, 11.0));
+    }
+
+    // A graph at (1, 1)-(6, 5) inches with manual limits, ready to draw.
+    GUIGraphCartesian* MakeGraph(double x0, double x1, double y0, double y1)
+    {
+        GUIGraphCartesian* graph = AddGraph();
+        if (graph->GetCartesianOSData() == nullptr)
+            graph->OSInitialize();
+        graph->SetBounds(GDoubleRect(1.0, 1.0, 6.0, 5.0));
+        graph->SetXAutoscaleMode(kAutoscaleManual);
+        graph->SetYAutoscaleMode(kAutoscaleManual);
+        graph->SetLimits(GDoubleRect(x0, y0, x1, y1));
+        return graph;
+    }
+
+    void Draw(Platform::Canvas* canvas, GUIGraphCartesian* graph, bool forScreen = true)
+    {
+        Page()->SetCDC(canvas);
+        Page()->SetDrawingForScreen(forScreen);
+        graph->OSDraw();
+        Page()->SetCDC(nullptr);
+    }
+
+    GColumn* RedTrace(GUIGraphCartesian* graph, const std::vector<Cell>& xs,
+                      const std::vector<Cell>& ys)
+    {
+        GDataSet* run = m_Build.Set("Run");
+        GColumn* x = m_Build.Column(run, "X", xs);
+        GColumn* y = m_Build.Column(run, "Y", ys);
+        y->SetColor(GRGBColor{0xFFFF, 0, 0});
+        graph->SetBaseColumnID(x->GetID(), true);
+        graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+        return y;
+    }
+};
+
+TEST_F(CartesianDrawingTest, ThePlotAreaLeavesRoomForTitleLabelsAndCursorStatus)
+{
+    struct Case {
+        std::string title;
+        bool cursorStatus;
+        GRect plot;  // left, top, right, bottom
+    };
+    const Case cases[] = {
+        {"", true, GRect(181, 115, 580, 416)},
+        {"", false, GRect(181, 115, 580, 436)},
+        {"Run", true, GRect(181, 150, 580, 416)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title + (c.cursorStatus ? " status" : ""));
+        GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 100.0);
+        graph->SetTitle(c.title);
+        graph->SetShowCursorStatus(c.cursorStatus);
+        RecordingCanvas canvas;
+        canvas.SetCharacterWidth(10);
+        canvas.SetTextHeight(20);
+        Draw(&canvas, graph);
+        EXPECT_EQ(graph->GetPlotRect(), c.plot);
+        EXPECT_EQ(graph->GetCartesianOSData()->m_pDC, nullptr);
+    }
+}
+
+TEST_F(CartesianDrawingTest, TheDrawingRecordsBandsAndEndLabelsButArrowsOnlyOnScreen)
+{
+    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 100.0);
+    graph->SetShowCursorStatus(true);
+    RecordingCanvas canvas;
+    canvas.SetCharacterWidth(10);
+    canvas.SetTextHeight(20);
+    Draw(&canvas, graph);
+    const GCartesianOSData* os = graph->GetCartesianOSData();
+    EXPECT_TRUE(SameRect(os->m_XTickBand, 191, 416, 580, 430));
+    EXPECT_TRUE(SameRect(os->m_YTickBand, 167, 115, 181, 406));
+    // The end labels reach the plot's edges: x min from the left, x max to the right.
+    EXPECT_EQ(os->m_Labels[kHitXMinLabel - 1].left, 181);
+    EXPECT_EQ(os->m_Labels[kHitXMaxLabel - 1].right, 580);
+    EXPECT_EQ(os->m_Labels[kHitYMinLabel - 1].bottom, 416);
+    EXPECT_EQ(os->m_Labels[kHitYMaxLabel - 1].top, 115);
+    EXPECT_GT(os->m_Arrows[0].right, os->m_Arrows[0].left);
+
+    Draw(&canvas, graph, false);
+    for (const Platform::CanvasRect& arrow : graph->GetCartesianOSData()->m_Arrows)
+        EXPECT_EQ(arrow.right - arrow.left, 0);
+}
+
+TEST_F(CartesianDrawingTest, BarsOfThreeTracesStandSideBySideDownToZero)
+{
+    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 100.0);
+    GDataSet* run = m_Build.Set("Run");
+    GColumn* x = m_Build.Column(run, "X", {2.0, 4.0});
+    std::vector<GTracePair> traces;
+    for (const char* name : {"A", "B", "C"})
+        traces.push_back({x->GetID(), m_Build.Column(run, name, {50.0, 60.0})->GetID()});
+    graph->SetBaseColumnID(x->GetID(), true);
+    graph->SetTraces(traces, true);
+    graph->SetBarGraph(true);
+    RecordingCanvas canvas;
+    canvas.SetCharacterWidth(10);
+    canvas.SetTextHeight(20);
+    Draw(&canvas, graph);
+
+    const int32_t total = graph->XDistanceToPixels(graph->GetBarWidth(), false);
+    const int32_t bar = total / 3;
+    const GPoint p = graph->ValueToPixel(2.0, 50.0, false);
+    const int32_t zero = graph->ValueToPixel(0.0, 0.0, false).y;
+    std::vector<std::vector<int64_t>> fills;
+    for (const RecordedCall& call : canvas.CallsNamed("FillSolidRect"))
+        if (call.values.size() >= 4 && call.values[1] == p.y)
+            fills.push_back({call.values[0], call.values[2], call.values[3]});
+    ASSERT_EQ(fills.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fills[i][0], p.x + bar * i - total / 2);
+        EXPECT_EQ(fills[i][1], p.x + bar * i - total / 2 + bar);
+        EXPECT_EQ(fills[i][2], zero);
+    }
+}
+
+TEST_F(CartesianDrawingTest, PixelsOfAxesTicksTraceAndTheErasableExamineCursor)
+{
+    EnsureGuiApplication();
+    GUIGraphCartesian* graph = MakeGraph(10.0, 19.0, 10.0, 19.0);
+    graph->SetMajorTickStyle(0);
+    graph->SetMinorTickStyle(0);
+    graph->SetShowCursorStatus(false);
+    graph->SetConnectLines(true);
+    RedTrace(graph, {11.0, 13.0, 17.0}, {11.0, 15.0, 12.0});
+    graph->SetHasSelection(true);
+    graph->SetSelectionRect(GDoubleRect(12.0, 12.0, 14.0, 14.0), false);
+    std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(700, 600);
+    ASSERT_NE(image, nullptr);
+    Draw(image.get(), graph);
+    const GRect p = graph->GetPlotRect();
+
+    // The axes run along the bottom and left only.
+    for (int32_t x = p.left; x <= p.right; ++x)
+        ASSERT_EQ(image->GetPixel(x, p.bottom), kAxisGray) << x;
+    for (int32_t y = p.top + 1; y <= p.bottom; ++y)
+        ASSERT_EQ(image->GetPixel(p.left, y), kAxisGray) << y;
+    EXPECT_NE(image->GetPixel(p.right, p.top + 10), kAxisGray);
+    // A major x tick hangs below the axis by the tick length.
+    const int32_t tick = graph->ValueToPixel(12.0, 10.0, false).x;
+    EXPECT_EQ(image->GetPixel(tick, p.bottom + 1), 0u);
+    EXPECT_EQ(image->GetPixel(tick, p.bottom + 13), 0u);
+
+    // The first point gets its plus mark, the line runs on; a line leaves out its end.
+    const GPoint first = graph->ValueToPixel(11.0, 11.0, false);
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        EXPECT_EQ(image->GetPixel(first.x + dx, first.y + dy), kRed) << dx << "," << dy;
+    const GPoint second = graph->ValueToPixel(13.0, 15.0, false);
+    EXPECT_EQ(image->GetPixel(second.x, second.y), kRed);
+    const GPoint third = graph->ValueToPixel(17.0, 12.0, false);
+    EXPECT_NE(image->GetPixel(third.x, third.y), kRed);
+
+    // The selected x range is a light band over the plot's height, the selection darker.
+    const Platform::COLORREF light = ColorToCOLORREF(GDrawing::GetLightGray());
+    const Platform::COLORREF shade = ColorToCOLORREF(GDrawing::GetShadeGray());
+    ASSERT_NE(light, shade);
+    const GPoint above = graph->ValueToPixel(12.5, 18.5, false);
+    EXPECT_EQ(image->GetPixel(above.x, above.y), light);
+    const GPoint inside = graph->ValueToPixel(13.5, 12.5, false);
+    EXPECT_EQ(image->GetPixel(inside.x, inside.y), shade);
+    const GPoint below = graph->ValueToPixel(12.5, 10.5, false);
+    EXPECT_EQ(image->GetPixel(below.x, below.y), light);
+
+    // The examine cursor inverts its column; drawing it again restores every pixel, also
+    // under the markers over the trace.
+    Page()->SetCDC(image.get());
+    const std::vector<uint8_t> before = image->GetPixelRows24();
+    const int32_t ex = graph->XValueToPixel(13.0);
+    const Platform::COLORREF under = image->GetPixel(ex, (p.top + p.bottom) / 2);
+    graph->OSDrawExamineMarker(13.0, false);
+    EXPECT_TRUE(graph->IsExamineMarkerDrawn());
+    EXPECT_EQ(image->GetPixel(ex, (p.top + p.bottom) / 2), ~under & 0xFFFFFFu);
+    EXPECT_NE(image->GetPixelRows24(), before);
+    graph->OSDrawExamineMarker(13.0, false);
+    EXPECT_EQ(image->GetPixelRows24(), before);
+    graph->OSDrawExamineMarker(25.0, false);
+    EXPECT_FALSE(graph->IsExamineMarkerDrawn());
+    EXPECT_EQ(image->GetPixelRows24(), before);
+    Page()->SetCDC(nullptr);
+    EXPECT_EQ(image->GetPixel(p.right + 5, p.top + 5), kWhite);
+}
+
+TEST_F(CartesianDrawingTest, AGraphWithTwoTracesLegendAndExamineBoxRendersToPNG)
+{
+    EnsureGuiApplication();
+    ImageScreenWindow screen;
+    Brain()->GetMainWindow()->SetOSWindow(&screen);
+    GDataSet* run = m_Build.Set("Run");
+    GColumn* time = m_Build.Column(run, "Time", {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0});
+    GColumn* temp = m_Build.Column(run, "Temp", {20.5, 21.0, 22.5, 24.0, 23.0, 22.0, 21.5});
+    GColumn* press = m_Build.Column(run, "Press", {3.1, 6.2, 9.3, 12.4, 15.5, 18.6, 21.7});
+    temp->SetColor(GRGBColor{0xFFFF, 0, 0});
+    temp->SetPointProtectorStyle(4);
+    press->SetColor(GRGBColor{0, 0, 0xFFFF});
+    press->SetPointProtectorStyle(5);
+    GUIGraphCartesian* graph = MakeGraph(0.0, 3.0, 0.0, 25.0);
+    graph->SetBounds(GDoubleRect(0.2, 0.2, 7.0, 5.2));
+    graph->SetBaseColumnID(time->GetID(), true);
+    graph->SetTraces({{time->GetID(), temp->GetID()}, {time->GetID(), press->GetID()}}, true);
+    graph->SetConnectLines(true);
+    graph->SetShowPointProtectors(true);
+    graph->SetMajorTickStyle(3);
+    graph->SetMajorTickColor(GRGBColor{0xC000, 0xC000, 0xC000});
+    graph->SetTitle("Run 1");
+    graph->SetHasSelection(true);
+    graph->SetSelectionRect(GDoubleRect(0.5, 5.0, 1.0, 20.0), false);
+
+    auto* legend = new GUIHelperLegend(GObjectTypeCode::kPageHelperLegend, Page());
+    graph->AttachSubordinate(legend);
+    legend->ResetBounds();
+    auto* examine = new GUIHelperPointsTangent(GObjectTypeCode::kPageHelperPointsTangent, Page());
+    graph->AttachSubordinate(examine);
+    examine->ResetBounds();
+    examine->RebuildContent(true);
+    examine->ComputeLines(2.0);
+
+    std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(720, 540);
+    ASSERT_NE(image, nullptr);
+    Page()->SetCDC(image.get());
+    Page()->SetDrawingForScreen(true);
+    graph->OSDraw();
+    graph->OSDrawExamineMarker(2.0, false);
+    legend->OSDraw();
+    examine->OSDraw();
+    Page()->SetCDC(nullptr);
+    Platform::SaveCanvasAsPNG(*image, "cartesian-graph.png");
+
+    const GPoint point = graph->ValueToPixel(1.5, 24.0, false);
+    EXPECT_EQ(image->GetPixel(point.x, point.y), kRed);
+    Brain()->GetMainWindow()->SetOSWindow(nullptr);
+}
