@@ -80,6 +80,8 @@ bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }
 
 bool GDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions*) { return false; }
 
+bool GDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions*) { return false; }
+
 GDialogRunner& GetDialogRunner()
 {
     GDialogRunner* runner = RegisteredRunner();

@@ -32,6 +32,8 @@ struct GCurveFitDialogData;
 struct GPointsTangentOptions;
 struct GLegendOptions;
 struct GCartesianGraphOptions;
+// FFT graph dialog.
+struct GFFTGraphOptions;
 
 class GDialogRunner {
 public:
@@ -101,6 +103,11 @@ public:
     // The Graph Options sheet of cartesian graphs; its OK checks the record with
     // GUIGraphCartesian::ValidateOptions.
     virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);
+
+    // ---- FFT graph dialog ----
+    // FFT Graph Options; its OK checks the record with GUIGraphFFT::ValidateOptions. Unless
+    // overridden, Cancel.
+    virtual bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

@@ -168,3 +168,9 @@ bool ScriptedDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions
     return RunScripted(m_FrontEndDialogs, "CartesianGraphOptions", options, m_EditCartesianGraph,
                        m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions* options)
+{
+    m_FFTGraphRecords.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "FFTGraphOptions", options, m_EditFFTGraph, m_bAccept);
+}

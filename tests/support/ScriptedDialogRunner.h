@@ -22,6 +22,7 @@
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GPageOptions.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Graphs/GFFTGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
@@ -114,6 +115,11 @@ public:
     bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
     std::function<void(GCartesianGraphOptions&)> m_EditCartesianGraph;
     std::vector<GCartesianGraphOptions> m_CartesianGraphRecords;
+
+    // FFT Graph Options: the records given and the test's edit.
+    bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options) override;
+    std::function<void(GFFTGraphOptions&)> m_EditFFTGraph;
+    std::vector<GFFTGraphOptions> m_FFTGraphRecords;
 
 private:
     GDialogRunner* m_pPrevious;
