@@ -80,8 +80,6 @@ bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }
 
 bool GDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions*) { return false; }
 
-bool GDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions*) { return false; }
-
 GDialogRunner& GetDialogRunner()
 {
     GDialogRunner* runner = RegisteredRunner();
@@ -96,3 +94,5 @@ GDialogRunner* SetDialogRunner(GDialogRunner* runner)
 }
 
 bool GDialogRunner::RunCurveFitDialog(GCurveFitDialogData*) { return false; }
+
+bool GDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions*) { return false; }

@@ -32,7 +32,6 @@ struct GCurveFitDialogData;
 struct GPointsTangentOptions;
 struct GLegendOptions;
 struct GCartesianGraphOptions;
-// FFT graph dialog.
 struct GFFTGraphOptions;
 
 class GDialogRunner {
@@ -104,7 +103,6 @@ public:
     // GUIGraphCartesian::ValidateOptions.
     virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);
 
-    // ---- FFT graph dialog ----
     // FFT Graph Options; its OK checks the record with GUIGraphFFT::ValidateOptions. Unless
     // overridden, Cancel.
     virtual bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options);

@@ -34,4 +34,10 @@ public:
                                 int32_t selected) override;
     bool RunSelectNamesDialog(std::vector<std::string>* names, const std::string& caption,
                               int32_t selected) override;
+
+    // ---- Graph option dialogs ----
+    bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
+    bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options) override;
+    bool RunXAxisOptionsDialog(GXAxisOptions* options) override;
+    bool RunYAxisOptionsDialog(GYAxisOptions* options) override;
 };
