@@ -46,5 +46,9 @@ struct GFFTGraphOptions {
     bool magnitudeMaximumSet = true;
     double magnitudeMaximum = 10.0;
 
+    // Black title, dark gray major and light gray minor ticks, and "Time" as the base column name
+    // when some data set has a column of that name. Needs the data world.
+    static GFFTGraphOptions GetDefaults();
+
     bool operator==(const GFFTGraphOptions&) const = default;
 };

@@ -233,8 +233,10 @@ bool CWinDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
 #include "GSource/Graphs/GFFTGraphOptions.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
+#include "GSource/Graphs/GUIGraphHistogram.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
 #include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
+#include "WSource/Dialogs/CWinGraphHistogramOptionsMultiDlg.h"
 #include "WSource/Dialogs/CWinXOptionsDlg.h"
 #include "WSource/Dialogs/CWinYOptionsDlg.h"
 
@@ -278,6 +280,14 @@ bool CWinDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* op
     return RunCheckedOptionsSheet<CWinGraphCartesianOptionsMultiDlg>(
         LoadResourceString(kCartesianCaption), options,
         GraphOptionsCheck<GCartesianGraphOptions>(GUIGraphCartesian::ValidateOptions));
+}
+
+bool CWinDialogRunner::RunHistogramGraphOptionsDialog(const std::string& caption,
+                                                      GHistogramGraphOptions* options)
+{
+    return RunCheckedOptionsSheet<CWinGraphHistogramOptionsMultiDlg>(
+        caption, options,
+        GraphOptionsCheck<GHistogramGraphOptions>(GUIGraphHistogram::ValidateOptions));
 }
 
 bool CWinDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions* options)

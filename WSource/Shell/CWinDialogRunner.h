@@ -37,6 +37,8 @@ public:
 
     // ---- Graph option dialogs ----
     bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
+    bool RunHistogramGraphOptionsDialog(const std::string& caption,
+                                        GHistogramGraphOptions* options) override;
     bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options) override;
     bool RunXAxisOptionsDialog(GXAxisOptions* options) override;
     bool RunYAxisOptionsDialog(GYAxisOptions* options) override;

@@ -203,3 +203,9 @@ bool ScriptedDialogRunner::RunHistogramGraphOptionsDialog(const std::string& cap
     return RunScripted(m_FrontEndDialogs, "HistogramGraphOptions", options, m_EditHistogramOptions,
                        m_bAccept);
 }
+
+bool ScriptedDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions* options)
+{
+    m_FFTGraphRecords.push_back(*options);
+    return RunScripted(m_FrontEndDialogs, "FFTGraphOptions", options, m_EditFFTGraph, m_bAccept);
+}

@@ -27,6 +27,7 @@
 #include "GSource/Graphs/GStatisticsOptions.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GHistogramGraphOptions.h"
+#include "GSource/Graphs/GFFTGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
@@ -137,6 +138,11 @@ public:
                                         GHistogramGraphOptions* options) override;
     std::function<void(GHistogramGraphOptions&)> m_EditHistogramOptions;
     std::vector<GHistogramGraphOptions> m_HistogramOptions;
+
+    // FFT Graph Options: the records given and the test's edit.
+    bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options) override;
+    std::function<void(GFFTGraphOptions&)> m_EditFFTGraph;
+    std::vector<GFFTGraphOptions> m_FFTGraphRecords;
 
 private:
     GDialogRunner* m_pPrevious;
