@@ -94,3 +94,11 @@ GDialogRunner* SetDialogRunner(GDialogRunner* runner)
 }
 
 bool GDialogRunner::RunCurveFitDialog(GCurveFitDialogData*) { return false; }
+
+// ---- Fit, integral and statistics box dialogs ----
+
+bool GDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions*, bool) { return false; }
+
+bool GDialogRunner::RunIntegralOptionsDialog(GIntegralOptions*) { return false; }
+
+bool GDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions*) { return false; }

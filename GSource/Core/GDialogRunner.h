@@ -31,6 +31,10 @@ struct GTextStyleOptions;
 struct GCurveFitDialogData;
 struct GPointsTangentOptions;
 struct GLegendOptions;
+// Fit, integral and statistics boxes.
+struct GCurveFitOptions;
+struct GIntegralOptions;
+struct GStatisticsOptions;
 struct GCartesianGraphOptions;
 
 class GDialogRunner {
@@ -98,6 +102,16 @@ public:
     virtual bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
     // Legend Object Options: the legend's font.
     virtual bool RunLegendOptionsDialog(GLegendOptions* options);
+
+    // ---- Fit, integral and statistics box dialogs (Cancel unless overridden) ----
+    // Linear Fit Options when linear, else Curve Fit Options: font, colour, precision and
+    // the fit's extra lines.
+    virtual bool RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear);
+    // Integral Options: font, colour and precision.
+    virtual bool RunIntegralOptionsDialog(GIntegralOptions* options);
+    // Statistics Options: font, colour and precision.
+    virtual bool RunStatisticsOptionsDialog(GStatisticsOptions* options);
+
     // The Graph Options sheet of cartesian graphs; its OK checks the record with
     // GUIGraphCartesian::ValidateOptions.
     virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);

@@ -1,0 +1,40 @@
+#include "WSource/Dialogs/CWinHelperCurveFitOptionsDlg.h"
+
+#include <QVBoxLayout>
+
+#include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Shell/CWinSmartCheckBox.h"
+
+namespace {
+constexpr int kHelpTopic = 25;
+}  // namespace
+
+CWinHelperCurveFitOptionsDlg::CWinHelperCurveFitOptionsDlg(QWidget* parent)
+    : CWinResultBoxOptionsDlg(kTemplateID, kHelpTopic, tr("Curve Fit Options"),
+                              {1941, 1942, 1947, 1948, 1943, 1944, 1945},
+                              tr("Displayed Precision:"), parent),
+      m_pShowUncertainty(
+          NamedControl(new CWinSmartCheckBox(tr("Show &Uncertainity"), this), kShowUncertaintyID))
+{
+    OwnControlsLayout()->addWidget(m_pShowUncertainty);
+    connect(m_pShowUncertainty, &QCheckBox::clicked, this,
+            [this] { m_pShowUncertainty->ClearIndeterminate(); });
+}
+
+void CWinHelperCurveFitOptionsDlg::SetOptions(const GCurveFitOptions& options)
+{
+    m_Options = options;
+    ShowFont(options);
+    ShowColorAndPrecision(options);
+    m_pShowUncertainty->SetTriState(options.showUncertaintySet, options.showUncertainty);
+    m_pShowUncertainty->setEnabled(!options.uncertaintyUnavailable);
+}
+
+void CWinHelperCurveFitOptionsDlg::accept()
+{
+    ReadFont(&m_Options);
+    ReadColorAndPrecision(&m_Options);
+    if (m_pShowUncertainty->isEnabled())
+        m_pShowUncertainty->GetTriState(&m_Options.showUncertaintySet, &m_Options.showUncertainty);
+    CWinResultBoxOptionsDlg::accept();
+}
