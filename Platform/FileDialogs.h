@@ -32,6 +32,9 @@ public:
     virtual ~FileDialogs() = default;
     virtual FileDialogChoice ChooseFileToOpen(const FileDialogOptions& options) = 0;
     virtual FileDialogChoice ChooseFileToSave(const FileDialogOptions& options) = 0;
+    // The folder chooser with that title; the choice's path is the chosen folder. Choosers
+    // that offer no folder chooser answer as if cancelled.
+    virtual FileDialogChoice ChooseFolder(const std::string& /*title*/) { return {}; }
 };
 
 // The installed choosers; without them, every chooser answers as if cancelled.

@@ -76,4 +76,18 @@ FileDialogChoice QtFileDialogs::ChooseFileToSave(const FileDialogOptions& option
     return choice;
 }
 
+FileDialogChoice QtFileDialogs::ChooseFolder(const std::string& title)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    FileDialogChoice choice;
+    if (dialog.exec() != QDialog::Accepted)
+        return choice;
+    choice.path = ChosenPath(dialog);
+    choice.accepted = !choice.path.empty();
+    return choice;
+}
+
 }  // namespace Platform

@@ -11,6 +11,7 @@ class QtFileDialogs final : public FileDialogs {
 public:
     FileDialogChoice ChooseFileToOpen(const FileDialogOptions& options) override;
     FileDialogChoice ChooseFileToSave(const FileDialogOptions& options) override;
+    FileDialogChoice ChooseFolder(const std::string& title) override;
 
     // The object name of the read-only check box, for finding it in a running chooser.
     static constexpr const char* kReadOnlyBoxName = "readOnlyBox";

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "Platform/FileDialogs.h"
 #include "Platform/Qt/QtCanvas.h"
 
 namespace Platform {
@@ -56,12 +57,26 @@ PrinterMetrics QtPrinter::GetMetrics()
     return metrics;
 }
 
-std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& title) const
+std::string QtPrinter::PdfPathForJob(const std::string& title) const
+{
+    if (!m_OutputFileName.empty())
+        return m_OutputFileName;
+    FileDialogOptions options;
+    options.defaultExtension = "pdf";
+    options.filter = "PDF Files (*.pdf)|*.pdf||";
+    options.fileName = title.empty() ? std::string("Untitled.pdf") : title + ".pdf";
+    options.confirmOverwrite = true;
+    const FileDialogChoice choice = GetFileDialogs().ChooseFileToSave(options);
+    return choice.accepted ? choice.path : std::string();
+}
+
+std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& title,
+                                                         const std::string& pdfPath) const
 {
     if (m_bPDF) {
-        if (m_OutputFileName.empty())
+        if (pdfPath.empty())
             return nullptr;
-        auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(m_OutputFileName));
+        auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(pdfPath));
         writer->setResolution(kPDFDotsPerInch);
         writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), Orientation(m_bPortrait),
                                           QMarginsF(0, 0, 0, 0)));
@@ -79,7 +94,7 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& titl
 bool QtPrinter::Begin(const std::string& title)
 {
     Reset();
-    m_pDevice = MakeDevice(title);
+    m_pDevice = MakeDevice(title, m_bPDF ? PdfPathForJob(title) : std::string());
     if (m_pDevice == nullptr)
         return false;
     m_pPainter = std::make_unique<QPainter>();

@@ -36,7 +36,11 @@ public:
     Canvas* GetCanvas() override;
 
 private:
-    std::unique_ptr<QPagedPaintDevice> MakeDevice(const std::string& title) const;
+    std::unique_ptr<QPagedPaintDevice> MakeDevice(const std::string& title,
+                                                  const std::string& pdfPath) const;
+    // The file a PDF job goes to: the named one, else the one the user chooses now (empty when
+    // the user cancels), so a job without a printer never vanishes unwritten.
+    std::string PdfPathForJob(const std::string& title) const;
     void Reset();
 
     bool m_bPDF = true;

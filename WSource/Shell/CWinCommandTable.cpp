@@ -9,6 +9,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "WSource/Dialogs/CWinDbgSendMessageDlg.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandBuilders.h"
 #include "WSource/Shell/CWinTavik.h"
@@ -322,7 +323,12 @@ void CWinCommandTable::AddHelpAndHiddenCommands(std::vector<CWinCommand>& table)
                       Always()},
                      // Reached by accelerators only.
                      {2061, "Debug Trace", None, Send(GCoreMsg::kDebugTrace), Always()},
-                     {2193, "Debug Send Message", None, Send(0), Always()},
+                     {2193, "Debug Send Message", None,
+                      [](CWinMainFrame&) {
+                          CWinDbgSendMessageDlg dialog(nullptr);
+                          dialog.exec();
+                      },
+                      Always()},
                      {2354, "Open Log File", None,
                       [](CWinMainFrame&) {
                           MessageBoxOK("Opening Log file");

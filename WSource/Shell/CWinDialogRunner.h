@@ -9,6 +9,17 @@ class CWinDialogRunner : public GDialogRunner {
 public:
     bool RunTipsDialog(GTipsData* tips) override;
 
+    // Pages, printing, preferences, files and shapes.
+    bool RunPreferencesDialog(GApplicationPreferences* record) override;
+    bool RunPageInfoDialog(std::string* text) override;
+    bool RunPrintOptionsDialog(GFooterOptions* options) override;
+    bool RunPageOptionsDialog(GPageOptions* options) override;
+    bool RunFileSettingsDialog(GFileSettings* settings) override;
+    bool RunAddNewPageDialog(GAddNewPageOptions* options) override;
+    bool RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options) override;
+    int32_t RunRecordUndoFailedDialog() override;
+    bool RunTextOptionsDialog(GTextStyleOptions* options) override;
+    bool RunTableOptionsDialog(GTableOptions* options) override;
     // Import From TI Calculator.
     bool RunTIImportDialog(GTIImportSettings* settings) override;
     // Columns and data sets.

@@ -1,6 +1,8 @@
 // The PDF printer: metrics, jobs and their files.
 #include "Platform/Qt/QtPrinter.h"
 
+#include "tests/support/FakeFileDialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -73,6 +75,25 @@ TEST(QtPrinterTest, JobIntoMissingFolderOrWithoutFileFails)
     EXPECT_FALSE(printer.Begin("Missing folder"));
     EXPECT_EQ(printer.GetCanvas(), nullptr);
     EXPECT_FALSE(printer.End());
+}
+
+// Without a named file a PDF job asks where to go, so printing without a printer never ends
+// in nothing written; cancelling the chooser prints nothing.
+TEST(QtPrinterTest, JobWithoutFileAsksForOneAndCancelPrintsNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("chosen.pdf");
+    FakeFileDialogs files;
+    files.ExpectSave({});
+    files.ExpectSave({true, path.toStdString(), false});
+    QtPrinter printer(QtPrinter::Choice::PDF);
+    EXPECT_FALSE(printer.Begin("Experiment"));
+    ASSERT_TRUE(printer.Begin("Experiment"));
+    ASSERT_TRUE(printer.End());
+    EXPECT_EQ(CountPages(path), 1);
+    ASSERT_EQ(files.SaveRuns().size(), 2u);
+    EXPECT_EQ(files.SaveRuns()[0].fileName, "Experiment.pdf");
+    EXPECT_EQ(files.SaveRuns()[0].defaultExtension, "pdf");
 }
 
 TEST(QtPrinterTest, WithoutAnInstalledPrinterNothingPrints)

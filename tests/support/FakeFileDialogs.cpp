@@ -23,7 +23,7 @@ FakeFileDialogs::FakeFileDialogs() : m_Previous(Platform::InstallFileDialogs(thi
 FakeFileDialogs::~FakeFileDialogs()
 {
     Platform::InstallFileDialogs(m_Previous);
-    if (!m_OpenChoices.empty() || !m_SaveChoices.empty())
+    if (!m_OpenChoices.empty() || !m_SaveChoices.empty() || !m_FolderChoices.empty())
         ADD_FAILURE() << "expected file chooser(s) never run";
 }
 
@@ -39,4 +39,10 @@ FakeFileDialogs::ChooseFileToSave(const Platform::FileDialogOptions& options)
 {
     m_SaveRuns.push_back(options);
     return TakeNext(m_SaveChoices, "save");
+}
+
+Platform::FileDialogChoice FakeFileDialogs::ChooseFolder(const std::string& title)
+{
+    m_FolderRuns.push_back(title);
+    return TakeNext(m_FolderChoices, "folder");
 }

@@ -6,6 +6,7 @@
 #include "Platform/FileDialogs.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 class FakeFileDialogs final : public Platform::FileDialogs {
@@ -22,18 +23,28 @@ public:
         m_SaveChoices.push_back(std::move(choice));
     }
 
+    void ExpectFolder(Platform::FileDialogChoice choice)
+    {
+        m_FolderChoices.push_back(std::move(choice));
+    }
+
     Platform::FileDialogChoice
     ChooseFileToOpen(const Platform::FileDialogOptions& options) override;
     Platform::FileDialogChoice
     ChooseFileToSave(const Platform::FileDialogOptions& options) override;
+    Platform::FileDialogChoice ChooseFolder(const std::string& title) override;
 
     const std::vector<Platform::FileDialogOptions>& OpenRuns() const { return m_OpenRuns; }
     const std::vector<Platform::FileDialogOptions>& SaveRuns() const { return m_SaveRuns; }
+    // The titles of the folder choosers run.
+    const std::vector<std::string>& FolderRuns() const { return m_FolderRuns; }
 
 private:
     Platform::FileDialogs* m_Previous;
     std::deque<Platform::FileDialogChoice> m_OpenChoices;
     std::deque<Platform::FileDialogChoice> m_SaveChoices;
+    std::deque<Platform::FileDialogChoice> m_FolderChoices;
     std::vector<Platform::FileDialogOptions> m_OpenRuns;
     std::vector<Platform::FileDialogOptions> m_SaveRuns;
+    std::vector<std::string> m_FolderRuns;
 };
