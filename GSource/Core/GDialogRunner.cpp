@@ -102,3 +102,5 @@ bool GDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions*, bool) { return f
 bool GDialogRunner::RunIntegralOptionsDialog(GIntegralOptions*) { return false; }
 
 bool GDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions*) { return false; }
+
+bool GDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions*) { return false; }

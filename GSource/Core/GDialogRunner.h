@@ -36,6 +36,7 @@ struct GCurveFitOptions;
 struct GIntegralOptions;
 struct GStatisticsOptions;
 struct GCartesianGraphOptions;
+struct GFFTGraphOptions;
 
 class GDialogRunner {
 public:
@@ -115,6 +116,10 @@ public:
     // The Graph Options sheet of cartesian graphs; its OK checks the record with
     // GUIGraphCartesian::ValidateOptions.
     virtual bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options);
+
+    // FFT Graph Options; its OK checks the record with GUIGraphFFT::ValidateOptions. Unless
+    // overridden, Cancel.
+    virtual bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options);
 };
 
 // The registered runner; without one, a runner that cancels every dialog.

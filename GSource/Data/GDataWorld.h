@@ -236,6 +236,8 @@ public:
     std::vector<int> FindColumnIDsByName(const std::string& name);
     std::vector<int> GetDataObjectIDsByName(const std::string& name);
     std::vector<int> FindDataObjectIDsByName(const std::string& name);
+    // The data sets that FindDataObjectIDsByName finds an object of the name in, in order.
+    std::vector<int> FindDataSetIDsHoldingName(const std::string& name);
     std::vector<int> GetNormalDataSetIDs();
     std::vector<int> GetUniquelyNamedDataObjectIDs();
     std::vector<GObjectRef> GetNormalDataObjectRefs();

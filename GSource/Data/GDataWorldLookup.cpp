@@ -253,6 +253,16 @@ std::vector<int> GDataWorld::FindDataObjectIDsByName(const std::string& name)
     return ids;
 }
 
+std::vector<int> GDataWorld::FindDataSetIDsHoldingName(const std::string& name)
+{
+    std::vector<int> ids;
+    for (GDataSet* set : DataSets(true)) {
+        if (set->FindDataObjectByName(name) != nullptr)
+            ids.push_back(set->GetID());
+    }
+    return ids;
+}
+
 std::vector<int> GDataWorld::GetNormalDataSetIDs()
 {
     std::vector<int> ids;

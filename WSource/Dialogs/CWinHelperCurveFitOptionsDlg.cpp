@@ -2,8 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "WSource/Dialogs/DialogControls.h"
-#include "WSource/Shell/CWinSmartCheckBox.h"
+#include "WSource/Dialogs/CWinTriStateBox.h"
 
 namespace {
 constexpr int kHelpTopic = 25;
@@ -13,12 +12,9 @@ CWinHelperCurveFitOptionsDlg::CWinHelperCurveFitOptionsDlg(QWidget* parent)
     : CWinResultBoxOptionsDlg(kTemplateID, kHelpTopic, tr("Curve Fit Options"),
                               {1941, 1942, 1947, 1948, 1943, 1944, 1945},
                               tr("Displayed Precision:"), parent),
-      m_pShowUncertainty(
-          NamedControl(new CWinSmartCheckBox(tr("Show &Uncertainity"), this), kShowUncertaintyID))
+      m_pShowUncertainty(new CWinTriStateBox(tr("Show &Uncertainity"), kShowUncertaintyID, this))
 {
     OwnControlsLayout()->addWidget(m_pShowUncertainty);
-    connect(m_pShowUncertainty, &QCheckBox::clicked, this,
-            [this] { m_pShowUncertainty->ClearIndeterminate(); });
 }
 
 void CWinHelperCurveFitOptionsDlg::SetOptions(const GCurveFitOptions& options)

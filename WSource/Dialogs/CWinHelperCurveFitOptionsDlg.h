@@ -4,7 +4,7 @@
 #include "GSource/Graphs/GCurveFitOptions.h"
 #include "WSource/Dialogs/CWinResultBoxOptionsDlg.h"
 
-class CWinSmartCheckBox;
+class CWinTriStateBox;
 
 class CWinHelperCurveFitOptionsDlg : public CWinResultBoxOptionsDlg {
 public:
@@ -20,5 +20,5 @@ public:
 
 private:
     GCurveFitOptions m_Options;
-    CWinSmartCheckBox* m_pShowUncertainty;
+    CWinTriStateBox* m_pShowUncertainty;
 };

@@ -4,8 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "WSource/Dialogs/DialogControls.h"
-#include "WSource/Shell/CWinSmartCheckBox.h"
+#include "WSource/Dialogs/CWinTriStateBox.h"
 
 namespace {
 constexpr int kHelpTopic = 24;
@@ -15,16 +14,14 @@ CWinHelperLinearFitOptionsDlg::CWinHelperLinearFitOptionsDlg(QWidget* parent)
     : CWinResultBoxOptionsDlg(kTemplateID, kHelpTopic, tr("Linear Fit Options"),
                               {1934, 1935, 1949, 1950, 1936, 1937, 1938},
                               tr("Displayed Precision:"), parent),
-      m_pSlope(NamedControl(new CWinSmartCheckBox(tr("Slope"), this), kSlopeID)),
-      m_pIntercept(NamedControl(new CWinSmartCheckBox(tr("Y-Intercept"), this), kInterceptID))
+      m_pSlope(new CWinTriStateBox(tr("Slope"), kSlopeID, this)),
+      m_pIntercept(new CWinTriStateBox(tr("Y-Intercept"), kInterceptID, this))
 {
     auto* group = new QGroupBox(tr("Standard Deviations:"), this);
     auto* row = new QHBoxLayout(group);
     row->addWidget(m_pSlope);
     row->addWidget(m_pIntercept);
     OwnControlsLayout()->addWidget(group);
-    for (CWinSmartCheckBox* box : {m_pSlope, m_pIntercept})
-        connect(box, &QCheckBox::clicked, this, [box] { box->ClearIndeterminate(); });
 }
 
 void CWinHelperLinearFitOptionsDlg::SetOptions(const GCurveFitOptions& options)

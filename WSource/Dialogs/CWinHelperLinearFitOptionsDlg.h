@@ -4,7 +4,7 @@
 #include "GSource/Graphs/GCurveFitOptions.h"
 #include "WSource/Dialogs/CWinResultBoxOptionsDlg.h"
 
-class CWinSmartCheckBox;
+class CWinTriStateBox;
 
 class CWinHelperLinearFitOptionsDlg : public CWinResultBoxOptionsDlg {
 public:
@@ -21,6 +21,6 @@ public:
 
 private:
     GCurveFitOptions m_Options;
-    CWinSmartCheckBox* m_pSlope;
-    CWinSmartCheckBox* m_pIntercept;
+    CWinTriStateBox* m_pSlope;
+    CWinTriStateBox* m_pIntercept;
 };

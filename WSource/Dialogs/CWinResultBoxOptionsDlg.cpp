@@ -8,22 +8,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-#include "GSource/Core/GFontSpec.h"
 #include "GSource/Core/GHelp.h"
-#include "GSource/Core/GNumberText.h"
 #include "GSource/Drawing/GColorConversion.h"
+#include "WSource/Dialogs/ColorPairHandlers.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CColorButton.h"
 #include "WSource/Shell/CColorComboBox.h"
-#include "WSource/Shell/FillFontCombo.h"
 
 namespace {
 
-constexpr int kSmallestSize = GFontSpec::kStandardSizes[0];
-constexpr int kLargestSize = GFontSpec::kStandardSizes[GFontSpec::kStandardSizeCount - 1];
 // The program-wide largest displayed precision.
 constexpr int kMaxPrecision = 9;
 
@@ -43,21 +37,13 @@ CWinResultBoxOptionsDlg::CWinResultBoxOptionsDlg(int templateID, int helpTopic,
                                                  const QString& caption, const ControlIDs& ids,
                                                  const QString& precisionTitle, QWidget* parent)
     : CWinSmartDialog(templateID, parent), m_nHelpTopic(helpTopic),
-      m_pFontName(NamedControl(new QComboBox(this), ids.fontName)),
-      m_pFontSize(NamedControl(new QComboBox(this), ids.fontSize)), m_pOwnControls(new QVBoxLayout)
+      m_Font(ids.fontName, ids.fontSize, this), m_pOwnControls(new QVBoxLayout)
 {
     setWindowTitle(caption);
-    FillFontCombo(m_pFontName);
-    m_pFontName->model()->sort(0);
-    m_pFontSize->setEditable(true);
-    m_pFontSize->setInsertPolicy(QComboBox::NoInsert);
-    for (int size : GFontSpec::kStandardSizes)
-        m_pFontSize->addItem(QString::number(size));
-
     auto* font = new QGroupBox(tr("&Font:"), this);
     auto* fontRow = new QHBoxLayout(font);
-    fontRow->addWidget(m_pFontName, 1);
-    fontRow->addWidget(m_pFontSize);
+    fontRow->addWidget(m_Font.FontList(), 1);
+    fontRow->addWidget(m_Font.SizeList());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(font);
@@ -100,46 +86,11 @@ void CWinResultBoxOptionsDlg::BuildColorAndPrecision(const ControlIDs& ids,
     layout->addWidget(color);
     layout->addWidget(precision);
 
-    connect(m_pSwatch, &QPushButton::clicked, this, [this] { OnSwatchClicked(); });
-    connect(m_pColorCombo, &QComboBox::activated, this, [this] { OnColorComboSelChange(); });
+    ChooseColorOnClick(m_pSwatch, [this] { m_bColorSet = true; });
+    FollowColorList(m_pSwatch, m_pColorCombo, [this] { m_bColorSet = true; });
 }
 
 void CWinResultBoxOptionsDlg::OpenHelpTopic() { ShowHelp(m_nHelpTopic); }
-
-// A name that is not among the installed faces opens with nothing selected.
-void CWinResultBoxOptionsDlg::ShowFontName(bool set, const std::string& name)
-{
-    const int index = set ? m_pFontName->findText(ToQString(name), Qt::MatchExactly) : -1;
-    m_pFontName->setCurrentIndex(index);
-}
-
-void CWinResultBoxOptionsDlg::ReadFontName(bool* set, std::string* name) const
-{
-    *set = m_pFontName->currentIndex() != -1;
-    if (*set)
-        *name = ToStdString(m_pFontName->currentText());
-}
-
-// A size not in the list shows as typed text.
-void CWinResultBoxOptionsDlg::ShowFontSize(bool set, int size)
-{
-    m_pFontSize->setCurrentIndex(-1);
-    m_pFontSize->setEditText(set ? QString::number(size) : QString());
-}
-
-// A text without a number (left blank where the boxes differ) keeps the size as it came; a
-// number is held to the offered range. A number left as it was shown keeps its set flag.
-void CWinResultBoxOptionsDlg::ReadFontSize(bool* set, int* size) const
-{
-    long typed = 0;
-    if (!ParseLong(ToStdString(m_pFontSize->currentText()), &typed))
-        return;
-    const int clamped = static_cast<int>(std::clamp<long>(typed, kSmallestSize, kLargestSize));
-    const bool untouched = m_pFontSize->currentIndex() == -1 && clamped == *size;
-    if (!untouched)
-        *set = true;
-    *size = clamped;
-}
 
 void CWinResultBoxOptionsDlg::ShowColor(bool set, const GRGBColor& color)
 {
@@ -182,16 +133,4 @@ void CWinResultBoxOptionsDlg::ReadPrecision(bool* set, int* precision, bool* mod
         *modeSet = true;
         *decimal = m_pDecimalPlaces->isChecked();
     }
-}
-
-void CWinResultBoxOptionsDlg::OnSwatchClicked()
-{
-    if (m_pSwatch->ChooseColor())
-        m_bColorSet = true;
-}
-
-void CWinResultBoxOptionsDlg::OnColorComboSelChange()
-{
-    m_bColorSet = true;
-    m_pSwatch->OnColorComboSelChange();
 }

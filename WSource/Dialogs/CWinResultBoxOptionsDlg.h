@@ -7,9 +7,8 @@
 
 #include <QString>
 
-#include <string>
-
 #include "GSource/Core/GRGBColor.h"
+#include "WSource/Dialogs/CWinFontChoice.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
 class CColorButton;
@@ -44,14 +43,14 @@ protected:
     template <class Record>
     void ShowFont(const Record& record)
     {
-        ShowFontName(record.fontNameSet, record.fontName);
-        ShowFontSize(record.sizeSet, record.size);
+        m_Font.SetFont(record.fontNameSet, record.fontName);
+        m_Font.SetSize(record.sizeSet, record.size);
     }
     template <class Record>
     void ReadFont(Record* record) const
     {
-        ReadFontName(&record->fontNameSet, &record->fontName);
-        ReadFontSize(&record->sizeSet, &record->size);
+        m_Font.GetFont(&record->fontNameSet, &record->fontName);
+        m_Font.GetSize(&record->sizeSet, &record->size);
     }
     template <class Record>
     void ShowColorAndPrecision(const Record& record)
@@ -68,22 +67,15 @@ protected:
     }
 
 private:
-    void ShowFontName(bool set, const std::string& name);
-    void ReadFontName(bool* set, std::string* name) const;
-    void ShowFontSize(bool set, int size);
-    void ReadFontSize(bool* set, int* size) const;
     void ShowColor(bool set, const GRGBColor& color);
     void ReadColor(bool* set, GRGBColor* color) const;
     void ShowPrecision(bool set, int precision, bool modeSet, bool decimal);
     void ReadPrecision(bool* set, int* precision, bool* modeSet, bool* decimal) const;
     void BuildColorAndPrecision(const ControlIDs& ids, const QString& precisionTitle,
                                 QVBoxLayout* layout);
-    void OnSwatchClicked();
-    void OnColorComboSelChange();
 
     int m_nHelpTopic;
-    QComboBox* m_pFontName;
-    QComboBox* m_pFontSize;
+    CWinFontChoice m_Font;
     CColorButton* m_pSwatch = nullptr;
     CColorComboBox* m_pColorCombo = nullptr;
     QComboBox* m_pPrecision = nullptr;

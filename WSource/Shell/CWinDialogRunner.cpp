@@ -261,3 +261,75 @@ bool CWinDialogRunner::RunLegendOptionsDialog(GLegendOptions* options)
 {
     return RunOptionsDialog<CWinHelperLegendOptionsDlg>(options);
 }
+
+// ---- Graph option dialogs ----
+
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Graphs/GFFTGraphOptions.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "GSource/Graphs/GUIGraphFFT.h"
+#include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
+#include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
+#include "WSource/Dialogs/CWinXOptionsDlg.h"
+#include "WSource/Dialogs/CWinYOptionsDlg.h"
+
+namespace {
+
+// Runs an options dialog whose OK runs the check given.
+template <class Dialog, class Record>
+bool RunCheckedOptionsDialog(Record* record, GraphOptionsCheck<Record> check)
+{
+    return RunDialogOnCopy(record, [&check](Record& edited) {
+        Dialog dialog(nullptr, check);
+        dialog.SetOptions(edited);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        edited = dialog.GetOptions();
+        return true;
+    });
+}
+
+// Runs an options sheet with that caption whose OK runs the check given.
+template <class Sheet, class Record>
+bool RunCheckedOptionsSheet(const std::string& caption, Record* record,
+                            GraphOptionsCheck<Record> check)
+{
+    return RunDialogOnCopy(record, [&caption, &check](Record& edited) {
+        Sheet sheet(caption, check);
+        sheet.SetOptions(edited);
+        if (sheet.exec() != QDialog::Accepted)
+            return false;
+        edited = sheet.GetOptions();
+        return true;
+    });
+}
+
+constexpr int kCartesianCaption = 20026;  // "Graph Options"
+
+}  // namespace
+
+bool CWinDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
+{
+    return RunCheckedOptionsSheet<CWinGraphCartesianOptionsMultiDlg>(
+        LoadResourceString(kCartesianCaption), options,
+        GraphOptionsCheck<GCartesianGraphOptions>(GUIGraphCartesian::ValidateOptions));
+}
+
+bool CWinDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions* options)
+{
+    return RunCheckedOptionsDialog<CWinGraphFFTOptionsDlg>(
+        options, GraphOptionsCheck<GFFTGraphOptions>(GUIGraphFFT::ValidateOptions));
+}
+
+bool CWinDialogRunner::RunXAxisOptionsDialog(GXAxisOptions* options)
+{
+    return RunCheckedOptionsDialog<CWinXOptionsDlg>(
+        options, GraphOptionsCheck<GXAxisOptions>(GUIGraphCartesian::ValidateXAxisOptions));
+}
+
+bool CWinDialogRunner::RunYAxisOptionsDialog(GYAxisOptions* options)
+{
+    return RunCheckedOptionsDialog<CWinYOptionsDlg>(
+        options, GraphOptionsCheck<GYAxisOptions>(GUIGraphCartesian::ValidateYAxisOptions));
+}

@@ -41,4 +41,10 @@ public:
     bool RunStatisticsOptionsDialog(GStatisticsOptions* options) override;
     bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options) override;
     bool RunLegendOptionsDialog(GLegendOptions* options) override;
+
+    // ---- Graph option dialogs ----
+    bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
+    bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options) override;
+    bool RunXAxisOptionsDialog(GXAxisOptions* options) override;
+    bool RunYAxisOptionsDialog(GYAxisOptions* options) override;
 };

@@ -49,7 +49,6 @@ protected:
         options.sizeSet = false;
         options.size = 14;
         options.colorSet = false;
-        options.colorSet = false;
         options.precisionSet = false;
         options.precision = 5;
         options.decimalSet = false;
@@ -99,8 +98,11 @@ TEST_F(ResultBoxOptionsDialogTest, ShowsTheGivenValues)
     EXPECT_EQ(precision->currentText(), "4");
     EXPECT_TRUE(Control<QRadioButton>(&dialog, kDecimal)->isChecked());
     EXPECT_FALSE(Control<QRadioButton>(&dialog, kSignificant)->isChecked());
-    // Left alone, OK gives back what came in.
-    EXPECT_EQ((Accepted<CWinHelperIntegralOptionsDlg>(options, [](QWidget*) {})), options);
+    // Left alone, OK gives back what came in; the size left as shown is one every box has
+    // already, so it applies nothing.
+    GIntegralOptions expected = options;
+    expected.sizeSet = false;
+    EXPECT_EQ((Accepted<CWinHelperIntegralOptionsDlg>(options, [](QWidget*) {})), expected);
 }
 
 TEST_F(ResultBoxOptionsDialogTest, DifferingValuesOpenBlankAndStayUnset)
@@ -219,10 +221,11 @@ TEST_F(ResultBoxOptionsDialogTest, UncertaintyBoxIsThreeStateAndDisabledForManua
     auto* box = Control<CWinSmartCheckBox>(&dialog, 1946);
     EXPECT_TRUE(box->IsIndeterminate());
     EXPECT_TRUE(box->isEnabled());
+    // The first click settles the differing value as off.
     box->click();
     dialog.accept();
     EXPECT_TRUE(dialog.GetOptions().showUncertaintySet);
-    EXPECT_TRUE(dialog.GetOptions().showUncertainty);
+    EXPECT_FALSE(dialog.GetOptions().showUncertainty);
 
     GCurveFitOptions manual;
     manual.uncertaintyUnavailable = true;

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
@@ -27,6 +28,11 @@ protected:
         ASSERT_TRUE(Start());
         m_pView = m_pApplication->GetView();
         QApplication::setActiveWindow(m_pApplication->GetMainFrame());
+        // The frame's idle command-status updates would interleave their queries with what
+        // these tests count.
+        for (QTimer* timer : m_pApplication->GetMainFrame()->findChildren<QTimer*>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            timer->stop();
         m_pView->setFocus();
         QApplication::processEvents();
         ASSERT_NE(Brain()->GetCurrentPage(), nullptr);
@@ -35,12 +41,13 @@ protected:
     QWidget* Viewport() const { return m_pView->viewport(); }
     std::size_t Received() const { return Brain()->m_Received.size(); }
     // The messages received since the count was taken.
-    // (Repaints in between are left out.)
+    // (Repaints and command-status queries in between are left out.)
     std::vector<int32_t> ReceivedSince(std::size_t count) const
     {
         std::vector<int32_t> result;
         for (std::size_t i = count; i < Brain()->m_Received.size(); ++i)
-            if (Brain()->m_Received[i] != GViewMsg::kDraw)
+            if (Brain()->m_Received[i] != GViewMsg::kDraw &&
+                Brain()->m_Received[i] != GCoreMsg::kIsEnabledForMessage)
                 result.push_back(Brain()->m_Received[i]);
         return result;
     }

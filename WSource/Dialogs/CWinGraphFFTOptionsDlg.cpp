@@ -1,0 +1,205 @@
+#include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GHelp.h"
+#include "GSource/Data/GDataWorld.h"
+#include "WSource/Dialogs/DialogButtons.h"
+#include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Dialogs/GraphColumnLists.h"
+#include "WSource/Dialogs/SmartCheckBoxClicks.h"
+#include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinSmartCheckBox.h"
+
+namespace {
+
+constexpr int kHelpTopic = 5;
+const CWinGraphAppearanceControls::IDs kAppearanceIDs = {1889, 1890, 1891, 1896, 1898,
+                                                         1900, 1897, 1899, 1901};
+
+std::vector<std::string> OfferedBaseColumns()
+{
+    GApplicationBrain* brain = GetApplicationBrainPtr();
+    GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
+    return world != nullptr ? world->GetNormalColumnNames(true) : std::vector<std::string>{};
+}
+
+void ShowLabel(QLineEdit* edit, bool set, const std::string& label)
+{
+    if (set)
+        edit->setText(ToQString(label));
+}
+
+// A label typed empty leaves its flag: the graphs keep theirs unless one was set.
+void StoreLabel(const QLineEdit* edit, bool* set, std::string* label)
+{
+    *label = ToStdString(edit->text());
+    if (!label->empty())
+        *set = true;
+}
+
+}  // namespace
+
+CWinGraphFFTOptionsDlg::CWinGraphFFTOptionsDlg(QWidget* parent,
+                                               GraphOptionsCheck<GFFTGraphOptions> check)
+    : CWinSmartDialog(kTemplateID, parent), m_Check(std::move(check)),
+      m_Appearance(this, kAppearanceIDs),
+      m_pLegend(NamedControl(new CWinSmartCheckBox(tr("&Legend"), this), kLegendID)),
+      m_pPeakFrequency(
+          NamedControl(new CWinSmartCheckBox(tr("&Peak Frequency"), this), kPeakFrequencyID)),
+      m_pBaseColumn(NamedControl(new QComboBox(this), kBaseColumnID)),
+      m_pDataColumns(NamedControl(new CWinDBListBox(this), kDataColumnsID)),
+      m_pFrequencyLabel(NamedControl(new QLineEdit(this), kFrequencyLabelID)),
+      m_FrequencyScale(this, {kFrequencyScalingID, kLeftID, kRightID}),
+      m_pAmplitudeLabel(NamedControl(new QLineEdit(this), kAmplitudeLabelID)),
+      m_AmplitudeScale(this, {kAmplitudeScalingID, kBottomID, kTopID})
+{
+    setWindowTitle(tr("FFT Graph Options"));
+    m_pDataColumns->SetCheckMode(CWinDBListBox::kCheckDataObjects);
+    ClearIndeterminateOnClick(m_pLegend);
+    ClearIndeterminateOnClick(m_pPeakFrequency);
+    connect(m_pPeakFrequency, &QCheckBox::clicked, this, [this] { OnPeakFrequencyClicked(); });
+    connect(m_pBaseColumn, &QComboBox::currentIndexChanged, this,
+            [this] { OnBaseColumnChanged(); });
+
+    auto* definition = new QGroupBox(tr("&FFT Definition:"), this);
+    auto* definitionForm = new QFormLayout(definition);
+    definitionForm->addRow(MakeBuddyLabel(tr("&Base Column:"), m_pBaseColumn, this), m_pBaseColumn);
+    definitionForm->addRow(MakeBuddyLabel(tr("&Data Column(s):"), m_pDataColumns, this));
+    definitionForm->addRow(m_pDataColumns);
+
+    auto* frequency = new QGroupBox(tr("Frequency Axis Options:"), this);
+    auto* frequencyForm = new QFormLayout(frequency);
+    frequencyForm->addRow(MakeBuddyLabel(tr("&Label:"), m_pFrequencyLabel, this),
+                          m_pFrequencyLabel);
+    m_FrequencyScale.AddRows(frequencyForm, {tr("&Scaling:"), tr("L&eft:"), tr("&Right:")}, this);
+
+    auto* amplitude = new QGroupBox(tr("Amplitude Axis Options:"), this);
+    auto* amplitudeForm = new QFormLayout(amplitude);
+    amplitudeForm->addRow(MakeBuddyLabel(tr("L&abel:"), m_pAmplitudeLabel, this),
+                          m_pAmplitudeLabel);
+    m_AmplitudeScale.AddRows(amplitudeForm, {tr("S&caling:"), tr("B&ottom:"), tr("&Top:")}, this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_Appearance.TitleGroup(), 0, 0, 1, 2);
+    auto* switches = new QVBoxLayout;
+    switches->addWidget(m_pLegend);
+    switches->addWidget(m_pPeakFrequency);
+    grid->addLayout(switches, 1, 0);
+    grid->addWidget(m_Appearance.GridGroup(), 1, 1);
+    grid->addWidget(definition, 2, 0, 2, 1);
+    grid->addWidget(frequency, 2, 1);
+    grid->addWidget(amplitude, 3, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(MakeOkCancelButtons(this, MakeHelpButton()));
+}
+
+void CWinGraphFFTOptionsDlg::SetOptions(const GFFTGraphOptions& options)
+{
+    m_Options = options;
+    LoadControls();
+}
+
+void CWinGraphFFTOptionsDlg::LoadControls()
+{
+    const GFFTGraphOptions& o = m_Options;
+    m_pLegend->SetTriState(o.showLegendSet, o.showLegend);
+    m_pPeakFrequency->SetTriState(o.showPeakFrequencySet, o.showPeakFrequency);
+    ShowLabel(m_pAmplitudeLabel, o.magnitudeLabelSet, o.magnitudeLabel);
+    m_AmplitudeScale.Fill(o.magnitudeScalingSet, o.magnitudeScaling, o.magnitudeMinimumSet,
+                          o.magnitudeMinimum, o.magnitudeMaximumSet, o.magnitudeMaximum);
+    ShowLabel(m_pFrequencyLabel, o.frequencyLabelSet, o.frequencyLabel);
+    m_FrequencyScale.Fill(o.frequencyScalingSet, o.frequencyScaling, o.frequencyMinimumSet,
+                          o.frequencyMinimum, o.frequencyMaximumSet, o.frequencyMaximum);
+    m_Appearance.Fill(o);
+    FillBaseColumns();
+
+    // The first fill leaves out histogram output as well as FFT output.
+    m_pDataColumns->SetDataSets(
+        DataSetsForColumnName(ToStdString(m_pBaseColumn->currentText()), true));
+    ShowCheckedColumns(m_pDataColumns, o.dataColumnIDsSet ? o.dataColumnIDs : std::vector<int>{},
+                       true);
+    m_ShownDataColumns = m_pDataColumns->GetCheckedIDs();
+}
+
+void CWinGraphFFTOptionsDlg::FillBaseColumns()
+{
+    m_bLoading = true;
+    m_BaseColumnNames = OfferedBaseColumns();
+    m_pBaseColumn->clear();
+    for (const std::string& name : m_BaseColumnNames)
+        m_pBaseColumn->addItem(ToQString(name));
+    // Graphs that disagree on their base show none, so that OK keeps each graph's own.
+    int selected = -1;
+    if (m_Options.baseColumnNameSet) {
+        const auto found =
+            std::find(m_BaseColumnNames.begin(), m_BaseColumnNames.end(), m_Options.baseColumnName);
+        if (found != m_BaseColumnNames.end())
+            selected = static_cast<int>(found - m_BaseColumnNames.begin());
+    }
+    m_pBaseColumn->setCurrentIndex(selected);
+    m_bLoading = false;
+}
+
+void CWinGraphFFTOptionsDlg::OnBaseColumnChanged()
+{
+    if (m_bLoading)
+        return;
+    m_pDataColumns->SetDataSets(
+        DataSetsForColumnName(ToStdString(m_pBaseColumn->currentText()), false));
+    m_pDataColumns->RebuildList();
+}
+
+void CWinGraphFFTOptionsDlg::OnPeakFrequencyClicked()
+{
+    // The peak frequency shows in the legend.
+    m_pLegend->SetTriState(true, true);
+}
+
+void CWinGraphFFTOptionsDlg::SaveControls()
+{
+    GFFTGraphOptions& o = m_Options;
+    m_pLegend->GetTriState(&o.showLegendSet, &o.showLegend);
+    m_pPeakFrequency->GetTriState(&o.showPeakFrequencySet, &o.showPeakFrequency);
+    m_Appearance.Store(&o);
+    StoreLabel(m_pAmplitudeLabel, &o.magnitudeLabelSet, &o.magnitudeLabel);
+    StoreLabel(m_pFrequencyLabel, &o.frequencyLabelSet, &o.frequencyLabel);
+    m_AmplitudeScale.StoreScaling(&o.magnitudeScalingSet, &o.magnitudeScaling);
+    m_FrequencyScale.StoreScaling(&o.frequencyScalingSet, &o.frequencyScaling);
+    m_AmplitudeScale.StoreLimits(&o.magnitudeMinimumSet, &o.magnitudeMinimum,
+                                 &o.magnitudeMaximumSet, &o.magnitudeMaximum);
+    m_FrequencyScale.StoreLimits(&o.frequencyMinimumSet, &o.frequencyMinimum,
+                                 &o.frequencyMaximumSet, &o.frequencyMaximum);
+    o.baseColumnNameSet = m_pBaseColumn->currentIndex() >= 0;
+    if (o.baseColumnNameSet)
+        o.baseColumnName = ToStdString(m_pBaseColumn->currentText());
+    StoreCheckedColumns(m_pDataColumns, m_ShownDataColumns, &o.dataColumnIDsSet, &o.dataColumnIDs);
+}
+
+void CWinGraphFFTOptionsDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }
+
+void CWinGraphFFTOptionsDlg::accept()
+{
+    SaveControls();
+    switch (RunGraphOptionsCheck(m_Check, m_Options, FFTOptionCheck::kAccepted)) {
+    case FFTOptionCheck::kAccepted: break;
+    case FFTOptionCheck::kNoBaseColumnDeclined: m_pBaseColumn->setFocus(); return;
+    default: m_pDataColumns->setFocus(); return;
+    }
+    GFFTGraphOptions& o = m_Options;
+    CWinAxisScaleControls::ForgetUnreadLimit(&o.frequencyMinimumSet, o.frequencyMinimum);
+    CWinAxisScaleControls::ForgetUnreadLimit(&o.frequencyMaximumSet, o.frequencyMaximum);
+    CWinAxisScaleControls::ForgetUnreadLimit(&o.magnitudeMinimumSet, o.magnitudeMinimum);
+    CWinAxisScaleControls::ForgetUnreadLimit(&o.magnitudeMaximumSet, o.magnitudeMaximum);
+    CWinSmartDialog::accept();
+}

@@ -1,0 +1,144 @@
+// FFT Graph Options: the switches, labels, base column and transformed columns by their rules,
+// and the check at OK.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Graphs/GUIGraphFFT.h"
+#include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
+#include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinSmartCheckBox.h"
+#include "tests/WSource/Dialogs/DialogsFixture.h"
+
+namespace {
+
+using Dlg = CWinGraphFFTOptionsDlg;
+
+class FFTOptionsDlgTest : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        DialogsFixture::SetUp();
+        m_pRun = m_Build.Set("Run 1");
+        m_Build.Column(m_pRun, "Time", {1.0});
+        m_pVoltage = m_Build.Column(m_pRun, "Voltage", {1.0});
+        m_pBins = m_Build.Set("Histogram 1");
+        m_pBins->SetHistogram(true);
+        m_Build.Column(m_pBins, "Time", {1.0});
+        m_pSpectrum = m_Build.Set("FFT 1");
+        m_pSpectrum->SetFFT(true);
+        m_Build.Column(m_pSpectrum, "Time", {1.0});
+    }
+
+    GFFTGraphOptions Record() const
+    {
+        GFFTGraphOptions options;
+        options.baseColumnName = "Time";
+        options.dataColumnIDs = {m_pVoltage->GetID()};
+        options.magnitudeLabel = "Amplitude";
+        return options;
+    }
+
+    std::unique_ptr<Dlg> Open(const GFFTGraphOptions& options)
+    {
+        auto dialog = std::make_unique<Dlg>(nullptr, GUIGraphFFT::ValidateOptions);
+        dialog->SetOptions(options);
+        dialog->show();
+        return dialog;
+    }
+
+    GDataSet* m_pRun = nullptr;
+    GDataSet* m_pBins = nullptr;
+    GDataSet* m_pSpectrum = nullptr;
+    GColumn* m_pVoltage = nullptr;
+};
+
+TEST_F(FFTOptionsDlgTest, PeakFrequencyAlwaysLeavesTheLegendChecked)
+{
+    GFFTGraphOptions options = Record();
+    options.showLegend = false;
+    auto dialog = Open(options);
+    auto* peak = Control<CWinSmartCheckBox>(dialog.get(), Dlg::kPeakFrequencyID);
+    auto* legend = Control<CWinSmartCheckBox>(dialog.get(), Dlg::kLegendID);
+    for (bool expected : {true, false}) {
+        legend->SetTriState(true, false);
+        peak->click();
+        EXPECT_EQ(peak->isChecked(), expected);
+        EXPECT_TRUE(legend->isChecked());
+    }
+}
+
+TEST_F(FFTOptionsDlgTest, ALabelIsFlaggedByANonEmptyTextAndAnEmptiedOneKeepsItsFlag)
+{
+    GFFTGraphOptions options = Record();
+    options.frequencyLabelSet = false;
+    auto dialog = Open(options);
+    Control<QLineEdit>(dialog.get(), Dlg::kAmplitudeLabelID)->clear();
+    dialog->accept();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->GetOptions().magnitudeLabelSet);
+    EXPECT_EQ(dialog->GetOptions().magnitudeLabel, "");
+    EXPECT_FALSE(dialog->GetOptions().frequencyLabelSet);
+
+    auto typed = Open(options);
+    Control<QLineEdit>(typed.get(), Dlg::kFrequencyLabelID)->setText("Hz");
+    Control<QComboBox>(typed.get(), Dlg::kFrequencyScalingID)->setCurrentIndex(-1);
+    typed->accept();
+    EXPECT_TRUE(typed->GetOptions().frequencyLabelSet);
+    EXPECT_EQ(typed->GetOptions().frequencyLabel, "Hz");
+    // Each axis's scaling flag follows its own list.
+    EXPECT_FALSE(typed->GetOptions().frequencyScalingSet);
+    EXPECT_TRUE(typed->GetOptions().magnitudeScalingSet);
+}
+
+TEST_F(FFTOptionsDlgTest, UncheckingEveryColumnAsksAndNoGoesToTheList)
+{
+    auto dialog = Open(Record());
+    auto* list = Control<CWinDBListBox>(dialog.get(), Dlg::kDataColumnsID);
+    list->FindRow(m_pVoltage->GetID())->setCheckState(0, Qt::Unchecked);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Shown().back(),
+              "You have not chosen any FFT columns.  Nothing will be displayed.  Continue anyway?");
+    EXPECT_EQ(FocusedID(dialog.get()), Dlg::kDataColumnsID);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    dialog->accept();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->GetOptions().dataColumnIDsSet);
+    EXPECT_TRUE(dialog->GetOptions().dataColumnIDs.empty());
+}
+
+TEST_F(FFTOptionsDlgTest, DisagreeingBasesShowNoneAndKeepTheirOwn)
+{
+    GFFTGraphOptions options = Record();
+    options.baseColumnNameSet = false;
+    options.dataColumnIDsSet = false;
+    auto dialog = Open(options);
+    EXPECT_EQ(Control<QComboBox>(dialog.get(), Dlg::kBaseColumnID)->currentIndex(), -1);
+    auto* list = Control<CWinDBListBox>(dialog.get(), Dlg::kDataColumnsID);
+    EXPECT_TRUE(list->GetCheckedIDs().empty());
+    dialog->accept();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->GetOptions().baseColumnNameSet);
+    EXPECT_FALSE(dialog->GetOptions().dataColumnIDsSet);
+    EXPECT_EQ(dialog->GetOptions().dataColumnIDs, options.dataColumnIDs);
+}
+
+TEST_F(FFTOptionsDlgTest, HistogramSetsAreOfferedOnlyAfterABaseChange)
+{
+    auto dialog = Open(Record());
+    auto* base = Control<QComboBox>(dialog.get(), Dlg::kBaseColumnID);
+    auto* list = Control<CWinDBListBox>(dialog.get(), Dlg::kDataColumnsID);
+    EXPECT_EQ(base->currentText(), QStringLiteral("Time"));
+    EXPECT_EQ(list->GetDataSets(), std::vector<int>{m_pRun->GetID()});
+    base->setCurrentIndex(base->findText(QStringLiteral("Voltage")));
+    base->setCurrentIndex(base->findText(QStringLiteral("Time")));
+    EXPECT_EQ(list->GetDataSets(), (std::vector<int>{m_pRun->GetID(), m_pBins->GetID()}));
+    EXPECT_EQ(list->GetCheckedIDs(), std::vector<int>{m_pVoltage->GetID()});
+    dialog->accept();
+    EXPECT_EQ(dialog->GetOptions().baseColumnName, "Time");
+}
+
+}  // namespace
