@@ -10,6 +10,9 @@
 #include "GSource/PageObjects/GUITable.h"
 #include "GSource/PageObjects/GUIText.h"
 
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Graphs/GUIHelperDataIntegral.h"
+#include "GSource/Graphs/GUIHelperDataStatistics.h"
 #include "GSource/Graphs/GUIHelperLegend.h"
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
 
@@ -53,9 +56,9 @@ const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     GPageObjectMakers{},   // 41 PageGraphHistogram
     MakersOf<GUIGroup>(),  // 42 PageGroup
     MakersOf<GUIHelperLegend>(),   // 43 PageHelperLegend
-    GPageObjectMakers{},   // 44 PageHelperDataIntegral
-    GPageObjectMakers{},   // 45 PageHelperDataCurveFit
-    GPageObjectMakers{},   // 46 PageHelperDataStatistics
+    MakersOf<GUIHelperDataIntegral>(),     // 44 PageHelperDataIntegral
+    MakersOf<GUIHelperDataCurveFit>(),     // 45 PageHelperDataCurveFit
+    MakersOf<GUIHelperDataStatistics>(),   // 46 PageHelperDataStatistics
     MakersOf<GUIHelperPointsTangent>(),   // 47 PageHelperPointsTangent
     MakersOf<GUIOval>(),   // 48 PageOval
     MakersOf<GUIRect>(),   // 49 PageRectangle

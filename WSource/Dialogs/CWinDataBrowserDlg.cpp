@@ -1,11 +1,10 @@
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 
 #include <QKeyEvent>
-
 #include <QPainter>
-#include <QToolButton>
-#include <QToolTip>
+
 #include <algorithm>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -16,6 +15,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinSmartIconButton.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
@@ -141,12 +141,15 @@ CWinDataBrowserDlg::CWinDataBrowserDlg(QWidget* parent)
         const int gap = i + 1 == m_Buttons.size() ? kDeleteGap : 0;
         m_Buttons[i]->move(kMargin + static_cast<int>(i) * (kButtonSize + 2) + gap, 4);
     }
-    connect(m_Buttons[0], &QToolButton::clicked, this, [this] { OnNewDataSet(); });
-    connect(m_Buttons[1], &QToolButton::clicked, this, [this] { OnNewManualColumn(); });
-    connect(m_Buttons[2], &QToolButton::clicked, this, [this] { OnNewCalculatedColumn(); });
-    connect(m_Buttons[3], &QToolButton::clicked, this, [this] { OnExpandCollapse(); });
-    connect(m_Buttons[4], &QToolButton::clicked, this, [this] { OnSelectSameName(); });
-    connect(m_Buttons[5], &QToolButton::clicked, this, [this] { OnDelete(); });
+    const std::vector<CWinSmartIconButton*> group(m_Buttons.begin(), m_Buttons.end());
+    for (CWinSmartIconButton* button : group)
+        button->SetGroup(group);
+    connect(m_Buttons[0], &QAbstractButton::clicked, this, [this] { OnNewDataSet(); });
+    connect(m_Buttons[1], &QAbstractButton::clicked, this, [this] { OnNewManualColumn(); });
+    connect(m_Buttons[2], &QAbstractButton::clicked, this, [this] { OnNewCalculatedColumn(); });
+    connect(m_Buttons[3], &QAbstractButton::clicked, this, [this] { OnExpandCollapse(); });
+    connect(m_Buttons[4], &QAbstractButton::clicked, this, [this] { OnSelectSameName(); });
+    connect(m_Buttons[5], &QAbstractButton::clicked, this, [this] { OnDelete(); });
     m_pList->installEventFilter(this);
     m_pList->SetDataSets(DataWorldChildIDs());
     m_pList->SetDragEnabled(true);
@@ -155,14 +158,13 @@ CWinDataBrowserDlg::CWinDataBrowserDlg(QWidget* parent)
     m_bInitialised = true;
 }
 
-QToolButton* CWinDataBrowserDlg::MakeButton(int id, int tipString, int iconKind)
+CWinSmartIconButton* CWinDataBrowserDlg::MakeButton(int id, int tipString, int iconKind)
 {
-    auto* button = NamedControl(new QToolButton(this), id);
+    auto* button = NamedControl(new CWinSmartIconButton(this), id);
     button->setIcon(MakeIcon(iconKind));
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(kButtonSize, kButtonSize);
-    button->setToolTip(ToQString(LoadResourceString(tipString)));
-    button->setAutoRaise(false);
+    button->SetTipText(ToQString(LoadResourceString(tipString)));
     button->installEventFilter(this);
     return button;
 }
@@ -271,6 +273,7 @@ bool CWinDataBrowserDlg::HandleKey(const QKeyEvent* event)
     case Qt::Key_Enter: EndNameEdit(true); return true;
     case Qt::Key_Escape: EndNameEdit(false); return true;
     case Qt::Key_Delete: OnDelete(); return false;
+    case Qt::Key_Backspace: OnDelete(); return true;
     default: return false;
     }
 }
@@ -306,6 +309,7 @@ void CWinDataBrowserDlg::resizeEvent(QResizeEvent* event)
 // Moving over the background hides any button tip.
 void CWinDataBrowserDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    QToolTip::hideText();
+    for (CWinSmartIconButton* button : m_Buttons)
+        button->GetTip().Hide();
     QDialog::mouseMoveEvent(event);
 }

@@ -12,7 +12,7 @@
 #include "GSource/Data/GDataBrowserWindow.h"
 
 class CWinDBListBox;
-class QToolButton;
+class CWinSmartIconButton;
 
 class CWinDataBrowserDlg : public QDialog, public GDataBrowserWindow {
 public:
@@ -62,9 +62,9 @@ protected:
 private:
     // True when the key was Enter or Escape, which end a rename and go no further.
     bool HandleKey(const QKeyEvent* event);
-    QToolButton* MakeButton(int id, int tipString, int iconKind);
+    CWinSmartIconButton* MakeButton(int id, int tipString, int iconKind);
 
     CWinDBListBox* m_pList;
-    std::array<QToolButton*, 6> m_Buttons{};
+    std::array<CWinSmartIconButton*, 6> m_Buttons{};
     bool m_bInitialised = false;
 };

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -27,11 +27,12 @@
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
+#include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinInPlaceEditorHost.h"
-#include "WSource/Shell/CWinSmartEdit.h"
-#include "WSource/Shell/CWinSmartRichEdit.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinPrintPreview.h"
+#include "WSource/Shell/CWinSmartEdit.h"
+#include "WSource/Shell/CWinSmartRichEdit.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
@@ -96,6 +97,13 @@ void CWinChildView::CreateDataBrowserWindow()
         return;
     // No parent: the view owns it and deletes it with itself.
     m_pDataBrowser = std::make_unique<CWinDataBrowserDlg>(nullptr);
+    // The edit shortcuts typed in the list are the main window's commands, run after the key.
+    m_pDataBrowser->GetList()->EnableCommandKeys([this](int32_t command) {
+        QTimer::singleShot(0, this, [this, command] {
+            if (CWinMainFrame* frame = m_Application.GetMainFrame())
+                frame->RunCommand(command);
+        });
+    });
     browser->SetWindow(m_pDataBrowser.get());
 }
 

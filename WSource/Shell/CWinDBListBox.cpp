@@ -1,5 +1,7 @@
 #include "WSource/Shell/CWinDBListBox.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -8,6 +10,7 @@
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "WSource/Shell/CWinDBListLayout.h"
 
 namespace {
 
@@ -207,4 +210,28 @@ void CWinDBListBox::OnDoubleClick(QTreeWidgetItem* item)
         std::vector<int> ids{id};
         SendMessageToBrain(kEditColumnsMessage, &ids);
     }
+}
+
+void CWinDBListBox::EnableCommandKeys(std::function<void(int32_t)> post)
+{
+    m_bCommandKeys = true;
+    m_PostCommand = std::move(post);
+}
+
+void CWinDBListBox::keyPressEvent(QKeyEvent* event)
+{
+    // A control letter is the control character of its place in the alphabet (Ctrl+A is 1).
+    const bool controlLetter = event->modifiers() == Qt::ControlModifier &&
+                               event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+    if (m_bCommandKeys && controlLetter) {
+        const int32_t command =
+            CWinDBListLayout::CommandForControlCharacter(event->key() - Qt::Key_A + 1);
+        if (command != 0) {
+            if (m_PostCommand)
+                m_PostCommand(command);
+            event->accept();
+            return;
+        }
+    }
+    QTreeWidget::keyPressEvent(event);
 }

@@ -6,6 +6,8 @@
 
 #include <QTreeWidget>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 class CWinDBListBox : public QTreeWidget {
@@ -49,8 +51,16 @@ public:
     // Ends an in-place rename (none is open in this list yet).
     void EndNameEdit(bool /*commit*/) {}
 
+    // From now on the edit shortcuts' control characters (Ctrl+A, C, D, G, U, V, X, Y, Z) are
+    // posted as the main window's commands through post instead of reaching the list.
+    void EnableCommandKeys(std::function<void(int32_t)> post);
+    bool HasCommandKeys() const { return m_bCommandKeys; }
+
     // The row of an object, or null.
     QTreeWidgetItem* FindRow(int id) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static int IDOf(const QTreeWidgetItem* item);
@@ -70,4 +80,6 @@ private:
     bool m_bDragEnabled = false;
     bool m_bBrowserMode = false;
     bool m_bRebuilding = false;
+    bool m_bCommandKeys = false;
+    std::function<void(int32_t)> m_PostCommand;
 };

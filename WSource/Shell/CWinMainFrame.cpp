@@ -32,6 +32,7 @@
 #include "WSource/Shell/CWinCommandTable.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinMainMenu.h"
+#include "WSource/Shell/CWinSmartToolbar.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
@@ -83,6 +84,9 @@ CWinMainFrame::CWinMainFrame(CWinTavik& application)
     CreateCommands();
     CreateMainMenu();
     CreateAccelerators();
+    m_pToolbar = new CWinSmartToolbar(this);
+    addToolBar(Qt::TopToolBarArea, m_pToolbar);
+    m_pToolbar->InitButtons(*this);
     m_pUpdateTimer = new QTimer(this);
     connect(m_pUpdateTimer, &QTimer::timeout, this, [this] {
         // An open menu is not rebuilt under the pointer, and the core is not asked while one
@@ -599,11 +603,14 @@ std::unique_ptr<Platform::Canvas> CWinMainFrame::CreateScreenCanvas()
 
 void CWinMainFrame::UpdateToolbar()
 {
-    // The graph-tool checks follow the page's graphs.
+    // The graph-tool checks and the toolbar's page list and state buttons follow the pages.
     if (Brain() == nullptr)
         return;
     for (int32_t id : {2088, 2125, 2141, 2135})
         UpdateCommand(id);
+    m_pToolbar->UpdatePageCombo();
+    m_pToolbar->RepaintStateButtons();
+    m_pToolbar->RepaintPageControls();
 }
 
 void CWinMainFrame::SetCaption(const std::string& caption)

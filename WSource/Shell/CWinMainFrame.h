@@ -20,6 +20,7 @@
 
 class CWinTavik;
 class CWinChildView;
+class CWinSmartToolbar;
 class QAction;
 class QMenu;
 class QTimer;
@@ -36,6 +37,7 @@ public:
 
     CWinChildView* GetView() const { return m_pView; }
     CWinChildView* GetChildView() const { return m_pView; }
+    CWinSmartToolbar* GetToolbar() const { return m_pToolbar; }
 
     // ---- Commands ----
     // Runs the command as its menu item does: nothing when its rule disables it, else its
@@ -128,7 +130,8 @@ private:
     void OnFocusChanged(QWidget* previous, QWidget* now);
 
     CWinTavik& m_Application;
-    CWinChildView* m_pView;  // owned by the window
+    CWinChildView* m_pView;                  // owned by the window
+    CWinSmartToolbar* m_pToolbar = nullptr;  // owned by the window
     std::map<int32_t, CWinCommand> m_Commands;
     std::map<int32_t, QAction*> m_Actions;  // owned by the window
     std::vector<QMenu*> m_MainPopups;

@@ -1,11 +1,15 @@
 // Feeds arbitrary bytes to the element readers of the result boxes: the legend, the examine
-// read-out and a range box (bounds, owner link, font, range, trace and base, precision). Besides
+// read-out, a range box (bounds, owner link, font, range, trace and base, precision) and the
+// integral, statistics and fit boxes (the fit's model, column, error, method and flags). Besides
 // crashes it checks that the range read is finite and that what each box writes of what it read
 // reads back to the same text.
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Graphs/GUIHelperData.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Graphs/GUIHelperDataIntegral.h"
+#include "GSource/Graphs/GUIHelperDataStatistics.h"
 #include "GSource/Graphs/GUIHelperLegend.h"
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -35,8 +39,10 @@ std::string ReadAndWrite(const std::string& text)
     GFileIO reader(&in);
     box.ReadFromXMBL(reader);
     FlushAsyncMessages();
-    if constexpr (std::is_same_v<Box, RangeBox>)
+    if constexpr (std::is_base_of_v<GUIHelperData, Box>)
         Require(std::isfinite(box.GetRangeMin()) && std::isfinite(box.GetRangeMax()));
+    if constexpr (std::is_same_v<Box, GUIHelperDataCurveFit>)
+        Require(std::isfinite(box.GetFitError()) && !box.IsFitValid());
     Require(box.GetBroadcastingCounter() == 1);
 
     GFileIO resetDepth;
@@ -72,5 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRoundTrip<GUIHelperLegend>(bytes, "</PageHelperLegend>");
     CheckRoundTrip<GUIHelperPointsTangent>(bytes, "</PageHelperPointsTangent>");
     CheckRoundTrip<RangeBox>(bytes, "</PageHelperDataIntegral>");
+    CheckRoundTrip<GUIHelperDataIntegral>(bytes, "</PageHelperDataIntegral>");
+    CheckRoundTrip<GUIHelperDataStatistics>(bytes, "</PageHelperDataStatistics>");
+    CheckRoundTrip<GUIHelperDataCurveFit>(bytes, "</PageHelperDataCurveFit>");
     return 0;
 }

@@ -151,6 +151,31 @@ bool ScriptedDialogRunner::RunAddNewPageDialog(GAddNewPageOptions* options)
     return RunScripted(m_FrontEndDialogs, "AddNewPage", options, m_EditAddNewPage, m_bAccept);
 }
 
+// ---- Fit, integral and statistics box dialogs ----
+
+bool ScriptedDialogRunner::RunCurveFitDialog(GCurveFitDialogData* record)
+{
+    return RunScripted(m_FrontEndDialogs, "CurveFit", record, m_EditCurveFit, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear)
+{
+    return RunScripted(m_FrontEndDialogs, linear ? "LinearFitOptions" : "CurveFitOptions",
+                       options, m_EditCurveFitOptions, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunIntegralOptionsDialog(GIntegralOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "IntegralOptions", options, m_EditIntegralOptions,
+                       m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "StatisticsOptions", options, m_EditStatisticsOptions,
+                       m_bAccept);
+}
+
 bool ScriptedDialogRunner::RunTableOptionsDialog(GTableOptions* options)
 {
     return RunScripted(m_FrontEndDialogs, "TableOptions", options, m_EditTableOptions, m_bAccept);

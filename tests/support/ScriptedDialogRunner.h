@@ -21,6 +21,10 @@
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GPageOptions.h"
+#include "GSource/Graphs/GCurveFitDialogData.h"
+#include "GSource/Graphs/GCurveFitOptions.h"
+#include "GSource/Graphs/GIntegralOptions.h"
+#include "GSource/Graphs/GStatisticsOptions.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
@@ -100,6 +104,18 @@ public:
     };
     std::vector<NameDialogRun> m_NameDialogs;
     std::vector<std::string> m_FrontEndDialogs;  // the front-end dialogs run, by name
+
+    // Fit, integral and statistics box dialogs: each records its run by name ("CurveFit",
+    // "LinearFitOptions", "CurveFitOptions", "IntegralOptions", "StatisticsOptions") in
+    // m_FrontEndDialogs and applies the test's edit, if any.
+    bool RunCurveFitDialog(GCurveFitDialogData* record) override;
+    bool RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear) override;
+    bool RunIntegralOptionsDialog(GIntegralOptions* options) override;
+    bool RunStatisticsOptionsDialog(GStatisticsOptions* options) override;
+    std::function<void(GCurveFitDialogData&)> m_EditCurveFit;
+    std::function<void(GCurveFitOptions&)> m_EditCurveFitOptions;
+    std::function<void(GIntegralOptions&)> m_EditIntegralOptions;
+    std::function<void(GStatisticsOptions&)> m_EditStatisticsOptions;
 
     // Table Options: records what it was given ("TableOptions" in m_FrontEndDialogs) and
     // applies the test's edit, if any.

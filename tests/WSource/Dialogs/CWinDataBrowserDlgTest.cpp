@@ -1,5 +1,5 @@
+#include <QAbstractButton>
 #include <QTest>
-#include <QToolButton>
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GColumn.h"
@@ -7,6 +7,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinSmartIconButton.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 
 namespace {
@@ -51,7 +52,8 @@ TEST_F(DataBrowserWindowTest, TheButtonsCarryTheirTips)
         {Browser::kDeleteID, "Delete"},
     };
     for (const auto& [id, tip] : tips)
-        EXPECT_EQ(Control<QToolButton>(m_pBrowser.get(), id)->toolTip(), QString::fromUtf8(tip));
+        EXPECT_EQ(Control<CWinSmartIconButton>(m_pBrowser.get(), id)->GetTipText(),
+                  QString::fromUtf8(tip));
     EXPECT_TRUE(m_pBrowser->isVisible());
     ASSERT_EQ(List()->topLevelItemCount(), 1);
     EXPECT_EQ(List()->topLevelItem(0)->childCount(), 2);
@@ -75,7 +77,7 @@ TEST_F(DataBrowserWindowTest, ANewDataSetShowsOpenBesideTheSetsOpenBefore)
 {
     const GDataBrowserState before{{}, {m_pRun->GetID()}, 0, 0};
     m_pBrowser->RefreshWithState(&before);
-    Control<QToolButton>(m_pBrowser.get(), Browser::kNewDataSetID)->click();
+    Control<QAbstractButton>(m_pBrowser.get(), Browser::kNewDataSetID)->click();
     ASSERT_EQ(List()->topLevelItemCount(), 2);
     EXPECT_TRUE(List()->topLevelItem(0)->isExpanded());
     EXPECT_TRUE(List()->topLevelItem(1)->isExpanded());
@@ -96,6 +98,20 @@ TEST_F(DataBrowserWindowTest, TheDeleteKeyDeletesTheSelectionLikeTheButton)
     m_pBrowser->SetState(GDataBrowserState{{m_pTime->GetID()}, {m_pRun->GetID()}, 0, 0});
     QTest::keyClick(List(), Qt::Key_Period);
     EXPECT_NE(m_pRun->FindColumnByName("Time"), nullptr);
+    // Backspace deletes like the Delete key.
+    QTest::keyClick(List(), Qt::Key_Backspace);
+    EXPECT_EQ(m_pRun->FindColumnByName("Time"), nullptr);
+}
+
+TEST_F(DataBrowserWindowTest, OnlyTheEditShortcutsArePostedAndOnlyOnceEnabled)
+{
+    std::vector<int32_t> posted;
+    QTest::keyClick(List(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(posted.empty());
+    List()->EnableCommandKeys([&posted](int32_t command) { posted.push_back(command); });
+    for (Qt::Key key : {Qt::Key_U, Qt::Key_B, Qt::Key_E, Qt::Key_F, Qt::Key_Z})
+        QTest::keyClick(List(), key, Qt::ControlModifier);
+    EXPECT_EQ(posted, (std::vector<int32_t>{2046, 1966}));
 }
 
 TEST_F(DataBrowserWindowTest, AResizeKeepsTheSelectionAndTheOpenSets)
@@ -114,15 +130,15 @@ TEST_F(DataBrowserWindowTest, ExpandCollapseAndSelectSameName)
     GDataSet* run2 = m_Build.Set("Run 2");
     GColumn* otherX = m_Build.Column(run2, "X", {1.0});
     m_pBrowser->Refresh();
-    Control<QToolButton>(m_pBrowser.get(), Browser::kExpandCollapseID)->click();
+    Control<QAbstractButton>(m_pBrowser.get(), Browser::kExpandCollapseID)->click();
     EXPECT_EQ(m_pBrowser->GetState().m_ExpandedDataSetIDs,
               (std::vector<int>{m_pRun->GetID(), run2->GetID()}));
     m_pBrowser->SetState(
         GDataBrowserState{{m_pX->GetID()}, m_pBrowser->GetState().m_ExpandedDataSetIDs, 0, 0});
-    Control<QToolButton>(m_pBrowser.get(), Browser::kSelectSameNameID)->click();
+    Control<QAbstractButton>(m_pBrowser.get(), Browser::kSelectSameNameID)->click();
     EXPECT_EQ(m_pBrowser->GetState().m_SelectedIDs,
               (std::vector<int>{m_pX->GetID(), otherX->GetID()}));
-    Control<QToolButton>(m_pBrowser.get(), Browser::kExpandCollapseID)->click();
+    Control<QAbstractButton>(m_pBrowser.get(), Browser::kExpandCollapseID)->click();
     EXPECT_TRUE(m_pBrowser->GetState().m_ExpandedDataSetIDs.empty());
 }
 

@@ -22,6 +22,7 @@
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandTable.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "tests/WSource/Shell/ExamineGraph.h"
 #include "tests/WSource/Shell/MainFrameFixture.h"
 #include "tests/support/FakePrinter.h"
 
@@ -220,18 +221,6 @@ TEST_F(MainFrameTest, TheAlignCommandsAreEnabledExactlyByTheirOwnMessage)
         EXPECT_EQ(Trigger(command), (std::vector<SentMessage>{Sent(8013), Sent(message)}));
     }
 }
-
-// A graph whose examine state and enabling the test sets.
-class ExamineGraph : public GUIGraph {
-public:
-    ExamineGraph(GStdObject* page, bool on) : GUIGraph(GObjectTypeCode::kPageGraphCartesian, page)
-    {
-        m_bOn = on;
-    }
-    bool IsExamineOn() const override { return m_bOn; }
-    bool IsEnabledForMessage(int32_t message) override { return message == 4015; }
-    bool m_bOn;
-};
 
 TEST_F(MainFrameTest, TheGraphToolsCheckTheCommonStateOfTheGraphs)
 {

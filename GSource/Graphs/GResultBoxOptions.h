@@ -1,0 +1,75 @@
+// What the option records of the range result boxes share: a font name and size, a text colour
+// and the precision of the numbers with its kind, each behind its own set flag. The integral,
+// statistics and fit boxes read, write and default these parts alike.
+#pragma once
+
+#include <cstdint>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GUIHelperData.h"
+
+namespace GResultBoxOptions {
+
+// Every flag on; the default font's name, its size as boxes show it, black, three significant
+// figures.
+template <class Record>
+Record Defaults()
+{
+    const GFontSpec font = GDrawing::GetDefaultFont(false);
+    Record options;
+    options.fontName = font.GetName();
+    options.size = GUIHelper::GetDefaultTextSize(font.GetSize());
+    options.color = GDrawing::GetNamedColor(GDrawing::kNamedColorBlack);
+    options.precision = GUIHelperData::kDefaultPrecision;
+    options.decimal = false;
+    return options;
+}
+
+// Every flag on; the box's values.
+template <class Record>
+Record Read(const GUIHelperData& box)
+{
+    Record options;
+    options.fontName = box.GetFontName();
+    options.size = box.GetFontSize();
+    options.color = box.GetTextColor();
+    options.precision = box.GetPrecision();
+    options.decimal = box.GetPrecisionDecimal();
+    return options;
+}
+
+// The font always goes back (with the parts that are set); the rest only when set. The caller
+// brackets this with the box's options change.
+template <class Record>
+void Apply(GUIHelperData& box, const Record& options)
+{
+    GFontSpec font = box.GetFont();
+    if (options.fontNameSet)
+        font.SetName(options.fontName);
+    if (options.sizeSet)
+        font.SetSize(options.size);
+    box.SetFont(font);
+    if (options.colorSet)
+        box.SetTextColor(options.color);
+    if (options.precisionSet)
+        box.SetPrecision(options.precision);
+    if (options.decimalSet)
+        box.SetPrecisionDecimal(options.decimal);
+}
+
+// The document's newest box of the type other than the box itself, or null.
+template <class Box>
+Box* NewestOfType(int32_t type, const GStdObject* self)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    if (document == nullptr)
+        return nullptr;
+    const int32_t newest = document->GetMaxIDOfType(type);
+    auto* box = newest != 0 ? dynamic_cast<Box*>(document->FindDescendantByID(newest)) : nullptr;
+    return box != self ? box : nullptr;
+}
+
+}  // namespace GResultBoxOptions

@@ -1,0 +1,250 @@
+#include "GSource/Graphs/GUIHelperDataIntegral.h"
+
+#include <ostream>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Document/GContextMenus.h"
+#include "GSource/Document/GOptionRoutine.h"
+#include "GSource/Graphs/GResultBoxOptions.h"
+#include "GSource/Graphs/GUIGraph.h"
+
+namespace {
+
+constexpr const char* kSourceName = "GSource/GUIHelperDataIntegral";
+constexpr int kIntegralLabel = 20411;  // "Integral: "
+constexpr int kIntegralTitle = 20412;  // "Integral For: "
+constexpr int kTooFewPoints = 20385;   // "You should select at least 2 points."
+
+// The page's option routine and context menu reach integral boxes through this access.
+const bool kRegistered = [] {
+    GOptionAccess<GIntegralOptions>::Register(GOptionAccess<GIntegralOptions>{
+        [](GUIObject* object) { return dynamic_cast<GUIHelperDataIntegral*>(object) != nullptr; },
+        [](GUIObject* object) { return static_cast<GUIHelperDataIntegral*>(object)->GetOptions(); },
+        [](GUIObject* object, const GIntegralOptions& options) {
+            static_cast<GUIHelperDataIntegral*>(object)->SetOptions(options);
+        },
+        [](GIntegralOptions& options, int32_t) {
+            return GUIHelperDataIntegral::RunOptionsDialog(&options);
+        }});
+    RegisterContextMenu(GUIHelperDataIntegral::kContextMenu,
+                        GUIHelperDataIntegral::GetContextMenuItems());
+    return true;
+}();
+
+void ShowWaitCursor()
+{
+    if (GApplicationBrain* brain = GetApplicationBrain())
+        brain->SetCursorType(GCursorType::kWait);
+}
+
+}  // namespace
+
+GUIHelperDataIntegral::GUIHelperDataIntegral() { Initialize(); }
+
+GUIHelperDataIntegral::GUIHelperDataIntegral(GStdObject* source) : GUIHelperData(source)
+{
+    Initialize();
+    if (AssertCheck(source != nullptr, kSourceName, __LINE__))
+        CopyFrom(source);
+}
+
+GUIHelperDataIntegral::GUIHelperDataIntegral(int32_t type, GStdObject* parent)
+    : GUIHelperData(type, parent)
+{
+    Initialize();
+}
+
+GUIHelperDataIntegral::~GUIHelperDataIntegral()
+{
+    DeactivateEdit(true);
+    DeleteAllChildren();
+}
+
+void GUIHelperDataIntegral::Initialize()
+{
+    GUIHelperData::Initialize();
+    m_AreaPoints.clear();
+    SetOptions(GetDefaultOptions());
+    if (auto* newest = GResultBoxOptions::NewestOfType<GUIHelperDataIntegral>(
+            GObjectTypeCode::kPageHelperDataIntegral, this))
+        SetOptions(newest->GetOptions());
+}
+
+// ---- Options ----
+
+GIntegralOptions GUIHelperDataIntegral::GetOptions() const
+{
+    return GResultBoxOptions::Read<GIntegralOptions>(*this);
+}
+
+void GUIHelperDataIntegral::SetOptions(const GIntegralOptions& options)
+{
+    BeginOptionsChange();
+    GResultBoxOptions::Apply(*this, options);
+    EndOptionsChange();
+}
+
+GIntegralOptions GUIHelperDataIntegral::GetDefaultOptions()
+{
+    return GResultBoxOptions::Defaults<GIntegralOptions>();
+}
+
+bool GUIHelperDataIntegral::RunOptionsDialog(GIntegralOptions* options)
+{
+    return RunDialogOnCopy(options, [](GIntegralOptions& edited) {
+        return GetDialogRunner().RunIntegralOptionsDialog(&edited);
+    });
+}
+
+std::vector<GPopupMenuItem> GUIHelperDataIntegral::GetContextMenuItems()
+{
+    return {{"Integral Helper Options...", 2203},
+            {"Integral Help...", 2267},
+            {},
+            {"Delete\tDel", 2137}};
+}
+
+int32_t GUIHelperDataIntegral::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }
+
+// ---- Copying and undo ----
+
+void GUIHelperDataIntegral::CopyFrom(GStdObject* source)
+{
+    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+        return;
+    if (!AssertCheck(dynamic_cast<GUIHelperDataIntegral*>(source) != nullptr, kSourceName,
+                     __LINE__))
+        return;
+    GUIHelperData::CopyFrom(source);
+}
+
+void GUIHelperDataIntegral::CopyInto(GStdObject* target)
+{
+    CopyIntoBase(target);
+    if (target != nullptr)
+        target->CopyFrom(this);
+}
+
+int32_t GUIHelperDataIntegral::CopyDataFrom(GStdObject* snapshot)
+{
+    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
+        return 0;
+    CopyFrom(snapshot);
+    const int32_t answer = CopyDataFromBase(snapshot);
+    Invalidate();
+    return answer;
+}
+
+GUndoObject::Deleter GUIHelperDataIntegral::GetUndoDataDeleter()
+{
+    return &GStdUndoObject::DeleteUndoData;
+}
+
+// ---- Messages and stream ----
+
+int32_t GUIHelperDataIntegral::Message(int32_t message, void* data)
+{
+    switch (message) {
+    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
+    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
+        if (data != nullptr)
+            WriteToXMBL(*static_cast<std::ostream*>(data));
+        return 0;
+    default: return GUIHelperData::Message(message, data);
+    }
+}
+
+void GUIHelperDataIntegral::DebugTrace()
+{
+    GUIHelperData::DebugTrace();
+    WriteDebugTrace("");
+}
+
+void GUIHelperDataIntegral::WriteToXMBL(std::ostream& out)
+{
+    if (!GetWriteOn())
+        return;
+    ShowWaitCursor();
+    GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperDataIntegral, true);
+    GUIHelperData::WriteToXMBL(out);
+    GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperDataIntegral, true);
+}
+
+bool GUIHelperDataIntegral::ReadElement(GFileIO& reader, int32_t tag)
+{
+    DecrementBroadcastingCounter();
+    const bool handled = GUIHelperData::ReadElement(reader, tag);
+    IncrementBroadcastingCounter();
+    return handled;
+}
+
+// ---- The area ----
+
+void GUIHelperDataIntegral::Compute()
+{
+    ShowWaitCursor();
+    m_AreaPoints.clear();
+    std::string line2 = LoadResourceString(kIntegralLabel);
+    if (GUIGraph* graph = GetOwnerGraph()) {
+        const int32_t base = graph->GetBaseColumnForTrace(m_nTraceColumnID);
+        GApplicationBrain* brain = GetApplicationBrain();
+        GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
+        const GXYPoints points =
+            world != nullptr
+                ? world->GetXYPointsInXRange(base, m_nTraceColumnID, m_dRangeMin, m_dRangeMax)
+                : GXYPoints{};
+        const std::size_t n = points.size();
+        double area = 0.0;
+        for (std::size_t i = 1; i < n; ++i) {
+            const GXYPoint& p = points[i - 1];
+            const GXYPoint& q = points[i];
+            if (i == 1)
+                m_AreaPoints.emplace_back(p.first, 0.0);
+            if (q.first != p.first)
+                area += (p.second + q.second) / 2.0 * (q.first - p.first);
+            m_AreaPoints.push_back(p);
+            if (i == n - 1) {
+                m_AreaPoints.push_back(q);
+                m_AreaPoints.emplace_back(q.first, 0.0);
+            }
+        }
+        if (n < 2)
+            line2 = LoadResourceString(kTooFewPoints);
+        else if (dynamic_cast<GColumn*>(GetDataObjectPtr(m_nTraceColumnID)) != nullptr)
+            line2 +=
+                NumberToText(area, GetPrecision(), NumberFormatFromFlag(GetPrecisionDecimal()));
+    }
+    std::string line1 = LoadResourceString(kIntegralTitle);
+    if (auto* trace = dynamic_cast<GData*>(GetDataObjectPtr(m_nTraceColumnID)))
+        line1 += trace->GetQualifiedName();
+    SetTextLines({line1, line2});
+    RebuildContent(true);
+    Broadcast(GTempMsg::kObjectChanged, this);
+}
+
+void GUIHelperDataIntegral::PlaceNearData()
+{
+    GUIGraph* graph = GetOwnerGraph();
+    if (graph == nullptr)
+        return;
+    GDoublePoint mean(0.0, 0.0);
+    if (!m_AreaPoints.empty()) {
+        for (const GXYPoint& p : m_AreaPoints) {
+            mean.x += p.first;
+            mean.y += p.second;
+        }
+        mean.x /= static_cast<double>(m_AreaPoints.size());
+        mean.y /= static_cast<double>(m_AreaPoints.size());
+    }
+    PlaceCentredAt(GetBounds(), graph->ValueToPageInches(mean.x, mean.y, false));
+}
