@@ -34,6 +34,13 @@
 #include "GSource/Sources/GTIImportSettings.h"
 #include "WSource/Dialogs/CWinTIImportDlg.h"
 
+#include "WSource/Dialogs/CWinHelperCurveFitOptionsDlg.h"
+#include "WSource/Dialogs/CWinHelperExamineOptionsDlg.h"
+#include "WSource/Dialogs/CWinHelperIntegralOptionsDlg.h"
+#include "WSource/Dialogs/CWinHelperLegendOptionsDlg.h"
+#include "WSource/Dialogs/CWinHelperLinearFitOptionsDlg.h"
+#include "WSource/Dialogs/CWinHelperStatisticsOptionsDlg.h"
+
 bool CWinDialogRunner::RunTipsDialog(GTipsData* tips)
 {
     return RunDialogOnCopy(tips, [](GTipsData& record) {
@@ -224,6 +231,35 @@ bool CWinDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
                                             const std::string& caption, int32_t selected)
 {
     return RunNameChooser<CWinSelectNamesDlg>(names, caption, selected);
+}
+
+// ---- Options of the boxes on graphs ----
+
+bool CWinDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear)
+{
+    if (linear)
+        return RunOptionsDialog<CWinHelperLinearFitOptionsDlg>(options);
+    return RunOptionsDialog<CWinHelperCurveFitOptionsDlg>(options);
+}
+
+bool CWinDialogRunner::RunIntegralOptionsDialog(GIntegralOptions* options)
+{
+    return RunOptionsDialog<CWinHelperIntegralOptionsDlg>(options);
+}
+
+bool CWinDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions* options)
+{
+    return RunOptionsDialog<CWinHelperStatisticsOptionsDlg>(options);
+}
+
+bool CWinDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions* options)
+{
+    return RunOptionsDialog<CWinHelperExamineOptionsDlg>(options);
+}
+
+bool CWinDialogRunner::RunLegendOptionsDialog(GLegendOptions* options)
+{
+    return RunOptionsDialog<CWinHelperLegendOptionsDlg>(options);
 }
 
 // ---- Graph option dialogs ----

@@ -35,6 +35,13 @@ public:
     bool RunSelectNamesDialog(std::vector<std::string>* names, const std::string& caption,
                               int32_t selected) override;
 
+    // Options of the boxes on graphs: fits, integrals, statistics, examine boxes, legends.
+    bool RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear) override;
+    bool RunIntegralOptionsDialog(GIntegralOptions* options) override;
+    bool RunStatisticsOptionsDialog(GStatisticsOptions* options) override;
+    bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options) override;
+    bool RunLegendOptionsDialog(GLegendOptions* options) override;
+
     // ---- Graph option dialogs ----
     bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
     bool RunHistogramGraphOptionsDialog(const std::string& caption,

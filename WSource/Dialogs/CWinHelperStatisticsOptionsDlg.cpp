@@ -1,0 +1,25 @@
+#include "WSource/Dialogs/CWinHelperStatisticsOptionsDlg.h"
+
+namespace {
+constexpr int kHelpTopic = 23;
+}  // namespace
+
+CWinHelperStatisticsOptionsDlg::CWinHelperStatisticsOptionsDlg(QWidget* parent)
+    : CWinResultBoxOptionsDlg(kTemplateID, kHelpTopic, tr("Statistics Object Options"),
+                              {1620, 1622, 1627, 1629, 1931, 1932, 1933},
+                              tr("D&isplayed Precision:"), parent)
+{}
+
+void CWinHelperStatisticsOptionsDlg::SetOptions(const GStatisticsOptions& options)
+{
+    m_Options = options;
+    ShowFont(options);
+    ShowColorAndPrecision(options);
+}
+
+void CWinHelperStatisticsOptionsDlg::accept()
+{
+    ReadFont(&m_Options);
+    ReadColorAndPrecision(&m_Options);
+    CWinResultBoxOptionsDlg::accept();
+}

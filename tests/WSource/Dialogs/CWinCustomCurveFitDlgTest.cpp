@@ -1,0 +1,65 @@
+// User Defined Function: OK hands back the tidied expression, and a refused one keeps the dialog
+// open with the typed text and the focus in the edit.
+#include <QLineEdit>
+
+#include "WSource/Dialogs/CWinCustomCurveFitDlg.h"
+#include "tests/WSource/Dialogs/DialogsFixture.h"
+
+namespace {
+
+constexpr int kExpression = CWinCustomCurveFitDlg::kExpressionID;
+
+class CustomCurveFitDialogTest : public DialogsFixture {};
+
+TEST_F(CustomCurveFitDialogTest, OkHandsBackTheTidiedExpression)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"A * x ^ 2 + B", "A*x^2+B"},
+        {"A + Bx + Cx^2 + Dx^3 ", "A+B*x+C*x^2+D*x^3"},
+    };
+    for (const auto& [typed, tidied] : cases) {
+        CWinCustomCurveFitDlg dialog(nullptr);
+        dialog.SetText("A*x");
+        EXPECT_EQ(Control<QLineEdit>(&dialog, kExpression)->text(), "A*x");
+        Control<QLineEdit>(&dialog, kExpression)->setText(typed);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << typed;
+        EXPECT_EQ(dialog.GetText(), tidied);
+    }
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(CustomCurveFitDialogTest, RefusedExpressionsKeepTheDialogOpen)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Please type an expression."},
+        {"  ", "Please type an expression."},
+        {"A*\"x\"", "Custom curve fit functions should not have quotation marks."},
+        {"A+B", "Your custom curve fit must be a function of 'x'.  Please retype."},
+    };
+    for (const auto& [typed, message] : cases) {
+        CWinCustomCurveFitDlg dialog(nullptr);
+        dialog.SetText("A*x");
+        dialog.show();
+        auto* edit = Control<QLineEdit>(&dialog, kExpression);
+        edit->setText(typed);
+        const size_t before = Shown().size();
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << typed;
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+        ASSERT_EQ(Shown().size(), before + 1) << typed;
+        EXPECT_EQ(Shown().back(), message);
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_EQ(FocusedID(&dialog), kExpression);
+    }
+}
+
+TEST_F(CustomCurveFitDialogTest, Picture)
+{
+    CWinCustomCurveFitDlg dialog(nullptr);
+    dialog.SetText("A + Bx + Cx^2 + Dx^3 ");
+    GrabToPng(&dialog, "user-defined-function");
+}
+
+}  // namespace
