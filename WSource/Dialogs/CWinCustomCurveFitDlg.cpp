@@ -10,30 +10,9 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
-
-namespace {
-
-// "Please type an expression."
-constexpr int kEmptyExpressionString = 20823;
-
-// Shows why the expression cannot be fitted; true when it can.
-bool AcceptCustomExpression(const std::string& text)
-{
-    if (text.empty()) {
-        MessageBoxOK(kEmptyExpressionString);
-        return false;
-    }
-    const std::string error = ValidateCustomCurveFit(text);
-    if (!error.empty()) {
-        MessageBoxOK(error);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 CWinCustomCurveFitDlg::CWinCustomCurveFitDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent),
@@ -62,7 +41,8 @@ void CWinCustomCurveFitDlg::accept()
 {
     std::string text = ToStdString(m_pExpression->text());
     NormalizeColumnExpression(text);
-    if (!AcceptCustomExpression(text)) {
+    // The box shows why the expression cannot be fitted; 3 means it can.
+    if (GUIHelperDataCurveFit::ValidateCustomExpression(text) != 3) {
         m_pExpression->setFocus();
         return;
     }
