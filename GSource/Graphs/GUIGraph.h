@@ -107,9 +107,9 @@ public:
     virtual void SetInterpolate(bool on);
     virtual bool GetShowTangent() const;
     virtual void SetShowTangent(bool on);
-    // Whether the examine read-out is on, shown by the main window as a check mark; the kinds
-    // with an examine cursor answer it.
-    virtual bool IsExamineOn() const { return false; }
+    // Whether the examine read-out is on, shown by the main window as a check mark: the examine
+    // tool is the show-points flag.
+    virtual bool IsExamineOn() const { return m_bShowPoints; }
     virtual bool GetShowPointProtectors() const;
     virtual void SetShowPointProtectors(bool on);
     virtual bool GetShowBaseErrorBars() const;

@@ -81,7 +81,9 @@ TEST_F(GUIGraphCartesianToolsTest, TheExamineBoxLivesWhileExamineOrTangentIsOn)
     EXPECT_TRUE(examine->IsSelected());
 
     m_pGraph->Message(GGraphMsg::kExamineOn, nullptr);
+    EXPECT_TRUE(m_pGraph->IsExamineOn());  // the main window's Examine check follows it
     m_pGraph->Message(GGraphMsg::kExamineOff, nullptr);
+    EXPECT_FALSE(m_pGraph->IsExamineOn());
     EXPECT_EQ(ExamineBoxID(), Id(examine));  // the tangent still needs it
     m_pGraph->Message(GGraphMsg::kTangentOff, nullptr);
     EXPECT_EQ(ExamineBoxID(), 0);
