@@ -30,6 +30,18 @@ void FoldList(bool& set, List& values, const List& other)
     }
 }
 
+// The title and tick appearance every graph kind's options share.
+template <class Record>
+void FoldTitleAndTicks(Record& r, const Record& s)
+{
+    Fold(r.titleSet, r.title, s.title);
+    Fold(r.titleColorSet, r.titleColor, s.titleColor);
+    Fold(r.majorTickStyleSet, r.majorTickStyle, s.majorTickStyle);
+    Fold(r.majorTickColorSet, r.majorTickColor, s.majorTickColor);
+    Fold(r.minorTickStyleSet, r.minorTickStyle, s.minorTickStyle);
+    Fold(r.minorTickColorSet, r.minorTickColor, s.minorTickColor);
+}
+
 void FoldGraphPart(GCartesianGraphPart& r, const GCartesianGraphPart& s)
 {
     Fold(r.showYErrorBarsSet, r.showYErrorBars, s.showYErrorBars);
@@ -42,24 +54,14 @@ void FoldGraphPart(GCartesianGraphPart& r, const GCartesianGraphPart& s)
     Fold(r.interpolateSet, r.interpolate, s.interpolate);
     Fold(r.showCursorStatusSet, r.showCursorStatus, s.showCursorStatus);
     Fold(r.showLegendSet, r.showLegend, s.showLegend);
-    Fold(r.titleSet, r.title, s.title);
-    Fold(r.titleColorSet, r.titleColor, s.titleColor);
-    Fold(r.majorTickStyleSet, r.majorTickStyle, s.majorTickStyle);
-    Fold(r.majorTickColorSet, r.majorTickColor, s.majorTickColor);
-    Fold(r.minorTickStyleSet, r.minorTickStyle, s.minorTickStyle);
-    Fold(r.minorTickColorSet, r.minorTickColor, s.minorTickColor);
+    FoldTitleAndTicks(r, s);
     Fold(r.addNewDataSet, r.addNewData, s.addNewData);
 }
 
 void FoldHistogramGraphPart(GHistogramGraphPart& r, const GHistogramGraphPart& s)
 {
-    Fold(r.titleSet, r.title, s.title);
-    Fold(r.titleColorSet, r.titleColor, s.titleColor);
+    FoldTitleAndTicks(r, s);
     Fold(r.showLegendSet, r.showLegend, s.showLegend);
-    Fold(r.majorTickStyleSet, r.majorTickStyle, s.majorTickStyle);
-    Fold(r.majorTickColorSet, r.majorTickColor, s.majorTickColor);
-    Fold(r.minorTickStyleSet, r.minorTickStyle, s.minorTickStyle);
-    Fold(r.minorTickColorSet, r.minorTickColor, s.minorTickColor);
     Fold(r.addNewDataSet, r.addNewData, s.addNewData);
 }
 
@@ -123,14 +125,9 @@ void FoldOptions(GHistogramGraphOptions& record, const GHistogramGraphOptions& o
 
 void FoldOptions(GFFTGraphOptions& r, const GFFTGraphOptions& s)
 {
-    Fold(r.titleSet, r.title, s.title);
-    Fold(r.titleColorSet, r.titleColor, s.titleColor);
+    FoldTitleAndTicks(r, s);
     Fold(r.showLegendSet, r.showLegend, s.showLegend);
     Fold(r.showPeakFrequencySet, r.showPeakFrequency, s.showPeakFrequency);
-    Fold(r.majorTickStyleSet, r.majorTickStyle, s.majorTickStyle);
-    Fold(r.majorTickColorSet, r.majorTickColor, s.majorTickColor);
-    Fold(r.minorTickStyleSet, r.minorTickStyle, s.minorTickStyle);
-    Fold(r.minorTickColorSet, r.minorTickColor, s.minorTickColor);
     Fold(r.baseColumnNameSet, r.baseColumnName, s.baseColumnName);
     FoldList(r.dataColumnIDsSet, r.dataColumnIDs, s.dataColumnIDs);
     Fold(r.frequencyLabelSet, r.frequencyLabel, s.frequencyLabel);
