@@ -113,7 +113,7 @@ CWinCurveFitDlg::CWinCurveFitDlg(QWidget* parent)
     auto* methodColumn = new QVBoxLayout;
     methodColumn->addWidget(m_pManual);
     methodColumn->addWidget(m_pAutomatic);
-    methodColumn->addWidget(m_pTryFit);
+    methodColumn->addWidget(m_pTryFit, 0, Qt::AlignLeft);
     methodColumn->addStretch();
     methodColumn->addWidget(m_pCreateColumn);
     methodColumn->addWidget(m_pDataSet);

@@ -31,8 +31,10 @@
 #include "WSource/Shell/CWinDelayedPopupButton.h"
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinSpinButton.h"
+#include "tests/WSource/Dialogs/DialogTestSupport.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/WSource/Shell/ManualControlTimers.h"
+#include "tests/support/FakeHelpViewer.h"
 
 namespace {
 
@@ -557,12 +559,27 @@ TEST_F(CurveFitDialogTest, TheDeltaButtonSetsTheStepOfBothButtonsOfItsRow)
     EXPECT_DOUBLE_EQ(other->GetStep(), 0.1);
 }
 
+TEST_F(CurveFitDialogTest, HelpOpensTheCurveFitTopicAndLeavesTheDialogOpen)
+{
+    FakeHelpViewer viewer;
+    viewer.SetCompiledHelpShown(true);
+    const auto dialog = Open(Record());
+    Click(dialog.get(), CWinSmartDialog::kHelpButtonID);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(viewer.CompiledRequests(), std::vector<std::string>{HelpRequestOf(16)});
+}
+
 TEST_F(CurveFitDialogTest, Picture)
 {
     const auto dialog = Open(Record());
     Choose(dialog.get(), 1);
     Click(dialog.get(), Dlg::kTryFitID);
     GrabToPng(dialog.get(), "curve-fit");
+    Choose(dialog.get(), 3);
+    Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->setCurrentIndex(2);
+    Click(dialog.get(), Dlg::kManualID);
+    Click(dialog.get(), Dlg::kCreateColumnID);
+    GrabToPng(dialog.get(), "curve-fit-polynomial");
 }
 
 }  // namespace
