@@ -220,6 +220,33 @@ TEST_F(CurveFitDialogTest, AutomaticFitsShowTheFittedCoefficientsAndTheirGoodnes
     EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
 }
 
+TEST_F(CurveFitDialogTest, ADoubleClickOnAnEquationFitsIt)
+{
+    const auto dialog = Open(Record());
+    QListWidget* list = Equations(dialog.get());
+    const QPoint linear = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, linear);
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, linear);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.00"));
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+}
+
+TEST_F(CurveFitDialogTest, WithoutAGraphTheListsAreFilledButNothingIsFitted)
+{
+    GCurveFitDialogData record = Record();
+    record.m_nGraphID = m_pX->GetID();  // no cartesian graph
+    const auto dialog = Open(record);
+    EXPECT_EQ(dialog->GetBox(), nullptr);
+    EXPECT_EQ(Equations(dialog.get())->count(), 17);
+    Click(dialog.get(), Dlg::kTryFitID);
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(CountFitModels(), 0);
+    EXPECT_EQ(Temporary()->GetNumChildren(), 0);
+}
+
 TEST_F(CurveFitDialogTest, DegreeAndPowerRetypeTheModelAndABadPowerStopsTheFit)
 {
     const auto dialog = Open(Record());
