@@ -34,6 +34,8 @@
 #include "GSource/Sources/GTIImportSettings.h"
 #include "WSource/Dialogs/CWinTIImportDlg.h"
 
+#include "GSource/Graphs/GCurveFitDialogData.h"
+#include "WSource/Dialogs/CWinCurveFitDlg.h"
 #include "WSource/Dialogs/CWinHelperCurveFitOptionsDlg.h"
 #include "WSource/Dialogs/CWinHelperExamineOptionsDlg.h"
 #include "WSource/Dialogs/CWinHelperIntegralOptionsDlg.h"
@@ -233,7 +235,19 @@ bool CWinDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
     return RunNameChooser<CWinSelectNamesDlg>(names, caption, selected);
 }
 
-// ---- Options of the boxes on graphs ----
+// ---- The curve fit and the options of the boxes on graphs ----
+
+bool CWinDialogRunner::RunCurveFitDialog(GCurveFitDialogData* record)
+{
+    return RunDialogOnCopy(record, [](GCurveFitDialogData& edited) {
+        CWinCurveFitDlg dialog(nullptr);
+        dialog.SetData(edited);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        edited = dialog.GetData();
+        return true;
+    });
+}
 
 bool CWinDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear)
 {

@@ -35,6 +35,8 @@ public:
     bool RunSelectNamesDialog(std::vector<std::string>* names, const std::string& caption,
                               int32_t selected) override;
 
+    // The curve fit of a graph's column.
+    bool RunCurveFitDialog(GCurveFitDialogData* record) override;
     // Options of the boxes on graphs: fits, integrals, statistics, examine boxes, legends.
     bool RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear) override;
     bool RunIntegralOptionsDialog(GIntegralOptions* options) override;

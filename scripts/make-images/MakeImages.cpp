@@ -1,4 +1,4 @@
-// Draws the program's toolbar and arrow-button images into a folder, each at 1x and again at
+// Draws the program's toolbar, arrow-button and step-button images into a folder, each at 1x and again at
 // 2x (<id>.png and <id>@2x.png). Run it after changing a drawing and commit the images:
 //   cmake --build build --target tabulix_make_images && build/tabulix_make_images Resources/Images
 #include <QGuiApplication>
@@ -290,6 +290,14 @@ Glyph SpinArrow(bool up)
     };
 }
 
+// The delta of a coefficient row's step button: an open triangle in a 12 × 20 box.
+void DeltaGlyph(QPainter& p, const Ink& i)
+{
+    p.setPen(QPen(i.Of(kBlack), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF{QPointF(6, 6.5), QPointF(9.5, 13.5), QPointF(2.5, 13.5)});
+}
+
 bool Save(const QImage& image, const QString& folder, int id, int scale)
 {
     const QString path =
@@ -339,5 +347,8 @@ int main(int argc, char** argv)
         ok = SaveBoth(folder, s.pressed, spin, Look::kPressed, SpinArrow(s.up)) && ok;
         ok = SaveBoth(folder, s.greyed, spin, Look::kGreyed, SpinArrow(s.up)) && ok;
     }
+    const QSize delta(12, 20);
+    ok = SaveBoth(folder, 1186, delta, Look::kRaised, DeltaGlyph) && ok;
+    ok = SaveBoth(folder, 1188, delta, Look::kPressed, DeltaGlyph) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,612 @@
+// Curve Fit on a real graph of y = 2x at x = 1 ... 5: the start of a run, automatic and manual
+// fits, the model options, coefficient steps, user functions, the data-set choice, the preview
+// buttons, the memories between runs, and the graph's command through the dialog runner.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Math/GFunctionModel.h"
+#include "WSource/Dialogs/CWinCurveFitDlg.h"
+#include "WSource/Dialogs/CWinCustomCurveFitDlg.h"
+#include "WSource/Dialogs/CWinDeltaButton.h"
+#include "WSource/Dialogs/CWinDeltaDlg.h"
+#include "WSource/Dialogs/CWinNewDataSetDlg.h"
+#include "WSource/Shell/CWinDelayedPopupButton.h"
+#include "WSource/Shell/CWinDialogRunner.h"
+#include "WSource/Shell/CWinSpinButton.h"
+#include "tests/WSource/Dialogs/DialogTestSupport.h"
+#include "tests/WSource/Dialogs/DialogsFixture.h"
+#include "tests/WSource/Shell/ManualControlTimers.h"
+#include "tests/support/FakeHelpViewer.h"
+
+namespace {
+
+using Dlg = CWinCurveFitDlg;
+const char* const kFitModels = "&&^% CurveFitFunctions %^&&";
+
+class CurveFitDialogTest : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        DialogsFixture::SetUp();
+        Dlg::ResetMemories();
+        GDataSet* run = m_Build.Set("Run 1");
+        m_pX = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0, 5.0});
+        m_pY = m_Build.Column(run, "Y", {2.0, 4.0, 6.0, 8.0, 10.0});
+        m_pGraph = dynamic_cast<GUIGraphCartesian*>(
+            GStdObject::AllocateObject(GObjectTypeCode::kPageGraphCartesian, Page()));
+        ASSERT_NE(m_pGraph, nullptr);
+        Page()->AddChild(m_pGraph);
+        m_pGraph->SetBaseColumnID(m_pX->GetID(), true);
+        m_pGraph->AddTrace(m_pY->GetID());
+        m_pGraph->Autoscale(kAutoscaleAutoscale);
+    }
+
+    GPage* Page() const { return Brain()->GetCurrentPage(); }
+    GTemporaryObjects* Temporary() const { return Brain()->GetTemporaryObjects(); }
+    int CountFitModels() const
+    {
+        GDataSet* models = World()->FindDataSetByName(kFitModels);
+        return models != nullptr ? models->CountChildrenOfType(GObjectTypeCode::kFunctionModel) : 0;
+    }
+
+    GCurveFitDialogData Record(bool allowAutomatic = true) const
+    {
+        GCurveFitDialogData record;
+        record.m_nGraphID = m_pGraph->GetID();
+        record.m_nTraceColumnID = m_pY->GetID();
+        record.m_DataSetNames = {"Run 1"};
+        record.m_bAllowAutomaticFit = allowAutomatic;
+        return record;
+    }
+
+    // A shown dialog, initialised on the record.
+    static std::unique_ptr<Dlg> Open(const GCurveFitDialogData& record)
+    {
+        auto dialog = std::make_unique<Dlg>(nullptr);
+        dialog->SetData(record);
+        dialog->OnInitDialog();
+        dialog->show();
+        return dialog;
+    }
+
+    static QString Text(const QWidget* dialog, int id)
+    {
+        if (auto* label = dialog->findChild<QLabel*>(QString::number(id)))
+            return label->text();
+        return Control<QLineEdit>(dialog, id)->text();
+    }
+    static void Click(const QWidget* dialog, int id)
+    {
+        Control<QAbstractButton>(dialog, id)->click();
+    }
+    static bool Enabled(const QWidget* dialog, int id)
+    {
+        return Control<QWidget>(dialog, id)->isEnabled();
+    }
+    static bool Shows(const QWidget* dialog, int id)
+    {
+        return Control<QWidget>(dialog, id)->isVisibleTo(dialog);
+    }
+    static QListWidget* Equations(const QWidget* dialog)
+    {
+        return Control<QListWidget>(dialog, Dlg::kEquationListID);
+    }
+    static void Choose(const QWidget* dialog, int equation)
+    {
+        Equations(dialog)->setCurrentRow(equation);
+    }
+    // Presses and releases a control with the left button at the point.
+    static void Press(QWidget* control, QPoint at = QPoint(3, 3))
+    {
+        QTest::mousePress(control, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+    }
+    void ExpectBox() { m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK); }
+
+    GColumn* m_pX = nullptr;
+    GColumn* m_pY = nullptr;
+    GUIGraphCartesian* m_pGraph = nullptr;
+    ManualControlTimers m_Timers;
+};
+
+TEST_F(CurveFitDialogTest, StartsWithTheRememberedEquationTheOfferedDataSetsAndANewBox)
+{
+    GCurveFitDialogData record = Record();
+    record.m_CustomFunctions = {"A*x^3"};
+    const auto dialog = Open(record);
+    QListWidget* list = Equations(dialog.get());
+    ASSERT_EQ(list->count(), 18);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Ax      (Proportional)"));
+    EXPECT_EQ(list->item(16)->text(), QStringLiteral("A*exp(-(x-B)^2/(C^2)) +D      (Gaussian)"));
+    EXPECT_EQ(list->item(17)->text(), QStringLiteral("A*x^3"));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kPowerID), QStringLiteral("2"));
+    EXPECT_EQ(Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->currentText(), QStringLiteral("3"));
+    EXPECT_FALSE(Shows(dialog.get(), Dlg::kPowerID));
+    EXPECT_FALSE(Shows(dialog.get(), Dlg::kOptionLabelID));
+
+    auto* dataSets = Control<QComboBox>(dialog.get(), Dlg::kDataSetID);
+    ASSERT_EQ(dataSets->count(), 2);
+    EXPECT_EQ(dataSets->itemText(0), QStringLiteral("Run 1"));
+    EXPECT_EQ(dataSets->itemText(1), QStringLiteral("Add New Dataset..."));
+    EXPECT_FALSE(dataSets->isVisibleTo(dialog.get()));
+    Click(dialog.get(), Dlg::kCreateColumnID);
+    EXPECT_TRUE(dataSets->isVisibleTo(dialog.get()));
+
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kAutomaticID)->isChecked());
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kTryFitID));
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kDeleteID));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kEquationTextID), QStringLiteral("Ax"));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("1"));
+    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[0]));
+    for (int row = 1; row < Dlg::kRowCount; ++row) {
+        EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[row]), QStringLiteral("0"));
+        EXPECT_FALSE(Shows(dialog.get(), Dlg::kValueIDs[row]));
+        EXPECT_FALSE(Shows(dialog.get(), Dlg::kDeltaIDs[row]));
+    }
+
+    // The box of type 45 sits with the preview among the temporary objects, and its model in
+    // the hidden data set of fit models.
+    GUIHelperDataCurveFit* box = dialog->GetBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetType(), GObjectTypeCode::kPageHelperDataCurveFit);
+    ASSERT_EQ(Temporary()->GetNumChildren(), 2);
+    EXPECT_EQ(Temporary()->GetChildren().back(), box);
+    EXPECT_EQ(box->GetSubordinateToID(), dialog->GetPreviewGraph()->GetID());
+    ASSERT_NE(box->GetFunctionModel(), nullptr);
+    EXPECT_EQ(box->GetFunctionModel()->GetModelType(), GFunctionModel::kProportional);
+    EXPECT_EQ(CountFitModels(), 1);
+}
+
+TEST_F(CurveFitDialogTest, WithoutAutomaticFittingTryFitMeasuresTheTypedCoefficients)
+{
+    const auto dialog = Open(Record(false));
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kManualID)->isChecked());
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kAutomaticID));
+    // The new box is still automatic until the radio buttons are read.
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kTryFitID));
+    Click(dialog.get(), Dlg::kTryFitID);
+    EXPECT_EQ(dialog->GetBox()->GetFitMethod(), GUIHelperDataCurveFit::kManualFit);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("1"));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorValueID), QStringLiteral("3.7081"));  // sqrt(55 / 4)
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+}
+
+TEST_F(CurveFitDialogTest, AutomaticFitsShowTheFittedCoefficientsAndTheirGoodness)
+{
+    const auto dialog = Open(Record());
+    Click(dialog.get(), Dlg::kTryFitID);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.00"));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorLabelID), QStringLiteral("RMSE: "));
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kAutomaticID)->isChecked());
+    const GUIGraphCartesian* preview = dialog->GetPreviewGraph();
+    EXPECT_TRUE(preview->IsTrace(dialog->GetBox()->GetFunctionID()));
+
+    Choose(dialog.get(), 1);  // Linear
+    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorLabelID), QStringLiteral("Correlation:"));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kNameIDs[0]), QStringLiteral("m(Slope)"));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kNameIDs[1]), QStringLiteral("b(Y-Intercept)"));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kNameIDs[2]), QString());
+    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[1]));
+    for (int row = 2; row < Dlg::kRowCount; ++row)
+        EXPECT_FALSE(Shows(dialog.get(), Dlg::kValueIDs[row])) << row;
+    EXPECT_EQ(Text(dialog.get(), Dlg::kEquationTextID), QStringLiteral("mx+b"));
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    // In automatic mode the curve goes with every change and comes back with Try Fit.
+    EXPECT_FALSE(preview->IsTrace(dialog->GetBox()->GetFunctionID()));
+    Click(dialog.get(), Dlg::kTryFitID);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.00"));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorValueID), QStringLiteral("1.0000"));
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+}
+
+TEST_F(CurveFitDialogTest, ADoubleClickOnAnEquationFitsIt)
+{
+    const auto dialog = Open(Record());
+    QListWidget* list = Equations(dialog.get());
+    const QPoint linear = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, linear);
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, linear);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.00"));
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+}
+
+TEST_F(CurveFitDialogTest, WithoutAGraphTheListsAreFilledButNothingIsFitted)
+{
+    GCurveFitDialogData record = Record();
+    record.m_nGraphID = m_pX->GetID();  // no cartesian graph
+    const auto dialog = Open(record);
+    EXPECT_EQ(dialog->GetBox(), nullptr);
+    EXPECT_EQ(Equations(dialog.get())->count(), 17);
+    Click(dialog.get(), Dlg::kTryFitID);
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(CountFitModels(), 0);
+    EXPECT_EQ(Temporary()->GetNumChildren(), 0);
+}
+
+TEST_F(CurveFitDialogTest, DegreeAndPowerRetypeTheModelAndABadPowerStopsTheFit)
+{
+    const auto dialog = Open(Record());
+    Choose(dialog.get(), 3);  // Polynomial
+    EXPECT_EQ(Text(dialog.get(), Dlg::kOptionLabelID), QStringLiteral("Degree:"));
+    EXPECT_TRUE(Shows(dialog.get(), Dlg::kOptionLabelID));
+    EXPECT_TRUE(Shows(dialog.get(), Dlg::kDegreeID));
+    EXPECT_EQ(FocusedID(dialog.get()), Dlg::kDegreeID);
+    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[3]));
+    EXPECT_FALSE(Shows(dialog.get(), Dlg::kValueIDs[4]));
+    Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->setCurrentIndex(1);
+    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[4]));
+    EXPECT_EQ(dialog->GetBox()->GetFunctionModel()->GetNumCoefficients(), 5);
+
+    Choose(dialog.get(), 5);  // Variable Power
+    EXPECT_EQ(Text(dialog.get(), Dlg::kOptionLabelID), QStringLiteral("Power:"));
+    EXPECT_FALSE(Shows(dialog.get(), Dlg::kDegreeID));
+    auto* power = Control<QLineEdit>(dialog.get(), Dlg::kPowerID);
+    EXPECT_TRUE(power->isVisibleTo(dialog.get()));
+    EXPECT_EQ(power->selectedText(), QStringLiteral("2"));
+    EXPECT_EQ(FocusedID(dialog.get()), Dlg::kPowerID);
+    power->setText("abc");
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kTryFitID));
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    power->setText("3");
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kTryFitID));
+    EXPECT_DOUBLE_EQ(dialog->GetBox()->GetFunctionModel()->GetPower(), 3.0);
+}
+
+TEST_F(CurveFitDialogTest, AStepOfACoefficientSwitchesToManualAndRefits)
+{
+    const auto dialog = Open(Record());
+    Click(dialog.get(), Dlg::kTryFitID);
+    // The dialog's own write of "2.00" did not switch to manual.
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kAutomaticID)->isChecked());
+    Press(Control<CWinSpinButton>(dialog.get(), Dlg::kUpIDs[0]));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.1"));
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kManualID)->isChecked());
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kTryFitID));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorValueID), QStringLiteral("0.37081"));  // sqrt(.55/4)
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+    // Typing refits at once as well.
+    Control<QLineEdit>(dialog.get(), Dlg::kValueIDs[0])->setText("3");
+    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorValueID), QStringLiteral("3.7081"));
+}
+
+TEST_F(CurveFitDialogTest, OnePointInRangeIsAFitErrorAndKeepsOKOff)
+{
+    m_pGraph->SetLimits(GDoubleRect(0.0, 0.0, 1.5, 20.0));
+    const auto dialog = Open(Record());
+    ExpectBox();
+    Click(dialog.get(), Dlg::kTryFitID);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown().back(), "Error encountered during curve fit\nYou must select more points to "
+                              "perform this curve fit.\nPlease check coefficients, data range and "
+                              "function type");
+    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(CurveFitDialogTest, UserFunctionsAreDefinedAddedAndDeleted)
+{
+    GCurveFitDialogData record = Record();
+    record.m_CustomFunctions = {"A*x^3"};
+    const auto dialog = Open(record);
+    Choose(dialog.get(), 3);  // Polynomial
+    QString start;
+    WithModal(
+        [&start](QWidget* modal) {
+            auto* edit = Control<QLineEdit>(modal, CWinCustomCurveFitDlg::kExpressionID);
+            start = edit->text();
+            edit->setText("A * x ^ 2 + B");
+            static_cast<QDialog*>(modal)->accept();
+        },
+        [&] { Click(dialog.get(), Dlg::kDefineID); });
+    EXPECT_EQ(start, QStringLiteral("A + Bx + Cx^2 + Dx^3 "));
+    QListWidget* list = Equations(dialog.get());
+    ASSERT_EQ(list->count(), 19);
+    EXPECT_EQ(list->currentRow(), 18);
+    EXPECT_EQ(list->item(18)->text(), QStringLiteral("A*x^2+B"));
+    EXPECT_EQ(Text(dialog.get(), Dlg::kEquationTextID), QStringLiteral("A*x^2+B"));
+    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kDeleteID));
+    EXPECT_EQ(dialog->GetBox()->GetFunctionModel()->GetModelType(), GFunctionModel::kCustom);
+    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[1]));
+    EXPECT_FALSE(Shows(dialog.get(), Dlg::kValueIDs[2]));
+    // The same expression again is added again.
+    WithModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); },
+              [&] { Click(dialog.get(), Dlg::kDefineID); });
+    EXPECT_EQ(list->count(), 20);
+    EXPECT_EQ((std::vector<std::string>{"A*x^3", "A*x^2+B", "A*x^2+B"}),
+              dialog->GetData().m_CustomFunctions);
+
+    Choose(dialog.get(), 16);
+    Click(dialog.get(), Dlg::kDeleteID);  // disabled on a general equation: nothing
+    EXPECT_EQ(list->count(), 20);
+    Choose(dialog.get(), 17);
+    Click(dialog.get(), Dlg::kDeleteID);
+    EXPECT_EQ(list->count(), 19);
+    EXPECT_EQ(list->currentRow(), 16);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kEquationTextID), QStringLiteral("A*exp(-(x-B)^2/(C^2)) +D"));
+    EXPECT_EQ((std::vector<std::string>{"A*x^2+B", "A*x^2+B"}),
+              dialog->GetData().m_CustomFunctions);
+}
+
+TEST_F(CurveFitDialogTest, AddNewDatasetAtOKAsksForTheNameAndCancelKeepsTheDialogOpen)
+{
+    GCurveFitDialogData record = Record(false);
+    record.m_DataSetNames.clear();
+    const auto dialog = Open(record);
+    Click(dialog.get(), Dlg::kCreateColumnID);
+    Click(dialog.get(), Dlg::kTryFitID);
+    const auto reject = [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); };
+    WithModal(reject, [&] { Click(dialog.get(), Dlg::kOKID); });
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+
+    WithModal(
+        [](QWidget* modal) {
+            Control<QLineEdit>(modal, CWinNewDataSetDlg::kNameID)->setText("Fits");
+            static_cast<QDialog*>(modal)->accept();
+        },
+        [&] { Click(dialog.get(), Dlg::kOKID); });
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->GetData().m_bMakeColumn);
+    EXPECT_EQ(dialog->GetData().m_DataSetNames, std::vector<std::string>{"Fits"});
+    delete dialog->GetBox();
+}
+
+TEST_F(CurveFitDialogTest, ChoosingAddNewDatasetAddsTheNameToTheChoice)
+{
+    const auto dialog = Open(Record());
+    Click(dialog.get(), Dlg::kCreateColumnID);
+    auto* dataSets = Control<QComboBox>(dialog.get(), Dlg::kDataSetID);
+    WithModal(
+        [](QWidget* modal) {
+            Control<QLineEdit>(modal, CWinNewDataSetDlg::kNameID)->setText("Fits");
+            static_cast<QDialog*>(modal)->accept();
+        },
+        [&] { dataSets->setCurrentIndex(1); });
+    ASSERT_EQ(dataSets->count(), 3);
+    EXPECT_EQ(dataSets->itemText(0), QStringLiteral("Run 1"));
+    EXPECT_EQ(dataSets->currentText(), QStringLiteral("Fits"));
+    EXPECT_EQ(dataSets->itemText(2), QStringLiteral("Add New Dataset..."));
+}
+
+TEST_F(CurveFitDialogTest, ThePreviewButtonsActOnThePreviewAlone)
+{
+    const auto dialog = Open(Record());
+    GUIGraphCartesian* preview = dialog->GetPreviewGraph();
+    const GDoubleRect page = m_pGraph->GetAxisLimits();
+    const GDoubleRect scaled = preview->GetAxisLimits();
+    Press(Control<QWidget>(dialog.get(), Dlg::kZoomInID));
+    EXPECT_LT(preview->GetAxisLimits().Width(), scaled.Width());
+    Press(Control<QWidget>(dialog.get(), Dlg::kAutoscaleID));
+    EXPECT_EQ(preview->GetAxisLimits(), scaled);
+
+    // Held, the button's menu autoscales the preview with the chosen mode.
+    auto* autoscale = Control<CWinDelayedPopupButton>(dialog.get(), Dlg::kAutoscaleID);
+    autoscale->SetMenuRunner([](const std::vector<GPopupMenuItem>&, int, QPoint) {
+        return CWinDelayedPopupButton::kAutoscaleFromZeroCommand;
+    });
+    Press(Control<QWidget>(dialog.get(), Dlg::kZoomOutID));
+    QTest::mousePress(autoscale, Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(m_Timers.Fire(autoscale, autoscale->GetTimerID()));
+    QTest::mouseRelease(autoscale, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(preview->GetAxisLimits().left, 0.0);
+    EXPECT_EQ(preview->GetAxisLimits().right, scaled.right);
+
+    EXPECT_EQ(m_pGraph->GetAxisLimits(), page);
+    EXPECT_TRUE(RecordingBrain()->ReceivedAmong({GGraphMsg::kAutoscale}).empty());
+}
+
+TEST_F(CurveFitDialogTest, OKRemembersTheEquationDegreeAndPowerForTheNextRun)
+{
+    {
+        const auto dialog = Open(Record());
+        Choose(dialog.get(), 3);
+        Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->setCurrentIndex(1);
+        Click(dialog.get(), Dlg::kManualID);
+        Click(dialog.get(), Dlg::kOKID);
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        // The box left the temporary objects for the caller; its model stays.
+        GUIHelperDataCurveFit* box = dialog->GetData().m_pBox;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Temporary()->GetNumChildren(), 1);
+        EXPECT_NE(box->GetFunctionModel(), nullptr);
+        delete box;
+    }
+    EXPECT_EQ(Dlg::GetLastModelIndex(), 3);
+    EXPECT_EQ(Dlg::GetLastDegree(), 4);
+    {
+        GCurveFitDialogData record = Record();
+        record.m_CustomFunctions = {"A*x^3"};
+        const auto dialog = Open(record);
+        EXPECT_EQ(Equations(dialog.get())->currentRow(), 3);
+        EXPECT_EQ(Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->currentText(),
+                  QStringLiteral("4"));
+        EXPECT_EQ(dialog->GetBox()->GetFunctionModel()->GetNumCoefficients(), 5);
+        Choose(dialog.get(), 17);
+        Click(dialog.get(), Dlg::kManualID);
+        Click(dialog.get(), Dlg::kOKID);
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        delete dialog->GetData().m_pBox;
+    }
+    // A remembered user function beyond the next document's list gives the first equation.
+    const auto dialog = Open(Record());
+    EXPECT_EQ(Equations(dialog.get())->currentRow(), 0);
+    EXPECT_EQ(dialog->GetBox()->GetFunctionModel()->GetModelType(), GFunctionModel::kProportional);
+}
+
+TEST_F(CurveFitDialogTest, TheGraphsCommandPlacesTheFitAndMakesTheNamedDataSet)
+{
+    CWinDialogRunner runner;
+    GDialogRunner* previous = SetDialogRunner(&runner);
+    Brain()->GetDocument()->SetCustomCurveFits({"A*x^3"});
+    int32_t answer = 0;
+    WithModal(
+        [](QWidget* modal) {
+            auto* dialog = dynamic_cast<Dlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            Choose(dialog, 17);
+            Click(dialog, Dlg::kDeleteID);
+            Choose(dialog, 0);
+            Click(dialog, Dlg::kTryFitID);
+            Click(dialog, Dlg::kCreateColumnID);
+            // The new name asked for at the choice is cancelled, then given at OK.
+            QTimer::singleShot(
+                0, [] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+            Control<QComboBox>(dialog, Dlg::kDataSetID)->setCurrentIndex(1);
+            QTimer::singleShot(0, [] {
+                QWidget* name = QApplication::activeModalWidget();
+                Control<QLineEdit>(name, CWinNewDataSetDlg::kNameID)->setText("Fits");
+                static_cast<QDialog*>(name)->accept();
+            });
+            Click(dialog, Dlg::kOKID);
+        },
+        [&] { answer = m_pGraph->Message(GGraphMsg::kNewCurveFit, nullptr); });
+    SetDialogRunner(previous);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(Temporary()->GetNumChildren(), 0);
+    EXPECT_TRUE(Brain()->GetDocument()->GetCustomCurveFits().empty());
+    GUIHelperDataCurveFit* placed = nullptr;
+    for (GStdObject* child : Page()->GetChildren())
+        if (auto* box = dynamic_cast<GUIHelperDataCurveFit*>(child))
+            placed = box;
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->IsFitValid());
+    EXPECT_EQ(placed->GetSubordinateToID(), m_pGraph->GetID());
+    EXPECT_TRUE(m_pGraph->IsTrace(placed->GetFunctionID()));
+    GDataSet* fits = World()->FindDataSetByName("Fits");
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(fits->CountChildrenOfType(GObjectTypeCode::kDataColumn), 1);
+}
+
+TEST_F(CurveFitDialogTest, CancelLeavesTheDocumentTheModelsAndTheTemporaryObjectsAsTheyWere)
+{
+    CWinDialogRunner runner;
+    GDialogRunner* previous = SetDialogRunner(&runner);
+    std::string earlier = "Earlier";
+    World()->AddFunctionToDataWorld(&earlier);
+    const int models = CountFitModels();
+    Brain()->GetDocument()->SetCustomCurveFits({"A*x^3"});
+    RecordingBrain()->m_Received.clear();
+    int32_t answer = 0;
+    WithModal(
+        [](QWidget* modal) {
+            auto* dialog = dynamic_cast<Dlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            Click(dialog, Dlg::kTryFitID);
+            Choose(dialog, 17);
+            Click(dialog, Dlg::kDeleteID);
+            dialog->reject();
+        },
+        [&] { answer = m_pGraph->Message(GGraphMsg::kNewCurveFit, nullptr); });
+    SetDialogRunner(previous);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(CountFitModels(), models);
+    EXPECT_EQ(Temporary()->GetNumChildren(), 0);
+    EXPECT_EQ(RecordingBrain()->ReceivedAmong({GCoreMsg::kRemoveNullListeners}).size(), 1u);
+    EXPECT_EQ(Brain()->GetDocument()->GetCustomCurveFits(), std::vector<std::string>{"A*x^3"});
+    EXPECT_EQ(m_pGraph->GetTraces().size(), 1u);
+    for (GStdObject* child : Page()->GetChildren())
+        EXPECT_EQ(dynamic_cast<GUIHelperDataCurveFit*>(child), nullptr);
+}
+
+TEST_F(CurveFitDialogTest, TheDeltaButtonSetsTheStepOfBothButtonsOfItsRow)
+{
+    const auto dialog = Open(Record());
+    auto* delta = Control<CWinDeltaButton>(dialog.get(), Dlg::kDeltaIDs[0]);
+    auto* up = Control<CWinSpinButton>(dialog.get(), Dlg::kUpIDs[0]);
+    auto* down = Control<CWinSpinButton>(dialog.get(), Dlg::kDownIDs[0]);
+
+    // Pressed, left and released outside: no step dialog.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    QTest::mousePress(delta, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(delta->GetDrawState(), 1);
+    const QPointF outside(40, 40);
+    QMouseEvent move(QEvent::MouseMove, outside, delta->mapToGlobal(outside), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(delta, &move);
+    EXPECT_EQ(delta->GetDrawState(), 0);
+    QTest::mouseRelease(delta, Qt::LeftButton, {}, outside.toPoint());
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(delta->IsTracking());
+
+    WithModal(
+        [](QWidget* modal) {
+            auto* step = Control<QLineEdit>(modal, CWinDeltaDlg::kDeltaID);
+            auto* automatic = Control<QCheckBox>(modal, CWinDeltaDlg::kAutomaticID);
+            EXPECT_EQ(step->text(), QStringLiteral("0.1"));
+            EXPECT_TRUE(automatic->isChecked());
+            EXPECT_FALSE(step->isEnabled());
+            automatic->click();
+            step->setText("0.25");
+            static_cast<QDialog*>(modal)->accept();
+        },
+        [&] { Press(delta); });
+    for (const CWinSpinButton* button : {up, down}) {
+        EXPECT_FALSE(button->IsAutoStep());
+        EXPECT_DOUBLE_EQ(button->GetStep(), 0.25);
+    }
+    Press(up);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("1.25"));
+    Control<QLineEdit>(dialog.get(), Dlg::kValueIDs[0])->setText("1");
+    Press(down);
+    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("0.75"));
+    const auto* other = Control<CWinSpinButton>(dialog.get(), Dlg::kUpIDs[1]);
+    EXPECT_TRUE(other->IsAutoStep());
+    EXPECT_DOUBLE_EQ(other->GetStep(), 0.1);
+}
+
+TEST_F(CurveFitDialogTest, HelpOpensTheCurveFitTopicAndLeavesTheDialogOpen)
+{
+    FakeHelpViewer viewer;
+    viewer.SetCompiledHelpShown(true);
+    const auto dialog = Open(Record());
+    Click(dialog.get(), CWinSmartDialog::kHelpButtonID);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(viewer.CompiledRequests(), std::vector<std::string>{HelpRequestOf(16)});
+}
+
+TEST_F(CurveFitDialogTest, Picture)
+{
+    const auto dialog = Open(Record());
+    Choose(dialog.get(), 1);
+    Click(dialog.get(), Dlg::kTryFitID);
+    GrabToPng(dialog.get(), "curve-fit");
+    Choose(dialog.get(), 3);
+    Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->setCurrentIndex(2);
+    Click(dialog.get(), Dlg::kManualID);
+    Click(dialog.get(), Dlg::kCreateColumnID);
+    GrabToPng(dialog.get(), "curve-fit-polynomial");
+}
+
+}  // namespace
