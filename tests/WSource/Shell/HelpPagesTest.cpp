@@ -8,6 +8,7 @@
 #include <set>
 
 #include "GSource/Core/GHelp.h"
+#include "tests/WSource/Shell/MainFrameFixture.h"
 #include "tests/support/FakeHelpViewer.h"
 #include "tests/support/HelpPageReader.h"
 #include "tests/support/PlatformFakes.h"
@@ -78,6 +79,21 @@ TEST(HelpPagesTest, EveryTopicOpensItsPageFromTheApplicationFolder)
         ShowHelp(topic);
     EXPECT_EQ(viewer.PageRequests().size(), static_cast<size_t>(kHelpTopicCount));
     EXPECT_TRUE(platform.m_Boxes.Shown().empty());
+}
+
+using HelpCommandTest = MainFrameFixture;
+
+// The Help menu's first item opens the contents page from the Help folder beside the program.
+TEST_F(HelpCommandTest, TheHelpCommandOpensTheContents)
+{
+    StartShell();
+    m_Fakes.m_ApplicationFolder.m_Folder = fs::path(InstalledHelpFolder()).parent_path().string();
+    const std::string contents = InstalledHelpFolder() + "/HelpIntro.html";
+    FakeHelpViewer viewer;
+    viewer.AddPage(contents);
+    Frame()->RunCommand(2055);
+    EXPECT_EQ(viewer.PageRequests(), std::vector<std::string>{contents});
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
 }
 
 }  // namespace
