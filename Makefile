@@ -25,9 +25,12 @@ bench: deps
 	cmake --preset release && cmake --build --preset release -j $(JOBS)
 
 # Builds the program without sanitizers and starts it; ARGS="..." passes arguments (a document).
+# It starts in build-release/, its application folder, where the build put the help pages; a
+# relative document path is made absolute first.
+RUN_ARGS = $(foreach arg,$(ARGS),$(if $(filter -% /%,$(arg)),$(arg),$(abspath $(arg))))
 run: deps
 	cmake --preset release && cmake --build --preset release -j $(JOBS) --target tabulix
-	./build-release/tabulix $(ARGS)
+	cd build-release && ./tabulix $(RUN_ARGS)
 
 # Applies the house style (.clang-format) to every tracked C++ file.
 format:

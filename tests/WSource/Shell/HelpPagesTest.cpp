@@ -1,0 +1,99 @@
+// The help pages installed beside the program: one for every help topic, each well formed,
+// titled, with text, and with every local link and picture resolving; every topic opens its
+// page without a "Not Found" box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "GSource/Core/GHelp.h"
+#include "tests/WSource/Shell/MainFrameFixture.h"
+#include "tests/support/FakeHelpViewer.h"
+#include "tests/support/HelpPageReader.h"
+#include "tests/support/PlatformFakes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> TopicPages()
+{
+    const auto& table = GetHelpTopicTable();
+    return {table.begin(), table.end()};
+}
+
+std::string PagePath(const std::string& name) { return InstalledHelpFolder() + "/" + name; }
+
+TEST(HelpPagesTest, EveryTopicHasAWellFormedPageWithTitleAndText)
+{
+    for (const std::string& name : TopicPages()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::is_regular_file(PagePath(name)));
+        const HelpPage page = ReadHelpPage(PagePath(name));
+        EXPECT_EQ(page.m_Error, "");
+        EXPECT_NE(page.m_Title, "");
+        EXPECT_GE(page.m_nParagraphs, 1);
+    }
+}
+
+TEST(HelpPagesTest, EveryLocalLinkAndPictureResolves)
+{
+    for (const auto& entry : fs::directory_iterator(InstalledHelpFolder())) {
+        if (entry.path().extension() != ".html")
+            continue;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        const HelpPage page = ReadHelpPage(entry.path().string());
+        EXPECT_EQ(page.m_Error, "");
+        for (const std::string& link : page.m_LocalLinks)
+            EXPECT_TRUE(fs::is_regular_file(PagePath(link))) << link;
+        for (const std::string& fragment : page.m_Fragments) {
+            const auto hash = fragment.find('#');
+            const HelpPage target = ReadHelpPage(PagePath(fragment.substr(0, hash)));
+            EXPECT_TRUE(std::ranges::count(target.m_IDs, fragment.substr(hash + 1)) == 1)
+                << fragment;
+        }
+    }
+}
+
+// The contents page reaches every other page.
+TEST(HelpPagesTest, TheContentsLinkEveryPage)
+{
+    const HelpPage contents = ReadHelpPage(PagePath("HelpIntro.html"));
+    const std::set<std::string> linked(contents.m_LocalLinks.begin(), contents.m_LocalLinks.end());
+    for (const std::string& name : TopicPages())
+        EXPECT_TRUE(name == "HelpIntro.html" || linked.count(name) == 1) << name;
+}
+
+TEST(HelpPagesTest, EveryTopicOpensItsPageFromTheApplicationFolder)
+{
+    PlatformFakes platform;
+    const fs::path helpFolder(InstalledHelpFolder());
+    platform.m_ApplicationFolder.m_Folder = helpFolder.parent_path().string();
+    FakeHelpViewer viewer;  // no compiled help; a page opens when its file is there
+    for (const auto& entry : fs::directory_iterator(helpFolder))
+        viewer.AddPage(platform.m_ApplicationFolder.m_Folder + "/Help/" +
+                       entry.path().filename().string());
+    for (int topic = 0; topic < kHelpTopicCount; ++topic)
+        ShowHelp(topic);
+    EXPECT_EQ(viewer.PageRequests().size(), static_cast<size_t>(kHelpTopicCount));
+    EXPECT_TRUE(platform.m_Boxes.Shown().empty());
+}
+
+using HelpCommandTest = MainFrameFixture;
+
+// The Help menu's first item opens the contents page from the Help folder beside the program.
+TEST_F(HelpCommandTest, TheHelpCommandOpensTheContents)
+{
+    StartShell();
+    m_Fakes.m_ApplicationFolder.m_Folder = fs::path(InstalledHelpFolder()).parent_path().string();
+    const std::string contents = InstalledHelpFolder() + "/HelpIntro.html";
+    FakeHelpViewer viewer;
+    viewer.AddPage(contents);
+    Frame()->RunCommand(2055);
+    EXPECT_EQ(viewer.PageRequests(), std::vector<std::string>{contents});
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+}
+
+}  // namespace
