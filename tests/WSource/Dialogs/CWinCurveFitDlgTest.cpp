@@ -10,7 +10,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
@@ -32,9 +35,11 @@
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinSpinButton.h"
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
+#include "tests/WSource/Dialogs/DialogTexts.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/WSource/Shell/ManualControlTimers.h"
 #include "tests/support/FakeHelpViewer.h"
+#include "tests/support/HelpPageReader.h"
 
 namespace {
 
@@ -594,6 +599,28 @@ TEST_F(CurveFitDialogTest, HelpOpensTheCurveFitTopicAndLeavesTheDialogOpen)
     Click(dialog.get(), CWinSmartDialog::kHelpButtonID);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(viewer.CompiledRequests(), std::vector<std::string>{HelpRequestOf(16)});
+}
+
+// The help page of the dialog quotes its controls and those of the dialogs it opens.
+TEST_F(CurveFitDialogTest, TheHelpPageQuotesTheDialogsOwnTexts)
+{
+    const auto dialog = Open(Record());
+    std::set<std::string> texts;
+    for (int equation : {3, 5}) {  // Polynomial shows "Degree:", Variable Power "Power:"
+        Choose(dialog.get(), equation);
+        CollectTexts(*dialog, texts);
+    }
+    CWinCustomCurveFitDlg userFunction(nullptr);
+    CWinDeltaDlg step(nullptr);
+    CWinNewDataSetDlg newDataSet(nullptr);
+    for (QDialog* other : std::initializer_list<QDialog*>{&userFunction, &step, &newDataSet})
+        texts.merge(DialogTexts(*other));
+
+    const HelpPage page = ReadHelpPage(InstalledHelpFolder() + "/CurveFit.html");
+    ASSERT_EQ(page.m_Error, "");
+    EXPECT_GE(page.m_ControlTexts.size(), 10u);
+    for (const std::string& quoted : page.m_ControlTexts)
+        EXPECT_EQ(texts.count(quoted), 1u) << "\"" << quoted << "\"";
 }
 
 TEST_F(CurveFitDialogTest, Picture)

@@ -1,11 +1,5 @@
 // The control texts a help page quotes (its <span class="ui"> texts) are texts of the dialog it
 // describes, so renaming a control without mending its page fails here.
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -18,45 +12,11 @@
 #include "WSource/Dialogs/CWinRecordUndoFailedDlg.h"
 #include "WSource/Dialogs/CWinTIImportDlg.h"
 #include "WSource/Shell/CWinSmartPropertySheet.h"
+#include "tests/WSource/Dialogs/DialogTexts.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/support/HelpPageReader.h"
 
 namespace {
-
-// A control text as the user reads it: mnemonic marks gone ("&&" is a plain "&"), blanks
-// simplified.
-std::string ShownText(const QString& text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown.simplified().toStdString();
-}
-
-// Every text the window shows now: its title, labels, buttons, group titles, tabs, list and
-// combo entries.
-void CollectTexts(const QWidget& window, std::set<std::string>& texts)
-{
-    texts.insert(ShownText(window.windowTitle()));
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        texts.insert(ShownText(label->text()));
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        texts.insert(ShownText(button->text()));
-    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
-        texts.insert(ShownText(group->title()));
-    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i)
-            texts.insert(ShownText(tabs->tabText(i)));
-    for (const QComboBox* combo : window.findChildren<QComboBox*>())
-        for (int i = 0; i < combo->count(); ++i)
-            texts.insert(ShownText(combo->itemText(i)));
-    for (const QListWidget* list : window.findChildren<QListWidget*>())
-        for (int i = 0; i < list->count(); ++i)
-            texts.insert(ShownText(list->item(i)->text()));
-}
 
 // The texts of a sheet with each of its pages entered in turn (pages fill their lists then).
 std::set<std::string> SheetTexts(CWinSmartPropertySheet& sheet, int pages)
@@ -68,14 +28,6 @@ std::set<std::string> SheetTexts(CWinSmartPropertySheet& sheet, int pages)
         sheet.EnterCurrentPage();
         CollectTexts(sheet, texts);
     }
-    return texts;
-}
-
-std::set<std::string> DialogTexts(QDialog& dialog)
-{
-    std::set<std::string> texts;
-    dialog.show();
-    CollectTexts(dialog, texts);
     return texts;
 }
 
