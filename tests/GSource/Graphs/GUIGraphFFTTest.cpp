@@ -275,16 +275,18 @@ TEST_F(GUIGraphFFTTest, TheOptionsDialogRunsOnTheSelectedGraphsAndCancelChangesN
         EXPECT_FALSE(options.titleSet);  // the titles differ
         options.showPeakFrequency = true;
     };
-    first->EditOptions(0, 0);
+    SendMessageToBrain(GGraphMsg::kOnGraphFFTOptions, nullptr);
     ASSERT_EQ(m_Dialogs.m_FFTGraphRecords.size(), 1u);
     EXPECT_TRUE(first->GetShowPeakFrequency());
     EXPECT_TRUE(second->GetShowPeakFrequency());
     EXPECT_EQ(first->GetTitle(), "FFT 1");
 
+    // A graph that is not selected edits alone; Cancel changes nothing.
     m_Dialogs.m_bAccept = false;
     m_Dialogs.m_EditFFTGraph = [](GFFTGraphOptions& options) { options.showPeakFrequency = false; };
     page->SelectAllObjects(false);
     second->EditOptions(0, 0);
+    EXPECT_EQ(m_Dialogs.m_FFTGraphRecords.size(), 2u);
     EXPECT_TRUE(second->GetShowPeakFrequency());
 }
 
