@@ -445,3 +445,33 @@ TEST_F(GUIGraphFFTFileTest, AReopenedGraphKeepsItsSpectrumAndSettings)
     EXPECT_TRUE(read->GetTraces().empty());
     EXPECT_EQ(read->GetBaseColumnName(), "");
 }
+
+TEST_F(GUIGraphFFTTest, AnOptionsChangeIsUndoneAndRedoneWithItsSource)
+{
+    GColumn* a = AddRun("A", "Ya", 16, 0.0625, 2.0);
+    GColumn* b = AddRun("B", "Yb", 16, 0.0625, 1.0);
+    GUIGraphFFT* graph = NewFFTGraph();
+    graph->AddColumns({a->GetID()});
+    GPage* page = Brain()->GetCurrentPage();
+    page->SelectAllObjects(false);
+    graph->SetSelected(true);
+    m_Dialogs.m_EditFFTGraph = [&](GFFTGraphOptions& options) {
+        options.dataColumnIDs = {a->GetID(), b->GetID()};
+        options.showPeakFrequency = true;
+    };
+    SendMessageToBrain(GGraphMsg::kOnGraphFFTOptions, nullptr);
+    ASSERT_EQ(graph->GetTraces().size(), 2u);
+
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    auto* restored = dynamic_cast<GUIGraphFFT*>(page->GetObjects().back());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->GetFFTColumnIDs(), IDs{a->GetID()});
+    EXPECT_EQ(restored->GetTraces().size(), 1u);
+    EXPECT_FALSE(restored->GetShowPeakFrequency());
+    SendMessageToBrain(GUndoMsg::kRedo, nullptr);
+    restored = dynamic_cast<GUIGraphFFT*>(page->GetObjects().back());
+    EXPECT_EQ(restored->GetFFTColumnIDs(), (IDs{a->GetID(), b->GetID()}));
+    EXPECT_TRUE(restored->GetShowPeakFrequency());
+    EXPECT_EQ(CountFFTSets(), 1);
+    EXPECT_EQ(CountSources(), 1);
+}
