@@ -3,6 +3,7 @@
 // line are the histogram's; the spectra are drawn as vertical lines or narrow bars.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -189,8 +190,16 @@ void GUIGraphFFT::DrawSpectrum(GFFTOSData* os)
     if (!std::isfinite(xUnitsPerPixel) || xUnitsPerPixel == 0.0 || !std::isfinite(yUnitsPerPixel) ||
         yUnitsPerPixel == 0.0)
         return;
+    // The pixels one step spans, plus one; worked out in 64 bits, since a step far wider than
+    // the axis gives offsets at the ends of the 32-bit range.
     const double step = SmallestFrequencyStep(pairs);
-    const int32_t w = std::isfinite(step) ? BinValueToPixel(step) - BinValueToPixel(0.0) + 1 : 1;
+    int32_t w = 1;
+    if (std::isfinite(step)) {
+        const int64_t span =
+            static_cast<int64_t>(BinValueToPixelOffset(step, plot.left, plot.right)) -
+            BinValueToPixelOffset(0.0, plot.left, plot.right) + 1;
+        w = static_cast<int32_t>(std::clamp<int64_t>(span, -kFarPixel, kFarPixel));
+    }
     const GFFTSpectrumGeometry::BarShape shape = GFFTSpectrumGeometry::ShapeForWidth(w);
 
     stSetClipRect clip(dc, plot);

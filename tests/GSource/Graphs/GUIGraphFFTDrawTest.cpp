@@ -244,6 +244,11 @@ TEST_F(GUIGraphFFTDrawTest, WhatCannotBeDrawnIsLeftOut)
     for (const auto& [bar, color] : bars)
         EXPECT_NE(bar.left, X(1.0, 0.05) + 2);
 
+    // A step far wider than the axis: pixels beyond the 32-bit range are held, not wrapped.
+    FixAxes(graph, 1e-9, 0.5);
+    Draw(graph);
+    EXPECT_LE(Bars().size(), 1u);
+
     // A plot without width draws no spectrum.
     graph->SetBounds(GDoubleRect(1.0, 1.0, 2.34, 5.0));
     Draw(graph);
