@@ -475,3 +475,18 @@ TEST_F(GUIGraphFFTTest, AnOptionsChangeIsUndoneAndRedoneWithItsSource)
     EXPECT_EQ(CountFFTSets(), 1);
     EXPECT_EQ(CountSources(), 1);
 }
+
+TEST_F(GUIGraphFFTTest, AHistogramAddingNewDataLeavesSpectraAlone)
+{
+    GColumn* signal = AddRun("Run", "Signal", 16, 0.0625, 2.0);
+    GUIGraphHistogram* histogram = NewGraph();
+    ASSERT_TRUE(histogram->GetTraces().empty());
+    histogram->SetAddNewData(true);
+    // The spectrum's columns are announced as they are made, and once more here.
+    GUIGraphFFT* graph = NewFFTGraph();
+    graph->AddColumns({signal->GetID()});
+    const GTracePair spectrum = graph->GetTraces().at(0);
+    std::vector<int32_t> announced{spectrum.m_nBaseColumnID, spectrum.m_nTraceObjectID};
+    histogram->Message(GDataMsg::kNewDataObjectsAdded, &announced);
+    EXPECT_TRUE(histogram->GetTraces().empty());
+}
