@@ -172,6 +172,11 @@ int32_t GPage::Message(int32_t message, void* data)
         GUIObjectList graphs = GetSelectedObjectsOfType(GObjectTypeCode::kPageGraphHistogram);
         return graphs.empty() ? 0 : EditHistogramGraphOptions(std::move(graphs));
     }
+    // The FFT options dialog on the selected FFT graphs.
+    case GGraphMsg::kOnGraphFFTOptions: {
+        GUIObjectList graphs = GetSelectedObjectsOfType(GObjectTypeCode::kPageGraphFFT);
+        return graphs.empty() ? 0 : EditFFTGraphOptions(std::move(graphs));
+    }
     default: break;
     }
     if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)

@@ -4,6 +4,7 @@
 
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraphFFT.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIOval.h"
@@ -53,7 +54,7 @@ constexpr int32_t kLastType = GObjectTypeCode::kPageText;
 const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
     MakersOf<GPage>(),     // 38 Page
     MakersOf<GUIGraphCartesian>(),   // 39 PageGraphCartesian
-    GPageObjectMakers{},   // 40 PageGraphFFT
+    MakersOf<GUIGraphFFT>(),   // 40 PageGraphFFT
     MakersOf<GUIGraphHistogram>(),  // 41 PageGraphHistogram
     MakersOf<GUIGroup>(),  // 42 PageGroup
     MakersOf<GUIHelperLegend>(),   // 43 PageHelperLegend

@@ -44,7 +44,10 @@ constexpr const char* kPlaceholder = "\"_histogram_column_\"";
 // The page's histogram option routine reaches histogram graphs through this access.
 const bool kRegistered = [] {
     GOptionAccess<GHistogramGraphOptions>::Register(GOptionAccess<GHistogramGraphOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIGraphHistogram*>(object) != nullptr; },
+        [](GUIObject* object) {
+            return dynamic_cast<GUIGraphHistogram*>(object) != nullptr &&
+                   object->GetType() != GObjectTypeCode::kPageGraphFFT;
+        },
         [](GUIObject* object) { return static_cast<GUIGraphHistogram*>(object)->GetOptions(); },
         [](GUIObject* object, const GHistogramGraphOptions& options) {
             static_cast<GUIGraphHistogram*>(object)->SetOptions(options, false);
@@ -166,13 +169,17 @@ void GUIGraphHistogram::DeleteSourceAndDataSet()
 
 void GUIGraphHistogram::CreateCalcColumnSource()
 {
+    CreateBulkSource(GSourceMsg::kNewCalcColumnSource_bulkHistogram);
+}
+
+void GUIGraphHistogram::CreateBulkSource(int32_t request)
+{
     if (m_bCreatingSource)
         return;
     m_bCreatingSource = true;
     DeleteSourceAndDataSet();
     std::string title = m_Title;
-    const int32_t answer = SendMessageToID(GFixedObjectID::kSourceServer,
-                                           GSourceMsg::kNewCalcColumnSource_bulkHistogram, &title);
+    const int32_t answer = SendMessageToID(GFixedObjectID::kSourceServer, request, &title);
     // A failed request answers 0 or a negative code: never an object to talk to.
     m_nSourceID = answer > 0 ? answer : 0;
     if (AssertCheck(m_nSourceID != 0, kSourceName, __LINE__)) {
@@ -344,7 +351,15 @@ void GUIGraphHistogram::SetInputColumns(const std::vector<int32_t>& ids)
 {
     if (ids == GetInputIDs())
         return;
+    RebuildSourceWith(ids);
+}
+
+void GUIGraphHistogram::RebuildSourceWith(const std::vector<int32_t>& ids)
+{
     CreateCalcColumnSource();
+    m_InputIDs.clear();
+    if (ids.empty())
+        return;
     std::vector<int> inputs(ids.begin(), ids.end());
     SendToSource(m_nSourceID, GSourceMsg::kAddDataObjectInputs, &inputs);
     m_InputIDs = ids;
@@ -367,7 +382,9 @@ void GUIGraphHistogram::ApplyColumnColor(GData* column)
     GDataSet* set = GetOutputDataSet();
     if (at == inputs.end() || set == nullptr)
         return;
-    const auto first = static_cast<int>(2 * (at - inputs.begin()));
+    const int first = FirstOutputOfInput(static_cast<int32_t>(at - inputs.begin()));
+    if (first < 0)
+        return;
     int index = 0;
     for (GStdObject* child : set->GetChildren()) {
         if (index == first || index == first + 1) {
@@ -446,7 +463,7 @@ void GUIGraphHistogram::AddNewDataObjects(const std::vector<int32_t>* ids)
     for (int id : CollectColumnIDsFromIDs(std::vector<int>(ids->begin(), ids->end()))) {
         GStdObject* column = GetDataObjectPtr(id);
         auto* set = column != nullptr ? dynamic_cast<GDataSet*>(column->GetParent()) : nullptr;
-        if (set != nullptr && !set->IsHistogram())
+        if (set != nullptr && !set->IsHistogram() && !set->IsFFT())
             kept.push_back(id);
     }
     if (kept.empty())
@@ -512,36 +529,30 @@ void GUIGraphHistogram::NotifyGraphChanged(int32_t, void* data, bool autoscale)
     Invalidate();
 }
 
+bool GUIGraphHistogram::DependsOnObject(int32_t id) const
+{
+    if (std::find(m_InputIDs.begin(), m_InputIDs.end(), id) != m_InputIDs.end() ||
+        id == m_nSourceID)
+        return true;
+    for (const GTracePair& pair : GetTraces()) {
+        if (pair.m_nBaseColumnID == id || pair.m_nTraceObjectID == id)
+            return true;
+    }
+    return m_nSourceID != 0 && GetSourceObjectPtr(m_nSourceID) == nullptr;
+}
+
 // Rebuilds only for objects the graph depends on: a lost input leaves the others, a lost source
 // or output rebuilds with every input that still exists.
 void GUIGraphHistogram::OnObjectDeletedNotice(int32_t id)
 {
-    if (m_bUndoing || m_bBeingDeleted)
-        return;
-    const bool input = std::find(m_InputIDs.begin(), m_InputIDs.end(), id) != m_InputIDs.end();
-    bool output = id == m_nSourceID;
-    if (!output) {
-        for (const GTracePair& pair : GetTraces())
-            output = output || pair.m_nBaseColumnID == id || pair.m_nTraceObjectID == id;
-    }
-    const bool sourceGone = m_nSourceID != 0 && GetSourceObjectPtr(m_nSourceID) == nullptr;
-    if (!input && !output && !sourceGone)
+    if (m_bUndoing || m_bBeingDeleted || !DependsOnObject(id))
         return;
     std::vector<int32_t> remaining;
     for (int32_t kept : m_InputIDs) {
         if (kept != id && GetDataObjectPtr(kept) != nullptr)
             remaining.push_back(kept);
     }
-    CreateCalcColumnSource();
-    m_InputIDs.clear();
-    if (!remaining.empty()) {
-        std::vector<int> inputs(remaining.begin(), remaining.end());
-        SendToSource(m_nSourceID, GSourceMsg::kAddDataObjectInputs, &inputs);
-        m_InputIDs = remaining;
-        SendToSource(m_nSourceID, GSourceMsg::kGenerateData, nullptr);
-        for (int32_t kept : remaining)
-            ApplyColumnColor(dynamic_cast<GData*>(GetDataObjectPtr(kept)));
-    }
+    RebuildSourceWith(remaining);
     Autoscale(kAutoscaleEachAxis);
     Invalidate();
 }

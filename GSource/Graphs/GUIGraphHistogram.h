@@ -101,6 +101,9 @@ public:
     virtual double SnapToBin(double x) const;
     virtual GHistogramEditPart HitTestPart(int32_t x, int32_t y) const;
     virtual void CreateCalcColumnSource();
+    // The position among the outputs of the first of the two columns made from the input at
+    // that position among the inputs; -1 when the input colours no output.
+    virtual int32_t FirstOutputOfInput(int32_t position) const { return 2 * position; }
 
     // ---- Source and columns ----
     void SetBinning(double binSize, double binStart);
@@ -161,6 +164,24 @@ protected:
     // The histogram elements shared with the FFT graph, without the enclosing element.
     void WriteHistogramElements(std::ostream& out);
     bool ReadHistogramElement(GFileIO& reader, int32_t tag);
+    // The re-entry guard, deletion of the old source and output data set, a new source from
+    // the source server's request (named after the title), the expression, not editable, the
+    // graph as listener, configured.
+    void CreateBulkSource(int32_t request);
+    // Whether losing the object touches the graph: an input, the source, an output, or any
+    // object once the source is gone.
+    bool DependsOnObject(int32_t id) const;
+    // A fresh source (and output data set) holding the inputs.
+    void RebuildSourceWith(const std::vector<int32_t>& ids);
+    GDataSet* GetOutputDataSet() const;
+    // The (bins, counts) column pairs of the histogram data set; empty for an odd count.
+    std::vector<std::pair<GColumn*, GColumn*>> GetOutputPairs() const;
+    // The axis titles as the histogram places them: the bin title centred under the plot, the
+    // counts title upward beside it. Needs the record's canvas, plot, bounds and text height.
+    void DrawAxisTitles(GHistogramOSData* os, const std::string& binTitle,
+                        const std::string& countsTitle);
+    // Grid lines, marks and labels of both axes; records the limit labels' rectangles.
+    void DrawAxes(GHistogramOSData* os);
 
     int32_t m_nMajorTickStyle = 0;
     GRGBColor m_MajorTickColor;
@@ -198,9 +219,6 @@ private:
     void DeleteSourceAndDataSet();
     // Size and start back from the source's expression once references are valid again.
     void RecoverBinningFromSource();
-    GDataSet* GetOutputDataSet() const;
-    // The (bins, counts) column pairs of the histogram data set; empty for an odd count.
-    std::vector<std::pair<GColumn*, GColumn*>> GetOutputPairs() const;
     // Each pair's start row for the bin-axis min; false when a bins column has no value.
     bool GetStartRows(const std::vector<std::pair<GColumn*, GColumn*>>& pairs,
                       std::vector<double>* rows) const;
@@ -214,6 +232,5 @@ private:
     void LayoutPlot(GHistogramOSData* os);
     void DrawAxisLabels(GHistogramOSData* os);
     void DrawPlotFrame(GHistogramOSData* os);
-    void DrawAxes(GHistogramOSData* os);
     void DrawBars(GHistogramOSData* os);
 };

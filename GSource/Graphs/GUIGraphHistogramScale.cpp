@@ -134,7 +134,7 @@ void GUIGraphHistogram::Autoscale(int32_t mode)
     const int32_t countsMode = mode == kAutoscaleEachAxis ? m_nCountsAxisScaling : mode;
     if (binMode != kHistogramManual) {
         m_BinAxisMin = binMode == kHistogramAutoscaleFrom0 ? 0.0 : GetMinBinValue();
-        m_BinAxisMax = GetMaxBinValue() + m_BinSize;
+        m_BinAxisMax = GetMaxBinValue() + GetBaseStep();
         RepairLimits(&m_BinAxisMin, &m_BinAxisMax);
     }
     if (countsMode != kHistogramManual) {

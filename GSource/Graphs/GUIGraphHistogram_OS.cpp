@@ -173,18 +173,23 @@ std::string GUIGraphHistogram::GetBinAxisLabelText() const
 
 void GUIGraphHistogram::DrawAxisLabels(GHistogramOSData* os)
 {
+    DrawAxisTitles(os, GetBinAxisLabelText(),
+                   m_CountsLabel.empty() ? LoadResourceString(kFrequencyString) : m_CountsLabel);
+}
+
+void GUIGraphHistogram::DrawAxisTitles(GHistogramOSData* os, const std::string& binTitle,
+                                       const std::string& countsTitle)
+{
     Canvas* dc = os->m_pDC;
     const CanvasRect& plot = os->m_Plot;
     const CanvasRect& bounds = os->m_Bounds;
     const int32_t th = os->m_nTextHeight;
     const int32_t top = bounds.bottom - (th + GetHandleSize() + 1);
-    DrawClippedText(dc, GetBinAxisLabelText(), CanvasRect{plot.left, top, bounds.right, top + th},
+    DrawClippedText(dc, binTitle, CanvasRect{plot.left, top, bounds.right, top + th},
                     Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_SINGLELINE);
-    const std::string counts =
-        m_CountsLabel.empty() ? LoadResourceString(kFrequencyString) : m_CountsLabel;
-    const int32_t width = dc->GetTextExtent(counts).cx;
+    const int32_t width = dc->GetTextExtent(countsTitle).cx;
     const int32_t plotHeight = plot.bottom - plot.top;
-    DrawVerticalText(dc, bounds.left + th, plot.bottom - (plotHeight - width) / 2, counts,
+    DrawVerticalText(dc, bounds.left + th, plot.bottom - (plotHeight - width) / 2, countsTitle,
                      GDrawing::GetNamedColor(kBlack));
 }
 

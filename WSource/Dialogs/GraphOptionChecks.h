@@ -23,9 +23,9 @@ inline constexpr int32_t kAccepted = 3;
 
 // The FFT check's answers.
 namespace FFTOptionCheck {
-inline constexpr int32_t kAccepted = 0;
-inline constexpr int32_t kNoBaseColumnDeclined = 1;
-inline constexpr int32_t kNoDataColumnsDeclined = 2;
+inline constexpr int32_t kNoBaseColumnDeclined = 0;
+inline constexpr int32_t kNoDataColumnsDeclined = 1;
+inline constexpr int32_t kAccepted = 2;
 }  // namespace FFTOptionCheck
 
 template <class Record>

@@ -61,7 +61,6 @@ TEST_F(GPageObjectFactoryTest, RefusalsMakeNothing)
         {2, GObjectTypeCode::kDataSet, document},
         {3, GObjectTypeCode::kPage, document},
         {-1, GObjectTypeCode::kPage, nullptr},
-        {0, GObjectTypeCode::kPageGraphFFT, nullptr},  // no class of that kind yet
         {0, 53, nullptr},
         {1, GObjectTypeCode::kPage, nullptr},   // a copy of nothing
         {1, GObjectTypeCode::kPage, document},  // a copy of something that is no page
@@ -76,7 +75,7 @@ TEST_F(GPageObjectFactoryTest, RefusalsMakeNothing)
             << c.mode << " " << c.type;
         EXPECT_EQ(request.m_pResult, untouched);
     }
-    EXPECT_EQ(GetPageObjectMakers(GObjectTypeCode::kPageGraphFFT).m_pMakeDefault, nullptr);
+    EXPECT_NE(GetPageObjectMakers(GObjectTypeCode::kPageGraphFFT).m_pMakeDefault, nullptr);
     EXPECT_NE(GetPageObjectMakers(GObjectTypeCode::kPage).m_pMakeCopy, nullptr);
 }
 

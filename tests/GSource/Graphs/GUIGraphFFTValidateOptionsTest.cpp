@@ -23,11 +23,11 @@ TEST_F(FFTValidateOptionsTest, EmptyBaseOrColumnsAskInTurn)
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {false, false, {}, 0, {}},
-        {true, true, {Answer::Yes}, 0, {base}},
-        {true, false, {Answer::No}, 1, {base}},
-        {false, true, {Answer::No}, 2, {columns}},
-        {false, true, {Answer::Yes}, 0, {columns}},
+        {false, false, {}, 2, {}},
+        {true, true, {Answer::Yes}, 2, {base}},
+        {true, false, {Answer::No}, 0, {base}},
+        {false, true, {Answer::No}, 1, {columns}},
+        {false, true, {Answer::Yes}, 2, {columns}},
     };
     for (const Case& each : cases) {
         const size_t before = m_Fakes.m_Boxes.ShownTexts().size();
@@ -45,7 +45,7 @@ TEST_F(FFTValidateOptionsTest, EmptyBaseOrColumnsAskInTurn)
     GFFTGraphOptions unset;
     unset.baseColumnNameSet = false;
     unset.dataColumnIDsSet = false;
-    EXPECT_EQ(GUIGraphFFT::ValidateOptions(unset), 0);
+    EXPECT_EQ(GUIGraphFFT::ValidateOptions(unset), 2);
 }
 
 }  // namespace
