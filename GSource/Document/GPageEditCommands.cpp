@@ -193,11 +193,12 @@ bool GPage::Drop(int32_t dropKind, void* items, int32_t x, int32_t y)
 {
     if (dropKind != kDropDataObjects)
         return false;
-    const int32_t recorded = RecordUndo(GQZMsg::kDropRequest);
+    // Recorded as Drag and Drop, as a drop on a table is, so the Undo item names it.
+    const int32_t recorded = RecordUndo(GViewMsg::kDragAndDrop);
     if (recorded == 2)
         return false;
     if (recorded == 1)
-        RecordUndoStep(GQZMsg::kDropRequest, GetType(), GetID());
+        RecordUndoStep(GViewMsg::kDragAndDrop, GetType(), GetID());
     SelectAllObjects(false);
     auto* table = dynamic_cast<GUITable*>(AllocateObject(GObjectTypeCode::kPageTable, this));
     if (!AssertCheck(table != nullptr, kSourceName, __LINE__))

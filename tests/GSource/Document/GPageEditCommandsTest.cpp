@@ -292,39 +292,38 @@ TEST_F(GPageDropTest, DroppedColumnsMakeATableAtTheDropPointInsideThePage)
     GDataSet* set = m_Build.Set("Run");
     GColumn* x = m_Build.Column(set, "X", {1.0});
     GColumn* y = m_Build.Column(set, "Y", {2.0});
-    PageObjectProbe* other =
-        PageObjectProbe::AddTo(Page(), GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageRectangle);
-    other->SetSelected(true);
+    // A new table placed this low on the page is 3 inches wide and 2 high.
+    Page()->SetNewObjectPosition(GDoublePoint(1.0, 5.0));
     GDropRecord drop;
     drop.m_nKind = 2;
     drop.m_Objects = {set->GetTypeAndID()};
-    drop.m_nX = 72;  // one inch right, half an inch down
-    drop.m_nY = 36;
+    drop.m_nX = 700;
+    drop.m_nY = 500;
     Page()->Message(GQZMsg::kDropRequest, &drop);
 
-    ASSERT_EQ(Page()->GetNumChildren(), 2);
+    ASSERT_EQ(Page()->GetNumChildren(), 1);
     auto* table = dynamic_cast<GUITable*>(Page()->GetObjects().back());
     ASSERT_NE(table, nullptr);
-    GDoubleRect bounds = table->GetBounds();
-    EXPECT_NEAR(bounds.left, 1.0, 1e-9);
-    EXPECT_NEAR(bounds.top, 0.5, 1e-9);
+    // Its top-left corner at the drop point would leave the page: it moves back inside.
+    EXPECT_EQ(table->GetBounds(), GDoubleRect(7.0, 5.5, 10.0, 7.5));
     EXPECT_EQ(table->GetColumnIDVector(), (std::vector<int>{x->GetID(), y->GetID()}));
     EXPECT_TRUE(table->IsSelected());
-    EXPECT_FALSE(other->IsSelected());
     EXPECT_EQ(GetUndoStack().size(), 1u);
+    // Named as a drop on a table is: the drop request itself has no name to show.
+    EXPECT_EQ(GetUndoMenuText(), "Undo Drag and Drop");
 
-    // Near the bottom-right corner the table keeps its size and moves back inside the page.
+    // Elsewhere the corner lies on the point; the new table is the only one selected.
     std::vector<GObjectRef> refs = {x->GetTypeAndID()};
-    EXPECT_TRUE(Page()->Drop(2, &refs, 700, 500));
-    bounds = Page()->GetObjects().back()->GetBounds();
-    EXPECT_NEAR(bounds.right, 10.0, 1e-9);
-    EXPECT_NEAR(bounds.bottom, 7.5, 1e-9);
-    EXPECT_NEAR(bounds.Width(), GUITable::kDefaultTableWidth, 1e-9);
+    EXPECT_TRUE(Page()->Drop(2, &refs, 72, 36));  // one inch right, half an inch down
+    const GDoubleRect bounds = Page()->GetObjects().back()->GetBounds();
+    EXPECT_NEAR(bounds.left, 1.0, 1e-9);
+    EXPECT_NEAR(bounds.top, 0.5, 1e-9);
     EXPECT_FALSE(table->IsSelected());
+    EXPECT_EQ(Page()->GetNumSelectedObjects(), 1);
 
     SendMessageToBrain(GUndoMsg::kUndo, nullptr);
     SendMessageToBrain(GUndoMsg::kUndo, nullptr);
-    EXPECT_EQ(Page()->GetNumChildren(), 1);
+    EXPECT_EQ(Page()->GetNumChildren(), 0);
 }
 
 TEST_F(GPageDropTest, OtherKindsAndACancelledRecordingMakeNoTable)
