@@ -150,9 +150,9 @@ void GPage::MouseMove(GMouseEvent* event)
         int32_t hit = 0;
         GUIObject* object = FindObjectAt(event, &hit);
         const int32_t cursor = object != nullptr ? object->GetCursorType(hit, event) : 0;
-        if (object != nullptr && hit == kInside) {
-            GUIObject* inner = object->GetTargetAt(event);
-            if (inner != nullptr && inner->WantsMouseMoves())
+        // An object that asks for hover moves (a group) has them go to its object there.
+        if (object != nullptr && hit == kInside && object->WantsMouseMoves()) {
+            if (GUIObject* inner = object->GetTargetAt(event))
                 inner->Message(GViewMsg::kMouseMove, event);
         }
         SetCursorType(cursor);

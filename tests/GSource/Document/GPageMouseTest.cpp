@@ -252,11 +252,14 @@ TEST_F(GPageMouseTest, AClickOnAGraphInAGroupMakesItTheGroupsSubTarget)
 {
     auto* graph = new PageObjectProbe(GObjectTypeCode::kPageGraphCartesian, Page());
     graph->SetBounds(GDoubleRect(1, 1, 3, 3));
+    graph->m_bAcceptsInterior = true;
     auto* rect = new PageObjectProbe(GObjectTypeCode::kPageRectangle, Page());
     rect->SetBounds(GDoubleRect(4, 1, 5, 2));
     auto* group = new GUIGroup(GObjectTypeCode::kPageGroup, Page());
     group->GroupObjects({graph, rect});
     Page()->AddChild(group);
+    Send(GViewMsg::kMouseMove, 150, 150);  // hovering: the group hands the move to the graph
+    EXPECT_EQ(graph->CountOf(GViewMsg::kMouseMove), 1);
     Click(320, 100);  // the rectangle
     EXPECT_EQ(group->GetSubTargetID(), 0);
     EXPECT_TRUE(group->IsSelected());
