@@ -402,6 +402,9 @@ void CWinChildView::RightButtonDown(const QMouseEvent* event)
 
 void CWinChildView::mouseReleaseEvent(QMouseEvent* event)
 {
+    // A capture taken again mid-drag never outlives its button, whoever takes the release.
+    if (event->button() == Qt::LeftButton)
+        ReleaseMouseCapture();
     if (event->button() == Qt::LeftButton && m_bRubberBanding) {
         FinishRubberBand(event);
         return;
@@ -410,7 +413,6 @@ void CWinChildView::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (event->button() == Qt::LeftButton) {
         m_bLeftButtonBusy = false;
-        ReleaseMouseCapture();
         SendMouseMessage(GViewMsg::kButtonUp, event, false);
     } else if (event->button() == Qt::RightButton) {
         SendMouseMessage(GViewMsg::kAlternateButtonUp, event, false);
