@@ -102,7 +102,8 @@ int32_t Run(GUIObjectList objects, const GOptionPlan& plan, const GOptionAccess<
     Record record;
     bool first = true;
     for (GUIObject* object : objects) {
-        if (object == nullptr)
+        // Another kind is never read as this one; applying reports it.
+        if (object == nullptr || !access.isKind(object))
             continue;
         if (plan.prepare)
             plan.prepare(object);

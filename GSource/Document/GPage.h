@@ -51,6 +51,9 @@ public:
     int32_t MessageByID(int32_t targetID, int32_t message, void* data) override;
     bool IsEnabledForMessage(int32_t message) override;
     bool CanAcceptDrop(int32_t dropKind, int32_t x, int32_t y) override;
+    // Kind 2 (items: std::vector<GObjectRef>*, the point in view pixels): a new table of the
+    // dropped columns at the point; every other kind answers false.
+    bool Drop(int32_t dropKind, void* items, int32_t x, int32_t y) override;
     bool OSInitialize() override { return true; }
     GUndoObject::Deleter GetUndoDataDeleter() override;
 
@@ -321,6 +324,15 @@ public:
     int32_t EditCurveFitOptions(GUIObjectList objects, bool linear);
     int32_t EditStatisticsOptions(GUIObjectList objects);
     int32_t EditIntegralOptions(GUIObjectList objects);
+    // The graph, axis and page-object option commands.
+    static bool IsOptionCommand(int32_t message);
+    // The command's routine on the object it names (data), else on the selected objects of its
+    // kind; 0 when there is nothing to edit.
+    int32_t RouteOptionCommand(int32_t message, void* data);
+    // The routine of the object's kind on the object alone; 0 for a kind without one.
+    int32_t EditObjectOptions(GUIObject* object);
+    // The routine of the option command on the objects.
+    int32_t RunOptionRoutine(int32_t message, GUIObjectList objects);
 
 private:
     void MouseButtonDown(GMouseEvent* event);
@@ -362,6 +374,9 @@ private:
     int32_t DeselectAll();
     void ActivateTableEditor();
     void DeselectAllBut(int32_t id);
+    // The strike-through command to each table GetTablesForStrikeThrough names; the last answer.
+    int32_t StrikeThroughTables(void* data);
+    int32_t CountDirectChildrenOfType(int32_t type) const;
     // Straight to the children, without the base handling; stops at the first non-zero answer.
     int32_t SendToObjectsUntilAnswered(int32_t message, void* data);
     // The descendant that is the sub-target; null when the page is its own sub-target.

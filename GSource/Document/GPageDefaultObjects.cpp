@@ -7,6 +7,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/PageObjects/GUITable.h"
 
 namespace {
@@ -30,7 +31,10 @@ void GPage::NewDefaultUIObjects(int32_t dataSetID)
                         m_Bounds.bottom - kMargin);
     table->SetBoundsChecked(GDoubleRect(r.left, r.top, r.left + kTableWidth, r.bottom));
     graph->SetBoundsChecked(GDoubleRect(r.left + kTableWidth + kMargin, r.top, r.right, r.bottom));
-    // The new graph starts without result boxes.
+    // The new graph starts with the default look (not the last graph's) and without result
+    // boxes.
+    if (auto* cartesian = dynamic_cast<GUIGraphCartesian*>(graph))
+        cartesian->SetOptions(GUIGraphCartesian::MakeDefaultOptions());
     graph->TagSubordinatesForDeletion();
     DeleteTaggedChildren();
     table->SetOptions(GUITable::GetDefaultOptions());

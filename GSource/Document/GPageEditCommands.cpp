@@ -1,24 +1,32 @@
 // GPage: the page's own edit commands (cut, copy, paste, delete, select all, duplicate) for
-// when no sub-target object took them, and the routing of the New commands.
+// when no sub-target object took them, the routing of the New commands, and data objects
+// dropped on the page.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageWindowFunctions.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/PageObjects/GUITable.h"
 
 namespace {
 
 constexpr int kClipboardErrorID = 20379;
+constexpr int32_t kDropDataObjects = 2;
+constexpr int32_t kUpdateAll = 1;
+const char* const kSourceName = "GSource/GPageEditCommands";
 
 bool IsRunning(int32_t message)
 {
@@ -177,4 +185,36 @@ void GPage::DeleteObjectsForClearAllData()
         if (object->IsDeletedOnClearAllData())
             DeleteChild(object->GetID());
     }
+}
+
+// Columns and data sets dragged from the data browser become a new table whose top-left corner
+// lies at the drop point, kept inside the page; the answer is whether the table took columns.
+bool GPage::Drop(int32_t dropKind, void* items, int32_t x, int32_t y)
+{
+    if (dropKind != kDropDataObjects)
+        return false;
+    // Recorded as Drag and Drop, as a drop on a table is, so the Undo item names it.
+    const int32_t recorded = RecordUndo(GViewMsg::kDragAndDrop);
+    if (recorded == 2)
+        return false;
+    if (recorded == 1)
+        RecordUndoStep(GViewMsg::kDragAndDrop, GetType(), GetID());
+    SelectAllObjects(false);
+    auto* table = dynamic_cast<GUITable*>(AllocateObject(GObjectTypeCode::kPageTable, this));
+    if (!AssertCheck(table != nullptr, kSourceName, __LINE__))
+        return false;
+    table->SetParent(this);
+    table->Message(GViewMsg::kSelect, nullptr);
+    AddChild(table);
+    table->SetColumns({}, false);
+    const auto* refs = static_cast<const std::vector<GObjectRef>*>(items);
+    const bool added =
+        refs != nullptr && table->AddColumns(CollectColumnIDsFromObjectRefs(*refs), 0);
+    const GDoublePoint at = GDrawing::ScreenPixelPointToInches(x, y);
+    GDoubleRect bounds = table->GetBounds();
+    bounds.Set(at.x, at.y, at.x + bounds.Width(), at.y + bounds.Height());
+    table->SetBoundsChecked(bounds.MovedInside(m_Bounds));
+    table->UpdateOSData(kUpdateAll);
+    Invalidate();
+    return added;
 }

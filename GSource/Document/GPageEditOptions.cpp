@@ -14,6 +14,7 @@
 #include "GSource/Graphs/GLegendOptions.h"
 #include "GSource/Graphs/GPointsTangentOptions.h"
 #include "GSource/Graphs/GStatisticsOptions.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/PageObjects/GOvalAndRectOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
@@ -68,7 +69,135 @@ int32_t EditAxisOptions(GUIObject* graph, bool (*show)(GCartesianGraphOptions&))
     return GOptionRoutine::Finish(plan);
 }
 
+// The fit boxes of the list that are linear fits (linear set) or not.
+GUIObjectList FitBoxesOfKind(const GUIObjectList& boxes, bool linear)
+{
+    GUIObjectList kept;
+    for (GUIObject* box : boxes) {
+        const auto* fit = dynamic_cast<const GUIHelperDataCurveFit*>(box);
+        if (fit != nullptr && fit->IsLinearFit() == linear)
+            kept.push_back(box);
+    }
+    return kept;
+}
+
 }  // namespace
+
+bool GPage::IsOptionCommand(int32_t message)
+{
+    switch (message) {
+    case GGraphMsg::kOnGraphCartesianOptions:
+    case GGraphMsg::kOnGraphXAxisOptions:
+    case GGraphMsg::kOnGraphYAxisOptions:
+    case GGraphMsg::kOnGraphHistogramOptions:
+    case GGraphMsg::kOnGraphFFTOptions: return true;
+    default:
+        return message >= GPageMsg::kOvalOptions && message <= GPageMsg::kHelperIntegralOptions;
+    }
+}
+
+// The objects a command edits: the given object alone when the command names one, else the
+// selected objects of the command's kind (group members included). The routine runs only when
+// there is something to edit: the commands are offered only then, and an empty list would be
+// reported as a fault of the routine.
+int32_t GPage::RouteOptionCommand(int32_t message, void* data)
+{
+    using namespace GObjectTypeCode;
+    auto* given = static_cast<GUIObject*>(data);
+    const auto givenOr = [this, given](int32_t type) {
+        return given != nullptr ? GUIObjectList{given} : GetSelectedObjectsOfType(type);
+    };
+    GUIObjectList objects;
+    switch (message) {
+    case GGraphMsg::kOnGraphXAxisOptions: return EditXAxisOptions(given);
+    case GGraphMsg::kOnGraphYAxisOptions: return EditYAxisOptions(given);
+    case GGraphMsg::kOnGraphCartesianOptions: objects = givenOr(kPageGraphCartesian); break;
+    case GGraphMsg::kOnGraphHistogramOptions: objects = givenOr(kPageGraphHistogram); break;
+    case GGraphMsg::kOnGraphFFTOptions: objects = givenOr(kPageGraphFFT); break;
+    case GPageMsg::kOvalOptions: objects = GetSelectedObjectsOfType(kPageOval); break;
+    case GPageMsg::kRectangleOptions: objects = GetSelectedObjectsOfType(kPageRectangle); break;
+    case GPageMsg::kTableOptions: objects = GetSelectedObjectsOfType(kPageTable); break;
+    case GPageMsg::kTextOptions: objects = givenOr(kPageText); break;
+    case GPageMsg::kHelperExamineOptions:
+        objects = GetSelectedObjectsOfType(kPageHelperPointsTangent);
+        break;
+    case GPageMsg::kHelperLegendOptions:
+        objects = GetSelectedObjectsOfType(kPageHelperLegend);
+        break;
+    case GPageMsg::kHelperLinearFitOptions:
+    case GPageMsg::kHelperCurveFitOptions:
+        objects = FitBoxesOfKind(GetSelectedObjectsOfType(kPageHelperDataCurveFit),
+                                 message == GPageMsg::kHelperLinearFitOptions);
+        break;
+    case GPageMsg::kHelperStatisticsOptions:
+        objects = GetSelectedObjectsOfType(kPageHelperDataStatistics);
+        break;
+    case GPageMsg::kHelperIntegralOptions:
+        objects = GetSelectedObjectsOfType(kPageHelperDataIntegral);
+        break;
+    default: return 0;
+    }
+    if (objects.empty())
+        return 0;
+    return RunOptionRoutine(message, std::move(objects));
+}
+
+namespace {
+
+// The option command of an object's kind; 0 for kinds without options here.
+int32_t OptionCommandOfKind(const GUIObject* object)
+{
+    using namespace GObjectTypeCode;
+    switch (object->GetType()) {
+    case kPageGraphFFT: return GGraphMsg::kOnGraphFFTOptions;
+    case kPageGraphHistogram: return GGraphMsg::kOnGraphHistogramOptions;
+    case kPageHelperLegend: return GPageMsg::kHelperLegendOptions;
+    case kPageHelperDataIntegral: return GPageMsg::kHelperIntegralOptions;
+    case kPageHelperDataCurveFit: {
+        const auto* fit = dynamic_cast<const GUIHelperDataCurveFit*>(object);
+        if (fit == nullptr)
+            return 0;
+        return fit->IsLinearFit() ? GPageMsg::kHelperLinearFitOptions
+                                  : GPageMsg::kHelperCurveFitOptions;
+    }
+    case kPageHelperDataStatistics: return GPageMsg::kHelperStatisticsOptions;
+    case kPageHelperPointsTangent: return GPageMsg::kHelperExamineOptions;
+    case kPageOval: return GPageMsg::kOvalOptions;
+    case kPageRectangle: return GPageMsg::kRectangleOptions;
+    case kPageStaticText:
+    case kPageText: return GPageMsg::kTextOptions;
+    case kPageTable: return GPageMsg::kTableOptions;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int32_t GPage::EditObjectOptions(GUIObject* object)
+{
+    const int32_t message = object != nullptr ? OptionCommandOfKind(object) : 0;
+    return message != 0 ? RunOptionRoutine(message, {object}) : 0;
+}
+
+int32_t GPage::RunOptionRoutine(int32_t message, GUIObjectList objects)
+{
+    switch (message) {
+    case GGraphMsg::kOnGraphCartesianOptions: return EditCartesianGraphOptions(std::move(objects));
+    case GGraphMsg::kOnGraphHistogramOptions: return EditHistogramGraphOptions(std::move(objects));
+    case GGraphMsg::kOnGraphFFTOptions: return EditFFTGraphOptions(std::move(objects));
+    case GPageMsg::kOvalOptions: return EditOvalOptions(std::move(objects));
+    case GPageMsg::kRectangleOptions: return EditRectangleOptions(std::move(objects));
+    case GPageMsg::kTableOptions: return EditTableOptions(std::move(objects));
+    case GPageMsg::kTextOptions: return EditTextOptions(std::move(objects));
+    case GPageMsg::kHelperExamineOptions: return EditPointsTangentOptions(std::move(objects));
+    case GPageMsg::kHelperLegendOptions: return EditLegendOptions(std::move(objects));
+    case GPageMsg::kHelperLinearFitOptions: return EditCurveFitOptions(std::move(objects), true);
+    case GPageMsg::kHelperCurveFitOptions: return EditCurveFitOptions(std::move(objects), false);
+    case GPageMsg::kHelperStatisticsOptions: return EditStatisticsOptions(std::move(objects));
+    case GPageMsg::kHelperIntegralOptions: return EditIntegralOptions(std::move(objects));
+    default: return 0;
+    }
+}
 
 int32_t GPage::EditCartesianGraphOptions(GUIObjectList objects)
 {

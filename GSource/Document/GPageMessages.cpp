@@ -2,14 +2,14 @@
 //
 // The arrangement commands are carried out in GPageArrangement.cpp. The edit and object
 // commands, the mouse road, drawing and printing, and the option routines are handled where
-// those commands live; until a command has its handler here it answers 0, changes nothing and
-// is not enabled.
+// those commands live.
 #include <ostream>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Document/GDropRecord.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -30,23 +30,6 @@ bool IsEditRouteMessage(int32_t message)
     case GCoreMsg::kEditDuplicate:
     case GCoreMsg::kRestoreDataCells:
     case GViewMsg::kKeyBoardEvent: return true;
-    default: return false;
-    }
-}
-
-// Commands whose handlers are not on the page yet: they answer 0 and change nothing.
-bool IsCommandWithoutHandler(int32_t message)
-{
-    // Graph and axis options.
-    if (message >= GGraphMsg::kNewGraphFFT + 1 && message < GGraphMsg::kAddFunctionToGraph)
-        return message != GGraphMsg::kOnGraphPolarOptions &&
-               message != GGraphMsg::kOnGraphPieOptions;
-    if (message >= GPageMsg::kOvalOptions && message < GPageMsg::kNewDefaultUIObjects)
-        return true;
-    switch (message) {
-    case GCoreMsg::kStrikeThroughDataCells:
-    case GDataMsg::kNewTableForNewDataObjects:
-    case GQZMsg::kDropRequest: return true;
     default: return false;
     }
 }
@@ -72,6 +55,8 @@ int32_t GPage::Message(int32_t message, void* data)
         return RouteEditCommand(message, data);
     if (IsGraphCommand(message))
         return HandleGraphCommand(message, data);
+    if (IsOptionCommand(message))
+        return RouteOptionCommand(message, data);
     if (const int32_t type = CountedTypeOf(message)) {  // data: int* out
         if (data != nullptr)
             *static_cast<int*>(data) = CountObjectsOfType(type);
@@ -103,6 +88,15 @@ int32_t GPage::Message(int32_t message, void* data)
         DeleteObjectsForClearAllData();
         // Whatever the objects answer, clearing all data goes on past the page.
         SendToObjectsUntilAnswered(message, data);
+        return 0;
+    case GCoreMsg::kStrikeThroughDataCells: return StrikeThroughTables(data);
+    case GDataMsg::kNewTableForNewDataObjects:
+        if (CountDirectChildrenOfType(GObjectTypeCode::kPageTable) == 0)
+            CreateNewObject(GPageMsg::kCreateNewTable);
+        return 0;
+    case GQZMsg::kDropRequest:  // data: GDropRecord*
+        if (auto* drop = static_cast<GDropRecord*>(data))
+            Drop(drop->m_nKind, &drop->m_Objects, drop->m_nX, drop->m_nY);
         return 0;
     case GPageMsg::kOSFinishLayering: return 0;
     case GPageMsg::kPageOptions: return EditPageOptions();
@@ -167,24 +161,12 @@ int32_t GPage::Message(int32_t message, void* data)
     }
     case GViewMsg::kHiliteForDrop:
     case GViewMsg::kRemoveDropHilite: return 0;
-    // The histogram options sheet on the selected histogram graphs.
-    case GGraphMsg::kOnGraphHistogramOptions: {
-        GUIObjectList graphs = GetSelectedObjectsOfType(GObjectTypeCode::kPageGraphHistogram);
-        return graphs.empty() ? 0 : EditHistogramGraphOptions(std::move(graphs));
-    }
-    // The FFT options dialog on the selected FFT graphs.
-    case GGraphMsg::kOnGraphFFTOptions: {
-        GUIObjectList graphs = GetSelectedObjectsOfType(GObjectTypeCode::kPageGraphFFT);
-        return graphs.empty() ? 0 : EditFFTGraphOptions(std::move(graphs));
-    }
     default: break;
     }
     if (message >= GViewMsg::kButtonDown && message <= GViewMsg::kAlternateButtonDoubleClick)
         return OSMouse(message, static_cast<GMouseEvent*>(data));  // data: GMouseEvent*
     if (HandleArrangementCommand(message, data))
         return message == GPageMsg::kSizeObjectsToNewScreen ? 1 : 0;
-    if (IsCommandWithoutHandler(message))
-        return 0;
     const int32_t answer = GStdUndoObject::Message(message, data);
     if (answer != 0)
         return answer;
@@ -279,6 +261,23 @@ void GPage::DeselectAllBut(int32_t id)
         if (object->GetID() != id)
             object->Message(GViewMsg::kDeselect, nullptr);
     }
+}
+
+int32_t GPage::StrikeThroughTables(void* data)
+{
+    int32_t answer = 0;
+    for (int32_t id : GetTablesForStrikeThrough())
+        if (GStdObject* table = FindDescendantByID(id))
+            answer = table->Message(GCoreMsg::kStrikeThroughDataCells, data);
+    return answer;
+}
+
+int32_t GPage::CountDirectChildrenOfType(int32_t type) const
+{
+    int32_t count = 0;
+    for (const GStdObject* child : m_Children)
+        count += child->GetType() == type ? 1 : 0;
+    return count;
 }
 
 int32_t GPage::SendToObjectsUntilAnswered(int32_t message, void* data)

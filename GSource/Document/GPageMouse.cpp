@@ -9,12 +9,15 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GHitCode.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIObject.h"
 
 namespace {
@@ -35,6 +38,18 @@ void CollectTree(GStdObject* object, std::vector<const GStdObject*>* out)
         CollectTree(child, out);
 }
 
+// A graph clicked inside a group becomes the group's sub-target, which graph commands act on.
+void ChooseGroupGraph(GUIObject* object, const GUIObject* inner)
+{
+    auto* group = dynamic_cast<GUIGroup*>(object);
+    if (group == nullptr || inner == nullptr || inner == object)
+        return;
+    const int32_t type = inner->GetType();
+    if (type == GObjectTypeCode::kPageGraphCartesian ||
+        type == GObjectTypeCode::kPageGraphHistogram)
+        group->SetSubTargetID(inner->GetID());
+}
+
 void SelectWithHandles(GUIObject* object)
 {
     if (object->IsSelected())
@@ -49,6 +64,7 @@ int32_t GPage::OSMouse(int32_t message, GMouseEvent* event)
 {
     if (event == nullptr)
         return 0;
+    GetViewInputHooks().ClearFocusReturnFlag();
     ForgetDeletedDragObjects();
     switch (message) {
     case GViewMsg::kButtonDown: MouseButtonDown(event); break;
@@ -93,6 +109,7 @@ void GPage::MouseButtonDown(GMouseEvent* event)
     if (object == nullptr)
         return;
     GUIObject* inner = object->GetTargetAt(event);
+    ChooseGroupGraph(object, inner);
     if (m_nMouseMode == kCloseBox) {
         CloseResultBox(inner != nullptr ? inner : object);
         return;
@@ -133,9 +150,9 @@ void GPage::MouseMove(GMouseEvent* event)
         int32_t hit = 0;
         GUIObject* object = FindObjectAt(event, &hit);
         const int32_t cursor = object != nullptr ? object->GetCursorType(hit, event) : 0;
-        if (object != nullptr && hit == kInside) {
-            GUIObject* inner = object->GetTargetAt(event);
-            if (inner != nullptr && inner->WantsMouseMoves())
+        // An object that asks for hover moves (a group) has them go to its object there.
+        if (object != nullptr && hit == kInside && object->WantsMouseMoves()) {
+            if (GUIObject* inner = object->GetTargetAt(event))
                 inner->Message(GViewMsg::kMouseMove, event);
         }
         SetCursorType(cursor);
@@ -164,9 +181,11 @@ void GPage::MouseMove(GMouseEvent* event)
 
 bool GPage::RecordDragUndo()
 {
-    // The shell releases and retakes the mouse capture around this, so that the low-memory
-    // dialog can be answered.
+    // Without the capture the low-memory dialog that recording may show can be answered.
+    GViewInputHooks& hooks = GetViewInputHooks();
+    hooks.ReleaseMouseCapture();
     const int32_t recorded = RecordUndo(GViewMsg::kReposition);
+    hooks.TakeMouseCapture();
     if (recorded == 2) {
         m_nMouseMode = kNoDrag;
         return false;

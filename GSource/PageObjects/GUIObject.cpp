@@ -369,9 +369,13 @@ bool GUIObject::HitTestInterior(const GMouseEvent*) { return false; }
 
 bool GUIObject::WantsMouseMoves() { return false; }
 
-// The kinds with an options dialog override this or are reached through the page's option
-// routine of their kind; the base object has no options of its own.
-void GUIObject::EditOptions(int32_t, int32_t) {}
+// The page's option routine of the object's kind, on this object alone; kinds without one (and
+// the kinds that override this) get nothing here.
+void GUIObject::EditOptions(int32_t, int32_t)
+{
+    if (GPage* page = CurrentPage())
+        page->EditObjectOptions(this);
+}
 
 GUIObject* GUIObject::GetTargetAt(const GMouseEvent*) { return this; }
 

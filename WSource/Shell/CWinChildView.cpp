@@ -1,5 +1,6 @@
 #include "WSource/Shell/CWinChildView.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,7 @@ CWinChildView::CWinChildView(CWinTavik& application, QWidget* parent)
     verticalScrollBar()->setRange(0, 0);
     m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, viewport());
     m_pPreviousTimers = SetViewTimers(this);
+    m_pPreviousInputHooks = SetViewInputHooks(this);
     m_pEditorHost = std::make_unique<CWinInPlaceEditorHost>(*this);
     m_pPreviousEditorHost = SetInPlaceEditorHost(m_pEditorHost.get());
 }
@@ -65,6 +67,9 @@ CWinChildView::~CWinChildView()
             browser->SetWindow(nullptr);
     if (&GetViewTimers() == this)
         SetViewTimers(m_pPreviousTimers);
+    if (&GetViewInputHooks() == this)
+        SetViewInputHooks(m_pPreviousInputHooks);
+    ReleaseMouseCapture();
     if (GetInPlaceEditorHost() == m_pEditorHost.get())
         SetInPlaceEditorHost(m_pPreviousEditorHost);
 }
@@ -272,11 +277,34 @@ void CWinChildView::ForgetBrowserFocus()
         frame->SetBrowserHadFocus(false);
 }
 
+// The page clears the focus-return flag itself (ClearFocusReturnFlag).
 void CWinChildView::SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton)
 {
-    ForgetBrowserFocus();
     GMouseEvent mouse = MakeMouseEvent(event, leftButton);
     SendWithPageCanvas(message, &mouse);
+}
+
+void CWinChildView::ClearFocusReturnFlag() { ForgetBrowserFocus(); }
+
+// Qt's own grab of a pressed button is not an explicit grab; only a grab the view took again
+// is given up.
+void CWinChildView::ReleaseMouseCapture()
+{
+    if (!m_bCaptureRetaken)
+        return;
+    m_bCaptureRetaken = false;
+    if (QWidget::mouseGrabber() == viewport())
+        viewport()->releaseMouse();
+}
+
+// Only while the drag's button is still down: a grab is always given up at its button up.
+void CWinChildView::TakeMouseCapture()
+{
+    if (!m_bLeftButtonBusy || (QGuiApplication::mouseButtons() & Qt::LeftButton) == 0 ||
+        !viewport()->isVisible() || QWidget::mouseGrabber() != nullptr)
+        return;
+    viewport()->grabMouse();
+    m_bCaptureRetaken = true;
 }
 
 void CWinChildView::mouseMoveEvent(QMouseEvent* event)
@@ -374,6 +402,9 @@ void CWinChildView::RightButtonDown(const QMouseEvent* event)
 
 void CWinChildView::mouseReleaseEvent(QMouseEvent* event)
 {
+    // A capture taken again mid-drag never outlives its button, whoever takes the release.
+    if (event->button() == Qt::LeftButton)
+        ReleaseMouseCapture();
     if (event->button() == Qt::LeftButton && m_bRubberBanding) {
         FinishRubberBand(event);
         return;

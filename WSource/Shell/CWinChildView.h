@@ -18,6 +18,7 @@
 #include <string>
 
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Core/GViewTimers.h"
 #include "Platform/Canvas.h"
 
@@ -32,7 +33,7 @@ namespace Platform {
 class QtCanvas;
 }
 
-class CWinChildView : public QAbstractScrollArea, public GViewTimers {
+class CWinChildView : public QAbstractScrollArea, public GViewTimers, public GViewInputHooks {
 public:
     explicit CWinChildView(CWinTavik& application, QWidget* parent = nullptr);
     ~CWinChildView() override;
@@ -95,6 +96,11 @@ public:
     void StartTimer(int32_t timerID) override;
     void KillTimer(int32_t timerID) override;
 
+    // ---- The page's input hooks (registered while the view exists) ----
+    void ClearFocusReturnFlag() override;
+    void ReleaseMouseCapture() override;
+    void TakeMouseCapture() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -137,6 +143,9 @@ private:
     std::map<int32_t, GViewTimerTarget*> m_TimerTargets;
     std::map<int32_t, int> m_RunningTimers;
     GViewTimers* m_pPreviousTimers = nullptr;
+    GViewInputHooks* m_pPreviousInputHooks = nullptr;
+    // The capture taken again in the middle of a drag, given up at its button up.
+    bool m_bCaptureRetaken = false;
     // The in-place editors over the page (registered while the view exists).
     std::unique_ptr<CWinInPlaceEditorHost> m_pEditorHost;
     GInPlaceEditorHost* m_pPreviousEditorHost = nullptr;

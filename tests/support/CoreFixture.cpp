@@ -1,6 +1,9 @@
 #include "tests/support/CoreFixture.h"
 
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GUndoStack.h"
+
+CoreFixture::CoreFixture() { SetGlobalRedoEnabled(true); }
 
 void CoreFixture::SetUp() { BuildBrain(); }
 

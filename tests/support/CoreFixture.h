@@ -11,6 +11,8 @@
 
 class CoreFixture : public ::testing::Test {
 protected:
+    // Redo starts on: a low-memory cancel in an earlier test turns it off for the process.
+    CoreFixture();
     void SetUp() override;
     void TearDown() override;
 

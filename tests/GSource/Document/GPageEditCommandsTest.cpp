@@ -1,4 +1,5 @@
-// The page's own edit commands (cut, copy, paste, delete, select all) and the New commands.
+// The page's own edit commands (cut, copy, paste, delete, select all), the New commands and
+// data objects dropped on the page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,9 +9,17 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataBrowser.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Document/GDropRecord.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageWindowFunctions.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GDataSelection.h"
+#include "GSource/PageObjects/GUITable.h"
+#include "tests/support/DataWorldBuilder.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/PageObjectFixture.h"
@@ -261,4 +270,97 @@ TEST_F(GPageEditCommandsTest, ClearAllDataDeletesOnlyTheObjectsThatGoWithTheData
     ASSERT_EQ(Count(), 1u);
     EXPECT_EQ(Page()->GetObjects().front(), stays);
     EXPECT_EQ(stays->CountOf(GDataMsg::kClearAllData), 1);
+}
+
+// ---- Dropping data objects ----
+
+class GPageDropTest : public DataWorldFixture {
+protected:
+    void SetUp() override
+    {
+        DataWorldFixture::SetUp();
+        Page()->SetBounds(GDoubleRect(0.0, 0.0, 10.0, 7.5));
+        GDrawing::SetScreenScale(72.0);
+        GDrawing::SetScreenOrigin(0, 0);
+        ClearUndoStack();
+    }
+    GPage* Page() const { return Brain()->GetCurrentPage(); }
+};
+
+TEST_F(GPageDropTest, DroppedColumnsMakeATableAtTheDropPointInsideThePage)
+{
+    GDataSet* set = m_Build.Set("Run");
+    GColumn* x = m_Build.Column(set, "X", {1.0});
+    GColumn* y = m_Build.Column(set, "Y", {2.0});
+    // A new table placed this low on the page is 3 inches wide and 2 high.
+    Page()->SetNewObjectPosition(GDoublePoint(1.0, 5.0));
+    GDropRecord drop;
+    drop.m_nKind = 2;
+    drop.m_Objects = {set->GetTypeAndID()};
+    drop.m_nX = 700;
+    drop.m_nY = 500;
+    Page()->Message(GQZMsg::kDropRequest, &drop);
+
+    ASSERT_EQ(Page()->GetNumChildren(), 1);
+    auto* table = dynamic_cast<GUITable*>(Page()->GetObjects().back());
+    ASSERT_NE(table, nullptr);
+    // Its top-left corner at the drop point would leave the page: it moves back inside.
+    EXPECT_EQ(table->GetBounds(), GDoubleRect(7.0, 5.5, 10.0, 7.5));
+    EXPECT_EQ(table->GetColumnIDVector(), (std::vector<int>{x->GetID(), y->GetID()}));
+    EXPECT_TRUE(table->IsSelected());
+    EXPECT_EQ(GetUndoStack().size(), 1u);
+    // Named as a drop on a table is: the drop request itself has no name to show.
+    EXPECT_EQ(GetUndoMenuText(), "Undo Drag and Drop");
+
+    // Elsewhere the corner lies on the point; the new table is the only one selected.
+    std::vector<GObjectRef> refs = {x->GetTypeAndID()};
+    EXPECT_TRUE(Page()->Drop(2, &refs, 72, 36));  // one inch right, half an inch down
+    const GDoubleRect bounds = Page()->GetObjects().back()->GetBounds();
+    EXPECT_NEAR(bounds.left, 1.0, 1e-9);
+    EXPECT_NEAR(bounds.top, 0.5, 1e-9);
+    EXPECT_FALSE(table->IsSelected());
+    EXPECT_EQ(Page()->GetNumSelectedObjects(), 1);
+
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    EXPECT_EQ(Page()->GetNumChildren(), 0);
+}
+
+TEST_F(GPageDropTest, OtherKindsAndACancelledRecordingMakeNoTable)
+{
+    GDataSet* set = m_Build.Set("Run");
+    m_Build.Column(set, "X", {1.0});
+    std::vector<GObjectRef> refs = {set->GetTypeAndID()};
+    EXPECT_FALSE(Page()->Drop(4, &refs, 100, 100));
+    EXPECT_EQ(Page()->GetNumChildren(), 0);
+
+    ScriptedRecordUndoFailedDialog lowMemory;
+    lowMemory.Expect(GRecordUndoFailedChoice::kCancelAction);
+    m_Fakes.m_Memory.FailOnCall(1);
+    EXPECT_FALSE(Page()->Drop(2, &refs, 100, 100));
+    EXPECT_EQ(Page()->GetNumChildren(), 0);
+}
+
+TEST_F(GPageDropTest, StrikeThroughReachesTheTablesWithCellsSelected)
+{
+    GDataSet* set = m_Build.Set("Run");
+    GColumn* x = m_Build.Column(set, "X", {1.0, 2.0});
+    GColumn* y = m_Build.Column(set, "Y", {3.0, 4.0});
+    // A table is made only while the page has none.
+    Page()->Message(GDataMsg::kNewTableForNewDataObjects, nullptr);
+    Page()->Message(GDataMsg::kNewTableForNewDataObjects, nullptr);
+    ASSERT_EQ(Page()->GetNumChildren(), 1);
+    auto* first = dynamic_cast<GUITable*>(Page()->GetObjects().front());
+    ASSERT_NE(first, nullptr);
+    first->SetColumns({x->GetID()}, true);
+    std::vector<GObjectRef> refs = {y->GetTypeAndID()};
+    Page()->Drop(2, &refs, 10, 10);
+    auto* second = dynamic_cast<GUITable*>(Page()->GetObjects().back());
+    ASSERT_NE(second, nullptr);
+    first->SetSelected(false);
+    second->SetSelected(false);
+    second->SetSelection(GDataSelection{true, {{y->GetID(), {0}, {0}}}});
+    EXPECT_EQ(Page()->Message(GCoreMsg::kStrikeThroughDataCells, nullptr), 1);
+    EXPECT_EQ(DataWorldBuilder::Describe(y), (std::vector<std::string>{"<struck>", "4"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(x), (std::vector<std::string>{"1", "2"}));
 }

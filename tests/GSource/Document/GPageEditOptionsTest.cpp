@@ -11,9 +11,13 @@
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GCurveFitOptions.h"
 #include "GSource/Graphs/GHistogramGraphOptions.h"
+#include "GSource/Graphs/GIntegralOptions.h"
+#include "GSource/Graphs/GLegendOptions.h"
+#include "GSource/Graphs/GPointsTangentOptions.h"
 #include "GSource/Graphs/GStatisticsOptions.h"
 #include "GSource/PageObjects/GOvalAndRectOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
+#include "GSource/PageObjects/GTextStyleOptions.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/PageObjectProbe.h"
 #include "tests/support/PageObjectProbeBrain.h"
@@ -277,4 +281,104 @@ TEST_F(GPageEditOptionsTest, DataGraphsUpdateTheBrowserAfterApplying)
     EXPECT_EQ(FinalMessages(), (std::vector<int32_t>{3009, 54, 8000}));
     EXPECT_EQ(GetUndoMenuText(), "Undo Histogram Graph Options");
     GOptionAccess<GHistogramGraphOptions>::Register({});
+}
+
+// ---- Routing of the option commands ----
+
+namespace {
+
+// Stands in for a kind while alive: records the objects its routine reads and the dialog
+// variant, and cancels the dialog.
+template <class Record>
+struct ReadRecorder {
+    ReadRecorder()
+    {
+        GOptionAccess<Record> access;
+        access.isKind = [](GUIObject*) { return true; };
+        access.read = [this](GUIObject* object) {
+            read.push_back(object);
+            return Record{};
+        };
+        access.write = [](GUIObject*, const Record&) {};
+        access.run = [this](Record&, int32_t shownVariant) {
+            variant = shownVariant;
+            return false;
+        };
+        GOptionAccess<Record>::Register(access);
+    }
+    ~ReadRecorder() { GOptionAccess<Record>::Register(previous); }
+
+    GOptionAccess<Record> previous = GOptionAccess<Record>::Registered();
+    std::vector<GUIObject*> read;
+    int32_t variant = -1;
+};
+
+using Objects = std::vector<GUIObject*>;
+
+template <class Record>
+Objects ReadByCommand(GPage* page, int32_t message, void* data = nullptr)
+{
+    ReadRecorder<Record> recorder;
+    page->Message(message, data);
+    return recorder.read;
+}
+
+}  // namespace
+
+TEST_F(GPageEditOptionsTest, OptionCommandsEditTheSelectedObjectsOfTheirKind)
+{
+    const auto add = [this](int32_t type, bool selected) {
+        PageObjectProbe* probe = PageObjectProbe::AddTo(Page(), GDoubleRect(1, 1, 2, 2), type);
+        probe->SetSelected(selected);
+        return static_cast<GUIObject*>(probe);
+    };
+    using namespace GObjectTypeCode;
+    GUIObject* oval = add(kPageOval, true);
+    add(kPageOval, false);
+    GUIObject* rectangle = add(kPageRectangle, true);
+    GUIObject* table = add(kPageTable, true);
+    GUIObject* text = add(kPageText, true);
+    GUIObject* otherText = add(kPageText, false);
+    add(kPageStaticText, true);
+    GUIObject* examine = add(kPageHelperPointsTangent, true);
+    GUIObject* legend = add(kPageHelperLegend, true);
+    GUIObject* statistics = add(kPageHelperDataStatistics, true);
+    GUIObject* integral = add(kPageHelperDataIntegral, true);
+    GUIObject* histogram = add(kPageGraphHistogram, false);
+
+    EXPECT_EQ(ReadByCommand<GOvalAndRectOptions>(Page(), 6003), Objects{oval});
+    EXPECT_EQ(ReadByCommand<GOvalAndRectOptions>(Page(), 6004), Objects{rectangle});
+    EXPECT_EQ(ReadByCommand<GTableOptions>(Page(), 6005), Objects{table});
+    EXPECT_EQ(ReadByCommand<GTextStyleOptions>(Page(), 6006), Objects{text});
+    EXPECT_EQ(ReadByCommand<GTextStyleOptions>(Page(), 6006, otherText), Objects{otherText});
+    EXPECT_EQ(ReadByCommand<GPointsTangentOptions>(Page(), 6007), Objects{examine});
+    EXPECT_EQ(ReadByCommand<GLegendOptions>(Page(), 6008), Objects{legend});
+    EXPECT_EQ(ReadByCommand<GStatisticsOptions>(Page(), 6011), Objects{statistics});
+    EXPECT_EQ(ReadByCommand<GIntegralOptions>(Page(), 6012), Objects{integral});
+    // Graph options: the graph given, else the selected ones; with none nothing runs.
+    EXPECT_EQ(ReadByCommand<GHistogramGraphOptions>(Page(), GGraphMsg::kOnGraphHistogramOptions,
+                                                    histogram),
+              Objects{histogram});
+    const size_t refreshes = FinalMessages().size();
+    EXPECT_TRUE(
+        ReadByCommand<GHistogramGraphOptions>(Page(), GGraphMsg::kOnGraphHistogramOptions).empty());
+    EXPECT_EQ(FinalMessages().size(), refreshes);
+    EXPECT_TRUE(m_Fakes.m_Assertions.empty());
+}
+
+TEST_F(GPageEditOptionsTest, AnObjectsOwnOptionsRunItsKindsRoutineOnItAlone)
+{
+    PageObjectProbe* oval =
+        PageObjectProbe::AddTo(Page(), GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageOval);
+    PageObjectProbe* other =
+        PageObjectProbe::AddTo(Page(), GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageOval);
+    other->SetSelected(true);
+    ReadRecorder<GOvalAndRectOptions> ovals;
+    oval->GUIObject::EditOptions(0, 0);
+    EXPECT_EQ(ovals.read, Objects{oval});
+    // A kind without a routine here (a cartesian graph has its own) does nothing.
+    PageObjectProbe* graph = PageObjectProbe::AddTo(Page(), GDoubleRect(1, 1, 2, 2),
+                                                    GObjectTypeCode::kPageGraphCartesian);
+    EXPECT_EQ(Page()->EditObjectOptions(graph), 0);
+    EXPECT_TRUE(m_Kind.shown.empty());
 }

@@ -11,6 +11,7 @@
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/PageObjectProbe.h"
@@ -202,4 +203,38 @@ TEST_F(GPageDefaultObjectsTest, AOneColumnDataSetLeavesTheGraphEmpty)
     Page()->Message(GPageMsg::kNewDefaultUIObjects, nullptr);
     ASSERT_NE(Only<GUITable>(), nullptr);
     EXPECT_TRUE(Only<GUITable>()->GetColumnIDVector().empty());
+}
+
+namespace {
+
+class GPageDefaultGraphLookTest : public DataWorldFixture {
+protected:
+    void SetUp() override
+    {
+        DataWorldFixture::SetUp();
+        Page()->SetBounds(GDoubleRect(0.0, 0.0, 10.0, 7.5));
+    }
+    GPage* Page() const { return Brain()->GetCurrentPage(); }
+};
+
+}  // namespace
+
+TEST_F(GPageDefaultGraphLookTest, TheDefaultGraphHasTheDefaultLookNotTheLastGraphs)
+{
+    const int32_t firstID = Page()->CreateNewObject(GGraphMsg::kNewGraphCartesian);
+    auto* first = dynamic_cast<GUIGraphCartesian*>(Page()->FindDescendantByID(firstID));
+    ASSERT_NE(first, nullptr);
+    GCartesianGraphOptions look = first->GetOptions();
+    look.graph.showLegend = true;
+    look.graph.title = "Old";
+    first->SetOptions(look);
+
+    Page()->Message(GPageMsg::kNewDefaultUIObjects, nullptr);
+    GUIGraphCartesian* made = nullptr;
+    for (GStdObject* child : Page()->GetChildren())
+        if (child != first && dynamic_cast<GUIGraphCartesian*>(child) != nullptr)
+            made = static_cast<GUIGraphCartesian*>(child);
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->GetOptions().graph.showLegend);
+    EXPECT_EQ(made->GetOptions().graph.title, "");
 }

@@ -8,8 +8,10 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -55,6 +57,21 @@ public:
     std::vector<GPopupMenuItem> m_Items;
     int32_t m_nX = 0, m_nY = 0;
     int m_nShown = 0;
+};
+
+// Notes what the page asks of the view, with the undo steps taken at that moment.
+class RecordingInputHooks : public GViewInputHooks {
+public:
+    RecordingInputHooks() { m_pPrevious = SetViewInputHooks(this); }
+    ~RecordingInputHooks() override { SetViewInputHooks(m_pPrevious); }
+    void ClearFocusReturnFlag() override { ++m_nFocusClears; }
+    void ReleaseMouseCapture() override { m_Calls.push_back("release@" + Steps()); }
+    void TakeMouseCapture() override { m_Calls.push_back("take@" + Steps()); }
+    static std::string Steps() { return std::to_string(GetUndoStack().size()); }
+
+    int m_nFocusClears = 0;
+    std::vector<std::string> m_Calls;
+    GViewInputHooks* m_pPrevious = nullptr;
 };
 
 }  // namespace
@@ -208,6 +225,48 @@ TEST_F(GPageMouseTest, LockedObjectsOfTheSelectionStayWhereTheyAre)
     Drag(100, 100, 136, 100);
     EXPECT_NEAR(a->GetBounds().left, 1.5, 1e-9);
     ExpectRect(locked->GetBounds(), GDoubleRect(3, 3, 4, 4));
+}
+
+TEST_F(GPageMouseTest, TheCaptureIsGivenUpOnlyWhileTheDragRecordsUndo)
+{
+    RecordingInputHooks hooks;
+    ClearUndoStack();
+    PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
+    a->SetSelected(true);
+    Click(100, 100);
+    EXPECT_TRUE(hooks.m_Calls.empty());
+    EXPECT_EQ(hooks.m_nFocusClears, 2);
+    Send(GViewMsg::kButtonDown, 100, 100);
+    Send(GViewMsg::kMouseMove, 110, 100);
+    Send(GViewMsg::kMouseMove, 120, 100);
+    Send(GViewMsg::kButtonUp, 120, 100);
+    // Given up for the recording only; the undo step is pushed after.
+    EXPECT_EQ(hooks.m_Calls, (std::vector<std::string>{"release@0", "take@0"}));
+    EXPECT_EQ(GetUndoStack().size(), 1u);
+    EXPECT_EQ(hooks.m_nFocusClears, 6);
+}
+
+// ---- Groups ----
+
+TEST_F(GPageMouseTest, AClickOnAGraphInAGroupMakesItTheGroupsSubTarget)
+{
+    auto* graph = new PageObjectProbe(GObjectTypeCode::kPageGraphCartesian, Page());
+    graph->SetBounds(GDoubleRect(1, 1, 3, 3));
+    graph->m_bAcceptsInterior = true;
+    auto* rect = new PageObjectProbe(GObjectTypeCode::kPageRectangle, Page());
+    rect->SetBounds(GDoubleRect(4, 1, 5, 2));
+    auto* group = new GUIGroup(GObjectTypeCode::kPageGroup, Page());
+    group->GroupObjects({graph, rect});
+    Page()->AddChild(group);
+    Send(GViewMsg::kMouseMove, 150, 150);  // hovering: the group hands the move to the graph
+    EXPECT_EQ(graph->CountOf(GViewMsg::kMouseMove), 1);
+    Click(320, 100);  // the rectangle
+    EXPECT_EQ(group->GetSubTargetID(), 0);
+    EXPECT_TRUE(group->IsSelected());
+    Click(150, 150);  // the graph
+    EXPECT_EQ(group->GetSubTargetID(), graph->GetID());
+    Click(320, 100);
+    EXPECT_EQ(group->GetSubTargetID(), graph->GetID());
 }
 
 // ---- Close box and drags inside an object ----

@@ -20,6 +20,7 @@
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GPage.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTICatalogNames.h"
 #include "GSource/Sources/GTILinkParams.h"
@@ -338,11 +339,14 @@ TEST_F(GTIImportTest, NoticesFollowInOrderAndTheBrowserOpensTheNewSet)
     std::vector<int32_t> notices =
         Recorder()->ReceivedAmong({GDataMsg::kNewDataObjectsAdded, GQZMsg::kUpdateDataBrowser,
                                    GDataMsg::kDataBrowserSetState, GCoreMsg::kSetDocDirty});
-    ASSERT_GE(notices.size(), 4u);
-    notices.erase(notices.begin(), notices.end() - 4);
+    // The page had no table: it makes one for the new data, which updates the browser too.
+    ASSERT_GE(notices.size(), 5u);
+    notices.erase(notices.begin(), notices.end() - 5);
     EXPECT_EQ(notices,
               (std::vector<int32_t>{GDataMsg::kNewDataObjectsAdded, GQZMsg::kUpdateDataBrowser,
-                                    GDataMsg::kDataBrowserSetState, GCoreMsg::kSetDocDirty}));
+                                    GQZMsg::kUpdateDataBrowser, GDataMsg::kDataBrowserSetState,
+                                    GCoreMsg::kSetDocDirty}));
+    EXPECT_EQ(Brain()->GetCurrentPage()->CountObjectsOfType(GObjectTypeCode::kPageTable), 1);
     ASSERT_EQ(Recorder()->m_SetStates.size(), 1u);
     EXPECT_EQ(Recorder()->m_SetStates[0].m_ExpandedDataSetIDs.back(), set->GetID());
     // The wait cursor showed while the items were fetched, and went.

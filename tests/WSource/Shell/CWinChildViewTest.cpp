@@ -7,6 +7,7 @@
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -406,6 +407,34 @@ TEST(ViewClipboardTest, TheViewAddsATextUnderAFormatAndShowsARefusal)
         CWinChildView::PutTextOnClipboard("<Page/>", CWinChildView::GetObjectsClipboardFormat()));
     ASSERT_EQ(fakes.m_Boxes.ShownTexts().size(), 1u);
     EXPECT_NE(fakes.m_Boxes.ShownTexts()[0].find("busy"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewTest, ThePagesInputHooksReachTheFrameAndTheMouseCapture)
+{
+    StartWithFocusOnView();
+    ASSERT_EQ(&GetViewInputHooks(), m_pView);
+    GPage* page = Brain()->GetCurrentPage();
+    page->DeleteAllChildren();
+    PageObjectProbe::AddTo(page, GDoubleRect(1, 1, 2, 2));
+
+    // A mouse message the page receives clears the frame's focus-return flag.
+    m_pApplication->GetMainFrame()->SetBrowserHadFocus(true);
+    QTest::mouseMove(Viewport(), PixelOf(1.5, 1.5));
+    EXPECT_FALSE(m_pApplication->GetMainFrame()->GetBrowserHadFocus());
+
+    // A capture taken again while the drag's button is held is given up at its button up.
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, PixelOf(1.5, 1.5));
+    GetViewInputHooks().ReleaseMouseCapture();
+    GetViewInputHooks().TakeMouseCapture();
+    EXPECT_EQ(QWidget::mouseGrabber(), Viewport());
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, PixelOf(1.5, 1.5));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    GetViewInputHooks().TakeMouseCapture();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 }  // namespace
