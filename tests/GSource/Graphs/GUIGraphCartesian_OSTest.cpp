@@ -3,10 +3,13 @@
 // canvas, and a whole graph with a legend and examine box rendered to a PNG for a person.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
@@ -24,6 +27,7 @@
 #include "Platform/Canvas.h"
 #include "tests/support/CartesianGraphFixture.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/PlainPixelsCanvas.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace {
@@ -359,4 +363,85 @@ TEST_F(CartesianDrawingTest, IntegralsAreShadedAndAFittedModelIsDottedOutsideIts
     Draw(preview.get(), graph);
     const GPoint stillUnder = graph->ValueToPixel(1.0, 1.0, false);
     EXPECT_NE(preview->GetPixel(stillUnder.x, stillUnder.y), kRed);
+}
+
+// On an image the traces join the points of one pixel column and mark each pixel once; the
+// picture must be the one the point-by-point drawing gives, pixel for pixel.
+TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPath)
+{
+    EnsureGuiApplication();
+    // Noisy waves of n points, with a far outlier every thousand points so that lines leave
+    // the plot and come back; the error-bar case takes a shorter set, its bars being slow.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> noise(-0.1, 0.1);
+    const auto makeSet = [&](const char* name, int n, bool errors) {
+        std::vector<double> xs(n), ys(n);
+        for (int i = 0; i < n; ++i) {
+            xs[i] = i;
+            ys[i] = i % 1000 == 500 ? 50.0 : std::sin(10.0 * M_PI * i / n) + noise(random);
+        }
+        GDataSet* set = m_Build.Set(name);
+        GColumn* x = m_Build.Column(set, "X");
+        GColumn* y = m_Build.Column(set, "Y");
+        x->AppendValues(xs);
+        y->AppendValues(ys);
+        y->SetColor(GRGBColor{0xFFFF, 0, 0});
+        for (GColumn* column : {x, y}) {
+            column->SetUseErrorCalculations(errors);
+            column->SetErrorConstant(true);
+            column->SetErrorFixed(true);
+            column->SetErrorValue(column == x ? n / 300.0 : 0.05);
+        }
+        return std::pair{x, y};
+    };
+    const auto [x, y] = makeSet("Run", 100000, false);
+    const auto [shortX, shortY] = makeSet("Short", 20000, true);
+
+    struct Case {
+        const char* name;
+        bool connect;
+        int protectorStyle;  // 0: none; odd hollow, even filled
+        bool thick;
+        bool bars;
+        bool errorBars;
+        bool reversed;
+    };
+    const Case cases[] = {
+        {"connected", true, 0, false, false, false, false},
+        {"plus marks, filled protectors", false, 4, false, false, false, false},
+        {"hollow protectors, thick", true, 3, true, false, false, false},
+        {"bars", false, 0, false, true, false, false},
+        {"error bars, reversed", true, 0, false, false, true, true},
+        {"plus marks, thick, reversed", false, 0, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GColumn* base = c.errorBars ? shortX : x;
+        GColumn* trace = c.errorBars ? shortY : y;
+        const double n = base->GetCellCount();
+        GUIGraphCartesian* graph =
+            c.reversed ? MakeGraph(n, 0.0, -1.3, 1.3) : MakeGraph(0.0, n, -1.3, 1.3);
+        graph->SetShowCursorStatus(false);
+        graph->SetBaseColumnID(base->GetID(), true);
+        graph->SetTraces({{base->GetID(), trace->GetID()}}, true);
+        graph->SetConnectLines(c.connect);
+        graph->SetShowPointProtectors(c.protectorStyle != 0);
+        trace->SetPointProtectorStyle(c.protectorStyle);
+        trace->SetPointProtectorInterval(997);
+        graph->SetBarGraph(c.bars);
+        graph->SetShowBaseErrorBars(c.errorBars);
+        graph->SetShowTraceErrorBars(c.errorBars);
+        Brain()->SetThickGraphLines(c.thick);
+
+        std::unique_ptr<Platform::Canvas> fast = Platform::CreateMemoryCanvas(700, 600);
+        std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(700, 600);
+        ASSERT_TRUE(fast != nullptr && image != nullptr);
+        PlainPixelsCanvas plain(*image);
+        Draw(fast.get(), graph);
+        Draw(&plain, graph);
+        EXPECT_TRUE(fast->GetPixelRows24() == image->GetPixelRows24());
+        bool tagged = true;
+        graph->Message(GCoreMsg::kSetTag, &tagged);
+        Page()->DeleteTaggedChildren();
+    }
 }
