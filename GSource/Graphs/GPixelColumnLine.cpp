@@ -8,6 +8,8 @@ void GPixelColumnLine::Open(Platform::CanvasPoint p)
     m_Enter = p;
     m_nLast = p.y;
     m_bCovered = false;
+    m_bMoved = false;
+    m_nLow = m_nHigh = p.y;
 }
 
 void GPixelColumnLine::MoveTo(Platform::CanvasPoint p)
@@ -32,6 +34,13 @@ void GPixelColumnLine::LineTo(Platform::CanvasPoint p)
         Open(p);
         return;
     }
+    if (m_bWide) {
+        m_bMoved = true;
+        m_nLow = std::min(m_nLow, p.y);
+        m_nHigh = std::max(m_nHigh, p.y);
+        m_nLast = p.y;
+        return;
+    }
     if (p.y == m_nLast)
         return;
     // A vertical segment covers its start and every row before its end.
@@ -53,6 +62,22 @@ void GPixelColumnLine::Flush()
     m_bOpen = false;
     const int32_t x = m_Enter.x;
     m_pDC->MoveTo(x, m_Enter.y);
+    if (m_bWide) {
+        if (!m_bMoved)
+            return;
+        // A run that never left its pixel still draws its dot, as the point-by-point line does.
+        if (m_nLow == m_nHigh) {
+            m_pDC->LineTo(x, m_nLow);
+            return;
+        }
+        int32_t at = m_Enter.y;
+        for (int32_t y : {m_nLow, m_nHigh, m_nLast}) {
+            if (y != at)
+                m_pDC->LineTo(x, y);
+            at = y;
+        }
+        return;
+    }
     if (!m_bCovered)
         return;
     const int32_t low = m_nCoveredLow;

@@ -1,11 +1,12 @@
 // GPixelColumnLine: draws a connected trace through a canvas's MoveTo and LineTo, joining the
 // points that follow each other in one pixel column into one run. A run is drawn as its
-// entering point, its lowest and highest pixel and its leaving point, chosen so that the
-// column's pixels are exactly those the point-by-point line would set; the lines between
-// columns are the same. With a thousand points to a column this draws a few segments in place
-// of a thousand. Only for one-pixel pens on surfaces that paint whole pixels, in copy mode and
-// one colour, where painting a pixel again changes nothing; otherwise it passes every call
-// straight to the canvas.
+// entering point, its lowest and highest pixel and its leaving point: for a one-pixel pen,
+// which leaves out each segment's end, in the order that sets exactly the column's pixels of
+// the point-by-point line; a wider pen, whose round ends cover both end points, just runs
+// through them. The lines between columns are the same. With a thousand points to a column
+// this draws a few segments in place of a thousand. Only for surfaces that paint whole pixels,
+// in copy mode and one colour, where painting a pixel again changes nothing; otherwise it
+// passes every call straight to the canvas.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,9 @@
 
 class GPixelColumnLine {
 public:
-    GPixelColumnLine(Platform::Canvas* dc, bool joinColumns) : m_pDC(dc), m_bJoin(joinColumns) {}
+    GPixelColumnLine(Platform::Canvas* dc, bool joinColumns, bool widePen)
+        : m_pDC(dc), m_bJoin(joinColumns), m_bWide(widePen)
+    {}
     GPixelColumnLine(const GPixelColumnLine&) = delete;
     GPixelColumnLine& operator=(const GPixelColumnLine&) = delete;
     ~GPixelColumnLine() { Flush(); }
@@ -30,6 +33,11 @@ private:
 
     Platform::Canvas* m_pDC;
     bool m_bJoin;
+    bool m_bWide;
+    // A wide pen's run: whether it went on from its entering point, and its extreme rows.
+    bool m_bMoved = false;
+    int32_t m_nLow = 0;
+    int32_t m_nHigh = 0;
     bool m_bOpen = false;
     // Where the run entered its column, and the last point's pixel row.
     Platform::CanvasPoint m_Enter{};

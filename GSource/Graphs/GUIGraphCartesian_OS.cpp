@@ -536,7 +536,7 @@ void GUIGraphCartesian::OSDrawTraces()
         const Platform::COLORREF c = ColorToCOLORREF(color);
         stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, lineWidth, c});
         stSetBrush brush(dc, CanvasBrush::Null());
-        GPixelColumnLine line(dc, wholePixels && lineWidth <= 1);
+        GPixelColumnLine line(dc, wholePixels, lineWidth > 1);
         GPixelMarks marks(markArea);
         std::vector<int32_t> rows;
         const GXYPoints points = world->GetXYPoints(base->GetID(), column->GetID(), &rows);

@@ -1,6 +1,7 @@
-// A line joined by pixel columns sets exactly the pixels of the point-by-point line, including
-// a trace's last column, where no following segment draws the leaving point: written-out runs
-// for each way a column can be left, then random walks over a few columns.
+// A line joined by pixel columns sets exactly the pixels of the point-by-point line, with thin
+// and wide pens, including a trace's last column, where no following segment draws the leaving
+// point: written-out runs for each way a column can be left, then random walks over a few
+// columns.
 #include "GSource/Graphs/GPixelColumnLine.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,11 @@ namespace {
 
 using Points = std::vector<Platform::CanvasPoint>;
 
-std::vector<uint8_t> Drawn(const Points& points, bool join)
+std::vector<uint8_t> Drawn(const Points& points, bool join, int width = 1)
 {
     std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(40, 40);
-    stSetPen pen(image.get(), Platform::CanvasPen{Platform::PS_SOLID, 1, 0});
-    GPixelColumnLine line(image.get(), join);
+    stSetPen pen(image.get(), Platform::CanvasPen{Platform::PS_SOLID, width, 0});
+    GPixelColumnLine line(image.get(), join, width > 1);
     line.MoveTo(points.front());
     for (std::size_t i = 1; i < points.size(); ++i)
         line.LineTo(points[i]);
@@ -48,6 +49,8 @@ TEST(GPixelColumnLineTest, EveryWayOfLeavingAColumnSetsThePointByPointPixels)
         SCOPED_TRACE(testing::PrintToString(points.size()) + " points from " +
                      testing::PrintToString(points.front().y));
         EXPECT_TRUE(Drawn(points, true) == Drawn(points, false));
+        for (int width = 2; width <= 6; ++width)
+            EXPECT_TRUE(Drawn(points, true, width) == Drawn(points, false, width)) << width;
     }
 }
 
@@ -65,5 +68,8 @@ TEST(GPixelColumnLineTest, RandomWalksOverFewColumnsSetThePointByPointPixels)
             points.push_back({x, row(random)});
         }
         ASSERT_TRUE(Drawn(points, true) == Drawn(points, false)) << "walk " << walk;
+        for (int width = 2; width <= 6; ++width)
+            ASSERT_TRUE(Drawn(points, true, width) == Drawn(points, false, width))
+                << "walk " << walk << " width " << width;
     }
 }
