@@ -539,7 +539,9 @@ void GUIGraphCartesian::OSDrawTraces()
         GPixelColumnLine line(dc, wholePixels, lineWidth > 1);
         GPixelMarks marks(markArea);
         std::vector<int32_t> rows;
-        const GXYPoints points = world->GetXYPoints(base->GetID(), column->GetID(), &rows);
+        // The rows are needed only for the error amounts.
+        const GXYPoints points = world->GetXYPoints(base->GetID(), column->GetID(),
+                                                    yErrors || xErrors ? &rows : nullptr);
         int32_t protectorCount = 1;
         bool previousDrawn = false;
         for (std::size_t k = 0; k < points.size(); ++k) {
