@@ -155,6 +155,9 @@ public:
 
     // ---- The surface ----
     virtual bool IsPrinting() const = 0;
+    // True when every drawing call sets whole pixels of a raster without antialiasing, so that
+    // painting pixels again, in copy mode, in the colour they already have changes nothing.
+    virtual bool PaintsWholePixels() const { return false; }
     // Device pixels.
     virtual CanvasSize GetSize() const = 0;
     virtual CanvasSize GetPixelsPerInch() const = 0;

@@ -7,7 +7,6 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
@@ -23,6 +22,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Document/GPage.h"
@@ -69,10 +69,10 @@ const bool kRegistered = [] {
             static_cast<GUIGraphCartesian*>(object)->SetOptions(options);
         },
         [](GCartesianGraphOptions& options, int32_t) {
-            return RunDialogOnCopy(&options, [](GCartesianGraphOptions& edited) {
-                return GetDialogRunner().RunCartesianGraphOptionsDialog(&edited);
-            });
+            return RunCartesianGraphOptionsSheet(options);
         }});
+    RegisterContextMenu(GUIGraphCartesian::kContextMenu,
+                        GUIGraphCartesian::MakeContextMenuItems({}));
     return true;
 }();
 

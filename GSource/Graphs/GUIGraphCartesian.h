@@ -27,6 +27,7 @@
 #include "GSource/Graphs/GZoomRecord.h"
 
 class GColumn;
+class GUIHelperDataCurveFit;
 struct GCartesianOSData;
 class GInPlaceEditor;
 
@@ -269,9 +270,15 @@ public:
     int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;
     int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) const;
     int32_t OSMouse(int32_t message, GMouseEvent* event) override;
-    // The graph's context menu (1043) as data for the popup seam.
+    // The graph's context menu as data for the popup seam: registered under kContextMenu,
+    // its column popup refilled with the graph's columns whenever the menu is asked for.
+    static constexpr int32_t kContextMenu = 1043;
+    static std::vector<GPopupMenuItem> MakeContextMenuItems(std::vector<int32_t> columns);
     std::vector<GPopupMenuItem> GetContextMenuItems() const;
     int32_t OSGetContextMenu(const GMouseEvent* event) override;
+    // A double click: the options sheet for this graph, except over the end labels, the
+    // arrows and the axis titles, whose presses have their own actions.
+    void EditOptions(int32_t x, int32_t y) override;
     // One scroll step of the held axis arrow.
     void OnScrollTimer();
     void OnViewTimer() override { OnScrollTimer(); }
@@ -300,6 +307,8 @@ private:
     void OSDrawTraces();
     void OSDrawErrorBar(double x, double y, double amount, bool vertical);
     void OSDrawFunctionTraces();
+    GUIHelperDataCurveFit* FitBoxOfModel(int32_t modelID);
+    void OSDrawIntegralAreas();
     void OSDrawRangeMarks();
     void OSDrawCursorStatus();
     static double ClampLimit(double value);
@@ -351,3 +360,6 @@ private:
     int32_t m_nYAutoscaleMode = kAutoscaleAutoscale;
     int32_t m_nDropHiliteZone = kDropZoneNone;
 };
+
+// The Graph Options sheet on a copy of the record; the record takes the edits only on OK.
+bool RunCartesianGraphOptionsSheet(GCartesianGraphOptions& options);

@@ -32,8 +32,12 @@
 #include "GSource/Drawing/stSetROP.h"
 #include "GSource/Drawing/stSetTextColor.h"
 #include "GSource/Graphs/GCartesianOSData.h"
+#include "GSource/Graphs/GPixelColumnLine.h"
+#include "GSource/Graphs/GPixelMarks.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperData.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Graphs/GUIHelperDataIntegral.h"
 #include "GSource/Math/GFunctionModel.h"
 
 using Platform::Canvas;
@@ -186,8 +190,10 @@ void GUIGraphCartesian::OSDraw()
         OSDrawGridAndAxes();
         OSDrawTraces();
         OSDrawFunctionTraces();
-        if (!IsPreview())
+        if (!IsPreview()) {
+            OSDrawIntegralAreas();
             OSDrawRangeMarks();
+        }
         OSDrawCursorStatus();
         if (IsExamineMarkerDrawn())
             OSDrawExamineMarker(GetExamineMarkerPos(), IsExamineMarkerInterpolated());
@@ -482,6 +488,10 @@ void GUIGraphCartesian::OSDrawGridAndAxes()
     dc->LineTo(p.left, p.top);
 }
 
+// Every valid point is visited. On a surface that paints whole pixels in copy mode, where a
+// trace paints in its one colour only, a point that adds no pixel is not drawn again: the
+// points of one pixel column join into one run of a connected line, and a plus mark goes once
+// on each pixel. The picture is the same pixel for pixel.
 void GUIGraphCartesian::OSDrawTraces()
 {
     GCartesianOSData* os = GetCartesianOSData();
@@ -503,6 +513,12 @@ void GUIGraphCartesian::OSDrawTraces()
     GApplicationBrain* brain = GetApplicationBrain();
     const int32_t lineWidth = GDrawing::PointsToPixels(
         brain != nullptr ? brain->GetGraphLineWidth() : 1, os->m_bPrinting);
+    const bool wholePixels = dc->PaintsWholePixels() && dc->GetROP2() == Platform::R2_COPYPEN;
+    // A plus mark reaches one pixel left and up and two right and down of its point.
+    const CanvasRect& plot = os->m_Plot;
+    const CanvasRect markArea =
+        wholePixels ? CanvasRect{plot.left - 2, plot.top - 2, plot.right + 2, plot.bottom + 2}
+                    : CanvasRect{};
     for (std::size_t i = 0; i < traces.size(); ++i) {
         GColumn* base = world->GetColumn(traces[i].m_nBaseColumnID);
         GColumn* column = world->GetColumn(traces[i].m_nTraceObjectID);
@@ -520,24 +536,29 @@ void GUIGraphCartesian::OSDrawTraces()
         const Platform::COLORREF c = ColorToCOLORREF(color);
         stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, lineWidth, c});
         stSetBrush brush(dc, CanvasBrush::Null());
+        GPixelColumnLine line(dc, wholePixels, lineWidth > 1);
+        GPixelMarks marks(markArea);
         std::vector<int32_t> rows;
-        const GXYPoints points = world->GetXYPoints(base->GetID(), column->GetID(), &rows);
+        // The rows are needed only for the error amounts.
+        const GXYPoints points = world->GetXYPoints(base->GetID(), column->GetID(),
+                                                    yErrors || xErrors ? &rows : nullptr);
         int32_t protectorCount = 1;
         bool previousDrawn = false;
         for (std::size_t k = 0; k < points.size(); ++k) {
             const auto [x, y] = points[k];
             if (!std::isfinite(x) || !std::isfinite(y)) {
                 previousDrawn = false;
+                line.Flush();
                 continue;
             }
             const CanvasPoint p = GDrawing::ClampPoint16(ValueToPixel(x, y, false));
             bool plus = true;
             if (m_bConnectLines) {
                 if (previousDrawn) {
-                    dc->LineTo(p.x, p.y);
+                    line.LineTo(p);
                     plus = false;
                 } else {
-                    dc->MoveTo(p.x, p.y);
+                    line.MoveTo(p);
                 }
                 previousDrawn = true;
             }
@@ -554,7 +575,7 @@ void GUIGraphCartesian::OSDrawTraces()
                     {left, std::min(p.y, baseY), left + barWidth, std::max(p.y, baseY)}, c);
                 plus = false;
             }
-            if (plus) {
+            if (plus && marks.MarkNew(p)) {
                 dc->MoveTo(p.x - 1, p.y);
                 dc->LineTo(p.x + 2, p.y);
                 dc->MoveTo(p.x, p.y - 1);
@@ -566,6 +587,7 @@ void GUIGraphCartesian::OSDrawTraces()
             if (xErrors)
                 OSDrawErrorBar(x, y, base->GetErrorAmount(rows[k], xErrorColumn), false);
         }
+        line.Flush();
     }
 }
 
@@ -590,6 +612,18 @@ void GUIGraphCartesian::OSDrawErrorBar(double x, double y, double amount, bool v
     dc->MoveTo(p.x, p.y);
 }
 
+// The fit box of the graph that fits this model, if any.
+GUIHelperDataCurveFit* GUIGraphCartesian::FitBoxOfModel(int32_t modelID)
+{
+    for (GUIObject* object : GetSubordinateObjects())
+        if (auto* box = dynamic_cast<GUIHelperDataCurveFit*>(object);
+            box != nullptr && box->GetFunctionID() == modelID)
+            return box;
+    return nullptr;
+}
+
+// Each model is evaluated at every second pixel column; outside the fitted range of its fit
+// box the curve is dotted, a single pixel per column.
 void GUIGraphCartesian::OSDrawFunctionTraces()
 {
     GCartesianOSData* os = GetCartesianOSData();
@@ -605,20 +639,48 @@ void GUIGraphCartesian::OSDrawFunctionTraces()
         auto* model = dynamic_cast<GFunctionModel*>(GetObjectPtrFromID(id));
         if (model == nullptr)
             continue;
-        stSetPen pen(dc,
-                     CanvasPen{Platform::PS_SOLID, lineWidth, ColorToCOLORREF(model->GetColor())});
+        const GUIHelperDataCurveFit* fitBox = FitBoxOfModel(id);
+        const Platform::COLORREF color = ColorToCOLORREF(model->GetColor());
+        stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, lineWidth, color});
         bool first = true;
         for (int32_t px = os->m_Plot.left; px <= os->m_Plot.right; px += kModelColumnStep) {
-            const double y = model->Evaluate(XPixelToValue(px));
+            const double x = XPixelToValue(px);
+            const double y = model->Evaluate(x);
             if (!std::isfinite(y))
                 continue;
             const int32_t py = GDrawing::ClampPoint16(GPoint(px, YValueToPixel(y))).y;
-            if (first)
+            if (first) {
                 dc->MoveTo(px, py);
-            else
+            } else if (fitBox != nullptr && !fitBox->IsInFitRange(x)) {
+                dc->MoveTo(px, py);
+                dc->SetPixel(px, py, color);
+            } else {
                 dc->LineTo(px, py);
+            }
             first = false;
         }
+    }
+}
+
+// The area of each integral box shaded in its trace's colour, outlined by the pen in effect.
+void GUIGraphCartesian::OSDrawIntegralAreas()
+{
+    Canvas* dc = GetCartesianOSData()->m_pDC;
+    stSetClipRect clip(dc, GDrawing::ClampRect16(GetPlotRect()));
+    for (GUIObject* object : GetSubordinateObjects()) {
+        if (object->GetType() != GObjectTypeCode::kPageHelperDataIntegral)
+            continue;
+        const auto* box = dynamic_cast<GUIHelperDataIntegral*>(object);
+        if (box == nullptr)
+            continue;
+        std::vector<CanvasPoint> polygon;
+        for (const auto& [x, y] : box->GetAreaPoints())
+            polygon.push_back(GDrawing::ClampPoint16(ValueToPixel(x, y, false)));
+        if (polygon.empty())
+            continue;
+        stSetBrush brush(
+            dc, CanvasBrush::Solid(ColorToCOLORREF(GetColumnColor(box->GetTraceColumnID()))));
+        dc->Polygon(polygon);
     }
 }
 

@@ -4,13 +4,17 @@
 // a result box's range.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GViewTimers.h"
+#include "GSource/Document/GContextMenus.h"
+#include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Graphs/GCartesianOSData.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
@@ -21,7 +25,6 @@ namespace {
 
 constexpr char kSourceName[] = "GUIGraphCartesian_OSMouse.cpp";
 constexpr double kSmallestStretch = 1e-26;
-constexpr int32_t kGraphMenu = 1043;
 
 // Left and top edges inside, right and bottom outside.
 bool Contains(const Platform::CanvasRect& r, int32_t x, int32_t y)
@@ -153,6 +156,15 @@ void GUIGraphCartesian::OnButtonDown(const GMouseEvent& event)
         break;
     case kHitXTickBand: os->m_bStretchingX = true; break;
     case kHitYTickBand: os->m_bStretchingY = true; break;
+    case kHitXTitle:
+    case kHitYTitle:
+        if (GPage* page = CurrentPage(); page != nullptr && !IsPreview()) {
+            if (os->m_nPressedArea == kHitXTitle)
+                page->EditXAxisOptions(this);
+            else
+                page->EditYAxisOptions(this);
+        }
+        break;
     case kHitPlot:
         os->m_bSelecting = true;
         SetHasSelection(false);
@@ -278,17 +290,13 @@ void GUIGraphCartesian::OnScrollTimer()
     Invalidate();
 }
 
-// The column popup lists the graph's distinct columns; the shell fills it, numbering them from
-// the first column command and ending with "More..." after twenty.
-std::vector<GPopupMenuItem> GUIGraphCartesian::GetContextMenuItems() const
+// The menu with a column popup of these columns; the shell fills the popup, numbering the
+// columns from the first column command and ending with "More..." after twenty.
+std::vector<GPopupMenuItem> GUIGraphCartesian::MakeContextMenuItems(std::vector<int32_t> columns)
 {
-    std::vector<int32_t> columns;
-    for (int32_t id : GetColumnIDs())
-        if (id != 0 && std::find(columns.begin(), columns.end(), id) == columns.end())
-            columns.push_back(id);
     GPopupMenuItem columnMenu{"Column Options", 0};
     columnMenu.m_bColumnMenu = true;
-    columnMenu.m_ColumnIDs = columns;
+    columnMenu.m_ColumnIDs = std::move(columns);
     return {{"&Cartesian Graph Options...", 2097},
             columnMenu,
             {"&Zoom In", 2027},
@@ -306,9 +314,46 @@ std::vector<GPopupMenuItem> GUIGraphCartesian::GetContextMenuItems() const
             {"Help...", 2205}};
 }
 
-int32_t GUIGraphCartesian::OSGetContextMenu(const GMouseEvent* event)
+// The graph's distinct columns in order of first appearance.
+std::vector<GPopupMenuItem> GUIGraphCartesian::GetContextMenuItems() const
 {
-    if (GPopupMenuShower* shower = GPopupMenuShower::Get(); shower != nullptr && event != nullptr)
-        shower->ShowPopupMenu(GetContextMenuItems(), event->m_nX, event->m_nY);
-    return kGraphMenu;
+    std::vector<int32_t> columns;
+    for (int32_t id : GetColumnIDs())
+        if (id != 0 && std::find(columns.begin(), columns.end(), id) == columns.end())
+            columns.push_back(id);
+    return MakeContextMenuItems(std::move(columns));
+}
+
+// The page shows the menu registered under the answer, so the column popup is filled with
+// this graph's columns just before.
+int32_t GUIGraphCartesian::OSGetContextMenu(const GMouseEvent*)
+{
+    RegisterContextMenu(kContextMenu, GetContextMenuItems());
+    return kContextMenu;
+}
+
+void GUIGraphCartesian::EditOptions(int32_t x, int32_t y)
+{
+    switch (HitTestArea(x, y)) {
+    case kHitXMinLabel:
+    case kHitXMaxLabel:
+    case kHitYMinLabel:
+    case kHitYMaxLabel:
+    case kHitXLeftArrow:
+    case kHitXRightArrow:
+    case kHitYDownArrow:
+    case kHitYUpArrow:
+    case kHitXTitle:
+    case kHitYTitle: return;
+    default: break;
+    }
+    if (GPage* page = CurrentPage())
+        page->EditCartesianGraphOptions({this});
+}
+
+bool RunCartesianGraphOptionsSheet(GCartesianGraphOptions& options)
+{
+    return RunDialogOnCopy(&options, [](GCartesianGraphOptions& edited) {
+        return GetDialogRunner().RunCartesianGraphOptionsDialog(&edited);
+    });
 }

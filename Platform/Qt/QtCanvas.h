@@ -66,6 +66,7 @@ public:
     CanvasPoint GetViewportOrg() const override { return m_State.origin; }
 
     bool IsPrinting() const override { return m_bPrinting; }
+    bool PaintsWholePixels() const override { return IsRaster(); }
     CanvasSize GetSize() const override;
     CanvasSize GetPixelsPerInch() const override;
     // Every colour shows as itself (black or white on a monochrome surface).

@@ -21,6 +21,7 @@
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/RecordingInPlaceEditorHost.h"
+#include "tests/support/ScriptedDialogRunner.h"
 
 namespace {
 
@@ -174,6 +175,52 @@ TEST_F(CartesianMouseTest, DraggingInThePlotSelectsFromThePressToTheRelease)
     EXPECT_NEAR(std::max(s.top, s.bottom), from.y, 1e-9);
 }
 
+TEST_F(CartesianMouseTest, AxisTitlesOpenTheirAxisDialogsAndADoubleClickTheSheet)
+{
+    ScriptedDialogRunner dialogs;
+    dialogs.m_EditXAxis = [](GXAxisOptions& x) {
+        x.minimum = 2.0;
+        x.maximum = 8.0;
+    };
+    dialogs.m_EditYAxis = [](GYAxisOptions& y) { y.maximum = 50.0; };
+    dialogs.m_EditCartesianGraph = [](GCartesianGraphOptions& options) {
+        options.graph.barGraph = true;
+    };
+    GUIGraphCartesian* graph = DrawnGraph();
+    const GCartesianOSData* os = graph->GetCartesianOSData();
+    const Platform::CanvasPoint xTitle = Centre(os->m_XTitle);
+    const Platform::CanvasPoint yTitle = Centre(os->m_YTitle);
+    ASSERT_EQ(graph->HitTestArea(xTitle.x, xTitle.y), kHitXTitle);
+    ASSERT_EQ(graph->HitTestArea(yTitle.x, yTitle.y), kHitYTitle);
+
+    // A graph hosted in a dialog's button opens nothing.
+    graph->SetHostedInButton(true);
+    Mouse(graph, GViewMsg::kButtonDown, xTitle.x, xTitle.y);
+    EXPECT_TRUE(dialogs.m_FrontEndDialogs.empty());
+    graph->SetHostedInButton(false);
+
+    Mouse(graph, GViewMsg::kButtonDown, xTitle.x, xTitle.y);
+    Mouse(graph, GViewMsg::kButtonUp, xTitle.x, xTitle.y);
+    Mouse(graph, GViewMsg::kButtonDown, yTitle.x, yTitle.y);
+    EXPECT_EQ(dialogs.m_FrontEndDialogs,
+              (std::vector<std::string>{"XAxisOptions", "YAxisOptions"}));
+    EXPECT_EQ(graph->GetXRange(), (GValueRange{2.0, 8.0}));
+    EXPECT_DOUBLE_EQ(graph->GetYMax(), 50.0);
+
+    // A double click on the axis titles, labels or arrows leaves it to their presses; elsewhere
+    // it opens the graph's options sheet through the page.
+    dialogs.m_FrontEndDialogs.clear();
+    const Platform::CanvasPoint arrow = Centre(os->m_Arrows[0]);
+    const Platform::CanvasPoint label = Centre(os->m_Labels[0]);
+    for (const Platform::CanvasPoint& p : {xTitle, yTitle, arrow, label})
+        graph->EditOptions(p.x, p.y);
+    EXPECT_TRUE(dialogs.m_FrontEndDialogs.empty());
+    GMouseEvent click = At(300, 250);
+    Page()->OSMouse(GViewMsg::kButtonDoubleClick, &click);
+    EXPECT_EQ(dialogs.m_FrontEndDialogs, (std::vector<std::string>{"CartesianGraphOptions"}));
+    EXPECT_TRUE(graph->GetBarGraph());
+}
+
 TEST_F(CartesianMouseTest, EachAreaHasItsCursor)
 {
     GUIGraphCartesian* graph = DrawnGraph();
@@ -288,8 +335,18 @@ TEST_F(CartesianLimitEditorTest, TabMovesRoundTheEndsAndEscapeKeepsTheLimit)
     EXPECT_DOUBLE_EQ(graph->GetXMin(), 0.0);
 }
 
-TEST_F(CartesianMouseTest, TheContextMenuListsTheGraphsColumnsOnce)
+TEST_F(CartesianMouseTest, ARightClickShowsTheMenuWithTheGraphsColumnsOnce)
 {
+    class MenuShower : public GPopupMenuShower {
+    public:
+        MenuShower() { Set(this); }
+        ~MenuShower() override { Set(nullptr); }
+        void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t, int32_t) override
+        {
+            m_Shown.push_back(items);
+        }
+        std::vector<std::vector<GPopupMenuItem>> m_Shown;
+    } shower;
     GUIGraphCartesian* graph = DrawnGraph();
     GDataSet* run = m_Build.Set("Run");
     GColumn* x = m_Build.Column(run, "X", {1.0});
@@ -302,7 +359,10 @@ TEST_F(CartesianMouseTest, TheContextMenuListsTheGraphsColumnsOnce)
     }
     graph->SetBaseColumnID(x->GetID(), true);
     graph->SetTraces(traces, true);
-    const std::vector<GPopupMenuItem> items = graph->GetContextMenuItems();
+    GMouseEvent event = At(300, 250);
+    Page()->OSMouse(GViewMsg::kAlternateButtonDown, &event);
+    ASSERT_EQ(shower.m_Shown.size(), 1u);
+    const std::vector<GPopupMenuItem>& items = shower.m_Shown[0];
     ASSERT_GE(items.size(), 3u);
     EXPECT_EQ(items.front().m_Text, "&Cartesian Graph Options...");
     EXPECT_EQ(items.front().m_nCommandID, 2097);

@@ -3,10 +3,13 @@
 // canvas, and a whole graph with a legend and examine box rendered to a PNG for a person.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
@@ -16,11 +19,15 @@
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GCartesianOSData.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Graphs/GUIHelperDataIntegral.h"
 #include "GSource/Graphs/GUIHelperLegend.h"
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
+#include "GSource/Math/GFunctionModel.h"
 #include "Platform/Canvas.h"
 #include "tests/support/CartesianGraphFixture.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/PlainPixelsCanvas.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace {
@@ -43,13 +50,20 @@ bool SameRect(const Platform::CanvasRect& a, int l, int t, int r, int b)
 
 class CartesianDrawingTest : public CartesianGraphFixture {
 protected:
+    // The screen set-up finds its greys on a true-colour screen, as on any display today.
     void SetUp() override
     {
         CartesianGraphFixture::SetUp();
+        Brain()->GetMainWindow()->SetOSWindow(&m_Screen);
         GDrawing::InitializeScreen();
         GDrawing::SetScreenScale(100.0);
         GDrawing::SetScreenOrigin(0, 0);
         Page()->SetBounds(GDoubleRect(0.0, 0.0, 8.5, 11.0));
+    }
+    void TearDown() override
+    {
+        Brain()->GetMainWindow()->SetOSWindow(nullptr);
+        CartesianGraphFixture::TearDown();
     }
 
     // A graph at (1, 1)-(6, 5) inches with manual limits, ready to draw.
@@ -84,6 +98,8 @@ protected:
         graph->SetTraces({{x->GetID(), y->GetID()}}, true);
         return y;
     }
+
+    ImageScreenWindow m_Screen;
 };
 
 TEST_F(CartesianDrawingTest, ThePlotAreaLeavesRoomForTitleLabelsAndCursorStatus)
@@ -203,10 +219,10 @@ TEST_F(CartesianDrawingTest, PixelsOfAxesTicksTraceAndTheErasableExamineCursor)
     const GPoint third = graph->ValueToPixel(17.0, 12.0, false);
     EXPECT_NE(image->GetPixel(third.x, third.y), kRed);
 
-    // The selected x range is a light band over the plot's height, the selection darker.
-    const Platform::COLORREF light = ColorToCOLORREF(GDrawing::GetLightGray());
-    const Platform::COLORREF shade = ColorToCOLORREF(GDrawing::GetShadeGray());
-    ASSERT_NE(light, shade);
+    // The selected x range is a light band over the plot's height, the selection darker: the
+    // first two greys a true-colour screen shows apart from white.
+    const Platform::COLORREF light = 0xF0F0F0;
+    const Platform::COLORREF shade = 0xE0E0E0;
     const GPoint above = graph->ValueToPixel(12.5, 18.5, false);
     EXPECT_EQ(image->GetPixel(above.x, above.y), light);
     const GPoint inside = graph->ValueToPixel(13.5, 12.5, false);
@@ -236,8 +252,6 @@ TEST_F(CartesianDrawingTest, PixelsOfAxesTicksTraceAndTheErasableExamineCursor)
 TEST_F(CartesianDrawingTest, AGraphWithTwoTracesLegendAndExamineBoxRendersToPNG)
 {
     EnsureGuiApplication();
-    ImageScreenWindow screen;
-    Brain()->GetMainWindow()->SetOSWindow(&screen);
     GDataSet* run = m_Build.Set("Run");
     GColumn* time = m_Build.Column(run, "Time", {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0});
     GColumn* temp = m_Build.Column(run, "Temp", {20.5, 21.0, 22.5, 24.0, 23.0, 22.0, 21.5});
@@ -280,5 +294,154 @@ TEST_F(CartesianDrawingTest, AGraphWithTwoTracesLegendAndExamineBoxRendersToPNG)
 
     const GPoint point = graph->ValueToPixel(1.5, 24.0, false);
     EXPECT_EQ(image->GetPixel(point.x, point.y), kRed);
-    Brain()->GetMainWindow()->SetOSWindow(nullptr);
+}
+
+TEST_F(CartesianDrawingTest, IntegralsAreShadedAndAFittedModelIsDottedOutsideItsRange)
+{
+    EnsureGuiApplication();
+    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 12.0);
+    graph->SetShowCursorStatus(false);
+    graph->SetConnectLines(false);
+    graph->SetShowPointProtectors(false);
+    GColumn* y = RedTrace(graph, {0.5, 1.5, 5.0, 7.0, 9.0}, {2.0, 3.0, 6.0, 8.2, 9.9});
+    auto* integral = new GUIHelperDataIntegral(GObjectTypeCode::kPageHelperDataIntegral, Page());
+    graph->PlaceNewHelper(integral, y->GetID());
+    integral->SetRangeAndTrace(0.0, 2.0, y->GetID());
+    ASSERT_FALSE(integral->GetAreaPoints().empty());
+    auto* fit = new GUIHelperDataCurveFit(GObjectTypeCode::kPageHelperDataCurveFit, Page());
+    graph->PlaceNewHelper(fit, y->GetID());
+    fit->SetRangeAndTrace(5.0, 9.0, y->GetID());
+    fit->CreateLinearModel();
+    GFunctionModel* model = fit->GetFunctionModel();
+    ASSERT_NE(model, nullptr);
+    model->SetColor(GRGBColor{0, 0, 0xFFFF});
+    constexpr Platform::COLORREF kBlue = 0xFF0000;
+
+    std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(700, 600);
+    ASSERT_NE(image, nullptr);
+    Draw(image.get(), graph);
+    Platform::SaveCanvasAsPNG(*image, "cartesian-fit-integral.png");
+    const GRect p = graph->GetPlotRect();
+
+    // The area under the trace from 0.5 to 1.5 takes the trace's colour; beyond it the plot
+    // is white.
+    const GPoint under = graph->ValueToPixel(1.0, 1.0, false);
+    EXPECT_EQ(image->GetPixel(under.x, under.y), kRed);
+    const GPoint beyond = graph->ValueToPixel(6.5, 1.5, false);
+    EXPECT_EQ(image->GetPixel(beyond.x, beyond.y), kWhite);
+
+    // The model is drawn at every second column: joined inside the fitted range, single
+    // pixels outside it, so the columns between stay free of it there.
+    const auto columnHasBlue = [&](int32_t px) {
+        for (int32_t py = p.top; py < p.bottom; ++py)
+            if (image->GetPixel(px, py) == kBlue)
+                return true;
+        return false;
+    };
+    int outsideChecked = 0;
+    int insideChecked = 0;
+    for (int32_t px = p.left + 2; px + 2 < p.right; px += 2) {
+        const double a = graph->XPixelToValue(px);
+        const double b = graph->XPixelToValue(px + 2);
+        const bool outside = a > 2.0 && b < 5.0;
+        const bool inside = a > 5.5 && b < 8.5;  // clear of the range marks
+        if (outside) {
+            EXPECT_EQ(image->GetPixel(px, graph->YValueToPixel(model->Evaluate(a))), kBlue) << px;
+            EXPECT_FALSE(columnHasBlue(px + 1)) << px + 1;
+            ++outsideChecked;
+        } else if (inside) {
+            EXPECT_TRUE(columnHasBlue(px + 1)) << px + 1;
+            ++insideChecked;
+        }
+    }
+    EXPECT_GT(outsideChecked, 40);
+    EXPECT_GT(insideChecked, 20);
+
+    // A graph in a dialog's button shows no shading.
+    graph->SetHostedInButton(true);
+    std::unique_ptr<Platform::Canvas> preview = Platform::CreateMemoryCanvas(700, 600);
+    Draw(preview.get(), graph);
+    const GPoint stillUnder = graph->ValueToPixel(1.0, 1.0, false);
+    EXPECT_NE(preview->GetPixel(stillUnder.x, stillUnder.y), kRed);
+}
+
+// On an image the traces join the points of one pixel column and mark each pixel once; the
+// picture must be the one the point-by-point drawing gives, pixel for pixel.
+TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPath)
+{
+    EnsureGuiApplication();
+    // Noisy waves of n points, with a far outlier every thousand points so that lines leave
+    // the plot and come back; the error-bar case takes a shorter set, its bars being slow.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> noise(-0.1, 0.1);
+    const auto makeSet = [&](const char* name, int n, bool errors) {
+        std::vector<double> xs(n), ys(n);
+        for (int i = 0; i < n; ++i) {
+            xs[i] = i;
+            ys[i] = i % 1000 == 500 ? 50.0 : std::sin(10.0 * M_PI * i / n) + noise(random);
+        }
+        GDataSet* set = m_Build.Set(name);
+        GColumn* x = m_Build.Column(set, "X");
+        GColumn* y = m_Build.Column(set, "Y");
+        x->AppendValues(xs);
+        y->AppendValues(ys);
+        y->SetColor(GRGBColor{0xFFFF, 0, 0});
+        for (GColumn* column : {x, y}) {
+            column->SetUseErrorCalculations(errors);
+            column->SetErrorConstant(true);
+            column->SetErrorFixed(true);
+            column->SetErrorValue(column == x ? n / 300.0 : 0.05);
+        }
+        return std::pair{x, y};
+    };
+    const auto [x, y] = makeSet("Run", 100000, false);
+    const auto [shortX, shortY] = makeSet("Short", 20000, true);
+
+    struct Case {
+        const char* name;
+        bool connect;
+        int protectorStyle;  // 0: none; odd hollow, even filled
+        bool thick;
+        bool bars;
+        bool errorBars;
+        bool reversed;
+    };
+    const Case cases[] = {
+        {"connected", true, 0, false, false, false, false},
+        {"plus marks, filled protectors", false, 4, false, false, false, false},
+        {"hollow protectors, thick", true, 3, true, false, false, false},
+        {"bars", false, 0, false, true, false, false},
+        {"error bars, reversed", true, 0, false, false, true, true},
+        {"plus marks, thick, reversed", false, 0, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GColumn* base = c.errorBars ? shortX : x;
+        GColumn* trace = c.errorBars ? shortY : y;
+        const double n = base->GetCellCount();
+        GUIGraphCartesian* graph =
+            c.reversed ? MakeGraph(n, 0.0, -1.3, 1.3) : MakeGraph(0.0, n, -1.3, 1.3);
+        graph->SetShowCursorStatus(false);
+        graph->SetBaseColumnID(base->GetID(), true);
+        graph->SetTraces({{base->GetID(), trace->GetID()}}, true);
+        graph->SetConnectLines(c.connect);
+        graph->SetShowPointProtectors(c.protectorStyle != 0);
+        trace->SetPointProtectorStyle(c.protectorStyle);
+        trace->SetPointProtectorInterval(997);
+        graph->SetBarGraph(c.bars);
+        graph->SetShowBaseErrorBars(c.errorBars);
+        graph->SetShowTraceErrorBars(c.errorBars);
+        Brain()->SetThickGraphLines(c.thick);
+
+        std::unique_ptr<Platform::Canvas> fast = Platform::CreateMemoryCanvas(700, 600);
+        std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(700, 600);
+        ASSERT_TRUE(fast != nullptr && image != nullptr);
+        PlainPixelsCanvas plain(*image);
+        Draw(fast.get(), graph);
+        Draw(&plain, graph);
+        EXPECT_TRUE(fast->GetPixelRows24() == image->GetPixelRows24());
+        bool tagged = true;
+        graph->Message(GCoreMsg::kSetTag, &tagged);
+        Page()->DeleteTaggedChildren();
+    }
 }

@@ -1,0 +1,200 @@
+// Redrawing a cartesian graph that fills a 1000 x 700 memory image (10 x 7 inches at 100
+// pixels an inch), autoscaled over x = row and y = sin(10 pi x / n) plus seeded uniform noise
+// of +-0.1, for n = 10^4 and 10^6, once as a connected line and once as plus marks. Beside each
+// redraw, in the same run, the same points are mapped to pixels by a plain loop and drawn with
+// QPainter (drawPolyline or drawPoints, a one-pixel pen, no antialiasing). The program prints
+// the times and ratios and fails when a 10^6-point redraw takes three times its QPainter
+// drawing or more, or more than 2 x 100 times the 10^4-point redraw.
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "Platform/Canvas.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
+
+// A brain whose page holds one graph over a data set of n noisy sine points.
+struct DrawnGraph {
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(kWidth, kHeight);
+    GUIGraphCartesian* graph = nullptr;
+    std::vector<double> xs;
+    std::vector<double> ys;
+
+    DrawnGraph(int n, bool connected)
+    {
+        GDrawing::SetScreenScale(100.0);
+        GDrawing::SetScreenOrigin(0, 0);
+        std::mt19937 random(2024);
+        std::uniform_real_distribution<double> noise(-0.1, 0.1);
+        xs.resize(static_cast<std::size_t>(n));
+        ys.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            xs[static_cast<std::size_t>(i)] = i + 1;
+            ys[static_cast<std::size_t>(i)] = std::sin(10.0 * M_PI * (i + 1) / n) + noise(random);
+        }
+        std::string name = "Bench";
+        GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
+        GColumn* x = set->NewColumn("X");
+        GColumn* y = set->NewColumn("Y");
+        x->AppendValues(xs);
+        y->AppendValues(ys);
+        GPage* page = brain->GetCurrentPage();
+        graph = new GUIGraphCartesian(GObjectTypeCode::kPageGraphCartesian, page);
+        page->AddChild(graph);
+        if (graph->GetCartesianOSData() == nullptr)
+            graph->OSInitialize();
+        graph->SetBounds(GDoubleRect(0.0, 0.0, kWidth / 100.0, kHeight / 100.0));
+        graph->SetBaseColumnID(x->GetID(), true);
+        graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+        graph->SetConnectLines(connected);
+        graph->SetShowPointProtectors(false);
+        graph->SetXAutoscaleMode(kAutoscaleAutoscale);
+        graph->SetYAutoscaleMode(kAutoscaleAutoscale);
+        graph->Autoscale(kAutoscaleEachAxisOwnMode);
+        Redraw();
+    }
+    void Redraw()
+    {
+        GPage* page = brain->GetCurrentPage();
+        page->SetCDC(canvas.get());
+        page->SetDrawingForScreen(true);
+        graph->OSDraw();
+        page->SetCDC(nullptr);
+    }
+};
+
+// The same points mapped into the graph's plot by a plain loop and drawn with QPainter.
+struct PainterDrawing {
+    QImage image{kWidth, kHeight, QImage::Format_RGB32};
+    QPolygon polygon;
+    bool connected;
+    GRect plot;
+    double xMin, xMax, yMin, yMax;
+    const std::vector<double>& xs;
+    const std::vector<double>& ys;
+
+    PainterDrawing(const DrawnGraph& drawn, bool connectedLine)
+        : connected(connectedLine), plot(drawn.graph->GetPlotRect()), xMin(drawn.graph->GetXMin()),
+          xMax(drawn.graph->GetXMax()), yMin(drawn.graph->GetYMin()), yMax(drawn.graph->GetYMax()),
+          xs(drawn.xs), ys(drawn.ys)
+    {
+        image.fill(Qt::white);
+    }
+    void Draw()
+    {
+        const double sx = (plot.right - plot.left) / (xMax - xMin);
+        const double sy = (plot.bottom - plot.top) / (yMax - yMin);
+        polygon.resize(static_cast<int>(xs.size()));
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            polygon[static_cast<int>(i)] =
+                QPoint(plot.left + static_cast<int>(std::lround((xs[i] - xMin) * sx)),
+                       plot.bottom - static_cast<int>(std::lround((ys[i] - yMin) * sy)));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Qt::red, 1));
+        if (connected)
+            painter.drawPolyline(polygon);
+        else
+            painter.drawPoints(polygon);
+    }
+};
+
+template <class Draw>
+double SecondsPerCall(Draw&& draw)
+{
+    draw();
+    int calls = 0;
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::duration<double> elapsed{};
+    // At least five calls and half a second.
+    while (calls < 5 || elapsed.count() < 0.5) {
+        draw();
+        ++calls;
+        elapsed = std::chrono::steady_clock::now() - start;
+    }
+    return elapsed.count() / calls;
+}
+
+void BM_RedrawGraph(benchmark::State& state)
+{
+    DrawnGraph drawn(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state)
+        drawn.Redraw();
+}
+BENCHMARK(BM_RedrawGraph)
+    ->ArgsProduct({{10000, 1000000}, {1, 0}})
+    ->ArgNames({"n", "connected"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_QPainterDrawing(benchmark::State& state)
+{
+    DrawnGraph drawn(static_cast<int>(state.range(0)), state.range(1) != 0);
+    PainterDrawing painter(drawn, state.range(1) != 0);
+    for (auto _ : state)
+        painter.Draw();
+}
+BENCHMARK(BM_QPainterDrawing)
+    ->ArgsProduct({{10000, 1000000}, {1, 0}})
+    ->ArgNames({"n", "connected"})
+    ->Unit(benchmark::kMillisecond);
+
+// Prints one drawing mode's times and ratios; false when a goal is missed.
+bool CompareMode(bool connected)
+{
+    double graph[2] = {};
+    double painter[2] = {};
+    const int sizes[2] = {10000, 1000000};
+    for (int i = 0; i < 2; ++i) {
+        DrawnGraph drawn(sizes[i], connected);
+        PainterDrawing reference(drawn, connected);
+        graph[i] = SecondsPerCall([&] { drawn.Redraw(); });
+        painter[i] = SecondsPerCall([&] { reference.Draw(); });
+    }
+    const double toPainter = graph[1] / painter[1];
+    const double toSmall = graph[1] / graph[0];
+    std::printf("%s: graph redraw 10^4 %.2f ms, 10^6 %.2f ms; QPainter 10^4 %.2f ms, 10^6 %.2f "
+                "ms\n  10^6 redraw / QPainter %.2f (goal < 3), 10^4 redraw / QPainter %.2f, "
+                "10^6 / 10^4 redraw %.1f (goal <= 200)\n",
+                connected ? "connected" : "plus marks", graph[0] * 1e3, graph[1] * 1e3,
+                painter[0] * 1e3, painter[1] * 1e3, toPainter, graph[0] / painter[0], toSmall);
+    return toPainter < 3.0 && toSmall <= 200.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const bool connected = CompareMode(true);
+    const bool marks = CompareMode(false);
+    return connected && marks ? EXIT_SUCCESS : EXIT_FAILURE;
+}
