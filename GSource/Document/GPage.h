@@ -331,6 +331,9 @@ public:
     int32_t RouteOptionCommand(int32_t message, void* data);
     // The routine of the object's kind on the object alone; 0 for a kind without one.
     int32_t EditObjectOptions(GUIObject* object);
+    // The routine of the object's kind on the selected objects of that kind when the object is
+    // among them, else on the object alone.
+    int32_t EditOptionsOfSelectionWith(GUIObject* object);
     // The routine of the option command on the objects.
     int32_t RunOptionRoutine(int32_t message, GUIObjectList objects);
 

@@ -2,6 +2,8 @@
 // several objects of the kind through one dialog (see GOptionRoutine.h). Each kind's class
 // registers how its objects are read, written and shown in their dialog; the page fixes the
 // undo step and the notices.
+#include <algorithm>
+
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GOptionRoutine.h"
@@ -177,6 +179,17 @@ int32_t GPage::EditObjectOptions(GUIObject* object)
 {
     const int32_t message = object != nullptr ? OptionCommandOfKind(object) : 0;
     return message != 0 ? RunOptionRoutine(message, {object}) : 0;
+}
+
+int32_t GPage::EditOptionsOfSelectionWith(GUIObject* object)
+{
+    const int32_t message = object != nullptr ? OptionCommandOfKind(object) : 0;
+    if (message == 0)
+        return 0;
+    GUIObjectList objects = GetSelectedObjectsOfType(object->GetType());
+    if (std::find(objects.begin(), objects.end(), object) == objects.end())
+        objects = {object};
+    return RunOptionRoutine(message, std::move(objects));
 }
 
 int32_t GPage::RunOptionRoutine(int32_t message, GUIObjectList objects)

@@ -46,7 +46,6 @@ public:
     // menu's identifier (1053).
     int32_t OSGetContextMenu(const GMouseEvent* event) override;
     // The options dialog on the selected FFT graphs, this one among them.
-    void EditOptions(int32_t x, int32_t y) override;
     void ValidateReferences() override;
     void OSDraw() override;
     void OSDestroy() override;

@@ -285,17 +285,6 @@ std::vector<GPopupMenuItem> GUIGraphFFT::GetContextMenuItems() const
             {"Help...", 2206}};
 }
 
-void GUIGraphFFT::EditOptions(int32_t, int32_t)
-{
-    GPage* page = CurrentPage();
-    if (page == nullptr)
-        return;
-    GUIObjectList graphs = page->GetSelectedObjectsOfType(GObjectTypeCode::kPageGraphFFT);
-    if (std::find(graphs.begin(), graphs.end(), this) == graphs.end())
-        graphs = {this};
-    page->EditFFTGraphOptions(graphs);
-}
-
 bool GUIGraphFFT::RunOptionsDialog(GFFTGraphOptions& options)
 {
     return RunDialogOnCopy(&options, [](GFFTGraphOptions& edited) {

@@ -322,13 +322,8 @@ std::vector<GPopupMenuItem> GUIGraphHistogram::GetContextMenuItems()
 
 void GUIGraphHistogram::EditOptions(int32_t, int32_t)
 {
-    GPage* page = CurrentPage();
-    if (page == nullptr)
-        return;
-    GUIObjectList graphs = page->GetSelectedObjectsOfType(GObjectTypeCode::kPageGraphHistogram);
-    if (std::find(graphs.begin(), graphs.end(), this) == graphs.end())
-        graphs = {this};
-    page->EditHistogramGraphOptions(graphs);
+    if (GPage* page = CurrentPage())
+        page->EditOptionsOfSelectionWith(this);
 }
 
 bool GUIGraphHistogram::RunOptionsSheet(GHistogramGraphOptions& options)
