@@ -26,6 +26,7 @@
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "WSource/Shell/CWinCursorDisplay.h"
 #include "WSource/Shell/CWinDBListPainter.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 
@@ -489,6 +490,9 @@ void CWinDBListBox::DragTo(const QPoint& global)
     int32_t cursor = Layout::DragCursor(
         columnDrag, accepts, accepts ? target->GetDropCursor(point.x, point.y, columnDrag) : 0);
     SendMessageToBrain(GCoreMsg::kSetCursorType, &cursor);
+    // The core shows its cursor over the view; while the list holds the mouse it shows it too.
+    viewport()->setCursor(
+        CWinCursorDisplay::ShapeOf(GApplicationBrain::GetCursorResourceID(cursor)));
 }
 
 void CWinDBListBox::Drop(const QPoint& global)
@@ -513,6 +517,7 @@ void CWinDBListBox::LeftButtonUp(const QPoint& global)
 {
     m_bButtonDown = false;
     if (m_bDragging) {
+        viewport()->unsetCursor();
         Drop(global);
     } else if (m_bReselectPending) {
         m_SelectedIDs = {m_nAnchorID};

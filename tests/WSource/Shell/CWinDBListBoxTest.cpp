@@ -15,6 +15,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Math/GFunctionModel.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 #include "tests/WSource/Shell/DBListClicks.h"
@@ -282,6 +283,11 @@ TEST_F(DBListBoxTest, ARightClickInTheBrowserSelectsTheRowAndShowsItsMenu)
     EXPECT_EQ(m_pList->GetSelectedIDs(), IDs({m_pX}));
     rightClick(QPoint(50, 190));
     EXPECT_TRUE(m_pList->GetSelectedIDs().empty());
+    // A function model is selected but has no menu.
+    GFunctionModel* fit = m_pRun2->NewFunctionModel("Linear Fit");
+    m_pList->RebuildList();
+    rightClick(DBListPartCentre(m_pList.get(), fit->GetID(), Layout::kObjectName));
+    EXPECT_EQ(m_pList->GetSelectedIDs(), IDs({fit}));
     ASSERT_EQ(menus.m_Shown.size(), 3u);
     EXPECT_EQ(Commands(menus.m_Shown[0]), Commands(Layout::ContextMenu(1169)));
     EXPECT_EQ(Commands(menus.m_Shown[1]), Commands(Layout::ContextMenu(1170)));
@@ -304,7 +310,9 @@ TEST_F(DBListBoxTest, DraggedRowsDropInSelectionOrderOnTheRowUnderTheMouse)
     QTest::mouseMove(viewport, target);
     EXPECT_EQ(TakeBrainMessages({GCoreMsg::kSetCursorType}),
               std::vector<int32_t>{GCoreMsg::kSetCursorType});
+    EXPECT_TRUE(viewport->testAttribute(Qt::WA_SetCursor));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, target);
+    EXPECT_FALSE(viewport->testAttribute(Qt::WA_SetCursor));
     std::vector<std::string> names;
     for (GStdObject* child : empty->GetChildren())
         names.push_back(dynamic_cast<GData*>(child)->GetName());
