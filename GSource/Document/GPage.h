@@ -305,7 +305,8 @@ public:
     int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) override;
     // The top-most page object under the view point, or the page itself.
     GStdObject* FindObjectAtPoint(int32_t x, int32_t y);
-    // The screen point turned into view coordinates (written back), then FindObjectAtPoint.
+    // The screen point turned into the view's page pixels (written back), then
+    // FindObjectAtPoint.
     GStdObject* FindObjectAtScreenPoint(Platform::CanvasPoint& point);
 
     // ---- Option routines (GPageEditOptions.cpp): one dialog for objects of one kind ----

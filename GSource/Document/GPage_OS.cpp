@@ -482,7 +482,12 @@ GStdObject* GPage::FindObjectAtPoint(int32_t x, int32_t y)
 
 GStdObject* GPage::FindObjectAtScreenPoint(Platform::CanvasPoint& point)
 {
-    if (GOSWindow* view = ViewWindow())
-        point = view->ScreenToClient(point);
+    // Page pixels, as the view's mouse events count them: the client point less the viewport
+    // origin, so that a scrolled view finds what lies under the cursor.
+    if (GOSWindow* view = ViewWindow()) {
+        const Platform::CanvasPoint client = view->ScreenToClient(point);
+        const Platform::CanvasPoint origin = view->GetViewportOrigin();
+        point = {client.x - origin.x, client.y - origin.y};
+    }
     return FindObjectAtPoint(point.x, point.y);
 }

@@ -273,7 +273,6 @@ bool CWinDataBrowserDlg::HandleKey(const QKeyEvent* event)
     case Qt::Key_Enter: EndNameEdit(true); return true;
     case Qt::Key_Escape: EndNameEdit(false); return true;
     case Qt::Key_Delete: OnDelete(); return false;
-    case Qt::Key_Backspace: OnDelete(); return true;
     default: return false;
     }
 }

@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "GSource/Core/GObjectType.h"
+
 namespace {
+
+constexpr int32_t kDataSetMenu = 1169;
+constexpr int32_t kColumnMenu = 1170;
+constexpr int32_t kFunctionModelMenu = 1171;
+constexpr int32_t kEmptySpaceMenu = 1103;
+
+constexpr int32_t kCursorCanDrop = 12;
+constexpr int32_t kCursorCannotDrop = 18;
 
 bool ChecksDataSets(int mode) { return mode == 1 || mode == 3; }
 bool ChecksDataObjects(int mode) { return mode == 2 || mode == 3; }
@@ -88,4 +98,67 @@ int32_t CWinDBListLayout::CommandForControlCharacter(int character)
     case 26: return 1966;  // Undo
     default: return 0;
     }
+}
+
+int32_t CWinDBListLayout::MenuForRow(bool onRow, int32_t typeCode)
+{
+    if (!onRow)
+        return kEmptySpaceMenu;
+    switch (typeCode) {
+    case GObjectTypeCode::kDataSet: return kDataSetMenu;
+    case GObjectTypeCode::kDataColumn: return kColumnMenu;
+    case GObjectTypeCode::kFunctionModel: return kFunctionModelMenu;
+    default: return 0;
+    }
+}
+
+std::vector<GPopupMenuItem> CWinDBListLayout::ContextMenu(int32_t menuID)
+{
+    const GPopupMenuItem browser{"Data &Browser", 1989};
+    const GPopupMenuItem newDataSet{"&New Data Set...", 1990};
+    const GPopupMenuItem manual{"New &Manual Column...", 1992};
+    const GPopupMenuItem calculated{"New C&alculated Column...", 1994};
+    const GPopupMenuItem fft{"New &FFT Columns...", 2124};
+    const GPopupMenuItem help{"Help...", 2204};
+    const GPopupMenuItem separator{};
+    switch (menuID) {
+    case kDataSetMenu:
+        return {browser,
+                newDataSet,
+                {"&Data Set Options...", 2269},
+                {"&Sort Data Set...", 2183},
+                separator,
+                manual,
+                calculated,
+                fft,
+                separator,
+                {"Delete &Data Set", 2130},
+                separator,
+                help};
+    case kColumnMenu:
+        return {browser,
+                newDataSet,
+                separator,
+                manual,
+                calculated,
+                fft,
+                separator,
+                {"Delete &Column", 2130},
+                {"Column &Options...", 2087},
+                separator,
+                help};
+    case kEmptySpaceMenu:
+        return {browser, newDataSet, separator, manual, calculated, fft, separator, help};
+    default: return {};
+    }
+}
+
+int32_t CWinDBListLayout::DragCursor(bool columnDrag, bool targetAccepts, int32_t targetCursor)
+{
+    int32_t cursor = columnDrag ? kCursorCanDrop : kCursorCannotDrop;
+    if (targetAccepts)
+        cursor = targetCursor;
+    if (columnDrag && cursor == kCursorCannotDrop)
+        cursor = kCursorCanDrop;
+    return cursor;
 }

@@ -1,9 +1,13 @@
 // Where the parts of a data-set list row lie and which part a point hits, for data-set rows
 // (expander, check box, name) and data-object rows (indent, check box, name, swatch); also the
-// row height and the browser's command keys. Rectangles exclude their right and bottom edges.
+// row height, the browser's command keys, its context menus and the cursor of a drag.
+// Rectangles exclude their right and bottom edges.
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "GSource/Document/GPopupMenuShower.h"
 
 class CWinDBListLayout {
 public:
@@ -54,6 +58,15 @@ public:
     static int RowHeight(int lineSpacing);
     // The command a control character of the edit shortcuts posts in the browser; 0 for none.
     static int32_t CommandForControlCharacter(int character);
+
+    // The context menu of a right click: on empty space (typeCode 0 and no row), a data set,
+    // a column or a function model.
+    static int32_t MenuForRow(bool onRow, int32_t typeCode);
+    // A menu's entries; empty for a menu the program has none of (that of function models).
+    static std::vector<GPopupMenuItem> ContextMenu(int32_t menuID);
+    // The cursor while rows are dragged: a column drag shows "can drop" unless a target
+    // accepting the drop says otherwise, and never "cannot drop"; others follow the target.
+    static int32_t DragCursor(bool columnDrag, bool targetAccepts, int32_t targetCursor);
 
 private:
     // The check box to the right of a left part ending at leftEnd, or an empty one.

@@ -28,6 +28,10 @@ void CWinSmartIconButton::paintEvent(QPaintEvent*)
     option.icon = icon();
     option.iconSize = iconSize();
     option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    // The button alone: without this the style also draws a menu arrow over the icon.
+    option.subControls = QStyle::SC_ToolButton;
+    option.features = QStyleOptionToolButton::None;
+    option.rect = rect();
     option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }

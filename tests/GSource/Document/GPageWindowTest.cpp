@@ -381,3 +381,16 @@ TEST_F(GPageWindowTest, DropCursorAndObjectUnderAPoint)
     EXPECT_EQ(Page()->FindObjectAtScreenPoint(point), front);
     EXPECT_TRUE(OSCanPrint());
 }
+
+TEST_F(GPageWindowTest, AScreenPointOverAScrolledViewFindsTheObjectUnderIt)
+{
+    PageObjectProbe* back = Add(GDoubleRect(0.0, 0.0, 1.0, 1.0));
+    PageObjectProbe* front = Add(GDoubleRect(0.5, 0.0, 1.5, 1.0));
+    m_Frame.m_Origin = {-60, 0};  // scrolled 60 pixels to the right
+    Platform::CanvasPoint point{10, 10};
+    EXPECT_EQ(Page()->FindObjectAtScreenPoint(point), front);
+    EXPECT_EQ(point, (Platform::CanvasPoint{70, 10}));
+    m_Frame.m_Origin = {0, 0};
+    point = {10, 10};
+    EXPECT_EQ(Page()->FindObjectAtScreenPoint(point), back);
+}

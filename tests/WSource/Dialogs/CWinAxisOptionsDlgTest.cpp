@@ -12,6 +12,7 @@
 #include "WSource/Dialogs/CWinYOptionsDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
+#include "tests/WSource/Shell/DBListClicks.h"
 #include "tests/support/FakeHelpViewer.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(YAxisOptionsDlgTest, DisagreeingTracesShowEverySetOpenAndStayUnsetUntilCh
     CWinYOptionsDlg checking(nullptr, GUIGraphCartesian::ValidateYAxisOptions);
     checking.SetOptions(y);
     auto* rows = Control<CWinDBListBox>(&checking, CWinYOptionsDlg::kTracesID);
-    rows->FindRow(m_pB->GetID())->setCheckState(0, Qt::Checked);
+    ClickDBListCheckBox(rows, m_pB->GetID(), false);
     checking.accept();
     EXPECT_TRUE(checking.GetOptions().tracesSet);
     EXPECT_EQ(checking.GetOptions().traceIDs, std::vector<int32_t>{m_pB->GetID()});
@@ -193,7 +194,7 @@ TEST_F(YAxisOptionsDlgTest, UncheckingEveryTraceAsksAndTheLabelIsFlaggedByTyping
     dialog.SetOptions(y);
     dialog.show();
     auto* list = Control<CWinDBListBox>(&dialog, CWinYOptionsDlg::kTracesID);
-    list->FindRow(m_pA->GetID())->setCheckState(0, Qt::Unchecked);
+    ClickDBListCheckBox(list, m_pA->GetID(), false);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());

@@ -55,8 +55,8 @@ TEST_F(DataBrowserWindowTest, TheButtonsCarryTheirTips)
         EXPECT_EQ(Control<CWinSmartIconButton>(m_pBrowser.get(), id)->GetTipText(),
                   QString::fromUtf8(tip));
     EXPECT_TRUE(m_pBrowser->isVisible());
-    ASSERT_EQ(List()->topLevelItemCount(), 1);
-    EXPECT_EQ(List()->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(List()->GetRowCount(), 1);
+    EXPECT_EQ(List()->GetRowObject(0), m_pRun->GetID());
 }
 
 TEST_F(DataBrowserWindowTest, EnterAndEscapeNeverCloseItButTheCloseBoxAsksTheCore)
@@ -78,9 +78,9 @@ TEST_F(DataBrowserWindowTest, ANewDataSetShowsOpenBesideTheSetsOpenBefore)
     const GDataBrowserState before{{}, {m_pRun->GetID()}, 0, 0};
     m_pBrowser->RefreshWithState(&before);
     Control<QAbstractButton>(m_pBrowser.get(), Browser::kNewDataSetID)->click();
-    ASSERT_EQ(List()->topLevelItemCount(), 2);
-    EXPECT_TRUE(List()->topLevelItem(0)->isExpanded());
-    EXPECT_TRUE(List()->topLevelItem(1)->isExpanded());
+    ASSERT_EQ(List()->GetDataSets().size(), 2u);
+    EXPECT_TRUE(List()->IsExpanded(List()->GetDataSets()[0]));
+    EXPECT_TRUE(List()->IsExpanded(List()->GetDataSets()[1]));
     EXPECT_EQ(m_pBrowser->GetState().m_ExpandedDataSetIDs.size(), 2u);
 }
 
@@ -88,12 +88,11 @@ TEST_F(DataBrowserWindowTest, TheDeleteKeyDeletesTheSelectionLikeTheButton)
 {
     const GDataBrowserState state{{m_pX->GetID()}, {m_pRun->GetID()}, 0, 0};
     m_pBrowser->SetState(state);
-    EXPECT_TRUE(List()->FindRow(m_pX->GetID())->isSelected());
+    EXPECT_TRUE(List()->IsSelected(m_pX->GetID()));
     QTest::keyClick(List(), Qt::Key_Delete);
     EXPECT_EQ(m_pRun->FindColumnByName("X"), nullptr);
     EXPECT_NE(m_pRun->FindColumnByName("Time"), nullptr);
-    ASSERT_EQ(List()->topLevelItemCount(), 1);
-    EXPECT_EQ(List()->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(List()->GetRowCount(), 2);  // the set and its remaining column
     // Typing a full stop deletes nothing.
     m_pBrowser->SetState(GDataBrowserState{{m_pTime->GetID()}, {m_pRun->GetID()}, 0, 0});
     QTest::keyClick(List(), Qt::Key_Period);

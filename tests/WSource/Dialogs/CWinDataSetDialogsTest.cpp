@@ -48,9 +48,9 @@ TEST_F(DataSetDialogsTest, ACalculatedColumnCanOnlyGoIntoExistingDataSets)
     EXPECT_EQ(Control<QLabel>(&sheet, 1616)->text(),
               QStringLiteral("Check the data set(s) to which you wish to add this column."));
     auto* list = Control<CWinDBListBox>(&sheet, CWinDataSetsDlg::kListID);
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Run 1"));
-    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(list->GetRowObject(0), m_pRun->GetID());
+    EXPECT_TRUE(list->IsChecked(m_pRun->GetID()));
 }
 
 TEST_F(DataSetDialogsTest, NewDatasetRefusesEmptyAndIllegalNames)

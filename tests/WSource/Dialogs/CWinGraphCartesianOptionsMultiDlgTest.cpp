@@ -17,6 +17,7 @@
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
+#include "tests/WSource/Shell/DBListClicks.h"
 #include "tests/support/FakeHelpViewer.h"
 
 namespace {
@@ -199,7 +200,7 @@ TEST_F(CartesianOptionsSheetTest, UncheckingEveryYColumnAsks)
 {
     auto sheet = Open(Record(), kAxesPage);
     auto* list = Control<CWinDBListBox>(sheet.get(), Axes::kYColumnsID);
-    list->FindRow(m_pA->GetID())->setCheckState(0, Qt::Unchecked);
+    ClickDBListCheckBox(list, m_pA->GetID(), false);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
     sheet->accept();
     ASSERT_EQ(sheet->result(), QDialog::Accepted);

@@ -10,6 +10,7 @@
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
+#include "tests/WSource/Shell/DBListClicks.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(FFTOptionsDlgTest, UncheckingEveryColumnAsksAndNoGoesToTheList)
 {
     auto dialog = Open(Record());
     auto* list = Control<CWinDBListBox>(dialog.get(), Dlg::kDataColumnsID);
-    list->FindRow(m_pVoltage->GetID())->setCheckState(0, Qt::Unchecked);
+    ClickDBListCheckBox(list, m_pVoltage->GetID(), false);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
     dialog->accept();
     EXPECT_TRUE(dialog->isVisible());

@@ -13,6 +13,7 @@
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/WSource/Dialogs/GraphCheckStandIns.h"
+#include "tests/WSource/Shell/DBListClicks.h"
 #include "tests/support/FakeHelpViewer.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST_F(HistogramOptionsSheetTest, TheCountsListOffersNoHistogramOrFFTOutput)
     EXPECT_EQ(list->GetDataSets(), std::vector<int>{m_pRun->GetID()});
     EXPECT_EQ(list->GetCheckedIDs(), std::vector<int>{m_pHeight->GetID()});
 
-    list->FindRow(m_pHeight->GetID())->setCheckState(0, Qt::Unchecked);
+    ClickDBListCheckBox(list, m_pHeight->GetID(), false);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
     sheet->accept();
     EXPECT_TRUE(sheet->isVisible());

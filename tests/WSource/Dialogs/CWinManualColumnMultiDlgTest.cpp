@@ -15,6 +15,7 @@
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
+#include "tests/WSource/Shell/DBListClicks.h"
 
 namespace {
 
@@ -230,8 +231,8 @@ TEST_F(ManualColumnSheetTest, ACheckedDataSetAndTheGenerationSettingsReachTheRec
     Control<QLineEdit>(&sheet, Page::kIncrementID)->setText("2");
     sheet.SetActivePage(2);
     auto* list = Control<CWinDBListBox>(&sheet, CWinDataSetsDlg::kListID);
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    ClickDBListCheckBox(list, m_pRun->GetID(), true);
     sheet.accept();
     ASSERT_EQ(sheet.result(), QDialog::Accepted) << ::testing::PrintToString(Shown());
     const GManualColumnDialogData edited = sheet.GetDialogData();
@@ -259,7 +260,9 @@ TEST_F(ManualColumnSheetTest, ANewGeneratedColumnIsMadeThroughTheSheetOfTheRunne
             auto* sheet = static_cast<CWinManualColumnMultiDlg*>(dialog);
             sheet->SetActivePage(2);
             auto* list = Control<CWinDBListBox>(dialog, CWinDataSetsDlg::kListID);
-            list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            // Ticked once, whether the browser's selection ticked it already or not.
+            if (!list->IsChecked(list->GetRowObject(0)))
+                ClickDBListCheckBox(list, list->GetRowObject(0), true);
             sheet->accept();
         },
         [] { return SendMessageToBrain(GDataMsg::kCreateNewManualColumn, nullptr); });

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "WSource/Dialogs/CWinCalculatedColumnMultiDlg.h"
 #include "WSource/Dialogs/CWinColumnOptionsDlg.h"
@@ -126,10 +127,12 @@ TEST_F(DialogPicturesTest, EveryDialogDrawsItself)
     }
     {
         CWinDataBrowserDlg browser(nullptr);
-        const GDataBrowserState state{{}, {m_pRun->GetID()}, 0, 0};
+        m_Build.Set("Run 2");
+        const GDataBrowserState state{
+            {m_pRun->FindColumnByName("Time")->GetID()}, {m_pRun->GetID()}, 0, 0};
         browser.RefreshWithState(&state);
         GrabToPng(&browser, "data-browser");
-        EXPECT_EQ(browser.GetList()->topLevelItemCount(), 1);
+        EXPECT_EQ(browser.GetList()->GetRowCount(), 4);  // two sets, the first open
     }
 }
 

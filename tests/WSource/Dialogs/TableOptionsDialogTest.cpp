@@ -9,6 +9,7 @@
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "tests/WSource/Dialogs/DialogTestSupport.h"
+#include "tests/WSource/Shell/DBListClicks.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -45,13 +46,16 @@ protected:
     // Ticks or clears a column's box as a click does.
     static void Check(const QWidget& dialog, GStdObject* column, bool checked)
     {
-        Picker(dialog)
-            ->FindRow(column->GetID())
-            ->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        CWinDBListBox* list = Picker(dialog);
+        if (list->IsChecked(column->GetID()) == checked)
+            return;
+        if (list->GetRowOfObject(column->GetID()) == -1)  // its set is closed: open it first
+            ClickDBListPart(list, column->GetParent()->GetID(), CWinDBListLayout::kExpander);
+        ClickDBListCheckBox(list, column->GetID(), false);
     }
     static bool IsExpanded(const QWidget& dialog, GStdObject* set)
     {
-        return Picker(dialog)->FindRow(set->GetID())->isExpanded();
+        return Picker(dialog)->IsExpanded(set->GetID());
     }
 
     FakeFontCatalog m_Fonts{{"Tahoma", "Arial", "Courier New"}};
@@ -71,8 +75,8 @@ TEST_F(TableOptionsDialogTest, OpensWithTheShownColumnsSetsExpandedAndDropsUnkno
         EXPECT_FALSE(IsExpanded(d, m_pRun2));
         EXPECT_EQ(Picker(d)->GetCheckedIDs(),
                   (std::vector<int>{m_pPosition1->GetID(), m_pTime1->GetID()}));
-        EXPECT_EQ(Picker(d)->FindRow(m_pTime1->GetID())->checkState(0), Qt::Checked);
-        EXPECT_EQ(Picker(d)->FindRow(m_pTime2->GetID())->checkState(0), Qt::Unchecked);
+        EXPECT_TRUE(Picker(d)->IsChecked(m_pTime1->GetID()));
+        EXPECT_FALSE(Picker(d)->IsChecked(m_pTime2->GetID()));
         Check(d, m_pTime2, true);
         d.accept();
     });

@@ -1,6 +1,9 @@
 // The small buttons: image choice and greying, the held autoscale menu, the state buttons'
 // state, the spin button's steps and repeat, and the icon buttons' tips.
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -226,6 +229,22 @@ TEST_F(CustomButtonsTest, MovingOverAnIconButtonShowsItsTipOnly)
     second->GetTip().Hide();
     QTest::mouseMove(second, QPoint(7, 7));
     EXPECT_FALSE(second->GetTip().isVisible());
+}
+
+TEST_F(CustomButtonsTest, AnIconButtonShowsItsIconAndNoMenuArrow)
+{
+    QPixmap red(20, 20);
+    red.fill(Qt::red);
+    CWinSmartIconButton button(nullptr);
+    button.setIcon(QIcon(red));
+    button.setIconSize(QSize(20, 20));
+    button.resize(26, 26);
+    const QImage drawn = button.grab().toImage();
+    int redPixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            redPixels += drawn.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    EXPECT_GE(redPixels, 18 * 18);  // the icon, whole, over the button's face
 }
 
 }  // namespace

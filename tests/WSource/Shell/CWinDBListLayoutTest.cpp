@@ -1,6 +1,9 @@
 // The data-set list's row parts, hit parts, row height and command keys, without a window.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "WSource/Shell/CWinDBListLayout.h"
 
 namespace {
@@ -66,6 +69,47 @@ TEST(DBListLayoutTest, RowsAreAtLeastSixteenPixelsAndOnlyTheEditKeysAreCommands)
     EXPECT_EQ(Layout::CommandForControlCharacter(26), 1966);  // Ctrl+Z: Undo
     for (int character : {2, 5, 6, 8, 27, 85})                // Ctrl+B, E, F, Backspace ...
         EXPECT_EQ(Layout::CommandForControlCharacter(character), 0) << character;
+}
+
+TEST(DBListLayoutTest, EachKindOfRowHasItsMenuAndFunctionModelsHaveNone)
+{
+    EXPECT_EQ(Layout::MenuForRow(false, 0), 1103);
+    EXPECT_EQ(Layout::MenuForRow(true, 34), 1169);
+    EXPECT_EQ(Layout::MenuForRow(true, 37), 1170);
+    EXPECT_EQ(Layout::MenuForRow(true, 36), 1171);
+    EXPECT_TRUE(Layout::ContextMenu(1171).empty());
+    std::vector<std::string> texts;
+    std::vector<int32_t> commands;
+    for (const GPopupMenuItem& item : Layout::ContextMenu(1170)) {
+        texts.push_back(item.m_Text);
+        commands.push_back(item.m_nCommandID);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Data &Browser", "&New Data Set...", "",
+                                               "New &Manual Column...", "New C&alculated Column...",
+                                               "New &FFT Columns...", "", "Delete &Column",
+                                               "Column &Options...", "", "Help..."}));
+    EXPECT_EQ(commands,
+              (std::vector<int32_t>{1989, 1990, 0, 1992, 1994, 2124, 0, 2130, 2087, 0, 2204}));
+    EXPECT_EQ(Layout::ContextMenu(1169).size(), 12u);
+    EXPECT_EQ(Layout::ContextMenu(1169)[2].m_nCommandID, 2269);
+    EXPECT_EQ(Layout::ContextMenu(1103).size(), 8u);
+}
+
+TEST(DBListLayoutTest, AColumnDragNeverShowsCannotDrop)
+{
+    struct Case {
+        bool column;
+        bool accepts;
+        int32_t targetCursor;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {true, false, 0, 12},  {false, false, 0, 18}, {true, true, 18, 12},
+        {false, true, 18, 18}, {false, true, 12, 12}, {true, true, 25, 25},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Layout::DragCursor(c.column, c.accepts, c.targetCursor), c.shown)
+            << c.column << c.accepts << c.targetCursor;
 }
 
 }  // namespace

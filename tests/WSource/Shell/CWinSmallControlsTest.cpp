@@ -10,6 +10,7 @@
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "WSource/Shell/CWinSmartSpecialChars.h"
+#include "tests/WSource/Shell/DBListClicks.h"
 #include "tests/WSource/Shell/ShellFixture.h"
 #include "tests/support/DataWorldBuilder.h"
 
@@ -77,42 +78,27 @@ TEST_F(SmallControlsTest, TheListShowsBrowserSetsWithChecksExpansionAndSelection
     GDataSet* hidden = m_Build.Set("Hidden");
     hidden->SetShowInDataBrowser(false);
     CWinDBListBox list(nullptr);
+    list.resize(200, 120);
+    list.show();
     list.SetDataSets({hidden->GetID(), run1->GetID(), x->GetID()});
     EXPECT_EQ(list.GetDataSets(), std::vector<int>{run1->GetID()});
     list.SetCheckMode(CWinDBListBox::kCheckDataObjects);
     list.SetCheckedIDs({x->GetID()});
     list.SetExpandedIDs({run1->GetID()});
     list.RebuildList();
-    QTreeWidgetItem* setRow = list.topLevelItem(0);
-    ASSERT_EQ(setRow->childCount(), 2);
-    EXPECT_TRUE(setRow->isExpanded());
-    EXPECT_FALSE(setRow->flags() & Qt::ItemIsUserCheckable);
-    EXPECT_EQ(setRow->child(1)->checkState(0), Qt::Checked);
-    setRow->child(0)->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(list.GetRowCount(), 3);
+    EXPECT_EQ(list.GetRowObject(1), time->GetID());
+    EXPECT_TRUE(list.IsExpanded(run1->GetID()));
+    EXPECT_TRUE(list.IsChecked(x->GetID()));
+    ClickDBListCheckBox(&list, time->GetID(), false);
     EXPECT_EQ(list.GetCheckedIDs(), (std::vector<int>{x->GetID(), time->GetID()}));
     // Selected in the order the user picked them.
-    setRow->child(1)->setSelected(true);
-    setRow->child(0)->setSelected(true);
+    ClickDBListPart(&list, x->GetID(), CWinDBListLayout::kObjectName);
+    ClickDBListPart(&list, time->GetID(), CWinDBListLayout::kObjectName, Qt::ControlModifier);
     EXPECT_EQ(list.GetSelectedIDs(), (std::vector<int>{x->GetID(), time->GetID()}));
-    setRow->setExpanded(false);
+    ClickDBListPart(&list, run1->GetID(), CWinDBListLayout::kExpander);
     EXPECT_TRUE(list.GetExpandedIDs().empty());
-}
-
-TEST_F(SmallControlsTest, DoubleClicksEditTheRowsObjectInTheBrowserOnly)
-{
-    GDataSet* run1 = m_Build.Set("Run 1");
-    m_Build.Column(run1, "Time", {1.0});
-    CWinDBListBox list(nullptr);
-    list.SetDataSets({run1->GetID()});
-    list.SetExpandedIDs({run1->GetID()});
-    list.RebuildList();
-    const std::vector<int32_t> edits{1009, 1005};
-    list.itemDoubleClicked(list.topLevelItem(0), 0);
-    EXPECT_TRUE(TakeBrainMessages(edits).empty());
-    list.SetBrowserMode(true);
-    list.itemDoubleClicked(list.topLevelItem(0), 0);
-    list.itemDoubleClicked(list.topLevelItem(0)->child(0), 0);
-    EXPECT_EQ(TakeBrainMessages(edits), edits);
+    EXPECT_EQ(list.GetRowCount(), 1);
 }
 
 }  // namespace
