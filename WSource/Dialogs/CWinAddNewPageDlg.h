@@ -5,15 +5,10 @@
 #pragma once
 
 #include "GSource/Document/GAddNewPageOptions.h"
+#include "WSource/Dialogs/CWinPageAttributeControls.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
-class CColorButton;
-class CColorComboBox;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 
 class CWinAddNewPageDlg : public CWinSmartDialog {
@@ -37,7 +32,6 @@ public:
     void UpdatePageNumber();
     void EnableAttributes(bool enable);
     void OnCopyCurrentPage();
-    void UpdateGraphPaperControls();
 
 private:
     GAddNewPageOptions m_Options;
@@ -47,13 +41,5 @@ private:
     QRadioButton* m_pBefore;
     QRadioButton* m_pAfter;
     QLabel* m_pPageNumber;
-    QLineEdit* m_pTitle;
-    CColorButton* m_pBackground;
-    CColorComboBox* m_pBackgroundList;
-    QCheckBox* m_pGraphPaper;
-    CColorButton* m_pGraphPaperColor;
-    CColorComboBox* m_pGraphPaperColorList;
-    QComboBox* m_pSpacing;
-    QCheckBox* m_pDisplayInfo;
-    QPlainTextEdit* m_pInfo;
+    CWinPageAttributeControls m_Attributes;
 };

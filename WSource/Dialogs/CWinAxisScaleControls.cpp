@@ -55,10 +55,19 @@ void CWinAxisScaleControls::StoreLimits(bool* minimumSet, double* minimum, bool*
     StoreNumber(m_pMaximum, maximumSet, maximum);
 }
 
-void CWinAxisScaleControls::ForgetUnreadLimit(bool* set, double value)
+void CWinAxisScaleControls::ForgetUnreadLimits(bool* minimumSet, double minimum, bool* maximumSet,
+                                               double maximum)
 {
-    if (std::isnan(value))
-        *set = false;
+    if (std::isnan(minimum))
+        *minimumSet = false;
+    if (std::isnan(maximum))
+        *maximumSet = false;
+}
+
+void CWinAxisScaleControls::FocusMinimum() const
+{
+    m_pMinimum->setFocus();
+    m_pMinimum->selectAll();
 }
 
 void CWinAxisScaleControls::UpdateLimitsEnable()

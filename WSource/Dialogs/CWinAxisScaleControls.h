@@ -36,11 +36,14 @@ public:
               double maximum);
     void StoreScaling(bool* set, int32_t* scaling) const;
     // A limit that is not a number is stored as NaN with its flag on (the option checks look
-    // at it); ForgetUnreadLimit clears such a flag once the checks let it pass.
+    // at it); ForgetUnreadLimits clears such flags once the checks let them pass.
     void StoreLimits(bool* minimumSet, double* minimum, bool* maximumSet, double* maximum) const;
-    static void ForgetUnreadLimit(bool* set, double value);
+    static void ForgetUnreadLimits(bool* minimumSet, double minimum, bool* maximumSet,
+                                   double maximum);
 
     void UpdateLimitsEnable();
+    // Sends the focus to the minimum with its text selected, for retyping a refused limit.
+    void FocusMinimum() const;
     QLineEdit* MinimumEdit() const { return m_pMinimum; }
     QLineEdit* MaximumEdit() const { return m_pMaximum; }
     QComboBox* ScalingCombo() const { return m_pScaling; }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -47,17 +48,7 @@ constexpr int kNthInverse = 8;
 constexpr int kErrorDigits = 5;
 
 // Clears the flag while the dialog writes its controls, and gives back what it was.
-class NotReady {
-public:
-    explicit NotReady(bool& flag) : m_rFlag(flag), m_bWas(flag) { flag = false; }
-    ~NotReady() { m_rFlag = m_bWas; }
-    NotReady(const NotReady&) = delete;
-    NotReady& operator=(const NotReady&) = delete;
-
-private:
-    bool& m_rFlag;
-    bool m_bWas;
-};
+using NotReady = QScopedValueRollback<bool>;
 
 bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -73,7 +64,7 @@ void CWinCurveFitDlg::SelectEquation(int index)
 
 void CWinCurveFitDlg::OnSelChangeEquation()
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     GUIHelperDataCurveFit* box = m_Data.m_pBox;
     GFunctionModel* model = box != nullptr ? box->GetFunctionModel() : nullptr;
     m_pOK->setEnabled(false);
@@ -142,7 +133,7 @@ void CWinCurveFitDlg::TakeModelLayout(const GFunctionModel& model)
 
 void CWinCurveFitDlg::OnChangeModelOption()
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     GUIHelperDataCurveFit* box = m_Data.m_pBox;
     const int index = m_pEquations->currentRow();
     bool change = false;
@@ -151,12 +142,11 @@ void CWinCurveFitDlg::OnChangeModelOption()
         m_nDegree = m_pDegree->currentIndex() + 3;
         change = true;
     } else if (index == kVariablePower || index == kNthInverse) {
-        const std::string text = ToStdString(m_pPower->text());
         double power = 0.0;
-        change = ParseDouble(text, &power);
+        change = ParseDouble(ToStdString(m_pPower->text()), &power);
         invalid = !change;
         if (change)
-            m_dPower = TextToDouble(text);
+            m_dPower = power;
     }
     if (change) {
         m_pOK->setEnabled(false);
@@ -208,7 +198,7 @@ void CWinCurveFitDlg::OnChangeCoefficient()
 
 void CWinCurveFitDlg::OnManual()
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     if (m_Data.m_pBox != nullptr)
         m_Data.m_pBox->SetFitMethod(GUIHelperDataCurveFit::kManualFit);
     UpdateFitMethodView();
@@ -216,7 +206,7 @@ void CWinCurveFitDlg::OnManual()
 
 void CWinCurveFitDlg::OnAutomatic()
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     m_pOK->setEnabled(false);
     m_pTryFit->setEnabled(true);
     if (m_Data.m_pBox != nullptr)
@@ -226,7 +216,7 @@ void CWinCurveFitDlg::OnAutomatic()
 
 void CWinCurveFitDlg::UpdateFitMethodView()
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     SetErrorLabel();
     if (FitMethod() == GUIHelperDataCurveFit::kManualFit) {
         m_pTryFit->setEnabled(false);
@@ -242,7 +232,7 @@ void CWinCurveFitDlg::UpdateFitMethodView()
 
 void CWinCurveFitDlg::OnTryFit()
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     UpdateStateFromControls();
     GUIHelperDataCurveFit* box = m_Data.m_pBox;
     if (box == nullptr)
@@ -284,7 +274,7 @@ void CWinCurveFitDlg::SetRangeAndTrace()
 
 void CWinCurveFitDlg::RefreshFromFit()
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     UpdateStateFromControls();
     const GUIHelperDataCurveFit* box = m_Data.m_pBox;
     std::vector<std::string> texts = box->GetCoefficientTexts();
@@ -332,7 +322,7 @@ void CWinCurveFitDlg::UpdateStateFromControls()
 
 void CWinCurveFitDlg::RefreshControls(bool writeCoefficients)
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     for (int row = 0; row < kRowCount; ++row) {
         if (writeCoefficients)
             m_Rows[row].m_pValue->setText(ToQString(m_CoefficientTexts[row]));
@@ -356,7 +346,7 @@ void CWinCurveFitDlg::RefreshControls(bool writeCoefficients)
 
 void CWinCurveFitDlg::ShowCoefficientRows(int count)
 {
-    NotReady writing(m_bReady);
+    NotReady writing(m_bReady, false);
     for (int row = 0; row < kRowCount; ++row) {
         const bool shown = row < count;
         CoefficientRow& r = m_Rows[row];

@@ -15,10 +15,10 @@ constexpr int kHelpTopics[] = {1, 2};
 
 void ForgetUnreadLimits(GCartesianAxesOptions* axes)
 {
-    CWinAxisScaleControls::ForgetUnreadLimit(&axes->x.minimumSet, axes->x.minimum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&axes->x.maximumSet, axes->x.maximum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&axes->y.minimumSet, axes->y.minimum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&axes->y.maximumSet, axes->y.maximum);
+    CWinAxisScaleControls::ForgetUnreadLimits(&axes->x.minimumSet, axes->x.minimum,
+                                              &axes->x.maximumSet, axes->x.maximum);
+    CWinAxisScaleControls::ForgetUnreadLimits(&axes->y.minimumSet, axes->y.minimum,
+                                              &axes->y.maximumSet, axes->y.maximum);
 }
 }  // namespace
 

@@ -197,9 +197,9 @@ void CWinGraphFFTOptionsDlg::accept()
     default: m_pDataColumns->setFocus(); return;
     }
     GFFTGraphOptions& o = m_Options;
-    CWinAxisScaleControls::ForgetUnreadLimit(&o.frequencyMinimumSet, o.frequencyMinimum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&o.frequencyMaximumSet, o.frequencyMaximum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&o.magnitudeMinimumSet, o.magnitudeMinimum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&o.magnitudeMaximumSet, o.magnitudeMaximum);
+    CWinAxisScaleControls::ForgetUnreadLimits(&o.frequencyMinimumSet, o.frequencyMinimum,
+                                              &o.frequencyMaximumSet, o.frequencyMaximum);
+    CWinAxisScaleControls::ForgetUnreadLimits(&o.magnitudeMinimumSet, o.magnitudeMinimum,
+                                              &o.magnitudeMaximumSet, o.magnitudeMaximum);
     CWinSmartDialog::accept();
 }

@@ -63,7 +63,7 @@ void CWinGraphHistogramOptionsMultiDlg::accept()
         return;
     default: FocusSheetControl(this, kAxisPage, CWinHistogramAxisOptionsDlg::kColumnsID); return;
     }
-    CWinAxisScaleControls::ForgetUnreadLimit(&m_Options.bin.minimumSet, m_Options.bin.minimum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&m_Options.bin.maximumSet, m_Options.bin.maximum);
+    CWinAxisScaleControls::ForgetUnreadLimits(&m_Options.bin.minimumSet, m_Options.bin.minimum,
+                                              &m_Options.bin.maximumSet, m_Options.bin.maximum);
     QDialog::accept();
 }

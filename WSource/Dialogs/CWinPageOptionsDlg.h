@@ -4,15 +4,10 @@
 #pragma once
 
 #include "GSource/Document/GPageOptions.h"
+#include "WSource/Dialogs/CWinPageAttributeControls.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
-class CColorButton;
-class CColorComboBox;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 
 class CWinPageOptionsDlg : public CWinSmartDialog {
 public:
@@ -28,21 +23,9 @@ public:
     int exec() override;
     void accept() override;
     void InitControls();
-    // The graph-paper colour and spacing are enabled exactly when "Graph Paper" is checked.
-    void UpdateGraphPaperControls();
 
 private:
-    void ReadControls();
-
     GPageOptions m_Options;
     QLabel* m_pPageNumber;
-    QLineEdit* m_pTitle;
-    CColorButton* m_pBackground;
-    CColorComboBox* m_pBackgroundList;
-    QCheckBox* m_pGraphPaper;
-    CColorButton* m_pGraphPaperColor;
-    CColorComboBox* m_pGraphPaperColorList;
-    QComboBox* m_pSpacing;
-    QCheckBox* m_pDisplayInfo;
-    QPlainTextEdit* m_pInfo;
+    CWinPageAttributeControls m_Attributes;
 };

@@ -28,6 +28,7 @@
 #include "GSource/Sources/GTILink.h"
 #include "GSource/Sources/GTILinkParams.h"
 #include "GSource/Sources/GTITransmittedNames.h"
+#include "WSource/Dialogs/DialogControls.h"
 
 namespace {
 
@@ -58,13 +59,6 @@ public:
     DialogWaitCursor& operator=(const DialogWaitCursor&) = delete;
 };
 
-template <class Widget>
-Widget* Named(Widget* widget, int id)
-{
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
-
 // The rows of one group of the data list: its heading and its items.
 struct RowGroup {
     int heading;
@@ -86,15 +80,17 @@ std::vector<RowGroup> GroupsOf(const GTIImportList& list)
 }  // namespace
 
 CWinTIImportDlg::CWinTIImportDlg(QWidget* parent)
-    : CWinSmartDialog(kTemplateID, parent), m_pPort(Named(new QComboBox(this), kPortComboID)),
-      m_pGrayCable(Named(new QRadioButton(tr("&Gray Serial Cable"), this), kGrayCableID)),
-      m_pBlackCable(Named(new QRadioButton(tr("&Black Link Cable"), this), kBlackCableID)),
-      m_pModel(Named(new QLabel(this), kModelID)), m_pStatus(Named(new QLabel(this), kStatusID)),
-      m_pScan(Named(new QPushButton(this), kScanButtonID)),
-      m_pSavedExperiments(
-          Named(new QCheckBox(tr("Scan for Saved Experiments "), this), kSavedExperimentsID)),
-      m_pDataList(Named(new QListWidget(this), kDataListID)),
-      m_pOK(Named(new QPushButton(tr("OK"), this), kOKID))
+    : CWinSmartDialog(kTemplateID, parent),
+      m_pPort(NamedControl(new QComboBox(this), kPortComboID)),
+      m_pGrayCable(NamedControl(new QRadioButton(tr("&Gray Serial Cable"), this), kGrayCableID)),
+      m_pBlackCable(NamedControl(new QRadioButton(tr("&Black Link Cable"), this), kBlackCableID)),
+      m_pModel(NamedControl(new QLabel(this), kModelID)),
+      m_pStatus(NamedControl(new QLabel(this), kStatusID)),
+      m_pScan(NamedControl(new QPushButton(this), kScanButtonID)),
+      m_pSavedExperiments(NamedControl(new QCheckBox(tr("Scan for Saved Experiments "), this),
+                                       kSavedExperimentsID)),
+      m_pDataList(NamedControl(new QListWidget(this), kDataListID)),
+      m_pOK(NamedControl(new QPushButton(tr("OK"), this), kOKID))
 {
     setWindowTitle(ResourceText(20518));
     BuildLayout();
@@ -146,7 +142,7 @@ void CWinTIImportDlg::BuildLayout()
     dataLayout->addWidget(new QLabel(tr("(You may choose more than one item)"), data));
     dataLayout->addWidget(m_pDataList, 1);
 
-    auto* cancel = Named(new QPushButton(tr("Cancel"), this), kCancelID);
+    auto* cancel = NamedControl(new QPushButton(tr("Cancel"), this), kCancelID);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     m_pOK->setDefault(true);

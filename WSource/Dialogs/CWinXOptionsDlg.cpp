@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "GSource/Core/GHelp.h"
@@ -60,13 +59,10 @@ void CWinXOptionsDlg::accept()
     SaveControls();
     switch (RunGraphOptionsCheck(m_Check, m_Options)) {
     case kOptionsProblemNone: break;
-    case kOptionsProblemXLimitsEqual:
-        m_Scale.MinimumEdit()->setFocus();
-        m_Scale.MinimumEdit()->selectAll();
-        return;
+    case kOptionsProblemXLimitsEqual: m_Scale.FocusMinimum(); return;
     default: return;
     }
-    CWinAxisScaleControls::ForgetUnreadLimit(&m_Options.minimumSet, m_Options.minimum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&m_Options.maximumSet, m_Options.maximum);
+    CWinAxisScaleControls::ForgetUnreadLimits(&m_Options.minimumSet, m_Options.minimum,
+                                              &m_Options.maximumSet, m_Options.maximum);
     CWinSmartDialog::accept();
 }

@@ -72,13 +72,10 @@ void CWinYOptionsDlg::accept()
     SaveControls();
     switch (RunGraphOptionsCheck(m_Check, m_Options)) {
     case kOptionsProblemNone: break;
-    case kOptionsProblemYLimitsEqual:
-        m_Scale.MinimumEdit()->setFocus();
-        m_Scale.MinimumEdit()->selectAll();
-        return;
+    case kOptionsProblemYLimitsEqual: m_Scale.FocusMinimum(); return;
     default: return;
     }
-    CWinAxisScaleControls::ForgetUnreadLimit(&m_Options.minimumSet, m_Options.minimum);
-    CWinAxisScaleControls::ForgetUnreadLimit(&m_Options.maximumSet, m_Options.maximum);
+    CWinAxisScaleControls::ForgetUnreadLimits(&m_Options.minimumSet, m_Options.minimum,
+                                              &m_Options.maximumSet, m_Options.maximum);
     CWinSmartDialog::accept();
 }

@@ -31,11 +31,6 @@ protected:
         x.maximum = right;
         return x;
     }
-
-    static void Type(QWidget* dialog, int id, const char* text)
-    {
-        Control<QLineEdit>(dialog, id)->setText(QString::fromUtf8(text));
-    }
 };
 
 TEST_F(AxisOptionsDlgTest, XFillsAndStoresTheRecord)

@@ -69,11 +69,6 @@ protected:
         return sheet;
     }
 
-    static void Type(QWidget* sheet, int id, const char* text)
-    {
-        Control<QLineEdit>(sheet, id)->setText(QString::fromUtf8(text));
-    }
-
     GDataSet* m_pS1 = nullptr;
     GDataSet* m_pS2 = nullptr;
     GDataSet* m_pS3 = nullptr;

@@ -58,11 +58,6 @@ protected:
         return sheet;
     }
 
-    static void Type(QWidget* sheet, int id, const char* text)
-    {
-        Control<QLineEdit>(sheet, id)->setText(QString::fromUtf8(text));
-    }
-
     GDataSet* m_pRun = nullptr;
     GDataSet* m_pBins = nullptr;
     GDataSet* m_pSpectrum = nullptr;

@@ -25,6 +25,7 @@
 #include "GSource/Sources/GTIImport.h"
 #include "GSource/Sources/GTILinkParams.h"
 #include "WSource/Shell/CWinDialogRunner.h"
+#include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/FakeHelpViewer.h"
 #include "tests/support/FakeSerialLines.h"
@@ -42,19 +43,6 @@ using Platform::MessageBoxAnswer;
 constexpr uint8_t kTI83Plus = 0x73;
 constexpr uint8_t kTI83PlusID = 0x23;
 
-void EnsureWidgetApplication()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tabulix-dialog-tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's input devices must outlive every window the tests leave behind.
-    new QApplication(argc, argv);
-}
-
 std::string Z80List(const char* nameBytes, size_t length)
 {
     return Z80HeaderBytes(0x01, std::string(nameBytes, length), 29);
@@ -62,14 +50,13 @@ std::string Z80List(const char* nameBytes, size_t length)
 
 // Makes the widget application before any member widget of a fixture.
 struct WidgetApplication {
-    WidgetApplication() { EnsureWidgetApplication(); }
+    WidgetApplication() { EnsureDialogApplication(); }
 };
 
 class CWinTIImportDlgTest : public CoreFixture {
 protected:
     void SetUp() override
     {
-        EnsureWidgetApplication();
         CoreFixture::SetUp();
         m_Maker.Plug("COM2", &m_Calculator);
         m_Dialog.SetSettings(m_Settings);

@@ -1,5 +1,5 @@
-// Draws every dialog of this folder into a PNG (build/tests/dialog-pictures when run from
-// there), for looking at their layout.
+// Draws every dialog of this folder into a PNG (build/tests/dialog-pictures, beside the test
+// program), for looking at their layout.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTabWidget>

@@ -30,15 +30,6 @@ int RunWith(Dialog& dialog, const std::function<void(Dialog&)>& steps)
     return dialog.exec();
 }
 
-// The dialog's control with that id; fails the test when there is none of that kind.
-template <class Control>
-Control* ControlOf(const QWidget& dialog, int id)
-{
-    auto* control = dialog.findChild<Control*>(QString::number(id));
-    EXPECT_NE(control, nullptr) << "no control " << id;
-    return control;
-}
-
 // The path of the help page that ShowHelp opens for a topic, as the fake viewer records it.
 std::string HelpRequestOf(int topic);
 

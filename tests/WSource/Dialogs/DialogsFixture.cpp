@@ -24,7 +24,9 @@ void DialogsFixture::GrabToPng(QWidget* window, const std::string& name)
 {
     window->show();
     QApplication::processEvents();
-    const QString folder = QDir::current().filePath(QStringLiteral("dialog-pictures"));
+    // Beside the test program, so a run from the source tree leaves no pictures in it.
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dialog-pictures"));
     QDir().mkpath(folder);
     window->grab().save(folder + QLatin1Char('/') + QString::fromStdString(name) +
                         QStringLiteral(".png"));

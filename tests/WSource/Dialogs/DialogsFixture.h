@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -12,6 +14,15 @@
 #include "tests/support/DataWorldBuilder.h"
 
 void EnsureDialogApplication();
+
+// The dialog's control with that id; fails the test when there is none of that kind.
+template <class Control>
+Control* ControlOf(const QWidget& dialog, int id)
+{
+    auto* control = dialog.findChild<Control*>(QString::number(id));
+    EXPECT_NE(control, nullptr) << "no control " << id;
+    return control;
+}
 
 class DialogsFixture : public DataWorldFixture {
 protected:
@@ -25,9 +36,13 @@ protected:
     template <class Widget>
     static Widget* Control(const QWidget* owner, int id)
     {
-        auto* control = owner->findChild<Widget*>(QString::number(id));
-        EXPECT_NE(control, nullptr) << "no control " << id;
-        return control;
+        return ControlOf<Widget>(*owner, id);
+    }
+
+    // Types the text into the line edit named by the id, as a user replacing its contents.
+    static void Type(const QWidget* owner, int id, const char* text)
+    {
+        Control<QLineEdit>(owner, id)->setText(QString::fromUtf8(text));
     }
 
     // The id of the widget that has (or will have, when the window is activated) the focus.

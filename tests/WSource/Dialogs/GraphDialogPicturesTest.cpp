@@ -1,4 +1,4 @@
-// Draws the graph option dialogs into PNGs (build/dialog-pictures), for looking at.
+// Draws the graph option dialogs into PNGs (build/tests/dialog-pictures), for looking at.
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
