@@ -15,7 +15,7 @@
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GColorConversion.h"
-#include "GSource/Graphs/GFFTOSData.h"
+#include "GSource/Graphs/GHistogramOSData.h"
 #include "Platform/Canvas.h"
 #include "tests/support/FFTGraphFixture.h"
 #include "tests/support/GuiApplication.h"
@@ -149,7 +149,7 @@ TEST_F(GUIGraphFFTDrawTest, TheLayoutIgnoresTheTextScaleAndTheTitlesReadFrequenc
                                    CanvasRect{570, 436, 204, 436}, CanvasRect{204, 436, 204, 150}})
         EXPECT_NE(std::find(segments.begin(), segments.end(), side), segments.end());
     EXPECT_TRUE(Bars().empty());
-    EXPECT_EQ(graph->GetFFTOSRecord()->m_pDC, nullptr);
+    EXPECT_EQ(graph->GetOSRecord()->m_pDC, nullptr);
 
     graph->SetTitle("");
     Brain()->SetLargeText(true);
