@@ -19,6 +19,7 @@
 #include "Platform/Canvas.h"
 #include "tests/support/FFTGraphFixture.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/HistogramDrawing.h"
 #include "tests/support/RecordingCanvas.h"
 
 using Platform::CanvasRect;
@@ -29,38 +30,8 @@ const GRGBColor kRed(0xFFFF, 0, 0);
 const GRGBColor kBlue(0, 0, 0xFFFF);
 
 // Text 10 pixels a character; the graph's text height is 20 pixels.
-class GUIGraphFFTDrawTest : public FFTGraphFixture {
+class GUIGraphFFTDrawTest : public HistogramDrawing<FFTGraphFixture> {
 protected:
-    void SetUp() override
-    {
-        FFTGraphFixture::SetUp();
-        m_Canvas.SetCharacterWidth(10);
-        m_Canvas.SetPixelsPerInch(100);
-        m_Canvas.SetTextExtent("Test string", {110, 20});
-    }
-    void TearDown() override
-    {
-        Brain()->GetCurrentPage()->SetCDC(nullptr);
-        FFTGraphFixture::TearDown();
-    }
-    void Draw(GUIGraphFFT* graph, Platform::Canvas* canvas)
-    {
-        Brain()->GetCurrentPage()->SetCDC(canvas);
-        graph->OSDraw();
-        Brain()->GetCurrentPage()->SetCDC(nullptr);
-    }
-    void Draw(GUIGraphFFT* graph)
-    {
-        m_Canvas.ClearCalls();
-        Draw(graph, &m_Canvas);
-    }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const RecordedCall& call : m_Canvas.CallsNamed("DrawText"))
-            texts.push_back(call.text);
-        return texts;
-    }
     // The filled rectangles narrower than the frame's background, with their colours.
     std::vector<std::pair<CanvasRect, std::int64_t>> Bars() const
     {
@@ -120,8 +91,6 @@ protected:
         return std::clamp(436 - static_cast<int32_t>(std::floor(m / unitsPerPixel + 0.5)), 149,
                           435);
     }
-
-    RecordingCanvas m_Canvas;
 };
 
 }  // namespace
