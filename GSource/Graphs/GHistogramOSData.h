@@ -1,6 +1,7 @@
 // The window-side record of a histogram graph: what the drawing under way uses, the rectangles
 // of the editable parts the last drawing left (the mouse and the editor use them until the
-// next drawing), and the in-place editor's state.
+// next drawing), and the in-place editor's state. The FFT graph draws with it too and leaves
+// the editing parts unused.
 #pragma once
 
 #include <cstdint>

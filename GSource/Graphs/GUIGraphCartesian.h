@@ -268,7 +268,8 @@ public:
     int32_t HitTestArea(int32_t x, int32_t y);
     int32_t GetAreaCursorType(int32_t code, const GMouseEvent* event);
     int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;
-    int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) const;
+    // By the drop zone under the point; asked by whatever drags data over the graph.
+    int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) override;
     int32_t OSMouse(int32_t message, GMouseEvent* event) override;
     // The graph's context menu as data for the popup seam: registered under kContextMenu,
     // its column popup refilled with the graph's columns whenever the menu is asked for.

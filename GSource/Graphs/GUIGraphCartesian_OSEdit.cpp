@@ -17,6 +17,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GCartesianOSData.h"
+#include "GSource/Graphs/GLimitEditorPlacement.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 
 namespace {
@@ -24,10 +25,6 @@ namespace {
 constexpr int kStringLimitsEqual = 20376;
 constexpr int kStringReverseAxis = 20377;
 constexpr int kStringNoSuchRow = 20466;
-constexpr int32_t kNarrowest = 40;
-constexpr int32_t kWidestMaxLabel = 70;
-constexpr int32_t kLowest = 20;
-constexpr int32_t kGrow = 2;
 constexpr int32_t kKeyTab = 9;
 constexpr int32_t kKeyEnter = 13;
 constexpr int32_t kKeyEscape = 27;
@@ -72,32 +69,8 @@ void GUIGraphCartesian::OSBeginEdit(const std::string& initialText)
                              : area == kHitXMaxLabel ? GetXMaxText()
                              : area == kHitYMinLabel ? GetYMinText()
                                                      : GetYMaxText();
-    r = {r.left - kGrow, r.top - kGrow, r.right + kGrow, r.bottom + kGrow};
-    if (r.right - r.left < kNarrowest) {
-        const int32_t more = kNarrowest - (r.right - r.left);
-        r.left -= more;
-        r.right += more;
-    }
-    const Platform::CanvasRect& b = os->m_Bounds;
-    if (r.left < b.left) {
-        r.right += b.left - r.left;
-        r.left = b.left;
-    }
-    if (r.right > b.right) {
-        r.left -= r.right - b.right;
-        r.right = b.right;
-    }
-    if (area == kHitXMaxLabel && r.right - r.left > kWidestMaxLabel)
-        r.left = r.right - kWidestMaxLabel;
-    GApplicationBrain* brain = GetApplicationBrain();
-    const int fontSize = brain != nullptr ? brain->GetDefaultFontSize(true) : 12;
-    const int32_t height =
-        std::max(kLowest, static_cast<int32_t>(fontSize / 72.0 * GDrawing::GetScreenResolution()));
-    r.bottom = r.top + height;
-    if (r.bottom > b.bottom) {
-        r.top -= r.bottom - b.bottom;
-        r.bottom = b.bottom;
-    }
+    const int fontSize = GLimitEditorPlacement::DefaultFontPoints();
+    r = GLimitEditorPlacement::EditorRect(r, os->m_Bounds, area == kHitXMaxLabel, fontSize);
     GInPlaceEditorHost* host = GetInPlaceEditorHost();
     if (host == nullptr)
         return;

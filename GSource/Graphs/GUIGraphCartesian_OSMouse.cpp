@@ -103,7 +103,7 @@ int32_t GUIGraphCartesian::GetAreaCursorType(int32_t code, const GMouseEvent* ev
     }
 }
 
-int32_t GUIGraphCartesian::GetDropCursor(int32_t x, int32_t y, bool canDrop) const
+int32_t GUIGraphCartesian::GetDropCursor(int32_t x, int32_t y, bool canDrop)
 {
     switch (GetDropZone(x, y)) {
     case kDropZonePlot:

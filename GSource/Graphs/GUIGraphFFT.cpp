@@ -23,7 +23,6 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Graphs/GFFTColumnPairing.h"
-#include "GSource/Graphs/GFFTOSData.h"
 #include "GSource/Graphs/GFFTSpectrumGeometry.h"
 
 namespace {
@@ -90,7 +89,7 @@ GUIGraphFFT::GUIGraphFFT(int32_t type, GStdObject* parent) : GUIGraphHistogram(t
     InitializeFFT();
 }
 
-// The record goes before the histogram's destructor runs, which would take it for its own.
+// Children and undo records go while the graph is still an FFT graph.
 GUIGraphFFT::~GUIGraphFFT()
 {
     DeactivateEdit(true);

@@ -17,8 +17,6 @@
 #include "GSource/Graphs/GFFTGraphOptions.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 
-struct GFFTOSData;
-
 class GUIGraphFFT : public GUIGraphHistogram {
 public:
     static constexpr int32_t kContextMenu = 1053;
@@ -35,7 +33,6 @@ public:
     int32_t Message(int32_t message, void* data) override;
     // 12 or 18 over the plot, 11 or 17 elsewhere, by whether the items can be dropped.
     int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) override;
-    bool OSInitialize() override;
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
     // An FFT graph has no part to edit in place.
@@ -48,7 +45,6 @@ public:
     // The options dialog on the selected FFT graphs, this one among them.
     void ValidateReferences() override;
     void OSDraw() override;
-    void OSDestroy() override;
     void Initialize() override;
 
     // ---- The histogram's operations, answered for spectra ----
@@ -89,7 +85,6 @@ public:
     static bool RunOptionsDialog(GFFTGraphOptions& options);
 
     // ---- Drawing ----
-    GFFTOSData* GetFFTOSRecord() const;
     // Whether the pixel lies in the plot the last drawing laid out.
     bool IsPointInPlot(int32_t x, int32_t y) const;
     // Menu 1053; its column sub-menu lists the graph's data columns.
@@ -98,11 +93,10 @@ public:
 private:
     void InitializeFFT();
     void OnFFTObjectDeleted(int32_t id);
-    void LayoutPlot(GFFTOSData* os);
-    void DrawAxisLabels(GFFTOSData* os);
-    void DrawPlotFrame(GFFTOSData* os);
-    void DrawAxes(GFFTOSData* os);
-    void DrawSpectrum(GFFTOSData* os);
+    void LayoutPlot(GHistogramOSData* os);
+    void DrawAxisLabels(GHistogramOSData* os);
+    void DrawPlotFrame(GHistogramOSData* os);
+    void DrawSpectrum(GHistogramOSData* os);
 
     std::string m_BaseColumnName;
     bool m_bShowPeakFrequency = false;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
@@ -19,7 +18,6 @@
 #include "GSource/Drawing/stSetClipRect.h"
 #include "GSource/Drawing/stSetFont.h"
 #include "GSource/Drawing/stSetPen.h"
-#include "GSource/Graphs/GFFTOSData.h"
 #include "GSource/Graphs/GFFTSpectrumGeometry.h"
 #include "GSource/Graphs/GHistogramOSData.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
@@ -30,7 +28,6 @@ using Platform::CanvasRect;
 
 namespace {
 
-constexpr const char* kSourceName = "GSource/GUIGraphFFT_OS";
 constexpr double kTickLengthInches = 0.14;
 constexpr double kMarginInches = 0.1;
 constexpr int kTestString = 20488;
@@ -40,20 +37,6 @@ constexpr int kDarkGray = 44;
 // Far enough outside any plot (whose pixels are held to 16 bits) that moving a pixel by a bar's
 // width can neither overflow nor bring it into the plot.
 constexpr int32_t kFarPixel = 1 << 24;
-
-// The histogram's drawing helpers take its own record; these carry what they read of ours.
-GHistogramOSData HistogramRecordFor(const GFFTOSData& os)
-{
-    GHistogramOSData record;
-    record.m_pDC = os.m_pDC;
-    record.m_bPrinting = os.m_bPrinting;
-    record.m_Bounds = os.m_Bounds;
-    record.m_Plot = os.m_Plot;
-    record.m_nTickLength = os.m_nTickLength;
-    record.m_nTextHeight = os.m_nTextHeight;
-    record.m_TextHeightInches = os.m_TextHeightInches;
-    return record;
-}
 
 // The smallest step between the first two valid frequencies of the spectra; infinite when no
 // spectrum has two.
@@ -73,24 +56,6 @@ double SmallestFrequencyStep(const std::vector<std::pair<GColumn*, GColumn*>>& p
 
 }  // namespace
 
-GFFTOSData* GUIGraphFFT::GetFFTOSRecord() const { return static_cast<GFFTOSData*>(m_pOSData); }
-
-bool GUIGraphFFT::OSInitialize()
-{
-    GUIGraph::OSInitialize();
-    AssertCheck(m_pOSData == nullptr, kSourceName, __LINE__);
-    if (m_pOSData == nullptr)
-        m_pOSData = new GFFTOSData();
-    return true;
-}
-
-void GUIGraphFFT::OSDestroy()
-{
-    GUIGraph::OSDestroy();
-    delete GetFFTOSRecord();
-    m_pOSData = nullptr;
-}
-
 // ---- Drawing ----
 
 void GUIGraphFFT::OSDraw()
@@ -101,7 +66,7 @@ void GUIGraphFFT::OSDraw()
         return;
     if (m_pOSData == nullptr)
         OSInitialize();
-    GFFTOSData* os = GetFFTOSRecord();
+    GHistogramOSData* os = GetOSRecord();
     os->m_pDC = dc;
     os->m_bPrinting = dc->IsPrinting();
     os->m_Bounds = GDrawing::ClampRect16(GetPixelBounds(os->m_bPrinting));
@@ -129,7 +94,7 @@ void GUIGraphFFT::OSDraw()
 }
 
 // The margins do not grow with the application's text scale, unlike the histogram's.
-void GUIGraphFFT::LayoutPlot(GFFTOSData* os)
+void GUIGraphFFT::LayoutPlot(GHistogramOSData* os)
 {
     if (os->m_pDC == nullptr)
         return;
@@ -144,14 +109,13 @@ void GUIGraphFFT::LayoutPlot(GFFTOSData* os)
     m_PlotRect = GDrawing::ToPixelRect(plot, os->m_bPrinting);
 }
 
-void GUIGraphFFT::DrawAxisLabels(GFFTOSData* os)
+void GUIGraphFFT::DrawAxisLabels(GHistogramOSData* os)
 {
-    GHistogramOSData record = HistogramRecordFor(*os);
-    DrawAxisTitles(&record, m_BinLabel.empty() ? LoadResourceString(kFrequencyString) : m_BinLabel,
+    DrawAxisTitles(os, m_BinLabel.empty() ? LoadResourceString(kFrequencyString) : m_BinLabel,
                    m_CountsLabel.empty() ? LoadResourceString(kAmplitudeString) : m_CountsLabel);
 }
 
-void GUIGraphFFT::DrawPlotFrame(GFFTOSData* os)
+void GUIGraphFFT::DrawPlotFrame(GHistogramOSData* os)
 {
     Canvas* dc = os->m_pDC;
     stSetPen pen(
@@ -164,16 +128,10 @@ void GUIGraphFFT::DrawPlotFrame(GFFTOSData* os)
     dc->LineTo(r.left, r.top);
 }
 
-void GUIGraphFFT::DrawAxes(GFFTOSData* os)
-{
-    GHistogramOSData record = HistogramRecordFor(*os);
-    GUIGraphHistogram::DrawAxes(&record);
-}
-
 // Each magnitude stands on the plot's bottom at its frequency's pixel: a line, or a bar half a
 // frequency step wide. A plot without width or height, equal axis limits and values that are
 // not finite draw nothing, so no pixel is ever computed from a division by zero or a NaN.
-void GUIGraphFFT::DrawSpectrum(GFFTOSData* os)
+void GUIGraphFFT::DrawSpectrum(GHistogramOSData* os)
 {
     Canvas* dc = os->m_pDC;
     const CanvasRect& plot = os->m_Plot;

@@ -19,6 +19,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GHistogramOSData.h"
+#include "GSource/Graphs/GLimitEditorPlacement.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "Platform/TextDocument.h"
 
@@ -35,9 +36,6 @@ constexpr int kOptionsCaption = 20027;
 constexpr int kSameLimitsString = 20376;
 constexpr int kReverseAxisString = 20377;
 constexpr int kBadBinSizeString = 20452;
-constexpr int32_t kMinimumEditorWidth = 40;
-constexpr int32_t kMaximumRightEditorWidth = 70;
-constexpr int32_t kMinimumEditorHeight = 20;
 constexpr int32_t kKeyTab = 9;
 constexpr int32_t kKeyEnter = 13;
 constexpr int32_t kKeyEscape = 27;
@@ -155,37 +153,9 @@ void GUIGraphHistogram::OpenEditor()
         break;
     default: AssertCheck(false, kSourceName, __LINE__); return;
     }
-    r.left -= 2;
-    r.top -= 2;
-    r.right += 2;
-    r.bottom += 2;
-    if (r.right - r.left < kMinimumEditorWidth) {
-        const int32_t grow = kMinimumEditorWidth - (r.right - r.left);
-        r.left -= grow;
-        r.right += grow;
-    }
-    const CanvasRect& bounds = os->m_Bounds;
-    if (r.left < bounds.left) {
-        r.right += bounds.left - r.left;
-        r.left = bounds.left;
-    }
-    if (r.right > bounds.right) {
-        r.left -= r.right - bounds.right;
-        r.right = bounds.right;
-    }
     const bool rightAligned = os->m_nEditedPart == kHistogramEditBinMax;
-    if (rightAligned && r.right - r.left > kMaximumRightEditorWidth)
-        r.left = r.right - kMaximumRightEditorWidth;
-    GApplicationBrain* brain = GetApplicationBrain();
-    const int points = brain != nullptr ? brain->GetDefaultFontSize(true) : 12;
-    const int32_t height =
-        std::max(kMinimumEditorHeight,
-                 static_cast<int32_t>(points / 72.0 * GDrawing::GetScreenResolution()));
-    r.bottom = r.top + height;
-    if (r.bottom > bounds.bottom) {
-        r.top -= r.bottom - bounds.bottom;
-        r.bottom = bounds.bottom;
-    }
+    r = GLimitEditorPlacement::EditorRect(r, os->m_Bounds, rightAligned,
+                                          GLimitEditorPlacement::DefaultFontPoints());
 
     GInPlaceEditorHost* host = GetInPlaceEditorHost();
     if (host == nullptr)

@@ -3,35 +3,18 @@
 // writes of what it read reads back to the same text.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
-#include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GFileIO.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "tests/fuzz/FuzzGraphReadBack.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-// Reads the text's elements into a new graph and writes it again, without the ID element's
-// line, which a new object replaces with its own.
 std::string ReadAndWrite(const std::string& text)
 {
     GUIGraph graph;
-    std::istringstream in(text);
-    GFileIO reader(&in);
-    graph.ReadFromXMBL(reader);
-    FlushAsyncMessages();
-
-    GFileIO resetDepth;
-    std::ostringstream out;
-    graph.WriteToXMBL(out);
-    std::string written = out.str();
-    const std::size_t from = written.find("<ID>");
-    const std::size_t to = written.find('\n', from);
-    if (from != std::string::npos && to != std::string::npos)
-        written.erase(from, to + 1 - from);
-    return written;
+    return ReadAndWriteGraph(graph, text);
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include "tests/support/HistogramGraphFixture.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Sources/GSourceServer.h"
@@ -65,4 +73,22 @@ int HistogramGraphFixture::CountHistogramSets() const
 int HistogramGraphFixture::CountSources() const
 {
     return Brain()->GetSourceServer()->GetNumChildren();
+}
+
+GUIGraphHistogram* HistogramGraphFixture::SaveAndReopen()
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("tabulix-histogram-" + std::to_string(::getpid()) + ".qz3");
+    GDocument* document = Brain()->GetDocument();
+    document->GetFileRef().AssignPath(path.string());
+    EXPECT_TRUE(document->Save());
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(document->Open(&ref, false));
+    std::filesystem::remove(path);
+    for (GUIObject* object : Brain()->GetCurrentPage()->GetObjects()) {
+        if (auto* graph = dynamic_cast<GUIGraphHistogram*>(object))
+            return graph;
+    }
+    return nullptr;
 }

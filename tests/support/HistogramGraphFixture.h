@@ -28,4 +28,7 @@ protected:
     // The number of histogram data sets in the data world and of sources in the server.
     int CountHistogramSets() const;
     int CountSources() const;
+    // Saves the document to a file in the temporary folder, opens it again, removes the file and
+    // answers the reopened page's first histogram graph (an FFT graph being one).
+    GUIGraphHistogram* SaveAndReopen();
 };

@@ -97,6 +97,29 @@ TEST_F(GUIGraphCartesianDropTest, ZonesOfTheGraph)
     EXPECT_EQ(m_pGraph->GetDropHiliteZone(), kDropZoneNone);
 }
 
+// A dragging table asks any page object for its cursor, so the zone's cursor must answer
+// through the base object.
+TEST_F(GUIGraphCartesianDropTest, DropCursorsByZoneThroughTheBaseObject)
+{
+    GStdObject* target = m_pGraph;
+    const struct {
+        GPoint at;
+        int32_t canDrop;
+        int32_t cannotDrop;
+    } cases[] = {
+        {kPlot, 14, 20},
+        {kYAxis, 14, 20},
+        {kXAxis, 13, 17},
+        {{400, 100}, 17, 17},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(target->GetDropCursor(c.at.x, c.at.y, true), c.canDrop)
+            << c.at.x << "," << c.at.y;
+        EXPECT_EQ(target->GetDropCursor(c.at.x, c.at.y, false), c.cannotDrop)
+            << c.at.x << "," << c.at.y;
+    }
+}
+
 TEST_F(GUIGraphCartesianDropTest, WhatEachZoneAccepts)
 {
     m_pGraph->SetBaseColumnID(Id(m_pTime1), true);

@@ -15,10 +15,11 @@
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GColorConversion.h"
-#include "GSource/Graphs/GFFTOSData.h"
+#include "GSource/Graphs/GHistogramOSData.h"
 #include "Platform/Canvas.h"
 #include "tests/support/FFTGraphFixture.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/HistogramDrawing.h"
 #include "tests/support/RecordingCanvas.h"
 
 using Platform::CanvasRect;
@@ -29,38 +30,8 @@ const GRGBColor kRed(0xFFFF, 0, 0);
 const GRGBColor kBlue(0, 0, 0xFFFF);
 
 // Text 10 pixels a character; the graph's text height is 20 pixels.
-class GUIGraphFFTDrawTest : public FFTGraphFixture {
+class GUIGraphFFTDrawTest : public HistogramDrawing<FFTGraphFixture> {
 protected:
-    void SetUp() override
-    {
-        FFTGraphFixture::SetUp();
-        m_Canvas.SetCharacterWidth(10);
-        m_Canvas.SetPixelsPerInch(100);
-        m_Canvas.SetTextExtent("Test string", {110, 20});
-    }
-    void TearDown() override
-    {
-        Brain()->GetCurrentPage()->SetCDC(nullptr);
-        FFTGraphFixture::TearDown();
-    }
-    void Draw(GUIGraphFFT* graph, Platform::Canvas* canvas)
-    {
-        Brain()->GetCurrentPage()->SetCDC(canvas);
-        graph->OSDraw();
-        Brain()->GetCurrentPage()->SetCDC(nullptr);
-    }
-    void Draw(GUIGraphFFT* graph)
-    {
-        m_Canvas.ClearCalls();
-        Draw(graph, &m_Canvas);
-    }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const RecordedCall& call : m_Canvas.CallsNamed("DrawText"))
-            texts.push_back(call.text);
-        return texts;
-    }
     // The filled rectangles narrower than the frame's background, with their colours.
     std::vector<std::pair<CanvasRect, std::int64_t>> Bars() const
     {
@@ -120,8 +91,6 @@ protected:
         return std::clamp(436 - static_cast<int32_t>(std::floor(m / unitsPerPixel + 0.5)), 149,
                           435);
     }
-
-    RecordingCanvas m_Canvas;
 };
 
 }  // namespace
@@ -149,7 +118,7 @@ TEST_F(GUIGraphFFTDrawTest, TheLayoutIgnoresTheTextScaleAndTheTitlesReadFrequenc
                                    CanvasRect{570, 436, 204, 436}, CanvasRect{204, 436, 204, 150}})
         EXPECT_NE(std::find(segments.begin(), segments.end(), side), segments.end());
     EXPECT_TRUE(Bars().empty());
-    EXPECT_EQ(graph->GetFFTOSRecord()->m_pDC, nullptr);
+    EXPECT_EQ(graph->GetOSRecord()->m_pDC, nullptr);
 
     graph->SetTitle("");
     Brain()->SetLargeText(true);

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -22,8 +18,6 @@
 #include "GSource/Math/GColumnFunctions.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FFTGraphFixture.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -379,36 +373,7 @@ TEST_F(GUIGraphFFTTest, ThePeakFlagIsOnOnlyForOne)
 
 // ---- Saving and reopening ----
 
-class GUIGraphFFTFileTest : public GUIGraphFFTTest {
-protected:
-    void SetUp() override
-    {
-        GUIGraphFFTTest::SetUp();
-        m_Path = fs::temp_directory_path() / ("tabulix-fft-" + std::to_string(::getpid()) + ".qz3");
-    }
-    void TearDown() override
-    {
-        fs::remove(m_Path);
-        GUIGraphFFTTest::TearDown();
-    }
-    GUIGraphFFT* SaveAndReopen()
-    {
-        GDocument* document = Brain()->GetDocument();
-        document->GetFileRef().AssignPath(m_Path.string());
-        EXPECT_TRUE(document->Save());
-        GFileRef ref;
-        ref.AssignPath(m_Path.string());
-        EXPECT_TRUE(document->Open(&ref, false));
-        for (GUIObject* object : Brain()->GetCurrentPage()->GetObjects()) {
-            if (auto* graph = dynamic_cast<GUIGraphFFT*>(object))
-                return graph;
-        }
-        return nullptr;
-    }
-    fs::path m_Path;
-};
-
-TEST_F(GUIGraphFFTFileTest, AReopenedGraphKeepsItsSpectrumAndSettings)
+TEST_F(GUIGraphFFTTest, AReopenedGraphKeepsItsSpectrumAndSettings)
 {
     AddRun("Run", "Signal", 16, 0.0625, 2.0);
     GUIGraphFFT* graph = NewFFTGraph();
@@ -423,7 +388,7 @@ TEST_F(GUIGraphFFTFileTest, AReopenedGraphKeepsItsSpectrumAndSettings)
     const Doubles frequencies = Bins(graph);
     const Doubles magnitudes = Counts(graph);
 
-    GUIGraphFFT* read = SaveAndReopen();
+    auto* read = dynamic_cast<GUIGraphFFT*>(SaveAndReopen());
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetTitle(), "FFT 1");
     EXPECT_EQ(read->GetBaseColumnName(), "Time (s)");

@@ -11,6 +11,7 @@
 #include "GSource/Graphs/GHistogramOSData.h"
 #include "Platform/Canvas.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/HistogramDrawing.h"
 #include "tests/support/HistogramGraphFixture.h"
 #include "tests/support/RecordingCanvas.h"
 
@@ -23,38 +24,8 @@ const GRGBColor kGreen(0, 0x8000, 0);
 const GRGBColor kBlue(0, 0, 0xFFFF);
 
 // Text 10 pixels a character; the graph's text height is 20 pixels.
-class GUIGraphHistogramDrawTest : public HistogramGraphFixture {
+class GUIGraphHistogramDrawTest : public HistogramDrawing<HistogramGraphFixture> {
 protected:
-    void SetUp() override
-    {
-        HistogramGraphFixture::SetUp();
-        m_Canvas.SetCharacterWidth(10);
-        m_Canvas.SetPixelsPerInch(100);
-        m_Canvas.SetTextExtent("Test string", {110, 20});
-    }
-    void TearDown() override
-    {
-        Brain()->GetCurrentPage()->SetCDC(nullptr);
-        HistogramGraphFixture::TearDown();
-    }
-    void Draw(GUIGraphHistogram* graph, Platform::Canvas* canvas)
-    {
-        Brain()->GetCurrentPage()->SetCDC(canvas);
-        graph->OSDraw();
-        Brain()->GetCurrentPage()->SetCDC(nullptr);
-    }
-    void Draw(GUIGraphHistogram* graph)
-    {
-        m_Canvas.ClearCalls();
-        Draw(graph, &m_Canvas);
-    }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const RecordedCall& call : m_Canvas.CallsNamed("DrawText"))
-            texts.push_back(call.text);
-        return texts;
-    }
     const RecordedCall* TextCall(const std::string& text) const
     {
         static std::vector<RecordedCall> calls;
@@ -105,8 +76,6 @@ protected:
         graph->SetOptions(options, false);
         return graph;
     }
-
-    RecordingCanvas m_Canvas;
 };
 
 }  // namespace

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -23,8 +19,6 @@
 #include "GSource/Document/GPage.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/HistogramGraphFixture.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -238,37 +232,7 @@ TEST_F(GUIGraphHistogramTest, TheDumpNamesTheSourceSetAndPairs)
 
 // ---- Saving and reopening ----
 
-class GUIGraphHistogramFileTest : public GUIGraphHistogramTest {
-protected:
-    void SetUp() override
-    {
-        GUIGraphHistogramTest::SetUp();
-        m_Path = fs::temp_directory_path() /
-                 ("tabulix-histogram-" + std::to_string(::getpid()) + ".qz3");
-    }
-    void TearDown() override
-    {
-        fs::remove(m_Path);
-        GUIGraphHistogramTest::TearDown();
-    }
-    GUIGraphHistogram* SaveAndReopen()
-    {
-        GDocument* document = Brain()->GetDocument();
-        document->GetFileRef().AssignPath(m_Path.string());
-        EXPECT_TRUE(document->Save());
-        GFileRef ref;
-        ref.AssignPath(m_Path.string());
-        EXPECT_TRUE(document->Open(&ref, false));
-        for (GUIObject* object : Brain()->GetCurrentPage()->GetObjects()) {
-            if (auto* graph = dynamic_cast<GUIGraphHistogram*>(object))
-                return graph;
-        }
-        return nullptr;
-    }
-    fs::path m_Path;
-};
-
-TEST_F(GUIGraphHistogramFileTest, AReopenedGraphKeepsItsSettingsAndItsBinStart)
+TEST_F(GUIGraphHistogramTest, AReopenedGraphKeepsItsSettingsAndItsBinStart)
 {
     GDataSet* run = m_Build.Set("Run");
     m_Build.Column(run, "X", {0.1, 0.3, 0.35, 0.9});
