@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GSource/Graphs/GFFTGraphOptions.h"
+#include "GSource/Graphs/GFFTOSData.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 
 class GUIGraphFFT : public GUIGraphHistogram {
@@ -93,10 +94,10 @@ public:
 private:
     void InitializeFFT();
     void OnFFTObjectDeleted(int32_t id);
-    void LayoutPlot(GHistogramOSData* os);
-    void DrawAxisLabels(GHistogramOSData* os);
-    void DrawPlotFrame(GHistogramOSData* os);
-    void DrawSpectrum(GHistogramOSData* os);
+    void LayoutPlot(GFFTOSData* os);
+    void DrawAxisLabels(GFFTOSData* os);
+    void DrawPlotFrame(GFFTOSData* os);
+    void DrawSpectrum(GFFTOSData* os);
 
     std::string m_BaseColumnName;
     bool m_bShowPeakFrequency = false;

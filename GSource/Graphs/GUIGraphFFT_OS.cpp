@@ -18,8 +18,8 @@
 #include "GSource/Drawing/stSetClipRect.h"
 #include "GSource/Drawing/stSetFont.h"
 #include "GSource/Drawing/stSetPen.h"
+#include "GSource/Graphs/GFFTOSData.h"
 #include "GSource/Graphs/GFFTSpectrumGeometry.h"
-#include "GSource/Graphs/GHistogramOSData.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
 
 using Platform::Canvas;
@@ -66,7 +66,7 @@ void GUIGraphFFT::OSDraw()
         return;
     if (m_pOSData == nullptr)
         OSInitialize();
-    GHistogramOSData* os = GetOSRecord();
+    GFFTOSData* os = GetOSRecord();
     os->m_pDC = dc;
     os->m_bPrinting = dc->IsPrinting();
     os->m_Bounds = GDrawing::ClampRect16(GetPixelBounds(os->m_bPrinting));
@@ -94,7 +94,7 @@ void GUIGraphFFT::OSDraw()
 }
 
 // The margins do not grow with the application's text scale, unlike the histogram's.
-void GUIGraphFFT::LayoutPlot(GHistogramOSData* os)
+void GUIGraphFFT::LayoutPlot(GFFTOSData* os)
 {
     if (os->m_pDC == nullptr)
         return;
@@ -109,13 +109,13 @@ void GUIGraphFFT::LayoutPlot(GHistogramOSData* os)
     m_PlotRect = GDrawing::ToPixelRect(plot, os->m_bPrinting);
 }
 
-void GUIGraphFFT::DrawAxisLabels(GHistogramOSData* os)
+void GUIGraphFFT::DrawAxisLabels(GFFTOSData* os)
 {
     DrawAxisTitles(os, m_BinLabel.empty() ? LoadResourceString(kFrequencyString) : m_BinLabel,
                    m_CountsLabel.empty() ? LoadResourceString(kAmplitudeString) : m_CountsLabel);
 }
 
-void GUIGraphFFT::DrawPlotFrame(GHistogramOSData* os)
+void GUIGraphFFT::DrawPlotFrame(GFFTOSData* os)
 {
     Canvas* dc = os->m_pDC;
     stSetPen pen(
@@ -131,7 +131,7 @@ void GUIGraphFFT::DrawPlotFrame(GHistogramOSData* os)
 // Each magnitude stands on the plot's bottom at its frequency's pixel: a line, or a bar half a
 // frequency step wide. A plot without width or height, equal axis limits and values that are
 // not finite draw nothing, so no pixel is ever computed from a division by zero or a NaN.
-void GUIGraphFFT::DrawSpectrum(GHistogramOSData* os)
+void GUIGraphFFT::DrawSpectrum(GFFTOSData* os)
 {
     Canvas* dc = os->m_pDC;
     const CanvasRect& plot = os->m_Plot;
