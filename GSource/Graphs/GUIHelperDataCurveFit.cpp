@@ -382,7 +382,7 @@ int32_t GUIHelperDataCurveFit::OSGetContextMenu(const GMouseEvent*)
     return IsLinearFit() ? kLinearFitMenu : kCurveFitMenu;
 }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperDataCurveFit::CopyFrom(GStdObject* source)
 {
@@ -406,42 +406,15 @@ void GUIHelperDataCurveFit::CopyFrom(GStdObject* source)
     m_bShowUncertainty = box->m_bShowUncertainty;
 }
 
-void GUIHelperDataCurveFit::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperDataCurveFit::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIHelperDataCurveFit::GetUndoDataDeleter()
-{
-    return &GStdUndoObject::DeleteUndoData;
-}
-
 // ---- Messages ----
 
 int32_t GUIHelperDataCurveFit::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GDocMsg::kFileSettingsChanged:
     case GQZMsg::kApplicationPreferencesChanged:
         Compute();
         RebuildContent(true);
-        return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
         return 0;
     case GTempMsg::kAboutToBeDeleted:
         // The model stays in the hidden set (undo may bring the box back); its curve goes.

@@ -122,9 +122,6 @@ public:
     void SetPrecisionDecimal(bool decimal) override;
     bool GetPrecisionDecimal() const override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     GStdObject* Clone() override { return CloneAs<GUIHelperDataCurveFit>(); }
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;

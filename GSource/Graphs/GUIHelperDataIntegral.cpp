@@ -116,7 +116,7 @@ std::vector<GPopupMenuItem> GUIHelperDataIntegral::GetContextMenuItems()
 
 int32_t GUIHelperDataIntegral::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperDataIntegral::CopyFrom(GStdObject* source)
 {
@@ -128,41 +128,7 @@ void GUIHelperDataIntegral::CopyFrom(GStdObject* source)
     GUIHelperData::CopyFrom(source);
 }
 
-void GUIHelperDataIntegral::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperDataIntegral::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIHelperDataIntegral::GetUndoDataDeleter()
-{
-    return &GStdUndoObject::DeleteUndoData;
-}
-
-// ---- Messages and stream ----
-
-int32_t GUIHelperDataIntegral::Message(int32_t message, void* data)
-{
-    switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
-        return 0;
-    default: return GUIHelperData::Message(message, data);
-    }
-}
+// ---- Stream ----
 
 void GUIHelperDataIntegral::DebugTrace()
 {

@@ -36,11 +36,7 @@ public:
     // ---- Overrides ----
     void Initialize() override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     GStdObject* Clone() override { return CloneAs<GUIHelperDataIntegral>(); }
-    int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
     // The PageHelperDataIntegral block around the range-box part.
     void WriteToXMBL(std::ostream& out) override;

@@ -167,7 +167,7 @@ std::vector<GPopupMenuItem> GUIHelperDataStatistics::GetContextMenuItems()
 
 int32_t GUIHelperDataStatistics::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperDataStatistics::CopyFrom(GStdObject* source)
 {
@@ -179,43 +179,7 @@ void GUIHelperDataStatistics::CopyFrom(GStdObject* source)
     GUIHelperData::CopyFrom(source);
 }
 
-void GUIHelperDataStatistics::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperDataStatistics::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIHelperDataStatistics::GetUndoDataDeleter()
-{
-    return &GStdUndoObject::DeleteUndoData;
-}
-
-// ---- Messages and stream ----
-
-int32_t GUIHelperDataStatistics::Message(int32_t message, void* data)
-{
-    switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
-        return 0;
-    default: return GUIHelperData::Message(message, data);
-    }
-}
-
-void GUIHelperDataStatistics::DebugTrace() { GUIHelperData::DebugTrace(); }
+// ---- Stream ----
 
 void GUIHelperDataStatistics::WriteToXMBL(std::ostream& out)
 {

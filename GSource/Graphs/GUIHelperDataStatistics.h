@@ -34,12 +34,7 @@ public:
     // ---- Overrides ----
     void Initialize() override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     GStdObject* Clone() override { return CloneAs<GUIHelperDataStatistics>(); }
-    int32_t Message(int32_t message, void* data) override;
-    void DebugTrace() override;
     // The PageHelperDataStatistics block around the range-box part.
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;

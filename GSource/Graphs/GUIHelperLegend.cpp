@@ -127,7 +127,7 @@ bool GUIHelperLegend::RunLegendOptionsDialog(GLegendOptions* options)
     });
 }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperLegend::CopyFrom(GStdObject* source)
 {
@@ -140,33 +140,11 @@ void GUIHelperLegend::CopyFrom(GStdObject* source)
         SetEntries(legend->GetEntries());
 }
 
-void GUIHelperLegend::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperLegend::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
 // ---- Messages and stream ----
 
 int32_t GUIHelperLegend::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
-        return 0;
     case GTempMsg::kAboutToBeDeleted:
         // Deleting the legend turns the graph's legend off.
         if (GUIGraph* graph = GetOwnerGraph(); graph != nullptr && graph->GetShowLegend()) {
@@ -177,8 +155,6 @@ int32_t GUIHelperLegend::Message(int32_t message, void* data)
     default: return GUIHelper::Message(message, data);
     }
 }
-
-void GUIHelperLegend::DebugTrace() { GUIHelper::DebugTrace(); }
 
 void GUIHelperLegend::WriteToXMBL(std::ostream& out)
 {

@@ -54,10 +54,7 @@ public:
     // ---- Overrides ----
     void Initialize() override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
     int32_t Message(int32_t message, void* data) override;
-    void DebugTrace() override;
     // The PageHelperLegend block around the result-box part.
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;

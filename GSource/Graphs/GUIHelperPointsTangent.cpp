@@ -150,7 +150,7 @@ bool GUIHelperPointsTangent::RunPointsTangentOptionsDialog(GPointsTangentOptions
     });
 }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperPointsTangent::CopyFrom(GStdObject* source)
 {
@@ -163,29 +163,11 @@ void GUIHelperPointsTangent::CopyFrom(GStdObject* source)
         m_LineColors = box->m_LineColors;
 }
 
-void GUIHelperPointsTangent::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperPointsTangent::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
 // ---- Messages ----
 
 int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GGraphMsg::kExamineChanged:  // data: the graph's GDataExamine, or null
         if (data != nullptr)
             ComputeLines(static_cast<const GDataExamine*>(data)->GetX());
@@ -194,10 +176,6 @@ int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
     case GGraphMsg::kBroadcastExaminedValues:  // data: double* x
         if (data != nullptr)
             BroadcastExaminedValues(*static_cast<double*>(data));
-        return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
         return 0;
     case GTempMsg::kAboutToBeDeleted: SwitchOwnerToolsOff(); return 0;
     case GTempMsg::kHelperShowPointsOrTangent:  // data: double* x

@@ -51,8 +51,6 @@ public:
     // ---- Overrides ----
     void Initialize() override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
     // The PageHelperPointsTangent block around the result-box part.
