@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
@@ -205,6 +206,12 @@ int GUIHelper::GetDefaultTextSize(int pointSize)
     if (pointSize <= kLargestUnscaledSize)
         return pointSize;
     return static_cast<int>(pointSize * kLargeSizeFactor);
+}
+
+void GUIHelper::ShowWaitCursor()
+{
+    if (GApplicationBrain* brain = GetApplicationBrain())
+        brain->SetCursorType(GCursorType::kWait);
 }
 
 std::string GUIHelper::GetWidestValueText(const GColumn* column) const

@@ -80,12 +80,6 @@ GDataSet* FitModelSet()
                : nullptr;
 }
 
-void ShowWaitCursor()
-{
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
-}
-
 }  // namespace
 
 GUIHelperDataCurveFit::GUIHelperDataCurveFit()

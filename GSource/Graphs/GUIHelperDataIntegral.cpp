@@ -41,12 +41,6 @@ const bool kRegistered = [] {
     return true;
 }();
 
-void ShowWaitCursor()
-{
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
-}
-
 }  // namespace
 
 GUIHelperDataIntegral::GUIHelperDataIntegral() { Initialize(); }

@@ -93,12 +93,6 @@ const bool kRegistered = [] {
     return true;
 }();
 
-void ShowWaitCursor()
-{
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
-}
-
 }  // namespace
 
 GUIHelperDataStatistics::GUIHelperDataStatistics() { Initialize(); }

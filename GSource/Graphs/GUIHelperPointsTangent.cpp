@@ -220,8 +220,7 @@ void GUIHelperPointsTangent::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    ShowWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperPointsTangent, true);
     GUIHelper::WriteToXMBL(out);
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperPointsTangent, true);
