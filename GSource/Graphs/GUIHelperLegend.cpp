@@ -18,6 +18,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
 #include "GSource/Math/GFunctionModel.h"
@@ -78,46 +79,28 @@ void GUIHelperLegend::Initialize()
     GUIHelper::Initialize();
     m_Entries.clear();
     SetOptions(GetDefaultOptions());
-    GApplicationBrain* brain = GetApplicationBrain();
-    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
-    if (document == nullptr)
-        return;
-    const int32_t newest = document->GetMaxIDOfType(GObjectTypeCode::kPageHelperLegend);
-    auto* legend = newest != 0
-                       ? dynamic_cast<GUIHelperLegend*>(document->FindDescendantByID(newest))
-                       : nullptr;
-    if (legend != nullptr && legend != this)
-        SetOptions(legend->GetOptions());
+    if (auto* newest = GResultBoxOptions::NewestOfType<GUIHelperLegend>(
+            GObjectTypeCode::kPageHelperLegend, this))
+        SetOptions(newest->GetOptions());
 }
 
 // ---- Options ----
 
 GLegendOptions GUIHelperLegend::GetOptions() const
 {
-    GLegendOptions options;
-    options.fontName = GetFontName();
-    options.size = GetFontSize();
-    return options;
+    return GResultBoxOptions::ReadFont<GLegendOptions>(*this);
 }
 
 void GUIHelperLegend::SetOptions(const GLegendOptions& options)
 {
     BeginOptionsChange();
-    GFontSpec font = GetFont();
-    if (options.fontNameSet)
-        font.SetName(options.fontName);
-    if (options.sizeSet)
-        font.SetSize(options.size);
-    SetFont(font);
+    GResultBoxOptions::ApplyFont(*this, options);
     EndOptionsChange();
 }
 
 GLegendOptions GUIHelperLegend::GetDefaultOptions()
 {
-    GLegendOptions options;
-    options.fontName = GDrawing::GetDefaultFontName();
-    options.size = GetDefaultTextSize(GDrawing::GetDefaultFont(false).GetSize());
-    return options;
+    return GResultBoxOptions::FontDefaults<GLegendOptions>();
 }
 
 bool GUIHelperLegend::RunLegendOptionsDialog(GLegendOptions* options)

@@ -22,6 +22,7 @@
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Math/GFunctionModel.h"
 #include "GSource/PageObjects/GDataSelection.h"
@@ -100,47 +101,28 @@ void GUIHelperPointsTangent::Initialize()
     GUIHelper::Initialize();
     m_LineColors.clear();
     SetOptions(GetDefaultOptions());
-    GApplicationBrain* brain = GetApplicationBrain();
-    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
-    if (document == nullptr)
-        return;
-    const int32_t newest = document->GetMaxIDOfType(GObjectTypeCode::kPageHelperPointsTangent);
-    auto* box = newest != 0
-                    ? dynamic_cast<GUIHelperPointsTangent*>(document->FindDescendantByID(newest))
-                    : nullptr;
-    if (box != nullptr && box != this)
-        SetOptions(box->GetOptions());
+    if (auto* newest = GResultBoxOptions::NewestOfType<GUIHelperPointsTangent>(
+            GObjectTypeCode::kPageHelperPointsTangent, this))
+        SetOptions(newest->GetOptions());
 }
 
 // ---- Options ----
 
 GPointsTangentOptions GUIHelperPointsTangent::GetOptions() const
 {
-    GPointsTangentOptions options;
-    options.fontName = GetFontName();
-    options.size = GetFontSize();
-    return options;
+    return GResultBoxOptions::ReadFont<GPointsTangentOptions>(*this);
 }
 
 void GUIHelperPointsTangent::SetOptions(const GPointsTangentOptions& options)
 {
     BeginOptionsChange();
-    GFontSpec font = GetFont();
-    if (options.fontNameSet)
-        font.SetName(options.fontName);
-    if (options.sizeSet)
-        font.SetSize(options.size);
-    SetFont(font);
+    GResultBoxOptions::ApplyFont(*this, options);
     EndOptionsChange();
 }
 
 GPointsTangentOptions GUIHelperPointsTangent::GetDefaultOptions()
 {
-    const GFontSpec font = GDrawing::GetDefaultFont(false);
-    GPointsTangentOptions options;
-    options.fontName = font.GetName();
-    options.size = GetDefaultTextSize(font.GetSize());
-    return options;
+    return GResultBoxOptions::FontDefaults<GPointsTangentOptions>();
 }
 
 bool GUIHelperPointsTangent::RunPointsTangentOptionsDialog(GPointsTangentOptions* options)
