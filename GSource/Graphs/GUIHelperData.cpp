@@ -138,6 +138,17 @@ void GUIHelperData::PlaceCentredAt(const GDoubleRect& bounds, const GDoublePoint
     UpdateOSData(2);
 }
 
+void GUIHelperData::PlaceNearData()
+{
+    GUIGraph* graph = GetOwnerGraph();
+    if (!AssertCheck(graph != nullptr, kSourceName, __LINE__))
+        return;
+    const GDoubleRect r =
+        graph->HasSelection() ? graph->GetSelectionRect() : graph->GetAxisLimits();
+    PlaceCentredAt(GetBounds(), graph->ValueToPageInches((r.left + r.right) / 2.0,
+                                                         (r.top + r.bottom) / 2.0, false));
+}
+
 void GUIHelperData::OnDependentObjectDeleted(int32_t id)
 {
     if (id != m_nTraceColumnID)

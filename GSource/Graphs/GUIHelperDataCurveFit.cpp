@@ -571,11 +571,7 @@ std::vector<std::string> GUIHelperDataCurveFit::GetStatusLines() const
 void GUIHelperDataCurveFit::PlaceNearData()
 {
     GUIGraph* graph = GetOwnerGraph();
-    if (!AssertCheck(graph != nullptr && graph->GetType() == GObjectTypeCode::kPageGraphCartesian,
-                     kSourceName, __LINE__))
-        return;
-    const GDoubleRect r =
-        graph->HasSelection() ? graph->GetSelectionRect() : graph->GetAxisLimits();
-    PlaceCentredAt(GetBounds(), graph->ValueToPageInches((r.left + r.right) / 2.0,
-                                                         (r.top + r.bottom) / 2.0, false));
+    if (AssertCheck(graph != nullptr && graph->GetType() == GObjectTypeCode::kPageGraphCartesian,
+                    kSourceName, __LINE__))
+        GUIHelperData::PlaceNearData();
 }

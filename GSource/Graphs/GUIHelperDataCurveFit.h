@@ -129,7 +129,7 @@ public:
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
     void Compute() override;
-    // Centred on the graph's selection, or on its axis limits.
+    // As the other range boxes, on a cartesian graph only.
     void PlaceNearData() override;
     bool OSInitialize() override { return true; }
     int32_t OSGetContextMenu(const GMouseEvent* event) override;

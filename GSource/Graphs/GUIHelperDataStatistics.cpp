@@ -237,14 +237,3 @@ void GUIHelperDataStatistics::Compute()
     RebuildContent(true);
     Broadcast(GTempMsg::kObjectChanged, this);
 }
-
-void GUIHelperDataStatistics::PlaceNearData()
-{
-    GUIGraph* graph = GetOwnerGraph();
-    if (!AssertCheck(graph != nullptr, kSourceName, __LINE__))
-        return;
-    const GDoubleRect r =
-        graph->HasSelection() ? graph->GetSelectionRect() : graph->GetAxisLimits();
-    PlaceCentredAt(GetBounds(), graph->ValueToPageInches((r.left + r.right) / 2.0,
-                                                         (r.top + r.bottom) / 2.0, false));
-}
