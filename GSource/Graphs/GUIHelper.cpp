@@ -176,14 +176,17 @@ void GUIHelper::WriteToXMBL(std::ostream& out)
 
 bool GUIHelper::ReadElement(GFileIO& reader, int32_t tag)
 {
-    if (tag != GXMBLTag::kFont)
-        return GUIObject::ReadElement(reader, tag);
     DecrementBroadcastingCounter();
-    GFontSpec font;
-    font.ReadFromStream(&reader);
-    SetFont(font);
+    bool handled = true;
+    if (tag == GXMBLTag::kFont) {
+        GFontSpec font;
+        font.ReadFromStream(&reader);
+        SetFont(font);
+    } else {
+        handled = GUIObject::ReadElement(reader, tag);
+    }
     IncrementBroadcastingCounter();
-    return true;
+    return handled;
 }
 
 // ---- Services ----

@@ -80,6 +80,7 @@ public:
     void DebugTrace() override;
     // The page-object part, then the Font element. The text lines are not stored.
     void WriteToXMBL(std::ostream& out) override;
+    // Reads the Font element and the page-object part; listeners hear nothing while a box reads.
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
     // ---- Window half ----

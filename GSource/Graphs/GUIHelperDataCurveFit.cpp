@@ -468,12 +468,7 @@ bool GUIHelperDataCurveFit::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kCurveFitStdDevSlope:
     case GXMBLTag::kCurveFitStdDevYIntercept:
     case GXMBLTag::kCurveFitUncertainty: break;
-    default: {
-        DecrementBroadcastingCounter();
-        const bool handled = GUIHelperData::ReadElement(reader, tag);
-        IncrementBroadcastingCounter();
-        return handled;
-    }
+    default: return GUIHelperData::ReadElement(reader, tag);
     }
     DecrementBroadcastingCounter();
     const std::string text = reader.ReadContents();

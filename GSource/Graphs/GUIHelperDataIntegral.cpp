@@ -140,14 +140,6 @@ void GUIHelperDataIntegral::WriteToXMBL(std::ostream& out)
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperDataIntegral, true);
 }
 
-bool GUIHelperDataIntegral::ReadElement(GFileIO& reader, int32_t tag)
-{
-    DecrementBroadcastingCounter();
-    const bool handled = GUIHelperData::ReadElement(reader, tag);
-    IncrementBroadcastingCounter();
-    return handled;
-}
-
 // ---- The area ----
 
 void GUIHelperDataIntegral::Compute()

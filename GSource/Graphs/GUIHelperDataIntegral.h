@@ -40,7 +40,6 @@ public:
     void DebugTrace() override;
     // The PageHelperDataIntegral block around the range-box part.
     void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     // The trapezoid sum over the points in range (in row order, so x running back subtracts)
     // and the two lines.
     void Compute() override;

@@ -185,14 +185,6 @@ void GUIHelperDataStatistics::WriteToXMBL(std::ostream& out)
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperDataStatistics, true);
 }
 
-bool GUIHelperDataStatistics::ReadElement(GFileIO& reader, int32_t tag)
-{
-    DecrementBroadcastingCounter();
-    const bool handled = GUIHelperData::ReadElement(reader, tag);
-    IncrementBroadcastingCounter();
-    return handled;
-}
-
 // ---- The summary ----
 
 std::string GUIHelperDataStatistics::XText(const GColumn* base, double x) const

@@ -37,7 +37,6 @@ public:
     GStdObject* Clone() override { return CloneAs<GUIHelperDataStatistics>(); }
     // The PageHelperDataStatistics block around the range-box part.
     void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     // The summary of the points in range as four lines; no lines without a graph whose trace and
     // base are columns.
     void Compute() override;

@@ -148,14 +148,6 @@ void GUIHelperLegend::WriteToXMBL(std::ostream& out)
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperLegend, true);
 }
 
-bool GUIHelperLegend::ReadElement(GFileIO& reader, int32_t tag)
-{
-    DecrementBroadcastingCounter();
-    const bool handled = GUIHelper::ReadElement(reader, tag);
-    IncrementBroadcastingCounter();
-    return handled;
-}
-
 // ---- Content ----
 
 GUIGraph* GUIHelperLegend::GetOwnerGraph() const { return dynamic_cast<GUIGraph*>(GetOwner()); }

@@ -57,7 +57,6 @@ public:
     int32_t Message(int32_t message, void* data) override;
     // The PageHelperLegend block around the result-box part.
     void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     // The lines and entries from the owner's traces.
     void Layout(void* data) override;
     // Sized to the widest and tallest line plus the sample column; the top-right corner stays.

@@ -208,14 +208,6 @@ void GUIHelperPointsTangent::WriteToXMBL(std::ostream& out)
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperPointsTangent, true);
 }
 
-bool GUIHelperPointsTangent::ReadElement(GFileIO& reader, int32_t tag)
-{
-    DecrementBroadcastingCounter();
-    const bool handled = GUIHelper::ReadElement(reader, tag);
-    IncrementBroadcastingCounter();
-    return handled;
-}
-
 // ---- The read-out ----
 
 bool GUIHelperPointsTangent::OwnerShowsPoints() const

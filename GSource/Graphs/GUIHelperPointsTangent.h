@@ -55,7 +55,6 @@ public:
     void DebugTrace() override;
     // The PageHelperPointsTangent block around the result-box part.
     void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     // data: double* x.
     void Layout(void* data) override;
     // Sized for the widest sample texts of every line; the top-left corner stays.
