@@ -7,6 +7,7 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIHelperData.h"
 
@@ -80,6 +81,20 @@ void Apply(GUIHelperData& box, const Record& options)
         box.SetPrecision(options.precision);
     if (options.decimalSet)
         box.SetPrecisionDecimal(options.decimal);
+}
+
+// Lets the page's option routine reach the boxes of one kind: it reads and applies their records
+// through the box and edits a record in the kind's dialog.
+template <class Box, class Record>
+void RegisterOptionAccess(bool (*runDialog)(Record*))
+{
+    GOptionAccess<Record>::Register(GOptionAccess<Record>{
+        [](GUIObject* object) { return dynamic_cast<Box*>(object) != nullptr; },
+        [](GUIObject* object) { return static_cast<Box*>(object)->GetOptions(); },
+        [](GUIObject* object, const Record& options) {
+            static_cast<Box*>(object)->SetOptions(options);
+        },
+        [runDialog](Record& options, int32_t) { return runDialog(&options); }});
 }
 
 // The document's newest box of the type other than the box itself, or null.

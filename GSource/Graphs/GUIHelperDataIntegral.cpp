@@ -27,15 +27,8 @@ constexpr int kTooFewPoints = 20385;   // "You should select at least 2 points."
 
 // The page's option routine and context menu reach integral boxes through this access.
 const bool kRegistered = [] {
-    GOptionAccess<GIntegralOptions>::Register(GOptionAccess<GIntegralOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIHelperDataIntegral*>(object) != nullptr; },
-        [](GUIObject* object) { return static_cast<GUIHelperDataIntegral*>(object)->GetOptions(); },
-        [](GUIObject* object, const GIntegralOptions& options) {
-            static_cast<GUIHelperDataIntegral*>(object)->SetOptions(options);
-        },
-        [](GIntegralOptions& options, int32_t) {
-            return GUIHelperDataIntegral::RunOptionsDialog(&options);
-        }});
+    GResultBoxOptions::RegisterOptionAccess<GUIHelperDataIntegral>(
+        &GUIHelperDataIntegral::RunOptionsDialog);
     RegisterContextMenu(GUIHelperDataIntegral::kContextMenu,
                         GUIHelperDataIntegral::GetContextMenuItems());
     return true;

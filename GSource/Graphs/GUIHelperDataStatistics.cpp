@@ -75,19 +75,10 @@ Summary Summarise(const GXYPoints& points)
     return s;
 }
 
-// The page's option routine and context menu reach integral boxes through this access.
+// The page's option routine and context menu reach statistics boxes through this access.
 const bool kRegistered = [] {
-    GOptionAccess<GStatisticsOptions>::Register(GOptionAccess<GStatisticsOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIHelperDataStatistics*>(object) != nullptr; },
-        [](GUIObject* object) {
-            return static_cast<GUIHelperDataStatistics*>(object)->GetOptions();
-        },
-        [](GUIObject* object, const GStatisticsOptions& options) {
-            static_cast<GUIHelperDataStatistics*>(object)->SetOptions(options);
-        },
-        [](GStatisticsOptions& options, int32_t) {
-            return GUIHelperDataStatistics::RunOptionsDialog(&options);
-        }});
+    GResultBoxOptions::RegisterOptionAccess<GUIHelperDataStatistics>(
+        &GUIHelperDataStatistics::RunOptionsDialog);
     RegisterContextMenu(GUIHelperDataStatistics::kContextMenu,
                         GUIHelperDataStatistics::GetContextMenuItems());
     return true;

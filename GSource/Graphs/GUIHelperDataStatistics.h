@@ -27,7 +27,7 @@ public:
     // Applies the values whose set flag is on; listeners hear one options change.
     void SetOptions(const GStatisticsOptions& options);
     static GStatisticsOptions GetDefaultOptions();
-    // The integral options dialog on a copy of the record: true (record taken back) on OK.
+    // The statistics options dialog on a copy of the record: true (record taken back) on OK.
     static bool RunOptionsDialog(GStatisticsOptions* options);
     static std::vector<GPopupMenuItem> GetContextMenuItems();
 

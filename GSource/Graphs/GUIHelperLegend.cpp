@@ -33,15 +33,8 @@ constexpr double kSizeMargin = 0.0625;
 
 // The page's option routine and context menu reach legends through this access.
 const bool kRegistered = [] {
-    GOptionAccess<GLegendOptions>::Register(GOptionAccess<GLegendOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIHelperLegend*>(object) != nullptr; },
-        [](GUIObject* object) { return static_cast<GUIHelperLegend*>(object)->GetOptions(); },
-        [](GUIObject* object, const GLegendOptions& options) {
-            static_cast<GUIHelperLegend*>(object)->SetOptions(options);
-        },
-        [](GLegendOptions& options, int32_t) {
-            return GUIHelperLegend::RunLegendOptionsDialog(&options);
-        }});
+    GResultBoxOptions::RegisterOptionAccess<GUIHelperLegend>(
+        &GUIHelperLegend::RunLegendOptionsDialog);
     RegisterContextMenu(GUIHelperLegend::kContextMenu, GUIHelperLegend::GetContextMenuItems());
     return true;
 }();

@@ -45,17 +45,8 @@ constexpr int kDecimalPlaces = 1;
 
 // The page's option routine and context menu reach examine boxes through this access.
 const bool kRegistered = [] {
-    GOptionAccess<GPointsTangentOptions>::Register(GOptionAccess<GPointsTangentOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIHelperPointsTangent*>(object) != nullptr; },
-        [](GUIObject* object) {
-            return static_cast<GUIHelperPointsTangent*>(object)->GetOptions();
-        },
-        [](GUIObject* object, const GPointsTangentOptions& options) {
-            static_cast<GUIHelperPointsTangent*>(object)->SetOptions(options);
-        },
-        [](GPointsTangentOptions& options, int32_t) {
-            return GUIHelperPointsTangent::RunPointsTangentOptionsDialog(&options);
-        }});
+    GResultBoxOptions::RegisterOptionAccess<GUIHelperPointsTangent>(
+        &GUIHelperPointsTangent::RunPointsTangentOptionsDialog);
     RegisterContextMenu(GUIHelperPointsTangent::kContextMenu,
                         GUIHelperPointsTangent::GetContextMenuItems());
     return true;
