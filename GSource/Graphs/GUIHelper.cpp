@@ -15,6 +15,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GUIGraph.h"
 #include "GSource/PageObjects/GHitCode.h"
 
 namespace {
@@ -197,6 +198,8 @@ GUIObject* GUIHelper::GetOwner() const
         return nullptr;
     return dynamic_cast<GUIObject*>(GetDocumentObjectPtr(m_nSubordinateToID));
 }
+
+GUIGraph* GUIHelper::GetOwnerGraph() const { return dynamic_cast<GUIGraph*>(GetOwner()); }
 
 GObjectRef GUIHelper::GetOwnerRef() const
 {

@@ -16,6 +16,7 @@
 #include "GSource/PageObjects/GUIObject.h"
 
 class GColumn;
+class GUIGraph;
 
 // Something a concrete box's window half keeps for itself in the box's window-side record.
 class GHelperOSObject {
@@ -94,6 +95,8 @@ public:
     // ---- Services for the boxes ----
     // The object the box is subordinate to, looked up in the document; null when none.
     GUIObject* GetOwner() const;
+    // The owner when it is a graph.
+    GUIGraph* GetOwnerGraph() const;
     // The owner's type and ID; (0, 0) without an owner.
     GObjectRef GetOwnerRef() const;
     // The size (width, height) in inches of the text in the box font on the screen; (0, 0)

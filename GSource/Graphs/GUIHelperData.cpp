@@ -63,8 +63,6 @@ void GUIHelperData::Initialize()
     m_bPrecisionDecimal = false;
 }
 
-GUIGraph* GUIHelperData::GetOwnerGraph() const { return dynamic_cast<GUIGraph*>(GetOwner()); }
-
 void GUIHelperData::SetTraceColumnID(int32_t id)
 {
     m_nTraceColumnID = id;

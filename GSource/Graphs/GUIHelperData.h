@@ -54,8 +54,6 @@ public:
     void PlaceCentredAt(const GDoubleRect& bounds, const GDoublePoint& centre);
     // The trace column is gone: the box goes too (in the undo step of the deletion).
     void OnDependentObjectDeleted(int32_t id);
-    // The owner when it is a graph.
-    GUIGraph* GetOwnerGraph() const;
 
     // ---- Overrides ----
     void Initialize() override;

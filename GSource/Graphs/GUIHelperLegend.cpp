@@ -143,8 +143,6 @@ void GUIHelperLegend::WriteToXMBL(std::ostream& out)
 
 // ---- Content ----
 
-GUIGraph* GUIHelperLegend::GetOwnerGraph() const { return dynamic_cast<GUIGraph*>(GetOwner()); }
-
 std::vector<int32_t> GUIHelperLegend::GetLegendObjects() const
 {
     std::vector<int32_t> objects;

@@ -68,7 +68,6 @@ public:
     void OSDraw() override;
 
 private:
-    GUIGraph* GetOwnerGraph() const;
     std::vector<std::pair<std::string, GLegendEntry>> ComposeLines() const;
 
     std::vector<GLegendEntry> m_Entries;

@@ -162,7 +162,7 @@ int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
 
 void GUIHelperPointsTangent::SwitchOwnerToolsOff()
 {
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     if (graph == nullptr || (!graph->GetShowTangent() && !graph->GetShowPoints()))
         return;
     SendMessageToBrain(GGraphMsg::kExamineChanged, nullptr);
@@ -203,13 +203,13 @@ void GUIHelperPointsTangent::WriteToXMBL(std::ostream& out)
 
 bool GUIHelperPointsTangent::OwnerShowsPoints() const
 {
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     return graph != nullptr && graph->GetShowPoints();
 }
 
 bool GUIHelperPointsTangent::OwnerShowsTangent() const
 {
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     return graph != nullptr && graph->GetShowTangent();
 }
 
@@ -233,7 +233,7 @@ std::vector<GUIHelperPointsTangent::Line> GUIHelperPointsTangent::ComposeLines(d
                                                                                bool sample) const
 {
     std::vector<Line> lines;
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     if (graph == nullptr || graph->GetColumnTraces().empty())
         return lines;
     if (!graph->GetFunctionTraceIDs().empty() && graph->GetInterpolate())
@@ -373,7 +373,7 @@ std::string GUIHelperPointsTangent::TraceLine(GUIGraph* graph, const GColumn* tr
 
 void GUIHelperPointsTangent::BroadcastExaminedValues(double x)
 {
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     if (!AssertCheck(graph != nullptr, kSourceName, __LINE__))
         return;
     GDataSelection selection;
