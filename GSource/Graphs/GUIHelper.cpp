@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
@@ -14,6 +15,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GUIGraph.h"
 #include "GSource/PageObjects/GHitCode.h"
 
 namespace {
@@ -175,14 +177,17 @@ void GUIHelper::WriteToXMBL(std::ostream& out)
 
 bool GUIHelper::ReadElement(GFileIO& reader, int32_t tag)
 {
-    if (tag != GXMBLTag::kFont)
-        return GUIObject::ReadElement(reader, tag);
     DecrementBroadcastingCounter();
-    GFontSpec font;
-    font.ReadFromStream(&reader);
-    SetFont(font);
+    bool handled = true;
+    if (tag == GXMBLTag::kFont) {
+        GFontSpec font;
+        font.ReadFromStream(&reader);
+        SetFont(font);
+    } else {
+        handled = GUIObject::ReadElement(reader, tag);
+    }
     IncrementBroadcastingCounter();
-    return true;
+    return handled;
 }
 
 // ---- Services ----
@@ -193,6 +198,8 @@ GUIObject* GUIHelper::GetOwner() const
         return nullptr;
     return dynamic_cast<GUIObject*>(GetDocumentObjectPtr(m_nSubordinateToID));
 }
+
+GUIGraph* GUIHelper::GetOwnerGraph() const { return dynamic_cast<GUIGraph*>(GetOwner()); }
 
 GObjectRef GUIHelper::GetOwnerRef() const
 {
@@ -205,6 +212,12 @@ int GUIHelper::GetDefaultTextSize(int pointSize)
     if (pointSize <= kLargestUnscaledSize)
         return pointSize;
     return static_cast<int>(pointSize * kLargeSizeFactor);
+}
+
+void GUIHelper::ShowWaitCursor()
+{
+    if (GApplicationBrain* brain = GetApplicationBrain())
+        brain->SetCursorType(GCursorType::kWait);
 }
 
 std::string GUIHelper::GetWidestValueText(const GColumn* column) const

@@ -16,6 +16,7 @@
 #include "GSource/PageObjects/GUIObject.h"
 
 class GColumn;
+class GUIGraph;
 
 // Something a concrete box's window half keeps for itself in the box's window-side record.
 class GHelperOSObject {
@@ -80,6 +81,7 @@ public:
     void DebugTrace() override;
     // The page-object part, then the Font element. The text lines are not stored.
     void WriteToXMBL(std::ostream& out) override;
+    // Reads the Font element and the page-object part; listeners hear nothing while a box reads.
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
     // ---- Window half ----
@@ -93,6 +95,8 @@ public:
     // ---- Services for the boxes ----
     // The object the box is subordinate to, looked up in the document; null when none.
     GUIObject* GetOwner() const;
+    // The owner when it is a graph.
+    GUIGraph* GetOwnerGraph() const;
     // The owner's type and ID; (0, 0) without an owner.
     GObjectRef GetOwnerRef() const;
     // The size (width, height) in inches of the text in the box font on the screen; (0, 0)
@@ -113,6 +117,9 @@ protected:
     GUIHelper();
     GUIHelper(int32_t type, GStdObject* parent);
     explicit GUIHelper(GStdObject* source);
+
+    // The wait cursor for a computation or a write that may take a while.
+    static void ShowWaitCursor();
 
     GHelperOSData* GetHelperOSData() const { return static_cast<GHelperOSData*>(m_pOSData); }
 

@@ -63,8 +63,6 @@ void GUIHelperData::Initialize()
     m_bPrecisionDecimal = false;
 }
 
-GUIGraph* GUIHelperData::GetOwnerGraph() const { return dynamic_cast<GUIGraph*>(GetOwner()); }
-
 void GUIHelperData::SetTraceColumnID(int32_t id)
 {
     m_nTraceColumnID = id;
@@ -136,6 +134,17 @@ void GUIHelperData::PlaceCentredAt(const GDoubleRect& bounds, const GDoublePoint
     }
     SetBounds(r);
     UpdateOSData(2);
+}
+
+void GUIHelperData::PlaceNearData()
+{
+    GUIGraph* graph = GetOwnerGraph();
+    if (!AssertCheck(graph != nullptr, kSourceName, __LINE__))
+        return;
+    const GDoubleRect r =
+        graph->HasSelection() ? graph->GetSelectionRect() : graph->GetAxisLimits();
+    PlaceCentredAt(GetBounds(), graph->ValueToPageInches((r.left + r.right) / 2.0,
+                                                         (r.top + r.bottom) / 2.0, false));
 }
 
 void GUIHelperData::OnDependentObjectDeleted(int32_t id)

@@ -37,8 +37,9 @@ public:
     virtual bool GetPrecisionDecimal() const { return m_bPrecisionDecimal; }
     // Each kind computes its result from the trace's points in the range and its lines.
     virtual void Compute() {}
-    // Each kind moves its box next to its data (through PlaceCentredAt).
-    virtual void PlaceNearData() {}
+    // Moves the box next to its data (through PlaceCentredAt): here centred on the graph's
+    // selection, or on its axis limits.
+    virtual void PlaceNearData();
     // A line from the trace's point at a range end inside the axis limits to the box centre.
     virtual void OSDrawLeaderLine();
 
@@ -53,8 +54,6 @@ public:
     void PlaceCentredAt(const GDoubleRect& bounds, const GDoublePoint& centre);
     // The trace column is gone: the box goes too (in the undo step of the deletion).
     void OnDependentObjectDeleted(int32_t id);
-    // The owner when it is a graph.
-    GUIGraph* GetOwnerGraph() const;
 
     // ---- Overrides ----
     void Initialize() override;

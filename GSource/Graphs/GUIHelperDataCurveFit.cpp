@@ -80,12 +80,6 @@ GDataSet* FitModelSet()
                : nullptr;
 }
 
-void ShowWaitCursor()
-{
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
-}
-
 }  // namespace
 
 GUIHelperDataCurveFit::GUIHelperDataCurveFit()
@@ -382,7 +376,7 @@ int32_t GUIHelperDataCurveFit::OSGetContextMenu(const GMouseEvent*)
     return IsLinearFit() ? kLinearFitMenu : kCurveFitMenu;
 }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperDataCurveFit::CopyFrom(GStdObject* source)
 {
@@ -406,42 +400,15 @@ void GUIHelperDataCurveFit::CopyFrom(GStdObject* source)
     m_bShowUncertainty = box->m_bShowUncertainty;
 }
 
-void GUIHelperDataCurveFit::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperDataCurveFit::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIHelperDataCurveFit::GetUndoDataDeleter()
-{
-    return &GStdUndoObject::DeleteUndoData;
-}
-
 // ---- Messages ----
 
 int32_t GUIHelperDataCurveFit::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GDocMsg::kFileSettingsChanged:
     case GQZMsg::kApplicationPreferencesChanged:
         Compute();
         RebuildContent(true);
-        return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
         return 0;
     case GTempMsg::kAboutToBeDeleted:
         // The model stays in the hidden set (undo may bring the box back); its curve goes.
@@ -501,12 +468,7 @@ bool GUIHelperDataCurveFit::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kCurveFitStdDevSlope:
     case GXMBLTag::kCurveFitStdDevYIntercept:
     case GXMBLTag::kCurveFitUncertainty: break;
-    default: {
-        DecrementBroadcastingCounter();
-        const bool handled = GUIHelperData::ReadElement(reader, tag);
-        IncrementBroadcastingCounter();
-        return handled;
-    }
+    default: return GUIHelperData::ReadElement(reader, tag);
     }
     DecrementBroadcastingCounter();
     const std::string text = reader.ReadContents();
@@ -604,11 +566,7 @@ std::vector<std::string> GUIHelperDataCurveFit::GetStatusLines() const
 void GUIHelperDataCurveFit::PlaceNearData()
 {
     GUIGraph* graph = GetOwnerGraph();
-    if (!AssertCheck(graph != nullptr && graph->GetType() == GObjectTypeCode::kPageGraphCartesian,
-                     kSourceName, __LINE__))
-        return;
-    const GDoubleRect r =
-        graph->HasSelection() ? graph->GetSelectionRect() : graph->GetAxisLimits();
-    PlaceCentredAt(GetBounds(), graph->ValueToPageInches((r.left + r.right) / 2.0,
-                                                         (r.top + r.bottom) / 2.0, false));
+    if (AssertCheck(graph != nullptr && graph->GetType() == GObjectTypeCode::kPageGraphCartesian,
+                    kSourceName, __LINE__))
+        GUIHelperData::PlaceNearData();
 }

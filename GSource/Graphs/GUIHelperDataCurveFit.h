@@ -122,9 +122,6 @@ public:
     void SetPrecisionDecimal(bool decimal) override;
     bool GetPrecisionDecimal() const override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     GStdObject* Clone() override { return CloneAs<GUIHelperDataCurveFit>(); }
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
@@ -132,7 +129,7 @@ public:
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
     void Compute() override;
-    // Centred on the graph's selection, or on its axis limits.
+    // As the other range boxes, on a cartesian graph only.
     void PlaceNearData() override;
     bool OSInitialize() override { return true; }
     int32_t OSGetContextMenu(const GMouseEvent* event) override;

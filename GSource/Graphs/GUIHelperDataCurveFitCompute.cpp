@@ -62,8 +62,7 @@ std::vector<int> FitFlagsFor(const GFunctionModel& model, std::size_t count)
 
 void GUIHelperDataCurveFit::Compute()
 {
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    ShowWaitCursor();
     m_bFitValid = false;
     if (m_nFunctionID == 0)
         return;

@@ -27,25 +27,12 @@ constexpr int kTooFewPoints = 20385;   // "You should select at least 2 points."
 
 // The page's option routine and context menu reach integral boxes through this access.
 const bool kRegistered = [] {
-    GOptionAccess<GIntegralOptions>::Register(GOptionAccess<GIntegralOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIHelperDataIntegral*>(object) != nullptr; },
-        [](GUIObject* object) { return static_cast<GUIHelperDataIntegral*>(object)->GetOptions(); },
-        [](GUIObject* object, const GIntegralOptions& options) {
-            static_cast<GUIHelperDataIntegral*>(object)->SetOptions(options);
-        },
-        [](GIntegralOptions& options, int32_t) {
-            return GUIHelperDataIntegral::RunOptionsDialog(&options);
-        }});
+    GResultBoxOptions::RegisterOptionAccess<GUIHelperDataIntegral>(
+        &GUIHelperDataIntegral::RunOptionsDialog);
     RegisterContextMenu(GUIHelperDataIntegral::kContextMenu,
                         GUIHelperDataIntegral::GetContextMenuItems());
     return true;
 }();
-
-void ShowWaitCursor()
-{
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
-}
 
 }  // namespace
 
@@ -116,7 +103,7 @@ std::vector<GPopupMenuItem> GUIHelperDataIntegral::GetContextMenuItems()
 
 int32_t GUIHelperDataIntegral::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperDataIntegral::CopyFrom(GStdObject* source)
 {
@@ -128,41 +115,7 @@ void GUIHelperDataIntegral::CopyFrom(GStdObject* source)
     GUIHelperData::CopyFrom(source);
 }
 
-void GUIHelperDataIntegral::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperDataIntegral::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIHelperDataIntegral::GetUndoDataDeleter()
-{
-    return &GStdUndoObject::DeleteUndoData;
-}
-
-// ---- Messages and stream ----
-
-int32_t GUIHelperDataIntegral::Message(int32_t message, void* data)
-{
-    switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
-        return 0;
-    default: return GUIHelperData::Message(message, data);
-    }
-}
+// ---- Stream ----
 
 void GUIHelperDataIntegral::DebugTrace()
 {
@@ -178,14 +131,6 @@ void GUIHelperDataIntegral::WriteToXMBL(std::ostream& out)
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperDataIntegral, true);
     GUIHelperData::WriteToXMBL(out);
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperDataIntegral, true);
-}
-
-bool GUIHelperDataIntegral::ReadElement(GFileIO& reader, int32_t tag)
-{
-    DecrementBroadcastingCounter();
-    const bool handled = GUIHelperData::ReadElement(reader, tag);
-    IncrementBroadcastingCounter();
-    return handled;
 }
 
 // ---- The area ----

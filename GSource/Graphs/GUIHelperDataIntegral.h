@@ -36,15 +36,10 @@ public:
     // ---- Overrides ----
     void Initialize() override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     GStdObject* Clone() override { return CloneAs<GUIHelperDataIntegral>(); }
-    int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
     // The PageHelperDataIntegral block around the range-box part.
     void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     // The trapezoid sum over the points in range (in row order, so x running back subtracts)
     // and the two lines.
     void Compute() override;

@@ -75,29 +75,14 @@ Summary Summarise(const GXYPoints& points)
     return s;
 }
 
-// The page's option routine and context menu reach integral boxes through this access.
+// The page's option routine and context menu reach statistics boxes through this access.
 const bool kRegistered = [] {
-    GOptionAccess<GStatisticsOptions>::Register(GOptionAccess<GStatisticsOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIHelperDataStatistics*>(object) != nullptr; },
-        [](GUIObject* object) {
-            return static_cast<GUIHelperDataStatistics*>(object)->GetOptions();
-        },
-        [](GUIObject* object, const GStatisticsOptions& options) {
-            static_cast<GUIHelperDataStatistics*>(object)->SetOptions(options);
-        },
-        [](GStatisticsOptions& options, int32_t) {
-            return GUIHelperDataStatistics::RunOptionsDialog(&options);
-        }});
+    GResultBoxOptions::RegisterOptionAccess<GUIHelperDataStatistics>(
+        &GUIHelperDataStatistics::RunOptionsDialog);
     RegisterContextMenu(GUIHelperDataStatistics::kContextMenu,
                         GUIHelperDataStatistics::GetContextMenuItems());
     return true;
 }();
-
-void ShowWaitCursor()
-{
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
-}
 
 }  // namespace
 
@@ -167,7 +152,7 @@ std::vector<GPopupMenuItem> GUIHelperDataStatistics::GetContextMenuItems()
 
 int32_t GUIHelperDataStatistics::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperDataStatistics::CopyFrom(GStdObject* source)
 {
@@ -179,43 +164,7 @@ void GUIHelperDataStatistics::CopyFrom(GStdObject* source)
     GUIHelperData::CopyFrom(source);
 }
 
-void GUIHelperDataStatistics::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperDataStatistics::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIHelperDataStatistics::GetUndoDataDeleter()
-{
-    return &GStdUndoObject::DeleteUndoData;
-}
-
-// ---- Messages and stream ----
-
-int32_t GUIHelperDataStatistics::Message(int32_t message, void* data)
-{
-    switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
-        return 0;
-    default: return GUIHelperData::Message(message, data);
-    }
-}
-
-void GUIHelperDataStatistics::DebugTrace() { GUIHelperData::DebugTrace(); }
+// ---- Stream ----
 
 void GUIHelperDataStatistics::WriteToXMBL(std::ostream& out)
 {
@@ -225,14 +174,6 @@ void GUIHelperDataStatistics::WriteToXMBL(std::ostream& out)
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperDataStatistics, true);
     GUIHelperData::WriteToXMBL(out);
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperDataStatistics, true);
-}
-
-bool GUIHelperDataStatistics::ReadElement(GFileIO& reader, int32_t tag)
-{
-    DecrementBroadcastingCounter();
-    const bool handled = GUIHelperData::ReadElement(reader, tag);
-    IncrementBroadcastingCounter();
-    return handled;
 }
 
 // ---- The summary ----
@@ -278,15 +219,4 @@ void GUIHelperDataStatistics::Compute()
     SetTextLines(lines);
     RebuildContent(true);
     Broadcast(GTempMsg::kObjectChanged, this);
-}
-
-void GUIHelperDataStatistics::PlaceNearData()
-{
-    GUIGraph* graph = GetOwnerGraph();
-    if (!AssertCheck(graph != nullptr, kSourceName, __LINE__))
-        return;
-    const GDoubleRect r =
-        graph->HasSelection() ? graph->GetSelectionRect() : graph->GetAxisLimits();
-    PlaceCentredAt(GetBounds(), graph->ValueToPageInches((r.left + r.right) / 2.0,
-                                                         (r.top + r.bottom) / 2.0, false));
 }

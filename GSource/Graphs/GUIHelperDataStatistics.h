@@ -27,27 +27,19 @@ public:
     // Applies the values whose set flag is on; listeners hear one options change.
     void SetOptions(const GStatisticsOptions& options);
     static GStatisticsOptions GetDefaultOptions();
-    // The integral options dialog on a copy of the record: true (record taken back) on OK.
+    // The statistics options dialog on a copy of the record: true (record taken back) on OK.
     static bool RunOptionsDialog(GStatisticsOptions* options);
     static std::vector<GPopupMenuItem> GetContextMenuItems();
 
     // ---- Overrides ----
     void Initialize() override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     GStdObject* Clone() override { return CloneAs<GUIHelperDataStatistics>(); }
-    int32_t Message(int32_t message, void* data) override;
-    void DebugTrace() override;
     // The PageHelperDataStatistics block around the range-box part.
     void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     // The summary of the points in range as four lines; no lines without a graph whose trace and
     // base are columns.
     void Compute() override;
-    // Centred on the graph's selection, or on its axis limits.
-    void PlaceNearData() override;
     bool OSInitialize() override { return true; }
     int32_t OSGetContextMenu(const GMouseEvent* event) override;
 

@@ -18,6 +18,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
 #include "GSource/Math/GFunctionModel.h"
@@ -32,15 +33,8 @@ constexpr double kSizeMargin = 0.0625;
 
 // The page's option routine and context menu reach legends through this access.
 const bool kRegistered = [] {
-    GOptionAccess<GLegendOptions>::Register(GOptionAccess<GLegendOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIHelperLegend*>(object) != nullptr; },
-        [](GUIObject* object) { return static_cast<GUIHelperLegend*>(object)->GetOptions(); },
-        [](GUIObject* object, const GLegendOptions& options) {
-            static_cast<GUIHelperLegend*>(object)->SetOptions(options);
-        },
-        [](GLegendOptions& options, int32_t) {
-            return GUIHelperLegend::RunLegendOptionsDialog(&options);
-        }});
+    GResultBoxOptions::RegisterOptionAccess<GUIHelperLegend>(
+        &GUIHelperLegend::RunLegendOptionsDialog);
     RegisterContextMenu(GUIHelperLegend::kContextMenu, GUIHelperLegend::GetContextMenuItems());
     return true;
 }();
@@ -78,46 +72,28 @@ void GUIHelperLegend::Initialize()
     GUIHelper::Initialize();
     m_Entries.clear();
     SetOptions(GetDefaultOptions());
-    GApplicationBrain* brain = GetApplicationBrain();
-    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
-    if (document == nullptr)
-        return;
-    const int32_t newest = document->GetMaxIDOfType(GObjectTypeCode::kPageHelperLegend);
-    auto* legend = newest != 0
-                       ? dynamic_cast<GUIHelperLegend*>(document->FindDescendantByID(newest))
-                       : nullptr;
-    if (legend != nullptr && legend != this)
-        SetOptions(legend->GetOptions());
+    if (auto* newest = GResultBoxOptions::NewestOfType<GUIHelperLegend>(
+            GObjectTypeCode::kPageHelperLegend, this))
+        SetOptions(newest->GetOptions());
 }
 
 // ---- Options ----
 
 GLegendOptions GUIHelperLegend::GetOptions() const
 {
-    GLegendOptions options;
-    options.fontName = GetFontName();
-    options.size = GetFontSize();
-    return options;
+    return GResultBoxOptions::ReadFont<GLegendOptions>(*this);
 }
 
 void GUIHelperLegend::SetOptions(const GLegendOptions& options)
 {
     BeginOptionsChange();
-    GFontSpec font = GetFont();
-    if (options.fontNameSet)
-        font.SetName(options.fontName);
-    if (options.sizeSet)
-        font.SetSize(options.size);
-    SetFont(font);
+    GResultBoxOptions::ApplyFont(*this, options);
     EndOptionsChange();
 }
 
 GLegendOptions GUIHelperLegend::GetDefaultOptions()
 {
-    GLegendOptions options;
-    options.fontName = GDrawing::GetDefaultFontName();
-    options.size = GetDefaultTextSize(GDrawing::GetDefaultFont(false).GetSize());
-    return options;
+    return GResultBoxOptions::FontDefaults<GLegendOptions>();
 }
 
 bool GUIHelperLegend::RunLegendOptionsDialog(GLegendOptions* options)
@@ -127,7 +103,7 @@ bool GUIHelperLegend::RunLegendOptionsDialog(GLegendOptions* options)
     });
 }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperLegend::CopyFrom(GStdObject* source)
 {
@@ -140,33 +116,11 @@ void GUIHelperLegend::CopyFrom(GStdObject* source)
         SetEntries(legend->GetEntries());
 }
 
-void GUIHelperLegend::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperLegend::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
 // ---- Messages and stream ----
 
 int32_t GUIHelperLegend::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
-        return 0;
     case GTempMsg::kAboutToBeDeleted:
         // Deleting the legend turns the graph's legend off.
         if (GUIGraph* graph = GetOwnerGraph(); graph != nullptr && graph->GetShowLegend()) {
@@ -178,8 +132,6 @@ int32_t GUIHelperLegend::Message(int32_t message, void* data)
     }
 }
 
-void GUIHelperLegend::DebugTrace() { GUIHelper::DebugTrace(); }
-
 void GUIHelperLegend::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
@@ -189,17 +141,7 @@ void GUIHelperLegend::WriteToXMBL(std::ostream& out)
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperLegend, true);
 }
 
-bool GUIHelperLegend::ReadElement(GFileIO& reader, int32_t tag)
-{
-    DecrementBroadcastingCounter();
-    const bool handled = GUIHelper::ReadElement(reader, tag);
-    IncrementBroadcastingCounter();
-    return handled;
-}
-
 // ---- Content ----
-
-GUIGraph* GUIHelperLegend::GetOwnerGraph() const { return dynamic_cast<GUIGraph*>(GetOwner()); }
 
 std::vector<int32_t> GUIHelperLegend::GetLegendObjects() const
 {

@@ -54,13 +54,9 @@ public:
     // ---- Overrides ----
     void Initialize() override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
     int32_t Message(int32_t message, void* data) override;
-    void DebugTrace() override;
     // The PageHelperLegend block around the result-box part.
     void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     // The lines and entries from the owner's traces.
     void Layout(void* data) override;
     // Sized to the widest and tallest line plus the sample column; the top-right corner stays.
@@ -72,7 +68,6 @@ public:
     void OSDraw() override;
 
 private:
-    GUIGraph* GetOwnerGraph() const;
     std::vector<std::pair<std::string, GLegendEntry>> ComposeLines() const;
 
     std::vector<GLegendEntry> m_Entries;

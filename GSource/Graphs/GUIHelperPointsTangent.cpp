@@ -22,6 +22,7 @@
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Math/GFunctionModel.h"
 #include "GSource/PageObjects/GDataSelection.h"
@@ -44,17 +45,8 @@ constexpr int kDecimalPlaces = 1;
 
 // The page's option routine and context menu reach examine boxes through this access.
 const bool kRegistered = [] {
-    GOptionAccess<GPointsTangentOptions>::Register(GOptionAccess<GPointsTangentOptions>{
-        [](GUIObject* object) { return dynamic_cast<GUIHelperPointsTangent*>(object) != nullptr; },
-        [](GUIObject* object) {
-            return static_cast<GUIHelperPointsTangent*>(object)->GetOptions();
-        },
-        [](GUIObject* object, const GPointsTangentOptions& options) {
-            static_cast<GUIHelperPointsTangent*>(object)->SetOptions(options);
-        },
-        [](GPointsTangentOptions& options, int32_t) {
-            return GUIHelperPointsTangent::RunPointsTangentOptionsDialog(&options);
-        }});
+    GResultBoxOptions::RegisterOptionAccess<GUIHelperPointsTangent>(
+        &GUIHelperPointsTangent::RunPointsTangentOptionsDialog);
     RegisterContextMenu(GUIHelperPointsTangent::kContextMenu,
                         GUIHelperPointsTangent::GetContextMenuItems());
     return true;
@@ -100,47 +92,28 @@ void GUIHelperPointsTangent::Initialize()
     GUIHelper::Initialize();
     m_LineColors.clear();
     SetOptions(GetDefaultOptions());
-    GApplicationBrain* brain = GetApplicationBrain();
-    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
-    if (document == nullptr)
-        return;
-    const int32_t newest = document->GetMaxIDOfType(GObjectTypeCode::kPageHelperPointsTangent);
-    auto* box = newest != 0
-                    ? dynamic_cast<GUIHelperPointsTangent*>(document->FindDescendantByID(newest))
-                    : nullptr;
-    if (box != nullptr && box != this)
-        SetOptions(box->GetOptions());
+    if (auto* newest = GResultBoxOptions::NewestOfType<GUIHelperPointsTangent>(
+            GObjectTypeCode::kPageHelperPointsTangent, this))
+        SetOptions(newest->GetOptions());
 }
 
 // ---- Options ----
 
 GPointsTangentOptions GUIHelperPointsTangent::GetOptions() const
 {
-    GPointsTangentOptions options;
-    options.fontName = GetFontName();
-    options.size = GetFontSize();
-    return options;
+    return GResultBoxOptions::ReadFont<GPointsTangentOptions>(*this);
 }
 
 void GUIHelperPointsTangent::SetOptions(const GPointsTangentOptions& options)
 {
     BeginOptionsChange();
-    GFontSpec font = GetFont();
-    if (options.fontNameSet)
-        font.SetName(options.fontName);
-    if (options.sizeSet)
-        font.SetSize(options.size);
-    SetFont(font);
+    GResultBoxOptions::ApplyFont(*this, options);
     EndOptionsChange();
 }
 
 GPointsTangentOptions GUIHelperPointsTangent::GetDefaultOptions()
 {
-    const GFontSpec font = GDrawing::GetDefaultFont(false);
-    GPointsTangentOptions options;
-    options.fontName = font.GetName();
-    options.size = GetDefaultTextSize(font.GetSize());
-    return options;
+    return GResultBoxOptions::FontDefaults<GPointsTangentOptions>();
 }
 
 bool GUIHelperPointsTangent::RunPointsTangentOptionsDialog(GPointsTangentOptions* options)
@@ -150,7 +123,7 @@ bool GUIHelperPointsTangent::RunPointsTangentOptionsDialog(GPointsTangentOptions
     });
 }
 
-// ---- Copying and undo ----
+// ---- Copying ----
 
 void GUIHelperPointsTangent::CopyFrom(GStdObject* source)
 {
@@ -163,29 +136,11 @@ void GUIHelperPointsTangent::CopyFrom(GStdObject* source)
         m_LineColors = box->m_LineColors;
 }
 
-void GUIHelperPointsTangent::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelperPointsTangent::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
 // ---- Messages ----
 
 int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GGraphMsg::kExamineChanged:  // data: the graph's GDataExamine, or null
         if (data != nullptr)
             ComputeLines(static_cast<const GDataExamine*>(data)->GetX());
@@ -194,10 +149,6 @@ int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
     case GGraphMsg::kBroadcastExaminedValues:  // data: double* x
         if (data != nullptr)
             BroadcastExaminedValues(*static_cast<double*>(data));
-        return 0;
-    case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
-        if (data != nullptr)
-            WriteToXMBL(*static_cast<std::ostream*>(data));
         return 0;
     case GTempMsg::kAboutToBeDeleted: SwitchOwnerToolsOff(); return 0;
     case GTempMsg::kHelperShowPointsOrTangent:  // data: double* x
@@ -211,7 +162,7 @@ int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
 
 void GUIHelperPointsTangent::SwitchOwnerToolsOff()
 {
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     if (graph == nullptr || (!graph->GetShowTangent() && !graph->GetShowPoints()))
         return;
     SendMessageToBrain(GGraphMsg::kExamineChanged, nullptr);
@@ -242,32 +193,23 @@ void GUIHelperPointsTangent::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    ShowWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperPointsTangent, true);
     GUIHelper::WriteToXMBL(out);
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperPointsTangent, true);
-}
-
-bool GUIHelperPointsTangent::ReadElement(GFileIO& reader, int32_t tag)
-{
-    DecrementBroadcastingCounter();
-    const bool handled = GUIHelper::ReadElement(reader, tag);
-    IncrementBroadcastingCounter();
-    return handled;
 }
 
 // ---- The read-out ----
 
 bool GUIHelperPointsTangent::OwnerShowsPoints() const
 {
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     return graph != nullptr && graph->GetShowPoints();
 }
 
 bool GUIHelperPointsTangent::OwnerShowsTangent() const
 {
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     return graph != nullptr && graph->GetShowTangent();
 }
 
@@ -291,7 +233,7 @@ std::vector<GUIHelperPointsTangent::Line> GUIHelperPointsTangent::ComposeLines(d
                                                                                bool sample) const
 {
     std::vector<Line> lines;
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     if (graph == nullptr || graph->GetColumnTraces().empty())
         return lines;
     if (!graph->GetFunctionTraceIDs().empty() && graph->GetInterpolate())
@@ -431,7 +373,7 @@ std::string GUIHelperPointsTangent::TraceLine(GUIGraph* graph, const GColumn* tr
 
 void GUIHelperPointsTangent::BroadcastExaminedValues(double x)
 {
-    auto* graph = dynamic_cast<GUIGraph*>(GetOwner());
+    auto* graph = GetOwnerGraph();
     if (!AssertCheck(graph != nullptr, kSourceName, __LINE__))
         return;
     GDataSelection selection;

@@ -51,13 +51,10 @@ public:
     // ---- Overrides ----
     void Initialize() override;
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
     // The PageHelperPointsTangent block around the result-box part.
     void WriteToXMBL(std::ostream& out) override;
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
     // data: double* x.
     void Layout(void* data) override;
     // Sized for the widest sample texts of every line; the top-left corner stays.

@@ -25,7 +25,7 @@ void GUIHelperPointsTangent::OSDraw()
 {
     GPage* page = CurrentPage();
     Canvas* dc = page != nullptr ? page->GetCDC() : nullptr;
-    if (dc == nullptr || dynamic_cast<GUIGraph*>(GetOwner()) == nullptr)
+    if (dc == nullptr || GetOwnerGraph() == nullptr)
         return;
     const bool printing = dc->IsPrinting();
     const CanvasRect r = GDrawing::ClampRect16(GetPixelBounds(printing));
