@@ -262,17 +262,10 @@ void CWinMainFrame::CreateMainMenu()
     for (const CWinMenuEntry& popup : CWinMainMenu::GetPopups()) {
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.m_Text));
         AddEntries(*this, menu, popup.m_Items, m_pGoToPageMenu, m_DataMenus);
-        // A menu shows the state its rules give at the moment it opens.
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            for (QAction* action : menu->actions())
-                if (action->data().isValid())
-                    UpdateCommand(action->data().toInt());
-        });
         m_MainPopups.push_back(menu);
     }
-    for (QMenu* menu : findChildren<QMenu*>()) {
-        if (std::find(m_MainPopups.begin(), m_MainPopups.end(), menu) != m_MainPopups.end())
-            continue;
+    // A menu or submenu shows the state its rules give at the moment it opens.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             for (QAction* action : menu->actions())
                 if (action->data().isValid())
