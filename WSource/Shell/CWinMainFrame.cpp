@@ -203,11 +203,9 @@ void CWinMainFrame::UpdateToolbarCommands()
 {
     // The commands of the toolbar's buttons; menus update when they open, accelerators when
     // their key is pressed.
-    static constexpr int32_t kToolbarCommands[] = {1985, 1984, 1982, 1974, 2065, 2066,
-                                                   1989, 1979, 1649, 2027, 2029, 2088,
-                                                   2125, 2127, 2126, 2017, 2019};
-    for (int32_t id : kToolbarCommands)
-        UpdateCommand(id);
+    for (const CWinSmartToolbar::Control& control : CWinSmartToolbar::Controls())
+        if (control.m_Kind != CWinSmartToolbar::Kind::kPageCombo)
+            UpdateCommand(control.m_nID);
 }
 
 void CWinMainFrame::UpdateAllCommands()
