@@ -270,13 +270,6 @@ GMouseEvent CWinChildView::MakeMouseEvent(const QMouseEvent* event, bool leftBut
     return mouse;
 }
 
-void CWinChildView::ForgetBrowserFocus()
-{
-    // Once the page has the mouse, commands no longer hand the focus back to the browser.
-    if (CWinMainFrame* frame = m_Application.GetMainFrame())
-        frame->SetBrowserHadFocus(false);
-}
-
 // The page clears the focus-return flag itself (ClearFocusReturnFlag).
 void CWinChildView::SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton)
 {
@@ -284,7 +277,12 @@ void CWinChildView::SendMouseMessage(int32_t message, const QMouseEvent* event, 
     SendWithPageCanvas(message, &mouse);
 }
 
-void CWinChildView::ClearFocusReturnFlag() { ForgetBrowserFocus(); }
+void CWinChildView::ClearFocusReturnFlag()
+{
+    // Once the page has the mouse, commands no longer hand the focus back to the browser.
+    if (CWinMainFrame* frame = m_Application.GetMainFrame())
+        frame->SetBrowserHadFocus(false);
+}
 
 // Qt's own grab of a pressed button is not an explicit grab; only a grab the view took again
 // is given up.
@@ -331,7 +329,7 @@ void CWinChildView::mousePressEvent(QMouseEvent* event)
 
 void CWinChildView::LeftButtonDown(const QMouseEvent* event)
 {
-    ForgetBrowserFocus();
+    ClearFocusReturnFlag();
     m_bLeftButtonBusy = true;
     SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
     GPage* page = CurrentPage();

@@ -120,7 +120,6 @@ private:
     bool AcceptsMouse() const;
     GMouseEvent MakeMouseEvent(const QMouseEvent* event, bool leftButton) const;
     void SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton);
-    void ForgetBrowserFocus();
     void LeftButtonDown(const QMouseEvent* event);
     void RightButtonDown(const QMouseEvent* event);
     void FinishRubberBand(const QMouseEvent* event);
