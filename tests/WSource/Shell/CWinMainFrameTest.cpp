@@ -321,8 +321,9 @@ TEST_F(MainFrameTest, DataSetItemsAndTheirChoosersActOnTheSetTheyName)
         Frame()->UpdateCommand(1989);
         EXPECT_EQ(Trigger(c.id), c.expected) << c.id;
         ASSERT_EQ(m_Dialogs.m_NameDialogs.size(), c.caption != nullptr ? 1u : 0u) << c.id;
-        if (c.caption != nullptr)
+        if (c.caption != nullptr) {
             EXPECT_EQ(m_Dialogs.m_NameDialogs[0].caption, c.caption) << c.id;
+        }
     }
 }
 
