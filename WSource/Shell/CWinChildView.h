@@ -88,8 +88,10 @@ public:
     void InvalidateRect(const QRect& rect);
     void ValidateRect(const QRect& rect);
     const QImage& GetBackingImage() const { return m_Image; }
-    // The rectangle moved from page coordinates to client coordinates.
+    // The rectangle moved from page coordinates to client coordinates, and a client point to
+    // page coordinates.
     QRect LogicalToClientRect(const QRect& rect) const;
+    QPoint ClientToLogical(const QPoint& point) const;
 
     // ---- The view's timers (registered while the view exists) ----
     void SetTimerTarget(int32_t timerID, GViewTimerTarget* target) override;

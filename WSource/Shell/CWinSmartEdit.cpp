@@ -146,7 +146,7 @@ void CWinSmartEdit::keyPressEvent(QKeyEvent* event)
 QPoint CWinSmartEdit::ToPagePoint(const QPoint& local) const
 {
     const QPoint inParent = mapToParent(local);
-    return m_pView != nullptr ? inParent + m_pView->GetScrollOffset() : inParent;
+    return m_pView != nullptr ? m_pView->ClientToLogical(inParent) : inParent;
 }
 
 bool CWinSmartEdit::IsOnText(const QPoint& local) const
