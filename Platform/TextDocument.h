@@ -5,6 +5,7 @@
 // or CR LF line ends and comes out with CR LF.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,19 @@ public:
     // of the text, a start of -1 removes the selection and leaves the caret at its end.
     // Positions beyond the text stand for its end; a start after the end is swapped with it.
     virtual void SetSelection(int32_t start, int32_t end) = 0;
+    // The characters SetSelection selects for a start of 0 or more, in order, on a text of the
+    // length.
+    struct Range {
+        int32_t from = 0;
+        int32_t to = 0;
+    };
+    static Range SelectionRange(int32_t start, int32_t end, int32_t length)
+    {
+        if (end < 0 || end > length)
+            end = length;
+        start = std::min(start, length);
+        return {std::min(start, end), std::max(start, end)};
+    }
     // The selection as (start, end), start <= end; both the caret position when nothing is
     // selected.
     virtual void GetSelection(int32_t* start, int32_t* end) const = 0;

@@ -4,30 +4,13 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <memory>
 
+#include "Platform/Qt/QtPrinter.h"
+
 namespace Platform {
-namespace {
-
-// A Qt printer standing for the application's printer: the default printer, or a PDF file.
-std::unique_ptr<QPrinter> MakeQPrinter(Printer& printer, bool portrait)
-{
-    std::unique_ptr<QPrinter> qprinter;
-    if (printer.IsPDFPrinter() || QPrinterInfo::defaultPrinter().isNull()) {
-        qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        qprinter->setOutputFormat(QPrinter::PdfFormat);
-    } else {
-        qprinter =
-            std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    }
-    qprinter->setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
-    return qprinter;
-}
-
-}  // namespace
 
 QWidget* QtPrintDialog::Parent() const
 {
@@ -44,7 +27,8 @@ bool QtPrintDialog::RunForPages(Printer& printer, PrintChoice& choice)
 bool QtPrintDialog::RunPrintDialog(Printer& printer, PrintChoice* pages)
 {
     const bool pdf = printer.IsPDFPrinter();
-    std::unique_ptr<QPrinter> qprinter = MakeQPrinter(printer, pages == nullptr || pages->portrait);
+    std::unique_ptr<QPrinter> qprinter =
+        MakeQPrinterFor(printer, pages == nullptr || pages->portrait);
     QPrintDialog dialog(qprinter.get(), Parent());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
     if (pages != nullptr && pages->lastPage >= 1) {
@@ -75,7 +59,7 @@ bool QtPrintDialog::RunPrintDialog(Printer& printer, PrintChoice* pages)
 
 bool QtPrintDialog::RunSetup(Printer& printer, PrintChoice& choice)
 {
-    std::unique_ptr<QPrinter> qprinter = MakeQPrinter(printer, choice.portrait);
+    std::unique_ptr<QPrinter> qprinter = MakeQPrinterFor(printer, choice.portrait);
     QPageSetupDialog dialog(qprinter.get(), Parent());
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -21,6 +21,20 @@ QPageLayout::Orientation Orientation(bool portrait)
 
 }  // namespace
 
+std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait)
+{
+    std::unique_ptr<QPrinter> qprinter;
+    if (printer.IsPDFPrinter() || QPrinterInfo::defaultPrinter().isNull()) {
+        qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        qprinter->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        qprinter =
+            std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    }
+    qprinter->setPageOrientation(Orientation(portrait));
+    return qprinter;
+}
+
 QtPrinter::QtPrinter(Choice choice)
     : m_bPDF(choice == Choice::PDF || QPrinterInfo::defaultPrinter().isNull())
 {}

@@ -10,10 +10,16 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace Platform {
 
 class QtCanvas;
+
+// A Qt printer standing for the printer in Qt's dialogs and previews, in the orientation: the
+// system's default printer, or one that writes PDF when the printer is the PDF printer or the
+// system has none.
+std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait);
 
 class QtPrinter final : public Printer {
 public:

@@ -133,12 +133,9 @@ void QtTextDocument::SetSelection(int32_t start, int32_t end)
         SetCursor(cursor);
         return;
     }
-    const int32_t length = GetLength();
-    if (end < 0 || end > length)
-        end = length;
-    start = std::min(start, length);
-    cursor.setPosition(ToPosition(std::min(start, end)));
-    cursor.setPosition(ToPosition(std::max(start, end)), QTextCursor::KeepAnchor);
+    const Range range = SelectionRange(start, end, GetLength());
+    cursor.setPosition(ToPosition(range.from));
+    cursor.setPosition(ToPosition(range.to), QTextCursor::KeepAnchor);
     SetCursor(cursor);
 }
 

@@ -260,7 +260,7 @@ bool CWinChildView::AcceptsMouse() const
 
 GMouseEvent CWinChildView::MakeMouseEvent(const QMouseEvent* event, bool leftButton) const
 {
-    const QPoint logical = event->position().toPoint() + GetScrollOffset();
+    const QPoint logical = ClientToLogical(event->position().toPoint());
     GMouseEvent mouse;
     mouse.m_bShift = (event->modifiers() & Qt::ShiftModifier) != 0;
     mouse.m_bControl = (event->modifiers() & Qt::ControlModifier) != 0;
@@ -270,13 +270,6 @@ GMouseEvent CWinChildView::MakeMouseEvent(const QMouseEvent* event, bool leftBut
     return mouse;
 }
 
-void CWinChildView::ForgetBrowserFocus()
-{
-    // Once the page has the mouse, commands no longer hand the focus back to the browser.
-    if (CWinMainFrame* frame = m_Application.GetMainFrame())
-        frame->SetBrowserHadFocus(false);
-}
-
 // The page clears the focus-return flag itself (ClearFocusReturnFlag).
 void CWinChildView::SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton)
 {
@@ -284,7 +277,12 @@ void CWinChildView::SendMouseMessage(int32_t message, const QMouseEvent* event, 
     SendWithPageCanvas(message, &mouse);
 }
 
-void CWinChildView::ClearFocusReturnFlag() { ForgetBrowserFocus(); }
+void CWinChildView::ClearFocusReturnFlag()
+{
+    // Once the page has the mouse, commands no longer hand the focus back to the browser.
+    if (CWinMainFrame* frame = m_Application.GetMainFrame())
+        frame->SetBrowserHadFocus(false);
+}
 
 // Qt's own grab of a pressed button is not an explicit grab; only a grab the view took again
 // is given up.
@@ -331,7 +329,7 @@ void CWinChildView::mousePressEvent(QMouseEvent* event)
 
 void CWinChildView::LeftButtonDown(const QMouseEvent* event)
 {
-    ForgetBrowserFocus();
+    ClearFocusReturnFlag();
     m_bLeftButtonBusy = true;
     SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
     GPage* page = CurrentPage();
@@ -374,10 +372,9 @@ void CWinChildView::FinishRubberBand(const QMouseEvent* event)
     if (page == nullptr)
         return;
     // The band keeps its direction (right to left, bottom to top); the page normalises it.
-    const QPoint offset = GetScrollOffset();
-    const QPoint end = event->position().toPoint();
-    const GRect pixels(m_RubberBandStart.x() + offset.x(), m_RubberBandStart.y() + offset.y(),
-                       end.x() + offset.x(), end.y() + offset.y());
+    const QPoint start = ClientToLogical(m_RubberBandStart);
+    const QPoint end = ClientToLogical(event->position().toPoint());
+    const GRect pixels(start.x(), start.y(), end.x(), end.y());
     const GDoubleRect inches = GDrawing::ScreenPixelRectToInches(pixels);
     std::unique_ptr<Platform::QtCanvas> canvas = CreateViewCanvas();
     page->SetCDC(canvas.get());
@@ -537,6 +534,11 @@ bool CWinChildView::PutTextOnClipboard(const std::string& text, const std::strin
 QRect CWinChildView::LogicalToClientRect(const QRect& rect) const
 {
     return rect.translated(-GetScrollOffset());
+}
+
+QPoint CWinChildView::ClientToLogical(const QPoint& point) const
+{
+    return point + GetScrollOffset();
 }
 
 // ---- Timers ----

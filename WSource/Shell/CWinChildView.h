@@ -88,8 +88,10 @@ public:
     void InvalidateRect(const QRect& rect);
     void ValidateRect(const QRect& rect);
     const QImage& GetBackingImage() const { return m_Image; }
-    // The rectangle moved from page coordinates to client coordinates.
+    // The rectangle moved from page coordinates to client coordinates, and a client point to
+    // page coordinates.
     QRect LogicalToClientRect(const QRect& rect) const;
+    QPoint ClientToLogical(const QPoint& point) const;
 
     // ---- The view's timers (registered while the view exists) ----
     void SetTimerTarget(int32_t timerID, GViewTimerTarget* target) override;
@@ -120,7 +122,6 @@ private:
     bool AcceptsMouse() const;
     GMouseEvent MakeMouseEvent(const QMouseEvent* event, bool leftButton) const;
     void SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton);
-    void ForgetBrowserFocus();
     void LeftButtonDown(const QMouseEvent* event);
     void RightButtonDown(const QMouseEvent* event);
     void FinishRubberBand(const QMouseEvent* event);

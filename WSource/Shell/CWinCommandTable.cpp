@@ -281,26 +281,29 @@ void CWinCommandTable::AddPageCommands(std::vector<CWinCommand>& table)
         table.push_back({kFirstPage + n, "", None, SendValue(GPageMsg::kGoToPage, n), Always()});
 
     // The align and space commands, each enabled by its own message.
-    const std::pair<int32_t, int32_t> align[] = {
-        {2102, 6066}, {2103, 6064}, {2104, 6065}, {2105, 6067}, {2106, 6068},
-        {2107, 6069}, {2108, 6070}, {2109, 6071}, {2110, 6072}, {2111, 6074},
-        {2112, 6073}, {2113, 6075}, {2114, 6076}};
-    const char* const alignTexts[] = {"Align &Top",
-                                      "Align &Left",
-                                      "Align &Right",
-                                      "Align &Bottom",
-                                      "Align T&op Left",
-                                      "Align To&p Right",
-                                      "Align Botto&m Left",
-                                      "Align Bottom R&ight",
-                                      "Align &Centers",
-                                      "Align &Vertical Centers",
-                                      "Align &Horizontal Centers",
-                                      "Space Evenly &Across",
-                                      "Space Evenly &Down"};
-    for (std::size_t i = 0; i < std::size(align); ++i)
-        table.push_back(
-            {align[i].first, alignTexts[i], P, Send(align[i].second), Target(align[i].second)});
+    struct AlignCommand {
+        int32_t m_nID;
+        int32_t m_nMessage;
+        const char* m_Text;
+    };
+    const AlignCommand align[] = {
+        {2102, 6066, "Align &Top"},
+        {2103, 6064, "Align &Left"},
+        {2104, 6065, "Align &Right"},
+        {2105, 6067, "Align &Bottom"},
+        {2106, 6068, "Align T&op Left"},
+        {2107, 6069, "Align To&p Right"},
+        {2108, 6070, "Align Botto&m Left"},
+        {2109, 6071, "Align Bottom R&ight"},
+        {2110, 6072, "Align &Centers"},
+        {2111, 6074, "Align &Vertical Centers"},
+        {2112, 6073, "Align &Horizontal Centers"},
+        {2113, 6075, "Space Evenly &Across"},
+        {2114, 6076, "Space Evenly &Down"},
+    };
+    for (const AlignCommand& command : align)
+        table.push_back({command.m_nID, command.m_Text, P, Send(command.m_nMessage),
+                         Target(command.m_nMessage)});
 }
 
 void CWinCommandTable::AddHelpAndHiddenCommands(std::vector<CWinCommand>& table)

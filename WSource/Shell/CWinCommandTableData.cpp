@@ -136,28 +136,28 @@ int32_t FirstSelectedOfType(int32_t type, bool firstOnly)
     return 0;
 }
 
-CWinCommand::Action EditDataSetAt(int32_t index)
+void EditDataSet(int32_t id) { SendID(GDataMsg::kEditDataSet, id); }
+void SortDataSet(int32_t id) { SendID(kSortDataSet, id); }
+void DeleteDataSet(int32_t id) { SendIDs(GDataMsg::kDataBrowserDelete, {id}); }
+
+// An item of a data-set list acts on the set it names.
+CWinCommand::Action DataSetAt(NameList list, int32_t index, void (*act)(int32_t id))
 {
-    return [index](CWinMainFrame&) {
-        if (const int32_t id = DataSetIDByName(NameAt(&GDataWorld::GetDataSetNames, index)))
-            SendID(GDataMsg::kEditDataSet, id);
+    return [list, index, act](CWinMainFrame&) {
+        if (const int32_t id = DataSetIDByName(NameAt(list, index)))
+            act(id);
     };
 }
 
-CWinCommand::Action SortDataSetAt(int32_t index)
+// The list's "More..." item acts on the set chosen from the whole list.
+CWinCommand::Action ChooseDataSet(NameList list, int captionID, void (*act)(int32_t id))
 {
-    return [index](CWinMainFrame&) {
-        const std::string name = NameAt(&GDataWorld::GetNormalDataSetNamesWithColumns, index);
-        if (const int32_t id = DataSetIDByName(name))
-            SendID(kSortDataSet, id);
-    };
-}
-
-CWinCommand::Action DeleteDataSetAt(int32_t index)
-{
-    return [index](CWinMainFrame&) {
-        if (const int32_t id = DataSetIDByName(NameAt(&GDataWorld::GetNormalDataSetNames, index)))
-            SendIDs(GDataMsg::kDataBrowserDelete, {id});
+    return [list, captionID, act](CWinMainFrame&) {
+        GDataWorld* world = DataWorld();
+        if (world == nullptr)
+            return;
+        if (const int32_t id = DataSetIDByName(ChooseOneName((world->*list)(), captionID)))
+            act(id);
     };
 }
 
@@ -231,26 +231,11 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
             {1993, "New C&alculated Column...", P, Send(1003), Basic()},
             {2174, "Cl&ear All Data", P, Send(kClearAllData), Always()},
             {kMoreDataSetOptions, "More...", None,
-             [](CWinMainFrame&) {
-                 GDataWorld* world = DataWorld();
-                 if (world == nullptr)
-                     return;
-                 const std::string name =
-                     ChooseOneName(world->GetDataSetNames(), kEditDataSetChooserString);
-                 if (const int32_t id = DataSetIDByName(name))
-                     SendID(GDataMsg::kEditDataSet, id);
-             },
+             ChooseDataSet(&GDataWorld::GetDataSetNames, kEditDataSetChooserString, EditDataSet),
              Always()},
             {kMoreSortDataSet, "More...", None,
-             [](CWinMainFrame&) {
-                 GDataWorld* world = DataWorld();
-                 if (world == nullptr)
-                     return;
-                 const std::string name =
-                     ChooseOneName(world->GetNormalDataSetNamesWithColumns(), kSortChooserString);
-                 if (const int32_t id = DataSetIDByName(name))
-                     SendID(kSortDataSet, id);
-             },
+             ChooseDataSet(&GDataWorld::GetNormalDataSetNamesWithColumns, kSortChooserString,
+                           SortDataSet),
              Always()},
             {kMoreDeleteDataSet, "More...", None,
              [](CWinMainFrame&) {
@@ -283,7 +268,7 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
             {2269, "&Data Set Options...", P,
              [](CWinMainFrame&) {
                  if (const int32_t id = FirstSelectedOfType(GObjectTypeCode::kDataSet, false))
-                     SendID(GDataMsg::kEditDataSet, id);
+                     EditDataSet(id);
              },
              [](CWinMainFrame&) {
                  return Rules::Enabled(FirstSelectedOfType(GObjectTypeCode::kDataSet, false) != 0);
@@ -294,7 +279,7 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                  SendMessageToBrain(kSelectedDataSets, &selected);
                  if (!selected.empty() &&
                      GetDataObjectType(selected.front()) == GObjectTypeCode::kDataSet)
-                     SendID(kSortDataSet, selected.front());
+                     SortDataSet(selected.front());
              },
              Always()},
             {2130, "Delete &Data Set", P,
@@ -315,9 +300,14 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
              Always()},
         });
     for (int32_t n = 0; n < kListedItems; ++n) {
-        table.push_back({kFirstDataSetOptions + n, "", P, EditDataSetAt(n), Always()});
-        table.push_back({kFirstSortDataSet + n, "", P, SortDataSetAt(n), Always()});
-        table.push_back({kFirstDeleteDataSet + n, "", P, DeleteDataSetAt(n), Always()});
+        table.push_back({kFirstDataSetOptions + n, "", P,
+                         DataSetAt(&GDataWorld::GetDataSetNames, n, EditDataSet), Always()});
+        table.push_back({kFirstSortDataSet + n, "", P,
+                         DataSetAt(&GDataWorld::GetNormalDataSetNamesWithColumns, n, SortDataSet),
+                         Always()});
+        table.push_back({kFirstDeleteDataSet + n, "", P,
+                         DataSetAt(&GDataWorld::GetNormalDataSetNames, n, DeleteDataSet),
+                         Always()});
         table.push_back(
             {kFirstColumnOptions + n, "", P, ColumnAt(n, GDataMsg::kEditColumns), Always()});
         table.push_back(

@@ -206,22 +206,28 @@ std::vector<CWinDBListBox::RowObject> CWinDBListBox::WalkRows() const
     return rows;
 }
 
+std::vector<CWinDBListBox::RowObject> CWinDBListBox::ShownRows() const
+{
+    std::vector<RowObject> rows = WalkRows();
+    if (static_cast<int>(rows.size()) > m_nRowCount)
+        rows.resize(m_nRowCount);
+    return rows;
+}
+
 int CWinDBListBox::GetRowObject(int row) const
 {
     if (row < 0 || row >= m_nRowCount)
         return 0;
-    const std::vector<RowObject> rows = WalkRows();
+    const std::vector<RowObject> rows = ShownRows();
     return row < static_cast<int>(rows.size()) ? rows[row].m_nID : 0;
 }
 
 int CWinDBListBox::GetRowOfObject(int id) const
 {
-    const std::vector<RowObject> rows = WalkRows();
-    const int shown = std::min(m_nRowCount, static_cast<int>(rows.size()));
-    for (int row = 0; row < shown; ++row)
-        if (rows[row].m_nID == id)
-            return row;
-    return -1;
+    const std::vector<RowObject> rows = ShownRows();
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [id](const RowObject& row) { return row.m_nID == id; });
+    return found != rows.end() ? static_cast<int>(found - rows.begin()) : -1;
 }
 
 bool CWinDBListBox::IsDataSetRow(int row) const
@@ -300,8 +306,8 @@ void CWinDBListBox::paintEvent(QPaintEvent* /*event*/)
 
 void CWinDBListBox::PaintRows(Platform::Canvas* dc)
 {
-    const std::vector<RowObject> rows = WalkRows();
-    const int shown = std::min(m_nRowCount, static_cast<int>(rows.size()));
+    const std::vector<RowObject> rows = ShownRows();
+    const int shown = static_cast<int>(rows.size());
     for (int row = GetTopIndex(); row < shown; ++row) {
         CWinDBListPainter::Row look;
         look.m_Rect = GetRowRect(row);

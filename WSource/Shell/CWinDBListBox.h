@@ -115,6 +115,8 @@ private:
     };
     // The rows the lists give now, in order.
     std::vector<RowObject> WalkRows() const;
+    // The rows walked now, cut to the rows counted at the last rebuild.
+    std::vector<RowObject> ShownRows() const;
     bool IsDataSetRow(int row) const;
     void UpdateScrollRange();
     Platform::CanvasFont CanvasFontOf() const;

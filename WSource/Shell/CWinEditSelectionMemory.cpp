@@ -18,7 +18,9 @@ void CWinEditSelectionMemory::Watch(QLineEdit* edit)
 
 bool CWinEditSelectionMemory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pEdit && event->type() == QEvent::FocusOut) {
+    // An edit being deleted is no longer a QLineEdit by the time its last events arrive.
+    const auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit != nullptr && edit == m_pEdit && event->type() == QEvent::FocusOut) {
         m_nStart =
             m_pEdit->hasSelectedText() ? m_pEdit->selectionStart() : m_pEdit->cursorPosition();
         m_nLength = m_pEdit->hasSelectedText() ? m_pEdit->selectedText().size() : 0;

@@ -3,15 +3,15 @@
 // over that selection or at that caret.
 #pragma once
 
+#include <QLineEdit>
 #include <QObject>
-
-class QLineEdit;
+#include <QPointer>
 
 class CWinEditSelectionMemory : public QObject {
 public:
     explicit CWinEditSelectionMemory(QObject* parent) : QObject(parent) {}
 
-    // Watches the edit (not owned); null watches none.
+    // Watches the edit (not owned); null watches none, as does an edit once it is deleted.
     void Watch(QLineEdit* edit);
     QLineEdit* GetEdit() const { return m_pEdit; }
     // Replaces the edit's selection by the text; an edit without the focus first gets back the
@@ -22,7 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* m_pEdit = nullptr;
+    QPointer<QLineEdit> m_pEdit;
     int m_nStart = -1;
     int m_nLength = 0;
 };

@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "GSource/Drawing/GColorConversion.h"
+#include "Platform/Canvas.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinInPlaceEditor.h"
 #include "WSource/Shell/CWinTavik.h"
@@ -12,13 +13,27 @@ namespace {
 QColor ToQColor(const GRGBColor& color)
 {
     const Platform::COLORREF value = ColorToCOLORREF(color);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+    return QColor(Platform::RedOf(value), Platform::GreenOf(value), Platform::BlueOf(value));
 }
 
 Qt::Alignment AlignmentOf(int32_t justify)
 {
     return justify == 1 ? Qt::AlignHCenter : justify == 2 ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+// Places the styled widget over the owner's rectangle in its font and shows it, working for the
+// owner.
+template <class Widget>
+std::unique_ptr<GInPlaceEditor> OpenEditor(CWinChildView& view, Widget* widget,
+                                           const GInPlaceEditorSpec& spec,
+                                           GInPlaceEditorClient* client)
+{
+    auto editor = std::make_unique<CWinInPlaceEditor>(&view, widget);
+    editor->SetFont(spec.m_Font);
+    editor->SetRect(spec.m_Rect);
+    widget->SetOwner(client);
+    widget->show();
+    return editor;
 }
 
 }  // namespace
@@ -31,11 +46,7 @@ CWinInPlaceEditorHost::CreateRichEditor(const GInPlaceEditorSpec& spec,
     widget->SetView(&m_View);
     widget->SetJustification(spec.m_nJustify);
     widget->SetColors(ToQColor(spec.m_TextColor), ToQColor(spec.m_BackgroundColor));
-    auto editor = std::make_unique<CWinInPlaceEditor>(&m_View, widget);
-    editor->SetFont(spec.m_Font);
-    editor->SetRect(spec.m_Rect);
-    widget->SetOwner(client);
-    widget->show();
+    auto editor = OpenEditor(m_View, widget, spec, client);
     if (CWinTavik* application = CWinTavik::GetApp())
         application->SetActiveRichEdit(widget, widget, true);
     return editor;
@@ -52,11 +63,7 @@ CWinInPlaceEditorHost::CreateLineEditor(const GInPlaceEditorSpec& spec,
     colors.setColor(QPalette::Base, ToQColor(spec.m_BackgroundColor));
     colors.setColor(QPalette::Text, ToQColor(spec.m_TextColor));
     widget->setPalette(colors);
-    auto editor = std::make_unique<CWinInPlaceEditor>(&m_View, widget);
-    editor->SetFont(spec.m_Font);
-    editor->SetRect(spec.m_Rect);
-    widget->SetOwner(client);
-    widget->show();
+    auto editor = OpenEditor(m_View, widget, spec, client);
     if (CWinTavik* application = CWinTavik::GetApp())
         application->SetActiveEdit(widget, widget, false);
     return editor;

@@ -203,11 +203,9 @@ void CWinMainFrame::UpdateToolbarCommands()
 {
     // The commands of the toolbar's buttons; menus update when they open, accelerators when
     // their key is pressed.
-    static constexpr int32_t kToolbarCommands[] = {1985, 1984, 1982, 1974, 2065, 2066,
-                                                   1989, 1979, 1649, 2027, 2029, 2088,
-                                                   2125, 2127, 2126, 2017, 2019};
-    for (int32_t id : kToolbarCommands)
-        UpdateCommand(id);
+    for (const CWinSmartToolbar::Control& control : CWinSmartToolbar::Controls())
+        if (control.m_Kind != CWinSmartToolbar::Kind::kPageCombo)
+            UpdateCommand(control.m_nID);
 }
 
 void CWinMainFrame::UpdateAllCommands()
@@ -262,17 +260,10 @@ void CWinMainFrame::CreateMainMenu()
     for (const CWinMenuEntry& popup : CWinMainMenu::GetPopups()) {
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(popup.m_Text));
         AddEntries(*this, menu, popup.m_Items, m_pGoToPageMenu, m_DataMenus);
-        // A menu shows the state its rules give at the moment it opens.
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            for (QAction* action : menu->actions())
-                if (action->data().isValid())
-                    UpdateCommand(action->data().toInt());
-        });
         m_MainPopups.push_back(menu);
     }
-    for (QMenu* menu : findChildren<QMenu*>()) {
-        if (std::find(m_MainPopups.begin(), m_MainPopups.end(), menu) != m_MainPopups.end())
-            continue;
+    // A menu or submenu shows the state its rules give at the moment it opens.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             for (QAction* action : menu->actions())
                 if (action->data().isValid())

@@ -6,10 +6,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QShortcut>
 
 #include "Platform/Qt/QtCanvas.h"
+#include "Platform/Qt/QtPrinter.h"
 
 CWinPrintPreview::CWinPrintPreview(Platform::Printer& printer, int32_t pageCount, PageDrawer drawer,
                                    QWidget* parent)
@@ -25,14 +25,7 @@ CWinPrintPreview::~CWinPrintPreview() = default;
 std::unique_ptr<QPrinter> CWinPrintPreview::MakePreviewPrinter(Platform::Printer& printer)
 {
     const Platform::PrinterMetrics metrics = printer.GetMetrics();
-    std::unique_ptr<QPrinter> preview;
-    if (printer.IsPDFPrinter() || QPrinterInfo::defaultPrinter().isNull()) {
-        preview = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        preview->setOutputFormat(QPrinter::PdfFormat);
-    } else {
-        preview =
-            std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    }
+    std::unique_ptr<QPrinter> preview = Platform::MakeQPrinterFor(printer, true);
     if (metrics.dotsPerInchX <= 0 || metrics.dotsPerInchY <= 0)
         return preview;
     // The sheet as the application's printer has it: paper, unprintable edges, resolution.

@@ -5,6 +5,17 @@
 #include <QPixmap>
 #include <QTimer>
 
+namespace {
+
+// A client may kill its timer from inside its own timeout: the timer is deleted later.
+void Retire(QTimer* timer)
+{
+    timer->stop();
+    timer->deleteLater();
+}
+
+}  // namespace
+
 CWinQtControlTimers::~CWinQtControlTimers()
 {
     for (auto& [key, timer] : m_Timers)
@@ -27,23 +38,18 @@ void CWinQtControlTimers::Kill(CWinTimerClient* client, int timerID)
     auto found = m_Timers.find({client, timerID});
     if (found == m_Timers.end())
         return;
-    // A client may kill its timer from inside its own timeout: delete it later.
-    found->second->stop();
-    found->second->deleteLater();
+    Retire(found->second);
     m_Timers.erase(found);
 }
 
 void CWinQtControlTimers::KillAll(CWinTimerClient* client)
 {
-    for (auto it = m_Timers.begin(); it != m_Timers.end();) {
-        if (it->first.first == client) {
-            it->second->stop();
-            it->second->deleteLater();
-            it = m_Timers.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(m_Timers, [client](const auto& entry) {
+        if (entry.first.first != client)
+            return false;
+        Retire(entry.second);
+        return true;
+    });
 }
 
 std::optional<QPoint> CWinQtControlTimers::CursorPosition()

@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <algorithm>
-
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -71,12 +69,9 @@ void CWinSmartEdit::SetSelection(int32_t start, int32_t end)
         setCursorPosition(Platform::Utf16IndexOf(text(), to));
         return;
     }
-    const int32_t length = GetLength();
-    if (end < 0 || end > length)
-        end = length;
-    start = std::min(start, length);
-    const int from = Platform::Utf16IndexOf(text(), std::min(start, end));
-    const int to = Platform::Utf16IndexOf(text(), std::max(start, end));
+    const Range range = SelectionRange(start, end, GetLength());
+    const int from = Platform::Utf16IndexOf(text(), range.from);
+    const int to = Platform::Utf16IndexOf(text(), range.to);
     if (from == to) {
         deselect();
         setCursorPosition(from);
@@ -151,7 +146,7 @@ void CWinSmartEdit::keyPressEvent(QKeyEvent* event)
 QPoint CWinSmartEdit::ToPagePoint(const QPoint& local) const
 {
     const QPoint inParent = mapToParent(local);
-    return m_pView != nullptr ? inParent + m_pView->GetScrollOffset() : inParent;
+    return m_pView != nullptr ? m_pView->ClientToLogical(inParent) : inParent;
 }
 
 bool CWinSmartEdit::IsOnText(const QPoint& local) const

@@ -97,7 +97,7 @@ void CWinSmartRichEdit::ReportSelection()
 QPoint CWinSmartRichEdit::ToPagePoint(const QPoint& local) const
 {
     const QPoint inParent = mapToParent(local);
-    return m_pView != nullptr ? inParent + m_pView->GetScrollOffset() : inParent;
+    return m_pView != nullptr ? m_pView->ClientToLogical(inParent) : inParent;
 }
 
 bool CWinSmartRichEdit::ChangesText(const QKeyEvent* event)

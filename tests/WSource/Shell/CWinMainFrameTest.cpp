@@ -294,6 +294,39 @@ TEST_F(MainFrameTest, DeleteDataSetListsTwoOrMoreSetsAndDeletesTheOneNamed)
     EXPECT_EQ(Trigger(2292), (std::vector<SentMessage>{Sent(8013), Sent(1055, {second})}));
 }
 
+TEST_F(MainFrameTest, DataSetItemsAndTheirChoosersActOnTheSetTheyName)
+{
+    StartShell();
+    GDataWorld* world = Brain()->GetDataWorld();
+    SendMessageToBrain(1001, nullptr);
+    const std::vector<std::string> names = world->GetNormalDataSetNamesWithColumns();
+    ASSERT_GE(names.size(), 2u);
+    ASSERT_EQ(world->GetDataSetNames()[1], names[1]);
+    const int second = world->FindDataSetByName(names[1])->GetID();
+    // Each chooser is answered with the second name of the list it offers.
+    m_Dialogs.m_EditNames = [](std::vector<std::string>& offered) { offered = {offered[1]}; };
+
+    const struct {
+        int32_t id;
+        std::vector<SentMessage> expected;
+        const char* caption;  // of the chooser, none for a listed item
+    } cases[] = {
+        {2271, {Sent(8013), Sent(1009, {second})}, nullptr},
+        {2240, {Sent(8013), Sent(1008, {second})}, nullptr},
+        {2290, {Sent(1009, {second})}, "Choose Data Set to Edit"},
+        {2259, {Sent(1008, {second})}, "Choose Data Set to Sort"},
+    };
+    for (const auto& c : cases) {
+        m_Dialogs.m_NameDialogs.clear();
+        Frame()->UpdateCommand(1989);
+        EXPECT_EQ(Trigger(c.id), c.expected) << c.id;
+        ASSERT_EQ(m_Dialogs.m_NameDialogs.size(), c.caption != nullptr ? 1u : 0u) << c.id;
+        if (c.caption != nullptr) {
+            EXPECT_EQ(m_Dialogs.m_NameDialogs[0].caption, c.caption) << c.id;
+        }
+    }
+}
+
 TEST_F(MainFrameTest, ColumnItemsEditTheColumnTheyNameAlsoWithAFunctionModelFirst)
 {
     StartShell();

@@ -22,15 +22,17 @@ class OptionListsTest : public ::testing::Test {
 protected:
     void SetUp() override { EnsureWidgetApplication(); }
 
-    // The open list of the combo, drawn; saved for looking at.
+    // The open list of the combo, drawn; saved for looking at in the temporary folder, never in
+    // the folder the tests run from (which may be the repository).
     static QImage OpenListPicture(QComboBox* combo, const QString& name)
     {
         combo->showPopup();
         QApplication::processEvents();
         const QImage picture = combo->view()->grab().toImage();
         combo->hidePopup();
-        QDir().mkpath(QStringLiteral("dialog-pictures"));
-        picture.save(QStringLiteral("dialog-pictures/") + name + QStringLiteral(".png"));
+        const QDir folder(QDir::temp().filePath(QStringLiteral("tabulix-dialog-pictures")));
+        folder.mkpath(QStringLiteral("."));
+        picture.save(folder.filePath(name + QStringLiteral(".png")));
         return picture;
     }
 

@@ -43,6 +43,14 @@ TEST_F(SmallControlsTest, ASymbolReplacesTheSelectionOfTheAttachedEditOnly)
     EXPECT_EQ(edit->text(), QString::fromUtf8("10 \xC2\xB5s"));
     EXPECT_EQ(symbols->currentIndex(), -1);
     EXPECT_EQ(window.focusWidget(), edit);
+
+    // An attached edit that goes away leaves the list without one.
+    delete edit;
+    EXPECT_EQ(symbols->GetEditControl(), nullptr);
+    symbols->setCurrentIndex(1);
+    symbols->OnSelChange(1);
+    EXPECT_EQ(symbols->currentIndex(), 1);
+    symbols->SetEditControl(new QLineEdit(&window));
 }
 
 TEST_F(SmallControlsTest, AClickNeverLeavesTheCheckBoxIndeterminate)

@@ -1,0 +1,50 @@
+// The control timers on Qt: killing stops the client's timers only, also from inside a timeout.
+#include <QApplication>
+#include <QTest>
+
+#include <vector>
+
+#include "WSource/Shell/CWinQtControlTimers.h"
+#include "tests/WSource/Shell/ShellFixture.h"
+
+namespace {
+
+struct RecordingClient : CWinTimerClient {
+    void OnControlTimer(int timerID) override
+    {
+        fired.push_back(timerID);
+        if (killOnFire)
+            timers->Kill(this, timerID);
+    }
+    std::vector<int> fired;
+    CWinControlTimers* timers = nullptr;
+    bool killOnFire = false;
+};
+
+TEST(QtControlTimersTest, KillingStopsOnlyTheClientsTimersAlsoFromItsOwnTimeout)
+{
+    EnsureWidgetApplication();
+    CWinQtControlTimers timers;
+    RecordingClient killed;
+    RecordingClient kept;
+    RecordingClient once;
+    once.timers = &timers;
+    once.killOnFire = true;
+    timers.Start(&killed, 1, 1);
+    timers.Start(&killed, 2, 1);
+    timers.Start(&kept, 1, 1);
+    timers.Start(&once, 3, 1);
+    timers.KillAll(&killed);
+
+    QTest::qWait(50);
+    EXPECT_TRUE(killed.fired.empty());
+    EXPECT_FALSE(kept.fired.empty());
+    EXPECT_EQ(once.fired, std::vector<int>{3});
+
+    timers.Kill(&kept, 1);
+    kept.fired.clear();
+    QTest::qWait(20);
+    EXPECT_TRUE(kept.fired.empty());
+}
+
+}  // namespace
