@@ -105,10 +105,11 @@ void GUIText::InitializeText()
 
 // ---- Options ----
 
-GTextStyleOptions GUIText::GetDefaultOptions()
+namespace {
+
+// The options a font gives: its name, size, justification, styles and colour.
+GTextStyleOptions OptionsOfFont(const GFontSpec& font)
 {
-    GFontSpec font;
-    GDrawing::MakeDefaultFont(font, false);
     const GFontStyles styles = font.GetStyles();
     GTextStyleOptions options;
     options.fontName = font.GetName();
@@ -119,6 +120,17 @@ GTextStyleOptions GUIText::GetDefaultOptions()
     options.underline = styles[2] != 0;
     options.fourthStyle = styles[3] != 0;
     options.fifthStyle = styles[4] != 0;
+    options.textColor = font.GetColor();
+    return options;
+}
+
+}  // namespace
+
+GTextStyleOptions GUIText::GetDefaultOptions()
+{
+    GFontSpec font;
+    GDrawing::MakeDefaultFont(font, false);
+    GTextStyleOptions options = OptionsOfFont(font);
     options.textColor = GDrawing::GetNamedColor(kNamedBlack);
     options.backgroundColor = GDrawing::GetNamedColor(kNamedWhite);
     options.backgroundTransparent = false;
@@ -128,17 +140,7 @@ GTextStyleOptions GUIText::GetDefaultOptions()
 
 GTextStyleOptions GUIText::GetOptions() const
 {
-    const GFontStyles styles = m_Font.GetStyles();
-    GTextStyleOptions options;
-    options.fontName = m_Font.GetName();
-    options.size = m_Font.GetSize();
-    options.justification = m_Font.GetJustification();
-    options.bold = styles[0] != 0;
-    options.italic = styles[1] != 0;
-    options.underline = styles[2] != 0;
-    options.fourthStyle = styles[3] != 0;
-    options.fifthStyle = styles[4] != 0;
-    options.textColor = m_Font.GetColor();
+    GTextStyleOptions options = OptionsOfFont(m_Font);
     options.backgroundColor = m_BackgroundColor;
     options.backgroundTransparent = m_bBackgroundTransparent;
     options.makeAllTextVisible = m_bMakeAllTextVisible;
