@@ -329,11 +329,12 @@ bool GUIText::IsEnabledForMessage(int32_t message)
 
 // ---- Edit commands ----
 
-void GUIText::RecordTypingUndo()
+bool GUIText::RecordEditUndo(int32_t message)
 {
-    const int32_t answer = RecordUndo(GViewMsg::kTextEdit);
+    const int32_t answer = RecordUndo(message);
     if (answer == kUndoRecorded)
-        RecordUndoStep(GViewMsg::kTextEdit, GetType(), GetID());
+        RecordUndoStep(message, GetType(), GetID());
+    return answer != kUndoCancelled;
 }
 
 void GUIText::InsertText(const std::string& text) { InsertTextIntoEditor(text); }
@@ -363,11 +364,7 @@ int32_t GUIText::DeleteSelection(bool cut)
 {
     if (m_Text.empty())
         return GMessageResult::kNo;
-    const int32_t kind = cut ? GCoreMsg::kEditCut : GCoreMsg::kEditDelete;
-    const int32_t answer = RecordUndo(kind);
-    if (answer == kUndoRecorded)
-        RecordUndoStep(kind, GetType(), GetID());
-    if (answer == kUndoCancelled)
+    if (!RecordEditUndo(cut ? GCoreMsg::kEditCut : GCoreMsg::kEditDelete))
         return 0;
     DeleteSelectedText();
     return 1;
@@ -386,10 +383,7 @@ bool GUIText::PasteData(int32_t kind, void* data)
     // Pasted text goes into the open editor; with none there is nothing to change or undo.
     if (kind != kDropText || data == nullptr || !IsEditorOpen())
         return false;
-    const int32_t answer = RecordUndo(GCoreMsg::kEditPaste);
-    if (answer == kUndoRecorded)
-        RecordUndoStep(GCoreMsg::kEditPaste, GetType(), GetID());
-    if (answer == kUndoCancelled)
+    if (!RecordEditUndo(GCoreMsg::kEditPaste))
         return false;
     InsertText(*static_cast<const std::string*>(data));
     return true;
@@ -429,10 +423,7 @@ bool GUIText::Drop(int32_t dropKind, void* items, int32_t, int32_t)
     if ((dropKind != kDropText && dropKind != kDropDataObjects) || drop == nullptr ||
         !IsEditorOpen())
         return false;
-    const int32_t answer = RecordUndo(GViewMsg::kDragAndDrop);
-    if (answer == kUndoRecorded)
-        RecordUndoStep(GViewMsg::kDragAndDrop, GetType(), GetID());
-    if (answer == kUndoCancelled)
+    if (!RecordEditUndo(GViewMsg::kDragAndDrop))
         return false;
     InsertText(dropKind == kDropText ? drop->m_Text : DroppedObjectsText(drop->m_Objects));
     return false;
