@@ -63,6 +63,7 @@ bool GDialogRunner::RunPrintOptionsDialog(GFooterOptions*) { return false; }
 bool GDialogRunner::RunTIImportDialog(GTIImportSettings*) { return false; }
 
 bool GDialogRunner::RunPageOptionsDialog(GPageOptions*) { return false; }
+
 bool GDialogRunner::RunFileSettingsDialog(GFileSettings*) { return false; }
 
 bool GDialogRunner::RunAddNewPageDialog(GAddNewPageOptions*) { return false; }
@@ -74,11 +75,28 @@ int32_t GDialogRunner::RunRecordUndoFailedDialog()
 
 bool GDialogRunner::RunTableOptionsDialog(GTableOptions*) { return false; }
 
+// ---- Graph dialogs ----
+
+bool GDialogRunner::RunCurveFitDialog(GCurveFitDialogData*) { return false; }
+
 bool GDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions*) { return false; }
 
 bool GDialogRunner::RunLegendOptionsDialog(GLegendOptions*) { return false; }
 
+bool GDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions*, bool) { return false; }
+
+bool GDialogRunner::RunIntegralOptionsDialog(GIntegralOptions*) { return false; }
+
+bool GDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions*) { return false; }
+
 bool GDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions*) { return false; }
+
+bool GDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions*) { return false; }
+
+bool GDialogRunner::RunHistogramGraphOptionsDialog(const std::string&, GHistogramGraphOptions*)
+{
+    return false;
+}
 
 GDialogRunner& GetDialogRunner()
 {
@@ -91,19 +109,4 @@ GDialogRunner* SetDialogRunner(GDialogRunner* runner)
     GDialogRunner* previous = RegisteredRunner();
     RegisteredRunner() = runner;
     return previous;
-}
-
-bool GDialogRunner::RunCurveFitDialog(GCurveFitDialogData*) { return false; }
-
-bool GDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions*) { return false; }
-// ---- Fit, integral and statistics box dialogs ----
-
-bool GDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions*, bool) { return false; }
-
-bool GDialogRunner::RunIntegralOptionsDialog(GIntegralOptions*) { return false; }
-
-bool GDialogRunner::RunStatisticsOptionsDialog(GStatisticsOptions*) { return false; }
-bool GDialogRunner::RunHistogramGraphOptionsDialog(const std::string&, GHistogramGraphOptions*)
-{
-    return false;
 }

@@ -27,17 +27,16 @@ struct GSortDataSetOptions;
 struct GOvalAndRectOptions;
 struct GTableOptions;
 struct GTextStyleOptions;
-// Graph dialogs.
-struct GCurveFitDialogData;
-struct GPointsTangentOptions;
-struct GLegendOptions;
-// Fit, integral and statistics boxes.
-struct GCurveFitOptions;
-struct GIntegralOptions;
-struct GStatisticsOptions;
+// Graph and result-box dialogs.
 struct GCartesianGraphOptions;
+struct GCurveFitDialogData;
+struct GCurveFitOptions;
 struct GFFTGraphOptions;
 struct GHistogramGraphOptions;
+struct GIntegralOptions;
+struct GLegendOptions;
+struct GPointsTangentOptions;
+struct GStatisticsOptions;
 
 class GDialogRunner {
 public:

@@ -50,3 +50,10 @@ inline constexpr GObjectType kPageText = 52;
 // An object built by the default constructor and not yet filled from another one.
 inline constexpr GObjectType kUndefined = 53;
 }  // namespace GObjectTypeCode
+
+// Whether objects of the type are graphs (cartesian, FFT or histogram).
+inline constexpr bool IsGraphObjectType(GObjectType type)
+{
+    return type == GObjectTypeCode::kPageGraphCartesian || type == GObjectTypeCode::kPageGraphFFT ||
+           type == GObjectTypeCode::kPageGraphHistogram;
+}

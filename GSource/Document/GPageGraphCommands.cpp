@@ -48,12 +48,6 @@ bool TakesAllGraphsInGroups(int32_t message)
     }
 }
 
-bool IsGraphKind(int32_t type)
-{
-    return type == GObjectTypeCode::kPageGraphCartesian || type == GObjectTypeCode::kPageGraphFFT ||
-           type == GObjectTypeCode::kPageGraphHistogram;
-}
-
 }  // namespace
 
 bool GPage::IsGraphCommand(int32_t message)
@@ -86,7 +80,7 @@ GUIObjectList GPage::GetGraphCommandTargets(int32_t message) const
     if (!targets.empty() || allInGroup)
         return targets;
     for (GUIObject* object : GetObjects()) {
-        if (IsGraphKind(object->GetType()))
+        if (IsGraphObjectType(object->GetType()))
             return {object};
         if (object->GetType() != GObjectTypeCode::kPageGroup)
             continue;
@@ -94,7 +88,7 @@ GUIObjectList GPage::GetGraphCommandTargets(int32_t message) const
         if (object->Message(GCoreMsg::kGetDeepCurrentTarget, &named) != 1)
             continue;
         auto* graph = dynamic_cast<GUIObject*>(object->FindDescendantByID(named.m_nID));
-        if (graph != nullptr && IsGraphKind(graph->GetType()))
+        if (graph != nullptr && IsGraphObjectType(graph->GetType()))
             return {graph};
     }
     return targets;

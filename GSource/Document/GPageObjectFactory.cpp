@@ -4,21 +4,19 @@
 
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
-#include "GSource/PageObjects/GUIGroup.h"
-#include "GSource/PageObjects/GUIOval.h"
-#include "GSource/PageObjects/GUIRect.h"
-#include "GSource/PageObjects/GUITable.h"
-#include "GSource/PageObjects/GUIText.h"
-
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Graphs/GUIHelperDataIntegral.h"
 #include "GSource/Graphs/GUIHelperDataStatistics.h"
 #include "GSource/Graphs/GUIHelperLegend.h"
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
-
-#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "GSource/PageObjects/GUIGroup.h"
+#include "GSource/PageObjects/GUIOval.h"
+#include "GSource/PageObjects/GUIRect.h"
+#include "GSource/PageObjects/GUITable.h"
+#include "GSource/PageObjects/GUIText.h"
 
 namespace {
 
@@ -50,23 +48,23 @@ constexpr GPageObjectMakers MakersOf()
 constexpr int32_t kFirstType = GObjectTypeCode::kPage;
 constexpr int32_t kLastType = GObjectTypeCode::kPageText;
 
-// One row per type from 38 to 52; a kind's row is filled when its class is in the program.
+// One row per type from 38 to 52.
 const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
-    MakersOf<GPage>(),     // 38 Page
-    MakersOf<GUIGraphCartesian>(),   // 39 PageGraphCartesian
-    MakersOf<GUIGraphFFT>(),   // 40 PageGraphFFT
-    MakersOf<GUIGraphHistogram>(),  // 41 PageGraphHistogram
-    MakersOf<GUIGroup>(),  // 42 PageGroup
-    MakersOf<GUIHelperLegend>(),   // 43 PageHelperLegend
-    MakersOf<GUIHelperDataIntegral>(),     // 44 PageHelperDataIntegral
-    MakersOf<GUIHelperDataCurveFit>(),     // 45 PageHelperDataCurveFit
-    MakersOf<GUIHelperDataStatistics>(),   // 46 PageHelperDataStatistics
+    MakersOf<GPage>(),                    // 38 Page
+    MakersOf<GUIGraphCartesian>(),        // 39 PageGraphCartesian
+    MakersOf<GUIGraphFFT>(),              // 40 PageGraphFFT
+    MakersOf<GUIGraphHistogram>(),        // 41 PageGraphHistogram
+    MakersOf<GUIGroup>(),                 // 42 PageGroup
+    MakersOf<GUIHelperLegend>(),          // 43 PageHelperLegend
+    MakersOf<GUIHelperDataIntegral>(),    // 44 PageHelperDataIntegral
+    MakersOf<GUIHelperDataCurveFit>(),    // 45 PageHelperDataCurveFit
+    MakersOf<GUIHelperDataStatistics>(),  // 46 PageHelperDataStatistics
     MakersOf<GUIHelperPointsTangent>(),   // 47 PageHelperPointsTangent
-    MakersOf<GUIOval>(),   // 48 PageOval
-    MakersOf<GUIRect>(),   // 49 PageRectangle
-    MakersOf<GUIText>(),   // 50 PageStaticText
-    MakersOf<GUITable>(),  // 51 PageTable
-    MakersOf<GUIText>(),   // 52 PageText
+    MakersOf<GUIOval>(),                  // 48 PageOval
+    MakersOf<GUIRect>(),                  // 49 PageRectangle
+    MakersOf<GUIText>(),                  // 50 PageStaticText
+    MakersOf<GUITable>(),                 // 51 PageTable
+    MakersOf<GUIText>(),                  // 52 PageText
 };
 
 }  // namespace

@@ -11,12 +11,6 @@
 
 namespace {
 
-bool IsGraphType(int32_t type)
-{
-    return type == GObjectTypeCode::kPageGraphCartesian || type == GObjectTypeCode::kPageGraphFFT ||
-           type == GObjectTypeCode::kPageGraphHistogram;
-}
-
 // The object and its descendants, in pre-order, that are page objects.
 void CollectWithDescendants(GUIObject* object, GUIObjectList* out)
 {
@@ -46,7 +40,7 @@ void CollectGraphs(GStdObject* object, GUIObjectList* out)
         auto* member = dynamic_cast<GUIObject*>(child);
         if (member == nullptr)
             continue;
-        if (IsGraphType(member->GetType()))
+        if (IsGraphObjectType(member->GetType()))
             out->push_back(member);
         CollectGraphs(member, out);
     }
@@ -187,7 +181,7 @@ GUIObjectList GPage::GetSelectedGraphs(bool allInGroup) const
 {
     GUIObjectList graphs;
     for (GUIObject* object : GetSelectedObjects()) {
-        if (IsGraphType(object->GetType())) {
+        if (IsGraphObjectType(object->GetType())) {
             graphs.push_back(object);
             continue;
         }

@@ -105,10 +105,11 @@ void GUIText::InitializeText()
 
 // ---- Options ----
 
-GTextStyleOptions GUIText::GetDefaultOptions()
+namespace {
+
+// The options a font gives: its name, size, justification, styles and colour.
+GTextStyleOptions OptionsOfFont(const GFontSpec& font)
 {
-    GFontSpec font;
-    GDrawing::MakeDefaultFont(font, false);
     const GFontStyles styles = font.GetStyles();
     GTextStyleOptions options;
     options.fontName = font.GetName();
@@ -119,6 +120,17 @@ GTextStyleOptions GUIText::GetDefaultOptions()
     options.underline = styles[2] != 0;
     options.fourthStyle = styles[3] != 0;
     options.fifthStyle = styles[4] != 0;
+    options.textColor = font.GetColor();
+    return options;
+}
+
+}  // namespace
+
+GTextStyleOptions GUIText::GetDefaultOptions()
+{
+    GFontSpec font;
+    GDrawing::MakeDefaultFont(font, false);
+    GTextStyleOptions options = OptionsOfFont(font);
     options.textColor = GDrawing::GetNamedColor(kNamedBlack);
     options.backgroundColor = GDrawing::GetNamedColor(kNamedWhite);
     options.backgroundTransparent = false;
@@ -128,17 +140,7 @@ GTextStyleOptions GUIText::GetDefaultOptions()
 
 GTextStyleOptions GUIText::GetOptions() const
 {
-    const GFontStyles styles = m_Font.GetStyles();
-    GTextStyleOptions options;
-    options.fontName = m_Font.GetName();
-    options.size = m_Font.GetSize();
-    options.justification = m_Font.GetJustification();
-    options.bold = styles[0] != 0;
-    options.italic = styles[1] != 0;
-    options.underline = styles[2] != 0;
-    options.fourthStyle = styles[3] != 0;
-    options.fifthStyle = styles[4] != 0;
-    options.textColor = m_Font.GetColor();
+    GTextStyleOptions options = OptionsOfFont(m_Font);
     options.backgroundColor = m_BackgroundColor;
     options.backgroundTransparent = m_bBackgroundTransparent;
     options.makeAllTextVisible = m_bMakeAllTextVisible;
@@ -327,11 +329,12 @@ bool GUIText::IsEnabledForMessage(int32_t message)
 
 // ---- Edit commands ----
 
-void GUIText::RecordTypingUndo()
+bool GUIText::RecordEditUndo(int32_t message)
 {
-    const int32_t answer = RecordUndo(GViewMsg::kTextEdit);
+    const int32_t answer = RecordUndo(message);
     if (answer == kUndoRecorded)
-        RecordUndoStep(GViewMsg::kTextEdit, GetType(), GetID());
+        RecordUndoStep(message, GetType(), GetID());
+    return answer != kUndoCancelled;
 }
 
 void GUIText::InsertText(const std::string& text) { InsertTextIntoEditor(text); }
@@ -361,11 +364,7 @@ int32_t GUIText::DeleteSelection(bool cut)
 {
     if (m_Text.empty())
         return GMessageResult::kNo;
-    const int32_t kind = cut ? GCoreMsg::kEditCut : GCoreMsg::kEditDelete;
-    const int32_t answer = RecordUndo(kind);
-    if (answer == kUndoRecorded)
-        RecordUndoStep(kind, GetType(), GetID());
-    if (answer == kUndoCancelled)
+    if (!RecordEditUndo(cut ? GCoreMsg::kEditCut : GCoreMsg::kEditDelete))
         return 0;
     DeleteSelectedText();
     return 1;
@@ -384,10 +383,7 @@ bool GUIText::PasteData(int32_t kind, void* data)
     // Pasted text goes into the open editor; with none there is nothing to change or undo.
     if (kind != kDropText || data == nullptr || !IsEditorOpen())
         return false;
-    const int32_t answer = RecordUndo(GCoreMsg::kEditPaste);
-    if (answer == kUndoRecorded)
-        RecordUndoStep(GCoreMsg::kEditPaste, GetType(), GetID());
-    if (answer == kUndoCancelled)
+    if (!RecordEditUndo(GCoreMsg::kEditPaste))
         return false;
     InsertText(*static_cast<const std::string*>(data));
     return true;
@@ -427,10 +423,7 @@ bool GUIText::Drop(int32_t dropKind, void* items, int32_t, int32_t)
     if ((dropKind != kDropText && dropKind != kDropDataObjects) || drop == nullptr ||
         !IsEditorOpen())
         return false;
-    const int32_t answer = RecordUndo(GViewMsg::kDragAndDrop);
-    if (answer == kUndoRecorded)
-        RecordUndoStep(GViewMsg::kDragAndDrop, GetType(), GetID());
-    if (answer == kUndoCancelled)
+    if (!RecordEditUndo(GViewMsg::kDragAndDrop))
         return false;
     InsertText(dropKind == kDropText ? drop->m_Text : DroppedObjectsText(drop->m_Objects));
     return false;

@@ -162,8 +162,8 @@ private:
     // The editor's rectangle: the bounds in screen pixels, clamped and inset by the handle size.
     GRect GetEditorRect() const;
     void DrawText(Platform::Canvas* dc);
-    // One undo step of a typed run; false when the user cancelled recording.
-    void RecordTypingUndo();
+    // Records the box's undo step for the edit; false when the user cancelled recording.
+    bool RecordEditUndo(int32_t message);
     void BecomeSubTarget();
     void ReleaseSubTarget();
     // The text of a drop of data objects: a heading line, then one name per line.

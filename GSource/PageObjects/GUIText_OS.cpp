@@ -9,7 +9,6 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
@@ -28,8 +27,6 @@ using Platform::CanvasRect;
 
 namespace {
 
-constexpr int32_t kUndoRecorded = 1;
-constexpr int32_t kUndoCancelled = 2;
 constexpr int32_t kEscape = 27;
 constexpr unsigned kLayoutFlags =
     Platform::DT_WORDBREAK | Platform::DT_EXPANDTABS | Platform::DT_EDITCONTROL;
@@ -422,10 +419,7 @@ void GUIText::OnEditorBeforeCharacter()
     if (editor == nullptr)
         return;
     if (record->m_bNewTypingRun) {
-        const int32_t answer = RecordUndo(GViewMsg::kTextEdit);
-        if (answer == kUndoRecorded)
-            RecordUndoStep(GViewMsg::kTextEdit, GetType(), GetID());
-        if (answer != kUndoCancelled)
+        if (RecordEditUndo(GViewMsg::kTextEdit))
             record->m_bNewTypingRun = false;
         return;
     }
@@ -435,7 +429,7 @@ void GUIText::OnEditorBeforeCharacter()
     int32_t end = 0;
     document.GetSelection(&start, &end);
     if (start < end && end == document.GetLength())
-        RecordTypingUndo();
+        RecordEditUndo(GViewMsg::kTextEdit);
 }
 
 void GUIText::OnEditorCharacterTyped()

@@ -194,25 +194,22 @@ void ImportChosenItems(GApplicationBrain& brain, const GTIImportSettings& settin
     NotifyNewDataSet(setID, state);
 }
 
-// Names whose first character is L (or l) before the others, each group in its own order.
-void SplitByFirstL(const std::vector<std::string>& names, std::list<std::string>& lNames,
-                   std::vector<std::string>& others, std::vector<std::string>* times)
+// Appends the group's names: those whose first character is L (or l) sorted by number, then
+// the others in text order. With timeFirst the list named Time goes before them all.
+void AppendLNamesThenOthers(const std::vector<std::string>& names, bool timeFirst,
+                            std::vector<std::string>& rows)
 {
     const std::string time = LoadResourceString(kTimeListName);
+    std::list<std::string> lNames;
+    std::vector<std::string> others;
     for (const std::string& name : names) {
         if (!name.empty() && (name[0] == 'L' || name[0] == 'l'))
             lNames.push_back(name);
-        else if (times != nullptr && name == time)
-            times->push_back(name);
+        else if (timeFirst && name == time)
+            rows.push_back(name);
         else
             others.push_back(name);
     }
-}
-
-// Appends the L-names by number, then the others in text order.
-void AppendLNamesThenOthers(std::list<std::string>& lNames, std::vector<std::string>& others,
-                            std::vector<std::string>& rows)
-{
     SortTIListNamesByNumber(lNames);
     std::sort(others.begin(), others.end());
     rows.insert(rows.end(), lNames.begin(), lNames.end());
@@ -291,17 +288,11 @@ GTIImportList BuildTIImportItemList(std::vector<std::string> lists,
     std::vector<std::string>& rows = list.displayNames;
     if (!lists.empty()) {
         rows.push_back(LoadResourceString(kListsHeading));
-        std::list<std::string> lNames;
-        std::vector<std::string> others;
-        SplitByFirstL(lists, lNames, others, &rows);
-        AppendLNamesThenOthers(lNames, others, rows);
+        AppendLNamesThenOthers(lists, true, rows);
     }
     if (!cblData.empty()) {
         rows.push_back(LoadResourceString(kCBLDataHeading));
-        std::list<std::string> lNames;
-        std::vector<std::string> others;
-        SplitByFirstL(cblData, lNames, others, nullptr);
-        AppendLNamesThenOthers(lNames, others, rows);
+        AppendLNamesThenOthers(cblData, false, rows);
     }
     if (!savedExperiments.empty()) {
         rows.push_back(LoadResourceString(kArchiveHeading));

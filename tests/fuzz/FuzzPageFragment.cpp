@@ -6,18 +6,13 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 // Pastes the text into a new program state's current page; answers the fragment of what was
 // pasted and the number of objects pasted.

@@ -2,23 +2,15 @@
 // background colour, table columns and widths, start index, font). Besides crashes it checks
 // that no number read is NaN or infinite, and that what the object writes of what it read
 // reads back to the same text.
-#include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GFileIO.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 bool IsFinite(const GDoubleRect& r)
 {
@@ -31,18 +23,12 @@ bool IsFinite(const GDoubleRect& r)
 std::string ReadAndWrite(const std::string& text)
 {
     GUITable object;
-    std::istringstream in(text);
-    GFileIO reader(&in);
-    object.ReadFromXMBL(reader);
-    FlushAsyncMessages();
+    ReadElements(object, text);
     Require(IsFinite(object.GetBounds()) && IsFinite(object.GetOldBounds()));
     Require(std::isfinite(object.GetSubordinateOffset().x) &&
             std::isfinite(object.GetSubordinateOffset().y));
 
-    GFileIO resetDepth;
-    std::ostringstream out;
-    object.WriteToXMBL(out);
-    std::string written = out.str();
+    std::string written = WrittenWithoutID(object);
     // The table writes its whole block; the reader here takes only what lies inside it.
     const std::string begin = "<PageTable>\n";
     const std::string end = "</PageTable>\n";
@@ -50,10 +36,6 @@ std::string ReadAndWrite(const std::string& text)
         written.erase(0, begin.size());
     if (written.ends_with(end))
         written.erase(written.size() - end.size());
-    const std::size_t from = written.find("<ID>");
-    const std::size_t to = written.find('\n', from);
-    if (from != std::string::npos && to != std::string::npos)
-        written.erase(from, to + 1 - from);
     return written;
 }
 

@@ -2,10 +2,9 @@
 // graph paper and the object elements). Whatever the bytes, reading must end cleanly, the
 // spacing read must stay a finite number above 0, and what the page writes of what it read
 // must read back to the same text.
-#include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Document/GPage.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cmath>
 #include <cstddef>
@@ -14,12 +13,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 // The text's Page element read into a new page and written again, without the ID element,
 // which a page with an unusable identifier replaces by a new one.
@@ -32,16 +25,7 @@ std::string ReadAndWrite(const std::string& text)
         page.ReadFromXMBL(reader);
     FlushAsyncMessages();
     Require(std::isfinite(page.GetGraphPaperSpacing()) && page.GetGraphPaperSpacing() > 0.0);
-
-    GFileIO resetDepth;
-    std::ostringstream out;
-    page.WriteToXMBL(out);
-    std::string written = out.str();
-    const std::size_t from = written.find("<ID>");
-    const std::size_t to = written.find('\n', from);
-    if (from != std::string::npos && to != std::string::npos)
-        written.erase(from, to + 1 - from);
-    return written;
+    return WrittenWithoutID(page);
 }
 
 }  // namespace

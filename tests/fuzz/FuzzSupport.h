@@ -2,8 +2,14 @@
 // header of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <sstream>
+#include <string>
 
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GStdObject.h"
 #include "Platform/Clock.h"
 
 // Stops the run when a property that must hold does not.
@@ -21,3 +27,34 @@ public:
     void RaisePriority() override {}
     void RestorePriority() override {}
 };
+
+// Reads the text's elements into the object and delivers the notices the reading posted.
+inline void ReadElements(GStdObject& object, const std::string& text)
+{
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    object.ReadFromXMBL(reader);
+    FlushAsyncMessages();
+}
+
+// What the object writes, without the ID element's line, which an object read anew replaces
+// with its own identifier.
+inline std::string WrittenWithoutID(GStdObject& object)
+{
+    GFileIO resetDepth;
+    std::ostringstream out;
+    object.WriteToXMBL(out);
+    std::string written = out.str();
+    const std::size_t from = written.find("<ID>");
+    const std::size_t to = written.find('\n', from);
+    if (from != std::string::npos && to != std::string::npos)
+        written.erase(from, to + 1 - from);
+    return written;
+}
+
+// The text after its first line (an element's begin tag); all of it when it has one line.
+inline std::string AfterFirstLine(const std::string& text)
+{
+    const std::size_t open = text.find('\n');
+    return open != std::string::npos ? text.substr(open + 1) : text;
+}

@@ -1,14 +1,11 @@
 // Feeds arbitrary bytes to the element reader of a text box. Besides crashes it checks that what
 // a text box writes of what it read reads back to the same text, and that its text survives a
 // second round unchanged, whatever characters it holds.
-#include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GFileIO.h"
 #include "GSource/PageObjects/GUIText.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -23,21 +20,8 @@ struct ReadBack {
 ReadBack ReadAndWrite(const std::string& input)
 {
     GUIText object;
-    std::istringstream in(input);
-    GFileIO reader(&in);
-    object.ReadFromXMBL(reader);
-    FlushAsyncMessages();
-
-    GFileIO resetDepth;
-    std::ostringstream out;
-    object.WriteToXMBL(out);
-    std::string written = out.str();
-    const std::size_t from = written.find("<ID>");
-    const std::size_t to = written.find('\n', from);
-    if (from != std::string::npos && to != std::string::npos)
-        written.erase(from, to + 1 - from);
-    const std::size_t open = written.find('\n');
-    return {open != std::string::npos ? written.substr(open + 1) : written, object.GetText()};
+    ReadElements(object, input);
+    return {AfterFirstLine(WrittenWithoutID(object)), object.GetText()};
 }
 
 }  // namespace

@@ -264,12 +264,11 @@ TEST_F(GUITableCommandsTest, ANewTableLooksLikeTheNewestButStartsEmpty)
     look.blackAndWhite = true;
     Table()->SetOptions(look);
     Table()->SetBounds(GDoubleRect(0.5, 0.5, 5.0, 7.5));
-    GUITable* made = AddTable(GDoubleRect(0.5, 0.5, 3.5, 7.5));
+    AddTable(GDoubleRect(0.5, 0.5, 3.5, 7.5));
     GUITable fresh(GObjectTypeCode::kPageTable, Page());
     EXPECT_EQ(fresh.GetFont().GetSize(), 18);
     EXPECT_TRUE(fresh.GetDisplayBlackAndWhite());
     EXPECT_TRUE(fresh.GetColumns().empty());
-    (void)made;
 }
 
 TEST_F(GUITableCommandsTest, SelectedRangesGoToTheGraphsAsValuesAtTheirValidEnds)
