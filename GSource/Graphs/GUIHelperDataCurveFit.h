@@ -63,7 +63,7 @@ public:
     // The model with that ID in the hidden set of fit models; null when it is not there.
     static GFunctionModel* FindFunctionModel(int32_t id);
     GFunctionModel* GetFunctionModel() const;
-    bool IsLinearFit() const;
+    bool IsLinearFit() const override;
     // A new linear fit: a straight-line model "mx+b" in the hidden set of fit models, plotted
     // on the owner graph against the base of the box's trace, and the first fit.
     void CreateLinearModel();

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kSourceName = "GSource/GUITable_WinEdit";
 constexpr uint32_t kTab = 9;
 constexpr uint32_t kEnter = 13;
 constexpr uint32_t kEscape = 27;

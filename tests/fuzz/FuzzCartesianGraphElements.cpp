@@ -5,7 +5,6 @@
 #include <string>
 
 #include "GSource/Graphs/GUIGraphCartesian.h"
-#include "tests/fuzz/FuzzGraphReadBack.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -13,7 +12,7 @@ namespace {
 std::string ReadAndWrite(const std::string& text)
 {
     GUIGraphCartesian graph;
-    return WithoutOpeningLine(ReadAndWriteGraph(graph, text));
+    return AfterFirstLine(ReadAndWriteAgain(graph, text));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "GSource/Graphs/GUIGraphFFT.h"
-#include "tests/fuzz/FuzzGraphReadBack.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -20,7 +19,7 @@ struct ReadBack {
 ReadBack ReadAndWrite(const std::string& text)
 {
     GUIGraphFFT graph;
-    const std::string written = WithoutOpeningLine(ReadAndWriteGraph(graph, text));
+    const std::string written = AfterFirstLine(ReadAndWriteAgain(graph, text));
     return {written, graph.GetBaseColumnName(), graph.GetShowPeakFrequency()};
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "GSource/Graphs/GUIGraph.h"
-#include "tests/fuzz/FuzzGraphReadBack.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -14,7 +13,7 @@ namespace {
 std::string ReadAndWrite(const std::string& text)
 {
     GUIGraph graph;
-    return ReadAndWriteGraph(graph, text);
+    return ReadAndWriteAgain(graph, text);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "GSource/Graphs/GUIGraphHistogram.h"
-#include "tests/fuzz/FuzzGraphReadBack.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -15,7 +14,7 @@ namespace {
 std::string ReadAndWrite(const std::string& text)
 {
     GUIGraphHistogram graph;
-    std::string written = WithoutOpeningLine(ReadAndWriteGraph(graph, text));
+    std::string written = AfterFirstLine(ReadAndWriteAgain(graph, text));
     Require(std::isfinite(graph.GetBaseStep()) && graph.GetBaseStep() > 0.0);
     return written;
 }

@@ -52,6 +52,14 @@ inline std::string WrittenWithoutID(GStdObject& object)
     return written;
 }
 
+// Reads the text's elements into the object and answers what the object then writes, without
+// its ID line, so that a second reading can be compared with the first.
+inline std::string ReadAndWriteAgain(GStdObject& object, const std::string& text)
+{
+    ReadElements(object, text);
+    return WrittenWithoutID(object);
+}
+
 // The text after its first line (an element's begin tag); all of it when it has one line.
 inline std::string AfterFirstLine(const std::string& text)
 {
