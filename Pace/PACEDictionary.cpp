@@ -15,14 +15,22 @@ namespace PACE {
 
 namespace {
 
-// Process-wide word ID counters: never reset, so no ID is given twice.
-int s_nextNounID = 1;
-int s_nextVerbID = 100000;
+// Process-wide word ID counters: never reset while the program runs, so no ID is given twice.
+constexpr int kFirstNounID = 1;
+constexpr int kFirstVerbID = 100000;
+int s_nextNounID = kFirstNounID;
+int s_nextVerbID = kFirstVerbID;
 
 // pi is computed when the program starts.
 const double kPi = 2.0 * std::asin(1.0);
 
 }  // namespace
+
+void Dictionary::RestartWordCounters()
+{
+    s_nextNounID = kFirstNounID;
+    s_nextVerbID = kFirstVerbID;
+}
 
 Dictionary::UseGuard::UseGuard(Dictionary* dictionary) : m_dictionary(dictionary)
 {

@@ -40,6 +40,10 @@ public:
     Dictionary& operator=(const Dictionary&) = delete;
     virtual ~Dictionary();
 
+    // Puts both word ID counters back to their start-up values, as for a process that starts
+    // over; only for a test runner that runs many engines' lives in one process.
+    static void RestartWordCounters();
+
     void SetEngine(Engine* engine) { m_engine = engine; }
     Engine* GetEngine() const { return m_engine; }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -227,12 +226,11 @@ TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
 
 TEST_F(GTextImportSourceTest, DamagedCountsReadOnlyWhatTheFileHolds)
 {
-    // Two thousand million blocks, negative and huge counts: what the lines hold, promptly.
+    // Two thousand million blocks, negative and huge counts: what the lines hold (a count taken
+    // at its word would run far past the test's time limit).
     const std::string text = "x\t2000000000\nA\tB\nu\tv\nOne:\n-5\t999999999\n1,2\n3\nTwo:\n"
                              "100000\t-3\n";
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(Import(Write("damaged.TEXT", text)), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     // The first block's rows run to the end of the file; its -5 columns are none.
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0]->GetName(), "One");

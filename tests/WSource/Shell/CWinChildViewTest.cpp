@@ -18,6 +18,7 @@
 #include "tests/WSource/Shell/ShellFixture.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FakePrinter.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/PageObjectProbe.h"
 
 namespace {
@@ -264,14 +265,18 @@ TEST_F(ViewTest, TheViewsTimersTickTheirRegisteredTargetsUntilKilled)
     GetViewTimers().SetTimerTarget(GViewTimers::kObjectTimer, &table);
     GetViewTimers().StartTimer(GViewTimers::kObjectTimer);
     GetViewTimers().StartTimer(GViewTimers::kGraphTimer);  // no target: ticks call nothing
-    EXPECT_TRUE(QTest::qWaitFor([&] { return table.m_Ticks.size() >= 2; }));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return table.m_Ticks.size() >= 2; }));
     EXPECT_EQ(table.m_Ticks.front(), GViewTimers::kObjectTimer);
 
+    // After the kill, the other timer ticking a few times shows the killed one stays still.
     GetViewTimers().KillTimer(GViewTimers::kObjectTimer);
     const std::size_t ticks = table.m_Ticks.size();
-    QTest::qWait(50);
+    CountingTimerTarget graph;
+    GetViewTimers().SetTimerTarget(GViewTimers::kGraphTimer, &graph);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return graph.m_Ticks.size() >= 3; }));
     EXPECT_EQ(table.m_Ticks.size(), ticks);
     GetViewTimers().KillTimer(GViewTimers::kGraphTimer);
+    GetViewTimers().SetTimerTarget(GViewTimers::kGraphTimer, nullptr);
 }
 
 TEST_F(ViewTest, LogicalRectanglesMoveByTheScrollPosition)

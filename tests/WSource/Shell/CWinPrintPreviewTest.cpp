@@ -12,6 +12,7 @@
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinPrintPreview.h"
 #include "tests/WSource/Shell/MainFrameFixture.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/FakePrinter.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(PrintPreviewTest, OpensOnTheCurrentPageWithNormalTextAndDisablesTheComman
         ASSERT_NE(dialog, nullptr);
         auto* preview = dialog->findChild<QPrintPreviewWidget*>();
         ASSERT_NE(preview, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->pageCount() == 3; }));
+        EXPECT_TRUE(RunEventLoopUntil([preview] { return preview->pageCount() == 3; }));
         EXPECT_EQ(preview->currentPage(), 2);
         EXPECT_TRUE(Frame()->IsInPreview());
         EXPECT_FALSE(IsEnabled(1985));

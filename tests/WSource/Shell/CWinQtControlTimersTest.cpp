@@ -6,6 +6,7 @@
 
 #include "WSource/Shell/CWinQtControlTimers.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/EventLoopWait.h"
 
 namespace {
 
@@ -36,15 +37,19 @@ TEST(QtControlTimersTest, KillingStopsOnlyTheClientsTimersAlsoFromItsOwnTimeout)
     timers.Start(&once, 3, 1);
     timers.KillAll(&killed);
 
-    QTest::qWait(50);
+    // Timers of one period fire in the order they were started, so once the kept timer has
+    // fired a few times, the killed ones would have fired too.
+    ASSERT_TRUE(RunEventLoopUntil([&] { return kept.fired.size() >= 3; }));
     EXPECT_TRUE(killed.fired.empty());
-    EXPECT_FALSE(kept.fired.empty());
     EXPECT_EQ(once.fired, std::vector<int>{3});
 
     timers.Kill(&kept, 1);
     kept.fired.clear();
-    QTest::qWait(20);
+    RecordingClient later;
+    timers.Start(&later, 1, 1);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return later.fired.size() >= 3; }));
     EXPECT_TRUE(kept.fired.empty());
+    EXPECT_TRUE(killed.fired.empty());
 }
 
 }  // namespace

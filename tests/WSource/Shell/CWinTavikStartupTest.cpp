@@ -16,19 +16,13 @@
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
 namespace {
 
 using StartupTest = ShellFixture;
 
-// Idle work runs when the loop is about to wait, which processEvents alone never does.
-void RunEventLoopBriefly()
-{
-    QEventLoop loop;
-    QTimer::singleShot(100, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The document messages start-up sends, in order.
 std::vector<int32_t> DocumentMessages(const ScriptedShellBrain& brain)
@@ -120,7 +114,7 @@ TEST_F(StartupTest, ARefusedSecondCopyShowsNoWindowAndRaisesTheFirst)
     ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts()[0],
               "Tabulix is already running.  Do you want to start another copy?");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pApplication->GetMainFrame()->isMinimized(); }));
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !m_pApplication->GetMainFrame()->isMinimized(); }));
 }
 
 TEST_F(StartupTest, AStaleSocketDoesNotCountAsARunningCopy)
@@ -135,8 +129,8 @@ TEST_F(StartupTest, AnAsynchronousMessageIsDeliveredAtIdle)
     ASSERT_TRUE(Start());
     const std::size_t before = Brain()->m_Received.size();
     PostAsyncMessage(Brain()->GetID(), GCoreMsg::kDebugTrace);
-    RunEventLoopBriefly();
-    EXPECT_FALSE(HasAsyncMessages());
+    // Idle work runs when the loop is about to wait, which processEvents alone never does.
+    EXPECT_TRUE(RunEventLoopUntil([] { return !HasAsyncMessages(); }));
     EXPECT_GT(Brain()->m_Received.size(), before);
 }
 
@@ -146,8 +140,8 @@ TEST_F(StartupTest, AFailedAsynchronousDeliveryIsTracedAndTheQueueGoesOn)
     ASSERT_TRUE(Start());
     PostAsyncMessage(0, GViewMsg::kMouseMove);
     PostAsyncMessage(0, GCoreMsg::kDebugTrace);
-    RunEventLoopBriefly();
-    EXPECT_FALSE(HasAsyncMessages());
+    // Idle work runs when the loop is about to wait, which processEvents alone never does.
+    EXPECT_TRUE(RunEventLoopUntil([] { return !HasAsyncMessages(); }));
     EXPECT_EQ(Brain()->CountOf(GCoreMsg::kDebugTrace), 1);
     EXPECT_NE(std::find(m_Fakes.m_DebugOutput.begin(), m_Fakes.m_DebugOutput.end(),
                         "Error delivering async message!"),

@@ -1,0 +1,80 @@
+# Writes the ctest entries of one GoogleTest executable, run after the executable is built:
+#   - a few shard entries (label `shard`) that together run every test, each shard one process,
+#     so that the suite costs a few process starts instead of one per test; `make test` runs these;
+#   - one entry per test suite (label `suite`), so that `ctest -R <Suite>` selects a suite;
+#   - one entry per test that must run in a process of its own (label `shard` too), named in
+#     ALONE (a list of Suite.Test names); the shards leave those out.
+#
+# Variables: EXECUTABLE, NAME (the target), SHARDS, OUTPUT (the file to write), RESULTS (a folder
+# for the shards' XML results), ENVIRONMENT (a `|`-separated list of NAME=VALUE), ALONE (the
+# same), COST (the shards' ctest COST).
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" environment "${ENVIRONMENT}")
+string(REPLACE "|" ";" ALONE "${ALONE}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} "${EXECUTABLE}" --gtest_list_tests
+                OUTPUT_VARIABLE listing RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NAME}: listing the tests failed (${status}):\n${errors}")
+endif()
+
+# The listing names a suite on a line ending in a dot and its tests indented below it.
+string(REPLACE "\n" ";" lines "${listing}")
+set(suites)
+set(tests 0)
+set(suite "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "[ ]*#.*$" "" line "${line}")
+  if(line MATCHES "^([^ ].*)\\.$")
+    set(suite "${CMAKE_MATCH_1}")
+    list(APPEND suites "${suite}")
+  elseif(line MATCHES "^  [^ ]")
+    math(EXPR tests "${tests} + 1")
+  endif()
+endforeach()
+
+if(SHARDS GREATER tests)
+  set(SHARDS ${tests})
+endif()
+if(SHARDS LESS 1)
+  set(SHARDS 1)
+endif()
+
+# Tests named in ALONE run by themselves; the shards filter them out.
+set(excluded "")
+if(ALONE)
+  string(REPLACE ";" ":" excluded "-${ALONE}")
+endif()
+
+set(quoted_env)
+foreach(item IN LISTS environment)
+  string(APPEND quoted_env " [==[${item}]==]")
+endforeach()
+
+set(content "# Written by WriteTestEntries.cmake for ${NAME}: ${tests} tests in ${SHARDS} shards.\n")
+math(EXPR last "${SHARDS} - 1")
+foreach(index RANGE ${last})
+  set(entry "${NAME}.shard-${index}")
+  string(APPEND content
+    "add_test([==[${entry}]==] ${CMAKE_COMMAND} -E env${quoted_env}"
+    " GTEST_TOTAL_SHARDS=${SHARDS} GTEST_SHARD_INDEX=${index}"
+    " [==[GTEST_OUTPUT=xml:${RESULTS}/${entry}.xml]==]"
+    " [==[GTEST_FILTER=*${excluded}]==] [==[${EXECUTABLE}]==])\n"
+    "set_tests_properties([==[${entry}]==] PROPERTIES LABELS shard COST ${COST})\n")
+endforeach()
+foreach(test IN LISTS ALONE)
+  set(entry "${NAME}.alone.${test}")
+  string(APPEND content
+    "add_test([==[${entry}]==] ${CMAKE_COMMAND} -E env${quoted_env}"
+    " [==[GTEST_OUTPUT=xml:${RESULTS}/${entry}.xml]==]"
+    " [==[${EXECUTABLE}]==] [==[--gtest_filter=${test}]==])\n"
+    "set_tests_properties([==[${entry}]==] PROPERTIES LABELS shard COST 100)\n")
+endforeach()
+foreach(suite IN LISTS suites)
+  set(entry "${NAME}.${suite}")
+  string(APPEND content
+    "add_test([==[${entry}]==] ${CMAKE_COMMAND} -E env${quoted_env}"
+    " [==[${EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+    "set_tests_properties([==[${entry}]==] PROPERTIES LABELS suite)\n")
+endforeach()
+file(WRITE "${OUTPUT}" "${content}")
