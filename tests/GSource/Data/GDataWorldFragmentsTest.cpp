@@ -114,6 +114,7 @@ TEST_F(GDataWorldFragmentsTest, ALooseColumnTravelsInANamelessSetAndPastesAsData
     EXPECT_EQ(m_BrowserWindow.m_State.m_SelectedIDs,
               (std::vector<int>{pasted->GetID(), copy->GetID()}));
     EXPECT_EQ(GetUndoStackSize(), 1);
+    EXPECT_EQ(GetUndoMenuText(), "Undo Paste");
 }
 
 TEST_F(GDataWorldFragmentsTest, ASetCopiedWithItsOwnColumnIsWrittenOnce)
