@@ -18,6 +18,8 @@ constexpr int kInitialHeight = 640;
 
 QtHelpWindow::QtHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    // Help left open does not keep the program running once its main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto* toolBar = new QToolBar(this);
     m_pBack = toolBar->addAction(tr("Back"), this, [this] { GoBack(); });
     m_pBack->setShortcut(QKeySequence::Back);

@@ -82,6 +82,7 @@ TEST_F(QtHelpViewerTest, PagesOpenInTheProgramsOwnWindowAndLinksStayInside)
     Platform::QtHelpWindow* window = viewer.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_EQ(Shown(*window), Page("HelpIntro.html"));
     EXPECT_EQ(window->windowTitle(), "Contents");
     EXPECT_FALSE(window->CanGoBack());
