@@ -13,7 +13,8 @@ struct FileDialogOptions {
     std::string filter;
     // Proposed in the file-name field; may be empty.
     std::string fileName;
-    // The folder the chooser starts in; empty lets the system choose.
+    // The folder the chooser starts in; empty: the folder of the file chosen last, at first
+    // the user's documents folder (or home folder).
     std::string folder;
     // Open chooser only: show the "open as read-only" check box.
     bool showReadOnlyBox = false;

@@ -10,6 +10,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GException.h"
 #include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GPreferences.h"
@@ -28,9 +29,20 @@ namespace {
 constexpr const char* kSourceName = "GSource/GApplicationBrainCommands";
 constexpr int kFirstTipString = 20467;
 constexpr int kTipCount = 16;
+constexpr int kCannotOpenFileString = 29170;  // "The file could not be opened: "
 // The answers of the save question.
 constexpr int kSaveChangesYes = 0;
 constexpr int kSaveChangesNo = 1;
+
+// The open tells nothing of a file that is not there: a startup file the user chose that is
+// gone is told, so the user learns why the new document is not it. The default one beside the
+// program is optional and its absence is no news.
+bool IsChosenStartupFile(const GApplicationBrain& brain, const GFileRef& startupFile)
+{
+    GFileRef defaultFile;
+    brain.MakeDefaultStartupFileRef(&defaultFile);
+    return !startupFile.GetPath().empty() && startupFile.GetPath() != defaultFile.GetPath();
+}
 
 }  // namespace
 
@@ -46,6 +58,8 @@ void GApplicationBrain::FileNew()
     if (openStartupFile) {
         GFileRef startupFile = GetStartupFileRef();
         makeDefaultContent = SendMessageToBrain(GDocMsg::kFileOpen, &startupFile) == -1;
+        if (makeDefaultContent && IsChosenStartupFile(*this, startupFile))
+            MessageBoxOK(LoadResourceString(kCannotOpenFileString) + startupFile.GetPath());
     }
     if (makeDefaultContent)
         MakeNewDocumentContent(document);

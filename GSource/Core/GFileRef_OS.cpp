@@ -1,11 +1,9 @@
 // The file choosers of GFileRef.
 #include "GSource/Core/GFileRef.h"
 
+#include "GSource/Core/GChooserFolder.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/FileDialogs.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -15,15 +13,6 @@ constexpr int kTextExtensionString = 20404;      // "txt"
 constexpr int kTextFilterString = 20405;         // "Text Files (*.txt)|..."
 
 constexpr std::size_t kMaxInitialFileName = 255;
-constexpr std::size_t kMaxFolderPath = 511;
-
-// The process's current folder, when it can be read and is of a sensible length.
-std::string CurrentFolder()
-{
-    std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
-    return !error && folder.size() <= kMaxFolderPath ? folder : std::string();
-}
 
 }  // namespace
 
@@ -33,7 +22,7 @@ bool GFileRef::ChooseFileToOpen(GFileRef& ref, const std::string& initialFileNam
     options.defaultExtension = LoadResourceString(kDocumentExtensionString);
     options.filter = LoadResourceString(kDocumentFilterString);
     options.fileName = initialFileName.substr(0, kMaxInitialFileName);
-    options.folder = CurrentFolder();
+    options.folder = GetChooserStartFolder();
     options.showReadOnlyBox = true;
     const Platform::FileDialogChoice choice = Platform::GetFileDialogs().ChooseFileToOpen(options);
     if (!choice.accepted)
@@ -53,6 +42,7 @@ bool GFileRef::ChooseFileToSave(GFileRef& ref, bool text)
     const std::string proposed = GetDefaultSaveFileName(text);
     options.fileName = proposed.substr(0, proposed.rfind('.'));
     options.confirmOverwrite = true;
+    options.folder = GetChooserStartFolder();
     const Platform::FileDialogChoice choice = Platform::GetFileDialogs().ChooseFileToSave(options);
     if (!choice.accepted)
         return false;

@@ -10,6 +10,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
@@ -111,6 +112,7 @@ int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
 
 int32_t GCalcColumnSource::FilterAllData()
 {
+    const GWaitCursor waitCursor;
     int answer = -1;
     if (m_nFunctionID == 0)
         return answer;

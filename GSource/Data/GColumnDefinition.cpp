@@ -20,6 +20,7 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumnDataWorld.h"
 
 namespace {
@@ -218,6 +219,7 @@ GManualColumnDialogData GColumn::GetDialogData() const
 
 void GColumn::SetDialogData(GManualColumnDialogData record)
 {
+    const GWaitCursor waitCursor;
     BeginOptionsChange();
     bool attributesChanged = false;
     bool dataChanged = false;

@@ -20,6 +20,7 @@
 #include "GSource/Core/GNumericUtilities.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 
 namespace {
@@ -138,6 +139,7 @@ bool GColumn::HasLiveDataSource() const
 
 void GColumn::WriteToXMBL(std::ostream& out)
 {
+    const GWaitCursor waitCursor;
     if (!GetWriteOn())
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataColumn, true);

@@ -12,6 +12,7 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -41,6 +42,7 @@ GDataWorld* DataWorld()
 
 void GDataSet::WriteToXMBL(std::ostream& out)
 {
+    const GWaitCursor waitCursor;
     if (!GetWriteOn())
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
@@ -58,6 +60,7 @@ void GDataSet::WriteToXMBL(std::ostream& out)
 
 bool GDataSet::ReadElement(GFileIO& reader, int32_t tag)
 {
+    const GWaitCursor waitCursor;
     // Nothing read halfway is announced.
     DecrementBroadcastingCounter();
     bool handled = true;

@@ -15,6 +15,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -175,6 +176,7 @@ void GDataWorld::ClearAllData()
 
 void GDataWorld::SortDataSet(const int32_t* dataSetID)
 {
+    const GWaitCursor waitCursor;
     GDataSet* set = dataSetID != nullptr ? GetDataSet(*dataSetID) : nullptr;
     if (set == nullptr)
         return;

@@ -22,6 +22,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
@@ -157,8 +158,7 @@ int32_t GDataWorld::WriteSelectionToXMBL(const std::vector<GObjectRef>& selectio
 
 int32_t GDataWorld::CopyToClipboard(const std::vector<GObjectRef>* selection)
 {
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    const GWaitCursor waitCursor;
     if (selection == nullptr)
         return -1;
     if (selection->empty())
@@ -220,13 +220,13 @@ int32_t GDataWorld::PasteFromClipboard()
 
 int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
 {
+    const GWaitCursor waitCursor;
     GApplicationBrain* brain = GetApplicationBrain();
     GDocument* document = FindDocument();
     GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
     if (!AssertCheck(brain != nullptr && document != nullptr && server != nullptr, kSourceName,
                      __LINE__))
         return 0;
-    brain->SetCursorType(GCursorType::kWait);
     if (fragment.empty())
         return 0;
     if (!brain->RecordUndoCheckpoint(message, false, true, true, true, true))

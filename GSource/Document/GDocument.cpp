@@ -204,10 +204,11 @@ int32_t GDocument::Message(int32_t message, void* data)
             return -1;
         *static_cast<GStdObject**>(data) = GetCurrentPage();
         return 0;
-    case GPageMsg::kGetCurrentPageID: {
-        GPage* page = GetCurrentPage();
-        return page != nullptr ? page->GetID() : 0;
-    }
+    case GPageMsg::kGetCurrentPageID:  // data: int32_t* to fill with the current page's ID
+        if (data == nullptr)
+            return -1;
+        *static_cast<int32_t*>(data) = GetCurrentPageID();
+        return 0;
     case GCoreMsg::kDebugTrace:
         DebugTrace();
         SendMessageToChildren(message, data, true);

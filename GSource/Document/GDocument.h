@@ -162,9 +162,9 @@ public:
 
     // Dirty-flag messages (15 answers -1 when dirty), the object factory (36), the file, page
     // and printing commands, the current-page queries (GPageMsg::kGetCurrentPageStdObjectPtr
-    // fills a GStdObject*, kGetCurrentPageID answers its identifier); graph and page commands
-    // go to the current page alone; other messages go to the undoable base, then (except Undo
-    // and Redo) to the pages.
+    // fills a GStdObject*, kGetCurrentPageID an int32_t with its identifier); graph and page
+    // commands go to the current page alone; other messages go to the undoable base, then
+    // (except Undo and Redo) to the pages.
     int32_t Message(int32_t message, void* data) override;
     // Graph and page commands act on the current page alone; -2 when there is none.
     int32_t ForwardToCurrentPage(int32_t message, void* data);

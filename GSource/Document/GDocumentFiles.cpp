@@ -17,6 +17,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSafeFileWrite.h"
 #include "GSource/Core/GUndo.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
@@ -49,6 +50,7 @@ std::string GDocument::GetDisplayFileName() const
 
 bool GDocument::Save()
 {
+    const GWaitCursor waitCursor;
     AssertCheck(m_nUndoState <= GUndoState::kSnapshot, kSourceName, __LINE__);
     const std::string path = m_FileRef.GetPath();
     if (path.empty())
@@ -135,6 +137,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
 
 bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
 {
+    const GWaitCursor waitCursor;
     GApplicationBrain* brain = GetApplicationBrain();
     if (!AssertCheck(brain != nullptr && brain->GetDataWorld() != nullptr &&
                          brain->GetSourceServer() != nullptr && brain->GetMathEngine() != nullptr,

@@ -303,7 +303,8 @@ public:
     // The page-options command: dialog, checkpoint, apply; answers 1.
     int32_t EditPageOptions();
     int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) override;
-    // The top-most page object under the view point, or the page itself.
+    // The page object the hit search finds under the view point (FindObjectAt), or the page
+    // itself.
     GStdObject* FindObjectAtPoint(int32_t x, int32_t y);
     // The screen point turned into the view's page pixels (written back), then
     // FindObjectAtPoint.

@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
@@ -473,11 +474,11 @@ int32_t GPage::GetDropCursor(int32_t, int32_t, bool canDrop)
 
 GStdObject* GPage::FindObjectAtPoint(int32_t x, int32_t y)
 {
-    const GUIObjectList objects = GetObjects();
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        if ((*it)->ContainsPixelPoint(x, y))
-            return *it;
-    return this;
+    GMouseEvent event;
+    event.m_nX = x;
+    event.m_nY = y;
+    GUIObject* object = FindObjectAt(&event, nullptr);
+    return object != nullptr ? static_cast<GStdObject*>(object) : this;
 }
 
 GStdObject* GPage::FindObjectAtScreenPoint(Platform::CanvasPoint& point)

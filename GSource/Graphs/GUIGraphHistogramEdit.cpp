@@ -277,7 +277,7 @@ int32_t GUIGraphHistogram::OSGetContextMenu(const GMouseEvent*) { return kContex
 std::vector<GPopupMenuItem> GUIGraphHistogram::GetContextMenuItems()
 {
     return {{"&Histogram Graph Options...", 2099},
-            {"ColumnIDs", 2024},
+            {"Column Options", 0, {{"ColumnIDs", 2024}}},
             {},
             {"Cu&t\tCtrl+X", 1964},
             {"&Copy\tCtrl+C", 1965},

@@ -127,7 +127,8 @@ int32_t GUIHelperLegend::Message(int32_t message, void* data)
             graph->SetShowLegend(false);
             graph->Invalidate();
         }
-        return 0;
+        // And, as for every box, the view repaints once it is gone.
+        return GUIHelper::Message(message, data);
     default: return GUIHelper::Message(message, data);
     }
 }

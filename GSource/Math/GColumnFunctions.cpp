@@ -3,6 +3,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRandom.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Math/GFFT.h"
 #include "GSource/Math/GSavitzkyGolay.h"
 #include "Pace/PACENaN.h"
@@ -212,31 +213,37 @@ double AtanInAngleUnit(double x, bool radians) { return FromRadians(std::atan(x)
 
 GColumnValues CalcSmoothAve(const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     return SmoothAverage(x, SmoothingPoints(kDefaultSmoothAvePoints));
 }
 
 GColumnValues CalcSmoothSG(const GColumnValues& y, const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     return SavitzkyGolayFilter(x, y, SmoothingPoints(kDefaultSmoothSGPoints), 2, 0);
 }
 
 GColumnValues CalcDerivative(const GColumnValues& y, const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     return Derivative(y, x, DerivativePoints());
 }
 
 GColumnValues CalcSecondDerivative(const GColumnValues& y, const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     return SecondDerivative(y, x, DerivativePoints());
 }
 
 GColumnValues CalcDerivativeSG(const GColumnValues& y, const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     return SavitzkyGolayFilter(x, y, DerivativePoints(), 4, 1);
 }
 
 GColumnValues CalcSecondDerivativeSG(const GColumnValues& y, const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     return SavitzkyGolayFilter(x, y, DerivativePoints(), 4, 2);
 }
 
@@ -261,11 +268,13 @@ double CalcAtan(double x) { return AtanInAngleUnit(x, DocumentRadians()); }
 
 GColumnValues CalcNoise(double amplitude, const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     return NoiseColumn(amplitude, x.size(), RandomNumber);
 }
 
 GColumnValues CalcDerivativeTimeShift(const GColumnValues& y, const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     const int n = static_cast<int>(std::min(y.size(), x.size()));
     if (n < 4)
         return {};
@@ -277,6 +286,7 @@ GColumnValues CalcDerivativeTimeShift(const GColumnValues& y, const GColumnValue
 
 GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     const GColumnRows kNoBins{{0.0, 0.0}};
     const double b = std::fabs(binSize);
     if (x.empty() || b == 0.0 || !std::isfinite(b))
@@ -326,6 +336,7 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
 
 GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)
 {
+    const GWaitCursor waitCursor;
     // Only the rows both columns hold are used (the spectrum reads no further either).
     const size_t rows = std::min(time.size(), y.size());
     if (rows < 3)
@@ -355,6 +366,7 @@ GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)
 
 GColumnValues CalcDelta(const GColumnValues& x)
 {
+    const GWaitCursor waitCursor;
     if (x.empty())
         return {};
     GColumnValues out(x.size());

@@ -7,6 +7,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Math/GFunctionModel.h"
 
@@ -45,6 +46,7 @@ std::vector<T> ReadArray(const std::string& text)
 
 void GFunctionModel::WriteToXMBL(std::ostream& out)
 {
+    const GWaitCursor waitCursor;
     if (!GetWriteOn())
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kFunctionModel, true);

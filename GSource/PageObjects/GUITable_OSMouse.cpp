@@ -34,10 +34,6 @@ constexpr int32_t kDropObjects = 2;
 constexpr double kNarrowestColumn = 0.1;
 constexpr int kClickSlack = 10;
 constexpr int kArrowTicks = 20;
-constexpr int32_t kColumnOptionsFirst = 2333;
-constexpr int32_t kColumnOptionsMore = 2353;
-constexpr std::size_t kMostColumnItems = 20;
-constexpr int kMoreText = 20024;
 constexpr int32_t kTableMenu = 1047;
 constexpr int32_t kTableOptionsCommand = 2024;
 
@@ -503,34 +499,27 @@ void GUITable::EditOptions(int32_t x, int32_t y)
     }
 }
 
+// The "Column Options" popup is filled by the shell with the displayed columns, numbered from
+// the first column command, with "More..." after twenty.
 std::vector<GPopupMenuItem> GUITable::GetContextMenuItems() const
 {
-    std::vector<GPopupMenuItem> items{{"Table Options...", kTableOptionsCommand}};
-    std::size_t index = 0;
-    for (int id : m_ColumnIDs) {
-        if (index == kMostColumnItems) {
-            items.push_back({LoadResourceString(kMoreText), kColumnOptionsMore});
-            break;
-        }
-        GColumn* column = ColumnOf(id);
-        const std::string name = column != nullptr ? column->GetQualifiedName() : std::string();
-        items.push_back({name, kColumnOptionsFirst + static_cast<int32_t>(index)});
-        ++index;
-    }
-    const std::vector<GPopupMenuItem> rest{{},
-                                           {"Cu&t\tCtrl+X", 1964},
-                                           {"&Copy\tCtrl+C", 1965},
-                                           {"&Duplicate\tCtrl-D", 2038},
-                                           {"&Paste\tCtrl+V", 1969},
-                                           {"C&lear Contents", 1987},
-                                           {"&Delete\tDel", 2137},
-                                           {},
-                                           {"Move To &Front", 2189},
-                                           {"Move To &Back", 2190},
-                                           {},
-                                           {"Help...", 2217}};
-    items.insert(items.end(), rest.begin(), rest.end());
-    return items;
+    GPopupMenuItem columnMenu{"Column Options", 0};
+    columnMenu.m_bColumnMenu = true;
+    columnMenu.m_ColumnIDs.assign(m_ColumnIDs.begin(), m_ColumnIDs.end());
+    return {{"Table Options...", kTableOptionsCommand},
+            columnMenu,
+            {},
+            {"Cu&t\tCtrl+X", 1964},
+            {"&Copy\tCtrl+C", 1965},
+            {"&Duplicate\tCtrl-D", 2038},
+            {"&Paste\tCtrl+V", 1969},
+            {"C&lear Contents", 1987},
+            {"&Delete\tDel", 2137},
+            {},
+            {"Move To &Front", 2189},
+            {"Move To &Back", 2190},
+            {},
+            {"Help...", 2217}};
 }
 
 int32_t GUITable::OSGetContextMenu(const GMouseEvent* event)

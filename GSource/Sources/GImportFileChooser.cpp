@@ -1,5 +1,6 @@
 #include "GSource/Sources/GImportFileChooser.h"
 
+#include "GSource/Core/GChooserFolder.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/FileDialogs.h"
 
@@ -15,6 +16,7 @@ std::string ChooseTextFileToImport()
     Platform::FileDialogOptions options;
     options.defaultExtension = LoadResourceString(kImportExtensionString);
     options.filter = LoadResourceString(kImportFilterString);
+    options.folder = GetChooserStartFolder();
     const Platform::FileDialogChoice choice = Platform::GetFileDialogs().ChooseFileToOpen(options);
     return choice.accepted ? choice.path : std::string();
 }

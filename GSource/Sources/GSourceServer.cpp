@@ -11,6 +11,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GDataSourceInfo.h"
@@ -282,6 +283,7 @@ int32_t GSourceServer::CloseDevices()
 
 void GSourceServer::WriteToXMBL(std::ostream& out)
 {
+    const GWaitCursor waitCursor;
     if (!GetWriteOn())
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataSourceServer, true);

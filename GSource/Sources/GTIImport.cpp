@@ -14,6 +14,7 @@
 #include "GSource/Core/GPreferences.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSystemUtilities.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataWorld.h"
@@ -38,24 +39,6 @@ constexpr int kArchiveHeading = 20249;  // "-------Archive--------"
 constexpr int kTimeListName = 20254;    // "Time"
 constexpr int kSearchPauseMs = 100;     // before a calculator search
 constexpr int kCatalogPauseMs = 50;     // before each catalog message
-constexpr int32_t kOrdinaryCursor = 0;  // the program's own pointer
-
-// The wait cursor for the guard's lifetime; the ordinary pointer afterwards.
-class ImportWaitCursor {
-public:
-    ImportWaitCursor()
-    {
-        if (GApplicationBrain* brain = GetApplicationBrain())
-            brain->SetCursorType(GCursorType::kWait);
-    }
-    ~ImportWaitCursor()
-    {
-        if (GApplicationBrain* brain = GetApplicationBrain())
-            brain->SetCursorType(kOrdinaryCursor);
-    }
-    ImportWaitCursor(const ImportWaitCursor&) = delete;
-    ImportWaitCursor& operator=(const ImportWaitCursor&) = delete;
-};
 
 // The search's source goes, and with it its open link; nothing refers to it afterwards, so a
 // later delete cannot hit an object that has since been given the same identifier.
@@ -171,7 +154,7 @@ void NotifyNewDataSet(int32_t setID, GDataBrowserState& state)
 // Everything after the dialog's OK: one undo step holding one new data set of the chosen items.
 void ImportChosenItems(GApplicationBrain& brain, const GTIImportSettings& settings)
 {
-    ImportWaitCursor waitCursor;
+    const GWaitCursor waitCursor;
     StoreSettings(brain, settings);
     GDataBrowserState state;
     SendMessageToBrain(GDataMsg::kDataBrowserGetState, &state);

@@ -20,6 +20,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Sources/GImportFileChooser.h"
@@ -184,6 +185,7 @@ bool GTextImportSource::TablesAreUsable() const
 
 bool GTextImportSource::ScanFile(void* data)
 {
+    const GWaitCursor waitCursor;
     auto* input = static_cast<GTextFileInput*>(data);
     return input != nullptr && ScanText(input->m_Stream);
 }
@@ -263,6 +265,7 @@ bool GTextImportSource::FillTable(const GTextImportBlock& table, GDataBrowserSta
 
 bool GTextImportSource::UserGenerateData(void* data)
 {
+    const GWaitCursor waitCursor;
     const auto* input = static_cast<GTextFileInput*>(data);
     if (input == nullptr)
         return false;

@@ -4,13 +4,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QStandardPaths>
 
 namespace Platform {
 namespace {
 
-void Prepare(QFileDialog& dialog, const FileDialogOptions& options)
+void Prepare(QFileDialog& dialog, const FileDialogOptions& options, const QString& folder)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QStringList filters;
@@ -20,8 +23,7 @@ void Prepare(QFileDialog& dialog, const FileDialogOptions& options)
         dialog.setNameFilters(filters);
     if (!options.defaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
-    if (!options.folder.empty())
-        dialog.setDirectory(QString::fromStdString(options.folder));
+    dialog.setDirectory(folder);
     if (!options.fileName.empty())
         dialog.selectFile(QString::fromStdString(options.fileName));
 }
@@ -48,7 +50,7 @@ std::string ChosenPath(const QFileDialog& dialog)
 FileDialogChoice QtFileDialogs::ChooseFileToOpen(const FileDialogOptions& options)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    Prepare(dialog, options);
+    Prepare(dialog, options, StartFolder(options));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     QCheckBox* readOnlyBox = options.showReadOnlyBox ? AddReadOnlyBox(dialog) : nullptr;
@@ -58,13 +60,14 @@ FileDialogChoice QtFileDialogs::ChooseFileToOpen(const FileDialogOptions& option
     choice.path = ChosenPath(dialog);
     choice.accepted = !choice.path.empty();
     choice.readOnly = readOnlyBox != nullptr && readOnlyBox->isChecked();
+    RememberFolderOf(choice);
     return choice;
 }
 
 FileDialogChoice QtFileDialogs::ChooseFileToSave(const FileDialogOptions& options)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    Prepare(dialog, options);
+    Prepare(dialog, options, StartFolder(options));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
@@ -73,7 +76,25 @@ FileDialogChoice QtFileDialogs::ChooseFileToSave(const FileDialogOptions& option
         return choice;
     choice.path = ChosenPath(dialog);
     choice.accepted = !choice.path.empty();
+    RememberFolderOf(choice);
     return choice;
+}
+
+QString QtFileDialogs::StartFolder(const FileDialogOptions& options) const
+{
+    if (!options.folder.empty())
+        return QString::fromStdString(options.folder);
+    if (!m_LastFolder.isEmpty())
+        return m_LastFolder;
+    // Not every account has a documents folder; the home folder stands in for it.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void QtFileDialogs::RememberFolderOf(const FileDialogChoice& choice)
+{
+    if (choice.accepted)
+        m_LastFolder = QFileInfo(QString::fromStdString(choice.path)).absolutePath();
 }
 
 FileDialogChoice QtFileDialogs::ChooseFolder(const std::string& title)

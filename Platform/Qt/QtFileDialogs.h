@@ -5,6 +5,8 @@
 
 #include "Platform/FileDialogs.h"
 
+#include <QString>
+
 namespace Platform {
 
 class QtFileDialogs final : public FileDialogs {
@@ -15,6 +17,13 @@ public:
 
     // The object name of the read-only check box, for finding it in a running chooser.
     static constexpr const char* kReadOnlyBoxName = "readOnlyBox";
+
+private:
+    // The folder a chooser with no folder given starts in.
+    QString StartFolder(const FileDialogOptions& options) const;
+    void RememberFolderOf(const FileDialogChoice& choice);
+
+    QString m_LastFolder;  // of the file chosen last; empty before the first choice
 };
 
 }  // namespace Platform

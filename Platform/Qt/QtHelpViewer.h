@@ -1,15 +1,33 @@
-// Help pages opened in the desktop's viewer. There is no compiled-help viewer on this system,
-// so compiled topics are never shown and callers fall back to the loose pages.
+// Help pages shown in the program's own help window. There is no compiled-help viewer on this
+// system, so compiled topics are never shown and callers fall back to the loose pages.
 #pragma once
 
 #include "Platform/HelpViewer.h"
 
+#include <QPointer>
+
 namespace Platform {
+
+class QtHelpWindow;
 
 class QtHelpViewer final : public HelpViewer {
 public:
+    QtHelpViewer();
+    ~QtHelpViewer() override;
+    QtHelpViewer(const QtHelpViewer&) = delete;
+    QtHelpViewer& operator=(const QtHelpViewer&) = delete;
+
     bool ShowCompiledHelpTopic(const std::string& location) override;
+    // Shows the page in the help window, made on first use; false when the file is missing.
     bool OpenPage(const std::string& path) override;
+
+    // The help window, or null before the first page was shown.
+    QtHelpWindow* Window() const;
+
+private:
+    QtHelpWindow* WindowAboveModalDialog();
+
+    QPointer<QtHelpWindow> m_pWindow;
 };
 
 }  // namespace Platform

@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CColorButton.h"
@@ -35,6 +37,7 @@ constexpr int kErrorValueID = 1414;
 constexpr int kErrorColumnID = 1444;
 // The program-wide largest displayed precision.
 constexpr int kMaxPrecision = 9;
+constexpr int kErrorValueNotNumberString = 29180;  // "The Error Constant must be a number. ..."
 
 QRadioButton* MakeRadio(const QString& text, int id, QWidget* parent)
 {
@@ -202,6 +205,17 @@ void CWinColumnOptionsControls::Read(GColumnOptions* options) const
              &options->m_bErrorConstant);
     options->m_nErrorColumnIndex = m_pErrorColumn->currentIndex();
     options->m_bHasErrorColumn = options->m_nErrorColumnIndex != -1;
+}
+
+bool CWinColumnOptionsControls::CheckTypedNumbers() const
+{
+    const std::string errorValue = ToStdString(m_pErrorValue->text());
+    if (errorValue.empty() || ParseDouble(errorValue, nullptr))
+        return true;
+    MessageBoxOK(LoadResourceString(kErrorValueNotNumberString));
+    m_pErrorValue->setFocus();
+    m_pErrorValue->selectAll();
+    return false;
 }
 
 void CWinColumnOptionsControls::ApplyErrorBarEnableRule()

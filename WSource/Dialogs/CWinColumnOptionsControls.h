@@ -22,6 +22,9 @@ public:
 
     void Fill(const GColumnOptions& options);
     void Read(GColumnOptions* options) const;
+    // False, after telling the user and putting the focus there, when a typed number field
+    // holds something that is not a number.
+    bool CheckTypedNumbers() const;
 
     // The error controls are enabled by the error-bar box and the error source.
     void ApplyErrorBarEnableRule();

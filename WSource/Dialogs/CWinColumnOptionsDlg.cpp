@@ -32,6 +32,8 @@ void CWinColumnOptionsDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }
 
 void CWinColumnOptionsDlg::accept()
 {
+    if (!m_pControls->CheckTypedNumbers())
+        return;
     m_pControls->Read(&m_Options);
     CWinSmartDialog::accept();
 }

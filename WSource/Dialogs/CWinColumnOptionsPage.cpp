@@ -19,6 +19,8 @@ bool CWinColumnOptionsPage::OnSetActive()
 
 bool CWinColumnOptionsPage::OnKillActive()
 {
+    if (!m_pControls->CheckTypedNumbers())
+        return false;
     m_pControls->Read(&m_Options);
     return CWinSmartPropertyPage::OnKillActive();
 }

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <limits>
 
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Dialogs/GraphColumnLists.h"
 #include "WSource/Dialogs/SmartCheckBoxClicks.h"
@@ -16,6 +19,8 @@
 #include "WSource/Shell/CWinSmartCheckBox.h"
 
 namespace {
+
+constexpr int kCountLimitNotNumberString = 29181;  // "The Counts-Axis Bottom and Top must ..."
 
 void ShowLabel(QLineEdit* edit, bool set, const std::string& label)
 {
@@ -31,8 +36,8 @@ void StoreLabel(const QLineEdit* edit, bool* set, std::string* label)
         *label = ToStdString(edit->text());
 }
 
-// A count limit: the number truncated toward zero and held within int32; text that is not a
-// number leaves the graphs' own limit.
+// A count limit: the number truncated toward zero and held within int32 (text that is not a
+// number was refused before).
 void StoreCount(const QLineEdit* edit, bool* set, int32_t* count)
 {
     double value = 0.0;
@@ -93,8 +98,24 @@ bool CWinHistogramAxisOptionsDlg::OnSetActive()
 
 bool CWinHistogramAxisOptionsDlg::OnKillActive()
 {
+    if (!CheckCountLimits())
+        return false;
     SaveControls();
     return CWinSmartPropertyPage::OnKillActive();
+}
+
+// A count limit typed as something other than a number is refused, not quietly dropped.
+bool CWinHistogramAxisOptionsDlg::CheckCountLimits()
+{
+    for (QLineEdit* edit : {m_CountsScale.MinimumEdit(), m_CountsScale.MaximumEdit()}) {
+        if (edit->text().isEmpty() || ParseDouble(ToStdString(edit->text()), nullptr))
+            continue;
+        MessageBoxOK(LoadResourceString(kCountLimitNotNumberString));
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void CWinHistogramAxisOptionsDlg::LoadControls()

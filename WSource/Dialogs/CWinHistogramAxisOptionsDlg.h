@@ -46,6 +46,7 @@ public:
 private:
     void LoadControls();
     void SaveControls();
+    bool CheckCountLimits();
 
     AxesPart m_Part;
     QLineEdit* m_pBinSize;

@@ -12,7 +12,8 @@
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
-constexpr int kHelpTopic = 16;
+// Its own page, "NewDatasetName.html" (topic 16 would open the curve fit's page).
+constexpr int kHelpTopic = 39;
 // "An empty name was entered; ..." and "Names cannot contain the characters colon ..."
 constexpr int kEmptyNameMessage = 20215;
 constexpr int kIllegalNameMessage = 20213;

@@ -11,7 +11,8 @@ class QPlainTextEdit;
 class CWinPageShowInfoDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1166;
-    static constexpr int kHelpTopic = 15;
+    // Its own page, "ShowPageInfo.html", rather than the page options' page (15).
+    static constexpr int kHelpTopic = 41;
 
     explicit CWinPageShowInfoDlg(QWidget* parent);
 

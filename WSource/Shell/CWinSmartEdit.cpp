@@ -118,6 +118,11 @@ int CWinSmartEdit::KeyForOwner(const QKeyEvent* event) const
     }
 }
 
+bool CWinSmartEdit::IsBackspaceCharacter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_H && event->modifiers() == Qt::ControlModifier;
+}
+
 bool CWinSmartEdit::event(QEvent* event)
 {
     // Tab would move the focus before the key reaches keyPressEvent.
@@ -133,6 +138,13 @@ bool CWinSmartEdit::event(QEvent* event)
 
 void CWinSmartEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Ctrl+H types the Backspace character, which an edit field takes as Backspace.
+    if (IsBackspaceCharacter(event)) {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QLineEdit::keyPressEvent(&backspace);
+        event->accept();
+        return;
+    }
     if (const int virtualKey = KeyForOwner(event)) {
         ForwardKey(virtualKey);
         event->accept();

@@ -28,6 +28,8 @@ public:
     void SetView(CWinChildView* view) { m_pView = view; }
     // Hands the key (virtual-key code) to the owner.
     void ForwardKey(int virtualKey) override;
+    // Ctrl+H, which types the Backspace character: the editors take it as Backspace.
+    static bool IsBackspaceCharacter(const QKeyEvent* event);
 
     // ---- The text, counted in characters ----
     void SetText(const std::string& text) override;

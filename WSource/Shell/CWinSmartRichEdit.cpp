@@ -14,6 +14,7 @@
 
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinSmartEdit.h"
 
 CWinSmartRichEdit::CWinSmartRichEdit(QWidget* parent) : QTextEdit(parent)
 {
@@ -133,6 +134,13 @@ bool CWinSmartRichEdit::event(QEvent* event)
 
 void CWinSmartRichEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Ctrl+H types the Backspace character, which the editor takes as Backspace.
+    if (CWinSmartEdit::IsBackspaceCharacter(event)) {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        keyPressEvent(&backspace);
+        event->accept();
+        return;
+    }
     if (IsCommandKey(event)) {
         event->ignore();
         return;

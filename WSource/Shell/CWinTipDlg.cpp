@@ -18,6 +18,8 @@ constexpr int kPreviousID = 1483;
 constexpr int kNextID = 1401;
 constexpr int kShowAtStartupID = 1396;
 constexpr int kCloseID = 1;
+constexpr int kTipTextWidth = 440;
+constexpr int kTipTextHeight = 110;
 
 QPushButton* MakeButton(const QString& caption, int id, QWidget* parent)
 {
@@ -36,7 +38,9 @@ CWinTipDlg::CWinTipDlg(QWidget* parent)
     setWindowTitle(tr("Tip of the Day"));
     m_pTipText->setObjectName(QString::number(kTipTextID));
     m_pTipText->setWordWrap(true);
-    m_pTipText->setMinimumSize(360, 90);
+    // A fixed text area in a dialog of fixed size, as the template has it: the window fits its
+    // controls at every tip, with no empty strip left under the buttons.
+    m_pTipText->setFixedSize(kTipTextWidth, kTipTextHeight);
     m_pTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pShowAtStartup->setObjectName(QString::number(kShowAtStartupID));
 
@@ -56,7 +60,8 @@ CWinTipDlg::CWinTipDlg(QWidget* parent)
     buttons->addWidget(MakeHelpButton());
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pTipText, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_pTipText);
     layout->addLayout(buttons);
 }
 

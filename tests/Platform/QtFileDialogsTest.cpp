@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -90,6 +92,37 @@ TEST_F(QtFileDialogsTest, SaveChooserAddsTheDefaultExtensionAndProposesTheName)
     EXPECT_EQ(choice.path, dir.filePath("Untitled.txt").toStdString());
     EXPECT_EQ(suffix, "txt");
     EXPECT_TRUE(confirms);
+}
+
+// Without a folder given (a new document) a chooser starts in the user's documents folder, and
+// after a choice in the folder of the file chosen last; a folder given wins.
+TEST_F(QtFileDialogsTest, WithoutAFolderTheChooserStartsInTheFolderUsedLast)
+{
+    QStringList shown;
+    const auto acceptIn = [&](const QString& file) {
+        WhenModalShown<QFileDialog>([&, file](QFileDialog* dialog) {
+            shown << dialog->directory().absolutePath();
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+        });
+    };
+    QTemporaryDir other;
+    acceptIn(existing);
+    ASSERT_TRUE(dialogs.ChooseFileToOpen({}).accepted);
+    acceptIn(other.filePath("saved.qz3"));
+    ASSERT_TRUE(dialogs.ChooseFileToSave({}).accepted);
+    acceptIn(existing);
+    ASSERT_TRUE(dialogs.ChooseFileToOpen({}).accepted);
+    FileDialogOptions given;
+    given.folder = dir.path().toStdString();
+    acceptIn(existing);
+    ASSERT_TRUE(dialogs.ChooseFileToOpen(given).accepted);
+    ASSERT_EQ(shown.size(), 4);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(shown[0], QDir(documents).exists() ? documents : QDir::homePath());
+    EXPECT_EQ(shown[1], dir.path());
+    EXPECT_EQ(shown[2], other.path());
+    EXPECT_EQ(shown[3], dir.path());
 }
 
 }  // namespace

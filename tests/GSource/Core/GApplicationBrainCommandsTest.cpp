@@ -189,7 +189,11 @@ TEST_F(GFileNewTest, AMissingStartupFileGivesDefaultContentAsAnUntitledDocument)
     GFileRef missing;
     missing.SetPath("/nowhere/StartUp.qz3");
     Brain()->SetStartupFileRef(missing);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    // The user is told why the new document is not the startup file.
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"The file could not be opened: /nowhere/StartUp.qz3"});
     EXPECT_EQ(SetNames(), std::vector<std::string>{"Data Set"});
     EXPECT_EQ(Brain()->GetDocument()->GetUserFileName(), "");
     EXPECT_NE(Brain()->GetDocument()->GetFileIDString(), "Old ID");

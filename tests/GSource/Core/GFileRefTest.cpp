@@ -145,7 +145,9 @@ TEST(GFileRef, AssignPathMarksFoldersAndClearsTheReadOnlyFlags)
     }
 }
 
-TEST(GFileRef, OpenChooserStartsInTheCurrentFolderWithTheReadOnlyBox)
+// Without a document (or with a new one) no folder is given: the chooser starts in the folder
+// used last.
+TEST(GFileRef, OpenChooserStartsWithTheReadOnlyBox)
 {
     FakeFileDialogs dialogs;
     dialogs.ExpectOpen({true, "/home/u/run1.qz3", true});
@@ -160,7 +162,7 @@ TEST(GFileRef, OpenChooserStartsInTheCurrentFolderWithTheReadOnlyBox)
     EXPECT_EQ(options.defaultExtension, "qz3");
     EXPECT_EQ(options.filter, "Tabulix 3.0 Files (*.qz3)|*.qz3*|All Files (*.*)|*.*||");
     EXPECT_EQ(options.fileName, std::string(255, 'n'));
-    EXPECT_EQ(options.folder, fs::current_path().string());
+    EXPECT_EQ(options.folder, "");
     EXPECT_TRUE(options.showReadOnlyBox);
 
     dialogs.ExpectOpen({});

@@ -18,7 +18,7 @@ struct FamilyExpectation {
 
 const FamilyExpectation kFamilies[] = {
     {"GCoreMsg", 0, 60, IsCoreMessage, 58, 8},
-    {"GDataMsg", 1000, 1064, IsDataMessage, 53, 14},
+    {"GDataMsg", 1000, 1064, IsDataMessage, 53, 15},  // the browser's paste has one too
     {"GDocMsg", 2000, 2024, IsDocMessage, 21, 3},
     {"GQZMsg", 3000, 3020, IsQZMessage, 14, 4},
     {"GGraphMsg", 4000, 4053, IsGraphMessage, 54, 35},
@@ -173,6 +173,7 @@ TEST_F(GMessageIDTest, EveryCaptionHasItsText)
         {1003, "Create New Calculated Column"},
         {1004, "Edit Column"},
         {1005, "Edit Columns"},
+        {1057, "Paste"},
         {1006, "Column Options"},
         {1007, "Delete Column"},
         {1008, "Sort Data Set"},

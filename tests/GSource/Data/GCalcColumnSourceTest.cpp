@@ -11,6 +11,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -21,6 +22,7 @@
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DebugSinkRecorder.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/RecordingCursorDisplay.h"
 
 namespace {
 
@@ -458,4 +460,14 @@ TEST_F(GCalcColumnSourceTest, TheDebugTraceListsTheDefinition)
               "    FunctionName: _CALCULATED_COLUMN_FUNCTION_" +
                   std::to_string(source->GetID()) +
                   "\n    PACE ID: " + std::to_string(source->GetFunctionID()) + "\n");
+}
+
+TEST_F(GCalcColumnSourceTest, RecomputingRunsUnderTheWaitCursor)
+{
+    m_Build.Column(m_pRun, "W", {1.0, 2.0});
+    GCalcColumnSource* source = Define("Twice", "T", "2*\"W\"", {m_pRun->GetID()});
+    m_Fakes.m_Cursor.m_Shown.clear();
+    EXPECT_EQ(source->FilterAllData(), 0);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
 }

@@ -11,8 +11,10 @@
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/FakeMessageBoxes.h"
+#include "tests/support/RecordingCursorDisplay.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
 namespace {
@@ -515,4 +517,14 @@ TEST_F(GColumnDefinitionTest, WithoutADialogRunnerEveryDialogIsCancelled)
     EXPECT_FALSE(RunManualColumnDialog(&record));
     GColumnOptions options = record.m_Options;
     EXPECT_FALSE(RunColumnOptionsDialog(&options));
+}
+
+TEST_F(GColumnDefinitionTest, ApplyingARecordRunsUnderTheWaitCursor)
+{
+    GColumn* time = AddColumn(run, "Time", {1, 2});
+    GManualColumnDialogData record = time->GetDialogData();
+    m_Fakes.m_Cursor.m_Shown.clear();
+    time->SetDialogData(record);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
 }

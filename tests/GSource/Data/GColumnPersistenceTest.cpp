@@ -11,11 +11,13 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/CellBuilders.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/RecordingCursorDisplay.h"
 
 namespace {
 
@@ -397,4 +399,13 @@ TEST_F(GColumnPersistenceTest, TextsWithLineBreaksOrTheEndTagReadBackWhole)
     // An "&" that begins none of these escapes, as older documents hold it, reads as written.
     ExpectSameCells(Read(ElementWithCells("Z1 2:R&D &amp; &#176;\n"))->GetCells(),
                     {Text("R&D &amp; &#176;")});
+}
+
+TEST_F(GColumnPersistenceTest, WritingRunsUnderTheWaitCursor)
+{
+    GColumn* column = AddColumn(set, "x", {1, 2});
+    m_Fakes.m_Cursor.m_Shown.clear();
+    Write(*column);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
 }

@@ -6,6 +6,7 @@
 
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -13,6 +14,7 @@
 #include "GSource/Math/GFunctionModel.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/RecordingCursorDisplay.h"
 
 namespace {
 
@@ -312,4 +314,20 @@ TEST_F(GDataSetStreamTest, TheDialogFrontEndCopiesBackOnlyOnOK)
     EXPECT_EQ(options.m_Comments, "typed");
     ASSERT_EQ(m_Dialogs.m_DataSetOptions.size(), 2u);
     EXPECT_EQ(m_Dialogs.m_DataSetOptions[0].m_Name, "Run 1");
+}
+
+// Writing a set writes its columns inside; reading it reads them: one wait cursor each.
+TEST_F(GDataSetStreamTest, WritingAndReadingRunUnderOneWaitCursorEach)
+{
+    GDataSet* set = m_Build.Set("Run");
+    m_Build.Column(set, "Time", {1.0, 2.0});
+    m_Fakes.m_Cursor.m_Shown.clear();
+    const std::string text = WriteDocumentText([&](std::ostream& out) { set->WriteToXMBL(out); });
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
+    m_Fakes.m_Cursor.m_Shown.clear();
+    ReadSet(text);
+    ASSERT_FALSE(m_Fakes.m_Cursor.m_Shown.empty());
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown.front(), RecordingCursorDisplay::kWaitCursor);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown.back(), GWaitCursor::kOrdinaryPointerResource);
 }

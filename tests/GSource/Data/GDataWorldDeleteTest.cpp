@@ -6,10 +6,12 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/RecordingCursorDisplay.h"
 
 namespace {
 
@@ -232,4 +234,18 @@ TEST_F(GDataWorldDeleteTest, AMovedColumnIsRenamedWhenItsNameIsTaken)
     EXPECT_EQ(a->GetNumChildren(), 0);
     EXPECT_EQ(b->GetColumnNames(), (std::vector<std::string>{"Time", "Time 2"}));
     EXPECT_EQ(b->GetColumn(b->GetColumnIDs().back())->GetParent(), b);
+}
+
+TEST_F(GDataWorldDeleteTest, SortingRunsUnderTheWaitCursor)
+{
+    GDataSet* set = m_Build.Set("Run");
+    m_Build.Column(set, "Key", {2.0, 1.0});
+    m_Dialogs.m_EditSortOptions = [](GSortDataSetOptions& options) {
+        options.m_ChosenColumn = "Key";
+    };
+    int32_t id = set->GetID();
+    m_Fakes.m_Cursor.m_Shown.clear();
+    SendMessageToBrain(GDataMsg::kSortDataSet, &id);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
 }

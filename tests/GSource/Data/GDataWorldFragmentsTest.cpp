@@ -10,6 +10,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowser.h"
@@ -19,6 +20,7 @@
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/RecordingCursorDisplay.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ TEST_F(GDataWorldFragmentsTest, ALooseColumnTravelsInANamelessSetAndPastesAsData
     EXPECT_EQ(m_BrowserWindow.m_State.m_SelectedIDs,
               (std::vector<int>{pasted->GetID(), copy->GetID()}));
     EXPECT_EQ(GetUndoStackSize(), 1);
+    EXPECT_EQ(GetUndoMenuText(), "Undo Paste");
 }
 
 TEST_F(GDataWorldFragmentsTest, ASetCopiedWithItsOwnColumnIsWrittenOnce)
@@ -308,4 +311,18 @@ TEST_F(GDataWorldFragmentsTest, NewDataSetWithoutANormalTemplateMakesNothing)
     EXPECT_EQ(World()->CreateNewDataSet(), nullptr);
     EXPECT_EQ(World()->GetNumChildren(), 3);
     EXPECT_EQ(GetUndoStackSize(), 0);
+}
+
+// Copy and paste each show one wait cursor, whatever they write, read and recompute inside.
+TEST_F(GDataWorldFragmentsTest, CopyAndPasteRunUnderOneWaitCursorEach)
+{
+    Define("Twice", "2*\"Time\"", {m_pRun->GetID()});
+    m_Fakes.m_Cursor.m_Shown.clear();
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
+    m_Fakes.m_Cursor.m_Shown.clear();
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
 }

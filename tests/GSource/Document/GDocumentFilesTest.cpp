@@ -91,6 +91,27 @@ TEST_F(GDocumentFilesTest, SaveAsWritesTheDocumentAndClearsTheDirtyFlag)
     EXPECT_FALSE(Document()->IsDirty());
 }
 
+// The choosers start in the document's folder once it has one; an untitled document leaves
+// the folder to the chooser (the one used last). Save As proposes "Untitled", not the name.
+TEST_F(GDocumentFilesTest, TheChoosersStartInTheDocumentsFolder)
+{
+    const fs::path path = m_Folder / "run1.qz3";
+    m_Fakes.m_FileDialogs.ExpectSave({true, path.string(), false});
+    SendMessageToBrain(GDocMsg::kFileSaveAs, nullptr);
+    ASSERT_EQ(m_Fakes.m_FileDialogs.SaveRuns().size(), 1u);
+    EXPECT_EQ(m_Fakes.m_FileDialogs.SaveRuns()[0].folder, "");
+
+    m_Fakes.m_FileDialogs.ExpectSave({});
+    SendMessageToBrain(GDocMsg::kFileSaveAs, nullptr);
+    ASSERT_EQ(m_Fakes.m_FileDialogs.SaveRuns().size(), 2u);
+    EXPECT_EQ(m_Fakes.m_FileDialogs.SaveRuns()[1].folder, m_Folder.string());
+    EXPECT_EQ(m_Fakes.m_FileDialogs.SaveRuns()[1].fileName, "Untitled");
+    m_Fakes.m_FileDialogs.ExpectOpen({});
+    SendMessageToBrain(GDocMsg::kFileOpen, nullptr);
+    ASSERT_EQ(m_Fakes.m_FileDialogs.OpenRuns().size(), 1u);
+    EXPECT_EQ(m_Fakes.m_FileDialogs.OpenRuns()[0].folder, m_Folder.string());
+}
+
 TEST_F(GDocumentFilesTest, AMissingFolderIsReportedAndSaveAsFollows)
 {
     Document()->SetDirty(true);

@@ -57,6 +57,18 @@ TEST_F(GDocumentPagesTest, PageTitles)
     EXPECT_EQ(Document()->GetPage(7), Page());  // out of range: the first page
 }
 
+// Both current-page queries fill the slot their data points to and answer 0.
+TEST_F(GDocumentPagesTest, TheCurrentPageQueriesFillTheirSlot)
+{
+    int32_t id = -7;
+    EXPECT_EQ(SendMessageToBrain(GPageMsg::kGetCurrentPageID, &id), 0);
+    EXPECT_EQ(id, Page()->GetID());
+    GStdObject* page = nullptr;
+    EXPECT_EQ(SendMessageToBrain(GPageMsg::kGetCurrentPageStdObjectPtr, &page), 0);
+    EXPECT_EQ(page, Page());
+    EXPECT_EQ(Document()->Message(GPageMsg::kGetCurrentPageID, nullptr), -1);
+}
+
 TEST_F(GDocumentPagesTest, NextPreviousAndGoToWithTheirUndo)
 {
     AddPages("Two", "Three");

@@ -9,12 +9,14 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GClipboardDIB.h"
 #include "GSource/Drawing/GColorConversion.h"
+#include "GSource/PageObjects/GHitCode.h"
 #include "Platform/Clipboard.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/GuiApplication.h"
@@ -380,6 +382,37 @@ TEST_F(GPageWindowTest, DropCursorAndObjectUnderAPoint)
     Platform::CanvasPoint point{50, 10};
     EXPECT_EQ(Page()->FindObjectAtScreenPoint(point), front);
     EXPECT_TRUE(OSCanPrint());
+}
+
+// A box whose inside lets clicks through: its hit test answers only on its left edge column.
+class SeeThroughProbe final : public PageObjectProbe {
+public:
+    using PageObjectProbe::PageObjectProbe;
+    int32_t HitTest(const GMouseEvent* event) override
+    {
+        const bool onEdge = event != nullptr && event->m_nX == GetScreenPixelBounds().left + 1;
+        return onEdge ? GHitCode::kFrame : GHitCode::kOutside;
+    }
+};
+
+// The object under a point is the one the page's hit search finds, not the top-most bounds.
+TEST_F(GPageWindowTest, TheObjectUnderAPointIsWhatTheHitSearchFinds)
+{
+    PageObjectProbe* back = Add(GDoubleRect(0.0, 0.0, 1.0, 1.0));
+    auto* front = new SeeThroughProbe(GObjectTypeCode::kPageText, Page());
+    front->SetBounds(GDoubleRect(0.25, 0.0, 0.75, 1.0));
+    Page()->AddChild(front);
+    const int32_t edge = front->GetScreenPixelBounds().left + 1;
+    EXPECT_EQ(Page()->FindObjectAtPoint(edge + 10, 10), back);
+    EXPECT_EQ(Page()->FindObjectAtPoint(edge, 10), front);
+    for (const int32_t x : {edge - 5, edge, edge + 10, 140}) {
+        SCOPED_TRACE(x);
+        GMouseEvent event;
+        event.m_nX = x;
+        event.m_nY = 10;
+        GStdObject* found = Page()->FindObjectAt(&event, nullptr);
+        EXPECT_EQ(Page()->FindObjectAtPoint(x, 10), found != nullptr ? found : Page());
+    }
 }
 
 TEST_F(GPageWindowTest, AScreenPointOverAScrolledViewFindsTheObjectUnderIt)

@@ -218,6 +218,11 @@ TEST_F(GUIGraphHistogramEditTest, CursorsAndTheContextMenu)
     ASSERT_FALSE(menu.empty());
     EXPECT_EQ(menu.front().m_Text, "&Histogram Graph Options...");
     EXPECT_EQ(menu.front().m_nCommandID, 2099);
+    ASSERT_GE(menu.size(), 2u);
+    EXPECT_EQ(menu[1].m_Text, "Column Options");
+    ASSERT_EQ(menu[1].m_SubItems.size(), 1u);
+    EXPECT_EQ(menu[1].m_SubItems[0].m_Text, "ColumnIDs");
+    EXPECT_EQ(menu[1].m_SubItems[0].m_nCommandID, 2024);
     EXPECT_EQ(menu.back().m_Text, "Help...");
     EXPECT_EQ(menu.back().m_nCommandID, 2207);
     int separators = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
@@ -217,8 +218,14 @@ TEST_F(GUIHelperLegendTest, TheLegendCommandMakesOneLegendAndDeletingItTurnsItOf
     m_pGraph->Message(GGraphMsg::kLegendOn, nullptr);
     EXPECT_EQ(Page()->CountChildrenOfType(GObjectTypeCode::kPageHelperLegend), 1);
 
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
     Page()->DeleteChild(id);
     EXPECT_FALSE(m_pGraph->GetShowLegend());
+    // The view repaints once the box is gone, as for every other box.
+    ASSERT_TRUE(HasAsyncMessages());
+    EXPECT_EQ(PeekAsyncMessage(0).m_nTargetID, 1);
+    EXPECT_EQ(PeekAsyncMessage(0).m_nMessage, GViewMsg::kRefresh);
 }
 
 TEST_F(GUIHelperLegendTest, OptionsAndTheNewestLegendsFont)

@@ -2,13 +2,17 @@
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRandom.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Document/GDocument.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/RecordingCursorDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -258,4 +262,47 @@ TEST(RegisteredColumnFunctions, NoiseDrawsFromTheProcessWideSequence)
     EXPECT_NEAR(noise[0], -0.76511429181799, 1e-13);
     EXPECT_EQ(RandomNumber(), 19169);  // four draws were used
     EXPECT_TRUE(CalcNoise(2.0, {}).empty());
+}
+
+// ---- Busy cursor ----
+
+// Every routine but the row count, rounding, ceiling, sum and the six trigonometric ones shows
+// the wait cursor while it runs, and the pointer again afterwards.
+TEST(RegisteredColumnFunctions, LongRoutinesRunUnderTheWaitCursor)
+{
+    const GColumnValues x{0, 1, 2, 3, 4, 5, 6, 7};
+    const GColumnValues y{1, 3, 2, 5, 4, 6, 8, 7};
+    const std::vector<std::pair<const char*, std::function<void()>>> busy = {
+        {"SmoothAve", [&] { CalcSmoothAve(x); }},
+        {"SmoothSG", [&] { CalcSmoothSG(y, x); }},
+        {"Derivative", [&] { CalcDerivative(y, x); }},
+        {"SecondDerivative", [&] { CalcSecondDerivative(y, x); }},
+        {"DerivativeSG", [&] { CalcDerivativeSG(y, x); }},
+        {"SecondDerivativeSG", [&] { CalcSecondDerivativeSG(y, x); }},
+        {"Noise", [&] { CalcNoise(1.0, x); }},
+        {"DerivativeTimeShift", [&] { CalcDerivativeTimeShift(y, x); }},
+        {"Histogram", [&] { CalcHistogram(1.0, 0.0, y); }},
+        {"FFT", [&] { CalcFFT(x, y); }},
+        {"Delta", [&] { CalcDelta(x); }},
+    };
+    for (const auto& [name, run] : busy) {
+        SCOPED_TRACE(name);
+        RecordingCursorDisplay cursor;
+        run();
+        EXPECT_EQ(cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                    GWaitCursor::kOrdinaryPointerResource}));
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> quick = {
+        {"NumRows", [&] { CalcNumRows(x); }}, {"Round", [&] { CalcRound(x); }},
+        {"Ceiling", [&] { CalcCeiling(x); }}, {"Sum", [&] { CalcSum(x); }},
+        {"Sin", [] { CalcSin(1.0); }},        {"Cos", [] { CalcCos(1.0); }},
+        {"Tan", [] { CalcTan(1.0); }},        {"Asin", [] { CalcAsin(0.5); }},
+        {"Acos", [] { CalcAcos(0.5); }},      {"Atan", [] { CalcAtan(1.0); }},
+    };
+    for (const auto& [name, run] : quick) {
+        SCOPED_TRACE(name);
+        RecordingCursorDisplay cursor;
+        run();
+        EXPECT_TRUE(cursor.m_Shown.empty());
+    }
 }

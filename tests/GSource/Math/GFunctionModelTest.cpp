@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Math/GTreeNode.h"
 #include "tests/GSource/Math/CurveFitFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/RecordingCursorDisplay.h"
 
 namespace {
 
@@ -320,4 +322,13 @@ TEST_F(GFunctionModelTest, AModelTextHoldingMarkupCharactersReadsBackAsWritten)
     const std::string text = Write(model);
     EXPECT_EQ(text.find("</FunctionModelString> &"), std::string::npos) << text;
     EXPECT_EQ(Read(text)->GetModelString(), typed);
+}
+
+TEST_F(GFunctionModelTest, WritingRunsUnderTheWaitCursor)
+{
+    GFunctionModel* model = BuiltIn(1);
+    m_Fakes.m_Cursor.m_Shown.clear();
+    Write(model);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
 }

@@ -424,20 +424,24 @@ TEST_F(GUITableWindowTest, AHeaderDraggedOntoAnotherTableMovesTheColumnThere)
     EXPECT_TRUE(Data()->m_DragObjects.empty());
 }
 
-TEST_F(GUITableWindowTest, TheContextMenuListsTheColumnsAndMoreAfterTwenty)
+// The displayed columns go into the "Column Options" submenu, which the shell fills with their
+// qualified names from command 2333 on and "More..." (2353) after twenty.
+TEST_F(GUITableWindowTest, TheContextMenuHasAColumnOptionsSubmenuOfTheDisplayedColumns)
 {
-    std::vector<int> ids;
+    std::vector<int32_t> ids;
     for (int i = 0; i < 21; ++i)
         ids.push_back(m_Build.Column(m_pSet, "C" + IntToString(i))->GetID());
     Table()->SetColumns(std::list<int>(ids.begin(), ids.end()), true);
     const std::vector<GPopupMenuItem> items = Table()->GetContextMenuItems();
-    ASSERT_GT(items.size(), 22u);
+    ASSERT_EQ(items.size(), 14u);
     EXPECT_EQ(items[0].m_Text, "Table Options...");
-    EXPECT_EQ(items[1].m_Text, "Run:C0");
-    EXPECT_EQ(items[1].m_nCommandID, 2333);
-    EXPECT_EQ(items[20].m_nCommandID, 2352);
-    EXPECT_EQ(items[21].m_Text, "More...");
-    EXPECT_EQ(items[21].m_nCommandID, 2353);
+    EXPECT_EQ(items[0].m_nCommandID, 2024);
+    EXPECT_EQ(items[1].m_Text, "Column Options");
+    EXPECT_TRUE(items[1].m_bColumnMenu);
+    EXPECT_EQ(items[1].m_ColumnIDs, ids);
+    EXPECT_TRUE(items[2].IsSeparator());
+    EXPECT_EQ(items[3].m_nCommandID, 1964);
+    EXPECT_EQ(items.back().m_nCommandID, 2217);
 }
 
 TEST_F(GUITableWindowTest, PrintingLaysTheBandsSideBySideAndPutsTheTableBack)

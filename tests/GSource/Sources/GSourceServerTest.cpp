@@ -11,6 +11,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
@@ -21,6 +22,7 @@
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/OutOfMemoryInjector.h"
+#include "tests/support/RecordingCursorDisplay.h"
 #include "tests/support/RecordingObject.h"
 
 namespace {
@@ -217,4 +219,15 @@ TEST_F(GSourceServerTest, SourcesReadFromADocumentDefineTheirFunctionsAndRecompu
     x->Broadcast(GDataMsg::kDataObjectChangedData, x);
     EXPECT_EQ(run->FindColumnByName("Y")->GetValuesOrNaN(), (std::vector<double>{10.0, 4.0}));
     EXPECT_EQ(run->FindColumnByName("Z")->GetValuesOrNaN(), (std::vector<double>{15.0, 12.0}));
+}
+
+// The server's element holds its sources' elements: one wait cursor for all of it.
+TEST_F(GSourceServerTest, WritingRunsUnderOneWaitCursor)
+{
+    AddSource("Speed");
+    m_Fakes.m_Cursor.m_Shown.clear();
+    WriteDocumentText(
+        [&](std::ostream& out) { Server()->Message(GTempMsg::kWriteToXMBLStream, &out); });
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
+                                                          GWaitCursor::kOrdinaryPointerResource}));
 }

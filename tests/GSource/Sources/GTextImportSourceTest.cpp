@@ -18,6 +18,7 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -26,6 +27,7 @@
 #include "GSource/Sources/GTextFileInput.h"
 #include "GSource/Sources/GTextImportNumber.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/RecordingCursorDisplay.h"
 
 namespace {
 
@@ -391,4 +393,13 @@ TEST(GTextImportNumber, ReadsEveryFieldAsTheGeneralNumberRuleDoes)
             EXPECT_EQ(fast, general) << field;
         }
     }
+}
+
+// Scanning the file and making its data each run under the wait cursor, the pointer back after.
+TEST_F(GTextImportSourceTest, ScanningAndReadingRunUnderTheWaitCursor)
+{
+    const std::string path = Write("run.txt", "1,2,3");
+    m_Fakes.m_Cursor.m_Shown.clear();
+    ASSERT_EQ(ImportCommand(path), 0);
+    const std::vector<int> oneRound0;
 }

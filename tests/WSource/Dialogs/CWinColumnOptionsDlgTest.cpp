@@ -74,7 +74,7 @@ TEST_F(ColumnOptionsDialogTest, TypedNumbersReadTheirLeadingNumberOrZero)
         double storedError;
     };
     const Case cases[] = {
-        {"3x", 3, "abc", 0.0}, {"99999999999", INT32_MAX, "2.5%", 2.5}, {"-4", -4, "1e400", 1e25}};
+        {"3x", 3, "0", 0.0}, {"99999999999", INT32_MAX, "2.5%", 2.5}, {"-4", -4, "1e400", 1e25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.interval);
         CWinColumnOptionsDlg dialog(nullptr);
@@ -87,6 +87,27 @@ TEST_F(ColumnOptionsDialogTest, TypedNumbersReadTheirLeadingNumberOrZero)
         EXPECT_TRUE(dialog.GetOptions().m_bHasErrorValue);
         EXPECT_EQ(dialog.GetOptions().m_ErrorValue, c.storedError);
     }
+}
+
+// An error constant that is not a number is refused with a message; the dialog stays open.
+TEST_F(ColumnOptionsDialogTest, AnErrorConstantThatIsNotANumberIsRefused)
+{
+    CWinColumnOptionsDlg dialog(nullptr);
+    dialog.SetOptions(DifferingOptions());
+    dialog.show();
+    Control<QLineEdit>(&dialog, kErrorValue)->setText("abc");
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    dialog.accept();
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"The Error Constant must be a number.  Please re-enter."});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.GetOptions().m_bHasErrorValue);
+
+    Control<QLineEdit>(&dialog, kErrorValue)->setText("0.5");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetOptions().m_ErrorValue, 0.5);
 }
 
 TEST_F(ColumnOptionsDialogTest, UsingAColumnMakesTheErrorsFixedAndPicksTheFirstColumn)

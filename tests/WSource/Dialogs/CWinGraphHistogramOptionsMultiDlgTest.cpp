@@ -98,11 +98,8 @@ TEST_F(HistogramOptionsSheetTest, CountLimitsAreWholeNumbersAndEmptiedValuesAreU
         int32_t stored;
     };
     const Case cases[] = {
-        {"12.9", true, 12},
-        {"-3.7", true, -3},
-        {"abc", false, 100},
-        {"1e30", true, 2147483647},
-        {"-1e30", true, -2147483647 - 1},
+        {"12.9", true, 12},         {"-3.7", true, -3},
+        {"1e30", true, 2147483647}, {"-1e30", true, -2147483647 - 1},
         {"", false, 100},
     };
     for (const Case& each : cases) {
@@ -122,6 +119,24 @@ TEST_F(HistogramOptionsSheetTest, CountLimitsAreWholeNumbersAndEmptiedValuesAreU
         EXPECT_EQ(stored.bin.label, "Height (m)");
         EXPECT_FALSE(stored.counts.labelSet);
     }
+}
+
+// A count limit that is not a number is refused with a message, not dropped.
+TEST_F(HistogramOptionsSheetTest, ACountLimitThatIsNotANumberIsRefused)
+{
+    auto sheet = Open(Record(), kAxisPage);
+    Type(sheet.get(), Axis::kTopID, "abc");
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    sheet->accept();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(Shown().back(), "The Counts-Axis Bottom and Top must be numbers.  Please re-enter.");
+    EXPECT_EQ(sheet->GetActiveIndex(), kAxisPage);
+
+    Type(sheet.get(), Axis::kTopID, "50");
+    sheet->accept();
+    ASSERT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_TRUE(sheet->GetOptions().counts.maximumSet);
+    EXPECT_EQ(sheet->GetOptions().counts.maximum, 50);
 }
 
 TEST_F(HistogramOptionsSheetTest, TheCountsListOffersNoHistogramOrFFTOutput)

@@ -75,7 +75,7 @@ TEST_F(DialogHelpTopicsTest, DialogsOpenTheirOwnTopic)
     }
     CWinSelectNamesDlg names(nullptr);
     names.OpenHelpTopic();
-    EXPECT_EQ(m_Viewer.CompiledRequests(), RequestsOf({40, 16, 28, 27, 26}));
+    EXPECT_EQ(m_Viewer.CompiledRequests(), RequestsOf({40, 39, 28, 27, 26}));
 }
 
 }  // namespace

@@ -219,6 +219,31 @@ TEST_F(InPlaceEditorTest, TheLineEditorHandsNavigationAtItsEndsToItsOwner)
     EXPECT_FALSE(m_pApplication->HasActiveEdit());
 }
 
+// Ctrl+H types the Backspace character, which both editors take as Backspace.
+TEST_F(InPlaceEditorTest, CtrlHIsBackspaceInBothEditors)
+{
+    StartWithFocusOnView();
+    RecordingClient client;
+    {
+        std::unique_ptr<GInPlaceEditor> editor = Open(false, GRect(10, 10, 110, 32), &client);
+        QWidget* widget = WidgetOf(editor.get());
+        editor->GetDocument().SetText("123");
+        editor->SetFocus();
+        editor->GetDocument().SetSelection(3, 3);
+        QTest::keyClick(widget, Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(editor->GetDocument().GetText(), "12");
+        EXPECT_TRUE(client.m_Keys.empty());
+    }
+    std::unique_ptr<GInPlaceEditor> editor = Open(true, GRect(40, 30, 240, 130), &client);
+    QWidget* widget = WidgetOf(editor.get());
+    editor->SetFocus();
+    QTest::keyClicks(widget, QStringLiteral("ab"));
+    const int typed = client.m_nTyped;
+    QTest::keyClick(widget, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(editor->GetDocument().GetText(), "a");
+    EXPECT_EQ(client.m_nTyped, typed + 1);  // the owner keeps the text, as after typing
+}
+
 TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)
 {
     StartWithFocusOnView();

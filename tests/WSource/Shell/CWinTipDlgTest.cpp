@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -132,6 +134,36 @@ TEST_F(TipDialogTest, ARecordWithoutTipsShowsAnEmptyText)
     EXPECT_EQ(shown, QString());
     EXPECT_EQ(dialog.GetTipsData().TipToShow, 0);
     EXPECT_EQ(m_Fakes.m_Assertions.size(), 1u);  // the empty record is reported
+}
+
+// The dialog fits its controls: nothing but the margin lies under the buttons, whichever tip.
+TEST_F(TipDialogTest, NoEmptyStripUnderTheButtons)
+{
+    CWinTipDlg dialog(nullptr);
+    GTipsData data = ThreeTips(0);
+    for (int word = 0; word < 40; ++word)
+        data.Tips[1] += "tipword ";
+    dialog.SetTipsData(data);
+    std::vector<int> gaps;
+    RunWith(dialog, [&gaps](CWinTipDlg& shown) {
+        const auto* close = shown.findChild<QPushButton*>("1");
+        const int margin = shown.layout()->contentsMargins().bottom();
+        for (int page = 0; page < 2; ++page) {
+            QApplication::processEvents();
+            gaps.push_back(shown.height() - 1 - close->geometry().bottom() - margin);
+            shown.findChild<QPushButton*>("1401")->click();  // the next tip
+        }
+        // Nor when the window is given another size from outside.
+        for (const QSize& size : {QSize(shown.width() + 200, shown.height()),
+                                  QSize(shown.width(), shown.height() + 100),
+                                  QSize(shown.width() - 100, shown.height())}) {
+            shown.resize(size);
+            QApplication::processEvents();
+            gaps.push_back(shown.height() - 1 - close->geometry().bottom() - margin);
+        }
+        shown.reject();
+    });
+    EXPECT_EQ(gaps, (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <set>
 
+#include <QTemporaryDir>
+
 #include "GSource/Core/GHelp.h"
+#include "Platform/Qt/QtHelpViewer.h"
+#include "Platform/Qt/QtHelpWindow.h"
 #include "tests/WSource/Shell/MainFrameFixture.h"
 #include "tests/support/FakeHelpViewer.h"
 #include "tests/support/HelpPageReader.h"
@@ -79,6 +83,42 @@ TEST(HelpPagesTest, EveryTopicOpensItsPageFromTheApplicationFolder)
         ShowHelp(topic);
     EXPECT_EQ(viewer.PageRequests().size(), static_cast<size_t>(kHelpTopicCount));
     EXPECT_TRUE(platform.m_Boxes.Shown().empty());
+}
+
+// Without any web browser, every topic shows its own page in the program's help window.
+TEST(HelpPagesTest, EveryTopicShowsItsPageInTheProgramsHelpWindow)
+{
+    PlatformFakes platform;
+    const fs::path helpFolder(InstalledHelpFolder());
+    platform.m_ApplicationFolder.m_Folder = helpFolder.parent_path().string();
+    Platform::QtHelpViewer viewer;
+    Platform::HelpViewer* previous = Platform::InstallHelpViewer(&viewer);
+    const auto& table = GetHelpTopicTable();
+    for (int topic = 0; topic < kHelpTopicCount; ++topic) {
+        SCOPED_TRACE(topic);
+        ShowHelp(topic);
+        ASSERT_NE(viewer.Window(), nullptr);
+        EXPECT_TRUE(viewer.Window()->isVisible());
+        EXPECT_EQ(fs::path(viewer.Window()->CurrentPage().toLocalFile().toStdString()),
+                  helpFolder / table[topic]);
+    }
+    Platform::InstallHelpViewer(previous);
+    EXPECT_TRUE(platform.m_Boxes.Shown().empty());
+}
+
+// A page missing from the Help folder is reported with its name.
+TEST(HelpPagesTest, AMissingPageIsNotFound)
+{
+    PlatformFakes platform;
+    QTemporaryDir folder;
+    platform.m_ApplicationFolder.m_Folder = folder.path().toStdString();
+    Platform::QtHelpViewer viewer;
+    Platform::HelpViewer* previous = Platform::InstallHelpViewer(&viewer);
+    platform.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    ShowHelp(0);
+    Platform::InstallHelpViewer(previous);
+    EXPECT_EQ(platform.m_Boxes.ShownTexts(), std::vector<std::string>{"HelpIntro.html Not Found"});
+    EXPECT_EQ(viewer.Window(), nullptr);
 }
 
 using HelpCommandTest = MainFrameFixture;
