@@ -1,11 +1,14 @@
 #include "WSource/Shell/CWinChildView.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -521,6 +524,21 @@ void CWinChildView::keyPressEvent(QKeyEvent* event)
 
 // ---- Printing ----
 
+std::string CWinChildView::DefaultPdfFileName(const std::string& documentPath,
+                                              const std::string& userFileName)
+{
+    if (!documentPath.empty()) {
+        const QFileInfo document(QString::fromStdString(documentPath));
+        return document.dir()
+            .filePath(document.completeBaseName() + QStringLiteral(".pdf"))
+            .toStdString();
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder)
+        .filePath(QString::fromStdString(userFileName) + QStringLiteral(".pdf"))
+        .toStdString();
+}
+
 bool CWinChildView::PrintDocument(bool showDialog)
 {
     GApplicationBrain* brain = m_Application.GetBrain();
@@ -531,6 +549,8 @@ bool CWinChildView::PrintDocument(bool showDialog)
     Platform::Printer& printer = Platform::GetPrinter();
     printer.SetPortrait(m_Application.IsPrinterPortrait());
     Platform::PrintChoice pages{document->IsPortrait(), 1, document->GetNumPages()};
+    pages.pdfFileName =
+        DefaultPdfFileName(document->GetFileRef().GetPath(), document->GetUserFileName());
     if (showDialog && !Platform::GetPrintDialog().RunForPages(printer, pages))
         return false;
 

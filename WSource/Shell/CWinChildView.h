@@ -52,6 +52,10 @@ public:
     // current page and the LargeText preference are as before afterwards. False when nothing
     // was printed.
     bool PrintDocument(bool showDialog);
+    // The PDF a print to file offers: beside the document with its name, or for a document
+    // never saved, its name in the user's documents folder.
+    static std::string DefaultPdfFileName(const std::string& documentPath,
+                                          const std::string& userFileName);
     // Print preview of every page on the application's printer, opened on the current page
     // and with text at its normal size; the main frame disables its commands meanwhile. The
     // current page and the LargeText preference are as before afterwards.

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -528,6 +530,21 @@ TEST_F(ViewTest, PageKeysTheWheelAndTheThumbScrollALongTable)
     QTest::mouseMove(Viewport(), QPoint(grab.x(), bar.bottom + 20));
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, QPoint(grab.x(), bar.bottom + 20));
     EXPECT_TRUE(lastRowShown()) << table->GetStartIndex();
+}
+
+}  // namespace
+
+namespace {
+
+// A print to file is offered beside the document with its name; a document never saved gets
+// its name in the user's documents folder.
+TEST(ViewPrintFileTest, TheDefaultPDFFollowsTheDocument)
+{
+    EXPECT_EQ(CWinChildView::DefaultPdfFileName("/data/lab/run1.qz3", "run1"),
+              "/data/lab/run1.pdf");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(CWinChildView::DefaultPdfFileName("", "Untitled"),
+              QDir(documents).filePath("Untitled.pdf").toStdString());
 }
 
 }  // namespace

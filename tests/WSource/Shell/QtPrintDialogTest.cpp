@@ -63,6 +63,27 @@ TEST(QtPrintDialogTest, ThePDFPrinterTakesThePagesAndTheFileChosen)
     EXPECT_TRUE(QFileInfo::exists(file));
 }
 
+// Printing to a file offers the file the caller names, not the dialog's own default.
+TEST(QtPrintDialogTest, ThePDFPrinterOffersTheFileNamedByTheCaller)
+{
+    EnsureWidgetApplication();
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath("run1.pdf");
+    Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
+    Platform::QtPrintDialog dialog;
+    Platform::PrintChoice choice{true, 1, 1};
+    choice.pdfFileName = file.toStdString();
+    QString offered;
+    WhenTheDialogOpens(
+        [&offered](QDialog& shown) { offered = Child<QLineEdit>(shown, "filename")->text(); },
+        true);
+    ASSERT_TRUE(dialog.RunForPages(printer, choice));
+    EXPECT_EQ(offered, file);
+    ASSERT_TRUE(printer.Begin("run1"));
+    EXPECT_TRUE(printer.End());
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
 TEST(QtPrintDialogTest, CancelKeepsEveryPageAndOKWithoutARangePrintsThemAll)
 {
     EnsureWidgetApplication();
