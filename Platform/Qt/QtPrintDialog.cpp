@@ -73,6 +73,9 @@ bool QtPrintDialog::RunSetup(Printer& printer, PrintChoice& choice)
         return false;
     choice.portrait = qprinter->pageLayout().orientation() == QPageLayout::Portrait;
     printer.SetPortrait(choice.portrait);
+    // The paper chosen is the one that prints, also on the PDF printer.
+    if (auto* ours = dynamic_cast<QtPrinter*>(&printer))
+        ours->SetPaperSizeID(qprinter->pageLayout().pageSize().id());
     return true;
 }
 
