@@ -49,6 +49,8 @@ struct PrintChoice {
     bool portrait = true;
     std::int32_t firstPage = 1;
     std::int32_t lastPage = 1;
+    // The file a PDF printer offers to write; empty leaves the dialog's own default.
+    std::string pdfFileName;
 };
 
 // The print dialog shown before a job, on the printer's settings (its orientation as set).

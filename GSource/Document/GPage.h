@@ -340,6 +340,7 @@ public:
     int32_t RunOptionRoutine(int32_t message, GUIObjectList objects);
 
 private:
+    void KeepNewObjectOnPage(GUIObject* object);
     void MouseButtonDown(GMouseEvent* event);
     void MouseMove(GMouseEvent* event);
     void MouseButtonUp(GMouseEvent* event);

@@ -158,6 +158,19 @@ void PlaceInCells(const std::vector<GUIObject*>& objects, const GDoubleRect& reg
     }
 }
 
+// The result boxes of an arranged graph keep their place on it, moved inside it where the
+// graph has become too small for that place.
+void MoveSubordinatesWithOwner(GUIObject* owner)
+{
+    const GDoubleRect area = owner->GetBounds();
+    for (GUIObject* box : owner->GetSubordinateObjects()) {
+        box->RepositionToOwner();
+        box->SetBounds(box->GetBounds().MovedInside(area));
+        box->UpdateOSData(2);
+        box->RecomputeSubordinateOffset();
+    }
+}
+
 bool SameBounds(const GDoubleRect& a, const GDoubleRect& b)
 {
     return std::fabs(a.left - b.left) <= kIdenticalTolerance &&
@@ -560,6 +573,8 @@ void GPage::AutoArrange()
     PlaceInCells(graphs, graphRegion, &GPage::GetRowCell);
     PlaceInCells(tables, tableRegion, &GPage::GetColumnCell);
     PlaceInCells(others, othersRegion, &GPage::GetRowCell);
+    for (GUIObject* graph : graphs)
+        MoveSubordinatesWithOwner(graph);
     Invalidate();
 }
 
@@ -606,10 +621,28 @@ int32_t GPage::CreateNewObject(int32_t message)
     object->Message(GGraphMsg::kInitFromCreateNewUIObject, nullptr);
     AddChild(object);
     object->OptionsChanged();
+    KeepNewObjectOnPage(object);
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     SendMessageToID(GFixedObjectID::kMainWindow, GQZMsg::kUpdateToolbars, nullptr);
     Invalidate();
     return object->GetID();
+}
+
+// A new object starts at the next-object position with its kind's size; on a page too small
+// for that it is made to fit and moved onto the page.
+void GPage::KeepNewObjectOnPage(GUIObject* object)
+{
+    if (m_Bounds.IsEmpty())
+        return;
+    GDoubleRect bounds = object->GetBounds();
+    bounds.Normalize();
+    bounds.right = bounds.left + std::min(bounds.Width(), m_Bounds.Width());
+    bounds.bottom = bounds.top + std::min(bounds.Height(), m_Bounds.Height());
+    bounds = bounds.MovedInside(m_Bounds);
+    if (bounds == object->GetBounds())
+        return;
+    object->SetBoundsChecked(bounds);
+    object->UpdateOSData(2);
 }
 
 void GPage::DeleteSelectedObjects()

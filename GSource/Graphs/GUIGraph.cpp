@@ -613,6 +613,9 @@ void GUIGraph::PlaceNewHelper(GUIHelper* box, int32_t traceID)
     const GDoubleRect b = box->GetBounds();
     box->SetBounds(GDoubleRect(at.x, at.y, at.x + b.Width(), at.y + b.Height()));
     box->UpdateOSData(1);
+    // A range box then moves next to its data, inside the graph and off the other boxes.
+    if (auto* range = dynamic_cast<GUIHelperData*>(box))
+        range->PlaceNearData();
     box->RecomputeSubordinateOffset();
 }
 

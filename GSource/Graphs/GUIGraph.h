@@ -77,6 +77,8 @@ public:
     int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) override;
     // Any click inside the graph is an interior hit.
     bool HitTestInterior(const GMouseEvent* event) override;
+    // The examine cursor and the cursor-status text follow the mouse with no button held.
+    bool WantsMouseMoves() override { return true; }
     GDoublePoint GetMinimumSize() override;
     void Initialize() override;
     // 6 by 4 inches at the current page's next-object position.

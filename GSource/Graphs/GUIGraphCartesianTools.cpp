@@ -154,8 +154,13 @@ void GUIGraphCartesian::ToolCommand(int32_t message)
 void GUIGraphCartesian::MakeLinearFits(const std::vector<int32_t>& boxIDs)
 {
     for (int32_t id : boxIDs) {
-        if (auto* fit = dynamic_cast<GUIHelperDataCurveFit*>(GetDocumentObjectPtr(id)))
-            fit->CreateLinearModel();
+        auto* fit = dynamic_cast<GUIHelperDataCurveFit*>(GetDocumentObjectPtr(id));
+        if (fit == nullptr)
+            continue;
+        fit->CreateLinearModel();
+        // The box has grown to its fit's lines: it is placed again with its final size.
+        fit->PlaceNearData();
+        fit->RecomputeSubordinateOffset();
     }
 }
 

@@ -721,6 +721,10 @@ void GUIGraphCartesian::OSDrawCursorStatus()
     GCartesianOSData* os = GetCartesianOSData();
     if (!m_bShowCursorStatus)
         return;
+    // The read-out is of the mouse on the screen: a print or a picture of the graph leaves it out.
+    const GPage* page = CurrentPage();
+    if (page == nullptr || !page->IsDrawingForScreen() || os->m_bPrinting)
+        return;
     Canvas* dc = os->m_pDC;
     GColumn* base = ColumnOf(m_nBaseColumnID);
     const int xDigits = 1 + (base != nullptr ? base->GetPrecision() : 0);

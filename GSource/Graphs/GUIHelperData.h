@@ -37,9 +37,9 @@ public:
     virtual bool GetPrecisionDecimal() const { return m_bPrecisionDecimal; }
     // Each kind computes its result from the trace's points in the range and its lines.
     virtual void Compute() {}
-    // Moves the box next to its data (through PlaceCentredAt): here centred on the graph's
-    // selection, or on its axis limits.
-    virtual void PlaceNearData();
+    // Moves the box next to its data (through PlaceCentredAt); nothing here: the kinds place
+    // themselves.
+    virtual void PlaceNearData() {}
     // A line from the trace's point at a range end inside the axis limits to the box centre.
     virtual void OSDrawLeaderLine();
 
@@ -50,7 +50,8 @@ public:
     // cannot be read stays (0, 0); all zero when the owner is not a graph.
     GDoubleRect GetRangeEndPoints() const;
     // The bounds' size centred on the point, moved off other boxes of the graph by quarter
-    // inches, then shifted inside the graph.
+    // inches, then shifted inside the graph; when it still covers another box there, it goes to
+    // the nearest place in the graph where it covers none, if there is one.
     void PlaceCentredAt(const GDoubleRect& bounds, const GDoublePoint& centre);
     // The trace column is gone: the box goes too (in the undo step of the deletion).
     void OnDependentObjectDeleted(int32_t id);
@@ -71,6 +72,8 @@ public:
     void OSDraw() override;
 
 protected:
+    // Centred on the graph's selection, or on its axis limits without one.
+    void PlaceCentredOnSelectionOrLimits();
     GUIHelperData();
     GUIHelperData(int32_t type, GStdObject* parent);
     explicit GUIHelperData(GStdObject* source);

@@ -568,5 +568,5 @@ void GUIHelperDataCurveFit::PlaceNearData()
     GUIGraph* graph = GetOwnerGraph();
     if (AssertCheck(graph != nullptr && graph->GetType() == GObjectTypeCode::kPageGraphCartesian,
                     kSourceName, __LINE__))
-        GUIHelperData::PlaceNearData();
+        PlaceCentredOnSelectionOrLimits();
 }

@@ -40,6 +40,8 @@ public:
     // The summary of the points in range as four lines; no lines without a graph whose trace and
     // base are columns.
     void Compute() override;
+    // Centred on the graph's selection, or on its axis limits.
+    void PlaceNearData() override { PlaceCentredOnSelectionOrLimits(); }
     bool OSInitialize() override { return true; }
     int32_t OSGetContextMenu(const GMouseEvent* event) override;
 

@@ -254,6 +254,12 @@ public:
     CWinSmartScrollBar* GetVerticalBar() const;
     CWinSmartScrollBar* GetHorizontalBar() const;
     int GetHorizontalPosition() const;
+    // Shows the rows from the given one on, kept within the rows the vertical bar reaches (the
+    // keys and the wheel of the view); nothing while every row is shown.
+    void ScrollToRow(int row);
+    void ScrollRowsBy(int rows) { ScrollToRow(m_nStartIndex + rows); }
+    // The rows a page key moves: the vertical bar's page step (0 before the first drawing).
+    int GetRowPageStep() const;
 
     // ---- Window half: mouse ----
     // The part under a table-relative point in inches.

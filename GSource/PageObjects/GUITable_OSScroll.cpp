@@ -100,6 +100,21 @@ void GUITable::OSScroll(int32_t message, int32_t position)
     CloseEditorWithoutStoring();
 }
 
+void GUITable::ScrollToRow(int row)
+{
+    CWinSmartScrollBar* bar = GetVerticalBar();
+    if (bar == nullptr || !bar->IsEnabled())
+        return;
+    OSScroll(GPageMsg::kTableVerticalScroll,
+             std::clamp(row, 0, std::max(bar->GetLargestPosition(), 0)));
+}
+
+int GUITable::GetRowPageStep() const
+{
+    const CWinSmartScrollBar* bar = GetVerticalBar();
+    return bar != nullptr ? bar->GetPageStep() : 0;
+}
+
 void GUITable::ScrollSelectionIntoView()
 {
     const GTableOSData* data = OSData();

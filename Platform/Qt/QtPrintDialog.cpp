@@ -1,6 +1,7 @@
 #include "Platform/Qt/QtPrintDialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -37,9 +38,16 @@ bool QtPrintDialog::RunPrintDialog(Printer& printer, PrintChoice* pages)
         qprinter->setFromTo(1, pages->lastPage);
     }
     // The PDF printer writes a file, which the dialog names; a real printer prints.
-    if (pdf)
+    if (pdf) {
         options |= QAbstractPrintDialog::PrintToFile;
+        if (pages != nullptr && !pages->pdfFileName.empty())
+            qprinter->setOutputFileName(QString::fromStdString(pages->pdfFileName));
+    }
     dialog.setOptions(options);
+    // The dialog fills its file box from the home folder itself; the caller's file replaces it.
+    if (pdf && pages != nullptr && !pages->pdfFileName.empty())
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            file->setText(QString::fromStdString(pages->pdfFileName));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (pdf) {
@@ -65,6 +73,9 @@ bool QtPrintDialog::RunSetup(Printer& printer, PrintChoice& choice)
         return false;
     choice.portrait = qprinter->pageLayout().orientation() == QPageLayout::Portrait;
     printer.SetPortrait(choice.portrait);
+    // The paper chosen is the one that prints, also on the PDF printer.
+    if (auto* ours = dynamic_cast<QtPrinter*>(&printer))
+        ours->SetPaperSizeID(qprinter->pageLayout().pageSize().id());
     return true;
 }
 

@@ -31,23 +31,31 @@ std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait)
         qprinter =
             std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     }
+    if (const auto* ours = dynamic_cast<const QtPrinter*>(&printer))
+        qprinter->setPageSize(
+            QPageSize(static_cast<QPageSize::PageSizeId>(ours->GetPaperSizeID())));
     qprinter->setPageOrientation(Orientation(portrait));
     return qprinter;
 }
 
 QtPrinter::QtPrinter(Choice choice)
-    : m_bPDF(choice == Choice::PDF || QPrinterInfo::defaultPrinter().isNull())
+    : m_bPDF(choice == Choice::PDF || QPrinterInfo::defaultPrinter().isNull()),
+      m_nPaperSizeID(QPageSize::Letter)
 {}
 
 QtPrinter::~QtPrinter() { Reset(); }
+
+QPageSize QtPrinter::PaperSize() const
+{
+    return QPageSize(static_cast<QPageSize::PageSizeId>(m_nPaperSizeID));
+}
 
 PrinterMetrics QtPrinter::GetMetrics()
 {
     PrinterMetrics metrics;
     if (m_bPDF) {
-        const QSize letter =
-            QPageSize(QPageSize::Letter).sizePixels(kPDFDotsPerInch);  // 5100 x 6600
-        const QSize page = m_bPortrait ? letter : letter.transposed();
+        const QSize paper = PaperSize().sizePixels(kPDFDotsPerInch);  // Letter: 5100 x 6600
+        const QSize page = m_bPortrait ? paper : paper.transposed();
         metrics.dotsPerInchX = metrics.dotsPerInchY = kPDFDotsPerInch;
         metrics.printableWidth = metrics.paperWidth = page.width();
         metrics.printableHeight = metrics.paperHeight = page.height();
@@ -92,8 +100,8 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& titl
             return nullptr;
         auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(pdfPath));
         writer->setResolution(kPDFDotsPerInch);
-        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), Orientation(m_bPortrait),
-                                          QMarginsF(0, 0, 0, 0)));
+        writer->setPageLayout(
+            QPageLayout(PaperSize(), Orientation(m_bPortrait), QMarginsF(0, 0, 0, 0)));
         writer->setTitle(QString::fromStdString(title));
         writer->setCreator(QStringLiteral("Tabulix"));
         return writer;
@@ -101,6 +109,7 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& titl
     auto printer =
         std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer->setPageOrientation(Orientation(m_bPortrait));
+    printer->setPageSize(PaperSize());
     printer->setDocName(QString::fromStdString(title));
     return printer;
 }

@@ -1,6 +1,6 @@
 // The printer on Qt: the system's default printer through QPrinter, or, when there is none (or
-// when asked), a PDF printer on QPdfWriter: Letter paper in the orientation asked for, 600 dots
-// per inch, the whole page printable.
+// when asked), a PDF printer on QPdfWriter: the paper of the page setup (Letter until one is
+// chosen) in the orientation asked for, 600 dots per inch, the whole page printable.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "Platform/Printer.h"
 
+class QPageSize;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -35,6 +36,9 @@ public:
     void SetPortrait(bool portrait) override { m_bPortrait = portrait; }
     void SetOutputFileName(const std::string& path) override { m_OutputFileName = path; }
     bool IsPDFPrinter() override { return m_bPDF; }
+    // The paper, as a QPageSize::PageSizeId: Letter until the page setup chooses another.
+    void SetPaperSizeID(int id) { m_nPaperSizeID = id; }
+    int GetPaperSizeID() const { return m_nPaperSizeID; }
 
     bool Begin(const std::string& title) override;
     bool NewPage() override;
@@ -42,6 +46,7 @@ public:
     Canvas* GetCanvas() override;
 
 private:
+    QPageSize PaperSize() const;
     std::unique_ptr<QPagedPaintDevice> MakeDevice(const std::string& title,
                                                   const std::string& pdfPath) const;
     // The file a PDF job goes to: the named one, else the one the user chooses now (empty when
@@ -51,6 +56,7 @@ private:
 
     bool m_bPDF = true;
     bool m_bPortrait = true;
+    int m_nPaperSizeID;
     std::string m_OutputFileName;
     std::unique_ptr<QPagedPaintDevice> m_pDevice;
     std::unique_ptr<QPainter> m_pPainter;

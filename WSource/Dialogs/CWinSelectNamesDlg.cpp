@@ -1,6 +1,9 @@
 #include "WSource/Dialogs/CWinSelectNamesDlg.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -13,12 +16,15 @@ namespace {
 constexpr int kHelpTopic = 26;
 // "You must select at least one name (or cancel)."
 constexpr int kNothingSelectedMessage = 20383;
+// Room in a title bar for its icon and its buttons, in pixels.
+constexpr int kTitleBarButtonsWidth = 140;
 }  // namespace
 
 CWinSelectNamesDlg::CWinSelectNamesDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent), m_pList(NamedControl(new QListWidget(this), kListID))
 {
     setWindowTitle(tr("Select One Or More Columns"));
+    FitWidthToTitle();
     m_pList->setSelectionMode(QAbstractItemView::MultiSelection);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pList);
@@ -27,10 +33,19 @@ CWinSelectNamesDlg::CWinSelectNamesDlg(QWidget* parent)
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 
+// The window manager elides a title wider than the window: the dialog is made wide enough for
+// its title and the title bar's buttons.
+void CWinSelectNamesDlg::FitWidthToTitle()
+{
+    const int title = fontMetrics().horizontalAdvance(windowTitle());
+    setMinimumWidth(std::max(minimumWidth(), title + kTitleBarButtonsWidth));
+}
+
 void CWinSelectNamesDlg::Fill()
 {
     if (!m_Caption.empty())
         setWindowTitle(ToQString(m_Caption));
+    FitWidthToTitle();
     m_pList->clear();
     for (const std::string& name : m_Names)
         m_pList->addItem(ToQString(name));

@@ -27,5 +27,6 @@ public:
     void accept() override;
 
 private:
+    void FitWidthToTitle();
     QListWidget* m_pList;
 };

@@ -1,14 +1,19 @@
 #include "WSource/Shell/CWinChildView.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWheelEvent>
 
+#include <limits>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -25,6 +30,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GHitCode.h"
 #include "GSource/PageObjects/GUIObject.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
@@ -40,6 +46,9 @@ namespace {
 // Page-layout view shows three page-view margins of 12 pixels around the paper.
 constexpr int kPageLayoutExtraPixels = 3 * 12;
 constexpr int kLastPaintCount = 3;
+// A wheel notch is 120 eighths of a degree and scrolls a table by three rows.
+constexpr int kWheelNotch = 120;
+constexpr int kWheelRows = 3;
 const QColor kEmptyViewColor(Qt::white);
 }  // namespace
 
@@ -431,8 +440,78 @@ void CWinChildView::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---- Keys and focus ----
 
+// The table that the page keys scroll: the page's current sub-target when it is a table, else
+// the first selected table.
+GUITable* CWinChildView::TableForKeys() const
+{
+    GPage* page = CurrentPage();
+    if (page == nullptr)
+        return nullptr;
+    GStdObject* target = page->FindDescendantByID(page->GetCurrentSubTarget().m_nID);
+    if (auto* table = dynamic_cast<GUITable*>(target))
+        return table;
+    return dynamic_cast<GUITable*>(page->GetFirstSelectedTable());
+}
+
+// Page Up and Page Down move a table by its page of rows, Ctrl+Home and Ctrl+End to its first
+// and last rows.
+bool CWinChildView::ScrollTableByKey(const QKeyEvent* event)
+{
+    const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
+    const int key = event->key();
+    const bool pageKey = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    const bool endKey = control && (key == Qt::Key_Home || key == Qt::Key_End);
+    if (!pageKey && !endKey)
+        return false;
+    GUITable* table = m_Application.IsStarted() ? TableForKeys() : nullptr;
+    if (table == nullptr)
+        return false;
+    if (key == Qt::Key_PageUp)
+        table->ScrollRowsBy(-table->GetRowPageStep());
+    else if (key == Qt::Key_PageDown)
+        table->ScrollRowsBy(table->GetRowPageStep());
+    else
+        table->ScrollToRow(key == Qt::Key_Home ? 0 : std::numeric_limits<int>::max());
+    viewport()->update();
+    return true;
+}
+
+void CWinChildView::wheelEvent(QWheelEvent* event)
+{
+    GPage* page = AcceptsMouse() ? CurrentPage() : nullptr;
+    if (page == nullptr) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    GMouseEvent mouse{};
+    const QPoint logical = ClientToLogical(event->position().toPoint());
+    mouse.m_nX = logical.x();
+    mouse.m_nY = logical.y();
+    // Over a table the wheel scrolls its rows, three a notch; elsewhere it scrolls the page.
+    const std::vector<GUIObject*> objects = page->GetObjectsVector();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        if ((*it)->HitTest(&mouse) == GHitCode::kOutside)
+            continue;
+        auto* table = dynamic_cast<GUITable*>(*it);
+        if (table == nullptr)
+            break;
+        m_nWheelEighths += event->angleDelta().y();
+        const int notches = m_nWheelEighths / kWheelNotch;
+        m_nWheelEighths -= notches * kWheelNotch;
+        table->ScrollRowsBy(-notches * kWheelRows);
+        viewport()->update();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
 void CWinChildView::keyPressEvent(QKeyEvent* event)
 {
+    if (ScrollTableByKey(event)) {
+        event->accept();
+        return;
+    }
     // Arrows reach the core through the application's key filter and do not scroll the view.
     const QString text = event->text();
     // Delete types no character (Qt gives it the text DEL).
@@ -447,6 +526,21 @@ void CWinChildView::keyPressEvent(QKeyEvent* event)
 
 // ---- Printing ----
 
+std::string CWinChildView::DefaultPdfFileName(const std::string& documentPath,
+                                              const std::string& userFileName)
+{
+    if (!documentPath.empty()) {
+        const QFileInfo document(QString::fromStdString(documentPath));
+        return document.dir()
+            .filePath(document.completeBaseName() + QStringLiteral(".pdf"))
+            .toStdString();
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder)
+        .filePath(QString::fromStdString(userFileName) + QStringLiteral(".pdf"))
+        .toStdString();
+}
+
 bool CWinChildView::PrintDocument(bool showDialog)
 {
     GApplicationBrain* brain = m_Application.GetBrain();
@@ -457,6 +551,8 @@ bool CWinChildView::PrintDocument(bool showDialog)
     Platform::Printer& printer = Platform::GetPrinter();
     printer.SetPortrait(m_Application.IsPrinterPortrait());
     Platform::PrintChoice pages{document->IsPortrait(), 1, document->GetNumPages()};
+    pages.pdfFileName =
+        DefaultPdfFileName(document->GetFileRef().GetPath(), document->GetUserFileName());
     if (showDialog && !Platform::GetPrintDialog().RunForPages(printer, pages))
         return false;
 

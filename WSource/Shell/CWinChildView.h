@@ -26,6 +26,7 @@ class CWinInPlaceEditorHost;
 class CWinTavik;
 class GInPlaceEditorHost;
 class GPage;
+class GUITable;
 class QRubberBand;
 class CWinDataBrowserDlg;
 
@@ -51,6 +52,10 @@ public:
     // current page and the LargeText preference are as before afterwards. False when nothing
     // was printed.
     bool PrintDocument(bool showDialog);
+    // The PDF a print to file offers: beside the document with its name, or for a document
+    // never saved, its name in the user's documents folder.
+    static std::string DefaultPdfFileName(const std::string& documentPath,
+                                          const std::string& userFileName);
     // Print preview of every page on the application's printer, opened on the current page
     // and with text at its normal size; the main frame disables its commands meanwhile. The
     // current page and the LargeText preference are as before afterwards.
@@ -112,6 +117,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -126,6 +132,8 @@ private:
     void RightButtonDown(const QMouseEvent* event);
     void FinishRubberBand(const QMouseEvent* event);
     GPage* CurrentPage() const;
+    GUITable* TableForKeys() const;
+    bool ScrollTableByKey(const QKeyEvent* event);
     // Pages numbered from 1, both included.
     bool PrintPages(const std::string& title, int32_t firstPage, int32_t lastPage);
 
@@ -138,6 +146,8 @@ private:
     bool m_bLeftButtonBusy = false;
     bool m_bRubberBanding = false;
     bool m_bRubberBandShift = false;
+    // Wheel turns not yet a whole notch (high-resolution wheels send parts of one).
+    int m_nWheelEighths = 0;
     QPoint m_RubberBandStart;
     QRubberBand* m_pRubberBand = nullptr;
     // Per view timer (100, 200, 300): its target and the running Qt timer (0 when stopped).

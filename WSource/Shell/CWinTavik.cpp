@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QThread>
 #include <QWindow>
@@ -19,6 +20,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
 #include "Platform/Printer.h"
@@ -43,6 +45,8 @@ bool IsWindowOf(const QWidget* view, const QObject* window)
     return view != nullptr && view->window()->windowHandle() == window;
 }
 CWinTavik* g_pApplication = nullptr;
+// How long start-up waits at most for the window system to show the main window.
+constexpr int kWindowShownMilliseconds = 3000;
 
 // "Tabulix is already running.  Do you want to start another copy?"
 constexpr int kAlreadyRunningString = 20387;
@@ -136,6 +140,7 @@ bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
     if (m_bInstallServices)
         GPopupMenuShower::Set(m_pMainFrame.get());
     m_pMainFrame->showMaximized();
+    WaitUntilMainWindowIsShown();
 
     Platform::RecordStartupFolder();
     m_StartupFolder = Platform::GetApplicationFolder().GetRecordedFolder();
@@ -156,6 +161,19 @@ bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
         });
     m_bStarted = true;
     return true;
+}
+
+// The first page is laid out for the view's size when the core is made: the window system
+// maximises and exposes the window only after show returns, so its events are taken first.
+void CWinTavik::WaitUntilMainWindowIsShown()
+{
+    QWindow* window = m_pMainFrame->windowHandle();
+    const QDeadlineTimer deadline(kWindowShownMilliseconds);
+    while (window != nullptr && !window->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        static_cast<int>(deadline.remainingTime()));
+    // The size that came with the exposure reaches the widgets.
+    QCoreApplication::processEvents();
 }
 
 bool CWinTavik::IsFirstCopyOrChosen()
@@ -200,8 +218,12 @@ void CWinTavik::CreateBrain()
     if (m_pBrain != nullptr)
         return;
     m_pBrain = MakeBrain();
-    if (m_pMainFrame != nullptr && m_pBrain->GetMainWindow() != nullptr)
+    if (m_pMainFrame != nullptr && m_pBrain->GetMainWindow() != nullptr) {
         m_pBrain->GetMainWindow()->SetOSWindow(m_pMainFrame.get());
+        // The screen is measured from the view before the first document is made, so that its
+        // page has the view's size when the default objects are laid out on it.
+        GDrawing::InitializeScreen();
+    }
 
     GFileRef document;
     const bool startupFile = m_pBrain->GetStartupFile();

@@ -107,6 +107,7 @@ private:
     bool ForwardToEdit(QWidget* edit, QKeyEvent* key);
     void SendArrowToCore(int virtualKey);
     bool IsFirstCopyOrChosen();
+    void WaitUntilMainWindowIsShown();
     void InstallServices();
     std::unique_ptr<GApplicationBrain> MakeBrain();
 

@@ -374,6 +374,35 @@ TEST_F(GPageArrangementTest, AutoArrangeOnEmptyPageBoundsChangesNothing)
     ExpectRect(g->GetBounds(), GDoubleRect(1, 1, 2, 2));
 }
 
+TEST_F(GPageArrangementTest, AutoArrangeTakesResultBoxesAlongInsideTheirGraphs)
+{
+    PageObjectProbe* g1 =
+        Add(GDoubleRect(0.5, 0.5, 9.5, 7.3), GObjectTypeCode::kPageGraphCartesian);
+    PageObjectProbe* near = AddBox(g1, GDoubleRect(1.5, 1.0, 2.5, 1.5));
+    PageObjectProbe* far = AddBox(g1, GDoubleRect(8.4, 6.7, 9.4, 7.2));
+    near->RecomputeSubordinateOffset();
+    far->RecomputeSubordinateOffset();
+    Add(GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageTable);
+    Add(GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageGraphFFT);
+    Page()->AutoArrange();
+    const GDoubleRect cell(2.58, 0.08, 9.92, 3.67);
+    ExpectRect(g1->GetBounds(), cell);
+    // A box that still fits keeps its place on the graph; the other is moved inside it.
+    ExpectRect(near->GetBounds(), GDoubleRect(3.58, 0.58, 4.58, 1.08));
+    ExpectRect(far->GetBounds(), GDoubleRect(8.92, 3.17, 9.92, 3.67));
+    EXPECT_DOUBLE_EQ(far->GetSubordinateOffset().x, 8.92 - 2.58);
+}
+
+TEST_F(GPageArrangementTest, ANewObjectTooLargeForThePageIsMadeToFitOnIt)
+{
+    // New objects start at the next-object position, about an inch in, with their kind's size.
+    Page()->SetBounds(GDoubleRect(0, 0, 5, 3.5));
+    const int32_t id = Page()->CreateNewObject(GGraphMsg::kNewGraphCartesian);
+    auto* graph = dynamic_cast<GUIObject*>(Page()->FindDescendantByID(id));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->GetBounds().IsInside(Page()->GetBounds()));
+}
+
 TEST_F(GPageArrangementTest, ColumnCellsTransposeRowCells)
 {
     const GDoubleRect region(0, 0, 6, 4);

@@ -201,6 +201,10 @@ TEST_F(CWinSmartScrollBarTest, AVeryLongListKeepsAThreePixelThumb)
     m_Bar.SetPageSize(10);
     Draw();
     EXPECT_EQ(m_Bar.GetThumbRect().bottom - m_Bar.GetThumbRect().top, 3);
+    // Scrolled to the end, the thumb still has its three pixels, at the end of the track.
+    m_Bar.SetScrollPos(m_Bar.GetLargestPosition());
+    Draw();
+    EXPECT_EQ(m_Bar.GetThumbRect().bottom - m_Bar.GetThumbRect().top, 3);
 }
 
 TEST_F(CWinSmartScrollBarTest, APositionAboveTheMaximumRaisesIt)

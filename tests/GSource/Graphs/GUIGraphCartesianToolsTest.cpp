@@ -155,6 +155,27 @@ TEST_F(GUIGraphCartesianToolsTest, ALinearFitPlotsItsStraightLineModel)
     EXPECT_EQ(fits, 1);
 }
 
+// Each fit box is placed with the size its fit's lines give it, inside the graph and clear of
+// the boxes before it.
+TEST_F(GUIGraphCartesianToolsTest, LinearFitsAddedInARowCoverNoEarlierBox)
+{
+    m_pGraph->SetBounds(GDoubleRect(1.0, 1.0, 9.0, 7.0));
+    for (int i = 0; i < 3; ++i)
+        m_pGraph->Message(GGraphMsg::kNewLinearFit, nullptr);
+    std::vector<GDoubleRect> boxes;
+    for (GUIObject* box : m_pGraph->GetSubordinateObjects())
+        boxes.push_back(box->GetBounds());
+    ASSERT_EQ(boxes.size(), 3u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(boxes[i].IsInside(m_pGraph->GetBounds())) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const bool apart = boxes[i].left >= boxes[j].right || boxes[j].left >= boxes[i].right ||
+                               boxes[i].top >= boxes[j].bottom || boxes[j].top >= boxes[i].bottom;
+            EXPECT_TRUE(apart) << i << " covers " << j;
+        }
+    }
+}
+
 TEST_F(GUIGraphCartesianToolsTest, MovingTheExamineCursorErasesTheOldMarks)
 {
     auto* graph = new MarkingGraph(GObjectTypeCode::kPageGraphCartesian, Page());

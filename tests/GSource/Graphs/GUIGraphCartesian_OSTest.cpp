@@ -151,6 +151,33 @@ TEST_F(CartesianDrawingTest, TheDrawingRecordsBandsAndEndLabelsButArrowsOnlyOnSc
         EXPECT_EQ(arrow.right - arrow.left, 0);
 }
 
+// The read-out of the mouse position belongs to the screen: a copied picture or a print of the
+// graph leaves it out.
+TEST_F(CartesianDrawingTest, TheCursorStatusIsDrawnOnlyForTheScreen)
+{
+    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 100.0);
+    graph->SetShowCursorStatus(true);
+    RecordingCanvas canvas;
+    canvas.SetCharacterWidth(10);
+    canvas.SetTextHeight(20);
+    Draw(&canvas, graph);
+    const Platform::CanvasRect plot = graph->GetCartesianOSData()->m_Plot;
+    graph->GetCartesianOSData()->m_nMouseX = (plot.left + plot.right) / 2;
+    graph->GetCartesianOSData()->m_nMouseY = (plot.top + plot.bottom) / 2;
+    const auto drawsReadOut = [&canvas] {
+        for (const RecordedCall& call : canvas.Calls())
+            if (call.text.rfind(" (", 0) == 0)
+                return true;
+        return false;
+    };
+    canvas.ClearCalls();
+    Draw(&canvas, graph);
+    EXPECT_TRUE(drawsReadOut());
+    canvas.ClearCalls();
+    Draw(&canvas, graph, false);
+    EXPECT_FALSE(drawsReadOut());
+}
+
 TEST_F(CartesianDrawingTest, BarsOfThreeTracesStandSideBySideDownToZero)
 {
     GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 100.0);

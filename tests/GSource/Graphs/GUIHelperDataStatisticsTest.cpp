@@ -190,6 +190,32 @@ TEST_F(GUIHelperDataStatisticsTest, PlacesItselfAtTheMiddleOfTheAxisLimitsOrSele
     EXPECT_NEAR(box->GetBounds().Height(), h, 1e-12);
 }
 
+// Boxes added one after another lie on their graph without covering each other.
+TEST_F(GUIHelperDataStatisticsTest, NewBoxesLieInsideTheGraphWithoutCoveringEachOther)
+{
+    SetData({1.0, 2.0, 3.0}, {5.0, 1.0, 4.0});
+    // As the Statistics command makes them: each takes the trace's whole range.
+    std::vector<GUIHelperDataStatistics*> boxes;
+    for (int i = 0; i < 3; ++i) {
+        boxes.push_back(
+            new GUIHelperDataStatistics(GObjectTypeCode::kPageHelperDataStatistics, Page()));
+        m_pGraph->PlaceNewHelper(boxes.back(), m_pY->GetID());
+    }
+    std::vector<GDoubleRect> placed;
+    for (GUIHelperDataStatistics* box : boxes)
+        placed.push_back(box->GetBounds());
+    const GDoubleRect graph = m_pGraph->GetBounds();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_TRUE(placed[i].IsInside(graph)) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const bool apart =
+                placed[i].left >= placed[j].right || placed[j].left >= placed[i].right ||
+                placed[i].top >= placed[j].bottom || placed[j].top >= placed[i].bottom;
+            EXPECT_TRUE(apart) << i << " covers " << j;
+        }
+    }
+}
+
 TEST_F(GUIHelperDataStatisticsTest, ANewBoxTakesTheNewestBoxsOptions)
 {
     SetData({1.0, 2.0}, {5.0, 1.0});

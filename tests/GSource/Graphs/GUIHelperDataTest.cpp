@@ -139,8 +139,10 @@ TEST_F(GUIHelperDataTest, PlacedCentredOffOtherBoxesAndInsideTheGraph)
     ProbeRangeBox* second = BoxWithRange(0.0, 1.0);
     first->PlaceCentredAt(GDoubleRect(0.0, 0.0, 1.0, 0.5), GDoublePoint(4.0, 3.0));
     EXPECT_EQ(first->GetBounds(), GDoubleRect(3.5, 2.75, 4.5, 3.25));
+    // Off the first box's corner by a quarter inch it would still cover the first box: it goes
+    // to the nearest place where it covers none.
     second->PlaceCentredAt(GDoubleRect(0.0, 0.0, 1.0, 0.5), GDoublePoint(4.0, 3.0));
-    EXPECT_EQ(second->GetBounds(), GDoubleRect(3.75, 3.0, 4.75, 3.5));
+    EXPECT_EQ(second->GetBounds(), GDoubleRect(3.75, 3.25, 4.75, 3.75));
     second->PlaceCentredAt(GDoubleRect(0.0, 0.0, 8.0, 0.5), GDoublePoint(4.0, 4.9));
     EXPECT_EQ(second->GetBounds(), GDoubleRect(-1.0, 4.5, 7.0, 5.0));
     second->PlaceCentredAt(GDoubleRect(0.0, 0.0, 1.0, 0.5), GDoublePoint(0.0, 0.0));

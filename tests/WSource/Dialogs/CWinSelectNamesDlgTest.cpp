@@ -67,6 +67,20 @@ TEST_F(NameChoosersTest, SeveralNamesComeBackInListOrderAndNoneIsRefused)
     EXPECT_EQ(dialog.m_Names, (std::vector<std::string>{"Run 1:Time", "Run 2:X"}));
 }
 
+// A window manager elides a title that is wider than its window.
+TEST_F(NameChoosersTest, TheSeveralNamesChooserIsWideEnoughForItsTitle)
+{
+    for (const std::string caption : {"", "Choose the Columns of Every Trace to Fit"}) {
+        CWinSelectNamesDlg dialog(nullptr);
+        dialog.m_Names = m_Names;
+        dialog.m_Caption = caption;
+        dialog.Fill();
+        dialog.show();
+        const int title = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+        EXPECT_GT(dialog.width(), title + 100) << dialog.windowTitle().toStdString();
+    }
+}
+
 TEST_F(NameChoosersTest, CancelLeavesTheCallersNames)
 {
     const std::vector<std::string> before = m_Names;

@@ -34,8 +34,13 @@ TEST_F(ChildViewBrowserTest, TheCoreShowsAndHidesTheViewsBrowserWindow)
 TEST_F(ChildViewBrowserTest, TheBrowsersEditShortcutsRunTheMainWindowsCommandsAfterTheKey)
 {
     ASSERT_TRUE(Start());
-    CWinDBListBox* list = m_pApplication->GetView()->GetDataBrowserWindow()->GetList();
+    CWinDataBrowserDlg* window = m_pApplication->GetView()->GetDataBrowserWindow();
+    CWinDBListBox* list = window->GetList();
     ASSERT_TRUE(list->HasCommandKeys());
+    // The keys are typed in the browser's own window, so the main window's shortcuts do not
+    // take them.
+    Brain()->GetDataBrowser()->OSShow();
+    QApplication::setActiveWindow(window);
     const std::size_t before = Brain()->m_Received.size();
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);  // Select All
     EXPECT_EQ(Brain()->m_Received.size(), before);          // posted, not yet run

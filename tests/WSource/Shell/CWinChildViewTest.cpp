@@ -1,21 +1,31 @@
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GViewInputHooks.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/CWinSmartScrollBar.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GCartesianOSData.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/DataWorldBuilder.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/EventLoopWait.h"
@@ -440,6 +450,106 @@ TEST_F(ViewTest, ThePagesInputHooksReachTheFrameAndTheMouseCapture)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     GetViewInputHooks().TakeMouseCapture();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// With Examine on, hovering over the plot with no button held moves the examine position to
+// the value under the mouse, and the cursor-status text follows.
+TEST_F(ViewTest, HoveringOverAGraphsPlotMovesItsExaminePosition)
+{
+    StartWithFocusOnView();
+    GPage* page = Brain()->GetCurrentPage();
+    const auto graphs = page->GetAllGraphs();
+    ASSERT_EQ(graphs.size(), 1U);
+    auto* graph = dynamic_cast<GUIGraphCartesian*>(graphs.front());
+    ASSERT_NE(graph, nullptr);
+    SendMessageToBrain(GGraphMsg::kExamineOn, nullptr);
+    m_pView->InvalidateAll();
+    QApplication::processEvents();
+    ASSERT_NE(graph->GetCartesianOSData(), nullptr);
+    const Platform::CanvasRect plot = graph->GetCartesianOSData()->m_Plot;
+    ASSERT_GT(plot.right - plot.left, 20);
+
+    for (const double fraction : {0.25, 0.75}) {
+        const QPoint at(plot.left + static_cast<int>((plot.right - plot.left) * fraction),
+                        (plot.top + plot.bottom) / 2);
+        QTest::mouseMove(Viewport(), at);
+        EXPECT_NEAR(graph->GetExamineX(), graph->PixelToValue(at.x(), at.y(), false).x, 1e-9)
+            << fraction;
+    }
+    EXPECT_FALSE(graph->HasSelection());  // hovering drags out no selection
+}
+
+}  // namespace
+
+namespace {
+
+// The page keys, the wheel and the drawn bar's thumb scroll a long data table.
+TEST_F(ViewTest, PageKeysTheWheelAndTheThumbScrollALongTable)
+{
+    StartWithFocusOnView();
+    GPage* page = Brain()->GetCurrentPage();
+    auto* table = dynamic_cast<GUITable*>(page->GetFirstSelectedTable());
+    ASSERT_NE(table, nullptr);
+    constexpr int kRows = 100000;
+    std::vector<Cell> cells;
+    cells.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        cells.emplace_back(static_cast<double>(i));
+    DataWorldBuilder::Fill(Brain()->GetDataWorld()->GetColumn(table->GetFirstColumnID()), cells);
+    m_pView->InvalidateAll();
+    QApplication::processEvents();
+    const int step = table->GetRowPageStep();
+    ASSERT_GT(step, 1);
+    const auto lastRowShown = [table] {
+        return table->GetStartIndex() + table->GetVerticalBar()->GetPageSize() >= kRows;
+    };
+
+    QTest::keyClick(m_pView, Qt::Key_PageDown);
+    EXPECT_EQ(table->GetStartIndex(), step);
+    QTest::keyClick(m_pView, Qt::Key_PageUp);
+    EXPECT_EQ(table->GetStartIndex(), 0);
+    QTest::keyClick(m_pView, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(lastRowShown()) << table->GetStartIndex();
+    QTest::keyClick(m_pView, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(table->GetStartIndex(), 0);
+
+    const GRect bounds = GDrawing::ToScreenPixelRect(table->GetBounds());
+    const QPoint inside((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    QWheelEvent notch(inside, Viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Viewport(), &notch);
+    EXPECT_EQ(table->GetStartIndex(), 3);
+
+    // The thumb is dragged to the bottom of its bar.
+    m_pView->InvalidateAll();
+    QApplication::processEvents();
+    const Platform::CanvasRect thumb = table->GetVerticalBar()->GetThumbRect();
+    const Platform::CanvasRect bar = table->GetVerticalBar()->GetBarRect();
+    ASSERT_GE(thumb.bottom - thumb.top, 3);
+    const QPoint grab((thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2);
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, grab);
+    QTest::mouseMove(Viewport(), QPoint(grab.x(), bar.bottom + 20));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, QPoint(grab.x(), bar.bottom + 20));
+    EXPECT_TRUE(lastRowShown()) << table->GetStartIndex();
+}
+
+}  // namespace
+
+namespace {
+
+// A print to file is offered beside the document with its name; a document never saved gets
+// its name in the user's documents folder.
+TEST(ViewPrintFileTest, TheDefaultPDFFollowsTheDocument)
+{
+    EXPECT_EQ(CWinChildView::DefaultPdfFileName("/data/lab/run1.qz3", "run1"),
+              "/data/lab/run1.pdf");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(CWinChildView::DefaultPdfFileName("", "Untitled"),
+              QDir(documents).filePath("Untitled.pdf").toStdString());
 }
 
 }  // namespace

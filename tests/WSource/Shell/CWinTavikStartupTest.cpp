@@ -12,6 +12,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GUIGraph.h"
 #include "GSource/PageObjects/GUIRect.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinMainFrame.h"
@@ -200,6 +201,31 @@ TEST_F(StartupTest, TheRealCoreStartsWithOnePage)
     EXPECT_EQ(brain->GetDocument()->GetNumPages(), 1);
     EXPECT_NE(brain->GetCurrentPage(), nullptr);
     EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty()) << m_Fakes.m_Boxes.ShownTexts().front();
+}
+
+}  // namespace
+
+namespace {
+
+// The window system maximises and exposes the main window after show returns; the first page
+// is laid out for the size the window then has, the same as a new document in that window.
+TEST_F(StartupTest, TheFirstPageIsLaidOutForTheShownWindow)
+{
+    ASSERT_TRUE(Start());
+    QApplication::processEvents();
+    GPage* page = Brain()->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    const QSize viewport = m_pApplication->GetView()->viewport()->size();
+    const GRect pagePixels = GDrawing::ToScreenPixelRect(page->GetBounds());
+    EXPECT_EQ(pagePixels.Width(), viewport.width());
+    EXPECT_EQ(pagePixels.Height(), viewport.height());
+    const auto graphs = page->GetAllGraphs();
+    ASSERT_EQ(graphs.size(), 1U);
+    const GDoubleRect graph = graphs.front()->GetBounds();
+    const GDoubleRect bounds = page->GetBounds();
+    // The default objects stand a quarter inch in from the page's right and bottom edges.
+    EXPECT_NEAR(graph.right, bounds.right - 0.25, 1e-9);
+    EXPECT_NEAR(graph.bottom, bounds.bottom - 0.25, 1e-9);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -63,6 +66,27 @@ TEST(QtPrintDialogTest, ThePDFPrinterTakesThePagesAndTheFileChosen)
     EXPECT_TRUE(QFileInfo::exists(file));
 }
 
+// Printing to a file offers the file the caller names, not the dialog's own default.
+TEST(QtPrintDialogTest, ThePDFPrinterOffersTheFileNamedByTheCaller)
+{
+    EnsureWidgetApplication();
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath("run1.pdf");
+    Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
+    Platform::QtPrintDialog dialog;
+    Platform::PrintChoice choice{true, 1, 1};
+    choice.pdfFileName = file.toStdString();
+    QString offered;
+    WhenTheDialogOpens(
+        [&offered](QDialog& shown) { offered = Child<QLineEdit>(shown, "filename")->text(); },
+        true);
+    ASSERT_TRUE(dialog.RunForPages(printer, choice));
+    EXPECT_EQ(offered, file);
+    ASSERT_TRUE(printer.Begin("run1"));
+    EXPECT_TRUE(printer.End());
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
 TEST(QtPrintDialogTest, CancelKeepsEveryPageAndOKWithoutARangePrintsThemAll)
 {
     EnsureWidgetApplication();
@@ -98,6 +122,41 @@ TEST(QtPrintDialogTest, PageSetupGivesTheOrientationChosen)
     // The printer's sheets turn with it.
     const Platform::PrinterMetrics metrics = printer.GetMetrics();
     EXPECT_GT(metrics.paperWidth, metrics.paperHeight);
+}
+
+// The paper chosen in the page setup is the paper of the PDF written.
+TEST(QtPrintDialogTest, PageSetupGivesThePaperThePDFIsWrittenOn)
+{
+    EnsureWidgetApplication();
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath("a4.pdf");
+    Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
+    Platform::QtPrintDialog dialog;
+    Platform::PrintChoice choice{true, 1, 1};
+    QString shownFirst;
+    WhenTheDialogOpens(
+        [&shownFirst](QDialog& shown) {
+            auto* paper = Child<QComboBox>(shown, "pageSizeCombo");
+            shownFirst = paper->currentText();
+            paper->setCurrentIndex(paper->findText(QStringLiteral("A4"), Qt::MatchStartsWith));
+        },
+        true);
+    ASSERT_TRUE(dialog.RunSetup(printer, choice));
+    // The dialog opened on the paper the printer had.
+    EXPECT_TRUE(shownFirst.startsWith(QStringLiteral("Letter"))) << shownFirst.toStdString();
+    const Platform::PrinterMetrics metrics = printer.GetMetrics();
+    EXPECT_EQ(metrics.paperWidth, QPageSize(QPageSize::A4).sizePixels(600).width());
+    printer.SetOutputFileName(file.toStdString());
+    ASSERT_TRUE(printer.Begin("a4"));
+    EXPECT_TRUE(printer.End());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray pdf = written.readAll();
+    const qsizetype box = pdf.indexOf("/MediaBox");
+    ASSERT_GE(box, 0);
+    // A4 is 595 by 842 points.
+    const QByteArray media = pdf.mid(box, 40);
+    EXPECT_TRUE(media.contains(" 595") && media.contains(" 842")) << media.toStdString();
 }
 
 }  // namespace
