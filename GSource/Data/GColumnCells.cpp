@@ -154,11 +154,19 @@ bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
     if (!AssertCheck(firstRow >= 0, kSourceName, __LINE__))
         return true;
     const std::size_t end = static_cast<std::size_t>(firstRow) + values.size();
-    if (end > static_cast<std::size_t>(GetCellCount()))
-        m_Cells.Reserve(end);
-    GrowToRow(static_cast<int>(end) - 1);
-    for (std::size_t i = 0; i < values.size(); ++i)
+    m_Cells.Reserve(end);
+    GrowToRow(firstRow - 1);
+    // Rows the column has are overwritten; the rest are appended as they would be written
+    // into new empty cells, without making those cells first.
+    const std::size_t inside = std::min<std::size_t>(
+        values.size(), static_cast<std::size_t>(GetCellCount() - firstRow));
+    for (std::size_t i = 0; i < inside; ++i)
         StoreNumberKeepingStrike(firstRow + static_cast<int>(i), ValueToStore(values[i]));
+    for (std::size_t i = inside; i < values.size(); ++i) {
+        const double stored = ValueToStore(values[i]);
+        m_Cells.AppendValidNumber(IsFiniteDouble(stored) ? ClampDoubleMagnitude(stored)
+                                                         : NoValue());
+    }
     return true;
 }
 
