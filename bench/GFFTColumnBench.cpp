@@ -143,6 +143,9 @@ void BM_FFTColumnAgainstFFTW(benchmark::State& state)
 {
     const Signal signal = MakeTestSignal(static_cast<size_t>(state.range(0)));
     FFTWReference reference(signal.values.size());
+    // One untimed run of each first, so that neither pays for touching its memory the first time.
+    benchmark::DoNotOptimize(CalcFFT(signal.time, signal.values).data());
+    benchmark::DoNotOptimize(reference.Run(signal).data());
     double columnSeconds = 0.0;
     double referenceSeconds = 0.0;
     for (auto _ : state) {
