@@ -172,24 +172,50 @@ std::string GFileIO::ReadContents()
 
 bool GFileIO::AppendTextBeforeTag(std::string& contents)
 {
-    // getline scans the stream's buffer in bulk; the "<" that stops it is consumed. The stream
-    // keeps the state it had, with the end of the stream noted as GetChar notes it.
+    // The stream's buffer is scanned in chunks by get(); the "<" that stops it is consumed. The
+    // stream keeps the state it had, with the end of the stream noted as GetChar notes it.
     const std::ios::iostate before = m_pStream->rdstate();
-    m_pStream->clear();
     const std::size_t start = contents.size();
-    std::string run;
-    std::getline(*m_pStream, run, '<');
-    if (start <= 1) {
-        // Most often the whole value: it becomes the contents without a second copy.
-        run.insert(0, contents);
-        contents.swap(run);
-    } else {
-        contents += run;
+    constexpr std::streamsize kChunk = 1 << 14;
+    char chunk[kChunk];
+    bool reserved = false;
+    bool atEnd = false;
+    for (;;) {
+        m_pStream->clear();
+        m_pStream->get(chunk, kChunk, '<');
+        contents.append(chunk, static_cast<std::size_t>(m_pStream->gcount()));
+        if (m_pStream->eof()) {
+            atEnd = true;
+            break;
+        }
+        std::streambuf* buffer = m_pStream->rdbuf();
+        if (buffer->sgetc() == '<') {
+            buffer->sbumpc();
+            break;
+        }
+        // A long value (a column's cells): room for the rest of the stream is asked for once, so
+        // the text is not copied again and again as it grows; pages never written cost nothing.
+        if (!reserved) {
+            contents.reserve(contents.size() + RemainingStreamSize());
+            reserved = true;
+        }
     }
-    const bool atEnd = m_pStream->eof();
     m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
     DropCarriageReturnsBeforeLineFeeds(contents, start);
     return !atEnd;
+}
+
+std::size_t GFileIO::RemainingStreamSize()
+{
+    const std::streampos here = m_pStream->tellg();
+    if (here < 0)
+        return 0;
+    m_pStream->seekg(0, std::ios::end);
+    const std::streampos end = m_pStream->tellg();
+    m_pStream->clear();
+    m_pStream->seekg(here);
+    m_pStream->clear();
+    return end > here ? static_cast<std::size_t>(end - here) : 0;
 }
 
 std::string GFileIO::ReadTextContents()
