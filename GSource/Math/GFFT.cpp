@@ -2,8 +2,11 @@
 
 #include "GSource/Math/GLinearRegression.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -291,6 +294,21 @@ int PaddedLength(size_t n)
     return length;
 }
 
+// A transform buffer of many megabytes is fresh memory at every call (the allocator maps it
+// anew); asking for huge pages makes touching it first a few hundred times fewer page faults.
+// Only the whole huge pages inside the buffer are advised; nothing is changed in its contents.
+void AdviseHugePages(void* data, size_t bytes)
+{
+    constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+    if (bytes < 4 * kHugePage)
+        return;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t last = (start + bytes) & ~(kHugePage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 // Writes the first `rows` samples into out, detrended and windowed as the flags ask, with the
 // same arithmetic as RemoveLinearTrend followed by ApplyTriangularWindow.
 void PrepareSamples(int flags, const std::vector<double>& x, const std::vector<double>& y,
@@ -325,6 +343,8 @@ GFFTSpectrum ComputeFFTSpectrum(int flags, const std::vector<double>& x,
     if (N == 0)
         return spectrum;
 
+    spectrum.magnitudes.reserve(static_cast<size_t>(N));
+    AdviseHugePages(spectrum.magnitudes.data(), static_cast<size_t>(N) * sizeof(double));
     spectrum.magnitudes.resize(N);  // the padding stays zero
     PrepareSamples(flags, x, y, rows, spectrum.magnitudes.data());
     // Real samples have the same magnitudes for either sign of the exponent.
