@@ -143,6 +143,17 @@ void BM_ColumnWriteScaling(benchmark::State& state)
         state.counters["ms_at_" + std::to_string(sizes[s] / 1000) + "k"] = times[s] * 1e3;
 }
 
+// Starts the peak resident size (VmHWM) afresh at the present size; without this a child
+// process would report the peak it inherited at the fork.
+void ResetPeakResidentSize()
+{
+    FILE* file = std::fopen("/proc/self/clear_refs", "w");
+    if (file == nullptr)
+        return;
+    std::fputs("5", file);
+    std::fclose(file);
+}
+
 // A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
 long StatusKiB(const char* field)
 {
@@ -159,9 +170,11 @@ long StatusKiB(const char* field)
     return value;
 }
 
-// Peak bytes per cell of filling a column with n values by AppendValues, measured in a child
+// Peak bytes per cell of filling a column with n values one at a time, measured in a child
 // process whose peak starts at its size at the fork; negative when it could not be measured.
-double PeakBytesPerCell(std::int64_t n)
+// With `reserve` the column is told the count first, as a reader that knows it does; without,
+// the array grows as it goes and the peak holds the old array beside the new one.
+double PeakBytesPerCell(std::int64_t n, bool reserve)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -172,7 +185,10 @@ double PeakBytesPerCell(std::int64_t n)
         World world;
         GColumn* column = world.set->NewColumn("Y");
         malloc_trim(0);
+        ResetPeakResidentSize();
         const long before = StatusKiB("VmRSS");
+        if (reserve)
+            column->ReserveCells(static_cast<int>(n));
         // The values arrive one at a time, as from a device or a reader, so only the column holds
         // them.
         for (std::int64_t i = 0; i < n; ++i)
@@ -194,9 +210,13 @@ double PeakBytesPerCell(std::int64_t n)
 void BM_ColumnPeakMemoryPerCell(benchmark::State& state)
 {
     double bytes = 0.0;
-    for (auto _ : state)
-        bytes = PeakBytesPerCell(state.range(0));
+    double reserved = 0.0;
+    for (auto _ : state) {
+        bytes = PeakBytesPerCell(state.range(0), false);
+        reserved = PeakBytesPerCell(state.range(0), true);
+    }
     state.counters["peak_bytes_per_cell"] = bytes;
+    state.counters["reserved_peak_bytes_per_cell"] = reserved;
     state.counters["reference_bytes_per_double"] = sizeof(double);
 }
 

@@ -108,7 +108,7 @@ double ReferenceSaveSeconds(const SavedDocument& document)
     for (const std::vector<double>& column : document.values) {
         for (double value : column) {
             const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-            buffer.append(digits, end);
+            buffer.append(digits, static_cast<std::size_t>(end - digits));
             buffer += '\n';
         }
     }
@@ -206,6 +206,17 @@ void BM_PlainRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * document.Size());
 }
 
+// Starts the peak resident size (VmHWM) afresh at the present size; without this a child
+// process would report the peak it inherited at the fork.
+void ResetPeakResidentSize()
+{
+    FILE* file = std::fopen("/proc/self/clear_refs", "w");
+    if (file == nullptr)
+        return;
+    std::fputs("5", file);
+    std::fclose(file);
+}
+
 // A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
 long StatusKiB(const char* field)
 {
@@ -264,6 +275,7 @@ void BM_OpenPeakMemory(benchmark::State& state)
         riseKiB = static_cast<double>(InChild([&] {
             auto brain = std::make_unique<GApplicationBrain>(nullptr);
             malloc_trim(0);
+            ResetPeakResidentSize();
             const long before = StatusKiB("VmRSS");
             GFileRef ref;
             ref.AssignPath(path.string());
