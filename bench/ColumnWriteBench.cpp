@@ -184,6 +184,7 @@ double PeakBytesPerCell(std::int64_t n, bool reserve)
         close(channel[0]);
         World world;
         GColumn* column = world.set->NewColumn("Y");
+        column->DeleteAllCells();  // a new column's one empty cell, as a reader removes it
         malloc_trim(0);
         ResetPeakResidentSize();
         const long before = StatusKiB("VmRSS");
