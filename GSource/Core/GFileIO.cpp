@@ -5,8 +5,10 @@
 #include "GSource/Core/GXMBLTag.h"
 
 #include <istream>
+#include <string>
 #include <ostream>
 #include <streambuf>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,21 @@ void WriteIndent(std::ostream& stream)
 }
 
 bool IsValidTag(int tag) { return tag >= 0 && tag < GXMBLTag::kTagCount; }
+
+// CR LF read as LF from `from` on, as GetChar reads it.
+void DropCarriageReturnsBeforeLineFeeds(std::string& text, std::size_t from)
+{
+    std::size_t at = text.find('\r', from);
+    if (at == std::string::npos)
+        return;
+    std::size_t kept = at;
+    for (; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            continue;
+        text[kept++] = text[at];
+    }
+    text.resize(kept);
+}
 
 }  // namespace
 
@@ -122,7 +139,7 @@ std::string GFileIO::ReadContents()
     while (c != kEnd) {
         if (c != '<') {
             contents += static_cast<char>(c);
-            c = GetChar();
+            c = AppendTextBeforeTag(contents) ? '<' : kEnd;
             continue;
         }
         const int next = GetChar();
@@ -143,14 +160,62 @@ std::string GFileIO::ReadContents()
         }
         // An end tag cut off by the end of the stream still ends the value.
         if ((c == '>' || c == kEnd) && name == m_LastTag)
-            return ToValidUtf8(contents);
+            return ToValidUtf8(std::move(contents));
         contents += "</" + name;
         if (c == '>') {
             contents += '>';
             c = GetChar();
         }
     }
-    return ToValidUtf8(contents);
+    return ToValidUtf8(std::move(contents));
+}
+
+bool GFileIO::AppendTextBeforeTag(std::string& contents)
+{
+    // The stream's buffer is scanned in chunks by get(); the "<" that stops it is consumed. The
+    // stream keeps the state it had, with the end of the stream noted as GetChar notes it.
+    const std::ios::iostate before = m_pStream->rdstate();
+    const std::size_t start = contents.size();
+    constexpr std::streamsize kChunk = 1 << 14;
+    char chunk[kChunk];
+    bool reserved = false;
+    bool atEnd = false;
+    for (;;) {
+        m_pStream->clear();
+        m_pStream->get(chunk, kChunk, '<');
+        contents.append(chunk, static_cast<std::size_t>(m_pStream->gcount()));
+        if (m_pStream->eof()) {
+            atEnd = true;
+            break;
+        }
+        std::streambuf* buffer = m_pStream->rdbuf();
+        if (buffer->sgetc() == '<') {
+            buffer->sbumpc();
+            break;
+        }
+        // A long value (a column's cells): room for the rest of the stream is asked for once, so
+        // the text is not copied again and again as it grows; pages never written cost nothing.
+        if (!reserved) {
+            contents.reserve(contents.size() + RemainingStreamSize());
+            reserved = true;
+        }
+    }
+    m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
+    DropCarriageReturnsBeforeLineFeeds(contents, start);
+    return !atEnd;
+}
+
+std::size_t GFileIO::RemainingStreamSize()
+{
+    const std::streampos here = m_pStream->tellg();
+    if (here < 0)
+        return 0;
+    m_pStream->seekg(0, std::ios::end);
+    const std::streampos end = m_pStream->tellg();
+    m_pStream->clear();
+    m_pStream->seekg(here);
+    m_pStream->clear();
+    return end > here ? static_cast<std::size_t>(end - here) : 0;
 }
 
 std::string GFileIO::ReadTextContents()

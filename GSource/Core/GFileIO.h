@@ -16,6 +16,7 @@
 // text reads back exactly as written. Other values (numbers, flags, cells) are their owners'.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -59,6 +60,12 @@ public:
 private:
     // The next character with CR LF read as LF; EOF at the end of the stream.
     int GetChar();
+    // Appends the characters up to the next "<", which is consumed; false when the stream
+    // ended first.
+    bool AppendTextBeforeTag(std::string& contents);
+    // The bytes from the reading position to the end of the stream; 0 when the stream cannot
+    // tell.
+    std::size_t RemainingStreamSize();
 
     std::istream* m_pStream = nullptr;
     std::string m_LastTag;

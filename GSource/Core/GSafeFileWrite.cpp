@@ -1,5 +1,7 @@
 #include "GSource/Core/GSafeFileWrite.h"
 
+#include "GSource/Core/GFileDescriptorBuffer.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -17,24 +19,6 @@ std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Writes every byte, going on after partial writes and interruptions.
-bool WriteAll(int fd, const std::string& text)
-{
-    const char* next = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        next += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 GSafeFileWriteResult Fail(GSafeFileWriteResult result, int error, std::string* reason)
@@ -58,11 +42,16 @@ GSafeFileWriteResult WriteFileSafely(const std::string& path,
         return Fail(GSafeFileWriteResult::kOpenFailed, errno, reason);
     const std::string temporary(name.data());
 
-    std::ostringstream out;
+    // The text goes to the file as it is made, block by block.
+    GFileDescriptorBuffer buffer(fd);
+    std::ostream out(&buffer);
     write(out);
-    const std::string text = out.str();
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
+    bool ok = buffer.Flush();
+    int error = buffer.GetError();
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;

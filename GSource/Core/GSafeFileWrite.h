@@ -13,7 +13,7 @@ enum class GSafeFileWriteResult {
     kWriteFailed  // writing, flushing or renaming failed; the target is unchanged
 };
 
-// Runs `write` on a stream, then puts its text into the file at the path as described above.
+// Runs `write` on a stream whose text goes into the file at the path as described above.
 // On failure `reason` (when given) receives the system's description of the error, and no
 // temporary file is left behind.
 GSafeFileWriteResult WriteFileSafely(const std::string& path,

@@ -64,18 +64,34 @@ void ForEachUsableRow(int xID, int yID, Visit visit)
     }
 }
 
-}  // namespace
-
-GXYPoints GDataWorld::GetXYPoints(int xID, int yID, std::vector<int32_t>* rows)
+// The points of the usable rows, and their rows when a list is given, after what the lists hold.
+void AppendXYPoints(int xID, int yID, GXYPoints& points, std::vector<int32_t>* rows)
 {
-    GXYPoints points;
     ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn& y) {
         points.emplace_back(x.Coordinate(row), y.Coordinate(row));
         if (rows != nullptr)
             rows->push_back(row);
         return true;
     });
+}
+
+}  // namespace
+
+GXYPoints GDataWorld::GetXYPoints(int xID, int yID, std::vector<int32_t>* rows)
+{
+    GXYPoints points;
+    AppendXYPoints(xID, yID, points, rows);
     return points;
+}
+
+void GDataWorld::FillXYPoints(int xID, int yID, GXYPoints* points, std::vector<int32_t>* rows)
+{
+    if (!AssertCheck(points != nullptr, kSourceName, __LINE__))
+        return;
+    points->clear();
+    if (rows != nullptr)
+        rows->clear();
+    AppendXYPoints(xID, yID, *points, rows);
 }
 
 GRowRange GDataWorld::GetRowRangeInXRange(int xID, int yID, double a, double b)
@@ -140,26 +156,27 @@ bool GDataWorld::GetDataBounds(std::vector<GTracePair> pairs, double xRange[2], 
             continue;
         const GColumn* xErrors = GetColumn(xColumn->GetErrorColumnID());
         const GColumn* yErrors = GetColumn(yColumn->GetErrorColumnID());
-        std::vector<int32_t> rows;
-        const GXYPoints points = GetXYPoints(pair.m_nBaseColumnID, pair.m_nTraceObjectID, &rows);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const double ex = withXErrors ? xColumn->GetErrorAmount(rows[i], xErrors) : 0.0;
-            const double ey = withYErrors ? yColumn->GetErrorAmount(rows[i], yErrors) : 0.0;
-            const double x = points[i].first;
-            const double y = points[i].second;
+        // The points are visited where they stand, without a copy of them.
+        ForEachUsableRow(pair.m_nBaseColumnID, pair.m_nTraceObjectID,
+                         [&](int row, const AxisColumn& xAxis, const AxisColumn& yAxis) {
+            const double ex = withXErrors ? xColumn->GetErrorAmount(row, xErrors) : 0.0;
+            const double ey = withYErrors ? yColumn->GetErrorAmount(row, yErrors) : 0.0;
+            const double x = xAxis.Coordinate(row);
+            const double y = yAxis.Coordinate(row);
             if (!found) {
                 xRange[0] = x - ex;
                 xRange[1] = x + ex;
                 yRange[0] = y - ey;
                 yRange[1] = y + ey;
                 found = true;
-                continue;
+                return true;
             }
             xRange[0] = std::min(xRange[0], x - ex);
             xRange[1] = std::max(xRange[1], x + ex);
             yRange[0] = std::min(yRange[0], y - ey);
             yRange[1] = std::max(yRange[1], y + ey);
-        }
+            return true;
+        });
     }
     return found;
 }

@@ -514,12 +514,13 @@ bool GUIGraphCartesian::HasDataBeyondView(int32_t traceID, bool left) const
         return false;
     const double lo = std::min(m_dXMin, m_dXMax);
     const double hi = std::max(m_dXMin, m_dXMax);
-    for (const GXYPoint& point :
-         world->GetXYPoints(GetBaseColumnForTrace(traceID), traceID, nullptr)) {
-        if (left ? point.first < lo : point.first > hi)
-            return true;
-    }
-    return false;
+    // The trace's x bounds answer without a copy of its points, which a redraw would pay for.
+    double xRange[2] = {};
+    double yRange[2] = {};
+    if (!world->GetDataBounds({GTracePair{GetBaseColumnForTrace(traceID), traceID}}, xRange,
+                              yRange, false, false))
+        return false;
+    return left ? xRange[0] < lo : xRange[1] > hi;
 }
 
 bool GUIGraphCartesian::HasDataLeftOfView(int32_t traceID) const
