@@ -67,7 +67,7 @@ void GColumn::InitDefaults()
     // A new column takes the definition and options of the newest column of the data world.
     if (GStdObject* world = GColumnDataWorld::GetDataWorld()) {
         if (GColumn* newest = GColumnDataWorld::GetColumn(world->GetMaxIDOfType(GetType())))
-            SetDialogData(newest->GetDialogData());
+            SetDialogData(newest->GetSettingsDialogData());
     }
     m_Cells.clear();
     AppendEmptyCell();
