@@ -1,10 +1,12 @@
 // Redrawing a cartesian graph that fills a 1000 x 700 memory image (10 x 7 inches at 100
 // pixels an inch), autoscaled over x = row and y = sin(10 pi x / n) plus seeded uniform noise
-// of +-0.1, for n = 10^4 and 10^6, once as a connected line and once as plus marks. Beside each
+// of +-0.1, for n = 10^4 to 10^7, once as a connected line and once as plus marks. Beside each
 // redraw, in the same run, the same points are mapped to pixels by a plain loop and drawn with
-// QPainter (drawPolyline or drawPoints, a one-pixel pen, no antialiasing). The program prints
-// the times and ratios and fails when a 10^6-point redraw takes three times its QPainter
-// drawing or more, or more than 2 x 100 times the 10^4-point redraw.
+// QPainter (drawPolyline or drawPoints, a one-pixel pen, no antialiasing);
+// BM_RedrawAgainstQPainter reports their ratio. The program then prints the times and ratios
+// and fails when a redraw of 10^6 to 10^7 points takes twice its QPainter polyline or more
+// (three times its drawPoints for marks), or more than 2 x 100 times the 10^4-point redraw
+// at 10^6.
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
@@ -162,26 +164,60 @@ BENCHMARK(BM_QPainterDrawing)
     ->ArgNames({"n", "connected"})
     ->Unit(benchmark::kMillisecond);
 
+// The redraw and its QPainter drawing timed in turn in each iteration; "ratio" is their
+// quotient.
+void BM_RedrawAgainstQPainter(benchmark::State& state)
+{
+    const bool connected = state.range(1) != 0;
+    DrawnGraph drawn(static_cast<int>(state.range(0)), connected);
+    PainterDrawing painter(drawn, connected);
+    double redrawSeconds = 0.0;
+    double painterSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        drawn.Redraw();
+        const auto redrawn = std::chrono::steady_clock::now();
+        painter.Draw();
+        const auto painted = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(redrawn - start).count();
+        redrawSeconds += seconds;
+        painterSeconds += std::chrono::duration<double>(painted - redrawn).count();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["ratio"] = redrawSeconds / painterSeconds;
+    state.counters["qpainter_ms"] = 1e3 * painterSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RedrawAgainstQPainter)
+    ->ArgsProduct({{1000000, 2000000, 5000000, 10000000}, {1, 0}})
+    ->ArgNames({"n", "connected"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Prints one drawing mode's times and ratios; false when a goal is missed.
 bool CompareMode(bool connected)
 {
-    double graph[2] = {};
-    double painter[2] = {};
-    const int sizes[2] = {10000, 1000000};
-    for (int i = 0; i < 2; ++i) {
+    constexpr int kSizes = 5;
+    const int sizes[kSizes] = {10000, 1000000, 2000000, 5000000, 10000000};
+    const double goal = connected ? 2.0 : 3.0;
+    double graph[kSizes] = {};
+    double painter[kSizes] = {};
+    bool met = true;
+    std::printf("%s:\n", connected ? "connected" : "plus marks");
+    for (int i = 0; i < kSizes; ++i) {
         DrawnGraph drawn(sizes[i], connected);
         PainterDrawing reference(drawn, connected);
         graph[i] = SecondsPerCall([&] { drawn.Redraw(); });
         painter[i] = SecondsPerCall([&] { reference.Draw(); });
+        const double ratio = graph[i] / painter[i];
+        std::printf("  n %8d: graph redraw %8.2f ms, QPainter %8.2f ms, ratio %.2f%s\n",
+                    sizes[i], graph[i] * 1e3, painter[i] * 1e3, ratio,
+                    i > 0 ? (ratio < goal ? " (goal met)" : " (goal missed)") : "");
+        if (i > 0 && ratio >= goal)
+            met = false;
     }
-    const double toPainter = graph[1] / painter[1];
     const double toSmall = graph[1] / graph[0];
-    std::printf("%s: graph redraw 10^4 %.2f ms, 10^6 %.2f ms; QPainter 10^4 %.2f ms, 10^6 %.2f "
-                "ms\n  10^6 redraw / QPainter %.2f (goal < 3), 10^4 redraw / QPainter %.2f, "
-                "10^6 / 10^4 redraw %.1f (goal <= 200)\n",
-                connected ? "connected" : "plus marks", graph[0] * 1e3, graph[1] * 1e3,
-                painter[0] * 1e3, painter[1] * 1e3, toPainter, graph[0] / painter[0], toSmall);
-    return toPainter < 3.0 && toSmall <= 200.0;
+    std::printf("  10^6 / 10^4 redraw %.1f (goal <= 200)\n", toSmall);
+    return met && toSmall <= 200.0;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 
@@ -41,15 +42,63 @@ void ReadDataSet(benchmark::State& state, bool named)
     state.SetItemsProcessed(state.iterations() * columns);
 }
 
+double SecondsToRead(const std::string& text)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        GDataSet set;
+        std::istringstream in(text);
+        GFileIO reader(&in);
+        reader.ReadTag();
+        set.ReadFromXMBL(reader);
+        benchmark::DoNotOptimize(set.GetNumChildren());
+        FlushAsyncMessages();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Unnamed columns timed against distinctly named ones (the reference) in the same iterations;
+// "ratio" is their quotient and "us_per_column" shows whether the time per column stays put.
+void BM_UnnamedAgainstNamed(benchmark::State& state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const std::string unnamed = DataSetText(columns, false);
+    const std::string named = DataSetText(columns, true);
+    double unnamedSeconds = 0.0;
+    double namedSeconds = 0.0;
+    for (auto _ : state) {
+        const double seconds = SecondsToRead(unnamed);
+        unnamedSeconds += seconds;
+        namedSeconds += SecondsToRead(named);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["ratio"] = unnamedSeconds / namedSeconds;
+    state.counters["us_per_column"] =
+        1e6 * unnamedSeconds / static_cast<double>(state.iterations()) / columns;
+}
+
 void BM_ReadUnnamedColumns(benchmark::State& state) { ReadDataSet(state, false); }
 void BM_ReadDistinctlyNamedColumns(benchmark::State& state) { ReadDataSet(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_ReadUnnamedColumns)->Arg(200)->Arg(800)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadUnnamedColumns)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDistinctlyNamedColumns)
     ->Arg(200)
     ->Arg(800)
     ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnnamedAgainstNamed)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

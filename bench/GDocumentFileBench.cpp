@@ -1,6 +1,10 @@
-// Saving and opening a document of 10^6 number cells, beside a plain write and read of the
-// same bytes in the same run. Each reports bytes per second; the goal is at least 100 MB/s
-// each way for Save and Open, and the plain figures show what the disk allows.
+// Saving and opening documents of random doubles (10 columns x 100 000 cells, one column of
+// 2 000 000), each beside a reference in the same run: for saving, the same values written with
+// std::to_chars into one buffer and that written to a file; for opening, the file read into
+// memory and every line converted with strtod. Each reports bytes per second of the document
+// file (goal: at least 150 MB/s both ways) and the ratio to its reference. BM_PlainWrite and
+// BM_PlainRead show what the disk allows, and BM_OpenPeakMemory the peak memory of opening a
+// 10^6-cell document against the file's size (goal: under 2).
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
@@ -11,12 +15,21 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,23 +37,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCells = 1000000;
+fs::path BenchPath(const std::string& tag)
+{
+    return fs::temp_directory_path() /
+           ("tabulix-bench-" + std::to_string(::getpid()) + "-" + tag + ".qz3");
+}
 
-// A brain whose document holds one data set of kCells numbers, saved at the path.
+// Random doubles of every magnitude from 1e-6 to 1e6, both signs.
+std::vector<double> RandomValues(std::size_t n, unsigned seed)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-6, 5);
+    std::vector<double> values(n);
+    for (double& value : values)
+        value = mantissa(random) * std::pow(10.0, exponent(random));
+    return values;
+}
+
+// A brain whose document holds one data set of `columns` columns of `rows` random numbers,
+// saved at the path.
 struct SavedDocument {
     std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
-    fs::path path =
-        fs::temp_directory_path() / ("tabulix-bench-" + std::to_string(::getpid()) + ".qz3");
+    fs::path path;
+    std::vector<std::vector<double>> values;
 
-    SavedDocument()
+    SavedDocument(int columns, int rows)
+        : path(BenchPath(std::to_string(columns) + "x" + std::to_string(rows)))
     {
         std::string name = "Bench";
         GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
-        GColumn* column = set->NewColumn("X");
-        std::vector<double> values(kCells);
-        for (int i = 0; i < kCells; ++i)
-            values[i] = 0.001 * i + 1.0 / 3.0;
-        column->AppendValues(values);
+        for (int c = 0; c < columns; ++c) {
+            values.push_back(RandomValues(static_cast<std::size_t>(rows), 59u + c));
+            set->NewColumn("X" + std::to_string(c))->AppendValues(values.back());
+        }
         brain->GetDocument()->GetFileRef().AssignPath(path.string());
         brain->GetDocument()->SetUserFileName(path.filename().string());
         brain->GetDocument()->Save();
@@ -49,40 +79,118 @@ struct SavedDocument {
     std::int64_t Size() const { return static_cast<std::int64_t>(fs::file_size(path)); }
 };
 
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void Flush(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);  // flushed to the disk, as Save does
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The reference of saving: every value with to_chars into one buffer, written at once.
+double ReferenceSaveSeconds(const SavedDocument& document)
+{
+    const fs::path copy = document.path.string() + ".reference";
+    const auto start = std::chrono::steady_clock::now();
+    std::string buffer;
+    buffer.reserve(static_cast<std::size_t>(document.Size()));
+    char digits[64];
+    for (const std::vector<double>& column : document.values) {
+        for (double value : column) {
+            const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+            buffer.append(digits, end);
+            buffer += '\n';
+        }
+    }
+    {
+        std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    }
+    Flush(copy);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    fs::remove(copy);
+    return seconds;
+}
+
+// The reference of opening: the file read into memory and each line converted by strtod.
+double ReferenceOpenSeconds(const SavedDocument& document)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::string bytes = ReadFile(document.path);
+    double sum = 0.0;
+    const char* at = bytes.c_str();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        char* stop = nullptr;
+        sum += std::strtod(at, &stop);
+        at = stop == at ? at + 1 : stop;
+    }
+    benchmark::DoNotOptimize(sum);
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
 void BM_SaveDocument(benchmark::State& state)
 {
-    SavedDocument document;
-    for (auto _ : state)
+    SavedDocument document(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    double saveSeconds = 0.0;
+    double referenceSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(document.brain->GetDocument()->Save());
+        const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+        saveSeconds += seconds;
+        referenceSeconds += ReferenceSaveSeconds(document);
+        state.SetIterationTime(seconds);
+    }
     state.SetBytesProcessed(state.iterations() * document.Size());
+    state.counters["MB_per_s"] = static_cast<double>(document.Size()) * state.iterations() /
+                                 saveSeconds / 1e6;
+    state.counters["ratio_to_to_chars"] = saveSeconds / referenceSeconds;
 }
 
 void BM_OpenDocument(benchmark::State& state)
 {
-    SavedDocument document;
+    SavedDocument document(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    double openSeconds = 0.0;
+    double referenceSeconds = 0.0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         GFileRef ref;
         ref.AssignPath(document.path.string());
         benchmark::DoNotOptimize(document.brain->GetDocument()->Open(&ref, false));
         FlushAsyncMessages();
+        const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+        openSeconds += seconds;
+        referenceSeconds += ReferenceOpenSeconds(document);
+        state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(state.iterations() * document.Size());
+    state.counters["MB_per_s"] = static_cast<double>(document.Size()) * state.iterations() /
+                                 openSeconds / 1e6;
+    state.counters["ratio_to_strtod"] = openSeconds / referenceSeconds;
 }
 
 void BM_PlainWrite(benchmark::State& state)
 {
-    SavedDocument document;
-    std::ifstream in(document.path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SavedDocument document(1, 1000000);
+    const std::string bytes = ReadFile(document.path);
     const fs::path copy = document.path.string() + ".plain";
     for (auto _ : state) {
         std::ofstream out(copy, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         out.close();
-        const int fd = ::open(copy.c_str(), O_RDONLY);  // flushed to the disk, as Save does
-        ::fsync(fd);
-        ::close(fd);
+        Flush(copy);
     }
     fs::remove(copy);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
@@ -90,19 +198,99 @@ void BM_PlainWrite(benchmark::State& state)
 
 void BM_PlainRead(benchmark::State& state)
 {
-    SavedDocument document;
+    SavedDocument document(1, 1000000);
     for (auto _ : state) {
-        std::ifstream in(document.path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes = ReadFile(document.path);
         benchmark::DoNotOptimize(bytes.data());
     }
     state.SetBytesProcessed(state.iterations() * document.Size());
 }
 
+// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
+long StatusKiB(const char* field)
+{
+    FILE* file = std::fopen("/proc/self/status", "r");
+    if (file == nullptr)
+        return 0;
+    char line[256];
+    long value = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, file) != nullptr)
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            value = std::atol(line + length + 1);
+    std::fclose(file);
+    return value;
+}
+
+// Runs `work` in a child process and answers the long it reports, -1 when it could not.
+template <class Work>
+long InChild(Work work)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const long answer = work();
+        const ssize_t written = write(channel[1], &answer, sizeof answer);
+        _exit(written == sizeof answer ? 0 : 1);
+    }
+    close(channel[1]);
+    long answer = -1;
+    if (child < 0 || read(channel[0], &answer, sizeof answer) != sizeof answer)
+        answer = -1;
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return answer;
+}
+
+// The rise of the peak resident size while a fresh brain opens a 10^6-cell document (written
+// by another process), against the file's size.
+void BM_OpenPeakMemory(benchmark::State& state)
+{
+    const fs::path path = BenchPath("peak");
+    double riseKiB = 0.0;
+    double fileKiB = 0.0;
+    for (auto _ : state) {
+        fileKiB = static_cast<double>(InChild([&] {
+                      SavedDocument document(1, 1000000);
+                      fs::copy_file(document.path, path, fs::copy_options::overwrite_existing);
+                      return 0L;
+                  }) == 0
+                                          ? fs::file_size(path) / 1024.0
+                                          : -1.0);
+        riseKiB = static_cast<double>(InChild([&] {
+            auto brain = std::make_unique<GApplicationBrain>(nullptr);
+            malloc_trim(0);
+            const long before = StatusKiB("VmRSS");
+            GFileRef ref;
+            ref.AssignPath(path.string());
+            brain->GetDocument()->Open(&ref, false);
+            FlushAsyncMessages();
+            return StatusKiB("VmHWM") - before;
+        }));
+    }
+    fs::remove(path);
+    state.counters["file_MiB"] = fileKiB / 1024.0;
+    state.counters["peak_rise_MiB"] = riseKiB / 1024.0;
+    state.counters["peak_over_file"] = riseKiB / fileKiB;
+}
+
 }  // namespace
 
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument)
+    ->Args({10, 100000})
+    ->Args({1, 2000000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDocument)
+    ->Args({10, 100000})
+    ->Args({1, 2000000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
-// The FFT column function on 2^20 rows beside a reference built on FFTW doing the same work
-// (trend removal, triangular window, zero padding to the same length, magnitudes), so that the
-// two times read as a ratio. BM_FFTColumnAgainstFFTW times both back to back in each iteration
-// and reports the ratio; BM_FFTColumnPeakMemory reports the column function's peak memory.
+// The FFT column function beside a reference built on FFTW doing the same work (trend removal,
+// triangular window, zero padding to the same length, magnitudes), so that the two times read
+// as a ratio. BM_FFTColumnAgainstFFTW times both back to back in each iteration, from 2^16 to
+// 2^22 rows, and reports the ratio (goal: under 2); BM_FFTColumnPeakMemory reports the column
+// function's peak memory at 2^20 rows.
 #include "GSource/Math/GColumnFunctions.h"
 
 #include <benchmark/benchmark.h>
@@ -20,27 +21,41 @@
 namespace {
 
 constexpr size_t kRows = size_t{1} << 20;
-constexpr size_t kPadded = size_t{1} << 21;  // 2^20 points pad to the next power of two above
 
 struct Signal {
     std::vector<double> time;
     std::vector<double> values;
 };
 
+Signal MakeTestSignal(size_t rows)
+{
+    Signal s;
+    s.time.resize(rows);
+    s.values.resize(rows);
+    for (size_t i = 0; i < rows; ++i) {
+        s.time[i] = 0.001 * i;
+        s.values[i] =
+            std::sin(2 * 3.141592653589793 * 50 * s.time[i]) + 0.3 * std::cos(0.37 * i) + 0.01 * i;
+    }
+    return s;
+}
+
 const Signal& TestSignal()
 {
-    static const Signal signal = [] {
-        Signal s;
-        s.time.resize(kRows);
-        s.values.resize(kRows);
-        for (size_t i = 0; i < kRows; ++i) {
-            s.time[i] = 0.001 * i;
-            s.values[i] = std::sin(2 * 3.141592653589793 * 50 * s.time[i]) +
-                          0.3 * std::cos(0.37 * i) + 0.01 * i;
-        }
-        return s;
-    }();
+    static const Signal signal = MakeTestSignal(kRows);
     return signal;
+}
+
+// The transform length for the rows: the next power of two above, doubled once more when fewer
+// than a tenth of the points would be zeros (as the column function pads).
+size_t PaddedLength(size_t rows)
+{
+    size_t length = 1;
+    while (length <= rows)
+        length *= 2;
+    if (0.1 * static_cast<double>(length) > static_cast<double>(length - rows))
+        length *= 2;
+    return length;
 }
 
 void BM_FFTColumn(benchmark::State& state)
@@ -56,10 +71,11 @@ void BM_FFTColumn(benchmark::State& state)
 // The same work on FFTW: least-squares line, window, zero padding, real transform, magnitudes.
 class FFTWReference {
 public:
-    FFTWReference()
-        : m_In(fftw_alloc_real(kPadded)), m_Out(fftw_alloc_complex(kPadded / 2 + 1)),
-          m_Plan(fftw_plan_dft_r2c_1d(static_cast<int>(kPadded), m_In, m_Out, FFTW_ESTIMATE)),
-          m_Magnitudes(kRows)
+    explicit FFTWReference(size_t rows)
+        : m_nRows(rows), m_nPadded(PaddedLength(rows)), m_In(fftw_alloc_real(m_nPadded)),
+          m_Out(fftw_alloc_complex(m_nPadded / 2 + 1)),
+          m_Plan(fftw_plan_dft_r2c_1d(static_cast<int>(m_nPadded), m_In, m_Out, FFTW_ESTIMATE)),
+          m_Magnitudes(rows)
     {}
     ~FFTWReference()
     {
@@ -72,33 +88,37 @@ public:
 
     const std::vector<double>& Run(const Signal& signal)
     {
+        const size_t rows = m_nRows;
+        const size_t padded = m_nPadded;
         // Least-squares line, then the window, into the zero-padded input.
         double sx = 0, sy = 0, sxx = 0, sxy = 0;
-        for (size_t i = 0; i < kRows; ++i) {
+        for (size_t i = 0; i < rows; ++i) {
             sx += signal.time[i];
             sy += signal.values[i];
             sxx += signal.time[i] * signal.time[i];
             sxy += signal.time[i] * signal.values[i];
         }
-        const double n = static_cast<double>(kRows);
+        const double n = static_cast<double>(rows);
         const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
         const double intercept = (sy - slope * sx) / n;
         const double half = n / 2;
-        for (size_t i = 0; i < kRows; ++i)
+        for (size_t i = 0; i < rows; ++i)
             m_In[i] = (signal.values[i] - slope * signal.time[i] - intercept) *
                       (1 - std::fabs((i - half) / half));
-        for (size_t i = kRows; i < kPadded; ++i)
+        for (size_t i = rows; i < padded; ++i)
             m_In[i] = 0;
         fftw_execute(m_Plan);
         // One magnitude per input row; rows above N/2 mirror the lower ones.
-        for (size_t i = 0; i < kRows; ++i) {
-            const size_t k = i <= kPadded / 2 ? i : kPadded - i;
-            m_Magnitudes[i] = std::hypot(m_Out[k][0], m_Out[k][1]) / kPadded;
+        for (size_t i = 0; i < rows; ++i) {
+            const size_t k = i <= padded / 2 ? i : padded - i;
+            m_Magnitudes[i] = std::hypot(m_Out[k][0], m_Out[k][1]) / padded;
         }
         return m_Magnitudes;
     }
 
 private:
+    size_t m_nRows;
+    size_t m_nPadded;
     double* m_In;
     fftw_complex* m_Out;
     fftw_plan m_Plan;
@@ -108,7 +128,7 @@ private:
 void BM_FFTWReference(benchmark::State& state)
 {
     const Signal& signal = TestSignal();
-    FFTWReference reference;
+    FFTWReference reference(kRows);
     for (auto _ : state)
         benchmark::DoNotOptimize(reference.Run(signal).data());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
@@ -121,8 +141,8 @@ double Seconds(std::chrono::steady_clock::duration d)
 
 void BM_FFTColumnAgainstFFTW(benchmark::State& state)
 {
-    const Signal& signal = TestSignal();
-    FFTWReference reference;
+    const Signal signal = MakeTestSignal(static_cast<size_t>(state.range(0)));
+    FFTWReference reference(signal.values.size());
     double columnSeconds = 0.0;
     double referenceSeconds = 0.0;
     for (auto _ : state) {
@@ -224,6 +244,10 @@ void BM_FFTColumnPeakMemory(benchmark::State& state)
 BENCHMARK(BM_FFTColumnPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FFTColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FFTWReference)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FFTColumnAgainstFFTW)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FFTColumnAgainstFFTW)
+    ->RangeMultiplier(2)
+    ->Range(1 << 16, 1 << 22)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -5,8 +5,10 @@
 #include "GSource/Core/GXMBLTag.h"
 
 #include <istream>
+#include <string>
 #include <ostream>
 #include <streambuf>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,21 @@ void WriteIndent(std::ostream& stream)
 }
 
 bool IsValidTag(int tag) { return tag >= 0 && tag < GXMBLTag::kTagCount; }
+
+// CR LF read as LF from `from` on, as GetChar reads it.
+void DropCarriageReturnsBeforeLineFeeds(std::string& text, std::size_t from)
+{
+    std::size_t at = text.find('\r', from);
+    if (at == std::string::npos)
+        return;
+    std::size_t kept = at;
+    for (; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            continue;
+        text[kept++] = text[at];
+    }
+    text.resize(kept);
+}
 
 }  // namespace
 
@@ -122,7 +139,7 @@ std::string GFileIO::ReadContents()
     while (c != kEnd) {
         if (c != '<') {
             contents += static_cast<char>(c);
-            c = GetChar();
+            c = AppendTextBeforeTag(contents) ? '<' : kEnd;
             continue;
         }
         const int next = GetChar();
@@ -143,14 +160,36 @@ std::string GFileIO::ReadContents()
         }
         // An end tag cut off by the end of the stream still ends the value.
         if ((c == '>' || c == kEnd) && name == m_LastTag)
-            return ToValidUtf8(contents);
+            return ToValidUtf8(std::move(contents));
         contents += "</" + name;
         if (c == '>') {
             contents += '>';
             c = GetChar();
         }
     }
-    return ToValidUtf8(contents);
+    return ToValidUtf8(std::move(contents));
+}
+
+bool GFileIO::AppendTextBeforeTag(std::string& contents)
+{
+    // getline scans the stream's buffer in bulk; the "<" that stops it is consumed. The stream
+    // keeps the state it had, with the end of the stream noted as GetChar notes it.
+    const std::ios::iostate before = m_pStream->rdstate();
+    m_pStream->clear();
+    const std::size_t start = contents.size();
+    std::string run;
+    std::getline(*m_pStream, run, '<');
+    if (start <= 1) {
+        // Most often the whole value: it becomes the contents without a second copy.
+        run.insert(0, contents);
+        contents.swap(run);
+    } else {
+        contents += run;
+    }
+    const bool atEnd = m_pStream->eof();
+    m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
+    DropCarriageReturnsBeforeLineFeeds(contents, start);
+    return !atEnd;
 }
 
 std::string GFileIO::ReadTextContents()

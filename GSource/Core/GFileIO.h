@@ -59,6 +59,9 @@ public:
 private:
     // The next character with CR LF read as LF; EOF at the end of the stream.
     int GetChar();
+    // Appends the characters up to the next "<", which is consumed; false when the stream
+    // ended first.
+    bool AppendTextBeforeTag(std::string& contents);
 
     std::istream* m_pStream = nullptr;
     std::string m_LastTag;

@@ -232,6 +232,33 @@ bool ReadTextLine(std::istream& stream, std::string& line)
     return true;
 }
 
+namespace {
+
+bool IsValidUtf8(const std::string& bytes)
+{
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(bytes, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ToValidUtf8(std::string&& bytes)
+{
+    if (IsValidUtf8(bytes))
+        return std::move(bytes);
+    return ToValidUtf8(static_cast<const std::string&>(bytes));
+}
+
 std::string ToValidUtf8(const std::string& bytes)
 {
     std::string text;

@@ -47,3 +47,5 @@ bool ReadTextLine(std::istream& stream, std::string& line);
 // The bytes as valid UTF-8: well-formed UTF-8 sequences are kept, and every other byte is taken
 // as Windows-1252, so texts written on Windows keep their accents.
 std::string ToValidUtf8(const std::string& bytes);
+// The same, handing back the very string when it is valid UTF-8 already (no copy).
+std::string ToValidUtf8(std::string&& bytes);

@@ -69,7 +69,7 @@ void GColumn::InitDefaults()
         if (GColumn* newest = GColumnDataWorld::GetColumn(world->GetMaxIDOfType(GetType())))
             SetDialogData(newest->GetSettingsDialogData());
     }
-    m_Cells.clear();
+    m_Cells.Clear();
     AppendEmptyCell();
     m_bAddToGraphBase = false;
     m_bProtected = false;
@@ -134,7 +134,7 @@ int32_t GColumn::CopyDataFrom(GStdObject* snapshot)
         else
             GColumn::CopyOptionsFrom(snapshot);
         SetCloneAllData(true);
-        if (m_Cells.empty())
+        if (m_Cells.Empty())
             AppendEmptyCell();
     }
     return GData::CopyDataFrom(snapshot);
@@ -273,7 +273,7 @@ int32_t GColumn::Message(int32_t message, void* data)
             Broadcast(GDataMsg::kColumnAttributesChanged, this);
         return 0;
     case GDataMsg::kDataExists:
-        return GetCellCount() > 1 || (GetCellCount() == 1 && m_Cells[0].GetStatus() != kCellEmpty)
+        return GetCellCount() > 1 || (GetCellCount() == 1 && m_Cells.Status(0) != kCellEmpty)
                    ? 2
                    : 0;
     case GTempMsg::kWriteToXMBLStream:

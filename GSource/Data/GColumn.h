@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "GSource/Data/GCell.h"
+#include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GColumnOptions.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GManualColumnDialogData.h"
@@ -46,12 +48,15 @@ public:
     void RestoreUndoRecord(GUndoObject record) override;
 
     // ---- Cell storage (rows count from 0; writers grow the column with empty cells) ----
-    int GetCellCount() const { return static_cast<int>(m_Cells.size()); }
+    int GetCellCount() const { return m_Cells.Size(); }
     int AppendEmptyCell();
     int AppendEmptyCells(int n);
     int AppendCells(const GCell& cell, int n);
     int AppendValue(double value, int n);
     int AppendValues(const std::vector<double>& values);
+    // The bulk fill for readers and importers: one valid number cell per value, stored as
+    // given (the caller has limited the values as the column would), in one append.
+    int AppendValidNumbers(std::span<const double> values);
     int AppendText(const std::string& text, int n);
     void SetCellAt(int row, const GCell& cell);
     void SetValueAt(int row, double value);
@@ -62,15 +67,15 @@ public:
     bool SetValues(int firstRow, const std::vector<double>& values);
     void SetCellFromText(int row, const std::string& text);
     void SetCellStatus(int row, int status);
-    void DeleteAllCells() { m_Cells.clear(); }
+    void DeleteAllCells() { m_Cells.Clear(); }
     // Room for n cells in all, so that appending them does not move the cells again.
-    void ReserveCells(int n) { m_Cells.reserve(static_cast<std::size_t>(std::max(n, 0))); }
+    void ReserveCells(int n) { m_Cells.Reserve(static_cast<std::size_t>(std::max(n, 0))); }
     void DeleteCells(int first, int last);
     void ClearCells(int first, int last);
     void StrikeThroughCells(int first, int last, bool strike);
     void ReorderCells(const std::vector<int>& order);
-    std::vector<GCell> GetCells() const { return m_Cells; }
-    void SetCells(std::vector<GCell> cells) { m_Cells = std::move(cells); }
+    std::vector<GCell> GetCells() const { return m_Cells.ToCells(); }
+    void SetCells(const std::vector<GCell>& cells) { m_Cells.Assign(cells); }
     void ClearCachedTexts();
 
     // Puts first..last in order inside the column (last -1: to the end); false when the range
@@ -78,6 +83,10 @@ public:
     bool ClampRange(int& first, int& last) const;
 
     // ---- Reading cells ----
+    GCell GetCellAt(int row) const;
+    // Every row's value in one contiguous array, whatever the cell's status or kind; valid only
+    // until the cells change.
+    std::span<const double> GetRawValues() const { return m_Cells.Values(); }
     int GetCellStatus(int row) const;
     bool IsValidNumber(int row) const;
     bool GetValue(int row, double* out) const;
@@ -174,12 +183,16 @@ public:
 private:
     void InitDefaults();
     void GrowToRow(int row);
+    // SetValue without the checks: a struck-through cell stays struck through.
+    void StoreNumberKeepingStrike(int row, double value);
+    bool IsUsableNumber(int row) const;
+    int NextValidRow(int row) const;
     void RelayChangeNotice(int32_t message, void* data);
     void OnObjectDeleted(int id);
     // Whether the column has a data source that exists now, which computes its cells.
     bool HasLiveDataSource() const;
     void ReadCellLines(const std::string& text);
-    std::string CellLine(const GCell& cell) const;
+    void AppendCellLine(int row, std::string& out) const;
     void GenerateNumbers(double start, double end, double increment);
     void GenerateNames(int kind, int firstItem, int count);
     void GenerateDataWorldNames(bool columnNames);
@@ -187,7 +200,7 @@ private:
     std::string m_Units;
     bool m_bProtected = false;
     bool m_bTreatAsText = false;
-    std::vector<GCell> m_Cells;
+    GCellStore m_Cells;
     int32_t m_nPPStyle = 0;
     int32_t m_nPPInterval = 1;
     bool m_bUseErrorCalculations = false;

@@ -31,39 +31,25 @@ double ValueToStore(double value)
     return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
 }
 
-bool IsValidNumberCell(const GCell& cell)
-{
-    return cell.GetStatus() == kCellValid && cell.GetKind() == kCellNumber;
-}
-
-bool IsUsableNumber(const GCell& cell)
-{
-    return IsValidNumberCell(cell) && IsFiniteDouble(cell.GetValue());
-}
-
 }  // namespace
 
 // ---- Storage ----
 
 int GColumn::AppendEmptyCell()
 {
-    GCell cell;
-    cell.SetKind(kCellText);
-    m_Cells.push_back(cell);
+    m_Cells.GrowWithEmptyTexts(GetCellCount() + 1);
     return GetCellCount();
 }
 
 int GColumn::AppendEmptyCells(int n)
 {
-    for (int i = 0; i < n; ++i)
-        AppendEmptyCell();
+    m_Cells.GrowWithEmptyTexts(GetCellCount() + std::max(n, 0));
     return GetCellCount();
 }
 
 int GColumn::AppendCells(const GCell& cell, int n)
 {
-    for (int i = 0; i < n; ++i)
-        m_Cells.push_back(cell);
+    m_Cells.Append(cell, n);
     return GetCellCount();
 }
 
@@ -76,8 +62,15 @@ int GColumn::AppendValue(double value, int n)
 
 int GColumn::AppendValues(const std::vector<double>& values)
 {
+    m_Cells.Reserve(m_Cells.Values().size() + values.size());
     for (double value : values)
-        AppendValue(value, 1);
+        m_Cells.AppendValidNumber(ValueToStore(value));
+    return GetCellCount();
+}
+
+int GColumn::AppendValidNumbers(std::span<const double> values)
+{
+    m_Cells.AppendValidNumbers(values);
     return GetCellCount();
 }
 
@@ -88,18 +81,14 @@ int GColumn::AppendText(const std::string& text, int n)
     return AppendCells(cell, n);
 }
 
-void GColumn::GrowToRow(int row)
-{
-    while (GetCellCount() <= row)
-        AppendEmptyCell();
-}
+void GColumn::GrowToRow(int row) { m_Cells.GrowWithEmptyTexts(row + 1); }
 
 void GColumn::SetCellAt(int row, const GCell& cell)
 {
     if (!AssertCheck(row >= 0, kSourceName, __LINE__))
         return;
     GrowToRow(row);
-    m_Cells[row] = cell;
+    m_Cells.Set(row, cell);
 }
 
 void GColumn::SetValueAt(int row, double value)
@@ -107,7 +96,7 @@ void GColumn::SetValueAt(int row, double value)
     if (!AssertCheck(row >= 0, kSourceName, __LINE__))
         return;
     GrowToRow(row);
-    m_Cells[row].SetValue(value);
+    m_Cells.SetValue(row, value);
 }
 
 void GColumn::SetTextAt(int row, std::string text)
@@ -115,7 +104,7 @@ void GColumn::SetTextAt(int row, std::string text)
     if (!AssertCheck(row >= 0, kSourceName, __LINE__))
         return;
     GrowToRow(row);
-    m_Cells[row].SetText(std::move(text));
+    m_Cells.SetText(row, std::move(text));
 }
 
 bool GColumn::SetValue(int row, double value)
@@ -123,12 +112,16 @@ bool GColumn::SetValue(int row, double value)
     if (!AssertCheck(row >= 0, kSourceName, __LINE__))
         return true;
     GrowToRow(row);
-    GCell& cell = m_Cells[row];
-    const bool struck = cell.GetStatus() == kCellStruckThrough;
-    cell.SetValue(IsFiniteDouble(value) ? ClampDoubleMagnitude(value) : NoValue());
-    if (struck)
-        cell.SetStatus(kCellStruckThrough);
+    StoreNumberKeepingStrike(row, value);
     return true;
+}
+
+void GColumn::StoreNumberKeepingStrike(int row, double value)
+{
+    const bool struck = m_Cells.Status(row) == kCellStruckThrough;
+    m_Cells.SetValue(row, IsFiniteDouble(value) ? ClampDoubleMagnitude(value) : NoValue());
+    if (struck)
+        m_Cells.SetStatus(row, kCellStruckThrough);
 }
 
 bool GColumn::SetNthValidValue(int n, double value)
@@ -141,17 +134,31 @@ bool GColumn::SetNthValidValue(int n, double value)
 
 bool GColumn::SetNthValidValues(int first, const std::vector<double>& values)
 {
+    if (values.empty())
+        return true;
+    // One walk over the rows: the n-th valid cell is found from the one before it.
+    int row = GetRowOfNthValidCell(first);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!SetNthValidValue(first + static_cast<int>(i), values[i]))
+        if (row < 0)
             return false;
+        StoreNumberKeepingStrike(row, ValueToStore(values[i]));
+        row = NextValidRow(row);
     }
     return true;
 }
 
 bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
 {
+    if (values.empty())
+        return true;
+    if (!AssertCheck(firstRow >= 0, kSourceName, __LINE__))
+        return true;
+    const std::size_t end = static_cast<std::size_t>(firstRow) + values.size();
+    if (end > static_cast<std::size_t>(GetCellCount()))
+        m_Cells.Reserve(end);
+    GrowToRow(static_cast<int>(end) - 1);
     for (std::size_t i = 0; i < values.size(); ++i)
-        SetValue(firstRow + static_cast<int>(i), ValueToStore(values[i]));
+        StoreNumberKeepingStrike(firstRow + static_cast<int>(i), ValueToStore(values[i]));
     return true;
 }
 
@@ -162,20 +169,19 @@ void GColumn::SetCellFromText(int row, const std::string& text)
     GrowToRow(row);
     double value = 0.0;
     if (text.empty()) {
-        GCell& cell = m_Cells[row];
-        cell.SetText("");
-        cell.SetStatus(kCellEmpty);
+        m_Cells.SetText(row, "");
+        m_Cells.SetStatus(row, kCellEmpty);
     } else if (!m_bTreatAsText && ParseDouble(text, &value)) {
         SetValue(row, value);
     } else {
-        m_Cells[row].SetText(text);
+        m_Cells.SetText(row, text);
     }
 }
 
 void GColumn::SetCellStatus(int row, int status)
 {
     if (AssertCheck(row >= 0 && row < GetCellCount(), kSourceName, __LINE__))
-        m_Cells[row].SetStatus(status);
+        m_Cells.SetStatus(row, status);
 }
 
 bool GColumn::ClampRange(int& first, int& last) const
@@ -203,7 +209,7 @@ void GColumn::DeleteCells(int first, int last)
 {
     if (!ClampRange(first, last))
         return;
-    m_Cells.erase(m_Cells.begin() + first, m_Cells.begin() + last + 1);
+    m_Cells.Erase(first, last);
     Broadcast(GDataMsg::kDataObjectChangedData, this);
 }
 
@@ -214,7 +220,7 @@ void GColumn::ClearCells(int first, int last)
     ClearCachedTexts();
     for (int row = first; row <= last; ++row) {
         SetCellFromText(row, "");
-        m_Cells[row].SetStatus(kCellEmpty);
+        m_Cells.SetStatus(row, kCellEmpty);
     }
     Broadcast(GDataMsg::kDataObjectChangedData, this);
 }
@@ -224,40 +230,38 @@ void GColumn::StrikeThroughCells(int first, int last, bool strike)
     if (!ClampRange(first, last))
         return;
     for (int row = first; row <= last; ++row)
-        m_Cells[row].SetStatus(strike ? kCellStruckThrough : kCellValid);
+        m_Cells.SetStatus(row, strike ? kCellStruckThrough : kCellValid);
     Broadcast(GDataMsg::kDataObjectChangedData, this);
 }
 
-void GColumn::ReorderCells(const std::vector<int>& order)
-{
-    const int count = GetCellCount();
-    std::vector<GCell> reordered;
-    reordered.reserve(std::max<std::size_t>(order.size(), m_Cells.size()));
-    for (int row : order)
-        reordered.push_back(row >= 0 && row < count ? m_Cells[row] : GCell());
-    for (std::size_t row = order.size(); row < m_Cells.size(); ++row)
-        reordered.push_back(m_Cells[row]);
-    m_Cells = std::move(reordered);
-}
+void GColumn::ReorderCells(const std::vector<int>& order) { m_Cells.Reorder(order); }
 
-void GColumn::ClearCachedTexts()
-{
-    for (GCell& cell : m_Cells)
-        cell.ClearDisplayText();
-}
+void GColumn::ClearCachedTexts() { m_Cells.ClearDisplayTexts(); }
 
 // ---- Reading ----
+
+GCell GColumn::GetCellAt(int row) const
+{
+    if (!AssertCheck(row >= 0 && row < GetCellCount(), kSourceName, __LINE__))
+        return GCell();
+    return m_Cells.Get(row);
+}
 
 int GColumn::GetCellStatus(int row) const
 {
     if (row < 0 || row >= GetCellCount())
         return kCellNoSuchCell;
-    return m_Cells[row].GetStatus();
+    return m_Cells.Status(row);
+}
+
+bool GColumn::IsUsableNumber(int row) const
+{
+    return m_Cells.IsValidNumber(row) && IsFiniteDouble(m_Cells.Value(row));
 }
 
 bool GColumn::IsValidNumber(int row) const
 {
-    return row >= 0 && row < GetCellCount() && IsUsableNumber(m_Cells[row]);
+    return row >= 0 && row < GetCellCount() && IsUsableNumber(row);
 }
 
 bool GColumn::GetValue(int row, double* out) const
@@ -265,7 +269,7 @@ bool GColumn::GetValue(int row, double* out) const
     if (!IsValidNumber(row))
         return false;
     if (out != nullptr)
-        *out = m_Cells[row].GetValue();
+        *out = m_Cells.Value(row);
     return true;
 }
 
@@ -273,7 +277,7 @@ double GColumn::GetValueAt(int row) const
 {
     if (!AssertCheck(row >= 0 && row < GetCellCount(), kSourceName, __LINE__))
         return NoValue();
-    return m_Cells[row].GetValue();
+    return m_Cells.Value(row);
 }
 
 bool GColumn::GetNthValidValue(int n, double* out) const
@@ -287,8 +291,17 @@ int GColumn::GetRowOfNthValidCell(int n) const
         return -1;
     int seen = 0;
     for (int row = 0; row < GetCellCount(); ++row) {
-        if (m_Cells[row].GetStatus() == kCellValid && seen++ == n)
+        if (m_Cells.IsValid(row) && seen++ == n)
             return row;
+    }
+    return -1;
+}
+
+int GColumn::NextValidRow(int row) const
+{
+    for (int next = row + 1; next < GetCellCount(); ++next) {
+        if (m_Cells.IsValid(next))
+            return next;
     }
     return -1;
 }
@@ -296,15 +309,16 @@ int GColumn::GetRowOfNthValidCell(int n) const
 int GColumn::GetValidIndexBeforeRow(int row) const
 {
     const int end = std::clamp(row, 0, GetCellCount());
-    const auto valid = std::count_if(m_Cells.begin(), m_Cells.begin() + end,
-                                     [](const GCell& cell) { return cell.IsValid(); });
-    return static_cast<int>(valid) - 1;
+    int valid = 0;
+    for (int before = 0; before < end; ++before)
+        valid += m_Cells.IsValid(before) ? 1 : 0;
+    return valid - 1;
 }
 
 bool GColumn::IsValidText(int row) const
 {
-    return row >= 0 && row < GetCellCount() && m_Cells[row].GetStatus() == kCellValid &&
-           m_Cells[row].GetKind() == kCellText;
+    return row >= 0 && row < GetCellCount() && m_Cells.Status(row) == kCellValid &&
+           m_Cells.Kind(row) == kCellText;
 }
 
 bool GColumn::GetValidText(int row, std::string* out) const
@@ -312,7 +326,7 @@ bool GColumn::GetValidText(int row, std::string* out) const
     if (!IsValidText(row))
         return false;
     if (out != nullptr)
-        *out = m_Cells[row].GetText();
+        *out = m_Cells.Text(row);
     return true;
 }
 
@@ -325,7 +339,7 @@ std::string GColumn::GetCellText(int row) const
 {
     if (!AssertCheck(row >= 0 && row < GetCellCount(), kSourceName, __LINE__))
         return std::string();
-    return m_Cells[row].GetText();
+    return m_Cells.Text(row);
 }
 
 std::string GColumn::GetNumberText(int row, bool fullPrecision) const
@@ -342,7 +356,7 @@ bool GColumn::GetValidCellText(int row, std::string* out, bool fullPrecision) co
 {
     std::string text;
     if (IsValidText(row))
-        text = m_Cells[row].GetText();
+        text = m_Cells.Text(row);
     else if (IsValidNumber(row))
         text = GetNumberText(row, fullPrecision);
     else
@@ -356,45 +370,55 @@ std::string GColumn::GetCellDisplayText(int row)
 {
     if (row < 0 || row >= GetCellCount())
         return std::string();
-    GCell& cell = m_Cells[row];
-    if (cell.GetKind() == kCellNumber)
-        return cell.GetDisplayText(GetPrecision(), NumberFormatFromFlag(IsPrecisionDecimal()));
-    return cell.GetText();
+    // A number cell that is not empty formats its value once and keeps the text, as GCell does.
+    if (m_Cells.Kind(row) == kCellNumber && !m_Cells.HasText(row) &&
+        m_Cells.Status(row) != kCellEmpty)
+        m_Cells.CacheDisplayText(row, NumberToText(m_Cells.Value(row), GetPrecision(),
+                                                   NumberFormatFromFlag(IsPrecisionDecimal())));
+    return m_Cells.Text(row);
 }
 
 std::string GColumn::GetCellString(int row, bool fullPrecision) const
 {
     if (row < 0 || row >= GetCellCount())
         return std::string();
-    if (m_bTreatAsText || m_Cells[row].GetKind() == kCellText)
-        return m_Cells[row].GetText();
+    if (m_bTreatAsText || m_Cells.Kind(row) == kCellText)
+        return m_Cells.Text(row);
     return GetNumberText(row, fullPrecision);
 }
 
 int GColumn::CountValidCells() const
 {
-    return static_cast<int>(std::count_if(m_Cells.begin(), m_Cells.end(),
-                                          [](const GCell& cell) { return cell.IsValid(); }));
+    int valid = 0;
+    for (int row = 0; row < GetCellCount(); ++row)
+        valid += m_Cells.IsValid(row) ? 1 : 0;
+    return valid;
 }
 
 int GColumn::CountNonEmptyValidCells() const
 {
-    return static_cast<int>(std::count_if(m_Cells.begin(), m_Cells.end(), [](const GCell& cell) {
-        return cell.IsValid() && !(cell.GetKind() == kCellText && cell.GetText().empty());
-    }));
+    int valid = 0;
+    for (int row = 0; row < GetCellCount(); ++row) {
+        if (m_Cells.IsValid(row) && !(m_Cells.Kind(row) == kCellText && !m_Cells.HasText(row)))
+            ++valid;
+    }
+    return valid;
 }
 
 int GColumn::CountValuesInRange(double low, double high) const
 {
-    return static_cast<int>(std::count_if(m_Cells.begin(), m_Cells.end(), [&](const GCell& cell) {
-        return IsUsableNumber(cell) && low <= cell.GetValue() && cell.GetValue() < high;
-    }));
+    int inside = 0;
+    for (int row = 0; row < GetCellCount(); ++row) {
+        if (IsUsableNumber(row) && low <= m_Cells.Value(row) && m_Cells.Value(row) < high)
+            ++inside;
+    }
+    return inside;
 }
 
 int GColumn::GetUsedCellCount() const
 {
     int used = GetCellCount();
-    while (used > 0 && m_Cells[used - 1].GetStatus() == kCellEmpty)
+    while (used > 0 && m_Cells.Status(used - 1) == kCellEmpty)
         --used;
     return used;
 }
@@ -427,9 +451,9 @@ std::vector<double> GColumn::GetValidValues() const
 std::vector<double> GColumn::GetValuesOrNaN() const
 {
     std::vector<double> values;
-    values.reserve(m_Cells.size());
-    for (const GCell& cell : m_Cells)
-        values.push_back(IsUsableNumber(cell) ? cell.GetValue() : NoValue());
+    values.reserve(static_cast<std::size_t>(GetCellCount()));
+    for (int row = 0; row < GetCellCount(); ++row)
+        values.push_back(IsUsableNumber(row) ? m_Cells.Value(row) : NoValue());
     return values;
 }
 
@@ -437,8 +461,8 @@ std::vector<double> GColumn::GetValidValuesInRows(int first, int end) const
 {
     std::vector<double> values;
     for (int row = std::max(first, 0); row < std::min(end, GetCellCount()); ++row) {
-        if (IsUsableNumber(m_Cells[row]))
-            values.push_back(m_Cells[row].GetValue());
+        if (IsUsableNumber(row))
+            values.push_back(m_Cells.Value(row));
     }
     return values;
 }
@@ -451,13 +475,13 @@ std::vector<double> GColumn::GetValidValuesByValidIndex(int first, int last) con
 std::vector<std::string> GColumn::GetUnstruckTexts() const
 {
     std::vector<std::string> texts;
-    for (const GCell& cell : m_Cells) {
-        if (cell.GetStatus() == kCellStruckThrough)
+    for (int row = 0; row < GetCellCount(); ++row) {
+        if (m_Cells.Status(row) == kCellStruckThrough)
             continue;
-        if (cell.GetKind() == kCellText)
-            texts.push_back(cell.GetText());
+        if (m_Cells.Kind(row) == kCellText)
+            texts.push_back(m_Cells.Text(row));
         else if (m_bTreatAsText)
-            texts.push_back(cell.GetValueText());
+            texts.push_back(m_Cells.Get(row).GetValueText());
     }
     return texts;
 }
@@ -469,10 +493,10 @@ bool GColumn::IsTextColumn() const
     if (m_bTreatAsText)
         return true;
     bool hasText = false;
-    for (const GCell& cell : m_Cells) {
-        if (IsValidNumberCell(cell))
+    for (int row = 0; row < GetCellCount(); ++row) {
+        if (m_Cells.IsValidNumber(row))
             return false;
-        if (cell.IsValid() && cell.GetKind() == kCellText && !cell.GetText().empty())
+        if (m_Cells.IsValid(row) && m_Cells.Kind(row) == kCellText && m_Cells.HasText(row))
             hasText = true;
     }
     return hasText;
@@ -482,7 +506,11 @@ bool GColumn::HasNumericData() const
 {
     if (m_bTreatAsText)
         return false;
-    return std::any_of(m_Cells.begin(), m_Cells.end(), IsValidNumberCell);
+    for (int row = 0; row < GetCellCount(); ++row) {
+        if (m_Cells.IsValidNumber(row))
+            return true;
+    }
+    return false;
 }
 
 int GColumn::FindRowForAxisText(const std::string& text) const
@@ -491,7 +519,7 @@ int GColumn::FindRowForAxisText(const std::string& text) const
     if (text.compare(0, prefix.size(), prefix) == 0)
         return static_cast<int>(TextToLong(text.substr(prefix.size()), 0));
     for (int row = 0; row < GetCellCount(); ++row) {
-        if (m_Cells[row].GetText() == text)
+        if (m_Cells.Text(row) == text)
             return row + 1;
     }
     const long n = TextToLong(text, 0);
@@ -506,8 +534,8 @@ std::string GColumn::GetAxisLabelForPosition(double position) const
     std::string label =
         n > 0 ? LoadResourceString(kRowPrefixString) + IntToString(n) : std::string();
     const bool whole = std::fabs(n - position) < 1e-26;
-    if (whole && n - 1 >= 0 && n - 1 < GetCellCount() && m_Cells[n - 1].GetStatus() == kCellValid)
-        label = m_Cells[n - 1].GetText();
+    if (whole && n - 1 >= 0 && n - 1 < GetCellCount() && m_Cells.Status(n - 1) == kCellValid)
+        label = m_Cells.Text(n - 1);
     return label;
 }
 
@@ -526,13 +554,13 @@ int GColumn::FindClosestCell(double x, int mode) const
         const int high = toRow(std::ceil(p));
         int answer = -1;
         for (int row = low; row >= 0; --row) {
-            if (m_Cells[row].IsValid()) {
+            if (m_Cells.IsValid(row)) {
                 answer = row;
                 break;
             }
         }
         for (int row = high; row < count; ++row) {
-            if (m_Cells[row].IsValid()) {
+            if (m_Cells.IsValid(row)) {
                 if (answer < 0 || std::fabs(row - p) < std::fabs(answer - p))
                     answer = row;
                 break;

@@ -307,8 +307,7 @@ bool GColumn::GenerateCells(int kind, double start, double end, double increment
     } catch (const std::bad_alloc& failure) {
         if (GApplicationBrain* brain = GetApplicationBrain())
             brain->FreeLowMemoryBuffer();
-        m_Cells.clear();
-        m_Cells.shrink_to_fit();
+        m_Cells.Release();
         ReportException(failure);
     }
     return true;

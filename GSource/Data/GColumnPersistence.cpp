@@ -7,11 +7,15 @@
 // its one line and cannot end the element.
 #include "GSource/Data/GColumn.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
@@ -35,16 +39,57 @@ std::string DoubleToStreamText(double value)
 
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 
-double ReadBareNumber(const std::string& line);
-
-// A cell's number in the usual general form when that reads back to the same value, else the
-// shortest text that does, so that no cell loses digits in a save.
-std::string CellNumberText(double value)
+std::size_t CountLineEnds(const std::string& text)
 {
-    const std::string general = NumberToDocumentText(value, 0, kNumberFormatGeneral);
-    if (!std::isfinite(value) || ReadBareNumber(general) == value)
-        return general;
-    return DoubleToDocumentText(value);
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+double ReadBareNumber(std::string_view line);
+
+// "e+15" becomes "E+015", in place: the exponent of the general form in the documents always
+// has an "E", its sign and at least three digits. There is room for two more characters.
+char* WidenExponent(char* first, char* last)
+{
+    char* const e = std::find(first, last, 'e');
+    if (e == last)
+        return last;
+    *e = 'E';
+    char* const digits = e + 2;  // to_chars always writes the exponent's sign
+    const std::ptrdiff_t count = last - digits;
+    if (count >= 3)
+        return last;
+    const std::ptrdiff_t pad = 3 - count;
+    std::memmove(digits + pad, digits, static_cast<std::size_t>(count));
+    std::fill(digits, digits + pad, '0');
+    return last + pad;
+}
+
+// Whether a bare line of these characters reads as exactly this value.
+bool ReadsBackAs(const char* first, const char* last, double value)
+{
+    return ReadBareNumber(std::string_view(first, static_cast<std::size_t>(last - first))) == value;
+}
+
+// A cell's number in the usual general form (twelve significant digits, a three-digit
+// exponent) when that reads back to the same value, else the shortest text that does, so that
+// no cell loses digits in a save. Written straight into `out`, without a string of its own.
+void AppendCellNumberText(double value, std::string& out)
+{
+    if (!std::isfinite(value)) {
+        out += NumberToDocumentText(value, 0, kNumberFormatGeneral);
+        return;
+    }
+    // Twelve digits, a point, a sign and "E-308" fit well inside; so does the shortest form.
+    std::array<char, 48> buffer{};
+    char* const first = buffer.data();
+    char* last = std::to_chars(first, first + 32, value, std::chars_format::general, 12).ptr;
+    last = WidenExponent(first, last);
+    if (ReadsBackAs(first, last, value)) {
+        out.append(first, last);
+        return;
+    }
+    last = std::to_chars(first, first + buffer.size(), value).ptr;
+    out.append(first, last);
 }
 
 // The error value in the stream's default form when that reads back the same, else the
@@ -58,7 +103,7 @@ std::string ErrorValueText(double value)
 }
 
 // A bare line: the longest number at its start, read as an input stream reads a double.
-double ReadBareNumber(const std::string& line)
+double ReadBareNumber(std::string_view line)
 {
     // The usual line, a plain number and nothing else, is read directly; it reads the same
     // value as the stream would. Anything else goes through the stream.
@@ -69,12 +114,25 @@ double ReadBareNumber(const std::string& line)
         if (result.ec == std::errc() && result.ptr == end)
             return value;
     }
-    std::istringstream in(line);
+    std::istringstream in{std::string(line)};
     in.imbue(std::locale::classic());
     double value = 0.0;
     if (!(in >> value))
         return std::numeric_limits<double>::quiet_NaN();
     return value;
+}
+
+// The number of a marked line: a plain number written by a save reads back exactly, whatever
+// its size or sign (a struck-through -0 or 1E+300 stays what it was); anything else reads as a
+// typed number does.
+double ReadMarkedNumber(const std::string& text)
+{
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (!text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(value))
+        return value;
+    return TextToDouble(text);
 }
 
 GCell ReadMarkedCell(const std::string& line)
@@ -102,7 +160,7 @@ GCell ReadMarkedCell(const std::string& line)
         status = valueText.empty() ? kCellEmpty : kCellValid;
     GCell cell;
     if (kind == kCellNumber)
-        cell.SetValue(TextToDouble(valueText));
+        cell.SetValue(ReadMarkedNumber(valueText));
     else
         cell.SetText(UnescapeStreamText(valueText));
     cell.SetStatus(status);
@@ -112,20 +170,25 @@ GCell ReadMarkedCell(const std::string& line)
 
 }  // namespace
 
-std::string GColumn::CellLine(const GCell& cell) const
+void GColumn::AppendCellLine(int row, std::string& out) const
 {
-    const bool number = cell.GetKind() == kCellNumber;
+    const double value = m_Cells.Value(row);
     // A valid number that is not finite would write an empty line, which reading skips; the
     // marked form keeps it in its row.
-    if (number && cell.GetStatus() == kCellValid && IsFiniteDouble(cell.GetValue()))
-        return CellNumberText(cell.GetValue());
-    std::string line =
-        "Z" + std::to_string(cell.GetStatus()) + " " + std::to_string(cell.GetKind()) + ":";
-    if (number)
-        line += CellNumberText(cell.GetValue());
+    if (m_Cells.IsValidNumber(row) && IsFiniteDouble(value)) {
+        AppendCellNumberText(value, out);
+        return;
+    }
+    const int kind = m_Cells.Kind(row);
+    out += 'Z';
+    out += std::to_string(m_Cells.Status(row));
+    out += ' ';
+    out += std::to_string(kind);
+    out += ':';
+    if (kind == kCellNumber)
+        AppendCellNumberText(value, out);
     else
-        line += EscapeStreamText(cell.GetText());
-    return line;
+        out += EscapeStreamText(m_Cells.Text(row));
 }
 
 bool GColumn::HasLiveDataSource() const
@@ -156,9 +219,19 @@ void GColumn::WriteToXMBL(std::ostream& out)
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
     if (!HasLiveDataSource()) {
-        out << '\n';
-        for (const GCell& cell : m_Cells)
-            out << CellLine(cell) << '\n';
+        // The lines go out in blocks of about a megabyte, each written with one call.
+        constexpr std::size_t kBlockSize = 1 << 20;
+        std::string block = "\n";
+        block.reserve(kBlockSize + 64);
+        for (int row = 0; row < GetCellCount(); ++row) {
+            AppendCellLine(row, block);
+            block += '\n';
+            if (block.size() >= kBlockSize) {
+                out.write(block.data(), static_cast<std::streamsize>(block.size()));
+                block.clear();
+            }
+        }
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
     GFileIO::WriteEndTag(out, GXMBLTag::kColumnCells, false);
     GFileIO::WriteEndTag(out, GXMBLTag::kDataColumn, true);
@@ -198,20 +271,25 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
 
 void GColumn::ReadCellLines(const std::string& text)
 {
-    std::istringstream in(NormalizeLineEndings(text));
-    std::string line;
-    while (ReadTextLine(in, line)) {
+    // Every CR, LF or CR LF ends a line, and empty lines are skipped, so a line is a run of
+    // characters that holds neither. Bare numbers, the usual lines, are read in place.
+    m_Cells.Reserve(m_Cells.Values().size() + CountLineEnds(text) + 1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char* const lineEnd = std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
+        const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
+        at = lineEnd + (lineEnd < end ? 1 : 0);
         if (line.empty())
             continue;
-        if (line.find('Z') != std::string::npos) {
-            m_Cells.push_back(ReadMarkedCell(line));
+        if (line.find('Z') != std::string_view::npos) {
+            m_Cells.Append(ReadMarkedCell(std::string(line)), 1);
             continue;
         }
-        GCell cell;
-        cell.SetValue(ReadBareNumber(line));
         // A bare line that is not a finite number is dropped.
-        if (IsFiniteDouble(cell.GetValue()))
-            m_Cells.push_back(cell);
+        const double value = ReadBareNumber(line);
+        if (IsFiniteDouble(value))
+            m_Cells.AppendValidNumber(value);
     }
     // Filled columns are computed again by their source once the document is in.
     PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);

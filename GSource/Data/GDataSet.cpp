@@ -173,7 +173,12 @@ std::string GDataSet::MakeUniqueDataObjectName(std::string name)
     // A candidate is taken when FindDataObjectByName would find it: a child's name, or a
     // column's name with its units. Noting them all once keeps reading many alike-named
     // columns from taking a scan of the set for every number tried.
-    GNumberedNameChooser chooser(ReplaceAll(name, LoadResourceString(kNameSeparator), ""));
+    const std::string wanted = ReplaceAll(name, LoadResourceString(kNameSeparator), "");
+    if (m_pNamesWhileReading) {
+        NoteNamesOfNewChildren();
+        return m_pNamesWhileReading->Choose(wanted);
+    }
+    GNumberedNameChooser chooser(wanted);
     for (GStdObject* child : m_Children) {
         const auto* object = dynamic_cast<const GData*>(child);
         if (!AssertCheck(object != nullptr, "GSource/GColumn", __LINE__))
@@ -183,6 +188,25 @@ std::string GDataSet::MakeUniqueDataObjectName(std::string name)
             chooser.NoteTaken(column->GetNameWithUnits());
     }
     return chooser.Choose();
+}
+
+void GDataSet::NoteNamesOfNewChildren()
+{
+    // Children are only added while reading; should one have gone, all are noted afresh.
+    if (m_Children.size() < m_nChildrenNamesNoted) {
+        m_pNamesWhileReading = std::make_unique<GTakenNames>();
+        m_nChildrenNamesNoted = 0;
+    }
+    auto newest = m_Children.rbegin();
+    for (std::size_t n = m_Children.size() - m_nChildrenNamesNoted; n > 0; --n, ++newest) {
+        const auto* object = dynamic_cast<const GData*>(*newest);
+        if (!AssertCheck(object != nullptr, "GSource/GColumn", __LINE__))
+            continue;
+        m_pNamesWhileReading->Note(object->GetName());
+        if (const auto* column = dynamic_cast<const GColumn*>(object))
+            m_pNamesWhileReading->Note(column->GetNameWithUnits());
+    }
+    m_nChildrenNamesNoted = m_Children.size();
 }
 
 void GDataSet::DeleteDataObjectByName(const std::string& name)

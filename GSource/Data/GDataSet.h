@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GSource/Core/GStdUndoObject.h"
+#include "GSource/Core/GTakenNames.h"
 #include "GSource/Data/GDataSetOptions.h"
 
 class GColumn;
@@ -62,6 +64,7 @@ public:
     // ---- Document stream ----
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
+    void ReadFromXMBL(GFileIO& reader) override;
 
     // ---- Fields ----
     std::string GetName() const { return m_Name; }
@@ -142,8 +145,13 @@ private:
     GStdObject* AdoptChild(GStdObject* child);
     void ReadColumnElement(GFileIO& reader);
     void ReadFunctionModelElement(GFileIO& reader);
+    // While a set is read its children's names are kept noted, so that each of many alike
+    // named columns gets its unique name without a look at all the others.
+    void NoteNamesOfNewChildren();
 
     std::string m_Name;
+    std::unique_ptr<GTakenNames> m_pNamesWhileReading;
+    std::size_t m_nChildrenNamesNoted = 0;
     std::string m_Comments;
     std::string m_CreationTime;
     std::string m_SourceName;

@@ -84,6 +84,17 @@ bool GDataSet::ReadElement(GFileIO& reader, int32_t tag)
     return handled;
 }
 
+void GDataSet::ReadFromXMBL(GFileIO& reader)
+{
+    m_pNamesWhileReading = std::make_unique<GTakenNames>();
+    m_nChildrenNamesNoted = 0;
+    struct ForgetNames {
+        GDataSet* set;
+        ~ForgetNames() { set->m_pNamesWhileReading.reset(); }
+    } forget{this};
+    GStdUndoObject::ReadFromXMBL(reader);
+}
+
 void GDataSet::ReadColumnElement(GFileIO& reader)
 {
     auto column = std::make_unique<GColumn>(GObjectTypeCode::kDataColumn, this);

@@ -108,7 +108,7 @@ void GDataWorld::FillCellUndoRecord(GCellUndoRecord* record)
     if (column == nullptr)
         return;
     if (record->m_nRow < column->GetCellCount())
-        record->m_Cell = column->GetCells()[record->m_nRow];
+        record->m_Cell = column->GetCellAt(record->m_nRow);
     record->m_nCellCount = column->GetCellCount();
 }
 

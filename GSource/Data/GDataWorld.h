@@ -264,6 +264,9 @@ public:
     // a valid text in a text column, placed at its row number + 1), in row order; the rows
     // are appended to the list when one is given.
     GXYPoints GetXYPoints(int xID, int yID, std::vector<int32_t>* rows);
+    // The same into lists the caller keeps (emptied first), so that redrawing many points
+    // reuses their memory.
+    void FillXYPoints(int xID, int yID, GXYPoints* points, std::vector<int32_t>* rows);
     // The first run of usable rows whose x lies between a and b (ends included, either order).
     GRowRange GetRowRangeInXRange(int xID, int yID, double a, double b);
     GXYPoints GetXYPointsInXRange(int xID, int yID, double a, double b);

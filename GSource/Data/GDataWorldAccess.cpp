@@ -64,18 +64,34 @@ void ForEachUsableRow(int xID, int yID, Visit visit)
     }
 }
 
-}  // namespace
-
-GXYPoints GDataWorld::GetXYPoints(int xID, int yID, std::vector<int32_t>* rows)
+// The points of the usable rows, and their rows when a list is given, after what the lists hold.
+void AppendXYPoints(int xID, int yID, GXYPoints& points, std::vector<int32_t>* rows)
 {
-    GXYPoints points;
     ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn& y) {
         points.emplace_back(x.Coordinate(row), y.Coordinate(row));
         if (rows != nullptr)
             rows->push_back(row);
         return true;
     });
+}
+
+}  // namespace
+
+GXYPoints GDataWorld::GetXYPoints(int xID, int yID, std::vector<int32_t>* rows)
+{
+    GXYPoints points;
+    AppendXYPoints(xID, yID, points, rows);
     return points;
+}
+
+void GDataWorld::FillXYPoints(int xID, int yID, GXYPoints* points, std::vector<int32_t>* rows)
+{
+    if (!AssertCheck(points != nullptr, kSourceName, __LINE__))
+        return;
+    points->clear();
+    if (rows != nullptr)
+        rows->clear();
+    AppendXYPoints(xID, yID, *points, rows);
 }
 
 GRowRange GDataWorld::GetRowRangeInXRange(int xID, int yID, double a, double b)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GInPlaceEditor.h"
@@ -65,6 +66,10 @@ struct GCartesianOSData {
     Platform::CanvasRect m_XTickBand{};
     Platform::CanvasRect m_YTickBand{};
     std::vector<GRangeMark> m_RangeMarks;
+    // The points of the trace being drawn and their rows, kept between redraws so that a
+    // trace of millions of points does not allocate them anew each time.
+    std::vector<std::pair<double, double>> m_TracePoints;
+    std::vector<int32_t> m_TraceRows;
     int32_t m_nHitRangeBox = 0;
     int32_t m_nPressedArea = kHitNone;
     bool m_bPendingEdit = false;

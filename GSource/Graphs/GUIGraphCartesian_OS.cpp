@@ -538,10 +538,11 @@ void GUIGraphCartesian::OSDrawTraces()
         stSetBrush brush(dc, CanvasBrush::Null());
         GPixelColumnLine line(dc, wholePixels, lineWidth > 1);
         GPixelMarks marks(markArea);
-        std::vector<int32_t> rows;
         // The rows are needed only for the error amounts.
-        const GXYPoints points = world->GetXYPoints(base->GetID(), column->GetID(),
-                                                    yErrors || xErrors ? &rows : nullptr);
+        std::vector<int32_t>& rows = os->m_TraceRows;
+        world->FillXYPoints(base->GetID(), column->GetID(), &os->m_TracePoints,
+                            yErrors || xErrors ? &rows : nullptr);
+        const GXYPoints& points = os->m_TracePoints;
         int32_t protectorCount = 1;
         bool previousDrawn = false;
         for (std::size_t k = 0; k < points.size(); ++k) {

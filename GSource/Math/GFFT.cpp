@@ -74,8 +74,17 @@ void Butterflies(double* data, long first, long mmax, const Twiddle* w, long cou
     }
 }
 
-// Puts the nn complex values in bit-reversed order of their indices.
-void BitReverse(double* data, long nn)
+// The lowest `bits` bits of value in reverse order.
+long ReverseBits(long value, int bits)
+{
+    long reversed = 0;
+    for (int bit = 0; bit < bits; ++bit, value >>= 1)
+        reversed = (reversed << 1) | (value & 1);
+    return reversed;
+}
+
+// Bit reversal by swapping pairs, element by element: fine while the data fits the cache.
+void BitReverseBySwaps(double* data, long nn)
 {
     long j = 0;
     for (long i = 0; i < nn; ++i) {
@@ -90,6 +99,86 @@ void BitReverse(double* data, long nn)
         }
         j += m;
     }
+}
+
+// The reversal of large arrays in tiles, so that memory is read and written in runs rather than
+// one scattered element at a time. An index of L bits is split into high, middle and low parts
+// (h, m, l) of b, L - 2b and b bits; its reverse is (rev l, rev m, rev h). All 2^b x 2^b elements
+// sharing a middle part m go through a tile in cache to the middle part rev m, swapping with
+// the tile of rev m.
+class TiledBitReversal {
+public:
+    static constexpr int kTileBits = 6;
+
+    TiledBitReversal(double* data, int bits)
+        : m_Data(data), m_nBits(bits), m_nShiftHigh(bits - kTileBits), m_Tiles(2 * kTileSize)
+    {
+        for (long i = 0; i < kTileSide; ++i)
+            m_Reverse[i] = ReverseBits(i, kTileBits);
+    }
+
+    void Run()
+    {
+        const int middleBits = m_nBits - 2 * kTileBits;
+        for (long m = 0; m < (1L << middleBits); ++m) {
+            const long mirror = ReverseBits(m, middleBits);
+            if (mirror < m)
+                continue;
+            Load(m, &m_Tiles[0]);
+            if (mirror != m) {
+                Load(mirror, &m_Tiles[kTileSize]);
+                Store(m, &m_Tiles[kTileSize]);
+            }
+            Store(mirror, &m_Tiles[0]);
+        }
+    }
+
+private:
+    static constexpr long kTileSide = 1L << kTileBits;
+    static constexpr long kTileSize = 2 * kTileSide * kTileSide;  // doubles
+
+    // The elements (h, m, l) into the tile at row rev l, column rev h.
+    void Load(long m, double* tile) const
+    {
+        for (long h = 0; h < kTileSide; ++h) {
+            const double* from = m_Data + 2 * ((h << m_nShiftHigh) | (m << kTileBits));
+            const long column = m_Reverse[h];
+            for (long l = 0; l < kTileSide; ++l) {
+                double* to = tile + 2 * (m_Reverse[l] * kTileSide + column);
+                to[0] = from[2 * l];
+                to[1] = from[2 * l + 1];
+            }
+        }
+    }
+
+    // Row r, column c of the tile to the element (r, m, c).
+    void Store(long m, const double* tile) const
+    {
+        for (long r = 0; r < kTileSide; ++r) {
+            double* to = m_Data + 2 * ((r << m_nShiftHigh) | (m << kTileBits));
+            std::copy(tile + 2 * r * kTileSide, tile + 2 * (r + 1) * kTileSide, to);
+        }
+    }
+
+    double* m_Data;
+    int m_nBits;
+    int m_nShiftHigh;
+    std::vector<double> m_Tiles;
+    long m_Reverse[kTileSide] = {};
+};
+
+// Puts the nn complex values in bit-reversed order of their indices.
+void BitReverse(double* data, long nn)
+{
+    int bits = 0;
+    while ((1L << bits) < nn)
+        ++bits;
+    // Up to 2^14 values (256 KiB) the swaps stay in cache.
+    if (bits < 15) {
+        BitReverseBySwaps(data, nn);
+        return;
+    }
+    TiledBitReversal(data, bits).Run();
 }
 
 // The stages that fit one cache block: each stage's twiddles are computed once, then every block

@@ -153,6 +153,11 @@ TEST(GFileIOReading, ReadContentsKeepsEverythingUpToTheMatchingEndTag)
         {"<Name>values </ 5 were dropped</Name><ID>7</ID>", "values </ 5 were dropped"},
         {"<Name>a</</Name>", "a</"},
         {"<Name>cut </Name", "cut "},
+        // Line ends next to a "<" and at the end of the stream read as anywhere else.
+        {"<Name>a<\r\nb\r</Name>", "a<\nb\r"},
+        {"<Name>\r\n1\r\n2\r\n</Name>", "\n1\n2\n"},
+        {"<Name>x\r\n", "x\n"},
+        {"<Name>x\r", "x\r"},
     };
     for (const auto& [text, contents] : cases) {
         std::istringstream stream(text);

@@ -1,8 +1,11 @@
 // Cell storage, editing and reading of a column, without the rest of the object tree.
 #include "GSource/Data/GColumn.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -408,4 +411,62 @@ TEST_F(GColumnCellsTest, NamesWithUnits)
     other.SetUnits("s");
     EXPECT_TRUE(column.HasSameUnits(&other));
     EXPECT_FALSE(column.HasSameUnits(nullptr));
+}
+
+TEST_F(GColumnCellsTest, WritingManyValuesAtOnceEqualsWritingThemOneByOne)
+{
+    // Random columns of every kind of cell; the block writes against the single-cell writes.
+    std::mt19937 random(59);
+    const auto cell = [&]() {
+        switch (random() % 5) {
+        case 0: return Number(static_cast<double>(random() % 100));
+        case 1: return Number(1.5, kCellStruckThrough);
+        case 2: return EmptyText();
+        case 3: return Text("t", random() % 2 == 0 ? kCellValid : kCellStruckThrough);
+        default: return Number(kNaN);
+        }
+    };
+    const auto sameCells = [](const GColumn& a, const GColumn& b) {
+        const std::vector<GCell> x = a.GetCells();
+        const std::vector<GCell> y = b.GetCells();
+        if (x.size() != y.size())
+            return false;
+        for (std::size_t row = 0; row < x.size(); ++row) {
+            if (std::bit_cast<std::uint64_t>(x[row].GetValue()) !=
+                    std::bit_cast<std::uint64_t>(y[row].GetValue()) ||
+                x[row].GetStatus() != y[row].GetStatus() || x[row].GetKind() != y[row].GetKind() ||
+                x[row].GetText() != y[row].GetText())
+                return false;
+        }
+        return true;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<GCell> cells(random() % 12);
+        for (GCell& c : cells)
+            c = cell();
+        std::vector<double> values(random() % 8);
+        for (double& v : values)
+            v = random() % 4 == 0 ? kInf : static_cast<double>(random() % 1000) - 500.0;
+        const int first = static_cast<int>(random() % 10);
+
+        GColumn block;
+        GColumn single;
+        block.SetCells(cells);
+        single.SetCells(cells);
+        block.SetValues(first, values);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            single.SetValues(first + static_cast<int>(i), {values[i]});
+        EXPECT_TRUE(sameCells(block, single)) << "SetValues, round " << round;
+
+        GColumn blockValid;
+        GColumn singleValid;
+        blockValid.SetCells(cells);
+        singleValid.SetCells(cells);
+        const bool all = blockValid.SetNthValidValues(first, values);
+        bool each = true;
+        for (std::size_t i = 0; i < values.size() && each; ++i)
+            each = singleValid.SetNthValidValue(first + static_cast<int>(i), values[i]);
+        EXPECT_EQ(all, each) << "round " << round;
+        EXPECT_TRUE(sameCells(blockValid, singleValid)) << "SetNthValidValues, round " << round;
+    }
 }

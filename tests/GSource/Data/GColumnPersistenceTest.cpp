@@ -1,8 +1,11 @@
 // The DataColumn element: what a column writes and how it reads it back.
 #include "GSource/Data/GColumn.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -207,6 +210,70 @@ TEST_F(GColumnPersistenceTest, CellsThatAreNotPlainNumbersKeepTheirRows)
         EXPECT_EQ(CellsText(element), std::string("\n1\n") + c.line + "\n3\n");
         ExpectSameCells(Read(element)->GetCells(), cells);
     }
+}
+
+TEST_F(GColumnPersistenceTest, RandomDoublesReadBackBitForBit)
+{
+    std::mt19937_64 random(59);
+    std::vector<double> values = {-0.0,
+                                  0.0,
+                                  std::numeric_limits<double>::max(),
+                                  -std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::denorm_min(),
+                                  1e-310,
+                                  0.1,
+                                  1.0 / 3.0,
+                                  123456789012.5,
+                                  1e15};
+    std::uniform_int_distribution<std::uint64_t> bits;
+    while (values.size() < 20000) {
+        // Any bit pattern that is a finite double: every exponent, subnormals included.
+        const double value = std::bit_cast<double>(bits(random));
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+    std::vector<GCell> cells;
+    for (double value : values)
+        cells.push_back(Number(value));
+    cells.push_back(Number(kNaN));
+    cells.push_back(Number(kNaN, kCellStruckThrough));
+    cells.push_back(Number(-0.0, kCellStruckThrough));
+    cells.push_back(Number(1e300, kCellStruckThrough));
+    cells.push_back(Number(std::numeric_limits<double>::denorm_min(), kCellEmpty));
+
+    GColumn* column = AddColumn(set, "x");
+    column->SetCells(cells);
+    const std::vector<GCell> read = Read(Write(*column))->GetCells();
+    ASSERT_EQ(read.size(), cells.size());
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        EXPECT_EQ(read[row].GetStatus(), cells[row].GetStatus()) << "row " << row;
+        EXPECT_EQ(read[row].GetKind(), kCellNumber) << "row " << row;
+        if (std::isnan(cells[row].GetValue()))
+            EXPECT_TRUE(std::isnan(read[row].GetValue())) << "row " << row;
+        else
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read[row].GetValue()),
+                      std::bit_cast<std::uint64_t>(cells[row].GetValue()))
+                << "row " << row << ": " << cells[row].GetValue();
+    }
+}
+
+TEST_F(GColumnPersistenceTest, CellLinesReadTheSameInOneLongValue)
+{
+    // A long column arrives as one value of many lines; CR LF, a lone CR and blank lines end
+    // lines wherever they stand.
+    std::string lines;
+    std::vector<GCell> cells;
+    for (int i = 0; i < 5000; ++i) {
+        lines += std::to_string(i) + (i % 7 == 0 ? "\r\n" : i % 11 == 0 ? "\r" : "\n\n");
+        cells.push_back(Number(i));
+        if (i % 13 == 0) {
+            lines += "Z1 2:t" + std::to_string(i) + "\n";
+            cells.push_back(Text("t" + std::to_string(i)));
+        }
+    }
+    ExpectSameCells(Read(ElementWithCells(lines))->GetCells(), cells);
 }
 
 TEST_F(GColumnPersistenceTest, DocumentNumbersUseAPointWhateverTheDisplayUses)

@@ -120,8 +120,9 @@ double LargestAbsolute(const std::vector<double>& values)
 
 TEST(FFTFastPath, ComplexTransformGivesThePlainLoopOrdersBits)
 {
-    // Up to 2^16 complex values: narrow stages in cache blocks and several wide stages.
-    for (long nn : {1L, 2L, 8L, 1024L, 1L << 14, 1L << 15, 1L << 16}) {
+    // Up to 2^17 complex values: narrow stages in cache blocks, several wide stages, and the
+    // bit reversal by swaps and in tiles (an even and an odd count of middle bits).
+    for (long nn : {1L, 2L, 8L, 1024L, 1L << 14, 1L << 15, 1L << 16, 1L << 17}) {
         for (int sign : {1, -1}) {
             const std::vector<double> input =
                 RandomValues(2 * static_cast<size_t>(nn), static_cast<unsigned>(nn + sign));

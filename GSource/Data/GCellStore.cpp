@@ -1,0 +1,275 @@
+#include "GSource/Data/GCellStore.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const std::string& NoText()
+{
+    static const std::string none;
+    return none;
+}
+
+// A map keyed by row after rows first..last went: later rows move up.
+template <class Map>
+void EraseRowsFromMap(Map& map, int first, int last)
+{
+    if (map.empty())
+        return;
+    const int removed = last - first + 1;
+    Map kept;
+    kept.reserve(map.size());
+    for (auto& [row, part] : map) {
+        if (row < first)
+            kept.emplace(row, std::move(part));
+        else if (row > last)
+            kept.emplace(row - removed, std::move(part));
+    }
+    map = std::move(kept);
+}
+
+// A map keyed by row after the rows were put in `order` (see GCellStore::Reorder).
+template <class Map>
+void ReorderMap(Map& map, const std::vector<int>& order, int count)
+{
+    if (map.empty())
+        return;
+    Map moved;
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const int from = order[row];
+        if (from < 0 || from >= count)
+            continue;
+        const auto found = map.find(from);
+        if (found != map.end())
+            moved.emplace(static_cast<int32_t>(row), found->second);
+    }
+    for (auto& [row, part] : map) {
+        if (row >= static_cast<int>(order.size()))
+            moved.emplace(row, std::move(part));
+    }
+    map = std::move(moved);
+}
+
+}  // namespace
+
+void GCellStore::Reserve(std::size_t n)
+{
+    if (n <= m_Values.capacity())
+        return;
+    // Growing at least geometrically keeps many small reservations (one row at a time) linear.
+    const std::size_t room = std::max(n, 2 * m_Values.capacity());
+    m_Values.reserve(room);
+    m_Shapes.reserve(room);
+}
+
+void GCellStore::Clear()
+{
+    m_Values.clear();
+    m_Shapes.clear();
+    m_Texts.clear();
+    m_RareShapes.clear();
+}
+
+void GCellStore::Release()
+{
+    Clear();
+    m_Values.shrink_to_fit();
+    m_Shapes.shrink_to_fit();
+}
+
+std::uint8_t GCellStore::ShapeOf(int status, int kind)
+{
+    if (status < 0 || status > 6 || (kind != kCellNumber && kind != kCellText))
+        return kRareShape;
+    return static_cast<std::uint8_t>(status | (kind == kCellText ? kTextKind : 0));
+}
+
+void GCellStore::SetShape(int row, int status, int kind)
+{
+    std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
+    const std::uint8_t fresh = ShapeOf(status, kind);
+    if ((fresh & kRareShape) != 0)
+        m_RareShapes[row] = RareShape{status, kind};
+    else if ((shape & kRareShape) != 0)
+        m_RareShapes.erase(row);
+    shape = static_cast<std::uint8_t>(fresh | (shape & kHasText));
+}
+
+int GCellStore::Status(int row) const
+{
+    const std::uint8_t shape = Shape(row);
+    if ((shape & kRareShape) != 0)
+        return m_RareShapes.at(row).status;
+    return shape & kStatusMask;
+}
+
+int GCellStore::Kind(int row) const
+{
+    const std::uint8_t shape = Shape(row);
+    if ((shape & kRareShape) != 0)
+        return m_RareShapes.at(row).kind;
+    return (shape & kTextKind) != 0 ? kCellText : kCellNumber;
+}
+
+bool GCellStore::IsValidNumber(int row) const
+{
+    return (Shape(row) & (kStatusMask | kTextKind | kRareShape)) == kCellValid;
+}
+
+const std::string& GCellStore::Text(int row) const
+{
+    if (!HasText(row))
+        return NoText();
+    return m_Texts.at(row);
+}
+
+GCell GCellStore::Get(int row) const
+{
+    GCell cell;
+    cell.SetValue(Value(row));
+    if (HasText(row))
+        cell.SetText(Text(row));
+    cell.SetStatus(Status(row));
+    cell.SetKind(Kind(row));
+    return cell;
+}
+
+void GCellStore::Set(int row, const GCell& cell)
+{
+    m_Values[static_cast<std::size_t>(row)] = cell.GetValue();
+    SetShape(row, cell.GetStatus(), cell.GetKind());
+    std::string text = cell.GetText();
+    if (text.empty())
+        ForgetText(row);
+    else
+        CacheDisplayText(row, std::move(text));
+}
+
+void GCellStore::Append(const GCell& cell, int n)
+{
+    if (n <= 0)
+        return;
+    const int first = Size();
+    m_Values.insert(m_Values.end(), static_cast<std::size_t>(n), cell.GetValue());
+    m_Shapes.insert(m_Shapes.end(), static_cast<std::size_t>(n), std::uint8_t{0});
+    const std::uint8_t shape = ShapeOf(cell.GetStatus(), cell.GetKind());
+    const bool plain = (shape & kRareShape) == 0 && cell.GetText().empty();
+    if (plain) {
+        std::fill(m_Shapes.begin() + first, m_Shapes.end(), shape);
+        return;
+    }
+    for (int row = first; row < first + n; ++row)
+        Set(row, cell);
+}
+
+void GCellStore::GrowWithEmptyTexts(int count)
+{
+    if (count <= Size())
+        return;
+    const auto n = static_cast<std::size_t>(count);
+    m_Values.resize(n, 0.0);
+    m_Shapes.resize(n, ShapeOf(kCellEmpty, kCellText));
+}
+
+std::vector<GCell> GCellStore::ToCells() const
+{
+    std::vector<GCell> cells;
+    cells.reserve(m_Values.size());
+    for (int row = 0; row < Size(); ++row)
+        cells.push_back(Get(row));
+    return cells;
+}
+
+void GCellStore::Assign(const std::vector<GCell>& cells)
+{
+    Clear();
+    Reserve(cells.size());
+    for (const GCell& cell : cells)
+        Append(cell, 1);
+}
+
+void GCellStore::AppendValidNumbers(std::span<const double> values)
+{
+    m_Values.insert(m_Values.end(), values.begin(), values.end());
+    m_Shapes.insert(m_Shapes.end(), values.size(), kValidNumberShape);
+}
+
+void GCellStore::SetValue(int row, double value)
+{
+    m_Values[static_cast<std::size_t>(row)] = value;
+    SetShape(row, kCellValid, kCellNumber);
+    ForgetText(row);
+}
+
+void GCellStore::SetText(int row, std::string text)
+{
+    SetShape(row, kCellValid, kCellText);
+    if (text.empty())
+        ForgetText(row);
+    else
+        CacheDisplayText(row, std::move(text));
+}
+
+void GCellStore::SetStatus(int row, int status) { SetShape(row, status, Kind(row)); }
+
+void GCellStore::SetKind(int row, int kind) { SetShape(row, Status(row), kind); }
+
+void GCellStore::ClearDisplayTexts()
+{
+    for (auto it = m_Texts.begin(); it != m_Texts.end();) {
+        if (Kind(it->first) == kCellText) {
+            ++it;
+            continue;
+        }
+        m_Shapes[static_cast<std::size_t>(it->first)] &= static_cast<std::uint8_t>(~kHasText);
+        it = m_Texts.erase(it);
+    }
+}
+
+void GCellStore::CacheDisplayText(int row, std::string text)
+{
+    m_Texts[row] = std::move(text);
+    m_Shapes[static_cast<std::size_t>(row)] |= kHasText;
+}
+
+void GCellStore::ForgetText(int row)
+{
+    std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
+    if ((shape & kHasText) == 0)
+        return;
+    m_Texts.erase(row);
+    shape &= static_cast<std::uint8_t>(~kHasText);
+}
+
+void GCellStore::Erase(int first, int last)
+{
+    m_Values.erase(m_Values.begin() + first, m_Values.begin() + last + 1);
+    m_Shapes.erase(m_Shapes.begin() + first, m_Shapes.begin() + last + 1);
+    EraseRowsFromMap(m_Texts, first, last);
+    EraseRowsFromMap(m_RareShapes, first, last);
+}
+
+void GCellStore::Reorder(const std::vector<int>& order)
+{
+    const int count = Size();
+    const std::size_t total = std::max(order.size(), m_Values.size());
+    const GCell none;
+    std::vector<double> values;
+    std::vector<std::uint8_t> shapes;
+    values.reserve(total);
+    shapes.reserve(total);
+    for (int from : order) {
+        const bool inside = from >= 0 && from < count;
+        values.push_back(inside ? Value(from) : none.GetValue());
+        shapes.push_back(inside ? Shape(from) : ShapeOf(none.GetStatus(), none.GetKind()));
+    }
+    for (std::size_t row = order.size(); row < m_Values.size(); ++row) {
+        values.push_back(m_Values[row]);
+        shapes.push_back(m_Shapes[row]);
+    }
+    ReorderMap(m_Texts, order, count);
+    ReorderMap(m_RareShapes, order, count);
+    m_Values = std::move(values);
+    m_Shapes = std::move(shapes);
+}

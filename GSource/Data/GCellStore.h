@@ -1,0 +1,98 @@
+// The cells of a column, stored compactly: every cell's value in one contiguous array of
+// doubles and a one-byte shape (status, kind, whether it has a text), with the rarer parts
+// kept apart by row: texts (of text cells, and the cached display texts of number cells) and
+// statuses or kinds that the shape byte cannot hold. A number cell costs 9 bytes.
+//
+// Each cell behaves exactly as a GCell: the setters here do what GCell's setters do, and Get
+// assembles the GCell a row holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "GSource/Data/GCell.h"
+
+class GCellStore {
+public:
+    int Size() const { return static_cast<int>(m_Values.size()); }
+    bool Empty() const { return m_Values.empty(); }
+    // Room for n cells in all; a larger need than the room held grows it at least twofold.
+    void Reserve(std::size_t n);
+    void Clear();
+    void Release();
+
+    // ---- Whole cells ----
+    GCell Get(int row) const;
+    void Set(int row, const GCell& cell);
+    void Append(const GCell& cell, int n);
+    // Cells of kind text, status empty, value 0 (what a column grows with) up to `count` rows.
+    void GrowWithEmptyTexts(int count);
+    std::vector<GCell> ToCells() const;
+    void Assign(const std::vector<GCell>& cells);
+
+    // ---- Bulk fill: valid number cells, one per value, appended in one step ----
+    void AppendValidNumbers(std::span<const double> values);
+    void AppendValidNumber(double value)
+    {
+        m_Values.push_back(value);
+        m_Shapes.push_back(kValidNumberShape);
+    }
+
+    // ---- Parts of a cell ----
+    double Value(int row) const { return m_Values[static_cast<std::size_t>(row)]; }
+    int Status(int row) const;
+    int Kind(int row) const;
+    bool IsValid(int row) const { return Status(row) == kCellValid; }
+    bool IsValidNumber(int row) const;
+    // The cell's text; for a number cell the cached display text, often empty.
+    const std::string& Text(int row) const;
+    bool HasText(int row) const { return (Shape(row) & kHasText) != 0; }
+
+    // As GCell::SetValue: a valid number, the text (display cache) cleared.
+    void SetValue(int row, double value);
+    // As GCell::SetText: a valid text cell keeping its value.
+    void SetText(int row, std::string text);
+    void SetStatus(int row, int status);
+    void SetKind(int row, int kind);
+    // Keeps the text of a text cell; a number cell forgets its cached display text.
+    void ClearDisplayTexts();
+    // Only for a number cell whose display text is being cached.
+    void CacheDisplayText(int row, std::string text);
+
+    // The values of all rows, whatever their status or kind.
+    std::span<const double> Values() const { return m_Values; }
+
+    // ---- Rows moving ----
+    void Erase(int first, int last);
+    // Row i takes the cell of row order[i] (a default GCell when that is no row); rows past the
+    // order's length stay.
+    void Reorder(const std::vector<int>& order);
+
+private:
+    // Shape byte: bits 0-2 the status (0..6), bit 3 a text kind, bit 4 a text is kept,
+    // bit 5 the status and kind are kept apart (a status outside 0..6 or an unknown kind).
+    static constexpr std::uint8_t kStatusMask = 0x07;
+    static constexpr std::uint8_t kTextKind = 0x08;
+    static constexpr std::uint8_t kHasText = 0x10;
+    static constexpr std::uint8_t kRareShape = 0x20;
+    static constexpr std::uint8_t kValidNumberShape = kCellValid;
+
+    struct RareShape {
+        int32_t status = kCellEmpty;
+        int32_t kind = kCellNumber;
+    };
+
+    static std::uint8_t ShapeOf(int status, int kind);
+    std::uint8_t Shape(int row) const { return m_Shapes[static_cast<std::size_t>(row)]; }
+    void SetShape(int row, int status, int kind);
+    void ForgetText(int row);
+
+    std::vector<double> m_Values;
+    std::vector<std::uint8_t> m_Shapes;
+    std::unordered_map<int32_t, std::string> m_Texts;
+    std::unordered_map<int32_t, RareShape> m_RareShapes;
+};

@@ -1,0 +1,262 @@
+// Writing values into a new column, 0.25 to 4 million rows: GColumn::SetValues and
+// GColumn::AppendValues beside a plain copy of the same doubles into a std::vector (the
+// reference, in the same run; its ratio is the "ratio" counter). BM_ColumnWriteScaling times
+// SetValues at every size and reports the least-squares line of time against rows and the
+// time at 4 M over the time at 1 M (linear writing gives about 4). BM_ColumnPeakMemoryPerCell
+// reports the peak memory one numeric cell costs. BM_CalculatedColumnFirstFill times the
+// first fill of a new calculated column 2*"X"+1 beside a recompute of the same column (the
+// reference; "ratio" is first fill over recompute).
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Sources/GSourceServer.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A brain whose data world holds one data set to make columns in.
+struct World {
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    GDataSet* set = nullptr;
+
+    World()
+    {
+        std::string name = "Run";
+        set = brain->GetDataWorld()->AddNewDataSet(name);
+    }
+};
+
+std::vector<double> Values(std::int64_t n)
+{
+    std::vector<double> values(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = 0.001 * static_cast<double>(i) + 1.0 / 3.0;
+    return values;
+}
+
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// Seconds of one write into a fresh column (made and removed outside the timing).
+template <class Write>
+double TimeOneWrite(World& world, Write write)
+{
+    GColumn* column = world.set->NewColumn("Y");
+    const auto start = std::chrono::steady_clock::now();
+    write(column);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    world.set->DeleteDataObjectByName(column->GetName());
+    return seconds;
+}
+
+double TimeReference(const std::vector<double>& values)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> copy;
+    copy.reserve(values.size());
+    copy.insert(copy.end(), values.begin(), values.end());
+    benchmark::DoNotOptimize(copy.data());
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+template <class Write>
+void WriteAgainstReference(benchmark::State& state, Write write)
+{
+    World world;
+    const std::vector<double> values = Values(state.range(0));
+    double columnSeconds = 0.0;
+    double referenceSeconds = 0.0;
+    for (auto _ : state) {
+        const double seconds = TimeOneWrite(world, [&](GColumn* column) { write(column, values); });
+        columnSeconds += seconds;
+        referenceSeconds += TimeReference(values);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["ratio"] = columnSeconds / referenceSeconds;
+    state.counters["reference_ms"] = 1e3 * referenceSeconds / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_SetValues(benchmark::State& state)
+{
+    WriteAgainstReference(state, [](GColumn* column, const std::vector<double>& values) {
+        column->SetValues(0, values);
+    });
+}
+
+void BM_AppendValues(benchmark::State& state)
+{
+    WriteAgainstReference(state, [](GColumn* column, const std::vector<double>& values) {
+        column->AppendValues(values);
+    });
+}
+
+// The least-squares line of SetValues time against rows over 0.25 .. 4 M rows, and the time at
+// 4 M over the time at 1 M; the median of five writes at each size.
+void BM_ColumnWriteScaling(benchmark::State& state)
+{
+    const std::int64_t sizes[] = {250000, 500000, 1000000, 2000000, 4000000};
+    double times[5] = {};
+    for (auto _ : state) {
+        World world;
+        for (int s = 0; s < 5; ++s) {
+            const std::vector<double> values = Values(sizes[s]);
+            std::vector<double> runs;
+            for (int run = 0; run < 5; ++run)
+                runs.push_back(TimeOneWrite(world, [&](GColumn* column) {
+                    column->SetValues(0, values);
+                }));
+            std::sort(runs.begin(), runs.end());
+            times[s] = runs[2];
+        }
+    }
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int s = 0; s < 5; ++s) {
+        const double x = static_cast<double>(sizes[s]) / 1e6;
+        sx += x;
+        sy += times[s] * 1e3;
+        sxx += x * x;
+        sxy += x * times[s] * 1e3;
+    }
+    const double slope = (5 * sxy - sx * sy) / (5 * sxx - sx * sx);
+    state.counters["ms_per_million_rows"] = slope;
+    state.counters["intercept_ms"] = (sy - slope * sx) / 5;
+    state.counters["t4M_over_t1M"] = times[4] / times[2];
+    for (int s = 0; s < 5; ++s)
+        state.counters["ms_at_" + std::to_string(sizes[s] / 1000) + "k"] = times[s] * 1e3;
+}
+
+// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
+long StatusKiB(const char* field)
+{
+    FILE* file = std::fopen("/proc/self/status", "r");
+    if (file == nullptr)
+        return 0;
+    char line[256];
+    long value = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, file) != nullptr)
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            value = std::atol(line + length + 1);
+    std::fclose(file);
+    return value;
+}
+
+// Peak bytes per cell of filling a column with n values by AppendValues, measured in a child
+// process whose peak starts at its size at the fork; negative when it could not be measured.
+double PeakBytesPerCell(std::int64_t n)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1.0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        World world;
+        GColumn* column = world.set->NewColumn("Y");
+        malloc_trim(0);
+        const long before = StatusKiB("VmRSS");
+        // The values arrive one at a time, as from a device or a reader, so only the column holds
+        // them.
+        for (std::int64_t i = 0; i < n; ++i)
+            column->AppendValue(0.001 * static_cast<double>(i), 1);
+        const long rise = StatusKiB("VmHWM") - before;
+        const ssize_t written = write(channel[1], &rise, sizeof rise);
+        _exit(written == sizeof rise ? 0 : 1);
+    }
+    close(channel[1]);
+    long rise = -1;
+    if (child < 0 || read(channel[0], &rise, sizeof rise) != sizeof rise)
+        rise = -1;
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return rise * 1024.0 / static_cast<double>(n);
+}
+
+void BM_ColumnPeakMemoryPerCell(benchmark::State& state)
+{
+    double bytes = 0.0;
+    for (auto _ : state)
+        bytes = PeakBytesPerCell(state.range(0));
+    state.counters["peak_bytes_per_cell"] = bytes;
+    state.counters["reference_bytes_per_double"] = sizeof(double);
+}
+
+// A calculated column over X of n rows: its first fill, then a recompute, in each iteration.
+void BM_CalculatedColumnFirstFill(benchmark::State& state)
+{
+    World world;
+    world.set->NewColumn("X")->SetValues(0, Values(state.range(0)));
+    GSourceServer* server = world.brain->GetSourceServer();
+    double firstSeconds = 0.0;
+    double recomputeSeconds = 0.0;
+    int made = 0;
+    for (auto _ : state) {
+        auto* source = dynamic_cast<GCalcColumnSource*>(
+            GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
+        server->AddChild(source);
+        GCalcColumnDefinition definition;
+        definition.m_Name = "Y" + std::to_string(++made);
+        definition.m_Expression = "2*\"X\"+1";
+        definition.m_DataSetChoice.m_DataSetIDs = {world.set->GetID()};
+        const auto start = std::chrono::steady_clock::now();
+        const bool defined = source->ApplyDialogDefinition(&definition);
+        const auto filled = std::chrono::steady_clock::now();
+        const bool recomputed = defined && source->FilterAllData() == 0;
+        const auto end = std::chrono::steady_clock::now();
+        if (!recomputed) {
+            state.SkipWithError("the column could not be defined or recomputed");
+            return;
+        }
+        firstSeconds += Seconds(filled - start);
+        recomputeSeconds += Seconds(end - filled);
+        state.SetIterationTime(Seconds(filled - start));
+    }
+    state.counters["ratio"] = firstSeconds / recomputeSeconds;
+    state.counters["recompute_ms"] =
+        1e3 * recomputeSeconds / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_CalculatedColumnFirstFill)
+    ->Arg(1000000)
+    ->Arg(4000000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetValues)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Arg(4000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendValues)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Arg(4000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColumnWriteScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColumnPeakMemoryPerCell)->Arg(4000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,187 @@
+// The compact cell store against a plain vector of GCells: the same random edits on both must
+// leave the same cells, bit for bit, with every status, kind and text.
+#include "GSource/Data/GCellStore.h"
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectSame(const GCellStore& store, const std::vector<GCell>& model, int step)
+{
+    const std::vector<GCell> cells = store.ToCells();
+    ASSERT_EQ(cells.size(), model.size()) << "step " << step;
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        const GCell& a = cells[row];
+        const GCell& b = model[row];
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(a.GetValue()),
+                  std::bit_cast<std::uint64_t>(b.GetValue()))
+            << "step " << step << " row " << row;
+        ASSERT_EQ(a.GetStatus(), b.GetStatus()) << "step " << step << " row " << row;
+        ASSERT_EQ(a.GetKind(), b.GetKind()) << "step " << step << " row " << row;
+        ASSERT_EQ(a.GetText(), b.GetText()) << "step " << step << " row " << row;
+        ASSERT_EQ(store.Value(static_cast<int>(row)), a.GetValue());
+    }
+}
+
+class RandomEdits {
+public:
+    explicit RandomEdits(unsigned seed) : m_Random(seed) {}
+
+    int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_Random); }
+    double Value() { return std::uniform_real_distribution<double>(-1e6, 1e6)(m_Random); }
+    std::string Text() { return Pick(3) == 0 ? std::string() : "t" + std::to_string(Pick(100)); }
+    // Mostly the usual statuses and kinds, now and then one no reader would give a cell.
+    int Status() { return std::vector<int>{1, 2, 3, 1, 2, 3, 4, 0, 9, -1}[Pick(10)]; }
+    int Kind() { return std::vector<int>{1, 2, 1, 2, 7}[Pick(5)]; }
+
+    GCell Cell()
+    {
+        GCell cell;
+        cell.SetValue(Value());
+        if (Pick(2) == 0)
+            cell.SetText(Text());
+        cell.SetStatus(Status());
+        cell.SetKind(Kind());
+        return cell;
+    }
+
+    void Apply(GCellStore& store, std::vector<GCell>& model)
+    {
+        const int size = static_cast<int>(model.size());
+        const int row = size > 0 ? Pick(size) : 0;
+        switch (Pick(12)) {
+        case 0: {
+            const GCell cell = Cell();
+            const int n = Pick(4);
+            store.Append(cell, n);
+            model.insert(model.end(), static_cast<std::size_t>(n), cell);
+            break;
+        }
+        case 1: {
+            const int count = size + Pick(4);
+            store.GrowWithEmptyTexts(count);
+            GCell empty;
+            empty.SetKind(kCellText);
+            model.resize(static_cast<std::size_t>(std::max(count, size)), empty);
+            break;
+        }
+        case 2: {
+            const std::vector<double> values = {Value(), Value()};
+            store.AppendValidNumbers(values);
+            for (double value : values) {
+                GCell cell;
+                cell.SetValue(value);
+                model.push_back(cell);
+            }
+            break;
+        }
+        case 3:
+            if (size > 0) {
+                const GCell cell = Cell();
+                store.Set(row, cell);
+                model[row] = cell;
+            }
+            break;
+        case 4:
+            if (size > 0) {
+                const double value = Value();
+                store.SetValue(row, value);
+                model[row].SetValue(value);
+            }
+            break;
+        case 5:
+            if (size > 0) {
+                const std::string text = Text();
+                store.SetText(row, text);
+                model[row].SetText(text);
+            }
+            break;
+        case 6:
+            if (size > 0) {
+                const int status = Status();
+                store.SetStatus(row, status);
+                model[row].SetStatus(status);
+            }
+            break;
+        case 7:
+            if (size > 0) {
+                const int kind = Kind();
+                store.SetKind(row, kind);
+                model[row].SetKind(kind);
+            }
+            break;
+        case 8:
+            store.ClearDisplayTexts();
+            for (GCell& cell : model)
+                cell.ClearDisplayText();
+            break;
+        case 9:
+            if (size > 0 && model[row].GetKind() == kCellNumber &&
+                model[row].GetStatus() != kCellEmpty && model[row].GetText().empty()) {
+                const std::string shown = model[row].GetDisplayText(4, 0);
+                store.CacheDisplayText(row, shown);
+            }
+            break;
+        case 10:
+            if (size > 0) {
+                const int last = row + Pick(size - row);
+                store.Erase(row, last);
+                model.erase(model.begin() + row, model.begin() + last + 1);
+            }
+            break;
+        default: {
+            std::vector<int> order(static_cast<std::size_t>(Pick(size + 3)));
+            for (int& from : order)
+                from = Pick(size + 2) - 1;
+            store.Reorder(order);
+            std::vector<GCell> reordered;
+            for (int from : order)
+                reordered.push_back(from >= 0 && from < size ? model[from] : GCell());
+            for (std::size_t rest = order.size(); rest < model.size(); ++rest)
+                reordered.push_back(model[rest]);
+            model = reordered;
+            break;
+        }
+        }
+    }
+
+private:
+    std::mt19937 m_Random;
+};
+
+}  // namespace
+
+TEST(GCellStoreTest, RandomEditsLeaveTheCellsAPlainCellVectorWouldHold)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        GCellStore store;
+        std::vector<GCell> model;
+        RandomEdits edits(seed);
+        for (int step = 0; step < 400; ++step) {
+            edits.Apply(store, model);
+            ExpectSame(store, model, step);
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+        store.Assign(model);
+        ExpectSame(store, model, -1);
+    }
+}
+
+TEST(GCellStoreTest, BulkFilledValuesAreValidNumberCellsInOneArray)
+{
+    GCellStore store;
+    const std::vector<double> values(1000, 2.5);
+    store.AppendValidNumbers(values);
+    EXPECT_EQ(store.Size(), 1000);
+    EXPECT_EQ(store.Values().size(), 1000u);
+    EXPECT_EQ(store.Values().data()[999], 2.5);
+    EXPECT_TRUE(store.IsValidNumber(999));
+    EXPECT_EQ(store.Text(999), "");
+}
