@@ -111,7 +111,7 @@ void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
                                       std::size_t rows) const
 {
     GTextImportColumn& column = columns->emplace_back();
-    column.m_Cells.reserve(m_nReservedRows);
+    column.m_Values.reserve(m_nReservedRows);
     for (std::size_t row = 0; row < rows; ++row)
         AppendEmptyField(column);
 }
@@ -123,7 +123,7 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     if (ReadWholeNumber(field, &value)) {
         if (precisionLine && IsInRange(field, value))
             SetPrecisionText(column, field);
-        column.m_Cells.emplace_back().SetValue(value);
+        column.AppendNumber(value);
         return;
     }
     const std::string text = GTextRecordReader::FieldText(field);
@@ -138,17 +138,20 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     if (ParseImportNumber(number, &value)) {
         if (precisionLine && IsInRange(number, value))
             SetPrecisionText(column, number);
-        column.m_Cells.emplace_back().SetValue(value);
+        column.AppendNumber(value);
         return;
     }
-    column.m_Cells.emplace_back().SetText(ToValidUtf8(text));
+    GCell cell;
+    cell.SetText(ToValidUtf8(text));
+    column.AppendOther(std::move(cell));
 }
 
 void GTextImportCellReader::AppendEmptyField(GTextImportColumn& column) const
 {
-    GCell& cell = column.m_Cells.emplace_back();
+    GCell cell;
     if (m_Rule.m_bBlankIsEmpty)
         cell.SetKind(kCellText);
     else
         cell.SetText(std::string());
+    column.AppendOther(std::move(cell));
 }

@@ -18,6 +18,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Sources/GImportFileChooser.h"
 #include "GSource/Sources/GTextFileFormat.h"
 #include "GSource/Sources/GTextFileInput.h"
@@ -153,6 +154,9 @@ bool GTextImportSource::ScanText(std::istream& stream)
         MessageBoxOK(kTooWideMessage);
         return false;
     }
+    // The cells and the tables hold all that is needed of the text: it goes before the
+    // columns are made, keeping the import's peak memory low.
+    std::string().swap(m_Text);
     return true;
 }
 
@@ -203,6 +207,18 @@ bool GTextImportSource::FillTable(std::size_t index, GDataBrowserState* state)
     const auto entry = [](const std::vector<std::string>& texts, std::size_t i) {
         return i < texts.size() ? &texts[i] : nullptr;
     };
+    // Thousands of columns each get their unique name without a look at all the others.
+    auto* set = dynamic_cast<GDataSet*>(GetObjectPtrFromID(setID));
+    struct AddingMany {
+        GDataSet* set;
+        ~AddingMany()
+        {
+            if (set != nullptr)
+                set->EndAddingMany();
+        }
+    } addingMany{set};
+    if (set != nullptr)
+        set->BeginAddingMany();
     std::vector<GTextImportColumn>& cells = m_TableCells[index];
     // The lines may have widened the table beyond the columns it names.
     const std::size_t count =
@@ -225,12 +241,8 @@ bool GTextImportSource::FillTable(std::size_t index, GDataBrowserState* state)
                 column->SetShortName(*shortName);
         }
         column->DeleteAllCells();
-        if (next < cells.size()) {
-            GTextImportColumn& read = cells[next++];
-            if (read.m_bHasPrecisionText)
-                column->SetPrecisionFromNumberString(read.m_PrecisionText);
-            column->SetCells(std::move(read.m_Cells));
-        }
+        if (next < cells.size())
+            cells[next++].MoveInto(column);
     }
     cells.clear();
     std::vector<int> added{setID};
