@@ -103,10 +103,15 @@ long ImportFile(const std::string& path)
     input.m_Path = path;
     if (SendMessageToID(GFixedObjectID::kSourceServer, GSourceMsg::kImportText, &input) != 0)
         return -1;
+    // Counted through the sets' children: a look-up by identifier per column would cost more
+    // than the import for thousands of columns.
     long cells = 0;
-    GDataWorld* world = GetApplicationBrain()->GetDataWorld();
-    for (int id : world->GetAllColumnIDs())
-        cells += world->GetColumn(id)->GetCellCount();
+    for (GStdObject* set : GetApplicationBrain()->GetDataWorld()->GetChildren()) {
+        for (GStdObject* child : set->GetChildren()) {
+            if (const auto* column = dynamic_cast<const GColumn*>(child))
+                cells += column->GetCellCount();
+        }
+    }
     return cells;
 }
 

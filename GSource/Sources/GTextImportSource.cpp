@@ -41,6 +41,15 @@ std::string FileNamePart(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+// The column just made in the set: its last child, found without a search of the data world.
+GColumn* NewestColumn(GDataSet* set, int32_t columnID)
+{
+    if (set != nullptr && !set->GetChildren().empty() &&
+        set->GetChildren().back()->GetID() == columnID)
+        return dynamic_cast<GColumn*>(set->GetChildren().back());
+    return dynamic_cast<GColumn*>(GetDataObjectPtr(columnID));
+}
+
 }  // namespace
 
 GTextImportSource::GTextImportSource() = default;
@@ -231,7 +240,7 @@ bool GTextImportSource::FillTable(std::size_t index, GDataBrowserState* state)
         std::string nameText = columnName != nullptr ? *columnName : std::string();
         const int32_t columnID = SendMessageToID(setID, GDataMsg::kNewChildDataColumn,
                                                  columnName != nullptr ? &nameText : nullptr);
-        auto* column = columnID > 0 ? dynamic_cast<GColumn*>(GetDataObjectPtr(columnID)) : nullptr;
+        GColumn* column = columnID > 0 ? NewestColumn(set, columnID) : nullptr;
         if (column == nullptr)
             continue;
         if (named) {
