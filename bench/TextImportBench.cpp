@@ -1,132 +1,272 @@
-// A 100 MB numeric text file (fixed seed; tab- and comma-separated) imported by the whole Import
-// Text road into a fresh data world, beside the floor of splitting the same bytes and converting
-// each field with std::from_chars. Both report bytes per second; the import also reports its
-// peak memory growth against the cells' own size (cells x sizeof(GCell)).
+// The Import Text road against its floor. Each case writes a numeric text file once (fixed
+// seed) and, in every iteration, imports it through the source server into a fresh data world
+// and, in the same iteration, reads it the plain way: fread of the whole file, then each field
+// converted with std::from_chars into one vector per column. Counters: the import's MB/s
+// (bytes_per_second), the reference's MB/s, their ratio (import time / reference time) and
+// the import's peak memory growth, measured in a child process, against the values' own size
+// (cells x 8 bytes).
+//
+// Cases: 100 MB of five columns separated by tabs, by commas, and by semicolons with decimal
+// commas; and two lines of 16 000 fields (a wide table: the cost of making columns).
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Data/GCell.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GTextFileInput.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
-#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t kTargetBytes = 100u * 1000u * 1000u;
-constexpr int kColumns = 8;
+constexpr int kColumns = 5;
+constexpr int kWideFields = 16000;
 
-// The file, written once: rows of eight numbers, tabs between the first four, commas after.
-const std::string& FileText()
+struct Layout {
+    const char* name;
+    char separator;
+    bool decimalComma;
+    int columns;
+    int lines;  // 0: as many as kTargetBytes takes
+};
+
+constexpr Layout kTabs{"tabs", '\t', false, kColumns, 0};
+constexpr Layout kCommas{"commas", ',', false, kColumns, 0};
+constexpr Layout kSemicolons{"semicolons-decimal-commas", ';', true, kColumns, 0};
+constexpr Layout kWide{"two-lines-of-16000-fields", ',', false, kWideFields, 2};
+
+std::string MakeText(const Layout& layout)
 {
-    static const std::string text = [] {
-        std::mt19937 random(20261212);
-        std::uniform_real_distribution<double> value(-1000.0, 1000.0);
-        std::string out;
-        out.reserve(kTargetBytes + 256);
-        char buffer[32];
-        while (out.size() < kTargetBytes) {
-            for (int c = 0; c < kColumns; ++c) {
-                const int length = std::snprintf(buffer, sizeof buffer, "%.4f", value(random));
-                out.append(buffer, static_cast<std::size_t>(length));
-                out += c + 1 == kColumns ? '\n' : (c < 3 ? '\t' : ',');
-            }
+    std::mt19937 random(20261212);
+    std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    std::string out;
+    out.reserve(layout.lines == 0 ? kTargetBytes + 256 : 0);
+    char buffer[32];
+    for (int line = 0; layout.lines == 0 ? out.size() < kTargetBytes : line < layout.lines;
+         ++line) {
+        for (int c = 0; c < layout.columns; ++c) {
+            const int length = std::snprintf(buffer, sizeof buffer, "%.4f", value(random));
+            if (layout.decimalComma)
+                std::replace(buffer, buffer + length, '.', ',');
+            out.append(buffer, static_cast<std::size_t>(length));
+            out += c + 1 == layout.columns ? '\n' : layout.separator;
         }
-        return out;
-    }();
-    return text;
+    }
+    return out;
 }
 
-std::string FilePath()
+// The file of a layout, written once; its size.
+std::string FilePath(const Layout& layout, std::size_t* bytes)
 {
-    static const std::string path = [] {
-        const auto file = std::filesystem::temp_directory_path() / "tabulix-import-bench.txt";
-        std::ofstream(file, std::ios::binary) << FileText();
-        return file.string();
-    }();
-    return path;
+    static std::map<std::string, std::pair<std::string, std::size_t>> written;
+    auto found = written.find(layout.name);
+    if (found == written.end()) {
+        const std::string text = MakeText(layout);
+        const auto path = std::filesystem::temp_directory_path() /
+                          (std::string("tabulix-import-bench-") + layout.name + ".txt");
+        std::ofstream(path, std::ios::binary) << text;
+        found = written.emplace(layout.name, std::make_pair(path.string(), text.size())).first;
+    }
+    *bytes = found->second.second;
+    return found->second.first;
 }
 
-long PeakResidentKB()
+double Seconds(std::chrono::steady_clock::duration d)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return std::chrono::duration<double>(d).count();
 }
 
-void BM_ImportTextRoad(benchmark::State& state)
+// The import road into the brain's data world; the number of cells made, -1 when it failed.
+long ImportFile(const std::string& path)
 {
-    const std::string path = FilePath();
+    GTextFileInput input;
+    input.m_Path = path;
+    if (SendMessageToID(GFixedObjectID::kSourceServer, GSourceMsg::kImportText, &input) != 0)
+        return -1;
+    // Counted through the sets' children: a look-up by identifier per column would cost more
+    // than the import for thousands of columns.
     long cells = 0;
-    long before = 0;
-    long after = 0;
-    bool first = true;
+    for (GStdObject* set : GetApplicationBrain()->GetDataWorld()->GetChildren()) {
+        for (GStdObject* child : set->GetChildren()) {
+            if (const auto* column = dynamic_cast<const GColumn*>(child))
+                cells += column->GetCellCount();
+        }
+    }
+    return cells;
+}
+
+// The floor: the file read whole with fread, each field converted with std::from_chars into its
+// column's vector. Answers the number of values.
+long ReadPlainly(const std::string& path, const Layout& layout)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return -1;
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    const std::size_t read = std::fread(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    std::vector<std::vector<double>> columns(static_cast<std::size_t>(layout.columns));
+    const std::size_t rowsGuess =
+        layout.lines == 0 ? read / (10 * static_cast<std::size_t>(layout.columns)) : 2;
+    for (auto& column : columns)
+        column.reserve(rowsGuess);
+    const char* at = text.data();
+    const char* end = at + read;
+    std::size_t column = 0;
+    char field[64];
+    while (at < end) {
+        double value = 0.0;
+        const char* stop = at;
+        if (layout.decimalComma) {
+            std::size_t length = 0;
+            while (stop < end && *stop != layout.separator && *stop != '\n' && length < 63) {
+                field[length++] = *stop == ',' ? '.' : *stop;
+                ++stop;
+            }
+            std::from_chars(field, field + length, value);
+        } else {
+            stop = std::from_chars(at, end, value).ptr;
+        }
+        columns[column].push_back(value);
+        if (stop < end && *stop == '\n')
+            column = 0;
+        else
+            column = (column + 1) % columns.size();
+        at = stop + 1;
+    }
+    long values = 0;
+    for (const auto& c : columns)
+        values += static_cast<long>(c.size());
+    return values;
+}
+
+// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
+long StatusKiB(const char* field)
+{
+    FILE* file = std::fopen("/proc/self/status", "r");
+    if (file == nullptr)
+        return 0;
+    char line[256];
+    long value = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, file) != nullptr)
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            value = std::atol(line + length + 1);
+    std::fclose(file);
+    return value;
+}
+
+// One import in a child process, whose peak resident size starts at its resident size at the
+// fork: how far the peak rose (MiB), and the cells made. Negative when it could not be measured.
+double PeakGrowthOfOneImportMiB(const std::string& path, long* cells)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1.0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        malloc_trim(0);
+        const long before = StatusKiB("VmRSS");
+        long result[2] = {ImportFile(path), 0};
+        result[1] = StatusKiB("VmHWM") - before;
+        const ssize_t written = write(channel[1], result, sizeof result);
+        _exit(written == sizeof result ? 0 : 1);
+    }
+    close(channel[1]);
+    long result[2] = {-1, -1024};
+    if (child < 0 || read(channel[0], result, sizeof result) != sizeof result)
+        result[1] = -1024;
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    *cells = result[0];
+    return static_cast<double>(result[1]) / 1024.0;
+}
+
+void BM_ImportTextRoad(benchmark::State& state, Layout layout)
+{
+    std::size_t bytes = 0;
+    const std::string path = FilePath(layout, &bytes);
+    double roadSeconds = 0.0;
+    double referenceSeconds = 0.0;
+    long cells = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         auto brain = std::make_unique<GApplicationBrain>(nullptr);
-        // The peak only ever rises: the first import's growth is the one measured.
-        if (first)
-            before = PeakResidentKB();
-        GTextFileInput input;
-        input.m_Path = path;
-        state.ResumeTiming();
-        if (SendMessageToID(GFixedObjectID::kSourceServer, GSourceMsg::kImportText, &input) != 0) {
-            state.SkipWithError("the import failed");
+        const auto t0 = std::chrono::steady_clock::now();
+        cells = ImportFile(path);
+        const auto t1 = std::chrono::steady_clock::now();
+        brain.reset();
+        const auto t2 = std::chrono::steady_clock::now();
+        const long values = ReadPlainly(path, layout);
+        const auto t3 = std::chrono::steady_clock::now();
+        if (cells < 0 || values < 0) {
+            state.SkipWithError("the import or the reference read failed");
             return;
         }
-        state.PauseTiming();
-        if (first)
-            after = PeakResidentKB();
-        first = false;
-        cells = 0;
-        GDataWorld* world = brain->GetDataWorld();
-        for (int id : world->GetAllColumnIDs())
-            cells += world->GetColumn(id)->GetCellCount();
-        brain.reset();
-        state.ResumeTiming();
+        benchmark::DoNotOptimize(values);
+        roadSeconds += Seconds(t1 - t0);
+        referenceSeconds += Seconds(t3 - t2);
+        state.SetIterationTime(Seconds(t1 - t0));
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(FileText().size()));
-    const double cellBytes = static_cast<double>(cells) * sizeof(GCell);
+    long measuredCells = 0;
+    double growthMiB = 0.0;
+    {
+        auto brain = std::make_unique<GApplicationBrain>(nullptr);
+        growthMiB = PeakGrowthOfOneImportMiB(path, &measuredCells);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
     state.counters["cells"] = static_cast<double>(cells);
-    state.counters["peak_growth_MB"] = static_cast<double>(after - before) / 1024.0;
-    state.counters["growth_per_cell_bytes"] =
-        cells > 0 ? static_cast<double>(after - before) * 1024.0 / cellBytes : 0.0;
-}
-
-void BM_SplitAndFromCharsFloor(benchmark::State& state)
-{
-    const std::string& text = FileText();
-    for (auto _ : state) {
-        double sum = 0.0;
-        const char* at = text.data();
-        const char* end = at + text.size();
-        while (at < end) {
-            double value = 0.0;
-            const auto result = std::from_chars(at, end, value);
-            sum += value;
-            at = result.ptr;
-            while (at < end && (*at == '\t' || *at == ',' || *at == '\n' || *at == '\r'))
-                ++at;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    state.counters["reference_MB_per_s"] = static_cast<double>(bytes) * iterations /
+                                           referenceSeconds / 1e6;
+    state.counters["ratio"] = roadSeconds / referenceSeconds;
+    state.counters["peak_growth_MiB"] = growthMiB;
+    state.counters["growth_per_values_size"] =
+        measuredCells > 0 ? growthMiB * 1024.0 * 1024.0 / (8.0 * static_cast<double>(measuredCells))
+                          : 0.0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_ImportTextRoad)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_SplitAndFromCharsFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportTextRoad, tabs, kTabs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportTextRoad, commas, kCommas)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportTextRoad, semicolons_decimal_commas, kSemicolons)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportTextRoad, two_lines_of_16000_fields, kWide)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -26,6 +26,29 @@ constexpr int kUndoName = 6;
 constexpr int kUndoUnits = 8;
 constexpr int kUndoAttributes = 9;
 
+// The descendant with the highest identifier of the type, compared as unsigned numbers as
+// GetMaxIDOfType compares them: found in one walk, rather than a walk for the identifier and
+// another for its object.
+GStdObject* NewestDescendantOfType(GStdObject* root, int32_t type)
+{
+    GStdObject* newest = nullptr;
+    uint32_t highest = 0;
+    const auto visit = [&](const auto& self, GStdObject* object) -> void {
+        for (GStdObject* child : object->GetChildren()) {
+            if (child == nullptr)
+                continue;
+            const auto id = static_cast<uint32_t>(child->GetID());
+            if (child->GetType() == type && id > highest) {
+                highest = id;
+                newest = child;
+            }
+            self(self, child);
+        }
+    };
+    visit(visit, root);
+    return newest;
+}
+
 }  // namespace
 
 // ---- Construction ----
@@ -66,8 +89,8 @@ void GColumn::InitDefaults()
     SetDialogData(GetDefaultDialogData());
     // A new column takes the definition and options of the newest column of the data world.
     if (GStdObject* world = GColumnDataWorld::GetDataWorld()) {
-        if (GColumn* newest = GColumnDataWorld::GetColumn(world->GetMaxIDOfType(GetType())))
-            SetDialogData(newest->GetDialogData());
+        if (auto* newest = dynamic_cast<GColumn*>(NewestDescendantOfType(world, GetType())))
+            SetDialogData(newest->GetSettingsDialogData());
     }
     m_Cells.Clear();
     AppendEmptyCell();

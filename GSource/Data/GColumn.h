@@ -169,6 +169,10 @@ public:
     // ---- Definition records and generation ----
     static GManualColumnDialogData GetDefaultDialogData();
     GManualColumnDialogData GetDialogData() const;
+    // The record GetDialogData gives, offering only this column's own error column rather than
+    // every column of the data world: what a new column copies from the newest one, at a cost
+    // that does not grow with the number of columns.
+    GManualColumnDialogData GetSettingsDialogData() const;
     void SetDialogData(GManualColumnDialogData record);
     bool GenerateCells(int kind, double start, double end, double increment, int firstItem,
                        int count);

@@ -193,7 +193,7 @@ GManualColumnDialogData GColumn::GetDefaultDialogData()
     return record;
 }
 
-GManualColumnDialogData GColumn::GetDialogData() const
+GManualColumnDialogData GColumn::GetSettingsDialogData() const
 {
     GManualColumnDialogData record;
     record.m_Definition =
@@ -203,6 +203,27 @@ GManualColumnDialogData GColumn::GetDialogData() const
 
     record.m_Options = GetOptions();
     record.m_Options.m_nErrorColumnIndex = -1;
+    // Only a column of the data world can be offered, as GetDialogData offers them.
+    GStdObject* world = GColumnDataWorld::GetDataWorld();
+    GStdObject* error = world != nullptr && m_nErrorColumnID != 0
+                            ? world->FindDescendantByID(m_nErrorColumnID)
+                            : nullptr;
+    const auto* errorColumn = error != nullptr && MatchesTypeFilter(GObjectTypeCode::kDataColumn,
+                                                                    error->GetType())
+                                  ? dynamic_cast<const GColumn*>(error)
+                                  : nullptr;
+    if (errorColumn != nullptr) {
+        record.m_Options.m_nErrorColumnIndex = 0;
+        record.m_Options.m_ErrorColumnNames.push_back(errorColumn->GetQualifiedName());
+    }
+    return record;
+}
+
+GManualColumnDialogData GColumn::GetDialogData() const
+{
+    GManualColumnDialogData record = GetSettingsDialogData();
+    record.m_Options.m_nErrorColumnIndex = -1;
+    record.m_Options.m_ErrorColumnNames.clear();
     if (AssertCheck(GColumnDataWorld::GetDataWorld() != nullptr, kSourceName, __LINE__)) {
         for (int id : GColumnDataWorld::GetAllColumnIDs()) {
             const GColumn* column = GColumnDataWorld::GetColumn(id);

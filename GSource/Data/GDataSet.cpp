@@ -190,6 +190,14 @@ std::string GDataSet::MakeUniqueDataObjectName(std::string name)
     return chooser.Choose();
 }
 
+void GDataSet::BeginAddingMany()
+{
+    m_pNamesWhileReading = std::make_unique<GTakenNames>();
+    m_nChildrenNamesNoted = 0;
+}
+
+void GDataSet::EndAddingMany() { m_pNamesWhileReading.reset(); }
+
 void GDataSet::NoteNamesOfNewChildren()
 {
     // Children are only added while reading; should one have gone, all are noted afresh.

@@ -111,6 +111,11 @@ public:
     // The name itself when free, else the name, a blank and the first free number from 2;
     // colons are removed and an empty name becomes "DataObject".
     std::string MakeUniqueDataObjectName(std::string name);
+    // Between these, while many data objects are added one after another and no child is
+    // removed or renamed, the children's names are kept noted, so that each new one gets its
+    // unique name at a cost that does not grow with their number (an import's columns).
+    void BeginAddingMany();
+    void EndAddingMany();
 
     // ---- Look-ups ----
     // The first child whose name, or (for a column) whose name with units, equals the text.

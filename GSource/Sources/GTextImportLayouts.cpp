@@ -12,6 +12,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Sources/GTextImportSource.h"
 #include "GSource/Sources/GTextLineReader.h"
+#include "GSource/Sources/GTextRecordReader.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ constexpr std::string_view kTableSection = "Display: TABLE";
 constexpr std::string_view kDataLine = "Data";
 constexpr std::string_view kTableEnd = "EndTable";
 constexpr std::string_view kTabs = "\t\r\n";
-constexpr std::string_view kTabsAndCommas = "\t,\r\n";
+// Names, units and the fields counted for widths may be quoted.
+constexpr std::string_view kQuotedTabs = "\t";
+constexpr std::string_view kQuotedTabsAndCommas = "\t,";
 
 bool Holds(std::string_view line, std::string_view text)
 {
@@ -29,12 +32,21 @@ bool Holds(std::string_view line, std::string_view text)
 
 std::string Text(std::string_view bytes) { return ToValidUtf8(std::string(bytes)); }
 
-// The first count fields as texts, empty texts where the line has fewer.
-std::vector<std::string> Texts(const std::vector<std::string_view>& fields, std::size_t count)
+// A name or unit field's text, without its quotes when it is quoted.
+std::string FieldText(std::string_view field)
+{
+    return ToValidUtf8(GTextRecordReader::FieldText(field));
+}
+
+
+
+// The first count fields as texts (each read by toText), empty texts where the line has fewer.
+std::vector<std::string> Texts(const std::vector<std::string_view>& fields, std::size_t count,
+                               std::string (*toText)(std::string_view) = Text)
 {
     std::vector<std::string> texts(count);
     for (std::size_t i = 0; i < count && i < fields.size(); ++i)
-        texts[i] = Text(fields[i]);
+        texts[i] = toText(fields[i]);
     return texts;
 }
 
@@ -104,8 +116,8 @@ bool GTextImportSource::ReadCountedBlocks()
 {
     GTextLineReader reader(m_Text);
     const long blocks = Count(SplitFieldRuns(reader.NextLine(), kTabs), 1);
-    const std::vector<std::string_view> names = SplitFieldRuns(reader.NextLine(), kTabs);
-    const std::vector<std::string_view> units = SplitFieldRuns(reader.NextLine(), kTabs);
+    const std::vector<std::string_view> names = SplitQuotedFields(reader.NextLine(), kQuotedTabs);
+    const std::vector<std::string_view> units = SplitQuotedFields(reader.NextLine(), kQuotedTabs);
     // The counts are the file's word: the lines it holds decide.
     for (long block = 0; block < blocks; ++block) {
         const std::string_view name = reader.NextLine();
@@ -124,15 +136,16 @@ bool GTextImportSource::ReadCountedBlocks()
             const std::string_view line = reader.NextLine();
             if (line.empty())
                 break;
-            widest = std::max(widest, SplitFieldRuns(line, kTabsAndCommas).size());
+            widest = std::max(widest, SplitQuotedFields(line, kQuotedTabsAndCommas).size());
             table.m_nDataEnd = reader.Position();
         }
         const auto count =
             static_cast<std::size_t>(std::min<long>(columns, static_cast<long>(widest)));
         table.m_nColumnCount = static_cast<int32_t>(std::min<std::size_t>(count, kMaxColumns + 1));
-        table.m_ColumnNames = Texts(names, std::min(count, names.size()));
+        // Every name and unit is kept: a line with more fields than the count widens the table.
+        table.m_ColumnNames = Texts(names, names.size(), FieldText);
         table.m_ShortNames = table.m_ColumnNames;
-        table.m_Units = Texts(units, std::min(count, units.size()));
+        table.m_Units = Texts(units, units.size(), FieldText);
         m_Tables.push_back(std::move(table));
     }
     return true;
@@ -148,13 +161,14 @@ bool GTextImportSource::ReadConfigurationTable()
         line = reader.NextLine();
     if (line.empty())
         return true;
-    const std::vector<std::string_view> setNames = SplitFieldRuns(reader.NextLine(), kTabs);
+    const std::vector<std::string_view> setNames =
+        SplitQuotedFields(reader.NextLine(), kQuotedTabs);
     const std::string_view namesLine = reader.NextLine();
-    const std::vector<std::string_view> names = SplitFieldRuns(namesLine, kTabs);
-    const std::vector<std::string_view> units = SplitFieldRuns(reader.NextLine(), kTabs);
+    const std::vector<std::string_view> names = SplitQuotedFields(namesLine, kQuotedTabs);
+    const std::vector<std::string_view> units = SplitQuotedFields(reader.NextLine(), kQuotedTabs);
     if (setNames.empty() || names.empty())
         return true;
-    const std::size_t width = SplitFieldRuns(namesLine, kTabsAndCommas).size();
+    const std::size_t width = SplitQuotedFields(namesLine, kQuotedTabsAndCommas).size();
     const std::size_t perTable = width / setNames.size();
     const std::size_t dataStart = reader.Position();
     std::size_t dataEnd = dataStart;
@@ -164,16 +178,17 @@ bool GTextImportSource::ReadConfigurationTable()
     std::size_t field = 0;
     for (std::size_t j = 0; j < setNames.size(); ++j) {
         GTextImportBlock table;
-        table.m_Name = Text(setNames[j]);
+        table.m_Name = FieldText(setNames[j]);
         table.m_nColumnCount =
             static_cast<int32_t>(std::min<std::size_t>(perTable, kMaxColumns + 1));
         table.m_nFieldsToSkip = static_cast<int32_t>(std::min<std::size_t>(j * perTable, 1u << 30));
         for (std::size_t c = 0; c < perTable && c <= static_cast<std::size_t>(kMaxColumns);
              ++c, ++field) {
-            const std::string name = field < names.size() ? Text(names[field]) : std::string();
+            const std::string name =
+                field < names.size() ? FieldText(names[field]) : std::string();
             table.m_ColumnNames.push_back(name);
             table.m_ShortNames.push_back(FirstCharacter(name));
-            table.m_Units.push_back(field < units.size() ? Text(units[field]) : std::string());
+            table.m_Units.push_back(field < units.size() ? FieldText(units[field]) : std::string());
         }
         table.m_nDataStart = dataStart;
         table.m_nDataEnd = dataEnd;
@@ -184,11 +199,12 @@ bool GTextImportSource::ReadConfigurationTable()
 
 bool GTextImportSource::ReadPlainColumns()
 {
-    GTextLineReader reader(m_Text);
-    const std::string_view first = reader.NextLine();
-    if (first.empty())
+    // The first record, whose quoted fields may run over line ends, gives the column count.
+    GTextRecordReader reader(m_Text, m_FieldRule);
+    std::vector<std::string_view> first;
+    if (!reader.NextRecord(first))
         return false;
-    const std::size_t columns = SplitFieldRuns(first, kTabsAndCommas).size();
+    const std::size_t columns = first.size();
     if (columns == 0)
         return false;
     GTextImportBlock table;

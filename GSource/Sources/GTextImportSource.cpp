@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <sstream>
-#include <system_error>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GFixedObjectID.h"
@@ -23,10 +20,11 @@
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Sources/GImportFileChooser.h"
 #include "GSource/Sources/GTextFileFormat.h"
 #include "GSource/Sources/GTextFileInput.h"
-#include "GSource/Sources/GTextImportNumber.h"
+#include "GSource/Sources/GTextImportCellReader.h"
 #include "GSource/Sources/GTextLineReader.h"
 
 namespace {
@@ -45,55 +43,13 @@ std::string FileNamePart(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-// A field of an exported file: blank or empty is no cell, and the display's decimal point is
-// read as well as ".".
-bool IsBlank(std::string_view field)
+// The column just made in the set: its last child, found without a search of the data world.
+GColumn* NewestColumn(GDataSet* set, int32_t columnID)
 {
-    return field.find_first_not_of(" ") == std::string_view::npos;
-}
-
-// A value the number rule did not limit: 1e25 stands for anything larger, and 0 for a tiny
-// magnitude written with other digits than zeros.
-bool IsInRange(std::string_view field, double value)
-{
-    if (std::abs(value) >= 1e25)
-        return false;
-    if (value != 0.0)
-        return true;
-    const std::size_t exponent = field.find_first_of("eE");
-    return field.substr(0, exponent).find_first_of("123456789") == std::string_view::npos;
-}
-
-bool IsImportDelimiter(char c) { return c == '\t' || c == ',' || c == '\r' || c == '\n'; }
-
-// A field from at that is a plain number ending at a separator (a tab in an export, else a tab
-// or a comma) or at the line's end: its value goes to the column and the answer is where the
-// field ends; npos, with nothing appended, for any other field. The value is the one
-// ParseImportNumber reads from the field.
-std::size_t ReadPlainNumberField(std::string_view line, std::size_t at, bool exported,
-                                 bool givesPrecision, GColumn* column)
-{
-    const char* begin = line.data() + at;
-    const char* end = line.data() + line.size();
-    const char* first = begin < end && *begin == '-' ? begin + 1 : begin;
-    if (first < end && *first == '.')
-        ++first;
-    if (first >= end || *first < '0' || *first > '9')
-        return std::string_view::npos;
-    double value = 0.0;
-    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
-    if (result.ec != std::errc())
-        return std::string_view::npos;
-    const bool separated =
-        result.ptr == end || *result.ptr == '\t' || (!exported && IsImportDelimiter(*result.ptr));
-    if (!separated)
-        return std::string_view::npos;
-    value = ClampDoubleMagnitude(value);
-    const std::string_view field(begin, static_cast<std::size_t>(result.ptr - begin));
-    if (givesPrecision && IsInRange(field, value))
-        column->SetPrecisionFromNumberString(std::string(field));
-    column->AppendValue(value, 1);
-    return static_cast<std::size_t>(result.ptr - line.data());
+    if (set != nullptr && !set->GetChildren().empty() &&
+        set->GetChildren().back()->GetID() == columnID)
+        return dynamic_cast<GColumn*>(set->GetChildren().back());
+    return dynamic_cast<GColumn*>(GetDataObjectPtr(columnID));
 }
 
 }  // namespace
@@ -197,17 +153,42 @@ bool GTextImportSource::ScanText(std::istream& stream)
         return false;
     }
     m_nLayout = ChooseLayout();
+    m_FieldRule = ChooseFieldRule();
     m_Tables.clear();
+    m_TableCells.clear();
     const bool read = ReadLayout(m_nLayout);
     if (!read || m_Tables.empty()) {
         MessageBoxOK(kNoTableMessage);
         return false;
     }
-    if (!TablesAreUsable()) {
+    if (!TablesAreUsable() || !ReadTextImportCells()) {
+        m_TableCells.clear();
         MessageBoxOK(kTooWideMessage);
         return false;
     }
+    // The cells and the tables hold all that is needed of the text: it goes before the
+    // columns are made, keeping the import's peak memory low.
+    std::string().swap(m_Text);
     return true;
+}
+
+GTextFieldRule GTextImportSource::ChooseFieldRule() const
+{
+    switch (m_nLayout) {
+    case kTextFileExport: {
+        // An export writes numbers with the display's decimal point.
+        const std::string& point = GetDisplayDecimalPoint();
+        return GTextFieldRule::Exported(point.size() == 1 ? point[0] : '.');
+    }
+    case kTextFileDelimited: return GTextFieldRule::ChooseForPlainColumns(m_Text);
+    default: return GTextFieldRule::TabsAndCommas();
+    }
+}
+
+bool GTextImportSource::TablesWiden() const
+{
+    // The tables of a configuration file share their lines, each reading its own fields.
+    return m_nLayout != kTextFileConfiguration || m_Tables.size() == 1;
 }
 
 bool GTextImportSource::ReadLayout(int32_t layout)
@@ -223,8 +204,9 @@ bool GTextImportSource::ReadLayout(int32_t layout)
 
 // ---- Data sets and columns ----
 
-bool GTextImportSource::FillTable(const GTextImportBlock& table, GDataBrowserState* state)
+bool GTextImportSource::FillTable(std::size_t index, GDataBrowserState* state)
 {
+    const GTextImportBlock& table = m_Tables[index];
     std::string name = table.m_Name;
     const int32_t setID = SendMessageToObjectRef(
         GObjectTypeCode::kDataWorld, GFixedObjectID::kDataWorld, GDataMsg::kAddNewDataSet, &name);
@@ -234,18 +216,34 @@ bool GTextImportSource::FillTable(const GTextImportBlock& table, GDataBrowserSta
     std::string sourceName = m_FileName;
     SendMessageToID(setID, GDataMsg::kSetDataSourceName, &sourceName);
     const bool named = m_nLayout != kTextFileDelimited;
-    const auto entry = [](const std::vector<std::string>& texts, int i) -> const std::string* {
-        return i < static_cast<int>(texts.size()) ? &texts[static_cast<std::size_t>(i)] : nullptr;
+    const auto entry = [](const std::vector<std::string>& texts, std::size_t i) {
+        return i < texts.size() ? &texts[i] : nullptr;
     };
-    std::vector<GColumn*> columns;
-    for (int i = 0; i < table.m_nColumnCount; ++i) {
-        std::string columnName = named && entry(table.m_ColumnNames, i) != nullptr
-                                     ? *entry(table.m_ColumnNames, i)
-                                     : std::string();
-        const bool hasName = named && entry(table.m_ColumnNames, i) != nullptr;
-        const int32_t columnID =
-            SendMessageToID(setID, GDataMsg::kNewChildDataColumn, hasName ? &columnName : nullptr);
-        auto* column = columnID > 0 ? dynamic_cast<GColumn*>(GetDataObjectPtr(columnID)) : nullptr;
+    // Thousands of columns each get their unique name without a look at all the others.
+    auto* set = dynamic_cast<GDataSet*>(GetObjectPtrFromID(setID));
+    struct AddingMany {
+        GDataSet* set;
+        ~AddingMany()
+        {
+            if (set != nullptr)
+                set->EndAddingMany();
+        }
+    } addingMany{set};
+    if (set != nullptr)
+        set->BeginAddingMany();
+    std::vector<GTextImportColumn>& cells = m_TableCells[index];
+    // The lines may have widened the table beyond the columns it names.
+    const std::size_t count =
+        std::max(cells.size(), static_cast<std::size_t>(std::max(table.m_nColumnCount, 0)));
+    // Each column made takes the next column of cells, so the cells stay dense when the data
+    // world refuses a column.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string* columnName = named ? entry(table.m_ColumnNames, i) : nullptr;
+        std::string nameText = columnName != nullptr ? *columnName : std::string();
+        const int32_t columnID = SendMessageToID(setID, GDataMsg::kNewChildDataColumn,
+                                                 columnName != nullptr ? &nameText : nullptr);
+        GColumn* column = columnID > 0 ? NewestColumn(set, columnID) : nullptr;
         if (column == nullptr)
             continue;
         if (named) {
@@ -255,9 +253,10 @@ bool GTextImportSource::FillTable(const GTextImportBlock& table, GDataBrowserSta
                 column->SetShortName(*shortName);
         }
         column->DeleteAllCells();
-        columns.push_back(column);
+        if (next < cells.size())
+            cells[next++].MoveInto(column);
     }
-    ReadTextImportCells(table.m_nDataStart, table.m_nDataEnd, table.m_nFieldsToSkip, columns);
+    cells.clear();
     std::vector<int> added{setID};
     SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &added);
     return true;
@@ -280,8 +279,11 @@ bool GTextImportSource::UserGenerateData(void* data)
     }
     SendMessageToObjectRef(GObjectTypeCode::kDataWorld, GFixedObjectID::kDataWorld,
                            GDataMsg::kDeleteSingletonEmptyDataSet, nullptr);
-    for (const GTextImportBlock& table : m_Tables)
-        FillTable(table, &state);
+    // A caller that found the tables itself has not read their cells yet.
+    if (m_TableCells.size() != m_Tables.size())
+        ReadTextImportCells();
+    for (std::size_t i = 0; i < m_Tables.size(); ++i)
+        FillTable(i, &state);
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     SendMessageToBrain(GDataMsg::kDataBrowserSetState, &state);
     SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr);
@@ -290,91 +292,17 @@ bool GTextImportSource::UserGenerateData(void* data)
 
 // ---- Cells ----
 
-void GTextImportSource::ReadTextImportCells(std::size_t start, std::size_t end,
-                                            int32_t fieldsToSkip,
-                                            const std::vector<GColumn*>& columns)
+bool GTextImportSource::ReadTextImportCells()
 {
-    const bool exported = m_nLayout == kTextFileExport;
-    const std::string& point = GetDisplayDecimalPoint();
-    const bool otherPoint = exported && point.size() == 1 && point != ".";
-    // Every column is sized once, for at most one cell per line end of the region.
-    const std::size_t regionEnd = std::min(end + 1, m_Text.size());
-    const auto lineEnds =
-        std::count_if(m_Text.begin() + static_cast<std::ptrdiff_t>(std::min(start, regionEnd)),
-                      m_Text.begin() + static_cast<std::ptrdiff_t>(regionEnd),
-                      [](char c) { return c == '\n' || c == '\r'; });
-    for (GColumn* column : columns)
-        column->ReserveCells(static_cast<int>(std::min<std::ptrdiff_t>(lineEnds + 1, 1 << 30)));
-
-    GTextLineReader reader(m_Text, start);
-    const auto skip = static_cast<std::size_t>(std::max(fieldsToSkip, 0));
-    std::string converted;
-    int lineNumber = 0;
-    const auto fill = [&](GColumn* column, std::string_view field) {
-        if (exported && IsBlank(field)) {
-            column->AppendEmptyCell();
-            return;
-        }
-        std::string_view number = field;
-        if (otherPoint && field.find('.') == std::string_view::npos &&
-            field.find(point[0]) != std::string_view::npos) {
-            converted.assign(field);
-            std::replace(converted.begin(), converted.end(), point[0], '.');
-            number = converted;
-        }
-        double value = 0.0;
-        if (ParseImportNumber(number, &value)) {
-            if (lineNumber == 2 && IsInRange(number, value))
-                column->SetPrecisionFromNumberString(std::string(number));
-            column->AppendValue(value, 1);
-        } else {
-            column->AppendText(ToValidUtf8(std::string(field)), 1);
-        }
-    };
-    for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
-        const std::string_view line = reader.NextLine();
-        if (line.empty())
-            break;
-        ++lineNumber;
-        // The fields in place: at single tabs (empty ones kept) in an export, else at runs of
-        // tabs and commas.
-        std::size_t index = 0;
-        std::size_t column = 0;
-        std::size_t at = 0;
-        while (column < columns.size() && at <= line.size()) {
-            if (!exported) {
-                while (at < line.size() && IsImportDelimiter(line[at]))
-                    ++at;
-                if (at >= line.size())
-                    break;
-            }
-            // The common field, a plain number up to the next separator, is read where it
-            // stands; anything else goes through the general rule.
-            if (index >= skip && !otherPoint) {
-                const std::size_t stop =
-                    ReadPlainNumberField(line, at, exported, lineNumber == 2, columns[column]);
-                if (stop != std::string_view::npos) {
-                    ++index;
-                    ++column;
-                    at = stop + 1;
-                    continue;
-                }
-            }
-            std::size_t stop = at;
-            if (exported) {
-                stop = line.find('\t', at);
-                if (stop == std::string_view::npos)
-                    stop = line.size();
-            } else {
-                while (stop < line.size() && !IsImportDelimiter(line[stop]))
-                    ++stop;
-            }
-            if (index++ >= skip)
-                fill(columns[column++], line.substr(at, stop - at));
-            at = stop + 1;
-        }
-        // A line with fewer fields gives empty fields at its end.
-        for (; column < columns.size(); ++column)
-            fill(columns[column], std::string_view());
+    m_TableCells.assign(m_Tables.size(), {});
+    GTextImportCellReader reader(m_Text, m_FieldRule);
+    for (std::size_t i = 0; i < m_Tables.size(); ++i) {
+        const GTextImportBlock& table = m_Tables[i];
+        if (!reader.Read(table.m_nDataStart, table.m_nDataEnd,
+                         static_cast<std::size_t>(std::max(table.m_nFieldsToSkip, 0)),
+                         static_cast<std::size_t>(std::max(table.m_nColumnCount, 0)),
+                         TablesWiden(), kMaxColumns, &m_TableCells[i]))
+            return false;
     }
+    return true;
 }

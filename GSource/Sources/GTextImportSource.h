@@ -4,10 +4,14 @@
 // and columns and read the cells), each only when the one before succeeded, and deletes it.
 //
 // Four layouts are understood: the program's own text export (1), counted blocks (2), the
-// table section of a configuration file (3) and plain tab- or comma-separated columns (4). The
-// file is read into memory once; every reader and the cell reader walk that text, and stop at
-// its end whatever counts the file claims. A file that cannot be read, is not text, holds no
-// table or too many columns gets one message and changes nothing.
+// table section of a configuration file (3) and plain columns (4), separated by tabs and
+// commas, or, where the first lines show it, by tabs only or semicolons only with decimal
+// commas. Fields may be quoted as spreadsheets write them. The file is read into memory once;
+// every reader and the cell reader walk that text, and stop at its end whatever counts the
+// file claims. The cells are read while the file is scanned and handed to the columns when
+// they are made; a line with more fields than the table has columns adds columns. A file that
+// cannot be read, is not text, holds no table or too many columns gets one message and
+// changes nothing.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +22,10 @@
 #include <vector>
 
 #include "GSource/Data/GDataSource.h"
+#include "GSource/Sources/GTextFieldRule.h"
 #include "GSource/Sources/GTextImportBlock.h"
+#include "GSource/Sources/GTextImportColumn.h"
 
-class GColumn;
 struct GDataBrowserState;
 struct GTextFileInput;
 
@@ -42,7 +47,8 @@ public:
     // data: GTextFileInput*. Takes the input's path, or asks the user for one, and opens the
     // input's stream on it; false after Cancel (silently) or when the file does not open.
     bool UserConfigure(void* data) override;
-    // data: GTextFileInput*. Reads the open stream, picks the layout and finds the tables.
+    // data: GTextFileInput*. Reads the open stream, picks the layout, finds the tables and
+    // reads their cells.
     bool ScanFile(void* data);
     // The same for any stream, read as the file with the stored name.
     bool ScanText(std::istream& stream);
@@ -55,10 +61,9 @@ public:
     bool LoadText(std::istream& stream);
     // The layout's reader over the loaded text, filling the tables; false when it finds nothing.
     bool ReadLayout(int32_t layout);
-    // Appends to the columns the cells of the data lines from start up to end, each line's
-    // first fields to skip dropped.
-    void ReadTextImportCells(std::size_t start, std::size_t end, int32_t fieldsToSkip,
-                             const std::vector<GColumn*>& columns);
+    // The cells of every table's data lines, by table and column; false when a table's lines
+    // are wider than kMaxColumns.
+    bool ReadTextImportCells();
 
     // The four layout readers; true also when they find no table, except where noted.
     bool ReadExportFormat();
@@ -71,15 +76,23 @@ public:
     std::string GetFileName() const { return m_FileName; }
     int32_t GetLayout() const { return m_nLayout; }
     const std::vector<GTextImportBlock>& GetTables() const { return m_Tables; }
+    const GTextFieldRule& GetFieldRule() const { return m_FieldRule; }
 
 private:
     // The layout that the file's name or content tells.
     int32_t ChooseLayout() const;
+    // How the layout's data lines split into fields.
+    GTextFieldRule ChooseFieldRule() const;
+    // Whether a table takes the fields beyond its columns, which no other table reads.
+    bool TablesWiden() const;
     bool TablesAreUsable() const;
-    bool FillTable(const GTextImportBlock& table, GDataBrowserState* state);
+    bool FillTable(std::size_t index, GDataBrowserState* state);
 
     std::string m_FileName;
     int32_t m_nLayout = 0;
     std::vector<GTextImportBlock> m_Tables;
+    GTextFieldRule m_FieldRule;
+    // The cells read for each table, by column, until the columns are made.
+    std::vector<std::vector<GTextImportColumn>> m_TableCells;
     std::string m_Text;
 };

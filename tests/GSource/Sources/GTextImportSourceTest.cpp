@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+<<<<<<< HEAD
+=======
+#include <algorithm>
+#include <chrono>
+>>>>>>> issue-60
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -107,8 +112,27 @@ protected:
         return lines;
     }
 
+    // The cells of every column of the newest data set, one vector per column.
+    std::vector<std::vector<std::string>> Cells() const
+    {
+        std::vector<std::vector<std::string>> cells;
+        for (GColumn* column : Columns(Sets().back()))
+            cells.push_back(DataWorldBuilder::Describe(column));
+        return cells;
+    }
+
+    std::vector<std::string> ColumnNames() const
+    {
+        std::vector<std::string> names;
+        for (GColumn* column : Columns(Sets().back()))
+            names.push_back(column->GetName());
+        return names;
+    }
+
     fs::path m_Folder;
 };
+
+using CellTable = std::vector<std::vector<std::string>>;
 
 }  // namespace
 
@@ -233,10 +257,17 @@ TEST_F(GTextImportSourceTest, DamagedCountsReadOnlyWhatTheFileHolds)
     const std::string text = "x\t2000000000\nA\tB\nu\tv\nOne:\n-5\t999999999\n1,2\n3\nTwo:\n"
                              "100000\t-3\n";
     ASSERT_EQ(Import(Write("damaged.TEXT", text)), 0);
+<<<<<<< HEAD
     // The first block's rows run to the end of the file; its -5 columns are none.
+=======
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // The first block's rows run to the end of the file; its -5 columns are none, so its lines
+    // widen it to the fields they hold, named from the names line.
+>>>>>>> issue-60
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0]->GetName(), "One");
-    EXPECT_TRUE(Describe(Sets()[0]).empty());
+    EXPECT_EQ(Describe(Sets()[0]),
+              (std::vector<std::string>{"A/A/u: 1 3 Two: 100000", "B/B/v: 2   -3"}));
 }
 
 TEST_F(GTextImportSourceTest, AConfigurationTableSplitsItsColumnsBetweenItsDataSets)
@@ -395,6 +426,7 @@ TEST(GTextImportNumber, ReadsEveryFieldAsTheGeneralNumberRuleDoes)
     }
 }
 
+<<<<<<< HEAD
 // Scanning the file and making its data each run under the wait cursor, the pointer back after.
 TEST_F(GTextImportSourceTest, ScanningAndReadingRunUnderTheWaitCursor)
 {
@@ -402,4 +434,188 @@ TEST_F(GTextImportSourceTest, ScanningAndReadingRunUnderTheWaitCursor)
     m_Fakes.m_Cursor.m_Shown.clear();
     ASSERT_EQ(ImportCommand(path), 0);
     const std::vector<int> oneRound0;
+=======
+// ---- Files as spreadsheets and instruments write them ----
+
+TEST_F(GTextImportSourceTest, QuotedFieldsStayWhole)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        CellTable cells;
+    } cases[] = {
+        {"a comma inside quotes, and a zip beyond the first line's count",
+         "John,Doe,120 any st.,\"Anytown, WW\",08123\nJane,Roe\n",
+         {{"John", "Jane"},
+          {"Doe", "Roe"},
+          {"120", ""},  // the number rule reads a field's leading number
+          {"Anytown, WW", ""},
+          {"8123", ""}}},
+        {"escaped quotes, quotes inside a text, an empty quoted field",
+         "\"say \"\"hi\"\"\",a 5\" pipe,\"\",x\n",
+         {{"say \"hi\""}, {"a 5\" pipe"}, {""}, {"x"}}},
+        {"a quoted line break keeps one row; CR LF line ends",
+         "\"line 1\r\nline 2\",7\r\n8,9\r\n",
+         {{"line 1\r\nline 2", "8"}, {"7", "9"}}},
+        {"a quoted number is a number; text after the closing quote stays",
+         "\"12\",\"ab\"cd,\"3.5\"\n", {{"12"}, {"abcd"}, {"3.5"}}},
+        {"a quote that never closes is read as it stands",
+         "\"open,1\n2,3\n", {{"\"open", "2"}, {"1", "3"}}},
+        {"UTF-8 text in quotes", "\"Caf\xC3\xA9, Stra\xC3\x9F" "e\",1\n",
+         {{"Caf\xC3\xA9, Stra\xC3\x9F" "e"}, {"1"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("quoted.csv", c.text)), 0) << c.what;
+        EXPECT_EQ(Cells(), c.cells) << c.what;
+    }
+}
+
+TEST_F(GTextImportSourceTest, QuotedNamesAndUnitsLoseTheirQuotes)
+{
+    const std::string blocks = "3\t1\n\"Time, s\"\t\"Pos\"\"\"\n\"s\"\tm\nTrial:\n2\t1\n1,\"2\"\n";
+    ASSERT_EQ(Import(Write("quoted-names.txt", blocks)), 0);
+    EXPECT_EQ(Describe(Sets().back()),
+              (std::vector<std::string>{"Time, s/Time, s/s: 1", "Pos\"/Pos\"/m: 2"}));
+}
+
+TEST_F(GTextImportSourceTest, LongerLinesWidenTheTable)
+{
+    // Plain columns: the new columns take the default names; earlier rows are empty in them.
+    ASSERT_EQ(Import(Write("ragged.csv", "1,2\n3,4,5\n6\n7,8,9,10\n")), 0);
+    EXPECT_EQ(ColumnNames(),
+              (std::vector<std::string>{"Column", "Column 2", "Column 3", "Column 4"}));
+    EXPECT_EQ(Cells(), (CellTable{{"1", "3", "6", "7"},
+                                  {"2", "4", "", "8"},
+                                  {"", "5", "", "9"},
+                                  {"", "", "", "10"}}));
+    EXPECT_TRUE(Columns(Sets().back())[3]->IsValidText(0));
+
+    // Counted blocks: a widened column takes its name and units from the file's lines.
+    const std::string blocks = "3\t1\nTime\tPos\tExtra\ns\tm\tk\nTrial:\n2\t2\n1,2\n3,4,5\n";
+    ASSERT_EQ(Import(Write("blocks.txt", blocks)), 0);
+    EXPECT_EQ(Describe(Sets().back()), (std::vector<std::string>{
+                                            "Time/Time/s: 1 3", "Pos/Pos/m: 2 4",
+                                            "Extra/Extra/k:  5"}));
+
+    // An export: an unnamed column, earlier rows empty cells as the export's blanks are.
+    const std::string exported =
+        "Quorvane Format 2\nx.qz3 today\nOne\nA\nA\n\n\n1\n2\t3\n";
+    ASSERT_EQ(Import(Write("export.txt", exported)), 0);
+    EXPECT_EQ(Describe(Sets().back()),
+              (std::vector<std::string>{"A/A/: 1 2", "Column/Col/: <empty> 3"}));
+}
+
+TEST_F(GTextImportSourceTest, DecimalCommasChooseTheSeparator)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        CellTable cells;
+    } cases[] = {
+        {"tabs: split at tabs only, decimal commas read", "a\tb\n1,5\t2,5\nSmith, J\t-0,25\n",
+         {{"a", "1.5", "Smith, J"}, {"b", "2.5", "-0.25"}}},
+        {"semicolons and no tabs: split at semicolons, decimal commas read",
+         "Zeit;Temp\n1,5;2,5\n3;\"4,5\"\n", {{"Zeit", "1.5", "3"}, {"Temp", "2.5", "4.5"}}},
+        {"semicolons inside quotes choose nothing", "\"a;b\",1,5\n", {{"a;b"}, {"1"}, {"5"}}},
+        {"a comma line without tabs keeps tabs and commas", "a,b\n1\t2,5\n",
+         {{"a", "1"}, {"b", "2"}, {"", "5"}}},
+        {"a plain comma file reads as before", "1,5\n2,5\n", {{"1", "2"}, {"5", "5"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("comma.txt", c.text)), 0) << c.what;
+        EXPECT_EQ(Cells(), c.cells) << c.what;
+    }
+    // The precision follows the second line's number as written with its decimal comma.
+    ASSERT_EQ(Import(Write("precision.txt", "1,5\t1\n2,500\t2\n")), 0);
+    GColumn expected(GObjectTypeCode::kDataColumn, World());
+    expected.SetPrecisionFromNumberString("2.500");
+    EXPECT_EQ(Columns(Sets().back()).front()->GetPrecision(), expected.GetPrecision());
+}
+
+TEST_F(GTextImportSourceTest, ThousandsOfColumnsImportWhole)
+{
+    // How fast many columns are made is the benchmark's business; this is what they hold.
+    const int count = 1200;
+    std::string text;
+    for (int line = 0; line < 2; ++line) {
+        for (int i = 0; i < count; ++i)
+            text += std::to_string(line * count + i) + (i + 1 < count ? "," : "\n");
+    }
+    ASSERT_EQ(Import(Write("wide.csv", text)), 0);
+    const std::vector<GColumn*> columns = Columns(Sets().back());
+    ASSERT_EQ(columns.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(columns.back()->GetName(), "Column " + std::to_string(count));
+    EXPECT_EQ(DataWorldBuilder::Describe(columns.back()),
+              (std::vector<std::string>{std::to_string(count - 1), std::to_string(2 * count - 1)}));
+    EXPECT_EQ(DataWorldBuilder::Describe(columns[123]),
+              (std::vector<std::string>{"123", std::to_string(count + 123)}));
+}
+
+TEST_F(GTextImportSourceTest, ALineWiderThanTheColumnLimitIsToldAndChangesNothing)
+{
+    std::string wide = "1,2\n";
+    for (int i = 0; i <= GTextImportSource::kMaxColumns; ++i)
+        wide += "1,";
+    const int steps = GetUndoStackSize();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(Import(Write("late-wide.csv", wide), true), -1);
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    EXPECT_NE(m_Fakes.m_Boxes.ShownTexts().back().find("more than 16384 columns"),
+              std::string::npos);
+    EXPECT_EQ(GetUndoStackSize(), steps);
+}
+
+// Every field read in place gives the cell the general number rule gives it.
+TEST_F(GTextImportSourceTest, CellsReadAsTheGeneralNumberRuleReadsEachField)
+{
+    const struct {
+        char separator;
+        bool decimalComma;
+    } variants[] = {{',', false}, {'\t', true}, {';', true}};
+    std::mt19937 random(60);
+    const std::string alphabet = "0123456789.-+eE x";
+    const std::vector<std::string> adversarial = {
+        "1e400",  "-1e-400", "123456789012345678901234567890", "0x1A", "inf", "nan",
+        "1e",     "1e+",     "-.5",  ".e1", "--1", "+.5", "3e30", "-3e30", "1e-30",
+        "0.000",  "12abc",   "1.5.5", "007", "9007199254740993", "2.2250738585072011e-308"};
+    for (const auto& variant : variants) {
+        std::vector<std::string> fields = adversarial;
+        for (int i = 0; i < 3000; ++i) {
+            std::string field;
+            const int length = 1 + static_cast<int>(random() % 12);
+            for (int k = 0; k < length; ++k) {
+                char c = alphabet[random() % alphabet.size()];
+                if (variant.decimalComma && c == '.' && random() % 2 == 0)
+                    c = ',';
+                field += c;
+            }
+            fields.push_back(field);
+        }
+        const std::size_t columns = 3;
+        std::string text;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            text += fields[i] + ((i + 1) % columns == 0 ? "\n" : std::string(1, variant.separator));
+        text += "\n";
+        ASSERT_EQ(Import(Write("random.txt", text)), 0) << variant.separator;
+        std::vector<std::vector<GCell>> read;
+        for (GColumn* column : Columns(Sets().back()))
+            read.push_back(column->GetCells());
+        ASSERT_EQ(read.size(), columns) << variant.separator;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string& field = fields[i];
+            std::string number = field;
+            if (variant.decimalComma && number.find('.') == std::string::npos)
+                std::replace(number.begin(), number.end(), ',', '.');
+            const GCell& cell = read[i % columns].at(i / columns);
+            double value = 0.0;
+            if (ParseDouble(number, &value)) {
+                ASSERT_EQ(cell.GetKind(), kCellNumber) << '"' << field << '"';
+                ASSERT_EQ(cell.GetValue(), value) << '"' << field << '"';
+            } else {
+                ASSERT_EQ(cell.GetKind(), kCellText) << '"' << field << '"';
+                ASSERT_EQ(cell.GetText(), field);
+            }
+        }
+    }
+>>>>>>> issue-60
 }

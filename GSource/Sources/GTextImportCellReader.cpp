@@ -1,0 +1,157 @@
+#include "GSource/Sources/GTextImportCellReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Sources/GTextImportNumber.h"
+#include "GSource/Sources/GTextRecordReader.h"
+
+namespace {
+
+// The data lines' second line gives each column its display precision.
+constexpr int kPrecisionLine = 2;
+
+bool IsBlank(std::string_view field)
+{
+    return field.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A value the number rule did not limit: 1e25 stands for anything larger, and 0 for a tiny
+// magnitude written with other digits than zeros.
+bool IsInRange(std::string_view field, double value)
+{
+    if (std::abs(value) >= 1e25)
+        return false;
+    if (value != 0.0)
+        return true;
+    const std::size_t exponent = field.find_first_of("eE");
+    return field.substr(0, exponent).find_first_of("123456789") == std::string_view::npos;
+}
+
+// The common field, a plain decimal number and nothing else, read where it stands. Its first
+// character must be a digit, or a "-" or "." before one: from_chars then reads it exactly as the
+// general rule does (no blanks, no "+", no "inf", "nan" or hexadecimal).
+bool ReadWholeNumber(std::string_view field, double* value)
+{
+    const char* begin = field.data();
+    const char* end = begin + field.size();
+    const char* first = begin < end && *begin == '-' ? begin + 1 : begin;
+    if (first < end && *first == '.')
+        ++first;
+    if (first >= end || *first < '0' || *first > '9')
+        return false;
+    const auto result = std::from_chars(begin, end, *value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end)
+        return false;
+    *value = ClampDoubleMagnitude(*value);
+    return true;
+}
+
+void SetPrecisionText(GTextImportColumn& column, std::string_view text)
+{
+    column.m_bHasPrecisionText = true;
+    column.m_PrecisionText.assign(text);
+}
+
+}  // namespace
+
+GTextImportCellReader::GTextImportCellReader(std::string_view text, GTextFieldRule rule)
+    : m_Text(text), m_Rule(std::move(rule))
+{}
+
+bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t fieldsToSkip,
+                                 std::size_t columnCount, bool widens, std::size_t maxColumns,
+                                 std::vector<GTextImportColumn>* columns)
+{
+    // Every column is sized once, for at most one cell per line end of the region.
+    const std::size_t regionStart = std::min(start, m_Text.size());
+    const std::size_t regionEnd = std::min(end + 1, m_Text.size());
+    m_nReservedRows =
+        1 + static_cast<std::size_t>(std::count_if(
+                m_Text.begin() + static_cast<std::ptrdiff_t>(regionStart),
+                m_Text.begin() + static_cast<std::ptrdiff_t>(std::max(regionStart, regionEnd)),
+                [](char c) { return c == '\n' || c == '\r'; }));
+    columns->clear();
+    columns->reserve(columnCount);
+    for (std::size_t i = 0; i < columnCount; ++i)
+        AddColumn(columns, 0);
+
+    GTextRecordReader reader(m_Text, m_Rule, start);
+    std::vector<std::string_view> fields;
+    std::size_t rows = 0;
+    for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
+        if (!reader.NextRecord(fields))
+            break;
+        const std::size_t first = std::min(fieldsToSkip, fields.size());
+        const std::size_t width = fields.size() - first;
+        if (widens && width > columns->size()) {
+            if (width > maxColumns)
+                return false;
+            while (columns->size() < width)
+                AddColumn(columns, rows);
+        }
+        ++rows;
+        const bool precisionLine = rows == kPrecisionLine;
+        const std::size_t filled = std::min(width, columns->size());
+        for (std::size_t i = 0; i < filled; ++i)
+            AppendField((*columns)[i], fields[first + i], precisionLine);
+        // A record with fewer fields gives empty fields at its end.
+        for (std::size_t i = filled; i < columns->size(); ++i)
+            AppendEmptyField((*columns)[i]);
+    }
+    return true;
+}
+
+void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
+                                      std::size_t rows) const
+{
+    GTextImportColumn& column = columns->emplace_back();
+    column.m_Values.reserve(m_nReservedRows);
+    for (std::size_t row = 0; row < rows; ++row)
+        AppendEmptyField(column);
+}
+
+void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_view field,
+                                        bool precisionLine) const
+{
+    double value = 0.0;
+    if (ReadWholeNumber(field, &value)) {
+        if (precisionLine && IsInRange(field, value))
+            SetPrecisionText(column, field);
+        column.AppendNumber(value);
+        return;
+    }
+    const std::string text = GTextRecordReader::FieldText(field);
+    if (m_Rule.m_bBlankIsEmpty && IsBlank(text)) {
+        AppendEmptyField(column);
+        return;
+    }
+    std::string number = text;
+    const char point = m_Rule.m_OtherDecimalPoint;
+    if (point != 0 && number.find('.') == std::string::npos)
+        std::replace(number.begin(), number.end(), point, '.');
+    if (ParseImportNumber(number, &value)) {
+        if (precisionLine && IsInRange(number, value))
+            SetPrecisionText(column, number);
+        column.AppendNumber(value);
+        return;
+    }
+    GCell cell;
+    cell.SetText(ToValidUtf8(text));
+    column.AppendOther(std::move(cell));
+}
+
+void GTextImportCellReader::AppendEmptyField(GTextImportColumn& column) const
+{
+    GCell cell;
+    if (m_Rule.m_bBlankIsEmpty)
+        cell.SetKind(kCellText);
+    else
+        cell.SetText(std::string());
+    column.AppendOther(std::move(cell));
+}

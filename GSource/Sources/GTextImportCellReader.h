@@ -1,0 +1,39 @@
+// GTextImportCellReader: reads the data lines of one table of a text file into the cells of its
+// columns, the same way for every layout. Each record's fields (split by the layout's
+// GTextFieldRule) go to the columns in order after the fields that belong to other tables: a
+// field that starts with a number is that number (limited to a magnitude of 1e25, tiny
+// magnitudes 0), any other field a text cell; a record with fewer fields gives its last columns
+// empty fields. A record with more fields widens the table by new columns, whose earlier rows
+// get empty fields, unless other tables read the fields after this one's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "GSource/Sources/GTextFieldRule.h"
+#include "GSource/Sources/GTextImportColumn.h"
+
+class GTextImportCellReader {
+public:
+    GTextImportCellReader(std::string_view text, GTextFieldRule rule);
+
+    // Reads the records from start on while the offset before each is below end, into at least
+    // columnCount columns. False, with the columns incomplete, when widening would pass
+    // maxColumns.
+    bool Read(std::size_t start, std::size_t end, std::size_t fieldsToSkip,
+              std::size_t columnCount, bool widens, std::size_t maxColumns,
+              std::vector<GTextImportColumn>* columns);
+
+private:
+    void AddColumn(std::vector<GTextImportColumn>* columns, std::size_t rows) const;
+    // The field's cell appended to the column; on the precision line an in-range number also
+    // gives the column its precision text.
+    void AppendField(GTextImportColumn& column, std::string_view field, bool precisionLine) const;
+    void AppendEmptyField(GTextImportColumn& column) const;
+
+    std::string_view m_Text;
+    GTextFieldRule m_Rule;
+    std::size_t m_nReservedRows = 0;
+};

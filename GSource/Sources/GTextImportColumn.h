@@ -1,0 +1,35 @@
+// The cells that the text importer read for one column, kept compactly until the column is
+// made: one value per row, the rows that are not numbers (texts and empty fields) kept apart
+// as whole cells, and, when its second data line held an in-range number, that number's text,
+// from which the column takes its display precision.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GSource/Data/GCell.h"
+
+class GColumn;
+
+struct GTextImportColumn {
+    // A row that is not a number holds 0 here and its cell in m_OtherCells.
+    std::vector<double> m_Values;
+    // By increasing row.
+    std::vector<std::pair<std::size_t, GCell>> m_OtherCells;
+    bool m_bHasPrecisionText = false;
+    std::string m_PrecisionText;
+
+    std::size_t Rows() const { return m_Values.size(); }
+    void AppendNumber(double value) { m_Values.push_back(value); }
+    void AppendOther(GCell cell)
+    {
+        m_OtherCells.emplace_back(m_Values.size(), std::move(cell));
+        m_Values.push_back(0.0);
+    }
+
+    // Appends the cells to the column, the runs of numbers each in one piece, and gives the
+    // column the precision; the cells are released as they go.
+    void MoveInto(GColumn* column);
+};

@@ -1,0 +1,130 @@
+#include "GSource/Sources/GTextRecordReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule& rule,
+                                     std::size_t position)
+    : m_Text(text), m_Rule(rule), m_Position(std::min(position, text.size()))
+{
+    for (char c : m_Rule.m_Separators) {
+        m_Separator[static_cast<unsigned char>(c)] = true;
+        m_FieldStop[static_cast<unsigned char>(c)] = true;
+    }
+    m_FieldStop['\r'] = true;
+    m_FieldStop['\n'] = true;
+}
+
+bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    std::size_t at = m_Position;
+    const std::size_t size = m_Text.size();
+    while (at < size && IsLineEnd(m_Text[at]))
+        ++at;
+    if (at >= size) {
+        m_Position = size;
+        return false;
+    }
+    for (;;) {
+        if (m_Rule.m_bRunsAsOne) {
+            while (at < size && IsSeparator(m_Text[at]))
+                ++at;
+            if (at >= size || IsLineEnd(m_Text[at]))
+                break;
+        }
+        const std::size_t end = FieldEnd(at);
+        fields.push_back(m_Text.substr(at, end - at));
+        at = end;
+        if (m_Rule.m_bRunsAsOne)
+            continue;
+        // Single separators: one after the last field opens an empty one.
+        if (at >= size || !IsSeparator(m_Text[at]))
+            break;
+        ++at;
+    }
+    m_Position = at;
+    return true;
+}
+
+std::size_t GTextRecordReader::FieldEnd(std::size_t start)
+{
+    std::size_t at = start;
+    if (m_Rule.m_bQuotes && m_Text[start] == '"') {
+        const std::size_t closing = ClosingQuote(start);
+        if (closing != std::string_view::npos)
+            at = closing + 1;
+    }
+    const std::size_t size = m_Text.size();
+    while (at < size && !m_FieldStop[static_cast<unsigned char>(m_Text[at])])
+        ++at;
+    return at;
+}
+
+std::size_t GTextRecordReader::ClosingQuote(std::size_t start)
+{
+    const char* base = m_Text.data();
+    std::size_t at = start + 1;
+    while (at < m_Text.size()) {
+        const void* quote = std::memchr(base + at, '"', m_Text.size() - at);
+        if (quote == nullptr)
+            break;
+        const std::size_t found = static_cast<std::size_t>(static_cast<const char*>(quote) - base);
+        if (found + 1 < m_Text.size() && m_Text[found + 1] == '"') {
+            at = found + 2;
+            continue;
+        }
+        return found;
+    }
+    return std::string_view::npos;
+}
+
+bool GTextRecordReader::IsQuoted(std::string_view field)
+{
+    if (field.size() < 2 || field[0] != '"')
+        return false;
+    // Quoted when a single quote closes it; an unclosed one was read as it stands.
+    for (std::size_t at = 1; at < field.size(); ++at) {
+        if (field[at] != '"')
+            continue;
+        if (at + 1 < field.size() && field[at + 1] == '"') {
+            ++at;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+std::string GTextRecordReader::FieldText(std::string_view field)
+{
+    if (!IsQuoted(field))
+        return std::string(field);
+    std::string text;
+    text.reserve(field.size());
+    for (std::size_t at = 1; at < field.size(); ++at) {
+        if (field[at] != '"') {
+            text += field[at];
+            continue;
+        }
+        if (at + 1 < field.size() && field[at + 1] == '"') {
+            text += '"';
+            ++at;
+            continue;
+        }
+        text.append(field.substr(at + 1));
+        break;
+    }
+    return text;
+}
+
+std::vector<std::string_view> SplitQuotedFields(std::string_view line,
+                                                std::string_view separators)
+{
+    GTextFieldRule rule;
+    rule.m_Separators = std::string(separators);
+    GTextRecordReader reader(line, rule);
+    std::vector<std::string_view> fields;
+    reader.NextRecord(fields);
+    return fields;
+}

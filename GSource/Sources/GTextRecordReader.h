@@ -1,0 +1,51 @@
+// GTextRecordReader: walks the records of a delimited text held in memory and finds their
+// fields in place, by a GTextFieldRule. A record is a line, except that a quoted field may run
+// over line ends: it begins with a double quote and ends at the matching closing quote, a
+// doubled quote inside standing for one quote; separators and line ends inside belong to the
+// field. A field whose quote is never closed is read as an unquoted one. Empty lines are no
+// records. A field is a view of its bytes, quotes included; FieldText gives its text.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GSource/Sources/GTextFieldRule.h"
+
+class GTextRecordReader {
+public:
+    GTextRecordReader(std::string_view text, const GTextFieldRule& rule, std::size_t position = 0);
+
+    // The next record's fields; false at the end of the text.
+    bool NextRecord(std::vector<std::string_view>& fields);
+
+    // Right after the last byte of the record taken last (before its line end).
+    std::size_t Position() const { return m_Position; }
+
+    // Whether a field's view is a quoted field.
+    static bool IsQuoted(std::string_view field);
+    // The field's text: a quoted field without its quotes, doubled quotes made single, and
+    // whatever followed its closing quote appended; any other field as it stands.
+    static std::string FieldText(std::string_view field);
+
+private:
+    bool IsLineEnd(char c) const { return c == '\r' || c == '\n'; }
+    bool IsSeparator(char c) const { return m_Separator[static_cast<unsigned char>(c)]; }
+    // Where the field that begins at the offset ends.
+    std::size_t FieldEnd(std::size_t start);
+    // The offset of the quote closing a quoted field that opens at start; npos when none.
+    std::size_t ClosingQuote(std::size_t start);
+
+    std::string_view m_Text;
+    GTextFieldRule m_Rule;
+    std::size_t m_Position = 0;
+    std::array<bool, 256> m_Separator{};
+    std::array<bool, 256> m_FieldStop{};
+};
+
+// The fields of a single line split at runs of the separators, leading ones skipped, quoted
+// fields read as GTextRecordReader reads them (FieldText gives their texts).
+std::vector<std::string_view> SplitQuotedFields(std::string_view line,
+                                                std::string_view separators);
