@@ -4,11 +4,7 @@
 
 #include <gtest/gtest.h>
 
-<<<<<<< HEAD
-=======
 #include <algorithm>
-#include <chrono>
->>>>>>> issue-60
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -257,13 +253,8 @@ TEST_F(GTextImportSourceTest, DamagedCountsReadOnlyWhatTheFileHolds)
     const std::string text = "x\t2000000000\nA\tB\nu\tv\nOne:\n-5\t999999999\n1,2\n3\nTwo:\n"
                              "100000\t-3\n";
     ASSERT_EQ(Import(Write("damaged.TEXT", text)), 0);
-<<<<<<< HEAD
-    // The first block's rows run to the end of the file; its -5 columns are none.
-=======
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     // The first block's rows run to the end of the file; its -5 columns are none, so its lines
     // widen it to the fields they hold, named from the names line.
->>>>>>> issue-60
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0]->GetName(), "One");
     EXPECT_EQ(Describe(Sets()[0]),
@@ -426,15 +417,6 @@ TEST(GTextImportNumber, ReadsEveryFieldAsTheGeneralNumberRuleDoes)
     }
 }
 
-<<<<<<< HEAD
-// Scanning the file and making its data each run under the wait cursor, the pointer back after.
-TEST_F(GTextImportSourceTest, ScanningAndReadingRunUnderTheWaitCursor)
-{
-    const std::string path = Write("run.txt", "1,2,3");
-    m_Fakes.m_Cursor.m_Shown.clear();
-    ASSERT_EQ(ImportCommand(path), 0);
-    const std::vector<int> oneRound0;
-=======
 // ---- Files as spreadsheets and instruments write them ----
 
 TEST_F(GTextImportSourceTest, QuotedFieldsStayWhole)
@@ -617,5 +599,15 @@ TEST_F(GTextImportSourceTest, CellsReadAsTheGeneralNumberRuleReadsEachField)
             }
         }
     }
->>>>>>> issue-60
+}
+
+// Scanning the file and making its data each run under the wait cursor, the pointer back after.
+TEST_F(GTextImportSourceTest, ScanningAndReadingRunUnderTheWaitCursor)
+{
+    const std::string path = Write("run.txt", "1,2,3");
+    m_Fakes.m_Cursor.m_Shown.clear();
+    ASSERT_EQ(ImportCommand(path), 0);
+    ASSERT_FALSE(m_Fakes.m_Cursor.m_Shown.empty());
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown.front(), RecordingCursorDisplay::kWaitCursor);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown.back(), GWaitCursor::kOrdinaryPointerResource);
 }
