@@ -64,9 +64,11 @@ foreach(index RANGE ${last})
 endforeach()
 foreach(test IN LISTS ALONE)
   set(entry "${NAME}.alone.${test}")
+  # A parameterised test's name holds slashes; its result file must not make folders.
+  string(REPLACE "/" "_" result "${entry}")
   string(APPEND content
     "add_test([==[${entry}]==] ${CMAKE_COMMAND} -E env${quoted_env}"
-    " [==[GTEST_OUTPUT=xml:${RESULTS}/${entry}.xml]==]"
+    " [==[GTEST_OUTPUT=xml:${RESULTS}/${result}.xml]==]"
     " [==[${EXECUTABLE}]==] [==[--gtest_filter=${test}]==])\n"
     "set_tests_properties([==[${entry}]==] PROPERTIES LABELS shard COST 100)\n")
 endforeach()
