@@ -182,7 +182,7 @@ bool GModelProgram::UsesAngleUnit(Op op)
 }
 
 // What the tree walk computes for the node kind, with its throws turned into bad.
-inline double GModelProgram::Apply(Op op, double a, double b, bool radians, bool& bad)
+double GModelProgram::Apply(Op op, double a, double b, bool radians, bool& bad)
 {
     switch (op) {
     case Op::kAdd: return a + b;

@@ -63,8 +63,10 @@ private:
     };
     using OperationKey = std::tuple<Op, uint32_t, uint32_t>;
 
-    // One operation on operand values; sets bad on a domain error.
-    static double Apply(Op op, double a, double b, bool radians, bool& bad);
+    // One operation on operand values; sets bad on a domain error. Inlined into the
+    // evaluation loop, which runs it for every operation at every point of a fit.
+    [[gnu::always_inline]] static inline double Apply(Op op, double a, double b, bool radians,
+                                                      bool& bad);
     static bool UsesAngleUnit(Op op);
     // The operation of an operator or function node kind.
     static Op OperationOfKind(int kind);
