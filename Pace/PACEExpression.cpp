@@ -13,7 +13,9 @@
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEWord.h"
 
+#include <array>
 #include <numeric>
+#include <optional>
 
 namespace PACE {
 
@@ -301,20 +303,37 @@ void Expression::Evaluate(PACEValue_omni& result) const
     // An operand is the evaluator's own temporary, or, where nothing in the expression can
     // change a word meanwhile, a variable's value read in place instead of copied.
     struct Operand {
-        std::unique_ptr<PACEValue_omni> owned;
+        std::optional<PACEValue_omni> owned;
         std::shared_ptr<PACEValue> borrowed;
-        bool Ready() const { return owned || borrowed; }
-        PACEValue& Get() const { return owned ? *owned : *borrowed; }
+        bool Ready() const { return owned.has_value() || borrowed; }
+        PACEValue& Get() { return owned ? static_cast<PACEValue&>(*owned) : *borrowed; }
+        void Reset()
+        {
+            owned.reset();
+            borrowed.reset();
+        }
     };
     const bool mayBorrow = LeavesWordsUnchanged();
+
+    // Short expressions, the usual case, keep their working storage on the stack.
+    constexpr std::size_t kInlineTerms = 8;
+    std::array<std::size_t, kInlineTerms> inlineParents;
+    std::array<Operand, kInlineTerms> inlineValues;
+    std::vector<std::size_t> heapParents;
+    std::vector<Operand> heapValues;
+    const bool fitsInline = termCount <= kInlineTerms;
+    if (!fitsInline) {
+        heapParents.resize(termCount);
+        heapValues.resize(termCount);
+    }
+    std::size_t* const parent = fitsInline ? inlineParents.data() : heapParents.data();
+    Operand* const values = fitsInline ? inlineValues.data() : heapValues.data();
 
     // Every term starts as a group of its own; applying an operator merges the groups on
     // either side of it. A group's value is computed when an operator first needs it, so
     // terms are evaluated in the order the operators reach them.
-    std::vector<std::size_t> parent(termCount);
-    std::iota(parent.begin(), parent.end(), std::size_t{0});
-    std::vector<Operand> values(termCount);
-    const auto groupOf = [&parent](std::size_t i) {
+    std::iota(parent, parent + termCount, std::size_t{0});
+    const auto groupOf = [parent](std::size_t i) {
         while (parent[i] != i) {
             parent[i] = parent[parent[i]];
             i = parent[i];
@@ -330,8 +349,7 @@ void Expression::Evaluate(PACEValue_omni& result) const
         if (mayBorrow && noun && noun->IsNoun() && !term.IsNegated() && noun->GetValue()) {
             operand.borrowed = noun->GetValueShared();
         } else {
-            operand.owned = std::make_unique<PACEValue_omni>();
-            term.Evaluate(*operand.owned);
+            term.Evaluate(operand.owned.emplace());
         }
         return operand;
     };
@@ -344,7 +362,7 @@ void Expression::Evaluate(PACEValue_omni& result) const
                 continue;
             const std::size_t left = groupOf(i);
             const std::size_t right = groupOf(i + 1);
-            auto merged = std::make_unique<PACEValue_omni>();
+            PACEValue_omni merged;
             if (op.GetKind() == kOp_Assign) {
                 // Only a parse tree can hold "=": a noun on its left takes the right value.
                 Word* target = values[left].Ready() ? nullptr : m_terms[left].GetWord();
@@ -353,18 +371,18 @@ void Expression::Evaluate(PACEValue_omni& result) const
                     target->SetValue(value);
                     if (Dictionary* dictionary = GetDictionary())
                         dictionary->DefineNoun(*target);
-                    merged->Assign(value);
+                    merged.Assign(value);
                 }
             } else {
-                const Operand& leftOperand = valueOf(left);
-                const Operand& rightOperand = valueOf(right);
-                op.Apply(leftOperand.Get(), leftOperand.owned != nullptr, rightOperand.Get(),
-                         rightOperand.owned != nullptr, *merged);
+                Operand& leftOperand = valueOf(left);
+                Operand& rightOperand = valueOf(right);
+                op.Apply(leftOperand.Get(), leftOperand.owned.has_value(), rightOperand.Get(),
+                         rightOperand.owned.has_value(), merged);
             }
             parent[right] = left;
-            values[left].owned = std::move(merged);
-            values[left].borrowed.reset();
-            values[right] = Operand{};
+            values[left].Reset();
+            values[left].owned.emplace().TakeFrom(merged);
+            values[right].Reset();
             ++applied;
         }
     }
