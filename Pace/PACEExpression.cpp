@@ -14,6 +14,8 @@
 #include "Pace/PACEWord.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -287,6 +289,65 @@ bool Expression::LeavesWordsUnchanged() const
     return true;
 }
 
+namespace {
+
+// An operand of an expression evaluation: the evaluator's own temporary, or, where nothing in
+// the expression can change a word meanwhile, a variable's value read in place instead of
+// copied.
+struct Operand {
+    std::optional<PACEValue_omni> owned;
+    std::shared_ptr<PACEValue> borrowed;
+    bool Ready() const { return owned.has_value() || borrowed; }
+    PACEValue& Get() { return owned ? static_cast<PACEValue&>(*owned) : *borrowed; }
+    void Reset()
+    {
+        owned.reset();
+        borrowed.reset();
+    }
+};
+
+// The working storage of one expression evaluation: an operand and a group link per term.
+// Short expressions, the usual case, keep it on the stack, made only for the terms there are.
+class OperandStore {
+public:
+    explicit OperandStore(std::size_t count) : m_count(count)
+    {
+        if (count <= kInlineTerms) {
+            m_operands = std::uninitialized_default_construct_n(
+                             reinterpret_cast<Operand*>(m_inlineOperands), count) -
+                         static_cast<std::ptrdiff_t>(count);
+            m_parents = m_inlineParents.data();
+        } else {
+            m_heapOperands.resize(count);
+            m_heapParents.resize(count);
+            m_operands = m_heapOperands.data();
+            m_parents = m_heapParents.data();
+        }
+    }
+    ~OperandStore()
+    {
+        if (m_count <= kInlineTerms)
+            std::destroy_n(m_operands, m_count);
+    }
+    OperandStore(const OperandStore&) = delete;
+    OperandStore& operator=(const OperandStore&) = delete;
+
+    Operand* Operands() { return m_operands; }
+    std::size_t* Parents() { return m_parents; }
+
+private:
+    static constexpr std::size_t kInlineTerms = 8;
+    std::size_t m_count;
+    Operand* m_operands = nullptr;
+    std::size_t* m_parents = nullptr;
+    alignas(Operand) std::byte m_inlineOperands[kInlineTerms * sizeof(Operand)];
+    std::array<std::size_t, kInlineTerms> m_inlineParents;
+    std::vector<Operand> m_heapOperands;
+    std::vector<std::size_t> m_heapParents;
+};
+
+}  // namespace
+
 void Expression::Evaluate(PACEValue_omni& result) const
 {
     Dictionary::UseGuard busy(GetDictionary());
@@ -300,34 +361,10 @@ void Expression::Evaluate(PACEValue_omni& result) const
     if (termCount != m_operators.size() + 1)
         return;
 
-    // An operand is the evaluator's own temporary, or, where nothing in the expression can
-    // change a word meanwhile, a variable's value read in place instead of copied.
-    struct Operand {
-        std::optional<PACEValue_omni> owned;
-        std::shared_ptr<PACEValue> borrowed;
-        bool Ready() const { return owned.has_value() || borrowed; }
-        PACEValue& Get() { return owned ? static_cast<PACEValue&>(*owned) : *borrowed; }
-        void Reset()
-        {
-            owned.reset();
-            borrowed.reset();
-        }
-    };
     const bool mayBorrow = LeavesWordsUnchanged();
-
-    // Short expressions, the usual case, keep their working storage on the stack.
-    constexpr std::size_t kInlineTerms = 8;
-    std::array<std::size_t, kInlineTerms> inlineParents;
-    std::array<Operand, kInlineTerms> inlineValues;
-    std::vector<std::size_t> heapParents;
-    std::vector<Operand> heapValues;
-    const bool fitsInline = termCount <= kInlineTerms;
-    if (!fitsInline) {
-        heapParents.resize(termCount);
-        heapValues.resize(termCount);
-    }
-    std::size_t* const parent = fitsInline ? inlineParents.data() : heapParents.data();
-    Operand* const values = fitsInline ? inlineValues.data() : heapValues.data();
+    OperandStore store(termCount);
+    std::size_t* const parent = store.Parents();
+    Operand* const values = store.Operands();
 
     // Every term starts as a group of its own; applying an operator merges the groups on
     // either side of it. A group's value is computed when an operator first needs it, so

@@ -66,7 +66,7 @@ void ScalarCallsBesideCppFunction(benchmark::State& state)
 {
     PACE::Engine engine;
     const int f = engine.DefineFunctionFromText("f(x)=2*x^2+sin(x)");
-    const std::vector<double> x = Inputs();
+    static const std::vector<double> x = Inputs();
     PACE::ValueDataList arguments = {PACE::PACEValueData::Real(0.0)};
     double engineSeconds = 0.0;
     double cppSeconds = 0.0;
