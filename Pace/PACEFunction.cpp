@@ -45,7 +45,8 @@ void KeepBinding(std::shared_ptr<PACEValue_omni>&& value)
     auto& spares = SpareBindings();
     if (!value || value.use_count() != 1 || spares.size() >= kMostSpareBindings)
         return;
-    VectorPool::Give(value->GetVectorPart().TakeData());
+    if (value->GetVectorPart().GetData().capacity() != 0)
+        VectorPool::Give(value->GetVectorPart().TakeData());
     value->SetReal(0.0);
     spares.push_back(std::move(value));
 }
@@ -72,8 +73,7 @@ class BindingRestorer {
 public:
     explicit BindingRestorer(Dictionary& dictionary)
         : m_dictionary(dictionary), m_first(SavedBindings().size())
-    {
-    }
+    {}
     ~BindingRestorer()
     {
         auto& saved = SavedBindings();
@@ -176,9 +176,8 @@ void Function::EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idA
     std::size_t distinct = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const int id = idAt(i);
-        const auto same =
-            std::find_if(lastBinding, lastBinding + distinct,
-                         [id](const auto& entry) { return entry.first == id; });
+        const auto same = std::find_if(lastBinding, lastBinding + distinct,
+                                       [id](const auto& entry) { return entry.first == id; });
         if (same != lastBinding + distinct)
             same->second = i;
         else

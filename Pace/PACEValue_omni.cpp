@@ -66,7 +66,6 @@ PACEValue_omni::~PACEValue_omni()
     // A temporary's long vector is kept for the next evaluation that needs one.
     if (m_vectorValue.GetData().capacity() != 0)
         VectorPool::Give(m_vectorValue.TakeData());
-    Clear();
 }
 
 void PACEValue_omni::Clear()

@@ -45,14 +45,24 @@ const double kRoot2 = std::sqrt(2.0);
 std::vector<Problem> Problems()
 {
     return {
-        {"Misra1a", "b1*(1-exp(-b2*x))", 1000, {}, {}, {},
+        {"Misra1a",
+         "b1*(1-exp(-b2*x))",
+         1000,
+         {},
+         {},
+         {},
          [](double x, const double* b, double* g) {
              const double e = std::exp(-b[1] * x);
              g[0] = 1.0 - e;
              g[1] = b[0] * x * e;
              return b[0] * (1.0 - e);
          }},
-        {"Chwirut1", "exp(-b1*x)/(b2+b3*x)", 1000, {}, {}, {},
+        {"Chwirut1",
+         "exp(-b1*x)/(b2+b3*x)",
+         1000,
+         {},
+         {},
+         {},
          [](double x, const double* b, double* g) {
              const double e = std::exp(-b[0] * x);
              const double d = b[1] + b[2] * x;
@@ -61,7 +71,12 @@ std::vector<Problem> Problems()
              g[2] = -x * e / (d * d);
              return e / d;
          }},
-        {"MGH09", "b1*(x^2+x*b2)/(x^2+x*b3+b4)", 1000, {}, {}, {},
+        {"MGH09",
+         "b1*(x^2+x*b2)/(x^2+x*b3+b4)",
+         1000,
+         {},
+         {},
+         {},
          [](double x, const double* b, double* g) {
              const double n = x * x + x * b[1];
              const double d = x * x + x * b[2] + b[3];
@@ -73,7 +88,9 @@ std::vector<Problem> Problems()
          }},
         // Each coefficient may appear once in a custom text, so Eckerle4 is the built-in
         // Gaussian A*exp(-(x-B)^2/C^2)+D with D held at 0.
-        {"Eckerle4", "", 16,
+        {"Eckerle4",
+         "",
+         16,
          [](const Values& b) {
              return Values{b[0] / b[1], b[2], kRoot2 * b[1], 0.0};
          },
@@ -89,7 +106,12 @@ std::vector<Problem> Problems()
              g[2] = b[0] / b[1] * e * u / b[1];
              return b[0] / b[1] * e;
          }},
-        {"Rat43", "b1/((1+exp(b2-b3*x))^(1/b4))", 1000, {}, {}, {},
+        {"Rat43",
+         "b1/((1+exp(b2-b3*x))^(1/b4))",
+         1000,
+         {},
+         {},
+         {},
          [](double x, const double* b, double* g) {
              const double e = std::exp(b[1] - b[2] * x);
              const double p = 1.0 + e;
@@ -101,7 +123,12 @@ std::vector<Problem> Problems()
              g[3] = b[0] * f * std::log(p) / (b[3] * b[3]);
              return b[0] * f;
          }},
-        {"Bennett5", "b1*(b2+x)^(-1/b3)", 1000, {}, {}, {},
+        {"Bennett5",
+         "b1*(b2+x)^(-1/b3)",
+         1000,
+         {},
+         {},
+         {},
          [](double x, const double* b, double* g) {
              const double q = b[1] + x;
              const double f = std::pow(q, -1.0 / b[2]);
@@ -194,8 +221,8 @@ struct LmderFit {
         std::vector<int> ipvt(static_cast<size_t>(n));
         parameters = start;
         int nfev = 0;
-        lmder(Residuals, this, m, n, parameters.data(), fvec.data(), fjac.data(), m, 1e-15,
-              1e-15, 0.0, 5000, diag.data(), 1, 100.0, 0, &nfev, &njev, ipvt.data(), qtf.data(),
+        lmder(Residuals, this, m, n, parameters.data(), fvec.data(), fjac.data(), m, 1e-15, 1e-15,
+              0.0, 5000, diag.data(), 1, 100.0, 0, &nfev, &njev, ipvt.data(), qtf.data(),
               wa1.data(), wa2.data(), wa3.data(), wa4.data());
     }
 };
@@ -208,8 +235,8 @@ double Seconds(std::chrono::steady_clock::time_point from)
 void BM_FitBesideLmder(benchmark::State& state, const Problem& problem, int startNumber)
 {
     PACE::Engine engine;  // parses custom models
-    const NistDataset data = NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) +
-                                               "/nist-strd/" + problem.name + ".dat");
+    const NistDataset data = NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/" +
+                                               problem.name + ".dat");
     if (data.x.empty()) {
         state.SkipWithError("the data set could not be read");
         return;

@@ -58,9 +58,8 @@ bool GModelProgram::Compile(const GTreeNode* model, const std::vector<GTreeNode*
 GModelProgram::Op GModelProgram::OperationOfKind(int kind)
 {
     static constexpr Op kOperations[] = {
-        Op::kAdd, Op::kSubtract, Op::kMultiply, Op::kDivide, Op::kPower,
-        Op::kSin, Op::kCos,      Op::kTan,      Op::kExp,    Op::kLn,
-        Op::kLog, Op::kAsin,     Op::kAcos,     Op::kAtan,
+        Op::kAdd, Op::kSubtract, Op::kMultiply, Op::kDivide, Op::kPower, Op::kSin,  Op::kCos,
+        Op::kTan, Op::kExp,      Op::kLn,       Op::kLog,    Op::kAsin,  Op::kAcos, Op::kAtan,
     };
     return kOperations[kind - kTreeAdd];
 }
@@ -219,7 +218,8 @@ bool GModelProgram::Evaluate(double x, const double* c, int count, double* y, do
     r[kRegisterAngleFactor] = radians ? 1.0 : std::numbers::pi / 180.0;
     bool bad = false;
     for (const Operation& operation : m_Code)
-        r[operation.target] = Apply(operation.op, r[operation.left], r[operation.right], radians, bad);
+        r[operation.target] =
+            Apply(operation.op, r[operation.left], r[operation.right], radians, bad);
     if (bad)
         return false;
     *y = r[m_Outputs[0]];

@@ -157,10 +157,10 @@ TEST_F(GModelProgramTest, TheFitCallbackKeepsTheTreeAnswersAtBadPoints)
         std::vector<double> c;
     };
     const std::vector<Case> cases = {
-        {"a*ln(b*x)+c", -2.0, {1.5, 2.0, 3.0}},      // y throws, so does dy/da; not dy/db
-        {"a/(x-b)", 1.0, {2.0, 1.0}},                // every tree divides by zero
-        {"a*(x+b)^c", -3.0, {1.0, 1.0, 0.5}},        // negative base, broken exponent
-        {"a*asin(b*x)", 2.0, {1.0, 1.0}},            // outside -1..1
+        {"a*ln(b*x)+c", -2.0, {1.5, 2.0, 3.0}},  // y throws, so does dy/da; not dy/db
+        {"a/(x-b)", 1.0, {2.0, 1.0}},            // every tree divides by zero
+        {"a*(x+b)^c", -3.0, {1.0, 1.0, 0.5}},    // negative base, broken exponent
+        {"a*asin(b*x)", 2.0, {1.0, 1.0}},        // outside -1..1
         {"a*log(b*x)+exp(c*x)", 0.0, {1.0, 1.0, 1.0}},
     };
     for (const Case& c : cases) {
@@ -186,8 +186,8 @@ TEST_F(GModelProgramTest, TheFitCallbackKeepsTheTreeAnswersAtBadPoints)
 
 TEST_F(GModelProgramTest, ATreeWithANodeItCannotEvaluateIsLeftToTheWalk)
 {
-    GTreeNode* tree = MakeProduct(new GTreeNode(kTreeCoefficientA, 0.0),
-                                  new GTreeNode(kTreeAbs, 0.0));
+    GTreeNode* tree =
+        MakeProduct(new GTreeNode(kTreeCoefficientA, 0.0), new GTreeNode(kTreeAbs, 0.0));
     GModelProgram program;
     EXPECT_FALSE(program.Compile(tree, {}));
     EXPECT_TRUE(program.IsEmpty());
