@@ -13,7 +13,11 @@
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEWord.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <numeric>
+#include <optional>
 
 namespace PACE {
 
@@ -285,6 +289,65 @@ bool Expression::LeavesWordsUnchanged() const
     return true;
 }
 
+namespace {
+
+// An operand of an expression evaluation: the evaluator's own temporary, or, where nothing in
+// the expression can change a word meanwhile, a variable's value read in place instead of
+// copied.
+struct Operand {
+    std::optional<PACEValue_omni> owned;
+    std::shared_ptr<PACEValue> borrowed;
+    bool Ready() const { return owned.has_value() || borrowed; }
+    PACEValue& Get() { return owned ? static_cast<PACEValue&>(*owned) : *borrowed; }
+    void Reset()
+    {
+        owned.reset();
+        borrowed.reset();
+    }
+};
+
+// The working storage of one expression evaluation: an operand and a group link per term.
+// Short expressions, the usual case, keep it on the stack, made only for the terms there are.
+class OperandStore {
+public:
+    explicit OperandStore(std::size_t count) : m_count(count)
+    {
+        if (count <= kInlineTerms) {
+            m_operands = std::uninitialized_default_construct_n(
+                             reinterpret_cast<Operand*>(m_inlineOperands), count) -
+                         static_cast<std::ptrdiff_t>(count);
+            m_parents = m_inlineParents.data();
+        } else {
+            m_heapOperands.resize(count);
+            m_heapParents.resize(count);
+            m_operands = m_heapOperands.data();
+            m_parents = m_heapParents.data();
+        }
+    }
+    ~OperandStore()
+    {
+        if (m_count <= kInlineTerms)
+            std::destroy_n(m_operands, m_count);
+    }
+    OperandStore(const OperandStore&) = delete;
+    OperandStore& operator=(const OperandStore&) = delete;
+
+    Operand* Operands() { return m_operands; }
+    std::size_t* Parents() { return m_parents; }
+
+private:
+    static constexpr std::size_t kInlineTerms = 8;
+    std::size_t m_count;
+    Operand* m_operands = nullptr;
+    std::size_t* m_parents = nullptr;
+    alignas(Operand) std::byte m_inlineOperands[kInlineTerms * sizeof(Operand)];
+    std::array<std::size_t, kInlineTerms> m_inlineParents;
+    std::vector<Operand> m_heapOperands;
+    std::vector<std::size_t> m_heapParents;
+};
+
+}  // namespace
+
 void Expression::Evaluate(PACEValue_omni& result) const
 {
     Dictionary::UseGuard busy(GetDictionary());
@@ -298,23 +361,16 @@ void Expression::Evaluate(PACEValue_omni& result) const
     if (termCount != m_operators.size() + 1)
         return;
 
-    // An operand is the evaluator's own temporary, or, where nothing in the expression can
-    // change a word meanwhile, a variable's value read in place instead of copied.
-    struct Operand {
-        std::unique_ptr<PACEValue_omni> owned;
-        std::shared_ptr<PACEValue> borrowed;
-        bool Ready() const { return owned || borrowed; }
-        PACEValue& Get() const { return owned ? *owned : *borrowed; }
-    };
     const bool mayBorrow = LeavesWordsUnchanged();
+    OperandStore store(termCount);
+    std::size_t* const parent = store.Parents();
+    Operand* const values = store.Operands();
 
     // Every term starts as a group of its own; applying an operator merges the groups on
     // either side of it. A group's value is computed when an operator first needs it, so
     // terms are evaluated in the order the operators reach them.
-    std::vector<std::size_t> parent(termCount);
-    std::iota(parent.begin(), parent.end(), std::size_t{0});
-    std::vector<Operand> values(termCount);
-    const auto groupOf = [&parent](std::size_t i) {
+    std::iota(parent, parent + termCount, std::size_t{0});
+    const auto groupOf = [parent](std::size_t i) {
         while (parent[i] != i) {
             parent[i] = parent[parent[i]];
             i = parent[i];
@@ -330,8 +386,7 @@ void Expression::Evaluate(PACEValue_omni& result) const
         if (mayBorrow && noun && noun->IsNoun() && !term.IsNegated() && noun->GetValue()) {
             operand.borrowed = noun->GetValueShared();
         } else {
-            operand.owned = std::make_unique<PACEValue_omni>();
-            term.Evaluate(*operand.owned);
+            term.Evaluate(operand.owned.emplace());
         }
         return operand;
     };
@@ -344,7 +399,7 @@ void Expression::Evaluate(PACEValue_omni& result) const
                 continue;
             const std::size_t left = groupOf(i);
             const std::size_t right = groupOf(i + 1);
-            auto merged = std::make_unique<PACEValue_omni>();
+            PACEValue_omni merged;
             if (op.GetKind() == kOp_Assign) {
                 // Only a parse tree can hold "=": a noun on its left takes the right value.
                 Word* target = values[left].Ready() ? nullptr : m_terms[left].GetWord();
@@ -353,18 +408,18 @@ void Expression::Evaluate(PACEValue_omni& result) const
                     target->SetValue(value);
                     if (Dictionary* dictionary = GetDictionary())
                         dictionary->DefineNoun(*target);
-                    merged->Assign(value);
+                    merged.Assign(value);
                 }
             } else {
-                const Operand& leftOperand = valueOf(left);
-                const Operand& rightOperand = valueOf(right);
-                op.Apply(leftOperand.Get(), leftOperand.owned != nullptr, rightOperand.Get(),
-                         rightOperand.owned != nullptr, *merged);
+                Operand& leftOperand = valueOf(left);
+                Operand& rightOperand = valueOf(right);
+                op.Apply(leftOperand.Get(), leftOperand.owned.has_value(), rightOperand.Get(),
+                         rightOperand.owned.has_value(), merged);
             }
             parent[right] = left;
-            values[left].owned = std::move(merged);
-            values[left].borrowed.reset();
-            values[right] = Operand{};
+            values[left].Reset();
+            values[left].owned.emplace().TakeFrom(merged);
+            values[right].Reset();
             ++applied;
         }
     }

@@ -10,6 +10,7 @@
 #include "Pace/PACEVectorPool.h"
 
 #include <algorithm>
+#include <array>
 
 namespace PACE {
 
@@ -18,18 +19,71 @@ namespace {
 // How deeply user-function calls are nested right now.
 int s_callDepth = 0;
 
+// Value objects that held a call's arguments and came back unshared, kept for the next
+// call: in the steady state a call makes no new one. Never destroyed, like the vector pool.
+std::vector<std::shared_ptr<PACEValue_omni>>& SpareBindings()
+{
+    static auto* spares = new std::vector<std::shared_ptr<PACEValue_omni>>();
+    return *spares;
+}
+
+constexpr std::size_t kMostSpareBindings = 32;
+
+std::shared_ptr<PACEValue_omni> NewBinding()
+{
+    auto& spares = SpareBindings();
+    if (spares.empty())
+        return std::make_shared<PACEValue_omni>();
+    std::shared_ptr<PACEValue_omni> value = std::move(spares.back());
+    spares.pop_back();
+    return value;
+}
+
+// Keeps the value object for a later call when nothing else holds it, emptied as new.
+void KeepBinding(std::shared_ptr<PACEValue_omni>&& value)
+{
+    auto& spares = SpareBindings();
+    if (!value || value.use_count() != 1 || spares.size() >= kMostSpareBindings)
+        return;
+    if (value->GetVectorPart().GetData().capacity() != 0)
+        VectorPool::Give(value->GetVectorPart().TakeData());
+    value->SetReal(0.0);
+    spares.push_back(std::move(value));
+}
+
+// One parameter set aside by a call: its word, its own value object, and the object the call
+// bound to it.
+struct SavedBinding {
+    int id = 0;
+    std::shared_ptr<PACEValue> own;
+    std::shared_ptr<PACEValue_omni> bound;
+};
+
+// The set-aside bindings of every call in progress, innermost last; a call restores and
+// drops its own from the end, so nested and recursive calls share the storage.
+std::vector<SavedBinding>& SavedBindings()
+{
+    static auto* saved = new std::vector<SavedBinding>();
+    return *saved;
+}
+
 // Puts the parameters' own value objects back on every way out of a call. The objects are
 // set aside, not copied: a call binds and restores without copying any old value.
 class BindingRestorer {
 public:
-    explicit BindingRestorer(Dictionary& dictionary) : m_dictionary(dictionary) {}
+    explicit BindingRestorer(Dictionary& dictionary)
+        : m_dictionary(dictionary), m_first(SavedBindings().size())
+    {}
     ~BindingRestorer()
     {
+        auto& saved = SavedBindings();
         // Looked up again: the body may have deleted a word meanwhile.
-        for (auto& [id, value] : m_saved) {
-            if (Word* noun = m_dictionary.FindNounByID(id))
-                noun->SetValueObject(std::move(value));
+        for (std::size_t i = m_first; i < saved.size(); ++i) {
+            if (Word* noun = m_dictionary.FindNounByID(saved[i].id))
+                noun->SetValueObject(std::move(saved[i].own));
+            KeepBinding(std::move(saved[i].bound));
         }
+        saved.resize(m_first);
     }
     BindingRestorer(const BindingRestorer&) = delete;
     BindingRestorer& operator=(const BindingRestorer&) = delete;
@@ -40,8 +94,7 @@ public:
         Word* noun = m_dictionary.FindNounByID(id);
         if (!noun)
             return;
-        m_saved.emplace_back(id, noun->GetValueShared());
-        auto value = std::make_shared<PACEValue_omni>();
+        std::shared_ptr<PACEValue_omni> value = NewBinding();
         if (data.kind == kKind_Vector) {
             RealVector copy = VectorPool::Take(data.vector.size());
             std::copy(data.vector.begin(), data.vector.end(), copy.begin());
@@ -49,12 +102,13 @@ public:
         } else {
             value->SetValueData(data);
         }
+        SavedBindings().push_back(SavedBinding{id, noun->GetValueShared(), value});
         noun->SetValueObject(std::move(value));
     }
 
 private:
     Dictionary& m_dictionary;
-    std::vector<std::pair<int, std::shared_ptr<PACEValue>>> m_saved;
+    std::size_t m_first;
 };
 
 class CallDepth {
@@ -110,20 +164,28 @@ void Function::EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idA
         throw Exception(kError_BadAddress);
     const CallDepth depth;
     // A word bound more than once (a column used twice) takes its last binding's value, as
-    // binding in order would leave it; each word is bound once.
-    std::vector<std::pair<int, std::size_t>> lastBinding;
+    // binding in order would leave it; each word is bound once. Calls with few arguments, the
+    // usual case, keep this list on the stack.
+    constexpr std::size_t kInlineArguments = 8;
+    std::array<std::pair<int, std::size_t>, kInlineArguments> inlineBindings;
+    std::vector<std::pair<int, std::size_t>> heapBindings;
+    if (count > kInlineArguments)
+        heapBindings.resize(count);
+    std::pair<int, std::size_t>* const lastBinding =
+        count > kInlineArguments ? heapBindings.data() : inlineBindings.data();
+    std::size_t distinct = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const int id = idAt(i);
-        const auto same = std::find_if(lastBinding.begin(), lastBinding.end(),
+        const auto same = std::find_if(lastBinding, lastBinding + distinct,
                                        [id](const auto& entry) { return entry.first == id; });
-        if (same != lastBinding.end())
+        if (same != lastBinding + distinct)
             same->second = i;
         else
-            lastBinding.emplace_back(id, i);
+            lastBinding[distinct++] = {id, i};
     }
     BindingRestorer restorer(*dictionary);
-    for (const auto& [id, index] : lastBinding)
-        restorer.Bind(id, valueAt(index));
+    for (std::size_t i = 0; i < distinct; ++i)
+        restorer.Bind(lastBinding[i].first, valueAt(lastBinding[i].second));
     Evaluate(result);
 }
 

@@ -129,8 +129,10 @@ Assignment* Term::GetAssignment() const
 bool Term::Evaluate(PACEValue_omni& result) const
 {
     // The object stays alive for the whole evaluation even if what holds this term lets
-    // go of it meanwhile (a function redefined by its own body, for instance).
-    const std::shared_ptr<void> keepAlive = m_object;
+    // go of it meanwhile (a function redefined by its own body, for instance). A constant or
+    // a variable runs nothing that could, and is read without the extra reference.
+    const bool runsCode = m_kind != kTerm_Value && m_kind != kTerm_Noun;
+    const std::shared_ptr<void> keepAlive = runsCode ? m_object : nullptr;
     if (m_object || m_word) {
         switch (m_kind) {
         case kTerm_Value:

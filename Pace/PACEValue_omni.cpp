@@ -64,8 +64,8 @@ PACEValue_omni::PACEValue_omni(const RealMatrix& rows)
 PACEValue_omni::~PACEValue_omni()
 {
     // A temporary's long vector is kept for the next evaluation that needs one.
-    VectorPool::Give(m_vectorValue.TakeData());
-    Clear();
+    if (m_vectorValue.GetData().capacity() != 0)
+        VectorPool::Give(m_vectorValue.TakeData());
 }
 
 void PACEValue_omni::Clear()

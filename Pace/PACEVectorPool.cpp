@@ -7,7 +7,8 @@ namespace PACE {
 namespace {
 
 constexpr std::size_t kMinimumKept = 16384;  // elements (128 KB)
-constexpr std::size_t kMaximumBuffers = 4;
+// Enough for the bound arguments and the temporaries of a long expression over columns.
+constexpr std::size_t kMaximumBuffers = 16;
 
 // Never destroyed: values that die while the program exits may still hand storage back.
 std::vector<RealVector>& Spares()

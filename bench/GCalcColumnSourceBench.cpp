@@ -1,6 +1,8 @@
 // A calculated column 2*"X"+1 recomputed over 10^6 rows (GCalcColumnSource::FilterAllData: the
 // column read, the engine evaluation and the column write), beside a plain loop doing the same
 // column read and write around a hand-written formula, so that the two times read as a ratio.
+// Then 2*"X"^2+sin("X") recomputed beside the same plain loop, both timed in every iteration
+// of one benchmark, with their ratio as a counter.
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
@@ -11,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,8 +80,56 @@ void BM_PlainColumnLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+void BM_SquarePlusSineBesidePlainLoop(benchmark::State& state)
+{
+    World world;
+    GSourceServer* server = world.brain->GetSourceServer();
+    auto* source = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
+    server->AddChild(source);
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Y";
+    definition.m_Expression = "2*\"X\"^2+sin(\"X\")";
+    definition.m_DataSetChoice.m_DataSetIDs = {world.run->GetID()};
+    if (!source->ApplyDialogDefinition(&definition)) {
+        state.SkipWithError("the column could not be defined");
+        return;
+    }
+    GColumn* plain = world.run->NewColumn("Plain");
+    double sourceSeconds = 0.0;
+    double loopSeconds = 0.0;
+    for (auto _ : state) {
+        auto from = std::chrono::steady_clock::now();
+        if (source->FilterAllData() != 0) {
+            state.SkipWithError("the recomputation failed");
+            return;
+        }
+        const double sourceTime = SecondsSince(from);
+        from = std::chrono::steady_clock::now();
+        std::vector<double> values = world.x->GetValuesOrNaN();
+        for (double& value : values)
+            value = 2 * std::pow(value, 2.0) + std::sin(value);
+        plain->SetValues(0, values);
+        plain->DeleteCells(static_cast<int>(values.size()), -1);
+        benchmark::DoNotOptimize(plain);
+        loopSeconds += SecondsSince(from);
+        sourceSeconds += sourceTime;
+        state.SetIterationTime(sourceTime);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["loop_ms"] = 1e3 * loopSeconds / runs;
+    state.counters["ratio"] = sourceSeconds / loopSeconds;
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SquarePlusSineBesidePlainLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterAllData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainColumnLoop)->Unit(benchmark::kMillisecond);
 

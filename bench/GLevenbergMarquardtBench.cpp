@@ -1,13 +1,18 @@
-// One curve fit of NIST's Chwirut1 (214 points) as the custom model exp(-A*x)/(B+C*x) from the
-// first certified start: our Levenberg-Marquardt step driven the way the curve fits drive it,
-// beside MINPACK's lmder (cminpack) on the same data and model in the same run. Both results
-// are checked against the certified parameters, so the two times compare equal work.
+// Curve fits of NIST StRD problems from both certified starts: our Levenberg-Marquardt step
+// driven the way the curve fits drive it, and MINPACK's lmder (cminpack) on the same model,
+// data and start, timed one after the other in every iteration of the same benchmark.
+// The benchmark's time is ours per fit; the counters give lmder's time per fit, the ratio, the
+// steps each took (our MarquardtStep calls, lmder's Jacobian evaluations), the time per step
+// against lmder's time per Jacobian evaluation, and the significant digits each shares with
+// the certified parameters.
 #include <cminpack.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,86 +23,269 @@
 
 namespace {
 
-const NistDataset& Chwirut1()
+using Values = std::vector<double>;
+
+// The model value at x and its gradient by the parameters b, for lmder.
+using ModelWithGradient = std::function<double(double x, const double* b, double* gradient)>;
+
+// One problem: the custom text (or a built-in type), how its coefficients map to the
+// certified parameters, and the same model written out for lmder.
+struct Problem {
+    std::string name;
+    std::string text;  // empty: built-in type
+    int type = 1000;
+    std::function<Values(const Values&)> toCoefficients;  // empty: the parameters themselves
+    std::function<Values(const Values&)> toParameters;
+    std::vector<int> flags;  // empty: all fitted
+    ModelWithGradient model;
+};
+
+const double kRoot2 = std::sqrt(2.0);
+
+std::vector<Problem> Problems()
 {
-    static const NistDataset data =
-        NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/Chwirut1.dat");
-    return data;
+    return {
+        {"Misra1a",
+         "b1*(1-exp(-b2*x))",
+         1000,
+         {},
+         {},
+         {},
+         [](double x, const double* b, double* g) {
+             const double e = std::exp(-b[1] * x);
+             g[0] = 1.0 - e;
+             g[1] = b[0] * x * e;
+             return b[0] * (1.0 - e);
+         }},
+        {"Chwirut1",
+         "exp(-b1*x)/(b2+b3*x)",
+         1000,
+         {},
+         {},
+         {},
+         [](double x, const double* b, double* g) {
+             const double e = std::exp(-b[0] * x);
+             const double d = b[1] + b[2] * x;
+             g[0] = -x * e / d;
+             g[1] = -e / (d * d);
+             g[2] = -x * e / (d * d);
+             return e / d;
+         }},
+        {"MGH09",
+         "b1*(x^2+x*b2)/(x^2+x*b3+b4)",
+         1000,
+         {},
+         {},
+         {},
+         [](double x, const double* b, double* g) {
+             const double n = x * x + x * b[1];
+             const double d = x * x + x * b[2] + b[3];
+             g[0] = n / d;
+             g[1] = b[0] * x / d;
+             g[2] = -b[0] * n * x / (d * d);
+             g[3] = -b[0] * n / (d * d);
+             return b[0] * n / d;
+         }},
+        // Each coefficient may appear once in a custom text, so Eckerle4 is the built-in
+        // Gaussian A*exp(-(x-B)^2/C^2)+D with D held at 0.
+        {"Eckerle4",
+         "",
+         16,
+         [](const Values& b) {
+             return Values{b[0] / b[1], b[2], kRoot2 * b[1], 0.0};
+         },
+         [](const Values& c) {
+             return Values{c[0] * c[2] / kRoot2, c[2] / kRoot2, c[1]};
+         },
+         {1, 1, 1, 0},
+         [](double x, const double* b, double* g) {
+             const double u = (x - b[2]) / b[1];
+             const double e = std::exp(-0.5 * u * u);
+             g[0] = e / b[1];
+             g[1] = b[0] / (b[1] * b[1]) * e * (u * u - 1.0);
+             g[2] = b[0] / b[1] * e * u / b[1];
+             return b[0] / b[1] * e;
+         }},
+        {"Rat43",
+         "b1/((1+exp(b2-b3*x))^(1/b4))",
+         1000,
+         {},
+         {},
+         {},
+         [](double x, const double* b, double* g) {
+             const double e = std::exp(b[1] - b[2] * x);
+             const double p = 1.0 + e;
+             const double f = std::pow(p, -1.0 / b[3]);
+             const double inner = b[0] * (-1.0 / b[3]) * f / p * e;
+             g[0] = f;
+             g[1] = inner;
+             g[2] = -x * inner;
+             g[3] = b[0] * f * std::log(p) / (b[3] * b[3]);
+             return b[0] * f;
+         }},
+        {"Bennett5",
+         "b1*(b2+x)^(-1/b3)",
+         1000,
+         {},
+         {},
+         {},
+         [](double x, const double* b, double* g) {
+             const double q = b[1] + x;
+             const double f = std::pow(q, -1.0 / b[2]);
+             g[0] = f;
+             g[1] = b[0] * (-1.0 / b[2]) * f / q;
+             g[2] = b[0] * f * std::log(q) / (b[2] * b[2]);
+             return b[0] * f;
+         }},
+    };
 }
 
-// True when every parameter shares 6 significant digits with its certified value.
-bool MatchesCertified(const std::vector<double>& b)
+// Significant digits two values share, at most 15.
+double SharedDigits(double value, double certified)
 {
-    const NistDataset& data = Chwirut1();
-    if (data.certified.size() != b.size())
-        return false;
-    for (size_t i = 0; i < b.size(); ++i)
-        if (std::abs(b[i] - data.certified[i]) > 1e-6 * std::abs(data.certified[i]))
-            return false;
-    return true;
+    if (value == certified)
+        return 15.0;
+    const double digits = -std::log10(std::abs(value - certified) / std::abs(certified));
+    return std::isnan(digits) ? 0.0 : std::min(15.0, digits);
 }
 
-void BM_MarquardtStepChwirut1(benchmark::State& state)
+double LeastSharedDigits(const Values& parameters, const Values& certified)
 {
-    const NistDataset& data = Chwirut1();
-    PACE::Engine engine;  // parses the custom model
+    double least = 15.0;
+    for (size_t i = 0; i < certified.size() && i < parameters.size(); ++i)
+        least = std::min(least, SharedDigits(parameters[i], certified[i]));
+    return parameters.size() < certified.size() ? 0.0 : least;
+}
+
+// Our fit: a function model of the problem and the fitting arrays at the start.
+struct OurFit {
+    const Problem& problem;
+    const NistDataset& data;
     GFunctionModel model;
-    model.SetCustomModel("exp(-A*x)/(B+C*x)");
-    std::vector<double> result;
-    for (auto _ : state) {
-        LevenbergMarquardtFit fit(data.x, data.y, data.start1, {1, 1, 1});
-        fit.Run(model);
-        result = fit.m_A;
-        benchmark::DoNotOptimize(result.data());
-    }
-    if (!MatchesCertified(result))
-        state.SkipWithError("the fit missed the certified values");
-}
+    Values coefficients;
+    std::vector<int> flags;
+    Values parameters;
+    int steps = 0;
 
-// Residuals model - y and their Jacobian for lmder.
-int ChwirutResiduals(void* p, int m, int, const double* b, double* fvec, double* fjac, int ldfjac,
-                     int iflag)
-{
-    const auto* data = static_cast<const NistDataset*>(p);
-    for (int i = 0; i < m; ++i) {
-        const double x = data->x[static_cast<size_t>(i)];
-        const double e = std::exp(-b[0] * x);
-        const double d = b[1] + b[2] * x;
-        if (iflag == 1) {
-            fvec[i] = e / d - data->y[static_cast<size_t>(i)];
+    OurFit(const Problem& p, const NistDataset& d, const Values& start) : problem(p), data(d)
+    {
+        if (p.type == 1000) {
+            model.SetCustomModel(p.text);
         } else {
-            fjac[i] = -x * e / d;
-            fjac[i + ldfjac] = -e / (d * d);
-            fjac[i + 2 * ldfjac] = -x * e / (d * d);
+            std::vector<std::string> names;
+            model.SetModelType(p.type, 1, 1.0, names);
         }
+        coefficients = p.toCoefficients ? p.toCoefficients(start) : start;
+        flags = p.flags.empty() ? std::vector<int>(coefficients.size(), 1) : p.flags;
     }
-    return 0;
+
+    void Run()
+    {
+        LevenbergMarquardtFit fit(data.x, data.y, coefficients, flags);
+        fit.Run(model);
+        steps = fit.m_Steps;
+        parameters = problem.toParameters ? problem.toParameters(fit.m_A) : fit.m_A;
+    }
+};
+
+// lmder on the same model: residuals model - y and their Jacobian, column by column.
+struct LmderFit {
+    const Problem& problem;
+    const NistDataset& data;
+    Values start, parameters;
+    int njev = 0;
+
+    static int Residuals(void* p, int m, int n, const double* b, double* fvec, double* fjac,
+                         int ldfjac, int iflag)
+    {
+        const auto* fit = static_cast<const LmderFit*>(p);
+        double gradient[8];
+        for (int i = 0; i < m; ++i) {
+            const auto row = static_cast<size_t>(i);
+            const double value = fit->problem.model(fit->data.x[row], b, gradient);
+            if (iflag == 1)
+                fvec[i] = value - fit->data.y[row];
+            else
+                for (int j = 0; j < n; ++j)
+                    fjac[i + j * ldfjac] = gradient[j];
+        }
+        return 0;
+    }
+
+    void Run()
+    {
+        const int m = static_cast<int>(data.x.size());
+        const int n = static_cast<int>(start.size());
+        Values fvec(static_cast<size_t>(m)), fjac(static_cast<size_t>(m) * n), diag(n), qtf(n),
+            wa1(n), wa2(n), wa3(n), wa4(static_cast<size_t>(m));
+        std::vector<int> ipvt(static_cast<size_t>(n));
+        parameters = start;
+        int nfev = 0;
+        lmder(Residuals, this, m, n, parameters.data(), fvec.data(), fjac.data(), m, 1e-15, 1e-15,
+              0.0, 5000, diag.data(), 1, 100.0, 0, &nfev, &njev, ipvt.data(), qtf.data(),
+              wa1.data(), wa2.data(), wa3.data(), wa4.data());
+    }
+};
+
+double Seconds(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
-void BM_MinpackLmderChwirut1(benchmark::State& state)
+void BM_FitBesideLmder(benchmark::State& state, const Problem& problem, int startNumber)
 {
-    const NistDataset& data = Chwirut1();
-    const int m = static_cast<int>(data.x.size());
-    const int n = 3;
-    std::vector<double> b, fvec(m), fjac(static_cast<size_t>(m) * n), diag(n), qtf(n), wa1(n),
-        wa2(n), wa3(n), wa4(m);
-    std::vector<int> ipvt(n);
-    for (auto _ : state) {
-        b = data.start1;
-        int nfev = 0;
-        int njev = 0;
-        lmder(ChwirutResiduals, const_cast<NistDataset*>(&data), m, n, b.data(), fvec.data(),
-              fjac.data(), m, 1e-15, 1e-15, 0.0, 5000, diag.data(), 1, 100.0, 0, &nfev, &njev,
-              ipvt.data(), qtf.data(), wa1.data(), wa2.data(), wa3.data(), wa4.data());
-        benchmark::DoNotOptimize(b.data());
+    PACE::Engine engine;  // parses custom models
+    const NistDataset data = NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/" +
+                                               problem.name + ".dat");
+    if (data.x.empty()) {
+        state.SkipWithError("the data set could not be read");
+        return;
     }
-    if (!MatchesCertified(b))
-        state.SkipWithError("lmder missed the certified values");
+    const Values& start = startNumber == 1 ? data.start1 : data.start2;
+    OurFit ours(problem, data, start);
+    LmderFit theirs{problem, data, start, {}, 0};
+    double ourSeconds = 0.0;
+    double theirSeconds = 0.0;
+    for (auto _ : state) {
+        auto from = std::chrono::steady_clock::now();
+        ours.Run();
+        const double our = Seconds(from);
+        benchmark::DoNotOptimize(ours.parameters.data());
+        from = std::chrono::steady_clock::now();
+        theirs.Run();
+        theirSeconds += Seconds(from);
+        benchmark::DoNotOptimize(theirs.parameters.data());
+        ourSeconds += our;
+        state.SetIterationTime(our);
+    }
+    const double fits = static_cast<double>(state.iterations());
+    const double ourStep = ourSeconds / fits / std::max(ours.steps, 1);
+    const double theirStep = theirSeconds / fits / std::max(theirs.njev, 1);
+    state.counters["lmder_ms"] = 1e3 * theirSeconds / fits;
+    state.counters["ratio"] = ourSeconds / theirSeconds;
+    state.counters["steps"] = ours.steps;
+    state.counters["lmder_jacobians"] = theirs.njev;
+    state.counters["step_us"] = 1e6 * ourStep;
+    state.counters["lmder_jacobian_us"] = 1e6 * theirStep;
+    state.counters["step_ratio"] = ourStep / theirStep;
+    state.counters["digits"] = LeastSharedDigits(ours.parameters, data.certified);
+    state.counters["lmder_digits"] = LeastSharedDigits(theirs.parameters, data.certified);
 }
+
+const bool kRegistered = [] {
+    static const std::vector<Problem> problems = Problems();
+    for (const Problem& problem : problems)
+        for (int start : {1, 2})
+            benchmark::RegisterBenchmark(
+                ("BM_FitBesideLmder/" + problem.name + "/start" + std::to_string(start)).c_str(),
+                [&problem, start](benchmark::State& state) {
+                    BM_FitBesideLmder(state, problem, start);
+                })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
-
-BENCHMARK(BM_MarquardtStepChwirut1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MinpackLmderChwirut1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

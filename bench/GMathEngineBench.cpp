@@ -1,11 +1,14 @@
 // A calculated column's function evaluated over 10^6 rows through the math engine, beside a
-// plain C++ loop computing the same formula, so that the two times read as a ratio.
+// plain C++ loop computing the same formula, so that the two times read as a ratio. The
+// second case, 2*x^2+sin(x), times the engine and the loop in every iteration of one
+// benchmark and reports their ratio as a counter.
 #include "GSource/Math/GMathEngine.h"
 
 #include "GSource/Math/GExpressionChecks.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -65,8 +68,56 @@ void BM_PlainLoopReference(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
 }
 
+const char* const kSquarePlusSine = "2*\";101\"^2+sin(\";101\")";
+
+double SecondsSince(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+void BM_SquarePlusSineBesidePlainLoop(benchmark::State& state)
+{
+    GMathEngine math;
+    const int id = math.DefineFunction("_bench_square_sine", ExtractQuotedNames(kSquarePlusSine),
+                                       kSquarePlusSine, true);
+    const auto parameters = math.GetFunctionParameterNames(id);
+    if (id == 0 || parameters.empty()) {
+        state.SkipWithError("the function could not be defined");
+        return;
+    }
+    std::vector<PACE::WordValue> bindings;
+    for (const PACE::WordInfo& parameter : parameters)
+        bindings.push_back({parameter.wordID, PACE::PACEValueData::Vector(Column())});
+    const std::vector<double>& x = Column();
+    PACE::PACEValueData result;
+    double engineSeconds = 0.0;
+    double loopSeconds = 0.0;
+    for (auto _ : state) {
+        auto from = std::chrono::steady_clock::now();
+        if (math.EvaluateFunction(id, bindings, &result) != 0 || result.vector.size() != kRows) {
+            state.SkipWithError("the evaluation failed");
+            return;
+        }
+        benchmark::DoNotOptimize(result.vector.data());
+        const double engineTime = SecondsSince(from);
+        from = std::chrono::steady_clock::now();
+        std::vector<double> out(kRows);  // a new column, as the engine's result is
+        for (size_t i = 0; i < kRows; ++i)
+            out[i] = 2 * std::pow(x[i], 2.0) + std::sin(x[i]);
+        benchmark::DoNotOptimize(out.data());
+        loopSeconds += SecondsSince(from);
+        engineSeconds += engineTime;
+        state.SetIterationTime(engineTime);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["loop_ms"] = 1e3 * loopSeconds / runs;
+    state.counters["ratio"] = engineSeconds / loopSeconds;
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
+}
+
 }  // namespace
 
+BENCHMARK(BM_SquarePlusSineBesidePlainLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculatedColumnThroughMathEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopReference)->Unit(benchmark::kMillisecond);
 

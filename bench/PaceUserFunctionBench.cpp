@@ -2,10 +2,13 @@
 // million values, beside the same formula as a plain C++ loop. The ratio of the two
 // times is the engine's overhead: parsing is done once, so what is measured is binding
 // the argument, the element-wise passes of each operator and the copies between them.
+// Then f(x)=2*x^2+sin(x) called a million times with one real each, beside the same C++
+// function called as often, both timed in every iteration of one benchmark (ratio counter).
 #include "Pace/PACEEngine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -51,8 +54,53 @@ void PlainLoop(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 
+// The C++ function the scalar calls compare with; kept out of line, as a call.
+[[gnu::noinline]] double CppFunction(double x) { return 2.0 * std::pow(x, 2.0) + std::sin(x); }
+
+double SecondsSince(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+void ScalarCallsBesideCppFunction(benchmark::State& state)
+{
+    PACE::Engine engine;
+    const int f = engine.DefineFunctionFromText("f(x)=2*x^2+sin(x)");
+    static const std::vector<double> x = Inputs();
+    PACE::ValueDataList arguments = {PACE::PACEValueData::Real(0.0)};
+    double engineSeconds = 0.0;
+    double cppSeconds = 0.0;
+    double engineSum = 0.0;
+    double cppSum = 0.0;
+    for (auto _ : state) {
+        auto from = std::chrono::steady_clock::now();
+        engineSum = 0.0;
+        for (const double value : x) {
+            arguments[0].real = value;
+            engineSum += engine.EvaluateFunction(f, arguments).real;
+        }
+        const double engineTime = SecondsSince(from);
+        from = std::chrono::steady_clock::now();
+        cppSum = 0.0;
+        for (const double value : x)
+            cppSum += CppFunction(value);
+        cppSeconds += SecondsSince(from);
+        engineSeconds += engineTime;
+        benchmark::DoNotOptimize(engineSum);
+        benchmark::DoNotOptimize(cppSum);
+        state.SetIterationTime(engineTime);
+    }
+    if (std::abs(engineSum - cppSum) > 1e-9 * std::abs(cppSum))
+        state.SkipWithError("the engine and the C++ function disagree");
+    const double calls = static_cast<double>(state.iterations() * kCount);
+    state.counters["engine_ns_per_call"] = 1e9 * engineSeconds / calls;
+    state.counters["cpp_ns_per_call"] = 1e9 * cppSeconds / calls;
+    state.counters["ratio"] = engineSeconds / cppSeconds;
+}
+
 }  // namespace
 
+BENCHMARK(ScalarCallsBesideCppFunction)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineUserFunction)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLoop)->Unit(benchmark::kMillisecond);
 

@@ -101,6 +101,7 @@ void GFunctionModel::FreeTrees()
     for (GTreeNode* tree : m_DerivativeTrees)
         DeleteTree(tree);
     m_DerivativeTrees.clear();
+    m_Program.Clear();
 }
 
 // ---- Type and coefficients ----
@@ -246,6 +247,15 @@ void GFunctionModel::BuildDerivativeTrees()
     CollectCoefficientLeaves(m_pModelTree, leaves);
     m_nNumCoefficients = static_cast<int>(leaves.size());
     BuildCoefficientDerivatives(m_pModelTree, leaves, m_DerivativeTrees);
+    CompileTrees();
+}
+
+void GFunctionModel::CompileTrees()
+{
+    if (m_pModelTree == nullptr)
+        m_Program.Clear();
+    else
+        m_Program.Compile(m_pModelTree, m_DerivativeTrees);
 }
 
 void GFunctionModel::RebuildCustomTrees()
@@ -316,6 +326,7 @@ void GFunctionModel::CopyModelFields(const GFunctionModel& source)
     for (const GTreeNode* tree : source.m_DerivativeTrees)
         m_DerivativeTrees.push_back(CopyTree(nullptr, tree));
     m_pModelTree = CopyTree(nullptr, source.m_pModelTree);
+    CompileTrees();
     m_nNumCoefficients = source.m_nNumCoefficients;
     m_nFitErrorCode = source.m_nFitErrorCode;
 }

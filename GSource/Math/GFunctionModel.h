@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GSource/Data/GData.h"
+#include "GSource/Math/GModelProgram.h"
 
 class GTreeNode;
 
@@ -174,6 +175,10 @@ private:
     double EvaluateBuiltIn(double x) const;
     double EvaluateCustom(double x) const;
     int EvaluateCustomWithDerivatives(double x, const double* c, double* y, double* dyda);
+    // The derivative call's answer for a custom model by walking its trees.
+    void WalkCustomTrees(double x, const double* c, size_t count, double* y, double* dyda);
+    // The program the fit evaluates, from the trees as they stand now.
+    void CompileTrees();
 
     bool m_bLinear = false;
     int32_t m_nModelType = kModelTypeUnset;
@@ -193,4 +198,5 @@ private:
     int m_nLambdaResetMode = 0;
     int m_nIterationLimit = 100;
     std::vector<double> m_TrialCoefficients;  // scratch of the custom derivative call
+    GModelProgram m_Program;                  // the trees compiled; empty without them
 };

@@ -323,6 +323,17 @@ int GFunctionModel::EvaluateCustomWithDerivatives(double x, const double* c, dou
         m_nFitErrorCode = kFitInvalidArgument;
         return 0;
     }
+    if (!m_Program.IsEmpty() && static_cast<int>(count) <= m_Program.GetDerivativeCount() &&
+        m_Program.Evaluate(x, c, static_cast<int>(count), y, dyda))
+        return 1;
+    // A domain error at this point: the trees give each answer its own bad-point value.
+    WalkCustomTrees(x, c, count, y, dyda);
+    return 1;
+}
+
+void GFunctionModel::WalkCustomTrees(double x, const double* c, size_t count, double* y,
+                                     double* dyda)
+{
     m_TrialCoefficients.assign(c, c + count);
     double value = PACE::GetNaN();
     try {
@@ -340,7 +351,6 @@ int GFunctionModel::EvaluateCustomWithDerivatives(double x, const double* c, dou
         }
         dyda[i] = slope;
     }
-    return 1;
 }
 
 double GFunctionModel::GetSlope(double x, double span, int n) const

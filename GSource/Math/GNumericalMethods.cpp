@@ -1,5 +1,6 @@
 #include "GSource/Math/GNumericalMethods.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -15,6 +16,32 @@ constexpr double kRejectFactor = 10.0;
 // The fit in progress: the fitted-parameter count and the chi-square of the current parameters.
 int s_nFitted = 0;
 double s_PreviousChisq = 0.0;
+
+// Work arrays of the routines below, grown to the largest size met and then reused, so that a
+// fit allocates nothing once its first step has run.
+std::vector<double> s_Derivatives;
+std::vector<int> s_FittedParameters;
+std::vector<int> s_PivotCount, s_PivotRow, s_PivotColumn;
+
+// Positions of the fitted parameters in a, in order.
+const std::vector<int>& FittedParameters(const int* ia, int ma)
+{
+    s_FittedParameters.clear();
+    for (int l = 0; l < ma; ++l)
+        if (ia[l] != 0)
+            s_FittedParameters.push_back(l);
+    return s_FittedParameters;
+}
+
+// A vector of at least n entries, each set to value.
+template <typename T>
+T* Scratch(std::vector<T>& buffer, size_t n, T value)
+{
+    if (buffer.size() < n)
+        buffer.resize(n);
+    std::fill(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n), value);
+    return buffer.data();
+}
 
 int CountFitted(const int* ia, int ma)
 {
@@ -57,8 +84,9 @@ int MarquardtCoefficients(const double* x, const double* y, const double* sig, i
                           const double* a, const int* ia, int ma, double** alpha, double* beta,
                           double* chisq, GFunctionModel* model)
 {
-    std::vector<double> dyda(static_cast<size_t>(ma));
-    const int mfit = CountFitted(ia, ma);
+    double* dyda = Scratch(s_Derivatives, static_cast<size_t>(ma), 0.0);
+    const std::vector<int>& fitted = FittedParameters(ia, ma);
+    const int mfit = static_cast<int>(fitted.size());
     for (int j = 0; j < mfit; ++j) {
         for (int k = 0; k <= j; ++k)
             alpha[j][k] = 0.0;
@@ -67,21 +95,17 @@ int MarquardtCoefficients(const double* x, const double* y, const double* sig, i
     *chisq = 0.0;
     for (int i = 0; i < ndata; ++i) {
         double ymod = 0.0;
-        if (model->EvaluateWithDerivatives(x[i], a, &ymod, dyda.data(), ma) == 0)
+        if (model->EvaluateWithDerivatives(x[i], a, &ymod, dyda, ma) == 0)
             return 0;
         const double sig2i = 1.0 / (sig[i] * sig[i]);
         const double dy = y[i] - ymod;
-        // j counts the fitted parameters up to l, k those up to m.
-        int j = 0;
-        for (int l = 0; l < ma; ++l) {
-            if (ia[l] == 0)
-                continue;
-            const double wt = dyda[l] * sig2i;
-            int k = 0;
-            for (int m = 0; m <= l; ++m)
-                if (ia[m] != 0)
-                    alpha[j][k++] += wt * dyda[m];
-            beta[j++] += dy * wt;
+        // Row j of the lower triangle belongs to the j-th fitted parameter.
+        for (int j = 0; j < mfit; ++j) {
+            const double wt = dyda[fitted[j]] * sig2i;
+            double* row = alpha[j];
+            for (int k = 0; k <= j; ++k)
+                row[k] += wt * dyda[fitted[k]];
+            beta[j] += dy * wt;
         }
         *chisq += dy * dy * sig2i;
     }
@@ -152,9 +176,10 @@ int MarquardtStep(const double* x, const double* y, const double* sig, int ndata
 
 bool GaussJordanSolve(double** a, int n, double** b, int m)
 {
-    std::vector<int> pivotCount(static_cast<size_t>(n) + 1, 0);
-    std::vector<int> pivotRow(static_cast<size_t>(n) + 1, 0);
-    std::vector<int> pivotColumn(static_cast<size_t>(n) + 1, 0);
+    const size_t entries = static_cast<size_t>(std::max(n, 0)) + 1;
+    int* pivotCount = Scratch(s_PivotCount, entries, 0);
+    int* pivotRow = Scratch(s_PivotRow, entries, 0);
+    int* pivotColumn = Scratch(s_PivotColumn, entries, 0);
     for (int i = 0; i < n; ++i) {
         double largest = 0.0;
         int row = -1;

@@ -96,6 +96,24 @@ TEST(PACEEngine, EvaluateFunctionBindsAndRestores)
     EXPECT_FALSE(engine.HasErrors());
 }
 
+TEST(PACEEngine, RepeatedCallsBindEachArgumentAfresh)
+{
+    // Calls reuse what earlier calls bound with: a vector argument must leave nothing behind
+    // for a later real one, and nested calls of the same function each see their own value.
+    Engine engine;
+    const int f = engine.DefineFunctionFromText("f(x)=2*x^2+sin(x)");
+    const int g = engine.DefineFunctionFromText("g(x)=f(x+1)*x");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("[0, 0, 0]"))), "[0, 0, 0]");
+        EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("0"))), "0");
+        EXPECT_EQ(Show(engine.EvaluateFunction(g, Literals("-1"))), "-0");
+        EXPECT_EQ(engine.EvaluateFunction(g, Literals("2")).real,
+                  (2 * 3.0 * 3.0 + std::sin(3.0)) * 2);
+    }
+    EXPECT_EQ(Show(engine.GetValue("x")), "0") << "x keeps its own value";
+    EXPECT_FALSE(engine.HasErrors());
+}
+
 TEST(PACEEngine, FailingBodyPutsTheParametersBack)
 {
     Engine engine;

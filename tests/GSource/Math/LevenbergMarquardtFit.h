@@ -31,6 +31,7 @@ public:
 
     int Step(GFunctionModel& model)
     {
+        ++m_Steps;
         return MarquardtStep(m_X.data(), m_Y.data(), m_Sig.data(), static_cast<int>(m_X.size()),
                              m_A.data(), m_Ia.data(), static_cast<int>(m_A.size()),
                              m_CovarRows.data(), m_AlphaRows.data(), &m_Chisq, &model, &m_Lambda,
@@ -77,4 +78,5 @@ public:
     std::vector<double> m_ATry, m_Beta, m_Da;
     double m_Chisq = 0.0;
     double m_Lambda = -1.0;
+    int m_Steps = 0;  // MarquardtStep calls made
 };

@@ -1,0 +1,229 @@
+#include "GSource/Math/GModelProgram.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "GSource/Math/GColumnFunctions.h"
+#include "GSource/Math/GModelTree.h"
+#include "GSource/Math/GTreeNode.h"
+#include "Pace/PACENaN.h"
+
+namespace {
+
+bool OutsideInverseTrigDomain(double a) { return !(a >= -1.0 && a <= 1.0); }
+
+}  // namespace
+
+void GModelProgram::Clear()
+{
+    m_Code.clear();
+    m_Registers.clear();
+    m_Outputs.clear();
+    m_bUsesAngleUnit = false;
+    m_IsConstant.clear();
+    m_ConstantRegisters.clear();
+    m_OperationRegisters.clear();
+}
+
+bool GModelProgram::Compile(const GTreeNode* model, const std::vector<GTreeNode*>& derivatives)
+{
+    Clear();
+    m_Registers.assign(kFirstConstant, 0.0);
+    m_IsConstant.assign(kFirstConstant, false);
+    std::vector<uint32_t> outputs;
+    bool compiled = model != nullptr;
+    uint32_t target = 0;
+    if (compiled && (compiled = Emit(model, target)))
+        outputs.push_back(target);
+    for (const GTreeNode* tree : derivatives) {
+        if (!compiled || tree == nullptr || !(compiled = Emit(tree, target)))
+            break;
+        outputs.push_back(target);
+    }
+    m_IsConstant.clear();
+    m_ConstantRegisters.clear();
+    m_OperationRegisters.clear();
+    if (!compiled) {
+        Clear();
+        return false;
+    }
+    m_Outputs = std::move(outputs);
+    m_NaN = PACE::GetNaN();
+    return true;
+}
+
+GModelProgram::Op GModelProgram::OperationOfKind(int kind)
+{
+    static constexpr Op kOperations[] = {
+        Op::kAdd, Op::kSubtract, Op::kMultiply, Op::kDivide, Op::kPower, Op::kSin,  Op::kCos,
+        Op::kTan, Op::kExp,      Op::kLn,       Op::kLog,    Op::kAsin,  Op::kAcos, Op::kAtan,
+    };
+    return kOperations[kind - kTreeAdd];
+}
+
+bool GModelProgram::Emit(const GTreeNode* node, uint32_t& target)
+{
+    const int kind = node->GetKind();
+    if (node->IsOperator() || node->IsFunction()) {
+        const GTreeNode* left = node->GetLeft();
+        const GTreeNode* right = node->GetRight();
+        uint32_t a = 0;
+        uint32_t b = 0;
+        if (left == nullptr || !Emit(left, a))
+            return false;
+        if (node->IsOperator() && (right == nullptr || !Emit(right, b)))
+            return false;
+        target = Operate(OperationOfKind(kind), a, b);
+        return true;
+    }
+    if (kind >= kTreeCoefficientA && kind <= kTreeCoefficientF) {
+        target = kFirstCoefficient + static_cast<uint32_t>(kind - kTreeCoefficientA);
+        return true;
+    }
+    switch (kind) {
+    case kTreeVariableX: target = kRegisterX; return true;
+    case kTreeConstant: target = Constant(node->GetValue()); return true;
+    case kTreeAngleFactor:
+        m_bUsesAngleUnit = true;
+        target = kRegisterAngleFactor;
+        return true;
+    default: return false;
+    }
+}
+
+uint32_t GModelProgram::NewRegister(double initial)
+{
+    m_Registers.push_back(initial);
+    m_IsConstant.push_back(false);
+    return static_cast<uint32_t>(m_Registers.size() - 1);
+}
+
+uint32_t GModelProgram::Constant(double value)
+{
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const auto found = m_ConstantRegisters.find(bits);
+    if (found != m_ConstantRegisters.end())
+        return found->second;
+    const uint32_t reg = NewRegister(value);
+    m_IsConstant[reg] = true;
+    m_ConstantRegisters.emplace(bits, reg);
+    return reg;
+}
+
+uint32_t GModelProgram::Operate(Op op, uint32_t left, uint32_t right)
+{
+    const bool unary = op >= Op::kSquare;
+    if (unary)
+        right = 0;
+    auto constantIs = [this](uint32_t reg, double value) {
+        return IsConstant(reg) && m_Registers[reg] == value;
+    };
+    // Exact simplifications: each gives the same bits as the operation it replaces.
+    switch (op) {
+    case Op::kMultiply:
+        if (constantIs(left, 1.0))
+            return right;
+        if (constantIs(right, 1.0))
+            return left;
+        if (constantIs(left, -1.0))
+            return Operate(Op::kNegate, right, 0);
+        if (constantIs(right, -1.0))
+            return Operate(Op::kNegate, left, 0);
+        break;
+    case Op::kDivide:
+        if (constantIs(right, 1.0))
+            return left;
+        break;
+    case Op::kSubtract:
+        if (constantIs(right, 0.0) && !std::signbit(m_Registers[right]))
+            return left;
+        break;
+    case Op::kPower:
+        if (constantIs(right, 1.0))
+            return left;
+        if (constantIs(right, 2.0))  // x * x, within an ulp of pow(x, 2)
+            return Operate(Op::kSquare, left, 0);
+        break;
+    default: break;
+    }
+    if (IsConstant(left) && (unary || IsConstant(right)) && !UsesAngleUnit(op)) {
+        bool bad = false;
+        const double value = Apply(op, m_Registers[left], m_Registers[right], true, bad);
+        if (!bad)
+            return Constant(value);
+    }
+    if ((op == Op::kAdd || op == Op::kMultiply) && left > right)
+        std::swap(left, right);
+    const OperationKey key{op, left, right};
+    const auto found = m_OperationRegisters.find(key);
+    if (found != m_OperationRegisters.end())
+        return found->second;
+    const uint32_t target = NewRegister(0.0);
+    m_Code.push_back(Operation{op, target, left, right});
+    m_OperationRegisters.emplace(key, target);
+    return target;
+}
+
+bool GModelProgram::UsesAngleUnit(Op op)
+{
+    switch (op) {
+    case Op::kSin:
+    case Op::kCos:
+    case Op::kTan:
+    case Op::kAsin:
+    case Op::kAcos:
+    case Op::kAtan: return true;
+    default: return false;
+    }
+}
+
+// What the tree walk computes for the node kind, with its throws turned into bad.
+double GModelProgram::Apply(Op op, double a, double b, bool radians, bool& bad)
+{
+    switch (op) {
+    case Op::kAdd: return a + b;
+    case Op::kSubtract: return a - b;
+    case Op::kMultiply: return a * b;
+    case Op::kDivide: bad |= b == 0.0; return a / b;
+    case Op::kPower:
+        bad |= b < 0.0 && a == 0.0;
+        b = std::clamp(b, -kModelTreeExponentLimit, kModelTreeExponentLimit);
+        bad |= std::floor(b) - b < 0.0 && a < 0.0;
+        return std::pow(a, b);
+    case Op::kSquare: return a * a;
+    case Op::kNegate: return -a;
+    case Op::kSin: return SinInAngleUnit(a, radians);
+    case Op::kCos: return CosInAngleUnit(a, radians);
+    case Op::kTan: return TanInAngleUnit(a, radians);
+    case Op::kExp: return std::exp(std::clamp(a, -kModelTreeExpLimit, kModelTreeExpLimit));
+    case Op::kLn: bad |= !(a > 0.0); return std::log(a);
+    case Op::kLog: bad |= !(a > 0.0); return std::log10(a);
+    case Op::kAsin: bad |= OutsideInverseTrigDomain(a); return AsinInAngleUnit(a, radians);
+    case Op::kAcos: bad |= OutsideInverseTrigDomain(a); return AcosInAngleUnit(a, radians);
+    case Op::kAtan: return AtanInAngleUnit(a, radians);
+    }
+    return a;
+}
+
+bool GModelProgram::Evaluate(double x, const double* c, int count, double* y, double* dyda)
+{
+    double* r = m_Registers.data();
+    r[kRegisterX] = x;
+    for (uint32_t i = 0; i < kCoefficientCount; ++i)
+        r[kFirstCoefficient + i] = static_cast<int>(i) < count ? c[i] : m_NaN;
+    const bool radians = m_bUsesAngleUnit ? DocumentRadians() : true;
+    r[kRegisterAngleFactor] = radians ? 1.0 : std::numbers::pi / 180.0;
+    bool bad = false;
+    for (const Operation& operation : m_Code)
+        r[operation.target] =
+            Apply(operation.op, r[operation.left], r[operation.right], radians, bad);
+    if (bad)
+        return false;
+    *y = r[m_Outputs[0]];
+    for (int i = 0; i < count; ++i)
+        dyda[i] = r[m_Outputs[static_cast<size_t>(i) + 1]];
+    return true;
+}

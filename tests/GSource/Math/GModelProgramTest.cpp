@@ -1,0 +1,224 @@
+// The compiled model program against the tree walk it replaces: on random points and
+// coefficients, for custom models with every operator and function a model may use, in radians
+// and degrees, the program gives the tree's y and dy/dc to a few ulps and reports exactly the
+// points where some tree throws; the fit callback keeps the tree's bad-point answers there.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GSource/Math/GCurveFitException.h"
+#include "GSource/Math/GExpressionChecks.h"
+#include "GSource/Math/GModelProgram.h"
+#include "GSource/Math/GModelTree.h"
+#include "GSource/Math/GTreeNode.h"
+#include "Pace/PACENaN.h"
+#include "tests/GSource/Math/CurveFitFixture.h"
+
+namespace {
+
+const std::vector<std::string> kModelTexts = {
+    // The built-in formulas written as custom texts.
+    "A*x",
+    "m*x+b",
+    "a*x^2 + b*x + c",
+    "A + B*x + C*x^2 + D*x^3 + E*x^4 + F*x^5",
+    "A*x^B",
+    "A/x",
+    "A/x^2",
+    "A/x^3 + B",
+    "A*exp(-C*x)+B",
+    "A*ln(B*x)",
+    "A*10^(B*x)",
+    "A*log(B*x)",
+    "A*(1 - exp(-C*x)) + B",
+    "A*sin(B*x+C) + D",
+    "A*exp(-(x-B)^2/(C^2)) +D",
+    // Models of the reference fits.
+    "exp(-b1*x)/(b2+b3*x)",
+    "b1*(1-(1+b2*x/2)^(-2))",
+    "b1*(1-(1+2*b2*x)^(-0.5))",
+    "b1*(x^2+x*b2)/(x^2+x*b3+b4)",
+    "b1*exp(b2/(x+b3))",
+    "b1/((1+exp(b2-b3*x))^(1/b4))",
+    "b1-b2*x-atan(b3/(x-b4))/3.141592653589793",
+    "(b1+b2*x+b3*x^2)/(1+b4*x+b5*x^2)",
+    "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)",
+    "b1*(b2+x)^(-1/b3)",
+    // The remaining functions, and shared subexpressions.
+    "a*cos(b*x)+c*tan(x/d)",
+    "a*asin(b*x)+acos(c*x)",
+    "a*atan(b*x^2)*ln(c+x)",
+    "(a*x+b)^2*log(c*x)-x^3/d",
+    "a^x+x^b",
+};
+
+// The tree walk's answer at a point, as the fit callback gave it before the program: y and each
+// derivative, or whether each threw.
+struct TreeAnswer {
+    double y = 0.0;
+    bool yThrew = false;
+    std::vector<double> dyda;
+    std::vector<bool> threw;
+};
+
+TreeAnswer WalkTrees(const GFunctionModel& model, double x, const std::vector<double>& c)
+{
+    TreeAnswer answer;
+    try {
+        answer.y = PACE::GetNaN();
+        EvaluateTree(model.GetModelTree(), x, c, answer.y);
+    } catch (const GCurveFitException&) {
+        answer.yThrew = true;
+    }
+    for (const GTreeNode* tree : model.GetDerivativeTrees()) {
+        double slope = PACE::GetNaN();
+        bool threw = false;
+        try {
+            EvaluateTree(tree, x, c, slope);
+        } catch (const GCurveFitException&) {
+            threw = true;
+        }
+        answer.dyda.push_back(slope);
+        answer.threw.push_back(threw);
+    }
+    return answer;
+}
+
+// Units in the last place between two values of the same sign; 0 for two NaNs.
+uint64_t UlpsApart(double a, double b)
+{
+    if (std::isnan(a) && std::isnan(b))
+        return 0;
+    if (std::isnan(a) || std::isnan(b) || std::signbit(a) != std::signbit(b))
+        return a == b ? 0 : UINT64_MAX;  // +0 and -0 are equal
+    const auto ia = std::bit_cast<int64_t>(std::abs(a));
+    const auto ib = std::bit_cast<int64_t>(std::abs(b));
+    return static_cast<uint64_t>(ia > ib ? ia - ib : ib - ia);
+}
+
+constexpr uint64_t kFewUlps = 4;
+
+class GModelProgramTest : public CurveFitFixture {};
+
+TEST_F(GModelProgramTest, MatchesTheTreeWalkOnRandomPoints)
+{
+    std::mt19937_64 random(20261212);
+    std::uniform_real_distribution<double> xs(-4.0, 4.0);
+    std::uniform_real_distribution<double> cs(-2.5, 2.5);
+    for (bool radians : {true, false}) {
+        m_bRadians = radians;
+        for (const std::string& text : kModelTexts) {
+            ASSERT_EQ(ValidateCustomCurveFit(text), "") << text;
+            GFunctionModel* model = CustomModel(text);
+            GModelProgram program;
+            ASSERT_TRUE(program.Compile(model->GetModelTree(), model->GetDerivativeTrees()))
+                << text;
+            const int count = model->GetNumCoefficients();
+            ASSERT_EQ(program.GetDerivativeCount(), count) << text;
+            int pointsWithoutThrow = 0;
+            for (int point = 0; point < 300; ++point) {
+                const double x = point % 10 == 0 ? 0.0 : xs(random);
+                std::vector<double> c(static_cast<size_t>(count));
+                for (double& value : c)
+                    value = cs(random);
+                const TreeAnswer tree = WalkTrees(*model, x, c);
+                bool anyThrew = tree.yThrew;
+                for (bool threw : tree.threw)
+                    anyThrew = anyThrew || threw;
+                double y = 0.0;
+                std::vector<double> dyda(c.size());
+                const bool evaluated = program.Evaluate(x, c.data(), count, &y, dyda.data());
+                ASSERT_EQ(evaluated, !anyThrew) << text << " at x = " << x;
+                if (!evaluated)
+                    continue;
+                ++pointsWithoutThrow;
+                EXPECT_LE(UlpsApart(y, tree.y), kFewUlps)
+                    << text << " at x = " << x << ": " << y << " against " << tree.y;
+                for (size_t i = 0; i < c.size(); ++i)
+                    EXPECT_LE(UlpsApart(dyda[i], tree.dyda[i]), kFewUlps)
+                        << text << " dy/dc" << i << " at x = " << x << ": " << dyda[i]
+                        << " against " << tree.dyda[i];
+            }
+            EXPECT_GT(pointsWithoutThrow, 30) << text;
+        }
+    }
+}
+
+TEST_F(GModelProgramTest, TheFitCallbackKeepsTheTreeAnswersAtBadPoints)
+{
+    struct Case {
+        std::string text;
+        double x;
+        std::vector<double> c;
+    };
+    const std::vector<Case> cases = {
+        {"a*ln(b*x)+c", -2.0, {1.5, 2.0, 3.0}},  // y throws, so does dy/da; not dy/db
+        {"a/(x-b)", 1.0, {2.0, 1.0}},            // every tree divides by zero
+        {"a*(x+b)^c", -3.0, {1.0, 1.0, 0.5}},    // negative base, broken exponent
+        {"a*asin(b*x)", 2.0, {1.0, 1.0}},        // outside -1..1
+        {"a*log(b*x)+exp(c*x)", 0.0, {1.0, 1.0, 1.0}},
+    };
+    for (const Case& c : cases) {
+        GFunctionModel* model = CustomModel(c.text);
+        const TreeAnswer tree = WalkTrees(*model, c.x, c.c);
+        double y = 0.0;
+        std::vector<double> dyda(c.c.size(), 0.0);
+        ASSERT_EQ(model->EvaluateWithDerivatives(c.x, c.c.data(), &y, dyda.data(),
+                                                 static_cast<int>(c.c.size())),
+                  1)
+            << c.text;
+        EXPECT_EQ(y, tree.yThrew ? 1e30 : tree.y) << c.text;
+        for (size_t i = 0; i < dyda.size(); ++i) {
+            if (tree.threw[i])
+                EXPECT_EQ(dyda[i], 0.001) << c.text << " dy/dc" << i;
+            else if (std::isnan(tree.dyda[i]))
+                EXPECT_TRUE(std::isnan(dyda[i])) << c.text << " dy/dc" << i;
+            else
+                EXPECT_EQ(dyda[i], tree.dyda[i]) << c.text << " dy/dc" << i;
+        }
+    }
+}
+
+TEST_F(GModelProgramTest, ATreeWithANodeItCannotEvaluateIsLeftToTheWalk)
+{
+    GTreeNode* tree =
+        MakeProduct(new GTreeNode(kTreeCoefficientA, 0.0), new GTreeNode(kTreeAbs, 0.0));
+    GModelProgram program;
+    EXPECT_FALSE(program.Compile(tree, {}));
+    EXPECT_TRUE(program.IsEmpty());
+    GTreeNode* lonely = new GTreeNode(kTreeAdd, 0.0);
+    lonely->AttachLeft(new GTreeNode(kTreeVariableX, 0.0));
+    EXPECT_FALSE(program.Compile(lonely, {}));
+    DeleteTree(tree);
+    DeleteTree(lonely);
+}
+
+TEST_F(GModelProgramTest, SharedSubexpressionsAreComputedOnce)
+{
+    // exp(-b1*x) and the denominator appear in the model and in all three derivatives.
+    GFunctionModel* model = CustomModel("exp(-b1*x)/(b2+b3*x)");
+    GModelProgram program;
+    ASSERT_TRUE(program.Compile(model->GetModelTree(), model->GetDerivativeTrees()));
+    size_t treeOperations = 0;
+    std::vector<const GTreeNode*> pending{model->GetModelTree()};
+    for (const GTreeNode* tree : model->GetDerivativeTrees())
+        pending.push_back(tree);
+    while (!pending.empty()) {
+        const GTreeNode* node = pending.back();
+        pending.pop_back();
+        if (node == nullptr)
+            continue;
+        if (node->IsOperator() || node->IsFunction())
+            ++treeOperations;
+        pending.push_back(node->GetLeft());
+        pending.push_back(node->GetRight());
+    }
+    EXPECT_LT(program.GetOperationCount() * 2, treeOperations);
+}
+
+}  // namespace
