@@ -35,16 +35,44 @@ constexpr int32_t kLargestCellHeight = 10000;
 
 Canvas* CurrentCanvas(GPage* page) { return page != nullptr ? page->GetCDC() : nullptr; }
 
-CanvasPen OnePixelPen(int namedColor)
+CanvasPen OnePixelPen(int namedColor, int32_t width = 1)
 {
-    return CanvasPen{Platform::PS_SOLID, 1, ColorToCOLORREF(GDrawing::GetNamedColor(namedColor))};
+    return CanvasPen{Platform::PS_SOLID, width,
+                     ColorToCOLORREF(GDrawing::GetNamedColor(namedColor))};
+}
+
+// A frame line is one screen pixel wide. On a printer that is many dots: a line of one dot
+// would vanish next to the light line beside it when the sheet is viewed or printed.
+int32_t FrameLineWidth(const Canvas* dc)
+{
+    if (!dc->IsPrinting())
+        return 1;
+    return std::max(1, GDrawing::ToPrinterPixels(GDrawing::ScreenPixelsToInches(1)));
+}
+
+// The frame's lines in pixels: the outer ring on the rectangle's edges, the inner ring one line
+// further in. Wide lines are centred on these edges, so both rings are moved in by half a line.
+struct FrameRings {
+    CanvasRect outer;
+    CanvasRect inner;
+    int32_t width;
+};
+
+FrameRings MakeFrameRings(const Canvas* dc, const CanvasRect& p)
+{
+    const int32_t w = FrameLineWidth(dc);
+    const int32_t h = w / 2;
+    return FrameRings{CanvasRect{p.left + h, p.top + h, p.right - h, p.bottom - h},
+                      CanvasRect{p.left + h + w, p.top + h + w, p.right - h - w,
+                                 p.bottom - h - w},
+                      w};
 }
 
 // One bevel of a frame: from the start point through the corner to the end point.
-void DrawBevel(Canvas* dc, int namedColor, Platform::CanvasPoint start,
+void DrawBevel(Canvas* dc, int namedColor, int32_t width, Platform::CanvasPoint start,
                Platform::CanvasPoint corner, Platform::CanvasPoint end, bool moveFirst)
 {
-    stSetPen pen(dc, OnePixelPen(namedColor));
+    stSetPen pen(dc, OnePixelPen(namedColor, width));
     if (moveFirst)
         dc->MoveTo(start.x, start.y);
     dc->LineTo(corner.x, corner.y);
@@ -162,12 +190,15 @@ void GUIObject::OSDrawFrame(const GDoubleRect& bounds, const GRGBColor& color)
     Canvas* dc = CurrentCanvas(CurrentPage());
     if (dc == nullptr)
         return;
-    const CanvasRect p = FillFrame(dc, bounds, color, true);
-    DrawBevel(dc, kNamedBlack, {p.right, p.top}, {p.right, p.bottom}, {p.left, p.bottom}, true);
-    DrawBevel(dc, kNamedGray, {}, {p.left, p.top}, {p.right, p.top}, false);
-    DrawBevel(dc, kNamedDarkGray, {p.right - 1, p.top + 1}, {p.right - 1, p.bottom - 1},
-              {p.left + 1, p.bottom - 1}, true);
-    DrawBevel(dc, kNamedWhite, {}, {p.left + 1, p.top + 1}, {p.right - 1, p.top + 1}, false);
+    const FrameRings f = MakeFrameRings(dc, FillFrame(dc, bounds, color, true));
+    const CanvasRect& o = f.outer;
+    const CanvasRect& i = f.inner;
+    const int32_t w = f.width;
+    DrawBevel(dc, kNamedBlack, w, {o.right, o.top}, {o.right, o.bottom}, {o.left, o.bottom}, true);
+    DrawBevel(dc, kNamedGray, w, {}, {o.left, o.top}, {o.right, o.top}, false);
+    DrawBevel(dc, kNamedDarkGray, w, {i.right, i.top}, {i.right, i.bottom}, {i.left, i.bottom},
+              true);
+    DrawBevel(dc, kNamedWhite, w, {}, {i.left, i.top}, {i.right, i.top}, false);
 }
 
 void GUIObject::OSDrawFrame2(const GDoubleRect& bounds, const GRGBColor& color)
@@ -175,12 +206,15 @@ void GUIObject::OSDrawFrame2(const GDoubleRect& bounds, const GRGBColor& color)
     Canvas* dc = CurrentCanvas(CurrentPage());
     if (dc == nullptr)
         return;
-    const CanvasRect p = FillFrame(dc, bounds, color, false);
-    DrawBevel(dc, kNamedWhite, {p.right, p.top + 1}, {p.right, p.bottom}, {p.left, p.bottom}, true);
-    DrawBevel(dc, kNamedDarkGray, {}, {p.left, p.top}, {p.right, p.top}, false);
-    DrawBevel(dc, kNamedGray, {p.right - 1, p.top + 2}, {p.right - 1, p.bottom - 1},
-              {p.left + 1, p.bottom - 1}, true);
-    DrawBevel(dc, kNamedBlack, {}, {p.left + 1, p.top + 1}, {p.right, p.top + 1}, false);
+    const FrameRings f = MakeFrameRings(dc, FillFrame(dc, bounds, color, false));
+    const CanvasRect& o = f.outer;
+    const CanvasRect& i = f.inner;
+    const int32_t w = f.width;
+    DrawBevel(dc, kNamedWhite, w, {o.right, i.top}, {o.right, o.bottom}, {o.left, o.bottom}, true);
+    DrawBevel(dc, kNamedDarkGray, w, {}, {o.left, o.top}, {o.right, o.top}, false);
+    DrawBevel(dc, kNamedGray, w, {i.right, i.top + w}, {i.right, i.bottom}, {i.left, i.bottom},
+              true);
+    DrawBevel(dc, kNamedBlack, w, {}, {i.left, i.top}, {o.right, i.top}, false);
 }
 
 // ---- Invalidation ----

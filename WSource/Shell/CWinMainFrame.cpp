@@ -585,7 +585,14 @@ void CWinMainFrame::ValidateViewRect(const Platform::CanvasRect& rect)
 
 void CWinMainFrame::UpdateScrollSizes() { m_pView->UpdateScrollSizes(); }
 
-void CWinMainFrame::SetBusy(bool busy) { m_pView->SetMouseSuspended(busy); }
+void CWinMainFrame::SetBusy(bool busy)
+{
+    m_pView->SetMouseSuspended(busy);
+    // A document read in full replaces the pages and makes the first current without telling
+    // the toolbar, whose page list last saw the pages while none was current yet.
+    if (!busy)
+        UpdateToolbar();
+}
 
 std::unique_ptr<Platform::Canvas> CWinMainFrame::CreateScreenCanvas()
 {

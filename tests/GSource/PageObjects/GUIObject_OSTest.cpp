@@ -14,8 +14,10 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/GDrawingState.h"
 #include "Platform/Canvas.h"
+#include "tests/support/FakePrinter.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/PageObjectFixture.h"
+#include "tests/support/PrintingImageCanvas.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/RecordingOSWindow.h"
 
@@ -245,4 +247,39 @@ TEST_F(GUIObjectWindowTest, FramesAndHandlesOnAnImage)
     EXPECT_EQ(canvas->GetPixel(240, 21), black);
     // A handle of a selected object is the inverse of the fill under it.
     EXPECT_EQ(canvas->GetPixel(24, 24), Platform::MakeCOLORREF(0, 0, 51));
+}
+
+// A printed frame's lines are as wide as the screen's pixels, so the gray left and top lines
+// do not vanish under the white line beside them when a sheet of fine dots is looked at.
+TEST_F(GUIObjectWindowTest, PrintedFramesHaveLinesAsWideAsAScreenPixel)
+{
+    EnsureGuiApplication();
+    FakePrinter printer(FakePrinter::LetterMetrics(400));
+    GDrawing::InitializePrinter();
+    const int32_t line = 4;  // 400 dots per inch, 100 screen pixels per inch
+    PrintingImageCanvas sheet(1400, 1000, 400);
+    Page()->SetCDC(sheet.Get());
+    PageObjectProbe* raised = Add(GDoubleRect(1, 1, 3, 2));
+    raised->OSDrawFrame(raised->GetBounds(), GRGBColor{0xFFFF, 0xFFFF, 0xCCCC});
+    const CanvasRect p = GDrawing::ToClampedPixelRect(raised->GetBounds(), true);
+    const Platform::COLORREF gray = ColorToCOLORREF(GDrawing::GetNamedColor(43));
+    const Platform::COLORREF white = ColorToCOLORREF(GDrawing::GetNamedColor(41));
+    const int32_t midX = (p.left + p.right) / 2;
+    const int32_t midY = (p.top + p.bottom) / 2;
+    for (int32_t d = 0; d < line; ++d) {
+        EXPECT_EQ(sheet.Get()->GetPixel(p.left + d, midY), gray) << d;
+        EXPECT_EQ(sheet.Get()->GetPixel(p.left + line + d, midY), white) << d;
+        EXPECT_EQ(sheet.Get()->GetPixel(midX, p.top + d), gray) << d;
+        EXPECT_EQ(sheet.Get()->GetPixel(midX, p.top + line + d), white) << d;
+        EXPECT_EQ(sheet.Get()->GetPixel(p.right - d, midY), 0u) << d;
+    }
+
+    PageObjectProbe* sunken = Add(GDoubleRect(1, 2.2, 3, 2.4));
+    sunken->OSDrawFrame2(sunken->GetBounds(), GRGBColor{0xCCCC, 0xFFFF, 0xFFFF});
+    const CanvasRect s = GDrawing::ToClampedPixelRect(sunken->GetBounds(), true);
+    const Platform::COLORREF darkGray = ColorToCOLORREF(GDrawing::GetNamedColor(44));
+    for (int32_t d = 0; d < line; ++d) {
+        EXPECT_EQ(sheet.Get()->GetPixel(s.left + d, (s.top + s.bottom) / 2), darkGray) << d;
+        EXPECT_EQ(sheet.Get()->GetPixel(s.left + line + d, (s.top + s.bottom) / 2), 0u) << d;
+    }
 }

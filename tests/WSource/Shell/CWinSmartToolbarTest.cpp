@@ -5,8 +5,14 @@
 #include <QComboBox>
 #include <QTest>
 
-#include <cstdlib>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GDocument.h"
@@ -171,6 +177,37 @@ TEST_F(SmartToolbarTest, ThePageListRefillsOnARenameAndOnlyMovesOnASwitch)
     combo->setCurrentIndex(2);
     emit combo->activated(2);
     EXPECT_EQ(Document()->GetCurrentPageIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmartToolbarTest, ThePageListShowsTheFirstPageAfterAnOpen)
+{
+    StartShell();
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("tabulix-toolbar-" + std::to_string(::getpid()) + ".qz3");
+    Document()->AddChild(new GPage(GObjectTypeCode::kPage, Document()));
+    Document()->GetPage(1)->SetTitle("Fit");
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName(path.filename().string());
+    ASSERT_TRUE(Document()->Save());
+    Frame()->UpdateToolbar();
+    QComboBox* combo = Toolbar()->GetPageCombo();
+    ASSERT_EQ(combo->currentIndex(), 0);
+
+    for (int open = 0; open < 2; ++open) {
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        ASSERT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, &ref), 0);
+        ASSERT_EQ(Document()->GetCurrentPageIndex(), 0);
+        EXPECT_EQ(combo->count(), 2) << open;
+        EXPECT_EQ(combo->currentIndex(), 0) << open;
+        EXPECT_EQ(combo->currentText(), "Page 1") << open;
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace
