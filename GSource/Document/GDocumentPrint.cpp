@@ -40,7 +40,7 @@ void GDocument::OSPrint(bool withDialog)
 {
     Platform::Printer& printer = Platform::GetPrinter();
     printer.SetPortrait(m_bPortrait);
-    Platform::PrintChoice pages{m_bPortrait, 1, GetNumPages()};
+    Platform::PrintChoice pages{m_bPortrait, 1, GetNumPages(), {}};
     if (withDialog && !Platform::GetPrintDialog().RunForPages(printer, pages))
         return;
     // A range outside the document prints the pages it shares with it.

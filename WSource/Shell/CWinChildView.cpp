@@ -550,7 +550,7 @@ bool CWinChildView::PrintDocument(bool showDialog)
     m_Application.SetPrinterOrientation(document->IsPortrait());
     Platform::Printer& printer = Platform::GetPrinter();
     printer.SetPortrait(m_Application.IsPrinterPortrait());
-    Platform::PrintChoice pages{document->IsPortrait(), 1, document->GetNumPages()};
+    Platform::PrintChoice pages{document->IsPortrait(), 1, document->GetNumPages(), {}};
     pages.pdfFileName =
         DefaultPdfFileName(document->GetFileRef().GetPath(), document->GetUserFileName());
     if (showDialog && !Platform::GetPrintDialog().RunForPages(printer, pages))

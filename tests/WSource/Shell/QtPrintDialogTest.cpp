@@ -48,7 +48,7 @@ TEST(QtPrintDialogTest, ThePDFPrinterTakesThePagesAndTheFileChosen)
     const QString file = QDir(folder.path()).filePath("chosen.pdf");
     Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
     Platform::QtPrintDialog dialog;
-    Platform::PrintChoice choice{true, 1, 5};
+    Platform::PrintChoice choice{true, 1, 5, {}};
     WhenTheDialogOpens(
         [&file](QDialog& shown) {
             Child<QAbstractButton>(shown, "printRange")->setChecked(true);
@@ -74,7 +74,7 @@ TEST(QtPrintDialogTest, ThePDFPrinterOffersTheFileNamedByTheCaller)
     const QString file = QDir(folder.path()).filePath("run1.pdf");
     Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
     Platform::QtPrintDialog dialog;
-    Platform::PrintChoice choice{true, 1, 1};
+    Platform::PrintChoice choice{true, 1, 1, {}};
     choice.pdfFileName = file.toStdString();
     QString offered;
     WhenTheDialogOpens(
@@ -92,7 +92,7 @@ TEST(QtPrintDialogTest, CancelKeepsEveryPageAndOKWithoutARangePrintsThemAll)
     EnsureWidgetApplication();
     Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
     Platform::QtPrintDialog dialog;
-    Platform::PrintChoice choice{true, 1, 4};
+    Platform::PrintChoice choice{true, 1, 4, {}};
     WhenTheDialogOpens([](QDialog&) {}, false);
     EXPECT_FALSE(dialog.RunForPages(printer, choice));
     EXPECT_EQ(choice.firstPage, 1);
@@ -114,7 +114,7 @@ TEST(QtPrintDialogTest, PageSetupGivesTheOrientationChosen)
     EnsureWidgetApplication();
     Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
     Platform::QtPrintDialog dialog;
-    Platform::PrintChoice choice{true, 1, 1};
+    Platform::PrintChoice choice{true, 1, 1, {}};
     WhenTheDialogOpens([](QDialog& shown) { Child<QAbstractButton>(shown, "landscape")->click(); },
                        true);
     ASSERT_TRUE(dialog.RunSetup(printer, choice));
@@ -132,7 +132,7 @@ TEST(QtPrintDialogTest, PageSetupGivesThePaperThePDFIsWrittenOn)
     const QString file = QDir(folder.path()).filePath("a4.pdf");
     Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
     Platform::QtPrintDialog dialog;
-    Platform::PrintChoice choice{true, 1, 1};
+    Platform::PrintChoice choice{true, 1, 1, {}};
     QString shownFirst;
     WhenTheDialogOpens(
         [&shownFirst](QDialog& shown) {
