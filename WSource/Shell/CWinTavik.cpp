@@ -5,7 +5,6 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QThread>
-#include <QWindow>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -38,12 +37,6 @@
 #include "WSource/Shell/CWinSplash.h"
 
 namespace {
-
-// Whether the window is the one the view lies in (the main window).
-bool IsWindowOf(const QWidget* view, const QObject* window)
-{
-    return view != nullptr && view->window()->windowHandle() == window;
-}
 CWinTavik* g_pApplication = nullptr;
 // How long start-up waits at most for the window system to show the main window.
 constexpr int kWindowShownMilliseconds = 3000;
@@ -380,10 +373,8 @@ bool CWinTavik::eventFilter(QObject* watched, QEvent* event)
         event->accept();  // delivered as a key press, not as a shortcut
         return true;
     }
-    // A key press reaches the window first and then its focus widget: filter it once. Keys
-    // typed in another window (the data browser's) are that window's own.
-    if (event->type() == QEvent::KeyPress && watched->isWindowType() &&
-        IsWindowOf(GetView(), watched))
+    // A key press reaches the window first and then its focus widget: filter it once.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType())
         return FilterKeyPress(static_cast<QKeyEvent*>(event));
     return false;
 }
