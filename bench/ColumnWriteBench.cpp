@@ -13,17 +13,14 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "bench/support/PeakMemory.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,69 +140,29 @@ void BM_ColumnWriteScaling(benchmark::State& state)
         state.counters["ms_at_" + std::to_string(sizes[s] / 1000) + "k"] = times[s] * 1e3;
 }
 
-// Starts the peak resident size (VmHWM) afresh at the present size; without this a child
-// process would report the peak it inherited at the fork.
-void ResetPeakResidentSize()
-{
-    FILE* file = std::fopen("/proc/self/clear_refs", "w");
-    if (file == nullptr)
-        return;
-    std::fputs("5", file);
-    std::fclose(file);
-}
-
-// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
-long StatusKiB(const char* field)
-{
-    FILE* file = std::fopen("/proc/self/status", "r");
-    if (file == nullptr)
-        return 0;
-    char line[256];
-    long value = 0;
-    const std::size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, file) != nullptr)
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
-            value = std::atol(line + length + 1);
-    std::fclose(file);
-    return value;
-}
-
 // Peak bytes per cell of filling a column with n values one at a time, measured in a child
-// process whose peak starts at its size at the fork; negative when it could not be measured.
-// With `reserve` the column is told the count first, as a reader that knows it does; without,
-// the array grows as it goes and the peak holds the old array beside the new one.
+// process whose peak starts at its size when the filling starts; negative when it could not be
+// measured. With `reserve` the column is told the count first, as a reader that knows it does;
+// without, the array grows as it goes and the peak holds the old array beside the new one.
 double PeakBytesPerCell(std::int64_t n, bool reserve)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return -1.0;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        World world;
-        GColumn* column = world.set->NewColumn("Y");
-        column->DeleteAllCells();  // a new column's one empty cell, as a reader removes it
-        malloc_trim(0);
-        ResetPeakResidentSize();
-        const long before = StatusKiB("VmRSS");
-        if (reserve)
-            column->ReserveCells(static_cast<int>(n));
-        // The values arrive one at a time, as from a device or a reader, so only the column holds
-        // them.
-        for (std::int64_t i = 0; i < n; ++i)
-            column->AppendValue(0.001 * static_cast<double>(i), 1);
-        const long rise = StatusKiB("VmHWM") - before;
-        const ssize_t written = write(channel[1], &rise, sizeof rise);
-        _exit(written == sizeof rise ? 0 : 1);
-    }
-    close(channel[1]);
-    long rise = -1;
-    if (child < 0 || read(channel[0], &rise, sizeof rise) != sizeof rise)
-        rise = -1;
-    close(channel[0]);
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    return rise * 1024.0 / static_cast<double>(n);
+    std::optional<World> world;
+    GColumn* column = nullptr;
+    const long rise = PeakResidentRiseInChild(
+        [&] {
+            world.emplace();
+            column = world->set->NewColumn("Y");
+            column->DeleteAllCells();  // a new column's one empty cell, as a reader removes it
+        },
+        [&] {
+            if (reserve)
+                column->ReserveCells(static_cast<int>(n));
+            // The values arrive one at a time, as from a device or a reader, so only the column
+            // holds them.
+            for (std::int64_t i = 0; i < n; ++i)
+                column->AppendValue(0.001 * static_cast<double>(i), 1);
+        });
+    return rise < 0 ? -1.0 : static_cast<double>(rise) / static_cast<double>(n);
 }
 
 void BM_ColumnPeakMemoryPerCell(benchmark::State& state)

@@ -12,19 +12,16 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "bench/support/PeakMemory.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -206,57 +203,6 @@ void BM_PlainRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * document.Size());
 }
 
-// Starts the peak resident size (VmHWM) afresh at the present size; without this a child
-// process would report the peak it inherited at the fork.
-void ResetPeakResidentSize()
-{
-    FILE* file = std::fopen("/proc/self/clear_refs", "w");
-    if (file == nullptr)
-        return;
-    std::fputs("5", file);
-    std::fclose(file);
-}
-
-// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
-long StatusKiB(const char* field)
-{
-    FILE* file = std::fopen("/proc/self/status", "r");
-    if (file == nullptr)
-        return 0;
-    char line[256];
-    long value = 0;
-    const std::size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, file) != nullptr)
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
-            value = std::atol(line + length + 1);
-    std::fclose(file);
-    return value;
-}
-
-// Runs `work` in a child process and answers the long it reports, -1 when it could not.
-template <class Work>
-long InChild(Work work)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const long answer = work();
-        const ssize_t written = write(channel[1], &answer, sizeof answer);
-        _exit(written == sizeof answer ? 0 : 1);
-    }
-    close(channel[1]);
-    long answer = -1;
-    if (child < 0 || read(channel[0], &answer, sizeof answer) != sizeof answer)
-        answer = -1;
-    close(channel[0]);
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    return answer;
-}
-
 // The rise of the peak resident size while a fresh brain opens a 10^6-cell document (written
 // by another process), against the file's size.
 void BM_OpenPeakMemory(benchmark::State& state)
@@ -265,24 +211,23 @@ void BM_OpenPeakMemory(benchmark::State& state)
     double riseKiB = 0.0;
     double fileKiB = 0.0;
     for (auto _ : state) {
-        fileKiB = static_cast<double>(InChild([&] {
+        fileKiB = NumberFromChild([&] {
                       SavedDocument document(1, 1000000);
                       fs::copy_file(document.path, path, fs::copy_options::overwrite_existing);
                       return 0L;
                   }) == 0
-                                          ? fs::file_size(path) / 1024.0
-                                          : -1.0);
-        riseKiB = static_cast<double>(InChild([&] {
-            auto brain = std::make_unique<GApplicationBrain>(nullptr);
-            malloc_trim(0);
-            ResetPeakResidentSize();
-            const long before = StatusKiB("VmRSS");
-            GFileRef ref;
-            ref.AssignPath(path.string());
-            brain->GetDocument()->Open(&ref, false);
-            FlushAsyncMessages();
-            return StatusKiB("VmHWM") - before;
-        }));
+                      ? fs::file_size(path) / 1024.0
+                      : -1.0;
+        std::unique_ptr<GApplicationBrain> brain;
+        const long rise = PeakResidentRiseInChild(
+            [&] { brain = std::make_unique<GApplicationBrain>(nullptr); },
+            [&] {
+                GFileRef ref;
+                ref.AssignPath(path.string());
+                brain->GetDocument()->Open(&ref, false);
+                FlushAsyncMessages();
+            });
+        riseKiB = rise < 0 ? -1.0 : static_cast<double>(rise) / 1024.0;
     }
     fs::remove(path);
     state.counters["file_MiB"] = fileKiB / 1024.0;

@@ -4,18 +4,14 @@
 // 2^22 rows, and reports the ratio (goal: under 2); BM_FFTColumnPeakMemory reports the column
 // function's peak memory at 2^20 rows.
 #include "GSource/Math/GColumnFunctions.h"
+#include "bench/support/PeakMemory.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
-#include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -164,50 +160,16 @@ void BM_FFTColumnAgainstFFTW(benchmark::State& state)
         1e3 * referenceSeconds / static_cast<double>(state.iterations());
 }
 
-// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
-long StatusKiB(const char* field)
-{
-    FILE* file = std::fopen("/proc/self/status", "r");
-    if (file == nullptr)
-        return 0;
-    char line[256];
-    long value = 0;
-    const size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, file) != nullptr)
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
-            value = std::atol(line + length + 1);
-    std::fclose(file);
-    return value;
-}
-
 // Runs one FFT column in a child process, whose peak resident size starts at its resident size
-// at the fork; the child reports how far the peak rose while the function ran. Answers MiB, or
-// a negative number when it could not be measured.
+// when the function starts; the child reports how far the peak rose while the function ran.
+// Answers MiB, or a negative number when it could not be measured.
 double PeakMemoryOfOneRunMiB(const Signal& signal)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return -1.0;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        // Free heap memory the parent left resident would hide the child's own use.
-        malloc_trim(0);
-        const long before = StatusKiB("VmRSS");
+    const long rise = PeakResidentRiseInChild([&] {
         GColumnRows rows = CalcFFT(signal.time, signal.values);
         benchmark::DoNotOptimize(rows.data());
-        const long rise = StatusKiB("VmHWM") - before;
-        const ssize_t written = write(channel[1], &rise, sizeof rise);
-        _exit(written == sizeof rise ? 0 : 1);
-    }
-    close(channel[1]);
-    long rise = -1024;
-    if (child < 0 || read(channel[0], &rise, sizeof rise) != sizeof rise)
-        rise = -1024;
-    close(channel[0]);
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    return rise / 1024.0;
+    });
+    return rise < 0 ? -1.0 : static_cast<double>(rise) / (1024.0 * 1024.0);
 }
 
 // Noise over the same times: its spectrum has no quiet tail to trim, so every row is output.

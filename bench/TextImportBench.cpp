@@ -15,19 +15,16 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GTextFileInput.h"
+#include "bench/support/PeakMemory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -163,48 +160,16 @@ long ReadPlainly(const std::string& path, const Layout& layout)
     return values;
 }
 
-// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
-long StatusKiB(const char* field)
+// The peak growth (MiB) of one import into the brain's data world, measured in a child process
+// whose peak starts at its resident size when the import starts; negative when it could not be
+// measured or the import failed.
+double PeakGrowthOfOneImportMiB(const std::string& path)
 {
-    FILE* file = std::fopen("/proc/self/status", "r");
-    if (file == nullptr)
-        return 0;
-    char line[256];
-    long value = 0;
-    const std::size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, file) != nullptr)
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
-            value = std::atol(line + length + 1);
-    std::fclose(file);
-    return value;
-}
-
-// One import in a child process, whose peak resident size starts at its resident size at the
-// fork: how far the peak rose (MiB), and the cells made. Negative when it could not be measured.
-double PeakGrowthOfOneImportMiB(const std::string& path, long* cells)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        return -1.0;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        malloc_trim(0);
-        const long before = StatusKiB("VmRSS");
-        long result[2] = {ImportFile(path), 0};
-        result[1] = StatusKiB("VmHWM") - before;
-        const ssize_t written = write(channel[1], result, sizeof result);
-        _exit(written == sizeof result ? 0 : 1);
-    }
-    close(channel[1]);
-    long result[2] = {-1, -1024};
-    if (child < 0 || read(channel[0], result, sizeof result) != sizeof result)
-        result[1] = -1024;
-    close(channel[0]);
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    *cells = result[0];
-    return static_cast<double>(result[1]) / 1024.0;
+    const long rise = PeakResidentRiseInChild([&] {
+        if (ImportFile(path) < 0)
+            _exit(1);  // no report: the growth of a failed import means nothing
+    });
+    return rise < 0 ? -1.0 : static_cast<double>(rise) / (1024.0 * 1024.0);
 }
 
 void BM_ImportTextRoad(benchmark::State& state, Layout layout)
@@ -232,11 +197,10 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
         referenceSeconds += Seconds(t3 - t2);
         state.SetIterationTime(Seconds(t1 - t0));
     }
-    long measuredCells = 0;
     double growthMiB = 0.0;
     {
         auto brain = std::make_unique<GApplicationBrain>(nullptr);
-        growthMiB = PeakGrowthOfOneImportMiB(path, &measuredCells);
+        growthMiB = PeakGrowthOfOneImportMiB(path);
     }
     const double iterations = static_cast<double>(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
@@ -246,8 +210,9 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
     state.counters["ratio"] = roadSeconds / referenceSeconds;
     state.counters["peak_growth_MiB"] = growthMiB;
     state.counters["growth_per_values_size"] =
-        measuredCells > 0 ? growthMiB * 1024.0 * 1024.0 / (8.0 * static_cast<double>(measuredCells))
-                          : 0.0;
+        growthMiB >= 0.0 && cells > 0
+            ? growthMiB * 1024.0 * 1024.0 / (8.0 * static_cast<double>(cells))
+            : 0.0;
 }
 
 }  // namespace
