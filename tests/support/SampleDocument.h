@@ -5,7 +5,7 @@
 class DataWorldBuilder;
 class GApplicationBrain;
 
-// A data set with two columns, on the current page a graph of each kind (the Cartesian one
-// with a linear fit), a table, a text box with every kind of character, an oval, a rectangle
-// and a group of two, and a second page.
-void BuildSampleDocument(GApplicationBrain* brain, DataWorldBuilder& build);
+// A data set with two columns, on the current page a graph of each kind (the histogram with
+// the second column when asked), a table, a text box with every kind of character, an oval, a
+// rectangle and an oval grouped, and a second page.
+void BuildSampleDocument(GApplicationBrain* brain, DataWorldBuilder& build, bool histogramData);

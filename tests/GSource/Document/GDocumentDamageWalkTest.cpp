@@ -18,6 +18,7 @@
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/HistogramGraphFixture.h"
+#include "tests/support/SampleDocument.h"
 
 namespace fs = std::filesystem;
 
@@ -64,23 +65,6 @@ protected:
         HistogramGraphFixture::TearDown();
     }
 
-    // Data, every page object the page's commands make, and a second page.
-    void BuildDocument()
-    {
-        GDataSet* set = m_Build.Set("Run 1");
-        m_Build.Column(set, "Time", {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5});
-        m_Build.Column(set, "Height", {1.0, 3.5, 2.0, 7.25, -1.0, 4.0, 0.125, 2.0});
-        GPage* page = Brain()->GetCurrentPage();
-        for (int32_t message :
-             {GGraphMsg::kNewGraphCartesian, GGraphMsg::kNewGraphHistogram, GGraphMsg::kNewGraphFFT,
-              GPageMsg::kCreateNewTable, GPageMsg::kCreateNewText, GPageMsg::kCreateNewOval,
-              GPageMsg::kCreateNewRectangle})
-            page->Message(message, nullptr);
-        DeliverPosted();
-        auto* second = new GPage(GObjectTypeCode::kPage, Brain()->GetDocument());
-        second->SetTitle("Second");
-        Brain()->GetDocument()->AddChild(second);
-    }
     Holdings Held() const
     {
         Holdings holdings;
@@ -116,7 +100,7 @@ protected:
 
 TEST_F(GDocumentDamageWalkTest, EveryCutAndByteChangeOpensWholeOrGivesTheDamageMessage)
 {
-    BuildDocument();
+    BuildSampleDocument(Brain(), m_Build, true);
     GDocument* document = Brain()->GetDocument();
     document->GetFileRef().AssignPath(m_Path.string());
     ASSERT_TRUE(document->Save());
