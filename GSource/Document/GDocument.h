@@ -211,6 +211,10 @@ private:
     void ReadDataSetElement(GFileIO& reader);
     void ReadPageElement(GFileIO& reader);
     void ReadSourceServerElement(GFileIO& reader);
+    // A custom fit read from a file: kept when it passes the checks of a typed one, otherwise
+    // noted for ReportDroppedCustomCurveFits, which shows them once the file is read.
+    void ReadCustomCurveFit(const std::string& fit);
+    void ReportDroppedCustomCurveFits();
     // The settings' elements; false for any other tag.
     bool ReadSettingElement(GFileIO& reader, int32_t tag);
 
@@ -231,6 +235,7 @@ private:
     bool m_bAllowOptionsDialogs = true;
     bool m_bAllowAutoCurveFit = true;
     std::vector<std::string> m_CustomCurveFits;
+    std::vector<std::string> m_DroppedCustomCurveFits;  // each with the reason, while reading
     GDataBrowserState m_DataBrowserState;
     bool m_bDataBrowserVisibleAsRead = false;
     int32_t m_nPageViewAsRead = 0;

@@ -180,6 +180,7 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
     if (GPage* page = GetCurrentPage(); AssertCheck(page != nullptr, kSourceName, __LINE__))
         m_PageBoundsAsRead = page->GetBounds();
     m_CustomCurveFits.clear();
+    m_DroppedCustomCurveFits.clear();
     DeleteAllChildren();
     m_nCurrentPageID = 0;
     brain->GetDataWorld()->DeleteAllData();
@@ -203,9 +204,10 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
         MessageBoxOK(std::string(error.what()));
     }
     const bool read = GetNumChildren() > 0;
-    if (read)
+    if (read) {
         FinishOpen(ref);
-    else
+        ReportDroppedCustomCurveFits();
+    } else
         OfferTextImport(ref, atStartup);
     if (GMainWindow* window = brain->GetMainWindow())
         window->EndLoad();

@@ -560,3 +560,31 @@ TEST_F(GDocumentFilesTest, AReadOnlyFileIsNotReplacedAndACancelledSaveAsKeepsThe
     EXPECT_EQ(Document()->GetFileRef().GetPath(), path.string());
     EXPECT_EQ(Document()->GetDisplayFileName(), "run1.qz3");
 }
+
+// ---- Values read from a file ----
+
+TEST_F(GDocumentFilesTest, CustomFitsThatATypedFitWouldFailAreLeftOutWithAMessage)
+{
+    const fs::path path = m_Folder / "fits.qz3";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "<Document>\n"
+                "<CustomCurveFit>a*x+b</CustomCurveFit>\n"
+                "<CustomCurveFit>a*x+b+c*x^2+d*x^3+e*x^4+f*x^5+g*x^6</CustomCurveFit>\n"
+                "<CustomCurveFit>a*x+(b</CustomCurveFit>\n"
+                "<Page>\n</Page>\n</Document>\n";
+    }
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(Document()->GetCustomCurveFits(), std::vector<std::string>{"a*x+b"});
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    const std::string shown = m_Fakes.m_Boxes.ShownTexts()[0];
+    EXPECT_EQ(shown.rfind("These custom curve fits in the file cannot be used and were left out:"
+                          "\na*x+b+c*x^2+d*x^3+e*x^4+f*x^5+g*x^6: ",
+                          0),
+              0u)
+        << shown;
+    EXPECT_NE(shown.find("\na*x+(b: "), std::string::npos) << shown;
+}
