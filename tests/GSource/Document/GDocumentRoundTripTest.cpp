@@ -9,9 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GUIObject.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "tests/support/HistogramGraphFixture.h"
 #include "tests/support/SampleDocument.h"
 
@@ -89,4 +93,41 @@ TEST_F(GDocumentRoundTripTest, DISABLED_AHistogramKeepsItsBinAxisThroughSavingAn
     const std::string first = SaveAndOpen();
     const std::string second = SaveAndOpen();
     EXPECT_EQ(WithoutChangingLines(second), WithoutChangingLines(first));
+}
+
+namespace {
+
+// Reads the text as the document's elements into the cleared program state, delivers what the
+// reading posted, and answers what the document then writes (without the saving time).
+std::string ReadAndWriteDocument(GApplicationBrain* brain, const std::string& text)
+{
+    GDocument* document = brain->GetDocument();
+    document->DeleteAllChildren();
+    brain->GetDataWorld()->DeleteAllData();
+    brain->GetSourceServer()->DeleteAllSources();
+    GStdObject::ClearIDRemapping();
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    brain->ReadFromXMBL(reader);
+    GStdObject::ApplyIDRemapping();
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    GFileIO resetDepth;
+    std::ostringstream out;
+    document->WriteToXMBL(out);
+    return WithoutChangingLines(out.str());
+}
+
+}  // namespace
+
+// Found by fuzzing, still open: a graph whose trace list names columns that do not exist is
+// written with base column 1 the first time and 0 the second, even with the messages the
+// reading posted delivered.
+TEST_F(GDocumentRoundTripTest, DISABLED_AGraphNamingMissingColumnsWritesTheSameTextEachTime)
+{
+    const std::string once = ReadAndWriteDocument(
+        Brain(),
+        "<Document>\n<Page><PageGraphCartesian><GraphPlotTraceIDPairs>3 0 1\n</Document>\n");
+    const std::string twice = ReadAndWriteDocument(Brain(), once);
+    EXPECT_EQ(twice, once);
 }
