@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GSafeFileWrite.h"
 #include "WSource/Shell/CWinTavik.h"
 
 int main(int argc, char* argv[])
 {
+    IgnoreFileSizeLimitSignal();
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabulix"));
     CWinTavik application;

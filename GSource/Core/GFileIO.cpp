@@ -4,10 +4,14 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 
+#include <algorithm>
+#include <cctype>
 #include <istream>
-#include <string>
+#include <iterator>
 #include <ostream>
 #include <streambuf>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -27,6 +31,19 @@ void WriteIndent(std::ostream& stream)
 }
 
 bool IsValidTag(int tag) { return tag >= 0 && tag < GXMBLTag::kTagCount; }
+
+// Whether an end tag's name closes the element of the begin tag's name; blanks around either
+// do not count.
+bool SameElementName(std::string_view endName, std::string_view beginName)
+{
+    const auto trim = [](std::string_view name) {
+        const std::size_t first = name.find_first_not_of(" \t\n");
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return name.substr(first, name.find_last_not_of(" \t\n") + 1 - first);
+    };
+    return trim(endName) == trim(beginName);
+}
 
 // CR LF read as LF from `from` on, as GetChar reads it.
 void DropCarriageReturnsBeforeLineFeeds(std::string& text, std::size_t from)
@@ -93,47 +110,119 @@ int GFileIO::GetChar()
     std::streambuf* buffer = m_pStream->rdbuf();
     if (buffer == nullptr)
         return std::char_traits<char>::eof();
-    const int c = buffer->sbumpc();
+    int c = buffer->sbumpc();
     if (c == std::char_traits<char>::eof()) {
         m_pStream->setstate(std::ios::eofbit);
         return c;
     }
     if (c == '\r' && buffer->sgetc() == '\n')
-        return buffer->sbumpc();
+        c = buffer->sbumpc();
+    if (c == '\n')
+        ++m_nLine;
     return c;
+}
+
+void GFileIO::ReportDamage()
+{
+    if (m_nDamageLine == 0)
+        m_nDamageLine = m_nLine;
+}
+
+void GFileIO::StopReading()
+{
+    ReportDamage();
+    m_bStopped = true;
+    m_bPendingEndTag = false;
+}
+
+bool GFileIO::IsEnclosingElement(const std::string& name) const
+{
+    return m_OpenElements.size() > 1 &&
+           std::any_of(m_OpenElements.begin(), m_OpenElements.end() - 1,
+                       [&name](const std::string& open) { return SameElementName(name, open); });
+}
+
+int GFileIO::CloseElement(const std::string& name)
+{
+    m_bPendingEndTag = false;
+    if (m_OpenElements.empty())
+        return -1;
+    if (!SameElementName(name, m_OpenElements.back())) {
+        // An enclosing element's end tag: the inner element never ended. It is closed here,
+        // and the same end tag is read again to close the elements up to its own.
+        ReportDamage();
+        m_PendingEndTag = name;
+        m_bPendingEndTag = true;
+    }
+    m_OpenElements.pop_back();
+    return -1;
 }
 
 int GFileIO::ReadTag()
 {
-    if (!AssertCheck(m_pStream != nullptr, kSourceName, __LINE__))
+    if (!AssertCheck(m_pStream != nullptr, kSourceName, __LINE__) || m_bStopped)
         return -3;
-    constexpr int kEnd = std::char_traits<char>::eof();
-    int c = GetChar();
-    while (c != kEnd && c != '<')
-        c = GetChar();
-    if (c == kEnd)
-        return -3;
-
-    m_LastTag.clear();
-    for (c = GetChar(); c != '>'; c = GetChar()) {
-        if (c == kEnd)
-            return -2;
-        // A "<" cannot be part of a name: what came before it was no tag, and it begins one.
-        if (c == '<')
-            m_LastTag.clear();
-        else
-            m_LastTag += static_cast<char>(c);
+    if (m_bPendingEndTag) {
+        m_LastTag = "/" + m_PendingEndTag;
+        return CloseElement(m_PendingEndTag);
     }
-    if (!m_LastTag.empty() && m_LastTag[0] == '/')
-        return -1;
-    return FindXMBLTag(m_LastTag);
+    constexpr int kEnd = std::char_traits<char>::eof();
+    for (;;) {
+        int c = GetChar();
+        while (c != kEnd && c != '<')
+            c = GetChar();
+        if (c == kEnd) {
+            // Elements still open were cut off by the end of the stream.
+            if (!m_OpenElements.empty())
+                ReportDamage();
+            return -3;
+        }
+
+        m_LastTag.clear();
+        for (c = GetChar(); c != '>'; c = GetChar()) {
+            if (c == kEnd) {
+                ReportDamage();
+                return -2;
+            }
+            // A "<" cannot be part of a name: what came before it was no tag, and it begins one.
+            if (c == '<')
+                m_LastTag.clear();
+            else
+                m_LastTag += static_cast<char>(c);
+        }
+        if (m_LastTag.empty() || m_LastTag[0] != '/') {
+            m_OpenElements.push_back(m_LastTag);
+            if (GetOpenElementCount() > kMaxElementDepth) {
+                StopReading();
+                return -3;
+            }
+            return FindXMBLTag(m_LastTag);
+        }
+        const std::string name = m_LastTag.substr(1);
+        // With no element open the reader was handed the inside of one, whose end tag this
+        // is: it ends the caller's loop.
+        if (m_OpenElements.empty() || SameElementName(name, m_OpenElements.back()) ||
+            IsEnclosingElement(name))
+            return CloseElement(name);
+        // An end tag that closes nothing open: its begin tag was damaged. Reading goes on with
+        // the next tag.
+        ReportDamage();
+    }
 }
 
 std::string GFileIO::ReadContents()
 {
     std::string contents;
-    if (!AssertCheck(m_pStream != nullptr, kSourceName, __LINE__))
+    if (!AssertCheck(m_pStream != nullptr, kSourceName, __LINE__) || m_bStopped)
         return contents;
+    // After an end tag there is no element whose value could follow.
+    if (!m_LastTag.empty() && m_LastTag[0] == '/')
+        return contents;
+    // Whether the element is one the reader knows to be open (a begin tag it read itself).
+    const bool tracked = !m_OpenElements.empty() && m_OpenElements.back() == m_LastTag;
+    // Elements begun inside the value (a skipped block's own), so that an inner element of
+    // the same name does not end it.
+    std::vector<std::string> inner;
     constexpr int kEnd = std::char_traits<char>::eof();
     int c = GetChar();
     while (c != kEnd) {
@@ -142,32 +231,64 @@ std::string GFileIO::ReadContents()
             c = AppendTextBeforeTag(contents) ? '<' : kEnd;
             continue;
         }
-        const int next = GetChar();
-        if (next != '/') {
-            // Not an end tag: keep the "<" and look at the next character afresh, since it may
-            // itself begin the end tag.
-            contents += '<';
-            c = next;
-            continue;
-        }
-        // The end tag's name ends at ">", and also at a "<", which is left to begin the next
+        c = GetChar();
+        const bool endTag = c == '/';
+        if (endTag)
+            c = GetChar();
+        // A tag's name ends at ">", and also at a "<", which is left to begin the next
         // candidate: in "a</b</Name>" the value is "a</b" and "</Name>" still ends it.
         std::string name;
-        c = GetChar();
         while (c != kEnd && c != '>' && c != '<') {
             name += static_cast<char>(c);
             c = GetChar();
         }
-        // An end tag cut off by the end of the stream still ends the value.
-        if ((c == '>' || c == kEnd) && name == m_LastTag)
-            return ToValidUtf8(std::move(contents));
-        contents += "</" + name;
-        if (c == '>') {
-            contents += '>';
+        if (c == kEnd && endTag && name == m_LastTag)
+            break;  // an end tag cut off by the end of the stream still ends the value
+        if (c != '>') {
+            contents += endTag ? "</" : "<";
+            contents += name;
+            continue;
+        }
+        if (!endTag) {
+            inner.push_back(name);
+            contents += "<" + name + ">";
             c = GetChar();
+            continue;
+        }
+        if (auto open = std::find(inner.rbegin(), inner.rend(), name); open != inner.rend()) {
+            inner.erase(std::next(open).base(), inner.end());
+        } else if (name == m_LastTag || (tracked && IsEnclosingElement(name))) {
+            if (tracked)
+                CloseElement(name);
+            return ToValidUtf8(std::move(contents));
+        } else if (tracked && FindXMBLTag(name) >= 0) {
+            // A known element's end tag that closes nothing open: the begin tag of this
+            // element was damaged, and this is its end.
+            ReportDamage();
+            m_OpenElements.pop_back();
+            return ToValidUtf8(std::move(contents));
+        }
+        contents += "</" + name + ">";
+        c = GetChar();
+    }
+    // The end of the stream came before the end tag.
+    ReportDamage();
+    return ToValidUtf8(std::move(contents));
+}
+
+void GFileIO::CheckNothingFollows()
+{
+    if (m_bStopped || !m_OpenElements.empty()) {
+        ReportDamage();
+        return;
+    }
+    constexpr int kEnd = std::char_traits<char>::eof();
+    for (int c = GetChar(); c != kEnd; c = GetChar()) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            ReportDamage();
+            return;
         }
     }
-    return ToValidUtf8(std::move(contents));
 }
 
 bool GFileIO::AppendTextBeforeTag(std::string& contents)
@@ -202,6 +323,9 @@ bool GFileIO::AppendTextBeforeTag(std::string& contents)
     }
     m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
     DropCarriageReturnsBeforeLineFeeds(contents, start);
+    // The lines passed count as GetChar counts them, so that damage is reported at its line.
+    m_nLine += static_cast<int>(std::count(contents.begin() + static_cast<std::ptrdiff_t>(start),
+                                           contents.end(), '\n'));
     return !atEnd;
 }
 

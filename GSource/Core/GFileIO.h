@@ -11,6 +11,14 @@
 // taken as Windows-1252. A tag name never reaches across a "<": a "<" inside a tag begins the
 // next tag, so a stray "<" in a value cannot swallow the end tag that follows it.
 //
+// The reader keeps the names of the elements it has entered and not yet left, so it knows when
+// a stream is damaged: an end tag that closes no open element (it is passed over, and reading
+// goes on with the next element), an end tag of an enclosing element while an inner one is
+// still open (the inner one is closed there, and the enclosing one by the same end tag), an
+// element that the end of the stream cuts off, and elements nested deeper than
+// kMaxElementDepth (reading stops there, so no reader recurses without bound). The first
+// damage and its line are kept for the caller to report.
+//
 // Texts that users type (names, units, comments, expressions) go through WriteTextLeaf and
 // ReadTextContents, which escape "&", "<" and line breaks and the special characters, so any
 // text reads back exactly as written. Other values (numbers, flags, cells) are their owners'.
@@ -19,6 +27,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class GFileIO {
 public:
@@ -57,6 +66,25 @@ public:
     // The text between the brackets of the last tag read; an end tag keeps its "/".
     const std::string& GetLastTag() const { return m_LastTag; }
 
+    // Room for 64 groups within groups on a page inside the document element, with the
+    // elements of the objects the innermost group holds; no real page comes near it.
+    static constexpr int kMaxElementDepth = 72;
+
+    // How many elements are open: entered and not yet closed by their end tag.
+    int GetOpenElementCount() const { return static_cast<int>(m_OpenElements.size()); }
+    // The line (from 1) that the reader has reached.
+    int GetLine() const { return m_nLine; }
+
+    // Whether the stream was found damaged, and the line where the first damage was met.
+    bool IsDamaged() const { return m_nDamageLine > 0; }
+    int GetDamageLine() const { return m_nDamageLine; }
+    // Records damage found by a caller (a missing document element, say) at the current line;
+    // only the first damage is kept.
+    void ReportDamage();
+
+    // Reads what is left of the stream; anything but blanks there is damage.
+    void CheckNothingFollows();
+
 private:
     // The next character with CR LF read as LF; EOF at the end of the stream.
     int GetChar();
@@ -66,7 +94,21 @@ private:
     // The bytes from the reading position to the end of the stream; 0 when the stream cannot
     // tell.
     std::size_t RemainingStreamSize();
+    // The answer of ReadTag for the end tag whose name (without "/") is given.
+    int CloseElement(const std::string& name);
+    // Whether the name is that of an element open below the innermost one.
+    bool IsEnclosingElement(const std::string& name) const;
+    // Damage without a way to go on: from now on the stream reads as ended.
+    void StopReading();
 
     std::istream* m_pStream = nullptr;
     std::string m_LastTag;
+    // The names of the open elements, outermost first.
+    std::vector<std::string> m_OpenElements;
+    // An end tag that closed an inner element left open and still has to close its own.
+    std::string m_PendingEndTag;
+    bool m_bPendingEndTag = false;
+    bool m_bStopped = false;
+    int m_nLine = 1;
+    int m_nDamageLine = 0;
 };

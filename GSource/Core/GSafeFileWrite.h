@@ -14,8 +14,14 @@ enum class GSafeFileWriteResult {
 };
 
 // Runs `write` on a stream whose text goes into the file at the path as described above.
-// On failure `reason` (when given) receives the system's description of the error, and no
+// A path that is a symbolic link writes the file the link points to; the link stays. A file
+// marked read-only is refused as one that cannot be made (kOpenFailed). On failure `reason`
+// (when given) receives the system's description of the error, and no
 // temporary file is left behind.
 GSafeFileWriteResult WriteFileSafely(const std::string& path,
                                      const std::function<void(std::ostream&)>& write,
                                      std::string* reason);
+
+// Makes a write past the process's file-size limit fail with its error (EFBIG) instead of
+// ending the program with SIGXFSZ. Called at start-up and by every safe write.
+void IgnoreFileSizeLimitSignal();

@@ -116,8 +116,13 @@ void GDataSet::ReadFunctionModelElement(GFileIO& reader)
     auto model = std::make_unique<GFunctionModel>(GObjectTypeCode::kFunctionModel, this);
     model->DecrementBroadcastingCounter();
     model->ReadFromXMBL(reader);
+    // The short name the file holds is the one the user saw ("mx+b", or one typed in the
+    // fit's options): adopting the model must not replace it by its type's.
+    const std::string shortName = model->GetShortName();
     GFunctionModel* adopted = model.release();
     AddFunctionModel(adopted, false);
+    if (!shortName.empty())
+        adopted->SetShortName(shortName);
     adopted->IncrementBroadcastingCounter();
 }
 

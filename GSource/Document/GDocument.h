@@ -197,15 +197,24 @@ private:
     void InsertNewPage(const GAddNewPageOptions& options, GPage* current, int32_t index);
     // Save or Save As as the name asks; true when the document is clean afterwards.
     bool SaveBeforeGoingOn();
-    // Steps of Open on an opened file; true when the file held a page.
-    bool ReadDocumentFile(GFileRef& ref, bool atStartup);
+    // Steps of Open: the file's whole text (false when it cannot be read), then the text of a
+    // whole document read in place of the present one; true when it held a page.
+    static bool ReadWholeFile(GFileRef& ref, std::string* text);
+    bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup);
     void FinishOpen(GFileRef& ref);
     // After a load that ran out of memory: an empty document with one page; false.
     bool EndFailedLoad();
     void OfferTextImport(GFileRef& ref, bool atStartup);
+    // A new document (the user has settled the old one's changes) with the file imported.
+    void ImportAsText(GFileRef& ref, bool atStartup);
+    void ImportTextFile(GFileRef& ref);
     void ReadDataSetElement(GFileIO& reader);
     void ReadPageElement(GFileIO& reader);
     void ReadSourceServerElement(GFileIO& reader);
+    // A custom fit read from a file: kept when it passes the checks of a typed one, otherwise
+    // noted for ReportDroppedCustomCurveFits, which shows them once the file is read.
+    void ReadCustomCurveFit(const std::string& fit);
+    void ReportDroppedCustomCurveFits();
     // The settings' elements; false for any other tag.
     bool ReadSettingElement(GFileIO& reader, int32_t tag);
 
@@ -226,6 +235,7 @@ private:
     bool m_bAllowOptionsDialogs = true;
     bool m_bAllowAutoCurveFit = true;
     std::vector<std::string> m_CustomCurveFits;
+    std::vector<std::string> m_DroppedCustomCurveFits;  // each with the reason, while reading
     GDataBrowserState m_DataBrowserState;
     bool m_bDataBrowserVisibleAsRead = false;
     int32_t m_nPageViewAsRead = 0;

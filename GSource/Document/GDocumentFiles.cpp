@@ -1,7 +1,9 @@
 // GDocument: saving the document to its file.
 #include <exception>
+#include <istream>
 #include <new>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -21,6 +23,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDocumentFileCheck.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GMathEngine.h"
@@ -62,8 +65,8 @@ bool GDocument::Save()
     switch (result) {
     case GSafeFileWriteResult::kWritten: SetDirty(false); return true;
     case GSafeFileWriteResult::kOpenFailed:
+        // The reference stays, so that a Save As cancelled now leaves the document's name.
         MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(kNotWritableString));
-        m_FileRef.Clear();
         return SaveAs();
     case GSafeFileWriteResult::kWriteFailed:
     default:
@@ -112,10 +115,24 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
 {
     GFileRef fresh;
     GFileRef* ref = given != nullptr ? given : &fresh;
-    bool chosen = !ref->GetPath().empty();
-    if (!chosen)
-        chosen = GFileRef::ChooseFileToOpen(*ref);
-    if (m_bDirty && chosen) {
+    if (ref->GetPath().empty() && !GFileRef::ChooseFileToOpen(*ref))
+        return false;
+    std::string text;
+    if (!ReadWholeFile(*ref, &text))
+        return false;
+    // The file is looked through before anything changes, so that a file that cannot be read
+    // leaves the present document as it is.
+    const GDocumentFileCheck check = GDocumentFileCheck::Of(text);
+    if (check.kind == GDocumentFileCheck::Kind::kDamaged) {
+        MessageBoxOK(GetFileNameFromPath(ref->GetPath()) + " is damaged from line " +
+                     std::to_string(check.damageLine) +
+                     " on and was not opened; the document on screen is unchanged.");
+        return false;
+    }
+    const bool document = check.kind == GDocumentFileCheck::Kind::kWhole;
+    if (!document && !MessageBoxYesNo(LoadResourceString(kIncompatibleFileString)))
+        return true;
+    if (m_bDirty) {
         switch (ShowSaveChangesPrompt(GetDisplayFileName())) {
         case 0:
             if (!SaveBeforeGoingOn())
@@ -125,17 +142,31 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         default: return true;
         }
     }
-    if (!chosen || ref->GetPath().empty() || !ref->Open(std::ios::in))
-        return false;
-    const bool read = ReadDocumentFile(*ref, atStartup);
-    ref->Close();
+    if (!document) {
+        ImportAsText(*ref, atStartup);
+        return true;
+    }
+    std::istringstream in(text);
+    const bool read = ReadDocumentFile(in, *ref, atStartup);
     // An unreadable file lends the document no name: it stays untitled.
     if (read)
         SetUserFileName(ref->GetOpenReadOnly() ? std::string() : ref->GetPath());
     return true;
 }
 
-bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
+bool GDocument::ReadWholeFile(GFileRef& ref, std::string* text)
+{
+    if (ref.GetPath().empty() || !ref.Open(std::ios::in))
+        return false;
+    std::ostringstream whole;
+    whole << ref.GetFileStream()->rdbuf();
+    const bool read = !ref.GetFileStream()->bad();
+    ref.Close();
+    *text = whole.str();
+    return read;
+}
+
+bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup)
 {
     const GWaitCursor waitCursor;
     GApplicationBrain* brain = GetApplicationBrain();
@@ -152,6 +183,7 @@ bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
     if (GPage* page = GetCurrentPage(); AssertCheck(page != nullptr, kSourceName, __LINE__))
         m_PageBoundsAsRead = page->GetBounds();
     m_CustomCurveFits.clear();
+    m_DroppedCustomCurveFits.clear();
     DeleteAllChildren();
     m_nCurrentPageID = 0;
     brain->GetDataWorld()->DeleteAllData();
@@ -160,8 +192,10 @@ bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
     m_PendingTableEdit = PendingTableEdit();
     ClearIDRemapping();
     try {
-        GFileIO reader(ref.GetFileStream());
+        GFileIO reader(&in);
         brain->ReadFromXMBL(reader);
+        // The file was found whole before it was read.
+        AssertCheck(!reader.IsDamaged(), kSourceName, __LINE__);
     } catch (const std::bad_alloc& failure) {
         // Half a document cannot be trusted: free the reserve so the report can be shown,
         // then end the run.
@@ -173,9 +207,10 @@ bool GDocument::ReadDocumentFile(GFileRef& ref, bool atStartup)
         MessageBoxOK(std::string(error.what()));
     }
     const bool read = GetNumChildren() > 0;
-    if (read)
+    if (read) {
         FinishOpen(ref);
-    else
+        ReportDroppedCustomCurveFits();
+    } else
         OfferTextImport(ref, atStartup);
     if (GMainWindow* window = brain->GetMainWindow())
         window->EndLoad();
@@ -250,8 +285,20 @@ void GDocument::OfferTextImport(GFileRef& ref, bool atStartup)
     CreateFirstPage();
     const bool import = MessageBoxYesNo(LoadResourceString(kIncompatibleFileString));
     SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
-    if (!import)
-        return;
+    if (import)
+        ImportTextFile(ref);
+}
+
+void GDocument::ImportAsText(GFileRef& ref, bool atStartup)
+{
+    // The user has answered the save question already: a new document is not to ask it again.
+    SetDirty(false);
+    SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
+    ImportTextFile(ref);
+}
+
+void GDocument::ImportTextFile(GFileRef& ref)
+{
     GTextFileInput input;
     input.m_Path = ref.GetPath();
     input.m_Stream.open(input.m_Path);

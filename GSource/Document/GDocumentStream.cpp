@@ -14,6 +14,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -27,6 +28,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Math/GExpressionChecks.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/Sources/GSourceServer.h"
 
@@ -177,11 +179,33 @@ bool GDocument::ReadSettingElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kMathType: m_nMathType = ReadNumber(reader); break;
     case GXMBLTag::kAllowOptionsDialogs: m_bAllowOptionsDialogs = ReadFlag(reader); break;
     case GXMBLTag::kAllowAutoCurveFit: m_bAllowAutoCurveFit = ReadFlag(reader); break;
-    case GXMBLTag::kCustomCurveFit: m_CustomCurveFits.push_back(reader.ReadTextContents()); break;
+    case GXMBLTag::kCustomCurveFit: ReadCustomCurveFit(reader.ReadTextContents()); break;
     case GXMBLTag::kAutoscaleFromZero: m_bAutoscaleFromZero = ReadFlag(reader); break;
     default: return false;
     }
     return true;
+}
+
+void GDocument::ReadCustomCurveFit(const std::string& fit)
+{
+    // A fit from a file is checked as one the user types: a fit the dialog would refuse (more
+    // than six coefficients, or one that does not parse) would evaluate to nothing.
+    const std::string problem = ValidateCustomCurveFit(fit);
+    if (problem.empty())
+        m_CustomCurveFits.push_back(fit);
+    else
+        m_DroppedCustomCurveFits.push_back(fit + ": " + problem);
+}
+
+void GDocument::ReportDroppedCustomCurveFits()
+{
+    if (m_DroppedCustomCurveFits.empty())
+        return;
+    std::string text = "These custom curve fits in the file cannot be used and were left out:";
+    for (const std::string& dropped : m_DroppedCustomCurveFits)
+        text += "\n" + dropped;
+    m_DroppedCustomCurveFits.clear();
+    MessageBoxOK(text);
 }
 
 void GDocument::ReadDataSetElement(GFileIO& reader)

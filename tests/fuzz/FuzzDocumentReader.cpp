@@ -9,6 +9,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +17,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 // The text without the lines of the elements that change at every save.
 std::string WithoutSavingTime(std::string text)
@@ -49,7 +44,7 @@ std::string ReadAndWrite(const std::string& text)
     GFileIO reader(&in);
     brain.ReadFromXMBL(reader);
     GStdObject::ApplyIDRemapping();
-    FlushAsyncMessages();
+    DeliverQueuedMessages();
     ClearDeferredMessages();
     if (document->GetNumChildren() == 0)
         return std::string();  // no page: not a document

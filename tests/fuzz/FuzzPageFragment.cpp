@@ -24,7 +24,7 @@ std::string PasteAndCopy(const std::string& text, bool foreign, std::size_t* pas
     GPage* page = brain.GetCurrentPage();
     std::string fragment = text;
     page->PasteData(6, &fragment);
-    FlushAsyncMessages();
+    DeliverQueuedMessages();
     ClearDeferredMessages();
     const GUIObjectList objects = page->GetObjects();
     *pasted = objects.size();

@@ -23,7 +23,7 @@ std::string ReadAndWrite(const std::string& text)
     GFileIO reader(&in);
     if (reader.ReadTag() == GXMBLTag::kPage)
         page.ReadFromXMBL(reader);
-    FlushAsyncMessages();
+    DeliverQueuedMessages();
     Require(std::isfinite(page.GetGraphPaperSpacing()) && page.GetGraphPaperSpacing() > 0.0);
     return WrittenWithoutID(page);
 }

@@ -28,6 +28,18 @@ public:
     void RestorePriority() override {}
 };
 
+// Delivers the queued messages as the program's loop does, so that what reading posted (sources
+// computing their outputs again, say) has happened before anything is written. The count is
+// bounded, so that messages that keep posting others cannot run forever; what is left is
+// dropped.
+inline void DeliverQueuedMessages()
+{
+    constexpr int kMaxDeliveries = 100000;
+    for (int delivered = 0; HasAsyncMessages() && delivered < kMaxDeliveries; ++delivered)
+        DeliverNextAsyncMessage();
+    FlushAsyncMessages();
+}
+
 // Reads the text's elements into the object and delivers the notices the reading posted.
 inline void ReadElements(GStdObject& object, const std::string& text)
 {

@@ -16,6 +16,8 @@ void FakeMessageBoxes::Expect(Platform::MessageBoxAnswer answer) { m_Answers.pus
 Platform::MessageBoxAnswer FakeMessageBoxes::Show(const Platform::MessageBoxRequest& request)
 {
     m_Shown.push_back(request);
+    if (m_Answers.empty() && m_bAnswerAny)
+        return Platform::MessageBoxAnswer::OK;
     if (m_Answers.empty()) {
         ADD_FAILURE() << "unexpected message box: \"" << request.text << "\"";
         return Platform::MessageBoxAnswer::Cancel;

@@ -16,6 +16,9 @@ public:
 
     // Queues the answer of the next box.
     void Expect(Platform::MessageBoxAnswer answer);
+    // Answers every box not answered by the queue with OK, for tests that look at the texts
+    // shown afterwards rather than expect each box.
+    void AnswerAnyWithOK() { m_bAnswerAny = true; }
 
     Platform::MessageBoxAnswer Show(const Platform::MessageBoxRequest& request) override;
     void Beep() override { ++m_Beeps; }
@@ -29,4 +32,5 @@ private:
     std::deque<Platform::MessageBoxAnswer> m_Answers;
     std::vector<Platform::MessageBoxRequest> m_Shown;
     int m_Beeps = 0;
+    bool m_bAnswerAny = false;
 };

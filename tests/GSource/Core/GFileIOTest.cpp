@@ -284,3 +284,105 @@ TEST(GFileIOReadContents, AnUnfinishedEndTagInsideTheTextDoesNotSwallowTheRealOn
     ASSERT_EQ(reader.ReadTag(), GXMBLTag::kCalcWantNANs);
     EXPECT_EQ(reader.ReadContents(), "1");
 }
+
+namespace {
+
+// Reads the text with the loop every object uses and answers what was read, with the line of
+// the first damage (0 when the text was whole).
+std::pair<std::vector<std::string>, int> ReadDamaged(const std::string& text)
+{
+    SinkRecorder sink;
+    DocumentTextReader input(text);
+    GFileIO& reader = input.Reader();
+    ReadRecord record;
+    const int first = reader.ReadTag();
+    if (first == GXMBLTag::kDataSet)
+        record.ReadBlock(reader, "DataSet");
+    record.ReadBlock(reader, "document");
+    return {record.events, reader.GetDamageLine()};
+}
+
+}  // namespace
+
+TEST(GFileIODamage, WholeElementsReportNoDamage)
+{
+    const auto [events, line] =
+        ReadDamaged("<DataSet>\n<ID> 1 </ID>\n<Font>\n<Size> 9 </Size>\n</Font>\n</DataSet>\n");
+    EXPECT_EQ(line, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"ID= 1 ", "Size= 9 ", "end Font", "end DataSet",
+                                                "end document"}));
+}
+
+TEST(GFileIODamage, EachKindOfDamageIsFoundAndReadingGoesOnAfterIt)
+{
+    struct Case {
+        const char* text;
+        int line;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        // A begin tag whose name changed: its end tag closes nothing and is passed over; the
+        // element after it is still read.
+        {"<DataSet>\n<DataSetNane>a</DataSetName>\n<ID> 2 </ID>\n</DataSet>\n",
+         2,
+         {"skipped -2", "ID= 2 ", "end DataSet", "end document"}},
+        // An end tag whose name changed: the leaf reads on to its block's end tag, which
+        // still closes the block.
+        {"<DataSet>\n<DataSetName>a</DataSetNamf>\n<ID> 2 </ID>\n</DataSet>\n<ID> 3 </ID>\n",
+         4,
+         {"DataSetName=a</DataSetNamf>\n<ID> 2 </ID>\n", "end DataSet", "ID= 3 ", "end document"}},
+        // A block whose end tag is lost: the enclosing end tag closes both.
+        {"<DataSet>\n<Font>\n<Size> 9 </Size>\n</DataSet>\n<ID> 3 </ID>\n",
+         4,
+         {"Size= 9 ", "end Font", "end DataSet", "ID= 3 ", "end document"}},
+        // Cut short inside a value, inside a tag and between elements.
+        {"<DataSet>\n<ID> 2 </ID>\n<DataSetName>ab",
+         3,
+         {"ID= 2 ", "DataSetName=ab", "end DataSet", "end document"}},
+        {"<DataSet>\n<ID> 2 </ID>\n<DataSetNa",
+         3,
+         {"ID= 2 ", "skipped -2", "end DataSet", "end document"}},
+        {"<DataSet>\n<ID> 2 </ID>\n", 3, {"ID= 2 ", "end DataSet", "end document"}},
+        // An end tag with no begin tag before it.
+        {"<DataSet>\nID> 2 </ID>\n<Locked>1</Locked>\n</DataSet>\n",
+         2,
+         {"skipped 79", "end DataSet", "end document"}},
+    };
+    for (const Case& c : cases) {
+        const auto [events, line] = ReadDamaged(c.text);
+        EXPECT_EQ(line, c.line) << c.text;
+        EXPECT_EQ(events, c.events) << c.text;
+    }
+}
+
+TEST(GFileIODamage, NestingBeyondTheLimitStopsTheReading)
+{
+    for (int depth : {GFileIO::kMaxElementDepth, GFileIO::kMaxElementDepth + 1, 100000}) {
+        std::string text;
+        for (int level = 0; level < depth; ++level)
+            text += "<PageGroup>\n";
+        for (int level = 0; level < depth; ++level)
+            text += "</PageGroup>\n";
+        DocumentTextReader input(text);
+        GFileIO& reader = input.Reader();
+        int deepest = 0;
+        for (int tag = reader.ReadTag(); tag != -3; tag = reader.ReadTag())
+            deepest = std::max(deepest, reader.GetOpenElementCount());
+        EXPECT_LE(deepest, GFileIO::kMaxElementDepth) << depth;
+        EXPECT_EQ(reader.IsDamaged(), depth > GFileIO::kMaxElementDepth) << depth;
+        EXPECT_EQ(reader.ReadContents(), "");
+    }
+}
+
+TEST(GFileIODamage, OnlyBlanksMayFollowTheLastElement)
+{
+    for (const auto& [tail, damaged] : std::vector<std::pair<std::string, bool>>{
+             {"\n\r\n  \t", false}, {"x", true}, {"<Page>", true}, {"</Document>", true}}) {
+        DocumentTextReader input("<Document>\n</Document>\n" + tail);
+        GFileIO& reader = input.Reader();
+        ASSERT_EQ(reader.ReadTag(), GXMBLTag::kDocument);
+        ASSERT_EQ(reader.ReadTag(), -1);
+        reader.CheckNothingFollows();
+        EXPECT_EQ(reader.IsDamaged(), damaged) << tail;
+    }
+}

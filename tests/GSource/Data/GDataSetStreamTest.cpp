@@ -94,10 +94,26 @@ TEST_F(GDataSetStreamTest, ReadsBackWhatItWrote)
     EXPECT_EQ(DataWorldBuilder::Describe(column), (std::vector<std::string>{"1", "x", "<empty>"}));
     const auto* model = dynamic_cast<GFunctionModel*>(read->GetChildren().back());
     ASSERT_NE(model, nullptr);
-    // A model's short name is the unique form of its short type name, whatever was stored.
-    EXPECT_EQ(model->GetShortName(), " (Calculated)");
+    // A model keeps the short name it was stored with.
+    EXPECT_EQ(model->GetShortName(), "Linear");
     EXPECT_EQ(read->GetBroadcastingCounter(), 1);
     EXPECT_EQ(column->GetBroadcastingCounter(), 1);
+}
+
+TEST_F(GDataSetStreamTest, FitModelsKeepTheirShortNamesThroughSavingAndOpening)
+{
+    GDataSet* set = m_Build.Set("Run 1");
+    for (const char* shortName : {"mx+b", "Fit", "Quad."}) {
+        GFunctionModel* model = set->NewFunctionModel(std::string("Model ") + shortName);
+        model->SetShortName(shortName);
+    }
+    const std::string text = WriteDocumentText([&](std::ostream& out) { set->WriteToXMBL(out); });
+    World()->DeleteAllData();
+    GDataSet* read = ReadSet(text);
+    std::vector<std::string> shortNames;
+    for (GStdObject* child : read->GetChildren())
+        shortNames.push_back(static_cast<GFunctionModel*>(child)->GetShortName());
+    EXPECT_EQ(shortNames, (std::vector<std::string>{"mx+b", "Fit", "Quad."}));
 }
 
 TEST_F(GDataSetStreamTest, ReadingMakesNamesUniqueAndReadsFlagsStrictly)

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GSafeFileWrite.h"
@@ -244,8 +245,13 @@ TEST_F(GDocumentFilesTest, CancellingTheSaveQuestionKeepsTheDocument)
 {
     Page()->SetTitle("Kept");
     Document()->SetDirty(true);
+    const fs::path other = m_Folder / "other.qz3";
+    {
+        std::ofstream file(other);
+        file << "<Document>\n<Page>\n</Page>\n</Document>\n";
+    }
     GFileRef ref;
-    ref.AssignPath((m_Folder / "other.qz3").string());
+    ref.AssignPath(other.string());
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
     EXPECT_TRUE(Document()->Open(&ref, false));
     EXPECT_TRUE(Document()->IsDirty());
@@ -399,4 +405,207 @@ TEST_F(GDocumentFilesTest, TheChoosersReadOnlyChoiceOpensTheFileAsATemplate)
     EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, nullptr), 0);
     EXPECT_EQ(Document()->GetUserFileName(), path.string());
     EXPECT_EQ(Document()->GetDisplayFileName(), "template.qz3");
+}
+
+// ---- Damaged and foreign files ----
+
+namespace {
+
+std::string NestedGroups(int depth)
+{
+    std::string text = "<Document>\n<Page>\n";
+    for (int level = 0; level < depth; ++level)
+        text += "<PageGroup>\n";
+    for (int level = 0; level < depth; ++level)
+        text += "</PageGroup>\n";
+    return text + "</Page>\n</Document>\n";
+}
+
+}  // namespace
+
+class GDocumentOpenDamagedTest : public GDocumentFilesTest {
+protected:
+    // A document with a titled page, a data set and unsaved changes, to be kept.
+    void SetUp() override
+    {
+        GDocumentFilesTest::SetUp();
+        Page()->SetTitle("Kept");
+        m_Build.Column(m_Build.Set("Run 1"), "Time", {1.0, 2.0});
+        Document()->SetUserFileName("kept.qz3");
+        Document()->SetDirty(true);
+    }
+    fs::path WriteFile(const std::string& name, const std::string& text) const
+    {
+        const fs::path path = m_Folder / name;
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+        return path;
+    }
+    void ExpectKept() const
+    {
+        EXPECT_EQ(Document()->GetNumPages(), 1);
+        EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Kept");
+        ASSERT_EQ(m_Build.World()->GetNumChildren(), 1);
+        EXPECT_EQ(static_cast<GDataSet*>(m_Build.World()->GetChildren().front())->GetName(),
+                  "Run 1");
+        EXPECT_TRUE(Document()->IsDirty());
+        EXPECT_EQ(Document()->GetUserFileName(), "kept.qz3");
+    }
+
+    DataWorldBuilder m_Build;
+};
+
+TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFileAndLine)
+{
+    const std::string whole =
+        "<Document>\n<Page>\n<PageTitle>A</PageTitle>\n</Page>\n</Document>\n";
+    const std::pair<std::string, int> cases[] = {
+        {whole.substr(0, 40), 3},  // cut short
+        {"<Document>\n<Page>\n<PageTitle>A</PageTitlf>\n</Page>\n</Document>\n", 3},
+        {"<Document>\n<Page>\n<PageTitlf>A</PageTitle>\n</Page>\n</Document>\n", 3},
+        {"<Document>\n<Page>\n<PageTitle>A</PageTitle>\n</Document>\n", 4},  // page never ends
+        {"<Documenu>\n<Page>\n</Page>\n</Document>\n", 1},                   // no document element
+        {whole + "<Page>\n</Page>\n", 6},                                    // text after the end
+        {NestedGroups(20000), 2 + GFileIO::kMaxElementDepth - 1},
+        {NestedGroups(100000), 2 + GFileIO::kMaxElementDepth - 1},
+    };
+    for (const auto& [text, line] : cases) {
+        const fs::path path = WriteFile("bad.qz3", text);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        EXPECT_FALSE(Document()->Open(&ref, false)) << text.substr(0, 80);
+        ASSERT_FALSE(m_Fakes.m_Boxes.ShownTexts().empty());
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                  "bad.qz3 is damaged from line " + std::to_string(line) +
+                      " on and was not opened; the document on screen is unchanged.")
+            << text.substr(0, 80);
+        ExpectKept();
+    }
+}
+
+TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)
+{
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919) % 256);
+    const fs::path path = WriteFile("photo.jpg", garbage);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);  // not imported as text
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"This file cannot be opened due to incompatible file "
+                                       "format. Do you want to try importing it as text?"});
+    ExpectKept();
+}
+
+// ---- Saves that fail ----
+
+TEST_F(GDocumentFilesTest, ASavePastTheFileSizeLimitFailsWithItsErrorAndKeepsEverything)
+{
+    DataWorldBuilder build;
+    build.Column(build.Set("Big"), "X", std::vector<Cell>(20000, Cell(0.123456789)));
+    const fs::path path = m_Folder / "run1.qz3";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "old contents\n";
+    }
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName(path.string());
+    Document()->SetDirty(true);
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    // The signal's default action would end the process: the save must not depend on anyone
+    // having ignored it.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    const bool saved = Document()->Save();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"run1.qz3: File too large"});
+    EXPECT_EQ(ReadWhole(path), "old contents\n");
+    EXPECT_EQ(FilesInFolder(), 1);  // no temporary file left
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetFileRef().GetPath(), path.string());
+    EXPECT_EQ(Document()->GetUserFileName(), path.string());
+}
+
+TEST_F(GDocumentFilesTest, SavingThroughASymbolicLinkWritesItsTargetAndKeepsTheLink)
+{
+    fs::create_directories(m_Folder / "real");
+    const fs::path target = m_Folder / "real" / "run1.qz3";
+    {
+        std::ofstream old(target, std::ios::binary);
+        old << "old contents\n";
+    }
+    const fs::path link = m_Folder / "link.qz3";
+    fs::create_symlink(fs::path("real") / "run1.qz3", link);  // relative to the link's folder
+    Page()->SetTitle("Through the link");
+    Document()->GetFileRef().AssignPath(link.string());
+    Document()->SetDirty(true);
+    ASSERT_TRUE(Document()->Save());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(ReadWhole(target).find("Through the link"), std::string::npos);
+    EXPECT_EQ(FilesInFolder(), 2);  // the link and the folder: no temporary file
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder / "real"), {}), 1);
+    EXPECT_FALSE(Document()->IsDirty());
+}
+
+TEST_F(GDocumentFilesTest, AReadOnlyFileIsNotReplacedAndACancelledSaveAsKeepsTheName)
+{
+    const fs::path path = m_Folder / "run1.qz3";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "old contents\n";
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName(path.string());
+    Document()->SetDirty(true);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    m_Fakes.m_FileDialogs.ExpectSave({false, "", false});  // Save As cancelled
+    EXPECT_FALSE(Document()->Save());
+    EXPECT_EQ(
+        m_Fakes.m_Boxes.ShownTexts(),
+        std::vector<std::string>{"run1.qz3 is not a writable file; please choose another name."});
+    EXPECT_EQ(ReadWhole(path), "old contents\n");
+    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_TRUE(Document()->IsDirty());
+    EXPECT_EQ(Document()->GetFileRef().GetPath(), path.string());
+    EXPECT_EQ(Document()->GetDisplayFileName(), "run1.qz3");
+}
+
+// ---- Values read from a file ----
+
+TEST_F(GDocumentFilesTest, CustomFitsThatATypedFitWouldFailAreLeftOutWithAMessage)
+{
+    const fs::path path = m_Folder / "fits.qz3";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "<Document>\n"
+                "<CustomCurveFit>a*x+b</CustomCurveFit>\n"
+                "<CustomCurveFit>a*x+b+c*x^2+d*x^3+e*x^4+f*x^5+g*x^6</CustomCurveFit>\n"
+                "<CustomCurveFit>a*x+(b</CustomCurveFit>\n"
+                "<Page>\n</Page>\n</Document>\n";
+    }
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(Document()->GetCustomCurveFits(), std::vector<std::string>{"a*x+b"});
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    const std::string shown = m_Fakes.m_Boxes.ShownTexts()[0];
+    EXPECT_EQ(shown.rfind("These custom curve fits in the file cannot be used and were left out:"
+                          "\na*x+b+c*x^2+d*x^3+e*x^4+f*x^5+g*x^6: ",
+                          0),
+              0u)
+        << shown;
+    EXPECT_NE(shown.find("\na*x+(b: "), std::string::npos) << shown;
 }

@@ -102,7 +102,7 @@ TEST_F(GDocumentStreamTest, SettingsRoundTrip)
     Document()->SetAutoscaleFromZero(true);
     Document()->SetPortrait(true);
     Document()->SetPageView(3);
-    Document()->SetCustomCurveFits({"a*x^2", "line\nbreak"});
+    Document()->SetCustomCurveFits({"a*x^2", "a*x +\nb"});
     Document()->SetFileIDString("id <1>");
     Document()->SetCreationDateTime("Wed Jan 02 02:03:55 1980");
     const std::string text = Write();
@@ -128,7 +128,7 @@ TEST_F(GDocumentStreamTest, SettingsRoundTrip)
     EXPECT_TRUE(Document()->GetAutoscaleFromZero());
     EXPECT_TRUE(Document()->IsPortrait());
     EXPECT_EQ(Document()->GetPageViewAsRead(), 3);
-    EXPECT_EQ(Document()->GetCustomCurveFits(), (std::vector<std::string>{"a*x^2", "line\nbreak"}));
+    EXPECT_EQ(Document()->GetCustomCurveFits(), (std::vector<std::string>{"a*x^2", "a*x +\nb"}));
     EXPECT_EQ(Document()->GetFileIDString(), "id <1>");
     EXPECT_EQ(Document()->GetCreationDateTime(), "Wed Jan 02 02:03:55 1980");
     EXPECT_EQ(Document()->GetCreatorOSAsRead(), 2);

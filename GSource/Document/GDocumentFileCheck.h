@@ -1,0 +1,19 @@
+// A look through the whole text of a file chosen to be opened, before anything in the program
+// changes: whether it is a document whose elements all close where they should, a damaged one
+// (and where the damage starts), or something else, such as a text file to import.
+#pragma once
+
+#include <string>
+
+struct GDocumentFileCheck {
+    enum class Kind {
+        kWhole,         // one Document element holding at least one page, nothing after it
+        kDamaged,       // a document that cannot be read whole
+        kNotADocument,  // no document or page element anywhere, or a document without a page
+    };
+
+    Kind kind = Kind::kNotADocument;
+    int damageLine = 0;  // from 1, for kDamaged
+
+    static GDocumentFileCheck Of(const std::string& text);
+};

@@ -1,0 +1,136 @@
+// Saving a document, opening it and saving it again gives the same file, for every kind of
+// object, twice in a row.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIObject.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "tests/support/HistogramGraphFixture.h"
+#include "tests/support/SampleDocument.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text without the lines of the elements that may differ: the saving time, which changes
+// at every save, and the page's and objects' bounds, which an opened document takes from the
+// screen it opens on (a test has no screen of its own).
+std::string WithoutChangingLines(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("<ModifiedDateTime>") == std::string::npos &&
+            line.find("<PageBounds>") == std::string::npos &&
+            line.find("<Bounds>") == std::string::npos)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
+}  // namespace
+
+class GDocumentRoundTripTest : public HistogramGraphFixture {
+protected:
+    void TearDown() override
+    {
+        fs::remove(m_Path);
+        HistogramGraphFixture::TearDown();
+    }
+    std::string SaveAndOpen()
+    {
+        GDocument* document = Brain()->GetDocument();
+        document->GetFileRef().AssignPath(m_Path.string());
+        document->SetUserFileName(m_Path.string());
+        EXPECT_TRUE(document->Save());
+        const std::string saved = ReadWhole(m_Path);
+        GFileRef ref;
+        ref.AssignPath(m_Path.string());
+        EXPECT_TRUE(document->Open(&ref, false));
+        DeliverPosted();
+        return saved;
+    }
+
+    fs::path m_Path =
+        fs::temp_directory_path() / ("tabulix-round-trip-" + std::to_string(::getpid()) + ".qz3");
+};
+
+// Waits on the FFT and histogram output columns: the first save writes their cells, the second
+// an empty column of a re-linked source. Naming the source from the start made a reopened
+// graph lose its outputs, so that change waits for outputs recomputed after an open.
+TEST_F(GDocumentRoundTripTest, DISABLED_SaveOpenSaveGivesTheSameBytesForEveryKindOfObject)
+{
+    BuildSampleDocument(Brain(), m_Build, false);
+    const std::string first = SaveAndOpen();
+    const std::string second = SaveAndOpen();
+    const std::string third = SaveAndOpen();
+    EXPECT_EQ(WithoutChangingLines(second), WithoutChangingLines(first));
+    EXPECT_EQ(WithoutChangingLines(third), WithoutChangingLines(second));
+}
+
+// Still open: after a document is opened the histogram's source computes its outputs again,
+// but the graph, which is not among its output columns' listeners, does not autoscale then, so
+// its bin axis keeps the limits it took from the still empty columns (0 to 100).
+TEST_F(GDocumentRoundTripTest, DISABLED_AHistogramKeepsItsBinAxisThroughSavingAndOpening)
+{
+    BuildSampleDocument(Brain(), m_Build, true);
+    const std::string first = SaveAndOpen();
+    const std::string second = SaveAndOpen();
+    EXPECT_EQ(WithoutChangingLines(second), WithoutChangingLines(first));
+}
+
+namespace {
+
+// Reads the text as the document's elements into the cleared program state, delivers what the
+// reading posted, and answers what the document then writes (without the saving time).
+std::string ReadAndWriteDocument(GApplicationBrain* brain, const std::string& text)
+{
+    GDocument* document = brain->GetDocument();
+    document->DeleteAllChildren();
+    brain->GetDataWorld()->DeleteAllData();
+    brain->GetSourceServer()->DeleteAllSources();
+    GStdObject::ClearIDRemapping();
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    brain->ReadFromXMBL(reader);
+    GStdObject::ApplyIDRemapping();
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    GFileIO resetDepth;
+    std::ostringstream out;
+    document->WriteToXMBL(out);
+    return WithoutChangingLines(out.str());
+}
+
+}  // namespace
+
+// Found by fuzzing, still open: a graph whose trace list names columns that do not exist is
+// written with base column 1 the first time and 0 the second, even with the messages the
+// reading posted delivered.
+TEST_F(GDocumentRoundTripTest, DISABLED_AGraphNamingMissingColumnsWritesTheSameTextEachTime)
+{
+    const std::string once = ReadAndWriteDocument(
+        Brain(),
+        "<Document>\n<Page><PageGraphCartesian><GraphPlotTraceIDPairs>3 0 1\n</Document>\n");
+    const std::string twice = ReadAndWriteDocument(Brain(), once);
+    EXPECT_EQ(twice, once);
+}

@@ -1,0 +1,62 @@
+#include "tests/support/SampleDocument.h"
+
+#include <string>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraphHistogram.h"
+#include "GSource/PageObjects/GUIText.h"
+#include "tests/support/DataWorldBuilder.h"
+
+namespace {
+
+void DeliverPosted()
+{
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+}
+
+}  // namespace
+
+void BuildSampleDocument(GApplicationBrain* brain, DataWorldBuilder& build, bool histogramData)
+{
+    GDataSet* set = build.Set("Run 1");
+    build.Column(set, "Time", {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5});
+    GColumn* height = build.Column(set, "Height", {1.0, 3.5, 2.0, 7.25, -1.0, 4.0, 0.125, 2.0});
+    GPage* page = brain->GetCurrentPage();
+    const int32_t graphID = page->Message(GGraphMsg::kNewGraphCartesian, nullptr);
+    const int32_t histogramID = page->Message(GGraphMsg::kNewGraphHistogram, nullptr);
+    for (int32_t message :
+         {GGraphMsg::kNewGraphFFT, GPageMsg::kCreateNewTable, GPageMsg::kCreateNewOval})
+        page->Message(message, nullptr);
+    DeliverPosted();
+    auto* histogram = dynamic_cast<GUIGraphHistogram*>(page->FindDescendantByID(histogramID));
+    if (histogram != nullptr && histogramData) {
+        histogram->AddColumns({height->GetID()});
+        DeliverPosted();
+    }
+    if (GStdObject* graph = page->FindDescendantByID(graphID)) {
+        graph->Message(GGraphMsg::kNewLinearFit, nullptr);
+        DeliverPosted();
+    }
+    const int32_t textID = page->Message(GPageMsg::kCreateNewText, nullptr);
+    if (auto* text = dynamic_cast<GUIText*>(page->FindDescendantByID(textID)))
+        text->SetText("a < b & \"c\" caf\u00E9 \u6E29\u5EA6 \U0001F600 25\u00B0C\r\nnext\r\nline");
+    const int32_t rectangleID = page->Message(GPageMsg::kCreateNewRectangle, nullptr);
+    const int32_t ovalID = page->Message(GPageMsg::kCreateNewOval, nullptr);
+    DeliverPosted();
+    for (int32_t id : {rectangleID, ovalID}) {
+        if (GStdObject* object = page->FindDescendantByID(id))
+            object->Message(GViewMsg::kSelect, nullptr);
+    }
+    page->Message(GPageMsg::kGroupObjects, nullptr);
+    DeliverPosted();
+    auto* second = new GPage(GObjectTypeCode::kPage, brain->GetDocument());
+    second->SetTitle("Second");
+    brain->GetDocument()->AddChild(second);
+}

@@ -1,0 +1,11 @@
+// A document holding every kind of object the program makes, for tests that save and open
+// real documents.
+#pragma once
+
+class DataWorldBuilder;
+class GApplicationBrain;
+
+// A data set with two columns, on the current page a graph of each kind (the histogram with
+// the second column when asked), a table, a text box with every kind of character, an oval, a
+// rectangle and an oval grouped, and a second page.
+void BuildSampleDocument(GApplicationBrain* brain, DataWorldBuilder& build, bool histogramData);
