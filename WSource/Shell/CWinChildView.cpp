@@ -109,8 +109,10 @@ void CWinChildView::CreateDataBrowserWindow()
     GDataBrowser* browser = brain != nullptr ? brain->GetDataBrowser() : nullptr;
     if (browser == nullptr || m_pDataBrowser != nullptr)
         return;
-    // No parent: the view owns it and deletes it with itself.
-    m_pDataBrowser = std::make_unique<CWinDataBrowserDlg>(nullptr);
+    // A tool window of the main window: it stays above it, also after a dialog closed, and
+    // the main window's menu keys (Alt and a letter) work while it has the focus. The view
+    // owns it and deletes it with itself, before the main window would.
+    m_pDataBrowser = std::make_unique<CWinDataBrowserDlg>(m_Application.GetMainFrame());
     // The edit shortcuts typed in the list are the main window's commands, run after the key.
     m_pDataBrowser->GetList()->EnableCommandKeys([this](int32_t command) {
         QTimer::singleShot(0, this, [this, command] {

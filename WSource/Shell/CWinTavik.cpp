@@ -38,6 +38,12 @@
 #include "WSource/Shell/CWinSplash.h"
 
 namespace {
+
+// Whether the window is the one the view lies in (the main window).
+bool IsWindowOf(const QWidget* view, const QObject* window)
+{
+    return view != nullptr && view->window()->windowHandle() == window;
+}
 CWinTavik* g_pApplication = nullptr;
 // How long start-up waits at most for the window system to show the main window.
 constexpr int kWindowShownMilliseconds = 3000;
@@ -374,8 +380,10 @@ bool CWinTavik::eventFilter(QObject* watched, QEvent* event)
         event->accept();  // delivered as a key press, not as a shortcut
         return true;
     }
-    // A key press reaches the window first and then its focus widget: filter it once.
-    if (event->type() == QEvent::KeyPress && watched->isWindowType())
+    // A key press reaches the window first and then its focus widget: filter it once. Keys
+    // typed in another window (the data browser's) are that window's own.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType() &&
+        IsWindowOf(GetView(), watched))
         return FilterKeyPress(static_cast<QKeyEvent*>(event));
     return false;
 }
