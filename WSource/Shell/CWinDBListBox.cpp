@@ -581,19 +581,35 @@ void CWinDBListBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---- Keys and focus ----
 
-void CWinDBListBox::keyPressEvent(QKeyEvent* event)
+int32_t CWinDBListBox::CommandOfKey(const QKeyEvent& event) const
 {
     // A control letter is the control character of its place in the alphabet (Ctrl+A is 1).
-    const bool controlLetter = event->modifiers() == Qt::ControlModifier &&
-                               event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
-    if (m_bCommandKeys && controlLetter) {
-        const int32_t command = Layout::CommandForControlCharacter(event->key() - Qt::Key_A + 1);
-        if (command != 0) {
-            if (m_PostCommand)
-                m_PostCommand(command);
-            event->accept();
-            return;
-        }
+    const bool controlLetter = event.modifiers() == Qt::ControlModifier &&
+                               event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
+    if (!m_bCommandKeys || !controlLetter)
+        return 0;
+    return Layout::CommandForControlCharacter(event.key() - Qt::Key_A + 1);
+}
+
+bool CWinDBListBox::event(QEvent* event)
+{
+    // The list's command keys come to it as key presses, so that it runs them after the key;
+    // the main window's shortcuts, which its tool windows share, must not take them first.
+    if (event->type() == QEvent::ShortcutOverride &&
+        CommandOfKey(*static_cast<QKeyEvent*>(event)) != 0) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void CWinDBListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (const int32_t command = CommandOfKey(*event); command != 0) {
+        if (m_PostCommand)
+            m_PostCommand(command);
+        event->accept();
+        return;
     }
     if (event->key() == Qt::Key_Space) {
         ToggleWithSpace();

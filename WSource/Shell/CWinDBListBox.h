@@ -104,11 +104,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The command a control letter typed in the list stands for; 0 for other keys.
+    int32_t CommandOfKey(const QKeyEvent& event) const;
     struct RowObject {
         int m_nID = 0;
         int32_t m_nType = 0;
