@@ -51,32 +51,40 @@ foreach(item IN LISTS environment)
   string(APPEND quoted_env " [==[${item}]==]")
 endforeach()
 
+# Appends one ctest entry: the executable run under the test environment plus `variables`
+# (NAME=VALUE words) with `arguments`, and its properties.
+function(append_entry entry variables arguments properties)
+  set(words "")
+  foreach(word IN LISTS variables)
+    string(APPEND words " [==[${word}]==]")
+  endforeach()
+  set(args "")
+  foreach(word IN LISTS arguments)
+    string(APPEND args " [==[${word}]==]")
+  endforeach()
+  string(APPEND content
+    "add_test([==[${entry}]==] ${CMAKE_COMMAND} -E env${quoted_env}${words}"
+    " [==[${EXECUTABLE}]==]${args})\n"
+    "set_tests_properties([==[${entry}]==] PROPERTIES ${properties})\n")
+  set(content "${content}" PARENT_SCOPE)
+endfunction()
+
 set(content "# Written by WriteTestEntries.cmake for ${NAME}: ${tests} tests in ${SHARDS} shards.\n")
 math(EXPR last "${SHARDS} - 1")
 foreach(index RANGE ${last})
   set(entry "${NAME}.shard-${index}")
-  string(APPEND content
-    "add_test([==[${entry}]==] ${CMAKE_COMMAND} -E env${quoted_env}"
-    " GTEST_TOTAL_SHARDS=${SHARDS} GTEST_SHARD_INDEX=${index}"
-    " [==[GTEST_OUTPUT=xml:${RESULTS}/${entry}.xml]==]"
-    " [==[GTEST_FILTER=*${excluded}]==] [==[${EXECUTABLE}]==])\n"
-    "set_tests_properties([==[${entry}]==] PROPERTIES LABELS shard COST ${COST})\n")
+  append_entry("${entry}"
+    "GTEST_TOTAL_SHARDS=${SHARDS};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${RESULTS}/${entry}.xml;GTEST_FILTER=*${excluded}"
+    "" "LABELS shard COST ${COST}")
 endforeach()
 foreach(test IN LISTS ALONE)
   set(entry "${NAME}.alone.${test}")
   # A parameterised test's name holds slashes; its result file must not make folders.
   string(REPLACE "/" "_" result "${entry}")
-  string(APPEND content
-    "add_test([==[${entry}]==] ${CMAKE_COMMAND} -E env${quoted_env}"
-    " [==[GTEST_OUTPUT=xml:${RESULTS}/${result}.xml]==]"
-    " [==[${EXECUTABLE}]==] [==[--gtest_filter=${test}]==])\n"
-    "set_tests_properties([==[${entry}]==] PROPERTIES LABELS shard COST 100)\n")
+  append_entry("${entry}" "GTEST_OUTPUT=xml:${RESULTS}/${result}.xml"
+    "--gtest_filter=${test}" "LABELS shard COST 100")
 endforeach()
 foreach(suite IN LISTS suites)
-  set(entry "${NAME}.${suite}")
-  string(APPEND content
-    "add_test([==[${entry}]==] ${CMAKE_COMMAND} -E env${quoted_env}"
-    " [==[${EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${entry}]==] PROPERTIES LABELS suite)\n")
+  append_entry("${NAME}.${suite}" "" "--gtest_filter=${suite}.*" "LABELS suite")
 endforeach()
 file(WRITE "${OUTPUT}" "${content}")

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 std::string WriteDocumentText(const std::function<void(std::ostream&)>& write)
 {
     GFileIO resetDepth;
@@ -21,4 +23,12 @@ std::string WithCrLf(const std::string& text)
         result += c;
     }
     return result;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

@@ -15,6 +15,9 @@ std::string WriteDocumentText(const std::function<void(std::ostream&)>& write);
 // The text with every LF preceded by CR, as a file written on Windows holds it.
 std::string WithCrLf(const std::string& text);
 
+// Every byte of the file; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
 // A reader on a text it holds itself.
 class DocumentTextReader {
 public:

@@ -16,6 +16,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/HistogramGraphFixture.h"
 #include "tests/support/SampleDocument.h"
@@ -41,13 +42,6 @@ void Count(GStdObject* object, Holdings* holdings)
         Count(child, holdings);
 }
 
-std::string ReadWhole(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -106,7 +100,7 @@ TEST_F(GDocumentDamageWalkTest, DISABLED_EveryCutAndByteChangeOpensWholeOrGivesT
     GDocument* document = Brain()->GetDocument();
     document->GetFileRef().AssignPath(m_Path.string());
     ASSERT_TRUE(document->Save());
-    const std::string original = ReadWhole(m_Path);
+    const std::string original = ReadWholeFile(m_Path.string());
     std::string message;
     ASSERT_TRUE(OpenText(original, &message));
     const Holdings whole = Held();

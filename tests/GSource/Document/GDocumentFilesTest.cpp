@@ -21,6 +21,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/FakeProcessExit.h"
 #include "tests/support/OutOfMemoryInjector.h"
@@ -30,13 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadWhole(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -61,6 +55,22 @@ protected:
     {
         return static_cast<int>(std::distance(fs::directory_iterator(m_Folder), {}));
     }
+    // Saves with the process's file-size limit at 4 KiB and SIGXFSZ set to `action`, then puts
+    // both back; one message box (the failure) is expected.
+    bool SaveUnderASmallFileSizeLimit(void (*action)(int))
+    {
+        rlimit before{};
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 4096;
+        const auto previousHandler = std::signal(SIGXFSZ, action);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        const bool saved = Document()->Save();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
+        return saved;
+    }
 
     fs::path m_Folder;
 };
@@ -82,7 +92,7 @@ TEST_F(GDocumentFilesTest, SaveAsWritesTheDocumentAndClearsTheDirtyFlag)
     SendMessageToBrain(GDocMsg::kFileSave, nullptr);  // untitled: Save As
     EXPECT_FALSE(Document()->IsDirty());
     EXPECT_EQ(Document()->GetUserFileName(), "run1.qz3");
-    const std::string text = ReadWhole(path);
+    const std::string text = ReadWholeFile(path.string());
     EXPECT_EQ(text.rfind("<Document>\n", 0), 0u) << text;
     EXPECT_NE(text.find("</Document>\n"), std::string::npos);
     EXPECT_EQ(FilesInFolder(), 1);
@@ -143,20 +153,11 @@ TEST_F(GDocumentFilesTest, ASaveFailingPartwayKeepsTheOldFileAndTheDirtyFlag)
     Document()->SetUserFileName("run1.qz3");
     Document()->SetDirty(true);
 
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-    const bool saved = Document()->Save();
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool saved = SaveUnderASmallFileSizeLimit(SIG_IGN);
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Document()->IsDirty());
-    EXPECT_EQ(ReadWhole(path), "old contents\n");
+    EXPECT_EQ(ReadWholeFile(path.string()), "old contents\n");
     EXPECT_EQ(FilesInFolder(), 1);  // no temporary file left
     ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts()[0].rfind("run1.qz3: ", 0), 0u);
@@ -184,7 +185,7 @@ TEST_F(GDocumentFilesTest, SafeWriteKeepsThePermissionsOfTheReplacedFile)
     EXPECT_EQ(WriteFileSafely(
                   path.string(), [](std::ostream& out) { out << "new"; }, &reason),
               GSafeFileWriteResult::kWritten);
-    EXPECT_EQ(ReadWhole(path), "new");
+    EXPECT_EQ(ReadWholeFile(path.string()), "new");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -355,7 +356,7 @@ TEST_F(GDocumentFilesTest, SavingAnOpenedDocumentAgainGivesTheSameBytes)
     Document()->GetFileRef().AssignPath(path.string());
     Document()->SetUserFileName(path.string());
     ASSERT_TRUE(Document()->Save());
-    const std::string saved = ReadWhole(path);
+    const std::string saved = ReadWholeFile(path.string());
 
     GFileRef ref;
     ref.AssignPath(path.string());
@@ -364,7 +365,7 @@ TEST_F(GDocumentFilesTest, SavingAnOpenedDocumentAgainGivesTheSameBytes)
     EXPECT_EQ(Document()->GetCurrentPageIndex(), 0);
     EXPECT_EQ(build.World()->GetNumChildren(), 2);
     ASSERT_TRUE(Document()->Save());
-    EXPECT_EQ(ReadWhole(path), saved);
+    EXPECT_EQ(ReadWholeFile(path.string()), saved);
 }
 
 TEST_F(GDocumentFilesTest, RunningOutOfMemoryWhileOpeningReportsItAndEndsTheRun)
@@ -515,22 +516,13 @@ TEST_F(GDocumentFilesTest, ASavePastTheFileSizeLimitFailsWithItsErrorAndKeepsEve
     Document()->SetUserFileName(path.string());
     Document()->SetDirty(true);
 
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit small = before;
-    small.rlim_cur = 4096;
     // The signal's default action would end the process: the save must not depend on anyone
     // having ignored it.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_DFL);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-    const bool saved = Document()->Save();
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool saved = SaveUnderASmallFileSizeLimit(SIG_DFL);
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"run1.qz3: File too large"});
-    EXPECT_EQ(ReadWhole(path), "old contents\n");
+    EXPECT_EQ(ReadWholeFile(path.string()), "old contents\n");
     EXPECT_EQ(FilesInFolder(), 1);  // no temporary file left
     EXPECT_TRUE(Document()->IsDirty());
     EXPECT_EQ(Document()->GetFileRef().GetPath(), path.string());
@@ -552,7 +544,7 @@ TEST_F(GDocumentFilesTest, SavingThroughASymbolicLinkWritesItsTargetAndKeepsTheL
     Document()->SetDirty(true);
     ASSERT_TRUE(Document()->Save());
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_NE(ReadWhole(target).find("Through the link"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(target.string()).find("Through the link"), std::string::npos);
     EXPECT_EQ(FilesInFolder(), 2);  // the link and the folder: no temporary file
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder / "real"), {}), 1);
     EXPECT_FALSE(Document()->IsDirty());
@@ -575,7 +567,7 @@ TEST_F(GDocumentFilesTest, AReadOnlyFileIsNotReplacedAndACancelledSaveAsKeepsThe
     EXPECT_EQ(
         m_Fakes.m_Boxes.ShownTexts(),
         std::vector<std::string>{"run1.qz3 is not a writable file; please choose another name."});
-    EXPECT_EQ(ReadWhole(path), "old contents\n");
+    EXPECT_EQ(ReadWholeFile(path.string()), "old contents\n");
     EXPECT_EQ(FilesInFolder(), 1);
     EXPECT_TRUE(Document()->IsDirty());
     EXPECT_EQ(Document()->GetFileRef().GetPath(), path.string());

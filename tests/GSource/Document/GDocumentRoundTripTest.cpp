@@ -16,6 +16,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/HistogramGraphFixture.h"
 #include "tests/support/SampleDocument.h"
 
@@ -23,13 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadWhole(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The text without the lines of the elements that may differ: the saving time, which changes
 // at every save, and the page's and objects' bounds, which an opened document takes from the
@@ -62,7 +56,7 @@ protected:
         document->GetFileRef().AssignPath(m_Path.string());
         document->SetUserFileName(m_Path.string());
         EXPECT_TRUE(document->Save());
-        const std::string saved = ReadWhole(m_Path);
+        const std::string saved = ReadWholeFile(m_Path.string());
         GFileRef ref;
         ref.AssignPath(m_Path.string());
         EXPECT_TRUE(document->Open(&ref, false));
