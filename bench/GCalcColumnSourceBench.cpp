@@ -41,21 +41,31 @@ struct World {
     GColumn* x = nullptr;
 };
 
-void BM_FilterAllData(benchmark::State& state)
+// A calculated column "Y" of the run, defined by `expression`; null (and the benchmark marked
+// as failed) when the definition is refused.
+GCalcColumnSource* DefineColumn(World& world, const char* expression, benchmark::State& state)
 {
-    World world;
     GSourceServer* server = world.brain->GetSourceServer();
     auto* source = dynamic_cast<GCalcColumnSource*>(
         GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
     server->AddChild(source);
     GCalcColumnDefinition definition;
     definition.m_Name = "Y";
-    definition.m_Expression = "2*\"X\"+1";
+    definition.m_Expression = expression;
     definition.m_DataSetChoice.m_DataSetIDs = {world.run->GetID()};
     if (!source->ApplyDialogDefinition(&definition)) {
         state.SkipWithError("the column could not be defined");
-        return;
+        return nullptr;
     }
+    return source;
+}
+
+void BM_FilterAllData(benchmark::State& state)
+{
+    World world;
+    GCalcColumnSource* source = DefineColumn(world, "2*\"X\"+1", state);
+    if (source == nullptr)
+        return;
     for (auto _ : state) {
         if (source->FilterAllData() != 0) {
             state.SkipWithError("the recomputation failed");
@@ -88,18 +98,9 @@ double SecondsSince(std::chrono::steady_clock::time_point from)
 void BM_SquarePlusSineBesidePlainLoop(benchmark::State& state)
 {
     World world;
-    GSourceServer* server = world.brain->GetSourceServer();
-    auto* source = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
-    server->AddChild(source);
-    GCalcColumnDefinition definition;
-    definition.m_Name = "Y";
-    definition.m_Expression = "2*\"X\"^2+sin(\"X\")";
-    definition.m_DataSetChoice.m_DataSetIDs = {world.run->GetID()};
-    if (!source->ApplyDialogDefinition(&definition)) {
-        state.SkipWithError("the column could not be defined");
+    GCalcColumnSource* source = DefineColumn(world, "2*\"X\"^2+sin(\"X\")", state);
+    if (source == nullptr)
         return;
-    }
     GColumn* plain = world.run->NewColumn("Plain");
     double sourceSeconds = 0.0;
     double loopSeconds = 0.0;
