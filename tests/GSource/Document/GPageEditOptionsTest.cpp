@@ -53,14 +53,14 @@ TEST(GOptionFoldsTest, DisagreeingOptionsBecomeUndecidedAndKeepTheFirstValues)
 TEST(GOptionFoldsTest, CarriedValuesStandForAllDecided)
 {
     GStatisticsOptions red;
-    red.color = GRGBColor(0xFFFF, 0, 0);
+    red.color = GRGBColor{0xFFFF, 0, 0};
     red.colorSet = false;
     GStatisticsOptions blue;
-    blue.color = GRGBColor(0, 0, 0xFFFF);
+    blue.color = GRGBColor{0, 0, 0xFFFF};
     blue.precision = 5;
     FoldOptions(red, blue);
     EXPECT_TRUE(red.colorSet);
-    EXPECT_EQ(red.color, GRGBColor(0xFFFF, 0, 0));
+    EXPECT_EQ(red.color, (GRGBColor{0xFFFF, 0, 0}));
     EXPECT_FALSE(red.precisionSet);
 
     GHistogramGraphOptions a;

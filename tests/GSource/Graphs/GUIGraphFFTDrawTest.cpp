@@ -26,8 +26,8 @@ using Platform::CanvasRect;
 
 namespace {
 
-const GRGBColor kRed(0xFFFF, 0, 0);
-const GRGBColor kBlue(0, 0, 0xFFFF);
+const GRGBColor kRed{0xFFFF, 0, 0};
+const GRGBColor kBlue{0, 0, 0xFFFF};
 
 // Text 10 pixels a character; the graph's text height is 20 pixels.
 class GUIGraphFFTDrawTest : public HistogramDrawing<FFTGraphFixture> {

@@ -53,7 +53,7 @@ const std::string GUIGraphFFTTest::kRefused =
 TEST_F(GUIGraphFFTTest, ANewGraphShowsTheSpectrumOfTheDataColumnAgainstTime)
 {
     GColumn* signal = AddRun("Run", "Signal", 16, 0.0625, 2.0);
-    signal->SetColor(GRGBColor(0xFFFF, 0, 0));
+    signal->SetColor(GRGBColor{0xFFFF, 0, 0});
     GUIGraphFFT* graph = NewFFTGraph();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->GetType(), GObjectTypeCode::kPageGraphFFT);
@@ -202,11 +202,11 @@ TEST_F(GUIGraphFFTTest, OptionsRoundTripAndANewGraphTakesTheNewestOnesLook)
     ASSERT_TRUE(first->GetFFTColumnIDs().empty());  // two ordinary sets
     GFFTGraphOptions options = first->GetOptions();
     options.title = "Spectra";
-    options.titleColor = GRGBColor(0x1111, 0x2222, 0x3333);
+    options.titleColor = GRGBColor{0x1111, 0x2222, 0x3333};
     options.showPeakFrequency = true;
     options.majorTickStyle = 2;
     options.minorTickStyle = 3;
-    options.minorTickColor = GRGBColor(0, 0xFFFF, 0);
+    options.minorTickColor = GRGBColor{0, 0xFFFF, 0};
     options.baseColumnName = "Time (s)";
     options.dataColumnIDs = {b->GetID(), a->GetID()};
     options.frequencyLabel = "f";

@@ -57,7 +57,7 @@ TEST_F(GUIGraphHistogramTest, ANewGraphCountsTheOnlyNumericColumnInItsColour)
 {
     GDataSet* run = m_Build.Set("Run");
     GColumn* x = m_Build.Column(run, "X", {1.0, 2.0, 2.0, 3.0, 3.0, 3.0, 7.0});
-    x->SetColor(GRGBColor(0xFFFF, 0, 0));
+    x->SetColor(GRGBColor{0xFFFF, 0, 0});
     GUIGraphHistogram* graph = NewGraph();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->GetTitle(), "Histogram 1");
@@ -71,9 +71,9 @@ TEST_F(GUIGraphHistogramTest, ANewGraphCountsTheOnlyNumericColumnInItsColour)
     EXPECT_EQ(output->GetName(), "Histogram 1");
 
     // A later colour change recolours the bars.
-    x->SetColor(GRGBColor(0, 0, 0xFFFF));
+    x->SetColor(GRGBColor{0, 0, 0xFFFF});
     x->Broadcast(GDataMsg::kColumnAttributesChanged, x);
-    EXPECT_EQ(CountsColumn(graph, 0)->GetColor(), GRGBColor(0, 0, 0xFFFF));
+    EXPECT_EQ(CountsColumn(graph, 0)->GetColor(), (GRGBColor{0, 0, 0xFFFF}));
 
     // Changed data is counted again once the posted request is delivered.
     x->SetValue(6, 1.0);
@@ -144,8 +144,8 @@ TEST_F(GUIGraphHistogramTest, DroppingAddsNewColumnsOnlyWithOneUndoStep)
     GDataSet* run = m_Build.Set("Run");
     GColumn* a = m_Build.Column(run, "A", {1.0, 2.0});
     GColumn* b = m_Build.Column(run, "B", {5.0});
-    a->SetColor(GRGBColor(0xFFFF, 0, 0));
-    b->SetColor(GRGBColor(0, 0xFFFF, 0));
+    a->SetColor(GRGBColor{0xFFFF, 0, 0});
+    b->SetColor(GRGBColor{0, 0xFFFF, 0});
     GUIGraphHistogram* graph = NewGraph();
     ASSERT_TRUE(graph->GetTraces().empty());
     const int32_t steps = GetUndoStackSize();
@@ -307,7 +307,7 @@ TEST_F(GUIGraphHistogramTest, AWrittenGraphReadsBackTheSameElements)
     options.counts.minimum = -3;
     options.counts.maximum = 12;
     options.graph.minorTickStyle = 3;
-    options.graph.minorTickColor = GRGBColor(0x1234, 0x5678, 0x9ABC);
+    options.graph.minorTickColor = GRGBColor{0x1234, 0x5678, 0x9ABC};
     graph->SetOptions(options, false);
     const std::string text = WriteDocumentText([&](std::ostream& out) { graph->WriteToXMBL(out); });
     EXPECT_EQ(text.find("<PageGraphHistogram>"), text.find('<')) << text;
@@ -326,7 +326,7 @@ TEST_F(GUIGraphHistogramTest, AWrittenGraphReadsBackTheSameElements)
     EXPECT_EQ(back.counts.minimum, -3);
     EXPECT_EQ(back.counts.maximum, 12);
     EXPECT_EQ(back.graph.minorTickStyle, 3);
-    EXPECT_EQ(back.graph.minorTickColor, GRGBColor(0x1234, 0x5678, 0x9ABC));
+    EXPECT_EQ(back.graph.minorTickColor, (GRGBColor{0x1234, 0x5678, 0x9ABC}));
     const std::string again = WriteDocumentText([&](std::ostream& out) { read.WriteToXMBL(out); });
     EXPECT_EQ(WithoutID(again), WithoutID(text));
 }

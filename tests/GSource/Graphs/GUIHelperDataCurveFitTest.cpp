@@ -152,8 +152,8 @@ TEST_F(GUIHelperDataCurveFitTest, PrecisionAndColourLiveInTheModel)
     first->SetPrecisionDecimal(true);
     EXPECT_EQ(model->GetPrecision(), 5);
     EXPECT_TRUE(model->IsPrecisionDecimal());
-    first->SetTextColor(GRGBColor(0, 128, 0));
-    EXPECT_EQ(model->GetColor(), GRGBColor(0, 128, 0));
+    first->SetTextColor(GRGBColor{0, 128, 0});
+    EXPECT_EQ(model->GetColor(), (GRGBColor{0, 128, 0}));
 
     GUIHelperDataCurveFit loose;
     EXPECT_EQ(loose.GetPrecision(), 3);  // no model: the preferences
@@ -168,7 +168,7 @@ TEST_F(GUIHelperDataCurveFitTest, PrecisionAndColourLiveInTheModel)
     GUIHelperDataCurveFit* second = NewLinearBox(1.0, 3.0);
     EXPECT_TRUE(second->GetShowStdDevSlope());
     EXPECT_FALSE(second->GetShowUncertainty());
-    EXPECT_EQ(second->GetTextColor(), GRGBColor(0, 128, 0));
+    EXPECT_EQ(second->GetTextColor(), (GRGBColor{0, 128, 0}));
     EXPECT_EQ(second->GetPrecision(), 3);
     EXPECT_FALSE(second->GetPrecisionDecimal());
 }

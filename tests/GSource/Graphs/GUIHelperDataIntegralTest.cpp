@@ -103,7 +103,7 @@ TEST_F(GUIHelperDataIntegralTest, OptionsCarryOverAndTheStreamRoundTrips)
     GUIHelperDataIntegral* first = NewBox(0.0, 1.0);
     GIntegralOptions options = first->GetOptions();
     options.precision = 5;
-    options.color = GRGBColor(0, 0, 255);
+    options.color = GRGBColor{0, 0, 255};
     options.fontName = "Courier New";
     first->SetOptions(options);
     GUIHelperDataIntegral* second = NewBox(0.0, 1.0);

@@ -225,14 +225,14 @@ TEST_F(GUIHelperDataStatisticsTest, ANewBoxTakesTheNewestBoxsOptions)
     GStatisticsOptions options = first->GetOptions();
     options.precision = 5;
     options.decimal = true;
-    options.color = GRGBColor(200, 0, 0);
+    options.color = GRGBColor{200, 0, 0};
     options.sizeSet = false;
     options.size = 40;
     first->SetOptions(options);
     GUIHelperDataStatistics* second = NewBox(1.0, 2.0);
     EXPECT_EQ(second->GetPrecision(), 5);
     EXPECT_TRUE(second->GetPrecisionDecimal());
-    EXPECT_EQ(second->GetTextColor(), GRGBColor(200, 0, 0));
+    EXPECT_EQ(second->GetTextColor(), (GRGBColor{200, 0, 0}));
     EXPECT_EQ(second->GetFontSize(), first->GetFontSize());
     EXPECT_NE(second->GetFontSize(), 40);
 }

@@ -446,7 +446,7 @@ TEST_F(GTIImportTest, AFailedItemIsSkippedAndAMissingOneGivesAnEmptyColumn)
         TIPacketBytes(kTI83PlusID, 0xA2, TIBytes({0, 0, 0}) + Z80List("\x5D\x01", 2).substr(3, 8)));
     m_Rows = {1, 2};
     // A list the catalog does not hold comes back empty but still makes its column.
-    m_Runner.m_EditTIImport = [this, edit = m_Runner.m_EditTIImport](GTIImportSettings& s) {
+    m_Runner.m_EditTIImport = [edit = m_Runner.m_EditTIImport](GTIImportSettings& s) {
         edit(s);
         s.selection.lists.push_back("L9");
     };
