@@ -6,6 +6,7 @@
 #include "Pace/PACEException.h"
 #include "Pace/PACEExpression.h"
 #include "Pace/PACELimits.h"
+#include "Pace/PACEScalarProgram.h"
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEVectorPool.h"
 
@@ -136,13 +137,34 @@ bool Function::SetBodyFromTokens(const TokenList& tokens)
     auto body = std::make_shared<Expression>();
     body->Build(tokens);
     m_body = std::move(body);
+    CompileScalarForm();
     return true;
 }
 
 bool Function::SetBody(std::shared_ptr<Expression> body)
 {
     m_body = std::move(body);
+    CompileScalarForm();
     return true;
+}
+
+void Function::SetParameters(const std::vector<WordInfo>& parameters)
+{
+    m_parameters = parameters;
+    CompileScalarForm();
+}
+
+void Function::CompileScalarForm()
+{
+    m_scalarForm = m_body ? ScalarProgram::Compile(*m_body, m_parameters) : nullptr;
+}
+
+bool Function::EvaluateScalar(const ValueDataList& values, double& result) const
+{
+    // Without an engine or a dictionary, or nested too deeply, the call fails as usual.
+    const Engine* engine = GetEngine();
+    return m_scalarForm && s_callDepth < kMaxCallDepth && engine && engine->GetDictionary() &&
+           m_scalarForm->Run(values, result);
 }
 
 void Function::Evaluate(PACEValue_omni& result) const
@@ -198,6 +220,10 @@ void Function::Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bi
 
 void Function::EvaluateWithValues(PACEValue_omni& result, const ValueDataList& values) const
 {
+    if (double value = 0.0; EvaluateScalar(values, value)) {
+        result.SetReal(value);
+        return;
+    }
     EvaluateBound(
         result, std::min(values.size(), m_parameters.size()),
         [&](std::size_t i) { return m_parameters[i].wordID; },
@@ -223,6 +249,7 @@ bool Function::SetParametersFromTokens(const TokenList& tokens)
         }
         m_parameters.push_back(dictionary->GetNounInfoByID(noun->GetID()));
     }
+    CompileScalarForm();
     return false;
 }
 

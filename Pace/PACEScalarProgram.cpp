@@ -1,0 +1,323 @@
+#include "Pace/PACEScalarProgram.h"
+
+#include "Pace/PACEArithmetic.h"
+#include "Pace/PACEElementOp.h"
+#include "Pace/PACEExpression.h"
+#include "Pace/PACENaN.h"
+#include "Pace/PACEValue_omni.h"
+#include "Pace/PACEWord.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <optional>
+
+namespace PACE {
+
+namespace {
+
+// The real a constant term holds; none for a vector, a matrix or a value of no kind.
+std::optional<double> RealOf(const PACEValue& value)
+{
+    if (value.GetType() == kValue_Real)
+        return static_cast<const PACEValue_real&>(value).GetValue();
+    if (value.GetType() == kValue_Omni) {
+        const auto& omni = static_cast<const PACEValue_omni&>(value);
+        if (omni.GetKind() == kKind_Real)
+            return omni.GetRealPart().GetValue();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Compiles by walking the expression the way its evaluation does, emitting each operation in
+// the order the evaluation performs it, so native functions are called in the same order.
+class ScalarProgram::Builder {
+public:
+    explicit Builder(const std::vector<WordInfo>& parameters) : m_parameters(parameters)
+    {
+        m_program = std::make_unique<ScalarProgram>();
+        m_program->m_valuesNeeded = parameters.size();
+    }
+
+    std::unique_ptr<ScalarProgram> Build(const Expression& body)
+    {
+        Operand result;
+        if (!CompileExpression(body, result))
+            return nullptr;
+        m_program->m_result = result.slot;
+        return std::move(m_program);
+    }
+
+private:
+    bool NewSlot(Operand& operand)
+    {
+        if (m_slotCount >= kMostRegisters)
+            return false;
+        operand = Operand{true, static_cast<std::uint16_t>(m_slotCount++)};
+        return true;
+    }
+
+    bool Emit(Instruction instruction, Operand& target)
+    {
+        if (!NewSlot(target))
+            return false;
+        instruction.target = target.slot;
+        m_program->m_instructions.push_back(instruction);
+        return true;
+    }
+
+    bool Constant(double value, Operand& operand)
+    {
+        if (!NewSlot(operand))
+            return false;
+        m_program->m_constants.emplace_back(operand.slot, value);
+        return true;
+    }
+
+    // A parameter's register; a word bound more than once takes its last value, as binding
+    // in order leaves it.
+    std::optional<std::size_t> ParameterIndex(int wordID) const
+    {
+        for (std::size_t i = m_parameters.size(); i-- > 0;)
+            if (m_parameters[i].wordID == wordID)
+                return i;
+        return std::nullopt;
+    }
+
+    bool Noun(const Word& noun, Operand& operand)
+    {
+        const auto known = std::find_if(m_nounSlots.begin(), m_nounSlots.end(),
+                                        [&](const auto& entry) { return entry.first == &noun; });
+        if (known != m_nounSlots.end()) {
+            operand = Operand{true, known->second};
+            return true;
+        }
+        if (!NewSlot(operand))
+            return false;
+        m_nounSlots.emplace_back(&noun, operand.slot);
+        if (const std::optional<std::size_t> index = ParameterIndex(noun.GetID()))
+            m_program->m_parameterLoads.emplace_back(operand.slot, *index);
+        else
+            m_program->m_nounLoads.emplace_back(operand.slot, &noun);
+        return true;
+    }
+
+    bool CompileCall(const Term& term, Operand& operand)
+    {
+        const Word* verb = term.GetWord();
+        const Expression* arguments = term.GetExpression();
+        if (!verb || verb->GetKind() != kWord_MathVerb || !arguments)
+            return false;
+        const VerbHandler& handler = verb->GetHandler();
+        const std::vector<Term>& terms = arguments->GetTerms();
+        Instruction call;
+        if (verb->GetRef() == kSignature_RealToReal) {
+            const RealToReal* function = std::get_if<RealToReal>(&handler);
+            if (!function || !*function)
+                return false;
+            Operand argument;
+            // Operators make the list one argument; otherwise each term is one.
+            const bool compiled = arguments->HasOperators() ? CompileExpression(*arguments, argument)
+                                  : terms.size() == 1       ? CompileTerm(terms.front(), argument)
+                                                            : false;
+            if (!compiled)
+                return false;
+            call.code = Code::kCallReal;
+            call.realFunction = *function;
+            call.left = argument.slot;
+            call.right = argument.slot;  // read, never used
+            return Emit(call, operand);
+        }
+        if (verb->GetRef() == kSignature_RealRealToReal) {
+            const RealRealToReal* function = std::get_if<RealRealToReal>(&handler);
+            if (!function || !*function || arguments->HasOperators() || terms.size() != 2)
+                return false;
+            Operand first;
+            Operand second;
+            if (!CompileTerm(terms[0], first) || !CompileTerm(terms[1], second))
+                return false;
+            call.code = Code::kCallRealReal;
+            call.realRealFunction = *function;
+            call.left = first.slot;
+            call.right = second.slot;
+            return Emit(call, operand);
+        }
+        return false;
+    }
+
+    bool CompileUnsignedTerm(const Term& term, Operand& operand)
+    {
+        switch (term.GetKind()) {
+        case kTerm_Value: {
+            const PACEValue* value = term.GetValue();
+            const std::optional<double> real = value ? RealOf(*value) : std::nullopt;
+            return real && Constant(*real, operand);
+        }
+        case kTerm_Noun: {
+            const Word* noun = term.GetWord();
+            return noun && noun->IsNoun() && Noun(*noun, operand);
+        }
+        case kTerm_Group: {
+            const Expression* group = term.GetExpression();
+            return group && CompileExpression(*group, operand);
+        }
+        case kTerm_Call: return CompileCall(term, operand);
+        default: return false;
+        }
+    }
+
+    bool CompileTerm(const Term& term, Operand& operand)
+    {
+        if (!CompileUnsignedTerm(term, operand))
+            return false;
+        if (!term.IsNegated())
+            return true;
+        Instruction negate;
+        negate.code = Code::kNegate;
+        negate.left = operand.slot;
+        negate.right = operand.slot;  // read, never used
+        return Emit(negate, operand);
+    }
+
+    // Operators level by level, left to right within a level, each merging the groups on
+    // either side; a group's terms are compiled when an operator first needs its value.
+    bool CompileExpression(const Expression& expression, Operand& result)
+    {
+        const std::vector<Term>& terms = expression.GetTerms();
+        const std::vector<PACEOperator>& operators = expression.GetOperators();
+        if (terms.size() == 1)
+            return CompileTerm(terms.front(), result);
+        if (terms.empty() || terms.size() != operators.size() + 1)
+            return false;
+        std::vector<Operand> values(terms.size());
+        std::vector<std::size_t> parent(terms.size());
+        std::iota(parent.begin(), parent.end(), std::size_t{0});
+        const auto groupOf = [&parent](std::size_t i) {
+            while (parent[i] != i)
+                i = parent[i];
+            return i;
+        };
+        const auto valueOf = [&](std::size_t group) {
+            return values[group].ready || CompileTerm(terms[group], values[group]);
+        };
+        std::size_t applied = 0;
+        for (int level = 0; level <= 4; ++level) {
+            for (std::size_t i = 0; i < operators.size(); ++i) {
+                const PACEOperator& op = operators[i];
+                if (op.GetLevel() != level)
+                    continue;
+                const std::size_t left = groupOf(i);
+                const std::size_t right = groupOf(i + 1);
+                if (!valueOf(left) || !valueOf(right))
+                    return false;
+                Instruction instruction;
+                instruction.left = values[left].slot;
+                instruction.right = values[right].slot;
+                if (op.GetKind() == kOp_Compare) {
+                    instruction.code = Code::kCompare;
+                    instruction.comparison = op.GetComparisonCode();
+                } else if (const std::optional<Code> code = ArithmeticCode(op.GetKind())) {
+                    instruction.code = *code;
+                } else {
+                    return false;  // an assignment changes a word
+                }
+                if (!Emit(instruction, values[left]))
+                    return false;
+                parent[right] = left;
+                ++applied;
+            }
+        }
+        if (applied != operators.size())
+            return false;
+        result = values[groupOf(0)];
+        return result.ready;
+    }
+
+    static std::optional<Code> ArithmeticCode(int operatorKind)
+    {
+        switch (operatorKind) {
+        case kOp_Power: return Code::kPower;
+        case kOp_Multiply: return Code::kMultiply;
+        case kOp_Divide: return Code::kDivide;
+        case kOp_Add: return Code::kAdd;
+        case kOp_Subtract: return Code::kSubtract;
+        default: return std::nullopt;
+        }
+    }
+
+    const std::vector<WordInfo>& m_parameters;
+    std::unique_ptr<ScalarProgram> m_program;
+    std::vector<std::pair<const Word*, std::uint16_t>> m_nounSlots;
+    std::size_t m_slotCount = 0;
+};
+
+std::unique_ptr<ScalarProgram> ScalarProgram::Compile(const Expression& body,
+                                                      const std::vector<WordInfo>& parameters)
+{
+    return Builder(parameters).Build(body);
+}
+
+bool ScalarProgram::LoadNouns(double* registers) const
+{
+    for (const auto& [slot, noun] : m_nounLoads) {
+        if (!noun->IsNoun())
+            return false;
+        const PACEValue* value = noun->GetValue();
+        if (!value) {
+            registers[slot] = GetNaN();
+            continue;
+        }
+        const std::optional<double> real = RealOf(*value);
+        if (!real)
+            return false;
+        registers[slot] = *real;
+    }
+    return true;
+}
+
+void ScalarProgram::Execute(double* registers) const
+{
+    for (const Instruction& instruction : m_instructions) {
+        const double left = registers[instruction.left];
+        double& target = registers[instruction.target];
+        const double right = registers[instruction.right];
+        switch (instruction.code) {
+        case Code::kAdd: target = ElementOps::Add::Apply(left, right); break;
+        case Code::kSubtract: target = ElementOps::Subtract::Apply(left, right); break;
+        case Code::kMultiply: target = ElementOps::Multiply::Apply(left, right); break;
+        case Code::kDivide: target = ElementOps::Divide::Apply(left, right); break;
+        case Code::kPower: target = ElementOps::Power::Apply(left, right); break;
+        case Code::kCompare:
+            target = CompareReals(left, right, instruction.comparison);
+            break;
+        case Code::kNegate: target = ElementOps::Multiply::Apply(left, -1.0); break;
+        case Code::kCallReal: target = instruction.realFunction(left); break;
+        case Code::kCallRealReal:
+            target = instruction.realRealFunction(left, right);
+            break;
+        }
+    }
+}
+
+bool ScalarProgram::Run(const ValueDataList& values, double& result) const
+{
+    if (values.size() < m_valuesNeeded)
+        return false;
+    for (std::size_t i = 0; i < m_valuesNeeded; ++i)
+        if (values[i].kind != kKind_Real)
+            return false;
+    std::array<double, kMostRegisters> registers;
+    for (const auto& [slot, index] : m_parameterLoads)
+        registers[slot] = values[index].real;
+    for (const auto& [slot, value] : m_constants)
+        registers[slot] = value;
+    if (!LoadNouns(registers.data()))
+        return false;
+    Execute(registers.data());
+    result = registers[m_result];
+    return true;
+}
+
+}  // namespace PACE
