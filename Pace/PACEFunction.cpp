@@ -159,12 +159,26 @@ void Function::CompileScalarForm()
     m_scalarForm = m_body ? ScalarProgram::Compile(*m_body, m_parameters) : nullptr;
 }
 
-bool Function::EvaluateScalar(const ValueDataList& values, double& result) const
+bool Function::MayRunCompiledForm() const
 {
     // Without an engine or a dictionary, or nested too deeply, the call fails as usual.
     const Engine* engine = GetEngine();
-    return m_scalarForm && s_callDepth < kMaxCallDepth && engine && engine->GetDictionary() &&
-           m_scalarForm->Run(values, result);
+    return m_scalarForm && s_callDepth < kMaxCallDepth && engine && engine->GetDictionary();
+}
+
+bool Function::EvaluateScalar(const ValueDataList& values, double& result) const
+{
+    return MayRunCompiledForm() && m_scalarForm->Run(values, result);
+}
+
+template <class Bound>
+bool Function::EvaluateElementwise(PACEValue_omni& result, const Bound& bound) const
+{
+    PACEValueData value;
+    if (!MayRunCompiledForm() || !m_scalarForm->RunElementwise(bound, value))
+        return false;
+    result.SetValueData(std::move(value));
+    return true;
 }
 
 void Function::Evaluate(PACEValue_omni& result) const
@@ -213,6 +227,8 @@ void Function::EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idA
 
 void Function::Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bindings) const
 {
+    if (EvaluateElementwise(result, bindings))
+        return;
     EvaluateBound(
         result, bindings.size(), [&](std::size_t i) { return bindings[i].wordID; },
         [&](std::size_t i) -> const PACEValueData& { return bindings[i].value; });
@@ -224,6 +240,8 @@ void Function::EvaluateWithValues(PACEValue_omni& result, const ValueDataList& v
         result.SetReal(value);
         return;
     }
+    if (EvaluateElementwise(result, values))
+        return;
     EvaluateBound(
         result, std::min(values.size(), m_parameters.size()),
         [&](std::size_t i) { return m_parameters[i].wordID; },

@@ -72,6 +72,12 @@ private:
 
     // Compiles the body for calls with real values, or drops the compiled form.
     void CompileScalarForm();
+    // There is a compiled form, and a call could start.
+    bool MayRunCompiledForm() const;
+    // The call through the compiled form, element by element where vectors are bound; false,
+    // with nothing done, where that form does not apply.
+    template <class Bound>
+    bool EvaluateElementwise(PACEValue_omni& result, const Bound& bound) const;
 
     std::shared_ptr<Expression> m_body;
     std::vector<WordInfo> m_parameters;

@@ -4,6 +4,7 @@
 #include "Pace/PACEElementOp.h"
 #include "Pace/PACEExpression.h"
 #include "Pace/PACENaN.h"
+#include "Pace/PACEVectorPool.h"
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEWord.h"
 
@@ -47,6 +48,7 @@ public:
         if (!CompileExpression(body, result))
             return nullptr;
         m_program->m_result = result.slot;
+        m_program->m_registerCount = m_slotCount;
         return std::move(m_program);
     }
 
@@ -97,10 +99,8 @@ private:
         if (!NewSlot(operand))
             return false;
         m_nounSlots.emplace_back(&noun, operand.slot);
-        if (const std::optional<std::size_t> index = ParameterIndex(noun.GetID()))
-            m_program->m_parameterLoads.emplace_back(operand.slot, *index);
-        else
-            m_program->m_nounLoads.emplace_back(operand.slot, &noun);
+        const std::optional<std::size_t> index = ParameterIndex(noun.GetID());
+        m_program->m_wordLoads.push_back(WordLoad{operand.slot, &noun, index.value_or(kNoParameter)});
         return true;
     }
 
@@ -220,6 +220,7 @@ private:
                     instruction.comparison = op.GetComparisonCode();
                 } else if (const std::optional<Code> code = ArithmeticCode(op.GetKind())) {
                     instruction.code = *code;
+                    instruction.op = ArithmeticOpOf(*code);
                 } else {
                     return false;  // an assignment changes a word
                 }
@@ -247,6 +248,17 @@ private:
         }
     }
 
+    static ArithmeticOp ArithmeticOpOf(Code code)
+    {
+        switch (code) {
+        case Code::kPower: return ArithmeticOp::kPower;
+        case Code::kMultiply: return ArithmeticOp::kMultiply;
+        case Code::kDivide: return ArithmeticOp::kDivide;
+        case Code::kSubtract: return ArithmeticOp::kSubtract;
+        default: return ArithmeticOp::kAdd;
+        }
+    }
+
     const std::vector<WordInfo>& m_parameters;
     std::unique_ptr<ScalarProgram> m_program;
     std::vector<std::pair<const Word*, std::uint16_t>> m_nounSlots;
@@ -259,21 +271,15 @@ std::unique_ptr<ScalarProgram> ScalarProgram::Compile(const Expression& body,
     return Builder(parameters).Build(body);
 }
 
-bool ScalarProgram::LoadNouns(double* registers) const
+bool ScalarProgram::ReadWord(const Word& word, double& value)
 {
-    for (const auto& [slot, noun] : m_nounLoads) {
-        if (!noun->IsNoun())
-            return false;
-        const PACEValue* value = noun->GetValue();
-        if (!value) {
-            registers[slot] = GetNaN();
-            continue;
-        }
-        const std::optional<double> real = RealOf(*value);
-        if (!real)
-            return false;
-        registers[slot] = *real;
-    }
+    if (!word.IsNoun())
+        return false;
+    const PACEValue* held = word.GetValue();
+    const std::optional<double> real = held ? RealOf(*held) : GetNaN();
+    if (!real)
+        return false;
+    value = *real;
     return true;
 }
 
@@ -309,15 +315,198 @@ bool ScalarProgram::Run(const ValueDataList& values, double& result) const
         if (values[i].kind != kKind_Real)
             return false;
     std::array<double, kMostRegisters> registers;
-    for (const auto& [slot, index] : m_parameterLoads)
-        registers[slot] = values[index].real;
+    for (const WordLoad& load : m_wordLoads) {
+        if (load.parameter != kNoParameter)
+            registers[load.slot] = values[load.parameter].real;
+        else if (!ReadWord(*load.word, registers[load.slot]))
+            return false;
+    }
     for (const auto& [slot, value] : m_constants)
         registers[slot] = value;
-    if (!LoadNouns(registers.data()))
-        return false;
     Execute(registers.data());
     result = registers[m_result];
     return true;
+}
+
+// One element-by-element run: every register is a block of elements, and each instruction
+// runs over a whole block before the next one, so the operations are chosen once a block.
+class ScalarProgram::ElementwiseRun {
+public:
+    static constexpr std::size_t kBlock = 256;
+
+    explicit ElementwiseRun(const ScalarProgram& program)
+        : m_program(program), m_sources(program.m_registerCount),
+          m_isVector(program.m_registerCount, false),
+          m_read(program.m_registerCount, nullptr),
+          m_blocks(new double[program.m_registerCount * kBlock])
+    {}
+
+    // Takes a leaf's value: a real, or a vector whose length all vectors share.
+    bool SetLeaf(std::uint16_t slot, const PACEValueData& data)
+    {
+        if (data.kind == kKind_Real) {
+            m_sources[slot].real = data.real;
+            return true;
+        }
+        if (data.kind != kKind_Vector || data.vector.empty())
+            return false;
+        if (m_length != 0 && data.vector.size() != m_length)
+            return false;
+        m_length = data.vector.size();
+        m_sources[slot].elements = data.vector.data();
+        m_isVector[slot] = true;
+        return true;
+    }
+    void SetLeaf(std::uint16_t slot, double real) { m_sources[slot].real = real; }
+
+    // Which registers hold vectors; false when an operation vectors cannot go through meets one.
+    bool Propagate()
+    {
+        for (const Instruction& instruction : m_program.m_instructions) {
+            const bool vector = m_isVector[instruction.left] || m_isVector[instruction.right];
+            if (vector && (instruction.code == Code::kCompare ||
+                           instruction.code == Code::kCallRealReal))
+                return false;
+            m_isVector[instruction.target] = vector;
+        }
+        return true;
+    }
+
+    void Compute(PACEValueData& result)
+    {
+        FillReals();
+        if (m_length == 0 || !m_isVector[m_program.m_result]) {
+            RunBlock(0, 1);
+            result = PACEValueData::Real(m_read[m_program.m_result][0]);
+            return;
+        }
+        RealVector out = VectorPool::Take(m_length);
+        for (std::size_t first = 0; first < m_length; first += kBlock) {
+            const std::size_t count = std::min(kBlock, m_length - first);
+            // The last operation writes straight into the result.
+            m_resultBlock = out.data() + first;
+            RunBlock(first, count);
+            if (m_read[m_program.m_result] != m_resultBlock)
+                std::copy_n(m_read[m_program.m_result], count, m_resultBlock);
+        }
+        result = PACEValueData::Vector(std::move(out));
+    }
+
+private:
+    double* Block(std::size_t slot) { return m_blocks.get() + slot * kBlock; }
+
+    // Real leaves fill their blocks once; instruction results go to their own blocks.
+    void FillReals()
+    {
+        for (std::size_t slot = 0; slot < m_sources.size(); ++slot) {
+            if (m_sources[slot].elements)
+                continue;
+            std::fill_n(Block(slot), kBlock, m_sources[slot].real);
+            m_read[slot] = Block(slot);
+        }
+    }
+
+    void RunBlock(std::size_t first, std::size_t count)
+    {
+        for (std::size_t slot = 0; slot < m_sources.size(); ++slot)
+            if (m_sources[slot].elements)
+                m_read[slot] = m_sources[slot].elements + first;
+        for (const Instruction& instruction : m_program.m_instructions)
+            RunInstruction(instruction, count);
+    }
+
+    double* TargetOf(const Instruction& instruction)
+    {
+        double* target = instruction.target == m_program.m_result && m_resultBlock
+                             ? m_resultBlock
+                             : Block(instruction.target);
+        m_read[instruction.target] = target;
+        return target;
+    }
+
+    void RunInstruction(const Instruction& instruction, std::size_t count)
+    {
+        const double* left = m_read[instruction.left];
+        const double* right = m_read[instruction.right];
+        double* target = TargetOf(instruction);
+        switch (instruction.code) {
+        case Code::kAdd:
+        case Code::kSubtract:
+        case Code::kMultiply:
+        case Code::kDivide:
+        case Code::kPower: ApplyElementOps(instruction.op, left, right, target, count); break;
+        case Code::kNegate:
+            ApplyElementOpsScalarRight(ArithmeticOp::kMultiply, left, -1.0, target, count);
+            break;
+        case Code::kCompare:
+            for (std::size_t i = 0; i < count; ++i)
+                target[i] = CompareReals(left[i], right[i], instruction.comparison);
+            break;
+        case Code::kCallReal:
+            for (std::size_t i = 0; i < count; ++i)
+                target[i] = instruction.realFunction(left[i]);
+            break;
+        case Code::kCallRealReal:
+            for (std::size_t i = 0; i < count; ++i)
+                target[i] = instruction.realRealFunction(left[i], right[i]);
+            break;
+        }
+    }
+
+    const ScalarProgram& m_program;
+    std::vector<Source> m_sources;
+    std::vector<bool> m_isVector;
+    std::vector<const double*> m_read;
+    std::unique_ptr<double[]> m_blocks;  // a block per register, each element written before read
+    double* m_resultBlock = nullptr;      // where the result's block goes, once vectors run
+    std::size_t m_length = 0;             // of the vectors bound; 0 while there is none
+};
+
+template <class BoundValue>
+bool ScalarProgram::RunElementwise(BoundValue boundValue, PACEValueData& result) const
+{
+    ElementwiseRun run(*this);
+    for (const WordLoad& load : m_wordLoads) {
+        if (const PACEValueData* bound = boundValue(load)) {
+            if (!run.SetLeaf(load.slot, *bound))
+                return false;
+        } else if (double value = 0.0; ReadWord(*load.word, value)) {
+            run.SetLeaf(load.slot, value);
+        } else {
+            return false;
+        }
+    }
+    for (const auto& [slot, value] : m_constants)
+        run.SetLeaf(slot, value);
+    if (!run.Propagate())
+        return false;
+    run.Compute(result);
+    return true;
+}
+
+bool ScalarProgram::RunElementwise(const ValueDataList& values, PACEValueData& result) const
+{
+    if (values.size() < m_valuesNeeded)
+        return false;
+    return RunElementwise(
+        [&values](const WordLoad& load) {
+            return load.parameter != kNoParameter ? &values[load.parameter] : nullptr;
+        },
+        result);
+}
+
+bool ScalarProgram::RunElementwise(const std::vector<WordValue>& bindings,
+                                   PACEValueData& result) const
+{
+    return RunElementwise(
+        [&bindings](const WordLoad& load) -> const PACEValueData* {
+            const int id = load.word->GetID();
+            for (std::size_t i = bindings.size(); i-- > 0;)
+                if (bindings[i].wordID == id)
+                    return &bindings[i].value;
+            return nullptr;
+        },
+        result);
 }
 
 }  // namespace PACE

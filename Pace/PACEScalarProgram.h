@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pace/PACEElementOp.h"
 #include "Pace/PACEVerbHandler.h"
 #include "Pace/PACEWordRecords.h"
 
@@ -35,6 +36,16 @@ public:
     // bound or a variable read is not a real.
     bool Run(const ValueDataList& values, double& result) const;
 
+    // The same where the values bound are reals or vectors of one length (an element at
+    // least): a vector operand makes every operation on it run element by element, as the
+    // operators and native functions do on vectors, in one pass over the elements. False,
+    // with nothing done, for any other value, a variable read that holds no real, or a
+    // comparison or two-argument function meeting a vector.
+    bool RunElementwise(const ValueDataList& values, PACEValueData& result) const;
+    // The same with explicit bindings: a word bound more than once takes its last value, and a
+    // word not bound is read as it is.
+    bool RunElementwise(const std::vector<WordValue>& bindings, PACEValueData& result) const;
+
 private:
     enum class Code : std::uint8_t {
         kAdd,  // target = left op right, as the element operations compute it
@@ -49,6 +60,7 @@ private:
     };
     struct Instruction {
         Code code = Code::kNegate;
+        ArithmeticOp op = ArithmeticOp::kAdd;  // of the five arithmetic codes
         int comparison = 0;
         std::uint16_t target = 0;
         std::uint16_t left = 0;
@@ -63,18 +75,35 @@ private:
     };
     class Builder;
 
+    // A word the body reads: a parameter (its index) or any other noun (no index).
+    struct WordLoad {
+        std::uint16_t slot = 0;
+        const Word* word = nullptr;
+        std::size_t parameter = kNoParameter;
+    };
+    // What a register reads during an element-by-element run.
+    struct Source {
+        const double* elements = nullptr;  // null: the real
+        double real = 0.0;
+    };
+    class ElementwiseRun;
+
     static constexpr std::size_t kMostRegisters = 256;
+    static constexpr std::size_t kNoParameter = static_cast<std::size_t>(-1);
 
-    // Loads every variable read into its register; false when one holds no real.
-    bool LoadNouns(double* registers) const;
+    // The real a word holds now; none when it holds anything else.
+    static bool ReadWord(const Word& word, double& value);
     void Execute(double* registers) const;
+    // With the value bound to each word read (null: the word is read as it is).
+    template <class BoundValue>
+    bool RunElementwise(BoundValue boundValue, PACEValueData& result) const;
 
-    // Every leaf (parameter, number, variable) and every instruction has a register of its
-    // own, numbered as compiled; the leaves are loaded before the instructions run.
+    // Every leaf (word, number) and every instruction has a register of its own, numbered as
+    // compiled; the leaves are loaded before the instructions run.
     std::size_t m_valuesNeeded = 0;
-    std::vector<std::pair<std::uint16_t, std::size_t>> m_parameterLoads;  // register, value
+    std::size_t m_registerCount = 0;
+    std::vector<WordLoad> m_wordLoads;
     std::vector<std::pair<std::uint16_t, double>> m_constants;
-    std::vector<std::pair<std::uint16_t, const Word*>> m_nounLoads;
     std::vector<Instruction> m_instructions;
     std::uint16_t m_result = 0;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -23,84 +24,159 @@ using PaceTest::Show;
 
 namespace {
 
-// The value a call with explicit bindings gives: the expression evaluated with each
-// parameter's variable set, the path every other kind of call takes.
-PACEValueData EvaluateBound(Engine& engine, int id, const std::vector<double>& arguments)
+// The value the body of the definition name(parameters)=body gives, evaluated as an
+// expression, with each parameter's variable set to its value in turn.
+PACEValueData EvaluateExpression(Engine& engine, int id, const std::string& definition,
+                                 const ValueDataList& values)
+{
+    const std::vector<WordInfo> parameters = engine.GetFunctionParameters(id);
+    for (std::size_t i = 0; i < parameters.size() && i < values.size(); ++i)
+        engine.SetVariable(parameters[i].name, &values[i]);
+    std::string body = definition.substr(definition.find(")=") + 2);
+    return engine.Evaluate(body);
+}
+
+// The same values as explicit bindings.
+PACEValueData EvaluateWithBindings(Engine& engine, int id, const ValueDataList& values)
 {
     std::vector<WordValue> bindings;
     const std::vector<WordInfo> parameters = engine.GetFunctionParameters(id);
-    for (std::size_t i = 0; i < parameters.size() && i < arguments.size(); ++i)
-        bindings.push_back(WordValue{parameters[i].wordID, PACEValueData::Real(arguments[i])});
+    for (std::size_t i = 0; i < parameters.size() && i < values.size(); ++i)
+        bindings.push_back(WordValue{parameters[i].wordID, values[i]});
     return engine.EvaluateFunction(id, bindings);
 }
-
-PACEValueData EvaluateWithReals(Engine& engine, int id, const std::vector<double>& arguments)
-{
-    ValueDataList values;
-    for (double x : arguments)
-        values.push_back(PACEValueData::Real(x));
-    return engine.EvaluateFunction(id, values);
-}
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 double Hypotenuse(double a, double b) { return std::sqrt(a * a + b * b); }
 
 double Refuse(double) { throw Exception(kError_ArgumentMismatch); }
 
-}  // namespace
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
-TEST(PACEScalarProgram, RealCallsGiveTheBoundEvaluationsBitsOnRandomArguments)
+// Equal kinds and equal bits in every element.
+void ExpectSameBits(const PACEValueData& actual, const PACEValueData& expected,
+                    const std::string& what)
 {
-    Engine engine;
+    ASSERT_EQ(actual.kind, expected.kind) << what;
+    if (actual.kind == kKind_Real) {
+        EXPECT_EQ(Bits(actual.real), Bits(expected.real))
+            << what << ": " << actual.real << " vs " << expected.real;
+        return;
+    }
+    ASSERT_EQ(actual.vector.size(), expected.vector.size()) << what;
+    for (std::size_t i = 0; i < actual.vector.size(); ++i)
+        ASSERT_EQ(Bits(actual.vector[i]), Bits(expected.vector[i]))
+            << what << " at element " << i << ": " << actual.vector[i] << " vs "
+            << expected.vector[i];
+}
+
+const char* const kDefinitions[] = {
+    "f(x)=2*x^2+sin(x)",
+    "f(x)=3*x^2+sin(x)/2",
+    "f(x,y)=x-y-1",
+    "f(x,y)=x/y",
+    "f(x,y)=x^y^2",
+    "f(x)=-x^2",
+    "f(x)=-(x+1)*-2",
+    "f(x)=-sin(x)",
+    "f(x,y)=x<y",
+    "f(x,y)=x+1>=y*2",
+    "f(x,y)=(x==y)+(x!=y)",
+    "f(x)=x*k+pi-e",
+    "f(x)=exp(-x*x/2)/sqrt(2*pi)",
+    "f(x)=ln(x)+log(abs(x))+sqrt(x)",
+    "f(x)=floor(x)+ceil(x)*round(x)",
+    "f(x)=tan(x)+asin(x)+acos(x)+atan(x)+cos(x)",
+    "f(x,y)=hyp(x,y)*hyp(y-1,x)",
+    "f(x,y,z)=x*(y+(z-x)/(y*z))",
+    "f(x,x)=x*2",
+    "f(x)=x^0.5+x^-1+x^3",
+    "f(x)=nan+x",
+    "f(x)=1/(x-x)",
+    "f(x,y)=y*2",
+    "f(x,y)=3*x^2-2*y+sqrt(x)/(1+y)",
+};
+
+// Defines each function of the table in turn, with k and hyp set up for them, and hands it
+// with its definition and parameter count to the check.
+template <class Check>
+void ForEachDefinition(Engine& engine, Check check)
+{
     engine.SetVariableFromText("k", "1.5");
     ASSERT_NE(engine.RegisterMathVerb(kSignature_RealRealToReal, "hyp", RealRealToReal{Hypotenuse}),
               0);
-    const char* const definitions[] = {
-        "f(x)=2*x^2+sin(x)",
-        "f(x)=3*x^2+sin(x)/2",
-        "f(x,y)=x-y-1",
-        "f(x,y)=x/y",
-        "f(x,y)=x^y^2",
-        "f(x)=-x^2",
-        "f(x)=-(x+1)*-2",
-        "f(x)=-sin(x)",
-        "f(x,y)=x<y",
-        "f(x,y)=x+1>=y*2",
-        "f(x,y)=(x==y)+(x!=y)",
-        "f(x)=x*k+pi-e",
-        "f(x)=exp(-x*x/2)/sqrt(2*pi)",
-        "f(x)=ln(x)+log(abs(x))+sqrt(x)",
-        "f(x)=floor(x)+ceil(x)*round(x)",
-        "f(x)=tan(x)+asin(x)+acos(x)+atan(x)+cos(x)",
-        "f(x,y)=hyp(x,y)*hyp(y-1,x)",
-        "f(x,y,z)=x*(y+(z-x)/(y*z))",
-        "f(x,x)=x*2",
-        "f(x)=x^0.5+x^-1+x^3",
-        "f(x)=nan+x",
-        "f(x)=1/(x-x)",
-    };
+    for (const char* definition : kDefinitions) {
+        const int f = engine.DefineFunctionFromText(definition);
+        ASSERT_NE(f, 0) << definition;
+        check(f, definition, engine.GetFunctionParameters(f).size());
+    }
+}
+
+// Calls with values and with bindings give the expression's bits; where the expression fails
+// (two-argument functions take no vectors), they fail alike.
+void ExpectCallsAgree(Engine& engine, int f, const std::string& definition,
+                      const ValueDataList& values, const std::string& what)
+{
+    engine.ClearErrors();
+    PACEValueData expected;
+    try {
+        expected = EvaluateExpression(engine, f, definition, values);
+    } catch (const Exception&) {
+        engine.ClearErrors();
+        EXPECT_THROW(engine.EvaluateFunction(f, values), Exception) << what;
+        engine.ClearErrors();
+        EXPECT_THROW(EvaluateWithBindings(engine, f, values), Exception) << what;
+        engine.ClearErrors();
+        return;
+    }
+    ExpectSameBits(engine.EvaluateFunction(f, values), expected, what);
+    ExpectSameBits(EvaluateWithBindings(engine, f, values), expected, what);
+    EXPECT_FALSE(engine.HasErrors()) << what;
+}
+
+}  // namespace
+
+TEST(PACEScalarProgram, RealCallsGiveTheExpressionsBitsOnRandomArguments)
+{
+    Engine engine;
     std::mt19937 generator(61);
     std::uniform_real_distribution<double> wide(-10.0, 10.0);
     std::uniform_int_distribution<int> small(-2, 2);
-    for (const char* definition : definitions) {
-        const int f = engine.DefineFunctionFromText(definition);
-        ASSERT_NE(f, 0) << definition;
-        const std::size_t count = engine.GetFunctionParameters(f).size();
+    ForEachDefinition(engine, [&](int f, const std::string& definition, std::size_t count) {
         for (int trial = 0; trial < 200; ++trial) {
-            std::vector<double> arguments;
+            ValueDataList values;
             for (std::size_t i = 0; i < count; ++i)
-                arguments.push_back(trial % 4 == 0 ? small(generator) : wide(generator));
-            const PACEValueData compiled = EvaluateWithReals(engine, f, arguments);
-            const PACEValueData bound = EvaluateBound(engine, f, arguments);
-            ASSERT_EQ(compiled.kind, kKind_Real) << definition;
-            ASSERT_EQ(bound.kind, kKind_Real) << definition;
-            ASSERT_EQ(Bits(compiled.real), Bits(bound.real))
-                << definition << " at " << arguments.front() << ": " << compiled.real << " vs "
-                << bound.real;
+                values.push_back(
+                    PACEValueData::Real(trial % 4 == 0 ? small(generator) : wide(generator)));
+            ExpectCallsAgree(engine, f, definition, values, definition);
         }
-    }
-    EXPECT_FALSE(engine.HasErrors());
+    });
+}
+
+TEST(PACEScalarProgram, VectorCallsGiveTheExpressionsElementsOnRandomArguments)
+{
+    Engine engine;
+    std::mt19937 generator(59);
+    std::uniform_real_distribution<double> wide(-10.0, 10.0);
+    std::uniform_int_distribution<int> small(-2, 2);
+    // Lengths around the blocks the elements are computed in.
+    const std::size_t lengths[] = {1, 3, 255, 256, 257, 1000};
+    ForEachDefinition(engine, [&](int f, const std::string& definition, std::size_t count) {
+        for (const std::size_t length : lengths) {
+            ValueDataList values;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (i == 1 && length % 2 == 1) {  // a real beside the vectors
+                    values.push_back(PACEValueData::Real(wide(generator)));
+                    continue;
+                }
+                RealVector elements(length);
+                for (double& element : elements)
+                    element = length < 10 ? small(generator) : wide(generator);
+                values.push_back(PACEValueData::Vector(std::move(elements)));
+            }
+            ExpectCallsAgree(engine, f, definition, values,
+                             definition + " over " + std::to_string(length));
+        }
+    });
 }
 
 TEST(PACEScalarProgram, CallsTheCompiledFormDoesNotCoverBehaveAsBefore)
