@@ -283,7 +283,7 @@ bool ScalarProgram::ReadWord(const Word& word, double& value)
     return true;
 }
 
-void ScalarProgram::Execute(double* registers) const
+inline void ScalarProgram::Execute(double* registers) const
 {
     for (const Instruction& instruction : m_instructions) {
         const double left = registers[instruction.left];
@@ -307,24 +307,36 @@ void ScalarProgram::Execute(double* registers) const
     }
 }
 
+// The values bound to the parameters in order: a parameter's value, null for another word.
+struct ScalarProgram::ParameterValues {
+    const ValueDataList& values;
+    const PACEValueData* operator()(const WordLoad& load) const
+    {
+        return load.parameter != kNoParameter ? &values[load.parameter] : nullptr;
+    }
+};
+
+// Explicit bindings: a word's last binding, null for a word not bound.
+struct ScalarProgram::BoundWords {
+    const std::vector<WordValue>& bindings;
+    const PACEValueData* operator()(const WordLoad& load) const
+    {
+        const int id = load.word->GetID();
+        for (std::size_t i = bindings.size(); i-- > 0;)
+            if (bindings[i].wordID == id)
+                return &bindings[i].value;
+        return nullptr;
+    }
+};
+
 bool ScalarProgram::Run(const ValueDataList& values, double& result) const
 {
     if (values.size() < m_valuesNeeded)
         return false;
-    for (std::size_t i = 0; i < m_valuesNeeded; ++i)
-        if (values[i].kind != kKind_Real)
-            return false;
-    std::array<double, kMostRegisters> registers;
-    for (const WordLoad& load : m_wordLoads) {
-        if (load.parameter != kNoParameter)
-            registers[load.slot] = values[load.parameter].real;
-        else if (!ReadWord(*load.word, registers[load.slot]))
-            return false;
-    }
-    for (const auto& [slot, value] : m_constants)
-        registers[slot] = value;
-    Execute(registers.data());
-    result = registers[m_result];
+    const std::optional<double> real = RunOnReals(ParameterValues{values});
+    if (!real)
+        return false;
+    result = *real;
     return true;
 }
 
@@ -465,6 +477,10 @@ private:
 template <class BoundValue>
 bool ScalarProgram::RunElementwise(BoundValue boundValue, PACEValueData& result) const
 {
+    if (std::optional<double> real = RunOnReals(boundValue)) {
+        result = PACEValueData::Real(*real);
+        return true;
+    }
     ElementwiseRun run(*this);
     for (const WordLoad& load : m_wordLoads) {
         if (const PACEValueData* bound = boundValue(load)) {
@@ -484,29 +500,36 @@ bool ScalarProgram::RunElementwise(BoundValue boundValue, PACEValueData& result)
     return true;
 }
 
+template <class BoundValue>
+std::optional<double> ScalarProgram::RunOnReals(BoundValue boundValue) const
+{
+    std::array<double, kMostRegisters> registers;
+    for (const WordLoad& load : m_wordLoads) {
+        const PACEValueData* bound = boundValue(load);
+        if (!bound) {
+            if (!ReadWord(*load.word, registers[load.slot]))
+                return std::nullopt;
+        } else if (bound->kind == kKind_Real) {
+            registers[load.slot] = bound->real;
+        } else {
+            return std::nullopt;
+        }
+    }
+    for (const auto& [slot, value] : m_constants)
+        registers[slot] = value;
+    Execute(registers.data());
+    return registers[m_result];
+}
+
 bool ScalarProgram::RunElementwise(const ValueDataList& values, PACEValueData& result) const
 {
-    if (values.size() < m_valuesNeeded)
-        return false;
-    return RunElementwise(
-        [&values](const WordLoad& load) {
-            return load.parameter != kNoParameter ? &values[load.parameter] : nullptr;
-        },
-        result);
+    return values.size() >= m_valuesNeeded && RunElementwise(ParameterValues{values}, result);
 }
 
 bool ScalarProgram::RunElementwise(const std::vector<WordValue>& bindings,
                                    PACEValueData& result) const
 {
-    return RunElementwise(
-        [&bindings](const WordLoad& load) -> const PACEValueData* {
-            const int id = load.word->GetID();
-            for (std::size_t i = bindings.size(); i-- > 0;)
-                if (bindings[i].wordID == id)
-                    return &bindings[i].value;
-            return nullptr;
-        },
-        result);
+    return RunElementwise(BoundWords{bindings}, result);
 }
 
 }  // namespace PACE

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,7 @@ public:
 
     // Computes the body with the values bound to the parameters in order. False, with
     // nothing computed or called, when there are fewer values than parameters, or a value
-    // bound or a variable read is not a real.
+    // the body reads (bound or a variable's) is not a real.
     bool Run(const ValueDataList& values, double& result) const;
 
     // The same where the values bound are reals or vectors of one length (an element at
@@ -87,14 +88,20 @@ private:
         double real = 0.0;
     };
     class ElementwiseRun;
+    struct ParameterValues;
+    struct BoundWords;
 
     static constexpr std::size_t kMostRegisters = 256;
     static constexpr std::size_t kNoParameter = static_cast<std::size_t>(-1);
 
     // The real a word holds now; none when it holds anything else.
     static bool ReadWord(const Word& word, double& value);
-    void Execute(double* registers) const;
-    // With the value bound to each word read (null: the word is read as it is).
+    // Runs every instruction once; inlined into the call, which is all it does besides loading.
+    [[gnu::always_inline]] inline void Execute(double* registers) const;
+    // With the value bound to each word read (null: the word is read as it is). Every leaf a
+    // real: the result in registers on the stack; none when a leaf holds anything else.
+    template <class BoundValue>
+    std::optional<double> RunOnReals(BoundValue boundValue) const;
     template <class BoundValue>
     bool RunElementwise(BoundValue boundValue, PACEValueData& result) const;
 
