@@ -17,7 +17,7 @@ namespace PACE {
 
 namespace {
 
-// The real a constant term holds; none for a vector, a matrix or a value of no kind.
+// The real a value holds; none for a vector, a matrix or a value of no kind.
 std::optional<double> RealOf(const PACEValue& value)
 {
     if (value.GetType() == kValue_Real)

@@ -14,17 +14,17 @@
 namespace PACE {
 
 class Expression;
-class Term;
 class Word;
 
-// A user function's body compiled for calls with real arguments: a list of instructions over
-// a small register frame, built once when the body or the parameters are set. It covers
+// A user function's body compiled to work on single numbers: a list of instructions over a
+// small register frame, built once when the body or the parameters are set. It covers
 // numbers, the parameters, variables and constants holding reals, the arithmetic and
 // comparison operators and the native functions of one or two reals; a body holding
 // anything else (assignments, calls of user functions, vectors, indexing, commands) is not
-// compiled, and calls of it run the expression itself. Running computes what evaluating
-// the expression with the arguments bound would, operation for operation and in the same
-// order, without binding anything or allocating.
+// compiled, and calls of it run the expression itself. A call with reals runs it once on
+// registers on the stack; a call with vectors of one length runs it element by element.
+// Either computes what evaluating the expression with the values bound would, operation for
+// operation and in the same order, without binding anything.
 class ScalarProgram {
 public:
     // The program of the body with these parameters; null when the body holds anything
