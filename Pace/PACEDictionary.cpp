@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 
 namespace PACE {
@@ -215,6 +216,17 @@ Word* Dictionary::FindByName(const WordList& list, const std::string& name)
 
 Word* Dictionary::FindByID(const WordList& list, int id)
 {
+    // IDs ascend along the list and are given out one after another, so a word with no
+    // deleted word after it stands as far from the end as its ID is from the last one: the
+    // words most called, just defined, are found without a search.
+    if (!list.empty()) {
+        const std::int64_t fromEnd = std::int64_t{list.back()->GetID()} - id;
+        if (fromEnd >= 0 && fromEnd < static_cast<std::int64_t>(list.size())) {
+            Word* guess = list[list.size() - 1 - static_cast<std::size_t>(fromEnd)].get();
+            if (guess->GetID() == id)
+                return guess;
+        }
+    }
     const auto found = std::lower_bound(
         list.begin(), list.end(), id,
         [](const std::unique_ptr<Word>& word, int value) { return word->GetID() < value; });

@@ -5,36 +5,11 @@
 
 #include "Pace/PACEElementOp.h"
 
-#include "Pace/PACENaN.h"
-
-#include <cmath>
-
 namespace PACE {
 
 namespace {
 
-struct Add {
-    static double Apply(double x, double y) { return x + y; }
-};
-struct Subtract {
-    static double Apply(double x, double y) { return x - y; }
-};
-struct Multiply {
-    static double Apply(double x, double y) { return x * y; }
-};
-struct Divide {
-    // Written without a branch, so that the loops over it can be vectorised: the quotient is
-    // computed for every divisor, and a zero or NaN one then gives NaN.
-    static double Apply(double x, double y)
-    {
-        const double quotient = x / y;
-        return (y == 0.0 || y != y) ? kNoValue : quotient;
-    }
-    static inline const double kNoValue = GetNaN();
-};
-struct Power {
-    static double Apply(double x, double y) { return y == 2.0 ? x * x : std::pow(x, y); }
-};
+using namespace ElementOps;
 
 // One loop per operation and operand shape, so that the operation is not chosen again for
 // every element.
@@ -63,18 +38,6 @@ void Dispatch(ArithmeticOp op, X x, Y y, double* out, std::size_t n)
 }
 
 }  // namespace
-
-double ApplyElementOp(ArithmeticOp op, double x, double y)
-{
-    switch (op) {
-    case ArithmeticOp::kAdd: return Add::Apply(x, y);
-    case ArithmeticOp::kSubtract: return Subtract::Apply(x, y);
-    case ArithmeticOp::kMultiply: return Multiply::Apply(x, y);
-    case ArithmeticOp::kDivide: return Divide::Apply(x, y);
-    case ArithmeticOp::kPower: return Power::Apply(x, y);
-    }
-    return GetNaN();
-}
 
 void ApplyElementOps(ArithmeticOp op, const double* x, const double* y, double* out, std::size_t n)
 {

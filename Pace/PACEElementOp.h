@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace PACE {
 
@@ -13,10 +16,49 @@ enum class ArithmeticOp {
     kPower
 };
 
+// The operations one by one, inline, for the loops over whole columns and for compiled
+// scalar code alike.
+namespace ElementOps {
+
+struct Add {
+    static double Apply(double x, double y) { return x + y; }
+};
+struct Subtract {
+    static double Apply(double x, double y) { return x - y; }
+};
+struct Multiply {
+    static double Apply(double x, double y) { return x * y; }
+};
+struct Divide {
+    // Written without a branch, so that the loops over it can be vectorised: the quotient is
+    // computed for every divisor, and a zero or NaN one then gives NaN (GetNaN's bits).
+    static double Apply(double x, double y)
+    {
+        const double quotient = x / y;
+        return (y == 0.0 || y != y) ? kNoValue : quotient;
+    }
+    static constexpr double kNoValue = std::bit_cast<double>(std::uint64_t{0xFFF8000000000000ULL});
+};
+struct Power {
+    static double Apply(double x, double y) { return y == 2.0 ? x * x : std::pow(x, y); }
+};
+
+}  // namespace ElementOps
+
 // x op y for one pair of elements. A zero or NaN divisor gives NaN (GetNaN) rather
 // than an infinity; power is the C library's pow with its results passed through, except
 // that a square is the product x * x, pow's exact result.
-double ApplyElementOp(ArithmeticOp op, double x, double y);
+inline double ApplyElementOp(ArithmeticOp op, double x, double y)
+{
+    switch (op) {
+    case ArithmeticOp::kAdd: return ElementOps::Add::Apply(x, y);
+    case ArithmeticOp::kSubtract: return ElementOps::Subtract::Apply(x, y);
+    case ArithmeticOp::kMultiply: return ElementOps::Multiply::Apply(x, y);
+    case ArithmeticOp::kDivide: return ElementOps::Divide::Apply(x, y);
+    case ArithmeticOp::kPower: return ElementOps::Power::Apply(x, y);
+    }
+    return ElementOps::Divide::kNoValue;
+}
 
 // The same over n elements, the operation chosen once for the whole range; out may be
 // either input. x[i] op y[i], x[i] op y and x op y[i].

@@ -546,8 +546,19 @@ PACEValueData Engine::EvaluateFunction(int id)
     return EvaluateUserFunction(id, nullptr, nullptr);
 }
 
+bool Engine::EvaluateScalarCall(int id, const ValueDataList& values, double& value) const
+{
+    const Word* verb = m_dictionary ? m_dictionary->FindVerbByID(id) : nullptr;
+    const Function* function =
+        verb && verb->GetKind() == kWord_Function ? verb->GetFunction() : nullptr;
+    return function && function->EvaluateScalar(values, value);
+}
+
 PACEValueData Engine::EvaluateFunction(int id, const ValueDataList& values)
 {
+    // Real values through the compiled body: nothing is bound, nothing can be deleted.
+    if (double value = 0.0; EvaluateScalarCall(id, values, value))
+        return PACEValueData::Real(value);
     return EvaluateUserFunction(id, nullptr, &values);
 }
 

@@ -170,6 +170,9 @@ private:
     const Function* UserFunction(int id) const;
     PACEValueData EvaluateUserFunction(int id, const std::vector<WordValue>* bindings,
                                        const ValueDataList* values);
+    // The call of a user function with real values through its compiled body, kept apart from
+    // the general call so that it stays short; false where that does not apply.
+    bool EvaluateScalarCall(int id, const ValueDataList& values, double& value) const;
 
     std::unique_ptr<Dictionary> m_dictionary;
     std::ostream* m_errorStream = nullptr;

@@ -6,6 +6,7 @@
 #include "Pace/PACEException.h"
 #include "Pace/PACEExpression.h"
 #include "Pace/PACELimits.h"
+#include "Pace/PACEScalarProgram.h"
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEVectorPool.h"
 
@@ -136,12 +137,47 @@ bool Function::SetBodyFromTokens(const TokenList& tokens)
     auto body = std::make_shared<Expression>();
     body->Build(tokens);
     m_body = std::move(body);
+    CompileScalarForm();
     return true;
 }
 
 bool Function::SetBody(std::shared_ptr<Expression> body)
 {
     m_body = std::move(body);
+    CompileScalarForm();
+    return true;
+}
+
+void Function::SetParameters(const std::vector<WordInfo>& parameters)
+{
+    m_parameters = parameters;
+    CompileScalarForm();
+}
+
+void Function::CompileScalarForm()
+{
+    m_scalarForm = m_body ? ScalarProgram::Compile(*m_body, m_parameters) : nullptr;
+}
+
+bool Function::MayRunCompiledForm() const
+{
+    // Without an engine or a dictionary, or nested too deeply, the call fails as usual.
+    const Engine* engine = GetEngine();
+    return m_scalarForm && s_callDepth < kMaxCallDepth && engine && engine->GetDictionary();
+}
+
+bool Function::EvaluateScalar(const ValueDataList& values, double& result) const
+{
+    return MayRunCompiledForm() && m_scalarForm->Run(values, result);
+}
+
+template <class Bound>
+bool Function::EvaluateElementwise(PACEValue_omni& result, const Bound& bound) const
+{
+    PACEValueData value;
+    if (!MayRunCompiledForm() || !m_scalarForm->RunElementwise(bound, value))
+        return false;
+    result.SetValueData(std::move(value));
     return true;
 }
 
@@ -191,6 +227,8 @@ void Function::EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idA
 
 void Function::Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bindings) const
 {
+    if (EvaluateElementwise(result, bindings))
+        return;
     EvaluateBound(
         result, bindings.size(), [&](std::size_t i) { return bindings[i].wordID; },
         [&](std::size_t i) -> const PACEValueData& { return bindings[i].value; });
@@ -198,6 +236,12 @@ void Function::Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bi
 
 void Function::EvaluateWithValues(PACEValue_omni& result, const ValueDataList& values) const
 {
+    if (double value = 0.0; EvaluateScalar(values, value)) {
+        result.SetReal(value);
+        return;
+    }
+    if (EvaluateElementwise(result, values))
+        return;
     EvaluateBound(
         result, std::min(values.size(), m_parameters.size()),
         [&](std::size_t i) { return m_parameters[i].wordID; },
@@ -223,6 +267,7 @@ bool Function::SetParametersFromTokens(const TokenList& tokens)
         }
         m_parameters.push_back(dictionary->GetNounInfoByID(noun->GetID()));
     }
+    CompileScalarForm();
     return false;
 }
 

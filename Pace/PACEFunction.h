@@ -12,6 +12,7 @@ namespace PACE {
 
 class Expression;
 class PACEValue_omni;
+class ScalarProgram;
 
 // A user function: a named body with parameters. Parameters are not local: each is a
 // dictionary variable of the same name, which a call sets for its duration.
@@ -25,7 +26,7 @@ public:
     // One parameter per name token (other tokens are skipped); a missing variable is
     // made (real 0). Any noun is accepted, a constant too. Always answers false.
     bool SetParametersFromTokens(const TokenList& tokens);
-    void SetParameters(const std::vector<WordInfo>& parameters) { m_parameters = parameters; }
+    void SetParameters(const std::vector<WordInfo>& parameters);
     const std::vector<WordInfo>& GetParameters() const { return m_parameters; }
     // Always empty.
     std::vector<WordValue> GetDefaultBindings() const { return {}; }
@@ -59,14 +60,28 @@ public:
     void Evaluate(PACEValue_omni& result, const std::vector<WordValue>& bindings) const;
     // Binds the values to the parameters in order, as many as both lists hold.
     void EvaluateWithValues(PACEValue_omni& result, const ValueDataList& values) const;
+    // The same through the body's compiled form, for a value to every parameter, all reals:
+    // nothing is bound and nothing allocated. False, with nothing done, where that form does
+    // not apply (the body or a value is not covered by it, or the call would fail).
+    bool EvaluateScalar(const ValueDataList& values, double& result) const;
 
 private:
     // Binds count words (ID and value by position), evaluates, and restores them.
     template <class IdAt, class ValueAt>
     void EvaluateBound(PACEValue_omni& result, std::size_t count, IdAt idAt, ValueAt valueAt) const;
 
+    // Compiles the body for calls with real values, or drops the compiled form.
+    void CompileScalarForm();
+    // There is a compiled form, and a call could start.
+    bool MayRunCompiledForm() const;
+    // The call through the compiled form, element by element where vectors are bound; false,
+    // with nothing done, where that form does not apply.
+    template <class Bound>
+    bool EvaluateElementwise(PACEValue_omni& result, const Bound& bound) const;
+
     std::shared_ptr<Expression> m_body;
     std::vector<WordInfo> m_parameters;
+    std::unique_ptr<const ScalarProgram> m_scalarForm;
     std::string m_name;
     std::string m_bodyText;
     int m_wordID = 0;

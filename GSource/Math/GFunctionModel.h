@@ -6,6 +6,7 @@
 // FunctionModel element of its data set.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -148,6 +149,11 @@ public:
     // large value with derivatives 1.0. Answers 0 when the fit must stop (fit error code 6 for
     // a sine argument beyond 1e30, 4 for a custom model without its trees), else 1.
     int EvaluateWithDerivatives(double x, const double* c, double* y, double* dyda, int count);
+    // The same at n points: y[i], and dy/dc of point i at dyda + i * stride, each row starting
+    // as the one before it ends, as one array reused point after point would. Answers how many
+    // points were done before one made the fit stop (n when none did).
+    int EvaluateWithDerivativesAt(const double* x, int n, const double* c, double* y, double* dyda,
+                                  int stride);
     // Mean of the two one-sided slopes over one step span/n around x; 0 for no step.
     double GetSlope(double x, double span, int n) const;
     // Brings the phase C of a sine model into -pi..pi (or -180..180 degrees).
@@ -175,6 +181,10 @@ private:
     double EvaluateBuiltIn(double x) const;
     double EvaluateCustom(double x) const;
     int EvaluateCustomWithDerivatives(double x, const double* c, double* y, double* dyda);
+    // The custom call at n <= GModelProgram::kMostPoints points through the program; false,
+    // with nothing done, where the program does not serve the call.
+    bool EvaluateCustomPoints(const double* x, int n, const double* c, double* y, double* dyda,
+                              int stride);
     // The derivative call's answer for a custom model by walking its trees.
     void WalkCustomTrees(double x, const double* c, size_t count, double* y, double* dyda);
     // The program the fit evaluates, from the trees as they stand now.
@@ -198,5 +208,6 @@ private:
     int m_nLambdaResetMode = 0;
     int m_nIterationLimit = 100;
     std::vector<double> m_TrialCoefficients;  // scratch of the custom derivative call
+    std::array<bool, GModelProgram::kMostPoints> m_BadPoints{};  // of the call at several points
     GModelProgram m_Program;                  // the trees compiled; empty without them
 };

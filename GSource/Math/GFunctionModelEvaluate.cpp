@@ -331,6 +331,44 @@ int GFunctionModel::EvaluateCustomWithDerivatives(double x, const double* c, dou
     return 1;
 }
 
+bool GFunctionModel::EvaluateCustomPoints(const double* x, int n, const double* c, double* y,
+                                          double* dyda, int stride)
+{
+    const size_t count = static_cast<size_t>(std::max(m_nNumCoefficients, 0));
+    if (m_nModelType != kCustom || m_pModelTree == nullptr || m_DerivativeTrees.size() < count ||
+        m_DerivativeTrees.size() < m_Coefficients.size() || m_Program.IsEmpty() ||
+        static_cast<int>(count) > m_Program.GetDerivativeCount() ||
+        n > GModelProgram::kMostPoints)
+        return false;
+    bool* bad = m_BadPoints.data();
+    m_Program.EvaluatePoints(x, n, c, static_cast<int>(count), y, dyda, stride, bad);
+    // A domain error at a point: the trees give each of its answers its own bad-point value.
+    for (int i = 0; i < n; ++i)
+        if (bad[i])
+            WalkCustomTrees(x[i], c, count, y + i, dyda + static_cast<ptrdiff_t>(i) * stride);
+    return true;
+}
+
+int GFunctionModel::EvaluateWithDerivativesAt(const double* x, int n, const double* c, double* y,
+                                              double* dyda, int stride)
+{
+    for (int first = 0; first < n;) {
+        const int points = std::min(n - first, GModelProgram::kMostPoints);
+        double* rows = dyda + static_cast<ptrdiff_t>(first) * stride;
+        if (EvaluateCustomPoints(x + first, points, c, y + first, rows, stride)) {
+            first += points;
+            continue;
+        }
+        // One point at a time, each row starting as the one before it ends.
+        if (first > 0)
+            std::copy_n(rows - stride, stride, rows);
+        if (EvaluateWithDerivatives(x[first], c, y + first, rows, stride) == 0)
+            return first;
+        ++first;
+    }
+    return n;
+}
+
 void GFunctionModel::WalkCustomTrees(double x, const double* c, size_t count, double* y,
                                      double* dyda)
 {

@@ -21,6 +21,7 @@ void GModelProgram::Clear()
 {
     m_Code.clear();
     m_Registers.clear();
+    m_BlockRegisters.clear();
     m_Outputs.clear();
     m_bUsesAngleUnit = false;
     m_IsConstant.clear();
@@ -177,6 +178,64 @@ bool GModelProgram::UsesAngleUnit(Op op)
     case Op::kAcos:
     case Op::kAtan: return true;
     default: return false;
+    }
+}
+
+void GModelProgram::EvaluatePoints(const double* x, int n, const double* c, int count, double* y,
+                                   double* dyda, int stride, bool* bad)
+{
+    const auto points = static_cast<std::size_t>(n);
+    if (m_BlockRegisters.empty()) {
+        m_BlockRegisters.resize(m_Registers.size() * kMostPoints);
+        for (uint32_t reg = kFirstConstant; reg < m_Registers.size(); ++reg)
+            std::fill_n(BlockOf(reg), kMostPoints, m_Registers[reg]);
+    }
+    std::copy_n(x, points, BlockOf(kRegisterX));
+    for (uint32_t i = 0; i < kCoefficientCount; ++i)
+        std::fill_n(BlockOf(kFirstCoefficient + i), points,
+                    static_cast<int>(i) < count ? c[i] : m_NaN);
+    const bool radians = m_bUsesAngleUnit ? DocumentRadians() : true;
+    std::fill_n(BlockOf(kRegisterAngleFactor), points, radians ? 1.0 : std::numbers::pi / 180.0);
+    std::fill_n(bad, points, false);
+    for (const Operation& operation : m_Code)
+        ApplyToPoints(operation, n, radians, bad);
+    std::copy_n(BlockOf(m_Outputs[0]), points, y);
+    for (int k = 0; k < count; ++k) {
+        const double* slope = BlockOf(m_Outputs[static_cast<size_t>(k) + 1]);
+        for (int i = 0; i < n; ++i)
+            dyda[i * stride + k] = slope[i];
+    }
+}
+
+template <GModelProgram::Op op>
+void GModelProgram::ApplyToPoints(const Operation& operation, int n, bool radians, bool* bad)
+{
+    const double* left = BlockOf(operation.left);
+    const double* right = BlockOf(operation.right);
+    double* target = BlockOf(operation.target);
+    for (int i = 0; i < n; ++i)
+        target[i] = Apply(op, left[i], right[i], radians, bad[i]);
+}
+
+void GModelProgram::ApplyToPoints(const Operation& operation, int n, bool radians, bool* bad)
+{
+    switch (operation.op) {
+    case Op::kAdd: ApplyToPoints<Op::kAdd>(operation, n, radians, bad); break;
+    case Op::kSubtract: ApplyToPoints<Op::kSubtract>(operation, n, radians, bad); break;
+    case Op::kMultiply: ApplyToPoints<Op::kMultiply>(operation, n, radians, bad); break;
+    case Op::kDivide: ApplyToPoints<Op::kDivide>(operation, n, radians, bad); break;
+    case Op::kPower: ApplyToPoints<Op::kPower>(operation, n, radians, bad); break;
+    case Op::kSquare: ApplyToPoints<Op::kSquare>(operation, n, radians, bad); break;
+    case Op::kNegate: ApplyToPoints<Op::kNegate>(operation, n, radians, bad); break;
+    case Op::kSin: ApplyToPoints<Op::kSin>(operation, n, radians, bad); break;
+    case Op::kCos: ApplyToPoints<Op::kCos>(operation, n, radians, bad); break;
+    case Op::kTan: ApplyToPoints<Op::kTan>(operation, n, radians, bad); break;
+    case Op::kExp: ApplyToPoints<Op::kExp>(operation, n, radians, bad); break;
+    case Op::kLn: ApplyToPoints<Op::kLn>(operation, n, radians, bad); break;
+    case Op::kLog: ApplyToPoints<Op::kLog>(operation, n, radians, bad); break;
+    case Op::kAsin: ApplyToPoints<Op::kAsin>(operation, n, radians, bad); break;
+    case Op::kAcos: ApplyToPoints<Op::kAcos>(operation, n, radians, bad); break;
+    case Op::kAtan: ApplyToPoints<Op::kAtan>(operation, n, radians, bad); break;
     }
 }
 

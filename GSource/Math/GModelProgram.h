@@ -36,6 +36,15 @@ public:
     // Answers false when an operation met a domain error: y and dyda are then not the model's.
     bool Evaluate(double x, const double* c, int count, double* y, double* dyda);
 
+    // The most points one EvaluatePoints call takes.
+    static constexpr int kMostPoints = 64;
+    // Evaluate at n points (n <= kMostPoints) at once, each operation over all of them before
+    // the next: y[i], and the derivatives of point i at dyda + i * stride. bad[i] is set where
+    // Evaluate would have answered false, and y and dyda of that point are then not the
+    // model's. The answers are Evaluate's, bit for bit.
+    void EvaluatePoints(const double* x, int n, const double* c, int count, double* y,
+                        double* dyda, int stride, bool* bad);
+
 private:
     enum class Op : uint8_t {
         kAdd,
@@ -71,6 +80,12 @@ private:
     // The operation of an operator or function node kind.
     static Op OperationOfKind(int kind);
 
+    // One operation over n points of the block registers.
+    template <Op op>
+    void ApplyToPoints(const Operation& operation, int n, bool radians, bool* bad);
+    void ApplyToPoints(const Operation& operation, int n, bool radians, bool* bad);
+    double* BlockOf(uint32_t reg) { return m_BlockRegisters.data() + reg * kMostPoints; }
+
     // The register holding the node's value; false for a node the program cannot hold.
     bool Emit(const GTreeNode* node, uint32_t& target);
     uint32_t Constant(double value);
@@ -91,6 +106,8 @@ private:
     std::vector<uint32_t> m_Outputs;  // y, then dy/dc_i
     bool m_bUsesAngleUnit = false;
     double m_NaN = 0.0;  // the no-value NaN the tree walk gives a missing coefficient
+    // kMostPoints values per register for EvaluatePoints, the constants filled in when made.
+    std::vector<double> m_BlockRegisters;
 
     // Only while compiling.
     std::vector<bool> m_IsConstant;

@@ -19,6 +19,9 @@ double s_PreviousChisq = 0.0;
 
 // Work arrays of the routines below, grown to the largest size met and then reused, so that a
 // fit allocates nothing once its first step has run.
+// Points the model is asked for at once, and the values and derivatives it gives for them.
+constexpr int kChunkPoints = 64;
+std::vector<double> s_ModelValues;
 std::vector<double> s_Derivatives;
 std::vector<int> s_FittedParameters;
 std::vector<int> s_PivotCount, s_PivotRow, s_PivotColumn;
@@ -84,7 +87,10 @@ int MarquardtCoefficients(const double* x, const double* y, const double* sig, i
                           const double* a, const int* ia, int ma, double** alpha, double* beta,
                           double* chisq, GFunctionModel* model)
 {
-    double* dyda = Scratch(s_Derivatives, static_cast<size_t>(ma), 0.0);
+    // The model is asked for a chunk of points at a time; the sums still run point by point.
+    const auto rows = static_cast<size_t>(std::max(ma, 1));
+    double* models = Scratch(s_ModelValues, kChunkPoints, 0.0);
+    double* derivatives = Scratch(s_Derivatives, kChunkPoints * rows, 0.0);
     const std::vector<int>& fitted = FittedParameters(ia, ma);
     const int mfit = static_cast<int>(fitted.size());
     for (int j = 0; j < mfit; ++j) {
@@ -93,21 +99,30 @@ int MarquardtCoefficients(const double* x, const double* y, const double* sig, i
         beta[j] = 0.0;
     }
     *chisq = 0.0;
-    for (int i = 0; i < ndata; ++i) {
-        double ymod = 0.0;
-        if (model->EvaluateWithDerivatives(x[i], a, &ymod, dyda, ma) == 0)
-            return 0;
-        const double sig2i = 1.0 / (sig[i] * sig[i]);
-        const double dy = y[i] - ymod;
-        // Row j of the lower triangle belongs to the j-th fitted parameter.
-        for (int j = 0; j < mfit; ++j) {
-            const double wt = dyda[fitted[j]] * sig2i;
-            double* row = alpha[j];
-            for (int k = 0; k <= j; ++k)
-                row[k] += wt * dyda[fitted[k]];
-            beta[j] += dy * wt;
+    for (int first = 0; first < ndata; first += kChunkPoints) {
+        const int points = std::min(ndata - first, kChunkPoints);
+        // The first row starts as the last one of the chunk before ended.
+        if (first > 0)
+            std::copy_n(derivatives + (kChunkPoints - 1) * rows, rows, derivatives);
+        const int done = model->EvaluateWithDerivativesAt(x + first, points, a, models, derivatives,
+                                                          static_cast<int>(rows));
+        for (int p = 0; p < done; ++p) {
+            const int i = first + p;
+            const double* dyda = derivatives + static_cast<size_t>(p) * rows;
+            const double sig2i = 1.0 / (sig[i] * sig[i]);
+            const double dy = y[i] - models[p];
+            // Row j of the lower triangle belongs to the j-th fitted parameter.
+            for (int j = 0; j < mfit; ++j) {
+                const double wt = dyda[fitted[j]] * sig2i;
+                double* row = alpha[j];
+                for (int k = 0; k <= j; ++k)
+                    row[k] += wt * dyda[fitted[k]];
+                beta[j] += dy * wt;
+            }
+            *chisq += dy * dy * sig2i;
         }
-        *chisq += dy * dy * sig2i;
+        if (done < points)
+            return 0;
     }
     for (int j = 1; j < mfit; ++j)
         for (int k = 0; k < j; ++k)

@@ -2,6 +2,7 @@
 // coefficients, for custom models with every operator and function a model may use, in radians
 // and degrees, the program gives the tree's y and dy/dc to a few ulps and reports exactly the
 // points where some tree throws; the fit callback keeps the tree's bad-point answers there.
+// Asked for many points at once, a model answers bit for bit as it does point by point.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -182,6 +183,81 @@ TEST_F(GModelProgramTest, TheFitCallbackKeepsTheTreeAnswersAtBadPoints)
                 EXPECT_EQ(dyda[i], tree.dyda[i]) << c.text << " dy/dc" << i;
         }
     }
+}
+
+// Bit for bit, with NaNs of any payload equal to each other.
+bool SameValue(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
+}
+
+// The model at n points at once against the same model asked point after point with one
+// derivative array, on random points with zeros among them (bad points of many models).
+void ExpectPointsAnswerAsOneByOne(GFunctionModel& model, std::mt19937_64& random, int n,
+                                  const std::string& what)
+{
+    std::uniform_real_distribution<double> xs(-4.0, 4.0);
+    std::uniform_real_distribution<double> cs(-2.5, 2.5);
+    const int count = model.GetNumCoefficients();
+    const auto stride = static_cast<size_t>(count) + 1;  // a spare entry nothing writes
+    std::vector<double> c(static_cast<size_t>(count));
+    for (double& value : c)
+        value = cs(random);
+    std::vector<double> x(static_cast<size_t>(n));
+    for (size_t i = 0; i < x.size(); ++i)
+        x[i] = i % 7 == 3 ? 0.0 : xs(random);
+
+    std::vector<double> y(x.size(), -1.0);
+    std::vector<double> rows(x.size() * stride, 0.0);
+    const int done =
+        model.EvaluateWithDerivativesAt(x.data(), n, c.data(), y.data(), rows.data(),
+                                        static_cast<int>(stride));
+    std::vector<double> dyda(stride, 0.0);
+    for (int i = 0; i < n; ++i) {
+        const auto point = static_cast<size_t>(i);
+        double one = -1.0;
+        if (model.EvaluateWithDerivatives(x[point], c.data(), &one, dyda.data(),
+                                          static_cast<int>(stride)) == 0) {
+            EXPECT_EQ(done, i) << what << ": the stop at point " << i;
+            return;
+        }
+        ASSERT_LT(i, done) << what;
+        EXPECT_TRUE(SameValue(y[point], one)) << what << " y at x = " << x[point];
+        for (size_t k = 0; k < stride; ++k)
+            EXPECT_TRUE(SameValue(rows[point * stride + k], dyda[k]))
+                << what << " dy/dc" << k << " at x = " << x[point] << ": "
+                << rows[point * stride + k] << " against " << dyda[k];
+    }
+    EXPECT_EQ(done, n) << what;
+}
+
+TEST_F(GModelProgramTest, ManyPointsAtOnceAnswerAsOneByOne)
+{
+    std::mt19937_64 random(61);
+    for (bool radians : {true, false}) {
+        m_bRadians = radians;
+        for (const std::string& text : kModelTexts) {
+            GFunctionModel* model = CustomModel(text);
+            for (int n : {1, 63, 64, 65, 150})
+                ExpectPointsAnswerAsOneByOne(*model, random, n, text + " at " + std::to_string(n));
+        }
+    }
+    // The built-in types, including the sine whose huge argument stops the fit.
+    for (int type = 0; type <= 16; ++type) {
+        GFunctionModel* model = m_Build.Set("Fits")->NewFunctionModel("Built-in");
+        std::vector<std::string> names;
+        model->SetModelType(type, 3, 2.0, names);
+        ExpectPointsAnswerAsOneByOne(*model, random, 100, "type " + std::to_string(type));
+    }
+    GFunctionModel* sine = m_Build.Set("Fits")->NewFunctionModel("Sine");
+    std::vector<std::string> names;
+    sine->SetModelType(GFunctionModel::kSine, 1, 1.0, names);
+    const std::vector<double> x = {1.0, 2.0, 1e31, 3.0};
+    const std::vector<double> c = {1.0, 1.0, 0.0, 0.0};
+    std::vector<double> y(x.size());
+    std::vector<double> rows(x.size() * 4);
+    EXPECT_EQ(sine->EvaluateWithDerivativesAt(x.data(), 4, c.data(), y.data(), rows.data(), 4), 2);
 }
 
 TEST_F(GModelProgramTest, ATreeWithANodeItCannotEvaluateIsLeftToTheWalk)

@@ -1,0 +1,253 @@
+// User functions called with real values run their compiled form; called with explicit
+// bindings they evaluate the expression with the parameters bound. Both must give the same
+// bits, and every call the compiled form does not cover must behave as before.
+#include "ValueLiterals.h"
+
+#include "Pace/PACEEngine.h"
+#include "Pace/PACEErrors.h"
+#include "Pace/PACEException.h"
+#include "Pace/PACENaN.h"
+#include "Pace/PACEVerbHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace PACE;
+using PaceTest::Literals;
+using PaceTest::Show;
+
+namespace {
+
+// The value the body of the definition name(parameters)=body gives, evaluated as an
+// expression, with each parameter's variable set to its value in turn.
+PACEValueData EvaluateExpression(Engine& engine, int id, const std::string& definition,
+                                 const ValueDataList& values)
+{
+    const std::vector<WordInfo> parameters = engine.GetFunctionParameters(id);
+    for (std::size_t i = 0; i < parameters.size() && i < values.size(); ++i)
+        engine.SetVariable(parameters[i].name, &values[i]);
+    std::string body = definition.substr(definition.find(")=") + 2);
+    return engine.Evaluate(body);
+}
+
+// The same values as explicit bindings.
+PACEValueData EvaluateWithBindings(Engine& engine, int id, const ValueDataList& values)
+{
+    std::vector<WordValue> bindings;
+    const std::vector<WordInfo> parameters = engine.GetFunctionParameters(id);
+    for (std::size_t i = 0; i < parameters.size() && i < values.size(); ++i)
+        bindings.push_back(WordValue{parameters[i].wordID, values[i]});
+    return engine.EvaluateFunction(id, bindings);
+}
+
+double Hypotenuse(double a, double b) { return std::sqrt(a * a + b * b); }
+
+double Refuse(double) { throw Exception(kError_ArgumentMismatch); }
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// Equal kinds and equal bits in every element.
+void ExpectSameBits(const PACEValueData& actual, const PACEValueData& expected,
+                    const std::string& what)
+{
+    ASSERT_EQ(actual.kind, expected.kind) << what;
+    if (actual.kind == kKind_Real) {
+        EXPECT_EQ(Bits(actual.real), Bits(expected.real))
+            << what << ": " << actual.real << " vs " << expected.real;
+        return;
+    }
+    ASSERT_EQ(actual.vector.size(), expected.vector.size()) << what;
+    for (std::size_t i = 0; i < actual.vector.size(); ++i)
+        ASSERT_EQ(Bits(actual.vector[i]), Bits(expected.vector[i]))
+            << what << " at element " << i << ": " << actual.vector[i] << " vs "
+            << expected.vector[i];
+}
+
+const char* const kDefinitions[] = {
+    "f(x)=2*x^2+sin(x)",
+    "f(x)=3*x^2+sin(x)/2",
+    "f(x,y)=x-y-1",
+    "f(x,y)=x/y",
+    "f(x,y)=x^y^2",
+    "f(x)=-x^2",
+    "f(x)=-(x+1)*-2",
+    "f(x)=-sin(x)",
+    "f(x,y)=x<y",
+    "f(x,y)=x+1>=y*2",
+    "f(x,y)=(x==y)+(x!=y)",
+    "f(x)=x*k+pi-e",
+    "f(x)=exp(-x*x/2)/sqrt(2*pi)",
+    "f(x)=ln(x)+log(abs(x))+sqrt(x)",
+    "f(x)=floor(x)+ceil(x)*round(x)",
+    "f(x)=tan(x)+asin(x)+acos(x)+atan(x)+cos(x)",
+    "f(x,y)=hyp(x,y)*hyp(y-1,x)",
+    "f(x,y,z)=x*(y+(z-x)/(y*z))",
+    "f(x,x)=x*2",
+    "f(x)=x^0.5+x^-1+x^3",
+    "f(x)=nan+x",
+    "f(x)=1/(x-x)",
+    "f(x,y)=y*2",
+    "f(x,y)=3*x^2-2*y+sqrt(x)/(1+y)",
+};
+
+// Defines each function of the table in turn, with k and hyp set up for them, and hands it
+// with its definition and parameter count to the check.
+template <class Check>
+void ForEachDefinition(Engine& engine, Check check)
+{
+    engine.SetVariableFromText("k", "1.5");
+    ASSERT_NE(engine.RegisterMathVerb(kSignature_RealRealToReal, "hyp", RealRealToReal{Hypotenuse}),
+              0);
+    for (const char* definition : kDefinitions) {
+        const int f = engine.DefineFunctionFromText(definition);
+        ASSERT_NE(f, 0) << definition;
+        check(f, definition, engine.GetFunctionParameters(f).size());
+    }
+}
+
+// Calls with values and with bindings give the expression's bits; where the expression fails
+// (two-argument functions take no vectors), they fail alike.
+void ExpectCallsAgree(Engine& engine, int f, const std::string& definition,
+                      const ValueDataList& values, const std::string& what)
+{
+    engine.ClearErrors();
+    PACEValueData expected;
+    try {
+        expected = EvaluateExpression(engine, f, definition, values);
+    } catch (const Exception&) {
+        engine.ClearErrors();
+        EXPECT_THROW(engine.EvaluateFunction(f, values), Exception) << what;
+        engine.ClearErrors();
+        EXPECT_THROW(EvaluateWithBindings(engine, f, values), Exception) << what;
+        engine.ClearErrors();
+        return;
+    }
+    ExpectSameBits(engine.EvaluateFunction(f, values), expected, what);
+    ExpectSameBits(EvaluateWithBindings(engine, f, values), expected, what);
+    EXPECT_FALSE(engine.HasErrors()) << what;
+}
+
+}  // namespace
+
+TEST(PACEScalarProgram, RealCallsGiveTheExpressionsBitsOnRandomArguments)
+{
+    Engine engine;
+    std::mt19937 generator(61);
+    std::uniform_real_distribution<double> wide(-10.0, 10.0);
+    std::uniform_int_distribution<int> small(-2, 2);
+    ForEachDefinition(engine, [&](int f, const std::string& definition, std::size_t count) {
+        for (int trial = 0; trial < 200; ++trial) {
+            ValueDataList values;
+            for (std::size_t i = 0; i < count; ++i)
+                values.push_back(
+                    PACEValueData::Real(trial % 4 == 0 ? small(generator) : wide(generator)));
+            ExpectCallsAgree(engine, f, definition, values, definition);
+        }
+    });
+}
+
+TEST(PACEScalarProgram, VectorCallsGiveTheExpressionsElementsOnRandomArguments)
+{
+    Engine engine;
+    std::mt19937 generator(59);
+    std::uniform_real_distribution<double> wide(-10.0, 10.0);
+    std::uniform_int_distribution<int> small(-2, 2);
+    // Lengths around the blocks the elements are computed in.
+    const std::size_t lengths[] = {1, 3, 255, 256, 257, 1000};
+    ForEachDefinition(engine, [&](int f, const std::string& definition, std::size_t count) {
+        for (const std::size_t length : lengths) {
+            ValueDataList values;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (i == 1 && length % 2 == 1) {  // a real beside the vectors
+                    values.push_back(PACEValueData::Real(wide(generator)));
+                    continue;
+                }
+                RealVector elements(length);
+                for (double& element : elements)
+                    element = length < 10 ? small(generator) : wide(generator);
+                values.push_back(PACEValueData::Vector(std::move(elements)));
+            }
+            ExpectCallsAgree(engine, f, definition, values,
+                             definition + " over " + std::to_string(length));
+        }
+    });
+}
+
+TEST(PACEScalarProgram, CallsTheCompiledFormDoesNotCoverBehaveAsBefore)
+{
+    Engine engine;
+    const int f = engine.DefineFunctionFromText("f(x)=x*v");
+    engine.SetVariableFromText("v", "array(1, 2)");
+    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("3"))), "[3, 6]")
+        << "a variable holding a vector";
+    engine.SetVariableFromText("v", "2");
+    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("3"))), "6") << "the variable read anew";
+    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("[1, 2]"))), "[2, 4]") << "a vector value";
+
+    const int g = engine.DefineFunctionFromText("g(x)=f(x)+1");
+    EXPECT_EQ(Show(engine.EvaluateFunction(g, Literals("3"))), "7") << "a user function called";
+
+    const int h = engine.DefineFunctionFromText("h(x,y)=x-y");
+    engine.SetVariableFromText("y", "10");
+    EXPECT_EQ(Show(engine.EvaluateFunction(h, Literals("5"))), "-5") << "too few values";
+    EXPECT_EQ(Show(engine.EvaluateFunction(h, Literals("5, 3, 99"))), "2") << "surplus values";
+
+    EXPECT_FALSE(engine.HasErrors());
+
+    engine.SetVariableFromText("x", "7");
+    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("1"))), "2");
+    EXPECT_EQ(Show(engine.GetValue("x")), "7") << "the parameter's variable keeps its value";
+
+    const int redefined = engine.DefineFunctionFromText("f(x)=x-1");
+    EXPECT_EQ(redefined, f);
+    EXPECT_EQ(Show(engine.EvaluateFunction(f, Literals("1"))), "0") << "the new body runs";
+}
+
+TEST(PACEScalarProgram, RecursionAndFailingCallsReportAsBefore)
+{
+    Engine engine;
+    const int endless = engine.DefineFunctionFromText("r(x)=x");
+    ASSERT_EQ(engine.DefineFunctionFromText("r(x)=r(x-1)+1"), endless) << "calls itself now";
+    engine.SetVariableFromText("x", "5");
+    try {
+        engine.EvaluateFunction(endless, Literals("1"));
+        ADD_FAILURE() << "endless recursion must fail";
+    } catch (const Exception& exception) {
+        EXPECT_EQ(exception.code, kError_NonTerminatingLoop);
+    }
+    EXPECT_EQ(Show(engine.GetValue("x")), "5");
+    engine.ClearErrors();
+
+    ASSERT_NE(engine.RegisterMathVerb(kSignature_RealToReal, "refuse", RealToReal{Refuse}), 0);
+    const int failing = engine.DefineFunctionFromText("q(x)=2*refuse(x)");
+    ASSERT_NE(failing, 0);
+    for (int round = 0; round < 2; ++round) {
+        try {
+            if (round == 0)
+                engine.EvaluateFunction(failing, Literals("1"));
+            else
+                engine.EvaluateFunction(failing, std::vector<WordValue>{});
+            ADD_FAILURE() << "the native function's failure must reach the caller";
+        } catch (const Exception& exception) {
+            EXPECT_EQ(exception.code, kError_ArgumentMismatch);
+        }
+        EXPECT_EQ(engine.PopError(), kError_ArgumentMismatch);
+        EXPECT_FALSE(engine.HasErrors());
+    }
+
+    std::string line = "q(1)";
+    std::string display;
+    engine.Execute(line, display);
+    EXPECT_NE(display.find('\n'), std::string::npos) << "a line calling it reports the error";
+    EXPECT_EQ(Show(engine.GetValue("x")), "5");
+
+    const int divide = engine.DefineFunctionFromText("d(x)=1/x");
+    EXPECT_EQ(Bits(engine.EvaluateFunction(divide, Literals("0")).real), Bits(GetNaN()));
+    EXPECT_FALSE(engine.HasErrors());
+}
