@@ -1,7 +1,8 @@
 # Writes the ctest entries of one GoogleTest executable, run after the executable is built:
 #   - a few shard entries (label `shard`) that together run every test, each shard one process,
 #     so that the suite costs a few process starts instead of one per test; `make test` runs these;
-#   - one entry per test suite (label `suite`), so that `ctest -R <Suite>` selects a suite;
+#   - one entry per test suite (label `suite`), so that `ctest -R <Suite>` selects a suite; its
+#     ALONE tests stay in entries of their own, whose names hold the suite's name too;
 #   - one entry per test that must run in a process of its own (label `shard` too), named in
 #     ALONE (a list of Suite.Test names); the shards leave those out.
 #
@@ -85,6 +86,6 @@ foreach(test IN LISTS ALONE)
     "--gtest_filter=${test}" "LABELS shard COST 100")
 endforeach()
 foreach(suite IN LISTS suites)
-  append_entry("${NAME}.${suite}" "" "--gtest_filter=${suite}.*" "LABELS suite")
+  append_entry("${NAME}.${suite}" "" "--gtest_filter=${suite}.*${excluded}" "LABELS suite")
 endforeach()
 file(WRITE "${OUTPUT}" "${content}")

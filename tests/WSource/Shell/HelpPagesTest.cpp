@@ -88,6 +88,7 @@ TEST(HelpPagesTest, EveryTopicOpensItsPageFromTheApplicationFolder)
 // Without any web browser, every topic shows its own page in the program's help window.
 TEST(HelpPagesTest, EveryTopicShowsItsPageInTheProgramsHelpWindow)
 {
+    EnsureWidgetApplication();
     PlatformFakes platform;
     const fs::path helpFolder(InstalledHelpFolder());
     platform.m_ApplicationFolder.m_Folder = helpFolder.parent_path().string();
