@@ -191,6 +191,8 @@ private:
     void OnObjectDeleted(int id);
     // Whether the column has a data source that exists now, which computes its cells.
     bool HasLiveDataSource() const;
+    // Whether the document stream holds the column's cells.
+    bool WritesItsCells() const;
     void ReadCellLines(const std::string& text);
     void AppendCellLine(int row, std::string& out) const;
     void GenerateNumbers(double start, double end, double increment);

@@ -26,6 +26,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataSet.h"
 
 namespace {
 
@@ -200,6 +201,15 @@ bool GColumn::HasLiveDataSource() const
     return HasDataSource() && GetObjectPtrFromID(GetDataSourceID()) != nullptr;
 }
 
+bool GColumn::WritesItsCells() const
+{
+    // The bins, counts and spectra of histogram and FFT graphs keep their cells although their
+    // source computes them: an opened graph shows and scales them at once, and keeps them when
+    // its source can no longer compute them; a save after an open writes what the first wrote.
+    const auto* set = dynamic_cast<const GDataSet*>(GetParent());
+    return !HasLiveDataSource() || (set != nullptr && (set->IsHistogram() || set->IsFFT()));
+}
+
 void GColumn::WriteToXMBL(std::ostream& out)
 {
     const GWaitCursor waitCursor;
@@ -220,7 +230,7 @@ void GColumn::WriteToXMBL(std::ostream& out)
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
-    if (!HasLiveDataSource()) {
+    if (WritesItsCells()) {
         // The lines go out in blocks of about a megabyte, each written with one call.
         constexpr std::size_t kBlockSize = 1 << 20;
         std::string block = "\n";

@@ -68,10 +68,7 @@ protected:
         fs::temp_directory_path() / ("tabulix-round-trip-" + std::to_string(::getpid()) + ".qz3");
 };
 
-// Waits on the FFT and histogram output columns: the first save writes their cells, the second
-// an empty column of a re-linked source. Naming the source from the start made a reopened
-// graph lose its outputs, so that change waits for outputs recomputed after an open.
-TEST_F(GDocumentRoundTripTest, DISABLED_SaveOpenSaveGivesTheSameBytesForEveryKindOfObject)
+TEST_F(GDocumentRoundTripTest, SaveOpenSaveGivesTheSameBytesForEveryKindOfObject)
 {
     BuildSampleDocument(Brain(), m_Build, false);
     const std::string first = SaveAndOpen();
@@ -81,10 +78,9 @@ TEST_F(GDocumentRoundTripTest, DISABLED_SaveOpenSaveGivesTheSameBytesForEveryKin
     EXPECT_EQ(WithoutChangingLines(third), WithoutChangingLines(second));
 }
 
-// Still open: after a document is opened the histogram's source computes its outputs again,
-// but the graph, which is not among its output columns' listeners, does not autoscale then, so
-// its bin axis keeps the limits it took from the still empty columns (0 to 100).
-TEST_F(GDocumentRoundTripTest, DISABLED_AHistogramKeepsItsBinAxisThroughSavingAndOpening)
+// The bins and counts are saved with their cells, so the opened graph scales its bin axis from
+// them as it did before the save (-0.5 to 7.5), not from empty columns (0 to 100).
+TEST_F(GDocumentRoundTripTest, AHistogramKeepsItsBinAxisThroughSavingAndOpening)
 {
     BuildSampleDocument(Brain(), m_Build, true);
     const std::string first = SaveAndOpen();
