@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Data/GCell.h"
@@ -40,6 +41,10 @@ public:
     bool IsCloneable() override { return true; }
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
+    // Whether a line of the cells element is one that a save writes: empty, a marked line that
+    // begins "Z<status> <kind>:", or a line that begins with a finite number. Reading takes any
+    // other line as damage would leave it: dropped or turned into another value.
+    static bool IsWrittenCellLine(std::string_view line);
     GUndoObject::Deleter GetUndoDataDeleter() override;
     std::string GetInfoString() override;
 

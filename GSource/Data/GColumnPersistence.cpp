@@ -172,6 +172,62 @@ GCell ReadMarkedCell(const std::string& line)
 
 }  // namespace
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips an optional minus and one or more digits at `at`; false when there is no digit.
+bool SkipInteger(std::string_view line, std::size_t& at)
+{
+    if (at < line.size() && line[at] == '-')
+        ++at;
+    const std::size_t digits = at;
+    while (at < line.size() && IsDigit(line[at]))
+        ++at;
+    return at > digits;
+}
+
+// "Z", the status, one blank, the kind and a colon, as a save writes a marked cell.
+bool BeginsAsMarkedLine(std::string_view line)
+{
+    std::size_t at = 1;
+    if (line.empty() || line[0] != 'Z' || !SkipInteger(line, at) || at >= line.size() ||
+        line[at++] != ' ' || !SkipInteger(line, at))
+        return false;
+    return at < line.size() && line[at] == ':';
+}
+
+// Whether reading a bare line gives a finite number. A sign and then a digit, or a point and a
+// digit, always read as a number; only an exponent or a great many digits can make it
+// infinite, and only such lines are read in full.
+bool BeginsWithFiniteNumber(std::string_view line)
+{
+    std::size_t at = line.find_first_not_of(" \t\v\f");
+    if (at == std::string_view::npos)
+        return false;
+    if (line[at] == '-' || line[at] == '+')
+        ++at;
+    if (at < line.size() && line[at] == '.')
+        ++at;
+    if (at >= line.size() || !IsDigit(line[at]))
+        return false;
+    constexpr std::size_t kShortLine = 32;
+    if (line.size() < kShortLine && line.find_first_of("eE") == std::string_view::npos)
+        return true;
+    return IsFiniteDouble(ReadBareNumber(line));
+}
+
+}  // namespace
+
+bool GColumn::IsWrittenCellLine(std::string_view line)
+{
+    if (line.empty())
+        return true;
+    if (line.find('Z') != std::string_view::npos)
+        return BeginsAsMarkedLine(line);
+    return BeginsWithFiniteNumber(line);
+}
+
 void GColumn::AppendCellLine(int row, std::string& out) const
 {
     const double value = m_Cells.Value(row);
