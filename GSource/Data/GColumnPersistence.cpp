@@ -197,22 +197,42 @@ bool BeginsAsMarkedLine(std::string_view line)
     return at < line.size() && line[at] == ':';
 }
 
-// Whether reading a bare line gives a finite number. A sign and then a digit, or a point and a
-// digit, always read as a number; only an exponent or a great many digits can make it
-// infinite, and only such lines are read in full.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// Whether the exponent whose "e" or "E" stands at `at` keeps a number of a short line finite:
+// a negative one or one below 250 always does.
+bool IsSmallExponent(std::string_view line, std::size_t at)
+{
+    ++at;
+    if (at < line.size() && line[at] == '-')
+        return true;
+    if (at < line.size() && line[at] == '+')
+        ++at;
+    int exponent = 0;
+    for (; at < line.size() && IsDigit(line[at]) && exponent < 250; ++at)
+        exponent = exponent * 10 + (line[at] - '0');
+    return exponent < 250;
+}
+
+// Whether reading a bare line gives a finite number. A sign and a digit, or a point and a
+// digit, always read as a number; only a long line or a large exponent can make it infinite,
+// and only such lines are read in full.
 bool BeginsWithFiniteNumber(std::string_view line)
 {
-    std::size_t at = line.find_first_not_of(" \t\v\f");
-    if (at == std::string_view::npos)
-        return false;
-    if (line[at] == '-' || line[at] == '+')
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    if (at < line.size() && (line[at] == '-' || line[at] == '+'))
         ++at;
     if (at < line.size() && line[at] == '.')
         ++at;
     if (at >= line.size() || !IsDigit(line[at]))
         return false;
+    std::size_t e = at;
+    while (e < line.size() && line[e] != 'e' && line[e] != 'E')
+        ++e;
     constexpr std::size_t kShortLine = 32;
-    if (line.size() < kShortLine && line.find_first_of("eE") == std::string_view::npos)
+    if (line.size() < kShortLine && (e == line.size() || IsSmallExponent(line, e)))
         return true;
     return IsFiniteDouble(ReadBareNumber(line));
 }
@@ -223,9 +243,10 @@ bool GColumn::IsWrittenCellLine(std::string_view line)
 {
     if (line.empty())
         return true;
-    if (line.find('Z') != std::string_view::npos)
+    // Reading takes any line with a "Z" in it as a marked one.
+    if (line.front() == 'Z')
         return BeginsAsMarkedLine(line);
-    return BeginsWithFiniteNumber(line);
+    return line.find('Z') == std::string_view::npos && BeginsWithFiniteNumber(line);
 }
 
 void GColumn::AppendCellLine(int row, std::string& out) const

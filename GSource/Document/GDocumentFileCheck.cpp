@@ -41,7 +41,9 @@ bool HoldsDocumentElements(GFileIO& reader)
 std::size_t FirstDamagedCellLineIn(std::string_view text, std::size_t from, std::size_t to)
 {
     while (from < to) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", from), to);
+        std::size_t lineEnd = from;
+        while (lineEnd < to && text[lineEnd] != '\n' && text[lineEnd] != '\r')
+            ++lineEnd;
         if (!GColumn::IsWrittenCellLine(text.substr(from, lineEnd - from)))
             return from;
         from = lineEnd + 1;

@@ -504,7 +504,7 @@ TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
 {
     // As saves write them, and numbers that an older save wrote with a decimal comma.
     const std::string lines = "1.5\n-.25\n1.2E+012\nZ3 1:2\nZ2 2:\nZ1 2:Zoo: 12:30\n"
-                              "Z1 1:\n0,5\n\n7\r\n";
+                              "Z1 1:\n0,5\n\n7\r\n1E+300\n-2.5E-320\n";
     const fs::path path = WriteFile("cells.qz3", CellsDocument(lines));
     Document()->SetDirty(false);
     GFileRef ref;
@@ -515,7 +515,7 @@ TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
     ASSERT_EQ(m_Build.World()->GetNumChildren(), 1);
     auto* set = static_cast<GDataSet*>(m_Build.World()->GetChildren().front());
     ASSERT_EQ(set->GetNumChildren(), 1);
-    EXPECT_EQ(static_cast<GColumn*>(set->GetChildren().front())->GetCellCount(), 9);
+    EXPECT_EQ(static_cast<GColumn*>(set->GetChildren().front())->GetCellCount(), 11);
 }
 
 TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)
