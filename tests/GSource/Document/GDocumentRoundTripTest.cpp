@@ -113,10 +113,9 @@ std::string ReadAndWriteDocument(GApplicationBrain* brain, const std::string& te
 
 }  // namespace
 
-// Found by fuzzing, still open: a graph whose trace list names columns that do not exist is
-// written with base column 1 the first time and 0 the second, even with the messages the
-// reading posted delivered.
-TEST_F(GDocumentRoundTripTest, DISABLED_AGraphNamingMissingColumnsWritesTheSameTextEachTime)
+// Found by fuzzing: a graph whose trace list names columns that do not exist was written with
+// base column 1 (the missing trace, made the base) the first time and 0 the second.
+TEST_F(GDocumentRoundTripTest, AGraphNamingMissingColumnsWritesTheSameTextEachTime)
 {
     const std::string once = ReadAndWriteDocument(
         Brain(),
