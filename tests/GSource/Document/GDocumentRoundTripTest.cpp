@@ -8,12 +8,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -122,4 +125,38 @@ TEST_F(GDocumentRoundTripTest, AGraphNamingMissingColumnsWritesTheSameTextEachTi
         "<Document>\n<Page><PageGraphCartesian><GraphPlotTraceIDPairs>3 0 1\n</Document>\n");
     const std::string twice = ReadAndWriteDocument(Brain(), once);
     EXPECT_EQ(twice, once);
+}
+
+// The Group command stops at the depth the reader opens, so a page that saves opens again.
+TEST_F(GDocumentRoundTripTest, GroupsGoOnlyAsDeepAsADocumentOpens)
+{
+    GPage* page = Brain()->GetCurrentPage();
+    page->Message(GPageMsg::kCreateNewText, nullptr);
+    page->Message(GPageMsg::kCreateNewTable, nullptr);
+    DeliverPosted();
+    page->SelectAllObjects(true);
+    for (int level = 0; level < GUIGroup::kMaxNestingDepth; ++level)
+        page->GroupSelection();  // the new group is selected
+    ASSERT_EQ(page->GetObjects().size(), 1u);
+    auto* outer = dynamic_cast<GUIGroup*>(page->GetObjects().front());
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(outer->GetNestingDepth(), 64);
+
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    page->GroupSelection();
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{
+                  "These objects were not grouped: groups can be put inside groups only 64 deep."});
+    ASSERT_EQ(page->GetObjects().size(), 1u);
+    EXPECT_EQ(page->GetObjects().front(), outer);
+    EXPECT_TRUE(outer->IsSelected());
+
+    const std::string saved = SaveAndOpen();
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u) << m_Fakes.m_Boxes.ShownTexts().back();
+    const GUIObjectList objects = Brain()->GetCurrentPage()->GetObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    auto* read = dynamic_cast<GUIGroup*>(objects.front());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetNestingDepth(), 64);
+    EXPECT_NE(saved.find("<PageTable>"), std::string::npos);
 }
