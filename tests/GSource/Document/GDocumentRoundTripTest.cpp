@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
@@ -159,4 +159,38 @@ TEST_F(GDocumentRoundTripTest, GroupsGoOnlyAsDeepAsADocumentOpens)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetNestingDepth(), 64);
     EXPECT_NE(saved.find("<PageTable>"), std::string::npos);
+}
+
+// Found by fuzzing: when reading recomputes a histogram from other data than its saved bins (a
+// column damaged in the file), the graph scales to the new bins, so what it writes then reads
+// back to the same text.
+TEST_F(GDocumentRoundTripTest, AHistogramComputedAgainAfterReadingScalesToItsNewBins)
+{
+    BuildSampleDocument(Brain(), m_Build, true);
+    std::string text = SaveAndOpen();
+    const std::size_t at = text.find("<DataObjectShortName>Hei</DataObjectShortName>");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + std::string("<DataObjectShortName>Hei</DataObje").size(), 1, "a");
+    const std::string once = ReadAndWriteDocument(Brain(), text);
+    EXPECT_NE(once.find("<GraphPlotHistogramBinAxisMax>1</GraphPlotHistogramBinAxisMax>"),
+              std::string::npos)
+        << "the bins of the one empty cell left, 0 to 1";
+    EXPECT_EQ(ReadAndWriteDocument(Brain(), once), once);
+}
+
+// A histogram's or FFT's source computes what its graph asks: an expression damaged in the file
+// is given the graph's own again, and the outputs come out as they were saved.
+TEST_F(GDocumentRoundTripTest, AGraphsSourceWhoseExpressionWasDamagedComputesTheGraphsOwn)
+{
+    BuildSampleDocument(Brain(), m_Build, true);
+    const std::string saved = SaveAndOpen();
+    for (const char* expression : {"FFT(\"", "histogram(1, 0.5, \""}) {
+        SCOPED_TRACE(expression);
+        std::string text = saved;
+        const std::size_t at = text.find(expression);
+        ASSERT_NE(at, std::string::npos);
+        text[at + std::string(expression).size() - 1] = 'x';
+        const std::string written = ReadAndWriteDocument(Brain(), text);
+        EXPECT_EQ(written, WithoutChangingLines(saved));
+    }
 }
