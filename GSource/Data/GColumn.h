@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Data/GCell.h"
@@ -40,6 +41,10 @@ public:
     bool IsCloneable() override { return true; }
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
+    // Whether a line of the cells element is one that a save writes: empty, a marked line that
+    // begins "Z<status> <kind>:", or a line that begins with a finite number. Reading takes any
+    // other line as damage would leave it: dropped or turned into another value.
+    static bool IsWrittenCellLine(std::string_view line);
     GUndoObject::Deleter GetUndoDataDeleter() override;
     std::string GetInfoString() override;
 
@@ -191,6 +196,8 @@ private:
     void OnObjectDeleted(int id);
     // Whether the column has a data source that exists now, which computes its cells.
     bool HasLiveDataSource() const;
+    // Whether the document stream holds the column's cells.
+    bool WritesItsCells() const;
     void ReadCellLines(const std::string& text);
     void AppendCellLine(int row, std::string& out) const;
     void GenerateNumbers(double start, double end, double increment);

@@ -26,6 +26,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataSet.h"
 
 namespace {
 
@@ -171,6 +172,83 @@ GCell ReadMarkedCell(const std::string& line)
 
 }  // namespace
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips an optional minus and one or more digits at `at`; false when there is no digit.
+bool SkipInteger(std::string_view line, std::size_t& at)
+{
+    if (at < line.size() && line[at] == '-')
+        ++at;
+    const std::size_t digits = at;
+    while (at < line.size() && IsDigit(line[at]))
+        ++at;
+    return at > digits;
+}
+
+// "Z", the status, one blank, the kind and a colon, as a save writes a marked cell.
+bool BeginsAsMarkedLine(std::string_view line)
+{
+    std::size_t at = 1;
+    if (line.empty() || line[0] != 'Z' || !SkipInteger(line, at) || at >= line.size() ||
+        line[at++] != ' ' || !SkipInteger(line, at))
+        return false;
+    return at < line.size() && line[at] == ':';
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// Whether the exponent whose "e" or "E" stands at `at` keeps a number of a short line finite:
+// a negative one or one below 250 always does.
+bool IsSmallExponent(std::string_view line, std::size_t at)
+{
+    ++at;
+    if (at < line.size() && line[at] == '-')
+        return true;
+    if (at < line.size() && line[at] == '+')
+        ++at;
+    int exponent = 0;
+    for (; at < line.size() && IsDigit(line[at]) && exponent < 250; ++at)
+        exponent = exponent * 10 + (line[at] - '0');
+    return exponent < 250;
+}
+
+// Whether reading a bare line gives a finite number. A sign and a digit, or a point and a
+// digit, always read as a number; only a long line or a large exponent can make it infinite,
+// and only such lines are read in full.
+bool BeginsWithFiniteNumber(std::string_view line)
+{
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    if (at < line.size() && (line[at] == '-' || line[at] == '+'))
+        ++at;
+    if (at < line.size() && line[at] == '.')
+        ++at;
+    if (at >= line.size() || !IsDigit(line[at]))
+        return false;
+    std::size_t e = at;
+    while (e < line.size() && line[e] != 'e' && line[e] != 'E')
+        ++e;
+    constexpr std::size_t kShortLine = 32;
+    if (line.size() < kShortLine && (e == line.size() || IsSmallExponent(line, e)))
+        return true;
+    return IsFiniteDouble(ReadBareNumber(line));
+}
+
+}  // namespace
+
+bool GColumn::IsWrittenCellLine(std::string_view line)
+{
+    if (line.empty())
+        return true;
+    // Reading takes any line with a "Z" in it as a marked one.
+    if (line.front() == 'Z')
+        return BeginsAsMarkedLine(line);
+    return line.find('Z') == std::string_view::npos && BeginsWithFiniteNumber(line);
+}
+
 void GColumn::AppendCellLine(int row, std::string& out) const
 {
     const double value = m_Cells.Value(row);
@@ -200,6 +278,15 @@ bool GColumn::HasLiveDataSource() const
     return HasDataSource() && GetObjectPtrFromID(GetDataSourceID()) != nullptr;
 }
 
+bool GColumn::WritesItsCells() const
+{
+    // The bins, counts and spectra of histogram and FFT graphs keep their cells although their
+    // source computes them: an opened graph shows and scales them at once, and keeps them when
+    // its source can no longer compute them; a save after an open writes what the first wrote.
+    const auto* set = dynamic_cast<const GDataSet*>(GetParent());
+    return !HasLiveDataSource() || (set != nullptr && (set->IsHistogram() || set->IsFFT()));
+}
+
 void GColumn::WriteToXMBL(std::ostream& out)
 {
     const GWaitCursor waitCursor;
@@ -220,7 +307,7 @@ void GColumn::WriteToXMBL(std::ostream& out)
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
-    if (!HasLiveDataSource()) {
+    if (WritesItsCells()) {
         // The lines go out in blocks of about a megabyte, each written with one call.
         constexpr std::size_t kBlockSize = 1 << 20;
         std::string block = "\n";

@@ -29,14 +29,22 @@ std::unique_ptr<GDataPipeFitter> GDataPipeFitter::MakeOfKind(int32_t kind)
     }
 }
 
-int GDataPipeFitter::MakeOutputColumn(const GDataPipe& pipe)
+int GDataPipeFitter::MakeOutputColumn(const GDataPipe& pipe, GDataFilterSource* source)
 {
     const int id = SendMessageToObjectRef(GObjectTypeCode::kDataSet, pipe.m_nOutputDataSetID,
                                           GDataMsg::kNewChildDataColumn, nullptr);
     // A missing set answers -2; no column is made then.
     const bool made = id > 0;
     AssertCheck(made, kSourceName, __LINE__);
-    return made ? id : 0;
+    if (!made)
+        return 0;
+    // The column names its source from the start, as it does once a saved document is opened
+    // again, so that saving it twice gives the same file.
+    GObjectRef self = source->GetTypeAndID();
+    GDataSourceInfo info = source->GetDataSourceInfo();
+    SendMessageToID(id, GDataMsg::kSetDataSource, &self);
+    SendMessageToID(id, GDataMsg::kSetDataSourceInfo, &info);
+    return id;
 }
 
 void GDataPipeFitter::AnnounceNewColumns(std::vector<int>& ids)
@@ -53,7 +61,7 @@ bool GDataPipeFitter::SetUpPipe(GDataPipe* pipe, GDataFilterSource* source)
     const int count = std::max(0, GetOutputCount(pipe, source));
     std::vector<int> made;
     for (int i = 0; i < count; ++i) {
-        const int id = MakeOutputColumn(*pipe);
+        const int id = MakeOutputColumn(*pipe, source);
         if (id == 0)
             continue;
         pipe->m_Outputs.push_back(id);
@@ -73,7 +81,7 @@ bool GDataPipeFitter::FitOutputs(GDataPipe* pipe, GDataFilterSource* source)
     const std::size_t count = static_cast<std::size_t>(std::max(0, GetOutputCount(pipe, source)));
     std::vector<int> made;
     while (pipe->m_Outputs.size() < count) {
-        const int id = MakeOutputColumn(*pipe);
+        const int id = MakeOutputColumn(*pipe, source);
         if (id == 0)
             break;
         pipe->m_Outputs.push_back(id);

@@ -39,6 +39,6 @@ public:
 
 protected:
     // A new column in the pipe's output data set; its identifier, 0 when none was made.
-    static int MakeOutputColumn(const GDataPipe& pipe);
+    static int MakeOutputColumn(const GDataPipe& pipe, GDataFilterSource* source);
     static void AnnounceNewColumns(std::vector<int>& ids);
 };

@@ -1,9 +1,12 @@
 #include "GSource/Document/GDocumentFileCheck.h"
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GColumn.h"
 
 namespace {
 
@@ -33,6 +36,42 @@ bool HoldsDocumentElements(GFileIO& reader)
     return false;
 }
 
+// The offset of the first line in [from, to) that no save writes as a cell line; `to` when
+// every one is.
+std::size_t FirstDamagedCellLineIn(std::string_view text, std::size_t from, std::size_t to)
+{
+    while (from < to) {
+        std::size_t lineEnd = from;
+        while (lineEnd < to && text[lineEnd] != '\n' && text[lineEnd] != '\r')
+            ++lineEnd;
+        if (!GColumn::IsWrittenCellLine(text.substr(from, lineEnd - from)))
+            return from;
+        from = lineEnd + 1;
+    }
+    return to;
+}
+
+// The line (from 1) of the first cell line that no save writes, 0 when every one is. Reading
+// would drop such a line, moving the rows below it up, or read another value from it. The
+// cells are looked through where they stand in the text: their elements are known whole.
+int FirstDamagedCellLine(const std::string& text)
+{
+    static const std::string begin = "<" + GetXMBLTagName(GXMBLTag::kColumnCells) + ">";
+    static const std::string end = "</" + GetXMBLTagName(GXMBLTag::kColumnCells) + ">";
+    const std::string_view all(text);
+    for (std::size_t at = all.find(begin); at != std::string_view::npos; at = all.find(begin, at)) {
+        at += begin.size();
+        const std::size_t stop = all.find(end, at);
+        if (stop == std::string_view::npos)
+            return 0;
+        const std::size_t damaged = FirstDamagedCellLineIn(all, at, stop);
+        if (damaged < stop)
+            return 1 + static_cast<int>(std::count(all.begin(), all.begin() + damaged, '\n'));
+        at = stop + end.size();
+    }
+    return 0;
+}
+
 }  // namespace
 
 GDocumentFileCheck GDocumentFileCheck::Of(const std::string& text)
@@ -55,7 +94,8 @@ GDocumentFileCheck GDocumentFileCheck::Of(const std::string& text)
         check.kind = Kind::kDamaged;
         check.damageLine = reader.GetDamageLine();
     } else if (pages > 0) {
-        check.kind = Kind::kWhole;
+        check.damageLine = FirstDamagedCellLine(text);
+        check.kind = check.damageLine > 0 ? Kind::kDamaged : Kind::kWhole;
     }
     return check;
 }

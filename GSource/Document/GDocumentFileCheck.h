@@ -1,6 +1,7 @@
 // A look through the whole text of a file chosen to be opened, before anything in the program
-// changes: whether it is a document whose elements all close where they should, a damaged one
-// (and where the damage starts), or something else, such as a text file to import.
+// changes: whether it is a document whose elements all close where they should and whose cell
+// lines are all such as a save writes, a damaged one (and where the damage starts), or
+// something else, such as a text file to import.
 #pragma once
 
 #include <string>

@@ -11,11 +11,13 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIGroupMembers.h"
 #include "GSource/PageObjects/GUIObject.h"
 
@@ -194,6 +196,20 @@ int32_t TypeOfCreationMessage(int32_t message)
     }
 }
 
+constexpr const char* kGroupTooDeepText =
+    "These objects were not grouped: groups can be put inside groups only 64 deep.";
+
+// How many groups deep a group of these objects would go.
+int DepthOfGroupOf(const GUIObjectList& objects)
+{
+    int deepest = 0;
+    for (const GUIObject* object : objects) {
+        if (const auto* group = dynamic_cast<const GUIGroup*>(object))
+            deepest = std::max(deepest, group->GetNestingDepth());
+    }
+    return deepest + 1;
+}
+
 }  // namespace
 
 // ---- Undo of the arrangement commands ----
@@ -361,6 +377,11 @@ GUIObject* GPage::GroupObjects(const GUIObjectList& objects)
 void GPage::GroupSelection()
 {
     const GUIObjectList selection = GetSelectedObjects();
+    // A deeper group would save into a file that could not be opened again.
+    if (DepthOfGroupOf(selection) > GUIGroup::kMaxNestingDepth) {
+        MessageBoxOK(kGroupTooDeepText);
+        return;
+    }
     SelectAllObjects(false);
     if (GUIObject* group = GroupObjects(selection))
         group->SetSelected(true);

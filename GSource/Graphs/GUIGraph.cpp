@@ -292,6 +292,11 @@ bool GUIGraph::AddTrace(int32_t traceID, int32_t baseID)
 {
     if (IsTrace(traceID))
         return true;
+    // An object that is not there cannot be paired, and is not made the base column either: a
+    // graph read with traces of missing columns would otherwise keep a base that names none.
+    GDataWorld* world = World();
+    if (world == nullptr || world->GetDataObject(traceID) == nullptr)
+        return false;
     if (GetBaseColumnID() == 0)
         SetBaseColumnID(baseID != 0 ? baseID : traceID, true);
     const int32_t base = baseID != 0 ? baseID : FindBaseForTrace(traceID);

@@ -215,6 +215,19 @@ void GUIGraphHistogram::SetBinning(double binSize, double binStart)
     UpdateOSData(13);
 }
 
+void GUIGraphHistogram::RestoreSourceExpression()
+{
+    std::string expression;
+    if (SendToSource(m_nSourceID, GSourceMsg::kGetCalcColumnExpression, &expression) < 0)
+        return;
+    std::string own = BuildColumnExpression();
+    if (expression == own)
+        return;
+    SendToSource(m_nSourceID, GSourceMsg::kSetCalcColumnExpression, &own);
+    SendToSource(m_nSourceID, GSourceMsg::kAssignFunction, nullptr);
+    SendToSource(m_nSourceID, GSourceMsg::kGenerateData, nullptr);
+}
+
 // The expression's first two arguments: "histogram(size, start, ...".
 void GUIGraphHistogram::RecoverBinningFromSource()
 {
@@ -342,6 +355,7 @@ void GUIGraphHistogram::AddColumns(const std::vector<int32_t>& ids)
     if (!added)
         return;
     SendToSource(m_nSourceID, GSourceMsg::kGenerateData, nullptr);
+    ListenToOutputs();
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     Autoscale(kAutoscaleEachAxis);
     Invalidate();
@@ -364,13 +378,20 @@ void GUIGraphHistogram::RebuildSourceWith(const std::vector<int32_t>& ids)
     SendToSource(m_nSourceID, GSourceMsg::kAddDataObjectInputs, &inputs);
     m_InputIDs = ids;
     SendToSource(m_nSourceID, GSourceMsg::kGenerateData, nullptr);
+    ListenToOutputs();
+    for (int32_t id : ids)
+        ApplyColumnColor(dynamic_cast<GData*>(GetDataObjectPtr(id)));
+}
+
+// The graph hears when its source computes the outputs again (after an input changed, or
+// once a document has been opened), and rescales to them then.
+void GUIGraphHistogram::ListenToOutputs()
+{
     int32_t self = GetID();
     for (const GTracePair& pair : GetTraces()) {
         SendMessageToID(pair.m_nBaseColumnID, GCoreMsg::kAddListener, &self);
         SendMessageToID(pair.m_nTraceObjectID, GCoreMsg::kAddListener, &self);
     }
-    for (int32_t id : ids)
-        ApplyColumnColor(dynamic_cast<GData*>(GetDataObjectPtr(id)));
 }
 
 void GUIGraphHistogram::ApplyColumnColor(GData* column)
@@ -643,8 +664,10 @@ void GUIGraphHistogram::ValidateReferences()
 {
     GUIObject::ValidateReferences();
     RecoverBinningFromSource();
+    RestoreSourceExpression();
     if (m_InputIDs.empty())
         m_InputIDs = GetInputIDs();
+    ListenToOutputs();
     Autoscale(kAutoscaleEachAxis);
 }
 

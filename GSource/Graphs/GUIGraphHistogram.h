@@ -173,6 +173,12 @@ protected:
     bool DependsOnObject(int32_t id) const;
     // A fresh source (and output data set) holding the inputs.
     void RebuildSourceWith(const std::vector<int32_t>& ids);
+    // Makes the graph a listener of every output column, so that it rescales whenever its
+    // source computes them again.
+    void ListenToOutputs();
+    // Gives the source the graph's own expression again when it holds another one (a file
+    // damaged there), and has it compute the outputs from it.
+    void RestoreSourceExpression();
     GDataSet* GetOutputDataSet() const;
     // The (bins, counts) column pairs of the histogram data set; empty for an odd count.
     std::vector<std::pair<GColumn*, GColumn*>> GetOutputPairs() const;

@@ -1,6 +1,8 @@
 #include "GSource/PageObjects/GUIGroup.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageID.h"
@@ -79,6 +81,23 @@ GUIObjectList GUIGroup::GetMembers() const
             members.push_back(member);
     }
     return members;
+}
+
+// Walked with a list of its own rather than by recursion, whatever the depth.
+int GUIGroup::GetNestingDepth() const
+{
+    std::vector<std::pair<const GUIGroup*, int>> pending{{this, 1}};
+    int deepest = 0;
+    while (!pending.empty()) {
+        const auto [group, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        for (GUIObject* member : group->GetMembers()) {
+            if (const auto* inner = dynamic_cast<const GUIGroup*>(member))
+                pending.emplace_back(inner, depth + 1);
+        }
+    }
+    return deepest;
 }
 
 GUIObjectList GUIGroup::GetGraphMembers() const

@@ -62,6 +62,12 @@ public:
     void FitBoundsToMembers();
     // The members that are page objects, back to front.
     GUIObjectList GetMembers() const;
+    // How many groups deep the group goes, itself included: 1 when no member is a group.
+    int GetNestingDepth() const;
+    // The deepest nesting the Group command makes: the document reader opens 64 groups within
+    // groups on a page (GFileIO::kMaxElementDepth leaves room for them and their members'
+    // elements), so a page that saves always opens again.
+    static constexpr int kMaxNestingDepth = 64;
     GUIObjectList GetGraphMembers() const;
 
     int32_t GetSubTargetID() const { return m_nSubTargetID; }

@@ -11,6 +11,7 @@
 #include "GSource/Sources/GTIBlackLinkDevice.h"
 #include "Platform/Clock.h"
 #include "Platform/SerialLines.h"
+#include "tests/fuzz/FuzzSerialLines.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -79,18 +80,7 @@ private:
     FarSide& m_Side;
 };
 
-class FuzzLines final : public Platform::SerialLines {
-public:
-    explicit FuzzLines(FarSide& side) : m_Side(side) {}
-    std::unique_ptr<Platform::SerialLine> Open(const std::string&, int*) override
-    {
-        return std::make_unique<FuzzLine>(m_Side);
-    }
-    std::vector<std::string> PortNames() override { return {}; }
-
-private:
-    FarSide& m_Side;
-};
+using FuzzLines = FuzzSerialLines<FuzzLine, FarSide>;
 
 void CheckTransferEnd(int answer, int count, int asked, const FarSide& side,
                       const SteppingClock& clock)

@@ -92,9 +92,7 @@ protected:
     fs::path m_Path;
 };
 
-// Waits on the same output columns as the round trip: a changed byte in the FFT source leaves
-// its outputs, written without cells, empty after the open.
-TEST_F(GDocumentDamageWalkTest, DISABLED_EveryCutAndByteChangeOpensWholeOrGivesTheDamageMessage)
+TEST_F(GDocumentDamageWalkTest, EveryCutAndByteChangeOpensWholeOrGivesTheDamageMessage)
 {
     BuildSampleDocument(Brain(), m_Build, true);
     GDocument* document = Brain()->GetDocument();

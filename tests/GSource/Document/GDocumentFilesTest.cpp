@@ -422,6 +422,13 @@ std::string NestedGroups(int depth)
     return text + "</Page>\n</Document>\n";
 }
 
+// A document whose one column holds the given cell lines, which start on line 7.
+std::string CellsDocument(const std::string& lines)
+{
+    return "<Document>\n<Page>\n</Page>\n<DataSet>\n<DataColumn>\n<ColumnCells>\n" +
+           lines + "</ColumnCells>\n</DataColumn>\n</DataSet>\n</Document>\n";
+}
+
 }  // namespace
 
 class GDocumentOpenDamagedTest : public GDocumentFilesTest {
@@ -469,6 +476,14 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
         {whole + "<Page>\n</Page>\n", 6},                                    // text after the end
         {NestedGroups(20000), 2 + GFileIO::kMaxElementDepth - 1},
         {NestedGroups(100000), 2 + GFileIO::kMaxElementDepth - 1},
+        // Cell lines no save writes: reading would drop them or read another value.
+        {CellsDocument("1\n'\n2\n"), 8},
+        {CellsDocument("1\n \n"), 8},
+        {CellsDocument("1\r\n2\r\nx4\r\n"), 9},
+        {CellsDocument("1E+999\n"), 7},
+        {CellsDocument("Z1 2:a\n1Z5\n"), 8},
+        {CellsDocument("Z\n"), 7},
+        {CellsDocument("Z1:5\n"), 7},
     };
     for (const auto& [text, line] : cases) {
         const fs::path path = WriteFile("bad.qz3", text);
@@ -483,6 +498,24 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
             << text.substr(0, 80);
         ExpectKept();
     }
+}
+
+TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
+{
+    // As saves write them, and numbers that an older save wrote with a decimal comma.
+    const std::string lines = "1.5\n-.25\n1.2E+012\nZ3 1:2\nZ2 2:\nZ1 2:Zoo: 12:30\n"
+                              "Z1 1:\n0,5\n\n7\r\n1E+300\n-2.5E-320\n";
+    const fs::path path = WriteFile("cells.qz3", CellsDocument(lines));
+    Document()->SetDirty(false);
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
+    EXPECT_EQ(Document()->GetUserFileName(), path.string());
+    ASSERT_EQ(m_Build.World()->GetNumChildren(), 1);
+    auto* set = static_cast<GDataSet*>(m_Build.World()->GetChildren().front());
+    ASSERT_EQ(set->GetNumChildren(), 1);
+    EXPECT_EQ(static_cast<GColumn*>(set->GetChildren().front())->GetCellCount(), 11);
 }
 
 TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)

@@ -8,12 +8,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -68,10 +71,7 @@ protected:
         fs::temp_directory_path() / ("tabulix-round-trip-" + std::to_string(::getpid()) + ".qz3");
 };
 
-// Waits on the FFT and histogram output columns: the first save writes their cells, the second
-// an empty column of a re-linked source. Naming the source from the start made a reopened
-// graph lose its outputs, so that change waits for outputs recomputed after an open.
-TEST_F(GDocumentRoundTripTest, DISABLED_SaveOpenSaveGivesTheSameBytesForEveryKindOfObject)
+TEST_F(GDocumentRoundTripTest, SaveOpenSaveGivesTheSameBytesForEveryKindOfObject)
 {
     BuildSampleDocument(Brain(), m_Build, false);
     const std::string first = SaveAndOpen();
@@ -81,10 +81,9 @@ TEST_F(GDocumentRoundTripTest, DISABLED_SaveOpenSaveGivesTheSameBytesForEveryKin
     EXPECT_EQ(WithoutChangingLines(third), WithoutChangingLines(second));
 }
 
-// Still open: after a document is opened the histogram's source computes its outputs again,
-// but the graph, which is not among its output columns' listeners, does not autoscale then, so
-// its bin axis keeps the limits it took from the still empty columns (0 to 100).
-TEST_F(GDocumentRoundTripTest, DISABLED_AHistogramKeepsItsBinAxisThroughSavingAndOpening)
+// The bins and counts are saved with their cells, so the opened graph scales its bin axis from
+// them as it did before the save (-0.5 to 7.5), not from empty columns (0 to 100).
+TEST_F(GDocumentRoundTripTest, AHistogramKeepsItsBinAxisThroughSavingAndOpening)
 {
     BuildSampleDocument(Brain(), m_Build, true);
     const std::string first = SaveAndOpen();
@@ -117,14 +116,81 @@ std::string ReadAndWriteDocument(GApplicationBrain* brain, const std::string& te
 
 }  // namespace
 
-// Found by fuzzing, still open: a graph whose trace list names columns that do not exist is
-// written with base column 1 the first time and 0 the second, even with the messages the
-// reading posted delivered.
-TEST_F(GDocumentRoundTripTest, DISABLED_AGraphNamingMissingColumnsWritesTheSameTextEachTime)
+// Found by fuzzing: a graph whose trace list names columns that do not exist was written with
+// base column 1 (the missing trace, made the base) the first time and 0 the second.
+TEST_F(GDocumentRoundTripTest, AGraphNamingMissingColumnsWritesTheSameTextEachTime)
 {
     const std::string once = ReadAndWriteDocument(
         Brain(),
         "<Document>\n<Page><PageGraphCartesian><GraphPlotTraceIDPairs>3 0 1\n</Document>\n");
     const std::string twice = ReadAndWriteDocument(Brain(), once);
     EXPECT_EQ(twice, once);
+}
+
+// The Group command stops at the depth the reader opens, so a page that saves opens again.
+TEST_F(GDocumentRoundTripTest, GroupsGoOnlyAsDeepAsADocumentOpens)
+{
+    GPage* page = Brain()->GetCurrentPage();
+    page->Message(GPageMsg::kCreateNewText, nullptr);
+    page->Message(GPageMsg::kCreateNewTable, nullptr);
+    DeliverPosted();
+    page->SelectAllObjects(true);
+    for (int level = 0; level < GUIGroup::kMaxNestingDepth; ++level)
+        page->GroupSelection();  // the new group is selected
+    ASSERT_EQ(page->GetObjects().size(), 1u);
+    auto* outer = dynamic_cast<GUIGroup*>(page->GetObjects().front());
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(outer->GetNestingDepth(), 64);
+
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    page->GroupSelection();
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{
+                  "These objects were not grouped: groups can be put inside groups only 64 deep."});
+    ASSERT_EQ(page->GetObjects().size(), 1u);
+    EXPECT_EQ(page->GetObjects().front(), outer);
+    EXPECT_TRUE(outer->IsSelected());
+
+    const std::string saved = SaveAndOpen();
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u) << m_Fakes.m_Boxes.ShownTexts().back();
+    const GUIObjectList objects = Brain()->GetCurrentPage()->GetObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    auto* read = dynamic_cast<GUIGroup*>(objects.front());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetNestingDepth(), 64);
+    EXPECT_NE(saved.find("<PageTable>"), std::string::npos);
+}
+
+// Found by fuzzing: when reading recomputes a histogram from other data than its saved bins (a
+// column damaged in the file), the graph scales to the new bins, so what it writes then reads
+// back to the same text.
+TEST_F(GDocumentRoundTripTest, AHistogramComputedAgainAfterReadingScalesToItsNewBins)
+{
+    BuildSampleDocument(Brain(), m_Build, true);
+    std::string text = SaveAndOpen();
+    const std::size_t at = text.find("<DataObjectShortName>Hei</DataObjectShortName>");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + std::string("<DataObjectShortName>Hei</DataObje").size(), 1, "a");
+    const std::string once = ReadAndWriteDocument(Brain(), text);
+    EXPECT_NE(once.find("<GraphPlotHistogramBinAxisMax>1</GraphPlotHistogramBinAxisMax>"),
+              std::string::npos)
+        << "the bins of the one empty cell left, 0 to 1";
+    EXPECT_EQ(ReadAndWriteDocument(Brain(), once), once);
+}
+
+// A histogram's or FFT's source computes what its graph asks: an expression damaged in the file
+// is given the graph's own again, and the outputs come out as they were saved.
+TEST_F(GDocumentRoundTripTest, AGraphsSourceWhoseExpressionWasDamagedComputesTheGraphsOwn)
+{
+    BuildSampleDocument(Brain(), m_Build, true);
+    const std::string saved = SaveAndOpen();
+    for (const char* expression : {"FFT(\"", "histogram(1, 0.5, \""}) {
+        SCOPED_TRACE(expression);
+        std::string text = saved;
+        const std::size_t at = text.find(expression);
+        ASSERT_NE(at, std::string::npos);
+        text[at + std::string(expression).size() - 1] = 'x';
+        const std::string written = ReadAndWriteDocument(Brain(), text);
+        EXPECT_EQ(written, WithoutChangingLines(saved));
+    }
 }

@@ -331,6 +331,26 @@ TEST_F(GUIGraphHistogramTest, AWrittenGraphReadsBackTheSameElements)
     EXPECT_EQ(WithoutID(again), WithoutID(text));
 }
 
+// The bins and counts name their source from the start, as they do once the document has been
+// opened again (which links every output to its source), and are written with their cells
+// either way: so a save after an open writes what the first save wrote.
+TEST_F(GUIGraphHistogramTest, OutputColumnsNameTheirSourceAndAreWrittenWithTheirCells)
+{
+    m_Build.Column(m_Build.Set("Run"), "X", {1.0, 2.0, 2.0});
+    GUIGraphHistogram* graph = NewGraph();
+    ASSERT_EQ(graph->GetTraces().size(), 1u);
+    const GTracePair pair = graph->GetTraces()[0];
+    for (int32_t id : {pair.m_nBaseColumnID, pair.m_nTraceObjectID}) {
+        auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->GetDataSourceID(), graph->GetSourceID());
+        const std::string text =
+            WriteDocumentText([&](std::ostream& out) { column->WriteToXMBL(out); });
+        EXPECT_NE(text.find("<ColumnCells>\n"), std::string::npos) << text;
+    }
+    EXPECT_EQ(Counts(graph), (Doubles{1, 2}));
+}
+
 TEST_F(GUIGraphHistogramTest, ABinSizeThatCannotDivideReadsAsOne)
 {
     for (const char* size : {"0", "-2", "abc", "nan", ""}) {

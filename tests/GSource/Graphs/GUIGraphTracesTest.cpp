@@ -104,6 +104,13 @@ TEST_F(GUIGraphTracesTest, AUniqueXNameSharesTheGraphsBaseAndTheFirstTraceMakesT
     EXPECT_EQ(m_pGraph->CountTraces(), 2);
 }
 
+TEST_F(GUIGraphTracesTest, AnIDOfNothingDoesNotBecomeTheBase)
+{
+    EXPECT_FALSE(m_pGraph->AddTrace(999999));
+    EXPECT_EQ(m_pGraph->GetBaseColumnID(), 0);
+    EXPECT_EQ(m_pGraph->CountTraces(), 0);
+}
+
 TEST_F(GUIGraphTracesTest, ListsOfIDsKeepFirstSeenOrder)
 {
     GFunctionModel* model = m_pRun1->NewFunctionModel("Fit");
