@@ -221,10 +221,13 @@ void GColumn::WriteToXMBL(std::ostream& out)
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
     if (!HasLiveDataSource()) {
-        // The lines go out in blocks of about a megabyte, each written with one call.
+        // The lines go out in blocks of about a megabyte, each written with one call. A short
+        // column asks only for the room its lines take, so writing many small columns does not
+        // take and give back a megabyte each time.
         constexpr std::size_t kBlockSize = 1 << 20;
+        constexpr std::size_t kTypicalLineSize = 24;
         std::string block = "\n";
-        block.reserve(kBlockSize + 64);
+        block.reserve(std::min(kBlockSize, static_cast<std::size_t>(GetCellCount()) * kTypicalLineSize) + 64);
         for (int row = 0; row < GetCellCount(); ++row) {
             AppendCellLine(row, block);
             block += '\n';
