@@ -227,7 +227,8 @@ void GColumn::WriteToXMBL(std::ostream& out)
         constexpr std::size_t kBlockSize = 1 << 20;
         constexpr std::size_t kTypicalLineSize = 24;
         std::string block = "\n";
-        block.reserve(std::min(kBlockSize, static_cast<std::size_t>(GetCellCount()) * kTypicalLineSize) + 64);
+        const std::size_t linesRoom = static_cast<std::size_t>(GetCellCount()) * kTypicalLineSize;
+        block.reserve(std::min(kBlockSize, linesRoom) + 64);
         for (int row = 0; row < GetCellCount(); ++row) {
             AppendCellLine(row, block);
             block += '\n';
