@@ -168,9 +168,7 @@ int GFileIO::ReadTag()
     }
     constexpr int kEnd = std::char_traits<char>::eof();
     for (;;) {
-        int c = GetChar();
-        while (c != kEnd && c != '<')
-            c = GetChar();
+        int c = SkipTextBeforeTag() ? '<' : kEnd;
         if (c == kEnd) {
             // Elements still open were cut off by the end of the stream.
             if (!m_OpenElements.empty())
@@ -224,7 +222,8 @@ std::string GFileIO::ReadContents()
     // the same name does not end it.
     std::vector<std::string> inner;
     constexpr int kEnd = std::char_traits<char>::eof();
-    int c = GetChar();
+    // The text before the first tag, usually the whole value, is taken in one run.
+    int c = AppendTextBeforeTag(contents) ? '<' : kEnd;
     while (c != kEnd) {
         if (c != '<') {
             contents += static_cast<char>(c);
@@ -293,53 +292,54 @@ void GFileIO::CheckNothingFollows()
 
 bool GFileIO::AppendTextBeforeTag(std::string& contents)
 {
-    // The stream's buffer is scanned in chunks by get(); the "<" that stops it is consumed. The
-    // stream keeps the state it had, with the end of the stream noted as GetChar notes it.
+    // getline takes the text from the stream's buffer in runs up to the "<", which it consumes.
+    // An empty string takes the text directly, with room for exactly what it holds. The stream
+    // keeps the state it had, with the end of the stream noted as GetChar notes it.
     const std::ios::iostate before = m_pStream->rdstate();
     const std::size_t start = contents.size();
-    constexpr std::streamsize kChunk = 1 << 14;
-    char chunk[kChunk];
-    bool reserved = false;
-    bool atEnd = false;
-    for (;;) {
-        m_pStream->clear();
-        m_pStream->get(chunk, kChunk, '<');
-        contents.append(chunk, static_cast<std::size_t>(m_pStream->gcount()));
-        if (m_pStream->eof()) {
-            atEnd = true;
-            break;
-        }
-        std::streambuf* buffer = m_pStream->rdbuf();
-        if (buffer->sgetc() == '<') {
-            buffer->sbumpc();
-            break;
-        }
-        // A long value (a column's cells): room for the rest of the stream is asked for once, so
-        // the text is not copied again and again as it grows; pages never written cost nothing.
-        if (!reserved) {
-            contents.reserve(contents.size() + RemainingStreamSize());
-            reserved = true;
-        }
+    m_pStream->clear();
+    if (contents.empty()) {
+        std::getline(*m_pStream, contents, '<');
+    } else {
+        std::string run;
+        std::getline(*m_pStream, run, '<');
+        contents += run;
     }
+    const bool atEnd = m_pStream->eof();
     m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
     DropCarriageReturnsBeforeLineFeeds(contents, start);
-    // The lines passed count as GetChar counts them, so that damage is reported at its line.
-    m_nLine += static_cast<int>(std::count(contents.begin() + static_cast<std::ptrdiff_t>(start),
-                                           contents.end(), '\n'));
+    CountLines(std::string_view(contents).substr(start));
     return !atEnd;
 }
 
-std::size_t GFileIO::RemainingStreamSize()
+bool GFileIO::SkipTextBeforeTag()
 {
-    const std::streampos here = m_pStream->tellg();
-    if (here < 0)
-        return 0;
-    m_pStream->seekg(0, std::ios::end);
-    const std::streampos end = m_pStream->tellg();
-    m_pStream->clear();
-    m_pStream->seekg(here);
-    m_pStream->clear();
-    return end > here ? static_cast<std::size_t>(end - here) : 0;
+    // The text is read in chunks, so that passing over a long value holds no copy of it.
+    const std::ios::iostate before = m_pStream->rdstate();
+    constexpr std::streamsize kChunk = 1 << 14;
+    char chunk[kChunk];
+    bool atEnd = false;
+    for (;;) {
+        m_pStream->clear();
+        m_pStream->getline(chunk, kChunk, '<');
+        const std::streamsize taken = m_pStream->gcount();
+        atEnd = m_pStream->eof();
+        // A full chunk sets the fail bit with its "<" still to come; a found "<" is counted in
+        // what was taken.
+        const bool foundTag = !atEnd && !m_pStream->fail();
+        const std::streamsize stored = foundTag ? taken - 1 : taken;
+        CountLines(std::string_view(chunk, static_cast<std::size_t>(stored)));
+        if (atEnd || foundTag)
+            break;
+    }
+    m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
+    return !atEnd;
+}
+
+void GFileIO::CountLines(std::string_view text)
+{
+    // The lines passed count as GetChar counts them, so that damage is reported at its line.
+    m_nLine += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 std::string GFileIO::ReadTextContents()

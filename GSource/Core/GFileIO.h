@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GFileIO {
@@ -91,9 +92,11 @@ private:
     // Appends the characters up to the next "<", which is consumed; false when the stream
     // ended first.
     bool AppendTextBeforeTag(std::string& contents);
-    // The bytes from the reading position to the end of the stream; 0 when the stream cannot
-    // tell.
-    std::size_t RemainingStreamSize();
+    // Passes over the characters up to the next "<", which is consumed, counting their lines;
+    // false when the stream ended first.
+    bool SkipTextBeforeTag();
+    // Counts the line ends of text read past.
+    void CountLines(std::string_view text);
     // The answer of ReadTag for the end tag whose name (without "/") is given.
     int CloseElement(const std::string& name);
     // Whether the name is that of an element open below the innermost one.

@@ -1,7 +1,5 @@
 #include "GSource/Document/GDocumentFileCheck.h"
 
-#include <sstream>
-
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
 
@@ -35,9 +33,8 @@ bool HoldsDocumentElements(GFileIO& reader)
 
 }  // namespace
 
-GDocumentFileCheck GDocumentFileCheck::Of(const std::string& text)
+GDocumentFileCheck GDocumentFileCheck::Of(std::istream& in)
 {
-    std::istringstream in(text);
     GFileIO reader(&in);
     GDocumentFileCheck check;
     const int first = reader.ReadTag();

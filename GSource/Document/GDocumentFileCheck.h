@@ -3,7 +3,7 @@
 // (and where the damage starts), or something else, such as a text file to import.
 #pragma once
 
-#include <string>
+#include <istream>
 
 struct GDocumentFileCheck {
     enum class Kind {
@@ -15,5 +15,6 @@ struct GDocumentFileCheck {
     Kind kind = Kind::kNotADocument;
     int damageLine = 0;  // from 1, for kDamaged
 
-    static GDocumentFileCheck Of(const std::string& text);
+    // Reads the stream from where it stands to its end.
+    static GDocumentFileCheck Of(std::istream& in);
 };
