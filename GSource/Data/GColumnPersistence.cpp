@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -71,6 +72,21 @@ bool ReadsBackAs(const char* first, const char* last, double value)
     return ReadBareNumber(std::string_view(first, static_cast<std::size_t>(last - first))) == value;
 }
 
+// The significant digits of a number text: from the first digit that is not 0 to the last,
+// before any exponent.
+int SignificantDigitCount(const char* first, const char* last)
+{
+    const char* const exponent = std::find_if(first, last, [](char c) { return c == 'e'; });
+    const auto isSignificant = [](char c) { return c >= '1' && c <= '9'; };
+    const char* const from = std::find_if(first, exponent, isSignificant);
+    if (from == exponent)
+        return 0;
+    const char* const to = std::find_if(std::make_reverse_iterator(exponent),
+                                        std::make_reverse_iterator(from), isSignificant)
+                               .base();
+    return static_cast<int>(std::count_if(from, to, [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 // A cell's number in the usual general form (twelve significant digits, a three-digit
 // exponent) when that reads back to the same value, else the shortest text that does, so that
 // no cell loses digits in a save. Written straight into `out`, without a string of its own.
@@ -81,16 +97,24 @@ void AppendCellNumberText(double value, std::string& out)
         return;
     }
     // Twelve digits, a point, a sign and "E-308" fit well inside; so does the shortest form.
+    std::array<char, 48> shortest{};
+    char* const shortestEnd = std::to_chars(shortest.data(), shortest.data() + 32, value).ptr;
+    // No text of twelve digits or fewer reads back when the shortest one needs more.
+    constexpr int kGeneralDigits = 12;
+    if (SignificantDigitCount(shortest.data(), shortestEnd) > kGeneralDigits) {
+        out.append(shortest.data(), shortestEnd);
+        return;
+    }
     std::array<char, 48> buffer{};
     char* const first = buffer.data();
-    char* last = std::to_chars(first, first + 32, value, std::chars_format::general, 12).ptr;
+    char* last =
+        std::to_chars(first, first + 32, value, std::chars_format::general, kGeneralDigits).ptr;
     last = WidenExponent(first, last);
     if (ReadsBackAs(first, last, value)) {
         out.append(first, last);
         return;
     }
-    last = std::to_chars(first, first + buffer.size(), value).ptr;
-    out.append(first, last);
+    out.append(shortest.data(), shortestEnd);
 }
 
 // The error value in the stream's default form when that reads back the same, else the
@@ -283,7 +307,8 @@ void GColumn::ReadCellLines(const std::string& text)
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at < end) {
-        const char* const lineEnd = std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
+        const char* const lineEnd =
+            std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
         const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
         at = lineEnd + (lineEnd < end ? 1 : 0);
         if (line.empty())
