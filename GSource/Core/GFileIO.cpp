@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -45,10 +46,10 @@ bool SameElementName(std::string_view endName, std::string_view beginName)
     return trim(endName) == trim(beginName);
 }
 
-// CR LF read as LF from `from` on, as GetChar reads it.
-void DropCarriageReturnsBeforeLineFeeds(std::string& text, std::size_t from)
+// CR LF read as LF, as GetChar reads it.
+void DropCarriageReturnsBeforeLineFeeds(std::string& text)
 {
-    std::size_t at = text.find('\r', from);
+    std::size_t at = text.find('\r');
     if (at == std::string::npos)
         return;
     std::size_t kept = at;
@@ -211,23 +212,31 @@ int GFileIO::ReadTag()
 std::string GFileIO::ReadContents()
 {
     std::string contents;
+    ReadContentsInPieces([&contents](std::string_view piece) { contents += piece; });
+    DropCarriageReturnsBeforeLineFeeds(contents);
+    return ToValidUtf8(std::move(contents));
+}
+
+void GFileIO::ReadContentsInPieces(const TextTaker& take)
+{
     if (!AssertCheck(m_pStream != nullptr, kSourceName, __LINE__) || m_bStopped)
-        return contents;
+        return;
     // After an end tag there is no element whose value could follow.
     if (!m_LastTag.empty() && m_LastTag[0] == '/')
-        return contents;
+        return;
     // Whether the element is one the reader knows to be open (a begin tag it read itself).
     const bool tracked = !m_OpenElements.empty() && m_OpenElements.back() == m_LastTag;
     // Elements begun inside the value (a skipped block's own), so that an inner element of
     // the same name does not end it.
     std::vector<std::string> inner;
     constexpr int kEnd = std::char_traits<char>::eof();
-    // The text before the first tag, usually the whole value, is taken in one run.
-    int c = AppendTextBeforeTag(contents) ? '<' : kEnd;
+    // The text before the first tag is usually the whole value.
+    int c = TakeTextBeforeTag(take) ? '<' : kEnd;
     while (c != kEnd) {
         if (c != '<') {
-            contents += static_cast<char>(c);
-            c = AppendTextBeforeTag(contents) ? '<' : kEnd;
+            const char first = static_cast<char>(c);
+            take(std::string_view(&first, 1));
+            c = TakeTextBeforeTag(take) ? '<' : kEnd;
             continue;
         }
         c = GetChar();
@@ -242,15 +251,14 @@ std::string GFileIO::ReadContents()
             c = GetChar();
         }
         if (c == kEnd && endTag && name == m_LastTag)
-            break;  // an end tag cut off by the end of the stream still ends the value
+            return;  // an end tag cut off by the end of the stream still ends the value
         if (c != '>') {
-            contents += endTag ? "</" : "<";
-            contents += name;
+            take(endTag ? "</" + name : "<" + name);
             continue;
         }
         if (!endTag) {
             inner.push_back(name);
-            contents += "<" + name + ">";
+            take("<" + name + ">");
             c = GetChar();
             continue;
         }
@@ -259,20 +267,19 @@ std::string GFileIO::ReadContents()
         } else if (name == m_LastTag || (tracked && IsEnclosingElement(name))) {
             if (tracked)
                 CloseElement(name);
-            return ToValidUtf8(std::move(contents));
+            return;
         } else if (tracked && FindXMBLTag(name) >= 0) {
             // A known element's end tag that closes nothing open: the begin tag of this
             // element was damaged, and this is its end.
             ReportDamage();
             m_OpenElements.pop_back();
-            return ToValidUtf8(std::move(contents));
+            return;
         }
-        contents += "</" + name + ">";
+        take("</" + name + ">");
         c = GetChar();
     }
     // The end of the stream came before the end tag.
     ReportDamage();
-    return ToValidUtf8(std::move(contents));
 }
 
 void GFileIO::CheckNothingFollows()
@@ -290,31 +297,11 @@ void GFileIO::CheckNothingFollows()
     }
 }
 
-bool GFileIO::AppendTextBeforeTag(std::string& contents)
+bool GFileIO::TakeTextBeforeTag(const TextTaker& take)
 {
-    // getline takes the text from the stream's buffer in runs up to the "<", which it consumes.
-    // An empty string takes the text directly, with room for exactly what it holds. The stream
-    // keeps the state it had, with the end of the stream noted as GetChar notes it.
-    const std::ios::iostate before = m_pStream->rdstate();
-    const std::size_t start = contents.size();
-    m_pStream->clear();
-    if (contents.empty()) {
-        std::getline(*m_pStream, contents, '<');
-    } else {
-        std::string run;
-        std::getline(*m_pStream, run, '<');
-        contents += run;
-    }
-    const bool atEnd = m_pStream->eof();
-    m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
-    DropCarriageReturnsBeforeLineFeeds(contents, start);
-    CountLines(std::string_view(contents).substr(start));
-    return !atEnd;
-}
-
-bool GFileIO::SkipTextBeforeTag()
-{
-    // The text is read in chunks, so that passing over a long value holds no copy of it.
+    // getline takes the text from the stream's buffer up to the "<", which it consumes, in
+    // chunks, so that a long value is never held whole here. The stream keeps the state it had,
+    // with the end of the stream noted as GetChar notes it.
     const std::ios::iostate before = m_pStream->rdstate();
     constexpr std::streamsize kChunk = 1 << 14;
     char chunk[kChunk];
@@ -327,13 +314,20 @@ bool GFileIO::SkipTextBeforeTag()
         // A full chunk sets the fail bit with its "<" still to come; a found "<" is counted in
         // what was taken.
         const bool foundTag = !atEnd && !m_pStream->fail();
-        const std::streamsize stored = foundTag ? taken - 1 : taken;
-        CountLines(std::string_view(chunk, static_cast<std::size_t>(stored)));
+        const std::string_view text(chunk, static_cast<std::size_t>(foundTag ? taken - 1 : taken));
+        CountLines(text);
+        if (!text.empty())
+            take(text);
         if (atEnd || foundTag)
             break;
     }
     m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
     return !atEnd;
+}
+
+bool GFileIO::SkipTextBeforeTag()
+{
+    return TakeTextBeforeTag([](std::string_view) {});
 }
 
 void GFileIO::CountLines(std::string_view text)

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ public:
     // Nothing is trimmed.
     std::string ReadContents();
 
+    // What ReadContents reads, handed to `take` piece by piece as it is read, so that a long
+    // value (a column's cells) is never held whole. The pieces are the value's bytes as the
+    // stream holds them: line ends may still be CR LF, and bytes are not yet made UTF-8.
+    using TextTaker = std::function<void(std::string_view)>;
+    void ReadContentsInPieces(const TextTaker& take);
+
     // The contents of a leaf written by WriteTextLeaf, unescaped.
     std::string ReadTextContents();
 
@@ -89,9 +96,9 @@ public:
 private:
     // The next character with CR LF read as LF; EOF at the end of the stream.
     int GetChar();
-    // Appends the characters up to the next "<", which is consumed; false when the stream
-    // ended first.
-    bool AppendTextBeforeTag(std::string& contents);
+    // Hands the characters up to the next "<", which is consumed, to `take`, counting their
+    // lines; false when the stream ended first.
+    bool TakeTextBeforeTag(const TextTaker& take);
     // Passes over the characters up to the next "<", which is consumed, counting their lines;
     // false when the stream ended first.
     bool SkipTextBeforeTag();

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Data/GCell.h"
@@ -191,7 +192,9 @@ private:
     void OnObjectDeleted(int id);
     // Whether the column has a data source that exists now, which computes its cells.
     bool HasLiveDataSource() const;
-    void ReadCellLines(const std::string& text);
+    // The cells of the ColumnCells value that the reader stands in, appended line by line.
+    void ReadCellLines(GFileIO& reader);
+    void ReadCellLine(std::string_view line);
     void AppendCellLine(int row, std::string& out) const;
     void GenerateNumbers(double start, double end, double increment);
     void GenerateNames(int kind, int firstItem, int count);

@@ -41,11 +41,6 @@ std::string DoubleToStreamText(double value)
 
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 
-std::size_t CountLineEnds(const std::string& text)
-{
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
 double ReadBareNumber(std::string_view line);
 
 // "e+15" becomes "E+015", in place: the exponent of the general form in the documents always
@@ -292,36 +287,55 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kColumnErrorColumnID:
         SetErrorColumnID(ObjectIDFromText(reader.ReadContents()));
         break;
-    case GXMBLTag::kColumnCells: ReadCellLines(reader.ReadContents()); break;
+    case GXMBLTag::kColumnCells: ReadCellLines(reader); break;
     default: handled = GData::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();
     return handled;
 }
 
-void GColumn::ReadCellLines(const std::string& text)
+void GColumn::ReadCellLines(GFileIO& reader)
 {
     // Every CR, LF or CR LF ends a line, and empty lines are skipped, so a line is a run of
-    // characters that holds neither. Bare numbers, the usual lines, are read in place.
-    m_Cells.Reserve(m_Cells.Values().size() + CountLineEnds(text) + 1);
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    while (at < end) {
-        const char* const lineEnd =
-            std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
-        const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
-        at = lineEnd + (lineEnd < end ? 1 : 0);
-        if (line.empty())
-            continue;
-        if (line.find('Z') != std::string_view::npos) {
-            m_Cells.Append(ReadMarkedCell(std::string(line)), 1);
-            continue;
+    // characters that holds neither. The value comes in pieces, and lines are read in place;
+    // only a line cut by the end of a piece waits in `cut` for the rest.
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    std::string cut;
+    reader.ReadContentsInPieces([&](std::string_view piece) {
+        const char* at = piece.data();
+        const char* const end = at + piece.size();
+        while (at < end) {
+            const char* const lineEnd = std::find_if(at, end, isLineEnd);
+            if (lineEnd == end) {
+                cut.append(at, end);
+                return;
+            }
+            if (cut.empty()) {
+                ReadCellLine(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
+            } else {
+                cut.append(at, lineEnd);
+                ReadCellLine(cut);
+                cut.clear();
+            }
+            at = lineEnd + 1;
         }
-        // A bare line that is not a finite number is dropped.
-        const double value = ReadBareNumber(line);
-        if (IsFiniteDouble(value))
-            m_Cells.AppendValidNumber(value);
-    }
+    });
+    ReadCellLine(cut);
     // Filled columns are computed again by their source once the document is in.
     PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);
+}
+
+void GColumn::ReadCellLine(std::string_view line)
+{
+    if (line.empty())
+        return;
+    if (line.find('Z') != std::string_view::npos) {
+        // Bytes that are not UTF-8 in a text are taken as Windows-1252.
+        m_Cells.Append(ReadMarkedCell(ToValidUtf8(std::string(line))), 1);
+        return;
+    }
+    // A bare line that is not a finite number is dropped.
+    const double value = ReadBareNumber(line);
+    if (IsFiniteDouble(value))
+        m_Cells.AppendValidNumber(value);
 }
