@@ -1,8 +1,7 @@
 #include "GSource/Math/GFFT.h"
 
+#include "GSource/Core/GHugePages.h"
 #include "GSource/Math/GLinearRegression.h"
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <climits>
@@ -336,21 +335,6 @@ int PaddedLength(size_t n)
     if (length != 0 && 0.1 * length > length - points)
         length = NextPowerOfTwo(length);
     return length;
-}
-
-// A transform buffer of many megabytes is fresh memory at every call (the allocator maps it
-// anew); asking for huge pages makes touching it first a few hundred times fewer page faults.
-// Only the whole huge pages inside the buffer are advised; nothing is changed in its contents.
-void AdviseHugePages(void* data, size_t bytes)
-{
-    constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-    if (bytes < 4 * kHugePage)
-        return;
-    const uintptr_t start = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const uintptr_t last = (start + bytes) & ~(kHugePage - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 // Writes the first `rows` samples into out, detrended and windowed as the flags ask, with the
