@@ -302,6 +302,9 @@ void GColumn::ReadCellLines(GFileIO& reader)
     const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
     std::string cut;
     reader.ReadContentsInPieces([&](std::string_view piece) {
+        // Room for as many cells as the piece could hold lines, asked for once per piece; the
+        // room grows at least twofold, so it stays within twice what the cells need.
+        m_Cells.Reserve(static_cast<std::size_t>(m_Cells.Size()) + piece.size() / 2 + 1);
         const char* at = piece.data();
         const char* const end = at + piece.size();
         while (at < end) {

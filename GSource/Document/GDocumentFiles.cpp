@@ -14,6 +14,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GHugePages.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -170,7 +171,11 @@ bool GDocument::ReadWholeFile(GFileRef& ref, std::string* text)
     const std::streamoff size = file.tellg();
     file.clear();
     file.seekg(0);
-    text->assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    const std::size_t expected = size > 0 ? static_cast<std::size_t>(size) : 0;
+    text->clear();
+    text->reserve(expected);
+    AdviseHugePages(text->data(), expected);
+    text->resize(expected);
     file.read(text->data(), static_cast<std::streamsize>(text->size()));
     text->resize(static_cast<std::size_t>(file.gcount()));
     if (!file.eof()) {
