@@ -76,7 +76,7 @@ void GFileIO::WriteBeginTag(std::ostream& stream, int tag, bool block)
     WriteIndent(stream);
     stream << '<' << GetXMBLTagName(tag) << '>';
     if (block) {
-        stream << std::endl;
+        stream << '\n';
         ++IndentDepth();
     }
 }
@@ -89,7 +89,7 @@ void GFileIO::WriteEndTag(std::ostream& stream, int tag, bool block)
         --IndentDepth();
         WriteIndent(stream);
     }
-    stream << "</" << GetXMBLTagName(tag) << '>' << std::endl;
+    stream << "</" << GetXMBLTagName(tag) << ">\n";
 }
 
 void GFileIO::WriteLeaf(std::ostream& stream, int tag, const std::string& value)

@@ -4,7 +4,8 @@
 // table of GXMBLTag.h. Writing is two static functions around the value that the owner writes
 // itself, or one for a leaf whose value is a ready text; a leaf stands on one line, a block element's begin and end tags on lines of their
 // own, indented by two blanks per depth. The depth is one process-wide count, so only one
-// stream is written at a time, and every GFileIO constructor sets it back to 0.
+// stream is written at a time, and every GFileIO constructor sets it back to 0. Nothing is
+// flushed on the way: a stream going to a file writes in blocks, and its owner flushes it.
 //
 // Reading accepts LF and CR LF line ends alike: a CR right before an LF is dropped as the
 // characters are read. The text of a value is returned as UTF-8, bytes that are not UTF-8 being

@@ -419,3 +419,32 @@ TEST(GFileIOReading, LongValuesReadOrPassedOverKeepTheirTextAndLines)
         EXPECT_FALSE(reader.IsDamaged());
     }
 }
+
+// A stream buffer that keeps what is written and counts the flushes asked of it.
+class FlushCountingBuffer : public std::stringbuf {
+public:
+    int flushes = 0;
+
+protected:
+    int sync() override
+    {
+        ++flushes;
+        return std::stringbuf::sync();
+    }
+};
+
+// Writing elements leaves the flushing to the stream's owner, so that a document saved to a
+// file goes out in blocks rather than in one system call per element.
+TEST(GFileIOWriting, ElementsAreWrittenWithoutFlushingTheStream)
+{
+    FlushCountingBuffer buffer;
+    std::ostream out(&buffer);
+    GFileIO resetDepth;
+    GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
+    GFileIO::WriteLeaf(out, GXMBLTag::kID, "7");
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataSetName, "Run 1");
+    GFileIO::WriteEndTag(out, GXMBLTag::kDataSet, true);
+    EXPECT_EQ(buffer.flushes, 0);
+    EXPECT_EQ(buffer.str(),
+              "<DataSet>\n  <ID>7</ID>\n  <DataSetName>Run 1</DataSetName>\n</DataSet>\n");
+}
