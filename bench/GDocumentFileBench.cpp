@@ -1,7 +1,8 @@
 // Saving and opening documents of random doubles (10 columns x 100 000 cells, one column of
-// 2 000 000), each beside a reference in the same run: for saving, the same values written with
-// std::to_chars into one buffer and that written to a file; for opening, the file read into
-// memory and every line converted with strtod. Each reports bytes per second of the document
+// 500 000, 1 000 000 and 2 000 000, whose times show whether the work is linear), each beside
+// a reference in the same run: for saving, the same values written with std::to_chars into one
+// buffer and that written to a file; for opening, the file read into memory and every line
+// converted with strtod. Each reports bytes per second of the document
 // file (goal: at least 150 MB/s both ways) and the ratio to its reference. BM_PlainWrite and
 // BM_PlainRead show what the disk allows, and BM_OpenPeakMemory the peak memory of opening a
 // 10^6-cell document against the file's size (goal: under 2).
@@ -239,11 +240,15 @@ void BM_OpenPeakMemory(benchmark::State& state)
 
 BENCHMARK(BM_SaveDocument)
     ->Args({10, 100000})
+    ->Args({1, 500000})
+    ->Args({1, 1000000})
     ->Args({1, 2000000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDocument)
     ->Args({10, 100000})
+    ->Args({1, 500000})
+    ->Args({1, 1000000})
     ->Args({1, 2000000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

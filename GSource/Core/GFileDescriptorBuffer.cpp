@@ -15,21 +15,24 @@ GFileDescriptorBuffer::GFileDescriptorBuffer(int fd) : m_nFD(fd), m_Block(kBlock
     setp(m_Block.data(), m_Block.data() + m_Block.size());
 }
 
-bool GFileDescriptorBuffer::Flush()
+bool GFileDescriptorBuffer::WriteAll(const char* bytes, std::size_t count)
 {
-    const char* next = pbase();
-    std::size_t left = static_cast<std::size_t>(pptr() - pbase());
-    // Writes go on after partial writes and interruptions.
-    while (left > 0 && m_nError == 0) {
-        const ssize_t written = ::write(m_nFD, next, left);
+    while (count > 0 && m_nError == 0) {
+        const ssize_t written = ::write(m_nFD, bytes, count);
         if (written < 0) {
             if (errno != EINTR)
                 m_nError = errno;
             continue;
         }
-        next += written;
-        left -= static_cast<std::size_t>(written);
+        bytes += written;
+        count -= static_cast<std::size_t>(written);
     }
+    return m_nError == 0;
+}
+
+bool GFileDescriptorBuffer::Flush()
+{
+    WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     setp(m_Block.data(), m_Block.data() + m_Block.size());
     return m_nError == 0;
 }
@@ -43,6 +46,15 @@ GFileDescriptorBuffer::int_type GFileDescriptorBuffer::overflow(int_type c)
         pbump(1);
     }
     return traits_type::not_eof(c);
+}
+
+std::streamsize GFileDescriptorBuffer::xsputn(const char_type* text, std::streamsize count)
+{
+    if (count < static_cast<std::streamsize>(m_Block.size()))
+        return std::streambuf::xsputn(text, count);
+    if (!Flush() || !WriteAll(text, static_cast<std::size_t>(count)))
+        return 0;
+    return count;
 }
 
 int GFileDescriptorBuffer::sync() { return Flush() ? 0 : -1; }

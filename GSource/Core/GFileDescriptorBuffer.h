@@ -17,9 +17,16 @@ public:
 
 protected:
     int_type overflow(int_type c) override;
+    // A run of at least a block goes to the file directly, after what the buffer holds, instead
+    // of being copied through the buffer.
+    std::streamsize xsputn(const char_type* text, std::streamsize count) override;
     int sync() override;
 
 private:
+    // Writes the bytes, going on after partial writes and interruptions; false when this or an
+    // earlier write failed.
+    bool WriteAll(const char* bytes, std::size_t count);
+
     int m_nFD;
     int m_nError = 0;
     std::vector<char> m_Block;

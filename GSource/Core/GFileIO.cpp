@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -45,10 +46,10 @@ bool SameElementName(std::string_view endName, std::string_view beginName)
     return trim(endName) == trim(beginName);
 }
 
-// CR LF read as LF from `from` on, as GetChar reads it.
-void DropCarriageReturnsBeforeLineFeeds(std::string& text, std::size_t from)
+// CR LF read as LF, as GetChar reads it.
+void DropCarriageReturnsBeforeLineFeeds(std::string& text)
 {
-    std::size_t at = text.find('\r', from);
+    std::size_t at = text.find('\r');
     if (at == std::string::npos)
         return;
     std::size_t kept = at;
@@ -75,7 +76,7 @@ void GFileIO::WriteBeginTag(std::ostream& stream, int tag, bool block)
     WriteIndent(stream);
     stream << '<' << GetXMBLTagName(tag) << '>';
     if (block) {
-        stream << std::endl;
+        stream << '\n';
         ++IndentDepth();
     }
 }
@@ -88,7 +89,7 @@ void GFileIO::WriteEndTag(std::ostream& stream, int tag, bool block)
         --IndentDepth();
         WriteIndent(stream);
     }
-    stream << "</" << GetXMBLTagName(tag) << '>' << std::endl;
+    stream << "</" << GetXMBLTagName(tag) << ">\n";
 }
 
 void GFileIO::WriteLeaf(std::ostream& stream, int tag, const std::string& value)
@@ -168,9 +169,7 @@ int GFileIO::ReadTag()
     }
     constexpr int kEnd = std::char_traits<char>::eof();
     for (;;) {
-        int c = GetChar();
-        while (c != kEnd && c != '<')
-            c = GetChar();
+        int c = SkipTextBeforeTag() ? '<' : kEnd;
         if (c == kEnd) {
             // Elements still open were cut off by the end of the stream.
             if (!m_OpenElements.empty())
@@ -213,22 +212,31 @@ int GFileIO::ReadTag()
 std::string GFileIO::ReadContents()
 {
     std::string contents;
+    ReadContentsInPieces([&contents](std::string_view piece) { contents += piece; });
+    DropCarriageReturnsBeforeLineFeeds(contents);
+    return ToValidUtf8(std::move(contents));
+}
+
+void GFileIO::ReadContentsInPieces(const TextTaker& take)
+{
     if (!AssertCheck(m_pStream != nullptr, kSourceName, __LINE__) || m_bStopped)
-        return contents;
+        return;
     // After an end tag there is no element whose value could follow.
     if (!m_LastTag.empty() && m_LastTag[0] == '/')
-        return contents;
+        return;
     // Whether the element is one the reader knows to be open (a begin tag it read itself).
     const bool tracked = !m_OpenElements.empty() && m_OpenElements.back() == m_LastTag;
     // Elements begun inside the value (a skipped block's own), so that an inner element of
     // the same name does not end it.
     std::vector<std::string> inner;
     constexpr int kEnd = std::char_traits<char>::eof();
-    int c = GetChar();
+    // The text before the first tag is usually the whole value.
+    int c = TakeTextBeforeTag(take) ? '<' : kEnd;
     while (c != kEnd) {
         if (c != '<') {
-            contents += static_cast<char>(c);
-            c = AppendTextBeforeTag(contents) ? '<' : kEnd;
+            const char first = static_cast<char>(c);
+            take(std::string_view(&first, 1));
+            c = TakeTextBeforeTag(take) ? '<' : kEnd;
             continue;
         }
         c = GetChar();
@@ -243,15 +251,14 @@ std::string GFileIO::ReadContents()
             c = GetChar();
         }
         if (c == kEnd && endTag && name == m_LastTag)
-            break;  // an end tag cut off by the end of the stream still ends the value
+            return;  // an end tag cut off by the end of the stream still ends the value
         if (c != '>') {
-            contents += endTag ? "</" : "<";
-            contents += name;
+            take(endTag ? "</" + name : "<" + name);
             continue;
         }
         if (!endTag) {
             inner.push_back(name);
-            contents += "<" + name + ">";
+            take("<" + name + ">");
             c = GetChar();
             continue;
         }
@@ -260,20 +267,19 @@ std::string GFileIO::ReadContents()
         } else if (name == m_LastTag || (tracked && IsEnclosingElement(name))) {
             if (tracked)
                 CloseElement(name);
-            return ToValidUtf8(std::move(contents));
+            return;
         } else if (tracked && FindXMBLTag(name) >= 0) {
             // A known element's end tag that closes nothing open: the begin tag of this
             // element was damaged, and this is its end.
             ReportDamage();
             m_OpenElements.pop_back();
-            return ToValidUtf8(std::move(contents));
+            return;
         }
-        contents += "</" + name + ">";
+        take("</" + name + ">");
         c = GetChar();
     }
     // The end of the stream came before the end tag.
     ReportDamage();
-    return ToValidUtf8(std::move(contents));
 }
 
 void GFileIO::CheckNothingFollows()
@@ -291,55 +297,43 @@ void GFileIO::CheckNothingFollows()
     }
 }
 
-bool GFileIO::AppendTextBeforeTag(std::string& contents)
+bool GFileIO::TakeTextBeforeTag(const TextTaker& take)
 {
-    // The stream's buffer is scanned in chunks by get(); the "<" that stops it is consumed. The
-    // stream keeps the state it had, with the end of the stream noted as GetChar notes it.
+    // getline takes the text from the stream's buffer up to the "<", which it consumes, in
+    // chunks, so that a long value is never held whole here. The stream keeps the state it had,
+    // with the end of the stream noted as GetChar notes it.
     const std::ios::iostate before = m_pStream->rdstate();
-    const std::size_t start = contents.size();
     constexpr std::streamsize kChunk = 1 << 14;
     char chunk[kChunk];
-    bool reserved = false;
     bool atEnd = false;
     for (;;) {
         m_pStream->clear();
-        m_pStream->get(chunk, kChunk, '<');
-        contents.append(chunk, static_cast<std::size_t>(m_pStream->gcount()));
-        if (m_pStream->eof()) {
-            atEnd = true;
+        m_pStream->getline(chunk, kChunk, '<');
+        const std::streamsize taken = m_pStream->gcount();
+        atEnd = m_pStream->eof();
+        // A full chunk sets the fail bit with its "<" still to come; a found "<" is counted in
+        // what was taken.
+        const bool foundTag = !atEnd && !m_pStream->fail();
+        const std::string_view text(chunk, static_cast<std::size_t>(foundTag ? taken - 1 : taken));
+        CountLines(text);
+        if (!text.empty())
+            take(text);
+        if (atEnd || foundTag)
             break;
-        }
-        std::streambuf* buffer = m_pStream->rdbuf();
-        if (buffer->sgetc() == '<') {
-            buffer->sbumpc();
-            break;
-        }
-        // A long value (a column's cells): room for the rest of the stream is asked for once, so
-        // the text is not copied again and again as it grows; pages never written cost nothing.
-        if (!reserved) {
-            contents.reserve(contents.size() + RemainingStreamSize());
-            reserved = true;
-        }
     }
     m_pStream->clear(before | (atEnd ? std::ios::eofbit : std::ios::goodbit));
-    DropCarriageReturnsBeforeLineFeeds(contents, start);
-    // The lines passed count as GetChar counts them, so that damage is reported at its line.
-    m_nLine += static_cast<int>(std::count(contents.begin() + static_cast<std::ptrdiff_t>(start),
-                                           contents.end(), '\n'));
     return !atEnd;
 }
 
-std::size_t GFileIO::RemainingStreamSize()
+bool GFileIO::SkipTextBeforeTag()
 {
-    const std::streampos here = m_pStream->tellg();
-    if (here < 0)
-        return 0;
-    m_pStream->seekg(0, std::ios::end);
-    const std::streampos end = m_pStream->tellg();
-    m_pStream->clear();
-    m_pStream->seekg(here);
-    m_pStream->clear();
-    return end > here ? static_cast<std::size_t>(end - here) : 0;
+    return TakeTextBeforeTag([](std::string_view) {});
+}
+
+void GFileIO::CountLines(std::string_view text)
+{
+    // The lines passed count as GetChar counts them, so that damage is reported at its line.
+    m_nLine += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 std::string GFileIO::ReadTextContents()

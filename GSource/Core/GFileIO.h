@@ -4,7 +4,8 @@
 // table of GXMBLTag.h. Writing is two static functions around the value that the owner writes
 // itself, or one for a leaf whose value is a ready text; a leaf stands on one line, a block element's begin and end tags on lines of their
 // own, indented by two blanks per depth. The depth is one process-wide count, so only one
-// stream is written at a time, and every GFileIO constructor sets it back to 0.
+// stream is written at a time, and every GFileIO constructor sets it back to 0. Nothing is
+// flushed on the way: a stream going to a file writes in blocks, and its owner flushes it.
 //
 // Reading accepts LF and CR LF line ends alike: a CR right before an LF is dropped as the
 // characters are read. The text of a value is returned as UTF-8, bytes that are not UTF-8 being
@@ -25,8 +26,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GFileIO {
@@ -56,6 +59,12 @@ public:
     // The text up to the end tag that matches the last tag read; that end tag is consumed.
     // Nothing is trimmed.
     std::string ReadContents();
+
+    // What ReadContents reads, handed to `take` piece by piece as it is read, so that a long
+    // value (a column's cells) is never held whole. The pieces are the value's bytes as the
+    // stream holds them: line ends may still be CR LF, and bytes are not yet made UTF-8.
+    using TextTaker = std::function<void(std::string_view)>;
+    void ReadContentsInPieces(const TextTaker& take);
 
     // The contents of a leaf written by WriteTextLeaf, unescaped.
     std::string ReadTextContents();
@@ -88,12 +97,14 @@ public:
 private:
     // The next character with CR LF read as LF; EOF at the end of the stream.
     int GetChar();
-    // Appends the characters up to the next "<", which is consumed; false when the stream
-    // ended first.
-    bool AppendTextBeforeTag(std::string& contents);
-    // The bytes from the reading position to the end of the stream; 0 when the stream cannot
-    // tell.
-    std::size_t RemainingStreamSize();
+    // Hands the characters up to the next "<", which is consumed, to `take`, counting their
+    // lines; false when the stream ended first.
+    bool TakeTextBeforeTag(const TextTaker& take);
+    // Passes over the characters up to the next "<", which is consumed, counting their lines;
+    // false when the stream ended first.
+    bool SkipTextBeforeTag();
+    // Counts the line ends of text read past.
+    void CountLines(std::string_view text);
     // The answer of ReadTag for the end tag whose name (without "/") is given.
     int CloseElement(const std::string& name);
     // Whether the name is that of an element open below the innermost one.

@@ -1,5 +1,7 @@
 #include "GSource/Data/GCellStore.h"
 
+#include "GSource/Core/GHugePages.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -61,6 +63,8 @@ void GCellStore::Reserve(std::size_t n)
     const std::size_t room = std::max(n, 2 * m_Values.capacity());
     m_Values.reserve(room);
     m_Shapes.reserve(room);
+    // A large column is filled right after; huge pages spare most of the page faults.
+    AdviseHugePages(m_Values.data(), room * sizeof(double));
 }
 
 void GCellStore::Clear()

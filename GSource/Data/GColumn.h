@@ -198,7 +198,9 @@ private:
     bool HasLiveDataSource() const;
     // Whether the document stream holds the column's cells.
     bool WritesItsCells() const;
-    void ReadCellLines(const std::string& text);
+    // The cells of the ColumnCells value that the reader stands in, appended line by line.
+    void ReadCellLines(GFileIO& reader);
+    void ReadCellLine(std::string_view line);
     void AppendCellLine(int row, std::string& out) const;
     void GenerateNumbers(double start, double end, double increment);
     void GenerateNames(int kind, int firstItem, int count);

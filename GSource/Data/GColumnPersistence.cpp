@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -41,11 +42,6 @@ std::string DoubleToStreamText(double value)
 
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 
-std::size_t CountLineEnds(const std::string& text)
-{
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
 double ReadBareNumber(std::string_view line);
 
 // "e+15" becomes "E+015", in place: the exponent of the general form in the documents always
@@ -72,6 +68,21 @@ bool ReadsBackAs(const char* first, const char* last, double value)
     return ReadBareNumber(std::string_view(first, static_cast<std::size_t>(last - first))) == value;
 }
 
+// The significant digits of a number text: from the first digit that is not 0 to the last,
+// before any exponent.
+int SignificantDigitCount(const char* first, const char* last)
+{
+    const char* const exponent = std::find_if(first, last, [](char c) { return c == 'e'; });
+    const auto isSignificant = [](char c) { return c >= '1' && c <= '9'; };
+    const char* const from = std::find_if(first, exponent, isSignificant);
+    if (from == exponent)
+        return 0;
+    const char* const to = std::find_if(std::make_reverse_iterator(exponent),
+                                        std::make_reverse_iterator(from), isSignificant)
+                               .base();
+    return static_cast<int>(std::count_if(from, to, [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 // A cell's number in the usual general form (twelve significant digits, a three-digit
 // exponent) when that reads back to the same value, else the shortest text that does, so that
 // no cell loses digits in a save. Written straight into `out`, without a string of its own.
@@ -82,16 +93,24 @@ void AppendCellNumberText(double value, std::string& out)
         return;
     }
     // Twelve digits, a point, a sign and "E-308" fit well inside; so does the shortest form.
+    std::array<char, 48> shortest{};
+    char* const shortestEnd = std::to_chars(shortest.data(), shortest.data() + 32, value).ptr;
+    // No text of twelve digits or fewer reads back when the shortest one needs more.
+    constexpr int kGeneralDigits = 12;
+    if (SignificantDigitCount(shortest.data(), shortestEnd) > kGeneralDigits) {
+        out.append(shortest.data(), shortestEnd);
+        return;
+    }
     std::array<char, 48> buffer{};
     char* const first = buffer.data();
-    char* last = std::to_chars(first, first + 32, value, std::chars_format::general, 12).ptr;
+    char* last =
+        std::to_chars(first, first + 32, value, std::chars_format::general, kGeneralDigits).ptr;
     last = WidenExponent(first, last);
     if (ReadsBackAs(first, last, value)) {
         out.append(first, last);
         return;
     }
-    last = std::to_chars(first, first + buffer.size(), value).ptr;
-    out.append(first, last);
+    out.append(shortest.data(), shortestEnd);
 }
 
 // The error value in the stream's default form when that reads back the same, else the
@@ -308,10 +327,14 @@ void GColumn::WriteToXMBL(std::ostream& out)
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
     if (WritesItsCells()) {
-        // The lines go out in blocks of about a megabyte, each written with one call.
+        // The lines go out in blocks of about a megabyte, each written with one call. A short
+        // column asks only for the room its lines take, so writing many small columns does not
+        // take and give back a megabyte each time.
         constexpr std::size_t kBlockSize = 1 << 20;
+        constexpr std::size_t kTypicalLineSize = 24;
         std::string block = "\n";
-        block.reserve(kBlockSize + 64);
+        const std::size_t linesRoom = static_cast<std::size_t>(GetCellCount()) * kTypicalLineSize;
+        block.reserve(std::min(kBlockSize, linesRoom) + 64);
         for (int row = 0; row < GetCellCount(); ++row) {
             AppendCellLine(row, block);
             block += '\n';
@@ -351,35 +374,58 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kColumnErrorColumnID:
         SetErrorColumnID(ObjectIDFromText(reader.ReadContents()));
         break;
-    case GXMBLTag::kColumnCells: ReadCellLines(reader.ReadContents()); break;
+    case GXMBLTag::kColumnCells: ReadCellLines(reader); break;
     default: handled = GData::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();
     return handled;
 }
 
-void GColumn::ReadCellLines(const std::string& text)
+void GColumn::ReadCellLines(GFileIO& reader)
 {
     // Every CR, LF or CR LF ends a line, and empty lines are skipped, so a line is a run of
-    // characters that holds neither. Bare numbers, the usual lines, are read in place.
-    m_Cells.Reserve(m_Cells.Values().size() + CountLineEnds(text) + 1);
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    while (at < end) {
-        const char* const lineEnd = std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
-        const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
-        at = lineEnd + (lineEnd < end ? 1 : 0);
-        if (line.empty())
-            continue;
-        if (line.find('Z') != std::string_view::npos) {
-            m_Cells.Append(ReadMarkedCell(std::string(line)), 1);
-            continue;
+    // characters that holds neither. The value comes in pieces, and lines are read in place;
+    // only a line cut by the end of a piece waits in `cut` for the rest.
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    std::string cut;
+    reader.ReadContentsInPieces([&](std::string_view piece) {
+        // Room for as many cells as the piece could hold lines, asked for once per piece; the
+        // room grows at least twofold, so it stays within twice what the cells need.
+        m_Cells.Reserve(static_cast<std::size_t>(m_Cells.Size()) + piece.size() / 2 + 1);
+        const char* at = piece.data();
+        const char* const end = at + piece.size();
+        while (at < end) {
+            const char* const lineEnd = std::find_if(at, end, isLineEnd);
+            if (lineEnd == end) {
+                cut.append(at, end);
+                return;
+            }
+            if (cut.empty()) {
+                ReadCellLine(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
+            } else {
+                cut.append(at, lineEnd);
+                ReadCellLine(cut);
+                cut.clear();
+            }
+            at = lineEnd + 1;
         }
-        // A bare line that is not a finite number is dropped.
-        const double value = ReadBareNumber(line);
-        if (IsFiniteDouble(value))
-            m_Cells.AppendValidNumber(value);
-    }
+    });
+    ReadCellLine(cut);
     // Filled columns are computed again by their source once the document is in.
     PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);
+}
+
+void GColumn::ReadCellLine(std::string_view line)
+{
+    if (line.empty())
+        return;
+    if (line.find('Z') != std::string_view::npos) {
+        // Bytes that are not UTF-8 in a text are taken as Windows-1252.
+        m_Cells.Append(ReadMarkedCell(ToValidUtf8(std::string(line))), 1);
+        return;
+    }
+    // A bare line that is not a finite number is dropped.
+    const double value = ReadBareNumber(line);
+    if (IsFiniteDouble(value))
+        m_Cells.AppendValidNumber(value);
 }

@@ -1,7 +1,6 @@
 #include "GSource/Document/GDocumentFileCheck.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string_view>
 
 #include "GSource/Core/GFileIO.h"
@@ -54,11 +53,10 @@ std::size_t FirstDamagedCellLineIn(std::string_view text, std::size_t from, std:
 // The line (from 1) of the first cell line that no save writes, 0 when every one is. Reading
 // would drop such a line, moving the rows below it up, or read another value from it. The
 // cells are looked through where they stand in the text: their elements are known whole.
-int FirstDamagedCellLine(const std::string& text)
+int FirstDamagedCellLine(std::string_view all)
 {
     static const std::string begin = "<" + GetXMBLTagName(GXMBLTag::kColumnCells) + ">";
     static const std::string end = "</" + GetXMBLTagName(GXMBLTag::kColumnCells) + ">";
-    const std::string_view all(text);
     for (std::size_t at = all.find(begin); at != std::string_view::npos; at = all.find(begin, at)) {
         at += begin.size();
         const std::size_t stop = all.find(end, at);
@@ -74,9 +72,8 @@ int FirstDamagedCellLine(const std::string& text)
 
 }  // namespace
 
-GDocumentFileCheck GDocumentFileCheck::Of(const std::string& text)
+GDocumentFileCheck GDocumentFileCheck::Of(std::istringstream& in)
 {
-    std::istringstream in(text);
     GFileIO reader(&in);
     GDocumentFileCheck check;
     const int first = reader.ReadTag();
@@ -94,7 +91,7 @@ GDocumentFileCheck GDocumentFileCheck::Of(const std::string& text)
         check.kind = Kind::kDamaged;
         check.damageLine = reader.GetDamageLine();
     } else if (pages > 0) {
-        check.damageLine = FirstDamagedCellLine(text);
+        check.damageLine = FirstDamagedCellLine(in.view());
         check.kind = check.damageLine > 0 ? Kind::kDamaged : Kind::kWhole;
     }
     return check;

@@ -4,7 +4,7 @@
 // something else, such as a text file to import.
 #pragma once
 
-#include <string>
+#include <sstream>
 
 struct GDocumentFileCheck {
     enum class Kind {
@@ -16,5 +16,6 @@ struct GDocumentFileCheck {
     Kind kind = Kind::kNotADocument;
     int damageLine = 0;  // from 1, for kDamaged
 
-    static GDocumentFileCheck Of(const std::string& text);
+    // Reads the stream from its start to its end; its text is also looked through in place.
+    static GDocumentFileCheck Of(std::istringstream& in);
 };

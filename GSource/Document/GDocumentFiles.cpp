@@ -1,10 +1,12 @@
 // GDocument: saving the document to its file.
 #include <exception>
+#include <fstream>
 #include <istream>
 #include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -12,6 +14,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GHugePages.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -122,7 +125,9 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return false;
     // The file is looked through before anything changes, so that a file that cannot be read
     // leaves the present document as it is.
-    const GDocumentFileCheck check = GDocumentFileCheck::Of(text);
+    // One stream holds the file's text, without a copy, for the look through and the reading.
+    std::istringstream in(std::move(text));
+    const GDocumentFileCheck check = GDocumentFileCheck::Of(in);
     if (check.kind == GDocumentFileCheck::Kind::kDamaged) {
         MessageBoxOK(GetFileNameFromPath(ref->GetPath()) + " is damaged from line " +
                      std::to_string(check.damageLine) +
@@ -146,7 +151,8 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         ImportAsText(*ref, atStartup);
         return true;
     }
-    std::istringstream in(text);
+    in.clear();
+    in.seekg(0);
     const bool read = ReadDocumentFile(in, *ref, atStartup);
     // An unreadable file lends the document no name: it stays untitled.
     if (read)
@@ -158,11 +164,27 @@ bool GDocument::ReadWholeFile(GFileRef& ref, std::string* text)
 {
     if (ref.GetPath().empty() || !ref.Open(std::ios::in))
         return false;
-    std::ostringstream whole;
-    whole << ref.GetFileStream()->rdbuf();
-    const bool read = !ref.GetFileStream()->bad();
+    std::fstream& file = *ref.GetFileStream();
+    // The text is read at once into room for the file's size; what a file that grew meanwhile
+    // (or one that cannot tell its size) holds beyond it is read after it.
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.clear();
+    file.seekg(0);
+    const std::size_t expected = size > 0 ? static_cast<std::size_t>(size) : 0;
+    text->clear();
+    text->reserve(expected);
+    AdviseHugePages(text->data(), expected);
+    text->resize(expected);
+    file.read(text->data(), static_cast<std::streamsize>(text->size()));
+    text->resize(static_cast<std::size_t>(file.gcount()));
+    if (!file.eof()) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        *text += rest.str();
+    }
+    const bool read = !file.bad();
     ref.Close();
-    *text = whole.str();
     return read;
 }
 

@@ -1,14 +1,15 @@
 #include "GSource/Math/GFFT.h"
 
+#include "GSource/Core/GHugePages.h"
 #include "GSource/Math/GLinearRegression.h"
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -61,19 +62,43 @@ double StageAngle(long mmax, int isign)
     return isign * (kTwiddleTwoPi / static_cast<double>(mmax));
 }
 
+// A complex value as one pair of doubles that the processor works on at once (a vector of two
+// lanes in GCC's and Clang's vector extension): the real part in lane 0, the imaginary in 1.
+using ComplexPair = double __attribute__((vector_size(2 * sizeof(double))));
+
+ComplexPair LoadPair(const double* from)
+{
+    ComplexPair pair;
+    std::memcpy(&pair, from, sizeof pair);
+    return pair;
+}
+
+void StorePair(double* to, ComplexPair pair) { std::memcpy(to, &pair, sizeof pair); }
+
+// A twiddle factor as the butterflies use it: (wr, wr) and (-wi, wi), so that both parts of
+// w b are computed at once, with the operations of the scalar form in the same order:
+// (wr br + (-wi) bi, wr bi + wi br), where (-wi) bi is exactly -(wi bi).
+struct ButterflyTwiddle {
+    ComplexPair real;
+    ComplexPair imag;
+
+    ButterflyTwiddle() = default;
+    explicit ButterflyTwiddle(Twiddle w) : real{w.wr, w.wr}, imag{-w.wi, w.wi} {}
+};
+
 // The butterflies of one stage whose first elements are the pairs first, first + 2, ... (count
 // of them, twiddles w[0 ..]); each pairs with the element mmax doubles further on.
-void Butterflies(double* data, long first, long mmax, const Twiddle* w, long count)
+void Butterflies(double* data, long first, long mmax, const ButterflyTwiddle* w, long count)
 {
     double* a = data + first;
     double* b = a + mmax;
     for (long t = 0; t < count; ++t, a += 2, b += 2) {
-        const double tempr = w[t].wr * b[0] - w[t].wi * b[1];
-        const double tempi = w[t].wr * b[1] + w[t].wi * b[0];
-        b[0] = a[0] - tempr;
-        b[1] = a[1] - tempi;
-        a[0] += tempr;
-        a[1] += tempi;
+        const ComplexPair bPair = LoadPair(b);
+        const ComplexPair bSwapped = {bPair[1], bPair[0]};
+        const ComplexPair product = w[t].real * bPair + w[t].imag * bSwapped;
+        const ComplexPair aPair = LoadPair(a);
+        StorePair(b, aPair - product);
+        StorePair(a, aPair + product);
     }
 }
 
@@ -184,28 +209,45 @@ void BitReverse(double* data, long nn)
     TiledBitReversal(data, bits).Run();
 }
 
-// The stages that fit one cache block: each stage's twiddles are computed once, then every block
-// goes through all of these stages before the next block is touched.
+// The twiddles of every stage narrower than a cache block, stage after stage: those of stage
+// mmax (mmax / 2 of them) begin at mmax / 2 - 1.
+std::vector<ButterflyTwiddle> MakeNarrowStageTwiddles(int isign)
+{
+    std::vector<ButterflyTwiddle> twiddles;
+    twiddles.reserve(static_cast<size_t>(kCacheBlockDoubles / 2));
+    for (long mmax = 2; mmax < kCacheBlockDoubles; mmax *= 2) {
+        TwiddleRecurrence recurrence(StageAngle(mmax, isign));
+        for (long t = 0; t < mmax / 2; ++t)
+            twiddles.emplace_back(recurrence.Next());
+    }
+    return twiddles;
+}
+
+// The narrow stages' twiddles depend only on the stage and the sign, so for the two signs they
+// are made once; another sign gets its own.
+std::shared_ptr<const std::vector<ButterflyTwiddle>> NarrowStageTwiddles(int isign)
+{
+    using Twiddles = std::vector<ButterflyTwiddle>;
+    static const auto forward = std::make_shared<const Twiddles>(MakeNarrowStageTwiddles(1));
+    static const auto backward = std::make_shared<const Twiddles>(MakeNarrowStageTwiddles(-1));
+    if (isign == 1)
+        return forward;
+    if (isign == -1)
+        return backward;
+    return std::make_shared<const Twiddles>(MakeNarrowStageTwiddles(isign));
+}
+
+// The stages that fit one cache block: every block goes through all of these stages before the
+// next block is touched.
 long NarrowStages(double* data, long n, int isign)
 {
     const long block = std::min(n, kCacheBlockDoubles);
-    struct Stage {
-        long mmax;
-        size_t firstTwiddle;
-    };
-    std::vector<Stage> stages;
-    std::vector<Twiddle> twiddles;
+    const auto twiddles = NarrowStageTwiddles(isign);
     long mmax = 2;
-    for (; mmax < block; mmax *= 2) {
-        stages.push_back({mmax, twiddles.size()});
-        TwiddleRecurrence recurrence(StageAngle(mmax, isign));
-        for (long t = 0; t < mmax / 2; ++t)
-            twiddles.push_back(recurrence.Next());
-    }
     for (long start = 0; start < n; start += block)
-        for (const Stage& stage : stages)
-            for (long first = start; first < start + block; first += 2 * stage.mmax)
-                Butterflies(data, first, stage.mmax, &twiddles[stage.firstTwiddle], stage.mmax / 2);
+        for (mmax = 2; mmax < block; mmax *= 2)
+            for (long first = start; first < start + block; first += 2 * mmax)
+                Butterflies(data, first, mmax, &(*twiddles)[mmax / 2 - 1], mmax / 2);
     return mmax;
 }
 
@@ -213,14 +255,14 @@ long NarrowStages(double* data, long n, int isign)
 // twiddles, each chunk applied to every butterfly group of the stage.
 void WideStages(double* data, long n, long mmax, int isign)
 {
-    Twiddle chunk[kTwiddleChunk];
+    ButterflyTwiddle chunk[kTwiddleChunk];
     for (; mmax < n; mmax *= 2) {
         const long istep = 2 * mmax;
         TwiddleRecurrence recurrence(StageAngle(mmax, isign));
         for (long t0 = 0; t0 < mmax / 2; t0 += kTwiddleChunk) {
             const long count = std::min(kTwiddleChunk, mmax / 2 - t0);
             for (long t = 0; t < count; ++t)
-                chunk[t] = recurrence.Next();
+                chunk[t] = ButterflyTwiddle(recurrence.Next());
             for (long group = 0; group < n; group += istep)
                 Butterflies(data, group + 2 * t0, mmax, chunk, count);
         }
@@ -271,13 +313,14 @@ double Magnitude(double re, double im)
 // first `points` bins, in place: bin i lands in data[i], which its pair no longer needs.
 void MagnitudesInPlace(double* data, long N, long points)
 {
-    const double length = static_cast<double>(N);
+    // N is a power of two, so 1 / N is exact and multiplying by it gives the quotient's bits.
+    const double inverseLength = 1.0 / static_cast<double>(N);
     const long M = N / 2;
     const double nyquist = data[1];
-    data[0] = std::fabs(data[0]) / length;
+    data[0] = std::fabs(data[0]) * inverseLength;
     for (long k = 1; k < M; ++k)
-        data[k] = Magnitude(data[2 * k], data[2 * k + 1]) / length;
-    data[M] = std::fabs(nyquist) / length;
+        data[k] = Magnitude(data[2 * k], data[2 * k + 1]) * inverseLength;
+    data[M] = std::fabs(nyquist) * inverseLength;
     for (long k = M + 1; k < points; ++k)
         data[k] = data[N - k];  // bins above N/2 mirror the lower ones
 }
@@ -292,21 +335,6 @@ int PaddedLength(size_t n)
     if (length != 0 && 0.1 * length > length - points)
         length = NextPowerOfTwo(length);
     return length;
-}
-
-// A transform buffer of many megabytes is fresh memory at every call (the allocator maps it
-// anew); asking for huge pages makes touching it first a few hundred times fewer page faults.
-// Only the whole huge pages inside the buffer are advised; nothing is changed in its contents.
-void AdviseHugePages(void* data, size_t bytes)
-{
-    constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-    if (bytes < 4 * kHugePage)
-        return;
-    const uintptr_t start = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const uintptr_t last = (start + bytes) & ~(kHugePage - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 // Writes the first `rows` samples into out, detrended and windowed as the flags ask, with the

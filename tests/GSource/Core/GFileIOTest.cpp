@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -385,4 +386,65 @@ TEST(GFileIODamage, OnlyBlanksMayFollowTheLastElement)
         reader.CheckNothingFollows();
         EXPECT_EQ(reader.IsDamaged(), damaged) << tail;
     }
+}
+
+// Values longer than the reader's chunks, ending just before, at and after a chunk's end, read
+// exactly (CR LF as LF) and passed over alike keep the line count right.
+TEST(GFileIOReading, LongValuesReadOrPassedOverKeepTheirTextAndLines)
+{
+    constexpr std::size_t kChunk = 1 << 14;
+    for (std::size_t length : {kChunk - 2, kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 7}) {
+        // Lines of numbers, every other one ending in CR LF, cut to the length.
+        std::string value;
+        for (int line = 0; value.size() < length; ++line)
+            value += line % 2 == 1 ? "1.5\r\n" : "2.25\n";
+        value.resize(length);
+        std::string expected = value;
+        for (std::size_t at = expected.find("\r\n"); at != std::string::npos;
+             at = expected.find("\r\n", at))
+            expected.erase(at, 1);
+        const int lines = static_cast<int>(std::count(value.begin(), value.end(), '\n'));
+
+        DocumentTextReader input("<DataSetName>" + value + "</DataSetName>\n<ID>" + value +
+                                 "</ID>\n");
+        GFileIO& reader = input.Reader();
+        ASSERT_EQ(reader.ReadTag(), GXMBLTag::kDataSetName);
+        EXPECT_EQ(reader.ReadContents(), expected) << length;
+        EXPECT_EQ(reader.GetLine(), 1 + lines) << length;
+        ASSERT_EQ(reader.ReadTag(), GXMBLTag::kID);
+        EXPECT_EQ(reader.ReadTag(), -1) << length;  // passes over the value to its end tag
+        EXPECT_EQ(reader.GetLine(), 2 + 2 * lines) << length;
+        EXPECT_EQ(reader.ReadTag(), -3);
+        EXPECT_EQ(reader.GetLine(), 3 + 2 * lines) << length;
+        EXPECT_FALSE(reader.IsDamaged());
+    }
+}
+
+// A stream buffer that keeps what is written and counts the flushes asked of it.
+class FlushCountingBuffer : public std::stringbuf {
+public:
+    int flushes = 0;
+
+protected:
+    int sync() override
+    {
+        ++flushes;
+        return std::stringbuf::sync();
+    }
+};
+
+// Writing elements leaves the flushing to the stream's owner, so that a document saved to a
+// file goes out in blocks rather than in one system call per element.
+TEST(GFileIOWriting, ElementsAreWrittenWithoutFlushingTheStream)
+{
+    FlushCountingBuffer buffer;
+    std::ostream out(&buffer);
+    GFileIO resetDepth;
+    GFileIO::WriteBeginTag(out, GXMBLTag::kDataSet, true);
+    GFileIO::WriteLeaf(out, GXMBLTag::kID, "7");
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kDataSetName, "Run 1");
+    GFileIO::WriteEndTag(out, GXMBLTag::kDataSet, true);
+    EXPECT_EQ(buffer.flushes, 0);
+    EXPECT_EQ(buffer.str(),
+              "<DataSet>\n  <ID>7</ID>\n  <DataSetName>Run 1</DataSetName>\n</DataSet>\n");
 }

@@ -2,8 +2,11 @@
 #include "GSource/Data/GColumn.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -258,6 +261,78 @@ TEST_F(GColumnPersistenceTest, RandomDoublesReadBackBitForBit)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(read[row].GetValue()),
                       std::bit_cast<std::uint64_t>(cells[row].GetValue()))
                 << "row " << row << ": " << cells[row].GetValue();
+    }
+}
+
+// The line of a valid number, worked out apart: printf's twelve-digit general form with a
+// three-digit exponent when strtod reads it back as the value, else the shortest text.
+std::string ExpectedNumberLine(double value)
+{
+    char general[64];
+    std::snprintf(general, sizeof general, "%.12G", value);
+    std::string line = general;
+    const std::size_t e = line.find('E');
+    if (e != std::string::npos && line.size() - (e + 2) < 3)
+        line.insert(e + 2, 3 - (line.size() - (e + 2)), '0');
+    if (std::strtod(line.c_str(), nullptr) == value)
+        return line;
+    char shortest[64];
+    return std::string(shortest, std::to_chars(shortest, shortest + sizeof shortest, value).ptr);
+}
+
+TEST_F(GColumnPersistenceTest, NumberLinesAreTheGeneralFormWhenItReadsBackElseTheShortest)
+{
+    std::mt19937_64 random(591);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  0.1,
+                                  1e15,
+                                  1e16,
+                                  1.23456789012e16,
+                                  1e22,
+                                  1e-5,
+                                  123456789012.0,
+                                  1234567890123.0,
+                                  0.000123456789012,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::denorm_min()};
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<int> digitCount(1, 17);
+    std::uniform_int_distribution<int> exponent(-320, 308);
+    std::uniform_int_distribution<int> digit(0, 9);
+    while (values.size() < 40000) {
+        // Any finite bit pattern, and decimals of 1 to 17 digits at any exponent: those of
+        // about twelve digits lie either side of the choice between the two forms.
+        const double any = std::bit_cast<double>(bits(random));
+        if (std::isfinite(any))
+            values.push_back(any);
+        std::string decimal = "0.";
+        for (int count = digitCount(random); count > 0; --count)
+            decimal += static_cast<char>('0' + digit(random));
+        decimal += "1e" + std::to_string(exponent(random));
+        const double typed = std::strtod(decimal.c_str(), nullptr);
+        if (std::isfinite(typed))
+            values.push_back(random() % 2 == 0 ? typed : -typed);
+        // Powers of two, where the gaps to the neighbours differ.
+        values.push_back(
+            std::ldexp(1.0 + static_cast<double>(digit(random)) / 8.0, exponent(random) * 3));
+    }
+    std::erase_if(values, [](double value) { return !std::isfinite(value); });
+
+    std::vector<GCell> numbers;
+    for (double value : values)
+        numbers.push_back(Number(value));
+    GColumn* column = AddColumn(set, "x");
+    column->SetCells(numbers);
+    const std::string cells = CellsText(Write(*column));
+    std::size_t at = cells.find('\n') + 1;
+    for (double value : values) {
+        const std::size_t end = cells.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(cells.substr(at, end - at), ExpectedNumberLine(value))
+            << std::bit_cast<std::uint64_t>(value);
+        at = end + 1;
     }
 }
 
