@@ -135,6 +135,7 @@ GUIObjectList GUIGroup::Ungroup()
         members.push_back(member);
     }
     GetChildren().clear();
+    NoteChildRemoved();
     return members;
 }
 
