@@ -15,6 +15,8 @@ namespace {
 
 // The data lines' second line gives each column its display precision.
 constexpr int kPrecisionLine = 2;
+// How far the reader gets between two releases of the text behind it.
+constexpr std::size_t kReleaseStep = std::size_t{8} << 20;
 
 bool IsBlank(std::string_view field)
 {
@@ -84,7 +86,12 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     GTextRecordReader reader(m_Text, m_Rule, start);
     std::vector<std::string_view> fields;
     std::size_t rows = 0;
+    std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
+        if (m_ReleaseBehind && before - released >= kReleaseStep) {
+            m_ReleaseBehind(before);
+            released = before;
+        }
         if (!reader.NextRecord(fields))
             break;
         const std::size_t first = std::min(fieldsToSkip, fields.size());

@@ -17,6 +17,7 @@ void GTextImportColumn::MoveInto(GColumn* column)
         row = at + 1;
     }
     column->AppendValidNumbers(values.subspan(row));
-    m_Values = {};
-    m_OtherCells = {};
+    // Swapped out, as assigning {} would keep the room they take.
+    std::vector<double>().swap(m_Values);
+    std::vector<std::pair<std::size_t, GCell>>().swap(m_OtherCells);
 }
