@@ -118,7 +118,7 @@ void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
                                       std::size_t rows) const
 {
     GTextImportColumn& column = columns->emplace_back();
-    column.m_Values.reserve(m_nReservedRows);
+    column.ReserveRows(m_nReservedRows);
     for (std::size_t row = 0; row < rows; ++row)
         AppendEmptyField(column);
 }

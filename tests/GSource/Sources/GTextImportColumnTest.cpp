@@ -34,3 +34,20 @@ TEST_F(GTextImportColumnTest, MovingIntoAColumnKeepsTheRowsAndReleasesTheRoom)
     EXPECT_EQ(cells.m_Values.capacity(), 0u);
     EXPECT_EQ(cells.m_OtherCells.capacity(), 0u);
 }
+
+// A column of numbers only takes the array they were read into, without a copy.
+TEST_F(GTextImportColumnTest, NumbersOnlyGoIntoTheColumnWithoutACopy)
+{
+    GTextImportColumn cells;
+    for (int i = 0; i < 100; ++i)
+        cells.AppendNumber(i * 0.5);
+    const double* array = cells.m_Values.data();
+    GColumn* column = m_Build.Column(m_Build.Set("Run"), "C");
+    column->DeleteAllCells();
+    cells.MoveInto(column);
+    EXPECT_EQ(column->GetRawValues().data(), array);
+    ASSERT_EQ(column->GetCellCount(), 100);
+    EXPECT_EQ(column->GetCells()[99].GetValue(), 49.5);
+    EXPECT_EQ(column->GetCells()[99].GetStatus(), kCellValid);
+    EXPECT_EQ(cells.m_Values.capacity(), 0u);
+}
