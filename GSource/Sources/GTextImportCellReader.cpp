@@ -54,6 +54,20 @@ bool ReadWholeNumber(std::string_view field, double* value)
     return true;
 }
 
+// The longest field whose other decimal point is changed in place rather than in a copy.
+constexpr std::size_t kShortField = 64;
+
+// A short unquoted field without a "." with the other decimal point made one, as the general
+// path changes it, written into the buffer; empty when the field is not such a field.
+std::string_view WithPointMadeDot(std::string_view field, char point, char (&buffer)[kShortField])
+{
+    if (point == 0 || field.empty() || field.size() > kShortField || field[0] == '"' ||
+        field.find('.') != std::string_view::npos)
+        return {};
+    std::replace_copy(field.begin(), field.end(), buffer, point, '.');
+    return {buffer, field.size()};
+}
+
 void SetPrecisionText(GTextImportColumn& column, std::string_view text)
 {
     column.m_bHasPrecisionText = true;
@@ -127,9 +141,14 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
                                         bool precisionLine) const
 {
     double value = 0.0;
-    if (ReadWholeNumber(field, &value)) {
-        if (precisionLine && IsInRange(field, value))
-            SetPrecisionText(column, field);
+    // A number with a decimal comma is read where it stands as well, its comma made a point
+    // (a field without one reads the same either way).
+    char buffer[kShortField];
+    const std::string_view pointed = WithPointMadeDot(field, m_Rule.m_OtherDecimalPoint, buffer);
+    const std::string_view plain = pointed.empty() ? field : pointed;
+    if (ReadWholeNumber(plain, &value)) {
+        if (precisionLine && IsInRange(plain, value))
+            SetPrecisionText(column, plain);
         column.AppendNumber(value);
         return;
     }
