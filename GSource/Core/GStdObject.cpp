@@ -26,6 +26,14 @@ const char* const kSourceName = "GSource/GStdObject";
 uint32_t g_nIDCounter = GFixedObjectID::kFirstCounterID;
 int32_t g_nTemporaryIDCounter = 0;
 
+// The range of the identifiers that objects have been given in this run, the fixed ones
+// counted as given. An identifier outside it is held by no object, so that the uniqueness
+// check of a new counter or snapshot identifier needs no search of the tree.
+int32_t g_nHighestIDGiven = GFixedObjectID::kTemporaryObjects;
+int32_t g_nLowestIDGiven = GFixedObjectID::kNone;
+
+bool IsBeyondIDsGiven(int32_t id) { return id > g_nHighestIDGiven || id < g_nLowestIDGiven; }
+
 // The messages that kCanHandleMessage answers with yes.
 bool IsAdvertisedBaseMessage(int32_t message)
 {
@@ -84,6 +92,7 @@ GStdObject::GStdObject(GStdObject* source)
 
 GStdObject::~GStdObject()
 {
+    NoteChildRemoved();
     DeleteAllChildren();
     DropAsyncMessagesAbout(this);
 }
@@ -258,7 +267,7 @@ int32_t GStdObject::GetParentID() const { return m_pParent != nullptr ? m_pParen
 
 void GStdObject::SetID(int32_t id, bool unique)
 {
-    if (unique && !IsSingletonType(m_nType)) {
+    if (unique && !IsSingletonType(m_nType) && !IsBeyondIDsGiven(id)) {
         GStdObject* holder = GetObjectPtrFromID(id);
         // An object re-reading its own identifier does not collide with itself. A new
         // identifier given earlier in this read is taken as well, although its object may not
@@ -266,12 +275,19 @@ void GStdObject::SetID(int32_t id, bool unique)
         const bool taken =
             (holder != nullptr && holder != this) || (id != m_nID && IsNewIDOfRenumbering(id));
         if (taken) {
-            m_nID = GetIDForType(m_nType);
+            TakeID(GetIDForType(m_nType));
             IDRemapPairs().push_back(GIDRemapPair{id, m_nID});
             return;
         }
     }
+    TakeID(id);
+}
+
+void GStdObject::TakeID(int32_t id)
+{
     m_nID = id;
+    g_nHighestIDGiven = std::max(g_nHighestIDGiven, id);
+    g_nLowestIDGiven = std::min(g_nLowestIDGiven, id);
 }
 
 int32_t GStdObject::GetIDForType(int32_t type)

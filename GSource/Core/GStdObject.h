@@ -189,6 +189,10 @@ public:
     // Sends to the children in order; unless toAll, stops at the first non-zero answer.
     // Answers the last answer received (0 without children).
     int32_t SendMessageToChildren(int32_t message, void* data, bool toAll);
+    // To be called wherever a child is taken out of a child list without being deleted (objects
+    // note their own deletion): a walk of SendMessageToChildren then looks which of its
+    // children are still in the list, and while nothing left a list it need not look.
+    static void NoteChildRemoved();
     // Sends to the objects in order; unless toAll, stops at the first answer of exactly 1.
     // Answers the message identifier.
     int32_t SendMessageToObjects(int32_t message, void* data, const GStdObjectList& objects,
@@ -199,6 +203,9 @@ protected:
     static std::vector<GIDRemapPair>& IDRemapPairs();
     // Whether the identifier was given as a new one by a pair recorded in this read.
     static bool IsNewIDOfRenumbering(int32_t id);
+    // Every identifier an object holds is given here (SetID's checks done), so that the range
+    // of identifiers given stays known.
+    void TakeID(int32_t id);
     // The base object's debug-trace text; overrides write it first, then their own lines.
     std::string BuildDebugTraceText();
 

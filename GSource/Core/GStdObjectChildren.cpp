@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
+#include <unordered_set>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -14,6 +16,9 @@
 
 namespace {
 const char* const kSourceName = "GSource/GStdObject";
+
+// How often an object was deleted or a child taken out of a list in this run.
+uint64_t g_nChildRemovals = 0;
 // "Not enough free memory to continue.  Close all other open applications and try again."
 constexpr int kNotEnoughMemoryString = 20357;
 
@@ -114,6 +119,7 @@ void GStdObject::ReplaceChildren(GStdObjectList newChildren)
     SendMessageToChildren(GCoreMsg::kDisableBroadcasting, nullptr, false);
     DeleteAllChildren();
     m_Children = std::move(newChildren);
+    NoteChildRemoved();
 }
 
 GStdObjectList GStdObject::CloneChildren()
@@ -185,6 +191,7 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
             continue;
         if (GStdObject* twin = FindTwin(m_Children, snapshot->GetID())) {
             m_Children.remove(twin);
+            NoteChildRemoved();
             restored.push_back(twin);
             continue;
         }
@@ -403,16 +410,26 @@ std::vector<GObjectRef> GStdObject::GetDescendantTypeAndIDs() const
 
 // ---- Sending ----
 
+void GStdObject::NoteChildRemoved() { ++g_nChildRemovals; }
+
 int32_t GStdObject::SendMessageToChildren(int32_t message, void* data, bool toAll)
 {
     int32_t answer = 0;
     // Walks a copy, so that a child that changes the list does not break the walk; a child
-    // that left the list meanwhile (deleted by an earlier one) is passed over.
+    // that left the list meanwhile (deleted by an earlier one) is passed over. The list is
+    // looked at again only after something may have left it, so that a walk of many children
+    // stays linear.
     const GStdObjectList children = m_Children;
+    uint64_t removalsSeen = g_nChildRemovals;
+    std::optional<std::unordered_set<const GStdObject*>> stillChildren;
     for (GStdObject* child : children) {
         if (!AssertCheck(child != nullptr, kSourceName, __LINE__))
             continue;
-        if (std::find(m_Children.begin(), m_Children.end(), child) == m_Children.end())
+        if (g_nChildRemovals != removalsSeen) {
+            removalsSeen = g_nChildRemovals;
+            stillChildren.emplace(m_Children.begin(), m_Children.end());
+        }
+        if (stillChildren && !stillChildren->contains(child))
             continue;
         answer = child->Message(message, data);
         if (!toAll && answer != 0)

@@ -65,7 +65,7 @@ bool GStdObject::ReadElement(GFileIO& reader, int32_t tag)
             // counter would soon run into the negative values of snapshot copies) gets a fresh
             // one. No reference read from a stream can name such a value, so there is nothing
             // to renumber.
-            m_nID = GetIDForType(m_nType);
+            TakeID(GetIDForType(m_nType));
         }
         NoteUsedID(static_cast<int32_t>(static_cast<uint32_t>(m_nID) + 1u));
         handled = true;

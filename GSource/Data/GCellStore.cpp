@@ -199,6 +199,17 @@ void GCellStore::AppendValidNumbers(std::span<const double> values)
     m_Shapes.insert(m_Shapes.end(), values.size(), kValidNumberShape);
 }
 
+void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
+{
+    if (Empty()) {
+        m_Values = std::move(values);
+        m_Shapes.assign(m_Values.size(), kValidNumberShape);
+    } else {
+        AppendValidNumbers(values);
+    }
+    std::vector<double>().swap(values);
+}
+
 void GCellStore::SetValue(int row, double value)
 {
     m_Values[static_cast<std::size_t>(row)] = value;

@@ -36,6 +36,9 @@ public:
 
     // ---- Bulk fill: valid number cells, one per value, appended in one step ----
     void AppendValidNumbers(std::span<const double> values);
+    // The same for a store without cells, which takes the values' array itself instead of a
+    // copy (a store with cells appends a copy); the values are left empty.
+    void AdoptValidNumbers(std::vector<double>&& values);
     void AppendValidNumber(double value)
     {
         m_Values.push_back(value);

@@ -10,8 +10,10 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumnDataWorld.h"
+#include "GSource/Data/GDataSet.h"
 
 namespace {
 
@@ -26,27 +28,14 @@ constexpr int kUndoName = 6;
 constexpr int kUndoUnits = 8;
 constexpr int kUndoAttributes = 9;
 
-// The descendant with the highest identifier of the type, compared as unsigned numbers as
-// GetMaxIDOfType compares them: found in one walk, rather than a walk for the identifier and
-// another for its object.
-GStdObject* NewestDescendantOfType(GStdObject* root, int32_t type)
+// The column whose settings a new column of the type takes: the data world's newest column of
+// that type. A set making many columns keeps it noted rather than have each new one search.
+GColumn* NewestColumnFor(GStdObject* parent, int32_t type)
 {
-    GStdObject* newest = nullptr;
-    uint32_t highest = 0;
-    const auto visit = [&](const auto& self, GStdObject* object) -> void {
-        for (GStdObject* child : object->GetChildren()) {
-            if (child == nullptr)
-                continue;
-            const auto id = static_cast<uint32_t>(child->GetID());
-            if (child->GetType() == type && id > highest) {
-                highest = id;
-                newest = child;
-            }
-            self(self, child);
-        }
-    };
-    visit(visit, root);
-    return newest;
+    auto* set = dynamic_cast<GDataSet*>(parent);
+    if (set != nullptr && set->IsAddingMany() && type == GObjectTypeCode::kDataColumn)
+        return set->NewestColumnWhileAddingMany();
+    return GColumnDataWorld::GetNewestColumn(type);
 }
 
 }  // namespace
@@ -88,10 +77,8 @@ void GColumn::InitDefaults()
 
     SetDialogData(GetDefaultDialogData());
     // A new column takes the definition and options of the newest column of the data world.
-    if (GStdObject* world = GColumnDataWorld::GetDataWorld()) {
-        if (auto* newest = dynamic_cast<GColumn*>(NewestDescendantOfType(world, GetType())))
-            SetDialogData(newest->GetSettingsDialogData());
-    }
+    if (GColumn* newest = NewestColumnFor(GetParent(), GetType()))
+        SetDialogData(newest->GetSettingsDialogData());
     m_Cells.Clear();
     AppendEmptyCell();
     m_bAddToGraphBase = false;

@@ -62,6 +62,8 @@ public:
     // The bulk fill for readers and importers: one valid number cell per value, stored as
     // given (the caller has limited the values as the column would), in one append.
     int AppendValidNumbers(std::span<const double> values);
+    // The same taking the values' array itself when the column has no cells.
+    int AdoptValidNumbers(std::vector<double>&& values);
     int AppendText(const std::string& text, int n);
     void SetCellAt(int row, const GCell& cell);
     void SetValueAt(int row, double value);

@@ -74,6 +74,12 @@ int GColumn::AppendValidNumbers(std::span<const double> values)
     return GetCellCount();
 }
 
+int GColumn::AdoptValidNumbers(std::vector<double>&& values)
+{
+    m_Cells.AdoptValidNumbers(std::move(values));
+    return GetCellCount();
+}
+
 int GColumn::AppendText(const std::string& text, int n)
 {
     GCell cell;

@@ -29,6 +29,29 @@ GStdObject* FindInDataWorld(int id)
     return world != nullptr && id != 0 ? world->FindObjectByID(id) : nullptr;
 }
 
+// The descendant with the highest identifier of the type, compared as unsigned numbers as
+// GetMaxIDOfType compares them: found in one walk, rather than a walk for the identifier and
+// another for its object.
+GStdObject* NewestDescendantOfType(GStdObject* root, int32_t type)
+{
+    GStdObject* newest = nullptr;
+    uint32_t highest = 0;
+    const auto visit = [&](const auto& self, GStdObject* object) -> void {
+        for (GStdObject* child : object->GetChildren()) {
+            if (child == nullptr)
+                continue;
+            const auto id = static_cast<uint32_t>(child->GetID());
+            if (child->GetType() == type && id > highest) {
+                highest = id;
+                newest = child;
+            }
+            self(self, child);
+        }
+    };
+    visit(visit, root);
+    return newest;
+}
+
 }  // namespace
 
 namespace GColumnDataWorld {
@@ -84,6 +107,13 @@ GColumn* FindColumnByQualifiedName(const std::string& qualifiedName)
             return dynamic_cast<GColumn*>(found);
     }
     return nullptr;
+}
+
+GColumn* GetNewestColumn(int32_t type)
+{
+    GStdObject* world = GetDataWorld();
+    return world != nullptr ? dynamic_cast<GColumn*>(NewestDescendantOfType(world, type))
+                            : nullptr;
 }
 
 std::vector<int> GetAllColumnIDs()

@@ -3,6 +3,7 @@
 // DataSet, their names asked with GDataMsg::kGetDataSetName.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ GStdObject* GetDataSet(int id);
 // "Set:Column": the column of that name in the data set of that name; when no data set has
 // the name, the first data object of that name in any data set. Null without a ":".
 GColumn* FindColumnByQualifiedName(const std::string& qualifiedName);
+
+// The column of the type with the highest identifier (compared as unsigned numbers) in the data
+// world's whole sub-tree, the first of them in pre-order; null when the object with that
+// identifier is no column or there is none.
+GColumn* GetNewestColumn(int32_t type);
 
 // Every column of the data world, whole sub-tree in pre-order.
 std::vector<int> GetAllColumnIDs();

@@ -18,6 +18,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnDataWorld.h"
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -99,6 +100,7 @@ GStdObject* GDataSet::AdoptChild(GStdObject* child)
 {
     child->SetParent(this);
     m_Children.push_back(child);
+    NoteNewestColumn(child);
     return child;
 }
 
@@ -124,7 +126,7 @@ void GDataSet::AddColumn(GColumn* column, bool assignColor)
     AdoptChild(column);
     if (!assignColor)
         return;
-    const int columnIndex = CountChildrenOfType(GObjectTypeCode::kDataColumn) - 1;
+    const int columnIndex = CountColumns() - 1;
     column->SetColor(GDrawing::GetDefaultTraceColor(GetIndexInDataWorld(), columnIndex));
     column->SetPointProtectorStyle(columnIndex % kMarkerStyleCount);
 }
@@ -194,9 +196,60 @@ void GDataSet::BeginAddingMany()
 {
     m_pNamesWhileReading = std::make_unique<GTakenNames>();
     m_nChildrenNamesNoted = 0;
+    m_bAddingMany = true;
+    m_nChildrenCounted = 0;
+    m_nColumnsCounted = 0;
+    m_bNewestColumnKnown = false;
+    m_pNewestColumn = nullptr;
 }
 
-void GDataSet::EndAddingMany() { m_pNamesWhileReading.reset(); }
+void GDataSet::EndAddingMany()
+{
+    m_pNamesWhileReading.reset();
+    m_bAddingMany = false;
+    m_bNewestColumnKnown = false;
+    m_pNewestColumn = nullptr;
+}
+
+GColumn* GDataSet::NewestColumnWhileAddingMany()
+{
+    if (!m_bNewestColumnKnown) {
+        m_pNewestColumn = GColumnDataWorld::GetNewestColumn(GObjectTypeCode::kDataColumn);
+        m_bNewestColumnKnown = true;
+    }
+    return m_pNewestColumn;
+}
+
+void GDataSet::NoteNewestColumn(GStdObject* child)
+{
+    if (!m_bAddingMany || !m_bNewestColumnKnown ||
+        child->GetType() != GObjectTypeCode::kDataColumn)
+        return;
+    // As the walk compares them: unsigned, the first of equal identifiers kept.
+    auto* column = dynamic_cast<GColumn*>(child);
+    const auto id = static_cast<uint32_t>(child->GetID());
+    if (column != nullptr &&
+        (m_pNewestColumn == nullptr || id > static_cast<uint32_t>(m_pNewestColumn->GetID())))
+        m_pNewestColumn = column;
+}
+
+int GDataSet::CountColumns()
+{
+    if (!m_bAddingMany)
+        return CountChildrenOfType(GObjectTypeCode::kDataColumn);
+    // Children are only added meanwhile; should one have gone, all are counted afresh.
+    if (m_Children.size() < m_nChildrenCounted) {
+        m_nChildrenCounted = 0;
+        m_nColumnsCounted = 0;
+    }
+    auto newest = m_Children.rbegin();
+    for (std::size_t n = m_Children.size() - m_nChildrenCounted; n > 0; --n, ++newest) {
+        if (*newest != nullptr && (*newest)->GetType() == GObjectTypeCode::kDataColumn)
+            ++m_nColumnsCounted;
+    }
+    m_nChildrenCounted = m_Children.size();
+    return m_nColumnsCounted;
+}
 
 void GDataSet::NoteNamesOfNewChildren()
 {

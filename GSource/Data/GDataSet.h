@@ -111,11 +111,17 @@ public:
     // The name itself when free, else the name, a blank and the first free number from 2;
     // colons are removed and an empty name becomes "DataObject".
     std::string MakeUniqueDataObjectName(std::string name);
-    // Between these, while many data objects are added one after another and no child is
-    // removed or renamed, the children's names are kept noted, so that each new one gets its
-    // unique name at a cost that does not grow with their number (an import's columns).
+    // Between these, while many data objects are added one after another and no object of the
+    // data world is removed, renamed or renumbered, the children's names, the number of columns
+    // and the data world's newest column are kept noted, so that each new column gets its unique
+    // name, its colour and its settings at a cost that does not grow with their number (an
+    // import's columns).
     void BeginAddingMany();
     void EndAddingMany();
+    bool IsAddingMany() const { return m_bAddingMany; }
+    // While adding many: the data world's column of type DataColumn with the highest
+    // identifier, as GColumnDataWorld::GetNewestColumn finds it.
+    GColumn* NewestColumnWhileAddingMany();
 
     // ---- Look-ups ----
     // The first child whose name, or (for a column) whose name with units, equals the text.
@@ -153,10 +159,21 @@ private:
     // While a set is read its children's names are kept noted, so that each of many alike
     // named columns gets its unique name without a look at all the others.
     void NoteNamesOfNewChildren();
+    // The children of type DataColumn; while adding many, counted only among the new children.
+    int CountColumns();
+    // While adding many, an adopted column newer than the noted newest one takes its place.
+    void NoteNewestColumn(GStdObject* child);
 
     std::string m_Name;
     std::unique_ptr<GTakenNames> m_pNamesWhileReading;
     std::size_t m_nChildrenNamesNoted = 0;
+    // While adding many: the columns among the first m_nChildrenCounted children, and the
+    // data world's newest column once it has been looked up.
+    bool m_bAddingMany = false;
+    std::size_t m_nChildrenCounted = 0;
+    int m_nColumnsCounted = 0;
+    bool m_bNewestColumnKnown = false;
+    GColumn* m_pNewestColumn = nullptr;
     std::string m_Comments;
     std::string m_CreationTime;
     std::string m_SourceName;

@@ -232,5 +232,6 @@ void GDataWorld::MoveColumn(const std::string& columnName, const std::string& fr
         MessageBoxOK(LoadResourceString(kRenamedOnMoveMessage) + unique);
     }
     from->GetChildren().remove(column);
+    NoteChildRemoved();
     to->AddColumn(column, true);
 }

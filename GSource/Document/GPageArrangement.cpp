@@ -236,7 +236,11 @@ bool GPage::RecordPageUndoIfRunning(int32_t message)
     return true;
 }
 
-void GPage::RemoveFromList(GUIObject* object) { m_Children.remove(object); }
+void GPage::RemoveFromList(GUIObject* object)
+{
+    m_Children.remove(object);
+    NoteChildRemoved();
+}
 
 // ---- Alignment and spacing ----
 
@@ -326,6 +330,7 @@ void GPage::ChangeLayering(int32_t message)
     }
     others.splice(others.end(), ordered);
     m_Children = std::move(others);
+    NoteChildRemoved();
     Message(GPageMsg::kOSFinishLayering, nullptr);
     Invalidate();
 }
@@ -365,6 +370,7 @@ GUIObject* GPage::GroupObjects(const GUIObjectList& objects)
     if (!AssertCheck(group != nullptr && members != nullptr, kSourceName, __LINE__)) {
         delete made;
         m_Children = before;  // the objects go back to their places
+        NoteChildRemoved();
         return nullptr;
     }
     group->SetParent(this);

@@ -154,6 +154,7 @@ GUIObjectList GUIGroup::Ungroup()
         members.push_back(member);
     }
     GetChildren().clear();
+    NoteChildRemoved();
     return members;
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 // The data lines' second line gives each column its display precision.
 constexpr int kPrecisionLine = 2;
+// How far the reader gets between two releases of the text behind it.
+constexpr std::size_t kReleaseStep = std::size_t{8} << 20;
 
 bool IsBlank(std::string_view field)
 {
@@ -52,6 +54,20 @@ bool ReadWholeNumber(std::string_view field, double* value)
     return true;
 }
 
+// The longest field whose other decimal point is changed in place rather than in a copy.
+constexpr std::size_t kShortField = 64;
+
+// A short unquoted field without a "." with the other decimal point made one, as the general
+// path changes it, written into the buffer; empty when the field is not such a field.
+std::string_view WithPointMadeDot(std::string_view field, char point, char (&buffer)[kShortField])
+{
+    if (point == 0 || field.empty() || field.size() > kShortField || field[0] == '"' ||
+        field.find('.') != std::string_view::npos)
+        return {};
+    std::replace_copy(field.begin(), field.end(), buffer, point, '.');
+    return {buffer, field.size()};
+}
+
 void SetPrecisionText(GTextImportColumn& column, std::string_view text)
 {
     column.m_bHasPrecisionText = true;
@@ -84,7 +100,12 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     GTextRecordReader reader(m_Text, m_Rule, start);
     std::vector<std::string_view> fields;
     std::size_t rows = 0;
+    std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
+        if (m_ReleaseBehind && before - released >= kReleaseStep) {
+            m_ReleaseBehind(before);
+            released = before;
+        }
         if (!reader.NextRecord(fields))
             break;
         const std::size_t first = std::min(fieldsToSkip, fields.size());
@@ -111,7 +132,7 @@ void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
                                       std::size_t rows) const
 {
     GTextImportColumn& column = columns->emplace_back();
-    column.m_Values.reserve(m_nReservedRows);
+    column.ReserveRows(m_nReservedRows);
     for (std::size_t row = 0; row < rows; ++row)
         AppendEmptyField(column);
 }
@@ -120,9 +141,14 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
                                         bool precisionLine) const
 {
     double value = 0.0;
-    if (ReadWholeNumber(field, &value)) {
-        if (precisionLine && IsInRange(field, value))
-            SetPrecisionText(column, field);
+    // A number with a decimal comma is read where it stands as well, its comma made a point
+    // (a field without one reads the same either way).
+    char buffer[kShortField];
+    const std::string_view pointed = WithPointMadeDot(field, m_Rule.m_OtherDecimalPoint, buffer);
+    const std::string_view plain = pointed.empty() ? field : pointed;
+    if (ReadWholeNumber(plain, &value)) {
+        if (precisionLine && IsInRange(plain, value))
+            SetPrecisionText(column, plain);
         column.AppendNumber(value);
         return;
     }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
               std::size_t columnCount, bool widens, std::size_t maxColumns,
               std::vector<GTextImportColumn>* columns);
 
+    // Told now and then, while reading, the offset before which the text is not read again.
+    void SetReleaseBehind(std::function<void(std::size_t offset)> release)
+    {
+        m_ReleaseBehind = std::move(release);
+    }
+
 private:
     void AddColumn(std::vector<GTextImportColumn>* columns, std::size_t rows) const;
     // The field's cell appended to the column; on the precision line an in-range number also
@@ -36,4 +43,5 @@ private:
     std::string_view m_Text;
     GTextFieldRule m_Rule;
     std::size_t m_nReservedRows = 0;
+    std::function<void(std::size_t offset)> m_ReleaseBehind;
 };

@@ -1,6 +1,8 @@
 #include "GSource/Sources/GTextImportColumn.h"
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "GSource/Data/GColumn.h"
 
@@ -8,15 +10,21 @@ void GTextImportColumn::MoveInto(GColumn* column)
 {
     if (m_bHasPrecisionText)
         column->SetPrecisionFromNumberString(m_PrecisionText);
-    column->ReserveCells(static_cast<int>(Rows()));
-    const std::span<const double> values(m_Values);
-    std::size_t row = 0;
-    for (const auto& [at, cell] : m_OtherCells) {
-        column->AppendValidNumbers(values.subspan(row, at - row));
-        column->AppendCells(cell, 1);
-        row = at + 1;
+    if (m_OtherCells.empty()) {
+        // Numbers only: the column takes their array as it is, without a copy.
+        column->AdoptValidNumbers(std::move(m_Values));
+    } else {
+        column->ReserveCells(static_cast<int>(Rows()));
+        const std::span<const double> values(m_Values);
+        std::size_t row = 0;
+        for (const auto& [at, cell] : m_OtherCells) {
+            column->AppendValidNumbers(values.subspan(row, at - row));
+            column->AppendCells(cell, 1);
+            row = at + 1;
+        }
+        column->AppendValidNumbers(values.subspan(row));
     }
-    column->AppendValidNumbers(values.subspan(row));
-    m_Values = {};
-    m_OtherCells = {};
+    // Swapped out, as assigning {} would keep the room they take.
+    std::vector<double>().swap(m_Values);
+    std::vector<std::pair<std::size_t, GCell>>().swap(m_OtherCells);
 }

@@ -22,6 +22,9 @@ struct GTextImportColumn {
     std::string m_PrecisionText;
 
     std::size_t Rows() const { return m_Values.size(); }
+    // Room for the rows, asked of the system in large pages where it offers them: a long
+    // column then costs few page faults.
+    void ReserveRows(std::size_t rows);
     void AppendNumber(double value) { m_Values.push_back(value); }
     void AppendOther(GCell cell)
     {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 #include <sstream>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -96,24 +95,11 @@ bool GTextImportSource::UserConfigure(void* data)
 
 bool GTextImportSource::LoadText(std::istream& stream)
 {
-    stream.clear();
-    stream.seekg(0, std::ios::end);
-    const std::streamoff size = stream.tellg();
-    stream.seekg(0);
-    m_Text.clear();
-    if (size > 0) {
-        // Read in one piece where the stream tells its size.
-        m_Text.resize(static_cast<std::size_t>(size));
-        stream.read(m_Text.data(), size);
-        m_Text.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
-    }
-    if (size < 0 || stream.peek() != std::char_traits<char>::eof()) {
-        stream.clear();
-        m_Text.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    }
-    if (m_Text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
-        m_Text.erase(0, kByteOrderMark.size());
-    return m_Text.find('\0') >= kTextCheckLength;
+    m_TextBytes.Load(stream);
+    if (m_TextBytes.Text().starts_with(kByteOrderMark))
+        m_TextBytes.SkipPrefix(kByteOrderMark.size());
+    m_Text = m_TextBytes.Text();
+    return m_Text.substr(0, kTextCheckLength).find('\0') == std::string_view::npos;
 }
 
 int32_t GTextImportSource::ChooseLayout() const
@@ -128,7 +114,7 @@ int32_t GTextImportSource::ChooseLayout() const
     GTextLineReader lines(m_Text);
     lines.NextLine();
     lines.NextLine();
-    std::istringstream content(m_Text.substr(0, lines.Position()));
+    std::istringstream content(std::string(m_Text.substr(0, lines.Position())));
     return DetectTextFileFormat(content);
 }
 
@@ -168,7 +154,8 @@ bool GTextImportSource::ScanText(std::istream& stream)
     }
     // The cells and the tables hold all that is needed of the text: it goes before the
     // columns are made, keeping the import's peak memory low.
-    std::string().swap(m_Text);
+    m_TextBytes.Clear();
+    m_Text = m_TextBytes.Text();
     return true;
 }
 
@@ -296,6 +283,10 @@ bool GTextImportSource::ReadTextImportCells()
 {
     m_TableCells.assign(m_Tables.size(), {});
     GTextImportCellReader reader(m_Text, m_FieldRule);
+    // A single table reads the text once: what lies behind its reader can go, so that a long
+    // file's text and its values are not both held whole.
+    if (m_Tables.size() == 1)
+        reader.SetReleaseBehind([this](std::size_t offset) { m_TextBytes.ReleaseBefore(offset); });
     for (std::size_t i = 0; i < m_Tables.size(); ++i) {
         const GTextImportBlock& table = m_Tables[i];
         if (!reader.Read(table.m_nDataStart, table.m_nDataEnd,

@@ -23,6 +23,7 @@
 
 #include "GSource/Data/GDataSource.h"
 #include "GSource/Sources/GTextFieldRule.h"
+#include "GSource/Sources/GTextImportBuffer.h"
 #include "GSource/Sources/GTextImportBlock.h"
 #include "GSource/Sources/GTextImportColumn.h"
 
@@ -94,5 +95,7 @@ private:
     GTextFieldRule m_FieldRule;
     // The cells read for each table, by column, until the columns are made.
     std::vector<std::vector<GTextImportColumn>> m_TableCells;
-    std::string m_Text;
+    // The file's bytes, and the text they hold (without a byte-order mark).
+    GTextImportBuffer m_TextBytes;
+    std::string_view m_Text = m_TextBytes.Text();
 };

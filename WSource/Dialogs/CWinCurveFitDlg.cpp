@@ -350,8 +350,10 @@ void CWinCurveFitDlg::accept()
     if (m_pEquations->currentRow() >= 0)
         s_nLastModelIndex = m_pEquations->currentRow();
     // Out of the temporary objects, the preview's clean-up leaves the box to the caller.
-    if (GApplicationBrain* brain = GetApplicationBrainPtr())
+    if (GApplicationBrain* brain = GetApplicationBrainPtr()) {
         brain->GetTemporaryObjects()->GetChildren().remove(box);
+        GStdObject::NoteChildRemoved();
+    }
     m_bHandedOver = true;
     CWinSmartDialog::accept();
 }

@@ -160,6 +160,39 @@ TEST_F(GStdObjectChildrenWithoutBrain, SendingToChildrenAndToObjects)
     EXPECT_EQ(empty.SendMessageToChildren(GViewMsg::kShow, nullptr, false), 0);
 }
 
+// A child that an earlier one deleted or took out of the list is passed over; one added
+// meanwhile is not reached; the others all are, however the list changed before them.
+TEST_F(GStdObjectChildrenWithoutBrain, SendingToChildrenPassesOverThoseThatLeftTheList)
+{
+    std::vector<RecordingObject*> children;
+    for (int32_t id = 10; id <= 60; id += 10)
+        children.push_back(static_cast<RecordingObject*>(Add(&m_Root, 34, id)));
+    GStdObject elsewhere(4, nullptr);
+    children[0]->m_Reaction = [&](int32_t message, void*) {
+        if (message == GViewMsg::kShow)
+            m_Root.DeleteChild(30);
+    };
+    children[1]->m_Reaction = [&](int32_t message, void*) {
+        if (message != GViewMsg::kShow)
+            return;
+        // Taken out alive, as a column moving to another set is.
+        m_Root.GetChildren().remove(children[3]);
+        GStdObject::NoteChildRemoved();
+        elsewhere.AddChild(children[3]);
+        Add(&m_Root, 34, 70);
+    };
+    m_Root.SendMessageToChildren(GViewMsg::kShow, nullptr, true);
+    EXPECT_EQ(children[0]->CountOf(GViewMsg::kShow), 1);
+    EXPECT_EQ(children[1]->CountOf(GViewMsg::kShow), 1);
+    EXPECT_EQ(children[3]->CountOf(GViewMsg::kShow), 0);
+    EXPECT_EQ(children[4]->CountOf(GViewMsg::kShow), 1);
+    EXPECT_EQ(children[5]->CountOf(GViewMsg::kShow), 1);
+    auto* added = static_cast<RecordingObject*>(m_Root.FindDescendantByID(70));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->CountOf(GViewMsg::kShow), 0);
+    EXPECT_EQ(m_Root.GetChildIDs(), (std::vector<int32_t>{10, 20, 50, 60, 70}));
+}
+
 TEST_F(GStdObjectChildrenWithoutBrain, TaggedAndUntaggedSubtreeSends)
 {
     auto* set = static_cast<RecordingObject*>(Add(&m_Root, 34, 10));

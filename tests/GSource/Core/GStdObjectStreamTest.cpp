@@ -103,6 +103,20 @@ TEST_F(GStdObjectStreamTest, AnIdentifierTextThatIsNoUsableIdentifierGivesAFresh
     }
 }
 
+TEST_F(GStdObjectStreamTest, AFreshIdentifierGivenWhileReadingIsTakenForTheNextObjectRead)
+{
+    RecordingObject* refused = AddToWorld(37);
+    DocumentTextReader unusable("<ID>abc</ID></DataColumn>");
+    refused->ReadFromXMBL(unusable.Reader());
+    GStdObject::ClearIDRemapping();
+    GStdObject next(37, Brain()->GetDataWorld());
+    DocumentTextReader same("<ID>" + std::to_string(refused->GetID()) + "</ID></DataColumn>");
+    next.ReadFromXMBL(same.Reader());
+    EXPECT_NE(next.GetID(), refused->GetID());
+    EXPECT_EQ(GStdObject::GetIDRemapPairs().size(), 1u);
+    GStdObject::ApplyIDRemapping();
+}
+
 TEST_F(GStdObjectStreamTest, TheLargestUsableIdentifierIsKeptAndTenThousandNewObjectsStayPositive)
 {
     GStdObject refused(37, Brain()->GetDataWorld());

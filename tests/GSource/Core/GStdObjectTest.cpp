@@ -311,6 +311,32 @@ TEST_F(GStdObjectTest, SetIDWithUniqueRenumbersATakenIdentifier)
     EXPECT_EQ(GStdObject::GetIDRemapPairs().size(), 1u);
 }
 
+// Identifiers given by hand beyond the counters stay taken: new objects and snapshots that
+// come to them are renumbered, however far the counters had got when they were given.
+TEST_F(GStdObjectTest, IdentifiersGivenAheadOfTheCountersStayTaken)
+{
+    GStdObject* world = Brain()->GetDataWorld();
+    auto* ahead = new RecordingObject(34, world);
+    world->AddChild(ahead);
+    const int32_t next = GStdObject::PeekNextCounterID();
+    ahead->SetID(next + 1, false);
+    GStdObject first(34, world);
+    GStdObject second(34, world);
+    EXPECT_EQ(first.GetID(), next);
+    EXPECT_EQ(second.GetID(), next + 2);
+
+    // Snapshot identifiers count down; a live object holding the next one keeps it.
+    GStdObject snapshot;
+    auto* holder = new RecordingObject(34, world);
+    world->AddChild(holder);
+    holder->SetID(snapshot.GetID() - 1, false);
+    GStdObject nextSnapshot;
+    EXPECT_NE(nextSnapshot.GetID(), holder->GetID());
+    EXPECT_EQ(GetObjectPtrFromID(holder->GetID()), holder);
+    GStdObject::ClearIDRemapping();
+    GStdObject::ApplyIDRemapping();
+}
+
 TEST_F(GStdObjectTest, ObjectFactoryRelayReachesTheMakerOfTheTypeOnly)
 {
     auto* documentProbe = new RecordingObject(38, Brain()->GetDocument());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,7 +74,14 @@ public:
         }
         case 2: {
             const std::vector<double> values = {Value(), Value()};
-            store.AppendValidNumbers(values);
+            if (Pick(2) == 0) {
+                store.AppendValidNumbers(values);
+            } else {
+                // Taken whole by an empty store, appended by any other.
+                std::vector<double> adopted = values;
+                store.AdoptValidNumbers(std::move(adopted));
+                EXPECT_TRUE(adopted.empty());
+            }
             for (double value : values) {
                 GCell cell;
                 cell.SetValue(value);
@@ -172,6 +180,22 @@ TEST(GCellStoreTest, RandomEditsLeaveTheCellsAPlainCellVectorWouldHold)
         store.Assign(model);
         ExpectSame(store, model, -1);
     }
+}
+
+TEST(GCellStoreTest, AnEmptyStoreTakesTheArrayOfValuesItself)
+{
+    GCellStore store;
+    std::vector<double> values(1000, 2.5);
+    const double* array = values.data();
+    store.AdoptValidNumbers(std::move(values));
+    EXPECT_EQ(store.Values().data(), array);
+    EXPECT_EQ(store.Size(), 1000);
+    EXPECT_TRUE(store.IsValidNumber(999));
+    std::vector<double> more{1.0, -1.0};
+    store.AdoptValidNumbers(std::move(more));
+    EXPECT_EQ(store.Size(), 1002);
+    EXPECT_EQ(store.Value(1001), -1.0);
+    EXPECT_TRUE(more.empty());
 }
 
 TEST(GCellStoreTest, BulkFilledValuesAreValidNumberCellsInOneArray)

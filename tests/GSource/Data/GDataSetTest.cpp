@@ -71,6 +71,54 @@ TEST_F(GDataSetTest, NewColumnsTakeTheColourOfTheirPlaceAndTheMarkerOfTheirIndex
     EXPECT_EQ(columns[9]->GetColor(), GDrawing::GetDefaultTraceColor(1, 2));  // 9 mod 7
 }
 
+// Columns made one after another while the set adds many (as an import makes them) get the
+// names, colours, markers and settings that they get when made one by one: each takes the
+// settings of the data world's newest column, which is the one made before it unless a column
+// elsewhere holds a higher identifier.
+TEST_F(GDataSetTest, ColumnsAddedManyAtOnceAreMadeAsOneByOne)
+{
+    struct Made {
+        std::string name;
+        int marker;
+        int precisionTaken;
+        bool colourOfItsPlace;
+        bool operator==(const Made&) const = default;
+    };
+    const auto make = [&](GDataSet* set, bool many) {
+        set->NewFunctionModel("Linear Fit");
+        set->NewColumn("C")->SetPrecision(2);
+        if (many)
+            set->BeginAddingMany();
+        std::vector<Made> made;
+        for (int k = 0; k < 17; ++k) {
+            GColumn* column = set->NewColumn("C");
+            const int index = k + 1;
+            made.push_back({column->GetName(), column->GetPointProtectorStyle(),
+                            column->GetPrecision(),
+                            column->GetColor() == GDrawing::GetDefaultTraceColor(
+                                                      static_cast<int>(World()->GetChildren().size()) - 1, index)});
+            column->SetPrecision(3 + k % 5);
+        }
+        if (many)
+            set->EndAddingMany();
+        return made;
+    };
+    for (bool newerElsewhere : {false, true}) {
+        if (newerElsewhere) {
+            GColumn* newer = m_Build.Column(m_Build.Set("Elsewhere"), "N");
+            newer->SetID(GStdObject::PeekNextCounterID() + 1000, false);
+            newer->SetPrecision(9);
+        }
+        const std::vector<Made> oneByOne = make(m_Build.Set("One by one"), false);
+        const std::vector<Made> many = make(m_Build.Set("Many"), true);
+        EXPECT_EQ(many, oneByOne) << newerElsewhere;
+        EXPECT_EQ(many.back().name, "C 18");
+        EXPECT_EQ(many.back().marker, 17 % 15);
+        EXPECT_EQ(many[5].precisionTaken, newerElsewhere ? 9 : 3 + 4 % 5);
+        EXPECT_TRUE(many[9].colourOfItsPlace);
+    }
+}
+
 TEST_F(GDataSetTest, FunctionModelsAreNamedUniquelyWithoutAColour)
 {
     GDataSet* set = m_Build.Set("Fits");

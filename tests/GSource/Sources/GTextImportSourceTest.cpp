@@ -533,6 +533,29 @@ TEST_F(GTextImportSourceTest, ThousandsOfColumnsImportWhole)
               (std::vector<std::string>{"123", std::to_string(count + 123)}));
 }
 
+// A file longer than the steps in which the text behind the reader is given back reads whole,
+// quoted fields with line breaks across those steps included.
+TEST_F(GTextImportSourceTest, ALongFileReadsWholeWhileItsTextIsGivenBack)
+{
+    const std::string quoted = "\"" + std::string(30, 'q') + ", \n" + std::string(30, 'r') + "\"";
+    const std::string inCell = std::string(30, 'q') + ", \n" + std::string(30, 'r');
+    std::string text;
+    int rows = 0;
+    while (text.size() < (std::size_t{9} << 20)) {
+        text += std::to_string(rows) + "," + quoted + "\n";
+        ++rows;
+    }
+    ASSERT_EQ(Import(Write("long.csv", text)), 0);
+    const std::vector<std::vector<std::string>> cells = Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_EQ(cells[0].size(), static_cast<std::size_t>(rows));
+    ASSERT_EQ(cells[1].size(), static_cast<std::size_t>(rows));
+    for (int row : {0, 1, rows / 2, rows * 8 / 9, rows - 1}) {
+        EXPECT_EQ(cells[0][static_cast<std::size_t>(row)], std::to_string(row));
+        EXPECT_EQ(cells[1][static_cast<std::size_t>(row)], inCell) << row;
+    }
+}
+
 TEST_F(GTextImportSourceTest, ALineWiderThanTheColumnLimitIsToldAndChangesNothing)
 {
     std::string wide = "1,2\n";

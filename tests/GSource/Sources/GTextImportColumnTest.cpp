@@ -1,0 +1,53 @@
+#include "GSource/Sources/GTextImportColumn.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "tests/support/DataWorldBuilder.h"
+
+namespace {
+
+class GTextImportColumnTest : public DataWorldFixture {};
+
+}  // namespace
+
+// The cells go into the column in their rows, and the room they took goes with them, so that
+// a long file's values are not held twice while its columns are filled.
+TEST_F(GTextImportColumnTest, MovingIntoAColumnKeepsTheRowsAndReleasesTheRoom)
+{
+    GTextImportColumn cells;
+    cells.m_Values.reserve(1000);
+    cells.AppendNumber(1.5);
+    GCell text;
+    text.SetText("x");
+    cells.AppendOther(text);
+    cells.AppendNumber(-2.0);
+    cells.AppendNumber(3.25);
+    GColumn* column = m_Build.Column(m_Build.Set("Run"), "C");
+    column->DeleteAllCells();
+    cells.MoveInto(column);
+    EXPECT_EQ(DataWorldBuilder::Describe(column),
+              (std::vector<std::string>{"1.5", "x", "-2", "3.25"}));
+    EXPECT_EQ(cells.m_Values.capacity(), 0u);
+    EXPECT_EQ(cells.m_OtherCells.capacity(), 0u);
+}
+
+// A column of numbers only takes the array they were read into, without a copy.
+TEST_F(GTextImportColumnTest, NumbersOnlyGoIntoTheColumnWithoutACopy)
+{
+    GTextImportColumn cells;
+    for (int i = 0; i < 100; ++i)
+        cells.AppendNumber(i * 0.5);
+    const double* array = cells.m_Values.data();
+    GColumn* column = m_Build.Column(m_Build.Set("Run"), "C");
+    column->DeleteAllCells();
+    cells.MoveInto(column);
+    EXPECT_EQ(column->GetRawValues().data(), array);
+    ASSERT_EQ(column->GetCellCount(), 100);
+    EXPECT_EQ(column->GetCells()[99].GetValue(), 49.5);
+    EXPECT_EQ(column->GetCells()[99].GetStatus(), kCellValid);
+    EXPECT_EQ(cells.m_Values.capacity(), 0u);
+}
