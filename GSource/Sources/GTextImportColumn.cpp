@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "GSource/Core/GHugePages.h"
 #include "GSource/Data/GColumn.h"
 
 void GTextImportColumn::MoveInto(GColumn* column)
@@ -27,4 +28,10 @@ void GTextImportColumn::MoveInto(GColumn* column)
     // Swapped out, as assigning {} would keep the room they take.
     std::vector<double>().swap(m_Values);
     std::vector<std::pair<std::size_t, GCell>>().swap(m_OtherCells);
+}
+
+void GTextImportColumn::ReserveRows(std::size_t rows)
+{
+    m_Values.reserve(rows);
+    AdviseHugePages(m_Values.data(), m_Values.capacity() * sizeof(double));
 }
