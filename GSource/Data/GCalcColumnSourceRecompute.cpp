@@ -15,6 +15,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Math/GMathEngine.h"
+#include "Pace/PACEVectorPool.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
         WriteResult(outputs[j], result, static_cast<int>(j - firstOutput));
         outputs[j]->Broadcast(GDataMsg::kDataObjectChangedData, outputs[j]);
     }
+    // The written result's storage is kept for the next recomputation's vectors: fresh
+    // storage of a long column's size costs the operating system's page mapping every time.
+    PACE::VectorPool::Give(std::move(result.vector));
     return answer;
 }
 

@@ -251,6 +251,25 @@ TEST_F(GCalcColumnSourceTest, AResultReplacesEveryOlderCell)
     EXPECT_EQ(Values(Output(vector)), (std::vector<double>{22.0, 4.0, 6.0, 8.0}));
 }
 
+TEST_F(GCalcColumnSourceTest, RecomputingLongColumnsOfChangingLengthsGivesEachItsOwnValues)
+{
+    // Long enough that the engine keeps the storage of one result for the next.
+    GColumn* w = m_Build.Column(m_pRun, "W");
+    GCalcColumnSource* source = Define("Twice", "T", "2*\"W\"^2+1", {m_pRun->GetID()});
+    for (const std::size_t rows : {std::size_t{40000}, std::size_t{20000}, std::size_t{50000}}) {
+        std::vector<double> values(rows);
+        for (std::size_t i = 0; i < rows; ++i)
+            values[i] = static_cast<double>(rows) + 0.5 * static_cast<double>(i);
+        w->SetValues(0, values);
+        w->DeleteCells(static_cast<int>(rows), -1);
+        ASSERT_EQ(source->FilterAllData(), 0);
+        const std::vector<double> result = Values(Output(source));
+        ASSERT_EQ(result.size(), rows);
+        for (std::size_t i = 0; i < rows; ++i)
+            ASSERT_EQ(result[i], 2 * values[i] * values[i] + 1) << "row " << i << " of " << rows;
+    }
+}
+
 TEST_F(GCalcColumnSourceTest, WithoutAFunctionNothingIsComputedAndAPipeWithoutColumnsIsPassedOver)
 {
     GCalcColumnSource* idle = NewSource();
