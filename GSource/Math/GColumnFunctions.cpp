@@ -4,6 +4,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRandom.h"
 #include "GSource/Core/GWaitCursor.h"
+#include "GSource/Math/GAngleUnitScope.h"
 #include "GSource/Math/GFFT.h"
 #include "GSource/Math/GSavitzkyGolay.h"
 #include "Pace/PACENaN.h"
@@ -249,6 +250,8 @@ GColumnValues CalcSecondDerivativeSG(const GColumnValues& y, const GColumnValues
 
 bool DocumentRadians()
 {
+    if (const GAngleUnitScope* scope = GAngleUnitScope::Innermost())
+        return scope->Radians();
     bool radians = kDefaultRadians;
     SendMessageToBrain(GDocMsg::kGetRadians, &radians);
     return radians;

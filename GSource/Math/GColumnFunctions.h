@@ -81,7 +81,8 @@ GColumnValues CalcSecondDerivativeSG(const GColumnValues& y, const GColumnValues
 // first and last rows NaN.
 GColumnValues CalcDerivativeTimeShift(const GColumnValues& y, const GColumnValues& x);
 
-// The document's angle unit, asked at every call: true for radians (also without a document).
+// The document's angle unit, asked at every call unless an angle unit scope is open: true for
+// radians (also without a document).
 bool DocumentRadians();
 double CalcSin(double x);
 double CalcCos(double x);

@@ -6,6 +6,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Math/GAngleUnitScope.h"
 #include "GSource/Math/GColumnFunctions.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEException.h"
@@ -121,6 +122,7 @@ int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
         engine->ClearErrors();
         // The storage of the value the result held is kept for the evaluation's vectors.
         PACE::VectorPool::Give(std::move(result->vector));
+        const GAngleUnitScope angleUnit;
         *result = evaluate(*engine);
         return engine->HasErrors() ? -1 : 0;
     } catch (const PACE::Exception& exception) {
