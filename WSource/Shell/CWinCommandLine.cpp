@@ -1,9 +1,20 @@
 #include "WSource/Shell/CWinCommandLine.h"
 
+bool CWinCommandLine::IsSwitch(const std::string& argument)
+{
+    // Switches begin with "-" or "/"; a "/" that another "/" follows begins an absolute path (a
+    // document given as "/home/me/run.qz3"), since no switch name holds a slash.
+    if (argument.empty())
+        return false;
+    if (argument[0] == '-')
+        return true;
+    return argument[0] == '/' && argument.find('/', 1) == std::string::npos;
+}
+
 CWinCommandLine::CWinCommandLine(const std::vector<std::string>& arguments)
 {
     for (const std::string& argument : arguments) {
-        if (!argument.empty() && (argument[0] == '/' || argument[0] == '-'))
+        if (IsSwitch(argument))
             ParseSwitch(argument.substr(1));
         else if (m_FileName.empty())
             m_FileName = argument;

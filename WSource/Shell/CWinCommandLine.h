@@ -28,6 +28,7 @@ public:
     const std::string& GetFileName() const { return m_FileName; }
 
 private:
+    static bool IsSwitch(const std::string& argument);
     void ParseSwitch(const std::string& name);
 
     ShellCommand m_ShellCommand = ShellCommand::kFileNew;

@@ -78,6 +78,20 @@ TEST_F(StartupTest, TheCommandLineChoosesTheFirstDocument)
     }
 }
 
+// A document given by its absolute path, as `make run` and file managers pass it, is opened;
+// its leading slash does not make it a switch.
+TEST_F(StartupTest, AnAbsolutePathOnTheCommandLineIsTheDocument)
+{
+    for (const std::string path : {"/home/me/a.qz3", "/tmp/run.csv"}) {
+        m_pApplication.reset();
+        SetUp();
+        m_Answers = {{GDocMsg::kFileOpen, 0}};
+        ASSERT_TRUE(Start({path}));
+        EXPECT_EQ(DocumentMessages(*Brain()), std::vector<int32_t>{GDocMsg::kFileOpen}) << path;
+        EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{path});
+    }
+}
+
 TEST_F(StartupTest, TheStartupFilePreferenceOpensWithTheStartupMessage)
 {
     m_bStartupFile = true;
