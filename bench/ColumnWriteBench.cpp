@@ -14,6 +14,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "bench/support/PeakMemory.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,11 +45,6 @@ std::vector<double> Values(std::int64_t n)
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = 0.001 * static_cast<double>(i) + 1.0 / 3.0;
     return values;
-}
-
-double Seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
 }
 
 // Seconds of one write into a fresh column (made and removed outside the timing).

@@ -10,6 +10,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,11 +89,6 @@ void BM_PlainColumnLoop(benchmark::State& state)
         benchmark::DoNotOptimize(y);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
 void BM_SquarePlusSineBesidePlainLoop(benchmark::State& state)

@@ -4,6 +4,7 @@
 // routine's, and the counter `ratio` is the routine's total time over the reference's.
 #include "GSource/Math/GColumnFunctions.h"
 #include "GSource/Math/GSavitzkyGolay.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,11 +48,6 @@ const Columns& TestColumns()
         return c;
     }();
     return columns;
-}
-
-double Seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
 }
 
 // Times routine() and reference() once per iteration; both results are kept from the optimiser.

@@ -26,34 +26,31 @@ std::string DataSetText(int columns, bool named)
     return text + "</DataSet>\n";
 }
 
+// Reads the data set element of `text` into a fresh set, its queued messages delivered.
+void ReadOnce(const std::string& text)
+{
+    GDataSet set;
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    reader.ReadTag();
+    set.ReadFromXMBL(reader);
+    benchmark::DoNotOptimize(set.GetNumChildren());
+    FlushAsyncMessages();
+}
+
 void ReadDataSet(benchmark::State& state, bool named)
 {
     const int columns = static_cast<int>(state.range(0));
     const std::string text = DataSetText(columns, named);
-    for (auto _ : state) {
-        GDataSet set;
-        std::istringstream in(text);
-        GFileIO reader(&in);
-        reader.ReadTag();
-        set.ReadFromXMBL(reader);
-        benchmark::DoNotOptimize(set.GetNumChildren());
-        FlushAsyncMessages();
-    }
+    for (auto _ : state)
+        ReadOnce(text);
     state.SetItemsProcessed(state.iterations() * columns);
 }
 
 double SecondsToRead(const std::string& text)
 {
     const auto start = std::chrono::steady_clock::now();
-    {
-        GDataSet set;
-        std::istringstream in(text);
-        GFileIO reader(&in);
-        reader.ReadTag();
-        set.ReadFromXMBL(reader);
-        benchmark::DoNotOptimize(set.GetNumChildren());
-        FlushAsyncMessages();
-    }
+    ReadOnce(text);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -14,6 +14,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "bench/support/PeakMemory.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -76,11 +77,6 @@ struct SavedDocument {
     ~SavedDocument() { fs::remove(path); }
     std::int64_t Size() const { return static_cast<std::int64_t>(fs::file_size(path)); }
 };
-
-double Seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
 
 void Flush(const fs::path& path)
 {
@@ -236,22 +232,17 @@ void BM_OpenPeakMemory(benchmark::State& state)
     state.counters["peak_over_file"] = riseKiB / fileKiB;
 }
 
+// Ten columns of 10^5 cells, then one column of growing length, so that linear work shows.
+void DocumentSizes(benchmark::internal::Benchmark* sizes)
+{
+    sizes->Args({10, 100000})->Args({1, 500000})->Args({1, 1000000})->Args({1, 2000000});
+    sizes->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_SaveDocument)
-    ->Args({10, 100000})
-    ->Args({1, 500000})
-    ->Args({1, 1000000})
-    ->Args({1, 2000000})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenDocument)
-    ->Args({10, 100000})
-    ->Args({1, 500000})
-    ->Args({1, 1000000})
-    ->Args({1, 2000000})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument)->Apply(DocumentSizes);
+BENCHMARK(BM_OpenDocument)->Apply(DocumentSizes);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 // function's peak memory at 2^20 rows.
 #include "GSource/Math/GColumnFunctions.h"
 #include "bench/support/PeakMemory.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
@@ -128,11 +129,6 @@ void BM_FFTWReference(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(reference.Run(signal).data());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
-}
-
-double Seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
 }
 
 void BM_FFTColumnAgainstFFTW(benchmark::State& state)

@@ -20,6 +20,7 @@
 #include "Pace/PACEEngine.h"
 #include "tests/GSource/Math/LevenbergMarquardtFit.h"
 #include "tests/GSource/Math/NistDataset.h"
+#include "bench/support/Seconds.h"
 
 namespace {
 
@@ -227,11 +228,6 @@ struct LmderFit {
     }
 };
 
-double Seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
 void BM_FitBesideLmder(benchmark::State& state, const Problem& problem, int startNumber)
 {
     PACE::Engine engine;  // parses custom models
@@ -249,11 +245,11 @@ void BM_FitBesideLmder(benchmark::State& state, const Problem& problem, int star
     for (auto _ : state) {
         auto from = std::chrono::steady_clock::now();
         ours.Run();
-        const double our = Seconds(from);
+        const double our = SecondsSince(from);
         benchmark::DoNotOptimize(ours.parameters.data());
         from = std::chrono::steady_clock::now();
         theirs.Run();
-        theirSeconds += Seconds(from);
+        theirSeconds += SecondsSince(from);
         benchmark::DoNotOptimize(theirs.parameters.data());
         ourSeconds += our;
         state.SetIterationTime(our);

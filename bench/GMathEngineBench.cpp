@@ -5,6 +5,7 @@
 #include "GSource/Math/GMathEngine.h"
 
 #include "GSource/Math/GExpressionChecks.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,21 +31,30 @@ const std::vector<double>& Column()
     return column;
 }
 
-void BM_CalculatedColumnThroughMathEngine(benchmark::State& state)
+// Defines `expression` as a function of the columns it names and binds every parameter to the
+// benchmark column, one binding per parameter as calculated columns do (a column used several
+// times is several parameters of the same word); 0, the benchmark marked failed, when refused.
+int DefineColumnFunction(GMathEngine& math, const char* name, const char* expression,
+                         std::vector<PACE::WordValue>* bindings, benchmark::State& state)
 {
-    GMathEngine math;
-    const int id =
-        math.DefineFunction("_bench_column", ExtractQuotedNames(kExpression), kExpression, true);
+    const int id = math.DefineFunction(name, ExtractQuotedNames(expression), expression, true);
     const auto parameters = math.GetFunctionParameterNames(id);
     if (id == 0 || parameters.empty()) {
         state.SkipWithError("the function could not be defined");
-        return;
+        return 0;
     }
-    // One binding per parameter, as calculated columns do; a column used several times is
-    // several parameters of the same word.
-    std::vector<PACE::WordValue> bindings;
     for (const PACE::WordInfo& parameter : parameters)
-        bindings.push_back({parameter.wordID, PACE::PACEValueData::Vector(Column())});
+        bindings->push_back({parameter.wordID, PACE::PACEValueData::Vector(Column())});
+    return id;
+}
+
+void BM_CalculatedColumnThroughMathEngine(benchmark::State& state)
+{
+    GMathEngine math;
+    std::vector<PACE::WordValue> bindings;
+    const int id = DefineColumnFunction(math, "_bench_column", kExpression, &bindings, state);
+    if (id == 0)
+        return;
     PACE::PACEValueData result;
     for (auto _ : state) {
         if (math.EvaluateFunction(id, bindings, &result) != 0 || result.vector.size() != kRows) {
@@ -70,24 +80,14 @@ void BM_PlainLoopReference(benchmark::State& state)
 
 const char* const kSquarePlusSine = "2*\";101\"^2+sin(\";101\")";
 
-double SecondsSince(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
 void BM_SquarePlusSineBesidePlainLoop(benchmark::State& state)
 {
     GMathEngine math;
-    const int id = math.DefineFunction("_bench_square_sine", ExtractQuotedNames(kSquarePlusSine),
-                                       kSquarePlusSine, true);
-    const auto parameters = math.GetFunctionParameterNames(id);
-    if (id == 0 || parameters.empty()) {
-        state.SkipWithError("the function could not be defined");
-        return;
-    }
     std::vector<PACE::WordValue> bindings;
-    for (const PACE::WordInfo& parameter : parameters)
-        bindings.push_back({parameter.wordID, PACE::PACEValueData::Vector(Column())});
+    const int id =
+        DefineColumnFunction(math, "_bench_square_sine", kSquarePlusSine, &bindings, state);
+    if (id == 0)
+        return;
     const std::vector<double>& x = Column();
     PACE::PACEValueData result;
     double engineSeconds = 0.0;

@@ -5,6 +5,7 @@
 // Then f(x)=2*x^2+sin(x) called a million times with one real each, beside the same C++
 // function called as often, both timed in every iteration of one benchmark (ratio counter).
 #include "Pace/PACEEngine.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,11 +57,6 @@ void PlainLoop(benchmark::State& state)
 
 // The C++ function the scalar calls compare with; kept out of line, as a call.
 [[gnu::noinline]] double CppFunction(double x) { return 2.0 * std::pow(x, 2.0) + std::sin(x); }
-
-double SecondsSince(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
 
 void ScalarCallsBesideCppFunction(benchmark::State& state)
 {

@@ -16,6 +16,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GTextFileInput.h"
 #include "bench/support/PeakMemory.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,11 +87,6 @@ std::string FilePath(const Layout& layout, std::size_t* bytes)
     }
     *bytes = found->second.second;
     return found->second.first;
-}
-
-double Seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
 }
 
 // The import road into the brain's data world; the number of cells made, -1 when it failed.
