@@ -79,6 +79,18 @@ protected:
         return graph;
     }
 
+    // A 0..10 by 0..100 graph showing the cursor status, drawn once for the screen on `canvas`
+    // with 10-unit characters and 20-unit text.
+    GUIGraphCartesian* DrawnWithCursorStatus(RecordingCanvas* canvas)
+    {
+        GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 100.0);
+        graph->SetShowCursorStatus(true);
+        canvas->SetCharacterWidth(10);
+        canvas->SetTextHeight(20);
+        Draw(canvas, graph);
+        return graph;
+    }
+
     void Draw(Platform::Canvas* canvas, GUIGraphCartesian* graph, bool forScreen = true)
     {
         Page()->SetCDC(canvas);
@@ -130,12 +142,8 @@ TEST_F(CartesianDrawingTest, ThePlotAreaLeavesRoomForTitleLabelsAndCursorStatus)
 
 TEST_F(CartesianDrawingTest, TheDrawingRecordsBandsAndEndLabelsButArrowsOnlyOnScreen)
 {
-    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 100.0);
-    graph->SetShowCursorStatus(true);
     RecordingCanvas canvas;
-    canvas.SetCharacterWidth(10);
-    canvas.SetTextHeight(20);
-    Draw(&canvas, graph);
+    GUIGraphCartesian* graph = DrawnWithCursorStatus(&canvas);
     const GCartesianOSData* os = graph->GetCartesianOSData();
     EXPECT_TRUE(SameRect(os->m_XTickBand, 191, 416, 580, 430));
     EXPECT_TRUE(SameRect(os->m_YTickBand, 167, 115, 181, 406));
@@ -155,12 +163,8 @@ TEST_F(CartesianDrawingTest, TheDrawingRecordsBandsAndEndLabelsButArrowsOnlyOnSc
 // graph leaves it out.
 TEST_F(CartesianDrawingTest, TheCursorStatusIsDrawnOnlyForTheScreen)
 {
-    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, 0.0, 100.0);
-    graph->SetShowCursorStatus(true);
     RecordingCanvas canvas;
-    canvas.SetCharacterWidth(10);
-    canvas.SetTextHeight(20);
-    Draw(&canvas, graph);
+    GUIGraphCartesian* graph = DrawnWithCursorStatus(&canvas);
     const Platform::CanvasRect plot = graph->GetCartesianOSData()->m_Plot;
     graph->GetCartesianOSData()->m_nMouseX = (plot.left + plot.right) / 2;
     graph->GetCartesianOSData()->m_nMouseY = (plot.top + plot.bottom) / 2;
