@@ -157,6 +157,11 @@ public:
     void DeleteTaggedChildren();
     // Replaces the children (deleted without notice) by the given objects.
     void ReplaceChildren(GStdObjectList newChildren);
+    // Takes the child out of the list alive: it moves elsewhere, or its holder deletes it.
+    void DetachChild(GStdObject* child);
+    // Makes the list the given objects, in their order, deleting none: the caller keeps every
+    // object that leaves the list.
+    void SetChildList(GStdObjectList children);
     // Clones of the cloneable children, in order.
     GStdObjectList CloneChildren();
     // Makes the child list follow a snapshot's child list (undo and redo of containers).
@@ -189,10 +194,6 @@ public:
     // Sends to the children in order; unless toAll, stops at the first non-zero answer.
     // Answers the last answer received (0 without children).
     int32_t SendMessageToChildren(int32_t message, void* data, bool toAll);
-    // To be called wherever a child is taken out of a child list without being deleted (objects
-    // note their own deletion): a walk of SendMessageToChildren then looks which of its
-    // children are still in the list, and while nothing left a list it need not look.
-    static void NoteChildRemoved();
     // Sends to the objects in order; unless toAll, stops at the first answer of exactly 1.
     // Answers the message identifier.
     int32_t SendMessageToObjects(int32_t message, void* data, const GStdObjectList& objects,
@@ -203,6 +204,10 @@ protected:
     static std::vector<GIDRemapPair>& IDRemapPairs();
     // Whether the identifier was given as a new one by a pair recorded in this read.
     static bool IsNewIDOfRenumbering(int32_t id);
+    // Called wherever a child leaves a child list (objects note their own deletion): a walk of
+    // SendMessageToChildren then looks which of its children are still in the list, and while
+    // nothing left a list it need not look.
+    static void NoteChildRemoved();
     // Every identifier an object holds is given here (SetID's checks done), so that the range
     // of identifiers given stays known.
     void TakeID(int32_t id);

@@ -122,6 +122,18 @@ void GStdObject::ReplaceChildren(GStdObjectList newChildren)
     NoteChildRemoved();
 }
 
+void GStdObject::DetachChild(GStdObject* child)
+{
+    m_Children.remove(child);
+    NoteChildRemoved();
+}
+
+void GStdObject::SetChildList(GStdObjectList children)
+{
+    m_Children = std::move(children);
+    NoteChildRemoved();
+}
+
 GStdObjectList GStdObject::CloneChildren()
 {
     GStdObjectList clones;
@@ -190,8 +202,7 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
         if (snapshot == nullptr)
             continue;
         if (GStdObject* twin = FindTwin(m_Children, snapshot->GetID())) {
-            m_Children.remove(twin);
-            NoteChildRemoved();
+            DetachChild(twin);
             restored.push_back(twin);
             continue;
         }

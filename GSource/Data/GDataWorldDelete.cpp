@@ -231,7 +231,6 @@ void GDataWorld::MoveColumn(const std::string& columnName, const std::string& fr
         column->SetName(unique, true);
         MessageBoxOK(LoadResourceString(kRenamedOnMoveMessage) + unique);
     }
-    from->GetChildren().remove(column);
-    NoteChildRemoved();
+    from->DetachChild(column);
     to->AddColumn(column, true);
 }

@@ -238,8 +238,7 @@ bool GPage::RecordPageUndoIfRunning(int32_t message)
 
 void GPage::RemoveFromList(GUIObject* object)
 {
-    m_Children.remove(object);
-    NoteChildRemoved();
+    DetachChild(object);
 }
 
 // ---- Alignment and spacing ----
@@ -329,8 +328,7 @@ void GPage::ChangeLayering(int32_t message)
             others.push_back(child);
     }
     others.splice(others.end(), ordered);
-    m_Children = std::move(others);
-    NoteChildRemoved();
+    SetChildList(std::move(others));
     Message(GPageMsg::kOSFinishLayering, nullptr);
     Invalidate();
 }
@@ -369,8 +367,7 @@ GUIObject* GPage::GroupObjects(const GUIObjectList& objects)
     auto* members = dynamic_cast<GUIGroupMembers*>(made);
     if (!AssertCheck(group != nullptr && members != nullptr, kSourceName, __LINE__)) {
         delete made;
-        m_Children = before;  // the objects go back to their places
-        NoteChildRemoved();
+        SetChildList(before);  // the objects go back to their places
         return nullptr;
     }
     group->SetParent(this);

@@ -153,8 +153,7 @@ GUIObjectList GUIGroup::Ungroup()
         member->SetParent(GetParent());
         members.push_back(member);
     }
-    GetChildren().clear();
-    NoteChildRemoved();
+    SetChildList({});
     return members;
 }
 

@@ -351,8 +351,7 @@ void CWinCurveFitDlg::accept()
         s_nLastModelIndex = m_pEquations->currentRow();
     // Out of the temporary objects, the preview's clean-up leaves the box to the caller.
     if (GApplicationBrain* brain = GetApplicationBrainPtr()) {
-        brain->GetTemporaryObjects()->GetChildren().remove(box);
-        GStdObject::NoteChildRemoved();
+        brain->GetTemporaryObjects()->DetachChild(box);
     }
     m_bHandedOver = true;
     CWinSmartDialog::accept();

@@ -176,8 +176,7 @@ TEST_F(GStdObjectChildrenWithoutBrain, SendingToChildrenPassesOverThoseThatLeftT
         if (message != GViewMsg::kShow)
             return;
         // Taken out alive, as a column moving to another set is.
-        m_Root.GetChildren().remove(children[3]);
-        GStdObject::NoteChildRemoved();
+        m_Root.DetachChild(children[3]);
         elsewhere.AddChild(children[3]);
         Add(&m_Root, 34, 70);
     };
