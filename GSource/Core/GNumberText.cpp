@@ -333,16 +333,3 @@ bool IsAllDigits(const std::string& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
-
-double ClampDoubleMagnitude(double value)
-{
-    constexpr double kLargest = 1e25;
-    constexpr double kSmallest = 1e-26;
-    if (value > kLargest)
-        return kLargest;
-    if (value < -kLargest)
-        return -kLargest;
-    if (std::isnan(value) || std::fabs(value) < kSmallest)
-        return 0.0;
-    return value;
-}

@@ -7,6 +7,7 @@
 // "inf", "nan" and hexadecimal floating texts are not numbers.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 // How a number is shown: 0 general (twelve significant digits, trailing zeros dropped),
@@ -63,4 +64,16 @@ int LeadingIntegerClamped(const std::string& text);
 bool IsAllDigits(const std::string& text);
 
 // Beyond 1e25 becomes 1e25 with its sign; a magnitude below 1e-26, and NaN, becomes 0.
-double ClampDoubleMagnitude(double value);
+// Inline: the text import applies it to every number it reads.
+inline double ClampDoubleMagnitude(double value)
+{
+    constexpr double kLargest = 1e25;
+    constexpr double kSmallest = 1e-26;
+    if (value > kLargest)
+        return kLargest;
+    if (value < -kLargest)
+        return -kLargest;
+    if (std::isnan(value) || std::fabs(value) < kSmallest)
+        return 0.0;
+    return value;
+}

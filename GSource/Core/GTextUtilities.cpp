@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <string_view>
 #include <utility>
@@ -275,4 +278,33 @@ std::string ToValidUtf8(const std::string& bytes)
         }
     }
     return text;
+}
+
+namespace {
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+// 0x80 in each byte of the word that is zero, and 0 in every other byte (exact: no carry
+// crosses a byte).
+std::uint64_t ZeroBytes(std::uint64_t word)
+{
+    const std::uint64_t low7 = 0x7F * kEachByte;
+    return ~(((word & low7) + low7) | word | low7);
+}
+
+}  // namespace
+
+std::size_t CountLineEndBytes(std::string_view text)
+{
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        count += static_cast<std::size_t>(
+            std::popcount(ZeroBytes(word ^ ('\n' * kEachByte)) | ZeroBytes(word ^ ('\r' * kEachByte))));
+    }
+    for (; at < text.size(); ++at)
+        count += text[at] == '\n' || text[at] == '\r' ? 1 : 0;
+    return count;
 }

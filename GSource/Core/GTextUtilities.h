@@ -3,8 +3,10 @@
 // UTF-8. Texts are UTF-8 byte strings.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Replaces every occurrence of `find`, left to right; the search goes on after the inserted
@@ -38,6 +40,9 @@ bool HasIllegalNameCharacter(std::string name);
 
 // Every CR LF, lone CR and lone LF becomes one CR LF; nothing else changes.
 std::string NormalizeLineEndings(std::string text);
+
+// How many bytes of the text are "\r" or "\n", counted eight bytes at a time.
+std::size_t CountLineEndBytes(std::string_view text);
 
 // Reads up to the next LF; on success every CR and LF left in the line is removed. The last
 // line of a stream that ends without LF still reads; at the end of the stream the answer is

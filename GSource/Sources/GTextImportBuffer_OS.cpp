@@ -22,6 +22,13 @@ char* GTextImportBuffer::AllocatePages(std::size_t length)
         throw std::bad_alloc();
     // Large pages where the system offers them: a long file then costs few page faults.
     madvise(pages, length, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    // The whole file is about to be written here: the pages are made in one request rather
+    // than fault by fault while the file is read, which measured several times slower when the
+    // system first had to gather large pages. Older systems refuse the advice; nothing else
+    // changes then.
+    madvise(pages, length, MADV_POPULATE_WRITE);
+#endif
     return static_cast<char*>(pages);
 }
 

@@ -1,10 +1,8 @@
 #include "GSource/Sources/GTextImportCellReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
-#include <system_error>
 
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GTextUtilities.h"
@@ -33,25 +31,6 @@ bool IsInRange(std::string_view field, double value)
         return true;
     const std::size_t exponent = field.find_first_of("eE");
     return field.substr(0, exponent).find_first_of("123456789") == std::string_view::npos;
-}
-
-// The common field, a plain decimal number and nothing else, read where it stands. Its first
-// character must be a digit, or a "-" or "." before one: from_chars then reads it exactly as the
-// general rule does (no blanks, no "+", no "inf", "nan" or hexadecimal).
-bool ReadWholeNumber(std::string_view field, double* value)
-{
-    const char* begin = field.data();
-    const char* end = begin + field.size();
-    const char* first = begin < end && *begin == '-' ? begin + 1 : begin;
-    if (first < end && *first == '.')
-        ++first;
-    if (first >= end || *first < '0' || *first > '9')
-        return false;
-    const auto result = std::from_chars(begin, end, *value, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != end)
-        return false;
-    *value = ClampDoubleMagnitude(*value);
-    return true;
 }
 
 // The longest field whose other decimal point is changed in place rather than in a copy.
@@ -88,10 +67,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     const std::size_t regionStart = std::min(start, m_Text.size());
     const std::size_t regionEnd = std::min(end + 1, m_Text.size());
     m_nReservedRows =
-        1 + static_cast<std::size_t>(std::count_if(
-                m_Text.begin() + static_cast<std::ptrdiff_t>(regionStart),
-                m_Text.begin() + static_cast<std::ptrdiff_t>(std::max(regionStart, regionEnd)),
-                [](char c) { return c == '\n' || c == '\r'; }));
+        1 + CountLineEndBytes(m_Text.substr(regionStart, std::max(regionStart, regionEnd) - regionStart));
     columns->clear();
     columns->reserve(columnCount);
     for (std::size_t i = 0; i < columnCount; ++i)
@@ -99,12 +75,21 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
 
     GTextRecordReader reader(m_Text, m_Rule, start);
     std::vector<std::string_view> fields;
+    std::vector<double> numbers(columns->size());
     std::size_t rows = 0;
     std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
         if (m_ReleaseBehind && before - released >= kReleaseStep) {
             m_ReleaseBehind(before);
             released = before;
+        }
+        // The common record, a number for each column, goes straight into the columns.
+        if (fieldsToSkip == 0 && rows + 1 != kPrecisionLine &&
+            reader.NextNumberRecord({numbers.data(), columns->size()})) {
+            ++rows;
+            for (std::size_t i = 0; i < numbers.size(); ++i)
+                (*columns)[i].AppendNumber(numbers[i]);
+            continue;
         }
         if (!reader.NextRecord(fields))
             break;
@@ -115,6 +100,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
                 return false;
             while (columns->size() < width)
                 AddColumn(columns, rows);
+            numbers.resize(columns->size());
         }
         ++rows;
         const bool precisionLine = rows == kPrecisionLine;
@@ -146,7 +132,7 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     char buffer[kShortField];
     const std::string_view pointed = WithPointMadeDot(field, m_Rule.m_OtherDecimalPoint, buffer);
     const std::string_view plain = pointed.empty() ? field : pointed;
-    if (ReadWholeNumber(plain, &value)) {
+    if (ReadWholeImportNumber(plain, &value)) {
         if (precisionLine && IsInRange(plain, value))
             SetPrecisionText(column, plain);
         column.AppendNumber(value);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "GSource/Sources/GTextImportNumber.h"
+
 GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule& rule,
                                      std::size_t position)
     : m_Text(text), m_Rule(rule), m_Position(std::min(position, text.size()))
@@ -13,6 +15,8 @@ GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule
     }
     m_FieldStop['\r'] = true;
     m_FieldStop['\n'] = true;
+    if (!IsSeparator(m_Rule.m_OtherDecimalPoint))
+        m_OtherDecimalPoint = m_Rule.m_OtherDecimalPoint;
 }
 
 bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
@@ -45,6 +49,47 @@ bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
     }
     m_Position = at;
     return true;
+}
+
+bool GTextRecordReader::NextNumberRecord(std::span<double> values)
+{
+    const std::size_t size = m_Text.size();
+    const char* const text = m_Text.data();
+    std::size_t at = m_Position;
+    while (at < size && IsLineEnd(text[at]))
+        ++at;
+    std::size_t count = 0;
+    for (at = SkipSeparatorRun(at); at < size && !IsLineEnd(text[at]);) {
+        double value = 0.0;
+        const char* const after =
+            count < values.size()
+                ? ScanImportNumber(text + at, text + size, m_OtherDecimalPoint, &value)
+                : nullptr;
+        // A number must end where its field does.
+        if (after == nullptr || (after < text + size && !m_FieldStop[static_cast<unsigned char>(*after)]))
+            return false;
+        values[count++] = value;
+        at = static_cast<std::size_t>(after - text);
+        if (at < size && IsSeparator(text[at])) {
+            at = m_Rule.m_bRunsAsOne ? SkipSeparatorRun(at) : at + 1;
+            // A single separator before the line end opens an empty field.
+            if (!m_Rule.m_bRunsAsOne && (at >= size || IsLineEnd(text[at])))
+                return false;
+        }
+    }
+    if (count == 0 || count != values.size())
+        return false;
+    m_Position = at;
+    return true;
+}
+
+std::size_t GTextRecordReader::SkipSeparatorRun(std::size_t at) const
+{
+    if (!m_Rule.m_bRunsAsOne)
+        return at;
+    while (at < m_Text.size() && IsSeparator(m_Text[at]))
+        ++at;
+    return at;
 }
 
 std::size_t GTextRecordReader::FieldEnd(std::size_t start)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ public:
 
     // The next record's fields; false at the end of the text.
     bool NextRecord(std::vector<std::string_view>& fields);
+
+    // The next record when it is exactly values.size() fields that are each a plain number read
+    // exactly (see ScanImportNumber), its values in values, taken as NextRecord takes a record;
+    // false, with nothing taken, for any other record, which NextRecord then reads.
+    bool NextNumberRecord(std::span<double> values);
 
     // Right after the last byte of the record taken last (before its line end).
     std::size_t Position() const { return m_Position; }
@@ -37,12 +43,17 @@ private:
     std::size_t FieldEnd(std::size_t start);
     // The offset of the quote closing a quoted field that opens at start; npos when none.
     std::size_t ClosingQuote(std::size_t start);
+    // Past the separators that may stand before a field at the offset: a run of them when runs
+    // count as one, none otherwise.
+    std::size_t SkipSeparatorRun(std::size_t at) const;
 
     std::string_view m_Text;
     GTextFieldRule m_Rule;
     std::size_t m_Position = 0;
     std::array<bool, 256> m_Separator{};
     std::array<bool, 256> m_FieldStop{};
+    // The rule's other decimal point, unless it also separates fields; 0 for none.
+    char m_OtherDecimalPoint = 0;
 };
 
 // The fields of a single line split at runs of the separators, leading ones skipped, quoted

@@ -1,0 +1,94 @@
+#include "GSource/Sources/GTextRecordReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GSource/Sources/GTextFieldRule.h"
+#include "GSource/Sources/GTextImportNumber.h"
+
+namespace {
+
+// A text of numbers as instruments and spreadsheets write them, mixed with what must not be
+// read as a record of numbers: texts, quotes, empty fields, runs of separators, every line end.
+std::string RandomDelimitedText(std::mt19937_64& random)
+{
+    const std::vector<std::string> pieces = {
+        "1",   "-12.5",      "0.0001", "123456.7",   "3,25",  "-0,5",   "1e5",     "2.5E-3",
+        "1e",  "12345678901234567890", "9007199254740993",  ".5",     "-.25",    "5.",
+        "\"7\"", "x",        "12abc",  "1.5,2",      "+3",    " 4",     "\t",      ",",
+        ";",   "\t\t",       ",,",     " ",          "\n",    "\r\n",   "\r",      "\n\n",
+        "-",   "1.2.3",      "0",      "-0",         "1e400"};
+    std::string text;
+    const int count = 20 + static_cast<int>(random() % 200);
+    for (int i = 0; i < count; ++i)
+        text += pieces[random() % pieces.size()];
+    return text;
+}
+
+// The value a field's cell gets: the other decimal point made "." in a field without one.
+bool FieldValue(std::string_view field, char otherPoint, double* value)
+{
+    std::string pointed(field);
+    if (otherPoint != 0 && pointed.find('.') == std::string::npos)
+        std::replace(pointed.begin(), pointed.end(), otherPoint, '.');
+    return ReadWholeImportNumber(pointed, value);
+}
+
+}  // namespace
+
+// A record taken as a record of numbers must be the record NextRecord gives, its fields the
+// numbers read from them, and the reader must stand where NextRecord leaves it.
+TEST(GTextRecordReader, ARecordOfNumbersIsTheRecordItsFieldsMake)
+{
+    const GTextFieldRule rules[] = {
+        GTextFieldRule::TabsAndCommas(), GTextFieldRule::TabsWithDecimalCommas(),
+        GTextFieldRule::SemicolonsWithDecimalCommas(), GTextFieldRule::Exported('.'),
+        GTextFieldRule::Exported(',')};
+    std::mt19937_64 random(20261213);
+    int numberRecords = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = RandomDelimitedText(random);
+        for (const GTextFieldRule& rule : rules) {
+            GTextRecordReader reader(text, rule);
+            std::vector<std::string_view> fields;
+            for (;;) {
+                GTextRecordReader fast = reader;
+                if (!reader.NextRecord(fields)) {
+                    std::vector<double> none(1);
+                    ASSERT_FALSE(fast.NextNumberRecord(none));
+                    break;
+                }
+                // A record of another width is never taken.
+                std::vector<double> wider(fields.size() + 1);
+                GTextRecordReader other = fast;
+                ASSERT_FALSE(other.NextNumberRecord(wider)) << text;
+                if (!fields.empty()) {
+                    std::vector<double> narrower(fields.size() - 1);
+                    ASSERT_FALSE(other.NextNumberRecord(narrower)) << text;
+                }
+                std::vector<double> values(fields.size());
+                if (!fast.NextNumberRecord(values))
+                    continue;
+                ++numberRecords;
+                ASSERT_EQ(fast.Position(), reader.Position()) << text;
+                for (std::size_t f = 0; f < fields.size(); ++f) {
+                    double expected = 0.0;
+                    ASSERT_TRUE(FieldValue(fields[f], rule.m_OtherDecimalPoint, &expected))
+                        << '"' << fields[f] << "\" in \"" << text << '"';
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(values[f]),
+                              std::bit_cast<std::uint64_t>(expected))
+                        << '"' << fields[f] << "\" in \"" << text << '"';
+                }
+            }
+        }
+    }
+    // The random texts must hold records of numbers, or the test compares nothing.
+    EXPECT_GT(numberRecords, 1000);
+}
