@@ -337,8 +337,7 @@ bool GFunctionModel::EvaluateCustomPoints(const double* x, int n, const double* 
     const size_t count = static_cast<size_t>(std::max(m_nNumCoefficients, 0));
     if (m_nModelType != kCustom || m_pModelTree == nullptr || m_DerivativeTrees.size() < count ||
         m_DerivativeTrees.size() < m_Coefficients.size() || m_Program.IsEmpty() ||
-        static_cast<int>(count) > m_Program.GetDerivativeCount() ||
-        n > GModelProgram::kMostPoints)
+        static_cast<int>(count) > m_Program.GetDerivativeCount() || n > GModelProgram::kMostPoints)
         return false;
     bool* bad = m_BadPoints.data();
     m_Program.EvaluatePoints(x, n, c, static_cast<int>(count), y, dyda, stride, bad);
@@ -352,6 +351,8 @@ bool GFunctionModel::EvaluateCustomPoints(const double* x, int n, const double* 
 int GFunctionModel::EvaluateWithDerivativesAt(const double* x, int n, const double* c, double* y,
                                               double* dyda, int stride)
 {
+    if (m_nModelType != kCustom)
+        return EvaluateBuiltInAt(x, n, c, y, dyda, stride);
     for (int first = 0; first < n;) {
         const int points = std::min(n - first, GModelProgram::kMostPoints);
         double* rows = dyda + static_cast<ptrdiff_t>(first) * stride;
@@ -365,6 +366,22 @@ int GFunctionModel::EvaluateWithDerivativesAt(const double* x, int n, const doub
         if (EvaluateWithDerivatives(x[first], c, y + first, rows, stride) == 0)
             return first;
         ++first;
+    }
+    return n;
+}
+
+int GFunctionModel::EvaluateBuiltInAt(const double* x, int n, const double* c, double* y,
+                                      double* dyda, int stride)
+{
+    for (int i = 0; i < n; ++i) {
+        double* row = dyda + static_cast<ptrdiff_t>(i) * stride;
+        // Each row starts as the one before it ends. A few entries: copied in place rather than
+        // by a library call per point.
+        if (i > 0)
+            for (int k = 0; k < stride; ++k)
+                row[k] = row[k - stride];
+        if (EvaluateWithDerivatives(x[i], c, y + i, row, stride) == 0)
+            return i;
     }
     return n;
 }
