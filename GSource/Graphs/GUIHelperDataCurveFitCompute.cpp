@@ -13,6 +13,7 @@
 #include "GSource/Graphs/GCurveFitStorage.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Math/GAngleUnitScope.h"
 #include "GSource/Math/GFFT.h"
 #include "GSource/Math/GFunctionModel.h"
 #include "GSource/Math/GLinearRegression.h"
@@ -186,6 +187,8 @@ bool GUIHelperDataCurveFit::FitMarquardt(const std::vector<double>& x, const std
         model->SetFitErrorCode(GFunctionModel::kFitTooFewPoints);
         return false;
     }
+    // The trigonometric models take the document's angle unit from here, not once per point.
+    const GAngleUnitScope angleUnit;
     std::vector<double> a = model->GetCoefficients();
     const int ma = static_cast<int>(a.size());
     const std::vector<int> ia = FitFlagsFor(*model, a.size());

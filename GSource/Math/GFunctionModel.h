@@ -185,6 +185,9 @@ private:
     // with nothing done, where the program does not serve the call.
     bool EvaluateCustomPoints(const double* x, int n, const double* c, double* y, double* dyda,
                               int stride);
+    // The derivative call of a built-in type at n points.
+    int EvaluateBuiltInAt(const double* x, int n, const double* c, double* y, double* dyda,
+                          int stride);
     // The derivative call's answer for a custom model by walking its trees.
     void WalkCustomTrees(double x, const double* c, size_t count, double* y, double* dyda);
     // The program the fit evaluates, from the trees as they stand now.

@@ -56,6 +56,23 @@ void WriteBadPoint(double value, double* y, double* dyda, int count)
         dyda[i] = 1.0;
 }
 
+constexpr int kGaussianCoefficients = 4;
+
+// The Gaussian A*exp(-(x-B)^2/C^2)+D and its derivatives by A, B, C and D at x, for C not 0.
+// Inlined into the loop over a fit's points as well as into the call at one point.
+[[gnu::always_inline]] inline void GaussianWithDerivatives(double x, const double* c, double* y,
+                                                           double* dyda)
+{
+    const double d = x - c[1];
+    const double t = RaiseLowExponent(-d * d / (c[2] * c[2]));
+    const double e = std::exp(t);
+    *y = e * c[0] + c[3];
+    dyda[0] = e;
+    dyda[1] = (2.0 * d / (c[2] * c[2])) * c[0] * e;
+    dyda[2] = (2.0 * d * d / (c[2] * c[2] * c[2])) * c[0] * e;
+    dyda[3] = 1.0;
+}
+
 }  // namespace
 
 double GFunctionModel::Evaluate(double x) const
@@ -294,21 +311,12 @@ int GFunctionModel::EvaluateWithDerivatives(double x, const double* c, double* y
         dyda[1] = d * value / (c[0] * c[0]);
         return 1;
     }
-    case kGaussian: {
-        if (c[2] == 0.0) {
-            WriteBadPoint(kBadPointValue, y, dyda, 4);
-            return 1;
-        }
-        const double d = x - c[1];
-        const double t = RaiseLowExponent(-d * d / (c[2] * c[2]));
-        const double e = std::exp(t);
-        *y = e * c[0] + c[3];
-        dyda[0] = e;
-        dyda[1] = (2.0 * d / (c[2] * c[2])) * c[0] * e;
-        dyda[2] = (2.0 * d * d / (c[2] * c[2] * c[2])) * c[0] * e;
-        dyda[3] = 1.0;
+    case kGaussian:
+        if (c[2] == 0.0)
+            WriteBadPoint(kBadPointValue, y, dyda, kGaussianCoefficients);
+        else
+            GaussianWithDerivatives(x, c, y, dyda);
         return 1;
-    }
     case kCustom: return EvaluateCustomWithDerivatives(x, c, y, dyda);
     default: return 1;
     }
@@ -337,8 +345,7 @@ bool GFunctionModel::EvaluateCustomPoints(const double* x, int n, const double* 
     const size_t count = static_cast<size_t>(std::max(m_nNumCoefficients, 0));
     if (m_nModelType != kCustom || m_pModelTree == nullptr || m_DerivativeTrees.size() < count ||
         m_DerivativeTrees.size() < m_Coefficients.size() || m_Program.IsEmpty() ||
-        static_cast<int>(count) > m_Program.GetDerivativeCount() ||
-        n > GModelProgram::kMostPoints)
+        static_cast<int>(count) > m_Program.GetDerivativeCount() || n > GModelProgram::kMostPoints)
         return false;
     bool* bad = m_BadPoints.data();
     m_Program.EvaluatePoints(x, n, c, static_cast<int>(count), y, dyda, stride, bad);
@@ -352,6 +359,8 @@ bool GFunctionModel::EvaluateCustomPoints(const double* x, int n, const double* 
 int GFunctionModel::EvaluateWithDerivativesAt(const double* x, int n, const double* c, double* y,
                                               double* dyda, int stride)
 {
+    if (m_nModelType != kCustom)
+        return EvaluateBuiltInAt(x, n, c, y, dyda, stride);
     for (int first = 0; first < n;) {
         const int points = std::min(n - first, GModelProgram::kMostPoints);
         double* rows = dyda + static_cast<ptrdiff_t>(first) * stride;
@@ -365,6 +374,34 @@ int GFunctionModel::EvaluateWithDerivativesAt(const double* x, int n, const doub
         if (EvaluateWithDerivatives(x[first], c, y + first, rows, stride) == 0)
             return first;
         ++first;
+    }
+    return n;
+}
+
+int GFunctionModel::EvaluateBuiltInAt(const double* x, int n, const double* c, double* y,
+                                      double* dyda, int stride)
+{
+    // The Gaussian's formula straight in the loop: it writes its four derivatives at every
+    // point, and only the entries after them start as the row before ends.
+    if (m_nModelType == kGaussian && c[2] != 0.0 && stride >= kGaussianCoefficients) {
+        for (int i = 0; i < n; ++i) {
+            double* row = dyda + static_cast<ptrdiff_t>(i) * stride;
+            if (i > 0)
+                for (int k = kGaussianCoefficients; k < stride; ++k)
+                    row[k] = row[k - stride];
+            GaussianWithDerivatives(x[i], c, y + i, row);
+        }
+        return n;
+    }
+    for (int i = 0; i < n; ++i) {
+        double* row = dyda + static_cast<ptrdiff_t>(i) * stride;
+        // Each row starts as the one before it ends. A few entries: copied in place rather than
+        // by a library call per point.
+        if (i > 0)
+            for (int k = 0; k < stride; ++k)
+                row[k] = row[k - stride];
+        if (EvaluateWithDerivatives(x[i], c, y + i, row, stride) == 0)
+            return i;
     }
     return n;
 }

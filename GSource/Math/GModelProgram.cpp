@@ -15,6 +15,41 @@ namespace {
 
 bool OutsideInverseTrigDomain(double a) { return !(a >= -1.0 && a <= 1.0); }
 
+// The C library's pow is not correctly rounded: it rounds a value within a few hundredths of an
+// ulp of the exact power (its documented worst case is 0.54 ulp), so pow(a, 2) differs from the
+// correctly rounded a * a where a's exact square lies that close to a midpoint between two
+// doubles (about one square in a thousand). The tree walk squares with pow, so the program's
+// square must give pow's bits: the product where the exact square is farther than
+// kPowMarginUlps from every midpoint, else pow itself.
+constexpr double kPowMarginUlps = 0.05;
+// Squares inside these bounds are normal, and so are the partial products of their error.
+constexpr double kLeastExactSquare = 0x1p-900;
+constexpr double kMostExactSquare = 0x1p+900;
+
+// The exact a * a - square, by Dekker's product (a split into two halves of 26 bits).
+double SquareError(double a, double square)
+{
+    const double scaled = a * 134217729.0;  // 2^27 + 1
+    const double high = scaled - (scaled - a);
+    const double low = a - high;
+    return ((high * high - square) + 2.0 * high * low) + low * low;
+}
+
+// square, the rounded a * a, is what pow(a, 2) answers.
+bool PowGivesProduct(double a, double square)
+{
+    if (!(square >= kLeastExactSquare && square <= kMostExactSquare))
+        return false;
+    const auto bits = std::bit_cast<uint64_t>(square);
+    constexpr uint64_t kExponentBits = 0x7ff0000000000000;
+    constexpr uint64_t kFractionBits = 0x000fffffffffffff;
+    const double ulp = std::bit_cast<double>(bits & kExponentBits) * 0x1p-52;
+    const double error = SquareError(a, square);
+    // The midpoint on the error's side is half an ulp away, a quarter below a power of two.
+    const double toMidpoint = (bits & kFractionBits) == 0 && error < 0.0 ? 0.25 : 0.5;
+    return std::abs(error) <= (toMidpoint - kPowMarginUlps) * ulp;
+}
+
 }  // namespace
 
 void GModelProgram::Clear()
@@ -116,7 +151,7 @@ uint32_t GModelProgram::Constant(double value)
 
 uint32_t GModelProgram::Operate(Op op, uint32_t left, uint32_t right)
 {
-    const bool unary = op >= Op::kSquare;
+    const bool unary = IsUnary(op);
     if (unary)
         right = 0;
     auto constantIs = [this](uint32_t reg, double value) {
@@ -145,8 +180,8 @@ uint32_t GModelProgram::Operate(Op op, uint32_t left, uint32_t right)
     case Op::kPower:
         if (constantIs(right, 1.0))
             return left;
-        if (constantIs(right, 2.0))  // x * x, within an ulp of pow(x, 2)
-            return Operate(Op::kSquare, left, 0);
+        if (constantIs(right, 2.0))
+            return Operate(Op::kSquare, left, right);
         break;
     default: break;
     }
@@ -217,6 +252,23 @@ void GModelProgram::ApplyToPoints(const Operation& operation, int n, bool radian
         target[i] = Apply(op, left[i], right[i], radians, bad[i]);
 }
 
+// Squares in two passes: the products, in a loop the compiler vectorises, then pow where the
+// product is not sure to be pow's.
+void GModelProgram::SquarePoints(const Operation& operation, int n)
+{
+    const double* left = BlockOf(operation.left);
+    const double exponent = m_Registers[operation.right];
+    double* target = BlockOf(operation.target);
+    bool productIsPows[kMostPoints];
+    for (int i = 0; i < n; ++i) {
+        target[i] = left[i] * left[i];
+        productIsPows[i] = PowGivesProduct(left[i], target[i]);
+    }
+    for (int i = 0; i < n; ++i)
+        if (!productIsPows[i])
+            target[i] = std::pow(left[i], exponent);
+}
+
 void GModelProgram::ApplyToPoints(const Operation& operation, int n, bool radians, bool* bad)
 {
     switch (operation.op) {
@@ -225,7 +277,7 @@ void GModelProgram::ApplyToPoints(const Operation& operation, int n, bool radian
     case Op::kMultiply: ApplyToPoints<Op::kMultiply>(operation, n, radians, bad); break;
     case Op::kDivide: ApplyToPoints<Op::kDivide>(operation, n, radians, bad); break;
     case Op::kPower: ApplyToPoints<Op::kPower>(operation, n, radians, bad); break;
-    case Op::kSquare: ApplyToPoints<Op::kSquare>(operation, n, radians, bad); break;
+    case Op::kSquare: SquarePoints(operation, n); break;
     case Op::kNegate: ApplyToPoints<Op::kNegate>(operation, n, radians, bad); break;
     case Op::kSin: ApplyToPoints<Op::kSin>(operation, n, radians, bad); break;
     case Op::kCos: ApplyToPoints<Op::kCos>(operation, n, radians, bad); break;
@@ -252,7 +304,12 @@ double GModelProgram::Apply(Op op, double a, double b, bool radians, bool& bad)
         b = std::clamp(b, -kModelTreeExponentLimit, kModelTreeExponentLimit);
         bad |= std::floor(b) - b < 0.0 && a < 0.0;
         return std::pow(a, b);
-    case Op::kSquare: return a * a;
+    case Op::kSquare: {
+        const double square = a * a;
+        // b is the exponent 2, read from its register: a constant 2 would let the compiler
+        // turn the pow call back into a product.
+        return PowGivesProduct(a, square) ? square : std::pow(a, b);
+    }
     case Op::kNegate: return -a;
     case Op::kSin: return SinInAngleUnit(a, radians);
     case Op::kCos: return CosInAngleUnit(a, radians);

@@ -1,8 +1,9 @@
 // GModelProgram: a custom model's tree and its derivative trees turned, once, into one straight
 // list of operations over a register array, so that a fit gets y and every dy/dc at a point in
-// a single pass. Equal subexpressions of all the trees are computed once, a square is a
+// a single pass. Equal subexpressions of all the trees are computed once, a square is mostly a
 // product, products by 1 and -1 vanish, and operations on constants are done while building.
-// Each operation computes what the tree node computes, on the same operands in the same order.
+// Each operation computes what the tree node computes, on the same operands in the same order,
+// so that the answers are the tree walk's bit for bit.
 // A domain error (where the tree walk throws) is not raised: the evaluation reports it, and the
 // model then walks its trees for that point, so bad points keep their exact answers.
 #pragma once
@@ -52,7 +53,7 @@ private:
         kMultiply,
         kDivide,
         kPower,
-        kSquare,
+        kSquare,  // left^2 with pow's bits; right holds the exponent 2
         kNegate,
         kSin,
         kCos,
@@ -77,6 +78,7 @@ private:
     [[gnu::always_inline]] static inline double Apply(Op op, double a, double b, bool radians,
                                                       bool& bad);
     static bool UsesAngleUnit(Op op);
+    static bool IsUnary(Op op) { return op >= Op::kNegate; }
     // The operation of an operator or function node kind.
     static Op OperationOfKind(int kind);
 
@@ -84,6 +86,8 @@ private:
     template <Op op>
     void ApplyToPoints(const Operation& operation, int n, bool radians, bool* bad);
     void ApplyToPoints(const Operation& operation, int n, bool radians, bool* bad);
+    // Squares over n points, with the bits pow gives.
+    void SquarePoints(const Operation& operation, int n);
     double* BlockOf(uint32_t reg) { return m_BlockRegisters.data() + reg * kMostPoints; }
 
     // The register holding the node's value; false for a node the program cannot hold.

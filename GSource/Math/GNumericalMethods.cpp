@@ -74,6 +74,74 @@ void FillFittedBlock(double** m, int mfit, double value)
             m[j][k] = value;
 }
 
+// The points of one chunk: their model values and derivative rows, data and deviations.
+struct ChunkPoints {
+    int count;
+    const double* derivatives;
+    size_t rows;
+    const double* models;
+    const double* y;
+    const double* sig;
+};
+
+// Adds the chunk's points to alpha's lower triangle, beta and the chi-square, point by point.
+// Row j of the lower triangle belongs to the j-th fitted parameter.
+void AddPoints(const ChunkPoints& chunk, const int* fitted, int mfit, double** alpha, double* beta,
+               double* chisq)
+{
+    for (int p = 0; p < chunk.count; ++p) {
+        const double* dyda = chunk.derivatives + static_cast<size_t>(p) * chunk.rows;
+        const double sig2i = 1.0 / (chunk.sig[p] * chunk.sig[p]);
+        const double dy = chunk.y[p] - chunk.models[p];
+        for (int j = 0; j < mfit; ++j) {
+            const double wt = dyda[fitted[j]] * sig2i;
+            double* row = alpha[j];
+            for (int k = 0; k <= j; ++k)
+                row[k] += wt * dyda[fitted[k]];
+            beta[j] += dy * wt;
+        }
+        *chisq += dy * dy * sig2i;
+    }
+}
+
+// The same for kFitted fitted parameters, the sums held in local variables over the chunk:
+// the same additions in the same order, without a store and reload per point.
+template <int kFitted>
+void AddPoints(const ChunkPoints& chunk, const int* fittedParameters, double** alpha, double* beta,
+               double* chisq)
+{
+    int fitted[kFitted];
+    double a[kFitted][kFitted];
+    double b[kFitted];
+    for (int j = 0; j < kFitted; ++j) {
+        fitted[j] = fittedParameters[j];
+        for (int k = 0; k <= j; ++k)
+            a[j][k] = alpha[j][k];
+        b[j] = beta[j];
+    }
+    double sum = *chisq;
+    for (int p = 0; p < chunk.count; ++p) {
+        const double* dyda = chunk.derivatives + static_cast<size_t>(p) * chunk.rows;
+        const double sig2i = 1.0 / (chunk.sig[p] * chunk.sig[p]);
+        const double dy = chunk.y[p] - chunk.models[p];
+#pragma GCC unroll 6
+        for (int j = 0; j < kFitted; ++j) {
+            const double wt = dyda[fitted[j]] * sig2i;
+#pragma GCC unroll 6
+            for (int k = 0; k <= j; ++k)
+                a[j][k] += wt * dyda[fitted[k]];
+            b[j] += dy * wt;
+        }
+        sum += dy * dy * sig2i;
+    }
+    for (int j = 0; j < kFitted; ++j) {
+        for (int k = 0; k <= j; ++k)
+            alpha[j][k] = a[j][k];
+        beta[j] = b[j];
+    }
+    *chisq = sum;
+}
+
 }  // namespace
 
 void SwapValues(double& p, double& q)
@@ -89,8 +157,9 @@ int MarquardtCoefficients(const double* x, const double* y, const double* sig, i
 {
     // The model is asked for a chunk of points at a time; the sums still run point by point.
     const auto rows = static_cast<size_t>(std::max(ma, 1));
-    double* models = Scratch(s_ModelValues, kChunkPoints, 0.0);
-    double* derivatives = Scratch(s_Derivatives, kChunkPoints * rows, 0.0);
+    const auto chunkPoints = static_cast<size_t>(std::clamp(ndata, 1, kChunkPoints));
+    double* models = Scratch(s_ModelValues, chunkPoints, 0.0);
+    double* derivatives = Scratch(s_Derivatives, chunkPoints * rows, 0.0);
     const std::vector<int>& fitted = FittedParameters(ia, ma);
     const int mfit = static_cast<int>(fitted.size());
     for (int j = 0; j < mfit; ++j) {
@@ -106,20 +175,15 @@ int MarquardtCoefficients(const double* x, const double* y, const double* sig, i
             std::copy_n(derivatives + (kChunkPoints - 1) * rows, rows, derivatives);
         const int done = model->EvaluateWithDerivativesAt(x + first, points, a, models, derivatives,
                                                           static_cast<int>(rows));
-        for (int p = 0; p < done; ++p) {
-            const int i = first + p;
-            const double* dyda = derivatives + static_cast<size_t>(p) * rows;
-            const double sig2i = 1.0 / (sig[i] * sig[i]);
-            const double dy = y[i] - models[p];
-            // Row j of the lower triangle belongs to the j-th fitted parameter.
-            for (int j = 0; j < mfit; ++j) {
-                const double wt = dyda[fitted[j]] * sig2i;
-                double* row = alpha[j];
-                for (int k = 0; k <= j; ++k)
-                    row[k] += wt * dyda[fitted[k]];
-                beta[j] += dy * wt;
-            }
-            *chisq += dy * dy * sig2i;
+        const ChunkPoints chunk{done, derivatives, rows, models, y + first, sig + first};
+        switch (mfit) {
+        case 1: AddPoints<1>(chunk, fitted.data(), alpha, beta, chisq); break;
+        case 2: AddPoints<2>(chunk, fitted.data(), alpha, beta, chisq); break;
+        case 3: AddPoints<3>(chunk, fitted.data(), alpha, beta, chisq); break;
+        case 4: AddPoints<4>(chunk, fitted.data(), alpha, beta, chisq); break;
+        case 5: AddPoints<5>(chunk, fitted.data(), alpha, beta, chisq); break;
+        case 6: AddPoints<6>(chunk, fitted.data(), alpha, beta, chisq); break;
+        default: AddPoints(chunk, fitted.data(), mfit, alpha, beta, chisq); break;
         }
         if (done < points)
             return 0;

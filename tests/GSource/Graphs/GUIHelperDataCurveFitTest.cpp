@@ -294,6 +294,27 @@ TEST_F(GUIHelperDataCurveFitTest, SettingsRenumberingAndDeletion)
     EXPECT_NE(box->GetFunctionModel(), nullptr);
 }
 
+// A fit reads the document's angle unit once, not at every point of every step.
+TEST_F(GUIHelperDataCurveFitTest, AFitReadsTheAngleUnitOnce)
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int i = 0; i < 100; ++i) {
+        x.push_back(0.1 * i);
+        y.push_back(3.0 * std::sin(2.0 * x.back() + 0.5) + 1.0);
+    }
+    GFunctionModel* model = NewModel([](GFunctionModel* m) {
+        std::vector<std::string> names;
+        m->SetModelType(GFunctionModel::kSine, 1, 1.0, names);
+    });
+    GUIHelperDataCurveFit* box = NewFitBox(model, GUIHelperDataCurveFit::kAutomaticFit, 0.0, 9.9);
+    model->SetCoefficients({1.0, 1.0, 0.0, 0.0});
+    TakeBrainMessages({GDocMsg::kGetRadians});
+    ASSERT_TRUE(box->FitMarquardt(x, y)) << model->GetFitErrorCode();
+    EXPECT_EQ(TakeBrainMessages({GDocMsg::kGetRadians}).size(), 1u);
+    EXPECT_NEAR(std::abs(model->GetCoefficients()[0]), 3.0, 1e-9);
+}
+
 // A sine is found from its spectrum: amplitude, frequency, phase (within -pi..pi) and offset.
 TEST_F(GUIHelperDataCurveFitTest, ASineFitFindsItsFrequency)
 {

@@ -3,6 +3,8 @@
 // and degrees, the program gives the tree's y and dy/dc to a few ulps and reports exactly the
 // points where some tree throws; the fit callback keeps the tree's bad-point answers there.
 // Asked for many points at once, a model answers bit for bit as it does point by point.
+// Squares give pow's bits, and every model's answers are the tree's bit for bit.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "GSource/Math/GTreeNode.h"
 #include "Pace/PACENaN.h"
 #include "tests/GSource/Math/CurveFitFixture.h"
+#include "tests/GSource/Math/NistDataset.h"
 
 namespace {
 
@@ -65,7 +68,22 @@ struct TreeAnswer {
     bool yThrew = false;
     std::vector<double> dyda;
     std::vector<bool> threw;
+
+    bool AnyThrew() const
+    {
+        return yThrew || std::find(threw.begin(), threw.end(), true) != threw.end();
+    }
 };
+
+// Random coefficients for a model.
+std::vector<double> RandomCoefficients(const GFunctionModel& model, std::mt19937_64& random)
+{
+    std::uniform_real_distribution<double> cs(-2.5, 2.5);
+    std::vector<double> c(static_cast<size_t>(model.GetNumCoefficients()));
+    for (double& value : c)
+        value = cs(random);
+    return c;
+}
 
 TreeAnswer WalkTrees(const GFunctionModel& model, double x, const std::vector<double>& c)
 {
@@ -128,9 +146,7 @@ TEST_F(GModelProgramTest, MatchesTheTreeWalkOnRandomPoints)
                 for (double& value : c)
                     value = cs(random);
                 const TreeAnswer tree = WalkTrees(*model, x, c);
-                bool anyThrew = tree.yThrew;
-                for (bool threw : tree.threw)
-                    anyThrew = anyThrew || threw;
+                const bool anyThrew = tree.AnyThrew();
                 double y = 0.0;
                 std::vector<double> dyda(c.size());
                 const bool evaluated = program.Evaluate(x, c.data(), count, &y, dyda.data());
@@ -146,6 +162,62 @@ TEST_F(GModelProgramTest, MatchesTheTreeWalkOnRandomPoints)
                         << " against " << tree.dyda[i];
             }
             EXPECT_GT(pointsWithoutThrow, 30) << text;
+        }
+    }
+}
+
+// The program's y and dy/dc at x against the tree walk's, bit for bit, where no tree throws.
+void ExpectTreeBits(GModelProgram& program, const GFunctionModel& model, double x,
+                    const std::vector<double>& c, const std::string& what)
+{
+    const TreeAnswer tree = WalkTrees(model, x, c);
+    double y = 0.0;
+    std::vector<double> dyda(c.size());
+    ASSERT_TRUE(program.Evaluate(x, c.data(), static_cast<int>(c.size()), &y, dyda.data()))
+        << what << " at x = " << x;
+    EXPECT_EQ(std::bit_cast<uint64_t>(y), std::bit_cast<uint64_t>(tree.y))
+        << what << " y at x = " << std::hexfloat << x << ": " << y << " against " << tree.y;
+    for (size_t i = 0; i < c.size(); ++i)
+        EXPECT_EQ(std::bit_cast<uint64_t>(dyda[i]), std::bit_cast<uint64_t>(tree.dyda[i]))
+            << what << " dy/dc" << i << " at x = " << std::hexfloat << x << ": " << dyda[i]
+            << " against " << tree.dyda[i];
+}
+
+// The tree walk squares with pow, which is not correctly rounded: about one square in a
+// thousand differs from the product by an ulp. Such an ulp in MGH09's derivatives, at its data
+// point x = 0.1 in the middle of a fit, sent the fit another way to fewer certified digits.
+TEST_F(GModelProgramTest, SquaresGiveTheTreeWalksBitsExactly)
+{
+    const NistDataset mgh09 =
+        NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/MGH09.dat");
+    ASSERT_FALSE(mgh09.x.empty());
+    GFunctionModel* model = CustomModel("b1*(x^2+x*b2)/(x^2+x*b3+b4)");
+    GModelProgram program;
+    ASSERT_TRUE(program.Compile(model->GetModelTree(), model->GetDerivativeTrees()));
+    // The fit from the first start, after 189 steps.
+    const std::vector<double> parted = {0x1.00d680ed94634p-4, 0x1.90780d60d4cbbp+4,
+                                        0x1.3059ca1ad85acp+2, 0x1.a75966db3c298p+1};
+    for (const std::vector<double>& c : {mgh09.start1, mgh09.start2, mgh09.certified, parted})
+        for (double x : mgh09.x)
+            ExpectTreeBits(program, *model, x, c, "MGH09");
+
+    // Random squares, and every model text on random points.
+    std::mt19937_64 random(6109);
+    std::uniform_real_distribution<double> xs(-4.0, 4.0);
+    GFunctionModel* square = CustomModel("(a*x+b)^2");
+    ASSERT_TRUE(program.Compile(square->GetModelTree(), square->GetDerivativeTrees()));
+    for (int point = 0; point < 20000; ++point) {
+        const double x = xs(random);
+        ExpectTreeBits(program, *square, x, RandomCoefficients(*square, random), "(a*x+b)^2");
+    }
+    for (const std::string& text : kModelTexts) {
+        GFunctionModel* other = CustomModel(text);
+        ASSERT_TRUE(program.Compile(other->GetModelTree(), other->GetDerivativeTrees()));
+        for (int point = 0; point < 300; ++point) {
+            const double x = xs(random);
+            const std::vector<double> c = RandomCoefficients(*other, random);
+            if (!WalkTrees(*other, x, c).AnyThrew())
+                ExpectTreeBits(program, *other, x, c, text);
         }
     }
 }

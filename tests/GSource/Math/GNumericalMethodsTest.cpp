@@ -1,6 +1,8 @@
 #include "GSource/Math/GNumericalMethods.h"
 
 #include <cmath>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,107 @@ TEST_F(GNumericalMethodsTest, AModelFailureStopsTheStep)
     LevenbergMarquardtFit fit({1, 2e30}, {1, 2}, {1, 1, 0, 0}, {1, 1, 1, 1});
     EXPECT_EQ(fit.Step(*sine), 0);
     EXPECT_EQ(sine->GetFitErrorCode(), GFunctionModel::kFitArgumentTooLarge);
+}
+
+// The sums as the plain definition writes them: one derivative array reused point after point,
+// each fitted pair's product added in point order.
+struct PlainSums {
+    std::vector<std::vector<double>> alpha;
+    std::vector<double> beta;
+    double chisq = 0.0;
+};
+
+PlainSums SumPointByPoint(GFunctionModel& model, const std::vector<double>& x,
+                          const std::vector<double>& y, const std::vector<double>& sig,
+                          const std::vector<double>& a, const std::vector<int>& ia)
+{
+    std::vector<int> fitted;
+    for (size_t l = 0; l < ia.size(); ++l)
+        if (ia[l] != 0)
+            fitted.push_back(static_cast<int>(l));
+    PlainSums sums;
+    sums.alpha.assign(fitted.size(), std::vector<double>(fitted.size(), 0.0));
+    sums.beta.assign(fitted.size(), 0.0);
+    std::vector<double> dyda(a.size(), 0.0);
+    for (size_t i = 0; i < x.size(); ++i) {
+        double ymod = 0.0;
+        model.EvaluateWithDerivatives(x[i], a.data(), &ymod, dyda.data(),
+                                      static_cast<int>(a.size()));
+        const double sig2i = 1.0 / (sig[i] * sig[i]);
+        const double dy = y[i] - ymod;
+        for (size_t j = 0; j < fitted.size(); ++j) {
+            const double wt = dyda[static_cast<size_t>(fitted[j])] * sig2i;
+            for (size_t k = 0; k <= j; ++k)
+                sums.alpha[j][k] += wt * dyda[static_cast<size_t>(fitted[k])];
+            sums.beta[j] += dy * wt;
+        }
+        sums.chisq += dy * dy * sig2i;
+    }
+    for (size_t j = 1; j < fitted.size(); ++j)
+        for (size_t k = 0; k < j; ++k)
+            sums.alpha[k][j] = sums.alpha[j][k];
+    return sums;
+}
+
+// The curvature, gradient and chi-square of the step equal the plain sums bit for bit, for
+// every count of fitted parameters, held ones among them, over several chunks of points.
+TEST_F(GNumericalMethodsTest, TheSumsAreThePlainPointByPointSumsBitForBit)
+{
+    std::mt19937_64 random(6111);
+    std::uniform_real_distribution<double> uniform(0.5, 2.0);
+    struct Case {
+        std::string what;
+        GFunctionModel* model;
+    };
+    std::vector<Case> cases;
+    for (int type : {GFunctionModel::kLinear, GFunctionModel::kQuadratic, GFunctionModel::kSine,
+                     GFunctionModel::kGaussian})
+        cases.push_back({"type " + std::to_string(type), Model(type)});
+    for (const char* text : {"a*exp(-b*x)+c*x+d*x^2+e", "a*x+b*x^2+c*x^3+d*x^4+e*x^5+f"}) {
+        GFunctionModel* custom = m_Build.Set("Fits")->NewFunctionModel("Custom");
+        custom->SetCustomModel(text);
+        cases.push_back({text, custom});
+    }
+    for (const Case& c : cases) {
+        const size_t ma = static_cast<size_t>(c.model->GetNumCoefficients());
+        for (int ndata : {7, 64, 150}) {
+            std::vector<double> x, y, sig, a(ma);
+            for (int i = 0; i < ndata; ++i) {
+                x.push_back(uniform(random) * 3.0 - 2.0);
+                y.push_back(uniform(random));
+                sig.push_back(uniform(random));
+            }
+            for (double& value : a)
+                value = uniform(random);
+            // All fitted, then every second one held.
+            for (int held : {0, 1}) {
+                std::vector<int> ia(ma, 1);
+                for (size_t l = 1; held != 0 && l < ma; l += 2)
+                    ia[l] = 0;
+                const PlainSums plain = SumPointByPoint(*c.model, x, y, sig, a, ia);
+                const size_t mfit = plain.beta.size();
+                std::vector<std::vector<double>> alpha(ma, std::vector<double>(ma, -1.0));
+                std::vector<double*> rows;
+                for (std::vector<double>& row : alpha)
+                    rows.push_back(row.data());
+                std::vector<double> beta(ma, -1.0);
+                double chisq = -1.0;
+                ASSERT_EQ(MarquardtCoefficients(x.data(), y.data(), sig.data(), ndata, a.data(),
+                                                ia.data(), static_cast<int>(ma), rows.data(),
+                                                beta.data(), &chisq, c.model),
+                          1);
+                const std::string what = c.what + ", " + std::to_string(ndata) + " points, " +
+                                         std::to_string(mfit) + " fitted";
+                EXPECT_EQ(chisq, plain.chisq) << what;
+                for (size_t j = 0; j < mfit; ++j) {
+                    EXPECT_EQ(beta[j], plain.beta[j]) << what << " beta " << j;
+                    for (size_t k = 0; k < mfit; ++k)
+                        EXPECT_EQ(alpha[j][k], plain.alpha[j][k])
+                            << what << " alpha " << j << ", " << k;
+                }
+            }
+        }
+    }
 }
 
 TEST(GaussJordanSolveTest, SolvesAndInvertsWithFullPivoting)
