@@ -64,9 +64,11 @@ void GFunctionModel::WriteToXMBL(std::ostream& out)
                        ArrayText(m_FitFlags, [](int flag) { return std::to_string(flag); }));
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelInvalidDataFlags,
                        std::to_string(m_nInvalidDataFlags));
+    // One name a line. A name read from a damaged file may hold a "<" or "&"; escaped, it
+    // cannot end the element early or open another one when read back.
     std::string names;
     for (const std::string& name : m_ParameterNames)
-        names += name + "\n";
+        names += EscapeStreamText(name) + "\n";
     GFileIO::WriteLeaf(out, GXMBLTag::kFunctionModelParameterNames, names);
     GFileIO::WriteEndTag(out, GXMBLTag::kFunctionModel, true);
 }
@@ -119,7 +121,7 @@ bool GFunctionModel::ReadElement(GFileIO& reader, int32_t tag)
         std::string line;
         while (ReadTextLine(lines, line))
             if (!line.empty())
-                m_ParameterNames.push_back(line);
+                m_ParameterNames.push_back(UnescapeStreamText(line));
         break;
     }
     default: return GData::ReadElement(reader, tag);

@@ -253,6 +253,23 @@ TEST_F(GFunctionModelTest, DamagedElementsReadToAUsableModel)
     EXPECT_EQ(names->GetParameterNames(), (std::vector<std::string>{"A", "B"}));
 }
 
+TEST_F(GFunctionModelTest, NamesHoldingTagTextSaveAndOpenUnchanged)
+{
+    // Names only a damaged file gives: the element's own end tag, another start tag, an "&".
+    const std::vector<std::string> given = {
+        "</FunctionModelParameterNames>", "<FunctionModelParameterNames>", "a&#60;b", "A"};
+    GFunctionModel* model = BuiltIn(1);
+    model->SetParameterNames(given);
+    GFunctionModel* first = Read(Write(model));
+    EXPECT_EQ(first->GetParameterNames(), given);
+    GFunctionModel* second = Read(Write(first));
+    EXPECT_EQ(second->GetParameterNames(), given);
+    // Plain names are written as they always were.
+    EXPECT_NE(Write(BuiltIn(8, 0, -2.0)).find(
+                  "<FunctionModelParameterNames>A\nB\n</FunctionModelParameterNames>"),
+              std::string::npos);
+}
+
 TEST_F(GFunctionModelTest, CopiesAndUndoSnapshotsOwnTheirTrees)
 {
     GFunctionModel* model = CustomModel("A*sin(B*x)");
