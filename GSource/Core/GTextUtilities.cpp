@@ -301,8 +301,8 @@ std::size_t CountLineEndBytes(std::string_view text)
     for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof word);
-        count += static_cast<std::size_t>(
-            std::popcount(ZeroBytes(word ^ ('\n' * kEachByte)) | ZeroBytes(word ^ ('\r' * kEachByte))));
+        count += static_cast<std::size_t>(std::popcount(ZeroBytes(word ^ ('\n' * kEachByte)) |
+                                                        ZeroBytes(word ^ ('\r' * kEachByte))));
     }
     for (; at < text.size(); ++at)
         count += text[at] == '\n' || text[at] == '\r' ? 1 : 0;

@@ -66,8 +66,8 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     // Every column is sized once, for at most one cell per line end of the region.
     const std::size_t regionStart = std::min(start, m_Text.size());
     const std::size_t regionEnd = std::min(end + 1, m_Text.size());
-    m_nReservedRows =
-        1 + CountLineEndBytes(m_Text.substr(regionStart, std::max(regionStart, regionEnd) - regionStart));
+    m_nReservedRows = 1 + CountLineEndBytes(m_Text.substr(
+                              regionStart, std::max(regionStart, regionEnd) - regionStart));
     columns->clear();
     columns->reserve(columnCount);
     for (std::size_t i = 0; i < columnCount; ++i)

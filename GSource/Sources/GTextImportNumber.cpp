@@ -2,8 +2,8 @@
 
 #include <bit>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -127,8 +127,8 @@ std::uint64_t LeadingDigitsValue(std::uint64_t eight, int count)
     return static_cast<std::uint32_t>(digits);
 }
 
-constexpr std::uint64_t kPowersOfTenBelowEight[] = {1,      10,      100,      1000,
-                                                    10000,  100000,  1000000,  10000000};
+constexpr std::uint64_t kPowersOfTenBelowEight[] = {1,     10,     100,     1000,
+                                                    10000, 100000, 1000000, 10000000};
 
 // A number of at most seven digits before and seven after its point, without an exponent, read
 // eight characters at a time: where it ends, or nullptr when it is not such a number (or fewer

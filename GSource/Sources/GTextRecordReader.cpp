@@ -66,7 +66,8 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values)
                 ? ScanImportNumber(text + at, text + size, m_OtherDecimalPoint, &value)
                 : nullptr;
         // A number must end where its field does.
-        if (after == nullptr || (after < text + size && !m_FieldStop[static_cast<unsigned char>(*after)]))
+        if (after == nullptr ||
+            (after < text + size && !m_FieldStop[static_cast<unsigned char>(*after)]))
             return false;
         values[count++] = value;
         at = static_cast<std::size_t>(after - text);

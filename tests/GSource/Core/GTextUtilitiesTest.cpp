@@ -135,8 +135,8 @@ TEST(CountLineEndBytes, CountsAsAByteByByteLookWouldAtEveryLengthAndAlignment)
 {
     std::mt19937 random(1213);
     // Line ends, their neighbours in value, bytes with the high bit set, and zeros.
-    const std::string bytes = std::string("\n\r\x0b\x0c\x0e\x09\x8a\x8d\xff\x80 a0", 13) +
-                              std::string(1, '\0');
+    const std::string bytes =
+        std::string("\n\r\x0b\x0c\x0e\x09\x8a\x8d\xff\x80 a0", 13) + std::string(1, '\0');
     for (int i = 0; i < 5000; ++i) {
         std::string text;
         const int length = static_cast<int>(random() % 80);
@@ -144,8 +144,8 @@ TEST(CountLineEndBytes, CountsAsAByteByByteLookWouldAtEveryLengthAndAlignment)
             text += bytes[random() % bytes.size()];
         const std::size_t from = text.empty() ? 0 : random() % (text.size() + 1);
         const std::string_view part = std::string_view(text).substr(from);
-        const auto expected = std::count_if(part.begin(), part.end(),
-                                            [](char c) { return c == '\n' || c == '\r'; });
+        const auto expected =
+            std::count_if(part.begin(), part.end(), [](char c) { return c == '\n' || c == '\r'; });
         ASSERT_EQ(CountLineEndBytes(part), static_cast<std::size_t>(expected));
     }
 }

@@ -256,8 +256,8 @@ TEST_F(GFunctionModelTest, DamagedElementsReadToAUsableModel)
 TEST_F(GFunctionModelTest, NamesHoldingTagTextSaveAndOpenUnchanged)
 {
     // Names only a damaged file gives: the element's own end tag, another start tag, an "&".
-    const std::vector<std::string> given = {
-        "</FunctionModelParameterNames>", "<FunctionModelParameterNames>", "a&#60;b", "A"};
+    const std::vector<std::string> given = {"</FunctionModelParameterNames>",
+                                            "<FunctionModelParameterNames>", "a&#60;b", "A"};
     GFunctionModel* model = BuiltIn(1);
     model->SetParameterNames(given);
     GFunctionModel* first = Read(Write(model));
@@ -265,8 +265,8 @@ TEST_F(GFunctionModelTest, NamesHoldingTagTextSaveAndOpenUnchanged)
     GFunctionModel* second = Read(Write(first));
     EXPECT_EQ(second->GetParameterNames(), given);
     // Plain names are written as they always were.
-    EXPECT_NE(Write(BuiltIn(8, 0, -2.0)).find(
-                  "<FunctionModelParameterNames>A\nB\n</FunctionModelParameterNames>"),
+    EXPECT_NE(Write(BuiltIn(8, 0, -2.0))
+                  .find("<FunctionModelParameterNames>A\nB\n</FunctionModelParameterNames>"),
               std::string::npos);
 }
 

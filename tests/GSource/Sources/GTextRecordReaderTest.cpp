@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -19,12 +20,29 @@ namespace {
 // read as a record of numbers: texts, quotes, empty fields, runs of separators, every line end.
 std::string RandomDelimitedText(std::mt19937_64& random)
 {
-    const std::vector<std::string> pieces = {
-        "1",   "-12.5",      "0.0001", "123456.7",   "3,25",  "-0,5",   "1e5",     "2.5E-3",
-        "1e",  "12345678901234567890", "9007199254740993",  ".5",     "-.25",    "5.",
-        "\"7\"", "x",        "12abc",  "1.5,2",      "+3",    " 4",     "\t",      ",",
-        ";",   "\t\t",       ",,",     " ",          "\n",    "\r\n",   "\r",      "\n\n",
-        "-",   "1.2.3",      "0",      "-0",         "1e400"};
+    // Numbers of every form, then what ends or breaks a record of numbers.
+    const std::string numbers[] = {"1",
+                                   "-12.5",
+                                   "0.0001",
+                                   "123456.7",
+                                   "3,25",
+                                   "-0,5",
+                                   "1e5",
+                                   "2.5E-3",
+                                   "1e",
+                                   "12345678901234567890",
+                                   "9007199254740993",
+                                   ".5",
+                                   "-.25",
+                                   "5.",
+                                   "0",
+                                   "-0",
+                                   "1e400",
+                                   "1.2.3"};
+    const std::string others[] = {"\"7\"", "x",  "12abc", "1.5,2", "+3",   " 4", "\t",   ",", ";",
+                                  "\t\t",  ",,", " ",     "\n",    "\r\n", "\r", "\n\n", "-"};
+    std::vector<std::string> pieces(std::begin(numbers), std::end(numbers));
+    pieces.insert(pieces.end(), std::begin(others), std::end(others));
     std::string text;
     const int count = 20 + static_cast<int>(random() % 200);
     for (int i = 0; i < count; ++i)
@@ -47,10 +65,10 @@ bool FieldValue(std::string_view field, char otherPoint, double* value)
 // numbers read from them, and the reader must stand where NextRecord leaves it.
 TEST(GTextRecordReader, ARecordOfNumbersIsTheRecordItsFieldsMake)
 {
-    const GTextFieldRule rules[] = {
-        GTextFieldRule::TabsAndCommas(), GTextFieldRule::TabsWithDecimalCommas(),
-        GTextFieldRule::SemicolonsWithDecimalCommas(), GTextFieldRule::Exported('.'),
-        GTextFieldRule::Exported(',')};
+    const GTextFieldRule rules[] = {GTextFieldRule::TabsAndCommas(),
+                                    GTextFieldRule::TabsWithDecimalCommas(),
+                                    GTextFieldRule::SemicolonsWithDecimalCommas(),
+                                    GTextFieldRule::Exported('.'), GTextFieldRule::Exported(',')};
     std::mt19937_64 random(20261213);
     int numberRecords = 0;
     for (int i = 0; i < 3000; ++i) {
