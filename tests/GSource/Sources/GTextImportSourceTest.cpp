@@ -392,15 +392,23 @@ TEST_F(GTextImportSourceTest, ARefusedCheckpointChangesNothing)
     EXPECT_FALSE(Brain()->GetDocument()->IsDirty());
 }
 
+// A field of fewer than maxLength characters drawn from the alphabet.
+template <class Random>
+std::string RandomField(Random& random, const std::string& alphabet, int maxLength)
+{
+    std::string field;
+    const int length = static_cast<int>(random() % static_cast<unsigned>(maxLength));
+    for (int k = 0; k < length; ++k)
+        field += alphabet[random() % alphabet.size()];
+    return field;
+}
+
 TEST(GTextImportNumber, ReadsEveryFieldAsTheGeneralNumberRuleDoes)
 {
     std::mt19937 random(17);
     const std::string alphabet = "0123456789.-+eE \tx,";
     for (int i = 0; i < 20000; ++i) {
-        std::string field;
-        const int length = static_cast<int>(random() % 12);
-        for (int k = 0; k < length; ++k)
-            field += alphabet[random() % alphabet.size()];
+        const std::string field = RandomField(random, alphabet, 12);
         double fast = 0.0;
         double general = 0.0;
         const bool fastRead = ParseImportNumber(field, &fast);
@@ -446,13 +454,8 @@ TEST(GTextImportNumber, AWholeFieldReadsAsTheGeneralRuleReadsIt)
 {
     std::mt19937_64 random(20261213);
     const std::string alphabet = "0123456789.-+eE x";
-    for (int i = 0; i < 50000; ++i) {
-        std::string field;
-        const int length = static_cast<int>(random() % 14);
-        for (int k = 0; k < length; ++k)
-            field += alphabet[random() % alphabet.size()];
-        ExpectWholeFieldReadAsTheGeneralRule(field);
-    }
+    for (int i = 0; i < 50000; ++i)
+        ExpectWholeFieldReadAsTheGeneralRule(RandomField(random, alphabet, 14));
     // Numbers as files hold them: many digits, points anywhere, exponents near the edges of
     // the exact range.
     for (int i = 0; i < 200000; ++i) {
