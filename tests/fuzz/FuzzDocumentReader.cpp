@@ -1,13 +1,15 @@
 // Feeds arbitrary bytes to the document reader as Open does: the bytes as a whole file read
 // through the brain, and inside a Document element, into a document whose pages, data and
-// sources were cleared. Whatever the bytes, reading must end cleanly; what the document then
-// writes must read back to the same text (the time of saving aside).
+// sources were cleared. Whatever the bytes, reading must end cleanly. A text that Open would
+// open (its look through finds it whole) must write a document that reads back to the same
+// text (the time of saving aside); Open refuses a damaged one, so nobody can save it again.
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDocumentFileCheck.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -29,6 +31,13 @@ std::string WithoutSavingTime(std::string text)
         text.erase(from, to == std::string::npos ? std::string::npos : to + 1 - from);
     }
     return text;
+}
+
+// Whether Open's look through the text finds a whole document, which it then reads.
+bool OpenWouldRead(const std::string& text)
+{
+    std::istringstream in(text);
+    return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
 }
 
 // Reads the text into a new program state as Open does and answers what the document writes.
@@ -61,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const std::string& text : {bytes, "<Document>\n" + bytes + "\n</Document>\n"}) {
         const std::string once = ReadAndWrite(text);
-        if (once.empty())
+        if (once.empty() || !OpenWouldRead(text))
             continue;
         const std::string twice = ReadAndWrite(once);
         Require(WithoutSavingTime(once) == WithoutSavingTime(twice));
