@@ -74,7 +74,7 @@ std::string FirstCharacter(const std::string& text)
 bool GTextImportSource::ReadExportFormat()
 {
     const std::string header = LoadResourceString(kExportHeader);
-    GTextLineReader reader(m_Text);
+    GTextLineReader reader(FileText());
     std::string_view blockHeader = reader.NextLine();
     while (!blockHeader.empty()) {
         // The lines after the header are read as written: an empty name or units line is a
@@ -114,7 +114,7 @@ bool GTextImportSource::ReadExportFormat()
 
 bool GTextImportSource::ReadCountedBlocks()
 {
-    GTextLineReader reader(m_Text);
+    GTextLineReader reader(FileText());
     const long blocks = Count(SplitFieldRuns(reader.NextLine(), kTabs), 1);
     const std::vector<std::string_view> names = SplitQuotedFields(reader.NextLine(), kQuotedTabs);
     const std::vector<std::string_view> units = SplitQuotedFields(reader.NextLine(), kQuotedTabs);
@@ -153,7 +153,7 @@ bool GTextImportSource::ReadCountedBlocks()
 
 bool GTextImportSource::ReadConfigurationTable()
 {
-    GTextLineReader reader(m_Text);
+    GTextLineReader reader(FileText());
     std::string_view line = reader.NextLine();
     while (!line.empty() && !Holds(line, kTableSection))
         line = reader.NextLine();
@@ -200,7 +200,7 @@ bool GTextImportSource::ReadConfigurationTable()
 bool GTextImportSource::ReadPlainColumns()
 {
     // The first record, whose quoted fields may run over line ends, gives the column count.
-    GTextRecordReader reader(m_Text, m_FieldRule);
+    GTextRecordReader reader(FileText(), m_FieldRule);
     std::vector<std::string_view> first;
     if (!reader.NextRecord(first))
         return false;
@@ -219,7 +219,7 @@ bool GTextImportSource::ReadPlainColumns()
     table.m_Name = Text(name);
     table.m_nColumnCount = static_cast<int32_t>(std::min<std::size_t>(columns, kMaxColumns + 1));
     table.m_nDataStart = 0;
-    table.m_nDataEnd = m_Text.size();
+    table.m_nDataEnd = FileText().size();
     m_Tables.push_back(std::move(table));
     return true;
 }

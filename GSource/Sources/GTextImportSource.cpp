@@ -96,10 +96,9 @@ bool GTextImportSource::UserConfigure(void* data)
 bool GTextImportSource::LoadText(std::istream& stream)
 {
     m_TextBytes.Load(stream);
-    if (m_TextBytes.Text().starts_with(kByteOrderMark))
+    if (FileText().starts_with(kByteOrderMark))
         m_TextBytes.SkipPrefix(kByteOrderMark.size());
-    m_Text = m_TextBytes.Text();
-    return m_Text.substr(0, kTextCheckLength).find('\0') == std::string_view::npos;
+    return FileText().substr(0, kTextCheckLength).find('\0') == std::string_view::npos;
 }
 
 int32_t GTextImportSource::ChooseLayout() const
@@ -111,10 +110,10 @@ int32_t GTextImportSource::ChooseLayout() const
     if (dot != std::string::npos && name.find("TEXT", dot) != std::string::npos)
         return kTextFileTwoNumberHeader;
     // The guess looks at two lines at most: only they are handed over, not the whole text.
-    GTextLineReader lines(m_Text);
+    GTextLineReader lines(FileText());
     lines.NextLine();
     lines.NextLine();
-    std::istringstream content(std::string(m_Text.substr(0, lines.Position())));
+    std::istringstream content(std::string(FileText().substr(0, lines.Position())));
     return DetectTextFileFormat(content);
 }
 
@@ -155,7 +154,6 @@ bool GTextImportSource::ScanText(std::istream& stream)
     // The cells and the tables hold all that is needed of the text: it goes before the
     // columns are made, keeping the import's peak memory low.
     m_TextBytes.Clear();
-    m_Text = m_TextBytes.Text();
     return true;
 }
 
@@ -167,7 +165,7 @@ GTextFieldRule GTextImportSource::ChooseFieldRule() const
         const std::string& point = GetDisplayDecimalPoint();
         return GTextFieldRule::Exported(point.size() == 1 ? point[0] : '.');
     }
-    case kTextFileDelimited: return GTextFieldRule::ChooseForPlainColumns(m_Text);
+    case kTextFileDelimited: return GTextFieldRule::ChooseForPlainColumns(FileText());
     default: return GTextFieldRule::TabsAndCommas();
     }
 }
@@ -282,7 +280,7 @@ bool GTextImportSource::UserGenerateData(void* data)
 bool GTextImportSource::ReadTextImportCells()
 {
     m_TableCells.assign(m_Tables.size(), {});
-    GTextImportCellReader reader(m_Text, m_FieldRule);
+    GTextImportCellReader reader(FileText(), m_FieldRule);
     // A single table reads the text once: what lies behind its reader can go, so that a long
     // file's text and its values are not both held whole.
     if (m_Tables.size() == 1)

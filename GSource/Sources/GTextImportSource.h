@@ -80,6 +80,8 @@ public:
     const GTextFieldRule& GetFieldRule() const { return m_FieldRule; }
 
 private:
+    // The file's text, without a byte-order mark; empty once its cells are read.
+    std::string_view FileText() const { return m_TextBytes.Text(); }
     // The layout that the file's name or content tells.
     int32_t ChooseLayout() const;
     // How the layout's data lines split into fields.
@@ -95,7 +97,6 @@ private:
     GTextFieldRule m_FieldRule;
     // The cells read for each table, by column, until the columns are made.
     std::vector<std::vector<GTextImportColumn>> m_TableCells;
-    // The file's bytes, and the text they hold (without a byte-order mark).
+    // The file's bytes.
     GTextImportBuffer m_TextBytes;
-    std::string_view m_Text = m_TextBytes.Text();
 };
