@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Sources/GTextImportNumber.h"
 #include "GSource/Sources/GTextRecordReader.h"
