@@ -42,6 +42,8 @@ std::string DoubleToStreamText(double value)
 
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 double ReadBareNumber(std::string_view line);
 
 // "e+15" becomes "E+015", in place: the exponent of the general form in the documents always
@@ -72,7 +74,7 @@ bool ReadsBackAs(const char* first, const char* last, double value)
 // before any exponent.
 int SignificantDigitCount(const char* first, const char* last)
 {
-    const char* const exponent = std::find_if(first, last, [](char c) { return c == 'e'; });
+    const char* const exponent = std::find(first, last, 'e');
     const auto isSignificant = [](char c) { return c >= '1' && c <= '9'; };
     const char* const from = std::find_if(first, exponent, isSignificant);
     if (from == exponent)
@@ -80,7 +82,7 @@ int SignificantDigitCount(const char* first, const char* last)
     const char* const to = std::find_if(std::make_reverse_iterator(exponent),
                                         std::make_reverse_iterator(from), isSignificant)
                                .base();
-    return static_cast<int>(std::count_if(from, to, [](char c) { return c >= '0' && c <= '9'; }));
+    return static_cast<int>(std::count_if(from, to, IsDigit));
 }
 
 // A cell's number in the usual general form (twelve significant digits, a three-digit
@@ -188,12 +190,6 @@ GCell ReadMarkedCell(const std::string& line)
     cell.SetKind(kind);
     return cell;
 }
-
-}  // namespace
-
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips an optional minus and one or more digits at `at`; false when there is no digit.
 bool SkipInteger(std::string_view line, std::size_t& at)

@@ -199,38 +199,33 @@ void GDataSet::BeginAddingMany()
     m_bAddingMany = true;
     m_nChildrenCounted = 0;
     m_nColumnsCounted = 0;
-    m_bNewestColumnKnown = false;
-    m_pNewestColumn = nullptr;
+    m_NewestColumn.reset();
 }
 
 void GDataSet::EndAddingMany()
 {
     m_pNamesWhileReading.reset();
     m_bAddingMany = false;
-    m_bNewestColumnKnown = false;
-    m_pNewestColumn = nullptr;
+    m_NewestColumn.reset();
 }
 
 GColumn* GDataSet::NewestColumnWhileAddingMany()
 {
-    if (!m_bNewestColumnKnown) {
-        m_pNewestColumn = GColumnDataWorld::GetNewestColumn(GObjectTypeCode::kDataColumn);
-        m_bNewestColumnKnown = true;
-    }
-    return m_pNewestColumn;
+    if (!m_NewestColumn)
+        m_NewestColumn = GColumnDataWorld::GetNewestColumn(GObjectTypeCode::kDataColumn);
+    return *m_NewestColumn;
 }
 
 void GDataSet::NoteNewestColumn(GStdObject* child)
 {
-    if (!m_bAddingMany || !m_bNewestColumnKnown ||
-        child->GetType() != GObjectTypeCode::kDataColumn)
+    if (!m_bAddingMany || !m_NewestColumn || child->GetType() != GObjectTypeCode::kDataColumn)
         return;
     // As the walk compares them: unsigned, the first of equal identifiers kept.
     auto* column = dynamic_cast<GColumn*>(child);
     const auto id = static_cast<uint32_t>(child->GetID());
     if (column != nullptr &&
-        (m_pNewestColumn == nullptr || id > static_cast<uint32_t>(m_pNewestColumn->GetID())))
-        m_pNewestColumn = column;
+        (*m_NewestColumn == nullptr || id > static_cast<uint32_t>((*m_NewestColumn)->GetID())))
+        m_NewestColumn = column;
 }
 
 int GDataSet::CountColumns()

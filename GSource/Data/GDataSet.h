@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,8 +173,7 @@ private:
     bool m_bAddingMany = false;
     std::size_t m_nChildrenCounted = 0;
     int m_nColumnsCounted = 0;
-    bool m_bNewestColumnKnown = false;
-    GColumn* m_pNewestColumn = nullptr;
+    std::optional<GColumn*> m_NewestColumn;
     std::string m_Comments;
     std::string m_CreationTime;
     std::string m_SourceName;

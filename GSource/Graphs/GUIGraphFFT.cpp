@@ -176,11 +176,7 @@ std::string GUIGraphFFT::BuildColumnExpression() const
 void GUIGraphFFT::ValidateReferences()
 {
     GUIObject::ValidateReferences();
-    RestoreSourceExpression();
-    if (m_InputIDs.empty())
-        m_InputIDs = GetInputIDs();
-    ListenToOutputs();
-    Autoscale(kAutoscaleEachAxis);
+    FollowSourceOnceRead();
 }
 
 // ---- Columns ----

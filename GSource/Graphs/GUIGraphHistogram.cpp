@@ -664,6 +664,11 @@ void GUIGraphHistogram::ValidateReferences()
 {
     GUIObject::ValidateReferences();
     RecoverBinningFromSource();
+    FollowSourceOnceRead();
+}
+
+void GUIGraphHistogram::FollowSourceOnceRead()
+{
     RestoreSourceExpression();
     if (m_InputIDs.empty())
         m_InputIDs = GetInputIDs();

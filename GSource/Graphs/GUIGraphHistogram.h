@@ -179,6 +179,9 @@ protected:
     // Gives the source the graph's own expression again when it holds another one (a file
     // damaged there), and has it compute the outputs from it.
     void RestoreSourceExpression();
+    // Once a document has been read: the source computes with the graph's own expression, the
+    // inputs are known, the graph listens to the outputs and is scaled to them.
+    void FollowSourceOnceRead();
     GDataSet* GetOutputDataSet() const;
     // The (bins, counts) column pairs of the histogram data set; empty for an odd count.
     std::vector<std::pair<GColumn*, GColumn*>> GetOutputPairs() const;

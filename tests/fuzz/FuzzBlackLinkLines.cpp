@@ -16,17 +16,6 @@
 
 namespace {
 
-class SteppingClock final : public Platform::Clock {
-public:
-    uint32_t TickCount() override { return m_nNow++; }
-    void Sleep(uint32_t milliseconds) override { m_nNow += milliseconds; }
-    void RaisePriority() override { ++m_nRaised; }
-    void RestorePriority() override { --m_nRaised; }
-
-    uint32_t m_nNow = 0;
-    int m_nRaised = 0;
-};
-
 // What the far side shows, and the computer's outputs.
 struct FarSide {
     const uint8_t* m_pStatus = nullptr;

@@ -28,6 +28,19 @@ public:
     void RestorePriority() override {}
 };
 
+// A clock that moves on a millisecond with every look at it, so that every wait ends, and
+// counts how often the priority is raised and not yet restored.
+class SteppingClock final : public Platform::Clock {
+public:
+    uint32_t TickCount() override { return m_nNow++; }
+    void Sleep(uint32_t milliseconds) override { m_nNow += milliseconds; }
+    void RaisePriority() override { ++m_nRaised; }
+    void RestorePriority() override { --m_nRaised; }
+
+    uint32_t m_nNow = 0;
+    int m_nRaised = 0;
+};
+
 // Delivers the queued messages as the program's loop does, so that what reading posted (sources
 // computing their outputs again, say) has happened before anything is written. The count is
 // bounded, so that messages that keep posting others cannot run forever; what is left is

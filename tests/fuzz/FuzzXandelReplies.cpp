@@ -26,17 +26,6 @@ namespace {
 constexpr std::size_t kLargestBurst = 2095;
 constexpr int kMostBursts = 8;
 
-class SteppingClock final : public Platform::Clock {
-public:
-    uint32_t TickCount() override { return m_nNow++; }
-    void Sleep(uint32_t milliseconds) override { m_nNow += milliseconds; }
-    void RaisePriority() override {}
-    void RestorePriority() override {}
-
-private:
-    uint32_t m_nNow = 0;
-};
-
 // The interface's side of the line: the reply waiting to be read, what each read delivered
 // since the last look, and what the source wrote.
 struct Interface {

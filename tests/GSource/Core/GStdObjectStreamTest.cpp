@@ -28,6 +28,25 @@ protected:
         Brain()->GetDataWorld()->AddChild(object);
         return object;
     }
+
+    // An object of the type, with the data world as its parent, that has read the text.
+    std::unique_ptr<GStdObject> ReadObject(int32_t type, const std::string& text)
+    {
+        auto object = std::make_unique<GStdObject>(type, Brain()->GetDataWorld());
+        DocumentTextReader stream(text);
+        object->ReadFromXMBL(stream.Reader());
+        return object;
+    }
+
+    // The object read the identifier `taken` that another object holds: it took a fresh one
+    // and recorded the pair, the only one since the pairs were cleared.
+    static void ExpectRenumberedFrom(const GStdObject& object, int32_t taken)
+    {
+        EXPECT_NE(object.GetID(), taken);
+        ASSERT_EQ(GStdObject::GetIDRemapPairs().size(), 1u);
+        EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nOldID, taken);
+        EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nNewID, object.GetID());
+    }
 };
 
 TEST_F(GStdObjectStreamTest, WritesTheIdentifierAndTheLiveListenersSorted)
@@ -69,13 +88,9 @@ TEST_F(GStdObjectStreamTest, ReadingATakenIdentifierRenumbersAndRecordsThePair)
     RecordingObject* holder = AddToWorld();
     GStdObject::ClearIDRemapping();
 
-    GStdObject dataSet(34, Brain()->GetDataWorld());
-    DocumentTextReader text("<ID>" + std::to_string(holder->GetID()) + "</ID></DataSet>");
-    dataSet.ReadFromXMBL(text.Reader());
-    EXPECT_NE(dataSet.GetID(), holder->GetID());
-    ASSERT_EQ(GStdObject::GetIDRemapPairs().size(), 1u);
-    EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nOldID, holder->GetID());
-    EXPECT_EQ(GStdObject::GetIDRemapPairs()[0].m_nNewID, dataSet.GetID());
+    const auto dataSet =
+        ReadObject(34, "<ID>" + std::to_string(holder->GetID()) + "</ID></DataSet>");
+    ExpectRenumberedFrom(*dataSet, holder->GetID());
 
     // A singleton type takes the value without a check.
     GStdObject window(5, Brain());
@@ -109,11 +124,9 @@ TEST_F(GStdObjectStreamTest, AFreshIdentifierGivenWhileReadingIsTakenForTheNextO
     DocumentTextReader unusable("<ID>abc</ID></DataColumn>");
     refused->ReadFromXMBL(unusable.Reader());
     GStdObject::ClearIDRemapping();
-    GStdObject next(37, Brain()->GetDataWorld());
-    DocumentTextReader same("<ID>" + std::to_string(refused->GetID()) + "</ID></DataColumn>");
-    next.ReadFromXMBL(same.Reader());
-    EXPECT_NE(next.GetID(), refused->GetID());
-    EXPECT_EQ(GStdObject::GetIDRemapPairs().size(), 1u);
+    const auto next =
+        ReadObject(37, "<ID>" + std::to_string(refused->GetID()) + "</ID></DataColumn>");
+    ExpectRenumberedFrom(*next, refused->GetID());
     GStdObject::ApplyIDRemapping();
 }
 
