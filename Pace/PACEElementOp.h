@@ -1,9 +1,9 @@
 #pragma once
 
-#include <bit>
+#include "Pace/PACENaN.h"
+
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 
 namespace PACE {
 
@@ -31,13 +31,13 @@ struct Multiply {
 };
 struct Divide {
     // Written without a branch, so that the loops over it can be vectorised: the quotient is
-    // computed for every divisor, and a zero or NaN one then gives NaN (GetNaN's bits).
+    // computed for every divisor, and a zero or NaN one then gives NaN (GetNaN).
     static double Apply(double x, double y)
     {
         const double quotient = x / y;
         return (y == 0.0 || y != y) ? kNoValue : quotient;
     }
-    static constexpr double kNoValue = std::bit_cast<double>(std::uint64_t{0xFFF8000000000000ULL});
+    static constexpr double kNoValue = GetNaN();
 };
 struct Power {
     static double Apply(double x, double y) { return y == 2.0 ? x * x : std::pow(x, y); }

@@ -9,6 +9,7 @@
 #include "Pace/PACEExpressionNode.h"
 #include "Pace/PACENaN.h"
 #include "Pace/PACENumberText.h"
+#include "Pace/PACEOperatorOrder.h"
 #include "Pace/PACETokenizer.h"
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEWord.h"
@@ -16,7 +17,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <numeric>
 #include <optional>
 
 namespace PACE {
@@ -366,17 +366,8 @@ void Expression::Evaluate(PACEValue_omni& result) const
     std::size_t* const parent = store.Parents();
     Operand* const values = store.Operands();
 
-    // Every term starts as a group of its own; applying an operator merges the groups on
-    // either side of it. A group's value is computed when an operator first needs it, so
-    // terms are evaluated in the order the operators reach them.
-    std::iota(parent, parent + termCount, std::size_t{0});
-    const auto groupOf = [parent](std::size_t i) {
-        while (parent[i] != i) {
-            parent[i] = parent[parent[i]];
-            i = parent[i];
-        }
-        return i;
-    };
+    // A group's value is computed when an operator first needs it, so terms are evaluated in
+    // the order the operators reach them.
     const auto valueOf = [&](std::size_t group) -> Operand& {
         Operand& operand = values[group];
         if (operand.Ready())
@@ -390,42 +381,33 @@ void Expression::Evaluate(PACEValue_omni& result) const
         }
         return operand;
     };
-
-    std::size_t applied = 0;
-    for (int level = 0; level <= 4; ++level) {
-        for (std::size_t i = 0; i < m_operators.size(); ++i) {
-            const PACEOperator& op = m_operators[i];
-            if (op.GetLevel() != level)
-                continue;
-            const std::size_t left = groupOf(i);
-            const std::size_t right = groupOf(i + 1);
-            PACEValue_omni merged;
-            if (op.GetKind() == kOp_Assign) {
-                // Only a parse tree can hold "=": a noun on its left takes the right value.
-                Word* target = values[left].Ready() ? nullptr : m_terms[left].GetWord();
-                if (target && target->IsNoun()) {
-                    const PACEValue& value = valueOf(right).Get();
-                    target->SetValue(value);
-                    if (Dictionary* dictionary = GetDictionary())
-                        dictionary->DefineNoun(*target);
-                    merged.Assign(value);
-                }
-            } else {
-                Operand& leftOperand = valueOf(left);
-                Operand& rightOperand = valueOf(right);
-                op.Apply(leftOperand.Get(), leftOperand.owned.has_value(), rightOperand.Get(),
-                         rightOperand.owned.has_value(), merged);
+    const auto apply = [&](const PACEOperator& op, std::size_t left, std::size_t right) {
+        PACEValue_omni merged;
+        if (op.GetKind() == kOp_Assign) {
+            // Only a parse tree can hold "=": a noun on its left takes the right value.
+            Word* target = values[left].Ready() ? nullptr : m_terms[left].GetWord();
+            if (target && target->IsNoun()) {
+                const PACEValue& value = valueOf(right).Get();
+                target->SetValue(value);
+                if (Dictionary* dictionary = GetDictionary())
+                    dictionary->DefineNoun(*target);
+                merged.Assign(value);
             }
-            parent[right] = left;
-            values[left].Reset();
-            values[left].owned.emplace().TakeFrom(merged);
-            values[right].Reset();
-            ++applied;
+        } else {
+            Operand& leftOperand = valueOf(left);
+            Operand& rightOperand = valueOf(right);
+            op.Apply(leftOperand.Get(), leftOperand.owned.has_value(), rightOperand.Get(),
+                     rightOperand.owned.has_value(), merged);
         }
-    }
-    if (applied != m_operators.size())
+        values[left].Reset();
+        values[left].owned.emplace().TakeFrom(merged);
+        values[right].Reset();
+        return true;
+    };
+    const std::optional<std::size_t> whole = ApplyOperatorsInOrder(m_operators, parent, apply);
+    if (!whole)
         throw Exception(kError_Calculation, "", "Pace/PACEExpression", nullptr, __LINE__);
-    result.TakeFrom(*values[groupOf(0)].owned);
+    result.TakeFrom(*values[*whole].owned);
 }
 
 PACEValueData Expression::EvaluateToData() const

@@ -4,13 +4,13 @@
 #include "Pace/PACEElementOp.h"
 #include "Pace/PACEExpression.h"
 #include "Pace/PACENaN.h"
-#include "Pace/PACEVectorPool.h"
+#include "Pace/PACEOperatorOrder.h"
 #include "Pace/PACEValue_omni.h"
+#include "Pace/PACEVectorPool.h"
 #include "Pace/PACEWord.h"
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <optional>
 
 namespace PACE {
@@ -193,46 +193,31 @@ private:
             return false;
         std::vector<Operand> values(terms.size());
         std::vector<std::size_t> parent(terms.size());
-        std::iota(parent.begin(), parent.end(), std::size_t{0});
-        const auto groupOf = [&parent](std::size_t i) {
-            while (parent[i] != i)
-                i = parent[i];
-            return i;
-        };
         const auto valueOf = [&](std::size_t group) {
             return values[group].ready || CompileTerm(terms[group], values[group]);
         };
-        std::size_t applied = 0;
-        for (int level = 0; level <= 4; ++level) {
-            for (std::size_t i = 0; i < operators.size(); ++i) {
-                const PACEOperator& op = operators[i];
-                if (op.GetLevel() != level)
-                    continue;
-                const std::size_t left = groupOf(i);
-                const std::size_t right = groupOf(i + 1);
-                if (!valueOf(left) || !valueOf(right))
-                    return false;
-                Instruction instruction;
-                instruction.left = values[left].slot;
-                instruction.right = values[right].slot;
-                if (op.GetKind() == kOp_Compare) {
-                    instruction.code = Code::kCompare;
-                    instruction.comparison = op.GetComparisonCode();
-                } else if (const std::optional<Code> code = ArithmeticCode(op.GetKind())) {
-                    instruction.code = *code;
-                    instruction.op = ArithmeticOpOf(*code);
-                } else {
-                    return false;  // an assignment changes a word
-                }
-                if (!Emit(instruction, values[left]))
-                    return false;
-                parent[right] = left;
-                ++applied;
+        const auto apply = [&](const PACEOperator& op, std::size_t left, std::size_t right) {
+            if (!valueOf(left) || !valueOf(right))
+                return false;
+            Instruction instruction;
+            instruction.left = values[left].slot;
+            instruction.right = values[right].slot;
+            if (op.GetKind() == kOp_Compare) {
+                instruction.code = Code::kCompare;
+                instruction.comparison = op.GetComparisonCode();
+            } else if (const std::optional<Code> code = ArithmeticCode(op.GetKind())) {
+                instruction.code = *code;
+                instruction.op = ArithmeticOpOf(*code);
+            } else {
+                return false;  // an assignment changes a word
             }
-        }
-        if (applied != operators.size())
+            return Emit(instruction, values[left]);
+        };
+        const std::optional<std::size_t> whole =
+            ApplyOperatorsInOrder(operators, parent.data(), apply);
+        if (!whole)
             return false;
-        result = values[groupOf(0)];
+        result = values[*whole];
         return result.ready;
     }
 

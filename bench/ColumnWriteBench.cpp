@@ -54,7 +54,7 @@ double TimeOneWrite(World& world, Write write)
     GColumn* column = world.set->NewColumn("Y");
     const auto start = std::chrono::steady_clock::now();
     write(column);
-    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    const double seconds = SecondsSince(start);
     world.set->DeleteDataObjectByName(column->GetName());
     return seconds;
 }
@@ -66,7 +66,7 @@ double TimeReference(const std::vector<double>& values)
     copy.reserve(values.size());
     copy.insert(copy.end(), values.begin(), values.end());
     benchmark::DoNotOptimize(copy.data());
-    return Seconds(std::chrono::steady_clock::now() - start);
+    return SecondsSince(start);
 }
 
 template <class Write>

@@ -5,6 +5,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GDataSet.h"
+#include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,7 @@ double SecondsToRead(const std::string& text)
 {
     const auto start = std::chrono::steady_clock::now();
     ReadOnce(text);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return SecondsSince(start);
 }
 
 // Unnamed columns timed against distinctly named ones (the reference) in the same iterations;

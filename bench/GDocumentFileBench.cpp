@@ -111,7 +111,7 @@ double ReferenceSaveSeconds(const SavedDocument& document)
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     }
     Flush(copy);
-    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    const double seconds = SecondsSince(start);
     fs::remove(copy);
     return seconds;
 }
@@ -130,7 +130,7 @@ double ReferenceOpenSeconds(const SavedDocument& document)
         at = stop == at ? at + 1 : stop;
     }
     benchmark::DoNotOptimize(sum);
-    return Seconds(std::chrono::steady_clock::now() - start);
+    return SecondsSince(start);
 }
 
 void BM_SaveDocument(benchmark::State& state)
@@ -141,7 +141,7 @@ void BM_SaveDocument(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(document.brain->GetDocument()->Save());
-        const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+        const double seconds = SecondsSince(start);
         saveSeconds += seconds;
         referenceSeconds += ReferenceSaveSeconds(document);
         state.SetIterationTime(seconds);
@@ -163,7 +163,7 @@ void BM_OpenDocument(benchmark::State& state)
         ref.AssignPath(document.path.string());
         benchmark::DoNotOptimize(document.brain->GetDocument()->Open(&ref, false));
         FlushAsyncMessages();
-        const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+        const double seconds = SecondsSince(start);
         openSeconds += seconds;
         referenceSeconds += ReferenceOpenSeconds(document);
         state.SetIterationTime(seconds);

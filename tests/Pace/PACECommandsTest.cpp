@@ -1,4 +1,5 @@
 // The engine's commands, run through RunCommand, and their answer codes and output.
+#include "ThrownErrorCode.h"
 #include "UserFunctions.h"
 
 #include "Pace/PACECommands.h"
@@ -14,6 +15,7 @@
 using namespace PACE;
 
 using PaceTest::AddUserFunction;
+using PaceTest::ThrownErrorCode;
 
 TEST(PACECommands, AnswerCodes)
 {
@@ -130,12 +132,8 @@ TEST(PACECommands, WithoutAnEngine)
     ASSERT_EQ(GetEngine(), nullptr);
     EXPECT_EQ(CommandList(""), kError_NoEngine);
     for (auto command : {CommandDelete, CommandQuit}) {
-        try {
-            command("x");
-            FAIL() << "ran without an engine";
-        } catch (const Exception& exception) {
-            EXPECT_EQ(exception.code, kError_NoEngine);
-        }
+        ASSERT_EQ(ThrownErrorCode([&] { command("x"); }), kError_NoEngine)
+            << "ran without an engine";
     }
 }
 

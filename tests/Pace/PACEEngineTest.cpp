@@ -1,4 +1,5 @@
 // The engine's definition, evaluation and parse-tree operations as a host calls them.
+#include "ThrownErrorCode.h"
 #include "ValueLiterals.h"
 
 #include "Pace/PACEDictionary.h"
@@ -15,6 +16,7 @@ using namespace PACE;
 using PaceTest::Literal;
 using PaceTest::Literals;
 using PaceTest::Show;
+using PaceTest::ThrownErrorCode;
 
 TEST(PACEEngine, DefineFunctionFromTextAnswersOnlyWhatTheLineDefined)
 {
@@ -120,12 +122,9 @@ TEST(PACEEngine, FailingBodyPutsTheParametersBack)
     const int f = engine.DefineFunctionFromText("f(x)=x+step(3,3)");
     const PACEValueData five = Literal("5");
     engine.SetVariable("x", &five);
-    try {
-        engine.EvaluateFunction(f, Literals("1"));
-        FAIL() << "the body did not fail";
-    } catch (const Exception& exception) {
-        EXPECT_EQ(exception.code, kError_ArgumentMismatch);
-    }
+    ASSERT_EQ(ThrownErrorCode([&] { engine.EvaluateFunction(f, Literals("1")); }),
+              kError_ArgumentMismatch)
+        << "the body did not fail";
     EXPECT_EQ(Show(engine.GetValue("x")), "5");
     EXPECT_EQ(engine.PopError(), kError_ArgumentMismatch);
 }

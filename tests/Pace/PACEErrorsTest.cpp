@@ -1,5 +1,7 @@
 // Numbered engine errors: texts, the queue with its error stream, the exception and the
 // single-engine rule.
+#include "ThrownErrorCode.h"
+
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEException.h"
@@ -9,6 +11,7 @@
 #include <sstream>
 
 using namespace PACE;
+using PaceTest::ThrownErrorCode;
 
 TEST(PACEErrors, TextsOfEveryCode)
 {
@@ -99,12 +102,8 @@ TEST(PACEErrors, ExceptionWithoutEngineStillBuildsItsMessage)
 TEST(PACEErrors, SecondEngineThrowsCode19AndTheFirstStaysCurrent)
 {
     Engine first;
-    try {
-        Engine second;
-        FAIL() << "a second engine was made";
-    } catch (const Exception& exception) {
-        EXPECT_EQ(exception.code, kError_SecondEngine);
-    }
+    ASSERT_EQ(ThrownErrorCode([] { Engine second; }), kError_SecondEngine)
+        << "a second engine was made";
     EXPECT_EQ(GetEngine(), &first);
     EXPECT_EQ(first.PopError(), kError_SecondEngine);
 }

@@ -1,6 +1,7 @@
 // User functions called with real values run their compiled form; called with explicit
 // bindings they evaluate the expression with the parameters bound. Both must give the same
 // bits, and every call the compiled form does not cover must behave as before.
+#include "ThrownErrorCode.h"
 #include "ValueLiterals.h"
 
 #include "Pace/PACEEngine.h"
@@ -14,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 using namespace PACE;
 using PaceTest::Literals;
 using PaceTest::Show;
+using PaceTest::ThrownErrorCode;
 
 namespace {
 
@@ -215,28 +218,22 @@ TEST(PACEScalarProgram, RecursionAndFailingCallsReportAsBefore)
     const int endless = engine.DefineFunctionFromText("r(x)=x");
     ASSERT_EQ(engine.DefineFunctionFromText("r(x)=r(x-1)+1"), endless) << "calls itself now";
     engine.SetVariableFromText("x", "5");
-    try {
-        engine.EvaluateFunction(endless, Literals("1"));
-        ADD_FAILURE() << "endless recursion must fail";
-    } catch (const Exception& exception) {
-        EXPECT_EQ(exception.code, kError_NonTerminatingLoop);
-    }
+    EXPECT_EQ(ThrownErrorCode([&] { engine.EvaluateFunction(endless, Literals("1")); }),
+              kError_NonTerminatingLoop)
+        << "endless recursion must fail";
     EXPECT_EQ(Show(engine.GetValue("x")), "5");
     engine.ClearErrors();
 
     ASSERT_NE(engine.RegisterMathVerb(kSignature_RealToReal, "refuse", RealToReal{Refuse}), 0);
     const int failing = engine.DefineFunctionFromText("q(x)=2*refuse(x)");
     ASSERT_NE(failing, 0);
-    for (int round = 0; round < 2; ++round) {
-        try {
-            if (round == 0)
-                engine.EvaluateFunction(failing, Literals("1"));
-            else
-                engine.EvaluateFunction(failing, std::vector<WordValue>{});
-            ADD_FAILURE() << "the native function's failure must reach the caller";
-        } catch (const Exception& exception) {
-            EXPECT_EQ(exception.code, kError_ArgumentMismatch);
-        }
+    const std::function<void()> callsOfFailing[] = {
+        [&] { engine.EvaluateFunction(failing, Literals("1")); },
+        [&] { engine.EvaluateFunction(failing, std::vector<WordValue>{}); },
+    };
+    for (const std::function<void()>& call : callsOfFailing) {
+        EXPECT_EQ(ThrownErrorCode(call), kError_ArgumentMismatch)
+            << "the native function's failure must reach the caller";
         EXPECT_EQ(engine.PopError(), kError_ArgumentMismatch);
         EXPECT_FALSE(engine.HasErrors());
     }

@@ -1,4 +1,5 @@
 // Engine values: factory, text forms, conversions, element selection and element writes.
+#include "ThrownErrorCode.h"
 #include "ValueLiterals.h"
 
 #include "Pace/PACEEngine.h"
@@ -17,6 +18,7 @@
 using namespace PACE;
 using PaceTest::Literal;
 using PaceTest::Show;
+using PaceTest::ThrownErrorCode;
 
 namespace {
 
@@ -197,12 +199,9 @@ TEST(PACEValue, GrowthBeyondAnyRealValueIsAMemoryFailure)
 {
     Engine engine;
     PACEValue_realvector vector;
-    try {
-        vector.SetElement(static_cast<int>(kMaxValueElements), 1.0);
-        FAIL() << "grew without bound";
-    } catch (const Exception& exception) {
-        EXPECT_EQ(exception.code, kError_MemoryFailure);
-    }
+    ASSERT_EQ(ThrownErrorCode([&] { vector.SetElement(static_cast<int>(kMaxValueElements), 1.0); }),
+              kError_MemoryFailure)
+        << "grew without bound";
     EXPECT_EQ(vector.GetSize(), 0);
     PACEValue_realmatrix matrix;
     EXPECT_THROW(matrix.SetElement(1.0, 100000, 100000), Exception);

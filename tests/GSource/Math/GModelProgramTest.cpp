@@ -128,7 +128,6 @@ TEST_F(GModelProgramTest, MatchesTheTreeWalkOnRandomPoints)
 {
     std::mt19937_64 random(20261212);
     std::uniform_real_distribution<double> xs(-4.0, 4.0);
-    std::uniform_real_distribution<double> cs(-2.5, 2.5);
     for (bool radians : {true, false}) {
         m_bRadians = radians;
         for (const std::string& text : kModelTexts) {
@@ -142,9 +141,7 @@ TEST_F(GModelProgramTest, MatchesTheTreeWalkOnRandomPoints)
             int pointsWithoutThrow = 0;
             for (int point = 0; point < 300; ++point) {
                 const double x = point % 10 == 0 ? 0.0 : xs(random);
-                std::vector<double> c(static_cast<size_t>(count));
-                for (double& value : c)
-                    value = cs(random);
+                const std::vector<double> c = RandomCoefficients(*model, random);
                 const TreeAnswer tree = WalkTrees(*model, x, c);
                 const bool anyThrew = tree.AnyThrew();
                 double y = 0.0;
@@ -270,12 +267,9 @@ void ExpectPointsAnswerAsOneByOne(GFunctionModel& model, std::mt19937_64& random
                                   const std::string& what)
 {
     std::uniform_real_distribution<double> xs(-4.0, 4.0);
-    std::uniform_real_distribution<double> cs(-2.5, 2.5);
     const int count = model.GetNumCoefficients();
     const auto stride = static_cast<size_t>(count) + 1;  // a spare entry nothing writes
-    std::vector<double> c(static_cast<size_t>(count));
-    for (double& value : c)
-        value = cs(random);
+    const std::vector<double> c = RandomCoefficients(model, random);
     std::vector<double> x(static_cast<size_t>(n));
     for (size_t i = 0; i < x.size(); ++i)
         x[i] = i % 7 == 3 ? 0.0 : xs(random);
