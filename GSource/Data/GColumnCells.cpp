@@ -2,7 +2,6 @@
 #include "GSource/Data/GColumn.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -15,14 +14,15 @@
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "Pace/PACENaN.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
 constexpr int kRowPrefixString = 20465;  // "row-"
 
-// The quiet NaN that stands for "no value" in cells.
-double NoValue() { return std::bit_cast<double>(0xFFF8000000000000ULL); }
+// The quiet NaN that stands for "no value" in cells: the engine's own marker.
+double NoValue() { return PACE::GetNaN(); }
 
 // A value handed to the column for storing: limited in magnitude, except that "no value" stays
 // NaN; limiting would make it a valid 0, indistinguishable from a measured one.
