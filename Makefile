@@ -22,7 +22,7 @@ fuzz: deps
 	bash scripts/run-fuzzers build-fuzz
 
 bench: deps
-	cmake --preset release && cmake --build --preset release -j $(JOBS)
+	cmake --preset release && cmake --build --preset release -j $(JOBS) --target benchmarks
 
 # Builds the program without sanitizers and starts it; ARGS="..." passes arguments (a document).
 # It starts in build-release/, its application folder, where the build put the help pages; a
