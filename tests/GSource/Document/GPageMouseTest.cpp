@@ -198,6 +198,39 @@ TEST_F(GPageMouseTest, DraggingTheBottomRightHandleResizes)
     ExpectRect(a->GetBounds(), GDoubleRect(1, 1, 2.5, 3));
 }
 
+// A selected object's handle lying over an object in front of it takes the press: dragging it
+// resizes the selected object and leaves the other where it is.
+TEST_F(GPageMouseTest, TheHandlesOfTheSelectionWinOverObjectsInFront)
+{
+    PageObjectProbe* selected = Add(GDoubleRect(1, 1, 2, 2));
+    PageObjectProbe* front = Add(GDoubleRect(1.5, 1.5, 3, 3));
+    selected->SetSelected(true);
+    GMouseEvent event;
+    int32_t hx = 0, hy = 0;
+    for (int32_t y = 130; y < 150 && hx == 0; ++y)
+        for (int32_t x = 130; x < 150; ++x) {
+            event.m_nX = x;
+            event.m_nY = y;
+            if (selected->HitTest(&event) == 6) {
+                hx = x;
+                hy = y;
+                break;
+            }
+        }
+    ASSERT_NE(hx, 0);
+    ASSERT_NE(front->HitTest(&event), 0);  // the handle lies over the front object
+    int32_t hit = 0;
+    EXPECT_EQ(Page()->FindObjectAt(&event, &hit), selected);
+    EXPECT_EQ(hit, 6);
+    Drag(hx, hy, hx + 36, hy + 72);
+    ExpectRect(selected->GetBounds(), GDoubleRect(1, 1, 2.5, 3));
+    ExpectRect(front->GetBounds(), GDoubleRect(1.5, 1.5, 3, 3));
+
+    // Held with control, a press there is no handle: the front object is met first.
+    event.m_bControl = true;
+    EXPECT_EQ(Page()->FindObjectAt(&event, &hit), front);
+}
+
 TEST_F(GPageMouseTest, ResultBoxDraggedAloneKeepsItsOffsetAndFollowsItsGraph)
 {
     PageObjectProbe* graph = Add(GDoubleRect(1, 1, 5, 5), GObjectTypeCode::kPageGraphCartesian);
