@@ -6,7 +6,6 @@
 // sets go with the graph or the source that owns them.
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -192,10 +191,10 @@ void GDataWorld::SortDataSet(const int32_t* dataSetID)
         return;
 
     std::vector<GSortEntry> entries;
-    std::vector<GCell> cells = sortColumn->GetCells();
-    entries.reserve(cells.size());
-    for (std::size_t row = 0; row < cells.size(); ++row)
-        entries.push_back(GSortEntry{std::move(cells[row]), static_cast<int>(row)});
+    const int rows = sortColumn->GetCellCount();
+    entries.reserve(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row)
+        entries.push_back(GSortEntry{sortColumn->GetCellAt(row), row});
     set->ApplyRowOrder(SortedRowOrder(entries, options.m_bAscending));
 }
 

@@ -67,10 +67,15 @@ std::vector<int> SortedRowOrder(const std::vector<GSortEntry>& entries, bool asc
         if (key.rank == GSortRank::kText)
             key.text = *text++;
     }
+    // Lambdas rather than function pointers, so that the comparison is inlined.
     if (ascending)
-        std::stable_sort(keys.begin(), keys.end(), ComesFirst<true>);
+        std::stable_sort(keys.begin(), keys.end(), [](const GSortKey& a, const GSortKey& b) {
+            return ComesFirst<true>(a, b);
+        });
     else
-        std::stable_sort(keys.begin(), keys.end(), ComesFirst<false>);
+        std::stable_sort(keys.begin(), keys.end(), [](const GSortKey& a, const GSortKey& b) {
+            return ComesFirst<false>(a, b);
+        });
     std::vector<int> order;
     order.reserve(keys.size());
     for (const GSortKey& key : keys)

@@ -200,11 +200,11 @@ TEST_F(GDataWorldDeleteTest, SortingKeepsTheOrderOfRowsThatCompareEqualAndIsUndo
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     GDataSet* set = m_Build.Set("Run");
-    GColumn* key = m_Build.Column(set, "Key",
-                                  {2.0, 1.0, nan, "b", 2.0, Cell::Empty(), 1.0, "a", Cell::Struck(0.0),
-                                   "b", 2.0, 1.0});
-    GColumn* row = m_Build.Column(set, "Row", {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0,
-                                               10.0, 11.0});
+    GColumn* key = m_Build.Column(
+        set, "Key",
+        {2.0, 1.0, nan, "b", 2.0, Cell::Empty(), 1.0, "a", Cell::Struck(0.0), "b", 2.0, 1.0});
+    GColumn* row =
+        m_Build.Column(set, "Row", {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 11.0});
     int32_t id = set->GetID();
     struct Case {
         bool ascending;

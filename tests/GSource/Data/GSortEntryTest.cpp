@@ -179,7 +179,8 @@ TEST(GSortEntryTest, CellsThatCannotBeComparedFollowTheirKindInTheirOrder)
             const std::size_t texts = textsOf.size();
             const auto slice = [&](std::size_t first, std::size_t count) {
                 return std::vector<int>(sorted.begin() + static_cast<std::ptrdiff_t>(first),
-                                        sorted.begin() + static_cast<std::ptrdiff_t>(first + count));
+                                        sorted.begin() +
+                                            static_cast<std::ptrdiff_t>(first + count));
             };
             std::vector<int> comparableRows = slice(0, numbers);
             const std::vector<int> textRows =

@@ -20,7 +20,11 @@
 
 namespace {
 
-enum class GraphKind { kHistogram, kFFT, kCartesian };
+enum class GraphKind {
+    kHistogram,
+    kFFT,
+    kCartesian
+};
 
 class RestoredGraphTest : public FFTGraphFixture {
 protected:
@@ -143,7 +147,8 @@ TEST_F(RestoredGraphTest, AHistogramTakesNewOptions)
     DeleteFromPage(graph);
     PerformUndo();
     DeliverPosted();
-    auto* restored = dynamic_cast<GUIGraphHistogram*>(Brain()->GetCurrentPage()->GetObjects().back());
+    auto* restored =
+        dynamic_cast<GUIGraphHistogram*>(Brain()->GetCurrentPage()->GetObjects().back());
     ASSERT_NE(restored, nullptr);
     const GDataSet* bars = World()->GetDataSet(restored->GetOutputDataSetID());
     ASSERT_NE(bars, nullptr);
