@@ -87,7 +87,8 @@ int32_t GPage::OSMouse(int32_t message, GMouseEvent* event)
 GUIObject* GPage::FindObjectAt(const GMouseEvent* event, int32_t* hit)
 {
     const std::vector<GUIObject*> objects = GetObjectsVector();
-    // The handles of a selected object are drawn over what lies in front of it: they win.
+    // A press on a handle of a selected object is meant for that object, also where an object
+    // in front of it covers the spot.
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         if (!(*it)->IsSelected())
             continue;
