@@ -90,8 +90,13 @@ GStdObject* GCalcColumnSource::Clone() { return CloneAs<GCalcColumnSource>(); }
 void GCalcColumnSource::CopyInto(GStdObject* target)
 {
     GStdUndoObject::CopyInto(target);
-    if (AssertCheck(target != nullptr, kSourceName, __LINE__))
-        target->CopyFrom(this);
+    if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
+        return;
+    target->CopyFrom(this);
+    // The copy is an undo snapshot, which deletes nothing when it goes: it keeps the output
+    // data set, so that the source it restores has its set again.
+    if (auto* snapshot = dynamic_cast<GCalcColumnSource*>(target))
+        snapshot->SetOutputDataSetID(GetOutputDataSetID());
 }
 
 int32_t GCalcColumnSource::CopyDataFrom(GStdObject* snapshot)
@@ -99,6 +104,10 @@ int32_t GCalcColumnSource::CopyDataFrom(GStdObject* snapshot)
     if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
         return 0;
     GCalcColumnSource::CopyFrom(snapshot);
+    // Restored from undo, the source is again the one the snapshot was taken of, set and all
+    // (a histogram or FFT graph finds its bars through it).
+    if (const auto* restored = dynamic_cast<GCalcColumnSource*>(snapshot))
+        SetOutputDataSetID(restored->GetOutputDataSetID());
     const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
     // The function body names columns by identifier: it is made again from the restored text.
     if (GMathEngine* math = MathEngine()) {

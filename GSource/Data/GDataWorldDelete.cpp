@@ -20,6 +20,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GSortDataSetOptions.h"
+#include "GSource/Data/GSortEntry.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 
 namespace {
@@ -30,12 +31,6 @@ constexpr int kOwnedSetMessage = 20673;
 constexpr int kOwnedColumnMessage = 20674;
 constexpr int kRenamedOnMoveMessage = 20360;
 constexpr int kNameSeparator = 20212;  // ":"
-
-// One row of the sort: the sort column's cell and the row it stood in.
-struct GSortEntry {
-    GCell m_Cell;
-    int m_nRow = 0;
-};
 
 }  // namespace
 
@@ -196,24 +191,11 @@ void GDataWorld::SortDataSet(const int32_t* dataSetID)
         return;
 
     std::vector<GSortEntry> entries;
-    const std::vector<GCell> cells = sortColumn->GetCells();
-    entries.reserve(cells.size());
-    for (std::size_t row = 0; row < cells.size(); ++row)
-        entries.push_back(GSortEntry{cells[row], static_cast<int>(row)});
-    const auto comesFirst = options.m_bAscending ? CompareCellsAscending : CompareCellsDescending;
-    // The exchange sort of the sort command: each pass leaves at position i the entry that
-    // the comparison puts first.
-    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
-        for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            if (comesFirst(entries[j].m_Cell, entries[i].m_Cell))
-                std::swap(entries[i], entries[j]);
-        }
-    }
-    std::vector<int> order;
-    order.reserve(entries.size());
-    for (const GSortEntry& entry : entries)
-        order.push_back(entry.m_nRow);
-    set->ApplyRowOrder(order);
+    const int rows = sortColumn->GetCellCount();
+    entries.reserve(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row)
+        entries.push_back(GSortEntry{sortColumn->GetCellAt(row), row});
+    set->ApplyRowOrder(SortedRowOrder(entries, options.m_bAscending));
 }
 
 void GDataWorld::MoveColumn(const std::string& columnName, const std::string& fromSetName,

@@ -350,6 +350,8 @@ private:
     bool RecordDragUndo();
     void FinishDrag();
     void FinishClick(const GMouseEvent* event);
+    // A click without movement inside a selected object held as a move: the object gets it.
+    void FinishClickInside(GMouseEvent* event);
     void ForgetDeletedDragObjects();
     void Initialize();
     void OSDrawScreen();
@@ -408,6 +410,7 @@ private:
     GUIObject* m_pForwardedEventsObject = nullptr;
     bool m_bMoved = false;
     bool m_bClickedSelected = false;
+    int32_t m_nPressedInsideID = 0;  // the object a press inside held as a move, 0 for none
     GUIObjectList m_DragList;
     bool m_bRestoring = false;
     bool m_bPageInfoPending = true;

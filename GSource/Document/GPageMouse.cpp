@@ -50,6 +50,13 @@ void ChooseGroupGraph(GUIObject* object, const GUIObject* inner)
         group->SetSubTargetID(inner->GetID());
 }
 
+// A selected text box is moved by a drag that starts inside it; a click there still edits.
+bool MovesByItsInsideWhenSelected(const GUIObject* object)
+{
+    const int32_t type = object->GetType();
+    return type == GObjectTypeCode::kPageText || type == GObjectTypeCode::kPageStaticText;
+}
+
 void SelectWithHandles(GUIObject* object)
 {
     if (object->IsSelected())
@@ -80,6 +87,18 @@ int32_t GPage::OSMouse(int32_t message, GMouseEvent* event)
 GUIObject* GPage::FindObjectAt(const GMouseEvent* event, int32_t* hit)
 {
     const std::vector<GUIObject*> objects = GetObjectsVector();
+    // A press on a handle of a selected object is meant for that object, also where an object
+    // in front of it covers the spot.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        if (!(*it)->IsSelected())
+            continue;
+        const int32_t code = (*it)->HitTest(event);
+        if (GUIObject::IsHandleHitCode(code)) {
+            if (hit != nullptr)
+                *hit = code;
+            return *it;
+        }
+    }
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         if (const int32_t code = (*it)->HitTest(event)) {
             if (hit != nullptr)
@@ -99,6 +118,7 @@ void GPage::MouseButtonDown(GMouseEvent* event)
     m_nMouseMode = kNoDrag;
     m_bMoved = false;
     m_bClickedSelected = false;
+    m_nPressedInsideID = 0;
     m_pForwardedEventsObject = nullptr;
     m_DragList.clear();
     SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
@@ -113,6 +133,13 @@ void GPage::MouseButtonDown(GMouseEvent* event)
     if (m_nMouseMode == kCloseBox) {
         CloseResultBox(inner != nullptr ? inner : object);
         return;
+    }
+    GUIObject* target = inner != nullptr ? inner : object;
+    if (m_nMouseMode == kInside && object->IsSelected() && !event->m_bShift &&
+        MovesByItsInsideWhenSelected(target)) {
+        // Held as a move: only a click without movement goes inside, at the button up.
+        m_nMouseMode = kMoving;
+        m_nPressedInsideID = target->GetID();
     }
     if ((!object->IsSelected() || m_nMouseMode == kInside) && !event->m_bShift) {
         int32_t id = object->GetID();
@@ -166,6 +193,8 @@ void GPage::MouseMove(GMouseEvent* event)
     if (firstMove && m_nMouseMode == kMoving) {
         int32_t hit = 0;
         GUIObject* object = FindObjectAt(event, &hit);
+        if (m_nPressedInsideID != 0)
+            hit = kMoving;
         SetCursorType(object != nullptr ? object->GetCursorType(hit, event) : kNoObjectDragCursor);
     }
     if (m_nMouseMode == kInside) {
@@ -205,10 +234,13 @@ void GPage::MouseButtonUp(GMouseEvent* event)
         MoveOrResizeDragged(event->m_nX, event->m_nY, m_DragList);
         if (m_bMoved)
             FinishDrag();
+        else if (m_nPressedInsideID != 0)
+            FinishClickInside(event);
         else
             FinishClick(event);
     }
     m_nMouseMode = kNoDrag;
+    m_nPressedInsideID = 0;
     m_pForwardedEventsObject = nullptr;
     m_DragList.clear();
     SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
@@ -236,6 +268,18 @@ void GPage::FinishClick(const GMouseEvent* event)
     int32_t id = object->GetID();
     SendMessageToBrain(GPageMsg::kDeselectAllButThisObject, &id);
     SelectWithHandles(object);
+}
+
+void GPage::FinishClickInside(GMouseEvent* event)
+{
+    auto* target = dynamic_cast<GUIObject*>(FindDescendantByID(m_nPressedInsideID));
+    if (target == nullptr)
+        return;
+    GUIObject* topLevel = GetTopLevelObject(target);
+    int32_t id = (topLevel != nullptr ? topLevel : target)->GetID();
+    SendMessageToBrain(GPageMsg::kDeselectAllButThisObject, &id);
+    target->Message(GViewMsg::kButtonDown, event);
+    target->Message(GViewMsg::kButtonUp, event);
 }
 
 void GPage::MoveOrResizeDragged(int32_t x, int32_t y, const GUIObjectList& objects)

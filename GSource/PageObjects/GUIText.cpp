@@ -308,6 +308,11 @@ int32_t GUIText::Message(int32_t message, void* data)
     case GViewMsg::kDeactivateEdit:
     case GTempMsg::kAboutToBeDeleted: DeactivateEdit(true); return 0;
     case GViewMsg::kButtonDown: OnButtonDown(); return 0;
+    case GGraphMsg::kInitFromCreateNewUIObject:
+        // Insert > Text: what the user types next goes into the new box.
+        if (GetType() == GObjectTypeCode::kPageText)
+            ActivateEdit(std::string());
+        return 0;
     case GTempMsg::kWriteToXMBLStream:  // data: the std::ostream to write the element to
         if (data != nullptr)
             WriteToXMBL(*static_cast<std::ostream*>(data));

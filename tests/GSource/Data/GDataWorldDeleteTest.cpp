@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,44 @@ TEST_F(GDataWorldDeleteTest, SortingMovesTheRowsOfEveryColumnWithoutASource)
     SendMessageToBrain(GDataMsg::kSortDataSet, &id);
     EXPECT_EQ(DataWorldBuilder::Describe(other),
               (std::vector<std::string>{"60", "50", "40", "30", "20", "10"}));
+}
+
+// Rows whose sort cells are equal stay in their order, as in a spreadsheet; cells that cannot
+// be compared (NaN, empty, struck) follow the comparable cells of their kind in their order.
+TEST_F(GDataWorldDeleteTest, SortingKeepsTheOrderOfRowsThatCompareEqualAndIsUndone)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    GDataSet* set = m_Build.Set("Run");
+    GColumn* key = m_Build.Column(
+        set, "Key",
+        {2.0, 1.0, nan, "b", 2.0, Cell::Empty(), 1.0, "a", Cell::Struck(0.0), "b", 2.0, 1.0});
+    GColumn* row =
+        m_Build.Column(set, "Row", {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 11.0});
+    int32_t id = set->GetID();
+    struct Case {
+        bool ascending;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // The empty cell (row 5) is an empty text cell, as a column pads with: it goes last.
+        {true, {"1", "6", "11", "0", "4", "10", "2", "8", "7", "3", "9", "5"}},
+        {false, {"0", "4", "10", "1", "6", "11", "2", "8", "3", "9", "7", "5"}},
+    };
+    const std::vector<std::string> before = DataWorldBuilder::Describe(row);
+    for (const Case& c : cases) {
+        m_Dialogs.m_EditSortOptions = [&c](GSortDataSetOptions& options) {
+            options.m_ChosenColumn = "Key";
+            options.m_bAscending = c.ascending;
+        };
+        SendMessageToBrain(GDataMsg::kSortDataSet, &id);
+        EXPECT_EQ(DataWorldBuilder::Describe(row), c.rows) << "ascending " << c.ascending;
+        const std::vector<std::string> sortedKeys = DataWorldBuilder::Describe(key);
+        PerformUndo();
+        EXPECT_EQ(DataWorldBuilder::Describe(row), before);
+        PerformRedo();
+        EXPECT_EQ(DataWorldBuilder::Describe(key), sortedKeys);
+        PerformUndo();
+    }
 }
 
 TEST_F(GDataWorldDeleteTest, SortingCancelledOrWithoutAColumnChangesNothing)

@@ -103,6 +103,18 @@ protected:
         Send(GViewMsg::kMouseMove, x1, y1);
         Send(GViewMsg::kButtonUp, x1, y1);
     }
+    // The first point, scanning near the corner of an object at (1, 1) to (2, 2) inches, where
+    // the bottom-right handle is hit; at x 0 when there is none.
+    static GMouseEvent FindBottomRightHandle(GUIObject* object)
+    {
+        GMouseEvent event;
+        for (event.m_nY = 130; event.m_nY < 150; ++event.m_nY)
+            for (event.m_nX = 130; event.m_nX < 150; ++event.m_nX) {
+                if (object->HitTest(&event) == 6)
+                    return event;
+            }
+        return GMouseEvent{};
+    }
     PageObjectProbe* AddBox(GUIObject* graph, const GDoubleRect& bounds) const
     {
         auto* box = new PageObjectProbe(GObjectTypeCode::kPageHelperLegend, Page());
@@ -180,22 +192,32 @@ TEST_F(GPageMouseTest, DraggingTheBottomRightHandleResizes)
 {
     PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
     a->SetSelected(true);
-    GMouseEvent event;
-    // Find the bottom-right handle by scanning near the corner.
-    int32_t hx = 0, hy = 0;
-    for (int32_t y = 130; y < 150 && hx == 0; ++y)
-        for (int32_t x = 130; x < 150; ++x) {
-            event.m_nX = x;
-            event.m_nY = y;
-            if (a->HitTest(&event) == 6) {
-                hx = x;
-                hy = y;
-                break;
-            }
-        }
-    ASSERT_NE(hx, 0);
-    Drag(hx, hy, hx + 36, hy + 72);
+    const GMouseEvent event = FindBottomRightHandle(a);
+    ASSERT_NE(event.m_nX, 0);
+    Drag(event.m_nX, event.m_nY, event.m_nX + 36, event.m_nY + 72);
     ExpectRect(a->GetBounds(), GDoubleRect(1, 1, 2.5, 3));
+}
+
+// A selected object's handle lying over an object in front of it takes the press: dragging it
+// resizes the selected object and leaves the other where it is.
+TEST_F(GPageMouseTest, TheHandlesOfTheSelectionWinOverObjectsInFront)
+{
+    PageObjectProbe* selected = Add(GDoubleRect(1, 1, 2, 2));
+    PageObjectProbe* front = Add(GDoubleRect(1.5, 1.5, 3, 3));
+    selected->SetSelected(true);
+    GMouseEvent event = FindBottomRightHandle(selected);
+    ASSERT_NE(event.m_nX, 0);
+    ASSERT_NE(front->HitTest(&event), 0);  // the handle lies over the front object
+    int32_t hit = 0;
+    EXPECT_EQ(Page()->FindObjectAt(&event, &hit), selected);
+    EXPECT_EQ(hit, 6);
+    Drag(event.m_nX, event.m_nY, event.m_nX + 36, event.m_nY + 72);
+    ExpectRect(selected->GetBounds(), GDoubleRect(1, 1, 2.5, 3));
+    ExpectRect(front->GetBounds(), GDoubleRect(1.5, 1.5, 3, 3));
+
+    // Held with control, a press there is no handle: the front object is met first.
+    event.m_bControl = true;
+    EXPECT_EQ(Page()->FindObjectAt(&event, &hit), front);
 }
 
 TEST_F(GPageMouseTest, ResultBoxDraggedAloneKeepsItsOffsetAndFollowsItsGraph)

@@ -99,6 +99,17 @@ protected:
         text->Message(GViewMsg::kButtonDown, &event);
         Page()->SetCDC(nullptr);
     }
+    // A mouse message to the page at a view point, the page lending its canvas as the view does.
+    void Mouse(int32_t message, int32_t x, int32_t y)
+    {
+        GMouseEvent event;
+        event.m_bLeftButton = message != GViewMsg::kButtonUp;
+        event.m_nX = x;
+        event.m_nY = y;
+        Page()->SetCDC(&m_Canvas);
+        Page()->Message(message, &event);
+        Page()->SetCDC(nullptr);
+    }
     void Paint(GUIText* text)
     {
         Page()->SetCDC(&m_Canvas);
@@ -157,6 +168,61 @@ TEST_F(GUITextTest, ThePagesNewTextCommandsMakeSelectedBoxes)
         EXPECT_EQ(text->IsReadOnly(), c.readOnly);
         EXPECT_TRUE(text->IsSelected());
     }
+}
+
+// Insert > Text asks the user to start typing: the new box's editor opens at the next paint.
+TEST_F(GUITextTest, TypingRightAfterInsertTextGoesIntoTheNewBox)
+{
+    SendMessageToBrain(GPageMsg::kCreateNewText, nullptr);
+    auto* text = dynamic_cast<GUIText*>(Page()->GetObjects().back());
+    ASSERT_NE(text, nullptr);
+    const int32_t id = text->GetID();
+    Paint(text);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_GE(Editor()->m_nFocusCount, 1);
+    EXPECT_TRUE(Page()->IsSubTargetID(text->GetID()));
+    Editor()->Type("Title");
+    EXPECT_EQ(text->GetText(), "Title");
+    PerformUndo();
+    EXPECT_EQ(text->GetText(), "");
+    PerformUndo();
+    EXPECT_EQ(Page()->FindDescendantByID(id), nullptr);
+}
+
+// Pressing inside a selected box that is not being edited and dragging moves the box; a click
+// there opens the editor, as a click on a box that was not selected does at once.
+TEST_F(GUITextTest, ASelectedBoxIsDraggedByItsInsideAndAClickThereEdits)
+{
+    GUIText* text = AddText(GObjectTypeCode::kPageText, GDoubleRect(1.0, 1.0, 3.0, 2.0));
+    text->SetSelected(true);
+    Mouse(GViewMsg::kButtonDown, 100, 75);
+    Mouse(GViewMsg::kMouseMove, 110, 80);
+    Mouse(GViewMsg::kMouseMove, 120, 85);
+    Mouse(GViewMsg::kButtonUp, 120, 85);
+    const GDoubleRect moved = text->GetBounds();
+    EXPECT_NEAR(moved.left, 1.4, 1e-9);
+    EXPECT_NEAR(moved.top, 1.2, 1e-9);
+    EXPECT_NEAR(moved.right, 3.4, 1e-9);
+    EXPECT_NEAR(moved.bottom, 2.2, 1e-9);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(text->IsSelected());
+    EXPECT_EQ(GetUndoMenuText(), "Undo Move or Resize");
+
+    Mouse(GViewMsg::kButtonDown, 120, 85);
+    EXPECT_EQ(Editor(), nullptr);
+    Mouse(GViewMsg::kButtonUp, 120, 85);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_TRUE(text->IsEditActive());
+    EXPECT_TRUE(Page()->IsSubTargetID(text->GetID()));
+
+    // A box that was not selected opens at the press, and a drag from there moves nothing.
+    GUIText* other = AddText(GObjectTypeCode::kPageText, GDoubleRect(4.0, 4.0, 6.0, 5.0));
+    Mouse(GViewMsg::kButtonDown, 250, 225);
+    EXPECT_TRUE(other->IsEditActive());
+    Mouse(GViewMsg::kMouseMove, 260, 230);
+    Mouse(GViewMsg::kButtonUp, 260, 230);
+    EXPECT_NEAR(other->GetBounds().left, 4.0, 1e-9);
+    EXPECT_FALSE(text->IsSelected());
 }
 
 TEST_F(GUITextTest, ANewBoxTakesTheNewestBoxsLookAndAnEmptyText)
