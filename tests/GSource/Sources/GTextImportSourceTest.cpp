@@ -147,6 +147,13 @@ protected:
 
 using CellTable = std::vector<std::vector<std::string>>;
 
+// A file's text and the cells, column by column, of the data set it imports as.
+struct ImportCase {
+    const char* what;
+    std::string text;
+    CellTable cells;
+};
+
 }  // namespace
 
 // ---- Plain columns ----
@@ -197,11 +204,7 @@ TEST_F(GTextImportSourceTest, FieldsBecomeNumbersOrTexts)
 // wholly a number a text.
 TEST_F(GTextImportSourceTest, EveryFieldKeepsItsPlaceAndItsWholeText)
 {
-    const struct {
-        const char* what;
-        std::string text;
-        CellTable cells;
-    } cases[] = {
+    const ImportCase cases[] = {
         {"an empty field in the middle", "1,,3\n", {{"1"}, {"''"}, {"3"}}},
         {"an empty first field", ",88,9\n", {{"''"}, {"88"}, {"9"}}},
         {"an empty last field widens as a longer line does",
@@ -486,11 +489,7 @@ TEST_F(GTextImportSourceTest, ARefusedCheckpointChangesNothing)
 
 TEST_F(GTextImportSourceTest, QuotedFieldsStayWhole)
 {
-    const struct {
-        const char* what;
-        std::string text;
-        CellTable cells;
-    } cases[] = {
+    const ImportCase cases[] = {
         {"a comma inside quotes, and a zip beyond the first line's count",
          "John,Doe,120 any st.,\"Anytown, WW\",08123\nJane,Roe\n",
          {{"John", "Jane"},
@@ -560,17 +559,16 @@ TEST_F(GTextImportSourceTest, LongerLinesWidenTheTable)
 
 TEST_F(GTextImportSourceTest, DecimalCommasChooseTheSeparator)
 {
-    const struct {
-        const char* what;
-        std::string text;
-        CellTable cells;
-    } cases[] = {
-        {"tabs: split at tabs only, decimal commas read", "a\tb\n1,5\t2,5\nSmith, J\t-0,25\n",
+    const ImportCase cases[] = {
+        {"tabs: split at tabs only, decimal commas read",
+         "a\tb\n1,5\t2,5\nSmith, J\t-0,25\n",
          {{"a", "1.5", "Smith, J"}, {"b", "2.5", "-0.25"}}},
         {"semicolons and no tabs: split at semicolons, decimal commas read",
-         "Zeit;Temp\n1,5;2,5\n3;\"4,5\"\n", {{"Zeit", "1.5", "3"}, {"Temp", "2.5", "4.5"}}},
+         "Zeit;Temp\n1,5;2,5\n3;\"4,5\"\n",
+         {{"Zeit", "1.5", "3"}, {"Temp", "2.5", "4.5"}}},
         {"semicolons inside quotes choose nothing", "\"a;b\",1,5\n", {{"a;b"}, {"1"}, {"5"}}},
-        {"a comma line without tabs keeps tabs and commas", "a,b\n1\t2,5\n",
+        {"a comma line without tabs keeps tabs and commas",
+         "a,b\n1\t2,5\n",
          {{"a", "1"}, {"b", "2"}, {"", "5"}}},
         {"a plain comma file reads as before", "1,5\n2,5\n", {{"1", "2"}, {"5", "5"}}},
     };
