@@ -1,6 +1,8 @@
 #include "GSource/Sources/GTextFieldRule.h"
 
-#include <algorithm>
+#include <vector>
+
+#include "GSource/Sources/GTextRecordReader.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ GTextFieldRule GTextFieldRule::Exported(char displayDecimalPoint)
 {
     GTextFieldRule rule;
     rule.m_Separators = "\t";
-    rule.m_bRunsAsOne = false;
     rule.m_bQuotes = false;
     rule.m_OtherDecimalPoint = displayDecimalPoint == '.' ? 0 : displayDecimalPoint;
     rule.m_bBlankIsEmpty = true;
@@ -51,39 +52,26 @@ GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
     bool semicolons = false;
     bool commasWithoutTab = false;
     bool commasWithoutSemicolon = false;
-    const auto endLine = [&](LineSeparators& line) {
+    // The lines are split at every candidate separator the way the reader splits them, so a
+    // quote inside a field (an inch mark) opens nothing, and a quoted field hides what it holds.
+    GTextFieldRule candidates;
+    candidates.m_Separators = "\t,;";
+    GTextRecordReader reader(text.substr(0, kBytesLookedAt), candidates);
+    std::vector<std::string_view> fields;
+    for (int lines = 0; lines < kLinesLookedAt && reader.NextRecord(fields); ++lines) {
+        LineSeparators line;
+        // Each field but the last ends at the separator after it.
+        for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+            const char separator = fields[i].data()[fields[i].size()];
+            line.tab = line.tab || separator == '\t';
+            line.comma = line.comma || separator == ',';
+            line.semicolon = line.semicolon || separator == ';';
+        }
         tabs = tabs || line.tab;
         semicolons = semicolons || line.semicolon;
         commasWithoutTab = commasWithoutTab || (line.comma && !line.tab);
         commasWithoutSemicolon = commasWithoutSemicolon || (line.comma && !line.semicolon);
-        line = LineSeparators{};
-    };
-    LineSeparators line;
-    bool quoted = false;
-    bool lineHasText = false;
-    int lines = 0;
-    const std::size_t length = std::min(text.size(), kBytesLookedAt);
-    for (std::size_t i = 0; i < length && lines < kLinesLookedAt; ++i) {
-        const char c = text[i];
-        if (c == '"')
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == '\r' || c == '\n') {
-            if (lineHasText)
-                ++lines;
-            lineHasText = false;
-            endLine(line);
-            continue;
-        } else if (c == '\t')
-            line.tab = true;
-        else if (c == ',')
-            line.comma = true;
-        else if (c == ';')
-            line.semicolon = true;
-        lineHasText = true;
     }
-    endLine(line);
     if (tabs && !commasWithoutTab)
         return TabsWithDecimalCommas();
     if (!tabs && semicolons && !commasWithoutSemicolon)

@@ -8,8 +8,10 @@
 
 struct GTextFieldRule {
     std::string m_Separators = "\t,";
-    // Runs of separators count as one and leading ones are skipped, so no field is empty.
-    bool m_bRunsAsOne = true;
+    // Runs of separators count as one and leading ones are skipped, so no field is empty (how
+    // names and units lines are split). Otherwise every separator ends a field, so an empty
+    // field keeps its place, as a spreadsheet shows it.
+    bool m_bRunsAsOne = false;
     // A field that begins with a double quote runs to its closing quote (spreadsheet style).
     bool m_bQuotes = true;
     // Read as the decimal point in a field that holds no "."; none when 0.
@@ -19,14 +21,16 @@ struct GTextFieldRule {
 
     // Tabs and commas, as every layout but the export splits its data lines.
     static GTextFieldRule TabsAndCommas();
-    // Single tabs with empty fields kept, no quotes: the program's own export, whose numbers
-    // may carry the display's decimal point.
+    // Tabs without quotes: the program's own export, whose numbers may carry the display's
+    // decimal point.
     static GTextFieldRule Exported(char displayDecimalPoint);
     // Tabs only, or semicolons only, each reading decimal commas.
     static GTextFieldRule TabsWithDecimalCommas();
     static GTextFieldRule SemicolonsWithDecimalCommas();
 
-    // The rule for plain columns, from the first lines of the text (outside quoted fields):
+    // The rule for plain columns, from the first lines of the text (outside quoted fields, a
+    // quoted field being one that opens with a quote where a field begins, as the reader takes
+    // it):
     // tabs when they hold tabs, semicolons when they hold semicolons and no tabs, else tabs and
     // commas. A line with commas but without the other separator shows that commas separate
     // fields, and keeps tabs and commas.

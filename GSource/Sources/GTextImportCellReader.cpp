@@ -147,8 +147,10 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     if (point != 0 && number.find('.') == std::string::npos)
         std::replace(number.begin(), number.end(), point, '.');
     if (ParseImportNumber(number, &value)) {
-        if (precisionLine && IsInRange(number, value))
-            SetPrecisionText(column, number);
+        // The blanks around a number imply no precision.
+        const std::string_view digits = WithoutImportBlanks(number);
+        if (precisionLine && IsInRange(digits, value))
+            SetPrecisionText(column, digits);
         column.AppendNumber(value);
         return;
     }

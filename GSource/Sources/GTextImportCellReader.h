@@ -1,10 +1,11 @@
 // GTextImportCellReader: reads the data lines of one table of a text file into the cells of its
 // columns, the same way for every layout. Each record's fields (split by the layout's
 // GTextFieldRule) go to the columns in order after the fields that belong to other tables: a
-// field that starts with a number is that number (limited to a magnitude of 1e25, tiny
-// magnitudes 0), any other field a text cell; a record with fewer fields gives its last columns
-// empty fields. A record with more fields widens the table by new columns, whose earlier rows
-// get empty fields, unless other tables read the fields after this one's.
+// field that is wholly a number, blanks around it aside, is that number (limited to a magnitude
+// of 1e25, tiny magnitudes 0), any other field a text cell holding the whole field; a record
+// with fewer fields gives its last columns empty fields. A record with more fields widens the
+// table by new columns, whose earlier rows get empty fields, unless other tables read the
+// fields after this one's.
 #pragma once
 
 #include <cstddef>

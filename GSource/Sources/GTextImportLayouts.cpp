@@ -38,7 +38,14 @@ std::string FieldText(std::string_view field)
     return ToValidUtf8(GTextRecordReader::FieldText(field));
 }
 
-
+// The fields of a data line as its cells are read: every separator ends a field.
+std::size_t CountDataFields(std::string_view line, const GTextFieldRule& rule)
+{
+    GTextRecordReader reader(line, rule);
+    std::vector<std::string_view> fields;
+    reader.NextRecord(fields);
+    return fields.size();
+}
 
 // The first count fields as texts (each read by toText), empty texts where the line has fewer.
 std::vector<std::string> Texts(const std::vector<std::string_view>& fields, std::size_t count,
@@ -136,7 +143,7 @@ bool GTextImportSource::ReadCountedBlocks()
             const std::string_view line = reader.NextLine();
             if (line.empty())
                 break;
-            widest = std::max(widest, SplitQuotedFields(line, kQuotedTabsAndCommas).size());
+            widest = std::max(widest, CountDataFields(line, m_FieldRule));
             table.m_nDataEnd = reader.Position();
         }
         const auto count =

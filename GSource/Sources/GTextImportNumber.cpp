@@ -24,6 +24,39 @@ bool StartsPlainNumber(std::string_view field)
     return at < field.size() && IsDigit(field[at]);
 }
 
+// What may stand around a number in its field.
+constexpr std::string_view kBlanks = " \t";
+
+// Whether the text is one decimal number and nothing else: a sign or none, digits with at most
+// one point among or before them (at least one digit), and a complete exponent or none.
+bool IsWholeDecimal(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto skipDigits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && IsDigit(text[at]))
+            ++at;
+        return at - from;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    std::size_t digits = skipDigits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        digits += skipDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (skipDigits() == 0)
+            return false;
+    }
+    return at == text.size();
+}
+
 // A plain decimal number taken apart: its digits as an integer, and the power of ten that
 // scales them.
 struct DecimalParts {
@@ -194,19 +227,21 @@ bool ConvertWholeField(std::string_view field, double* value)
 
 }  // namespace
 
+std::string_view WithoutImportBlanks(std::string_view field)
+{
+    const std::size_t first = field.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return field.substr(first, field.find_last_not_of(kBlanks) + 1 - first);
+}
+
 bool ParseImportNumber(std::string_view field, double* value)
 {
-    if (StartsPlainNumber(field)) {
-        double parsed = 0.0;
-        const auto result = std::from_chars(field.data(), field.data() + field.size(), parsed,
-                                            std::chars_format::general);
-        if (result.ec == std::errc()) {
-            *value = ClampDoubleMagnitude(parsed);
-            return true;
-        }
-    }
-    // Blanks first, a "+", or a value beyond the double range: the general rule.
-    return ParseDouble(std::string(field), value);
+    const std::string_view number = WithoutImportBlanks(field);
+    if (ReadWholeImportNumber(number, value))
+        return true;
+    // A "+", or a value beyond the double range: the general rule, for a whole number only.
+    return IsWholeDecimal(number) && ParseDouble(std::string(number), value);
 }
 
 bool ReadWholeImportNumber(std::string_view field, double* value)

@@ -1,12 +1,17 @@
-// The number rule of the text importer, fast: the value ParseDouble reads from a field (the
-// longest decimal number at its start, limited in magnitude), without building a string for
-// the common fields that start with a digit, a sign or a point.
+// The number rule of the text importer, fast: a field is a number when all of it, blanks
+// around it aside, is a decimal number, and its value is the one ParseDouble reads (limited in
+// magnitude). The common fields are read without building a string.
 #pragma once
 
 #include <string_view>
 
-// True, with the value, when the field starts with a number; false otherwise.
+// True, with the value, when the field, leading and trailing blanks and tabs aside, is wholly a
+// decimal number: a sign or none, digits with at most one point among or before them, and a
+// complete exponent or none. False for anything else (12abc, a date, 1e), which is a text.
 bool ParseImportNumber(std::string_view field, double* value);
+
+// The field without the blanks and tabs around it.
+std::string_view WithoutImportBlanks(std::string_view field);
 
 // True, with the value ParseDouble reads, when the whole field is a plain decimal number: a "-"
 // or nothing, digits with at most one point among or before them, and an exponent or nothing.

@@ -169,6 +169,7 @@ std::vector<std::string_view> SplitQuotedFields(std::string_view line,
 {
     GTextFieldRule rule;
     rule.m_Separators = std::string(separators);
+    rule.m_bRunsAsOne = true;
     GTextRecordReader reader(line, rule);
     std::vector<std::string_view> fields;
     reader.NextRecord(fields);

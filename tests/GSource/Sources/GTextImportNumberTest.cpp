@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <regex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "GSource/Core/GNumberText.h"
 
@@ -49,29 +51,49 @@ void ExpectWholeFieldReadAsTheGeneralRule(const std::string& field)
 
 }  // namespace
 
-TEST(GTextImportNumber, ReadsEveryFieldAsTheGeneralNumberRuleDoes)
+// A field is a number only when, blanks around it aside, all of it is one: a sign or none,
+// digits with at most one point, a complete exponent or none. Its value is the one the general
+// rule reads. (A field that merely begins with a number, 12abc or a date, used to be read as
+// that number; it is a text now, as a spreadsheet shows it.)
+TEST(GTextImportNumber, ReadsAFieldThatIsWhollyANumberAsTheGeneralRuleDoes)
 {
+    const std::regex wholeNumber(
+        R"([ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t]*)");
     std::mt19937 random(17);
     const std::string alphabet = "0123456789.-+eE \tx,";
-    for (int i = 0; i < 20000; ++i) {
-        const std::string field = RandomField(random, alphabet, 12);
+    std::vector<std::string> fields = {"1e400", "-1e-400", "123456789012345678901234567890",
+                                       "0x1A",  "inf",     "nan"};
+    for (int i = 0; i < 20000; ++i)
+        fields.push_back(RandomField(random, alphabet, 12));
+    for (const std::string& field : fields) {
         double fast = 0.0;
         double general = 0.0;
         const bool fastRead = ParseImportNumber(field, &fast);
-        const bool generalRead = ParseDouble(field, &general);
-        ASSERT_EQ(fastRead, generalRead) << '"' << field << '"';
-        if (generalRead) {
+        ASSERT_EQ(fastRead, std::regex_match(field, wholeNumber)) << '"' << field << '"';
+        if (fastRead) {
+            ASSERT_TRUE(ParseDouble(field, &general)) << '"' << field << '"';
             ASSERT_EQ(fast, general) << '"' << field << '"';
         }
     }
-    for (const char* field :
-         {"1e400", "-1e-400", "123456789012345678901234567890", "0x1A", "inf"}) {
-        double fast = 0.0;
-        double general = 0.0;
-        EXPECT_EQ(ParseImportNumber(field, &fast), ParseDouble(field, &general)) << field;
-        if (!std::isnan(general)) {
-            EXPECT_EQ(fast, general) << field;
-        }
+}
+
+TEST(GTextImportNumber, TextsThatBeginWithANumberAreNoNumbers)
+{
+    for (const char* text :
+         {"12abc", "2012-01-01", "05/31/2012", "19:00:00", "2008-02-07 09:40", "4.#hello world",
+          "4 \" 5", "1|2|3", "1 2", "1e", "1e+", "1.5.5", "--1", "", " "}) {
+        double value = -99.0;
+        EXPECT_FALSE(ParseImportNumber(text, &value)) << '"' << text << '"';
+    }
+    const struct {
+        const char* field;
+        double value;
+    } numbers[] = {{" 12 ", 12},   {"\t-2.5\t", -2.5}, {"+3", 3},    {"5.", 5},       {".5", 0.5},
+                   {"3e30", 1e25}, {"-3e30", -1e25},   {"1e-30", 0}, {"1e400", 1e25}, {"007", 7}};
+    for (const auto& number : numbers) {
+        double value = -99.0;
+        EXPECT_TRUE(ParseImportNumber(number.field, &value)) << '"' << number.field << '"';
+        EXPECT_EQ(value, number.value) << '"' << number.field << '"';
     }
 }
 

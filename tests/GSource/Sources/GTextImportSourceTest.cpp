@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,6 +118,22 @@ protected:
         return cells;
     }
 
+    // As Cells, with every text cell in single quotes, so that a text is told from a number.
+    std::vector<std::vector<std::string>> TypedCells() const
+    {
+        std::vector<std::vector<std::string>> cells;
+        for (GColumn* column : Columns(Sets().back())) {
+            std::vector<std::string> described = DataWorldBuilder::Describe(column);
+            for (std::size_t row = 0; row < described.size(); ++row) {
+                if (column->GetCells()[row].GetKind() == kCellText &&
+                    column->GetCellStatus(static_cast<int>(row)) != kCellEmpty)
+                    described[row] = "'" + described[row] + "'";
+            }
+            cells.push_back(std::move(described));
+        }
+        return cells;
+    }
+
     std::vector<std::string> ColumnNames() const
     {
         std::vector<std::string> names;
@@ -129,6 +146,13 @@ protected:
 };
 
 using CellTable = std::vector<std::vector<std::string>>;
+
+// A file's text and the cells, column by column, of the data set it imports as.
+struct ImportCase {
+    const char* what;
+    std::string text;
+    CellTable cells;
+};
 
 }  // namespace
 
@@ -166,12 +190,85 @@ TEST_F(GTextImportSourceTest, FieldsBecomeNumbersOrTexts)
 {
     ASSERT_EQ(Import(Write("fields.csv", "a,b,c\r\n1,,3\n12abc\tabc\t3e30\r-3e30,1e-30,x\n")), 0);
     GDataSet* set = Sets().back();
-    // Runs of separators are one: "1,,3" fills two columns, the third gets an empty text.
+    // Every separator ends a field: "1,,3" keeps its empty field (an empty text) in the middle
+    // column, and "12abc" is a text. (Runs of separators used to count as one, moving the 3
+    // under b, and a field was read as the number it began with, 12abc as 12.)
     EXPECT_EQ(Describe(set),
-              (std::vector<std::string>{"Column/Col/: a 1 12 -1e+25", "Column 2/Col/: b 3 abc 0",
-                                        "Column 3/Col/: c  1e+25 x"}));
-    EXPECT_EQ(Columns(set)[2]->GetCellStatus(1), kCellValid);
-    EXPECT_TRUE(Columns(set)[2]->IsValidText(1));
+              (std::vector<std::string>{"Column/Col/: a 1 12abc -1e+25", "Column 2/Col/: b  abc 0",
+                                        "Column 3/Col/: c 3 1e+25 x"}));
+    EXPECT_EQ(Columns(set)[1]->GetCellStatus(1), kCellValid);
+    EXPECT_TRUE(Columns(set)[1]->IsValidText(1));
+}
+
+// Files as a spreadsheet shows them: every field where it stands, and a field that is not
+// wholly a number a text.
+TEST_F(GTextImportSourceTest, EveryFieldKeepsItsPlaceAndItsWholeText)
+{
+    const ImportCase cases[] = {
+        {"an empty field in the middle", "1,,3\n", {{"1"}, {"''"}, {"3"}}},
+        {"an empty first field", ",88,9\n", {{"''"}, {"88"}, {"9"}}},
+        {"an empty last field widens as a longer line does",
+         "1,2,\n3,4,5\n",
+         {{"1", "3"}, {"2", "4"}, {"''", "5"}}},
+        {"a header with an empty first name keeps its names over their columns",
+         ",a,b\n1,2,3\n",
+         {{"''", "1"}, {"'a'", "2"}, {"'b'", "3"}}},
+        {"a logger's missing reading",
+         "t,x,y\n0,1.5,2\n1,,4\n2,3.5,6\n",
+         {{"'t'", "0", "1", "2"}, {"'x'", "1.5", "''", "3.5"}, {"'y'", "2", "4", "6"}}},
+        {"empty fields at the start, middle and end of tab-separated lines",
+         "\t1\t\t2\t\n",
+         {{"''"}, {"1"}, {"''"}, {"2"}, {"''"}}},
+        {"empty fields at the start, middle and end of semicolon-separated lines",
+         ";1,5;;2;\n",
+         {{"''"}, {"1.5"}, {"''"}, {"2"}, {"''"}}},
+        {"dates and times",
+         "2012-01-01,05/31/2012,19:00:00,2008-02-07 09:40\n",
+         {{"'2012-01-01'"}, {"'05/31/2012'"}, {"'19:00:00'"}, {"'2008-02-07 09:40'"}}},
+        {"texts that begin with digits",
+         "12abc,4.#hello world,\"4 \"\" 5\",1|2|3,1 2,1e\n",
+         {{"'12abc'"}, {"'4.#hello world'"}, {"'4 \" 5'"}, {"'1|2|3'"}, {"'1 2'"}, {"'1e'"}}},
+        {"numbers with blanks around them",
+         " 1 , 2.5 ,+3, -4e2 \n",
+         {{"1"}, {"2.5"}, {"3"}, {"-400"}}},
+        {"tab-separated numbers with blanks around them and a decimal comma",
+         " 7 \t 8,5 \n",
+         {{"7"}, {"8.5"}}},
+        {"an inch mark in a tab-separated line",
+         "5\"\t1,5\n6\"\t2,5\n",
+         {{"'5\"'", "'6\"'"}, {"1.5", "2.5"}}},
+        {"an inch mark in a semicolon-separated line", "5\";1,5\n", {{"'5\"'"}, {"1.5"}}},
+        {"an inch mark ahead of a quoted field that holds semicolons",
+         "12\",\"a;b\"\n",
+         {{"'12\"'"}, {"'a;b'"}}},
+        {"a quote that never closes hides no separator",
+         "\"open;1\n2;3\n",
+         {{"'\"open'", "2"}, {"1", "3"}}},
+        {"texts a spreadsheet keeps as texts",
+         "NA,NaN,null,#N/A,true,false\n",
+         {{"'NA'"}, {"'NaN'"}, {"'null'"}, {"'#N/A'"}, {"'true'"}, {"'false'"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("fields.csv", c.text)), 0) << c.what;
+        EXPECT_EQ(TypedCells(), c.cells) << c.what;
+    }
+    // The data lines of counted blocks keep their empty fields too.
+    ASSERT_EQ(Import(Write("blocks.txt", "3\t1\nA\tB\tC\nu\tv\tw\nT:\n2\t2\n1,,3\n,5,6\n")), 0);
+    EXPECT_EQ(TypedCells(), (CellTable{{"1", "''"}, {"''", "5"}, {"3", "6"}}));
+}
+
+TEST_F(GTextImportSourceTest, AColumnOfDatesIsATextColumnOfWholeDates)
+{
+    ASSERT_EQ(Import(Write("log.csv", "Date,Time,Temp\n2012-01-01,19:00:00,21.5\n"
+                                      "2012-01-02,,22.25\n2012-01-03,19:00:02,\n")),
+              0);
+    EXPECT_EQ(TypedCells(), (CellTable{{"'Date'", "'2012-01-01'", "'2012-01-02'", "'2012-01-03'"},
+                                       {"'Time'", "'19:00:00'", "''", "'19:00:02'"},
+                                       {"'Temp'", "21.5", "22.25", "''"}}));
+    const std::vector<GColumn*> columns = Columns(Sets().back());
+    EXPECT_TRUE(columns[0]->IsTextColumn());
+    EXPECT_TRUE(columns[1]->IsTextColumn());
+    EXPECT_FALSE(columns[2]->IsTextColumn());
 }
 
 TEST_F(GTextImportSourceTest, TheSecondDataLineGivesThePrecision)
@@ -392,16 +489,12 @@ TEST_F(GTextImportSourceTest, ARefusedCheckpointChangesNothing)
 
 TEST_F(GTextImportSourceTest, QuotedFieldsStayWhole)
 {
-    const struct {
-        const char* what;
-        std::string text;
-        CellTable cells;
-    } cases[] = {
+    const ImportCase cases[] = {
         {"a comma inside quotes, and a zip beyond the first line's count",
          "John,Doe,120 any st.,\"Anytown, WW\",08123\nJane,Roe\n",
          {{"John", "Jane"},
           {"Doe", "Roe"},
-          {"120", ""},  // the number rule reads a field's leading number
+          {"120 any st.", ""},  // not wholly a number: a text (it was read as 120)
           {"Anytown, WW", ""},
           {"8123", ""}}},
         {"escaped quotes, quotes inside a text, an empty quoted field",
@@ -411,11 +504,17 @@ TEST_F(GTextImportSourceTest, QuotedFieldsStayWhole)
          "\"line 1\r\nline 2\",7\r\n8,9\r\n",
          {{"line 1\r\nline 2", "8"}, {"7", "9"}}},
         {"a quoted number is a number; text after the closing quote stays",
-         "\"12\",\"ab\"cd,\"3.5\"\n", {{"12"}, {"abcd"}, {"3.5"}}},
+         "\"12\",\"ab\"cd,\"3.5\"\n",
+         {{"12"}, {"abcd"}, {"3.5"}}},
         {"a quote that never closes is read as it stands",
-         "\"open,1\n2,3\n", {{"\"open", "2"}, {"1", "3"}}},
-        {"UTF-8 text in quotes", "\"Caf\xC3\xA9, Stra\xC3\x9F" "e\",1\n",
-         {{"Caf\xC3\xA9, Stra\xC3\x9F" "e"}, {"1"}}},
+         "\"open,1\n2,3\n",
+         {{"\"open", "2"}, {"1", "3"}}},
+        {"UTF-8 text in quotes",
+         "\"Caf\xC3\xA9, Stra\xC3\x9F"
+         "e\",1\n",
+         {{"Caf\xC3\xA9, Stra\xC3\x9F"
+           "e"},
+          {"1"}}},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Import(Write("quoted.csv", c.text)), 0) << c.what;
@@ -460,17 +559,16 @@ TEST_F(GTextImportSourceTest, LongerLinesWidenTheTable)
 
 TEST_F(GTextImportSourceTest, DecimalCommasChooseTheSeparator)
 {
-    const struct {
-        const char* what;
-        std::string text;
-        CellTable cells;
-    } cases[] = {
-        {"tabs: split at tabs only, decimal commas read", "a\tb\n1,5\t2,5\nSmith, J\t-0,25\n",
+    const ImportCase cases[] = {
+        {"tabs: split at tabs only, decimal commas read",
+         "a\tb\n1,5\t2,5\nSmith, J\t-0,25\n",
          {{"a", "1.5", "Smith, J"}, {"b", "2.5", "-0.25"}}},
         {"semicolons and no tabs: split at semicolons, decimal commas read",
-         "Zeit;Temp\n1,5;2,5\n3;\"4,5\"\n", {{"Zeit", "1.5", "3"}, {"Temp", "2.5", "4.5"}}},
+         "Zeit;Temp\n1,5;2,5\n3;\"4,5\"\n",
+         {{"Zeit", "1.5", "3"}, {"Temp", "2.5", "4.5"}}},
         {"semicolons inside quotes choose nothing", "\"a;b\",1,5\n", {{"a;b"}, {"1"}, {"5"}}},
-        {"a comma line without tabs keeps tabs and commas", "a,b\n1\t2,5\n",
+        {"a comma line without tabs keeps tabs and commas",
+         "a,b\n1\t2,5\n",
          {{"a", "1"}, {"b", "2"}, {"", "5"}}},
         {"a plain comma file reads as before", "1,5\n2,5\n", {{"1", "2"}, {"5", "5"}}},
     };
@@ -541,9 +639,11 @@ TEST_F(GTextImportSourceTest, ALineWiderThanTheColumnLimitIsToldAndChangesNothin
     EXPECT_EQ(GetUndoStackSize(), steps);
 }
 
-// Every field read in place gives the cell the general number rule gives it.
+// Every field read in place gives the cell the general number rule gives it when the whole
+// field is a number, and a text cell otherwise.
 TEST_F(GTextImportSourceTest, CellsReadAsTheGeneralNumberRuleReadsEachField)
 {
+    const std::regex wholeNumber(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *)");
     const struct {
         char separator;
         bool decimalComma;
@@ -584,7 +684,8 @@ TEST_F(GTextImportSourceTest, CellsReadAsTheGeneralNumberRuleReadsEachField)
                 std::replace(number.begin(), number.end(), ',', '.');
             const GCell& cell = read[i % columns].at(i / columns);
             double value = 0.0;
-            if (ParseDouble(number, &value)) {
+            // The whole field, blanks around it aside, must be the number.
+            if (std::regex_match(number, wholeNumber) && ParseDouble(number, &value)) {
                 ASSERT_EQ(cell.GetKind(), kCellNumber) << '"' << field << '"';
                 ASSERT_EQ(cell.GetValue(), value) << '"' << field << '"';
             } else {
