@@ -24,6 +24,7 @@ enum class Form {
     kColor,           // three hexadecimal channels
     kIdentifier,      // the object's own identifier
     kReference,       // an object's identifier, 0 for none
+    kLooseReference,  // the same, where the object may be gone (the program takes it as none)
     kReferenceList,   // the count, then that many identifiers
     kReferencePairs,  // the count, then that many pairs of identifiers
     kTableColumn,     // a column's identifier and its width
@@ -136,16 +137,18 @@ Form FormOf(int tag)
     case kGraphTitleColor:
     case kGraphMajorTickColor:
     case kGraphMinorTickColor: return Form::kColor;
-    case kSubordinateToID:
+    // A column pasted without its source keeps the source's identifier; a fit's column may be
+    // deleted while the fit stays.
     case kDataObjectDataSource:
+    case kCurveFitColumnID: return Form::kLooseReference;
+    case kSubordinateToID:
     case kColumnErrorColumnID:
     case kGraphPlotBaseColumnID:
     case kGraphPlotHistogramGraphDataSource:
     case kFilterOutputDataSetID:
     case kGUIHelperTraceColumnID:
     case kGUIHelperBaseColumnID:
-    case kCurveFitFunctionID:
-    case kCurveFitColumnID: return Form::kReference;
+    case kCurveFitFunctionID: return Form::kReference;
     case kBroadcastTo:
     case kDataBrowserSelected:
     case kDataBrowserExpanded: return Form::kReferenceList;
@@ -349,6 +352,12 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
     case Form::kColor:
         return words.size() == 3 && std::all_of(words.begin(), words.end(), IsColorChannel);
     case Form::kReference: return IsReferenceList(words, 0, 1, line);
+    case Form::kLooseReference: {
+        // Never one of the program's own objects (the brain, the document ...).
+        int32_t id = 0;
+        return words.size() == 1 && IsWholeInteger(words[0], &id) &&
+               (id == 0 || (id >= 100 && id <= GFixedObjectID::kLastUsableID));
+    }
     case Form::kReferenceList:
         return ReadCount(words, &count) &&
                IsReferenceList(words, 1, static_cast<std::size_t>(count), line);

@@ -451,4 +451,13 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
               0u)
         << shown;
     EXPECT_EQ(FirstDifference(Meaning(Written()), held), "");
+
+    // A column whose source is gone (pasted without it) keeps the source's identifier and its
+    // cells: such a file is whole.
+    int line = 0;
+    const std::string pasted =
+        WithValue(original, "<DataColumn>", "DataObjectDataSource", "9999", &line);
+    ASSERT_NE(pasted, original);
+    EXPECT_TRUE(OpenText(pasted, &shown)) << shown;
+    EXPECT_EQ(shown, "");
 }
