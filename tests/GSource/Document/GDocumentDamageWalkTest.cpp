@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GFileIO.h"
@@ -49,6 +50,34 @@ void Count(GStdObject* object, Holdings* holdings)
     for (GStdObject* child : object->GetChildren())
         Count(child, holdings);
 }
+
+// Seeded changes of one byte each to a text: a byte at a random place becomes another.
+class OneByteChanges {
+public:
+    OneByteChanges(std::string original, unsigned seed)
+        : m_Original(std::move(original)), m_Random(seed), m_Position(0, m_Original.size() - 1)
+    {}
+    // The next changed text; `what` says which byte changed and how.
+    std::string Next(std::string* what)
+    {
+        std::string text = m_Original;
+        const std::size_t at = m_Position(m_Random);
+        const char was = text[at];
+        do
+            text[at] = static_cast<char>(m_Byte(m_Random));
+        while (text[at] == was);
+        *what = "byte " + std::to_string(at) + " of " + std::to_string(text.size()) +
+                " changed from " + std::to_string(static_cast<unsigned char>(was)) + " to " +
+                std::to_string(static_cast<unsigned char>(text[at]));
+        return text;
+    }
+
+private:
+    std::string m_Original;
+    std::mt19937 m_Random;
+    std::uniform_int_distribution<std::size_t> m_Position;
+    std::uniform_int_distribution<int> m_Byte{0, 255};
+};
 
 // A number token in one form: decimal and hexadecimal texts by their value.
 std::string NumberInOneForm(const std::string& token)
@@ -220,6 +249,15 @@ protected:
         return opened;
     }
 
+    // The file of a document of every kind, saved; empty when it cannot be saved.
+    std::string SavedEveryKindDocument()
+    {
+        BuildEveryKindDocument(Brain(), m_Build);
+        GDocument* document = Brain()->GetDocument();
+        document->GetFileRef().AssignPath(m_Path.string());
+        return document->Save() ? ReadWholeFile(m_Path.string()) : std::string();
+    }
+
     // What the open document writes.
     static std::string Written()
     {
@@ -264,19 +302,11 @@ TEST_F(GDocumentDamageWalkTest, EveryCutAndByteChangeOpensWholeOrGivesTheDamageM
         check(original.substr(0, original.size() * twentieth / 20),
               "cut at " + std::to_string(twentieth) + "/20");
 
-    std::mt19937 random(58);
-    std::uniform_int_distribution<std::size_t> position(0, original.size() - 1);
-    std::uniform_int_distribution<int> byte(0, 255);
+    OneByteChanges changes(original, 58);
     for (int change = 0; change < 300; ++change) {
-        std::string text = original;
-        const std::size_t at = position(random);
-        const char was = text[at];
-        do
-            text[at] = static_cast<char>(byte(random));
-        while (text[at] == was);
-        check(text, "byte " + std::to_string(at) + " of " + std::to_string(original.size()) +
-                        " changed from " + std::to_string(static_cast<unsigned char>(was)) +
-                        " to " + std::to_string(static_cast<unsigned char>(text[at])));
+        std::string what;
+        const std::string text = changes.Next(&what);
+        check(text, what);
     }
 }
 
@@ -286,11 +316,8 @@ TEST_F(GDocumentDamageWalkTest, EveryCutAndByteChangeOpensWholeOrGivesTheDamageM
 // original said).
 TEST_F(GDocumentDamageWalkTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyDifferent)
 {
-    BuildEveryKindDocument(Brain(), m_Build);
-    GDocument* document = Brain()->GetDocument();
-    document->GetFileRef().AssignPath(m_Path.string());
-    ASSERT_TRUE(document->Save());
-    const std::string original = ReadWholeFile(m_Path.string());
+    const std::string original = SavedEveryKindDocument();
+    ASSERT_NE(original, "");
     for (const char* kind :
          {"<PageGraphCartesian>", "<PageGraphHistogram>", "<PageGraphFFT>", "<PageOval>",
           "<PageRectangle>", "<PageText>", "<TextReadOnly> 1", "<PageTable>", "<PageGroup>",
@@ -307,19 +334,10 @@ TEST_F(GDocumentDamageWalkTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyD
 
     int refused = 0, reported = 0, asTheFile = 0, asTheOriginal = 0;
     std::vector<std::string> different;
-    std::mt19937 random(68);
-    std::uniform_int_distribution<std::size_t> position(0, original.size() - 1);
-    std::uniform_int_distribution<int> byte(0, 255);
+    OneByteChanges changes(original, 68);
     for (int change = 0; change < 500; ++change) {
-        std::string text = original;
-        const std::size_t at = position(random);
-        const char was = text[at];
-        do
-            text[at] = static_cast<char>(byte(random));
-        while (text[at] == was);
-        const std::string what = "byte " + std::to_string(at) + " changed from " +
-                                 std::to_string(static_cast<unsigned char>(was)) + " to " +
-                                 std::to_string(static_cast<unsigned char>(text[at]));
+        std::string what;
+        const std::string text = changes.Next(&what);
         std::string shown;
         if (!OpenText(text, &shown)) {
             EXPECT_EQ(shown.rfind(damage, 0), 0u) << what << ": " << shown;
@@ -381,11 +399,8 @@ std::string ValueOf(const std::string& text, const std::string& anchor, const st
 // not hold: each makes the document damaged from its line, and the document on screen stays.
 TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWholeAreDamage)
 {
-    BuildEveryKindDocument(Brain(), m_Build);
-    GDocument* document = Brain()->GetDocument();
-    document->GetFileRef().AssignPath(m_Path.string());
-    ASSERT_TRUE(document->Save());
-    const std::string original = ReadWholeFile(m_Path.string());
+    const std::string original = SavedEveryKindDocument();
+    ASSERT_NE(original, "");
     std::string message;
     ASSERT_TRUE(OpenText(original, &message));
     const std::vector<std::string> held = Meaning(Written());
