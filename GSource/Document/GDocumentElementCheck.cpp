@@ -26,6 +26,7 @@ enum class Form {
     kReference,       // an object's identifier, 0 for none
     kLooseReference,  // the same, where the object may be gone (the program takes it as none)
     kReferenceList,   // the count, then that many identifiers
+    kLooseReferenceList,  // the same, where objects may be gone
     kReferencePairs,  // the count, then that many pairs of identifiers
     kTableColumn,     // a column's identifier and its width
     kTableEdit,       // a row and a column's identifier
@@ -149,9 +150,11 @@ Form FormOf(int tag)
     case kGUIHelperTraceColumnID:
     case kGUIHelperBaseColumnID:
     case kCurveFitFunctionID: return Form::kReference;
-    case kBroadcastTo:
+    case kBroadcastTo: return Form::kReferenceList;
+    // The data browser's window keeps what it shows selected and expanded; it passes over an
+    // item that is not there.
     case kDataBrowserSelected:
-    case kDataBrowserExpanded: return Form::kReferenceList;
+    case kDataBrowserExpanded: return Form::kLooseReferenceList;
     case kGraphPlotTraceIDPairs: return Form::kReferencePairs;
     case kTableColumn: return Form::kTableColumn;
     case kTableEditActive: return Form::kTableEdit;
@@ -221,6 +224,15 @@ bool AreNumbers(const std::vector<std::string>& words, std::size_t first, std::s
     return std::all_of(
         words.begin() + static_cast<std::ptrdiff_t>(first), words.end(),
         [](const std::string& word) { return GDocumentElementCheck::IsWholeNumber(word); });
+}
+
+// An identifier that may name an object no longer there, but never one of the program's own
+// objects (the brain, the document ...): 0 for none, or a number the counter gives.
+bool IsLooseReference(const std::string& word)
+{
+    int32_t id = 0;
+    return GDocumentElementCheck::IsWholeInteger(word, &id) &&
+           (id == 0 || (id >= 100 && id <= GFixedObjectID::kLastUsableID));
 }
 
 // The count at the start of a list, when it is one.
@@ -352,12 +364,10 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
     case Form::kColor:
         return words.size() == 3 && std::all_of(words.begin(), words.end(), IsColorChannel);
     case Form::kReference: return IsReferenceList(words, 0, 1, line);
-    case Form::kLooseReference: {
-        // Never one of the program's own objects (the brain, the document ...).
-        int32_t id = 0;
-        return words.size() == 1 && IsWholeInteger(words[0], &id) &&
-               (id == 0 || (id >= 100 && id <= GFixedObjectID::kLastUsableID));
-    }
+    case Form::kLooseReference: return words.size() == 1 && IsLooseReference(words[0]);
+    case Form::kLooseReferenceList:
+        return ReadCount(words, &count) && words.size() == 1 + static_cast<std::size_t>(count) &&
+               std::all_of(words.begin() + 1, words.end(), IsLooseReference);
     case Form::kReferenceList:
         return ReadCount(words, &count) &&
                IsReferenceList(words, 1, static_cast<std::size_t>(count), line);
