@@ -1,9 +1,10 @@
 // The values and identifiers of a document's elements, looked through before the document is
 // read: each object element holds one identifier, no two objects share one, every value reads
 // to its end in the form a save writes it (whole numbers, numbers, flags, colours, lists), and
-// every reference names an object that the document holds. A value that reading would take by
-// its first part, or a reference that would point nowhere (or at another object), is damage:
-// the document is refused rather than opened with content other than the file's.
+// every reference names an object that the document holds (a few that the program itself may
+// leave naming a deleted object only have to be such a number). A value that reading would
+// take by its first part, or a reference that would point nowhere (or at another object), is
+// damage: the document is refused rather than opened with content other than the file's.
 #pragma once
 
 #include <cstdint>
