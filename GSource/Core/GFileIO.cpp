@@ -129,6 +129,12 @@ void GFileIO::ReportDamage()
         m_nDamageLine = m_nLine;
 }
 
+void GFileIO::ReportDamage(int line)
+{
+    if (m_nDamageLine == 0 || line < m_nDamageLine)
+        m_nDamageLine = std::max(line, 1);
+}
+
 void GFileIO::StopReading()
 {
     ReportDamage();

@@ -90,6 +90,8 @@ public:
     // Records damage found by a caller (a missing document element, say) at the current line;
     // only the first damage is kept.
     void ReportDamage();
+    // Records damage found at the given line (from 1); of several, the earliest line is kept.
+    void ReportDamage(int line);
 
     // Reads what is left of the stream; anything but blanks there is damage.
     void CheckNothingFollows();

@@ -62,9 +62,11 @@ bool GStdObject::ReadElement(GFileIO& reader, int32_t tag)
             SetID(read, true);
         } else {
             // A value that is no usable identifier (none, negative, or so large that the
-            // counter would soon run into the negative values of snapshot copies) gets a fresh
-            // one. No reference read from a stream can name such a value, so there is nothing
-            // to renumber.
+            // counter would soon run into the negative values of snapshot copies) is damage.
+            // The object still gets a fresh identifier, so that it can be told from the others
+            // while the rest is read; no reference read from a stream can name such a value,
+            // so there is nothing to renumber.
+            reader.ReportDamage();
             TakeID(GetIDForType(m_nType));
         }
         NoteUsedID(static_cast<int32_t>(static_cast<uint32_t>(m_nID) + 1u));

@@ -6,13 +6,17 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Document/GDocumentElementCheck.h"
 
 namespace {
 
 // Walks the elements of the Document element whose begin tag was just read, up to its end
-// tag, without recursion, so that any depth of nesting is only counted; the number of pages.
+// tag, without recursion, so that any depth of nesting is only counted, looking through every
+// value and identifier on the way; the number of pages.
 int WalkDocumentElement(GFileIO& reader)
 {
+    GDocumentElementCheck elements;
+    elements.Take(reader, GXMBLTag::kDocument);
     int pages = 0;
     while (reader.GetOpenElementCount() > 0) {
         const int tag = reader.ReadTag();
@@ -20,7 +24,9 @@ int WalkDocumentElement(GFileIO& reader)
             break;
         if (tag == GXMBLTag::kPage && reader.GetOpenElementCount() == 2)
             ++pages;
+        elements.Take(reader, tag);
     }
+    elements.CheckReferences(reader);
     return pages;
 }
 

@@ -225,8 +225,10 @@ void GPage::ReadObjectElement(GFileIO& reader, int32_t tag)
     object->UpdateOSData(1);
     AddChild(object);
     if (FindDescendantByID(object->GetID()) != object) {
-        // Its identifier is taken on this page (renumbering was off): it cannot be kept.
+        // Its identifier is taken on this page (renumbering was off): it cannot be kept, and
+        // what is read is damaged.
         AssertCheck(false, kSourceName, __LINE__);
+        reader.ReportDamage();
         delete object;
         return;
     }

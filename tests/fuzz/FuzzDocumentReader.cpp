@@ -6,10 +6,13 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentFileCheck.h"
+#include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -40,14 +43,28 @@ bool OpenWouldRead(const std::string& text)
     return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
 }
 
-// Reads the text into a new program state as Open does and answers what the document writes.
+// One program state for every run: building one takes longer than reading most inputs. Each
+// read empties it first, as Open does.
+GApplicationBrain& Brain()
+{
+    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    return *brain;
+}
+
+// Reads the text into the emptied program state as Open does and answers what the document
+// writes.
 std::string ReadAndWrite(const std::string& text)
 {
-    GApplicationBrain brain(nullptr);
+    GApplicationBrain& brain = Brain();
     GDocument* document = brain.GetDocument();
+    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
     document->DeleteAllChildren();
+    document->SetCustomCurveFits({});
     brain.GetDataWorld()->DeleteAllData();
     brain.GetSourceServer()->DeleteAllSources();
+    brain.GetMathEngine()->DeleteAllFunctions();
+    FlushAsyncMessages();
+    ClearDeferredMessages();
     GStdObject::ClearIDRemapping();
     std::istringstream in(text);
     GFileIO reader(&in);

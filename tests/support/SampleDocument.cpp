@@ -6,11 +6,17 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GCalcColumnDefinition.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "GSource/PageObjects/GUIText.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -59,4 +65,44 @@ void BuildSampleDocument(GApplicationBrain* brain, DataWorldBuilder& build, bool
     auto* second = new GPage(GObjectTypeCode::kPage, brain->GetDocument());
     second->SetTitle("Second");
     brain->GetDocument()->AddChild(second);
+}
+
+void BuildEveryKindDocument(GApplicationBrain* brain, DataWorldBuilder& build)
+{
+    BuildSampleDocument(brain, build, true);
+    GDataSet* set = brain->GetDataWorld()->FindDataSetByName("Run 1");
+    GPage* page = brain->GetCurrentPage();
+    if (set == nullptr || page == nullptr)
+        return;
+    auto* source = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, brain->GetSourceServer()));
+    if (source != nullptr) {
+        brain->GetSourceServer()->AddChild(source);
+        GCalcColumnDefinition definition;
+        definition.m_Name = "Twice";
+        definition.m_ShortName = "T";
+        definition.m_Expression = "2*\"Height\"";
+        definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
+        source->ApplyDialogDefinition(&definition);
+        DeliverPosted();
+    }
+    GUIGraphCartesian* graph = nullptr;
+    for (GStdObject* child : page->GetChildren()) {
+        if ((graph = dynamic_cast<GUIGraphCartesian*>(child)) != nullptr)
+            break;
+    }
+    if (graph != nullptr) {
+        const std::vector<int32_t> ids = {set->GetID()};
+        graph->AddDataObjects(&ids, true);
+        DeliverPosted();
+        for (int32_t message :
+             {GGraphMsg::kExamineOn, GGraphMsg::kNewIntegral, GGraphMsg::kNewStatistics,
+              GGraphMsg::kLegendOn, GGraphMsg::kNewLinearFit}) {
+            graph->Message(message, nullptr);
+            DeliverPosted();
+        }
+    }
+    page->Message(GPageMsg::kNewStaticText, nullptr);
+    DeliverPosted();
+    brain->GetDocument()->SetCustomCurveFits({"a*x^2+b"});
 }

@@ -9,3 +9,8 @@ class GApplicationBrain;
 // the second column when asked), a table, a text box with every kind of character, an oval, a
 // rectangle and an oval grouped, and a second page.
 void BuildSampleDocument(GApplicationBrain* brain, DataWorldBuilder& build, bool histogramData);
+
+// The sample document with more: the cartesian graph plots Height against Time with an examine
+// box, an integral, statistics, a legend and a linear fit (with its function model); a
+// calculated column; a fixed text; a custom curve fit.
+void BuildEveryKindDocument(GApplicationBrain* brain, DataWorldBuilder& build);

@@ -4,13 +4,22 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
@@ -42,6 +51,157 @@ void Count(GStdObject* object, Holdings* holdings)
         Count(child, holdings);
 }
 
+// Seeded changes of one byte each to a text: a byte at a random place becomes another.
+class OneByteChanges {
+public:
+    OneByteChanges(std::string original, unsigned seed)
+        : m_Original(std::move(original)), m_Random(seed), m_Position(0, m_Original.size() - 1)
+    {}
+    // The next changed text; `what` says which byte changed and how.
+    std::string Next(std::string* what)
+    {
+        std::string text = m_Original;
+        const std::size_t at = m_Position(m_Random);
+        const char was = text[at];
+        do
+            text[at] = static_cast<char>(m_Byte(m_Random));
+        while (text[at] == was);
+        *what = "byte " + std::to_string(at) + " of " + std::to_string(text.size()) +
+                " changed from " + std::to_string(static_cast<unsigned char>(was)) + " to " +
+                std::to_string(static_cast<unsigned char>(text[at]));
+        return text;
+    }
+
+private:
+    std::string m_Original;
+    std::mt19937 m_Random;
+    std::uniform_int_distribution<std::size_t> m_Position;
+    std::uniform_int_distribution<int> m_Byte{0, 255};
+};
+
+// A number token in one form: decimal and hexadecimal texts by their value.
+std::string NumberInOneForm(const std::string& token)
+{
+    if (token.empty())
+        return token;
+    char* end = nullptr;
+    if (token.rfind("0x", 0) == 0) {
+        const unsigned long value = std::strtoul(token.c_str() + 2, &end, 16);
+        return *end == '\0' && token.size() > 2 ? std::to_string(value) : token;
+    }
+    const bool looksDecimal = std::isdigit(static_cast<unsigned char>(token.back())) &&
+                              token.find_first_not_of("0123456789+-.eE") == std::string::npos;
+    if (!looksDecimal)
+        return token;
+    const double value = std::strtod(token.c_str(), &end);
+    return *end == '\0' ? DoubleToDocumentText(value) : token;
+}
+
+// The number a cell line without a mark stands for, as the cell reader takes it: the number
+// at its start. Other lines stand for themselves.
+std::string CellLineMeaning(const std::string& line)
+{
+    if (line.empty() || line.find('Z') != std::string::npos)
+        return line;
+    std::istringstream in(line);
+    double value = 0.0;
+    if (!(in >> value))
+        return line;
+    return DoubleToDocumentText(value);
+}
+
+// What a document text means, line by line: the lines that every save or open rewrites (the
+// saving time, the build, the file name, bounds that follow the screen, a fit's coefficients, the
+// steps and axes that an FFT graph takes from its data) left out, bytes that are not UTF-8 taken as Windows-1252 as the
+// reader takes them, numbers in one form, blanks between values as one, lists of identifiers
+// in ascending order, and cell lines as the cell reader reads them (none for a column
+// that a source fills: they are computed again).
+std::vector<std::string> Meaning(const std::string& bytes)
+{
+    static const std::vector<std::string> rewritten = {
+        "<ModifiedDateTime>", "<ApplicationBuildDateTime>", "<Version>", "<Copyright>",
+        "<FileName>", "<PageBounds>", "<Bounds>",
+        // A fit computes its coefficients again from its data when it is opened.
+        "<FunctionCoefficientArray>", "<FunctionCoefficientUncertaintyArray>"};
+    static const std::vector<std::string> lists = {"<BroadcastTo>", "<DataBrowserSelected>",
+                                                   "<DataBrowserExpanded>"};
+    // An FFT graph lays out its axes from its data when it is opened.
+    static const std::vector<std::string> derivedInFFT = {
+        "<GraphPlotHistogramBinSize>", "<GraphPlotHistogramBinAxisMin>",
+        "<GraphPlotHistogramBinAxisMax>", "<GraphPlotHistogramCountsAxisMin>",
+        "<GraphPlotHistogramCountsAxisMax>"};
+    std::vector<std::string> meaning;
+    std::istringstream lines(ToValidUtf8(bytes));
+    bool inCells = false;
+    bool inFFTGraph = false;
+    bool computedColumn = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // Texts as the reader takes them: "&#10;" a line end, a lone "&" itself.
+        line = UnescapeStreamText(line);
+        // A text box keeps its line ends as CR LF, whatever ended a line in the file.
+        line = ReplaceAll(ReplaceAll(line, "\r\n", "\n"), "\r", "\n");
+        const auto has = [&](const std::string& tag) {
+            return line.find(tag) != std::string::npos;
+        };
+        if (has("<PageGraphFFT>"))
+            inFFTGraph = true;
+        if (has("</PageGraphFFT>"))
+            inFFTGraph = false;
+        if (has("<ColumnCells>") && !has("</ColumnCells>")) {
+            inCells = true;
+            meaning.push_back(line);
+            continue;
+        }
+        if (has("<DataObjectDataSource>"))
+            computedColumn = !has("<DataObjectDataSource>0<");
+        if (inCells && !has("</ColumnCells>")) {
+            // The cells of a column that a source fills are computed again after reading.
+            if (!line.empty() && !computedColumn)
+                meaning.push_back(CellLineMeaning(line));
+            continue;
+        }
+        inCells = false;
+        if (std::any_of(rewritten.begin(), rewritten.end(), has) ||
+            (inFFTGraph && std::any_of(derivedInFFT.begin(), derivedInFFT.end(), has)))
+            continue;
+        // Values stand between ">" and "<": split the line there and at blanks.
+        std::vector<std::string> tokens;
+        std::string token;
+        for (char c : line) {
+            if (c == ' ' || c == '>' || c == '<') {
+                if (!token.empty())
+                    tokens.push_back(NumberInOneForm(token));
+                token.clear();
+                if (c != ' ')
+                    tokens.push_back(std::string(1, c));
+            } else
+                token += c;
+        }
+        if (!token.empty())
+            tokens.push_back(NumberInOneForm(token));
+        if (std::any_of(lists.begin(), lists.end(), has) && tokens.size() > 6)
+            std::sort(tokens.begin() + 4, tokens.end() - 3);
+        std::string joined;
+        for (const std::string& t : tokens)
+            joined += t + " ";
+        meaning.push_back(joined);
+    }
+    return meaning;
+}
+
+// The first line where two meanings differ, for the report.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)";
+        const std::string y = i < b.size() ? b[i] : "(none)";
+        if (x != y)
+            return "file: " + x + " | opened: " + y;
+    }
+    return std::string();
+}
 
 }  // namespace
 
@@ -89,6 +249,24 @@ protected:
         return opened;
     }
 
+    // The file of a document of every kind, saved; empty when it cannot be saved.
+    std::string SavedEveryKindDocument()
+    {
+        BuildEveryKindDocument(Brain(), m_Build);
+        GDocument* document = Brain()->GetDocument();
+        document->GetFileRef().AssignPath(m_Path.string());
+        return document->Save() ? ReadWholeFile(m_Path.string()) : std::string();
+    }
+
+    // What the open document writes.
+    static std::string Written()
+    {
+        GFileIO resetDepth;
+        std::ostringstream out;
+        SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out);
+        return out.str();
+    }
+
     fs::path m_Path;
 };
 
@@ -124,18 +302,177 @@ TEST_F(GDocumentDamageWalkTest, EveryCutAndByteChangeOpensWholeOrGivesTheDamageM
         check(original.substr(0, original.size() * twentieth / 20),
               "cut at " + std::to_string(twentieth) + "/20");
 
-    std::mt19937 random(58);
-    std::uniform_int_distribution<std::size_t> position(0, original.size() - 1);
-    std::uniform_int_distribution<int> byte(0, 255);
+    OneByteChanges changes(original, 58);
     for (int change = 0; change < 300; ++change) {
-        std::string text = original;
-        const std::size_t at = position(random);
-        const char was = text[at];
-        do
-            text[at] = static_cast<char>(byte(random));
-        while (text[at] == was);
-        check(text, "byte " + std::to_string(at) + " of " + std::to_string(original.size()) +
-                        " changed from " + std::to_string(static_cast<unsigned char>(was)) +
-                        " to " + std::to_string(static_cast<unsigned char>(text[at])));
+        std::string what;
+        const std::string text = changes.Next(&what);
+        check(text, what);
     }
+}
+
+// Of 500 one-byte changes of a document holding every kind of object, none opens silently
+// with content other than the file's: each is refused with the damage message, reported, or
+// opens holding what the changed file says (or, for a change in what no reader takes, what the
+// original said).
+TEST_F(GDocumentDamageWalkTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyDifferent)
+{
+    const std::string original = SavedEveryKindDocument();
+    ASSERT_NE(original, "");
+    for (const char* kind :
+         {"<PageGraphCartesian>", "<PageGraphHistogram>", "<PageGraphFFT>", "<PageOval>",
+          "<PageRectangle>", "<PageText>", "<TextReadOnly> 1", "<PageTable>", "<PageGroup>",
+          "<PageHelperLegend>", "<PageHelperDataIntegral>", "<PageHelperPointsTangent>",
+          "<PageHelperDataStatistics>", "<PageHelperDataCurveFit>", "<FunctionModel>",
+          "<CalcColumnSource>", "<DataColumn>", "<CustomCurveFit>"})
+        ASSERT_NE(original.find(kind), std::string::npos) << kind;
+    std::string message;
+    ASSERT_TRUE(OpenText(original, &message));
+    ASSERT_EQ(message, "");
+    const std::vector<std::string> originalMeaning = Meaning(Written());
+    ASSERT_EQ(FirstDifference(Meaning(original), originalMeaning), "");
+    const std::string damage = fs::path(m_Path).filename().string() + " is damaged from line ";
+
+    int refused = 0, reported = 0, asTheFile = 0, asTheOriginal = 0;
+    std::vector<std::string> different;
+    OneByteChanges changes(original, 68);
+    for (int change = 0; change < 500; ++change) {
+        std::string what;
+        const std::string text = changes.Next(&what);
+        std::string shown;
+        if (!OpenText(text, &shown)) {
+            EXPECT_EQ(shown.rfind(damage, 0), 0u) << what << ": " << shown;
+            ++refused;
+        } else if (!shown.empty()) {
+            ++reported;
+        } else {
+            const std::vector<std::string> opened = Meaning(Written());
+            if (opened == Meaning(text))
+                ++asTheFile;
+            else if (opened == originalMeaning)
+                ++asTheOriginal;
+            else
+                different.push_back(what + ": " + FirstDifference(Meaning(text), opened));
+        }
+        std::string ignored;
+        OpenText(original, &ignored);
+    }
+    std::string list;
+    for (const std::string& each : different)
+        list += each + "\n";
+    EXPECT_TRUE(different.empty()) << different.size() << " opened silently different:\n" << list;
+    std::cout << "refused " << refused << ", reported " << reported << ", opened as the file "
+              << asTheFile << ", as the original " << asTheOriginal << ", silently different "
+              << different.size() << "\n";
+}
+
+namespace {
+
+// The text with the value of the first `tag` element after `anchor` replaced; `line` receives
+// the element's line (from 1). Unchanged when either is missing.
+std::string WithValue(const std::string& text, const std::string& anchor, const std::string& tag,
+                      const std::string& value, int* line)
+{
+    const std::size_t from = text.find(anchor);
+    const std::string begin = "<" + tag + ">";
+    const std::size_t at = from == std::string::npos ? from : text.find(begin, from);
+    const std::size_t end = at == std::string::npos ? at : text.find("</" + tag + ">", at);
+    if (end == std::string::npos)
+        return text;
+    *line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+    std::string changed = text;
+    changed.replace(at + begin.size(), end - at - begin.size(), value);
+    return changed;
+}
+
+// The value of the first `tag` element after `anchor`.
+std::string ValueOf(const std::string& text, const std::string& anchor, const std::string& tag)
+{
+    const std::size_t at = text.find("<" + tag + ">", text.find(anchor));
+    const std::size_t end = text.find("</" + tag + ">", at);
+    return text.substr(at + tag.size() + 2, end - at - tag.size() - 2);
+}
+
+}  // namespace
+
+// Identifiers that reading would replace by a fresh number (which may be another object's),
+// values that would be read by their first part, and references to objects the document does
+// not hold: each makes the document damaged from its line, and the document on screen stays.
+TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWholeAreDamage)
+{
+    const std::string original = SavedEveryKindDocument();
+    ASSERT_NE(original, "");
+    std::string message;
+    ASSERT_TRUE(OpenText(original, &message));
+    const std::vector<std::string> held = Meaning(Written());
+    const std::string graph = "<PageGraphCartesian>";
+    const std::string columnID = ValueOf(original, "<DataColumn>", "ID");
+    // The pipe's outputs (its second line) name the brain.
+    std::string pipe = ValueOf(original, "<CalcColumnSource>", "DataPipe");
+    const std::size_t outputs = pipe.find('\n', 1) + 1;
+    pipe.replace(outputs, pipe.find('\n', outputs) - outputs, "1 1 ");
+    const struct {
+        const char* what;
+        std::string anchor;
+        std::string tag;
+        std::string value;
+    } cases[] = {
+        {"an identifier that is no number", graph, "ID", "x05 "},
+        {"identifier 0", graph, "ID", "0 "},
+        {"an identifier another object holds", graph, "ID", columnID},
+        {"a negative identifier", graph, "ID", "-5 "},
+        {"the largest int as identifier", graph, "ID", "2147483647 "},
+        {"an identifier beyond any int", graph, "ID", "100000000000000000000 "},
+        {"a page identifier followed by another character", "<Page>", "ID", "10| "},
+        {"an identifier inside the document's own element", "<Document>", "Version", "3.0"},
+        {"a colour channel that is not hexadecimal to its end", graph, "BackgroundColor",
+         "0xffff 0xffff 0xfffw"},
+        {"a colour channel that is no number", "<DataColumn>", "DataObjectColor", "0!2f2f 0x0 0x0"},
+        {"a flag that is a byte other than 0 or 1", "<PageOval>", "ContentTransparent", "\xe0"},
+        {"a number followed by a letter", graph, "GraphPlotYMax", "9x"},
+        {"a whole number followed by a letter", "<Font>", "Size", " 12x "},
+        {"a listener list naming the brain", "<DataColumn>", "BroadcastTo", "1 1 "},
+        {"a listener list longer than its count", "<DataColumn>", "BroadcastTo", "0 1 "},
+        {"a data pipe whose output names the brain", "<CalcColumnSource>", "DataPipe", pipe},
+        {"a table column that is no identifier", "<PageTable>", "TableColumn", " 1x3 1 "},
+        {"a table column that names no column", "<PageTable>", "TableColumn", " 999 1 "},
+        {"a result box owned by no object", "<PageHelperDataIntegral>", "SubordinateToID", "9999"},
+    };
+    for (const auto& each : cases) {
+        int line = 0;
+        std::string text = WithValue(original, each.anchor, each.tag, each.value, &line);
+        if (std::string(each.what) == "an identifier inside the document's own element")
+            text.insert(text.find("<Version>"), "<ID>3 </ID>\n  ");
+        ASSERT_NE(text, original) << each.what;
+        std::string shown;
+        EXPECT_FALSE(OpenText(text, &shown)) << each.what;
+        EXPECT_EQ(shown, m_Path.filename().string() + " is damaged from line " +
+                             std::to_string(line) +
+                             " on and was not opened; the document on screen is unchanged.")
+            << each.what;
+        EXPECT_EQ(FirstDifference(Meaning(Written()), held), "") << each.what;
+    }
+
+    // An object whose identifier line is gone, in a file whose objects hold identifiers.
+    const std::size_t at = original.find("<ID>", original.find(graph));
+    std::string text = original;
+    text.erase(at, text.find('\n', at) + 1 - at);
+    std::string shown;
+    EXPECT_FALSE(OpenText(text, &shown));
+    const int graphLine = 1 + static_cast<int>(std::count(
+                                  original.begin(), original.begin() + original.find(graph), '\n'));
+    EXPECT_EQ(shown.rfind(m_Path.filename().string() + " is damaged from line " +
+                              std::to_string(graphLine) + " on",
+                          0),
+              0u)
+        << shown;
+    EXPECT_EQ(FirstDifference(Meaning(Written()), held), "");
+
+    // A column whose source is gone (pasted without it) keeps the source's identifier and its
+    // cells: such a file is whole.
+    int line = 0;
+    const std::string pasted =
+        WithValue(original, "<DataColumn>", "DataObjectDataSource", "9999", &line);
+    ASSERT_NE(pasted, original);
+    EXPECT_TRUE(OpenText(pasted, &shown)) << shown;
+    EXPECT_EQ(shown, "");
 }

@@ -1,0 +1,447 @@
+#include "GSource/Document/GDocumentElementCheck.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GXMBLTag.h"
+
+namespace {
+
+using namespace GXMBLTag;
+
+// How a leaf element's value is written.
+enum class Form {
+    kText,            // anything: names, comments, expressions, cells (they have their own look)
+    kInteger,         // one whole number
+    kFlag,            // 0 or 1
+    kNumber,          // one number
+    kTwoNumbers,      // an offset
+    kFourNumbers,     // bounds
+    kColor,           // three hexadecimal channels
+    kIdentifier,      // the object's own identifier
+    kReference,       // an object's identifier, 0 for none
+    kLooseReference,  // the same, where the object may be gone (the program takes it as none)
+    kReferenceList,   // the count, then that many identifiers
+    kLooseReferenceList,  // the same, where objects may be gone
+    kReferencePairs,  // the count, then that many pairs of identifiers
+    kTableColumn,     // a column's identifier and its width
+    kTableEdit,       // a row and a column's identifier
+    kStyles,          // six flags
+    kNumberArray,     // the count, then that many numbers
+    kIntegerArray,    // the count, then that many whole numbers
+    kDataPipe,        // inputs, outputs and the output data set, one a line
+    kDamage,          // no document holds it
+};
+
+Form FormOf(int tag)
+{
+    switch (tag) {
+    case kStop: return Form::kDamage;
+    case kID: return Form::kIdentifier;
+    case kCreatorOS:
+    case kNumDerivativePoints:
+    case kNumSmoothingPoints:
+    case kPageView:
+    case kMathType:
+    case kSize:
+    case kJustification:
+    case kFamily:
+    case kEdgeThickness:
+    case kColumnPPStyle:
+    case kColumnDisplayPPInterval:
+    case kDataObjectPrecision:
+    case kStartIndex:
+    case kGraphMajorTickStyle:
+    case kGraphMinorTickStyle:
+    case kGraphPlotXAutoscale:
+    case kGraphPlotYAutoscale:
+    case kGraphPlotHistogramBinAxisAutoscale:
+    case kGraphPlotHistogramCountsAxisAutoscale:
+    case kGUIHelperPrecision:
+    case kCurveFitMethod:
+    case kFilterPipeFitterType:
+    case kFilterMode:
+    case kFunctionModelType:
+    case kFunctionModelInvalidDataFlags: return Form::kInteger;
+    case kRadians:
+    case kPrinterOrientation:
+    case kAllowOptionsDialogs:
+    case kAllowAutoCurveFit:
+    case kAutoscaleFromZero:
+    case kDataBrowserVisible:
+    case kPageDisplayPageInfo:
+    case kPageGraphPaper:
+    case kBackgroundTransparent:
+    case kAddNewData:
+    case kLocked:
+    case kContentTransparent:
+    case kDataSetShowInDataBrowser:
+    case kDataSetHistogram:
+    case kDataSetFFT:
+    case kDataObjectPrecisionDecimal:
+    case kColumnProtected:
+    case kColumnTreatAsText:
+    case kColumnUseErrorCalculations:
+    case kColumnErrorFixed:
+    case kColumnErrorConstant:
+    case kTextReadOnly:
+    case kTextMakeAllTextVisible:
+    case kDisplayBlackAndWhite:
+    case kGraphShowTraceErrorBars:
+    case kGraphShowBaseErrorBars:
+    case kGraphShowPointProtectors:
+    case kGraphConnectLines:
+    case kGraphBarGraph:
+    case kGraphShowPoints:
+    case kGraphInterpolate:
+    case kGraphShowTangent:
+    case kGraphShowCursorStatus:
+    case kGraphShowLegend:
+    case kGraphPlotHistogramStackColumns:
+    case kFFTShowPeakFrequency:
+    case kGUIHelperPrecisionDecimal:
+    case kCurveFitStdDevSlope:
+    case kCurveFitStdDevYIntercept:
+    case kCurveFitUncertainty:
+    case kCalcWantNANs:
+    case kFunctionModelLinear: return Form::kFlag;
+    case kPageGraphPaperLineSpacing:
+    case kColumnErrorValue:
+    case kGraphPlotXMin:
+    case kGraphPlotXMax:
+    case kGraphPlotYMin:
+    case kGraphPlotYMax:
+    case kGraphPlotHistogramBinSize:
+    case kGraphPlotHistogramBinAxisMin:
+    case kGraphPlotHistogramBinAxisMax:
+    case kGraphPlotHistogramCountsAxisMin:
+    case kGraphPlotHistogramCountsAxisMax:
+    case kGUIHelperRangeMin:
+    case kGUIHelperRangeMax:
+    case kCurveFitError:
+    case kFunctionModelPower:
+    case kFunctionModelDegree: return Form::kNumber;
+    case kSubordinateOffset: return Form::kTwoNumbers;
+    case kPageBounds:
+    case kBounds: return Form::kFourNumbers;
+    case kPageColor:
+    case kPageGraphPaperLineColor:
+    case kBackgroundColor:
+    case kEdgeColor:
+    case kContentColor:
+    case kDataObjectColor:
+    case kColor:
+    case kGraphTitleColor:
+    case kGraphMajorTickColor:
+    case kGraphMinorTickColor: return Form::kColor;
+    // A column pasted without its source keeps the source's identifier; a fit's column may be
+    // deleted while the fit stays.
+    case kDataObjectDataSource:
+    case kCurveFitColumnID: return Form::kLooseReference;
+    case kSubordinateToID:
+    case kColumnErrorColumnID:
+    case kGraphPlotBaseColumnID:
+    case kGraphPlotHistogramGraphDataSource:
+    case kFilterOutputDataSetID:
+    case kGUIHelperTraceColumnID:
+    case kGUIHelperBaseColumnID:
+    case kCurveFitFunctionID: return Form::kReference;
+    case kBroadcastTo: return Form::kReferenceList;
+    // The data browser's window keeps what it shows selected and expanded; it passes over an
+    // item that is not there.
+    case kDataBrowserSelected:
+    case kDataBrowserExpanded: return Form::kLooseReferenceList;
+    case kGraphPlotTraceIDPairs: return Form::kReferencePairs;
+    case kTableColumn: return Form::kTableColumn;
+    case kTableEditActive: return Form::kTableEdit;
+    case kStyles: return Form::kStyles;
+    case kFunctionCoefficientArray:
+    case kFunctionCoefficientUncertaintyArray: return Form::kNumberArray;
+    case kFunctionFixedCoefficientArray: return Form::kIntegerArray;
+    case kDataPipe: return Form::kDataPipe;
+    default: return Form::kText;
+    }
+}
+
+// The elements of objects: each holds its own identifier.
+bool IsObjectTag(int tag)
+{
+    switch (tag) {
+    case kDataSet:
+    case kDataColumn:
+    case kDataFilterSource:
+    case kCalcColumnSource:
+    case kFunctionModel:
+    case kDataSourceServer:
+    case kPage: return true;
+    default: return tag >= kPageGraphCartesian && tag <= kPageHelperDataCurveFit;
+    }
+}
+
+// Elements that hold other elements.
+bool IsBlockTag(int tag) { return tag == kDocument || tag == kFont || IsObjectTag(tag); }
+
+// The value's words, split at blanks. Anything else between them (a tab, a line end) is not
+// how a save writes a value and stays inside a word, which then does not read.
+std::vector<std::string> Words(const std::string& value)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : value) {
+        if (c == ' ') {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else
+            word += c;
+    }
+    if (!word.empty())
+        words.push_back(word);
+    return words;
+}
+
+bool IsFlag(const std::string& word) { return word == "0" || word == "1"; }
+
+// "0x" and lower-case hexadecimal digits without leading zeros, at most 0xffff.
+bool IsColorChannel(const std::string& word)
+{
+    if (word.size() < 3 || word.size() > 6 || word.compare(0, 2, "0x") != 0)
+        return false;
+    if (word.size() > 3 && word[2] == '0')
+        return false;
+    return std::all_of(word.begin() + 2, word.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool AreNumbers(const std::vector<std::string>& words, std::size_t first, std::size_t count)
+{
+    if (words.size() != first + count)
+        return false;
+    return std::all_of(
+        words.begin() + static_cast<std::ptrdiff_t>(first), words.end(),
+        [](const std::string& word) { return GDocumentElementCheck::IsWholeNumber(word); });
+}
+
+// An identifier that may name an object no longer there, but never one of the program's own
+// objects (the brain, the document ...): 0 for none, or a number the counter gives.
+bool IsLooseReference(const std::string& word)
+{
+    int32_t id = 0;
+    return GDocumentElementCheck::IsWholeInteger(word, &id) &&
+           (id == 0 || (id >= 100 && id <= GFixedObjectID::kLastUsableID));
+}
+
+// The count at the start of a list, when it is one.
+bool ReadCount(const std::vector<std::string>& words, int32_t* count)
+{
+    return !words.empty() && GDocumentElementCheck::IsWholeInteger(words[0], count) && *count >= 0;
+}
+
+}  // namespace
+
+bool GDocumentElementCheck::IsWholeInteger(const std::string& token, int32_t* value)
+{
+    int32_t read = 0;
+    const char* end = token.data() + token.size();
+    // from_chars takes a "-" but no "+", as a save writes them.
+    const auto [at, error] = std::from_chars(token.data(), end, read);
+    if (token.empty() || error != std::errc() || at != end)
+        return false;
+    if (value != nullptr)
+        *value = read;
+    return true;
+}
+
+bool GDocumentElementCheck::IsWholeNumber(const std::string& token)
+{
+    if (token == "nan" || token == "inf" || token == "-inf")
+        return true;
+    // Decimal only: from_chars would also take "infinity" and "nan(...)".
+    if (token.empty() || token.find_first_not_of("0123456789-.e+") != std::string::npos)
+        return false;
+    double value = 0.0;
+    const char* end = token.data() + token.size();
+    const auto [at, error] = std::from_chars(token.data(), end, value);
+    return error == std::errc() && at == end;
+}
+
+void GDocumentElementCheck::Take(GFileIO& reader, int tag)
+{
+    if (tag == -1) {
+        Leave();
+        return;
+    }
+    if (tag == -3)
+        return;
+    const int line = reader.GetLine();
+    if (IsBlockTag(tag)) {
+        Enter(reader, tag);
+        return;
+    }
+    CheckLeaf(reader, tag, line);
+}
+
+void GDocumentElementCheck::Enter(GFileIO& reader, int tag)
+{
+    // An object inside a font is read by nobody.
+    if (tag != kDocument && !m_Open.empty() && m_Open.back().tag == kFont)
+        reader.ReportDamage(reader.GetLine());
+    m_Open.push_back(OpenElement{tag, reader.GetLine(), false});
+}
+
+void GDocumentElementCheck::Leave()
+{
+    if (m_Open.empty())
+        return;
+    const OpenElement left = m_Open.back();
+    m_Open.pop_back();
+    if (IsObjectTag(left.tag) && !left.hasID)
+        m_ObjectsWithoutID.push_back(left.line);
+}
+
+void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
+{
+    // An element of unknown name is passed over by every reader, whatever it holds.
+    const bool damagedBefore = reader.IsDamaged();
+    const std::string value = reader.ReadContents();
+    // The value's end tag was damaged: the damage is this element's.
+    if (!damagedBefore && reader.IsDamaged())
+        reader.ReportDamage(line);
+    if (tag < 0)
+        return;
+    if (tag == kID) {
+        CheckIdentifier(reader, value, line);
+        return;
+    }
+    if (!ReadsWhole(tag, value, line))
+        reader.ReportDamage(line);
+}
+
+void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& value, int line)
+{
+    if (m_Open.empty() || !IsObjectTag(m_Open.back().tag) || m_Open.back().hasID) {
+        reader.ReportDamage(line);
+        return;
+    }
+    OpenElement& owner = m_Open.back();
+    owner.hasID = true;
+    const std::vector<std::string> words = Words(value);
+    int32_t id = 0;
+    // The source server has its fixed identifier; every other object one that the counter
+    // gives.
+    const bool usable =
+        words.size() == 1 && IsWholeInteger(words[0], &id) &&
+        (owner.tag == kDataSourceServer ? id == GFixedObjectID::kSourceServer
+                                        : id >= 100 && id <= GFixedObjectID::kLastUsableID);
+    if (!usable) {
+        reader.ReportDamage(line);
+        return;
+    }
+    // Of two objects with one identifier, reading would renumber or drop the second: the
+    // document is damaged from the first on.
+    const auto [held, added] = m_IDs.emplace(id, line);
+    if (!added)
+        reader.ReportDamage(held->second);
+}
+
+bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int line)
+{
+    const std::vector<std::string> words = Words(value);
+    int32_t count = 0;
+    switch (FormOf(tag)) {
+    case Form::kText: return true;
+    case Form::kDamage: return false;
+    case Form::kIdentifier: return false;  // taken by CheckIdentifier
+    case Form::kInteger: return words.size() == 1 && IsWholeInteger(words[0]);
+    case Form::kFlag: return words.size() == 1 && IsFlag(words[0]);
+    case Form::kNumber: return AreNumbers(words, 0, 1);
+    case Form::kTwoNumbers: return AreNumbers(words, 0, 2);
+    case Form::kFourNumbers: return AreNumbers(words, 0, 4);
+    case Form::kColor:
+        return words.size() == 3 && std::all_of(words.begin(), words.end(), IsColorChannel);
+    case Form::kReference: return IsReferenceList(words, 0, 1, line);
+    case Form::kLooseReference: return words.size() == 1 && IsLooseReference(words[0]);
+    case Form::kLooseReferenceList:
+        return ReadCount(words, &count) && words.size() == 1 + static_cast<std::size_t>(count) &&
+               std::all_of(words.begin() + 1, words.end(), IsLooseReference);
+    case Form::kReferenceList:
+        return ReadCount(words, &count) &&
+               IsReferenceList(words, 1, static_cast<std::size_t>(count), line);
+    case Form::kReferencePairs:
+        return ReadCount(words, &count) &&
+               IsReferenceList(words, 1, 2 * static_cast<std::size_t>(count), line);
+    case Form::kTableColumn:
+        return words.size() == 2 && IsWholeNumber(words[1]) &&
+               IsReferenceList({words[0]}, 0, 1, line);
+    case Form::kTableEdit:
+        return words.size() == 2 && IsWholeInteger(words[0]) &&
+               IsReferenceList({words[1]}, 0, 1, line);
+    case Form::kStyles: return words.size() == 6 && std::all_of(words.begin(), words.end(), IsFlag);
+    case Form::kNumberArray:
+        return ReadCount(words, &count) && AreNumbers(words, 1, static_cast<std::size_t>(count));
+    case Form::kIntegerArray:
+        return ReadCount(words, &count) && words.size() == 1 + static_cast<std::size_t>(count) &&
+               std::all_of(words.begin() + 1, words.end(),
+                           [](const std::string& word) { return IsWholeInteger(word); });
+    case Form::kDataPipe: return IsDataPipe(value, line);
+    }
+    return true;
+}
+
+bool GDocumentElementCheck::IsReferenceList(const std::vector<std::string>& words,
+                                            std::size_t first, std::size_t count, int line)
+{
+    if (words.size() != first + count)
+        return false;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        int32_t id = 0;
+        if (!IsWholeInteger(words[i], &id))
+            return false;
+        NoteReference(id, line);
+    }
+    return true;
+}
+
+bool GDocumentElementCheck::IsDataPipe(const std::string& value, int line)
+{
+    // A line end, the inputs, a line end, the outputs, a line end, the data set, a line end.
+    std::vector<std::string> lines;
+    std::istringstream text(value);
+    for (std::string each; std::getline(text, each);)
+        lines.push_back(each);
+    if (lines.size() != 4 || !lines[0].empty() || value.back() != '\n')
+        return false;
+    for (std::size_t list = 1; list <= 2; ++list) {
+        const std::vector<std::string> words = Words(lines[list]);
+        int32_t count = 0;
+        if (!ReadCount(words, &count) ||
+            !IsReferenceList(words, 1, static_cast<std::size_t>(count), line))
+            return false;
+    }
+    return IsReferenceList(Words(lines[3]), 0, 1, line);
+}
+
+void GDocumentElementCheck::NoteReference(int32_t id, int line)
+{
+    if (id != 0)
+        m_References.emplace_back(id, line);
+}
+
+void GDocumentElementCheck::CheckReferences(GFileIO& reader) const
+{
+    // A save gives every object its identifier. In a file whose objects carry identifiers, one
+    // without has lost its line: numbered afresh, it would lose the references to it. A file
+    // without any (written by hand, say) holds no references, and its objects are numbered as
+    // they are read.
+    if (!m_IDs.empty() && !m_ObjectsWithoutID.empty())
+        reader.ReportDamage(
+            *std::min_element(m_ObjectsWithoutID.begin(), m_ObjectsWithoutID.end()));
+    for (const auto& [id, line] : m_References) {
+        if (m_IDs.count(id) == 0)
+            reader.ReportDamage(line);
+    }
+}
