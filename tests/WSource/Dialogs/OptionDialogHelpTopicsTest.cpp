@@ -6,6 +6,7 @@
 #include "WSource/Dialogs/CWinAddNewPageDlg.h"
 #include "WSource/Dialogs/CWinApplicationPreferencesDlg.h"
 #include "WSource/Dialogs/CWinFileSettingsDlg.h"
+#include "WSource/Dialogs/CWinNewDataSetDlg.h"
 #include "WSource/Dialogs/CWinPageOptionsDlg.h"
 #include "WSource/Dialogs/CWinPageShowInfoDlg.h"
 #include "WSource/Dialogs/CWinPrintOptionsDlg.h"
@@ -35,7 +36,10 @@ TEST_F(OptionDialogHelpTopicsTest, EachHelpButtonOpensItsDialogsTopicAndLeavesIt
         {"Text Options", Make<CWinTextOptionsDlg>(), 11},
         {"Add Page", Make<CWinAddNewPageDlg>(), 29},
         {"Page Options", Make<CWinPageOptionsDlg>(), 15},
-        {"Page Information", Make<CWinPageShowInfoDlg>(), 41},
+        // The information text is written, and explained, in Page Options.
+        {"Page Information", Make<CWinPageShowInfoDlg>(), 15},
+        // Run from Curve Fit, whose page explains the new data set's name.
+        {"New Dataset", Make<CWinNewDataSetDlg>(), 16},
         {"Printing Options", Make<CWinPrintOptionsDlg>(), 30},
         {"Preferences", Make<CWinApplicationPreferencesDlg>(), 18},
         {"Settings for this file", Make<CWinFileSettingsDlg>(), 37},
