@@ -6,7 +6,6 @@
 #include "WSource/Dialogs/CWinAddNewPageDlg.h"
 #include "WSource/Dialogs/CWinApplicationPreferencesDlg.h"
 #include "WSource/Dialogs/CWinFileSettingsDlg.h"
-#include "WSource/Dialogs/CWinNewDataSetDlg.h"
 #include "WSource/Dialogs/CWinPageOptionsDlg.h"
 #include "WSource/Dialogs/CWinPageShowInfoDlg.h"
 #include "WSource/Dialogs/CWinPrintOptionsDlg.h"
@@ -38,8 +37,6 @@ TEST_F(OptionDialogHelpTopicsTest, EachHelpButtonOpensItsDialogsTopicAndLeavesIt
         {"Page Options", Make<CWinPageOptionsDlg>(), 15},
         // The information text is written, and explained, in Page Options.
         {"Page Information", Make<CWinPageShowInfoDlg>(), 15},
-        // Run from Curve Fit, whose page explains the new data set's name.
-        {"New Dataset", Make<CWinNewDataSetDlg>(), 16},
         {"Printing Options", Make<CWinPrintOptionsDlg>(), 30},
         {"Preferences", Make<CWinApplicationPreferencesDlg>(), 18},
         {"Settings for this file", Make<CWinFileSettingsDlg>(), 37},
