@@ -10,6 +10,8 @@ public:
     void ShowCursorResource(int) override {}
     void ShowWaitCursor() override {}
     void ClearCursor() override {}
+    void BeginLongWork() override {}
+    void EndLongWork() override {}
 };
 
 ServiceSlot<CursorDisplay>& Slot()

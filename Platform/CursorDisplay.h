@@ -14,6 +14,11 @@ public:
     virtual void ShowWaitCursor() = 0;
     // Shows no cursor until the next one is set.
     virtual void ClearCursor() = 0;
+    // Long work: the wait cursor over every window of the program (menus, toolbar, dialogs),
+    // whatever cursor a window has of its own, until EndLongWork. Calls pair up; the core's
+    // guard makes one pair however long work nests.
+    virtual void BeginLongWork() = 0;
+    virtual void EndLongWork() = 0;
 };
 
 // The installed implementation; without one, nothing is shown.

@@ -29,7 +29,9 @@ public:
     // The metrics in the orientation last asked for.
     virtual PrinterMetrics GetMetrics() = 0;
     virtual void SetPortrait(bool portrait) = 0;
-    // Where a PDF printer writes the next job; a real printer ignores it.
+    // Where a PDF printer writes the next job (a print dialog names it, the user having chosen
+    // it there); a real printer ignores it. A PDF job without a file named for it asks the user
+    // for one, so that no job replaces a file without the user's word.
     virtual void SetOutputFileName(const std::string& path) = 0;
     // True when the printer writes PDF files rather than printing.
     virtual bool IsPDFPrinter() = 0;

@@ -11,6 +11,7 @@ public:
     explicit ServiceSlot(Interface& standIn) : m_StandIn(standIn) {}
 
     Interface& Get() const { return m_Installed != nullptr ? *m_Installed : m_StandIn; }
+    bool IsInstalled() const { return m_Installed != nullptr; }
 
     // Installs an implementation (null brings back the stand-in) and returns the previous one.
     Interface* Install(Interface* implementation)

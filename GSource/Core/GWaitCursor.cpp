@@ -10,11 +10,14 @@ int g_nOpenGuards = 0;
 GWaitCursor::GWaitCursor()
 {
     if (g_nOpenGuards++ == 0)
-        Platform::GetCursorDisplay().ShowWaitCursor();
+        Platform::GetCursorDisplay().BeginLongWork();
 }
 
 GWaitCursor::~GWaitCursor()
 {
-    if (--g_nOpenGuards == 0)
-        Platform::GetCursorDisplay().ShowCursorResource(kOrdinaryPointerResource);
+    if (--g_nOpenGuards == 0) {
+        Platform::CursorDisplay& display = Platform::GetCursorDisplay();
+        display.EndLongWork();
+        display.ShowCursorResource(kOrdinaryPointerResource);
+    }
 }

@@ -1,7 +1,8 @@
-// The wait cursor for the lifetime of a guard, around long work. Guards nest: only the
-// outermost shows the wait cursor and, when it ends, the ordinary pointer again, so a long
-// operation calling another shows one wait cursor and restores the pointer once. Without a
-// window system the cursor display is silent and the guard costs nothing.
+// The wait cursor for the lifetime of a guard, around long work: over every window of the
+// program, not just the page. Guards nest: only the outermost shows the wait cursor and, when it
+// ends, the ordinary pointer again, so a long operation calling another shows one wait cursor
+// and restores the pointer once. Without a window system the cursor display is silent and the
+// guard costs nothing.
 #pragma once
 
 class GWaitCursor {

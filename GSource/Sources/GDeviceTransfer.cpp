@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Sources/GDeviceWait.h"
 #include "Platform/Clock.h"
 
 namespace {
@@ -39,8 +40,10 @@ GPolledRead PollRead(const std::function<int(unsigned char*, int)>& read, unsign
         if (arrived > 0) {
             result.m_nGot += std::min(arrived, wanted - result.m_nGot);
             lastByte = clock.TickCount();
-        } else {
-            clock.Sleep(kEmptyPollPause);
+        } else if (!GDeviceWait::Pause(kEmptyPollPause)) {
+            // The user cancelled: what came so far is not the whole answer.
+            result.m_bFailed = true;
+            break;
         }
         if (Platform::MoreThanSince(clock.TickCount(), lastByte, timeoutMs)) {
             result.m_bTimedOut = true;

@@ -19,8 +19,9 @@ struct GPolledRead {
 
 // Polls `read` (a line's or cable's read: bytes taken, 0 for none yet, negative on failure)
 // until `wanted` bytes came into `bytes` or more than `timeoutMs` passed without a byte,
-// pausing after every poll that found nothing. A read that claims more than it was asked for
-// counts only what was asked for.
+// pausing after every poll that found nothing (the pause gives the windows their turn, and a
+// cancel by the user fails the read). A read that claims more than it was asked for counts only
+// what was asked for.
 GPolledRead PollRead(const std::function<int(unsigned char*, int)>& read, unsigned char* bytes,
                      int wanted, uint32_t timeoutMs);
 

@@ -4,6 +4,7 @@
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Sources/GDeviceTransfer.h"
+#include "GSource/Sources/GDeviceWait.h"
 #include "GSource/Sources/GTIBlackLinkDevice.h"
 #include "Platform/Clock.h"
 #include "Platform/SerialLines.h"
@@ -145,7 +146,7 @@ bool GTIBlackLinkDevice::WaitForStatus(int wanted, uint32_t start, uint32_t limi
             return false;
         if (status == wanted)
             return true;
-        if (Platform::MoreThanSince(Now(), start, limit))
+        if (Platform::MoreThanSince(Now(), start, limit) || !GDeviceWait::KeepWaiting(start))
             return false;
     }
 }
@@ -157,6 +158,10 @@ bool GTIBlackLinkDevice::ReceiveBit(uint8_t* bit)
     while (IsIdle(status)) {
         if (Platform::MoreThanSince(Now(), start, kReceiveBitLimitMs)) {
             WriteDebugOutput("ReceiveBit:  Timeout waiting for Data From CALC\n");
+            SetBothLines();
+            return false;
+        }
+        if (!GDeviceWait::KeepWaiting(start)) {
             SetBothLines();
             return false;
         }
@@ -257,7 +262,10 @@ bool GTIBlackLinkDevice::WriteByte(uint8_t byte)
 
 void GTIBlackLinkDevice::WaitForTurnaround(uint32_t otherDirectionEnd)
 {
-    while (!Platform::MoreThanSince(Now(), otherDirectionEnd, m_nTurnaroundMs)) {}
+    while (!Platform::MoreThanSince(Now(), otherDirectionEnd, m_nTurnaroundMs)) {
+        if (!GDeviceWait::KeepWaiting())
+            break;
+    }
     m_nTurnaroundMs = kTurnaroundMs;
 }
 
@@ -269,19 +277,29 @@ int GTIBlackLinkDevice::OSRead(void* buffer, int* count)
     RaisedPriority raised;
     auto* bytes = static_cast<uint8_t*>(buffer);
     const uint32_t start = Now();
+    // About when the last byte began: a turn comes only after a quiet stretch, never between
+    // the bits of a byte.
+    uint32_t quietSince = start;
     int got = 0;
     int answer = 0;
     while (got < *count) {
-        if (static_cast<uint32_t>(Now() - start) >= m_nTimeout)
+        const uint32_t now = Now();
+        if (static_cast<uint32_t>(now - start) >= m_nTimeout)
             break;
-        if (IsIdle(GetModemStatus()))
+        if (IsIdle(GetModemStatus())) {
+            if (!GDeviceWait::KeepWaiting(quietSince)) {
+                answer = -1;  // the user cancelled
+                break;
+            }
             continue;
+        }
         if (!ReceiveByte(bytes + got)) {
             WriteDebugOutput("OSRead:  Detected ReadByte error\n");
             answer = -1;
             break;
         }
         ++got;
+        quietSince = now;
     }
     *count = got;
     m_nLastReadEnd = Now();

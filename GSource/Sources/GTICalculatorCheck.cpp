@@ -4,8 +4,8 @@
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GObjectType.h"
-#include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Sources/GDeviceIOSource.h"
+#include "GSource/Sources/GDeviceWait.h"
 #include "GSource/Sources/GSerialDevice.h"
 #include "GSource/Sources/GTIBlackLinkDevice.h"
 #include "GSource/Sources/GTILink.h"
@@ -18,7 +18,7 @@ constexpr const char* kSourceName = "GSource/GTICalculatorCheck";
 
 constexpr uint32_t kLinkTimeoutMs = 2000;
 constexpr uint32_t kCheckTimeoutMs = 500;
-constexpr int kSettleMs = 500;
+constexpr uint32_t kSettleMs = 500;
 constexpr int kSerialBaudRate = 9600;
 constexpr int kSerialInputBuffer = 6144;
 
@@ -117,8 +117,8 @@ int OpenOwnCable(GDeviceIO* cable)
     int result = cable->Open(nullptr);
     if (result != -1)
         result = SetUpLink(cable);
-    if (result != -1)
-        SleepMilliseconds(kSettleMs);
+    if (result != -1 && !GDeviceWait::Pause(kSettleMs))
+        result = -1;
     return result;
 }
 

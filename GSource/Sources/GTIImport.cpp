@@ -1,6 +1,7 @@
 #include "GSource/Sources/GTIImport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -20,6 +21,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Sources/GDeviceWait.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTICBLDataRequest.h"
 #include "GSource/Sources/GTICalculatorSource.h"
@@ -28,6 +30,8 @@
 #include "GSource/Sources/GTILinkParams.h"
 #include "GSource/Sources/GTIListData.h"
 #include "GSource/Sources/GTISavedExperimentRequest.h"
+#include "Platform/SerialLines.h"
+#include "Platform/UsbLinkCables.h"
 
 int32_t g_nTISourceID = 0;
 
@@ -37,8 +41,8 @@ constexpr int kListsHeading = 20247;    // "-------Lists--------"
 constexpr int kCBLDataHeading = 20248;  // "-------CBLdata--------"
 constexpr int kArchiveHeading = 20249;  // "-------Archive--------"
 constexpr int kTimeListName = 20254;    // "Time"
-constexpr int kSearchPauseMs = 100;     // before a calculator search
-constexpr int kCatalogPauseMs = 50;     // before each catalog message
+constexpr uint32_t kSearchPauseMs = 100;  // before a calculator search
+constexpr uint32_t kCatalogPauseMs = 50;  // before each catalog message
 
 // The search's source goes, and with it its open link; nothing refers to it afterwards, so a
 // later delete cannot hit an object that has since been given the same identifier.
@@ -222,7 +226,8 @@ int ImportFromTICalculator()
 bool FindTICalculator(GTIImportSettings& settings)
 {
     DeleteTISource();
-    SleepMilliseconds(kSearchPauseMs);
+    if (!GDeviceWait::Pause(kSearchPauseMs))
+        return false;
     GApplicationBrain* brain = GetApplicationBrain();
     GSourceServer* server = brain != nullptr ? brain->GetSourceServer() : nullptr;
     if (server == nullptr)
@@ -237,15 +242,27 @@ bool FindTICalculator(GTIImportSettings& settings)
     return true;
 }
 
+int TIPortOpenError(const GTIImportSettings& settings)
+{
+    int error = 0;
+    if (settings.linkType == kTIUSBLink) {
+        if (Platform::GetUsbLinkCables().Open(settings.portName, &error) != nullptr)
+            return 0;
+    } else if (Platform::GetSerialLines().Open(settings.portName, &error) != nullptr) {
+        return 0;
+    }
+    return error != 0 ? error : EIO;
+}
+
 bool UpdateAndGetTICatalog(GTICatalogNames& names, bool includeSavedExperiments)
 {
     if (g_nTISourceID == 0)
         return false;
-    SleepMilliseconds(kCatalogPauseMs);
+    GDeviceWait::Pause(kCatalogPauseMs);
     uint8_t flag = includeSavedExperiments ? 1 : 0;
     if (SendMessageToID(g_nTISourceID, GSourceMsg::kTICalc_UpdateCatalog, &flag) != 1)
         return false;
-    SleepMilliseconds(kCatalogPauseMs);
+    GDeviceWait::Pause(kCatalogPauseMs);
     if (SendMessageToID(g_nTISourceID, GSourceMsg::kTICalc_GetCatalog, &names) == -1)
         return false;
     if (!names.lists.empty() || !names.cblData.empty() || !names.savedExperiments.empty())

@@ -25,6 +25,11 @@ int ImportFromTICalculator();
 // cable. True, with the settings' model set, when a calculator source was made.
 bool FindTICalculator(GTIImportSettings& settings);
 
+// Whether the settings' port and cable can be opened at all: 0 when they can, else the system's
+// error number (ENOENT or ENODEV when the port is not present on this computer). Asked after a
+// failed search, to tell a missing or unusable port from a calculator that does not answer.
+int TIPortOpenError(const GTIImportSettings& settings);
+
 // Reads the current source's catalog into the names. True when it holds something to import;
 // an interface asked without saved experiments counts as holding something even when empty.
 bool UpdateAndGetTICatalog(GTICatalogNames& names, bool includeSavedExperiments);

@@ -7,13 +7,14 @@
 #include "GSource/Core/GByteWords.h"
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Sources/GDeviceIO.h"
+#include "GSource/Sources/GDeviceWait.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GTILink";
 // Data go out in pieces of at most this many bytes, each after the pause.
 constexpr int kPieceSize = 4;
-constexpr int kPiecePauseMs = 50;
+constexpr uint32_t kPiecePauseMs = 50;
 
 struct TIModel {
     uint8_t m_nModel;
@@ -145,7 +146,10 @@ int SendPacket(GDeviceIO* cable, const GTIPacket* packet)
     }
     int sent = 0;
     while (sent < toSend && result != -1) {
-        SleepMilliseconds(kPiecePauseMs);
+        if (!GDeviceWait::Pause(kPiecePauseMs)) {
+            result = -1;
+            break;
+        }
         const int piece = std::min(kPieceSize, toSend - sent);
         int count = piece;
         result = cable->Write(packet->m_Data.data() + sent, &count);

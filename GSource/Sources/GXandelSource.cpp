@@ -1,10 +1,11 @@
 #include "GSource/Sources/GXandelSource.h"
 
+#include <algorithm>
 #include <array>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GSystemUtilities.h"
+#include "GSource/Sources/GDeviceWait.h"
 #include "GSource/Sources/GSerialDevice.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr int32_t kBaudRate = 38400;
 constexpr int32_t kInputBufferBytes = 12000;
 constexpr uint32_t kReadTimeoutMs = 50;
 constexpr int kWakePauseMs = 75;
-constexpr int kStatusReplyPauseMs = 100;
+constexpr uint32_t kStatusReplyPauseMs = 100;
 constexpr int kLargestReply = 2095;
 constexpr int kPowerOn = -1;
 
@@ -112,7 +113,7 @@ int32_t GXandelSource::GetStatusString(std::string* reply)
 {
     std::string command = "s{7}\r";
     Message(GSourceMsg::kWriteStringToDevice, &command);
-    SleepMilliseconds(kStatusReplyPauseMs);
+    GDeviceWait::Pause(kStatusReplyPauseMs);
     return Message(GSourceMsg::kReadIntoString, reply);
 }
 
@@ -128,7 +129,7 @@ int GXandelSource::Wake(int milliseconds)
     const int answer = WriteText("\r");
     if (answer == -1)
         WriteDebugTrace("Error returned from m_pDeviceIO->Write(), in GXandelSource::Wake()");
-    SleepMilliseconds(milliseconds);
+    GDeviceWait::Pause(static_cast<uint32_t>(std::max(milliseconds, 0)));
     return answer;
 }
 

@@ -37,17 +37,21 @@ bool QtPrintDialog::RunPrintDialog(Printer& printer, PrintChoice* pages)
         dialog.setMinMax(1, pages->lastPage);
         qprinter->setFromTo(1, pages->lastPage);
     }
-    // The PDF printer writes a file, which the dialog names; a real printer prints.
+    // The PDF printer writes a file, which the dialog names (the caller's proposal, else the
+    // file of the last job); a real printer prints.
+    std::string proposed = pages != nullptr ? pages->pdfFileName : std::string();
+    if (const auto* ours = dynamic_cast<const QtPrinter*>(&printer); proposed.empty() && ours)
+        proposed = ours->GetLastFileName();
     if (pdf) {
         options |= QAbstractPrintDialog::PrintToFile;
-        if (pages != nullptr && !pages->pdfFileName.empty())
-            qprinter->setOutputFileName(QString::fromStdString(pages->pdfFileName));
+        if (!proposed.empty())
+            qprinter->setOutputFileName(QString::fromStdString(proposed));
     }
     dialog.setOptions(options);
-    // The dialog fills its file box from the home folder itself; the caller's file replaces it.
-    if (pdf && pages != nullptr && !pages->pdfFileName.empty())
+    // The dialog fills its file box from the home folder itself; the proposal replaces it.
+    if (pdf && !proposed.empty())
         if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
-            file->setText(QString::fromStdString(pages->pdfFileName));
+            file->setText(QString::fromStdString(proposed));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (pdf) {

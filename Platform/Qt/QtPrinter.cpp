@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <utility>
+
 #include "Platform/FileDialogs.h"
 #include "Platform/Qt/QtCanvas.h"
 
@@ -79,17 +81,24 @@ PrinterMetrics QtPrinter::GetMetrics()
     return metrics;
 }
 
-std::string QtPrinter::PdfPathForJob(const std::string& title) const
+std::string QtPrinter::PdfPathForJob(const std::string& title)
 {
-    if (!m_OutputFileName.empty())
-        return m_OutputFileName;
-    FileDialogOptions options;
-    options.defaultExtension = "pdf";
-    options.filter = "PDF Files (*.pdf)|*.pdf||";
-    options.fileName = title.empty() ? std::string("Untitled.pdf") : title + ".pdf";
-    options.confirmOverwrite = true;
-    const FileDialogChoice choice = GetFileDialogs().ChooseFileToSave(options);
-    return choice.accepted ? choice.path : std::string();
+    std::string path = std::exchange(m_OutputFileName, std::string());
+    if (path.empty()) {
+        FileDialogOptions options;
+        options.defaultExtension = "pdf";
+        options.filter = "PDF Files (*.pdf)|*.pdf||";
+        options.fileName = !m_LastFileName.empty() ? m_LastFileName
+                           : title.empty()         ? std::string("Untitled.pdf")
+                                                   : title + ".pdf";
+        options.confirmOverwrite = true;
+        const FileDialogChoice choice = GetFileDialogs().ChooseFileToSave(options);
+        if (!choice.accepted)
+            return {};
+        path = choice.path;
+    }
+    m_LastFileName = path;
+    return path;
 }
 
 std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& title,

@@ -35,6 +35,8 @@ public:
     PrinterMetrics GetMetrics() override;
     void SetPortrait(bool portrait) override { m_bPortrait = portrait; }
     void SetOutputFileName(const std::string& path) override { m_OutputFileName = path; }
+    // The file the last PDF job wrote (or was to write), proposed for the next one.
+    const std::string& GetLastFileName() const { return m_LastFileName; }
     bool IsPDFPrinter() override { return m_bPDF; }
     // The paper, as a QPageSize::PageSizeId: Letter until the page setup chooses another.
     void SetPaperSizeID(int id) { m_nPaperSizeID = id; }
@@ -49,15 +51,17 @@ private:
     QPageSize PaperSize() const;
     std::unique_ptr<QPagedPaintDevice> MakeDevice(const std::string& title,
                                                   const std::string& pdfPath) const;
-    // The file a PDF job goes to: the named one, else the one the user chooses now (empty when
-    // the user cancels), so a job without a printer never vanishes unwritten.
-    std::string PdfPathForJob(const std::string& title) const;
+    // The file a PDF job goes to: the one named for this job, else the one the user chooses now
+    // (empty when the user cancels), so a job without a printer never vanishes unwritten and
+    // never overwrites an earlier file unasked. The name is used by this job only.
+    std::string PdfPathForJob(const std::string& title);
     void Reset();
 
     bool m_bPDF = true;
     bool m_bPortrait = true;
     int m_nPaperSizeID;
-    std::string m_OutputFileName;
+    std::string m_OutputFileName;  // named for the next job only
+    std::string m_LastFileName;
     std::unique_ptr<QPagedPaintDevice> m_pDevice;
     std::unique_ptr<QPainter> m_pPainter;
     std::unique_ptr<QtCanvas> m_pCanvas;

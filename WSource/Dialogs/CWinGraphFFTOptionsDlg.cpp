@@ -139,13 +139,14 @@ void CWinGraphFFTOptionsDlg::FillBaseColumns()
     m_pBaseColumn->clear();
     for (const std::string& name : m_BaseColumnNames)
         m_pBaseColumn->addItem(ToQString(name));
-    // Graphs that disagree on their base show none, so that OK keeps each graph's own.
-    int selected = -1;
+    // Graphs that disagree on their base open on the first column offered.
+    int selected = m_BaseColumnNames.empty() ? -1 : 0;
     if (m_Options.baseColumnNameSet) {
         const auto found =
             std::find(m_BaseColumnNames.begin(), m_BaseColumnNames.end(), m_Options.baseColumnName);
-        if (found != m_BaseColumnNames.end())
-            selected = static_cast<int>(found - m_BaseColumnNames.begin());
+        selected = found != m_BaseColumnNames.end()
+                       ? static_cast<int>(found - m_BaseColumnNames.begin())
+                       : -1;
     }
     m_pBaseColumn->setCurrentIndex(selected);
     m_bLoading = false;

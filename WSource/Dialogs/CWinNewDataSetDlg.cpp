@@ -12,8 +12,9 @@
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
-// Its own page, "NewDatasetName.html" (topic 16 would open the curve fit's page).
-constexpr int kHelpTopic = 39;
+// The curve fit's page, whose New Dataset section explains the name: the dialog is run from
+// Curve Fit.
+constexpr int kHelpTopic = 16;
 // "An empty name was entered; ..." and "Names cannot contain the characters colon ..."
 constexpr int kEmptyNameMessage = 20215;
 constexpr int kIllegalNameMessage = 20213;

@@ -11,8 +11,8 @@ class QPlainTextEdit;
 class CWinPageShowInfoDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1166;
-    // Its own page, "ShowPageInfo.html", rather than the page options' page (15).
-    static constexpr int kHelpTopic = 41;
+    // The page options' page, where the information text is written and explained.
+    static constexpr int kHelpTopic = 15;
 
     explicit CWinPageShowInfoDlg(QWidget* parent);
 

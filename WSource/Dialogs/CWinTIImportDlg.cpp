@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <vector>
 
 #include "GSource/Core/GFixedObjectID.h"
@@ -21,6 +22,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Sources/GDeviceCancelScope.h"
 #include "GSource/Sources/GSerialDevice.h"
 #include "GSource/Sources/GTICalculatorSourceZ80.h"
 #include "GSource/Sources/GTICatalogNames.h"
@@ -44,20 +46,25 @@ constexpr int kScanningString = 20246;
 constexpr int kSavedExperimentsQuestion = 20250;
 constexpr int kUSBLinkString = 20251;
 constexpr int kChoosePortString = 20252;
+constexpr int kPortMissingString = 29200;   // " is not present on this computer."
+constexpr int kPortUnusableString = 29201;  // " could not be opened. ..."
 constexpr int kTransmitPollMs = 10;
 // The port name of the USB link cable.
 const char* const kUSBPortName = "\\\\.\\Silver0";
 
 QString ResourceText(int id) { return QString::fromStdString(LoadResourceString(id)); }
 
-// The wait cursor over the whole application while it lives.
-class DialogWaitCursor {
+// The busy cursor over the whole application while it lives: the program is at work, and the
+// Cancel button can still be pressed.
+class DialogBusyCursor {
 public:
-    DialogWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~DialogWaitCursor() { QApplication::restoreOverrideCursor(); }
-    DialogWaitCursor(const DialogWaitCursor&) = delete;
-    DialogWaitCursor& operator=(const DialogWaitCursor&) = delete;
+    DialogBusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~DialogBusyCursor() { QApplication::restoreOverrideCursor(); }
+    DialogBusyCursor(const DialogBusyCursor&) = delete;
+    DialogBusyCursor& operator=(const DialogBusyCursor&) = delete;
 };
+
+bool IsMissingPortError(int error) { return error == ENOENT || error == ENODEV || error == ENXIO; }
 
 // The rows of one group of the data list: its heading and its items.
 struct RowGroup {
@@ -262,16 +269,66 @@ void CWinTIImportDlg::ShowItemList(const GTIImportList& list)
     SetStatusText(LoadResourceString(kReadyString));
 }
 
+bool CWinTIImportDlg::TalkToCalculator(const std::function<void()>& work)
+{
+    if (m_pTalk != nullptr)
+        return false;
+    {
+        GDeviceCancelScope talk([this] { SetControlsBusy(true); });
+        m_pTalk = &talk;
+        work();
+        m_pTalk = nullptr;
+        if (talk.GaveTurn())
+            SetControlsBusy(false);
+    }
+    if (!m_bCloseWhenTalkEnds)
+        return true;
+    m_bCloseWhenTalkEnds = false;
+    m_TransmitTimer.stop();
+    CWinSmartDialog::reject();
+    return false;
+}
+
+void CWinTIImportDlg::SetControlsBusy(bool busy)
+{
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_pPort, m_pScan, m_pDataList, m_pGrayCable, m_pBlackCable,
+                                         m_pSavedExperiments, m_pOK})
+        control->setEnabled(!busy);
+    if (busy)
+        return;
+    UpdateCableButtons();
+    UpdateModelDisplay();
+    EnableOK(!m_pDataList->selectedItems().isEmpty());
+}
+
+std::string CWinTIImportDlg::SearchFailedText() const
+{
+    const int error = TIPortOpenError(m_Settings);
+    if (error == 0)
+        return LoadResourceString(kNotFoundString);
+    const std::string port = m_pPort->currentText().toStdString();
+    return port +
+           LoadResourceString(IsMissingPortError(error) ? kPortMissingString : kPortUnusableString);
+}
+
 void CWinTIImportDlg::OnScanForCalculator()
 {
-    const DialogWaitCursor waitCursor;
+    const DialogBusyCursor busyCursor;
+    TalkToCalculator([this] { SearchAndListCatalog(); });
+}
+
+void CWinTIImportDlg::SearchAndListCatalog()
+{
     m_TransmitTimer.stop();
     ReadPortAndCable();
     ClearDataList();
     m_ItemList = GTIImportList();
     SetStatusText(LoadResourceString(kScanningString));
     if (!FindTICalculator(m_Settings)) {
-        SetStatusText(LoadResourceString(kNotFoundString));
+        // A cancelled search has nothing to say: the dialog is closing.
+        if (!m_pTalk->IsCancelled())
+            SetStatusText(SearchFailedText());
         m_Settings.model = 0;
     } else {
         UpdateModelDisplay();
@@ -297,9 +354,15 @@ void CWinTIImportDlg::OnScanForCalculator()
 
 void CWinTIImportDlg::OnTimer()
 {
+    if (m_pTalk != nullptr)
+        return;
     GTITransmittedNames names;
-    const int32_t answer =
-        SendMessageToID(g_nTISourceID, GSourceMsg::kTICalc_TryForXMITData, &names);
+    int32_t answer = 0;
+    const bool ended = TalkToCalculator([&] {
+        answer = SendMessageToID(g_nTISourceID, GSourceMsg::kTICalc_TryForXMITData, &names);
+    });
+    if (!ended)
+        return;  // cancelled: the dialog has closed
     if (answer == 1 && names.count > 0) {
         ShowItemList(BuildTIImportItemList(names.names, {}, {}));
         m_TransmitTimer.stop();
@@ -363,6 +426,8 @@ void CWinTIImportDlg::OnGraySerialCable() { ForgetCalculator(); }
 
 void CWinTIImportDlg::accept()
 {
+    if (m_pTalk != nullptr)
+        return;
     ReadPortAndCable();
     std::vector<int> rows;
     for (int row = 0; row < m_pDataList->count(); ++row) {
@@ -377,4 +442,15 @@ void CWinTIImportDlg::accept()
         !MessageBoxYesNo(kSavedExperimentsQuestion))
         return;
     CWinSmartDialog::accept();
+}
+
+void CWinTIImportDlg::reject()
+{
+    if (m_pTalk != nullptr) {
+        m_pTalk->Cancel();
+        m_bCloseWhenTalkEnds = true;
+        return;
+    }
+    m_TransmitTimer.stop();
+    CWinSmartDialog::reject();
 }

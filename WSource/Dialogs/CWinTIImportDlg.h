@@ -6,9 +6,9 @@
 
 #include <QTimer>
 
-#include <utility>
-
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "GSource/Sources/GTIImportList.h"
 #include "GSource/Sources/GTIImportSettings.h"
@@ -19,6 +19,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QRadioButton;
+
+class GDeviceCancelScope;
 
 class CWinTIImportDlg : public CWinSmartDialog {
 public:
@@ -64,6 +66,11 @@ public:
     // OK: the selected rows become the selection; asks first when saved experiments would
     // overwrite lists not imported.
     void accept() override;
+    // Cancel (also Escape and closing the window). While the calculator is being talked to,
+    // the talk is cancelled first and the dialog closes as soon as it has ended.
+    void reject() override;
+    // Whether the dialog is talking to the calculator (a search, a catalog or a transfer).
+    bool IsTalkingToCalculator() const { return m_pTalk != nullptr; }
 
 private:
     void BuildLayout();
@@ -71,6 +78,15 @@ private:
     void ReadPortAndCable();
     void UpdateModelDisplay();
     void SetStatusText(const std::string& text);
+    // Runs the work that talks to the calculator. The windows keep repainting while it waits on
+    // the link; once a wait has given the window system a turn, every control but Cancel is
+    // disabled until the work ends. False when the user cancelled it: the dialog has closed.
+    bool TalkToCalculator(const std::function<void()>& work);
+    void SetControlsBusy(bool busy);
+    void SearchAndListCatalog();
+    // The status after a failed search: a port that is not there, or that cannot be opened,
+    // is named; otherwise the calculator did not answer.
+    std::string SearchFailedText() const;
     // After a change of port or cable the found calculator is no longer the one meant.
     void ForgetCalculator();
     void ClearDataList();
@@ -89,4 +105,6 @@ private:
     QListWidget* m_pDataList;
     QPushButton* m_pOK;
     QTimer m_TransmitTimer;
+    GDeviceCancelScope* m_pTalk = nullptr;
+    bool m_bCloseWhenTalkEnds = false;
 };

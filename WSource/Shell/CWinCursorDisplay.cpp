@@ -1,5 +1,7 @@
 #include "WSource/Shell/CWinCursorDisplay.h"
 
+#include <QApplication>
+
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinTavik.h"
 
@@ -20,6 +22,21 @@ void CWinCursorDisplay::ShowCursorResource(int resourceID) { Show(ShapeOf(resour
 void CWinCursorDisplay::ShowWaitCursor() { Show(Qt::WaitCursor); }
 
 void CWinCursorDisplay::ClearCursor() { Show(Qt::BlankCursor); }
+
+void CWinCursorDisplay::BeginLongWork()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++m_nOverrides;
+}
+
+void CWinCursorDisplay::EndLongWork()
+{
+    // Restores only what it set: an override of someone else's stays.
+    if (m_nOverrides == 0)
+        return;
+    --m_nOverrides;
+    QApplication::restoreOverrideCursor();
+}
 
 void CWinCursorDisplay::Show(Qt::CursorShape shape)
 {

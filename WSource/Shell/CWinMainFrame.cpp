@@ -25,6 +25,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Sources/GDeviceWait.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinAccelerators.h"
@@ -90,9 +91,9 @@ CWinMainFrame::CWinMainFrame(CWinTavik& application)
     m_pUpdateTimer = new QTimer(this);
     connect(m_pUpdateTimer, &QTimer::timeout, this, [this] {
         // An open menu is not rebuilt under the pointer, and the core is not asked while one
-        // of its own dialogs runs in the middle of a command.
+        // of its own dialogs runs in the middle of a command, or a device is being waited on.
         if (QApplication::activePopupWidget() == nullptr &&
-            QApplication::activeModalWidget() == nullptr)
+            QApplication::activeModalWidget() == nullptr && !GDeviceWait::IsGivingTurn())
             UpdateToolbarCommands();
     });
     m_pUpdateTimer->start(kUpdateMilliseconds);
@@ -503,6 +504,11 @@ bool CWinMainFrame::CanClose()
 
 void CWinMainFrame::closeEvent(QCloseEvent* event)
 {
+    // In the middle of a device wait the program is at work: it cannot close now.
+    if (GDeviceWait::IsGivingTurn()) {
+        event->ignore();
+        return;
+    }
     if (CanClose())
         event->accept();
     else

@@ -21,10 +21,13 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Sources/GDeviceWait.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
+#include "Platform/EventPump.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtDesktopServices.h"
+#include "Platform/Qt/QtEventPump.h"
 #include "Platform/Qt/QtPrintDialog.h"
 #include "Platform/Qt/QtPrinter.h"
 #include "WSource/Shell/CAboutDlg.h"
@@ -98,6 +101,8 @@ CWinTavik::~CWinTavik()
         SetDialogRunner(nullptr);
     if (m_pCursorDisplay != nullptr)
         Platform::InstallCursorDisplay(nullptr);
+    if (m_pEventPump != nullptr)
+        Platform::InstallEventPump(nullptr);
     if (m_pPrinter != nullptr)
         Platform::InstallPrinter(nullptr);
     if (m_pPrintDialog != nullptr)
@@ -105,6 +110,7 @@ CWinTavik::~CWinTavik()
     m_pPrintDialog.reset();
     m_pDialogRunner.reset();
     m_pCursorDisplay.reset();
+    m_pEventPump.reset();
     m_pBrain.reset();
     m_pPrinter.reset();
     m_pDesktopServices.reset();
@@ -155,8 +161,9 @@ bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
 
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [] {
-            // Modal loops wait too; the core is entered from the main loop only.
-            if (QApplication::activeModalWidget() == nullptr)
+            // Modal loops wait too; the core is entered from the main loop only, never in the
+            // middle of a device wait.
+            if (QApplication::activeModalWidget() == nullptr && !GDeviceWait::IsGivingTurn())
                 DeliverAsyncMessages();
         });
     m_bStarted = true;
@@ -202,6 +209,9 @@ void CWinTavik::InstallServices()
     Platform::InstallPrintDialog(m_pPrintDialog.get());
     m_pCursorDisplay = std::make_unique<CWinCursorDisplay>();
     Platform::InstallCursorDisplay(m_pCursorDisplay.get());
+    // Device waits give the windows their turns.
+    m_pEventPump = std::make_unique<Platform::QtEventPump>();
+    Platform::InstallEventPump(m_pEventPump.get());
     m_pDialogRunner = std::make_unique<CWinDialogRunner>();
     SetDialogRunner(m_pDialogRunner.get());
 }

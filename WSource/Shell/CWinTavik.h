@@ -28,6 +28,7 @@ class QString;
 
 namespace Platform {
 class QtDesktopServices;
+class QtEventPump;
 class QtPrintDialog;
 class QtPrinter;
 }  // namespace Platform
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<Platform::QtPrinter> m_pPrinter;
     std::unique_ptr<Platform::QtPrintDialog> m_pPrintDialog;
     std::unique_ptr<CWinCursorDisplay> m_pCursorDisplay;
+    std::unique_ptr<Platform::QtEventPump> m_pEventPump;
     std::unique_ptr<CWinDialogRunner> m_pDialogRunner;
     std::unique_ptr<CWinMainFrame> m_pMainFrame;
 

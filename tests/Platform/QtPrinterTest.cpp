@@ -96,6 +96,45 @@ TEST(QtPrinterTest, JobWithoutFileAsksForOneAndCancelPrintsNothing)
     EXPECT_EQ(files.SaveRuns()[0].defaultExtension, "pdf");
 }
 
+// A file named for a job (by the print dialog, where the user chose it) serves that job only:
+// every later job without a printer asks again, proposing the last file and confirming an
+// overwrite, so printing never replaces a file without the user's word.
+TEST(QtPrinterTest, EveryLaterJobAsksForItsFileProposingTheLastOne)
+{
+    QTemporaryDir folder;
+    const QString first = folder.filePath("first.pdf");
+    const QString second = folder.filePath("second.pdf");
+    FakeFileDialogs files;
+    QtPrinter printer(QtPrinter::Choice::PDF);
+    printer.SetOutputFileName(first.toStdString());
+    ASSERT_TRUE(printer.Begin("Experiment"));
+    ASSERT_TRUE(printer.End());
+    EXPECT_TRUE(files.SaveRuns().empty());
+    QFile written(first);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray firstBytes = written.readAll();
+    written.close();
+
+    files.ExpectSave({});  // the user cancels
+    EXPECT_FALSE(printer.Begin("Experiment"));
+    ASSERT_EQ(files.SaveRuns().size(), 1u);
+    EXPECT_EQ(files.SaveRuns()[0].fileName, first.toStdString());
+    EXPECT_TRUE(files.SaveRuns()[0].confirmOverwrite);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), firstBytes);
+    written.close();
+
+    files.ExpectSave({true, second.toStdString(), false});
+    ASSERT_TRUE(printer.Begin("Experiment"));
+    ASSERT_TRUE(printer.End());
+    EXPECT_EQ(CountPages(second), 1);
+    EXPECT_EQ(printer.GetLastFileName(), second.toStdString());
+    files.ExpectSave({});
+    EXPECT_FALSE(printer.Begin("Experiment"));
+    ASSERT_EQ(files.SaveRuns().size(), 3u);
+    EXPECT_EQ(files.SaveRuns()[2].fileName, second.toStdString());
+}
+
 TEST(QtPrinterTest, WithoutAnInstalledPrinterNothingPrints)
 {
     Printer& missing = GetPrinter();

@@ -31,9 +31,12 @@ TEST(GWaitCursorTest, NestedGuardsRestoreOnce)
         {
             const GWaitCursor inner;
             const GWaitCursor innermost;
+            EXPECT_EQ(cursor.m_nOpenLongWork, 1);
         }
         EXPECT_EQ(cursor.m_Shown, std::vector<int>{kWait});
+        EXPECT_EQ(cursor.m_nOpenLongWork, 1);
     }
+    EXPECT_EQ(cursor.m_nOpenLongWork, 0);
     {
         const GWaitCursor later;
     }

@@ -111,18 +111,24 @@ TEST_F(FFTOptionsDlgTest, UncheckingEveryColumnAsksAndNoGoesToTheList)
     EXPECT_TRUE(dialog->GetOptions().dataColumnIDs.empty());
 }
 
-TEST_F(FFTOptionsDlgTest, DisagreeingBasesShowNoneAndKeepTheirOwn)
+// Graphs that disagree on their base open on the first offered column (this used to show no
+// column and keep each graph's own); OK gives every graph that base.
+TEST_F(FFTOptionsDlgTest, DisagreeingBasesOpenOnTheFirstOfferedColumn)
 {
     GFFTGraphOptions options = Record();
+    options.baseColumnName = "Voltage";
     options.baseColumnNameSet = false;
     options.dataColumnIDsSet = false;
     auto dialog = Open(options);
-    EXPECT_EQ(Control<QComboBox>(dialog.get(), Dlg::kBaseColumnID)->currentIndex(), -1);
+    auto* base = Control<QComboBox>(dialog.get(), Dlg::kBaseColumnID);
+    ASSERT_GT(base->count(), 1);
+    EXPECT_EQ(base->currentIndex(), 0);
     auto* list = Control<CWinDBListBox>(dialog.get(), Dlg::kDataColumnsID);
     EXPECT_TRUE(list->GetCheckedIDs().empty());
     dialog->accept();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_FALSE(dialog->GetOptions().baseColumnNameSet);
+    EXPECT_TRUE(dialog->GetOptions().baseColumnNameSet);
+    EXPECT_EQ(dialog->GetOptions().baseColumnName, base->itemText(0).toStdString());
     EXPECT_FALSE(dialog->GetOptions().dataColumnIDsSet);
     EXPECT_EQ(dialog->GetOptions().dataColumnIDs, options.dataColumnIDs);
 }

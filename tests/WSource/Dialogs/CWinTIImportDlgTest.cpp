@@ -58,6 +58,9 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
+        // The machine's serial ports are there; the calculators are behind the cable maker.
+        for (const char* port : {"COM1", "COM2", "COM3", "COM4"})
+            m_Lines.Lend(port, &m_PresentLine);
         m_Maker.Plug("COM2", &m_Calculator);
         m_Dialog.SetSettings(m_Settings);
     }
@@ -125,6 +128,7 @@ protected:
 
     WidgetApplication m_Application;
     FakeSerialLines m_Lines;
+    FakeSerialLine m_PresentLine;
     FakeHelpViewer m_Help;
     ScriptedCalculator m_Calculator{&m_Fakes.m_Clock};
     ScriptedCableMaker m_Maker{&m_Fakes.m_Clock};

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include <QTemporaryDir>
@@ -108,6 +110,22 @@ TEST(HelpPagesTest, EveryTopicShowsItsPageInTheProgramsHelpWindow)
 }
 
 // A page missing from the Help folder is reported with its name.
+// noise(x, "Column") gives noise alone, drawn afresh at every recompute; the page once said it
+// gave the column with noise added.
+TEST(HelpPagesTest, TheNoiseFunctionIsDescribedAsNoiseOnly)
+{
+    std::ifstream file(PagePath("DefineFunction.html"));
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    const size_t start = text.find("<tr><td><code>noise</code>");
+    ASSERT_NE(start, std::string::npos);
+    const std::string row = text.substr(start, text.find("</tr>", start) - start);
+    EXPECT_NE(row.find("noise only"), std::string::npos) << row;
+    EXPECT_NE(row.find("not used"), std::string::npos) << row;
+    EXPECT_NE(row.find("recalculated"), std::string::npos) << row;
+    EXPECT_EQ(row.find("noise of a given size added"), std::string::npos) << row;
+}
+
 TEST(HelpPagesTest, AMissingPageIsNotFound)
 {
     PlatformFakes platform;
