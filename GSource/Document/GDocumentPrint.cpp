@@ -129,11 +129,15 @@ void GDocument::EditPrintOptions()
     brain->SetShowFooterPageTitle(footer.ShowFooterPageTitle);
     brain->SetShowFooterPageNumber(footer.ShowFooterPageNumber);
     brain->WritePreferences(brain->GetPreferences());
-    // The footer takes its band from the printable page.
+    // The footer takes its band from the printable page: the printer's page is measured anew
+    // first, so that pages sized to it leave the band free, and objects reaching into the band
+    // are fitted above it.
     if (footerChanged) {
-        if (GMainWindow* window = brain->GetMainWindow())
-            window->SetPageView(m_nPageView);
         GDrawing::InitializePrinter();
+        if (GMainWindow* window = brain->GetMainWindow()) {
+            m_bFitObjectsToPage = m_nPageView != 0;
+            window->SetPageView(m_nPageView);
+        }
     }
     if (GPage* page = GetCurrentPage())
         page->Invalidate();

@@ -78,8 +78,10 @@ bool QtPrintDialog::RunSetup(Printer& printer, PrintChoice& choice)
     choice.portrait = qprinter->pageLayout().orientation() == QPageLayout::Portrait;
     printer.SetPortrait(choice.portrait);
     // The paper chosen is the one that prints, also on the PDF printer.
-    if (auto* ours = dynamic_cast<QtPrinter*>(&printer))
+    if (auto* ours = dynamic_cast<QtPrinter*>(&printer)) {
         ours->SetPaperSizeID(qprinter->pageLayout().pageSize().id());
+        ours->SetMarginsInInches(qprinter->pageLayout().margins(QPageLayout::Inch));
+    }
     return true;
 }
 

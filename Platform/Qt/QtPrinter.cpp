@@ -33,10 +33,13 @@ std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait)
         qprinter =
             std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     }
-    if (const auto* ours = dynamic_cast<const QtPrinter*>(&printer))
+    qprinter->setPageOrientation(Orientation(portrait));
+    if (const auto* ours = dynamic_cast<const QtPrinter*>(&printer)) {
         qprinter->setPageSize(
             QPageSize(static_cast<QPageSize::PageSizeId>(ours->GetPaperSizeID())));
-    qprinter->setPageOrientation(Orientation(portrait));
+        if (ours->HasChosenMargins())
+            qprinter->setPageMargins(ours->GetMarginsInInches(), QPageLayout::Inch);
+    }
     return qprinter;
 }
 
@@ -47,6 +50,12 @@ QtPrinter::QtPrinter(Choice choice)
 
 QtPrinter::~QtPrinter() { Reset(); }
 
+void QtPrinter::SetMarginsInInches(const QMarginsF& margins)
+{
+    m_Margins = margins;
+    m_bHasChosenMargins = true;
+}
+
 QPageSize QtPrinter::PaperSize() const
 {
     return QPageSize(static_cast<QPageSize::PageSizeId>(m_nPaperSizeID));
@@ -56,15 +65,23 @@ PrinterMetrics QtPrinter::GetMetrics()
 {
     PrinterMetrics metrics;
     if (m_bPDF) {
-        const QSize paper = PaperSize().sizePixels(kPDFDotsPerInch);  // Letter: 5100 x 6600
-        const QSize page = m_bPortrait ? paper : paper.transposed();
+        const QPageLayout layout = PdfPageLayout();
+        const QRect paint = layout.paintRectPixels(kPDFDotsPerInch);
+        const QRect full = layout.fullRectPixels(kPDFDotsPerInch);  // Letter: 5100 x 6600
         metrics.dotsPerInchX = metrics.dotsPerInchY = kPDFDotsPerInch;
-        metrics.printableWidth = metrics.paperWidth = page.width();
-        metrics.printableHeight = metrics.paperHeight = page.height();
+        metrics.printableWidth = paint.width();
+        metrics.printableHeight = paint.height();
+        metrics.paperWidth = full.width();
+        metrics.paperHeight = full.height();
+        metrics.offsetX = paint.left() - full.left();
+        metrics.offsetY = paint.top() - full.top();
         return metrics;
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageOrientation(Orientation(m_bPortrait));
+    printer.setPageSize(PaperSize());
+    if (m_bHasChosenMargins)
+        printer.setPageMargins(m_Margins, QPageLayout::Inch);
     const int resolution = printer.resolution();
     if (resolution <= 0)
         return metrics;
@@ -79,6 +96,12 @@ PrinterMetrics QtPrinter::GetMetrics()
     metrics.offsetX = paint.left() - full.left();
     metrics.offsetY = paint.top() - full.top();
     return metrics;
+}
+
+QPageLayout QtPrinter::PdfPageLayout() const
+{
+    // The painter's origin is the margins' corner, as a printer's is that of its printable area.
+    return QPageLayout(PaperSize(), Orientation(m_bPortrait), m_Margins, QPageLayout::Inch);
 }
 
 std::string QtPrinter::PdfPathForJob(const std::string& title)
@@ -109,8 +132,7 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& titl
             return nullptr;
         auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(pdfPath));
         writer->setResolution(kPDFDotsPerInch);
-        writer->setPageLayout(
-            QPageLayout(PaperSize(), Orientation(m_bPortrait), QMarginsF(0, 0, 0, 0)));
+        writer->setPageLayout(PdfPageLayout());
         writer->setTitle(QString::fromStdString(title));
         writer->setCreator(QStringLiteral("Tabulix"));
         return writer;
@@ -119,6 +141,8 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& titl
         std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer->setPageOrientation(Orientation(m_bPortrait));
     printer->setPageSize(PaperSize());
+    if (m_bHasChosenMargins)
+        printer->setPageMargins(m_Margins, QPageLayout::Inch);
     printer->setDocName(QString::fromStdString(title));
     return printer;
 }

@@ -3,11 +3,13 @@
 // chosen) in the orientation asked for, 600 dots per inch, the whole page printable.
 #pragma once
 
+#include <QMarginsF>
 #include <memory>
 #include <string>
 
 #include "Platform/Printer.h"
 
+class QPageLayout;
 class QPageSize;
 class QPainter;
 class QPagedPaintDevice;
@@ -41,6 +43,11 @@ public:
     // The paper, as a QPageSize::PageSizeId: Letter until the page setup chooses another.
     void SetPaperSizeID(int id) { m_nPaperSizeID = id; }
     int GetPaperSizeID() const { return m_nPaperSizeID; }
+    // The margins chosen in the page setup, in inches, in the orientation they were chosen for;
+    // until then the PDF printer prints the whole paper and a real printer its own margins.
+    void SetMarginsInInches(const QMarginsF& margins);
+    const QMarginsF& GetMarginsInInches() const { return m_Margins; }
+    bool HasChosenMargins() const { return m_bHasChosenMargins; }
 
     bool Begin(const std::string& title) override;
     bool NewPage() override;
@@ -49,6 +56,8 @@ public:
 
 private:
     QPageSize PaperSize() const;
+    // The PDF printer's page: the paper in the orientation, inside the chosen margins.
+    QPageLayout PdfPageLayout() const;
     std::unique_ptr<QPagedPaintDevice> MakeDevice(const std::string& title,
                                                   const std::string& pdfPath) const;
     // The file a PDF job goes to: the one named for this job, else the one the user chooses now
@@ -60,6 +69,8 @@ private:
     bool m_bPDF = true;
     bool m_bPortrait = true;
     int m_nPaperSizeID;
+    QMarginsF m_Margins;
+    bool m_bHasChosenMargins = false;
     std::string m_OutputFileName;  // named for the next job only
     std::string m_LastFileName;
     std::unique_ptr<QPagedPaintDevice> m_pDevice;

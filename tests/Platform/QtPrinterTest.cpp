@@ -41,6 +41,37 @@ TEST(QtPrinterTest, PDFPrinterIsLetterAt600DotsWholePagePrintable)
     EXPECT_EQ(landscape.printableHeight, 5100);
 }
 
+// Margins chosen in the page setup keep the printable area off the paper's edges, in the
+// metrics the pages are laid out by and on the page the job draws on: a drawing at (0, 0)
+// starts at the margins' corner.
+TEST(QtPrinterTest, ChosenMarginsShrinkThePrintableAreaInBothOrientations)
+{
+    QTemporaryDir folder;
+    QtPrinter printer(QtPrinter::Choice::PDF);
+    printer.SetMarginsInInches(QMarginsF(1.0, 0.5, 0.25, 0.75));  // left, top, right, bottom
+    PrinterMetrics portrait;
+    portrait.dotsPerInchX = portrait.dotsPerInchY = 600;
+    portrait.paperWidth = 5100;
+    portrait.paperHeight = 6600;
+    portrait.printableWidth = 5100 - 600 - 150;
+    portrait.printableHeight = 6600 - 300 - 450;
+    portrait.offsetX = 600;
+    portrait.offsetY = 300;
+    EXPECT_EQ(printer.GetMetrics(), portrait);
+
+    printer.SetOutputFileName(folder.filePath("margins.pdf").toStdString());
+    ASSERT_TRUE(printer.Begin("Margins"));
+    EXPECT_EQ(printer.GetCanvas()->GetSize(),
+              (CanvasSize{portrait.printableWidth, portrait.printableHeight}));
+    ASSERT_TRUE(printer.End());
+
+    printer.SetPortrait(false);
+    const PrinterMetrics landscape = printer.GetMetrics();
+    EXPECT_EQ(landscape.paperWidth, 6600);
+    EXPECT_EQ(landscape.printableWidth, 6600 - 600 - 150);
+    EXPECT_EQ(landscape.printableHeight, 5100 - 300 - 450);
+}
+
 TEST(QtPrinterTest, TwoPageJobMakesTwoPageFile)
 {
     QTemporaryDir folder;

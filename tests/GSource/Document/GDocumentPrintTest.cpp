@@ -10,6 +10,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUITable.h"
@@ -218,6 +219,27 @@ TEST_F(GDocumentPrintTest, PrintingOptionsStoreTheFooterAndMakeRoomForIt)
     EXPECT_TRUE(Brain()->GetPreferences().FooterOptions.ShowFooterPageNumber);
     EXPECT_LT(GDrawing::GetPrinterPageRect().Height(), fullHeight);
     EXPECT_TRUE(Brain()->ReadPreferences(GApplicationPreferences()).FooterOptions.ShowFooter);
+}
+
+// In page-layout view the page is the printer's page: the footer's band is taken from it before
+// the page is sized again, and an object reaching into the band is fitted above it, so that the
+// footer never prints over the page's content.
+TEST_F(GDocumentPrintTest, TheFooterTurnedOnInPageLayoutViewGetsABandOfItsOwn)
+{
+    GMainWindow* window = Brain()->GetMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->SetPageView(3);
+    const GDoubleRect full = Page()->GetBounds();
+    ASSERT_FALSE(full.IsEmpty());
+    PageObjectProbe* low = Add(GDoubleRect(1.0, full.bottom - 2.0, 3.0, full.bottom));
+
+    ScriptedDialogRunner dialogs;
+    dialogs.m_EditPrintOptions = [](GFooterOptions& footer) { footer.ShowFooter = true; };
+    SendMessageToBrain(GQZMsg::kPrintOptions, nullptr);
+    const GDoubleRect page = Page()->GetBounds();
+    EXPECT_DOUBLE_EQ(page.bottom, GDrawing::GetPrinterPageBounds().bottom);
+    EXPECT_DOUBLE_EQ(page.bottom, full.bottom - 0.25);
+    EXPECT_LE(low->GetBounds().bottom, page.bottom);
 }
 
 TEST_F(GDocumentPrintTest, ACellEditSavedWithTheFileIsResumedOnItsTable)
