@@ -20,14 +20,27 @@ enum class ArithmeticOp {
 // scalar code alike.
 namespace ElementOps {
 
+// Where the left operand is NaN, it is the answer. A NaN operand comes out as it is, sign and
+// payload, but of two NaNs the processor gives the one the compiler happened to put first, and
+// a compiler may swap the operands of + and * (a vector loop does) or turn x * -1 into a flip
+// of the sign bit: written out, every path gives the same NaN, the left operand's.
+[[gnu::always_inline]] inline double LeftNaNOr(double x, double result)
+{
+    return x != x ? x : result;
+}
+
 struct Add {
-    static double Apply(double x, double y) { return x + y; }
+    static double Apply(double x, double y) { return LeftNaNOr(x, x + y); }
 };
 struct Subtract {
-    static double Apply(double x, double y) { return x - y; }
+    static double Apply(double x, double y) { return LeftNaNOr(x, x - y); }
 };
 struct Multiply {
-    static double Apply(double x, double y) { return x * y; }
+    static double Apply(double x, double y) { return LeftNaNOr(x, x * y); }
+};
+// x * -1: a NaN stays as it is, the no-value NaN too.
+struct Negate {
+    static double Apply(double x) { return LeftNaNOr(x, -x); }
 };
 struct Divide {
     // Written without a branch, so that the loops over it can be vectorised: the quotient is

@@ -2,6 +2,7 @@
 
 #include "Pace/PACEAssignment.h"
 #include "Pace/PACEDictionary.h"
+#include "Pace/PACEElementOp.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
@@ -55,12 +56,12 @@ std::shared_ptr<Expression> IndexExpression(const TokenList& tokens)
 
 void NegateData(PACEValueData& data)
 {
-    data.real = -data.real;
+    data.real = ElementOps::Negate::Apply(data.real);
     for (double& x : data.vector)
-        x = -x;
+        x = ElementOps::Negate::Apply(x);
     for (auto& row : data.matrix)
         for (double& x : row)
-            x = -x;
+            x = ElementOps::Negate::Apply(x);
 }
 
 // The node of one term; a term carrying a sign becomes the group (-1*term), so that the

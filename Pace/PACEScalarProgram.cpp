@@ -283,7 +283,7 @@ inline void ScalarProgram::Execute(double* registers) const
         case Code::kCompare:
             target = CompareReals(left, right, instruction.comparison);
             break;
-        case Code::kNegate: target = ElementOps::Multiply::Apply(left, -1.0); break;
+        case Code::kNegate: target = ElementOps::Negate::Apply(left); break;
         case Code::kCallReal: target = instruction.realFunction(left); break;
         case Code::kCallRealReal:
             target = instruction.realRealFunction(left, right);

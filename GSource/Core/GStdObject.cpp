@@ -12,6 +12,7 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -92,6 +93,7 @@ GStdObject::GStdObject(GStdObject* source)
 
 GStdObject::~GStdObject()
 {
+    GDeletionWatch::NoteDeleted(this);
     NoteChildRemoved();
     DeleteAllChildren();
     DropAsyncMessagesAbout(this);

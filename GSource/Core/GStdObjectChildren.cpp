@@ -8,6 +8,7 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
@@ -427,10 +428,11 @@ int32_t GStdObject::SendMessageToChildren(int32_t message, void* data, bool toAl
 {
     int32_t answer = 0;
     // Walks a copy, so that a child that changes the list does not break the walk; a child
-    // that left the list meanwhile (deleted by an earlier one) is passed over. The list is
-    // looked at again only after something may have left it, so that a walk of many children
-    // stays linear.
+    // that left the list meanwhile (deleted by an earlier one) is passed over, and so is a new
+    // child made at a deleted one's address. The list is looked at again only after something
+    // may have left it, so that a walk of many children stays linear.
     const GStdObjectList children = m_Children;
+    const GDeletionWatch deletions;
     uint64_t removalsSeen = g_nChildRemovals;
     std::optional<std::unordered_set<const GStdObject*>> stillChildren;
     for (GStdObject* child : children) {
@@ -440,7 +442,7 @@ int32_t GStdObject::SendMessageToChildren(int32_t message, void* data, bool toAl
             removalsSeen = g_nChildRemovals;
             stillChildren.emplace(m_Children.begin(), m_Children.end());
         }
-        if (stillChildren && !stillChildren->contains(child))
+        if (stillChildren && (deletions.WasDeleted(child) || !stillChildren->contains(child)))
             continue;
         answer = child->Message(message, data);
         if (!toAll && answer != 0)

@@ -9,6 +9,7 @@
 #include "GSource/Math/GColumnFunctions.h"
 #include "GSource/Math/GModelTree.h"
 #include "GSource/Math/GTreeNode.h"
+#include "Pace/PACEElementOp.h"
 #include "Pace/PACENaN.h"
 
 namespace {
@@ -179,7 +180,7 @@ uint32_t GModelProgram::Operate(Op op, uint32_t left, uint32_t right)
         break;
     case Op::kPower:
         if (constantIs(right, 1.0))
-            return left;
+            return Operate(Op::kFirstPower, left, right);
         if (constantIs(right, 2.0))
             return Operate(Op::kSquare, left, right);
         break;
@@ -191,13 +192,13 @@ uint32_t GModelProgram::Operate(Op op, uint32_t left, uint32_t right)
         if (!bad)
             return Constant(value);
     }
-    if ((op == Op::kAdd || op == Op::kMultiply) && left > right)
-        std::swap(left, right);
+    // The operands keep their order: of two NaNs the left one's comes out.
     const OperationKey key{op, left, right};
     const auto found = m_OperationRegisters.find(key);
     if (found != m_OperationRegisters.end())
         return found->second;
     const uint32_t target = NewRegister(0.0);
+    m_bUsesAngleUnit = m_bUsesAngleUnit || UsesAngleUnit(op);
     m_Code.push_back(Operation{op, target, left, right});
     m_OperationRegisters.emplace(key, target);
     return target;
@@ -278,6 +279,7 @@ void GModelProgram::ApplyToPoints(const Operation& operation, int n, bool radian
     case Op::kDivide: ApplyToPoints<Op::kDivide>(operation, n, radians, bad); break;
     case Op::kPower: ApplyToPoints<Op::kPower>(operation, n, radians, bad); break;
     case Op::kSquare: SquarePoints(operation, n); break;
+    case Op::kFirstPower: ApplyToPoints<Op::kFirstPower>(operation, n, radians, bad); break;
     case Op::kNegate: ApplyToPoints<Op::kNegate>(operation, n, radians, bad); break;
     case Op::kSin: ApplyToPoints<Op::kSin>(operation, n, radians, bad); break;
     case Op::kCos: ApplyToPoints<Op::kCos>(operation, n, radians, bad); break;
@@ -295,9 +297,9 @@ void GModelProgram::ApplyToPoints(const Operation& operation, int n, bool radian
 double GModelProgram::Apply(Op op, double a, double b, bool radians, bool& bad)
 {
     switch (op) {
-    case Op::kAdd: return a + b;
-    case Op::kSubtract: return a - b;
-    case Op::kMultiply: return a * b;
+    case Op::kAdd: return PACE::ElementOps::Add::Apply(a, b);
+    case Op::kSubtract: return PACE::ElementOps::Subtract::Apply(a, b);
+    case Op::kMultiply: return PACE::ElementOps::Multiply::Apply(a, b);
     case Op::kDivide: bad |= b == 0.0; return a / b;
     case Op::kPower:
         bad |= b < 0.0 && a == 0.0;
@@ -310,7 +312,11 @@ double GModelProgram::Apply(Op op, double a, double b, bool radians, bool& bad)
         // turn the pow call back into a product.
         return PowGivesProduct(a, square) ? square : std::pow(a, b);
     }
-    case Op::kNegate: return -a;
+    case Op::kFirstPower:
+        // a itself, but pow turns the sign of a NaN whose sign bit is set. b is the exponent 1,
+        // read from its register so that the call stays a call.
+        return a != a ? std::pow(a, b) : a;
+    case Op::kNegate: return PACE::ElementOps::Negate::Apply(a);  // the tree's -1 * a
     case Op::kSin: return SinInAngleUnit(a, radians);
     case Op::kCos: return CosInAngleUnit(a, radians);
     case Op::kTan: return TanInAngleUnit(a, radians);

@@ -53,7 +53,8 @@ private:
         kMultiply,
         kDivide,
         kPower,
-        kSquare,  // left^2 with pow's bits; right holds the exponent 2
+        kSquare,      // left^2 with pow's bits; right holds the exponent 2
+        kFirstPower,  // left^1 with pow's bits; right holds the exponent 1
         kNegate,
         kSin,
         kCos,

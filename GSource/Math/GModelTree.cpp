@@ -7,6 +7,7 @@
 #include "GSource/Math/GColumnFunctions.h"
 #include "GSource/Math/GCurveFitException.h"
 #include "GSource/Math/GTreeNode.h"
+#include "Pace/PACEElementOp.h"
 #include "Pace/PACENaN.h"
 
 namespace {
@@ -14,9 +15,10 @@ namespace {
 double ApplyOperator(int kind, double a, double b)
 {
     switch (kind) {
-    case kTreeAdd: return a + b;
-    case kTreeSubtract: return a - b;
-    case kTreeMultiply: return a * b;
+    // Of two NaN operands the left one's comes out, as in the engine.
+    case kTreeAdd: return PACE::ElementOps::Add::Apply(a, b);
+    case kTreeSubtract: return PACE::ElementOps::Subtract::Apply(a, b);
+    case kTreeMultiply: return PACE::ElementOps::Multiply::Apply(a, b);
     case kTreeDivide:
         if (b == 0.0)
             throw GCurveFitException(GCurveFitException::kDivideByZero);

@@ -7,6 +7,7 @@
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
+#include "Pace/PACEFunctionTree.h"
 #include "Pace/PACENaN.h"
 #include "Pace/PACEVerbHandler.h"
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +52,32 @@ PACEValueData EvaluateWithBindings(Engine& engine, int id, const ValueDataList& 
 }
 
 double Hypotenuse(double a, double b) { return std::sqrt(a * a + b * b); }
+
+// NaNs an argument may hold: the engine's no-value NaN, and the quiet NaNs of positive sign a
+// column read from other sources may hold, one with a payload.
+const double kNaNs[] = {GetNaN(), std::bit_cast<double>(std::uint64_t{0x7ff8000000000000}),
+                        std::bit_cast<double>(std::uint64_t{0x7ff8000000000123})};
+
+// A random argument: mostly numbers, small whole ones now and then, and now and then a NaN.
+double RandomArgument(std::mt19937& generator, int trial)
+{
+    std::uniform_real_distribution<double> wide(-10.0, 10.0);
+    std::uniform_int_distribution<int> small(-2, 2);
+    std::uniform_int_distribution<int> nan(0, 2);
+    if (trial % 7 == 3)
+        return kNaNs[nan(generator)];
+    return trial % 4 == 0 ? small(generator) : wide(generator);
+}
+
+// A vector of random arguments, its NaNs placed as the trials from the first one would place them.
+PACEValueData RandomVector(std::mt19937& generator, std::size_t length, int firstTrial)
+{
+    RealVector elements(length);
+    int trial = firstTrial;
+    for (double& element : elements)
+        element = RandomArgument(generator, trial++);
+    return PACEValueData::Vector(std::move(elements));
+}
 
 double Refuse(double) { throw Exception(kError_ArgumentMismatch); }
 
@@ -142,14 +170,12 @@ TEST(PACEScalarProgram, RealCallsGiveTheExpressionsBitsOnRandomArguments)
 {
     Engine engine;
     std::mt19937 generator(61);
-    std::uniform_real_distribution<double> wide(-10.0, 10.0);
-    std::uniform_int_distribution<int> small(-2, 2);
     ForEachDefinition(engine, [&](int f, const std::string& definition, std::size_t count) {
         for (int trial = 0; trial < 200; ++trial) {
             ValueDataList values;
             for (std::size_t i = 0; i < count; ++i)
                 values.push_back(
-                    PACEValueData::Real(trial % 4 == 0 ? small(generator) : wide(generator)));
+                    PACEValueData::Real(RandomArgument(generator, trial + static_cast<int>(i))));
             ExpectCallsAgree(engine, f, definition, values, definition);
         }
     });
@@ -159,7 +185,6 @@ TEST(PACEScalarProgram, VectorCallsGiveTheExpressionsElementsOnRandomArguments)
 {
     Engine engine;
     std::mt19937 generator(59);
-    std::uniform_real_distribution<double> wide(-10.0, 10.0);
     std::uniform_int_distribution<int> small(-2, 2);
     // Lengths around the blocks the elements are computed in.
     const std::size_t lengths[] = {1, 3, 255, 256, 257, 1000};
@@ -168,12 +193,16 @@ TEST(PACEScalarProgram, VectorCallsGiveTheExpressionsElementsOnRandomArguments)
             ValueDataList values;
             for (std::size_t i = 0; i < count; ++i) {
                 if (i == 1 && length % 2 == 1) {  // a real beside the vectors
-                    values.push_back(PACEValueData::Real(wide(generator)));
+                    values.push_back(PACEValueData::Real(RandomArgument(generator, 3)));
+                    continue;
+                }
+                if (length >= 10) {
+                    values.push_back(RandomVector(generator, length, 0));
                     continue;
                 }
                 RealVector elements(length);
                 for (double& element : elements)
-                    element = length < 10 ? small(generator) : wide(generator);
+                    element = small(generator);
                 values.push_back(PACEValueData::Vector(std::move(elements)));
             }
             ExpectCallsAgree(engine, f, definition, values,
@@ -247,4 +276,124 @@ TEST(PACEScalarProgram, RecursionAndFailingCallsReportAsBefore)
     const int divide = engine.DefineFunctionFromText("d(x)=1/x");
     EXPECT_EQ(Bits(engine.EvaluateFunction(divide, Literals("0")).real), Bits(GetNaN()));
     EXPECT_FALSE(engine.HasErrors());
+}
+
+// Negating multiplies by -1, which keeps a NaN as it is (sign and payload); with a NaN on both
+// sides of an operator the left one's comes out. Every way of calling gives these bits.
+TEST(PACEScalarProgram, NaNsComeOutAsThePlainEvaluationGivesThem)
+{
+    const double quiet = kNaNs[1];
+    const struct {
+        const char* definition;
+        double argument;
+        double expected;
+    } cases[] = {
+        {"f(x)=-x", quiet, quiet},
+        {"f(x)=-x", GetNaN(), GetNaN()},
+        {"f(x)=-(1/x)", 0.0, GetNaN()},  // the no-value NaN of a zero divisor stays itself
+        {"f(x)=-sqrt(x)", -1.0, GetNaN()},
+        {"f(x)=2*-x", quiet, quiet},
+        {"f(x)=nan+x", quiet, GetNaN()},
+        {"f(x)=x+nan", quiet, quiet},
+        {"f(x)=x*nan-x", kNaNs[2], kNaNs[2]},
+        {"f(x)=nan*x", quiet, GetNaN()},
+        {"f(x)=(x-nan)*-1", quiet, quiet},
+    };
+    Engine engine;
+    for (const auto& c : cases) {
+        const int f = engine.DefineFunctionFromText(c.definition);
+        ASSERT_NE(f, 0) << c.definition;
+        const ValueDataList real = {PACEValueData::Real(c.argument)};
+        const ValueDataList vector = {
+            PACEValueData::Vector(RealVector{c.argument, 1.0, c.argument})};
+        std::string body = std::string(c.definition).substr(5);
+        engine.SetVariable("x", &real[0]);
+        EXPECT_EQ(Bits(engine.Evaluate(body).real), Bits(c.expected)) << c.definition;
+        EXPECT_EQ(Bits(engine.EvaluateFunction(f, real).real), Bits(c.expected)) << c.definition;
+        EXPECT_EQ(Bits(EvaluateWithBindings(engine, f, real).real), Bits(c.expected))
+            << c.definition;
+        for (const PACEValueData& result :
+             {engine.EvaluateFunction(f, vector), EvaluateWithBindings(engine, f, vector)}) {
+            ASSERT_EQ(result.vector.size(), 3U) << c.definition;
+            EXPECT_EQ(Bits(result.vector[0]), Bits(c.expected)) << c.definition << " over a vector";
+            EXPECT_EQ(Bits(result.vector[2]), Bits(c.expected)) << c.definition << " over a vector";
+        }
+        EXPECT_FALSE(engine.HasErrors()) << c.definition;
+    }
+}
+
+// A function called over vectors gives, element by element, what it gives called with each
+// element's real, NaNs included, however long the vectors and whatever the loops do.
+TEST(PACEScalarProgram, VectorElementsAreTheRealCallsBits)
+{
+    Engine engine;
+    std::mt19937 generator(69);
+    ForEachDefinition(engine, [&](int f, const std::string& definition, std::size_t count) {
+        for (const std::size_t length : {1, 7, 300, 1000}) {
+            ValueDataList vectors;
+            for (std::size_t i = 0; i < count; ++i) {
+                vectors.push_back(RandomVector(generator, length, static_cast<int>(i)));
+            }
+            engine.ClearErrors();
+            PACEValueData whole;
+            try {
+                whole = engine.EvaluateFunction(f, vectors);
+            } catch (const Exception&) {
+                engine.ClearErrors();
+                continue;  // two-argument functions take no vectors
+            }
+            // A comparison with a vector on its left computes nothing, so its result is no
+            // vector of the elements' answers.
+            if (whole.kind != kKind_Vector || whole.vector.size() != length)
+                continue;
+            for (std::size_t k = 0; k < length; ++k) {
+                ValueDataList reals;
+                for (const PACEValueData& v : vectors)
+                    reals.push_back(PACEValueData::Real(v.vector[k]));
+                const PACEValueData one = EvaluateExpression(engine, f, definition, reals);
+                ASSERT_EQ(Bits(whole.vector[k]), Bits(one.real))
+                    << definition << " element " << k << " of " << length << ": " << whole.vector[k]
+                    << " against " << one.real;
+            }
+        }
+    });
+}
+
+// A function rebuilt from its parse nodes computes what the function defined by its text does,
+// bit for bit, NaNs included, called with reals, vectors and bindings.
+TEST(PACEScalarProgram, AFunctionRebuiltFromItsNodesGivesTheTextsBits)
+{
+    Engine engine;
+    std::mt19937 generator(6969);
+    ForEachDefinition(engine, [&](int f, const std::string& definition, std::size_t count) {
+        const std::unique_ptr<FunctionTree> tree = engine.GetFunctionTree(f);
+        ASSERT_NE(tree, nullptr) << definition;
+        tree->info.name = "rebuilt";
+        const int rebuilt = engine.AddFunctionTree(tree.get());
+        ASSERT_NE(rebuilt, 0) << definition;
+        for (int trial = 0; trial < 60; ++trial) {
+            ValueDataList values;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (trial % 3 == 0) {
+                    values.push_back(RandomVector(generator, 9, trial));
+                } else {
+                    values.push_back(PACEValueData::Real(
+                        RandomArgument(generator, trial + static_cast<int>(i))));
+                }
+            }
+            engine.ClearErrors();
+            PACEValueData expected;
+            try {
+                expected = engine.EvaluateFunction(f, values);
+            } catch (const Exception&) {
+                engine.ClearErrors();
+                EXPECT_THROW(engine.EvaluateFunction(rebuilt, values), Exception) << definition;
+                engine.ClearErrors();
+                continue;
+            }
+            ExpectSameBits(engine.EvaluateFunction(rebuilt, values), expected, definition);
+            ExpectSameBits(EvaluateWithBindings(engine, rebuilt, values), expected, definition);
+        }
+        engine.DeleteWord(rebuilt);
+    });
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -190,6 +192,55 @@ TEST_F(GStdObjectChildrenWithoutBrain, SendingToChildrenPassesOverThoseThatLeftT
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->CountOf(GViewMsg::kShow), 0);
     EXPECT_EQ(m_Root.GetChildIDs(), (std::vector<int32_t>{10, 20, 50, 60, 70}));
+}
+
+// A recording object living in one fixed slot: each new one takes the storage of the one
+// deleted before it, as an allocator may hand a freed address to the next object of its size.
+class SlotObject : public RecordingObject {
+public:
+    using RecordingObject::RecordingObject;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* storage) noexcept;
+};
+
+alignas(SlotObject) unsigned char g_Slot[sizeof(SlotObject)];
+bool g_bSlotTaken = false;
+
+void* SlotObject::operator new(std::size_t size)
+{
+    if (g_bSlotTaken || size > sizeof(g_Slot))
+        throw std::bad_alloc();
+    g_bSlotTaken = true;
+    return g_Slot;
+}
+
+void SlotObject::operator delete(void*) noexcept { g_bSlotTaken = false; }
+
+// A child deleted by an earlier one, whose address a new child then takes, is passed over and
+// the new child is not reached either.
+TEST_F(GStdObjectChildrenWithoutBrain, SendingToChildrenPassesOverANewChildAtAFormerChildsAddress)
+{
+    auto* first = static_cast<RecordingObject*>(Add(&m_Root, 34, 10));
+    auto* doomed = new SlotObject(34, &m_Root);
+    doomed->SetID(20, false);
+    m_Root.AddChild(doomed);
+    auto* last = static_cast<RecordingObject*>(Add(&m_Root, 34, 30));
+    const void* doomedAddress = doomed;
+    SlotObject* successor = nullptr;
+    first->m_Reaction = [&](int32_t message, void*) {
+        if (message != GViewMsg::kShow)
+            return;
+        m_Root.DeleteChild(20);
+        successor = new SlotObject(34, &m_Root);
+        successor->SetID(40, false);
+        m_Root.AddChild(successor, 30, false);
+    };
+    m_Root.SendMessageToChildren(GViewMsg::kShow, nullptr, true);
+    ASSERT_EQ(static_cast<const void*>(successor), doomedAddress) << "the address was taken over";
+    EXPECT_EQ(successor->CountOf(GViewMsg::kShow), 0) << "a child added during the walk";
+    EXPECT_EQ(first->CountOf(GViewMsg::kShow), 1);
+    EXPECT_EQ(last->CountOf(GViewMsg::kShow), 1);
+    EXPECT_EQ(m_Root.GetChildIDs(), (std::vector<int32_t>{10, 40, 30}));
 }
 
 TEST_F(GStdObjectChildrenWithoutBrain, TaggedAndUntaggedSubtreeSends)

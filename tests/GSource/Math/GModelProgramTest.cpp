@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "GSource/Math/GTreeNode.h"
 #include "Pace/PACENaN.h"
 #include "tests/GSource/Math/CurveFitFixture.h"
+#include "tests/GSource/Math/LevenbergMarquardtFit.h"
 #include "tests/GSource/Math/NistDataset.h"
 
 namespace {
@@ -108,11 +111,14 @@ TreeAnswer WalkTrees(const GFunctionModel& model, double x, const std::vector<do
     return answer;
 }
 
-// Units in the last place between two values of the same sign; 0 for two NaNs.
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+// Units in the last place between two values of the same sign; 0 for two NaNs of the same
+// bits (the no-value NaN must stay itself, sign and payload).
 uint64_t UlpsApart(double a, double b)
 {
     if (std::isnan(a) && std::isnan(b))
-        return 0;
+        return Bits(a) == Bits(b) ? 0 : UINT64_MAX;
     if (std::isnan(a) || std::isnan(b) || std::signbit(a) != std::signbit(b))
         return a == b ? 0 : UINT64_MAX;  // +0 and -0 are equal
     const auto ia = std::bit_cast<int64_t>(std::abs(a));
@@ -129,7 +135,7 @@ TEST_F(GModelProgramTest, MatchesTheTreeWalkOnRandomPoints)
     std::mt19937_64 random(20261212);
     std::uniform_real_distribution<double> xs(-4.0, 4.0);
     for (bool radians : {true, false}) {
-        m_bRadians = radians;
+        SetRadians(radians);
         for (const std::string& text : kModelTexts) {
             ASSERT_EQ(ValidateCustomCurveFit(text), "") << text;
             GFunctionModel* model = CustomModel(text);
@@ -246,20 +252,14 @@ TEST_F(GModelProgramTest, TheFitCallbackKeepsTheTreeAnswersAtBadPoints)
         for (size_t i = 0; i < dyda.size(); ++i) {
             if (tree.threw[i])
                 EXPECT_EQ(dyda[i], 0.001) << c.text << " dy/dc" << i;
-            else if (std::isnan(tree.dyda[i]))
-                EXPECT_TRUE(std::isnan(dyda[i])) << c.text << " dy/dc" << i;
             else
-                EXPECT_EQ(dyda[i], tree.dyda[i]) << c.text << " dy/dc" << i;
+                EXPECT_EQ(Bits(dyda[i]), Bits(tree.dyda[i])) << c.text << " dy/dc" << i;
         }
     }
 }
 
-// Bit for bit, with NaNs of any payload equal to each other.
-bool SameValue(double a, double b)
-{
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) ||
-           (std::isnan(a) && std::isnan(b));
-}
+// Bit for bit, NaNs included.
+bool SameValue(double a, double b) { return Bits(a) == Bits(b); }
 
 // The model at n points at once against the same model asked point after point with one
 // derivative array, on random points with zeros among them (bad points of many models).
@@ -276,9 +276,8 @@ void ExpectPointsAnswerAsOneByOne(GFunctionModel& model, std::mt19937_64& random
 
     std::vector<double> y(x.size(), -1.0);
     std::vector<double> rows(x.size() * stride, 0.0);
-    const int done =
-        model.EvaluateWithDerivativesAt(x.data(), n, c.data(), y.data(), rows.data(),
-                                        static_cast<int>(stride));
+    const int done = model.EvaluateWithDerivativesAt(x.data(), n, c.data(), y.data(), rows.data(),
+                                                     static_cast<int>(stride));
     std::vector<double> dyda(stride, 0.0);
     for (int i = 0; i < n; ++i) {
         const auto point = static_cast<size_t>(i);
@@ -302,7 +301,7 @@ TEST_F(GModelProgramTest, ManyPointsAtOnceAnswerAsOneByOne)
 {
     std::mt19937_64 random(61);
     for (bool radians : {true, false}) {
-        m_bRadians = radians;
+        SetRadians(radians);
         for (const std::string& text : kModelTexts) {
             GFunctionModel* model = CustomModel(text);
             for (int n : {1, 63, 64, 65, 150})
@@ -361,6 +360,265 @@ TEST_F(GModelProgramTest, SharedSubexpressionsAreComputedOnce)
         pending.push_back(node->GetRight());
     }
     EXPECT_LT(program.GetOperationCount() * 2, treeOperations);
+}
+
+// ---- Every model, in both angle units, bit for bit ----
+
+const double kQuietNaN = std::bit_cast<double>(uint64_t{0x7ff8000000000000});
+
+// A random custom model text: operators, constants, x, and the functions a model may use,
+// nested, with coefficients (each named once) inside and outside their arguments.
+class RandomModelText {
+public:
+    explicit RandomModelText(std::mt19937_64& random) : m_Random(random) {}
+
+    std::string Make()
+    {
+        m_Coefficients = 0;
+        std::string text = Expression(4);
+        if (m_Coefficients == 0)
+            text = Pick(2) == 0 ? text + "*" + NextCoefficient() : NextCoefficient() + "+" + text;
+        return text;
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_Random); }
+
+    std::string NextCoefficient()
+    {
+        return std::string(1, static_cast<char>('A' + m_Coefficients++));
+    }
+
+    std::string Leaf()
+    {
+        static const char* const kConstants[] = {"2", "0.5", "3", "1000", "1.5", "10", "180"};
+        const int kind = Pick(10);
+        if (kind < 4 || (kind < 7 && m_Coefficients >= 6))
+            return "x";
+        if (kind < 7)
+            return NextCoefficient();
+        return kConstants[Pick(7)];
+    }
+
+    std::string Expression(int depth)
+    {
+        if (depth == 0 || Pick(10) < 2)
+            return Leaf();
+        static const char* const kFunctions[] = {"sin",  "cos", "tan", "asin", "acos",
+                                                 "atan", "ln",  "exp", "log"};
+        static const char kOperators[] = {'+', '-', '*', '/', '^'};
+        const int kind = Pick(10);
+        if (kind < 5)
+            return "(" + Expression(depth - 1) + kOperators[Pick(5)] + Expression(depth - 1) + ")";
+        if (kind < 9)
+            return std::string(kFunctions[Pick(9)]) + "(" + Expression(depth - 1) + ")";
+        return "(-" + Expression(depth - 1) + ")";
+    }
+
+    std::mt19937_64& m_Random;
+    int m_Coefficients = 0;
+};
+
+// The formula text of every built-in model, as the model stores it.
+std::vector<std::string> BuiltInModelTexts(GFunctionModel& model)
+{
+    std::vector<std::string> texts;
+    for (int type = 0; type <= 16; ++type) {
+        for (int degree = 1; degree <= (type == GFunctionModel::kPolynomial ? 5 : 1); ++degree) {
+            std::vector<std::string> names;
+            model.SetModelType(type, degree, 2.5, names);
+            texts.push_back(model.GetModelString());
+        }
+    }
+    return texts;
+}
+
+// What one comparison of the program with the tree walk found.
+struct Comparison {
+    int models = 0;
+    int64_t points = 0;       // points at which no tree threw, every answer compared
+    int64_t values = 0;       // y and dy/dc values compared
+    int64_t differences = 0;  // values whose bits differ, and points whose throws differ
+};
+
+// The program's y and dy/dc against the tree walk's at random points and coefficients, NaNs
+// among them: the same points must throw, and elsewhere every answer has the tree's bits.
+void CompareWithTreeWalk(GFunctionModel& model, std::mt19937_64& random, int points,
+                         Comparison& found, const std::string& what)
+{
+    GModelProgram program;
+    ASSERT_TRUE(program.Compile(model.GetModelTree(), model.GetDerivativeTrees())) << what;
+    ++found.models;
+    const int count = model.GetNumCoefficients();
+    std::uniform_real_distribution<double> wide(-400.0, 400.0);
+    std::uniform_real_distribution<double> unit(-1.5, 1.5);
+    std::uniform_real_distribution<double> cs(-2.5, 2.5);
+    for (int point = 0; point < points; ++point) {
+        const double specials[] = {0.0, PACE::GetNaN(), kQuietNaN, -kQuietNaN, 90.0, 1.0};
+        const double x = point % 13 == 0  ? specials[(point / 13) % 6]
+                         : point % 2 == 0 ? wide(random)
+                                          : unit(random);
+        std::vector<double> c(static_cast<size_t>(count));
+        for (double& value : c)
+            value = point % 17 == 5 ? kQuietNaN : cs(random);
+        const TreeAnswer tree = WalkTrees(model, x, c);
+        double y = 0.0;
+        std::vector<double> dyda(c.size());
+        const bool evaluated = program.Evaluate(x, c.data(), count, &y, dyda.data());
+        if (evaluated == tree.AnyThrew()) {
+            ++found.differences;
+            ADD_FAILURE() << what << ": the program " << (evaluated ? "passed" : "stopped")
+                          << " at x = " << x;
+            continue;
+        }
+        if (!evaluated)
+            continue;
+        ++found.points;
+        found.values += 1 + count;
+        if (Bits(y) != Bits(tree.y)) {
+            ++found.differences;
+            ADD_FAILURE() << what << " y at x = " << std::hexfloat << x << ": " << y << " against "
+                          << tree.y;
+        }
+        for (size_t i = 0; i < c.size(); ++i) {
+            if (Bits(dyda[i]) == Bits(tree.dyda[i]))
+                continue;
+            ++found.differences;
+            ADD_FAILURE() << what << " dy/dc" << i << " at x = " << std::hexfloat << x << ": "
+                          << dyda[i] << " against " << tree.dyda[i];
+        }
+    }
+}
+
+TEST_F(GModelProgramTest, EveryModelGivesTheTreeWalksBitsInBothAngleUnits)
+{
+    std::mt19937_64 random(69);
+    for (bool radians : {true, false}) {
+        SetRadians(radians);
+        const std::string unit = radians ? "radians" : "degrees";
+        Comparison found;
+        int refused = 0;
+        RandomModelText texts(random);
+        for (int i = 0; i < 400; ++i) {
+            const std::string text = texts.Make();
+            if (!ValidateCustomCurveFit(text).empty()) {
+                ++refused;  // a text the curve-fit dialog refuses never becomes a model
+                continue;
+            }
+            CompareWithTreeWalk(*CustomModel(text), random, 60, found, text + " in " + unit);
+            if (HasFatalFailure())
+                return;
+        }
+        GFunctionModel* builtIn = m_Build.Set("Fits")->NewFunctionModel("Built-in");
+        for (const std::string& text : BuiltInModelTexts(*builtIn)) {
+            // The normalized Gaussian's text names sqrt and PI, which custom models may not.
+            if (!ValidateCustomCurveFit(text).empty())
+                continue;
+            CompareWithTreeWalk(*CustomModel(text), random, 300, found, text + " in " + unit);
+        }
+        for (const std::string& text : kModelTexts)
+            CompareWithTreeWalk(*CustomModel(text), random, 300, found, text + " in " + unit);
+        std::cout << "In " << unit << ": " << found.models << " models, " << found.points
+                  << " points, " << found.values << " values compared, " << found.differences
+                  << " differences (" << refused << " random texts refused)\n";
+        EXPECT_EQ(found.differences, 0) << unit;
+        EXPECT_GT(found.models, 250) << unit;
+        EXPECT_GT(found.points, 10000) << unit;
+    }
+}
+
+// Models whose coefficients never stand inside a trig argument still take the argument in the
+// document's angle unit.
+TEST_F(GModelProgramTest, TrigCallsWithoutCoefficientsTakeTheDocumentsAngleUnit)
+{
+    SetRadians(false);
+    GFunctionModel* model = CustomModel("a*sin(x)");
+    GModelProgram program;
+    ASSERT_TRUE(program.Compile(model->GetModelTree(), model->GetDerivativeTrees()));
+    const double a = 1.5;
+    double y = 0.0;
+    double slope = 0.0;
+    ASSERT_TRUE(program.Evaluate(199.85573512534808, &a, 1, &y, &slope));
+    EXPECT_EQ(Bits(y), Bits(-0.50947951855605811));
+    EXPECT_EQ(Bits(slope), Bits(std::sin(199.85573512534808 * std::numbers::pi / 180.0)));
+
+    std::mt19937_64 random(1999);
+    for (const char* text :
+         {"a*sin(x)", "a+cos(x)", "a*x+sin(2)", "a*atan(x)", "asin(x/1000)*a", "a*tan(x)"}) {
+        for (bool radians : {false, true}) {
+            SetRadians(radians);
+            Comparison found;
+            CompareWithTreeWalk(*CustomModel(text), random, 500, found, text);
+            EXPECT_EQ(found.differences, 0) << text << (radians ? " in radians" : " in degrees");
+        }
+    }
+}
+
+// Fitted through the program and through the tree walk, a model in degrees reaches the same
+// coefficients, bit for bit, and they are the ones the data were made with.
+TEST_F(GModelProgramTest, FitsInDegreesReachTheSameCoefficientsByBothPaths)
+{
+    SetRadians(false);
+    constexpr double kDegree = std::numbers::pi / 180.0;
+    struct Case {
+        std::string text;
+        std::vector<double> truth;
+        double (*model)(double x, const std::vector<double>& c);
+        double xScale;
+    };
+    const std::vector<Case> cases = {
+        {"a*sin(x)",
+         {2.5},
+         [](double x, const std::vector<double>& c) { return c[0] * std::sin(x * kDegree); },
+         1},
+        {"A*sin(x)+B",
+         {2.5, -0.75},
+         [](double x, const std::vector<double>& c) { return c[0] * std::sin(x * kDegree) + c[1]; },
+         1},
+        {"a+cos(x)",
+         {0.3},
+         [](double x, const std::vector<double>& c) { return c[0] + std::cos(x * kDegree); },
+         1},
+        {"a*x+sin(2)",
+         {0.01},
+         [](double x, const std::vector<double>& c) { return c[0] * x + std::sin(2 * kDegree); },
+         1},
+        {"a*atan(x)",
+         {0.2},
+         [](double x, const std::vector<double>& c) { return c[0] * std::atan(x) / kDegree; },
+         1},
+        {"asin(x/1000)*a",
+         {1.7},
+         [](double x, const std::vector<double>& c) {
+             return std::asin(x / 1000) / kDegree * c[0];
+         },
+         2.5},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> x;
+        std::vector<double> y;
+        for (int i = 0; i < 73; ++i) {
+            x.push_back((i * 5.0 - 180.0) * c.xScale + 0.37);
+            y.push_back(c.model(x.back(), c.truth) + 1e-3 * std::sin(i * 1.3));
+        }
+        const std::vector<double> start(c.truth.size(), 1.0);
+        const std::vector<int> flags(c.truth.size(), 1);
+        LevenbergMarquardtFit compiled(x, y, start, flags);
+        LevenbergMarquardtFit walked(x, y, start, flags);
+        GFunctionModel* byProgram = CustomModel(c.text);
+        GFunctionModel* byTrees = CustomModel(c.text);
+        byTrees->SetCompiledEvaluation(false);
+        ASSERT_TRUE(compiled.Run(*byProgram)) << c.text;
+        ASSERT_TRUE(walked.Run(*byTrees)) << c.text;
+        for (size_t i = 0; i < c.truth.size(); ++i) {
+            EXPECT_EQ(Bits(compiled.m_A[i]), Bits(walked.m_A[i]))
+                << c.text << " coefficient " << i << ": " << compiled.m_A[i] << " against "
+                << walked.m_A[i];
+            EXPECT_NEAR(compiled.m_A[i], c.truth[i], 1e-3 * (1 + std::abs(c.truth[i])))
+                << c.text << " coefficient " << i;
+        }
+        EXPECT_EQ(Bits(compiled.m_Chisq), Bits(walked.m_Chisq)) << c.text;
+    }
 }
 
 }  // namespace
