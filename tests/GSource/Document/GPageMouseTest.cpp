@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -103,6 +104,19 @@ protected:
         Send(GViewMsg::kMouseMove, x1, y1);
         Send(GViewMsg::kButtonUp, x1, y1);
     }
+    // The bottom-right handle of the selected object, found by scanning ten pixels about the
+    // corner at (near, near); (0, 0) when there is none.
+    static std::pair<int32_t, int32_t> BottomRightHandle(GUIObject* object, int32_t near)
+    {
+        GMouseEvent event;
+        for (event.m_nY = near - 10; event.m_nY < near + 10; ++event.m_nY) {
+            for (event.m_nX = near - 10; event.m_nX < near + 10; ++event.m_nX) {
+                if (object->HitTest(&event) == 6)
+                    return {event.m_nX, event.m_nY};
+            }
+        }
+        return {0, 0};
+    }
     PageObjectProbe* AddBox(GUIObject* graph, const GDoubleRect& bounds) const
     {
         auto* box = new PageObjectProbe(GObjectTypeCode::kPageHelperLegend, Page());
@@ -180,19 +194,7 @@ TEST_F(GPageMouseTest, DraggingTheBottomRightHandleResizes)
 {
     PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
     a->SetSelected(true);
-    GMouseEvent event;
-    // Find the bottom-right handle by scanning near the corner.
-    int32_t hx = 0, hy = 0;
-    for (int32_t y = 130; y < 150 && hx == 0; ++y)
-        for (int32_t x = 130; x < 150; ++x) {
-            event.m_nX = x;
-            event.m_nY = y;
-            if (a->HitTest(&event) == 6) {
-                hx = x;
-                hy = y;
-                break;
-            }
-        }
+    const auto [hx, hy] = BottomRightHandle(a, 140);
     ASSERT_NE(hx, 0);
     Drag(hx, hy, hx + 36, hy + 72);
     ExpectRect(a->GetBounds(), GDoubleRect(1, 1, 2.5, 3));
@@ -363,4 +365,19 @@ TEST_F(GPageMouseTest, DoubleClickOpensTheObjectsOrThePagesOptions)
     Send(GViewMsg::kButtonDoubleClick, 500, 400);
     EXPECT_EQ(pageOptionsRuns, 1);
     EXPECT_EQ(a->m_nOptions, 1);
+}
+
+TEST_F(GPageMouseTest, AResizedGraphTakesItsBoxesAlongKeepingTheirPlaceOnIt)
+{
+    PageObjectProbe* graph = Add(GDoubleRect(1, 1, 5, 5), GObjectTypeCode::kPageGraphCartesian);
+    PageObjectProbe* box = AddBox(graph, GDoubleRect(3.5, 3.5, 4.5, 4.5));
+    box->m_bCanResize = false;  // as result boxes: no handle resizes them
+    graph->SetSelected(true);
+    const auto [hx, hy] = BottomRightHandle(graph, 355);
+    ASSERT_NE(hx, 0);
+    Drag(hx, hy, hx - 72, hy - 72);  // an inch smaller each way
+    ExpectRect(graph->GetBounds(), GDoubleRect(1, 1, 4, 4));
+    // Its centre three quarters across and down the graph, as before.
+    ExpectRect(box->GetBounds(), GDoubleRect(2.75, 2.75, 3.75, 3.75));
+    EXPECT_DOUBLE_EQ(box->GetSubordinateOffset().x, 1.75);
 }
