@@ -122,3 +122,43 @@ std::optional<GDoubleRect> GFreePlaceFinder::NearestFree(const GDoubleRect& r) c
     }
     return best;
 }
+
+double GFreePlaceFinder::CoveredArea(const GDoubleRect& r) const
+{
+    double area = 0.0;
+    for (const GDoubleRect& taken : m_Taken) {
+        const double w = std::min(r.right, taken.right) - std::max(r.left, taken.left);
+        const double h = std::min(r.bottom, taken.bottom) - std::max(r.top, taken.top);
+        if (w > 0.0 && h > 0.0)
+            area += w * h;
+    }
+    return area;
+}
+
+GDoubleRect GFreePlaceFinder::BestPlace(const GDoubleRect& r) const
+{
+    if (const std::optional<GDoubleRect> free = NearestFree(r))
+        return *free;
+    const GDoubleRect wanted = Normalized(r);
+    const double width = wanted.Width();
+    const double height = wanted.Height();
+    GDoubleRect best = wanted;
+    double bestCovered = -1.0;
+    double bestDistance = 0.0;
+    const std::vector<double> tops = Tops(height);
+    for (double left : Lefts(width)) {
+        for (double top : tops) {
+            const GDoubleRect candidate(left, top, left + width, top + height);
+            const double covered = CoveredArea(candidate);
+            const double distance = std::hypot(left - wanted.left, top - wanted.top);
+            const bool better = bestCovered < 0.0 || covered < bestCovered - kSameEdge ||
+                                (covered <= bestCovered + kSameEdge && distance < bestDistance);
+            if (better) {
+                best = candidate;
+                bestCovered = covered;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}

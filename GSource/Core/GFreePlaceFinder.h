@@ -27,11 +27,15 @@ public:
     // The free place nearest to r (r itself when it lies in the area and covers nothing);
     // none when the area has no room for r's size.
     std::optional<GDoubleRect> NearestFree(const GDoubleRect& r) const;
+    // The nearest free place to r or, where the area has none, the place that covers the least
+    // of the taken rectangles (the nearest of equals); r itself when the area is too small.
+    GDoubleRect BestPlace(const GDoubleRect& r) const;
 
 private:
     std::vector<double> Lefts(double width) const;
     std::vector<double> Tops(double height) const;
     bool IsFree(const GDoubleRect& r) const;
+    double CoveredArea(const GDoubleRect& r) const;
 
     GDoubleRect m_Area;
     std::vector<GDoubleRect> m_Taken;

@@ -221,9 +221,7 @@ GDoubleRect GUIHelper::ClearOfOtherBoxes(const GDoubleRect& r) const
         if (other != this)
             others.push_back(other->GetBounds());
     }
-    const std::optional<GDoubleRect> free =
-        GFreePlaceFinder(owner->GetBounds(), std::move(others)).NearestFree(r);
-    return free ? *free : r;
+    return GFreePlaceFinder(owner->GetBounds(), std::move(others)).BestPlace(r);
 }
 
 void GUIHelper::MoveClearOfOtherBoxes()

@@ -556,8 +556,8 @@ void GUIObject::CarrySubordinates(const GDoubleRect& previous)
                                             now.top, now.Height());
         r.Offset(cx - (r.left + r.right) / 2.0, cy - (r.top + r.bottom) / 2.0);
         r = r.MovedInside(now);
-        if (const std::optional<GDoubleRect> free = GFreePlaceFinder(now, placed).NearestFree(r))
-            r = *free;
+        // Where the object has no room left, the box covers as little of the others as it can.
+        r = GFreePlaceFinder(now, placed).BestPlace(r);
         box->SetBounds(r);
         box->UpdateOSData(2);
         box->RecomputeSubordinateOffset();

@@ -70,3 +70,14 @@ TEST(GFreePlaceFinderTest, NearestFreeKeepsAFreePlaceAndOtherwiseMovesTheLeastWa
     ExpectRect(finder.NearestFree(GDoubleRect(5.5, 0, 6.5, 1)), GDoubleRect(5, 0, 6, 1));
     EXPECT_FALSE(finder.NearestFree(GDoubleRect(0, 0, 7, 1)).has_value());
 }
+
+TEST(GFreePlaceFinderTest, BestPlaceWithoutRoomCoversTheLeastItCan)
+{
+    // Two taken halves of a 4 by 2 area, the left one only half as tall.
+    const GFreePlaceFinder finder(GDoubleRect(0, 0, 4, 2),
+                                  {GDoubleRect(0, 0, 2, 1), GDoubleRect(2, 0, 4, 2)});
+    // Free room below the left half.
+    ExpectRect(finder.BestPlace(GDoubleRect(3, 0.5, 4, 1.5)), GDoubleRect(1, 1, 2, 2));
+    // A 2 by 2 rectangle finds no free place: it covers only the smaller left half.
+    ExpectRect(finder.BestPlace(GDoubleRect(1, 0, 3, 2)), GDoubleRect(0, 0, 2, 2));
+}

@@ -143,3 +143,19 @@ TEST_F(ResultBoxPlacementTest, LegendAndExamineKeepClearOfTheFitBoxes)
     m_pGraph->Message(GGraphMsg::kLegendOn, nullptr);
     ExpectBoxesApartInsideTheGraph(4);
 }
+
+TEST_F(ResultBoxPlacementTest, AutoArrangeOfFourGraphsKeepsTheFiveBoxesApart)
+{
+    Page()->SetBounds(GDoubleRect(0, 0, 12, 9));
+    m_pGraph->SetBounds(GDoubleRect(3.4, 0.25, 11.75, 8.75));
+    m_pGraph->Message(GGraphMsg::kNewLinearFit, nullptr);
+    CurveFit(GFunctionModel::kQuadratic, "Quadratic");
+    m_pGraph->Message(GGraphMsg::kNewStatistics, nullptr);
+    m_pGraph->Message(GGraphMsg::kNewIntegral, nullptr);
+    CurveFit(GFunctionModel::kPower, "Power");
+    ExpectBoxesApartInsideTheGraph(5);
+    for (int i = 0; i < 3; ++i)
+        AddGraph()->SetBounds(GDoubleRect(1, 1, 7, 5));
+    Page()->AutoArrange();
+    ExpectBoxesApartInsideTheGraph(5);
+}
