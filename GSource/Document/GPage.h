@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,8 +228,11 @@ public:
     // 8), or for GetColumnCell columns (two rows for 4, 6 and 8).
     static GDoubleRect GetRowCell(const GDoubleRect& region, int32_t n, int32_t k);
     static GDoubleRect GetColumnCell(const GDoubleRect& region, int32_t n, int32_t k);
-    // Moves each untagged object lying exactly on an earlier one by 0.25 inch steps.
+    // Moves each untagged object lying exactly on an earlier one by 0.25 inch steps (back
+    // where forward would leave the page), its untagged result boxes with it.
     void ResetIdenticalBounds();
+    // Just-pasted objects that still reach past the page's edges are moved back onto it.
+    void KeepPastedObjectsOnPage();
     // The new object of the creation message, selected and front-most; its identifier, -1
     // when cancelled or not made.
     int32_t CreateNewObject(int32_t message);
@@ -340,7 +344,11 @@ public:
     int32_t RunOptionRoutine(int32_t message, GUIObjectList objects);
 
 private:
-    void KeepNewObjectOnPage(GUIObject* object);
+    void PlaceNewObject(GUIObject* object);
+    // The first free place on the page for the object, at its size or smaller; none when the
+    // page has no room for it.
+    std::optional<GDoubleRect> FindRoomFor(GUIObject* object) const;
+    void KeepObjectOnPage(GUIObject* object);
     void MouseButtonDown(GMouseEvent* event);
     void MouseMove(GMouseEvent* event);
     void MouseButtonUp(GMouseEvent* event);

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GFreePlaceFinder.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -33,6 +35,8 @@ constexpr double kDefaultTableFraction = 0.25;
 constexpr double kMaxTableFraction = 0.3;
 constexpr double kOthersSpacing = 0.16;
 constexpr double kOthersBandOfWidth = 0.3;
+// A new object on a crowded page may be made as small as this many tenths of its kind's size.
+constexpr int kSmallestNewObjectTenths = 5;
 
 bool IsRunning(int32_t message)
 {
@@ -157,19 +161,6 @@ void PlaceInCells(const std::vector<GUIObject*>& objects, const GDoubleRect& reg
             continue;
         object->SetBoundsChecked(cellOf(region, n, k));
         object->UpdateOSData(2);
-    }
-}
-
-// The result boxes of an arranged graph keep their place on it, moved inside it where the
-// graph has become too small for that place.
-void MoveSubordinatesWithOwner(GUIObject* owner)
-{
-    const GDoubleRect area = owner->GetBounds();
-    for (GUIObject* box : owner->GetSubordinateObjects()) {
-        box->RepositionToOwner();
-        box->SetBounds(box->GetBounds().MovedInside(area));
-        box->UpdateOSData(2);
-        box->RecomputeSubordinateOffset();
     }
 }
 
@@ -594,38 +585,112 @@ void GPage::AutoArrange()
         tableRegion.right = p.left + p.Width() / 2.0;
         othersRegion.left = p.left + p.Width() / 2.0;
     }
+    std::vector<GDoubleRect> graphsBefore;
+    for (GUIObject* graph : graphs)
+        graphsBefore.push_back(graph->GetBounds());
     PlaceInCells(graphs, graphRegion, &GPage::GetRowCell);
     PlaceInCells(tables, tableRegion, &GPage::GetColumnCell);
     PlaceInCells(others, othersRegion, &GPage::GetRowCell);
-    for (GUIObject* graph : graphs)
-        MoveSubordinatesWithOwner(graph);
+    // Result boxes move and scale with their graphs.
+    for (std::size_t i = 0; i < graphs.size(); ++i)
+        graphs[i]->CarrySubordinates(graphsBefore[i]);
     Invalidate();
 }
 
 // ---- Pasted copies ----
 
+namespace {
+
+// A pasted object and the pasted result boxes that stand right after it: they move together.
+struct PastedGroup {
+    GUIObject* object;
+    std::vector<GUIObject*> boxes;
+};
+
+// The untagged (just pasted) objects of the list in groups: each free object with the untagged
+// boxes after it; a box without such an object before it is a group of its own.
+std::vector<PastedGroup> GroupPastedObjects(const std::vector<GUIObject*>& objects)
+{
+    std::vector<PastedGroup> groups;
+    bool followsGroup = false;
+    for (GUIObject* object : objects) {
+        if (object->IsTagged()) {
+            followsGroup = false;
+            continue;
+        }
+        if (object->HasOwner() && followsGroup && !groups.back().object->HasOwner()) {
+            groups.back().boxes.push_back(object);
+        } else {
+            groups.push_back({object, {}});
+            followsGroup = true;
+        }
+    }
+    return groups;
+}
+
+void MoveGroup(const PastedGroup& group, double dx, double dy)
+{
+    GDoubleRect moved = group.object->GetBounds();
+    moved.Offset(dx, dy);
+    group.object->SetBoundsChecked(moved);
+    group.object->UpdateOSData(1);
+    for (GUIObject* box : group.boxes) {
+        box->OffsetBy(dx, dy);
+        box->UpdateOSData(1);
+    }
+}
+
+// The paste shift along one axis: forward, or back where forward would leave the page.
+double PasteShift(double low, double high, double pageLow, double pageHigh)
+{
+    if (high + kPasteShift > pageHigh && low - kPasteShift >= pageLow)
+        return -kPasteShift;
+    return kPasteShift;
+}
+
+}  // namespace
+
 void GPage::ResetIdenticalBounds()
 {
     const std::vector<GUIObject*> objects = GetObjectsVector();
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        GUIObject* object = objects[i];
-        if (object->IsTagged())
-            continue;
-        // Each move passes at least one earlier object for good, so at most i moves are made;
-        // the bound also ends the loop should a move be cut back by the object's own rules.
-        for (std::size_t moves = 0; moves <= i; ++moves) {
+    std::vector<GUIObject*> earlier;
+    for (const PastedGroup& group : GroupPastedObjects(objects)) {
+        GUIObject* object = group.object;
+        earlier.assign(objects.begin(), std::find(objects.begin(), objects.end(), object));
+        // Each move passes at least one earlier object for good, so at most as many moves as
+        // there are earlier objects are made; the bound also ends the loop should a move be
+        // cut back by the object's own rules.
+        for (std::size_t moves = 0; moves <= earlier.size(); ++moves) {
             const GDoubleRect bounds = object->GetBounds();
             const bool taken =
-                std::any_of(objects.begin(), objects.begin() + i, [&bounds](GUIObject* earlier) {
-                    return SameBounds(earlier->GetBounds(), bounds);
+                std::any_of(earlier.begin(), earlier.end(), [&bounds](GUIObject* other) {
+                    return SameBounds(other->GetBounds(), bounds);
                 });
             if (!taken)
                 break;
-            GDoubleRect moved = bounds;
-            moved.Offset(kPasteShift, kPasteShift);
-            object->SetBoundsChecked(moved);
-            object->UpdateOSData(1);
+            // The copy stays on the page: where the shift would take it over the far edge it
+            // goes the other way.
+            const double dx = m_Bounds.IsEmpty() ? kPasteShift
+                                                 : PasteShift(bounds.left, bounds.right,
+                                                              m_Bounds.left, m_Bounds.right);
+            const double dy = m_Bounds.IsEmpty() ? kPasteShift
+                                                 : PasteShift(bounds.top, bounds.bottom,
+                                                              m_Bounds.top, m_Bounds.bottom);
+            MoveGroup(group, dx, dy);
         }
+    }
+}
+
+void GPage::KeepPastedObjectsOnPage()
+{
+    if (m_Bounds.IsEmpty())
+        return;
+    for (const PastedGroup& group : GroupPastedObjects(GetObjectsVector())) {
+        GDoubleRect bounds = group.object->GetBounds();
+        bounds.Normalize();
+        const GDoubleRect inside = bounds.MovedInside(m_Bounds);
+        if (inside != bounds)
+            MoveGroup(group, inside.left - bounds.left, inside.top - bounds.top);
     }
 }
 
@@ -645,19 +710,58 @@ int32_t GPage::CreateNewObject(int32_t message)
     object->Message(GGraphMsg::kInitFromCreateNewUIObject, nullptr);
     AddChild(object);
     object->OptionsChanged();
-    KeepNewObjectOnPage(object);
+    PlaceNewObject(object);
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     SendMessageToID(GFixedObjectID::kMainWindow, GQZMsg::kUpdateToolbars, nullptr);
     Invalidate();
     return object->GetID();
 }
 
-// A new object starts at the next-object position with its kind's size; on a page too small
-// for that it is made to fit and moved onto the page.
-void GPage::KeepNewObjectOnPage(GUIObject* object)
+// A new object goes to the first place on the page where it covers nothing, with its kind's
+// size or, on a crowded page, a smaller one down to half of it; only where the page has no such
+// room does it stay at the next-object position, made to fit on the page.
+void GPage::PlaceNewObject(GUIObject* object)
 {
     if (m_Bounds.IsEmpty())
         return;
+    if (const std::optional<GDoubleRect> free = FindRoomFor(object)) {
+        object->SetBoundsChecked(*free);
+        object->UpdateOSData(2);
+        return;
+    }
+    KeepObjectOnPage(object);
+}
+
+std::optional<GDoubleRect> GPage::FindRoomFor(GUIObject* object) const
+{
+    GDoubleRect area = m_Bounds;
+    area.Inset(kCellInset);
+    std::vector<GDoubleRect> taken;
+    for (GUIObject* other : GetObjects()) {
+        if (other == object)
+            continue;
+        // Objects keep the distance the arranged page leaves between its cells.
+        GDoubleRect r = other->GetBounds();
+        r.Inset(-2.0 * kCellInset);
+        taken.push_back(r);
+    }
+    const GFreePlaceFinder finder(area, std::move(taken));
+    GDoubleRect bounds = object->GetBounds();
+    bounds.Normalize();
+    const GDoublePoint minimum = object->GetMinimumSize();
+    for (int tenths = 10; tenths >= kSmallestNewObjectTenths; --tenths) {
+        const double scale = tenths / 10.0;
+        const double width = std::max(bounds.Width() * scale, minimum.x);
+        const double height = std::max(bounds.Height() * scale, minimum.y);
+        if (const std::optional<GDoubleRect> free = finder.FirstFree(width, height))
+            return free;
+    }
+    return std::nullopt;
+}
+
+// On a page too small for the object it is made to fit and moved onto the page.
+void GPage::KeepObjectOnPage(GUIObject* object)
+{
     GDoubleRect bounds = object->GetBounds();
     bounds.Normalize();
     bounds.right = bounds.left + std::min(bounds.Width(), m_Bounds.Width());

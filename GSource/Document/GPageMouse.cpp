@@ -250,6 +250,13 @@ void GPage::FinishDrag()
 {
     for (GUIObject* object : m_DragList)
         object->SetBoundsChecked(object->GetBounds());
+    // A resized graph takes its result boxes along, each keeping its place relative to it.
+    if (GUIObject::IsHandleHitCode(m_nMouseMode)) {
+        for (GUIObject* object : m_DragList) {
+            if (!object->HasOwner() && object->GetBounds() != object->GetOldBounds())
+                object->CarrySubordinates(object->GetOldBounds());
+        }
+    }
     RepositionSubordinatesAfterDrag(m_DragList);
 }
 

@@ -344,6 +344,7 @@ void GPage::ReadFragment(GFileIO& reader, bool foreign)
         world->DeleteChild(models->GetID());
 
     Message(GViewMsg::kResetIdenticalBounds, nullptr);
+    KeepPastedObjectsOnPage();
     Message(GCoreMsg::kEditDeSelectAll, nullptr);
     SendToUntaggedSubtree(GViewMsg::kSelect, nullptr);
 

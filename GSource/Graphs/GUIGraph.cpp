@@ -531,6 +531,9 @@ void GUIGraph::ShowLegendHelper()
         AttachSubordinate(legend);
         legend->ResetBounds();
         legend->SetSelected(true);
+        // Sized by its lines, a new legend keeps clear of the boxes already on the graph.
+        legend->RebuildContent(true);
+        legend->MoveClearOfOtherBoxes();
     }
     auto* legend = dynamic_cast<GUIHelper*>(
         GetDocumentObjectPtr(GetListenerIDOfType(GObjectTypeCode::kPageHelperLegend)));
@@ -615,6 +618,9 @@ void GUIGraph::PlaceNewHelper(GUIHelper* box, int32_t traceID)
         const GValueRange whole = GetTraceXRange(traceID);
         range->SetRangeAndTrace(whole.first, whole.second, traceID);
     }
+    // A box whose lines were made before it came to this graph (the curve-fit dialog's) takes
+    // their size before it looks for room.
+    box->RebuildContent(false);
     const GDoubleRect b = box->GetBounds();
     box->SetBounds(GDoubleRect(at.x, at.y, at.x + b.Width(), at.y + b.Height()));
     box->UpdateOSData(1);

@@ -159,8 +159,7 @@ void GUIGraphCartesian::MakeLinearFits(const std::vector<int32_t>& boxIDs)
             continue;
         fit->CreateLinearModel();
         // The box has grown to its fit's lines: it is placed again with its final size.
-        fit->PlaceNearData();
-        fit->RecomputeSubordinateOffset();
+        fit->SettleNearData();
     }
 }
 
@@ -182,7 +181,9 @@ void GUIGraphCartesian::UpdatePointsTangentBox()
                 AttachSubordinate(box);
                 box->ResetBounds();
                 box->SetSelected(true);
-                box->RecomputeSubordinateOffset();
+                // Sized by its lines, a new read-out keeps clear of the boxes on the graph.
+                box->RebuildContent(false);
+                box->MoveClearOfOtherBoxes();
                 box->UpdateOSData(1);
             } else {
                 delete made;

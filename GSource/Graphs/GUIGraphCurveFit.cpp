@@ -166,6 +166,9 @@ int32_t GUIGraph::StartCurveFit()
     GUIHelperDataCurveFit* placed = box.release();
     PlaceNewHelper(placed, boxTrace);
     AddTrace(placed->GetFunctionID(), GetBaseColumnForTrace(trace));
+    // The model's trace has made the box recompute its lines on this graph: it is placed
+    // again with the size they give it, clear of the boxes before it.
+    placed->SettleNearData();
     Invalidate();
     GFunctionModel* model = placed->GetFunctionModel();
     if (model != nullptr)

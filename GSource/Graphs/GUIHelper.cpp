@@ -1,13 +1,17 @@
 #include "GSource/Graphs/GUIHelper.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GFreePlaceFinder.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GNumberText.h"
@@ -205,6 +209,29 @@ GObjectRef GUIHelper::GetOwnerRef() const
 {
     GUIObject* owner = GetOwner();
     return owner != nullptr ? owner->GetTypeAndID() : GObjectRef{0, 0};
+}
+
+GDoubleRect GUIHelper::ClearOfOtherBoxes(const GDoubleRect& r) const
+{
+    GUIObject* owner = GetOwner();
+    if (owner == nullptr)
+        return r;
+    std::vector<GDoubleRect> others;
+    for (GUIObject* other : owner->GetSubordinateObjects()) {
+        if (other != this)
+            others.push_back(other->GetBounds());
+    }
+    return GFreePlaceFinder(owner->GetBounds(), std::move(others)).BestPlace(r);
+}
+
+void GUIHelper::MoveClearOfOtherBoxes()
+{
+    const GDoubleRect clear = ClearOfOtherBoxes(m_Bounds);
+    if (clear != m_Bounds) {
+        SetBounds(clear);
+        UpdateOSData(2);
+    }
+    RecomputeSubordinateOffset();
 }
 
 int GUIHelper::GetDefaultTextSize(int pointSize)

@@ -99,6 +99,11 @@ public:
     GUIGraph* GetOwnerGraph() const;
     // The owner's type and ID; (0, 0) without an owner.
     GObjectRef GetOwnerRef() const;
+    // The nearest place to r inside the owner where the box covers none of the owner's other
+    // boxes; r itself without an owner or where the owner has no such room.
+    GDoubleRect ClearOfOtherBoxes(const GDoubleRect& r) const;
+    // A new box moves there from where it was made, its offset from the owner kept from there.
+    void MoveClearOfOtherBoxes();
     // The size (width, height) in inches of the text in the box font on the screen; (0, 0)
     // without a screen to measure on.
     GDoublePoint MeasureText(const std::string& text) const;

@@ -36,49 +36,6 @@ bool SamePlace(const GDoublePoint& a, const GDoublePoint& b)
     return std::abs(a.x - b.x) <= kSamePlace && std::abs(a.y - b.y) <= kSamePlace;
 }
 
-// The grid on which a free place for a box is looked for.
-constexpr double kFreePlaceStep = 0.125;
-
-// Edges that only touch do not cover.
-bool Covers(const GDoubleRect& a, const GDoubleRect& b)
-{
-    GDoubleRect p = a;
-    GDoubleRect q = b;
-    p.Normalize();
-    q.Normalize();
-    return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-}
-
-bool CoversAny(const GDoubleRect& r, const std::vector<GDoubleRect>& others)
-{
-    return std::any_of(others.begin(), others.end(),
-                       [&r](const GDoubleRect& other) { return Covers(r, other); });
-}
-
-// The place inside the area nearest to r where r covers none of the others; r itself when it
-// covers none, or when there is no such place.
-GDoubleRect NearestUncoveredPlace(const GDoubleRect& r, const GDoubleRect& area,
-                                  const std::vector<GDoubleRect>& others)
-{
-    if (!CoversAny(r, others))
-        return r;
-    const double w = r.Width();
-    const double h = r.Height();
-    GDoubleRect best = r;
-    double bestDistance = -1.0;
-    for (double top = area.top; top + h <= area.bottom; top += kFreePlaceStep) {
-        for (double left = area.left; left + w <= area.right; left += kFreePlaceStep) {
-            const GDoubleRect candidate(left, top, left + w, top + h);
-            const double distance = std::hypot(left - r.left, top - r.top);
-            if ((bestDistance < 0.0 || distance < bestDistance) && !CoversAny(candidate, others)) {
-                best = candidate;
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
-}
-
 // A range end read from the stream: a text that is no number keeps the value.
 void ReadDouble(const std::string& text, double* value)
 {
@@ -176,14 +133,16 @@ void GUIHelperData::PlaceCentredAt(const GDoubleRect& bounds, const GDoublePoint
         if (r.bottom > g.bottom)
             r.Offset(0.0, g.bottom - r.bottom);
         // Where the graph has room, the box does not cover the boxes already on it.
-        std::vector<GDoubleRect> others;
-        for (GUIObject* other : graph->GetSubordinateObjects())
-            if (other != this)
-                others.push_back(other->GetBounds());
-        r = NearestUncoveredPlace(r, g, others);
+        r = ClearOfOtherBoxes(r);
     }
     SetBounds(r);
     UpdateOSData(2);
+}
+
+void GUIHelperData::SettleNearData()
+{
+    PlaceNearData();
+    RecomputeSubordinateOffset();
 }
 
 void GUIHelperData::PlaceCentredOnSelectionOrLimits()

@@ -53,6 +53,9 @@ public:
     // inches, then shifted inside the graph; when it still covers another box there, it goes to
     // the nearest place in the graph where it covers none, if there is one.
     void PlaceCentredAt(const GDoubleRect& bounds, const GDoublePoint& centre);
+    // Placed next to its data again once its lines have given it its final size, its offset
+    // from the graph kept from there.
+    void SettleNearData();
     // The trace column is gone: the box goes too (in the undo step of the deletion).
     void OnDependentObjectDeleted(int32_t id);
 

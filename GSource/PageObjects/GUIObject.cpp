@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GFreePlaceFinder.h"
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -522,6 +525,44 @@ void GUIObject::RepositionToOwner()
     SetBounds(KeepMovedOnPage(bounds));
     UpdateOSData(2);
     Broadcast(GTempMsg::kObjectRepositioned, this);
+}
+
+namespace {
+
+// Where a point at the fraction of `from` falls in `to`, along one axis; the middle when
+// `from` has no extent.
+double CarriedCoordinate(double value, double fromLow, double fromExtent, double toLow,
+                         double toExtent)
+{
+    const double fraction = fromExtent > 0.0 ? (value - fromLow) / fromExtent : 0.5;
+    return toLow + fraction * toExtent;
+}
+
+}  // namespace
+
+void GUIObject::CarrySubordinates(const GDoubleRect& previous)
+{
+    GDoubleRect before = previous;
+    before.Normalize();
+    GDoubleRect now = m_Bounds;
+    now.Normalize();
+    std::vector<GDoubleRect> placed;
+    for (GUIObject* box : GetSubordinateObjects()) {
+        GDoubleRect r = box->GetBounds();
+        r.Normalize();
+        const double cx = CarriedCoordinate((r.left + r.right) / 2.0, before.left, before.Width(),
+                                            now.left, now.Width());
+        const double cy = CarriedCoordinate((r.top + r.bottom) / 2.0, before.top, before.Height(),
+                                            now.top, now.Height());
+        r.Offset(cx - (r.left + r.right) / 2.0, cy - (r.top + r.bottom) / 2.0);
+        r = r.MovedInside(now);
+        // Where the object has no room left, the box covers as little of the others as it can.
+        r = GFreePlaceFinder(now, placed).BestPlace(r);
+        box->SetBounds(r);
+        box->UpdateOSData(2);
+        box->RecomputeSubordinateOffset();
+        placed.push_back(r);
+    }
 }
 
 // ---- Relations ----

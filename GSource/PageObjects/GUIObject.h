@@ -180,6 +180,10 @@ public:
     void RecomputeSubordinateOffset();
     // Back to the owner's origin plus the offset, kept on the current page.
     void RepositionToOwner();
+    // After this object was resized from `previous`, its result boxes keep their place relative
+    // to it: each box centre stays at the same fraction of its width and height, the box inside
+    // the object and, where the object has room, clear of the boxes placed before it.
+    void CarrySubordinates(const GDoubleRect& previous);
 
     // ---- Pixels ----
     GRect GetScreenPixelBounds() const;

@@ -374,10 +374,13 @@ TEST_F(GPageArrangementTest, AutoArrangeOnEmptyPageBoundsChangesNothing)
     ExpectRect(g->GetBounds(), GDoubleRect(1, 1, 2, 2));
 }
 
+// Boxes keep their place relative to their graph: each centre at the same fraction of its
+// width and height (they used to keep their distance from its top-left corner, which piled them
+// into the corner of a graph made smaller).
 TEST_F(GPageArrangementTest, AutoArrangeTakesResultBoxesAlongInsideTheirGraphs)
 {
-    PageObjectProbe* g1 =
-        Add(GDoubleRect(0.5, 0.5, 9.5, 7.3), GObjectTypeCode::kPageGraphCartesian);
+    const GDoubleRect before(0.5, 0.5, 9.5, 7.3);
+    PageObjectProbe* g1 = Add(before, GObjectTypeCode::kPageGraphCartesian);
     PageObjectProbe* near = AddBox(g1, GDoubleRect(1.5, 1.0, 2.5, 1.5));
     PageObjectProbe* far = AddBox(g1, GDoubleRect(8.4, 6.7, 9.4, 7.2));
     near->RecomputeSubordinateOffset();
@@ -387,10 +390,38 @@ TEST_F(GPageArrangementTest, AutoArrangeTakesResultBoxesAlongInsideTheirGraphs)
     Page()->AutoArrange();
     const GDoubleRect cell(2.58, 0.08, 9.92, 3.67);
     ExpectRect(g1->GetBounds(), cell);
-    // A box that still fits keeps its place on the graph; the other is moved inside it.
-    ExpectRect(near->GetBounds(), GDoubleRect(3.58, 0.58, 4.58, 1.08));
+    const double cx = cell.left + (2.0 - before.left) / before.Width() * cell.Width();
+    const double cy = cell.top + (1.25 - before.top) / before.Height() * cell.Height();
+    ExpectRect(near->GetBounds(), GDoubleRect(cx - 0.5, cy - 0.25, cx + 0.5, cy + 0.25));
+    // Where the centre's place would put the box past the graph's edges, it is moved inside.
     ExpectRect(far->GetBounds(), GDoubleRect(8.92, 3.17, 9.92, 3.67));
     EXPECT_DOUBLE_EQ(far->GetSubordinateOffset().x, 8.92 - 2.58);
+}
+
+TEST_F(GPageArrangementTest, AutoArrangeKeepsTheBoxesOfAShrunkGraphApart)
+{
+    PageObjectProbe* graph =
+        Add(GDoubleRect(0.5, 0.5, 9.5, 7.3), GObjectTypeCode::kPageGraphCartesian);
+    for (int i = 0; i < 5; ++i)
+        AddBox(graph, GDoubleRect(7.0, 2.0 + i, 9.0, 2.8 + i))->RecomputeSubordinateOffset();
+    for (int i = 0; i < 3; ++i)
+        Add(GDoubleRect(1, 1, 2, 2), GObjectTypeCode::kPageGraphCartesian);
+    Page()->AutoArrange();
+    const GUIObjectList subordinates = graph->GetSubordinateObjects();
+    const std::vector<GUIObject*> boxes(subordinates.begin(), subordinates.end());
+    ASSERT_EQ(boxes.size(), 5u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const GDoubleRect r = boxes[i]->GetBounds();
+        EXPECT_TRUE(r.IsInside(graph->GetBounds())) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const GDoubleRect q = boxes[j]->GetBounds();
+            // Boxes that touch, within rounding, do not cover each other.
+            const double e = 1e-9;
+            const bool apart = r.left >= q.right - e || q.left >= r.right - e ||
+                               r.top >= q.bottom - e || q.top >= r.bottom - e;
+            EXPECT_TRUE(apart) << i << " covers " << j;
+        }
+    }
 }
 
 TEST_F(GPageArrangementTest, ANewObjectTooLargeForThePageIsMadeToFitOnIt)
@@ -424,6 +455,46 @@ TEST_F(GPageArrangementTest, UntaggedCopiesMoveOffTakenPlacesInQuarterInchSteps)
     SendMessageToBrain(GViewMsg::kResetIdenticalBounds, nullptr);
     ExpectRect(pasted->GetBounds(), GDoubleRect(1.5005, 1.5, 2.5, 2.5));
     ExpectRect(original->GetBounds(), GDoubleRect(1, 1, 2, 2));
+}
+
+TEST_F(GPageArrangementTest, CopiesAtThePagesFarEdgesAreShiftedBackOntoThePage)
+{
+    struct Case {
+        GDoubleRect original;
+        GDoubleRect copy;
+    };
+    // The page is 10 by 7.5 inches.
+    const std::vector<Case> cases = {
+        {GDoubleRect(8.5, 6.5, 9.9, 7.4), GDoubleRect(8.25, 6.25, 9.65, 7.15)},
+        {GDoubleRect(8.5, 1, 9.9, 2), GDoubleRect(8.25, 1.25, 9.65, 2.25)},
+        {GDoubleRect(1, 6.5, 2, 7.4), GDoubleRect(1.25, 6.25, 2.25, 7.15)},
+    };
+    for (const Case& test : cases) {
+        for (GStdObject* child : Page()->GetChildren())
+            child->SetTagged(true);
+        Page()->DeleteTaggedChildren();
+        PageObjectProbe* original = Add(test.original);
+        original->SetTagged(true);
+        PageObjectProbe* pasted = Add(test.original);
+        SendMessageToBrain(GViewMsg::kResetIdenticalBounds, nullptr);
+        ExpectRect(pasted->GetBounds(), test.copy);
+        EXPECT_TRUE(pasted->GetBounds().IsInside(Page()->GetBounds()));
+    }
+}
+
+TEST_F(GPageArrangementTest, APastedGraphsBoxesMoveWithIt)
+{
+    PageObjectProbe* graph = Add(GDoubleRect(6, 4, 9.9, 7.4), GObjectTypeCode::kPageGraphCartesian);
+    AddBox(graph, GDoubleRect(9.0, 7.0, 9.8, 7.3));
+    for (GStdObject* child : Page()->GetChildren())
+        child->SetTagged(true);
+    // The copy: a graph, then a box of its own standing right after it.
+    PageObjectProbe* copy = Add(GDoubleRect(6, 4, 9.9, 7.4), GObjectTypeCode::kPageGraphCartesian);
+    PageObjectProbe* box = Add(GDoubleRect(8.0, 5.0, 8.8, 5.3), GObjectTypeCode::kPageHelperLegend);
+    box->SetSubordinateToID(graph->GetID());
+    SendMessageToBrain(GViewMsg::kResetIdenticalBounds, nullptr);
+    ExpectRect(copy->GetBounds(), GDoubleRect(5.75, 3.75, 9.65, 7.15));
+    ExpectRect(box->GetBounds(), GDoubleRect(7.75, 4.75, 8.55, 5.05));
 }
 
 // ---- Creating and deleting ----

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -103,17 +105,18 @@ protected:
         Send(GViewMsg::kMouseMove, x1, y1);
         Send(GViewMsg::kButtonUp, x1, y1);
     }
-    // The first point, scanning near the corner of an object at (1, 1) to (2, 2) inches, where
-    // the bottom-right handle is hit; at x 0 when there is none.
-    static GMouseEvent FindBottomRightHandle(GUIObject* object)
+    // The bottom-right handle of the selected object, found by scanning ten pixels about the
+    // corner at (near, near); (0, 0) when there is none.
+    static std::pair<int32_t, int32_t> BottomRightHandle(GUIObject* object, int32_t near)
     {
         GMouseEvent event;
-        for (event.m_nY = 130; event.m_nY < 150; ++event.m_nY)
-            for (event.m_nX = 130; event.m_nX < 150; ++event.m_nX) {
+        for (event.m_nY = near - 10; event.m_nY < near + 10; ++event.m_nY) {
+            for (event.m_nX = near - 10; event.m_nX < near + 10; ++event.m_nX) {
                 if (object->HitTest(&event) == 6)
-                    return event;
+                    return {event.m_nX, event.m_nY};
             }
-        return GMouseEvent{};
+        }
+        return {0, 0};
     }
     PageObjectProbe* AddBox(GUIObject* graph, const GDoubleRect& bounds) const
     {
@@ -192,9 +195,9 @@ TEST_F(GPageMouseTest, DraggingTheBottomRightHandleResizes)
 {
     PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
     a->SetSelected(true);
-    const GMouseEvent event = FindBottomRightHandle(a);
-    ASSERT_NE(event.m_nX, 0);
-    Drag(event.m_nX, event.m_nY, event.m_nX + 36, event.m_nY + 72);
+    const auto [hx, hy] = BottomRightHandle(a, 140);
+    ASSERT_NE(hx, 0);
+    Drag(hx, hy, hx + 36, hy + 72);
     ExpectRect(a->GetBounds(), GDoubleRect(1, 1, 2.5, 3));
 }
 
@@ -205,7 +208,8 @@ TEST_F(GPageMouseTest, TheHandlesOfTheSelectionWinOverObjectsInFront)
     PageObjectProbe* selected = Add(GDoubleRect(1, 1, 2, 2));
     PageObjectProbe* front = Add(GDoubleRect(1.5, 1.5, 3, 3));
     selected->SetSelected(true);
-    GMouseEvent event = FindBottomRightHandle(selected);
+    GMouseEvent event;
+    std::tie(event.m_nX, event.m_nY) = BottomRightHandle(selected, 140);
     ASSERT_NE(event.m_nX, 0);
     ASSERT_NE(front->HitTest(&event), 0);  // the handle lies over the front object
     int32_t hit = 0;
@@ -385,4 +389,19 @@ TEST_F(GPageMouseTest, DoubleClickOpensTheObjectsOrThePagesOptions)
     Send(GViewMsg::kButtonDoubleClick, 500, 400);
     EXPECT_EQ(pageOptionsRuns, 1);
     EXPECT_EQ(a->m_nOptions, 1);
+}
+
+TEST_F(GPageMouseTest, AResizedGraphTakesItsBoxesAlongKeepingTheirPlaceOnIt)
+{
+    PageObjectProbe* graph = Add(GDoubleRect(1, 1, 5, 5), GObjectTypeCode::kPageGraphCartesian);
+    PageObjectProbe* box = AddBox(graph, GDoubleRect(3.5, 3.5, 4.5, 4.5));
+    box->m_bCanResize = false;  // as result boxes: no handle resizes them
+    graph->SetSelected(true);
+    const auto [hx, hy] = BottomRightHandle(graph, 355);
+    ASSERT_NE(hx, 0);
+    Drag(hx, hy, hx - 72, hy - 72);  // an inch smaller each way
+    ExpectRect(graph->GetBounds(), GDoubleRect(1, 1, 4, 4));
+    // Its centre three quarters across and down the graph, as before.
+    ExpectRect(box->GetBounds(), GDoubleRect(2.75, 2.75, 3.75, 3.75));
+    EXPECT_DOUBLE_EQ(box->GetSubordinateOffset().x, 1.75);
 }

@@ -1,0 +1,44 @@
+// Where a rectangle can stand inside an area without covering any of the rectangles already
+// taken there: new page objects look for room on their page, result boxes on their graph.
+#ifndef TABULIX_GSOURCE_CORE_GFREEPLACEFINDER_H
+#define TABULIX_GSOURCE_CORE_GFREEPLACEFINDER_H
+
+#include <optional>
+#include <vector>
+
+#include "GSource/Core/GDoubleRect.h"
+
+class GFreePlaceFinder {
+public:
+    // Places are tried on a grid of this step from the area's top-left corner, and flush with
+    // the area's far edges and the taken rectangles' right and bottom edges.
+    static constexpr double kGridStep = 0.125;
+
+    GFreePlaceFinder(const GDoubleRect& area, std::vector<GDoubleRect> taken);
+
+    // Rectangles that share more than an edge; edges that only touch do not cover.
+    static bool Covers(const GDoubleRect& a, const GDoubleRect& b);
+    bool CoversTaken(const GDoubleRect& r) const;
+
+    // The first free place for a width by height rectangle, down each column from the top and
+    // the columns from the left (the order in which the arranged page fills its cells); none
+    // when the area has no such room.
+    std::optional<GDoubleRect> FirstFree(double width, double height) const;
+    // The free place nearest to r (r itself when it lies in the area and covers nothing);
+    // none when the area has no room for r's size.
+    std::optional<GDoubleRect> NearestFree(const GDoubleRect& r) const;
+    // The nearest free place to r or, where the area has none, the place that covers the least
+    // of the taken rectangles (the nearest of equals); r itself when the area is too small.
+    GDoubleRect BestPlace(const GDoubleRect& r) const;
+
+private:
+    std::vector<double> Lefts(double width) const;
+    std::vector<double> Tops(double height) const;
+    bool IsFree(const GDoubleRect& r) const;
+    double CoveredArea(const GDoubleRect& r) const;
+
+    GDoubleRect m_Area;
+    std::vector<GDoubleRect> m_Taken;
+};
+
+#endif
