@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,7 +27,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/DataWorldBuilder.h"
-#include "tests/support/FakeProcessExit.h"
+#include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/PageObjectFixture.h"
 
@@ -368,26 +372,6 @@ TEST_F(GDocumentFilesTest, SavingAnOpenedDocumentAgainGivesTheSameBytes)
     EXPECT_EQ(ReadWholeFile(path.string()), saved);
 }
 
-TEST_F(GDocumentFilesTest, RunningOutOfMemoryWhileOpeningReportsItAndEndsTheRun)
-{
-    const fs::path path = m_Folder / "run1.qz3";
-    Page()->SetTitle("Kept");
-    Document()->GetFileRef().AssignPath(path.string());
-    ASSERT_TRUE(Document()->Save());
-    FakeProcessExit exit;
-    OutOfMemoryInjector memory;
-    memory.FailOnCall(1);
-    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-    GFileRef ref;
-    ref.AssignPath(path.string());
-    EXPECT_TRUE(Document()->Open(&ref, false));
-    EXPECT_EQ(exit.m_ExitCodes, std::vector<int>{0});
-    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"Out of memory."});
-    EXPECT_FALSE(Brain()->HasLowMemoryBuffer());
-    EXPECT_EQ(Document()->GetNumPages(), 1);  // only reached with the test's stand-in exit
-    EXPECT_EQ(Document()->GetUserFileName(), "");
-}
-
 TEST_F(GDocumentFilesTest, TheChoosersReadOnlyChoiceOpensTheFileAsATemplate)
 {
     const fs::path path = m_Folder / "template.qz3";
@@ -518,6 +502,53 @@ TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
     EXPECT_EQ(static_cast<GColumn*>(set->GetChildren().front())->GetCellCount(), 11);
 }
 
+// Running out of memory anywhere in an open once ended the run after the report, losing the
+// document on screen; now the document that was on screen comes back, whatever the point.
+TEST_F(GDocumentOpenDamagedTest, RunningOutOfMemoryWhileOpeningKeepsTheDocumentOnScreen)
+{
+    DataWorldBuilder other;
+    other.Column(other.Set("Other"), "Y", {5.0, 6.0, 7.0});
+    const fs::path path = m_Folder / "other.qz3";
+    std::string saved;
+    {
+        std::ostringstream out;
+        SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out);
+        saved = out.str();
+    }
+    // The file holds the document as it is now, with a second data set and page title.
+    const std::size_t title = saved.find("Kept");
+    ASSERT_NE(title, std::string::npos);
+    WriteFile("other.qz3", saved.replace(title, 4, "Read"));
+    other.World()->DeleteChild(other.World()->GetChildren().back()->GetID());
+
+    // Every memory test of the open fails in turn, until the open gets through them all.
+    OutOfMemoryInjector memory;
+    int failures = 0;
+    for (int failing = 1; failing < 10000; ++failing) {
+        const std::size_t shown = m_Fakes.m_Boxes.ShownTexts().size();
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);  // the save question
+        memory.FailOnCall(failing);
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);  // the memory message
+        Document()->Open(&ref, false);
+        memory.FailOnCall(0);
+        if (m_Fakes.m_Boxes.ShownTexts().size() == shown + 1)
+            break;  // read whole: no failure was left to inject
+        ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), shown + 2) << failing;
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                  "There is not enough memory to open this file; the document on screen is "
+                  "unchanged.")
+            << failing;
+        EXPECT_TRUE(Brain()->HasLowMemoryBuffer());
+        ExpectKept();
+        ++failures;
+    }
+    EXPECT_GT(failures, 3);
+    EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Read");
+    m_Fakes.m_Boxes = FakeMessageBoxes();  // the memory message left unasked
+}
+
 TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)
 {
     std::string garbage;
@@ -532,6 +563,86 @@ TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)
               std::vector<std::string>{"This file cannot be opened due to incompatible file "
                                        "format. Do you want to try importing it as text?"});
     ExpectKept();
+}
+
+// ---- What is not a regular file ----
+
+// A folder, a device, a pipe and a socket are refused at once, with a message naming them;
+// a pipe with no writer used to hang the program, and a device such as /dev/zero was read
+// until memory ran out.
+TEST_F(GDocumentOpenDamagedTest, OnlyRegularFilesAreRead)
+{
+    const fs::path pipe = m_Folder / "pipe.qz3";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path link = m_Folder / "lab.qz3";
+    fs::create_symlink("/dev/zero", link);
+    const fs::path socketPath = m_Folder / "socket.qz3";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const struct {
+        fs::path path;
+        const char* kind;
+    } cases[] = {
+        {m_Folder, "a folder"},    {"/dev/zero", "a device"}, {link, "a device"},
+        {"/dev/null", "a device"}, {pipe, "a pipe"},          {socketPath, "a socket"},
+    };
+    for (const auto& [path, kind] : cases) {
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        EXPECT_FALSE(Document()->Open(&ref, false)) << path;
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                  path.string() + " cannot be opened: it is " + kind + ", not a file.");
+        ExpectKept();
+    }
+    ::close(listener);
+}
+
+// Yes to "try importing it as text?" once asked the save question and replaced the document
+// with an empty one before the import found nothing to import.
+TEST_F(GDocumentOpenDamagedTest, AFileThatCannotBeImportedLeavesTheDocument)
+{
+    const std::string question = "This file cannot be opened due to incompatible file format. "
+                                 "Do you want to try importing it as text?";
+    const struct {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + std::string(100, '\0'),
+         "This file does not hold text and cannot be imported."},
+        {"", "No table was found in this file: nothing was imported."},
+    };
+    for (const auto& [bytes, message] : cases) {
+        const fs::path path = WriteFile("x.qz3", bytes);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        EXPECT_TRUE(Document()->Open(&ref, false));
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), (std::vector<std::string>{question, message}));
+        ExpectKept();
+        m_Fakes.m_Boxes = FakeMessageBoxes();
+    }
+}
+
+// A file that does hold a table: the save question comes once the tables are found, and the
+// new document holds them.
+TEST_F(GDocumentOpenDamagedTest, ImportingOnOpenAsksToSaveOnceThereIsATable)
+{
+    const fs::path path = WriteFile("numbers.qz3", "1\t2\n3\t4\n");
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);  // import it
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);   // do not save the old one
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+    ASSERT_EQ(m_Build.World()->GetNumChildren(), 1);
+    auto* set = static_cast<GDataSet*>(m_Build.World()->GetChildren().front());
+    EXPECT_EQ(set->GetName(), "numbers");
+    EXPECT_EQ(set->GetNumChildren(), 2);
 }
 
 // ---- Saves that fail ----
