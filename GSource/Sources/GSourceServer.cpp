@@ -268,13 +268,14 @@ int32_t GSourceServer::ImportText(GTextFileInput* input)
 {
     if (input == nullptr)
         return -1;
-    // Made by the factory but not one of the sources: it goes when the import is over.
-    std::unique_ptr<GStdObject> made(AllocateObject(GObjectTypeCode::kTextImportSource, this));
-    auto* source = dynamic_cast<GTextImportSource*>(made.get());
-    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
-        return -1;
     GDataCommandRollback half;
     try {
+        // Made by the factory but not one of the sources: it goes when the import is over.
+        std::unique_ptr<GStdObject> made(
+            AllocateObject(GObjectTypeCode::kTextImportSource, this));
+        auto* source = dynamic_cast<GTextImportSource*>(made.get());
+        if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+            return -1;
         if (!source->UserConfigure(input) || !source->ScanFile(input))
             return -1;
         // Nothing has changed until the file is known to hold tables.
@@ -283,7 +284,6 @@ int32_t GSourceServer::ImportText(GTextFileInput* input)
         half.Begin();
         return source->UserGenerateData(input) ? 0 : -1;
     } catch (const std::bad_alloc&) {
-        made.reset();
         half.Undo();
         ReportNotEnoughMemory(kNoMemoryToImportString);
         return -1;

@@ -27,7 +27,6 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/DataWorldBuilder.h"
-#include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/PageObjectFixture.h"
 
@@ -546,7 +545,7 @@ TEST_F(GDocumentOpenDamagedTest, RunningOutOfMemoryWhileOpeningKeepsTheDocumentO
     }
     EXPECT_GT(failures, 3);
     EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Read");
-    m_Fakes.m_Boxes = FakeMessageBoxes();  // the memory message left unasked
+    m_Fakes.m_Boxes.Forget();  // the memory message did not come
 }
 
 TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)
@@ -624,7 +623,7 @@ TEST_F(GDocumentOpenDamagedTest, AFileThatCannotBeImportedLeavesTheDocument)
         EXPECT_TRUE(Document()->Open(&ref, false));
         EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), (std::vector<std::string>{question, message}));
         ExpectKept();
-        m_Fakes.m_Boxes = FakeMessageBoxes();
+        m_Fakes.m_Boxes.Forget();
     }
 }
 
