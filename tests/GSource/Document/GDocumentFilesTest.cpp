@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -25,6 +28,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/OutOfMemoryInjector.h"
@@ -457,8 +461,12 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
         {"<Document>\n<Page>\n<PageTitle>A</PageTitle>\n</Document>\n", 4},  // page never ends
         {"<Documenu>\n<Page>\n</Page>\n</Document>\n", 1},                   // no document element
         {whole + "<Page>\n</Page>\n", 6},                                    // text after the end
-        {NestedGroups(20000), 2 + GFileIO::kMaxElementDepth - 1},
-        {NestedGroups(100000), 2 + GFileIO::kMaxElementDepth - 1},
+        // Groups deeper than the Group command makes them are damage from the first group
+        // too many (these once ran on to the reader's depth limit, and 65 to 68 deep opened).
+        {NestedGroups(20000), 2 + GUIGroup::kMaxNestingDepth + 1},
+        {NestedGroups(100000), 2 + GUIGroup::kMaxNestingDepth + 1},
+        {NestedGroups(GUIGroup::kMaxNestingDepth + 1), 2 + GUIGroup::kMaxNestingDepth + 1},
+        {NestedGroups(GUIGroup::kMaxNestingDepth + 4), 2 + GUIGroup::kMaxNestingDepth + 1},
         // Cell lines no save writes: reading would drop them or read another value.
         {CellsDocument("1\n'\n2\n"), 8},
         {CellsDocument("1\n \n"), 8},
@@ -642,6 +650,83 @@ TEST_F(GDocumentOpenDamagedTest, ImportingOnOpenAsksToSaveOnceThereIsATable)
     auto* set = static_cast<GDataSet*>(m_Build.World()->GetChildren().front());
     EXPECT_EQ(set->GetName(), "numbers");
     EXPECT_EQ(set->GetNumChildren(), 2);
+}
+
+// ---- Saves that are killed ----
+
+namespace {
+
+// The files in the folder whose names begin with the prefix.
+int CountStartingWith(const fs::path& folder, const std::string& prefix)
+{
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        count += entry.path().filename().string().rfind(prefix, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+// A save killed part-way leaves the old file whole and its temporary file behind; the next
+// save of the same file removes that, and only that: not another file's, not one a save is
+// still writing (locked), not a link that merely has such a name.
+TEST_F(GDocumentFilesTest, ASaveRemovesWhatAKilledSaveOfTheSameFileLeft)
+{
+    const fs::path path = m_Folder / "run1.qz3";
+    const std::string old = "<Document>\n<Page>\n</Page>\n</Document>\n";
+    std::ofstream(path, std::ios::binary) << old;
+    int started[2];
+    int never[2];
+    ASSERT_EQ(::pipe(started), 0);
+    ASSERT_EQ(::pipe(never), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriteFileSafely(
+            path.string(),
+            [&](std::ostream& out) {
+                out << std::string(1 << 20, 'x') << std::flush;
+                const char byte = 1;
+                (void)!::write(started[1], &byte, 1);
+                char wait = 0;
+                (void)!::read(never[0], &wait, 1);  // killed while waiting here
+            },
+            nullptr);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(started[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {started[0], started[1], never[0], never[1]})
+        ::close(fd);
+    EXPECT_EQ(ReadWholeFile(path.string()), old);
+    const std::string prefix = fs::path(SafeWriteTemporaryPrefix(path.string())).filename();
+    ASSERT_EQ(CountStartingWith(m_Folder, prefix), 1);
+
+    // What the next save must leave alone.
+    const std::string otherPrefix = SafeWriteTemporaryPrefix((m_Folder / "run2.qz3").string());
+    std::ofstream(otherPrefix + "AbC123") << "another file's";
+    std::ofstream(m_Folder / ".tabulix-save-Zz9876") << "no target's";
+    const std::string locked = SafeWriteTemporaryPrefix(path.string()) + "Locked";
+    std::ofstream(locked) << "a save still writing";
+    const int lockFD = ::open(locked.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lockFD, LOCK_EX), 0);
+    std::ofstream(m_Folder / "victim") << "kept";
+    fs::create_symlink(m_Folder / "victim", SafeWriteTemporaryPrefix(path.string()) + "ALink1");
+
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName(path.string());
+    ASSERT_TRUE(Document()->Save());
+    EXPECT_NE(ReadWholeFile(path.string()), old);
+    EXPECT_EQ(CountStartingWith(m_Folder, prefix), 2);  // the locked file and the link
+    EXPECT_TRUE(fs::exists(locked));
+    EXPECT_TRUE(fs::is_symlink(SafeWriteTemporaryPrefix(path.string()) + "ALink1"));
+    EXPECT_EQ(ReadWholeFile((m_Folder / "victim").string()), "kept");
+    EXPECT_TRUE(fs::exists(otherPrefix + "AbC123"));
+    EXPECT_TRUE(fs::exists(m_Folder / ".tabulix-save-Zz9876"));
+    ::close(lockFD);
 }
 
 // ---- Saves that fail ----
