@@ -490,3 +490,23 @@ TEST_F(GCalcColumnSourceTest, RecomputingRunsUnderTheWaitCursor)
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
                                                           GWaitCursor::kOrdinaryPointerResource}));
 }
+
+// Running out of memory while a column is calculated once went unreported (the column stayed
+// empty) or ended the program; now the column keeps its cells and the user hears why.
+TEST_F(GCalcColumnSourceTest, RunningOutOfMemoryKeepsTheCellsAndSaysWhy)
+{
+    m_Build.Column(m_pRun, "W", {1.0, 2.0, 3.0});
+    GCalcColumnSource* source = Define("Twice", "T", "2*\"W\"", {m_pRun->GetID()});
+    ASSERT_EQ(Values(Output(source)), (std::vector<double>{2.0, 4.0, 6.0}));
+    m_Fakes.m_Memory.FailOnCall(1);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    dynamic_cast<GColumn*>(GetDataObjectPtr(source->GetPipe(0).m_Inputs.at(0)))->SetValue(0, 5.0);
+    EXPECT_EQ(source->FilterAllData(), -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"There is not enough memory to calculate the column "
+                                       "Run 1:Twice; it keeps the cells it had."});
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{2.0, 4.0, 6.0}));
+    EXPECT_TRUE(Brain()->HasLowMemoryBuffer());
+    EXPECT_EQ(source->FilterAllData(), 0);  // with memory again, it is calculated
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{10.0, 4.0, 6.0}));
+}
