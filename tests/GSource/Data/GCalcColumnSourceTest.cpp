@@ -510,3 +510,30 @@ TEST_F(GCalcColumnSourceTest, RunningOutOfMemoryKeepsTheCellsAndSaysWhy)
     EXPECT_EQ(source->FilterAllData(), 0);  // with memory again, it is calculated
     EXPECT_EQ(Values(Output(source)), (std::vector<double>{10.0, 4.0, 6.0}));
 }
+
+// An expression of megabytes once kept the engine busy for a minute and left the column
+// empty without a word; one beyond the limit is refused with a message.
+TEST_F(GCalcColumnSourceTest, AnOverlongExpressionIsRefusedWithAMessage)
+{
+    std::string expression = "\"X\"";
+    while (expression.size() <= GCalcColumnSource::kMaxExpressionLength)
+        expression += "+1";
+    GCalcColumnSource* source = NewSource();
+    source->SetName("Long");
+    source->SetExpressionText(expression);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    source->Message(GCoreMsg::kFinishCreate, nullptr);  // as after reading a document
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"The expression of the column Long is longer than 100000 "
+                                       "characters and is not calculated."});
+    EXPECT_EQ(source->FilterAllData(), -1);
+
+    GCalcColumnDialogData record;
+    record.m_Definition.m_Name = "Long";
+    record.m_Definition.m_ShortName = "L";
+    record.m_Definition.m_Expression = expression;
+    record.m_Definition.m_DataSetChoice.m_DataSetIDs = {m_pRun->GetID()};
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_NE(source->ValidateDialogDefinition(record), 0);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+}
