@@ -11,7 +11,14 @@
 namespace Platform {
 
 // What a path names.
-enum class FileKind { kRegular, kFolder, kDevice, kPipe, kSocket, kOther };
+enum class FileKind {
+    kRegular,
+    kFolder,
+    kDevice,
+    kPipe,
+    kSocket,
+    kOther
+};
 
 enum class FileOpenResult {
     kOpened,

@@ -4,15 +4,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <vector>
@@ -100,7 +100,8 @@ void RemoveLeftovers(const std::string& path)
     std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(entries)) {
         const std::string name = entry->d_name;
-        if (name.size() == namePrefix.size() + 6 && name.compare(0, namePrefix.size(), namePrefix) == 0)
+        if (name.size() == namePrefix.size() + 6 &&
+            name.compare(0, namePrefix.size(), namePrefix) == 0)
             leftovers.push_back(folder + name);
     }
     ::closedir(entries);

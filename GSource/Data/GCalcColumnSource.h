@@ -16,9 +16,9 @@
 // GCalcColumnSourceRecompute.cpp (filling the outputs).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Sources/GSourceServer.h"
 
 namespace {
 
@@ -16,16 +17,34 @@ const GUndoStep* NewestStep()
     return steps.empty() ? nullptr : &steps.front();  // newest first
 }
 
+std::vector<int32_t> ChildIDsOf(const GStdObject* parent)
+{
+    return parent != nullptr ? parent->GetChildIDs() : std::vector<int32_t>{};
+}
+
+// Deletes the children of the parent that were not among the identifiers.
+void DeleteChildrenAddedSince(GStdObject* parent, const std::vector<int32_t>& before)
+{
+    if (parent == nullptr)
+        return;
+    for (int32_t id : parent->GetChildIDs()) {
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            parent->DeleteChild(id);
+    }
+}
+
 }  // namespace
 
-void GDataCommandRollback::Begin()
+void GDataCommandRollback::Begin(GStdObject* page)
 {
     m_bBegun = true;
     m_nUndoSteps = GetUndoStack().size();
     m_pNewestStep = NewestStep();
     GApplicationBrain* brain = GetApplicationBrain();
-    if (brain != nullptr && brain->GetDataWorld() != nullptr)
-        m_DataSetIDs = brain->GetDataWorld()->GetChildIDs();
+    m_DataSetIDs = ChildIDsOf(brain != nullptr ? brain->GetDataWorld() : nullptr);
+    m_SourceIDs = ChildIDsOf(brain != nullptr ? brain->GetSourceServer() : nullptr);
+    m_pPage = page;
+    m_PageObjectIDs = ChildIDsOf(page);
 }
 
 void GDataCommandRollback::Undo()
@@ -44,10 +63,9 @@ void GDataCommandRollback::Undo()
     GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
     if (world == nullptr)
         return;
-    for (int32_t id : world->GetChildIDs()) {
-        if (std::find(m_DataSetIDs.begin(), m_DataSetIDs.end(), id) == m_DataSetIDs.end())
-            world->DeleteChild(id);
-    }
+    DeleteChildrenAddedSince(m_pPage, m_PageObjectIDs);
+    DeleteChildrenAddedSince(brain->GetSourceServer(), m_SourceIDs);
+    DeleteChildrenAddedSince(world, m_DataSetIDs);
     if (world->GetNumChildren() == 0)
         world->NewDefaultDataSet();
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);

@@ -14,9 +14,9 @@
 #include "Pace/PACEVectorPool.h"
 
 #include <algorithm>
-#include <new>
 #include <array>
 #include <cctype>
+#include <new>
 
 namespace {
 

@@ -271,8 +271,7 @@ int32_t GSourceServer::ImportText(GTextFileInput* input)
     GDataCommandRollback half;
     try {
         // Made by the factory but not one of the sources: it goes when the import is over.
-        std::unique_ptr<GStdObject> made(
-            AllocateObject(GObjectTypeCode::kTextImportSource, this));
+        std::unique_ptr<GStdObject> made(AllocateObject(GObjectTypeCode::kTextImportSource, this));
         auto* source = dynamic_cast<GTextImportSource*>(made.get());
         if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
             return -1;

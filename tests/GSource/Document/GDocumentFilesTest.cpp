@@ -2,9 +2,9 @@
 // Save As.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -29,8 +29,8 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIGroup.h"
-#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/PageObjectFixture.h"
 
@@ -618,7 +618,10 @@ TEST_F(GDocumentOpenDamagedTest, AFileThatCannotBeImportedLeavesTheDocument)
         std::string bytes;
         const char* message;
     } cases[] = {
-        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + std::string(100, '\0'),
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10) +
+             std::string(100, '\0'),
          "This file does not hold text and cannot be imported."},
         {"", "No table was found in this file: nothing was imported."},
     };
