@@ -2,13 +2,16 @@
 
 #include "GSource/Core/GFileDescriptorBuffer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
@@ -54,6 +57,83 @@ bool IsReadOnlyFile(const std::string& path)
            ::access(path.c_str(), W_OK) != 0;
 }
 
+// A tag for the target's file name that stays the same from run to run (64-bit FNV-1a), so that
+// one target's temporary files are told from another's whatever the length of its name.
+std::string NameTag(const std::string& name)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : name) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string tag(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4)
+        tag[static_cast<std::size_t>(i)] = digits[hash & 15];
+    return tag;
+}
+
+// Removes one temporary file left by a save of this target that was killed part-way: only a
+// regular file of this user, reached without following a link, that no save holds locked.
+void RemoveLeftover(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+void RemoveLeftovers(const std::string& path)
+{
+    const std::string prefix = SafeWriteTemporaryPrefix(path);
+    const std::string folder = FolderOf(path);
+    const std::string namePrefix = prefix.substr(folder.size());
+    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (entries == nullptr)
+        return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name.size() == namePrefix.size() + 6 &&
+            name.compare(0, namePrefix.size(), namePrefix) == 0)
+            leftovers.push_back(folder + name);
+    }
+    ::closedir(entries);
+    for (const std::string& leftover : leftovers)
+        RemoveLeftover(leftover);
+}
+
+// A new temporary file for the target, locked while it lives so that no other save takes it
+// for a leftover; -1 with errno set when none can be made.
+int MakeLockedTemporary(const std::string& path, std::string* temporary)
+{
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string pattern = SafeWriteTemporaryPrefix(path) + "XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0)
+            return -1;
+        struct stat status {};
+        // Another save may have removed the file between its making and its locking.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 &&
+            status.st_nlink > 0) {
+            *temporary = name.data();
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 GSafeFileWriteResult Fail(GSafeFileWriteResult result, int error, std::string* reason)
 {
     if (reason != nullptr)
@@ -62,6 +142,11 @@ GSafeFileWriteResult Fail(GSafeFileWriteResult result, int error, std::string* r
 }
 
 }  // namespace
+
+std::string SafeWriteTemporaryPrefix(const std::string& path)
+{
+    return FolderOf(path) + ".tabulix-save-" + NameTag(path.substr(FolderOf(path).size())) + "-";
+}
 
 void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
@@ -74,13 +159,13 @@ GSafeFileWriteResult WriteFileSafely(const std::string& givenPath,
     const std::string path = ResolveLinks(givenPath);
     if (IsReadOnlyFile(path))
         return Fail(GSafeFileWriteResult::kOpenFailed, EACCES, reason);
-    std::string pattern = FolderOf(path) + ".tabulix-save-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
+    RemoveLeftovers(path);
+    std::string temporary;
+    const int fd = MakeLockedTemporary(path, &temporary);
     if (fd < 0)
         return Fail(GSafeFileWriteResult::kOpenFailed, errno, reason);
-    const std::string temporary(name.data());
+    // A second descriptor keeps the lock until the file has its final name.
+    const int lock = ::dup(fd);
 
     // The text goes to the file as it is made, block by block.
     GFileDescriptorBuffer buffer(fd);
@@ -112,9 +197,11 @@ GSafeFileWriteResult WriteFileSafely(const std::string& givenPath,
         ok = false;
         error = errno;
     }
-    if (!ok) {
+    if (!ok)
         ::unlink(temporary.c_str());
+    if (lock >= 0)
+        ::close(lock);
+    if (!ok)
         return Fail(GSafeFileWriteResult::kWriteFailed, error, reason);
-    }
     return GSafeFileWriteResult::kWritten;
 }

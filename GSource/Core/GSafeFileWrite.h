@@ -17,10 +17,17 @@ enum class GSafeFileWriteResult {
 // A path that is a symbolic link writes the file the link points to; the link stays. A file
 // marked read-only is refused as one that cannot be made (kOpenFailed). On failure `reason`
 // (when given) receives the system's description of the error, and no
-// temporary file is left behind.
+// temporary file is left behind. Temporary files that earlier saves of the same target left
+// behind are removed first.
 GSafeFileWriteResult WriteFileSafely(const std::string& path,
                                      const std::function<void(std::ostream&)>& write,
                                      std::string* reason);
+
+// The start of the names of the temporary files that saves of the target write, in the
+// target's folder: ".tabulix-save-", a tag made from the target's file name, and "-"; six
+// characters follow. A save killed part-way leaves such a file behind; the next save of the
+// same target removes it, when it is a regular file of this user that no save is writing.
+std::string SafeWriteTemporaryPrefix(const std::string& path);
 
 // Makes a write past the process's file-size limit fail with its error (EFBIG) instead of
 // ending the program with SIGXFSZ. Called at start-up and by every safe write.

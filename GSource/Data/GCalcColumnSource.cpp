@@ -8,10 +8,13 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnPipeFitter.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
@@ -20,6 +23,8 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
+// "The expression of the column %s is longer than 100000 characters and is not calculated."
+constexpr int kExpressionTooLongString = 29313;
 constexpr const char* kFunctionNamePrefix = "_CALCULATED_COLUMN_FUNCTION_";
 
 GMathEngine* MathEngine()
@@ -191,9 +196,18 @@ std::string GCalcColumnSource::MakeFunctionName() const
     return kFunctionNamePrefix + std::to_string(GetID());
 }
 
+bool GCalcColumnSource::CheckExpressionLength(const std::string& expression,
+                                              const std::string& name)
+{
+    if (expression.size() <= kMaxExpressionLength)
+        return true;
+    MessageBoxOK(ReplaceAll(LoadResourceString(kExpressionTooLongString), "%s", name));
+    return false;
+}
+
 int GCalcColumnSource::SetExpression(const std::string* expression)
 {
-    if (expression == nullptr)
+    if (expression == nullptr || !CheckExpressionLength(*expression, m_Name))
         return -1;
     if (m_FunctionName.empty())
         m_FunctionName = MakeFunctionName();

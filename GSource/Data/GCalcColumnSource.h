@@ -16,6 +16,7 @@
 // GCalcColumnSourceRecompute.cpp (filling the outputs).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -82,6 +83,12 @@ public:
     void SetShortName(std::string name) { m_ShortName = std::move(name); }
     std::string GetUnits() const { return m_Units; }
     void SetUnits(std::string units) { m_Units = std::move(units); }
+    // The longest expression that is calculated: the engine's time and memory grow faster
+    // than an expression's length, and no formula a user types comes near it.
+    static constexpr std::size_t kMaxExpressionLength = 100000;
+    // False, after saying so, for an expression of the named column longer than
+    // kMaxExpressionLength.
+    static bool CheckExpressionLength(const std::string& expression, const std::string& name);
     std::string GetExpression() const { return m_Expression; }
     void SetExpressionText(std::string expression) { m_Expression = std::move(expression); }
     std::string GetFunctionName() const { return m_FunctionName; }

@@ -3,6 +3,7 @@
 // output columns: a real as one cell, a vector as one cell per value, a matrix column by column.
 #include <cmath>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -10,6 +11,9 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GOutOfMemory.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
@@ -20,6 +24,8 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
+// "There is not enough memory to calculate the column %s; it keeps the cells it had."
+constexpr int kNoMemoryToCalculateString = 29312;
 
 // The columns with the identifiers; empty when any of them is not a column.
 std::vector<GColumn*> ColumnsOrNone(const std::vector<int>& ids)
@@ -101,8 +107,12 @@ int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
     PACE::PACEValueData result;
     auto* math = dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
     const int answer = math->EvaluateFunction(m_nFunctionID, arguments, &result);
+    if (answer == -1 && math->LastEvaluationRanOutOfMemory())
+        throw std::bad_alloc();
     if (answer == -1)
         return answer;
+    // Many cells may follow: let the memory test speak first.
+    CheckMemoryFailure();
     for (std::size_t j = firstOutput;
          j < firstOutput + static_cast<std::size_t>(outputsPerGroup) && j < outputs.size(); ++j) {
         WriteResult(outputs[j], result, static_cast<int>(j - firstOutput));
@@ -139,8 +149,17 @@ int32_t GCalcColumnSource::FilterAllData()
         const int groups = m_nOutputsPerPipe > 0
                                ? std::max(static_cast<int>(outputs.size()) / m_nOutputsPerPipe, 1)
                                : 1;
-        for (int group = 0; group < groups; ++group)
-            answer = FilterGroup(inputs, outputs, group, inputsPerEvaluation, arguments);
+        try {
+            for (int group = 0; group < groups; ++group)
+                answer = FilterGroup(inputs, outputs, group, inputsPerEvaluation, arguments);
+        } catch (const std::bad_alloc&) {
+            // The outputs keep the cells they had; the user hears why they were not computed.
+            answer = -1;
+            arguments.clear();
+            ReportNotEnoughMemory(ReplaceAll(LoadResourceString(kNoMemoryToCalculateString), "%s",
+                                             outputs.front()->GetQualifiedName()));
+            break;
+        }
     }
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     return answer;

@@ -167,6 +167,8 @@ int GCalcColumnSource::ValidateDialogDefinition(GCalcColumnDialogData record)
         CharacterCount(definition.m_ShortName) > CharacterCount(definition.m_Name) &&
         !MessageBoxYesNo(kLongShortNameQuestion))
         code = kShortNameRefused;
+    if (code == kAccepted && !CheckExpressionLength(definition.m_Expression, definition.m_Name))
+        code = kBadExpression;
     if (code == kAccepted)
         code = CheckExpression(record);
     if (code == kAccepted) {

@@ -21,6 +21,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -28,6 +29,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
@@ -38,6 +40,8 @@ constexpr const char* kSourceName = "GSource/GDataWorldFragments";
 constexpr const char* kEndOfDataSets = "End of DataSets and Columns";
 // "Not enough free memory to continue.  Close all other open applications and try again."
 constexpr int kNotEnoughMemoryString = 20357;
+// "There is not enough memory to paste; nothing was pasted."
+constexpr int kNoMemoryToPasteString = 29314;
 
 GDocument* FindDocument()
 {
@@ -229,9 +233,23 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
         return 0;
     if (fragment.empty())
         return 0;
-    if (!brain->RecordUndoCheckpoint(message, false, true, true, true, true))
+    GDataCommandRollback half;
+    half.Begin();
+    try {
+        if (!brain->RecordUndoCheckpoint(message, false, true, true, true, true))
+            return 0;
+        return ReadPastedFragment(fragment);
+    } catch (const std::bad_alloc&) {
+        half.Undo();
+        ReportNotEnoughMemory(kNoMemoryToPasteString);
         return 0;
+    }
+}
 
+int32_t GDataWorld::ReadPastedFragment(const std::string& fragment)
+{
+    GDocument* document = FindDocument();
+    GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
     GDataBrowserState state;
     SendMessageToID(GFixedObjectID::kDataBrowser, GDataMsg::kDataBrowserGetState, &state);
     const std::vector<int> before = GetDescendantIDs();

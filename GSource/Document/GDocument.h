@@ -11,6 +11,7 @@
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Data/GDataBrowserState.h"
+#include "Platform/RegularFile.h"
 
 class GPage;
 namespace Platform {
@@ -18,6 +19,8 @@ class Canvas;
 }
 struct GAddNewPageOptions;
 struct GFileSettings;
+
+struct GTextFileInput;
 
 class GDocument : public GStdUndoObject {
 public:
@@ -197,17 +200,24 @@ private:
     void InsertNewPage(const GAddNewPageOptions& options, GPage* current, int32_t index);
     // Save or Save As as the name asks; true when the document is clean afterwards.
     bool SaveBeforeGoingOn();
-    // Steps of Open: the file's whole text (false when it cannot be read), then the text of a
-    // whole document read in place of the present one; true when it held a page.
-    static bool ReadWholeFile(GFileRef& ref, std::string* text);
+    // Steps of Open: the file's whole text, read from the one open of the file up to the size
+    // it had then (false, after telling why, when the path names no regular file or there is
+    // no room for it; silently when it does not open), then the text of a whole document read
+    // in place of the present one; true when it held a page.
+    static bool ReadWholeFile(const std::string& path, Platform::RegularFile* file,
+                              std::string* text);
     bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup);
+    // The part of ReadDocumentFile that replaces the present content; may throw std::bad_alloc.
+    void ReplaceWithDocumentFile(std::istream& in);
+    // Save or Save As when the user asks for it at the save question; false when the present
+    // document is to stay.
+    bool SettleChangesBeforeReplacing();
     void FinishOpen(GFileRef& ref);
-    // After a load that ran out of memory: an empty document with one page; false.
-    bool EndFailedLoad();
     void OfferTextImport(GFileRef& ref, bool atStartup);
-    // A new document (the user has settled the old one's changes) with the file imported.
-    void ImportAsText(GFileRef& ref, bool atStartup);
-    void ImportTextFile(GFileRef& ref);
+    // The file, already open, imported into a new document once it is found to hold tables;
+    // the save question comes then, so a file that cannot be imported changes nothing.
+    void ImportAsText(Platform::RegularFile file, const std::string& path, bool atStartup);
+    void ImportTextFile(GTextFileInput& input);
     void ReadDataSetElement(GFileIO& reader);
     void ReadPageElement(GFileIO& reader);
     void ReadSourceServerElement(GFileIO& reader);

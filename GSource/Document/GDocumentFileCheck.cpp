@@ -2,28 +2,42 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Document/GDocumentElementCheck.h"
+#include "GSource/PageObjects/GUIGroup.h"
 
 namespace {
 
 // Walks the elements of the Document element whose begin tag was just read, up to its end
 // tag, without recursion, so that any depth of nesting is only counted, looking through every
-// value and identifier on the way; the number of pages.
+// value and identifier on the way; the number of pages. Groups nested deeper than the Group
+// command makes them are damage.
 int WalkDocumentElement(GFileIO& reader)
 {
     GDocumentElementCheck elements;
     elements.Take(reader, GXMBLTag::kDocument);
     int pages = 0;
+    // How many elements were open when each enclosing group began, innermost last.
+    std::vector<int> groups;
     while (reader.GetOpenElementCount() > 0) {
         const int tag = reader.ReadTag();
         if (tag == -3)
             break;
+        while (!groups.empty() && groups.back() > reader.GetOpenElementCount())
+            groups.pop_back();
         if (tag == GXMBLTag::kPage && reader.GetOpenElementCount() == 2)
             ++pages;
+        if (tag == GXMBLTag::kPageGroup) {
+            groups.push_back(reader.GetOpenElementCount());
+            if (static_cast<int>(groups.size()) > GUIGroup::kMaxNestingDepth) {
+                reader.ReportDamage();
+                break;
+            }
+        }
         elements.Take(reader, tag);
     }
     elements.CheckReferences(reader);

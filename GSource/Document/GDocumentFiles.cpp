@@ -12,6 +12,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GException.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFileKindMessage.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GHugePages.h"
@@ -19,6 +20,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSafeFileWrite.h"
 #include "GSource/Core/GUndo.h"
@@ -28,6 +30,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentFileCheck.h"
 #include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GOpenRollback.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/PageObjects/GUITable.h"
@@ -40,6 +43,8 @@ const char* const kSourceName = "GSource/GDocumentFiles";
 constexpr int kUntitledString = 20398;     // "Untitled"
 constexpr int kExtensionString = 20400;    // "qz3"
 constexpr int kNotWritableString = 20836;  // " is not a writable file; please choose another name."
+// "There is not enough memory to open this file; the document on screen is unchanged."
+constexpr int kNoMemoryToOpenString = 29310;
 // "This file cannot be opened due to incompatible file format. Do you want to try importing it
 // as text?"
 constexpr int kIncompatibleFileString = 20397;
@@ -120,37 +125,37 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
     GFileRef* ref = given != nullptr ? given : &fresh;
     if (ref->GetPath().empty() && !GFileRef::ChooseFileToOpen(*ref))
         return false;
+    Platform::RegularFile file;
     std::string text;
-    if (!ReadWholeFile(*ref, &text))
+    if (!ReadWholeFile(ref->GetPath(), &file, &text))
         return false;
     // The file is looked through before anything changes, so that a file that cannot be read
     // leaves the present document as it is.
     // One stream holds the file's text, without a copy, for the look through and the reading.
     std::istringstream in(std::move(text));
-    const GDocumentFileCheck check = GDocumentFileCheck::Of(in);
+    GDocumentFileCheck check;
+    try {
+        check = GDocumentFileCheck::Of(in);
+    } catch (const std::bad_alloc&) {
+        ReportNotEnoughMemory(kNoMemoryToOpenString);
+        return false;
+    }
     if (check.kind == GDocumentFileCheck::Kind::kDamaged) {
         MessageBoxOK(GetFileNameFromPath(ref->GetPath()) + " is damaged from line " +
                      std::to_string(check.damageLine) +
                      " on and was not opened; the document on screen is unchanged.");
         return false;
     }
-    const bool document = check.kind == GDocumentFileCheck::Kind::kWhole;
-    if (!document && !MessageBoxYesNo(LoadResourceString(kIncompatibleFileString)))
-        return true;
-    if (m_bDirty) {
-        switch (ShowSaveChangesPrompt(GetDisplayFileName())) {
-        case 0:
-            if (!SaveBeforeGoingOn())
-                return true;
-            break;
-        case 1: break;
-        default: return true;
+    if (check.kind != GDocumentFileCheck::Kind::kWhole) {
+        if (MessageBoxYesNo(LoadResourceString(kIncompatibleFileString))) {
+            in = std::istringstream();  // the import reads the file itself
+            ImportAsText(std::move(file), ref->GetPath(), atStartup);
         }
-    }
-    if (!document) {
-        ImportAsText(*ref, atStartup);
         return true;
     }
+    file.Close();
+    if (!SettleChangesBeforeReplacing())
+        return true;
     in.clear();
     in.seekg(0);
     const bool read = ReadDocumentFile(in, *ref, atStartup);
@@ -160,32 +165,41 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
     return true;
 }
 
-bool GDocument::ReadWholeFile(GFileRef& ref, std::string* text)
+bool GDocument::SettleChangesBeforeReplacing()
 {
-    if (ref.GetPath().empty() || !ref.Open(std::ios::in))
-        return false;
-    std::fstream& file = *ref.GetFileStream();
-    // The text is read at once into room for the file's size; what a file that grew meanwhile
-    // (or one that cannot tell its size) holds beyond it is read after it.
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.clear();
-    file.seekg(0);
-    const std::size_t expected = size > 0 ? static_cast<std::size_t>(size) : 0;
-    text->clear();
-    text->reserve(expected);
-    AdviseHugePages(text->data(), expected);
-    text->resize(expected);
-    file.read(text->data(), static_cast<std::streamsize>(text->size()));
-    text->resize(static_cast<std::size_t>(file.gcount()));
-    if (!file.eof()) {
-        std::ostringstream rest;
-        rest << file.rdbuf();
-        *text += rest.str();
+    if (!m_bDirty)
+        return true;
+    switch (ShowSaveChangesPrompt(GetDisplayFileName())) {
+    case 0: return SaveBeforeGoingOn();
+    case 1: return true;
+    default: return false;
     }
-    const bool read = !file.bad();
-    ref.Close();
-    return read;
+}
+
+bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* file,
+                              std::string* text)
+{
+    if (path.empty())
+        return false;
+    switch (file->Open(path)) {
+    case Platform::FileOpenResult::kOpened: break;
+    case Platform::FileOpenResult::kNotRegularFile:
+        MessageBoxOK(NotARegularFileMessage(path, file->GetKind()));
+        return false;
+    case Platform::FileOpenResult::kOpenFailed:
+    default: return false;
+    }
+    try {
+        // Room for the file's size at once; a file that grows meanwhile is read to that size.
+        text->reserve(file->GetSize());
+        AdviseHugePages(text->data(), file->GetSize());
+        return file->ReadAll(text);
+    } catch (const std::bad_alloc&) {
+        text->clear();
+        text->shrink_to_fit();
+        ReportNotEnoughMemory(kNoMemoryToOpenString);
+        return false;
+    }
 }
 
 bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup)
@@ -196,9 +210,49 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
                          brain->GetSourceServer() != nullptr && brain->GetMathEngine() != nullptr,
                      kSourceName, __LINE__))
         return false;
+    // What is on screen stays aside until the file has been read: running out of memory on
+    // the way brings it back.
+    GOpenRollback kept;
+    if (!kept.Take(this)) {
+        ReportNotEnoughMemory(kNoMemoryToOpenString);
+        return false;
+    }
     brain->SetCursorType(GCursorType::kWait);
     if (GMainWindow* window = brain->GetMainWindow())
         window->BeginLoad();
+    bool read = false;
+    try {
+        ReplaceWithDocumentFile(in);
+        read = GetNumChildren() > 0;
+        if (read) {
+            FinishOpen(ref);
+            ReportDroppedCustomCurveFits();
+        }
+    } catch (const std::bad_alloc&) {
+        // Half a document cannot be trusted: the one that was on screen comes back.
+        brain->FreeLowMemoryBuffer();
+        kept.Restore(this);
+        ReportNotEnoughMemory(kNoMemoryToOpenString);
+        if (GMainWindow* window = brain->GetMainWindow())
+            window->EndLoad();
+        return false;
+    } catch (const std::exception& error) {
+        MessageBoxOK(std::string(error.what()));
+        read = GetNumChildren() > 0;
+        if (read)
+            FinishOpen(ref);
+    }
+    kept.Drop();
+    if (!read)
+        OfferTextImport(ref, atStartup);
+    if (GMainWindow* window = brain->GetMainWindow())
+        window->EndLoad();
+    return read;
+}
+
+void GDocument::ReplaceWithDocumentFile(std::istream& in)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
     SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
     SetDirty(false);
     m_nPageViewAsRead = 0;
@@ -213,41 +267,10 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
     brain->GetMathEngine()->DeleteAllFunctions();
     m_PendingTableEdit = PendingTableEdit();
     ClearIDRemapping();
-    try {
-        GFileIO reader(&in);
-        brain->ReadFromXMBL(reader);
-        // The file was found whole before it was read.
-        AssertCheck(!reader.IsDamaged(), kSourceName, __LINE__);
-    } catch (const std::bad_alloc& failure) {
-        // Half a document cannot be trusted: free the reserve so the report can be shown,
-        // then end the run.
-        brain->FreeLowMemoryBuffer();
-        ReportException(failure);
-        brain->OSExit();
-        return EndFailedLoad();  // reached only when the exit is a test's stand-in
-    } catch (const std::exception& error) {
-        MessageBoxOK(std::string(error.what()));
-    }
-    const bool read = GetNumChildren() > 0;
-    if (read) {
-        FinishOpen(ref);
-        ReportDroppedCustomCurveFits();
-    } else
-        OfferTextImport(ref, atStartup);
-    if (GMainWindow* window = brain->GetMainWindow())
-        window->EndLoad();
-    return read;
-}
-
-bool GDocument::EndFailedLoad()
-{
-    DeleteAllChildren();
-    m_nCurrentPageID = 0;
-    CreateFirstPage();
-    GApplicationBrain* brain = GetApplicationBrain();
-    if (GMainWindow* window = brain->GetMainWindow())
-        window->EndLoad();
-    return false;
+    GFileIO reader(&in);
+    brain->ReadFromXMBL(reader);
+    // The file was found whole before it was read.
+    AssertCheck(!reader.IsDamaged(), kSourceName, __LINE__);
 }
 
 void GDocument::FinishOpen(GFileRef& ref)
@@ -307,22 +330,31 @@ void GDocument::OfferTextImport(GFileRef& ref, bool atStartup)
     CreateFirstPage();
     const bool import = MessageBoxYesNo(LoadResourceString(kIncompatibleFileString));
     SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
-    if (import)
-        ImportTextFile(ref);
+    if (import) {
+        GTextFileInput input;
+        input.m_Path = ref.GetPath();
+        ImportTextFile(input);
+    }
 }
 
-void GDocument::ImportAsText(GFileRef& ref, bool atStartup)
-{
-    // The user has answered the save question already: a new document is not to ask it again.
-    SetDirty(false);
-    SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
-    ImportTextFile(ref);
-}
-
-void GDocument::ImportTextFile(GFileRef& ref)
+void GDocument::ImportAsText(Platform::RegularFile file, const std::string& path, bool atStartup)
 {
     GTextFileInput input;
-    input.m_Path = ref.GetPath();
-    input.m_Stream.open(input.m_Path);
+    input.m_File = std::move(file);
+    input.m_Path = path;
+    input.m_ReadyToAdd = [this, atStartup] {
+        if (!SettleChangesBeforeReplacing())
+            return false;
+        // The user has answered the save question already: a new document is not to ask it
+        // again.
+        SetDirty(false);
+        SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
+        return true;
+    };
+    ImportTextFile(input);
+}
+
+void GDocument::ImportTextFile(GTextFileInput& input)
+{
     SendMessageToBrain(GSourceMsg::kImportText, &input);
 }

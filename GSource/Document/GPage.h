@@ -196,6 +196,8 @@ public:
     // Kind 6 (data: const std::string* fragment) reads the objects into the page and their
     // data into the data world and the source server; false for anything else.
     bool PasteData(int32_t kind, void* data) override;
+    // The part of PasteData after its undo checkpoint; may throw std::bad_alloc.
+    void PasteFragmentText(const std::string& text);
     // Copies of the selection, pasted onto this page.
     void DuplicateSelection();
 

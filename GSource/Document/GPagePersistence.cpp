@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -19,11 +20,13 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GData.h"
+#include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -38,6 +41,8 @@ namespace {
 const char* const kSourceName = "GSource/GPagePersistence";
 constexpr int kCurveFitFunctionsSetName = 20174;  // "&&^% CurveFitFunctions %^&&"
 constexpr int32_t kFragmentKind = 6;
+// "There is not enough memory to paste; nothing was pasted."
+constexpr int kNoMemoryToPasteString = 29314;
 const char* const kEndOfObjects = "End of GUIObjects";
 const char* const kEndOfModels = "End of CurveFit FunctionModels";
 const char* const kEndOfDataWorld = "End of DataWorld Objects";
@@ -306,9 +311,24 @@ bool GPage::PasteData(int32_t kind, void* data)
                          brain != nullptr,
                      kSourceName, __LINE__))
         return false;
-    if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
-        return false;
-    std::istringstream in(*text);
+    GDataCommandRollback half;
+    half.Begin(this);
+    try {
+        if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
+            return false;
+        PasteFragmentText(*text);
+    } catch (const std::bad_alloc&) {
+        half.Undo();
+        Invalidate();
+        ReportNotEnoughMemory(kNoMemoryToPasteString);
+    }
+    return true;
+}
+
+void GPage::PasteFragmentText(const std::string& text)
+{
+    auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
+    std::istringstream in(text);
     auto reader = std::make_unique<GFileIO>(&in);
     bool foreign = false;
     if (reader->ReadTag() == GXMBLTag::kFileIDString) {
@@ -323,7 +343,6 @@ bool GPage::PasteData(int32_t kind, void* data)
         SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kDeleteSingletonEmptyDataSet,
                         nullptr);
     ReadFragment(*reader, foreign);
-    return true;
 }
 
 void GPage::ReadFragment(GFileIO& reader, bool foreign)

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <new>
 
 namespace {
 
@@ -114,7 +115,7 @@ int KeepIfNoErrors(PACE::Engine& engine, int wordID)
 // answers -1.
 template <class Evaluate>
 int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
-                  bool showEngineExceptions, Evaluate evaluate)
+                  bool showEngineExceptions, Evaluate evaluate, bool* outOfMemory = nullptr)
 {
     if (wordID == 0 || result == nullptr || engine == nullptr)
         return -1;
@@ -129,6 +130,10 @@ int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
         if (showEngineExceptions)
             MessageBoxOK(exception.message.empty() ? LoadResourceString(kMsgCannotInterpretFunction)
                                                    : exception.message);
+        return -1;
+    } catch (const std::bad_alloc&) {
+        if (outOfMemory != nullptr)
+            *outOfMemory = true;
         return -1;
     } catch (...) {
         return -1;
@@ -322,9 +327,11 @@ int GMathEngine::RegisterFunction(const std::string& name, int signatureCode,
 int GMathEngine::EvaluateFunction(int wordID, const std::vector<PACE::WordValue>& arguments,
                                   PACE::PACEValueData* result)
 {
-    return RunEvaluation(m_pEngine.get(), wordID, result, true, [&](PACE::Engine& engine) {
-        return engine.EvaluateFunction(wordID, arguments);
-    });
+    m_bLastEvaluationOutOfMemory = false;
+    return RunEvaluation(
+        m_pEngine.get(), wordID, result, true,
+        [&](PACE::Engine& engine) { return engine.EvaluateFunction(wordID, arguments); },
+        &m_bLastEvaluationOutOfMemory);
 }
 
 int GMathEngine::EvaluateFunctionWithValues(int wordID,

@@ -82,6 +82,9 @@ public:
     // Evaluates the user function with the arguments bound by parameter word id. 0 on success;
     // -1 without an engine, for id 0 or a null result, or when the engine reports errors. An
     // id that is no user function gives a real NaN. An engine exception is shown to the user.
+    // Whether the last EvaluateFunction answered -1 because memory ran out, which it does not
+    // report itself: its caller says so at the edge of its command.
+    bool LastEvaluationRanOutOfMemory() const { return m_bLastEvaluationOutOfMemory; }
     int EvaluateFunction(int wordID, const std::vector<PACE::WordValue>& arguments,
                          PACE::PACEValueData* result);
     // The values are bound to the parameters in order; exceptions give -1 without a message.
@@ -138,4 +141,6 @@ private:
     std::stringstream m_Output;
     std::vector<int> m_ProtectedIDs;
     std::vector<int> m_DefinedIDs;
+    // Whether the last EvaluateFunction failed for want of memory.
+    bool m_bLastEvaluationOutOfMemory = false;
 };

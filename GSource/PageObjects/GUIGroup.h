@@ -68,6 +68,8 @@ public:
     // groups on a page (GFileIO::kMaxElementDepth leaves room for them and their members'
     // elements), so a page that saves always opens again.
     static constexpr int kMaxNestingDepth = 64;
+    // How many groups enclose the group, itself included: 1 for a group on a page.
+    int GetDepthAmongGroups() const;
     GUIObjectList GetGraphMembers() const;
 
     int32_t GetSubTargetID() const { return m_nSubTargetID; }

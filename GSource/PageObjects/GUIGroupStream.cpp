@@ -38,12 +38,26 @@ bool GUIGroup::ReadElement(GFileIO& reader, int32_t tag)
         return GUIObject::ReadElement(reader, tag);
     DecrementBroadcastingCounter();
     const int32_t type = GPage::GetObjectTypeOfTag(tag);
-    if (type != 0)
+    if (type == GObjectTypeCode::kPageGroup && GetDepthAmongGroups() >= kMaxNestingDepth) {
+        // Deeper than the Group command makes: such a page would save into a file that the
+        // next open refuses.
+        reader.ReportDamage();
+        reader.SkipTag(tag);
+    } else if (type != 0)
         AddReadMember(reader, type);
     else
         reader.SkipTag(tag);  // a kind no longer made: its element is passed over whole
     IncrementBroadcastingCounter();
     return true;
+}
+
+int GUIGroup::GetDepthAmongGroups() const
+{
+    int depth = 0;
+    for (const GStdObject* object = this; dynamic_cast<const GUIGroup*>(object) != nullptr;
+         object = object->GetParent())
+        ++depth;
+    return depth;
 }
 
 void GUIGroup::AddReadMember(GFileIO& reader, int32_t type)

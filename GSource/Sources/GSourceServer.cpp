@@ -11,9 +11,11 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataSourceInfo.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
@@ -31,6 +33,8 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GSourceServer";
+// "There is not enough memory to import this file; nothing was imported."
+constexpr int kNoMemoryToImportString = 29311;
 
 // A source of the class, made in the request's mode: default, a copy of the given object, or
 // of the type with the given object as parent.
@@ -264,14 +268,25 @@ int32_t GSourceServer::ImportText(GTextFileInput* input)
 {
     if (input == nullptr)
         return -1;
-    // Made by the factory but not one of the sources: it goes when the import is over.
-    std::unique_ptr<GStdObject> made(AllocateObject(GObjectTypeCode::kTextImportSource, this));
-    auto* source = dynamic_cast<GTextImportSource*>(made.get());
-    if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+    GDataCommandRollback half;
+    try {
+        // Made by the factory but not one of the sources: it goes when the import is over.
+        std::unique_ptr<GStdObject> made(AllocateObject(GObjectTypeCode::kTextImportSource, this));
+        auto* source = dynamic_cast<GTextImportSource*>(made.get());
+        if (!AssertCheck(source != nullptr, kSourceName, __LINE__))
+            return -1;
+        if (!source->UserConfigure(input) || !source->ScanFile(input))
+            return -1;
+        // Nothing has changed until the file is known to hold tables.
+        if (input->m_ReadyToAdd && !input->m_ReadyToAdd())
+            return -1;
+        half.Begin();
+        return source->UserGenerateData(input) ? 0 : -1;
+    } catch (const std::bad_alloc&) {
+        half.Undo();
+        ReportNotEnoughMemory(kNoMemoryToImportString);
         return -1;
-    const bool imported =
-        source->UserConfigure(input) && source->ScanFile(input) && source->UserGenerateData(input);
-    return imported ? 0 : -1;
+    }
 }
 
 int32_t GSourceServer::CloseDevices()

@@ -1,13 +1,19 @@
-// The data of the Import Text command: an input file stream and its path. Without a sender's
-// file the stream is not open and the path is empty.
+// The data of the Import Text command: the file and its path. Without a sender's file the
+// file is not open and the path is empty. A sender that has opened the file already hands it
+// over open, so that one command opens it once.
 #pragma once
 
-#include <fstream>
+#include <functional>
 #include <string>
 
+#include "Platform/RegularFile.h"
+
 struct GTextFileInput {
-    std::ifstream m_Stream;
+    Platform::RegularFile m_File;
     std::string m_Path;
     // The import is one undoable step (the Import Text command); off on a document's open road.
     bool m_bRecordUndo = false;
+    // Asked once the file is known to hold tables, before anything changes; false stops the
+    // import with nothing changed. Unset: the import goes on.
+    std::function<bool()> m_ReadyToAdd;
 };

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include "Platform/RegularFile.h"
+
 GTextImportBuffer::~GTextImportBuffer() { Clear(); }
 
 void GTextImportBuffer::Load(std::istream& stream)
@@ -30,6 +32,18 @@ void GTextImportBuffer::Load(std::istream& stream)
             m_nSize += rest.size();
         }
     }
+}
+
+bool GTextImportBuffer::Load(Platform::RegularFile& file)
+{
+    Clear();
+    if (file.GetSize() == 0)
+        return file.IsOpen();
+    Grow(file.GetSize());
+    std::size_t count = 0;
+    const bool read = file.ReadAt(0, m_pData, file.GetSize(), &count);
+    m_nSize = count;
+    return read;
 }
 
 void GTextImportBuffer::SkipPrefix(std::size_t length)

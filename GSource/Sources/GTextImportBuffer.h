@@ -8,6 +8,10 @@
 #include <istream>
 #include <string_view>
 
+namespace Platform {
+class RegularFile;
+}
+
 class GTextImportBuffer {
 public:
     GTextImportBuffer() = default;
@@ -17,6 +21,10 @@ public:
 
     // Reads the stream whole, from its beginning, in place of what was held.
     void Load(std::istream& stream);
+    // Reads the file from its beginning up to its size when it was opened, in place of what
+    // was held; false when the system's read failed. Throws std::bad_alloc when there is no
+    // room for it.
+    bool Load(Platform::RegularFile& file);
     // Never a null pointer, even when empty, so that the C string functions may take it.
     std::string_view Text() const
     {

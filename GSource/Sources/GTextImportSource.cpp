@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GFileKindMessage.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -81,21 +82,33 @@ bool GTextImportSource::UserConfigure(void* data)
         return false;
     m_FileName = path;
     input->m_Path = path;
-    input->m_Stream.close();
-    errno = 0;
-    input->m_Stream.open(path, std::ios::in | std::ios::binary);
-    if (!input->m_Stream.is_open()) {
-        const int reason = errno != 0 ? errno : ENOENT;
-        MessageBoxOK(LoadResourceString(kCannotOpenMessage) + path + "\n" + std::strerror(reason));
+    // A sender that opened the file already hands it over: it is not opened a second time.
+    if (input->m_File.IsOpen() && input->m_File.GetPath() == path)
+        return true;
+    switch (input->m_File.Open(path)) {
+    case Platform::FileOpenResult::kOpened: return true;
+    case Platform::FileOpenResult::kNotRegularFile:
+        MessageBoxOK(NotARegularFileMessage(path, input->m_File.GetKind()));
         return false;
+    case Platform::FileOpenResult::kOpenFailed:
+    default: ReportUnreadable(path, input->m_File.GetError()); return false;
     }
-    input->m_Stream.seekg(0);
-    return true;
+}
+
+void GTextImportSource::ReportUnreadable(const std::string& path, int error)
+{
+    MessageBoxOK(LoadResourceString(kCannotOpenMessage) + path + "\n" +
+                 std::strerror(error != 0 ? error : EIO));
 }
 
 bool GTextImportSource::LoadText(std::istream& stream)
 {
     m_TextBytes.Load(stream);
+    return CheckLoadedText();
+}
+
+bool GTextImportSource::CheckLoadedText()
+{
     if (FileText().starts_with(kByteOrderMark))
         m_TextBytes.SkipPrefix(kByteOrderMark.size());
     return FileText().substr(0, kTextCheckLength).find('\0') == std::string_view::npos;
@@ -128,12 +141,27 @@ bool GTextImportSource::ScanFile(void* data)
 {
     const GWaitCursor waitCursor;
     auto* input = static_cast<GTextFileInput*>(data);
-    return input != nullptr && ScanText(input->m_Stream);
+    if (input == nullptr)
+        return false;
+    if (!m_TextBytes.Load(input->m_File)) {
+        m_TextBytes.Clear();
+        ReportUnreadable(m_FileName, input->m_File.GetError());
+        return false;
+    }
+    // Everything that is needed is held now.
+    input->m_File.Close();
+    return ScanLoadedText();
 }
 
 bool GTextImportSource::ScanText(std::istream& stream)
 {
-    if (!LoadText(stream)) {
+    m_TextBytes.Load(stream);
+    return ScanLoadedText();
+}
+
+bool GTextImportSource::ScanLoadedText()
+{
+    if (!CheckLoadedText()) {
         MessageBoxOK(kNotTextMessage);
         return false;
     }

@@ -46,10 +46,11 @@ public:
     bool GenerateData(void* data) override;
 
     // data: GTextFileInput*. Takes the input's path, or asks the user for one, and opens the
-    // input's stream on it; false after Cancel (silently) or when the file does not open.
+    // input's file on it unless the sender handed it over open; false after Cancel (silently)
+    // or, with a message, when the path names no regular file or the file does not open.
     bool UserConfigure(void* data) override;
-    // data: GTextFileInput*. Reads the open stream, picks the layout, finds the tables and
-    // reads their cells.
+    // data: GTextFileInput*. Reads the open file up to the size it had when opened, picks the
+    // layout, finds the tables and reads their cells.
     bool ScanFile(void* data);
     // The same for any stream, read as the file with the stored name.
     bool ScanText(std::istream& stream);
@@ -80,6 +81,11 @@ public:
     const GTextFieldRule& GetFieldRule() const { return m_FieldRule; }
 
 private:
+    // What ScanText and ScanFile do once the text is held.
+    bool ScanLoadedText();
+    // Drops a byte-order mark; false when the text is not text (a NUL byte near its start).
+    bool CheckLoadedText();
+    static void ReportUnreadable(const std::string& path, int error);
     // The file's text, without a byte-order mark; empty once its cells are read.
     std::string_view FileText() const { return m_TextBytes.Text(); }
     // The layout that the file's name or content tells.

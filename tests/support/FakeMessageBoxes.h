@@ -16,6 +16,13 @@ public:
 
     // Queues the answer of the next box.
     void Expect(Platform::MessageBoxAnswer answer);
+    // Drops the answers queued and not asked for, and the boxes shown, for a test that could
+    // not know beforehand whether a box would come.
+    void Forget()
+    {
+        m_Answers.clear();
+        m_Shown.clear();
+    }
     // Answers every box not answered by the queue with OK, for tests that look at the texts
     // shown afterwards rather than expect each box.
     void AnswerAnyWithOK() { m_bAnswerAny = true; }

@@ -490,3 +490,50 @@ TEST_F(GCalcColumnSourceTest, RecomputingRunsUnderTheWaitCursor)
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
                                                           GWaitCursor::kOrdinaryPointerResource}));
 }
+
+// Running out of memory while a column is calculated once went unreported (the column stayed
+// empty) or ended the program; now the column keeps its cells and the user hears why.
+TEST_F(GCalcColumnSourceTest, RunningOutOfMemoryKeepsTheCellsAndSaysWhy)
+{
+    m_Build.Column(m_pRun, "W", {1.0, 2.0, 3.0});
+    GCalcColumnSource* source = Define("Twice", "T", "2*\"W\"", {m_pRun->GetID()});
+    ASSERT_EQ(Values(Output(source)), (std::vector<double>{2.0, 4.0, 6.0}));
+    m_Fakes.m_Memory.FailOnCall(1);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    dynamic_cast<GColumn*>(GetDataObjectPtr(source->GetPipe(0).m_Inputs.at(0)))->SetValue(0, 5.0);
+    EXPECT_EQ(source->FilterAllData(), -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"There is not enough memory to calculate the column "
+                                       "Run 1:Twice; it keeps the cells it had."});
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{2.0, 4.0, 6.0}));
+    EXPECT_TRUE(Brain()->HasLowMemoryBuffer());
+    EXPECT_EQ(source->FilterAllData(), 0);  // with memory again, it is calculated
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{10.0, 4.0, 6.0}));
+}
+
+// An expression of megabytes once kept the engine busy for a minute and left the column
+// empty without a word; one beyond the limit is refused with a message.
+TEST_F(GCalcColumnSourceTest, AnOverlongExpressionIsRefusedWithAMessage)
+{
+    std::string expression = "\"X\"";
+    while (expression.size() <= GCalcColumnSource::kMaxExpressionLength)
+        expression += "+1";
+    GCalcColumnSource* source = NewSource();
+    source->SetName("Long");
+    source->SetExpressionText(expression);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    source->Message(GCoreMsg::kFinishCreate, nullptr);  // as after reading a document
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"The expression of the column Long is longer than 100000 "
+                                       "characters and is not calculated."});
+    EXPECT_EQ(source->FilterAllData(), -1);
+
+    GCalcColumnDialogData record;
+    record.m_Definition.m_Name = "Long";
+    record.m_Definition.m_ShortName = "L";
+    record.m_Definition.m_Expression = expression;
+    record.m_Definition.m_DataSetChoice.m_DataSetIDs = {m_pRun->GetID()};
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_NE(source->ValidateDialogDefinition(record), 0);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+}

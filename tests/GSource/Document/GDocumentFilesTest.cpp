@@ -2,10 +2,17 @@
 // Save As.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,9 +28,9 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
-#include "tests/support/DocumentStreamSupport.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "tests/support/DataWorldBuilder.h"
-#include "tests/support/FakeProcessExit.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/PageObjectFixture.h"
 
@@ -368,26 +375,6 @@ TEST_F(GDocumentFilesTest, SavingAnOpenedDocumentAgainGivesTheSameBytes)
     EXPECT_EQ(ReadWholeFile(path.string()), saved);
 }
 
-TEST_F(GDocumentFilesTest, RunningOutOfMemoryWhileOpeningReportsItAndEndsTheRun)
-{
-    const fs::path path = m_Folder / "run1.qz3";
-    Page()->SetTitle("Kept");
-    Document()->GetFileRef().AssignPath(path.string());
-    ASSERT_TRUE(Document()->Save());
-    FakeProcessExit exit;
-    OutOfMemoryInjector memory;
-    memory.FailOnCall(1);
-    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-    GFileRef ref;
-    ref.AssignPath(path.string());
-    EXPECT_TRUE(Document()->Open(&ref, false));
-    EXPECT_EQ(exit.m_ExitCodes, std::vector<int>{0});
-    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"Out of memory."});
-    EXPECT_FALSE(Brain()->HasLowMemoryBuffer());
-    EXPECT_EQ(Document()->GetNumPages(), 1);  // only reached with the test's stand-in exit
-    EXPECT_EQ(Document()->GetUserFileName(), "");
-}
-
 TEST_F(GDocumentFilesTest, TheChoosersReadOnlyChoiceOpensTheFileAsATemplate)
 {
     const fs::path path = m_Folder / "template.qz3";
@@ -474,8 +461,12 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
         {"<Document>\n<Page>\n<PageTitle>A</PageTitle>\n</Document>\n", 4},  // page never ends
         {"<Documenu>\n<Page>\n</Page>\n</Document>\n", 1},                   // no document element
         {whole + "<Page>\n</Page>\n", 6},                                    // text after the end
-        {NestedGroups(20000), 2 + GFileIO::kMaxElementDepth - 1},
-        {NestedGroups(100000), 2 + GFileIO::kMaxElementDepth - 1},
+        // Groups deeper than the Group command makes them are damage from the first group
+        // too many (these once ran on to the reader's depth limit, and 65 to 68 deep opened).
+        {NestedGroups(20000), 2 + GUIGroup::kMaxNestingDepth + 1},
+        {NestedGroups(100000), 2 + GUIGroup::kMaxNestingDepth + 1},
+        {NestedGroups(GUIGroup::kMaxNestingDepth + 1), 2 + GUIGroup::kMaxNestingDepth + 1},
+        {NestedGroups(GUIGroup::kMaxNestingDepth + 4), 2 + GUIGroup::kMaxNestingDepth + 1},
         // Cell lines no save writes: reading would drop them or read another value.
         {CellsDocument("1\n'\n2\n"), 8},
         {CellsDocument("1\n \n"), 8},
@@ -518,6 +509,53 @@ TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
     EXPECT_EQ(static_cast<GColumn*>(set->GetChildren().front())->GetCellCount(), 11);
 }
 
+// Running out of memory anywhere in an open once ended the run after the report, losing the
+// document on screen; now the document that was on screen comes back, whatever the point.
+TEST_F(GDocumentOpenDamagedTest, RunningOutOfMemoryWhileOpeningKeepsTheDocumentOnScreen)
+{
+    DataWorldBuilder other;
+    other.Column(other.Set("Other"), "Y", {5.0, 6.0, 7.0});
+    const fs::path path = m_Folder / "other.qz3";
+    std::string saved;
+    {
+        std::ostringstream out;
+        SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out);
+        saved = out.str();
+    }
+    // The file holds the document as it is now, with a second data set and page title.
+    const std::size_t title = saved.find("Kept");
+    ASSERT_NE(title, std::string::npos);
+    WriteFile("other.qz3", saved.replace(title, 4, "Read"));
+    other.World()->DeleteChild(other.World()->GetChildren().back()->GetID());
+
+    // Every memory test of the open fails in turn, until the open gets through them all.
+    OutOfMemoryInjector memory;
+    int failures = 0;
+    for (int failing = 1; failing < 10000; ++failing) {
+        const std::size_t shown = m_Fakes.m_Boxes.ShownTexts().size();
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);  // the save question
+        memory.FailOnCall(failing);
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);  // the memory message
+        Document()->Open(&ref, false);
+        memory.FailOnCall(0);
+        if (m_Fakes.m_Boxes.ShownTexts().size() == shown + 1)
+            break;  // read whole: no failure was left to inject
+        ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), shown + 2) << failing;
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                  "There is not enough memory to open this file; the document on screen is "
+                  "unchanged.")
+            << failing;
+        EXPECT_TRUE(Brain()->HasLowMemoryBuffer());
+        ExpectKept();
+        ++failures;
+    }
+    EXPECT_GT(failures, 3);
+    EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Read");
+    m_Fakes.m_Boxes.Forget();  // the memory message did not come
+}
+
 TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)
 {
     std::string garbage;
@@ -532,6 +570,166 @@ TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)
               std::vector<std::string>{"This file cannot be opened due to incompatible file "
                                        "format. Do you want to try importing it as text?"});
     ExpectKept();
+}
+
+// ---- What is not a regular file ----
+
+// A folder, a device, a pipe and a socket are refused at once, with a message naming them;
+// a pipe with no writer used to hang the program, and a device such as /dev/zero was read
+// until memory ran out.
+TEST_F(GDocumentOpenDamagedTest, OnlyRegularFilesAreRead)
+{
+    const fs::path pipe = m_Folder / "pipe.qz3";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path link = m_Folder / "lab.qz3";
+    fs::create_symlink("/dev/zero", link);
+    const fs::path socketPath = m_Folder / "socket.qz3";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const struct {
+        fs::path path;
+        const char* kind;
+    } cases[] = {
+        {m_Folder, "a folder"},    {"/dev/zero", "a device"}, {link, "a device"},
+        {"/dev/null", "a device"}, {pipe, "a pipe"},          {socketPath, "a socket"},
+    };
+    for (const auto& [path, kind] : cases) {
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        EXPECT_FALSE(Document()->Open(&ref, false)) << path;
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                  path.string() + " cannot be opened: it is " + kind + ", not a file.");
+        ExpectKept();
+    }
+    ::close(listener);
+}
+
+// Yes to "try importing it as text?" once asked the save question and replaced the document
+// with an empty one before the import found nothing to import.
+TEST_F(GDocumentOpenDamagedTest, AFileThatCannotBeImportedLeavesTheDocument)
+{
+    const std::string question = "This file cannot be opened due to incompatible file format. "
+                                 "Do you want to try importing it as text?";
+    const struct {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10) +
+             std::string(100, '\0'),
+         "This file does not hold text and cannot be imported."},
+        {"", "No table was found in this file: nothing was imported."},
+    };
+    for (const auto& [bytes, message] : cases) {
+        const fs::path path = WriteFile("x.qz3", bytes);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        EXPECT_TRUE(Document()->Open(&ref, false));
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), (std::vector<std::string>{question, message}));
+        ExpectKept();
+        m_Fakes.m_Boxes.Forget();
+    }
+}
+
+// A file that does hold a table: the save question comes once the tables are found, and the
+// new document holds them.
+TEST_F(GDocumentOpenDamagedTest, ImportingOnOpenAsksToSaveOnceThereIsATable)
+{
+    const fs::path path = WriteFile("numbers.qz3", "1\t2\n3\t4\n");
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);  // import it
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);   // do not save the old one
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+    ASSERT_EQ(m_Build.World()->GetNumChildren(), 1);
+    auto* set = static_cast<GDataSet*>(m_Build.World()->GetChildren().front());
+    EXPECT_EQ(set->GetName(), "numbers");
+    EXPECT_EQ(set->GetNumChildren(), 2);
+}
+
+// ---- Saves that are killed ----
+
+namespace {
+
+// The files in the folder whose names begin with the prefix.
+int CountStartingWith(const fs::path& folder, const std::string& prefix)
+{
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        count += entry.path().filename().string().rfind(prefix, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+// A save killed part-way leaves the old file whole and its temporary file behind; the next
+// save of the same file removes that, and only that: not another file's, not one a save is
+// still writing (locked), not a link that merely has such a name.
+TEST_F(GDocumentFilesTest, ASaveRemovesWhatAKilledSaveOfTheSameFileLeft)
+{
+    const fs::path path = m_Folder / "run1.qz3";
+    const std::string old = "<Document>\n<Page>\n</Page>\n</Document>\n";
+    std::ofstream(path, std::ios::binary) << old;
+    int started[2];
+    int never[2];
+    ASSERT_EQ(::pipe(started), 0);
+    ASSERT_EQ(::pipe(never), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriteFileSafely(
+            path.string(),
+            [&](std::ostream& out) {
+                out << std::string(1 << 20, 'x') << std::flush;
+                const char byte = 1;
+                (void)!::write(started[1], &byte, 1);
+                char wait = 0;
+                (void)!::read(never[0], &wait, 1);  // killed while waiting here
+            },
+            nullptr);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(started[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {started[0], started[1], never[0], never[1]})
+        ::close(fd);
+    EXPECT_EQ(ReadWholeFile(path.string()), old);
+    const std::string prefix = fs::path(SafeWriteTemporaryPrefix(path.string())).filename();
+    ASSERT_EQ(CountStartingWith(m_Folder, prefix), 1);
+
+    // What the next save must leave alone.
+    const std::string otherPrefix = SafeWriteTemporaryPrefix((m_Folder / "run2.qz3").string());
+    std::ofstream(otherPrefix + "AbC123") << "another file's";
+    std::ofstream(m_Folder / ".tabulix-save-Zz9876") << "no target's";
+    const std::string locked = SafeWriteTemporaryPrefix(path.string()) + "Locked";
+    std::ofstream(locked) << "a save still writing";
+    const int lockFD = ::open(locked.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lockFD, LOCK_EX), 0);
+    std::ofstream(m_Folder / "victim") << "kept";
+    fs::create_symlink(m_Folder / "victim", SafeWriteTemporaryPrefix(path.string()) + "ALink1");
+
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName(path.string());
+    ASSERT_TRUE(Document()->Save());
+    EXPECT_NE(ReadWholeFile(path.string()), old);
+    EXPECT_EQ(CountStartingWith(m_Folder, prefix), 2);  // the locked file and the link
+    EXPECT_TRUE(fs::exists(locked));
+    EXPECT_TRUE(fs::is_symlink(SafeWriteTemporaryPrefix(path.string()) + "ALink1"));
+    EXPECT_EQ(ReadWholeFile((m_Folder / "victim").string()), "kept");
+    EXPECT_TRUE(fs::exists(otherPrefix + "AbC123"));
+    EXPECT_TRUE(fs::exists(m_Folder / ".tabulix-save-Zz9876"));
+    ::close(lockFD);
 }
 
 // ---- Saves that fail ----

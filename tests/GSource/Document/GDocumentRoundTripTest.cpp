@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,6 +160,30 @@ TEST_F(GDocumentRoundTripTest, GroupsGoOnlyAsDeepAsADocumentOpens)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetNestingDepth(), 64);
     EXPECT_NE(saved.find("<PageTable>"), std::string::npos);
+}
+
+// A pasted fragment holding groups deeper than the Group command makes gets none of the
+// groups beyond that depth, so the page still saves into a file that opens.
+TEST_F(GDocumentRoundTripTest, PastedGroupsGoNoDeeperThanGroupMakesThem)
+{
+    GPage* page = Brain()->GetCurrentPage();
+    const int depth = GUIGroup::kMaxNestingDepth + 3;
+    std::string fragment;
+    for (int level = 0; level < depth; ++level)
+        fragment += "<PageGroup>\n<Bounds>1 1 2 2</Bounds>\n";
+    fragment += "<PageRectangle>\n<Bounds>1 1 2 2</Bounds>\n</PageRectangle>\n";
+    for (int level = 0; level < depth; ++level)
+        fragment += "</PageGroup>\n";
+    fragment += "<Stop></Stop>\n";
+    ASSERT_TRUE(page->PasteData(6, &fragment));
+    int deepest = 0;
+    for (GUIObject* object : page->GetObjects()) {
+        if (auto* group = dynamic_cast<GUIGroup*>(object))
+            deepest = std::max(deepest, group->GetNestingDepth());
+    }
+    EXPECT_EQ(deepest, GUIGroup::kMaxNestingDepth);
+    SaveAndOpen();
+    EXPECT_EQ(Brain()->GetCurrentPage()->GetObjects().size(), 1u);
 }
 
 // Found by fuzzing: when reading recomputes a histogram from other data than its saved bins (a

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -705,4 +707,81 @@ TEST_F(GTextImportSourceTest, ScanningAndReadingRunUnderTheWaitCursor)
     ASSERT_FALSE(m_Fakes.m_Cursor.m_Shown.empty());
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown.front(), RecordingCursorDisplay::kWaitCursor);
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown.back(), GWaitCursor::kOrdinaryPointerResource);
+}
+
+// ---- What is not a regular file, and running out of memory ----
+
+// A folder, a device or a pipe chosen for import is refused at once with a message naming
+// it; a pipe once hung the program, opened a second time with its writer gone.
+TEST_F(GTextImportSourceTest, OnlyRegularFilesAreImported)
+{
+    GDataSet* kept = m_Build.Set("Kept");
+    const fs::path pipe = m_Folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* kind;
+    } cases[] = {
+        {m_Folder.string(), "a folder"},
+        {"/dev/zero", "a device"},
+        {pipe.string(), "a pipe"},
+    };
+    for (const auto& [path, kind] : cases) {
+        for (bool command : {false, true}) {
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+            EXPECT_EQ(command ? ImportCommand(path) : Import(path), -1) << path;
+            EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                      path + " cannot be opened: it is " + kind + ", not a file.");
+            EXPECT_EQ(Sets(), std::vector<GDataSet*>{kept});
+        }
+    }
+}
+
+// Running out of memory anywhere in an import undoes what it had made and says so; the
+// undoable command leaves no step behind.
+TEST_F(GTextImportSourceTest, RunningOutOfMemoryImportsNothing)
+{
+    m_Build.Column(m_Build.Set("Kept"), "X", {1.0});
+    const auto names = [this] {
+        std::vector<std::string> found;
+        for (GDataSet* set : Sets())
+            found.push_back(set->GetName());
+        return found;
+    };
+    const std::string path = Write("two.txt", "1\t2\n3\t4\n\n5\n");
+    const std::string message =
+        "There is not enough memory to import this file; nothing was imported.";
+    // On the open road (no undo step), every memory test of the import fails in turn.
+    int failures = 0;
+    for (int failing = 1; failing < 1000; ++failing) {
+        m_Fakes.m_Memory.FailOnCall(failing);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        const int answer = Import(path);
+        m_Fakes.m_Memory.FailOnCall(0);
+        if (answer == 0) {
+            m_Fakes.m_Boxes.Forget();  // the memory message did not come
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(), message) << failing;
+        EXPECT_EQ(names(), std::vector<std::string>{"Kept"}) << failing;
+        EXPECT_TRUE(Brain()->HasLowMemoryBuffer());
+    }
+    EXPECT_GT(failures, 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Kept", "two"}));
+    World()->DeleteChild(Sets().back()->GetID());
+
+    // The undoable command: its last memory test comes after its undo step was recorded.
+    m_Fakes.m_Memory.FailOnCall(0);
+    ASSERT_EQ(Import(path, true), 0);
+    const int tests = m_Fakes.m_Memory.m_nCalls;
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    ASSERT_EQ(names(), std::vector<std::string>{"Kept"});
+    const int steps = GetUndoStackSize();
+    m_Fakes.m_Memory.FailOnCall(tests);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(Import(path, true), -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(), message);
+    EXPECT_EQ(names(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(GetUndoStackSize(), steps);
 }

@@ -1,0 +1,31 @@
+#include "GSource/Core/GFileKindMessage.h"
+
+#include "GSource/Core/GResourceStrings.h"
+
+namespace {
+
+constexpr int kFolderString = 29300;  // " cannot be opened: it is a folder, not a file."
+constexpr int kDeviceString = 29301;  // " cannot be opened: it is a device, not a file."
+constexpr int kPipeString = 29302;    // " cannot be opened: it is a pipe, not a file."
+constexpr int kSocketString = 29303;  // " cannot be opened: it is a socket, not a file."
+constexpr int kOtherString = 29304;   // " cannot be opened: it is not a regular file."
+
+int StringOf(Platform::FileKind kind)
+{
+    switch (kind) {
+    case Platform::FileKind::kFolder: return kFolderString;
+    case Platform::FileKind::kDevice: return kDeviceString;
+    case Platform::FileKind::kPipe: return kPipeString;
+    case Platform::FileKind::kSocket: return kSocketString;
+    case Platform::FileKind::kRegular:
+    case Platform::FileKind::kOther:
+    default: return kOtherString;
+    }
+}
+
+}  // namespace
+
+std::string NotARegularFileMessage(const std::string& path, Platform::FileKind kind)
+{
+    return path + LoadResourceString(StringOf(kind));
+}
