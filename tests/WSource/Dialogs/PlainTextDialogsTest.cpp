@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -386,6 +387,30 @@ TEST_P(PlainTextDialogsTest, EveryDialogShowsTheDocumentsTextsLiterallyAndOpensN
         EXPECT_TRUE(shown.plain.contains(text)) << "the text is not shown as it is";
         EXPECT_FALSE(watch.WasTouched()) << "the picture named in the text was opened";
     }
+}
+
+class PlainTextTitlesTest : public DialogsFixture {};
+
+// The title the window system shows, after Qt's handling of the "[*]" modified-mark.
+std::string ShownTitle(QWidget& window)
+{
+    window.winId();
+    return window.windowHandle()->title().toStdString();
+}
+
+TEST_F(PlainTextTitlesTest, TitlesMadeOfNamesShowTheNamesAsTheyAre)
+{
+    const std::string name = "Run [*] 2";
+    CWinSortDataSetDlg sort(nullptr);
+    sort.SetOptions({true, {"Time"}, "", name});
+    EXPECT_EQ(ShownTitle(sort), "Sort Run [*] 2");
+    CWinSelectNamesDlg select(nullptr);
+    select.m_Names = {"Time"};
+    select.m_Caption = name;
+    select.Fill();
+    EXPECT_EQ(ShownTitle(select), name);
+    CWinManualColumnMultiDlg sheet(name);
+    EXPECT_EQ(ShownTitle(sheet), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTexts, PlainTextDialogsTest, ::testing::ValuesIn(kHostileTexts),
