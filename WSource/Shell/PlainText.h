@@ -1,8 +1,9 @@
 // Showing text that comes from outside the program (a document, a file, a device, the
 // preferences, the user's typing) exactly as it is. Qt guesses between plain and rich text in
-// labels, tool tips and message boxes; a guessed-rich text would be taken as markup, and an
-// image tag in it would make Qt read files from disk. Every window of the shell that shows such
-// a text goes through these functions. Only the program's own fixed strings may be formatted.
+// labels (and in tool tips and message boxes); a text guessed rich would be taken as markup, and
+// an image tag in it would make Qt read the file it names. Every window of the shell that shows
+// such a text goes through these functions; only the program's own fixed strings may be
+// formatted. (No tool tip shows outside text; message boxes show theirs as plain text.)
 #pragma once
 
 #include <QString>
@@ -12,19 +13,11 @@ class QWidget;
 
 namespace PlainText {
 
-// A new label that shows its text as plain text.
+// A new label that shows its texts as plain text.
 QLabel* Label(QWidget* parent);
 QLabel* Label(const QString& text, QWidget* parent);
 
-// Puts the text into the label, which from then on shows its texts as plain text.
-void Show(QLabel* label, const QString& text);
-
-// The tool tip (always rich-text guessed by Qt) that shows the text literally.
-QString ToolTip(const QString& text);
-void SetToolTip(QWidget* widget, const QString& text);
-
-// The window title that shows the text literally: a "[*]" in it is no modified-mark.
-QString WindowTitle(const QString& text);
+// Gives the window the text as its title, shown literally: a "[*]" in it is no modified-mark.
 void SetWindowTitle(QWidget* window, const QString& text);
 
 // The menu item text that shows the text literally: an ampersand in it is no mnemonic.
