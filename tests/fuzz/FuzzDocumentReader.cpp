@@ -44,17 +44,8 @@ bool OpenWouldRead(const std::string& text)
 std::string ReadAndWrite(const std::string& text)
 {
     GApplicationBrain brain(nullptr);
+    ReadDocumentAsOpenDoes(brain, text);
     GDocument* document = brain.GetDocument();
-    document->DeleteAllChildren();
-    brain.GetDataWorld()->DeleteAllData();
-    brain.GetSourceServer()->DeleteAllSources();
-    GStdObject::ClearIDRemapping();
-    std::istringstream in(text);
-    GFileIO reader(&in);
-    brain.ReadFromXMBL(reader);
-    GStdObject::ApplyIDRemapping();
-    DeliverQueuedMessages();
-    ClearDeferredMessages();
     if (document->GetNumChildren() == 0)
         return std::string();  // no page: not a document
     GFileIO resetDepth;
