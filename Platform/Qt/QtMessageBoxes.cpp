@@ -73,6 +73,8 @@ MessageBoxAnswer QtMessageBoxes::Show(const MessageBoxRequest& request)
     QMessageBox box(IconOf(request), QString::fromStdString(caption),
                     QString::fromStdString(request.text), ButtonsOf(request.buttons),
                     QApplication::activeWindow());
+    // The texts name files and documents: they are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(DefaultButtonOf(request.buttons));
     box.setEscapeButton(EscapeButtonOf(request.buttons));
     box.exec();

@@ -18,6 +18,7 @@
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CColorButton.h"
 #include "WSource/Shell/CColorComboBox.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ CWinAddNewPageDlg::CWinAddNewPageDlg(QWidget* parent)
       m_pCopyCurrentPage(MakeRadio(tr("&Copy Current Page"), 1694, this)),
       m_pBefore(MakeRadio(tr("&Before Current Page"), 1880, this)),
       m_pAfter(MakeRadio(tr("&After Current Page"), 1881, this)),
-      m_pPageNumber(NamedControl(new QLabel(tr("Run-time page#"), this), 1960)),
+      m_pPageNumber(NamedControl(PlainText::Label(tr("Run-time page#"), this), 1960)),
       m_Attributes(this, kAttributeIDs, tr("&Display Page Information"))
 {
     setWindowTitle(tr("Add Page"));

@@ -38,6 +38,7 @@
 #include "WSource/Shell/CWinImageButton.h"
 #include "WSource/Shell/CWinSmartGraphButton.h"
 #include "WSource/Shell/CWinSpinButton.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ double CWinCurveFitDlg::s_dLastPower = 2.0;
 CWinCurveFitDlg::CWinCurveFitDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent),
       m_pPreview(NamedControl(new CWinSmartGraphButton(this), kPreviewID)),
-      m_pEquationText(NamedControl(new QLabel(tr("Ax"), this), kEquationTextID)),
+      m_pEquationText(NamedControl(PlainText::Label(tr("Ax"), this), kEquationTextID)),
       m_pEquations(NamedControl(new QListWidget(this), kEquationListID)),
-      m_pOptionLabel(NamedControl(new QLabel(this), kOptionLabelID)),
+      m_pOptionLabel(NamedControl(PlainText::Label(this), kOptionLabelID)),
       m_pDegree(NamedControl(new QComboBox(this), kDegreeID)),
       m_pPower(NamedControl(new QLineEdit(this), kPowerID)),
       m_pDefine(NamedControl(new QPushButton(tr("Define Function"), this), kDefineID)),
@@ -77,8 +78,8 @@ CWinCurveFitDlg::CWinCurveFitDlg(QWidget* parent)
       m_pCreateColumn(
           NamedControl(new QCheckBox(tr("&Create Column in Data Set:"), this), kCreateColumnID)),
       m_pDataSet(NamedControl(new QComboBox(this), kDataSetID)),
-      m_pErrorLabel(NamedControl(new QLabel(tr("Error (RMSE):"), this), kErrorLabelID)),
-      m_pErrorValue(NamedControl(new QLabel(tr("0.0"), this), kErrorValueID))
+      m_pErrorLabel(NamedControl(PlainText::Label(tr("Error (RMSE):"), this), kErrorLabelID)),
+      m_pErrorValue(NamedControl(PlainText::Label(tr("0.0"), this), kErrorValueID))
 {
     setWindowTitle(tr("Curve Fit"));
     auto* fitMethod = new QButtonGroup(this);
@@ -176,7 +177,7 @@ void CWinCurveFitDlg::AddCoefficientRow(QGridLayout* grid, int row)
 {
     CoefficientRow& r = m_Rows[row];
     // The spin buttons find their edit among the dialog's children by its id.
-    r.m_pName = NamedControl(new QLabel(this), kNameIDs[row]);
+    r.m_pName = NamedControl(PlainText::Label(this), kNameIDs[row]);
     r.m_pValue = NamedControl(new QLineEdit(this), kValueIDs[row]);
     r.m_pValue->setMaximumWidth(110);
     r.m_pUp = NamedControl(new CWinSpinButton(this), kUpIDs[row]);

@@ -11,6 +11,7 @@
 #include "WSource/Dialogs/DialogButtons.h"
 
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Shell/PlainText.h"
 #include <QDialogButtonBox>
 
 namespace {
@@ -25,8 +26,8 @@ constexpr int kNameTakenDeclined = 2;
 CWinDataSetOptionsDlg::CWinDataSetOptionsDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent), m_pName(NamedControl(new QLineEdit(this), kNameID)),
       m_pComments(NamedControl(new QPlainTextEdit(this), kCommentsID)),
-      m_pCreated(NamedControl(new QLabel(this), kCreatedID)),
-      m_pSource(NamedControl(new QLabel(this), kSourceID))
+      m_pCreated(NamedControl(PlainText::Label(this), kCreatedID)),
+      m_pSource(NamedControl(PlainText::Label(this), kSourceID))
 {
     setWindowTitle(tr("Data Set Options"));
     m_pComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -11,6 +11,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::vector<int> NormalDataSetIDs()
 
 CWinDataSetsDlg::CWinDataSetsDlg()
     : CWinSmartPropertyPage(kTemplateID), m_pList(NamedControl(new CWinDBListBox(this), kListID)),
-      m_pInstruction(NamedControl(new QLabel(this), kInstructionID)),
+      m_pInstruction(NamedControl(PlainText::Label(this), kInstructionID)),
       m_pCreateNew(NamedControl(
           new QCheckBox(tr("&Create a new Dataset and add the column to it"), this), kCreateNewID)),
       m_pNewName(NamedControl(new QLineEdit(this), kNewNameID))

@@ -16,6 +16,7 @@
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "WSource/Shell/CWinSmartSpecialChars.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int32_t ReadNameCount(const std::string& text)
 
 QLabel* MakeStatic(const QString& text, int id, QWidget* parent)
 {
-    return NamedControl(new QLabel(text, parent), id);
+    return NamedControl(PlainText::Label(text, parent), id);
 }
 
 }  // namespace

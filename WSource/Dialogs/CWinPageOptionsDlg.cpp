@@ -15,6 +15,7 @@
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CColorButton.h"
 #include "WSource/Shell/CColorComboBox.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ constexpr CWinPageAttributeControls::IDs kAttributeIDs = {1603, 1717, 1607, 1342
 }  // namespace
 
 CWinPageOptionsDlg::CWinPageOptionsDlg(QWidget* parent)
-    : CWinSmartDialog(kTemplateID, parent), m_pPageNumber(NamedControl(new QLabel(this), 1960)),
+    : CWinSmartDialog(kTemplateID, parent),
+      m_pPageNumber(NamedControl(PlainText::Label(this), 1960)),
       m_Attributes(this, kAttributeIDs,
                    tr("&Display Page Information the First Time a Page is Shown"))
 {

@@ -11,6 +11,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 constexpr int kHelpTopic = 26;
@@ -44,7 +45,7 @@ void CWinSelectNamesDlg::FitWidthToTitle()
 void CWinSelectNamesDlg::Fill()
 {
     if (!m_Caption.empty())
-        setWindowTitle(ToQString(m_Caption));
+        PlainText::SetWindowTitle(this, ToQString(m_Caption));
     FitWidthToTitle();
     m_pList->clear();
     for (const std::string& name : m_Names)

@@ -8,6 +8,7 @@
 #include "GSource/Core/GHelp.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 constexpr int kHelpTopic = 26;
@@ -31,7 +32,7 @@ CWinSelectOneNameDlg::CWinSelectOneNameDlg(QWidget* parent)
 void CWinSelectOneNameDlg::Fill()
 {
     if (!m_Caption.empty())
-        setWindowTitle(ToQString(m_Caption));
+        PlainText::SetWindowTitle(this, ToQString(m_Caption));
     m_pList->clear();
     for (const std::string& name : m_Names)
         m_pList->addItem(ToQString(name));

@@ -12,6 +12,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 constexpr int kHelpTopic = 27;
@@ -48,7 +49,8 @@ CWinSortDataSetDlg::CWinSortDataSetDlg(QWidget* parent)
 void CWinSortDataSetDlg::SetOptions(const GSortDataSetOptions& options)
 {
     m_Options = options;
-    setWindowTitle(ToQString(LoadResourceString(kCaptionString) + " " + options.m_DataSetName));
+    PlainText::SetWindowTitle(
+        this, ToQString(LoadResourceString(kCaptionString) + " " + options.m_DataSetName));
     (options.m_bAscending ? m_pAscending : m_pDescending)->setChecked(true);
     m_pColumns->clear();
     for (const std::string& name : options.m_ColumnNames)

@@ -31,6 +31,7 @@
 #include "GSource/Sources/GTILinkParams.h"
 #include "GSource/Sources/GTITransmittedNames.h"
 #include "WSource/Dialogs/DialogControls.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ CWinTIImportDlg::CWinTIImportDlg(QWidget* parent)
       m_pPort(NamedControl(new QComboBox(this), kPortComboID)),
       m_pGrayCable(NamedControl(new QRadioButton(tr("&Gray Serial Cable"), this), kGrayCableID)),
       m_pBlackCable(NamedControl(new QRadioButton(tr("&Black Link Cable"), this), kBlackCableID)),
-      m_pModel(NamedControl(new QLabel(this), kModelID)),
-      m_pStatus(NamedControl(new QLabel(this), kStatusID)),
+      m_pModel(NamedControl(PlainText::Label(this), kModelID)),
+      m_pStatus(NamedControl(PlainText::Label(this), kStatusID)),
       m_pScan(NamedControl(new QPushButton(this), kScanButtonID)),
       m_pSavedExperiments(NamedControl(new QCheckBox(tr("Scan for Saved Experiments "), this),
                                        kSavedExperimentsID)),

@@ -35,6 +35,7 @@
 #include "WSource/Shell/CWinMainMenu.h"
 #include "WSource/Shell/CWinSmartToolbar.h"
 #include "WSource/Shell/CWinTavik.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ QRect ToQRect(const Platform::CanvasRect& rect)
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
 
-// A name shown as a menu item: an ampersand in it is no mnemonic.
+// A name shown as a menu item, literally.
 QString MenuText(const std::string& name)
 {
-    return QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return PlainText::MenuText(QString::fromStdString(name));
 }
 
 GApplicationBrain* Brain() { return GetApplicationBrain(); }
@@ -619,5 +620,5 @@ void CWinMainFrame::UpdateToolbar()
 
 void CWinMainFrame::SetCaption(const std::string& caption)
 {
-    setWindowTitle(QString::fromStdString(caption));
+    PlainText::SetWindowTitle(this, QString::fromStdString(caption));
 }

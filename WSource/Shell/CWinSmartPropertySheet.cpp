@@ -9,6 +9,7 @@
 #include "WSource/Shell/CWinSmartDialog.h"
 #include "WSource/Shell/CWinSmartPropertyPage.h"
 #include "WSource/Shell/CWinTavik.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 // "Help"
@@ -19,7 +20,7 @@ CWinSmartPropertySheet::CWinSmartPropertySheet(const std::string& caption)
     : QDialog(nullptr), m_pTabs(new QTabWidget(this)),
       m_pButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
-    setWindowTitle(QString::fromStdString(caption));
+    PlainText::SetWindowTitle(this, QString::fromStdString(caption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs);
     layout->addWidget(m_pButtons);

@@ -8,6 +8,7 @@
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GHelp.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 // One tip dialog at a time, program-wide.
@@ -32,7 +33,7 @@ QPushButton* MakeButton(const QString& caption, int id, QWidget* parent)
 
 CWinTipDlg::CWinTipDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent),
-      m_pTipText(new QLabel(tr("String loads here..."), this)),
+      m_pTipText(PlainText::Label(tr("String loads here..."), this)),
       m_pShowAtStartup(new QCheckBox(tr("&Show Tips on Startup"), this))
 {
     setWindowTitle(tr("Tip of the Day"));

@@ -88,4 +88,22 @@ TEST(QtMessageBoxes, ShowsTheTextUnderTheCaptionAndAnswersTheClickedButton)
     EXPECT_EQ(caption, "Error");
 }
 
+// The texts name files and documents, which may hold anything: markup in them is shown as it
+// is and never read as formatting (an image tag would make Qt load the file it names).
+TEST(QtMessageBoxes, ShowsMarkupInTheTextLiterally)
+{
+    Platform::QtMessageBoxes boxes("Tabulix");
+    const std::string text = "The file <img src=\"/dev/zero\"><b>lab</b>.qz3 cannot be opened.";
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    WhenModalShown<QMessageBox>([&](QMessageBox* box) {
+        format = box->textFormat();
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    boxes.Show(Request(text, MessageBoxButtons::OK));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, QString::fromStdString(text));
+}
+
 }  // namespace

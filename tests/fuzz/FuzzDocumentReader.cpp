@@ -56,22 +56,8 @@ GApplicationBrain& Brain()
 std::string ReadAndWrite(const std::string& text)
 {
     GApplicationBrain& brain = Brain();
+    ReadDocumentAsOpenDoes(brain, text);
     GDocument* document = brain.GetDocument();
-    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
-    document->DeleteAllChildren();
-    document->SetCustomCurveFits({});
-    brain.GetDataWorld()->DeleteAllData();
-    brain.GetSourceServer()->DeleteAllSources();
-    brain.GetMathEngine()->DeleteAllFunctions();
-    FlushAsyncMessages();
-    ClearDeferredMessages();
-    GStdObject::ClearIDRemapping();
-    std::istringstream in(text);
-    GFileIO reader(&in);
-    brain.ReadFromXMBL(reader);
-    GStdObject::ApplyIDRemapping();
-    DeliverQueuedMessages();
-    ClearDeferredMessages();
     if (document->GetNumChildren() == 0)
         return std::string();  // no page: not a document
     GFileIO resetDepth;

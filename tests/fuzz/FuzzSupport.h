@@ -7,9 +7,16 @@
 #include <sstream>
 #include <string>
 
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "Platform/Clock.h"
 
 // Stops the run when a property that must hold does not.
@@ -90,4 +97,25 @@ inline std::string AfterFirstLine(const std::string& text)
 {
     const std::size_t open = text.find('\n');
     return open != std::string::npos ? text.substr(open + 1) : text;
+}
+
+// Reads the text into the brain's emptied document (no pages, data or sources) as Open does,
+// and delivers what the reading posted.
+inline void ReadDocumentAsOpenDoes(GApplicationBrain& brain, const std::string& text)
+{
+    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+    brain.GetDocument()->DeleteAllChildren();
+    brain.GetDocument()->SetCustomCurveFits({});
+    brain.GetDataWorld()->DeleteAllData();
+    brain.GetSourceServer()->DeleteAllSources();
+    brain.GetMathEngine()->DeleteAllFunctions();
+    FlushAsyncMessages();
+    ClearDeferredMessages();
+    GStdObject::ClearIDRemapping();
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    brain.ReadFromXMBL(reader);
+    GStdObject::ApplyIDRemapping();
+    DeliverQueuedMessages();
+    ClearDeferredMessages();
 }

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdlib>
 #include <map>
@@ -203,6 +204,10 @@ TEST_F(MainFrameTest, TheWindowTitleNamesTheDocumentAndItsChanges)
     Document()->SetUserFileName("/home/ann/Lab 3.qz3");
     Document()->SetDirty(true);
     EXPECT_EQ(Frame()->windowTitle().toStdString(), "Lab 3.qz3* Tabulix");
+    // A file name is shown as it is: "[*]" in it is no modified-mark of the window system.
+    Document()->SetUserFileName("/home/ann/Run [*] 2.qz3");
+    Frame()->winId();
+    EXPECT_EQ(Frame()->windowHandle()->title().toStdString(), "Run [*] 2.qz3* Tabulix");
 }
 
 TEST_F(MainFrameTest, TheAlignCommandsAreEnabledExactlyByTheirOwnMessage)
