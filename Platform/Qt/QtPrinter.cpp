@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtPrinter.h"
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -52,8 +53,16 @@ QtPrinter::~QtPrinter() { Reset(); }
 
 void QtPrinter::SetMarginsInInches(const QMarginsF& margins)
 {
-    m_Margins = margins;
+    m_Margins[0] = margins.left();
+    m_Margins[1] = margins.top();
+    m_Margins[2] = margins.right();
+    m_Margins[3] = margins.bottom();
     m_bHasChosenMargins = true;
+}
+
+QMarginsF QtPrinter::GetMarginsInInches() const
+{
+    return QMarginsF(m_Margins[0], m_Margins[1], m_Margins[2], m_Margins[3]);
 }
 
 QPageSize QtPrinter::PaperSize() const
@@ -81,7 +90,7 @@ PrinterMetrics QtPrinter::GetMetrics()
     printer.setPageOrientation(Orientation(m_bPortrait));
     printer.setPageSize(PaperSize());
     if (m_bHasChosenMargins)
-        printer.setPageMargins(m_Margins, QPageLayout::Inch);
+        printer.setPageMargins(GetMarginsInInches(), QPageLayout::Inch);
     const int resolution = printer.resolution();
     if (resolution <= 0)
         return metrics;
@@ -101,7 +110,8 @@ PrinterMetrics QtPrinter::GetMetrics()
 QPageLayout QtPrinter::PdfPageLayout() const
 {
     // The painter's origin is the margins' corner, as a printer's is that of its printable area.
-    return QPageLayout(PaperSize(), Orientation(m_bPortrait), m_Margins, QPageLayout::Inch);
+    return QPageLayout(PaperSize(), Orientation(m_bPortrait), GetMarginsInInches(),
+                       QPageLayout::Inch);
 }
 
 std::string QtPrinter::PdfPathForJob(const std::string& title)
@@ -142,7 +152,7 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& titl
     printer->setPageOrientation(Orientation(m_bPortrait));
     printer->setPageSize(PaperSize());
     if (m_bHasChosenMargins)
-        printer->setPageMargins(m_Margins, QPageLayout::Inch);
+        printer->setPageMargins(GetMarginsInInches(), QPageLayout::Inch);
     printer->setDocName(QString::fromStdString(title));
     return printer;
 }

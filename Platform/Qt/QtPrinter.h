@@ -3,12 +3,12 @@
 // chosen) in the orientation asked for, 600 dots per inch, the whole page printable.
 #pragma once
 
-#include <QMarginsF>
 #include <memory>
 #include <string>
 
 #include "Platform/Printer.h"
 
+class QMarginsF;
 class QPageLayout;
 class QPageSize;
 class QPainter;
@@ -46,7 +46,7 @@ public:
     // The margins chosen in the page setup, in inches, in the orientation they were chosen for;
     // until then the PDF printer prints the whole paper and a real printer its own margins.
     void SetMarginsInInches(const QMarginsF& margins);
-    const QMarginsF& GetMarginsInInches() const { return m_Margins; }
+    QMarginsF GetMarginsInInches() const;
     bool HasChosenMargins() const { return m_bHasChosenMargins; }
 
     bool Begin(const std::string& title) override;
@@ -69,7 +69,8 @@ private:
     bool m_bPDF = true;
     bool m_bPortrait = true;
     int m_nPaperSizeID;
-    QMarginsF m_Margins;
+    // Left, top, right and bottom, in inches.
+    double m_Margins[4] = {0.0, 0.0, 0.0, 0.0};
     bool m_bHasChosenMargins = false;
     std::string m_OutputFileName;  // named for the next job only
     std::string m_LastFileName;

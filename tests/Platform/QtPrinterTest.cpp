@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMarginsF>
 #include <QTemporaryDir>
 
 using namespace Platform;
