@@ -434,8 +434,11 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
         {"a listener list longer than its count", "<DataColumn>", "BroadcastTo", "0 1 "},
         {"a data pipe whose output names the brain", "<CalcColumnSource>", "DataPipe", pipe},
         {"a table column that is no identifier", "<PageTable>", "TableColumn", " 1x3 1 "},
-        {"a table column that names no column", "<PageTable>", "TableColumn", " 999 1 "},
-        {"a result box owned by no object", "<PageHelperDataIntegral>", "SubordinateToID", "9999"},
+        // Identifiers come from a counter that earlier tests of the process have raised: an
+        // object the file does not hold is named by one beyond any the counter reaches.
+        {"a table column that names no column", "<PageTable>", "TableColumn", " 1999999999 1 "},
+        {"a result box owned by no object", "<PageHelperDataIntegral>", "SubordinateToID",
+         "1999999999"},
     };
     for (const auto& each : cases) {
         int line = 0;
@@ -471,7 +474,7 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
     // cells: such a file is whole.
     int line = 0;
     const std::string pasted =
-        WithValue(original, "<DataColumn>", "DataObjectDataSource", "9999", &line);
+        WithValue(original, "<DataColumn>", "DataObjectDataSource", "1999999999", &line);
     ASSERT_NE(pasted, original);
     EXPECT_TRUE(OpenText(pasted, &shown)) << shown;
     EXPECT_EQ(shown, "");
