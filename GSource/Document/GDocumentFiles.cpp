@@ -165,16 +165,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
     return true;
 }
 
-bool GDocument::SettleChangesBeforeReplacing()
-{
-    if (!m_bDirty)
-        return true;
-    switch (ShowSaveChangesPrompt(GetDisplayFileName())) {
-    case 0: return SaveBeforeGoingOn();
-    case 1: return true;
-    default: return false;
-    }
-}
+bool GDocument::SettleChangesBeforeReplacing() { return AskToSaveChanges(); }
 
 bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* file,
                               std::string* text)

@@ -22,6 +22,22 @@ QPageLayout::Orientation Orientation(bool portrait)
     return portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
+// The paper and its printable area of a page layout, in dots at the resolution.
+PrinterMetrics MetricsOf(const QPageLayout& layout, int resolution)
+{
+    const QRect paint = layout.paintRectPixels(resolution);
+    const QRect full = layout.fullRectPixels(resolution);
+    PrinterMetrics metrics;
+    metrics.dotsPerInchX = metrics.dotsPerInchY = resolution;
+    metrics.printableWidth = paint.width();
+    metrics.printableHeight = paint.height();
+    metrics.paperWidth = full.width();
+    metrics.paperHeight = full.height();
+    metrics.offsetX = paint.left() - full.left();
+    metrics.offsetY = paint.top() - full.top();
+    return metrics;
+}
+
 }  // namespace
 
 std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait)
@@ -74,17 +90,7 @@ PrinterMetrics QtPrinter::GetMetrics()
 {
     PrinterMetrics metrics;
     if (m_bPDF) {
-        const QPageLayout layout = PdfPageLayout();
-        const QRect paint = layout.paintRectPixels(kPDFDotsPerInch);
-        const QRect full = layout.fullRectPixels(kPDFDotsPerInch);  // Letter: 5100 x 6600
-        metrics.dotsPerInchX = metrics.dotsPerInchY = kPDFDotsPerInch;
-        metrics.printableWidth = paint.width();
-        metrics.printableHeight = paint.height();
-        metrics.paperWidth = full.width();
-        metrics.paperHeight = full.height();
-        metrics.offsetX = paint.left() - full.left();
-        metrics.offsetY = paint.top() - full.top();
-        return metrics;
+        return MetricsOf(PdfPageLayout(), kPDFDotsPerInch);  // Letter: 5100 x 6600 dots
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageOrientation(Orientation(m_bPortrait));
@@ -94,17 +100,7 @@ PrinterMetrics QtPrinter::GetMetrics()
     const int resolution = printer.resolution();
     if (resolution <= 0)
         return metrics;
-    const QPageLayout layout = printer.pageLayout();
-    const QRect paint = layout.paintRectPixels(resolution);
-    const QRect full = layout.fullRectPixels(resolution);
-    metrics.dotsPerInchX = metrics.dotsPerInchY = resolution;
-    metrics.printableWidth = paint.width();
-    metrics.printableHeight = paint.height();
-    metrics.paperWidth = full.width();
-    metrics.paperHeight = full.height();
-    metrics.offsetX = paint.left() - full.left();
-    metrics.offsetY = paint.top() - full.top();
-    return metrics;
+    return MetricsOf(printer.pageLayout(), resolution);
 }
 
 QPageLayout QtPrinter::PdfPageLayout() const
