@@ -16,7 +16,8 @@ configure: deps
 build: configure
 	cmake --build --preset default -j $(JOBS)
 
-# Each fuzz target runs briefly with a fixed seed; a crash fails the run.
+# Builds the fuzz targets optimised (make test runs the sanitizer build's copies) and runs each
+# for FUZZ_SECONDS (10 by default) with a fixed seed; a crash fails the run.
 fuzz: deps
 	cmake --preset fuzz && cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
 	bash scripts/run-fuzzers build-fuzz

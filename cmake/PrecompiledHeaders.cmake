@@ -12,11 +12,23 @@ set(TABULIX_PRECOMPILED_STD_HEADERS
     <limits> <list> <map> <memory> <optional> <ostream> <set> <sstream> <string>
     <string_view> <unordered_map> <utility> <vector>)
 
-# Precompiles the standard headers, and any further headers given, for each target in TARGETS.
+# In a file of the window layer, Qt's widget headers are most of the rest: more than half of a
+# dialog test's compile time was spent reading them.
+set(TABULIX_PRECOMPILED_QT_HEADERS
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QGridLayout>
+    <QGroupBox> <QHBoxLayout> <QImage> <QLabel> <QLineEdit> <QPainter> <QPushButton>
+    <QRadioButton> <QString> <QTimer> <QVBoxLayout> <QWidget>)
+
+# Precompiles the standard headers, and any further headers given, for each target in TARGETS;
+# with QT, Qt's widget headers too.
 function(tabulix_precompile_headers)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;HEADERS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "QT" "" "TARGETS;HEADERS")
+  set(headers ${TABULIX_PRECOMPILED_STD_HEADERS} ${arg_HEADERS})
+  if(arg_QT)
+    list(APPEND headers ${TABULIX_PRECOMPILED_QT_HEADERS})
+  endif()
   foreach(target IN LISTS arg_TARGETS)
-    target_precompile_headers(${target} PRIVATE ${TABULIX_PRECOMPILED_STD_HEADERS} ${arg_HEADERS})
+    target_precompile_headers(${target} PRIVATE ${headers})
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
     endif()
