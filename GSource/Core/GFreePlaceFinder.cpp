@@ -10,28 +10,6 @@ namespace {
 // lies flush with the area's far edge count as outside it.
 constexpr double kSameEdge = 1e-9;
 
-// The sorted candidate starts from low up to the last start that keeps the extent inside high.
-std::vector<double> Starts(double low, double high, double extent,
-                           const std::vector<double>& flushEdges)
-{
-    std::vector<double> starts;
-    const double last = high - extent;
-    if (last < low - kSameEdge)
-        return starts;
-    for (double s = low; s <= last + kSameEdge; s += GFreePlaceFinder::kGridStep)
-        starts.push_back(std::min(s, last));
-    starts.push_back(last);
-    for (double edge : flushEdges) {
-        if (edge >= low && edge <= last + kSameEdge)
-            starts.push_back(std::min(edge, last));
-    }
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end(),
-                             [](double a, double b) { return std::abs(a - b) <= kSameEdge; }),
-                 starts.end());
-    return starts;
-}
-
 GDoubleRect Normalized(GDoubleRect r)
 {
     r.Normalize();
@@ -45,6 +23,31 @@ GFreePlaceFinder::GFreePlaceFinder(const GDoubleRect& area, std::vector<GDoubleR
 {
     for (GDoubleRect& r : m_Taken)
         r.Normalize();
+}
+
+std::vector<double> GFreePlaceFinder::Starts(double low, double high, double extent,
+                                             const std::vector<double>& flushEdges)
+{
+    std::vector<double> starts;
+    const double last = high - extent;
+    if (!(last >= low - kSameEdge))
+        return starts;
+    // Counted too, so that the steps end even where one is too small to change a start as
+    // large as the area's edges.
+    const double step = std::max(kGridStep, (last - low) / kMostGridPlaces);
+    int places = 0;
+    for (double s = low; s <= last + kSameEdge && places <= kMostGridPlaces; s += step, ++places)
+        starts.push_back(std::min(s, last));
+    starts.push_back(last);
+    for (double edge : flushEdges) {
+        if (edge >= low && edge <= last + kSameEdge)
+            starts.push_back(std::min(edge, last));
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end(),
+                             [](double a, double b) { return std::abs(a - b) <= kSameEdge; }),
+                 starts.end());
+    return starts;
 }
 
 bool GFreePlaceFinder::Covers(const GDoubleRect& a, const GDoubleRect& b)

@@ -13,11 +13,19 @@ public:
     // Places are tried on a grid of this step from the area's top-left corner, and flush with
     // the area's far edges and the taken rectangles' right and bottom edges.
     static constexpr double kGridStep = 0.125;
+    // An area too wide or tall for that grid to hold this many places along it (a graph a
+    // document made enormous) is tried on a coarser one, so that a search takes bounded time.
+    static constexpr int kMostGridPlaces = 512;
 
     GFreePlaceFinder(const GDoubleRect& area, std::vector<GDoubleRect> taken);
 
     // Rectangles that share more than an edge; edges that only touch do not cover.
     static bool Covers(const GDoubleRect& a, const GDoubleRect& b);
+    // The starts tried along one axis for an extent inside low..high: the grid's (at most
+    // kMostGridPlaces + 1 of them), the last start that keeps the extent inside, and the flush
+    // edges that lie between; sorted, without repeats.
+    static std::vector<double> Starts(double low, double high, double extent,
+                                      const std::vector<double>& flushEdges);
     bool CoversTaken(const GDoubleRect& r) const;
 
     // The first free place for a width by height rectangle, down each column from the top and

@@ -81,3 +81,28 @@ TEST(GFreePlaceFinderTest, BestPlaceWithoutRoomCoversTheLeastItCan)
     // A 2 by 2 rectangle finds no free place: it covers only the smaller left half.
     ExpectRect(finder.BestPlace(GDoubleRect(1, 0, 3, 2)), GDoubleRect(0, 0, 2, 2));
 }
+
+// An area as large as a document's bounds may make a graph (1e25 inches) is searched in
+// bounded time: on a coarser grid where the usual one would hold too many places.
+TEST(GFreePlaceFinderTest, AHugeAreaIsSearchedOnABoundedGrid)
+{
+    const std::vector<double> usual = GFreePlaceFinder::Starts(0, 6, 2, {});
+    ASSERT_EQ(usual.size(), 33u);
+    EXPECT_DOUBLE_EQ(usual[1], GFreePlaceFinder::kGridStep);
+    EXPECT_DOUBLE_EQ(usual.back(), 4.0);
+    for (const double high : {1e4, 1e25}) {
+        SCOPED_TRACE(high);
+        const std::vector<double> starts = GFreePlaceFinder::Starts(0, high, 1, {2.5});
+        EXPECT_LE(starts.size(), GFreePlaceFinder::kMostGridPlaces + 3u);
+        EXPECT_DOUBLE_EQ(starts.front(), 0.0);
+        EXPECT_DOUBLE_EQ(starts.back(), high - 1);
+    }
+    const GFreePlaceFinder finder(GDoubleRect(0, 0, 1e25, 1e25), {GDoubleRect(0, 0, 3, 3)});
+    const std::optional<GDoubleRect> first = finder.FirstFree(1, 1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(finder.CoversTaken(*first));
+    const std::optional<GDoubleRect> nearest = finder.NearestFree(GDoubleRect(1, 1, 2, 2));
+    ASSERT_TRUE(nearest.has_value());
+    EXPECT_FALSE(finder.CoversTaken(*nearest));
+    EXPECT_FALSE(finder.CoversTaken(finder.BestPlace(GDoubleRect(1, 1, 2, 2))));
+}
