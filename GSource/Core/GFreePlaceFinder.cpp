@@ -90,6 +90,8 @@ std::vector<double> GFreePlaceFinder::Tops(double height) const
 
 std::optional<GDoubleRect> GFreePlaceFinder::FirstFree(double width, double height) const
 {
+    if (IsTooCrowded())
+        return std::nullopt;
     const std::vector<double> tops = Tops(height);
     for (double left : Lefts(width)) {
         for (double top : tops) {
@@ -106,6 +108,8 @@ std::optional<GDoubleRect> GFreePlaceFinder::NearestFree(const GDoubleRect& r) c
     const GDoubleRect wanted = Normalized(r);
     if (IsFree(wanted))
         return wanted;
+    if (IsTooCrowded())
+        return std::nullopt;
     const double width = wanted.Width();
     const double height = wanted.Height();
     std::optional<GDoubleRect> best;
@@ -143,6 +147,8 @@ GDoubleRect GFreePlaceFinder::BestPlace(const GDoubleRect& r) const
     if (const std::optional<GDoubleRect> free = NearestFree(r))
         return *free;
     const GDoubleRect wanted = Normalized(r);
+    if (IsTooCrowded())
+        return wanted;
     const double width = wanted.Width();
     const double height = wanted.Height();
     GDoubleRect best = wanted;

@@ -106,3 +106,24 @@ TEST(GFreePlaceFinderTest, AHugeAreaIsSearchedOnABoundedGrid)
     EXPECT_FALSE(finder.CoversTaken(*nearest));
     EXPECT_FALSE(finder.CoversTaken(finder.BestPlace(GDoubleRect(1, 1, 2, 2))));
 }
+
+// Every place tried is held against every taken rectangle, so a page or graph that a document
+// crowded with objects would take hours: beyond kMostTaken the searches are not made.
+TEST(GFreePlaceFinderTest, ACrowdedAreaIsNotSearched)
+{
+    std::vector<GDoubleRect> taken;
+    for (std::size_t i = 0; i < GFreePlaceFinder::kMostTaken; ++i)
+        taken.emplace_back(i, 0, i + 0.5, 0.5);
+    const GDoubleRect area(0, 0, 100, 100);
+    const GDoubleRect wanted(0.2, 0.2, 1.2, 1.2);
+    ASSERT_TRUE(GFreePlaceFinder(area, taken).FirstFree(1, 1).has_value());
+    ASSERT_TRUE(GFreePlaceFinder(area, taken).NearestFree(wanted).has_value());
+
+    taken.emplace_back(99, 99, 99.5, 99.5);
+    const GFreePlaceFinder crowded(area, taken);
+    EXPECT_FALSE(crowded.FirstFree(1, 1).has_value());
+    EXPECT_FALSE(crowded.NearestFree(wanted).has_value());
+    ExpectRect(crowded.BestPlace(wanted), wanted);
+    // A place that covers nothing is still kept as it is.
+    ExpectRect(crowded.NearestFree(GDoubleRect(2, 2, 3, 3)), GDoubleRect(2, 2, 3, 3));
+}
