@@ -10,28 +10,6 @@ namespace {
 // lies flush with the area's far edge count as outside it.
 constexpr double kSameEdge = 1e-9;
 
-// The sorted candidate starts from low up to the last start that keeps the extent inside high.
-std::vector<double> Starts(double low, double high, double extent,
-                           const std::vector<double>& flushEdges)
-{
-    std::vector<double> starts;
-    const double last = high - extent;
-    if (last < low - kSameEdge)
-        return starts;
-    for (double s = low; s <= last + kSameEdge; s += GFreePlaceFinder::kGridStep)
-        starts.push_back(std::min(s, last));
-    starts.push_back(last);
-    for (double edge : flushEdges) {
-        if (edge >= low && edge <= last + kSameEdge)
-            starts.push_back(std::min(edge, last));
-    }
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end(),
-                             [](double a, double b) { return std::abs(a - b) <= kSameEdge; }),
-                 starts.end());
-    return starts;
-}
-
 GDoubleRect Normalized(GDoubleRect r)
 {
     r.Normalize();
@@ -45,6 +23,31 @@ GFreePlaceFinder::GFreePlaceFinder(const GDoubleRect& area, std::vector<GDoubleR
 {
     for (GDoubleRect& r : m_Taken)
         r.Normalize();
+}
+
+std::vector<double> GFreePlaceFinder::Starts(double low, double high, double extent,
+                                             const std::vector<double>& flushEdges)
+{
+    std::vector<double> starts;
+    const double last = high - extent;
+    if (!(last >= low - kSameEdge))
+        return starts;
+    // Counted too, so that the steps end even where one is too small to change a start as
+    // large as the area's edges.
+    const double step = std::max(kGridStep, (last - low) / kMostGridPlaces);
+    int places = 0;
+    for (double s = low; s <= last + kSameEdge && places <= kMostGridPlaces; s += step, ++places)
+        starts.push_back(std::min(s, last));
+    starts.push_back(last);
+    for (double edge : flushEdges) {
+        if (edge >= low && edge <= last + kSameEdge)
+            starts.push_back(std::min(edge, last));
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end(),
+                             [](double a, double b) { return std::abs(a - b) <= kSameEdge; }),
+                 starts.end());
+    return starts;
 }
 
 bool GFreePlaceFinder::Covers(const GDoubleRect& a, const GDoubleRect& b)
@@ -87,6 +90,8 @@ std::vector<double> GFreePlaceFinder::Tops(double height) const
 
 std::optional<GDoubleRect> GFreePlaceFinder::FirstFree(double width, double height) const
 {
+    if (IsTooCrowded())
+        return std::nullopt;
     const std::vector<double> tops = Tops(height);
     for (double left : Lefts(width)) {
         for (double top : tops) {
@@ -103,6 +108,8 @@ std::optional<GDoubleRect> GFreePlaceFinder::NearestFree(const GDoubleRect& r) c
     const GDoubleRect wanted = Normalized(r);
     if (IsFree(wanted))
         return wanted;
+    if (IsTooCrowded())
+        return std::nullopt;
     const double width = wanted.Width();
     const double height = wanted.Height();
     std::optional<GDoubleRect> best;
@@ -140,6 +147,8 @@ GDoubleRect GFreePlaceFinder::BestPlace(const GDoubleRect& r) const
     if (const std::optional<GDoubleRect> free = NearestFree(r))
         return *free;
     const GDoubleRect wanted = Normalized(r);
+    if (IsTooCrowded())
+        return wanted;
     const double width = wanted.Width();
     const double height = wanted.Height();
     GDoubleRect best = wanted;

@@ -14,6 +14,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/PageObjects/GUIFitFunctionHolder.h"
+#include "WSource/Shell/PlainText.h"
 
 namespace {
 
@@ -174,7 +175,9 @@ CWinCommandState CWinCommandRules::FileSettings()
     else
         name = GetFileNameFromPath(name);
     CWinCommandState state = Enabled(true);
-    state.m_Text = LoadResourceString(kSettingsForString) + name + "...";
+    // The file's name is shown as it is: an ampersand in it is no mnemonic.
+    state.m_Text = LoadResourceString(kSettingsForString) +
+                   PlainText::MenuText(QString::fromStdString(name)).toStdString() + "...";
     return state;
 }
 

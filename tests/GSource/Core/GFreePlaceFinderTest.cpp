@@ -81,3 +81,49 @@ TEST(GFreePlaceFinderTest, BestPlaceWithoutRoomCoversTheLeastItCan)
     // A 2 by 2 rectangle finds no free place: it covers only the smaller left half.
     ExpectRect(finder.BestPlace(GDoubleRect(1, 0, 3, 2)), GDoubleRect(0, 0, 2, 2));
 }
+
+// An area as large as a document's bounds may make a graph (1e25 inches) is searched in
+// bounded time: on a coarser grid where the usual one would hold too many places.
+TEST(GFreePlaceFinderTest, AHugeAreaIsSearchedOnABoundedGrid)
+{
+    const std::vector<double> usual = GFreePlaceFinder::Starts(0, 6, 2, {});
+    ASSERT_EQ(usual.size(), 33u);
+    EXPECT_DOUBLE_EQ(usual[1], GFreePlaceFinder::kGridStep);
+    EXPECT_DOUBLE_EQ(usual.back(), 4.0);
+    for (const double high : {1e4, 1e25}) {
+        SCOPED_TRACE(high);
+        const std::vector<double> starts = GFreePlaceFinder::Starts(0, high, 1, {2.5});
+        EXPECT_LE(starts.size(), GFreePlaceFinder::kMostGridPlaces + 3u);
+        EXPECT_DOUBLE_EQ(starts.front(), 0.0);
+        EXPECT_DOUBLE_EQ(starts.back(), high - 1);
+    }
+    const GFreePlaceFinder finder(GDoubleRect(0, 0, 1e25, 1e25), {GDoubleRect(0, 0, 3, 3)});
+    const std::optional<GDoubleRect> first = finder.FirstFree(1, 1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(finder.CoversTaken(*first));
+    const std::optional<GDoubleRect> nearest = finder.NearestFree(GDoubleRect(1, 1, 2, 2));
+    ASSERT_TRUE(nearest.has_value());
+    EXPECT_FALSE(finder.CoversTaken(*nearest));
+    EXPECT_FALSE(finder.CoversTaken(finder.BestPlace(GDoubleRect(1, 1, 2, 2))));
+}
+
+// Every place tried is held against every taken rectangle, so a page or graph that a document
+// crowded with objects would take hours: beyond kMostTaken the searches are not made.
+TEST(GFreePlaceFinderTest, ACrowdedAreaIsNotSearched)
+{
+    std::vector<GDoubleRect> taken;
+    for (std::size_t i = 0; i < GFreePlaceFinder::kMostTaken; ++i)
+        taken.emplace_back(i, 0, i + 0.5, 0.5);
+    const GDoubleRect area(0, 0, 100, 100);
+    const GDoubleRect wanted(0.2, 0.2, 1.2, 1.2);
+    ASSERT_TRUE(GFreePlaceFinder(area, taken).FirstFree(1, 1).has_value());
+    ASSERT_TRUE(GFreePlaceFinder(area, taken).NearestFree(wanted).has_value());
+
+    taken.emplace_back(99, 99, 99.5, 99.5);
+    const GFreePlaceFinder crowded(area, taken);
+    EXPECT_FALSE(crowded.FirstFree(1, 1).has_value());
+    EXPECT_FALSE(crowded.NearestFree(wanted).has_value());
+    ExpectRect(crowded.BestPlace(wanted), wanted);
+    // A place that covers nothing is still kept as it is.
+    ExpectRect(crowded.NearestFree(GDoubleRect(2, 2, 3, 3)), GDoubleRect(2, 2, 3, 3));
+}

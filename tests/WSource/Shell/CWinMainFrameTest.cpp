@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -180,6 +181,11 @@ TEST_F(MainFrameTest, ItemTextsFollowTheCore)
     Document()->SetUserFileName("/home/ann/My Data.qz3");
     Frame()->UpdateCommand(2168);
     EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings For My Data.qz3...");
+    // An ampersand in the file's name is shown as it is, not taken for the item's mnemonic.
+    Document()->SetUserFileName("/home/ann/R&D.qz3");
+    Frame()->UpdateCommand(2168);
+    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings For R&&D.qz3...");
+    EXPECT_TRUE(QKeySequence::mnemonic(Frame()->GetAction(2168)->text()).isEmpty());
 
     // The table as the deep target: its cells are what Delete and Clear act on.
     PageObjectProbe* table = AddProbe(GObjectTypeCode::kPageTable, {21, 22});
