@@ -29,7 +29,7 @@ enum class Form {
     kLooseReferenceList,  // the same, where objects may be gone
     kReferencePairs,  // the count, then that many pairs of identifiers
     kTableColumn,     // a column's identifier and its width
-    kTableEdit,       // a row and a column's identifier
+    kTableEdit,       // a row and a column's identifier, which may be gone
     kStyles,          // six flags
     kNumberArray,     // the count, then that many numbers
     kIntegerArray,    // the count, then that many whole numbers
@@ -377,9 +377,10 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
     case Form::kTableColumn:
         return words.size() == 2 && IsWholeNumber(words[1]) &&
                IsReferenceList({words[0]}, 0, 1, line);
+    // Reading resumes the edit only in a column the table shows; earlier saves could name a
+    // column deleted since.
     case Form::kTableEdit:
-        return words.size() == 2 && IsWholeInteger(words[0]) &&
-               IsReferenceList({words[1]}, 0, 1, line);
+        return words.size() == 2 && IsWholeInteger(words[0]) && IsLooseReference(words[1]);
     case Form::kStyles: return words.size() == 6 && std::all_of(words.begin(), words.end(), IsFlag);
     case Form::kNumberArray:
         return ReadCount(words, &count) && AreNumbers(words, 1, static_cast<std::size_t>(count));

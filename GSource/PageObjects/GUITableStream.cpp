@@ -143,8 +143,10 @@ void GUITable::WriteToXMBL(std::ostream& out)
     for (int id : m_ColumnIDs)
         GFileIO::WriteLeaf(out, GXMBLTag::kTableColumn,
                            " " + std::to_string(id) + " " + NumberText(GetColumnWidth(id)) + " ");
+    // An edit left open in a column the table no longer shows has no cell to resume in.
     if (IsEditActive() && !m_Selection.columns.empty() &&
-        !m_Selection.columns.front().firstRows.empty()) {
+        !m_Selection.columns.front().firstRows.empty() &&
+        IsColumnDisplayed(m_Selection.columns.front().columnID)) {
         const GColumnSelection& first = m_Selection.columns.front();
         GFileIO::WriteLeaf(out, GXMBLTag::kTableEditActive,
                            " " + std::to_string(first.firstRows.front()) + " " +

@@ -29,6 +29,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIGroup.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/OutOfMemoryInjector.h"
@@ -373,6 +374,47 @@ TEST_F(GDocumentFilesTest, SavingAnOpenedDocumentAgainGivesTheSameBytes)
     EXPECT_EQ(build.World()->GetNumChildren(), 2);
     ASSERT_TRUE(Document()->Save());
     EXPECT_EQ(ReadWholeFile(path.string()), saved);
+}
+
+// A cell edit left open in a column that was deleted since (an import replacing the data, say)
+// is not saved; a file that an earlier save wrote with such an edit opens without it.
+TEST_F(GDocumentFilesTest, AnOpenCellEditOfADeletedColumnIsNotSavedAndDoesNotStopAnOpen)
+{
+    DataWorldBuilder build;
+    GDataSet* set = build.Set("Run 1");
+    GColumn* kept = build.Column(set, "Time", {1.0, 2.0, 3.0});
+    GColumn* gone = build.Column(set, "Height", {4.0, 5.0, 6.0});
+    const int goneID = gone->GetID();
+    auto* table = new GUITable(GObjectTypeCode::kPageTable, Page());
+    Page()->AddChild(table);
+    table->SetColumns({kept->GetID(), goneID}, true);
+    table->SelectCell(goneID, 1);
+    table->SetEditActive(true);
+    // Taken off the table first, as replacing a data set's columns does, then deleted.
+    table->RemoveColumn(goneID);
+    const std::vector<int32_t> deleted{goneID};
+    build.World()->DeleteIDs(&deleted);
+    const fs::path path = m_Folder / "run1.qz3";
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName(path.string());
+    ASSERT_TRUE(Document()->Save());
+    const std::string saved = ReadWholeFile(path.string());
+    EXPECT_EQ(saved.find(" " + std::to_string(goneID) + " </TableEditActive>"), std::string::npos)
+        << saved;
+
+    // As the earlier save wrote it: the edit names the deleted column.
+    std::string earlier = saved;
+    const std::string columns = "</PageTable>";
+    const std::size_t end = earlier.find(columns);
+    ASSERT_NE(end, std::string::npos) << saved;
+    earlier.insert(end, "<TableEditActive> 1 " + std::to_string(goneID) + " </TableEditActive>\n");
+    const fs::path earlierPath = m_Folder / "earlier.qz3";
+    std::ofstream(earlierPath, std::ios::binary) << earlier;
+    Document()->SetDirty(false);
+    GFileRef ref;
+    ref.AssignPath(earlierPath.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
 }
 
 TEST_F(GDocumentFilesTest, TheChoosersReadOnlyChoiceOpensTheFileAsATemplate)
