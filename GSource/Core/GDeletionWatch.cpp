@@ -17,7 +17,8 @@ GDeletionWatch::GDeletionWatch() { OpenWatches().push_back(this); }
 GDeletionWatch::~GDeletionWatch()
 {
     std::vector<GDeletionWatch*>& watches = OpenWatches();
-    // Watches end in the reverse order of their beginning, so this is the last one.
+    // Watches mostly end in the reverse order of their beginning, so this is searched from the
+    // last one; a watch held across events (a page's drag) may end out of that order.
     const auto found = std::find(watches.rbegin(), watches.rend(), this);
     if (found != watches.rend())
         watches.erase(std::next(found).base());

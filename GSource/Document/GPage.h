@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
 #include "GSource/Core/GObjectRef.h"
@@ -362,7 +363,10 @@ private:
     void FinishClick(const GMouseEvent* event);
     // A click without movement inside a selected object held as a move: the object gets it.
     void FinishClickInside(GMouseEvent* event);
+    // Drops the dragged objects and the events' object that were deleted since the drag began.
     void ForgetDeletedDragObjects();
+    // The drag's objects and the object its events go to are forgotten.
+    void ForgetDrag();
     void Initialize();
     void OSDrawScreen();
     void OSDrawPrinter();
@@ -422,6 +426,9 @@ private:
     bool m_bClickedSelected = false;
     int32_t m_nPressedInsideID = 0;  // the object a press inside held as a move, 0 for none
     GUIObjectList m_DragList;
+    // Open while a drag holds its list: an object made meanwhile at the address of a deleted
+    // dragged object (or of the events' object) is not taken for it.
+    std::optional<GDeletionWatch> m_DragDeletions;
     bool m_bRestoring = false;
     bool m_bPageInfoPending = true;
 };

@@ -119,8 +119,7 @@ void GPage::MouseButtonDown(GMouseEvent* event)
     m_bMoved = false;
     m_bClickedSelected = false;
     m_nPressedInsideID = 0;
-    m_pForwardedEventsObject = nullptr;
-    m_DragList.clear();
+    ForgetDrag();
     SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
     SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
     SetCurrentSubTarget(GetTypeAndID());
@@ -152,6 +151,7 @@ void GPage::MouseButtonDown(GMouseEvent* event)
     if (inner != nullptr)
         object = inner;
     m_DragList = object->HasOwner() ? GUIObjectList{object} : GetSelectedObjects();
+    m_DragDeletions.emplace();
     if (m_nMouseMode == kInside) {
         m_pForwardedEventsObject = object;
         object->Message(GViewMsg::kButtonDown, event);
@@ -160,7 +160,7 @@ void GPage::MouseButtonDown(GMouseEvent* event)
 
 void GPage::CloseResultBox(GUIObject* box)
 {
-    m_DragList.clear();
+    ForgetDrag();
     m_nMouseMode = kNoDrag;
     GApplicationBrain* brain = GetApplicationBrain();
     if (brain == nullptr || !brain->RecordUndoCheckpoint(GGraphMsg::kHelperObjectClosed, false,
@@ -241,8 +241,7 @@ void GPage::MouseButtonUp(GMouseEvent* event)
     }
     m_nMouseMode = kNoDrag;
     m_nPressedInsideID = 0;
-    m_pForwardedEventsObject = nullptr;
-    m_DragList.clear();
+    ForgetDrag();
     SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
 }
 
@@ -382,14 +381,24 @@ std::vector<GPopupMenuItem> GPage::GetPageContextMenu()
 
 void GPage::ForgetDeletedDragObjects()
 {
-    // Objects may be deleted between the events of a drag (a close box, an undo); the drag
-    // keeps only those still on the page.
+    // Objects may be deleted between the events of a drag (a close box, an undo), and a new
+    // object may then take a deleted one's address; the drag keeps only those never deleted
+    // and still on the page.
     std::vector<const GStdObject*> live;
     CollectTree(this, &live);
-    const auto isLive = [&live](const GStdObject* object) {
+    const auto isLive = [this, &live](const GStdObject* object) {
+        if (m_DragDeletions && m_DragDeletions->WasDeleted(object))
+            return false;
         return std::find(live.begin(), live.end(), object) != live.end();
     };
     m_DragList.remove_if([&isLive](GUIObject* object) { return !isLive(object); });
     if (m_pForwardedEventsObject != nullptr && !isLive(m_pForwardedEventsObject))
         m_pForwardedEventsObject = nullptr;
+}
+
+void GPage::ForgetDrag()
+{
+    m_DragList.clear();
+    m_pForwardedEventsObject = nullptr;
+    m_DragDeletions.reset();
 }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,6 +17,33 @@ namespace {
 
 using Platform::FileDialogOptions;
 using Platform::QtFileDialogs;
+
+// Chooses the file as a user does: in the dialog's active window, with the focus in the name
+// field, goes to the file's folder and types its name. selectFile alone writes the name only
+// while the field lacks the focus, which the field takes whenever the window is activated, so a
+// driver acting just after that activation would accept an empty name.
+void TypeFileName(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    QApplication::setActiveWindow(dialog);
+    name->setFocus();
+    ASSERT_TRUE(name->hasFocus());
+    dialog->selectFile(path);
+    name->setText(QFileInfo(path).fileName());
+}
+
+// Accepts as the dialog's Open or Save button does. A dialog that does not take the file stays
+// open; it is cancelled then, so that the test fails instead of waiting for it forever.
+void Accept(QFileDialog* dialog)
+{
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+    if (dialog->isVisible()) {
+        ADD_FAILURE() << "the dialog stayed open, choosing "
+                      << dialog->selectedFiles().join(", ").toStdString();
+        dialog->reject();
+    }
+}
 
 class QtFileDialogsTest : public ::testing::Test {
 protected:
@@ -44,8 +73,8 @@ TEST_F(QtFileDialogsTest, OpenChooserGivesThePathAndTheReadOnlyBox)
         auto* readOnly = dialog->findChild<QCheckBox*>(QtFileDialogs::kReadOnlyBoxName);
         ASSERT_NE(readOnly, nullptr);
         readOnly->setChecked(true);
-        dialog->selectFile(existing);
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+        TypeFileName(dialog, existing);
+        Accept(dialog);
     });
     const Platform::FileDialogChoice choice = dialogs.ChooseFileToOpen(options);
 
@@ -85,7 +114,7 @@ TEST_F(QtFileDialogsTest, SaveChooserAddsTheDefaultExtensionAndProposesTheName)
     WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
         suffix = dialog->defaultSuffix();
         confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+        Accept(dialog);
     });
     const Platform::FileDialogChoice choice = dialogs.ChooseFileToSave(options);
     EXPECT_TRUE(choice.accepted);
@@ -102,8 +131,8 @@ TEST_F(QtFileDialogsTest, WithoutAFolderTheChooserStartsInTheFolderUsedLast)
     const auto acceptIn = [&](const QString& file) {
         WhenModalShown<QFileDialog>([&, file](QFileDialog* dialog) {
             shown << dialog->directory().absolutePath();
-            dialog->selectFile(file);
-            static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+            TypeFileName(dialog, file);
+            Accept(dialog);
         });
     };
     QTemporaryDir other;

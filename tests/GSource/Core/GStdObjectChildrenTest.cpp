@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -12,6 +11,7 @@
 #include "GSource/Core/GUndo.h"
 #include "GSource/Data/GDataWorld.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/InOneSlot.h"
 #include "tests/support/ProbeFactoryBrain.h"
 #include "tests/support/RecordingObject.h"
 #include "tests/support/UndoableProbe.h"
@@ -194,27 +194,7 @@ TEST_F(GStdObjectChildrenWithoutBrain, SendingToChildrenPassesOverThoseThatLeftT
     EXPECT_EQ(m_Root.GetChildIDs(), (std::vector<int32_t>{10, 20, 50, 60, 70}));
 }
 
-// A recording object living in one fixed slot: each new one takes the storage of the one
-// deleted before it, as an allocator may hand a freed address to the next object of its size.
-class SlotObject : public RecordingObject {
-public:
-    using RecordingObject::RecordingObject;
-    static void* operator new(std::size_t size);
-    static void operator delete(void* storage) noexcept;
-};
-
-alignas(SlotObject) unsigned char g_Slot[sizeof(SlotObject)];
-bool g_bSlotTaken = false;
-
-void* SlotObject::operator new(std::size_t size)
-{
-    if (g_bSlotTaken || size > sizeof(g_Slot))
-        throw std::bad_alloc();
-    g_bSlotTaken = true;
-    return g_Slot;
-}
-
-void SlotObject::operator delete(void*) noexcept { g_bSlotTaken = false; }
+using SlotObject = InOneSlot<RecordingObject>;
 
 // A child deleted by an earlier one, whose address a new child then takes, is passed over and
 // the new child is not reached either.

@@ -14,6 +14,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/PageObjects/GUIGroup.h"
+#include "tests/support/InOneSlot.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -335,6 +336,57 @@ TEST_F(GPageMouseTest, AnObjectDeletedMidDragLeavesTheDrag)
     Send(GViewMsg::kMouseMove, 120, 120);
     Send(GViewMsg::kButtonUp, 120, 120);
     EXPECT_TRUE(Page()->GetObjects().empty());
+}
+
+// An object made during a drag at the address of a dragged object that was deleted is not that
+// object: the drag leaves it where it is and sends it none of its events.
+using SlotProbe = InOneSlot<PageObjectProbe>;
+
+SlotProbe* AddSlotProbe(GPage* page, const GDoubleRect& bounds,
+                        int32_t type = GObjectTypeCode::kPageRectangle)
+{
+    auto* probe = new SlotProbe(type, page);
+    probe->SetBounds(bounds);
+    page->AddChild(probe);
+    return probe;
+}
+
+// Deletes the probe from the page mid-drag and adds a new one there, at the deleted one's address.
+SlotProbe* ReplaceAtTheSameAddress(GPage* page, SlotProbe* doomed)
+{
+    page->DeleteChild(doomed->GetID());
+    return AddSlotProbe(page, GDoubleRect(5, 5, 6, 6));
+}
+
+TEST_F(GPageMouseTest, ANewObjectAtADeletedDraggedObjectsAddressIsNotDragged)
+{
+    SlotProbe* doomed = AddSlotProbe(Page(), GDoubleRect(1, 1, 2, 2));
+    doomed->SetSelected(true);
+    PageObjectProbe* other = Add(GDoubleRect(3, 3, 4, 4));
+    other->SetSelected(true);
+    Send(GViewMsg::kButtonDown, 100, 100);
+    const void* doomedAddress = doomed;
+    SlotProbe* successor = ReplaceAtTheSameAddress(Page(), doomed);
+    ASSERT_EQ(static_cast<const void*>(successor), doomedAddress) << "the address was taken over";
+    Send(GViewMsg::kMouseMove, 136, 118);
+    Send(GViewMsg::kButtonUp, 136, 118);
+    ExpectRect(successor->GetBounds(), GDoubleRect(5, 5, 6, 6));
+    ExpectRect(other->GetBounds(), GDoubleRect(3.5, 3.25, 4.5, 4.25));
+}
+
+TEST_F(GPageMouseTest, ANewObjectAtTheAddressOfADeletedDragTargetGetsNoneOfItsEvents)
+{
+    SlotProbe* doomed = AddSlotProbe(Page(), GDoubleRect(1, 1, 4, 4), GObjectTypeCode::kPageTable);
+    doomed->m_bAcceptsInterior = true;
+    Send(GViewMsg::kButtonDown, 150, 150);
+    ASSERT_EQ(doomed->CountOf(GViewMsg::kButtonDown), 1) << "the drag goes inside the object";
+    const void* doomedAddress = doomed;
+    SlotProbe* successor = ReplaceAtTheSameAddress(Page(), doomed);
+    ASSERT_EQ(static_cast<const void*>(successor), doomedAddress) << "the address was taken over";
+    Send(GViewMsg::kMouseMove, 200, 200);
+    Send(GViewMsg::kButtonUp, 200, 200);
+    EXPECT_EQ(successor->CountOf(GViewMsg::kMouseMove), 0);
+    EXPECT_EQ(successor->CountOf(GViewMsg::kButtonUp), 0);
 }
 
 // ---- Context menu ----
