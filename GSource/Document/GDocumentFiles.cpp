@@ -32,6 +32,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GOpenRollback.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
@@ -274,6 +275,9 @@ void GDocument::FinishOpen(GFileRef& ref)
     m_FileRef.CopyFrom(ref);
     SetDirty(false);
     GApplicationBrain* brain = GetApplicationBrain();
+    // The printer's page is measured in this document's orientation before its pages are sized
+    // to it: the one measured last may be that of the document this one replaces.
+    GDrawing::InitializePrinter();
     if (GMainWindow* window = brain->GetMainWindow())
         window->SetPageView(m_nPageViewAsRead);
     m_nPageView = m_nPageViewAsRead;

@@ -101,8 +101,12 @@ void GMainWindow::SetPageView(int mode)
         document->SendMessageToChildren(pageMessage, nullptr, false);
     if (m_pOSWindow != nullptr)
         m_pOSWindow->UpdateScrollSizes();
-    if (document->GetFitObjectsToPage() && !AllObjectsFitCurrentView())
+    if (document->GetFitObjectsToPage() && !AllObjectsFitCurrentView()) {
         SendMessageToBrain(GPageMsg::kFitObjectsToPage, nullptr);
+        // The view scrolls over the objects too: once fitted, they no longer widen its range.
+        if (m_pOSWindow != nullptr)
+            m_pOSWindow->UpdateScrollSizes();
+    }
     document->SetFitObjectsToPage(false);
     Refresh();
     if (GPage* page = document->GetCurrentPage())

@@ -1,8 +1,12 @@
 // What the page's window half offers besides the page's own operations: the clipboard format
-// of page objects, the page dialogs' front-ends and the printing query.
+// of page objects, the page dialogs' front-ends, the printing query and the area the view
+// shows of a page.
 #pragma once
 
+#include "GSource/Core/GDoubleRect.h"
 #include "GSource/Document/GPageOptions.h"
+
+class GPage;
 
 // The private clipboard format of page objects: the fragment text with its terminating NUL.
 inline constexpr const char* kPageObjectsClipboardFormat = "Quorvane Tavik GUIObjects (1.0)";
@@ -13,3 +17,8 @@ bool IsPageObjectsFormatAvailable();
 bool RunPageOptionsDialog(GPageOptions& options);
 // Printing is always possible: without a printer the job goes to a PDF file.
 bool OSCanPrint();
+
+// What the view draws and scrolls over, in inches: the page and, in screen view, whatever of
+// its objects reaches past its right or bottom edge (a page that became smaller than its
+// objects, a document laid out on a larger screen), so that every object can be reached.
+GDoubleRect GetPageViewExtent(const GPage& page);

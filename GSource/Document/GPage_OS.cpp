@@ -1,6 +1,7 @@
 // GPage: the window half. Drawing on the screen (through a memory image, with the sheet of
 // paper around the page in page-layout view) and on printer pages, printing graphs a sheet
 // each, the page footer, the page objects on the clipboard, and the page-options command.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -113,6 +114,18 @@ double MapCoordinate(double value, double fromStart, double fromLength, double t
 
 // ---- Screen and printer drawing ----
 
+GDoubleRect GetPageViewExtent(const GPage& page)
+{
+    GDoubleRect extent = page.GetBounds();
+    GDocument* document = CurrentDocument();
+    if (document == nullptr || document->GetPageView() != 0 || !page.HasObjects())
+        return extent;
+    const GDoubleRect objects = page.GetObjectsBoundsUnion();
+    extent.right = std::max(extent.right, objects.right);
+    extent.bottom = std::max(extent.bottom, objects.bottom);
+    return extent;
+}
+
 void GPage::OSDraw()
 {
     if (m_pCDC == nullptr)
@@ -126,7 +139,7 @@ void GPage::OSDraw()
 void GPage::OSDrawScreen()
 {
     Canvas* window = m_pCDC;
-    const GRect page = GDrawing::ToScreenPixelRect(m_Bounds);
+    const GRect page = GDrawing::ToScreenPixelRect(GetPageViewExtent(*this));
     const int32_t width = page.Width();
     const int32_t height = page.Height();
     const GPoint origin = GDrawing::GetScreenOrigin();

@@ -3,6 +3,7 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -18,6 +19,15 @@ GMainWindow* MainWindow()
     return brain != nullptr ? brain->GetMainWindow() : nullptr;
 }
 
+// Pages are sized to the screen only in screen view; in the other views they keep the
+// printer's page, which is what they print on.
+bool PagesFollowTheScreen()
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    return document == nullptr || document->GetPageView() == 0;
+}
+
 }  // namespace
 
 namespace GDrawing {
@@ -25,7 +35,8 @@ namespace GDrawing {
 void InitializeScreen()
 {
     OSInitializeScreen();
-    if (auto* page = dynamic_cast<GPage*>(GetCurrentPageStdObject()))
+    if (auto* page = dynamic_cast<GPage*>(GetCurrentPageStdObject());
+        page != nullptr && PagesFollowTheScreen())
         page->SetBounds(ScreenPixelRectToInches(DrawingState().screenViewRect));
     UpdateScreenScale();
 }

@@ -152,7 +152,7 @@ void CWinChildView::UpdateScrollSizes()
     if (brain == nullptr || page == nullptr)
         return;
     GDrawing::InitializeScreen();
-    GDoubleRect bounds = page->GetBounds();
+    GDoubleRect bounds = GetPageViewExtent(*page);
     int extra = 0;
     GDocument* document = brain->GetDocument();
     if (document != nullptr && document->GetPageView() != 0) {

@@ -32,6 +32,7 @@
 #include "GSource/PageObjects/GUITable.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/FakePrinter.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/PageObjectFixture.h"
 
@@ -248,6 +249,29 @@ TEST_F(GDocumentFilesTest, SavedDocumentOpensWithItsSettingsPagesAndData)
         EXPECT_EQ(readColumn->GetValueAt(row), values[row]) << row;
     EXPECT_EQ(Document()->GetUserFileName(), path.string());
     EXPECT_FALSE(Document()->IsDirty());
+}
+
+// A document laid out on the paper opens on the printer's page in its own orientation, not in
+// that of the document it replaces; else its pages would print cut to the other shape.
+TEST_F(GDocumentFilesTest, ADocumentOpensOnThePrintersPageInItsOwnOrientation)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    Document()->SetPortrait(true);
+    Document()->SetPageView(3);
+    const fs::path path = m_Folder / "portrait.qz3";
+    Document()->GetFileRef().AssignPath(path.string());
+    ASSERT_TRUE(Document()->Save());
+
+    Document()->SetPortrait(false);
+    GDrawing::InitializePrinter();
+    ASSERT_EQ(GDrawing::GetPrinterPageBounds(), GDoubleRect(0, 0, 11, 8.5));
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    ASSERT_TRUE(Document()->Open(&ref, false));
+    ASSERT_TRUE(Document()->IsPortrait());
+    EXPECT_EQ(GDrawing::GetPrinterPageBounds(), GDoubleRect(0, 0, 8.5, 11));
+    for (GStdObject* page : Document()->GetChildren())
+        EXPECT_EQ(static_cast<GPage*>(page)->GetBounds(), GDoubleRect(0, 0, 8.5, 11));
 }
 
 TEST_F(GDocumentFilesTest, CancellingTheSaveQuestionKeepsTheDocument)

@@ -109,6 +109,24 @@ TEST_F(DrawingSetUpTest, ScreenResolutionFollowsTheViewWidth)
     EXPECT_EQ(GDrawing::GetViewClientRect(), GRect(0, 0, 1281, 500));
 }
 
+// The view sets the screen up again whenever its size changes; a page laid out on the printer's
+// page must keep that page, or it prints cut to the window's shape.
+TEST_F(DrawingSetUpTest, OnlyInScreenViewDoesTheCurrentPageTakeTheScreenPage)
+{
+    m_Frame.m_ClientRect = {0, 0, 1400, 700};
+    GDocument* document = Brain()->GetDocument();
+    const GDoubleRect printerPage(0, 0, 7.5, 10.5);
+    for (int view : {3, 1, 2}) {
+        document->SetPageView(view);
+        Brain()->GetCurrentPage()->SetBounds(printerPage);
+        GDrawing::InitializeScreen();
+        EXPECT_EQ(Brain()->GetCurrentPage()->GetBounds(), printerPage) << view;
+    }
+    document->SetPageView(0);
+    GDrawing::InitializeScreen();
+    EXPECT_EQ(Brain()->GetCurrentPage()->GetBounds(), GDoubleRect(0, 0, 1400 / 120.0, 700 / 120.0));
+}
+
 TEST_F(DrawingSetUpTest, DisplayGreysAreTheFirstTwoShadesShownApart)
 {
     GDrawing::InitializeScreen();  // every colour shows as itself

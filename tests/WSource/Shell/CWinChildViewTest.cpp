@@ -14,6 +14,7 @@
 #include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/CWinSmartScrollBar.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -26,9 +27,9 @@
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/ShellFixture.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FakePrinter.h"
-#include "tests/support/EventLoopWait.h"
 #include "tests/support/PageObjectProbe.h"
 
 namespace {
@@ -550,6 +551,143 @@ TEST(ViewPrintFileTest, TheDefaultPDFFollowsTheDocument)
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(CWinChildView::DefaultPdfFileName("", "Untitled"),
               QDir(documents).filePath("Untitled.pdf").toStdString());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr Platform::COLORREF kProbeColor = Platform::MakeCOLORREF(0x20, 0x90, 0x40);
+
+// A4 at 100 dots per inch, with a quarter inch the printer cannot reach on every side.
+Platform::PrinterMetrics A4Metrics()
+{
+    Platform::PrinterMetrics metrics;
+    metrics.dotsPerInchX = metrics.dotsPerInchY = 100;
+    metrics.paperWidth = 827;
+    metrics.paperHeight = 1169;
+    metrics.offsetX = metrics.offsetY = 25;
+    metrics.printableWidth = metrics.paperWidth - 50;
+    metrics.printableHeight = metrics.paperHeight - 50;
+    return metrics;
+}
+
+// Paints its bounds, so that the view's picture shows where it is.
+class PaintingProbe : public PageObjectProbe {
+public:
+    using PageObjectProbe::PageObjectProbe;
+    static PaintingProbe* AddTo(GPage* page, const GDoubleRect& bounds)
+    {
+        auto* probe = new PaintingProbe(GObjectTypeCode::kPageRectangle, page);
+        probe->SetBounds(bounds);
+        page->AddChild(probe);
+        return probe;
+    }
+    void OSDraw() override
+    {
+        if (Platform::Canvas* dc = GetPage()->GetCDC())
+            dc->FillSolidRect(GDrawing::ToClampedPixelRect(GetBounds(), dc->IsPrinting()),
+                              kProbeColor);
+    }
+};
+
+// The view's whole scroll range, in its pixels: how far it lets the user see.
+QSize ScrollableSize(const CWinChildView* view)
+{
+    return {view->horizontalScrollBar()->maximum() + view->viewport()->width(),
+            view->verticalScrollBar()->maximum() + view->viewport()->height()};
+}
+
+// In page-layout view the pages are the printer's page. The view sets the screen up again
+// whenever its size changes; that must not turn the shown page back into the window's shape,
+// or the view stops short of the paper and every page last shown prints cut to the window.
+TEST_F(ViewTest, PageLayoutViewKeepsThePrintersPageScrollsOverThePaperAndPrintsEveryPageWhole)
+{
+    StartWithFocusOnView();
+    FakePrinter printer(A4Metrics());
+    GDocument* document = Brain()->GetDocument();
+    document->SetPortrait(true);
+    GDrawing::InitializePrinter();
+    document->AddChild(new GPage(GObjectTypeCode::kPage, document));
+    Brain()->GetMainWindow()->SetPageView(3);
+    document->SetCurrentPage(1, true);
+    const GDoubleRect printerPage = GDrawing::GetPrinterPageBounds();
+    ASSERT_EQ(printerPage, GDoubleRect(0, 0, 7.77, 11.19));
+    PaintingProbe::AddTo(Brain()->GetCurrentPage(),
+                         GDoubleRect(printerPage.right - 1, printerPage.bottom - 1,
+                                     printerPage.right - 0.5, printerPage.bottom - 0.5));
+
+    m_pView->UpdateScrollSizes();  // as every resize of the view does
+    for (GStdObject* page : document->GetChildren())
+        EXPECT_EQ(static_cast<GPage*>(page)->GetBounds(), printerPage);
+
+    // The paper, its margins and its shadow all lie within reach.
+    const GPrinterMargins& margins = GDrawing::GetPrinterMargins();
+    const GRect onScreen = GDrawing::ToScreenPixelRect(printerPage);
+    const QSize paperEnd(
+        onScreen.right + GDrawing::ToScreenPixels(margins.right) + GDrawing::kPageLayoutBorder,
+        onScreen.bottom + GDrawing::ToScreenPixels(margins.bottom) + GDrawing::kPageLayoutBorder);
+    EXPECT_GE(ScrollableSize(m_pView).width(), paperEnd.width());
+    EXPECT_GE(ScrollableSize(m_pView).height(), paperEnd.height());
+
+    // Each sheet is drawn on the whole printable page, down to the object in its corner.
+    document->Print(false);
+    ASSERT_EQ(printer.Pages().size(), 2u);
+    for (const auto& sheet : printer.Pages()) {
+        // The page clips first; its objects clip inside that.
+        const auto clips = sheet->CallsNamed("IntersectClipRect");
+        ASSERT_FALSE(clips.empty());
+        EXPECT_EQ(clips[0].values, (std::vector<int64_t>{0, 0, 777, 1119 + 25}));
+    }
+    const auto fills = printer.Pages()[1]->CallsNamed("FillSolidRect");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.back().values.at(2), 727);  // the probe's right edge, inside the clip
+    EXPECT_EQ(fills.back().values.at(3), 1069);
+}
+
+// Objects that lie past the page (a page made smaller than they need, a document laid out on
+// a larger screen) stay within reach: the view scrolls over them and draws them.
+TEST_F(ViewTest, InScreenViewTheViewScrollsOverAndDrawsObjectsPastThePage)
+{
+    StartWithFocusOnView();
+    GPage* page = Brain()->GetCurrentPage();
+    ASSERT_EQ(Brain()->GetDocument()->GetPageView(), 0);
+    const GDoubleRect bounds = page->GetBounds();
+    const GDoubleRect below(1.0, bounds.bottom + 1.0, 2.0, bounds.bottom + 2.0);
+    PaintingProbe::AddTo(page, below);
+    m_pView->UpdateScrollSizes();
+    const GRect belowPixels = GDrawing::ToScreenPixelRect(below);
+    EXPECT_GE(ScrollableSize(m_pView).height(), belowPixels.bottom);
+
+    m_pView->verticalScrollBar()->setValue(m_pView->verticalScrollBar()->maximum());
+    m_pView->InvalidateAll();
+    Viewport()->repaint();
+    const QPoint inside =
+        m_pView->LogicalToClientRect(QRect(belowPixels.left + 5, belowPixels.top + 5, 1, 1))
+            .topLeft();
+    ASSERT_TRUE(Viewport()->rect().contains(inside));
+    EXPECT_EQ(Viewport()->grab().toImage().pixelColor(inside), QColor(0x20, 0x90, 0x40));
+}
+
+// Leaving page-layout view with the objects fitted to the window leaves no range to scroll
+// over the larger paper they were laid out on.
+TEST_F(ViewTest, LeavingPageLayoutViewWithTheObjectsFittedScrollsOverTheWindowOnly)
+{
+    StartWithFocusOnView();
+    FakePrinter printer(A4Metrics());
+    GDocument* document = Brain()->GetDocument();
+    document->SetPortrait(true);
+    GDrawing::InitializePrinter();
+    GPage* page = Brain()->GetCurrentPage();
+    page->DeleteAllChildren();
+    PaintingProbe::AddTo(page, GDoubleRect(0.5, 0.5, 5.0, 6.0));
+    Brain()->GetMainWindow()->SetPageView(3);
+    const GDoubleRect tall(0.5, 0.5, 7.0, 10.5);  // as laid out on the paper
+    page->GetObjectsVector().front()->SetBounds(tall);
+    document->SetFitObjectsToPage(true);
+    Brain()->GetMainWindow()->SetPageView(0);
+    EXPECT_TRUE(page->GetObjectsBoundsUnion().IsInside(page->GetBounds()));
+    EXPECT_EQ(m_pView->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
