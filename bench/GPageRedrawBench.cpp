@@ -25,6 +25,8 @@
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Platform/Canvas.h"
+#include "bench/support/NoisyWave.h"
+#include "bench/support/Seconds.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -36,7 +38,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -83,20 +84,13 @@ struct RedrawnPage {
     {
         GDrawing::SetScreenScale(100.0);
         GDrawing::SetScreenOrigin(0, 0);
-        std::mt19937 random(2024);
-        std::uniform_real_distribution<double> noise(-0.1, 0.1);
-        std::vector<double> xs(static_cast<std::size_t>(n));
-        std::vector<double> ys(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            xs[static_cast<std::size_t>(i)] = i + 1;
-            ys[static_cast<std::size_t>(i)] = std::sin(10.0 * M_PI * (i + 1) / n) + noise(random);
-        }
+        const NoisyWave wave = MakeNoisyWave(n);
         std::string name = "Bench";
         GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
         GColumn* x = set->NewColumn("X");
         GColumn* y = set->NewColumn("Y");
-        x->AppendValues(xs);
-        y->AppendValues(ys);
+        x->AppendValues(wave.xs);
+        y->AppendValues(wave.ys);
         brain->GetMainWindow()->SetOSWindow(&window);
         page = brain->GetCurrentPage();
         page->SetBounds(GDoubleRect(0.0, 0.0, kWidth / 100.0, kHeight / 100.0));
@@ -176,11 +170,6 @@ struct Timing {
     double graphDrawingsPerAction = 0.0;
 };
 
-double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
 // At least four actions and a second, each beside a drawing of the graph alone.
 Timing Measure(RedrawnPage& page, Action action)
 {
@@ -197,9 +186,9 @@ Timing Measure(RedrawnPage& page, Action action)
         graphDrawings += page.graph->GetCartesianOSData()->m_nContentDrawings - contentBefore;
         page.DrawGraphAlone();
         const auto drawn = std::chrono::steady_clock::now();
-        timing.redraw += Seconds(start, acted);
-        timing.graph += Seconds(acted, drawn);
-        elapsed += Seconds(start, drawn);
+        timing.redraw += Seconds(acted - start);
+        timing.graph += Seconds(drawn - acted);
+        elapsed += Seconds(drawn - start);
         ++turns;
     }
     timing.redraw /= turns;
@@ -222,9 +211,9 @@ void BM_RedrawAfterAction(benchmark::State& state)
         const auto acted = std::chrono::steady_clock::now();
         page.DrawGraphAlone();
         const auto drawn = std::chrono::steady_clock::now();
-        redraw += Seconds(start, acted);
-        graph += Seconds(acted, drawn);
-        state.SetIterationTime(Seconds(start, acted));
+        redraw += Seconds(acted - start);
+        graph += Seconds(drawn - acted);
+        state.SetIterationTime(Seconds(acted - start));
     }
     state.counters["ratio"] = redraw / graph;
     state.counters["graph_ms"] = 1e3 * graph / static_cast<double>(state.iterations());
