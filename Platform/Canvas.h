@@ -149,6 +149,13 @@ public:
     // Both take logical coordinates; the region itself stays put when the origin moves later.
     virtual void IntersectClipRect(const CanvasRect& rect) = 0;
     virtual void ExcludeClipRect(const CanvasRect& rect) = 0;
+    // The smallest logical rectangle holding every pixel a drawing can still change. A surface
+    // that does not know its clip answers a rectangle larger than any drawing.
+    virtual CanvasRect GetClipBox() const
+    {
+        constexpr std::int32_t kFar = 1 << 28;
+        return CanvasRect{-kFar, -kFar, kFar, kFar};
+    }
     // Logical point (0, 0) lands on this device pixel. Answers the previous origin.
     virtual CanvasPoint SetViewportOrg(CanvasPoint origin) = 0;
     virtual CanvasPoint GetViewportOrg() const = 0;

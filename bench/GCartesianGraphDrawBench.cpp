@@ -16,6 +16,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "Platform/Canvas.h"
+#include "bench/support/NoisyWave.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -29,8 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,14 +51,9 @@ struct DrawnGraph {
     {
         GDrawing::SetScreenScale(100.0);
         GDrawing::SetScreenOrigin(0, 0);
-        std::mt19937 random(2024);
-        std::uniform_real_distribution<double> noise(-0.1, 0.1);
-        xs.resize(static_cast<std::size_t>(n));
-        ys.resize(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            xs[static_cast<std::size_t>(i)] = i + 1;
-            ys[static_cast<std::size_t>(i)] = std::sin(10.0 * M_PI * (i + 1) / n) + noise(random);
-        }
+        NoisyWave wave = MakeNoisyWave(n);
+        xs = std::move(wave.xs);
+        ys = std::move(wave.ys);
         std::string name = "Bench";
         GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
         GColumn* x = set->NewColumn("X");
@@ -209,8 +205,8 @@ bool CompareMode(bool connected)
         graph[i] = SecondsPerCall([&] { drawn.Redraw(); });
         painter[i] = SecondsPerCall([&] { reference.Draw(); });
         const double ratio = graph[i] / painter[i];
-        std::printf("  n %8d: graph redraw %8.2f ms, QPainter %8.2f ms, ratio %.2f%s\n",
-                    sizes[i], graph[i] * 1e3, painter[i] * 1e3, ratio,
+        std::printf("  n %8d: graph redraw %8.2f ms, QPainter %8.2f ms, ratio %.2f%s\n", sizes[i],
+                    graph[i] * 1e3, painter[i] * 1e3, ratio,
                     i > 0 ? (ratio < goal ? " (goal met)" : " (goal missed)") : "");
         if (i > 0 && ratio >= goal)
             met = false;

@@ -167,6 +167,9 @@ public:
     void Hide();
     // Draws each listed object with its handles (every top-level object for none).
     void DrawObjects(const GUIObjectList* objects = nullptr);
+    // Draws, back to front, only the top-level objects whose drawing (handles included) can
+    // reach into the screen rectangle: the others cannot change a pixel of it.
+    void DrawObjectsMeeting(const Platform::CanvasRect& area);
     void DrawSelectedObjects();
     // At the first draw of a page whose information is to be shown: shows it, posted to the
     // page when async, else at once.

@@ -76,6 +76,12 @@ GOSWindow* ViewWindow()
 
 void ShowClipboardError() { MessageBoxOK(LoadResourceString(kClipboardErrorID)); }
 
+CanvasRect Intersection(const CanvasRect& a, const CanvasRect& b)
+{
+    return CanvasRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                      std::min(a.bottom, b.bottom)};
+}
+
 // Every page object of the list and, depth first, all it holds (group members).
 void CollectWithDescendants(GStdObject* object, std::vector<GUIObject*>* out)
 {
@@ -143,19 +149,28 @@ void GPage::OSDrawScreen()
     const int32_t width = page.Width();
     const int32_t height = page.Height();
     const GPoint origin = GDrawing::GetScreenOrigin();
+    // Only what meets the window's clip (the area to repaint) is drawn and copied.
+    const CanvasRect area = Intersection(
+        window->GetClipBox(), CanvasRect{origin.x, origin.y, origin.x + width, origin.y + height});
+    const int32_t areaWidth = area.right - area.left;
+    const int32_t areaHeight = area.bottom - area.top;
     // Drawing through a memory image keeps the page from flickering while objects draw.
     std::unique_ptr<Canvas> memory =
-        window->CreateCompatibleCanvas(width + origin.x, height + origin.y, false);
+        areaWidth > 0 && areaHeight > 0
+            ? window->CreateCompatibleCanvas(areaWidth, areaHeight, false)
+            : nullptr;
     if (memory != nullptr) {
+        memory->SetViewportOrg(Platform::CanvasPoint{-area.left, -area.top});
         SetCDC(memory.get());
         {
             stSetClipRect clip(memory.get(),
                                CanvasRect{page.left, page.top, page.right + 1, page.bottom + 1});
+            stSetClipRect clipToArea(memory.get(), area);
             OSDrawBackground();
             SetDrawingForScreen(true);
-            DrawObjects();
+            DrawObjectsMeeting(area);
         }
-        window->BitBlt(origin.x, origin.y, width, height, *memory, origin.x, origin.y);
+        window->BitBlt(area.left, area.top, areaWidth, areaHeight, *memory, 0, 0);
         SetCDC(window);
     }
     // The in-place editors repaint themselves above the page through their own widgets.
@@ -179,6 +194,21 @@ void GPage::OSDrawScreen()
     GDocument* document = CurrentDocument();
     if (document != nullptr && document->GetPageView() == kPageLayoutView)
         OSDrawPageLayoutPaper(window, page, GRect(c.left, c.top, c.right, c.bottom));
+}
+
+void GPage::DrawObjectsMeeting(const CanvasRect& area)
+{
+    // Handles and frames reach a little past the bounds.
+    const int32_t reach = 2 * GUIObject::GetHandleSize();
+    for (GUIObject* object : GetObjects()) {
+        const GRect r = object->GetScreenPixelBounds();
+        const bool meets = std::min(r.left, r.right) - reach < area.right &&
+                           std::max(r.left, r.right) + reach > area.left &&
+                           std::min(r.top, r.bottom) - reach < area.bottom &&
+                           std::max(r.top, r.bottom) + reach > area.top;
+        if (meets)
+            object->DrawWithHandles();
+    }
 }
 
 void GPage::OSDrawPageLayoutPaper(Canvas* dc, const GRect& r, const GRect& c)

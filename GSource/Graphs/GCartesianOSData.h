@@ -11,6 +11,7 @@
 
 #include "GSource/Core/GInPlaceEditor.h"
 #include "GSource/Core/GViewTimers.h"
+#include "GSource/Graphs/GGraphPicture.h"
 #include "GSource/Graphs/GRangeMark.h"
 #include "Platform/Canvas.h"
 
@@ -70,6 +71,10 @@ struct GCartesianOSData {
     // trace of millions of points does not allocate them anew each time.
     std::vector<std::pair<double, double>> m_TracePoints;
     std::vector<int32_t> m_TraceRows;
+    // The extent of the points the drawing traced, for the axis arrows.
+    bool m_bTracedAny = false;
+    double m_TracedX[2]{};
+    double m_TracedY[2]{};
     int32_t m_nHitRangeBox = 0;
     int32_t m_nPressedArea = kHitNone;
     bool m_bPendingEdit = false;
@@ -89,4 +94,8 @@ struct GCartesianOSData {
     bool m_bFirstMove = false;
     bool m_bTimerRunning = false;
     GGraphTimerTarget m_TimerTarget;
+    // What the last whole drawing showed on the screen before the mouse read-outs.
+    GGraphPicture m_Picture;
+    // How many drawings drew the graph whole (the others copied the kept picture).
+    int32_t m_nContentDrawings = 0;
 };

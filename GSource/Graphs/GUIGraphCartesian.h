@@ -255,6 +255,8 @@ public:
     bool OSInitialize() override;
     void OSDestroy() override;
     void OSDraw() override;
+    // Also forgets the kept picture, which no longer shows the graph.
+    void OSInvalidate() override;
     // XOR drawings: a second identical call erases the first.
     void OSDrawExamineMarker(double x, bool interpolate) override;
     void OSDrawTangentLine(double x) override;
@@ -295,17 +297,24 @@ private:
     void OnButtonDown(const GMouseEvent& event);
     void OnMouseMove(const GMouseEvent& event);
     void OnButtonUp(const GMouseEvent& event);
+    // The strip along the bottom where the cursor-status text is drawn.
+    void InvalidateCursorStatus();
     void StretchAxis(bool isX, const GDoublePoint& v, const GMouseEvent& event);
     void StopScrollTimer();
     // The limit of the edited end set from the typed text after the checks; true when set.
     bool ApplyTypedLimit(int32_t area, const std::string& text);
     void LayoutPlotArea();
+    void OSDrawContent(bool keepPicture);
+    bool CanKeepPicture(const Platform::Canvas* dc) const;
+    std::string MakePictureKey();
     void OSDrawTicksAndLabels();
     void OSDrawAxisTitles();
     void OSDrawSelection(bool force);
     void OSDrawGridAndAxes();
     void OSDrawGridLines(bool vertical);
     void OSDrawTraces();
+    void NoteTracedPoint(double x, double y);
+    void OSDrawAxisArrows();
     void OSDrawErrorBar(double x, double y, double amount, bool vertical);
     void OSDrawFunctionTraces();
     GUIHelperDataCurveFit* FitBoxOfModel(int32_t modelID);

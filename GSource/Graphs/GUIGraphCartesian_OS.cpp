@@ -6,7 +6,9 @@
 // the graph's GCartesianOSData for the mouse handling until the next drawing.
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -166,6 +168,36 @@ void GUIGraphCartesian::OSDraw()
         os->m_nTextHeight = GDrawing::GetTextHeight(dc, LoadResourceString(kStringTestString));
         os->m_dTextHeightInches = GDrawing::PixelsToInches(os->m_nTextHeight, os->m_bPrinting);
 
+        // A repaint that changes nothing the graph shows but its mouse read-outs copies the
+        // kept picture back instead of drawing every point again.
+        const bool keepable = CanKeepPicture(dc);
+        if (keepable && os->m_Picture.Matches(MakePictureKey()))
+            os->m_Picture.Restore(*dc);
+        else
+            OSDrawContent(keepable);
+        stSetBkMode mode(dc, Platform::BK_TRANSPARENT);
+        OSDrawCursorStatus();
+        if (IsExamineMarkerDrawn())
+            OSDrawExamineMarker(GetExamineMarkerPos(), IsExamineMarkerInterpolated());
+        if (IsTangentDrawn())
+            OSDrawTangentLine(GetTangentPos());
+    }
+    if (os->m_bPendingEdit) {
+        const std::string text = std::move(os->m_PendingEditText);
+        os->m_PendingEditText.clear();
+        os->m_bPendingEdit = false;
+        ActivateEdit(text);
+    }
+    os->m_pDC = nullptr;
+}
+
+// Everything but the mouse read-outs: the layout, the active areas and the drawing, kept as
+// the graph's picture when asked.
+void GUIGraphCartesian::OSDrawContent(bool keepPicture)
+{
+    GCartesianOSData* os = GetCartesianOSData();
+    Canvas* dc = os->m_pDC;
+    {
         UpdateTicks();
         LayoutPlotArea();
         UpdateScale();
@@ -189,24 +221,102 @@ void GUIGraphCartesian::OSDraw()
         OSDrawSelection(false);
         OSDrawGridAndAxes();
         OSDrawTraces();
+        OSDrawAxisArrows();
         OSDrawFunctionTraces();
         if (!IsPreview()) {
             OSDrawIntegralAreas();
             OSDrawRangeMarks();
         }
-        OSDrawCursorStatus();
-        if (IsExamineMarkerDrawn())
-            OSDrawExamineMarker(GetExamineMarkerPos(), IsExamineMarkerInterpolated());
-        if (IsTangentDrawn())
-            OSDrawTangentLine(GetTangentPos());
     }
-    if (os->m_bPendingEdit) {
-        const std::string text = std::move(os->m_PendingEditText);
-        os->m_PendingEditText.clear();
-        os->m_bPendingEdit = false;
-        ActivateEdit(text);
+    ++os->m_nContentDrawings;
+    // Keyed after the layout, which may have moved the plot.
+    // On the screen the frame's fill and its outer bevel reach two pixels past the right and
+    // bottom edges of the bounds: the picture holds every pixel the graph painted.
+    const CanvasRect& b = os->m_Bounds;
+    if (keepPicture)
+        os->m_Picture.Keep(*dc, CanvasRect{b.left, b.top, b.right + 2, b.bottom + 2},
+                           MakePictureKey());
+    else
+        os->m_Picture.Forget();
+}
+
+// A picture can stand for the graph only where the graph paints every pixel of its bounds
+// itself, on the screen.
+bool GUIGraphCartesian::CanKeepPicture(const Canvas* dc) const
+{
+    const GPage* page = CurrentPage();
+    return !dc->IsPrinting() && page != nullptr && page->IsDrawingForScreen() && !IsPreview() &&
+           !IsBackgroundTransparent();
+}
+
+// What decides the kept picture. Changes of the graph's options and data reach it as
+// invalidations, which forget the picture; this catches the rest: a new size, scale or font,
+// other limits, looks restored by an undo, a selection, result boxes, objects over a
+// selection, grown columns.
+std::string GUIGraphCartesian::MakePictureKey()
+{
+    const GCartesianOSData* os = GetCartesianOSData();
+    std::ostringstream key;
+    key << std::setprecision(17);
+    const auto rect = [&key](double l, double t, double r, double b) {
+        key << l << ' ' << t << ' ' << r << ' ' << b << ';';
+    };
+    const auto color = [&key](const GRGBColor& c) {
+        key << c.red << ' ' << c.green << ' ' << c.blue << ';';
+    };
+    const CanvasRect& b = os->m_Bounds;
+    rect(b.left, b.top, b.right, b.bottom);
+    const GRect plot = GetPlotRect();
+    rect(plot.left, plot.top, plot.right, plot.bottom);
+    rect(m_dXMin, m_dYMin, m_dXMax, m_dYMax);
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (brain != nullptr)
+        key << brain->GetDefaultFontSize(true) << ' ' << brain->GetGraphLineWidth() << ';';
+    key << GDrawing::ToScreenPixels(1.0) << ';';
+    color(GetBackgroundColor());
+    color(GetTitleColor());
+    color(m_MajorTickColor);
+    color(m_MinorTickColor);
+    key << m_nMajorTickStyle << ' ' << m_nMinorTickStyle << ' ' << m_nXMinorTicks << ' '
+        << m_nYMinorTicks << ' ' << m_bConnectLines << m_bBarGraph << GetShowPointProtectors()
+        << m_bShowBaseErrorBars << m_bShowTraceErrorBars << m_bShowCursorStatus << GetInterpolate()
+        << ';' << GetTitle().size() << ':' << GetTitle() << ';' << m_YLabel.size() << ':'
+        << m_YLabel << ';';
+    key << HasSelection() << ';';
+    if (HasSelection()) {
+        rect(m_SelectionRect.left, m_SelectionRect.top, m_SelectionRect.right,
+             m_SelectionRect.bottom);
+        // The selection band leaves out the objects lying over the graph.
+        if (GStdObject* parent = GetParent()) {
+            bool after = false;
+            for (const GStdObject* child : parent->GetChildren()) {
+                if (after)
+                    if (const auto* object = dynamic_cast<const GUIObject*>(child)) {
+                        const GDoubleRect r = object->GetBounds();
+                        rect(r.left, r.top, r.right, r.bottom);
+                    }
+                after = after || child == this;
+            }
+        }
     }
-    os->m_pDC = nullptr;
+    for (const GRangeMark& mark : GetRangeMarks()) {
+        key << mark.m_bStart << ' ' << mark.m_nBoxID << ';';
+        rect(mark.m_Rect.left, mark.m_Rect.top, mark.m_Rect.right, mark.m_Rect.bottom);
+    }
+    key << m_nBaseColumnID << ';';
+    for (const GTracePair& trace : GetTraces()) {
+        const GColumn* column = ColumnOf(trace.m_nTraceObjectID);
+        key << trace.m_nBaseColumnID << ' ' << trace.m_nTraceObjectID << ' '
+            << (column != nullptr ? column->GetCellCount() : -1) << ';';
+    }
+    return key.str();
+}
+
+void GUIGraphCartesian::OSInvalidate()
+{
+    if (GCartesianOSData* os = GetCartesianOSData())
+        os->m_Picture.Forget();
+    GUIGraph::OSInvalidate();
 }
 
 void GUIGraphCartesian::LayoutPlotArea()
@@ -326,24 +436,6 @@ void GUIGraphCartesian::OSDrawAxisTitles()
     const int32_t th = os->m_nTextHeight;
     const CanvasRect& bounds = os->m_Bounds;
 
-    // Filled arrows tell that data lie beyond that end of the axis.
-    double xr[2] = {m_dXMin, m_dXMax};
-    double yr[2] = {m_dYMin, m_dYMax};
-    GDataWorld* world = World();
-    if (world == nullptr || !world->GetDataBounds(GetColumnTraces(), xr, yr, m_bShowBaseErrorBars,
-                                                  m_bShowTraceErrorBars)) {
-        xr[0] = std::min(m_dXMin, m_dXMax);
-        xr[1] = std::max(m_dXMin, m_dXMax);
-        yr[0] = std::min(m_dYMin, m_dYMax);
-        yr[1] = std::max(m_dYMin, m_dYMax);
-    }
-    const bool xForward = m_dXMax > m_dXMin;
-    const bool fillLeft = xForward ? m_dXMin > xr[0] : m_dXMin < xr[1];
-    const bool fillRight = xForward ? m_dXMax < xr[1] : m_dXMax > xr[0];
-    const bool yForward = m_dYMax > m_dYMin;
-    const bool fillDown = yForward ? m_dYMin > yr[0] : m_dYMin < yr[1];
-    const bool fillUp = yForward ? m_dYMax < yr[1] : m_dYMax > yr[0];
-
     // The x title between its two arrows.
     int32_t bw = kArrowLong;
     int32_t bh = kArrowShort;
@@ -367,8 +459,6 @@ void GUIGraphCartesian::OSDrawAxisTitles()
         rightX = (r.left + a + r.right) / 2 + bw;
         os->m_Arrows[0] = {leftX, r.top, leftX + bw, r.top + bh};
         os->m_Arrows[1] = {rightX, r.top, rightX + bw, r.top + bh};
-        DrawArrow(dc, os->m_Arrows[0], ArrowWay::kLeft, fillLeft);
-        DrawArrow(dc, os->m_Arrows[1], ArrowWay::kRight, fillRight);
     }
     os->m_XTitle = {leftX + bw, r.top, rightX, r.bottom};
 
@@ -400,10 +490,42 @@ void GUIGraphCartesian::OSDrawAxisTitles()
     if (forScreen) {
         os->m_Arrows[3] = {r2.left, upY, r2.left + bw, upY + bh};
         os->m_Arrows[2] = {r2.left, downY, r2.left + bw, downY + bh};
-        DrawArrow(dc, os->m_Arrows[3], ArrowWay::kUp, fillUp);
-        DrawArrow(dc, os->m_Arrows[2], ArrowWay::kDown, fillDown);
     }
     os->m_YTitle = {r2.left, upY + bh, r2.right, downY};
+}
+
+// The arrows placed by the axis titles, drawn once the traces have been drawn: the points
+// they visited give the data's extent, unless error bars widen it. They lie outside the
+// plot, which clips everything drawn in between.
+void GUIGraphCartesian::OSDrawAxisArrows()
+{
+    GCartesianOSData* os = GetCartesianOSData();
+    GPage* page = CurrentPage();
+    if (page == nullptr || !page->IsDrawingForScreen() || os->m_bPrinting)
+        return;
+    // Filled arrows tell that data lie beyond that end of the axis.
+    double xr[2] = {os->m_TracedX[0], os->m_TracedX[1]};
+    double yr[2] = {os->m_TracedY[0], os->m_TracedY[1]};
+    bool found = os->m_bTracedAny;
+    if (m_bShowBaseErrorBars || m_bShowTraceErrorBars) {
+        GDataWorld* world = World();
+        found =
+            world != nullptr && world->GetDataBounds(GetColumnTraces(), xr, yr,
+                                                     m_bShowBaseErrorBars, m_bShowTraceErrorBars);
+    }
+    if (!found) {
+        xr[0] = std::min(m_dXMin, m_dXMax);
+        xr[1] = std::max(m_dXMin, m_dXMax);
+        yr[0] = std::min(m_dYMin, m_dYMax);
+        yr[1] = std::max(m_dYMin, m_dYMax);
+    }
+    const bool xForward = m_dXMax > m_dXMin;
+    const bool yForward = m_dYMax > m_dYMin;
+    Canvas* dc = os->m_pDC;
+    DrawArrow(dc, os->m_Arrows[0], ArrowWay::kLeft, xForward ? m_dXMin > xr[0] : m_dXMin < xr[1]);
+    DrawArrow(dc, os->m_Arrows[1], ArrowWay::kRight, xForward ? m_dXMax < xr[1] : m_dXMax > xr[0]);
+    DrawArrow(dc, os->m_Arrows[3], ArrowWay::kUp, yForward ? m_dYMax < yr[1] : m_dYMax > yr[0]);
+    DrawArrow(dc, os->m_Arrows[2], ArrowWay::kDown, yForward ? m_dYMin > yr[0] : m_dYMin < yr[1]);
 }
 
 void GUIGraphCartesian::OSDrawSelection(bool force)
@@ -498,6 +620,7 @@ void GUIGraphCartesian::OSDrawTraces()
     Canvas* dc = os->m_pDC;
     GDataWorld* world = World();
     const std::vector<GTracePair> traces = GetColumnTraces();
+    os->m_bTracedAny = false;
     if (world == nullptr || traces.empty())
         return;
     stSetClipRect clip(dc, GDrawing::ClampRect16(GetPlotRect()));
@@ -519,6 +642,17 @@ void GUIGraphCartesian::OSDrawTraces()
     const CanvasRect markArea =
         wholePixels ? CanvasRect{plot.left - 2, plot.top - 2, plot.right + 2, plot.bottom + 2}
                     : CanvasRect{};
+    // A symbol reaches half its size around its point; one wholly outside the plot, which
+    // clips the traces, changes no pixel.
+    const int32_t symbolReach = symbolSize / 2 + 2;
+    const CanvasRect symbolArea =
+        wholePixels ? CanvasRect{plot.left - symbolReach, plot.top - symbolReach,
+                                 plot.right + symbolReach, plot.bottom + symbolReach}
+                    : CanvasRect{};
+    const auto outside = [wholePixels](const CanvasRect& area, CanvasPoint p) {
+        return wholePixels &&
+               (p.x < area.left || p.x >= area.right || p.y < area.top || p.y >= area.bottom);
+    };
     for (std::size_t i = 0; i < traces.size(); ++i) {
         GColumn* base = world->GetColumn(traces[i].m_nBaseColumnID);
         GColumn* column = world->GetColumn(traces[i].m_nTraceObjectID);
@@ -538,6 +672,7 @@ void GUIGraphCartesian::OSDrawTraces()
         stSetBrush brush(dc, CanvasBrush::Null());
         GPixelColumnLine line(dc, wholePixels, lineWidth > 1);
         GPixelMarks marks(markArea);
+        GPixelMarks symbols(symbolArea);
         // The rows are needed only for the error amounts.
         std::vector<int32_t>& rows = os->m_TraceRows;
         world->FillXYPoints(base->GetID(), column->GetID(), &os->m_TracePoints,
@@ -552,6 +687,7 @@ void GUIGraphCartesian::OSDrawTraces()
                 line.Flush();
                 continue;
             }
+            NoteTracedPoint(x, y);
             const CanvasPoint p = GDrawing::ClampPoint16(ValueToPixel(x, y, false));
             bool plus = true;
             if (m_bConnectLines) {
@@ -566,7 +702,10 @@ void GUIGraphCartesian::OSDrawTraces()
             if (m_bShowPointProtectors && --protectorCount < 1) {
                 protectorCount = column->GetPointProtectorInterval();
                 const int style = column->GetPointProtectorStyle();
-                OSDrawPointSymbol(dc, p.x, p.y, style, color, symbolSize);
+                // The same symbol again on the same pixel, in the trace's one colour, adds
+                // nothing.
+                if (!outside(symbolArea, p) && symbols.MarkNew(p))
+                    OSDrawPointSymbol(dc, p.x, p.y, style, color, symbolSize);
                 if (!GColumn::IsHollowPointStyle(style))
                     plus = false;
             }
@@ -576,7 +715,7 @@ void GUIGraphCartesian::OSDrawTraces()
                     {left, std::min(p.y, baseY), left + barWidth, std::max(p.y, baseY)}, c);
                 plus = false;
             }
-            if (plus && marks.MarkNew(p)) {
+            if (plus && !outside(markArea, p) && marks.MarkNew(p)) {
                 dc->MoveTo(p.x - 1, p.y);
                 dc->LineTo(p.x + 2, p.y);
                 dc->MoveTo(p.x, p.y - 1);
@@ -590,6 +729,21 @@ void GUIGraphCartesian::OSDrawTraces()
         }
         line.Flush();
     }
+}
+
+void GUIGraphCartesian::NoteTracedPoint(double x, double y)
+{
+    GCartesianOSData* os = GetCartesianOSData();
+    if (!os->m_bTracedAny) {
+        os->m_TracedX[0] = os->m_TracedX[1] = x;
+        os->m_TracedY[0] = os->m_TracedY[1] = y;
+        os->m_bTracedAny = true;
+        return;
+    }
+    os->m_TracedX[0] = std::min(os->m_TracedX[0], x);
+    os->m_TracedX[1] = std::max(os->m_TracedX[1], x);
+    os->m_TracedY[0] = std::min(os->m_TracedY[0], y);
+    os->m_TracedY[1] = std::max(os->m_TracedY[1], y);
 }
 
 void GUIGraphCartesian::OSDrawErrorBar(double x, double y, double amount, bool vertical)

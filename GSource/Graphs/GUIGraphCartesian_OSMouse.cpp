@@ -16,6 +16,7 @@
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Drawing/GDrawingUtilities.h"
 #include "GSource/Graphs/GCartesianOSData.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperData.h"
@@ -219,8 +220,9 @@ void GUIGraphCartesian::OnMouseMove(const GMouseEvent& event)
     if (os->m_bStretchingY)
         StretchAxis(false, v, event);
     if (Contains(os->m_Plot, event.m_nX, event.m_nY)) {
+        // Only the read-out's strip along the bottom is repainted, over the kept picture.
         if (m_bShowCursorStatus)
-            Invalidate();
+            InvalidateCursorStatus();
         SetExamineX(v.x, true);
         double x = v.x;
         if (GetShowPoints())
@@ -228,6 +230,15 @@ void GUIGraphCartesian::OnMouseMove(const GMouseEvent& event)
         if (m_bShowTangent)
             Message(GGraphMsg::kShowTangent, &x);
     }
+}
+
+void GUIGraphCartesian::InvalidateCursorStatus()
+{
+    const GCartesianOSData* os = GetCartesianOSData();
+    const Platform::CanvasRect& b = os->m_Bounds;
+    const Platform::CanvasRect& last = os->m_CursorStatusBox;
+    InvalidateObjectRect(this, Platform::CanvasRect{b.left + 1, b.bottom - os->m_nTextHeight - 1,
+                                                    std::max(b.right, last.right), b.bottom - 1});
 }
 
 // The limit at the far end moves so that the value first grabbed follows the mouse while the

@@ -199,6 +199,14 @@ void QtCanvas::ExcludeClipRect(const CanvasRect& rect)
     m_State.clipped = true;
 }
 
+CanvasRect QtCanvas::GetClipBox() const
+{
+    const QRect box = EffectiveClip().boundingRect();
+    const CanvasPoint o = m_State.origin;
+    return CanvasRect{box.left() - o.x, box.top() - o.y, box.left() + box.width() - o.x,
+                      box.top() + box.height() - o.y};
+}
+
 CanvasPoint QtCanvas::SetViewportOrg(CanvasPoint origin)
 {
     return std::exchange(m_State.origin, origin);
@@ -296,19 +304,37 @@ void QtCanvas::PaintShape(const QRect& bounds, Draw&& draw, const std::vector<St
                 mask.setPixel(pixel.x - area.left(), pixel.y - area.top(), 0);
         }
     }
+    const PixelGate gate = MakePixelGate();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x) {
-            if (qAlpha(line[x]) != 0)
-                PlotDevice(area.left() + x, area.top() + y, line[x] | 0xFF000000);
+            if (qAlpha(line[x]) != 0 && gate.Allows(area.left() + x, area.top() + y))
+                SetDevicePixel(area.left() + x, area.top() + y, line[x] | 0xFF000000);
         }
     }
 }
 
+QtCanvas::PixelGate QtCanvas::MakePixelGate() const
+{
+    PixelGate gate;
+    gate.area = DeviceRect();
+    if (!m_State.clipped)
+        return gate;
+    if (m_State.clip.rectCount() <= 1)
+        gate.area &= m_State.clip.boundingRect();
+    else
+        gate.region = &m_State.clip;
+    return gate;
+}
+
 void QtCanvas::PlotDevice(int x, int y, QRgb color)
 {
-    if (!DeviceRect().contains(x, y) || (m_State.clipped && !m_State.clip.contains(QPoint(x, y))))
-        return;
+    if (MakePixelGate().Allows(x, y))
+        SetDevicePixel(x, y, color);
+}
+
+void QtCanvas::SetDevicePixel(int x, int y, QRgb color)
+{
     auto* pixel = reinterpret_cast<QRgb*>(m_pImage->scanLine(y)) + x;
     switch (m_State.rop) {
     case R2_NOT: *pixel = ~*pixel | 0xFF000000; break;
@@ -319,22 +345,31 @@ void QtCanvas::PlotDevice(int x, int y, QRgb color)
 
 void QtCanvas::PlotStyled(std::vector<StyledPixel>& pixels)
 {
-    // Every pixel once, so that inverting modes invert it exactly once.
-    std::sort(pixels.begin(), pixels.end(), [](const StyledPixel& a, const StyledPixel& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
-    pixels.erase(std::unique(pixels.begin(), pixels.end(),
-                             [](const StyledPixel& a, const StyledPixel& b) {
-                                 return a.x == b.x && a.y == b.y;
-                             }),
-                 pixels.end());
+    // Every pixel once, so that inverting modes invert it exactly once. Where every pixel
+    // set gets the one pen colour in copy mode, a pixel set twice is the same pixel.
+    const bool oneColour = m_State.bkMode != BK_OPAQUE ||
+                           std::all_of(pixels.begin(), pixels.end(),
+                                       [](const StyledPixel& pixel) { return pixel.on; });
+    if (m_State.rop != R2_COPYPEN || !oneColour) {
+        std::sort(pixels.begin(), pixels.end(), [](const StyledPixel& a, const StyledPixel& b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        });
+        pixels.erase(std::unique(pixels.begin(), pixels.end(),
+                                 [](const StyledPixel& a, const StyledPixel& b) {
+                                     return a.x == b.x && a.y == b.y;
+                                 }),
+                     pixels.end());
+    }
     const QRgb penColor = ToRgb(m_State.pen.color);
     const QRgb gapColor = ToRgb(m_State.bkColor);
+    const PixelGate gate = MakePixelGate();
     for (const StyledPixel& pixel : pixels) {
+        if (!gate.Allows(pixel.x, pixel.y))
+            continue;
         if (pixel.on)
-            PlotDevice(pixel.x, pixel.y, penColor);
+            SetDevicePixel(pixel.x, pixel.y, penColor);
         else if (m_State.bkMode == BK_OPAQUE)
-            PlotDevice(pixel.x, pixel.y, gapColor);
+            SetDevicePixel(pixel.x, pixel.y, gapColor);
     }
 }
 

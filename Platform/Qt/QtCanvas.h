@@ -62,6 +62,7 @@ public:
     bool RestoreDC(int saved) override;
     void IntersectClipRect(const CanvasRect& rect) override;
     void ExcludeClipRect(const CanvasRect& rect) override;
+    CanvasRect GetClipBox() const override;
     CanvasPoint SetViewportOrg(CanvasPoint origin) override;
     CanvasPoint GetViewportOrg() const override { return m_State.origin; }
 
@@ -140,6 +141,19 @@ private:
                     const std::vector<StyledPixel>* skip = nullptr);
 
     void PlotDevice(int x, int y, QRgb color);
+    // Where pixels may be set: on the surface and inside the clip. A clip of one rectangle,
+    // the usual one, is tested as a rectangle.
+    struct PixelGate {
+        QRect area;
+        const QRegion* region = nullptr;
+        bool Allows(int x, int y) const
+        {
+            return area.contains(x, y) && (region == nullptr || region->contains(QPoint(x, y)));
+        }
+    };
+    PixelGate MakePixelGate() const;
+    // Sets a pixel that the gate allowed, in the drawing mode.
+    void SetDevicePixel(int x, int y, QRgb color);
     void PlotStyled(std::vector<StyledPixel>& pixels);
     // One-pixel line from a to b in device pixels, the end left out; pattern phase carried.
     void AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<StyledPixel>& out) const;

@@ -222,10 +222,16 @@ void CWinChildView::RenderDirtyArea()
 {
     if (m_Dirty.isEmpty())
         return;
+    const QRect dirty = m_Dirty.boundingRect();
     m_Dirty = QRegion();
     if (m_nPaintCount == 0 || m_bDrawingSuspended)
         return;
     std::unique_ptr<Platform::QtCanvas> canvas = CreateViewCanvas();
+    // The page draws only what meets the invalidated area, and only inside it.
+    const QPoint offset = GetScrollOffset();
+    canvas->IntersectClipRect(Platform::CanvasRect{
+        dirty.left() + offset.x(), dirty.top() + offset.y(),
+        dirty.left() + dirty.width() + offset.x(), dirty.top() + dirty.height() + offset.y()});
     Platform::Canvas* drawOn = canvas.get();
     SendMessageToBrain(GViewMsg::kDraw, drawOn);
     AfterPaintDrawn();

@@ -55,6 +55,7 @@ public:
     {
         m_Inner.ExcludeClipRect(rect);
     }
+    Platform::CanvasRect GetClipBox() const override { return m_Inner.GetClipBox(); }
     Platform::CanvasPoint SetViewportOrg(Platform::CanvasPoint origin) override
     {
         return m_Inner.SetViewportOrg(origin);

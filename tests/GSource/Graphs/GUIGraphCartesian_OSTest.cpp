@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
@@ -396,6 +397,41 @@ TEST_F(CartesianDrawingTest, IntegralsAreShadedAndAFittedModelIsDottedOutsideIts
     EXPECT_NE(preview->GetPixel(stillUnder.x, stillUnder.y), kRed);
 }
 
+// A repaint that copies the kept picture back paints exactly the pixels a whole drawing paints,
+// on any canvas, and the read-outs over it; a change of limits draws the graph anew.
+TEST_F(CartesianDrawingTest, TheKeptPictureRepaintsWhatAWholeDrawingPaints)
+{
+    EnsureGuiApplication();
+    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, -1.0, 1.0);
+    RedTrace(graph, {1.0, 2.0, 3.0, 4.0, 5.0}, {0.5, -0.5, 0.2, 0.9, -0.3});
+    graph->SetShowCursorStatus(true);
+    GCartesianOSData* os = graph->GetCartesianOSData();
+    const auto drawOnGreen = [&] {
+        std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(700, 600);
+        canvas->FillSolidRect({0, 0, 700, 600}, 0x00FF00);
+        Draw(canvas.get(), graph);
+        return canvas->GetPixelRows24();
+    };
+    const auto moveMouse = [&](int x) {
+        GMouseEvent event;
+        event.m_nX = x;
+        event.m_nY = (os->m_Plot.top + os->m_Plot.bottom) / 2;
+        graph->OSMouse(GViewMsg::kMouseMove, &event);
+    };
+    drawOnGreen();
+    moveMouse(os->m_Plot.left + 40);
+    const int drawings = os->m_nContentDrawings;
+    const std::vector<uint8_t> repainted = drawOnGreen();
+    EXPECT_EQ(os->m_nContentDrawings, drawings);  // copied from the kept picture
+    graph->Invalidate();
+    EXPECT_EQ(drawOnGreen(), repainted);
+    EXPECT_EQ(os->m_nContentDrawings, drawings + 1);
+
+    graph->SetXMax(20.0);
+    drawOnGreen();
+    EXPECT_EQ(os->m_nContentDrawings, drawings + 2);
+}
+
 // On an image the traces join the points of one pixel column and mark each pixel once; the
 // picture must be the one the point-by-point drawing gives, pixel for pixel.
 TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPath)
@@ -427,6 +463,7 @@ TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPa
     };
     const auto [x, y] = makeSet("Run", 100000, false);
     const auto [shortX, shortY] = makeSet("Short", 20000, true);
+    const auto [denseX, denseY] = makeSet("Dense", 5000, false);
 
     struct Case {
         const char* name;
@@ -436,6 +473,10 @@ TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPa
         bool bars;
         bool errorBars;
         bool reversed;
+        // A symbol on every point puts many on one pixel; zoomed in, most points lie outside
+        // the plot.
+        bool everyPoint = false;
+        bool zoomed = false;
     };
     const Case cases[] = {
         {"connected", true, 0, false, false, false, false},
@@ -444,21 +485,28 @@ TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPa
         {"bars", false, 0, false, true, false, false},
         {"error bars, reversed", true, 0, false, false, true, true},
         {"plus marks, thick, reversed", false, 0, true, false, false, true},
+        {"hollow protectors on every point", true, 1, false, false, false, false, true},
+        {"filled protectors on every point, zoomed", false, 6, false, false, false, true, true,
+         true},
+        {"plus marks, zoomed", false, 0, false, false, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GColumn* base = c.errorBars ? shortX : x;
-        GColumn* trace = c.errorBars ? shortY : y;
+        GColumn* base = c.errorBars ? shortX : c.everyPoint ? denseX : x;
+        GColumn* trace = c.errorBars ? shortY : c.everyPoint ? denseY : y;
         const double n = base->GetCellCount();
+        const double from = c.zoomed ? 0.4 * n : 0.0;
+        const double to = c.zoomed ? 0.6 * n : n;
+        const double y0 = c.zoomed ? -0.6 : -1.3;
         GUIGraphCartesian* graph =
-            c.reversed ? MakeGraph(n, 0.0, -1.3, 1.3) : MakeGraph(0.0, n, -1.3, 1.3);
+            c.reversed ? MakeGraph(to, from, y0, -y0) : MakeGraph(from, to, y0, -y0);
         graph->SetShowCursorStatus(false);
         graph->SetBaseColumnID(base->GetID(), true);
         graph->SetTraces({{base->GetID(), trace->GetID()}}, true);
         graph->SetConnectLines(c.connect);
         graph->SetShowPointProtectors(c.protectorStyle != 0);
         trace->SetPointProtectorStyle(c.protectorStyle);
-        trace->SetPointProtectorInterval(997);
+        trace->SetPointProtectorInterval(c.everyPoint ? 1 : 997);
         graph->SetBarGraph(c.bars);
         graph->SetShowBaseErrorBars(c.errorBars);
         graph->SetShowTraceErrorBars(c.errorBars);
@@ -469,6 +517,7 @@ TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPa
         ASSERT_TRUE(fast != nullptr && image != nullptr);
         PlainPixelsCanvas plain(*image);
         Draw(fast.get(), graph);
+        graph->Invalidate();  // no kept picture: the plain path draws every point
         Draw(&plain, graph);
         EXPECT_TRUE(fast->GetPixelRows24() == image->GetPixelRows24());
         bool tagged = true;

@@ -1,0 +1,57 @@
+#include "GSource/Graphs/GGraphPicture.h"
+
+#include <utility>
+
+using Platform::CanvasRect;
+
+namespace {
+
+bool Holds(const CanvasRect& outer, const CanvasRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
+void GGraphPicture::Forget()
+{
+    m_pPixels.reset();
+    m_Key.clear();
+}
+
+bool GGraphPicture::Matches(const std::string& key) const
+{
+    return m_pPixels != nullptr && key == m_Key;
+}
+
+bool GGraphPicture::Keep(Platform::Canvas& from, const CanvasRect& rect, std::string key)
+{
+    Forget();
+    const int32_t width = rect.right - rect.left;
+    const int32_t height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0 || !Holds(from.GetClipBox(), rect))
+        return false;
+    // Only the canvas's own pixels can be copied: the rectangle must lie on its surface.
+    const Platform::CanvasPoint origin = from.GetViewportOrg();
+    const Platform::CanvasSize size = from.GetSize();
+    const CanvasRect device{rect.left + origin.x, rect.top + origin.y, rect.right + origin.x,
+                            rect.bottom + origin.y};
+    if (!Holds(CanvasRect{0, 0, size.cx, size.cy}, device))
+        return false;
+    std::unique_ptr<Platform::Canvas> pixels = from.CreateCompatibleCanvas(width, height, false);
+    if (pixels == nullptr)
+        return false;
+    pixels->BitBlt(0, 0, width, height, from, device.left, device.top);
+    m_pPixels = std::move(pixels);
+    m_Rect = rect;
+    m_Key = std::move(key);
+    return true;
+}
+
+void GGraphPicture::Restore(Platform::Canvas& onto) const
+{
+    if (m_pPixels != nullptr)
+        onto.BitBlt(m_Rect.left, m_Rect.top, m_Rect.right - m_Rect.left, m_Rect.bottom - m_Rect.top,
+                    *m_pPixels, 0, 0);
+}
