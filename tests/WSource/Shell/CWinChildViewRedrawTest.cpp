@@ -33,14 +33,8 @@ protected:
     // cursor read-out shown, all drawn once.
     void StartWithAWave()
     {
-        ASSERT_TRUE(Start());
-        m_pView = m_pApplication->GetView();
-        QApplication::setActiveWindow(m_pApplication->GetMainFrame());
-        for (QTimer* timer : m_pApplication->GetMainFrame()->findChildren<QTimer*>(
-                 QString(), Qt::FindDirectChildrenOnly))
-            timer->stop();
-        m_pView->setFocus();
-        QApplication::processEvents();
+        m_pView = StartWithFocusOnQuietView();
+        ASSERT_NE(m_pView, nullptr);
         GPage* page = Brain()->GetCurrentPage();
         ASSERT_NE(page, nullptr);
         m_pTable = dynamic_cast<GUITable*>(page->GetFirstSelectedTable());

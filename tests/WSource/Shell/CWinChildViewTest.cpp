@@ -38,16 +38,8 @@ class ViewTest : public ShellFixture {
 protected:
     void StartWithFocusOnView()
     {
-        ASSERT_TRUE(Start());
-        m_pView = m_pApplication->GetView();
-        QApplication::setActiveWindow(m_pApplication->GetMainFrame());
-        // The frame's idle command-status updates would interleave their queries with what
-        // these tests count.
-        for (QTimer* timer : m_pApplication->GetMainFrame()->findChildren<QTimer*>(
-                 QString(), Qt::FindDirectChildrenOnly))
-            timer->stop();
-        m_pView->setFocus();
-        QApplication::processEvents();
+        m_pView = StartWithFocusOnQuietView();
+        ASSERT_NE(m_pView, nullptr);
         ASSERT_NE(Brain()->GetCurrentPage(), nullptr);
     }
     QWindow* Window() const { return m_pApplication->GetMainFrame()->windowHandle(); }

@@ -1,11 +1,14 @@
 #include "tests/WSource/Shell/ShellFixture.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <unistd.h>
 
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageID.h"
+#include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinMainFrame.h"
 
 // Fontconfig keeps caches that it never frees; the shell's windows load it, so leak reports
 // here would be about the library, not about our code.
@@ -65,6 +68,20 @@ void ShellFixture::TearDown() { m_pApplication.reset(); }
 bool ShellFixture::Start(const std::vector<std::string>& arguments)
 {
     return m_pApplication->InitInstance(arguments);
+}
+
+CWinChildView* ShellFixture::StartWithFocusOnQuietView()
+{
+    if (!Start())
+        return nullptr;
+    CWinChildView* view = m_pApplication->GetView();
+    QApplication::setActiveWindow(m_pApplication->GetMainFrame());
+    for (QTimer* timer : m_pApplication->GetMainFrame()->findChildren<QTimer*>(
+             QString(), Qt::FindDirectChildrenOnly))
+        timer->stop();
+    view->setFocus();
+    QApplication::processEvents();
+    return view;
 }
 
 ScriptedShellBrain* ShellFixture::Brain() const

@@ -18,6 +18,8 @@
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "WSource/Shell/CWinTavik.h"
+
+class CWinChildView;
 #include "tests/support/PlatformFakes.h"
 
 void EnsureWidgetApplication();
@@ -44,6 +46,9 @@ protected:
 
     // Runs start-up with the arguments; the scripted answers go to the brain it builds.
     bool Start(const std::vector<std::string>& arguments = {});
+    // Starts with the view focused and the frame's idle timers stopped: their command-status
+    // updates would interleave their queries with what a test counts. Null if start-up failed.
+    CWinChildView* StartWithFocusOnQuietView();
     ScriptedShellBrain* Brain() const;
     static QString UniqueInstanceName();
 
