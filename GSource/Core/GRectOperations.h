@@ -90,6 +90,17 @@ Rect Union(const Rect& first, const Rect& second)
                 std::max(a.bottom, b.bottom));
 }
 
+// The part both rectangles cover; its right or bottom edge lies before its left or top one
+// when they do not meet.
+template <class Rect>
+Rect Intersection(const Rect& first, const Rect& second)
+{
+    const Rect a = Normalized(first);
+    const Rect b = Normalized(second);
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
 // Code 1 moves each side by half the delta (an integer half is truncated toward zero); every
 // other code moves the edges it names by the whole delta.
 template <class Rect, class Value>

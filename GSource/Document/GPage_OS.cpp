@@ -26,6 +26,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/GTextDrawing.h"
 #include "GSource/Drawing/stSetBkMode.h"
+#include "GSource/Core/GRectOperations.h"
 #include "GSource/Drawing/stSetClipRect.h"
 #include "GSource/Drawing/stSetFont.h"
 #include "GSource/Drawing/stSetPen.h"
@@ -75,12 +76,6 @@ GOSWindow* ViewWindow()
 }
 
 void ShowClipboardError() { MessageBoxOK(LoadResourceString(kClipboardErrorID)); }
-
-CanvasRect Intersection(const CanvasRect& a, const CanvasRect& b)
-{
-    return CanvasRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                      std::min(a.bottom, b.bottom)};
-}
 
 // Every page object of the list and, depth first, all it holds (group members).
 void CollectWithDescendants(GStdObject* object, std::vector<GUIObject*>* out)
@@ -150,7 +145,7 @@ void GPage::OSDrawScreen()
     const int32_t height = page.Height();
     const GPoint origin = GDrawing::GetScreenOrigin();
     // Only what meets the window's clip (the area to repaint) is drawn and copied.
-    const CanvasRect area = Intersection(
+    const CanvasRect area = GRectOperations::Intersection(
         window->GetClipBox(), CanvasRect{origin.x, origin.y, origin.x + width, origin.y + height});
     const int32_t areaWidth = area.right - area.left;
     const int32_t areaHeight = area.bottom - area.top;

@@ -12,6 +12,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Core/GRectOperations.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "Platform/FontCatalog.h"
 #include "Platform/MessageBoxes.h"
@@ -43,20 +44,6 @@ CanvasRect Offset(CanvasRect rect, Platform::CanvasPoint by)
     };
     return {shift(rect.left, by.x), shift(rect.top, by.y), shift(rect.right, by.x),
             shift(rect.bottom, by.y)};
-}
-
-CanvasRect Normalized(const CanvasRect& rect)
-{
-    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
-            std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
-}
-
-CanvasRect Intersection(const CanvasRect& a, const CanvasRect& b)
-{
-    const CanvasRect first = Normalized(a);
-    const CanvasRect second = Normalized(b);
-    return {std::max(first.left, second.left), std::max(first.top, second.top),
-            std::min(first.right, second.right), std::min(first.bottom, second.bottom)};
 }
 
 bool IsEmpty(const CanvasRect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
@@ -99,7 +86,7 @@ void InvalidateObjectRect(GUIObject* object, CanvasRect rect)
             const auto* front = dynamic_cast<const GUIObject*>(*child);
             if (front == nullptr || front->IsBackgroundTransparent() || !front->FillsBounds())
                 continue;
-            const CanvasRect covered = Intersection(
+            const CanvasRect covered = GRectOperations::Intersection(
                 Offset(GDrawing::ClampRect16(GDrawing::ToScreenPixelRect(front->GetBounds())),
                        origin),
                 invalidated);

@@ -2,17 +2,9 @@
 
 #include <utility>
 
+#include "GSource/Core/GRectOperations.h"
+
 using Platform::CanvasRect;
-
-namespace {
-
-bool Holds(const CanvasRect& outer, const CanvasRect& inner)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-}  // namespace
 
 void GGraphPicture::Forget()
 {
@@ -30,14 +22,14 @@ bool GGraphPicture::Keep(Platform::Canvas& from, const CanvasRect& rect, std::st
     Forget();
     const int32_t width = rect.right - rect.left;
     const int32_t height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0 || !Holds(from.GetClipBox(), rect))
+    if (width <= 0 || height <= 0 || !GRectOperations::IsInside(rect, from.GetClipBox()))
         return false;
     // Only the canvas's own pixels can be copied: the rectangle must lie on its surface.
     const Platform::CanvasPoint origin = from.GetViewportOrg();
     const Platform::CanvasSize size = from.GetSize();
     const CanvasRect device{rect.left + origin.x, rect.top + origin.y, rect.right + origin.x,
                             rect.bottom + origin.y};
-    if (!Holds(CanvasRect{0, 0, size.cx, size.cy}, device))
+    if (!GRectOperations::IsInside(device, CanvasRect{0, 0, size.cx, size.cy}))
         return false;
     std::unique_ptr<Platform::Canvas> pixels = from.CreateCompatibleCanvas(width, height, false);
     if (pixels == nullptr)
