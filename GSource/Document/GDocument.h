@@ -209,9 +209,6 @@ private:
     bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup);
     // The part of ReadDocumentFile that replaces the present content; may throw std::bad_alloc.
     void ReplaceWithDocumentFile(std::istream& in);
-    // Save or Save As when the user asks for it at the save question; false when the present
-    // document is to stay.
-    bool SettleChangesBeforeReplacing();
     void FinishOpen(GFileRef& ref);
     void OfferTextImport(GFileRef& ref, bool atStartup);
     // The file, already open, imported into a new document once it is found to hold tables;

@@ -155,7 +155,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return true;
     }
     file.Close();
-    if (!SettleChangesBeforeReplacing())
+    if (!AskToSaveChanges())
         return true;
     in.clear();
     in.seekg(0);
@@ -165,8 +165,6 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         SetUserFileName(ref->GetOpenReadOnly() ? std::string() : ref->GetPath());
     return true;
 }
-
-bool GDocument::SettleChangesBeforeReplacing() { return AskToSaveChanges(); }
 
 bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* file,
                               std::string* text)
@@ -229,10 +227,12 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
             window->EndLoad();
         return false;
     } catch (const std::exception& error) {
+        // Nor after any other failure: saving half a document would replace the whole file.
+        kept.Restore(this);
         MessageBoxOK(std::string(error.what()));
-        read = GetNumChildren() > 0;
-        if (read)
-            FinishOpen(ref);
+        if (GMainWindow* window = brain->GetMainWindow())
+            window->EndLoad();
+        return false;
     }
     kept.Drop();
     if (!read)
@@ -338,7 +338,7 @@ void GDocument::ImportAsText(Platform::RegularFile file, const std::string& path
     input.m_File = std::move(file);
     input.m_Path = path;
     input.m_ReadyToAdd = [this, atStartup] {
-        if (!SettleChangesBeforeReplacing())
+        if (!AskToSaveChanges())
             return false;
         // The user has answered the save question already: a new document is not to ask it
         // again.
