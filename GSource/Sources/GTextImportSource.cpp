@@ -101,12 +101,6 @@ void GTextImportSource::ReportUnreadable(const std::string& path, int error)
                  std::strerror(error != 0 ? error : EIO));
 }
 
-bool GTextImportSource::LoadText(std::istream& stream)
-{
-    m_TextBytes.Load(stream);
-    return CheckLoadedText();
-}
-
 bool GTextImportSource::CheckLoadedText()
 {
     if (FileText().starts_with(kByteOrderMark))

@@ -58,9 +58,6 @@ public:
     // asks for it) and fills its columns.
     bool UserGenerateData(void* data) override;
 
-    // Reads the whole stream as the file's text: a UTF-8 byte-order mark is dropped. False when
-    // the stream holds a NUL byte in its first 64 KiB (not a text file).
-    bool LoadText(std::istream& stream);
     // The layout's reader over the loaded text, filling the tables; false when it finds nothing.
     bool ReadLayout(int32_t layout);
     // The cells of every table's data lines, by table and column; false when a table's lines
