@@ -156,8 +156,9 @@ int32_t GCalcColumnSource::FilterAllData()
             // The outputs keep the cells they had; the user hears why they were not computed.
             answer = -1;
             arguments.clear();
-            ReportNotEnoughMemory(ReplaceAll(LoadResourceString(kNoMemoryToCalculateString), "%s",
-                                             outputs.front()->GetQualifiedName()));
+            const std::string name = outputs.empty() ? "" : outputs.front()->GetQualifiedName();
+            ReportNotEnoughMemory(
+                ReplaceAll(LoadResourceString(kNoMemoryToCalculateString), "%s", name));
             break;
         }
     }
