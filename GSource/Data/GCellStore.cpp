@@ -116,11 +116,6 @@ int GCellStore::Kind(int row) const
     return (shape & kTextKind) != 0 ? kCellText : kCellNumber;
 }
 
-bool GCellStore::IsValidNumber(int row) const
-{
-    return (Shape(row) & (kStatusMask | kTextKind | kRareShape)) == kCellValid;
-}
-
 const std::string& GCellStore::Text(int row) const
 {
     if (!HasText(row))

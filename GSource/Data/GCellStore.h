@@ -50,7 +50,10 @@ public:
     int Status(int row) const;
     int Kind(int row) const;
     bool IsValid(int row) const { return Status(row) == kCellValid; }
-    bool IsValidNumber(int row) const;
+    bool IsValidNumber(int row) const
+    {
+        return (Shape(row) & (kStatusMask | kTextKind | kRareShape)) == kCellValid;
+    }
     // The cell's text; for a number cell the cached display text, often empty.
     const std::string& Text(int row) const;
     bool HasText(int row) const { return (Shape(row) & kHasText) != 0; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iosfwd>
 #include <span>
@@ -95,7 +96,11 @@ public:
     // until the cells change.
     std::span<const double> GetRawValues() const { return m_Cells.Values(); }
     int GetCellStatus(int row) const;
-    bool IsValidNumber(int row) const;
+    // Inline: graphs and tables ask this of every row they show.
+    bool IsValidNumber(int row) const
+    {
+        return row >= 0 && row < GetCellCount() && IsUsableNumber(row);
+    }
     bool GetValue(int row, double* out) const;
     double GetValueAt(int row) const;
     bool GetNthValidValue(int n, double* out) const;
@@ -192,7 +197,10 @@ private:
     void GrowToRow(int row);
     // SetValue without the checks: a struck-through cell stays struck through.
     void StoreNumberKeepingStrike(int row, double value);
-    bool IsUsableNumber(int row) const;
+    bool IsUsableNumber(int row) const
+    {
+        return m_Cells.IsValidNumber(row) && std::isfinite(m_Cells.Value(row));
+    }
     int NextValidRow(int row) const;
     void RelayChangeNotice(int32_t message, void* data);
     void OnObjectDeleted(int id);

@@ -268,16 +268,6 @@ int GColumn::GetCellStatus(int row) const
     return m_Cells.Status(row);
 }
 
-bool GColumn::IsUsableNumber(int row) const
-{
-    return m_Cells.IsValidNumber(row) && IsFiniteDouble(m_Cells.Value(row));
-}
-
-bool GColumn::IsValidNumber(int row) const
-{
-    return row >= 0 && row < GetCellCount() && IsUsableNumber(row);
-}
-
 bool GColumn::GetValue(int row, double* out) const
 {
     if (!IsValidNumber(row))

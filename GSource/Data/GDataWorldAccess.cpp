@@ -4,6 +4,7 @@
 // row gives a point when both of its cells are usable; rows are looked at only up to the
 // shorter column's length.
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -22,12 +23,17 @@ constexpr double kEmptyBoundsLow = 1e25;
 constexpr double kEmptyBoundsHigh = -1e25;
 constexpr int kNearestInAnyDirection = 2;
 
-// One column of a pair, with its text-column status decided once.
+// One column of a pair, with its text-column status and its values' array taken once: the
+// rows asked for lie within the column.
 struct AxisColumn {
     const GColumn* column = nullptr;
     bool text = false;
+    std::span<const double> values;
 
-    explicit AxisColumn(const GColumn* c) : column(c), text(c != nullptr && c->IsTextColumn()) {}
+    explicit AxisColumn(const GColumn* c)
+        : column(c), text(c != nullptr && c->IsTextColumn()),
+          values(c != nullptr ? c->GetRawValues() : std::span<const double>{})
+    {}
 
     bool IsUsable(int row) const
     {
@@ -35,7 +41,7 @@ struct AxisColumn {
     }
     double Coordinate(int row) const
     {
-        return text ? static_cast<double>(row + 1) : column->GetValueAt(row);
+        return text ? static_cast<double>(row + 1) : values[static_cast<std::size_t>(row)];
     }
 };
 

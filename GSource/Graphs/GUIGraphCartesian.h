@@ -21,6 +21,7 @@
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Data/GTracePair.h"
 #include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Graphs/GAxisPixelScale.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GTickLayout.h"
 #include "GSource/Graphs/GUIGraph.h"
@@ -183,6 +184,9 @@ public:
     // with values held within ten window spans of the limits and the result saturated.
     int32_t XValueToPixel(double x) const;
     int32_t YValueToPixel(double y) const;
+    // The same mappings, to be kept while many points are mapped.
+    GAxisPixelScale XPixelScale() const;
+    GAxisPixelScale YPixelScale() const;
     double XPixelToValue(int32_t px) const;
     double YPixelToValue(int32_t py) const;
     using GUIGraph::PixelToValue;

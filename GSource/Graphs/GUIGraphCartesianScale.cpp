@@ -27,16 +27,6 @@ GDataWorld* World()
     return brain != nullptr ? brain->GetDataWorld() : nullptr;
 }
 
-// The value held within the band of ten window spans beyond the limits, whichever way round
-// the axis runs.
-double HeldInBand(double value, double min, double max)
-{
-    const double span = std::fabs(max - min) * GUIGraphCartesian::kPixelBandSpans;
-    const double lo = std::min(min, max) - span;
-    const double hi = std::max(min, max) + span;
-    return std::clamp(value, lo, hi);
-}
-
 // The two values in the order the axis runs: ascending when max > min, else descending.
 std::pair<double, double> OrderedLike(double a, double b, double min, double max)
 {
@@ -115,24 +105,24 @@ void GUIGraphCartesian::UpdateScale()
         m_dYUnitsPerPixel = (m_dYMax - m_dYMin) / height;
 }
 
-// Computed in double and converted once, saturating: a scale left from before a limit change
-// can put a value far beyond the int range.
-int32_t GUIGraphCartesian::XValueToPixel(double x) const
+// Computed in double and saturated (see GAxisPixelScale): a scale left from before a limit
+// change can put a value far beyond the int range.
+GAxisPixelScale GUIGraphCartesian::XPixelScale() const
 {
-    if (m_dXUnitsPerPixel == 0.0 || std::isnan(x))
-        return -1;
-    const double held = HeldInBand(x, m_dXMin, m_dXMax);
-    return TruncateToInt32(std::trunc((held - m_dXMin) / m_dXUnitsPerPixel + 0.5) +
+    return GAxisPixelScale(m_dXMin, m_dXMax, kPixelBandSpans, m_dXMin, m_dXUnitsPerPixel,
                            m_PlotRect.left);
 }
 
-int32_t GUIGraphCartesian::YValueToPixel(double y) const
+// Pixels run down the screen while values run up: measured from the top limit, negatively.
+GAxisPixelScale GUIGraphCartesian::YPixelScale() const
 {
-    if (m_dYUnitsPerPixel == 0.0 || std::isnan(y))
-        return -1;
-    const double held = HeldInBand(y, m_dYMin, m_dYMax);
-    return TruncateToInt32(std::trunc((m_dYMax - held) / m_dYUnitsPerPixel + 0.5) + m_PlotRect.top);
+    return GAxisPixelScale(m_dYMin, m_dYMax, kPixelBandSpans, m_dYMax, -m_dYUnitsPerPixel,
+                           m_PlotRect.top);
 }
+
+int32_t GUIGraphCartesian::XValueToPixel(double x) const { return XPixelScale().ToPixel(x); }
+
+int32_t GUIGraphCartesian::YValueToPixel(double y) const { return YPixelScale().ToPixel(y); }
 
 double GUIGraphCartesian::XPixelToValue(int32_t px) const
 {
@@ -517,8 +507,8 @@ bool GUIGraphCartesian::HasDataBeyondView(int32_t traceID, bool left) const
     // The trace's x bounds answer without a copy of its points, which a redraw would pay for.
     double xRange[2] = {};
     double yRange[2] = {};
-    if (!world->GetDataBounds({GTracePair{GetBaseColumnForTrace(traceID), traceID}}, xRange,
-                              yRange, false, false))
+    if (!world->GetDataBounds({GTracePair{GetBaseColumnForTrace(traceID), traceID}}, xRange, yRange,
+                              false, false))
         return false;
     return left ? xRange[0] < lo : xRange[1] > hi;
 }

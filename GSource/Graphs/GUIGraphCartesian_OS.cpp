@@ -122,6 +122,21 @@ void DrawArrow(Canvas* dc, const CanvasRect& r, ArrowWay way, bool filled)
     }
 }
 
+// Whether a bar of some trace pair has a length: the graph shows that kind of bar and the
+// column computes error amounts (else every amount is zero).
+bool HasErrorBarsShown(GDataWorld& world, const std::vector<GTracePair>& traces, bool baseBars,
+                       bool traceBars)
+{
+    const auto computes = [&world](int32_t id) {
+        const GColumn* column = world.GetColumn(id);
+        return column != nullptr && column->GetUseErrorCalculations();
+    };
+    return std::any_of(traces.begin(), traces.end(), [&](const GTracePair& pair) {
+        return (baseBars && computes(pair.m_nBaseColumnID)) ||
+               (traceBars && computes(pair.m_nTraceObjectID));
+    });
+}
+
 }  // namespace
 
 GCartesianOSData* GUIGraphCartesian::GetCartesianOSData() const
@@ -507,12 +522,13 @@ void GUIGraphCartesian::OSDrawAxisArrows()
     double xr[2] = {os->m_TracedX[0], os->m_TracedX[1]};
     double yr[2] = {os->m_TracedY[0], os->m_TracedY[1]};
     bool found = os->m_bTracedAny;
-    if (m_bShowBaseErrorBars || m_bShowTraceErrorBars) {
-        GDataWorld* world = World();
-        found =
-            world != nullptr && world->GetDataBounds(GetColumnTraces(), xr, yr,
-                                                     m_bShowBaseErrorBars, m_bShowTraceErrorBars);
-    }
+    // Only error bars can reach past the traced points; walking every row again for bars
+    // that no column computes would cost as much as drawing the traces.
+    GDataWorld* world = World();
+    if (world != nullptr &&
+        HasErrorBarsShown(*world, GetColumnTraces(), m_bShowBaseErrorBars, m_bShowTraceErrorBars))
+        found = world->GetDataBounds(GetColumnTraces(), xr, yr, m_bShowBaseErrorBars,
+                                     m_bShowTraceErrorBars);
     if (!found) {
         xr[0] = std::min(m_dXMin, m_dXMax);
         xr[1] = std::max(m_dXMin, m_dXMax);
@@ -637,6 +653,8 @@ void GUIGraphCartesian::OSDrawTraces()
     const int32_t lineWidth = GDrawing::PointsToPixels(
         brain != nullptr ? brain->GetGraphLineWidth() : 1, os->m_bPrinting);
     const bool wholePixels = dc->PaintsWholePixels() && dc->GetROP2() == Platform::R2_COPYPEN;
+    const GAxisPixelScale xScale = XPixelScale();
+    const GAxisPixelScale yScale = YPixelScale();
     // A plus mark reaches one pixel left and up and two right and down of its point.
     const CanvasRect& plot = os->m_Plot;
     const CanvasRect markArea =
@@ -688,7 +706,8 @@ void GUIGraphCartesian::OSDrawTraces()
                 continue;
             }
             NoteTracedPoint(x, y);
-            const CanvasPoint p = GDrawing::ClampPoint16(ValueToPixel(x, y, false));
+            const CanvasPoint p =
+                GDrawing::ClampPoint16(GPoint(xScale.ToPixel(x), yScale.ToPixel(y)));
             bool plus = true;
             if (m_bConnectLines) {
                 if (previousDrawn) {

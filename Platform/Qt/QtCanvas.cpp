@@ -335,7 +335,11 @@ void QtCanvas::PlotDevice(int x, int y, QRgb color)
 
 void QtCanvas::SetDevicePixel(int x, int y, QRgb color)
 {
-    auto* pixel = reinterpret_cast<QRgb*>(m_pImage->scanLine(y)) + x;
+    ApplyDrawingMode(reinterpret_cast<QRgb*>(m_pImage->scanLine(y)) + x, color);
+}
+
+void QtCanvas::ApplyDrawingMode(QRgb* pixel, QRgb color) const
+{
     switch (m_State.rop) {
     case R2_NOT: *pixel = ~*pixel | 0xFF000000; break;
     case R2_XORPEN: *pixel = (*pixel ^ color) | 0xFF000000; break;
@@ -345,6 +349,8 @@ void QtCanvas::SetDevicePixel(int x, int y, QRgb color)
 
 void QtCanvas::PlotStyled(std::vector<StyledPixel>& pixels)
 {
+    if (pixels.empty())
+        return;  // nothing to plot, on a surface that may have no image
     // Every pixel once, so that inverting modes invert it exactly once. Where every pixel
     // set gets the one pen colour in copy mode, a pixel set twice is the same pixel.
     const bool oneColour = m_State.bkMode != BK_OPAQUE ||
@@ -363,13 +369,20 @@ void QtCanvas::PlotStyled(std::vector<StyledPixel>& pixels)
     const QRgb penColor = ToRgb(m_State.pen.color);
     const QRgb gapColor = ToRgb(m_State.bkColor);
     const PixelGate gate = MakePixelGate();
+    // The pixels are reached from one pointer: scanLine would check for a shared image at
+    // every pixel, and graphs plot millions of them.
+    uchar* const bits = m_pImage->bits();
+    const qsizetype stride = m_pImage->bytesPerLine();
+    const auto at = [bits, stride](const StyledPixel& pixel) {
+        return reinterpret_cast<QRgb*>(bits + pixel.y * stride) + pixel.x;
+    };
     for (const StyledPixel& pixel : pixels) {
         if (!gate.Allows(pixel.x, pixel.y))
             continue;
         if (pixel.on)
-            SetDevicePixel(pixel.x, pixel.y, penColor);
+            ApplyDrawingMode(at(pixel), penColor);
         else if (m_State.bkMode == BK_OPAQUE)
-            SetDevicePixel(pixel.x, pixel.y, gapColor);
+            ApplyDrawingMode(at(pixel), gapColor);
     }
 }
 
@@ -430,7 +443,8 @@ void QtCanvas::DrawLineSegment(QPoint a, QPoint b)
     if (!HasPen())
         return;
     if (IsRaster() && ThinPen()) {
-        std::vector<StyledPixel> pixels;
+        std::vector<StyledPixel>& pixels = m_ThinShapePixels;
+        pixels.clear();
         int phase = 0;
         AppendThinLine(a, b, phase, pixels);
         PlotStyled(pixels);
@@ -527,11 +541,14 @@ void QtCanvas::Rectangle(const CanvasRect& rect)
     }
     if (IsRaster() && ThinPen()) {
         FillDeviceRect(box.adjusted(1, 1, -1, -1), m_State.brush, true);
+        if (PlotSolidOutline(box))
+            return;
         const QPoint topLeft = box.topLeft();
         const QPoint topRight = box.topRight();
         const QPoint bottomRight = box.bottomRight();
         const QPoint bottomLeft = box.bottomLeft();
-        std::vector<StyledPixel> pixels;
+        std::vector<StyledPixel>& pixels = m_ThinShapePixels;
+        pixels.clear();
         int phase = 0;
         AppendThinLine(topLeft, topRight, phase, pixels);
         AppendThinLine(topRight, bottomRight, phase, pixels);
@@ -551,6 +568,33 @@ void QtCanvas::Rectangle(const CanvasRect& rect)
         painter.drawRect(
             QRectF(box.left() + 0.5, box.top() + 0.5, box.width() - 1.0, box.height() - 1.0));
     });
+}
+
+// The outline a one-pixel solid pen draws around a box on the surface, in copy mode, where
+// setting a pixel twice changes nothing: every pixel of the box's edge. Graphs draw tens of
+// thousands of such point symbols; the general path walks each edge as a line.
+bool QtCanvas::PlotSolidOutline(const QRect& box)
+{
+    if (m_State.rop != R2_COPYPEN || !DashPattern(m_State.pen.style).empty() ||
+        !DeviceRect().contains(box))
+        return false;
+    const PixelGate gate = MakePixelGate();
+    const QRgb color = ToRgb(m_State.pen.color) | 0xFF000000;
+    uchar* const bits = m_pImage->bits();
+    const qsizetype stride = m_pImage->bytesPerLine();
+    const auto plot = [&](int x, int y) {
+        if (gate.Allows(x, y))
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+    };
+    for (int x = box.left(); x <= box.right(); ++x) {
+        plot(x, box.top());
+        plot(x, box.bottom());
+    }
+    for (int y = box.top() + 1; y < box.bottom(); ++y) {
+        plot(box.left(), y);
+        plot(box.right(), y);
+    }
+    return true;
 }
 
 void QtCanvas::Ellipse(const CanvasRect& rect)

@@ -146,18 +146,24 @@ private:
     struct PixelGate {
         QRect area;
         const QRegion* region = nullptr;
+        // The rectangle is compared inline: QRect::contains is a library call, made for
+        // every pixel a thin line sets.
         bool Allows(int x, int y) const
         {
-            return area.contains(x, y) && (region == nullptr || region->contains(QPoint(x, y)));
+            return x >= area.left() && x <= area.right() && y >= area.top() && y <= area.bottom() &&
+                   (region == nullptr || region->contains(QPoint(x, y)));
         }
     };
     PixelGate MakePixelGate() const;
     // Sets a pixel that the gate allowed, in the drawing mode.
     void SetDevicePixel(int x, int y, QRgb color);
+    void ApplyDrawingMode(QRgb* pixel, QRgb color) const;
     void PlotStyled(std::vector<StyledPixel>& pixels);
     // One-pixel line from a to b in device pixels, the end left out; pattern phase carried.
     void AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<StyledPixel>& out) const;
     void DrawLineSegment(QPoint a, QPoint b);
+    // False, drawing nothing, where only the general path draws the outline exactly.
+    bool PlotSolidOutline(const QRect& box);
     void FillDeviceRect(const QRect& rect, const CanvasBrush& brush, bool useMode);
     const ResolvedFont& Font();
     QImage SourcePixels(const Canvas& source, const QRect& area) const;
@@ -171,6 +177,9 @@ private:
     DrawState m_State;
     std::vector<DrawState> m_SavedStates;
     ResolvedFont m_Font;
+    // The pixels of the last thin line or box outline, kept for the next: a graph draws
+    // thousands of small ones, each of which would otherwise allocate.
+    std::vector<StyledPixel> m_ThinShapePixels;
 };
 
 }  // namespace Platform

@@ -103,6 +103,55 @@ TEST(QtCanvasTest, RectangleAndEllipseStayInsideTheirBoxWithoutRightAndBottom)
     EXPECT_EQ(PaintedBox(*noPen), (CanvasRect{2, 3, 11, 8}));
 }
 
+// A one-pixel solid pen outlines a box with exactly the box's edge pixels that the clip lets
+// through, however thin the box and wherever it lies: on the surface, partly off it, under a
+// clip rectangle or a clip region with a hole.
+TEST(QtCanvasTest, AThinSolidOutlineIsTheBoxEdgeInsideTheClip)
+{
+    struct Case {
+        const char* name;
+        CanvasRect box;
+        CanvasRect clip;     // empty: none
+        CanvasRect exclude;  // empty: none
+    };
+    const Case cases[] = {
+        {"ordinary", {3, 4, 12, 9}, {}, {}},
+        {"one pixel", {5, 5, 6, 6}, {}, {}},
+        {"one pixel wide", {5, 2, 6, 10}, {}, {}},
+        {"one pixel high", {2, 5, 10, 6}, {}, {}},
+        {"two by two", {5, 5, 7, 7}, {}, {}},
+        {"on the surface's edges", {0, 0, 16, 14}, {}, {}},
+        {"partly off the surface", {-3, 10, 8, 20}, {}, {}},
+        {"clipped", {2, 2, 14, 12}, {4, 0, 9, 7}, {}},
+        {"clip with a hole", {2, 2, 14, 12}, {0, 0, 16, 14}, {1, 1, 7, 5}},
+    };
+    const COLORREF red = MakeCOLORREF(255, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto canvas = WhiteCanvas(16, 14);
+        canvas->SelectPen({PS_SOLID, 1, red});
+        canvas->SelectBrush(CanvasBrush::Null());
+        if (c.clip.right > c.clip.left)
+            canvas->IntersectClipRect(c.clip);
+        if (c.exclude.right > c.exclude.left)
+            canvas->ExcludeClipRect(c.exclude);
+        canvas->Rectangle(c.box);
+        const auto inside = [](const CanvasRect& r, int x, int y) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        };
+        const CanvasRect& b = c.box;
+        for (int y = 0; y < 14; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const bool edge = inside(b, x, y) && (x == b.left || x == b.right - 1 ||
+                                                      y == b.top || y == b.bottom - 1);
+                const bool clipped = (c.clip.right > c.clip.left && !inside(c.clip, x, y)) ||
+                                     inside(c.exclude, x, y);
+                EXPECT_EQ(canvas->GetPixel(x, y), edge && !clipped ? red : kWhite) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(QtCanvasTest, InvertingModesInvertEachPixelOnceAndRestoreWhenDrawnTwice)
 {
     const std::vector<std::pair<const char*, std::function<void(Canvas&)>>> shapes = {

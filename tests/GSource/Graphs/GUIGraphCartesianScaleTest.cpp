@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,61 @@ TEST_F(GUIGraphCartesianScaleTest, ValuesMapToPixelsOfThePlotAndBack)
     GUIGraphCartesian fresh;
     EXPECT_EQ(fresh.XValueToPixel(1.0), -1);
     EXPECT_EQ(fresh.YValueToPixel(1.0), -1);
+}
+
+// The mapping is computed without library calls for speed; it must give the pixel the plain
+// formula gives (held ten spans out, truncated after adding a half, saturated), on random
+// limits, plot sizes and values, from tiny to enormous, either way round.
+TEST_F(GUIGraphCartesianScaleTest, PixelsAreThoseOfThePlainFormulaOnRandomValues)
+{
+    // Pixels run from min on x, and down from max on y.
+    const auto plainPixel = [](double value, double min, double max, bool down,
+                               double unitsPerPixel, int32_t origin) {
+        if (unitsPerPixel == 0.0 || std::isnan(value))
+            return -1;
+        const double span = std::fabs(max - min) * GUIGraphCartesian::kPixelBandSpans;
+        const double held = std::clamp(value, std::min(min, max) - span, std::max(min, max) + span);
+        const double offset = down ? max - held : held - min;
+        return TruncateToInt32(std::trunc(offset / unitsPerPixel + 0.5) + origin);
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-12, 24);
+    std::uniform_int_distribution<int> size(1, 3000);
+    const auto wide = [&] { return unit(random) * std::pow(10.0, exponent(random)); };
+    const double specials[] = {0.0,
+                               -0.0,
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               1e300,
+                               -1e300};
+    GUIGraphCartesian* graph = AddGraph();
+    for (int trial = 0; trial < 400; ++trial) {
+        const double a = wide();
+        const double b = random() % 8 == 0 ? a : a + wide();
+        const double c = wide();
+        const double d = c + wide();
+        const int32_t left = static_cast<int32_t>(random() % 500);
+        const int32_t top = static_cast<int32_t>(random() % 500);
+        graph->SetXRange(a, b);
+        graph->SetYRange(c, d);
+        graph->SetPlotRect(GRect(left, top, left + size(random), top + size(random)));
+        graph->UpdateScale();
+        const double xMin = graph->GetXMin(), xMax = graph->GetXMax();
+        const double yMin = graph->GetYMin(), yMax = graph->GetYMax();
+        for (int k = 0; k < 60; ++k) {
+            const double value = k < 7        ? specials[k]
+                                 : k % 3 == 0 ? xMin + (xMax - xMin) * (unit(random) * 1.5 + 0.5)
+                                              : wide();
+            ASSERT_EQ(graph->XValueToPixel(value),
+                      plainPixel(value, xMin, xMax, false, graph->GetXUnitsPerPixel(), left))
+                << "x " << value << " in " << xMin << ".." << xMax;
+            ASSERT_EQ(graph->YValueToPixel(value),
+                      plainPixel(value, yMin, yMax, true, graph->GetYUnitsPerPixel(), top))
+                << "y " << value << " in " << yMin << ".." << yMax;
+        }
+    }
 }
 
 TEST_F(GUIGraphCartesianScaleTest, LimitsAreStoredWithinTheMagnitudeBounds)

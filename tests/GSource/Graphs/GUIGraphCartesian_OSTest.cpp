@@ -3,6 +3,8 @@
 // canvas, and a whole graph with a legend and examine box rendered to a PNG for a person.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <memory>
 #include <random>
@@ -158,6 +160,55 @@ TEST_F(CartesianDrawingTest, TheDrawingRecordsBandsAndEndLabelsButArrowsOnlyOnSc
     Draw(&canvas, graph, false);
     for (const Platform::CanvasRect& arrow : graph->GetCartesianOSData()->m_Arrows)
         EXPECT_EQ(arrow.right - arrow.left, 0);
+}
+
+// An axis arrow is filled when data lie beyond that end: a point, or the end of an error bar
+// the graph shows and the column computes. Bars that are shown but not computed, or computed
+// but not shown, reach nowhere.
+TEST_F(CartesianDrawingTest, AxisArrowsFillWhereDataOrTheirShownErrorBarsPassTheLimits)
+{
+    EnsureGuiApplication();
+    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, -1.0, 1.0);
+    GColumn* y = RedTrace(graph, {1.0, 2.0, 3.0}, {0.5, -0.5, 0.9});
+    y->SetErrorConstant(true);
+    y->SetErrorFixed(true);
+    y->SetErrorValue(0.25);  // takes 0.9 past the top
+    const Platform::COLORREF dark =
+        ColorToCOLORREF(GDrawing::GetNamedColor(GDrawing::kNamedColorDarkGray));
+    // Left, right, down, up: whether each arrow is filled.
+    const auto filled = [&] {
+        std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(700, 600);
+        Draw(canvas.get(), graph);
+        std::array<bool, 4> answer{};
+        for (int k = 0; k < 4; ++k) {
+            const Platform::CanvasRect& r = graph->GetCartesianOSData()->m_Arrows[k];
+            answer[k] = canvas->GetPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2) == dark;
+        }
+        return answer;
+    };
+    struct Case {
+        const char* name;
+        bool computed;
+        bool shown;
+        double yMax;
+        std::array<bool, 4> expected;
+    };
+    const Case cases[] = {
+        {"no bars", false, false, 1.0, {false, false, false, false}},
+        {"bars shown, not computed", false, true, 1.0, {false, false, false, false}},
+        {"bars computed, not shown", true, false, 1.0, {false, false, false, false}},
+        {"bars shown and computed", true, true, 1.0, {false, false, false, true}},
+        {"a point past the top", false, true, 0.8, {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y->SetUseErrorCalculations(c.computed);
+        graph->SetShowTraceErrorBars(c.shown);
+        graph->SetShowBaseErrorBars(c.shown);
+        graph->SetLimits(GDoubleRect(0.0, -1.0, 10.0, c.yMax));
+        graph->Invalidate();
+        EXPECT_EQ(filled(), c.expected);
+    }
 }
 
 // The read-out of the mouse position belongs to the screen: a copied picture or a print of the
