@@ -6,8 +6,10 @@
 
 #include "WSource/Shell/CWinBitmap.h"
 
+// Not kept on top: a question that start-up asks (about the file named on the command line,
+// say) must come above the splash to be read and answered.
 CWinSplash::CWinSplash(int bitmapID)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
       m_Bitmap(CWinBitmap::LoadResource(bitmapID))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);

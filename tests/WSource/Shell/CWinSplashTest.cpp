@@ -26,6 +26,15 @@ TEST(Splash, ShowsTheStartupPictureCentredOnTheScreen)
         EXPECT_EQ(CWinSplash::CenteredOrigin(QSize(416, 316), c.screen), c.origin);
 }
 
+// Start-up may ask a question (a file on the command line that is not a document); a splash
+// kept above every window would hide it, and the program would seem to hang.
+TEST(Splash, IsNotKeptAboveTheQuestionsStartUpAsks)
+{
+    EnsureWidgetApplication();
+    CWinSplash splash;
+    EXPECT_FALSE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST(Splash, AMissingBitmapGivesAnEmptyWindow)
 {
     EnsureWidgetApplication();
