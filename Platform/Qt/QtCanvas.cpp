@@ -246,6 +246,13 @@ QRegion QtCanvas::EffectiveClip() const
     return m_State.clipped ? m_State.clip.intersected(DeviceRect()) : QRegion(DeviceRect());
 }
 
+// At least one pixel; at most the reach of a device coordinate, beyond which a wider pen
+// covers no more of the surface and a shape's bounds grown by it would overflow.
+int QtCanvas::PenWidth() const
+{
+    return static_cast<int>(std::clamp<std::int64_t>(m_State.pen.width, 1, kCoordinateLimit));
+}
+
 QPoint QtCanvas::ToDevice(std::int64_t x, std::int64_t y) const
 {
     return QPoint(Clamp(x + m_State.origin.x), Clamp(y + m_State.origin.y));
@@ -450,7 +457,7 @@ void QtCanvas::DrawLineSegment(QPoint a, QPoint b)
         PlotStyled(pixels);
         return;
     }
-    const int width = std::max(1, m_State.pen.width);
+    const int width = PenWidth();
     const QRect bounds = QRect(a, b).normalized().adjusted(-width, -width, width, width);
     PaintShape(bounds, [&](QPainter& painter) {
         QPen pen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style), Qt::RoundCap,
@@ -506,7 +513,7 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points)
     QPolygon polygon;
     for (const CanvasPoint& point : points)
         polygon << ToDevice(point.x, point.y);
-    const int width = std::max(1, m_State.pen.width);
+    const int width = PenWidth();
     const QRect bounds = polygon.boundingRect().adjusted(-width, -width, width + 1, width + 1);
     const bool ownOutline = IsRaster() && ThinPen();
     std::vector<StyledPixel> outline;
@@ -560,7 +567,7 @@ void QtCanvas::Rectangle(const CanvasRect& rect)
         PlotStyled(pixels);
         return;
     }
-    const int width = std::max(1, m_State.pen.width);
+    const int width = PenWidth();
     PaintShape(box.adjusted(-width, -width, width, width), [&](QPainter& painter) {
         painter.setPen(QPen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style),
                             Qt::SquareCap, Qt::MiterJoin));
@@ -602,7 +609,7 @@ void QtCanvas::Ellipse(const CanvasRect& rect)
     const QRect box = ToDeviceRect(rect);
     if (box.isEmpty())
         return;
-    const int width = std::max(1, m_State.pen.width);
+    const int width = PenWidth();
     PaintShape(box.adjusted(-width, -width, width, width), [&](QPainter& painter) {
         painter.setPen(HasPen()
                            ? QPen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style))

@@ -128,6 +128,7 @@ private:
     QRect ToDeviceRect(const CanvasRect& rect) const;  // normalised, right and bottom excluded
     bool Inverting() const { return IsRaster() && m_State.rop != R2_COPYPEN; }
     bool ThinPen() const { return m_State.pen.width <= 1; }
+    int PenWidth() const;
     bool HasPen() const { return m_State.pen.style != PS_NULL; }
 
     // Runs draw with a painter set to the clip region and, on images, no antialiasing.

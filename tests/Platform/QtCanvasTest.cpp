@@ -323,6 +323,29 @@ TEST(QtCanvasTest, WildCoordinatesNeitherCrashNorWrap)
     EXPECT_EQ(lines->GetPixel(4, 5), kBlack);
 }
 
+// A document may give a shape an edge thickness of up to 2^31 - 1 points: a pen that wide
+// must neither overflow the shape's bounds nor hang; it covers the surface around the shape.
+TEST(QtCanvasTest, APenOfAnyWidthDrawsWithinTheSurface)
+{
+    for (const int width : {INT_MAX, 1 << 24, 5000}) {
+        SCOPED_TRACE(width);
+        for (const int mode : {R2_COPYPEN, R2_NOT}) {
+            auto canvas = WhiteCanvas(30, 20);
+            canvas->SetROP2(mode);
+            canvas->SelectPen({PS_SOLID, width, kBlack});
+            canvas->SelectBrush(CanvasBrush::Null());
+            canvas->Rectangle({-2000000000, 2, 2000000000, 3});
+            canvas->Rectangle({4, 4, 8, 8});
+            canvas->Ellipse({4, 4, 8, 8});
+            canvas->Polygon({{-2000000000, 0}, {5, 5}, {2000000000, 9}});
+            canvas->MoveTo(-2000000000, -2000000000);
+            canvas->LineTo(2000000000, 2000000000);
+            if (mode == R2_COPYPEN)
+                EXPECT_EQ(CountNotWhite(*canvas), 30 * 20);
+        }
+    }
+}
+
 TEST(QtCanvasTest, StyledPensLeaveGaps)
 {
     auto canvas = WhiteCanvas(40, 3);
