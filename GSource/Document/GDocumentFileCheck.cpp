@@ -40,7 +40,10 @@ int WalkDocumentElement(GFileIO& reader)
         }
         elements.Take(reader, tag);
     }
-    elements.CheckReferences(reader);
+    // After an early stop the objects past it were never seen: a reference to one of them
+    // is no damage, and would name a line before the real one.
+    if (!reader.IsDamaged())
+        elements.CheckReferences(reader);
     return pages;
 }
 

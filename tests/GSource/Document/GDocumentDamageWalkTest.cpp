@@ -298,9 +298,22 @@ TEST_F(GDocumentDamageWalkTest, EveryCutAndByteChangeOpensWholeOrGivesTheDamageM
         std::string ignored;
         OpenText(original, &ignored);
     };
-    for (int twentieth = 1; twentieth < 20; ++twentieth)
-        check(original.substr(0, original.size() * twentieth / 20),
-              "cut at " + std::to_string(twentieth) + "/20");
+    // A cut leaves every line before its last one as the save wrote it: the damage the
+    // message names lies no earlier (an object the cut took away is no reason to blame a
+    // whole line that refers to it).
+    for (int twentieth = 1; twentieth < 20; ++twentieth) {
+        const std::string cut = original.substr(0, original.size() * twentieth / 20);
+        const std::string what = "cut at " + std::to_string(twentieth) + "/20";
+        check(cut, what);
+        std::string shown;
+        if (OpenText(cut, &shown))
+            continue;
+        const int lastLine = 1 + static_cast<int>(std::count(cut.begin(), cut.end() - 1, '\n'));
+        const int named = std::atoi(shown.c_str() + damage.size());
+        EXPECT_GE(named, lastLine) << what << ": " << shown;
+        std::string ignored;
+        OpenText(original, &ignored);
+    }
 
     OneByteChanges changes(original, 58);
     for (int change = 0; change < 300; ++change) {
