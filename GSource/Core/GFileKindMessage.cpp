@@ -1,14 +1,18 @@
 #include "GSource/Core/GFileKindMessage.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "GSource/Core/GResourceStrings.h"
 
 namespace {
 
-constexpr int kFolderString = 29300;  // " cannot be opened: it is a folder, not a file."
-constexpr int kDeviceString = 29301;  // " cannot be opened: it is a device, not a file."
-constexpr int kPipeString = 29302;    // " cannot be opened: it is a pipe, not a file."
-constexpr int kSocketString = 29303;  // " cannot be opened: it is a socket, not a file."
-constexpr int kOtherString = 29304;   // " cannot be opened: it is not a regular file."
+constexpr int kFolderString = 29300;      // " cannot be opened: it is a folder, not a file."
+constexpr int kDeviceString = 29301;      // " cannot be opened: it is a device, not a file."
+constexpr int kPipeString = 29302;        // " cannot be opened: it is a pipe, not a file."
+constexpr int kSocketString = 29303;      // " cannot be opened: it is a socket, not a file."
+constexpr int kOtherString = 29304;       // " cannot be opened: it is not a regular file."
+constexpr int kCannotOpenString = 29170;  // "The file could not be opened: "
 
 int StringOf(Platform::FileKind kind)
 {
@@ -28,4 +32,10 @@ int StringOf(Platform::FileKind kind)
 std::string NotARegularFileMessage(const std::string& path, Platform::FileKind kind)
 {
     return path + LoadResourceString(StringOf(kind));
+}
+
+std::string UnreadableFileMessage(const std::string& path, int error)
+{
+    return LoadResourceString(kCannotOpenString) + path + "\n" +
+           std::strerror(error != 0 ? error : EIO);
 }

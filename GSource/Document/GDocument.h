@@ -201,9 +201,10 @@ private:
     // Save or Save As as the name asks; true when the document is clean afterwards.
     bool SaveBeforeGoingOn();
     // Steps of Open: the file's whole text, read from the one open of the file up to the size
-    // it had then (false, after telling why, when the path names no regular file or there is
-    // no room for it; silently when it does not open), then the text of a whole document read
-    // in place of the present one; true when it held a page.
+    // it had then (false, after telling why, when the path names no regular file, the system
+    // would not open or read it, or there is no room for it; silently when there is no such
+    // file), then the text of a whole document read in place of the present one; true when
+    // it held a page.
     static bool ReadWholeFile(const std::string& path, Platform::RegularFile* file,
                               std::string* text);
     bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup);

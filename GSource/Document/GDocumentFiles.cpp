@@ -1,4 +1,5 @@
 // GDocument: saving the document to its file.
+#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <istream>
@@ -177,13 +178,21 @@ bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* fi
         MessageBoxOK(NotARegularFileMessage(path, file->GetKind()));
         return false;
     case Platform::FileOpenResult::kOpenFailed:
-    default: return false;
+    default:
+        // A file that is not there is no news here: the default startup file is optional, and
+        // the callers that need one tell of its absence themselves.
+        if (file->GetError() != ENOENT)
+            MessageBoxOK(UnreadableFileMessage(path, file->GetError()));
+        return false;
     }
     try {
         // Room for the file's size at once; a file that grows meanwhile is read to that size.
         text->reserve(file->GetSize());
         AdviseHugePages(text->data(), file->GetSize());
-        return file->ReadAll(text);
+        if (file->ReadAll(text))
+            return true;
+        MessageBoxOK(UnreadableFileMessage(path, file->GetError()));
+        return false;
     } catch (const std::bad_alloc&) {
         text->clear();
         text->shrink_to_fit();

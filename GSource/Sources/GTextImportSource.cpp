@@ -3,8 +3,6 @@
 #include "GSource/Sources/GTextImportSource.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <sstream>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -29,10 +27,9 @@
 
 namespace {
 
-constexpr int kCannotOpenMessage = 29170;  // "The file could not be opened: "
-constexpr int kNotTextMessage = 29171;     // "This file does not hold text ..."
-constexpr int kNoTableMessage = 29172;     // "No table was found in this file."
-constexpr int kTooWideMessage = 29173;     // "This file has more than 16384 columns ..."
+constexpr int kNotTextMessage = 29171;  // "This file does not hold text ..."
+constexpr int kNoTableMessage = 29172;  // "No table was found in this file."
+constexpr int kTooWideMessage = 29173;  // "This file has more than 16384 columns ..."
 constexpr std::size_t kTextCheckLength = 65536;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -97,8 +94,7 @@ bool GTextImportSource::UserConfigure(void* data)
 
 void GTextImportSource::ReportUnreadable(const std::string& path, int error)
 {
-    MessageBoxOK(LoadResourceString(kCannotOpenMessage) + path + "\n" +
-                 std::strerror(error != 0 ? error : EIO));
+    MessageBoxOK(UnreadableFileMessage(path, error));
 }
 
 bool GTextImportSource::CheckLoadedText()
@@ -311,8 +307,8 @@ bool GTextImportSource::ReadTextImportCells()
         const GTextImportBlock& table = m_Tables[i];
         if (!reader.Read(table.m_nDataStart, table.m_nDataEnd,
                          static_cast<std::size_t>(std::max(table.m_nFieldsToSkip, 0)),
-                         static_cast<std::size_t>(std::max(table.m_nColumnCount, 0)),
-                         TablesWiden(), kMaxColumns, &m_TableCells[i]))
+                         static_cast<std::size_t>(std::max(table.m_nColumnCount, 0)), TablesWiden(),
+                         kMaxColumns, &m_TableCells[i]))
             return false;
     }
     return true;

@@ -557,6 +557,38 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
     }
 }
 
+// A path that the system will not open is refused with a message that names it and gives the
+// system's reason; the document on screen stays as it was. (A file that is not there is for
+// the callers to tell: the default startup file is optional.)
+TEST_F(GDocumentOpenDamagedTest, AFileThatDoesNotOpenIsNamedWithTheReason)
+{
+    const fs::path file = WriteFile("plain.qz3", "text");
+    const fs::path loop = m_Folder / "loop.qz3";
+    fs::create_symlink(loop, loop);
+    const std::pair<fs::path, std::string> cases[] = {
+        {file / "inner.qz3", "Not a directory"},
+        {loop, "Too many levels of symbolic links"},
+        {m_Folder / "gone.qz3", ""},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path.string());
+        if (!reason.empty())
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        const std::size_t shownBefore = m_Fakes.m_Boxes.ShownTexts().size();
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        EXPECT_FALSE(Document()->Open(&ref, false));
+        if (reason.empty()) {
+            EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), shownBefore);
+        } else {
+            ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), shownBefore + 1);
+            EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                      "The file could not be opened: " + path.string() + "\n" + reason);
+        }
+        ExpectKept();
+    }
+}
+
 TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
 {
     // As saves write them, and numbers that an older save wrote with a decimal comma.
