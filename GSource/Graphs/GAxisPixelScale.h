@@ -1,8 +1,9 @@
 // GAxisPixelScale: where the values of one graph axis fall in pixels. A value is first held
 // within a band of some window spans beyond the limits (so that far points still give lines
 // in the right direction), then measured from the limit at the plot's origin edge in units
-// per pixel (negative for an axis whose pixels run against its values), rounded half up and
-// saturated to 32 bits. Kept inline: a graph maps every point of its traces at each drawing.
+// per pixel (negative for an axis whose pixels run against its values); a half is added, the
+// sum truncated and saturated to 32 bits. Kept inline: a graph maps every point of its traces
+// at each drawing.
 #pragma once
 
 #include <algorithm>
