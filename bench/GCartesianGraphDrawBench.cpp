@@ -16,9 +16,9 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "Platform/Canvas.h"
+#include "bench/support/GuiBenchmarkMain.h"
 #include "bench/support/NoisyWave.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -220,13 +220,9 @@ bool CompareMode(bool connected)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const bool connected = CompareMode(true);
-    const bool marks = CompareMode(false);
-    return connected && marks ? EXIT_SUCCESS : EXIT_FAILURE;
+    return RunGuiBenchmarks(argc, argv, [] {
+        const bool connected = CompareMode(true);
+        const bool marks = CompareMode(false);
+        return connected && marks;
+    });
 }

@@ -25,10 +25,10 @@
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Platform/Canvas.h"
+#include "bench/support/GuiBenchmarkMain.h"
 #include "bench/support/NoisyWave.h"
 #include "bench/support/Seconds.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -247,13 +247,9 @@ bool Compare(int n, double goalSeconds)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const bool million = Compare(1000000, 0.1);
-    const bool tenMillion = Compare(10000000, 1.0);
-    return million && tenMillion ? EXIT_SUCCESS : EXIT_FAILURE;
+    return RunGuiBenchmarks(argc, argv, [] {
+        const bool million = Compare(1000000, 0.1);
+        const bool tenMillion = Compare(10000000, 1.0);
+        return million && tenMillion;
+    });
 }

@@ -11,8 +11,8 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Platform/Canvas.h"
+#include "bench/support/GuiBenchmarkMain.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,16 +83,12 @@ double SecondsPerPaint(int rows)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const double small = SecondsPerPaint(100);
-    const double large = SecondsPerPaint(1000000);
-    const double ratio = large / small;
-    std::printf("paint of 100 rows: %.1f us; of 10^6 rows: %.1f us; ratio %.2f\n", small * 1e6,
-                large * 1e6, ratio);
-    return ratio > 2.0 ? EXIT_FAILURE : EXIT_SUCCESS;
+    return RunGuiBenchmarks(argc, argv, [] {
+        const double small = SecondsPerPaint(100);
+        const double large = SecondsPerPaint(1000000);
+        const double ratio = large / small;
+        std::printf("paint of 100 rows: %.1f us; of 10^6 rows: %.1f us; ratio %.2f\n", small * 1e6,
+                    large * 1e6, ratio);
+        return ratio <= 2.0;
+    });
 }

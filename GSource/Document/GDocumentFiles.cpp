@@ -217,8 +217,13 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
         return false;
     }
     brain->SetCursorType(GCursorType::kWait);
-    if (GMainWindow* window = brain->GetMainWindow())
+    GMainWindow* window = brain->GetMainWindow();
+    if (window != nullptr)
         window->BeginLoad();
+    const auto endLoad = [window] {
+        if (window != nullptr)
+            window->EndLoad();
+    };
     bool read = false;
     try {
         ReplaceWithDocumentFile(in);
@@ -232,22 +237,19 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
         brain->FreeLowMemoryBuffer();
         kept.Restore(this);
         ReportNotEnoughMemory(kNoMemoryToOpenString);
-        if (GMainWindow* window = brain->GetMainWindow())
-            window->EndLoad();
+        endLoad();
         return false;
     } catch (const std::exception& error) {
         // Nor after any other failure: saving half a document would replace the whole file.
         kept.Restore(this);
         MessageBoxOK(std::string(error.what()));
-        if (GMainWindow* window = brain->GetMainWindow())
-            window->EndLoad();
+        endLoad();
         return false;
     }
     kept.Drop();
     if (!read)
         OfferTextImport(ref, atStartup);
-    if (GMainWindow* window = brain->GetMainWindow())
-        window->EndLoad();
+    endLoad();
     return read;
 }
 

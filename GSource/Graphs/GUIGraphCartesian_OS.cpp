@@ -244,9 +244,9 @@ void GUIGraphCartesian::OSDrawContent(bool keepPicture)
         }
     }
     ++os->m_nContentDrawings;
-    // Keyed after the layout, which may have moved the plot.
-    // On the screen the frame's fill and its outer bevel reach two pixels past the right and
-    // bottom edges of the bounds: the picture holds every pixel the graph painted.
+    // Keyed after the layout, which may have moved the plot. On the screen the frame's fill
+    // and its outer bevel reach two pixels past the right and bottom edges of the bounds: the
+    // picture holds every pixel the graph painted.
     const CanvasRect& b = os->m_Bounds;
     if (keepPicture)
         os->m_Picture.Keep(*dc, CanvasRect{b.left, b.top, b.right + 2, b.bottom + 2},
@@ -305,11 +305,11 @@ std::string GUIGraphCartesian::MakePictureKey()
         if (GStdObject* parent = GetParent()) {
             bool after = false;
             for (const GStdObject* child : parent->GetChildren()) {
-                if (after)
-                    if (const auto* object = dynamic_cast<const GUIObject*>(child)) {
-                        const GDoubleRect r = object->GetBounds();
-                        rect(r.left, r.top, r.right, r.bottom);
-                    }
+                const auto* object = after ? dynamic_cast<const GUIObject*>(child) : nullptr;
+                if (object != nullptr) {
+                    const GDoubleRect r = object->GetBounds();
+                    rect(r.left, r.top, r.right, r.bottom);
+                }
                 after = after || child == this;
             }
         }

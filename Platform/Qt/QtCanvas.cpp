@@ -312,11 +312,12 @@ void QtCanvas::PaintShape(const QRect& bounds, Draw&& draw, const std::vector<St
         }
     }
     const PixelGate gate = MakePixelGate();
+    const PixelRows rows = WritableRows();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x) {
             if (qAlpha(line[x]) != 0 && gate.Allows(area.left() + x, area.top() + y))
-                SetDevicePixel(area.left() + x, area.top() + y, line[x] | 0xFF000000);
+                ApplyDrawingMode(rows.At(area.left() + x, area.top() + y), line[x]);
         }
     }
 }
@@ -337,12 +338,12 @@ QtCanvas::PixelGate QtCanvas::MakePixelGate() const
 void QtCanvas::PlotDevice(int x, int y, QRgb color)
 {
     if (MakePixelGate().Allows(x, y))
-        SetDevicePixel(x, y, color);
+        ApplyDrawingMode(WritableRows().At(x, y), color);
 }
 
-void QtCanvas::SetDevicePixel(int x, int y, QRgb color)
+QtCanvas::PixelRows QtCanvas::WritableRows()
 {
-    ApplyDrawingMode(reinterpret_cast<QRgb*>(m_pImage->scanLine(y)) + x, color);
+    return PixelRows{m_pImage->bits(), m_pImage->bytesPerLine()};
 }
 
 void QtCanvas::ApplyDrawingMode(QRgb* pixel, QRgb color) const
@@ -376,20 +377,14 @@ void QtCanvas::PlotStyled(std::vector<StyledPixel>& pixels)
     const QRgb penColor = ToRgb(m_State.pen.color);
     const QRgb gapColor = ToRgb(m_State.bkColor);
     const PixelGate gate = MakePixelGate();
-    // The pixels are reached from one pointer: scanLine would check for a shared image at
-    // every pixel, and graphs plot millions of them.
-    uchar* const bits = m_pImage->bits();
-    const qsizetype stride = m_pImage->bytesPerLine();
-    const auto at = [bits, stride](const StyledPixel& pixel) {
-        return reinterpret_cast<QRgb*>(bits + pixel.y * stride) + pixel.x;
-    };
+    const PixelRows rows = WritableRows();
     for (const StyledPixel& pixel : pixels) {
         if (!gate.Allows(pixel.x, pixel.y))
             continue;
         if (pixel.on)
-            ApplyDrawingMode(at(pixel), penColor);
+            ApplyDrawingMode(rows.At(pixel.x, pixel.y), penColor);
         else if (m_State.bkMode == BK_OPAQUE)
-            ApplyDrawingMode(at(pixel), gapColor);
+            ApplyDrawingMode(rows.At(pixel.x, pixel.y), gapColor);
     }
 }
 
@@ -586,12 +581,11 @@ bool QtCanvas::PlotSolidOutline(const QRect& box)
         !DeviceRect().contains(box))
         return false;
     const PixelGate gate = MakePixelGate();
-    const QRgb color = ToRgb(m_State.pen.color) | 0xFF000000;
-    uchar* const bits = m_pImage->bits();
-    const qsizetype stride = m_pImage->bytesPerLine();
+    const PixelRows rows = WritableRows();
+    const QRgb color = ToRgb(m_State.pen.color);
     const auto plot = [&](int x, int y) {
         if (gate.Allows(x, y))
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+            ApplyDrawingMode(rows.At(x, y), color);
     };
     for (int x = box.left(); x <= box.right(); ++x) {
         plot(x, box.top());

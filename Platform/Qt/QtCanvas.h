@@ -156,8 +156,15 @@ private:
         }
     };
     PixelGate MakePixelGate() const;
+    // The image's pixels for writing, found once for many: QImage::scanLine checks for a
+    // shared image at every call, and graphs set millions of pixels.
+    struct PixelRows {
+        uchar* bits;
+        qsizetype stride;
+        QRgb* At(int x, int y) const { return reinterpret_cast<QRgb*>(bits + y * stride) + x; }
+    };
+    PixelRows WritableRows();
     // Sets a pixel that the gate allowed, in the drawing mode.
-    void SetDevicePixel(int x, int y, QRgb color);
     void ApplyDrawingMode(QRgb* pixel, QRgb color) const;
     void PlotStyled(std::vector<StyledPixel>& pixels);
     // One-pixel line from a to b in device pixels, the end left out; pattern phase carried.

@@ -20,14 +20,6 @@ PageObjectProbe::PageObjectProbe(GStdObject* source) : GUIObject(source)
         m_nValue = probe->m_nValue;
 }
 
-PageObjectProbe* PageObjectProbe::AddTo(GStdObject* parent, const GDoubleRect& bounds, int32_t type)
-{
-    auto* probe = new PageObjectProbe(type, parent);
-    probe->SetBounds(bounds);
-    parent->AddChild(probe);
-    return probe;
-}
-
 void PageObjectProbe::CopyInto(GStdObject* target)
 {
     CopyIntoBase(target);

@@ -21,7 +21,19 @@ public:
 
     // A live probe of the type added as the parent's last child with the bounds.
     static PageObjectProbe* AddTo(GStdObject* parent, const GDoubleRect& bounds,
-                                  int32_t type = GObjectTypeCode::kPageRectangle);
+                                  int32_t type = GObjectTypeCode::kPageRectangle)
+    {
+        return AddNew<PageObjectProbe>(parent, bounds, type);
+    }
+    // The same for a kind of probe derived from this one.
+    template <class Probe>
+    static Probe* AddNew(GStdObject* parent, const GDoubleRect& bounds, int32_t type)
+    {
+        auto* probe = new Probe(type, parent);
+        probe->SetBounds(bounds);
+        parent->AddChild(probe);
+        return probe;
+    }
 
     void CopyInto(GStdObject* target) override;
     int32_t CopyDataFrom(GStdObject* snapshot) override;

@@ -345,10 +345,7 @@ using SlotProbe = InOneSlot<PageObjectProbe>;
 SlotProbe* AddSlotProbe(GPage* page, const GDoubleRect& bounds,
                         int32_t type = GObjectTypeCode::kPageRectangle)
 {
-    auto* probe = new SlotProbe(type, page);
-    probe->SetBounds(bounds);
-    page->AddChild(probe);
-    return probe;
+    return PageObjectProbe::AddNew<SlotProbe>(page, bounds, type);
 }
 
 // Deletes the probe from the page mid-drag and adds a new one there, at the deleted one's address.

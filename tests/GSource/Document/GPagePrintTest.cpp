@@ -18,6 +18,7 @@
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtPrinter.h"
 #include "tests/support/FakePrinter.h"
+#include "tests/support/FilledProbe.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/PrintingImageCanvas.h"
@@ -25,26 +26,18 @@
 
 namespace {
 
-constexpr Platform::COLORREF kProbeColor = Platform::MakeCOLORREF(0x20, 0x90, 0x40);
-
-// Records the bounds it had each time it was drawn and paints them.
-class BoundsProbe : public PageObjectProbe {
+// A graph stand-in that records the bounds it had each time it was drawn and paints them.
+class BoundsProbe : public FilledProbe {
 public:
-    using PageObjectProbe::PageObjectProbe;
+    using FilledProbe::FilledProbe;
     static BoundsProbe* AddTo(GPage* page, const GDoubleRect& bounds)
     {
-        auto* probe = new BoundsProbe(GObjectTypeCode::kPageGraphCartesian, page);
-        probe->SetBounds(bounds);
-        page->AddChild(probe);
-        return probe;
+        return AddNew<BoundsProbe>(page, bounds, GObjectTypeCode::kPageGraphCartesian);
     }
     void OSDraw() override
     {
         m_DrawnBounds.push_back(GetBounds());
-        Platform::Canvas* dc = GetPage()->GetCDC();
-        if (dc != nullptr)
-            dc->FillSolidRect(GDrawing::ToClampedPixelRect(GetBounds(), dc->IsPrinting()),
-                              kProbeColor);
+        FilledProbe::OSDraw();
     }
     std::vector<GDoubleRect> m_DrawnBounds;
 };

@@ -19,6 +19,7 @@
 #include "GSource/PageObjects/GHitCode.h"
 #include "Platform/Clipboard.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/FilledProbe.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/RecordingOSWindow.h"
@@ -32,26 +33,6 @@ namespace {
 constexpr COLORREF kWhite = MakeCOLORREF(255, 255, 255);
 constexpr COLORREF kBlack = MakeCOLORREF(0, 0, 0);
 constexpr COLORREF kDarkGray = MakeCOLORREF(0x80, 0x80, 0x80);
-constexpr COLORREF kProbeColor = MakeCOLORREF(0x20, 0x90, 0x40);
-
-// A page object that paints its bounds in one colour, so pictures show where it went.
-class FilledProbe : public PageObjectProbe {
-public:
-    using PageObjectProbe::PageObjectProbe;
-    static FilledProbe* AddTo(GPage* page, const GDoubleRect& bounds)
-    {
-        auto* probe = new FilledProbe(GObjectTypeCode::kPageRectangle, page);
-        probe->SetBounds(bounds);
-        page->AddChild(probe);
-        return probe;
-    }
-    void OSDraw() override
-    {
-        ++m_nDraws;
-        Platform::Canvas* dc = GetPage()->GetCDC();
-        dc->FillSolidRect(GDrawing::ToClampedPixelRect(GetBounds(), dc->IsPrinting()), kProbeColor);
-    }
-};
 
 }  // namespace
 

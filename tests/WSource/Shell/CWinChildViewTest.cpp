@@ -30,6 +30,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FakePrinter.h"
+#include "tests/support/FilledProbe.h"
 #include "tests/support/PageObjectProbe.h"
 
 namespace {
@@ -549,8 +550,6 @@ TEST(ViewPrintFileTest, TheDefaultPDFFollowsTheDocument)
 
 namespace {
 
-constexpr Platform::COLORREF kProbeColor = Platform::MakeCOLORREF(0x20, 0x90, 0x40);
-
 // A4 at 100 dots per inch, with a quarter inch the printer cannot reach on every side.
 Platform::PrinterMetrics A4Metrics()
 {
@@ -563,25 +562,6 @@ Platform::PrinterMetrics A4Metrics()
     metrics.printableHeight = metrics.paperHeight - 50;
     return metrics;
 }
-
-// Paints its bounds, so that the view's picture shows where it is.
-class PaintingProbe : public PageObjectProbe {
-public:
-    using PageObjectProbe::PageObjectProbe;
-    static PaintingProbe* AddTo(GPage* page, const GDoubleRect& bounds)
-    {
-        auto* probe = new PaintingProbe(GObjectTypeCode::kPageRectangle, page);
-        probe->SetBounds(bounds);
-        page->AddChild(probe);
-        return probe;
-    }
-    void OSDraw() override
-    {
-        if (Platform::Canvas* dc = GetPage()->GetCDC())
-            dc->FillSolidRect(GDrawing::ToClampedPixelRect(GetBounds(), dc->IsPrinting()),
-                              kProbeColor);
-    }
-};
 
 // The view's whole scroll range, in its pixels: how far it lets the user see.
 QSize ScrollableSize(const CWinChildView* view)
@@ -605,9 +585,9 @@ TEST_F(ViewTest, PageLayoutViewKeepsThePrintersPageScrollsOverThePaperAndPrintsE
     document->SetCurrentPage(1, true);
     const GDoubleRect printerPage = GDrawing::GetPrinterPageBounds();
     ASSERT_EQ(printerPage, GDoubleRect(0, 0, 7.77, 11.19));
-    PaintingProbe::AddTo(Brain()->GetCurrentPage(),
-                         GDoubleRect(printerPage.right - 1, printerPage.bottom - 1,
-                                     printerPage.right - 0.5, printerPage.bottom - 0.5));
+    FilledProbe::AddTo(Brain()->GetCurrentPage(),
+                       GDoubleRect(printerPage.right - 1, printerPage.bottom - 1,
+                                   printerPage.right - 0.5, printerPage.bottom - 0.5));
 
     m_pView->UpdateScrollSizes();  // as every resize of the view does
     for (GStdObject* page : document->GetChildren())
@@ -646,7 +626,7 @@ TEST_F(ViewTest, InScreenViewTheViewScrollsOverAndDrawsObjectsPastThePage)
     ASSERT_EQ(Brain()->GetDocument()->GetPageView(), 0);
     const GDoubleRect bounds = page->GetBounds();
     const GDoubleRect below(1.0, bounds.bottom + 1.0, 2.0, bounds.bottom + 2.0);
-    PaintingProbe::AddTo(page, below);
+    FilledProbe::AddTo(page, below);
     m_pView->UpdateScrollSizes();
     const GRect belowPixels = GDrawing::ToScreenPixelRect(below);
     EXPECT_GE(ScrollableSize(m_pView).height(), belowPixels.bottom);
@@ -672,7 +652,7 @@ TEST_F(ViewTest, LeavingPageLayoutViewWithTheObjectsFittedScrollsOverTheWindowOn
     GDrawing::InitializePrinter();
     GPage* page = Brain()->GetCurrentPage();
     page->DeleteAllChildren();
-    PaintingProbe::AddTo(page, GDoubleRect(0.5, 0.5, 5.0, 6.0));
+    FilledProbe::AddTo(page, GDoubleRect(0.5, 0.5, 5.0, 6.0));
     Brain()->GetMainWindow()->SetPageView(3);
     const GDoubleRect tall(0.5, 0.5, 7.0, 10.5);  // as laid out on the paper
     page->GetObjectsVector().front()->SetBounds(tall);
