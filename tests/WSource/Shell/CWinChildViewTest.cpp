@@ -570,6 +570,15 @@ QSize ScrollableSize(const CWinChildView* view)
             view->verticalScrollBar()->maximum() + view->viewport()->height()};
 }
 
+// The document, set to print in portrait on the printer there is now.
+GDocument* PortraitDocument(GApplicationBrain* brain)
+{
+    GDocument* document = brain->GetDocument();
+    document->SetPortrait(true);
+    GDrawing::InitializePrinter();
+    return document;
+}
+
 // In page-layout view the pages are the printer's page. The view sets the screen up again
 // whenever its size changes; that must not turn the shown page back into the window's shape,
 // or the view stops short of the paper and every page last shown prints cut to the window.
@@ -577,9 +586,7 @@ TEST_F(ViewTest, PageLayoutViewKeepsThePrintersPageScrollsOverThePaperAndPrintsE
 {
     StartWithFocusOnView();
     FakePrinter printer(A4Metrics());
-    GDocument* document = Brain()->GetDocument();
-    document->SetPortrait(true);
-    GDrawing::InitializePrinter();
+    GDocument* document = PortraitDocument(Brain());
     document->AddChild(new GPage(GObjectTypeCode::kPage, document));
     Brain()->GetMainWindow()->SetPageView(3);
     document->SetCurrentPage(1, true);
@@ -647,9 +654,7 @@ TEST_F(ViewTest, LeavingPageLayoutViewWithTheObjectsFittedScrollsOverTheWindowOn
 {
     StartWithFocusOnView();
     FakePrinter printer(A4Metrics());
-    GDocument* document = Brain()->GetDocument();
-    document->SetPortrait(true);
-    GDrawing::InitializePrinter();
+    GDocument* document = PortraitDocument(Brain());
     GPage* page = Brain()->GetCurrentPage();
     page->DeleteAllChildren();
     FilledProbe::AddTo(page, GDoubleRect(0.5, 0.5, 5.0, 6.0));
