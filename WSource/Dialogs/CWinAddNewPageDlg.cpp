@@ -122,11 +122,17 @@ void CWinAddNewPageDlg::UpdatePageNumber()
 
 void CWinAddNewPageDlg::EnableAttributes(bool enable)
 {
-    const CWinPageAttributeControls& a = m_Attributes;
+    CWinPageAttributeControls& a = m_Attributes;
     EnableColorPair(a.m_pBackground, a.m_pBackgroundList, enable);
-    EnableColorPair(a.m_pGraphPaperColor, a.m_pGraphPaperColorList, enable);
     a.m_pGraphPaper->setEnabled(enable);
-    a.m_pSpacing->setEnabled(enable);
+    // Enabled again, the graph paper's colour and spacing follow its box, as they do whenever
+    // the box is clicked; a copied page keeps the copied page's graph paper.
+    if (enable) {
+        a.UpdateGraphPaperControls();
+    } else {
+        EnableColorPair(a.m_pGraphPaperColor, a.m_pGraphPaperColorList, false);
+        a.m_pSpacing->setEnabled(false);
+    }
 }
 
 void CWinAddNewPageDlg::OnCopyCurrentPage()
