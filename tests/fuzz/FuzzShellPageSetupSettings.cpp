@@ -10,46 +10,22 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
 
 #include "GSource/Core/GPreferences.h"
-#include "Platform/PreferenceStore.h"
 #include "Platform/Qt/QtPrinter.h"
 #include "WSource/Shell/CWinPageSetupSettings.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-class MemoryStore final : public Platform::PreferenceStore {
-public:
-    std::optional<std::string> ReadValue(Platform::PreferenceScope, const std::string& keyPath,
-                                         const std::string& name) override
-    {
-        const auto found = m_Values.find(keyPath + "/" + name);
-        if (found == m_Values.end())
-            return std::nullopt;
-        return found->second;
-    }
-    bool WriteValue(const std::string& keyPath, const std::string& name,
-                    const std::string& value) override
-    {
-        m_Values[keyPath + "/" + name] = value;
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string> m_Values;
-};
-
 bool Same(const QMarginsF& a, const QMarginsF& b)
 {
-    constexpr double kMillimetre = 1.0 / 25.4;  // the stored text keeps six figures
-    return std::abs(a.left() - b.left()) < kMillimetre &&
-           std::abs(a.top() - b.top()) < kMillimetre &&
-           std::abs(a.right() - b.right()) < kMillimetre &&
-           std::abs(a.bottom() - b.bottom()) < kMillimetre;
+    // The stored text keeps six figures of the millimetres.
+    constexpr double kTolerance = 0.01 / 25.4;
+    return std::abs(a.left() - b.left()) < kTolerance && std::abs(a.top() - b.top()) < kTolerance &&
+           std::abs(a.right() - b.right()) < kTolerance &&
+           std::abs(a.bottom() - b.bottom()) < kTolerance;
 }
 
 }  // namespace
@@ -58,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::size_t lineEnd = std::min(bytes.find('\n'), bytes.size());
-    MemoryStore store;
+    MemoryPreferenceStore store;
     Platform::PreferenceStore* previous = Platform::InstallPreferenceStore(&store);
     const std::string path = GetPreferenceKeyPath(GPreferenceSection::kPageSetup);
     store.WriteValue(path, "Paper", bytes.substr(0, lineEnd));
