@@ -59,10 +59,12 @@ protected:
             auto* follower = Control<QWidget>(dialog, id);
             ASSERT_NE(follower, nullptr);
             EXPECT_EQ(follower->isEnabled(), enabled) << c.name << ", " << id << " " << when;
-            for (QLabel* label : dialog->findChildren<QLabel*>())
-                if (label->buddy() == follower)
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->buddy() == follower) {
                     EXPECT_EQ(label->isEnabled(), enabled)
                         << c.name << ", label " << label->text().toStdString() << " " << when;
+                }
+            }
         }
     }
 };

@@ -109,8 +109,9 @@ TEST_F(PageSetupSettingsTest, DamagedOrImpossibleSettingsLeaveThePrintersOwn)
         EXPECT_EQ(printer->GetPaperSizeID(), c.expectedPaper);
         EXPECT_EQ(printer->HasChosenMargins(), c.marginsTaken);
         const QMarginsF margins = printer->GetMarginsInInches();
-        if (!c.marginsTaken)
+        if (!c.marginsTaken) {
             EXPECT_DOUBLE_EQ(margins.left(), QtPrinter::kDefaultPDFMargin);
+        }
     }
 }
 
