@@ -6,7 +6,9 @@
 namespace Platform {
 
 struct FileDialogOptions {
-    // Added to a name typed without an extension (without the dot: "qz3").
+    // Without the dot: "qz3". The save chooser adds it to a name typed without an extension;
+    // the open chooser opens the file typed when it exists and tries the name with the
+    // extension only when it does not.
     std::string defaultExtension;
     // Filter pairs in the form "Description|patterns|Description|patterns||", patterns
     // separated by ';' ("Text Files (*.txt)|*.txt;*.TEXT|All Files (*.*)|*.*||").

@@ -10,6 +10,7 @@
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 
 namespace {
 
@@ -81,7 +82,12 @@ void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, 
     SetCurrentFolder(m_Preferences.DefaultFolderRef);
 
     SetMoveTableSelectionDown(record.MoveTableSelectionDown);
+    const bool footerTurned = record.FooterOptions.ShowFooter != GetShowFooter();
     m_Preferences.FooterOptions = record.FooterOptions;
+    // The footer takes its band from the printable page, which is measured anew: at start-up
+    // the printer is set up before the stored preferences turn the footer on.
+    if (footerTurned)
+        GDrawing::InitializePrinter();
     SetTIModel(record.TIModel);
     SetTIPortName(record.TIPortName);
     SetTILinkType(record.TILinkType);

@@ -98,16 +98,19 @@ const std::vector<std::string>& GetHelpTopicTable()
     return table;
 }
 
-void ShowHelp(int topic)
+void ShowHelp(int topic) { ShowHelp(topic, std::string()); }
+
+void ShowHelp(int topic, const std::string& section)
 {
     if (!AssertCheck(topic >= 0 && topic < kHelpTopicCount, "GSource/GHelp", __LINE__))
         return;
     const std::string page = PageFileName(GetHelpTopicTable()[topic]);
     const std::string base = HelpBaseFolder();
     Platform::HelpViewer& viewer = Platform::GetHelpViewer();
-    if (viewer.ShowCompiledHelpTopic(base + kCompiledHelpFile + "::/" + page))
+    const std::string place = section.empty() ? page : page + "#" + section;
+    if (viewer.ShowCompiledHelpTopic(base + kCompiledHelpFile + "::/" + place))
         return;
-    if (viewer.OpenPage(base + "Help/" + page))
+    if (viewer.OpenPageAt(base + "Help/" + page, section))
         return;
     MessageBoxOK(page + LoadResourceString(kNotFoundString));
 }

@@ -13,3 +13,6 @@ const std::vector<std::string>& GetHelpTopicTable();
 
 // Opens the topic's page. A topic outside 0 to 56 reports an assertion and opens nothing.
 void ShowHelp(int topic);
+// Opens the topic's page at a section: the element of the page with that id (a dialog that
+// has no page of its own is described in a section of its parent dialog's page).
+void ShowHelp(int topic, const std::string& section);

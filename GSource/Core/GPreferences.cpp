@@ -127,11 +127,13 @@ int GetPreferenceValueKind(int key) { return IsKey(key) ? kKeys[key].kind : -1; 
 
 std::string GetPreferenceKeyPath(int section)
 {
-    if (!AssertCheck(section == GPreferenceSection::kApplication, kSourceName, __LINE__))
+    const bool known =
+        section == GPreferenceSection::kApplication || section == GPreferenceSection::kPageSetup;
+    if (!AssertCheck(known, kSourceName, __LINE__))
         return {};
     return std::string("Software/") + kMakerKeyName + "/" + LoadResourceString(kProductNameString) +
            " " + LoadResourceString(kVersionString) + "/" + LoadResourceString(kVersionKeyString) +
-           "/Application";
+           (section == GPreferenceSection::kPageSetup ? "/PageSetup" : "/Application");
 }
 
 bool OSReadPreference(std::string* out, int section, const std::string& name)

@@ -60,7 +60,9 @@ enum : int {
 
 namespace GPreferenceSection {
 enum : int {
-    kApplication = 0
+    kApplication = 0,
+    // The paper and margins chosen in Page Setup, which the shell keeps beside the preferences.
+    kPageSetup = 1
 };
 }  // namespace GPreferenceSection
 
@@ -69,7 +71,8 @@ enum : int {
 std::string GetPreferenceKeyName(int key);
 // The value kind the preference is read with.
 int GetPreferenceValueKind(int key);
-// Where a section's values are kept: "Software/Quorvane/Tabulix 3.0/3.0/Application".
+// Where a section's values are kept: "Software/Quorvane/Tabulix 3.0/3.0/Application", and
+// ".../PageSetup" for the page setup.
 std::string GetPreferenceKeyPath(int section);
 
 // The stored text of a value, from the current user or else the default user; false when

@@ -360,7 +360,7 @@ void GPage::ShowContextMenu(GMouseEvent* event)
 
 std::vector<GPopupMenuItem> GPage::GetPageContextMenu()
 {
-    return {{"&Previous Page", 2065},
+    return {{"Pre&vious Page", 2065},
             {"&Next Page", 2066},
             {"&Go To Page...", 2067},
             {},
@@ -369,7 +369,7 @@ std::vector<GPopupMenuItem> GPage::GetPageContextMenu()
             {},
             {"Cu&t\tCtrl+X", 1964},
             {"&Copy\tCtrl+C", 1965},
-            {"&Duplicate\tCtrl+D", 2038},
+            {"D&uplicate\tCtrl+D", 2038},
             {"&Paste\tCtrl+V", 1969},
             {"C&lear Contents", 1987},
             {"D&elete\tDel", 2137},

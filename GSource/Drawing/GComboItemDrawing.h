@@ -15,6 +15,13 @@ struct GComboItem {
     Platform::CanvasRect rect;
 };
 
+// How far each list's sample reaches from the entry's left edge, in pixels: an entry needs this
+// much room besides its name, or the sample covers the name's first letters.
+inline constexpr int kColorComboSampleWidth = 31;
+inline constexpr int kThicknessComboSampleWidth = 61;
+inline constexpr int kPPComboSampleWidth = 15;
+inline constexpr int kTickStyleComboSampleWidth = 106;
+
 void DrawColorComboItem(Platform::Canvas* dc, const GComboItem& item, bool grayList,
                         bool transparentEntry);
 void DrawThicknessComboItem(Platform::Canvas* dc, const GComboItem& item);

@@ -308,7 +308,7 @@ std::vector<GPopupMenuItem> GUIGraphCartesian::MakeContextMenuItems(std::vector<
     GPopupMenuItem columnMenu{"Column Options", 0};
     columnMenu.m_bColumnMenu = true;
     columnMenu.m_ColumnIDs = std::move(columns);
-    return {{"&Cartesian Graph Options...", 2097},
+    return {{"Cartesian &Graph Options...", 2097},
             columnMenu,
             {"&Zoom In", 2027},
             {"Zoom &Out", 2029},
@@ -317,7 +317,7 @@ std::vector<GPopupMenuItem> GUIGraphCartesian::MakeContextMenuItems(std::vector<
             {"Cu&t\tCtrl+X", 1964},
             {"&Copy\tCtrl+C", 1965},
             {"&Duplicate\tCtrl-D", 2038},
-            {"&Delete\tDel", 2137},
+            {"D&elete\tDel", 2137},
             {},
             {"Move To &Front", 2189},
             {"Move To &Back", 2190},

@@ -229,13 +229,13 @@ std::vector<GPopupMenuItem> GUIGraphFFT::GetContextMenuItems() const
     GPopupMenuItem columnMenu{"Column Options", 0};
     columnMenu.m_bColumnMenu = true;
     columnMenu.m_ColumnIDs = GetFFTColumnIDs();
-    return {{"&FFT Graph Options...", 2101},
+    return {{"FFT &Graph Options...", 2101},
             columnMenu,
             {},
             {"Cu&t\tCtrl+X", 1964},
             {"&Copy\tCtrl+C", 1965},
             {"&Duplicate\tCtrl-D", 2038},
-            {"&Delete\tDel", 2137},
+            {"D&elete\tDel", 2137},
             {},
             {"Move To &Front", 2189},
             {"Move To &Back", 2190},

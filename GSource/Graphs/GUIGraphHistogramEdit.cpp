@@ -282,7 +282,7 @@ std::vector<GPopupMenuItem> GUIGraphHistogram::GetContextMenuItems()
             {"Cu&t\tCtrl+X", 1964},
             {"&Copy\tCtrl+C", 1965},
             {"&Duplicate\tCtrl-D", 2038},
-            {"&Delete\tDel", 2137},
+            {"D&elete\tDel", 2137},
             {},
             {"Move To &Front", 2189},
             {"Move To &Back", 2190},

@@ -514,7 +514,7 @@ std::vector<GPopupMenuItem> GUITable::GetContextMenuItems() const
             {"&Duplicate\tCtrl-D", 2038},
             {"&Paste\tCtrl+V", 1969},
             {"C&lear Contents", 1987},
-            {"&Delete\tDel", 2137},
+            {"D&elete\tDel", 2137},
             {},
             {"Move To &Front", 2189},
             {"Move To &Back", 2190},

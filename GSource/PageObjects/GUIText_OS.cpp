@@ -477,7 +477,7 @@ std::vector<GPopupMenuItem> GUIText::GetContextMenuItems()
             {"&Copy\tCtrl+C", 1965},
             {"&Duplicate\tCtrl-D", 2038},
             {"&Paste\tCtrl+V", 1969},
-            {"&Delete\tDel", 2137},
+            {"D&elete\tDel", 2137},
             {},
             {"Move To &Front", 2189},
             {"Move To &Back", 2190},

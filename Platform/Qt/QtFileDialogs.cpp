@@ -13,6 +13,53 @@
 namespace Platform {
 namespace {
 
+std::string ChosenPath(const QFileDialog& dialog)
+{
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? std::string() : files.first().toStdString();
+}
+
+// The open chooser opens the file typed when it exists. Only a name typed without an extension
+// that names no file is taken with the default extension, when that file exists: the dialog's
+// own default suffix would be added to every such name, so that an existing file without an
+// extension could not be opened by typing its name.
+class OpenChooser final : public QFileDialog {
+public:
+    OpenChooser(QWidget* parent, const std::string& extension)
+        : QFileDialog(parent), m_Extension(QString::fromStdString(extension))
+    {}
+
+    std::string Chosen() const
+    {
+        return m_WithExtension.isEmpty() ? ChosenPath(*this) : m_WithExtension.toStdString();
+    }
+
+    void accept() override
+    {
+        m_WithExtension = TypedNameWithExtension();
+        if (m_WithExtension.isEmpty())
+            QFileDialog::accept();
+        else
+            QDialog::accept();
+    }
+
+private:
+    QString TypedNameWithExtension() const
+    {
+        const QStringList files = selectedFiles();
+        if (m_Extension.isEmpty() || files.size() != 1)
+            return {};
+        const QFileInfo typed(files.first());
+        if (typed.exists() || typed.fileName().isEmpty() || typed.fileName().contains('.'))
+            return {};
+        const QFileInfo withExtension(files.first() + '.' + m_Extension);
+        return withExtension.isFile() ? withExtension.absoluteFilePath() : QString();
+    }
+
+    QString m_Extension;
+    QString m_WithExtension;
+};
+
 void Prepare(QFileDialog& dialog, const FileDialogOptions& options, const QString& folder)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -21,8 +68,6 @@ void Prepare(QFileDialog& dialog, const FileDialogOptions& options, const QStrin
         filters << QString::fromStdString(filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
-    if (!options.defaultExtension.empty())
-        dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
     dialog.setDirectory(folder);
     if (!options.fileName.empty())
         dialog.selectFile(QString::fromStdString(options.fileName));
@@ -39,17 +84,11 @@ QCheckBox* AddReadOnlyBox(QFileDialog& dialog)
     return box;
 }
 
-std::string ChosenPath(const QFileDialog& dialog)
-{
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? std::string() : files.first().toStdString();
-}
-
 }  // namespace
 
 FileDialogChoice QtFileDialogs::ChooseFileToOpen(const FileDialogOptions& options)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    OpenChooser dialog(QApplication::activeWindow(), options.defaultExtension);
     Prepare(dialog, options, StartFolder(options));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -57,7 +96,7 @@ FileDialogChoice QtFileDialogs::ChooseFileToOpen(const FileDialogOptions& option
     FileDialogChoice choice;
     if (dialog.exec() != QDialog::Accepted)
         return choice;
-    choice.path = ChosenPath(dialog);
+    choice.path = dialog.Chosen();
     choice.accepted = !choice.path.empty();
     choice.readOnly = readOnlyBox != nullptr && readOnlyBox->isChecked();
     RememberFolderOf(choice);
@@ -68,6 +107,8 @@ FileDialogChoice QtFileDialogs::ChooseFileToSave(const FileDialogOptions& option
 {
     QFileDialog dialog(QApplication::activeWindow());
     Prepare(dialog, options, StartFolder(options));
+    if (!options.defaultExtension.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);

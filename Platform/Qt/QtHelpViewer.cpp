@@ -14,12 +14,14 @@ QtHelpViewer::~QtHelpViewer() { delete m_pWindow.data(); }
 
 bool QtHelpViewer::ShowCompiledHelpTopic(const std::string&) { return false; }
 
-bool QtHelpViewer::OpenPage(const std::string& path)
+bool QtHelpViewer::OpenPage(const std::string& path) { return OpenPageAt(path, {}); }
+
+bool QtHelpViewer::OpenPageAt(const std::string& path, const std::string& section)
 {
     const QString file = QString::fromStdString(path);
     if (!QFileInfo(file).isFile())
         return false;
-    return WindowAboveModalDialog()->ShowPage(file);
+    return WindowAboveModalDialog()->ShowPage(file, QString::fromStdString(section));
 }
 
 QtHelpWindow* QtHelpViewer::Window() const { return m_pWindow.data(); }

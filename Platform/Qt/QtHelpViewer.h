@@ -20,6 +20,7 @@ public:
     bool ShowCompiledHelpTopic(const std::string& location) override;
     // Shows the page in the help window, made on first use; false when the file is missing.
     bool OpenPage(const std::string& path) override;
+    bool OpenPageAt(const std::string& path, const std::string& section) override;
 
     // The help window, or null before the first page was shown.
     QtHelpWindow* Window() const;

@@ -44,12 +44,15 @@ QtHelpWindow::QtHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     UpdateCaptionAndButtons();
 }
 
-bool QtHelpWindow::ShowPage(const QString& path)
+bool QtHelpWindow::ShowPage(const QString& path, const QString& section)
 {
     const QFileInfo file(path);
     if (!file.isFile())
         return false;
-    Load(QUrl::fromLocalFile(file.absoluteFilePath()));
+    QUrl page = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (!section.isEmpty())
+        page.setFragment(section);
+    Load(page);
     show();
     raise();
     activateWindow();

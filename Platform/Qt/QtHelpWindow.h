@@ -18,8 +18,9 @@ public:
 
     explicit QtHelpWindow(QWidget* parent = nullptr);
 
-    // Shows the page file (a local path), raising the window; false when it is not a file.
-    bool ShowPage(const QString& path);
+    // Shows the page file (a local path), raising the window; false when it is not a file. With
+    // a section, the page is scrolled to the element of that id.
+    bool ShowPage(const QString& path, const QString& section = QString());
 
     // Follows a link as a click on it does: a local page inside, anything else outside.
     void FollowLink(const QUrl& link);

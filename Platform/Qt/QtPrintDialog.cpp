@@ -80,7 +80,11 @@ bool QtPrintDialog::RunSetup(Printer& printer, PrintChoice& choice)
     // The paper chosen is the one that prints, also on the PDF printer.
     if (auto* ours = dynamic_cast<QtPrinter*>(&printer)) {
         ours->SetPaperSizeID(qprinter->pageLayout().pageSize().id());
-        ours->SetMarginsInInches(qprinter->pageLayout().margins(QPageLayout::Inch));
+        // Qt rounds margins it converts to inches to a hundredth; millimetres are kept as
+        // chosen (20 mm would come back as 20.07 mm).
+        constexpr double kMillimetresPerInch = 25.4;
+        ours->SetMarginsInInches(qprinter->pageLayout().margins(QPageLayout::Millimeter) /
+                                 kMillimetresPerInch);
     }
     return true;
 }

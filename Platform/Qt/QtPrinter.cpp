@@ -54,7 +54,8 @@ std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait)
     if (const auto* ours = dynamic_cast<const QtPrinter*>(&printer)) {
         qprinter->setPageSize(
             QPageSize(static_cast<QPageSize::PageSizeId>(ours->GetPaperSizeID())));
-        if (ours->HasChosenMargins())
+        // A PDF is written inside our margins, chosen or not: the dialogs show those.
+        if (ours->HasChosenMargins() || qprinter->outputFormat() == QPrinter::PdfFormat)
             qprinter->setPageMargins(ours->GetMarginsInInches(), QPageLayout::Inch);
     }
     return qprinter;
@@ -89,9 +90,8 @@ QPageSize QtPrinter::PaperSize() const
 PrinterMetrics QtPrinter::GetMetrics()
 {
     PrinterMetrics metrics;
-    if (m_bPDF) {
+    if (m_bPDF)
         return MetricsOf(PdfPageLayout(), kPDFDotsPerInch);  // Letter: 5100 x 6600 dots
-    }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageOrientation(Orientation(m_bPortrait));
     printer.setPageSize(PaperSize());

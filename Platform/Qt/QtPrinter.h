@@ -1,6 +1,8 @@
 // The printer on Qt: the system's default printer through QPrinter, or, when there is none (or
 // when asked), a PDF printer on QPdfWriter: the paper of the page setup (Letter until one is
-// chosen) in the orientation asked for, 600 dots per inch, the whole page printable.
+// chosen) in the orientation asked for, 600 dots per inch, printable inside the page setup's
+// margins (a quarter inch on every side until others are chosen, so that what is printed near
+// the edge, the footer above all, stays where a printer can print the file).
 #pragma once
 
 #include <memory>
@@ -44,7 +46,8 @@ public:
     void SetPaperSizeID(int id) { m_nPaperSizeID = id; }
     int GetPaperSizeID() const { return m_nPaperSizeID; }
     // The margins chosen in the page setup, in inches, in the orientation they were chosen for;
-    // until then the PDF printer prints the whole paper and a real printer its own margins.
+    // until then the PDF printer keeps its default margins and a real printer its own.
+    static constexpr double kDefaultPDFMargin = 0.25;
     void SetMarginsInInches(const QMarginsF& margins);
     QMarginsF GetMarginsInInches() const;
     bool HasChosenMargins() const { return m_bHasChosenMargins; }
@@ -70,7 +73,8 @@ private:
     bool m_bPortrait = true;
     int m_nPaperSizeID;
     // Left, top, right and bottom, in inches.
-    double m_Margins[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_Margins[4] = {kDefaultPDFMargin, kDefaultPDFMargin, kDefaultPDFMargin,
+                           kDefaultPDFMargin};
     bool m_bHasChosenMargins = false;
     std::string m_OutputFileName;  // named for the next job only
     std::string m_LastFileName;

@@ -38,7 +38,7 @@ CWinAddNewPageDlg::CWinAddNewPageDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent), m_pBlank(MakeRadio(tr("&Blank"), 1690, this)),
       m_pNewDataSetAndGraph(MakeRadio(tr("New Data Set and Graph"), 1692, this)),
       m_pCopyCurrentPage(MakeRadio(tr("&Copy Current Page"), 1694, this)),
-      m_pBefore(MakeRadio(tr("&Before Current Page"), 1880, this)),
+      m_pBefore(MakeRadio(tr("B&efore Current Page"), 1880, this)),
       m_pAfter(MakeRadio(tr("&After Current Page"), 1881, this)),
       m_pPageNumber(NamedControl(PlainText::Label(tr("Run-time page#"), this), 1960)),
       m_Attributes(this, kAttributeIDs, tr("&Display Page Information"))
@@ -61,7 +61,7 @@ CWinAddNewPageDlg::CWinAddNewPageDlg(QWidget* parent)
     auto* attributes = new QGridLayout;
     attributes->addWidget(MakeBuddyLabel(tr("&Title:"), a.m_pTitle, this), 0, 0);
     attributes->addWidget(a.m_pTitle, 0, 1, 1, 2);
-    attributes->addWidget(MakeBuddyLabel(tr("Background &Color:"), a.m_pBackgroundList, this), 1,
+    attributes->addWidget(MakeBuddyLabel(tr("Bac&kground Color:"), a.m_pBackgroundList, this), 1,
                           0);
     attributes->addWidget(a.m_pBackground, 1, 1);
     attributes->addWidget(a.m_pBackgroundList, 1, 2);
@@ -122,11 +122,17 @@ void CWinAddNewPageDlg::UpdatePageNumber()
 
 void CWinAddNewPageDlg::EnableAttributes(bool enable)
 {
-    const CWinPageAttributeControls& a = m_Attributes;
+    CWinPageAttributeControls& a = m_Attributes;
     EnableColorPair(a.m_pBackground, a.m_pBackgroundList, enable);
-    EnableColorPair(a.m_pGraphPaperColor, a.m_pGraphPaperColorList, enable);
     a.m_pGraphPaper->setEnabled(enable);
-    a.m_pSpacing->setEnabled(enable);
+    // Enabled again, the graph paper's colour and spacing follow its box, as they do whenever
+    // the box is clicked; a copied page keeps the copied page's graph paper.
+    if (enable) {
+        a.UpdateGraphPaperControls();
+    } else {
+        EnableColorPair(a.m_pGraphPaperColor, a.m_pGraphPaperColorList, false);
+        a.m_pSpacing->setEnabled(false);
+    }
 }
 
 void CWinAddNewPageDlg::OnCopyCurrentPage()

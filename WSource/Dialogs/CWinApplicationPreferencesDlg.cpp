@@ -43,7 +43,7 @@ CWinApplicationPreferencesDlg::CWinApplicationPreferencesDlg(QWidget* parent)
       m_pStartupReadOnly(
           NamedControl(new QCheckBox(tr("&Open Startup File as Template"), this), 1617)),
       m_pStartupForFileNew(
-          NamedControl(new QCheckBox(tr("Open St&artup File on File:New"), this), 1619)),
+          NamedControl(new QCheckBox(tr("Open Startup &File on File:New"), this), 1619)),
       m_pDefaultFolder(NamedControl(new QLineEdit(this), 1914)),
       m_pAutomaticCurveFit(
           NamedControl(new QCheckBox(tr("&Allow Automatic Curve Fit"), this), 1539)),
@@ -54,7 +54,7 @@ CWinApplicationPreferencesDlg::CWinApplicationPreferencesDlg(QWidget* parent)
       m_pThickLines(NamedControl(new QCheckBox(tr("&Thick Graph Trace Lines"), this), 1737)),
       m_pMoveDown(NamedControl(new QRadioButton(tr("Down"), this), 22000)),
       m_pMoveRight(NamedControl(new QRadioButton(tr("Right"), this), 22001)),
-      m_pShowTips(NamedControl(new QCheckBox(tr("S&how Tips on Startup"), this), 1538)),
+      m_pShowTips(NamedControl(new QCheckBox(tr("Sho&w Tips on Startup"), this), 1538)),
       m_pNewDataSetsXY(NamedControl(new QCheckBox(tr("&New Data Sets Have (X, Y)"), this), 1906)),
       m_pUndoLevels(NamedControl(new QComboBox(this), 1566))
 {

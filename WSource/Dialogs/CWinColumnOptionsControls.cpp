@@ -102,7 +102,7 @@ CWinColumnOptionsControls::CWinColumnOptionsControls(QWidget* parent)
     auto* markerGrid = new QGridLayout(markers);
     markerGrid->addWidget(MakeBuddyLabel(tr("St&yle:"), m_pStyle, markers), 0, 0);
     markerGrid->addWidget(m_pStyle, 0, 1, 1, 2);
-    markerGrid->addWidget(MakeBuddyLabel(tr("&Display Every"), m_pInterval, markers), 1, 0);
+    markerGrid->addWidget(MakeBuddyLabel(tr("Display &Every"), m_pInterval, markers), 1, 0);
     markerGrid->addWidget(m_pInterval, 1, 1);
     markerGrid->addWidget(new QLabel(tr("Points"), markers), 1, 2);
 

@@ -35,7 +35,7 @@ void CWinCustomCurveFitDlg::SetText(const std::string& text)
     m_pExpression->setText(ToQString(text));
 }
 
-void CWinCustomCurveFitDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }
+void CWinCustomCurveFitDlg::OpenHelpTopic() { ShowHelp(kHelpTopic, kHelpSection); }
 
 void CWinCustomCurveFitDlg::accept()
 {

@@ -13,7 +13,9 @@ class QLineEdit;
 class CWinCustomCurveFitDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1191;
+    // The curve fit's page, at its section about this dialog.
     static constexpr int kHelpTopic = 16;
+    static constexpr const char* kHelpSection = "define";
     static constexpr int kExpressionID = 1847;
 
     explicit CWinCustomCurveFitDlg(QWidget* parent);

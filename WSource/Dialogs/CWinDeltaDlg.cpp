@@ -39,7 +39,7 @@ int CWinDeltaDlg::exec()
     return CWinSmartDialog::exec();
 }
 
-void CWinDeltaDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }
+void CWinDeltaDlg::OpenHelpTopic() { ShowHelp(kHelpTopic, kHelpSection); }
 
 void CWinDeltaDlg::accept()
 {

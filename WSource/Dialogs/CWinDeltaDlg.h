@@ -11,7 +11,9 @@ class QLineEdit;
 class CWinDeltaDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1179;
+    // The curve fit's page, at its section about this dialog.
     static constexpr int kHelpTopic = 33;
+    static constexpr const char* kHelpSection = "delta";
     static constexpr int kDeltaID = 1818;
     static constexpr int kAutomaticID = 1819;
 

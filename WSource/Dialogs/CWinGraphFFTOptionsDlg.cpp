@@ -53,9 +53,9 @@ CWinGraphFFTOptionsDlg::CWinGraphFFTOptionsDlg(QWidget* parent,
                                                GraphOptionsCheck<GFFTGraphOptions> check)
     : CWinSmartDialog(kTemplateID, parent), m_Check(std::move(check)),
       m_Appearance(this, kAppearanceIDs),
-      m_pLegend(NamedControl(new CWinSmartCheckBox(tr("&Legend"), this), kLegendID)),
+      m_pLegend(NamedControl(new CWinSmartCheckBox(tr("Le&gend"), this), kLegendID)),
       m_pPeakFrequency(
-          NamedControl(new CWinSmartCheckBox(tr("&Peak Frequency"), this), kPeakFrequencyID)),
+          NamedControl(new CWinSmartCheckBox(tr("Pea&k Frequency"), this), kPeakFrequencyID)),
       m_pBaseColumn(NamedControl(new QComboBox(this), kBaseColumnID)),
       m_pDataColumns(NamedControl(new CWinDBListBox(this), kDataColumnsID)),
       m_pFrequencyLabel(NamedControl(new QLineEdit(this), kFrequencyLabelID)),
@@ -87,7 +87,7 @@ CWinGraphFFTOptionsDlg::CWinGraphFFTOptionsDlg(QWidget* parent,
     auto* amplitudeForm = new QFormLayout(amplitude);
     amplitudeForm->addRow(MakeBuddyLabel(tr("L&abel:"), m_pAmplitudeLabel, this),
                           m_pAmplitudeLabel);
-    m_AmplitudeScale.AddRows(amplitudeForm, {tr("S&caling:"), tr("B&ottom:"), tr("&Top:")}, this);
+    m_AmplitudeScale.AddRows(amplitudeForm, {tr("S&caling:"), tr("B&ottom:"), tr("To&p:")}, this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_Appearance.TitleGroup(), 0, 0, 1, 2);

@@ -9,10 +9,11 @@
 int CWinGraphHistogramOptionsMultiDlg::s_nLastPage = 0;
 
 namespace {
-constexpr int kGraphPage = 0;
 constexpr int kAxisPage = 1;
-constexpr int kGraphPageHelpTopic = 6;
-constexpr int kOtherHelpTopic = 0;
+// The histogram's page, at the section about the active page of the sheet.
+constexpr int kHelpTopic = 6;
+constexpr const char* kGraphPageHelpSection = "graphpage";
+constexpr const char* kAxisPageHelpSection = "axespage";
 }  // namespace
 
 CWinGraphHistogramOptionsMultiDlg::CWinGraphHistogramOptionsMultiDlg(
@@ -33,7 +34,8 @@ void CWinGraphHistogramOptionsMultiDlg::SetOptions(GHistogramGraphOptions option
 
 void CWinGraphHistogramOptionsMultiDlg::OpenHelpTopic()
 {
-    ShowHelp(GetActiveIndex() == kGraphPage ? kGraphPageHelpTopic : kOtherHelpTopic);
+    ShowHelp(kHelpTopic,
+             GetActiveIndex() == kAxisPage ? kAxisPageHelpSection : kGraphPageHelpSection);
 }
 
 bool CWinGraphHistogramOptionsMultiDlg::CollectPages()

@@ -62,7 +62,7 @@ CWinHistogramAxisOptionsDlg::CWinHistogramAxisOptionsDlg()
       m_pBinStart(MakeEdit(this, kBinStartID)),
       m_BinScale(this, {kBinScalingID, kLeftID, kRightID}),
       m_pBinLabel(MakeEdit(this, kBinLabelID)),
-      m_pStack(NamedControl(new CWinSmartCheckBox(tr("Stack &Columns"), this), kStackID)),
+      m_pStack(NamedControl(new CWinSmartCheckBox(tr("Stac&k Columns"), this), kStackID)),
       m_pColumns(NamedControl(new CWinDBListBox(this), kColumnsID)),
       m_CountsScale(this, {kCountsScalingID, kBottomID, kTopID}),
       m_pCountsLabel(MakeEdit(this, kCountsLabelID))
@@ -82,7 +82,7 @@ CWinHistogramAxisOptionsDlg::CWinHistogramAxisOptionsDlg()
     countsForm->addRow(MakeBuddyLabel(tr("C&ounts Columns:"), m_pColumns, this));
     countsForm->addRow(m_pColumns);
     countsForm->addRow(m_pStack);
-    m_CountsScale.AddRows(countsForm, {tr("&Scaling:"), tr("&Bottom:"), tr("&Top:")}, this);
+    m_CountsScale.AddRows(countsForm, {tr("&Scaling:"), tr("&Bottom:"), tr("To&p:")}, this);
     countsForm->addRow(MakeBuddyLabel(tr("Lab&el:"), m_pCountsLabel, this), m_pCountsLabel);
 
     auto* layout = new QHBoxLayout(this);

@@ -72,11 +72,11 @@ CWinManualColumnDefDlg::CWinManualColumnDefDlg()
                                 kTextCellsID)),
       m_pGenerate(NamedControl(new CWinSmartCheckBox(tr("&Generate Column"), this), kGenerateID)),
       m_pKind(NamedControl(new QComboBox(this), kKindID)),
-      m_pStartLabel(MakeStatic(tr("&Start:"), kStartLabelID, this)),
+      m_pStartLabel(MakeStatic(tr("St&art:"), kStartLabelID, this)),
       m_pStart(NamedControl(new QLineEdit(this), kStartID)),
       m_pEndLabel(MakeStatic(QString(), kEndLabelID, this)),
       m_pEnd(NamedControl(new QLineEdit(this), kEndID)),
-      m_pIncrementLabel(MakeStatic(tr("&Increment:"), kIncrementLabelID, this)),
+      m_pIncrementLabel(MakeStatic(tr("In&crement:"), kIncrementLabelID, this)),
       m_pIncrement(NamedControl(new QLineEdit(this), kIncrementID)),
       m_pFirstName(NamedControl(new QComboBox(this), kFirstNameID)),
       m_pCountLabel(MakeStatic(tr("Number of cells:"), kCountLabelID, this)),
@@ -95,7 +95,7 @@ CWinManualColumnDefDlg::CWinManualColumnDefDlg()
 
     // Start and the first name share a cell, as End and Number share the next.
     auto* generation = new QGridLayout;
-    generation->addWidget(MakeBuddyLabel(tr("&Generate:"), m_pKind, this), 0, 0);
+    generation->addWidget(MakeBuddyLabel(tr("Gene&rate:"), m_pKind, this), 0, 0);
     generation->addWidget(m_pKind, 0, 1);
     generation->addWidget(m_pStartLabel, 1, 0);
     generation->addWidget(m_pStart, 1, 1);

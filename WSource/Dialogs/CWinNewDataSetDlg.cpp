@@ -12,9 +12,8 @@
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
-// The curve fit's page, whose New Dataset section explains the name: the dialog is run from
-// Curve Fit.
-constexpr int kHelpTopic = 16;
+// The page about new data set names, which this dialog asks for.
+constexpr int kHelpTopic = 39;
 // "An empty name was entered; ..." and "Names cannot contain the characters colon ..."
 constexpr int kEmptyNameMessage = 20215;
 constexpr int kIllegalNameMessage = 20213;

@@ -11,8 +11,8 @@ class QPlainTextEdit;
 class CWinPageShowInfoDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1166;
-    // The page options' page, where the information text is written and explained.
-    static constexpr int kHelpTopic = 15;
+    // The page about this dialog.
+    static constexpr int kHelpTopic = 41;
 
     explicit CWinPageShowInfoDlg(QWidget* parent);
 

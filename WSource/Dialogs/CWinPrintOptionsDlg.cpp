@@ -17,7 +17,7 @@ CWinPrintOptionsDlg::CWinPrintOptionsDlg(QWidget* parent)
       m_pComment(NamedControl(new QLineEdit(this), 1771)),
       m_pDate(NamedControl(new QCheckBox(tr("&Date"), this), 1772)),
       m_pPageTitle(NamedControl(new QCheckBox(tr("Page &Title"), this), 1774)),
-      m_pPageNumber(NamedControl(new QCheckBox(tr("Page &Number"), this), 1775))
+      m_pPageNumber(NamedControl(new QCheckBox(tr("Page N&umber"), this), 1775))
 {
     setWindowTitle(tr("Printing Options"));
     auto* group = new QGroupBox(this);
@@ -25,7 +25,7 @@ CWinPrintOptionsDlg::CWinPrintOptionsDlg(QWidget* parent)
     grid->addWidget(m_pShowFooter, 0, 0, 1, 2);
     grid->addWidget(MakeBuddyLabel(tr("&Name:"), m_pName, this), 1, 0);
     grid->addWidget(m_pName, 1, 1);
-    grid->addWidget(MakeBuddyLabel(tr("Comment:"), m_pComment, this), 2, 0);
+    grid->addWidget(MakeBuddyLabel(tr("&Comment:"), m_pComment, this), 2, 0);
     grid->addWidget(m_pComment, 2, 1);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(m_pDate);

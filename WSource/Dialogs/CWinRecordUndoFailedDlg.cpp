@@ -33,7 +33,7 @@ CWinRecordUndoFailedDlg::CWinRecordUndoFailedDlg(QWidget* parent)
     setWindowTitle(tr("Warning: Low memory"));
     auto* help = NamedControl(new QPushButton(tr("&Help"), this), kHelpButtonID);
     help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelp(kHelpTopic); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelp(kHelpTopic, kHelpSection); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Paragraph(

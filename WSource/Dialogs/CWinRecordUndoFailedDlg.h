@@ -12,8 +12,9 @@ class QRadioButton;
 class CWinRecordUndoFailedDlg : public QDialog {
 public:
     static constexpr int kTemplateID = 1035;
-    // The preferences, where the undo levels are set.
+    // The preferences' page, where the undo levels are set, at its section about this dialog.
     static constexpr int kHelpTopic = 18;
+    static constexpr const char* kHelpSection = "lowmemory";
 
     explicit CWinRecordUndoFailedDlg(QWidget* parent);
 

@@ -16,13 +16,9 @@ Widget* NamedControl(Widget* widget, int id)
     return widget;
 }
 
-// A label whose mnemonic moves the focus to the buddy.
-inline QLabel* MakeBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
+// A label whose mnemonic moves the focus to the buddy, and which is enabled and disabled with
+// it: an empty edit looks the same either way, so its label shows whether it can be used.
+QLabel* MakeBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 inline std::string ToStdString(const QString& text) { return text.toStdString(); }

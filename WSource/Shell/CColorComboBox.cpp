@@ -1,16 +1,15 @@
 #include "WSource/Shell/CColorComboBox.h"
 
+#include "GSource/Drawing/GComboItemDrawing.h"
 #include "GSource/Drawing/GComboItemLists.h"
-#include "WSource/Shell/CWinComboItemDelegate.h"
 
-CColorComboBox::CColorComboBox(QWidget* parent) : QComboBox(parent)
-{
-    setItemDelegate(new CWinComboItemDelegate(
-        [this](Platform::Canvas* dc, const GComboItem& item) {
-            DrawColorComboItem(dc, item, m_bGrayList, m_bTransparentEntry);
-        },
-        this));
-}
+CColorComboBox::CColorComboBox(QWidget* parent)
+    : CWinOwnerDrawnComboBox(
+          [this](Platform::Canvas* dc, const GComboItem& item) {
+              DrawColorComboItem(dc, item, m_bGrayList, m_bTransparentEntry);
+          },
+          kColorComboSampleWidth, parent)
+{}
 
 void CColorComboBox::FillList()
 {

@@ -3,9 +3,9 @@
 // dialog hands a choice to the button (CColorButton::OnColorComboSelChange).
 #pragma once
 
-#include <QComboBox>
+#include "WSource/Shell/CWinOwnerDrawnComboBox.h"
 
-class CColorComboBox : public QComboBox {
+class CColorComboBox : public CWinOwnerDrawnComboBox {
 public:
     explicit CColorComboBox(QWidget* parent);
 

@@ -1,12 +1,10 @@
 #include "WSource/Shell/CPPComboBox.h"
 
 #include "GSource/Drawing/GComboItemLists.h"
-#include "WSource/Shell/CWinComboItemDelegate.h"
 
-CPPComboBox::CPPComboBox(QWidget* parent) : QComboBox(parent)
-{
-    setItemDelegate(new CWinComboItemDelegate(DrawPPComboItem, this));
-}
+CPPComboBox::CPPComboBox(QWidget* parent)
+    : CWinOwnerDrawnComboBox(DrawPPComboItem, kPPComboSampleWidth, parent)
+{}
 
 void CPPComboBox::FillList()
 {

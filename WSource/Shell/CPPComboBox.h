@@ -2,9 +2,9 @@
 // drawn with its marker. The selected index is the style.
 #pragma once
 
-#include <QComboBox>
+#include "WSource/Shell/CWinOwnerDrawnComboBox.h"
 
-class CPPComboBox : public QComboBox {
+class CPPComboBox : public CWinOwnerDrawnComboBox {
 public:
     explicit CPPComboBox(QWidget* parent);
 

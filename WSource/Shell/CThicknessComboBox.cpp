@@ -1,12 +1,10 @@
 #include "WSource/Shell/CThicknessComboBox.h"
 
 #include "GSource/Drawing/GComboItemLists.h"
-#include "WSource/Shell/CWinComboItemDelegate.h"
 
-CThicknessComboBox::CThicknessComboBox(QWidget* parent) : QComboBox(parent)
-{
-    setItemDelegate(new CWinComboItemDelegate(DrawThicknessComboItem, this));
-}
+CThicknessComboBox::CThicknessComboBox(QWidget* parent)
+    : CWinOwnerDrawnComboBox(DrawThicknessComboItem, kThicknessComboSampleWidth, parent)
+{}
 
 void CThicknessComboBox::FillList()
 {

@@ -2,9 +2,9 @@
 // its width. The selected index is the thickness.
 #pragma once
 
-#include <QComboBox>
+#include "WSource/Shell/CWinOwnerDrawnComboBox.h"
 
-class CThicknessComboBox : public QComboBox {
+class CThicknessComboBox : public CWinOwnerDrawnComboBox {
 public:
     explicit CThicknessComboBox(QWidget* parent);
 

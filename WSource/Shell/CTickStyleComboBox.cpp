@@ -1,12 +1,10 @@
 #include "WSource/Shell/CTickStyleComboBox.h"
 
 #include "GSource/Drawing/GComboItemLists.h"
-#include "WSource/Shell/CWinComboItemDelegate.h"
 
-CTickStyleComboBox::CTickStyleComboBox(QWidget* parent) : QComboBox(parent)
-{
-    setItemDelegate(new CWinComboItemDelegate(DrawTickStyleComboItem, this));
-}
+CTickStyleComboBox::CTickStyleComboBox(QWidget* parent)
+    : CWinOwnerDrawnComboBox(DrawTickStyleComboItem, kTickStyleComboSampleWidth, parent)
+{}
 
 void CTickStyleComboBox::FillList()
 {

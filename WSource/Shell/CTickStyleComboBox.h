@@ -2,9 +2,9 @@
 // line of its style. The selected index is the style.
 #pragma once
 
-#include <QComboBox>
+#include "WSource/Shell/CWinOwnerDrawnComboBox.h"
 
-class CTickStyleComboBox : public QComboBox {
+class CTickStyleComboBox : public CWinOwnerDrawnComboBox {
 public:
     explicit CTickStyleComboBox(QWidget* parent);
 

@@ -8,10 +8,12 @@
 namespace {
 // Tall enough for the samples, which the core centres on the item's top plus 8.
 constexpr int kItemHeight = 17;
+// Between the sample and the name.
+constexpr int kNameGap = 4;
 }  // namespace
 
-CWinComboItemDelegate::CWinComboItemDelegate(Painter painter, QObject* parent)
-    : QStyledItemDelegate(parent), m_Painter(std::move(painter))
+CWinComboItemDelegate::CWinComboItemDelegate(Painter painter, int sampleWidth, QObject* parent)
+    : QStyledItemDelegate(parent), m_Painter(std::move(painter)), m_nSampleWidth(sampleWidth)
 {}
 
 void CWinComboItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -35,5 +37,8 @@ QSize CWinComboItemDelegate::sizeHint(const QStyleOptionViewItem& option,
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(std::max(size.height(), kItemHeight));
+    // The painter draws the name and a blank right-aligned, in the list's font.
+    const QString name = index.data(Qt::DisplayRole).toString() + QLatin1Char(' ');
+    size.setWidth(m_nSampleWidth + kNameGap + option.fontMetrics.horizontalAdvance(name));
     return size;
 }

@@ -30,6 +30,13 @@ constexpr int kDeleteString = 20533;
 constexpr int kDeleteCellsString = 20534;
 constexpr int kSettingsForString = 20837;  // "Settings For "
 constexpr int kUntitledString = 20398;
+constexpr const char* kDeleteKeyText = "\tDel";
+
+// The item text made at run time, with the letter its item has in the menu.
+std::string WithMnemonic(const std::string& text, char mnemonic)
+{
+    return PlainText::MenuText(QString::fromStdString(text), QLatin1Char(mnemonic)).toStdString();
+}
 
 bool AnswersYes(const GObjectRef& ref, int32_t message)
 {
@@ -97,10 +104,12 @@ CWinCommandState CWinCommandRules::EditCommand(int32_t message)
     CWinCommandState state = Enabled(true);
     const bool table = deep.m_nType == GObjectTypeCode::kPageTable;
     if (message == GCoreMsg::kEditDelete)
-        state.m_Text = LoadResourceString(table ? kDeleteCellsString : kDeleteString);
+        state.m_Text = WithMnemonic(
+            LoadResourceString(table ? kDeleteCellsString : kDeleteString) + kDeleteKeyText, 'e');
     else if (message == GCoreMsg::kEditClear)
-        state.m_Text =
-            LoadResourceString(table && !IsTableEditActive() ? kClearCellsString : kClearString);
+        state.m_Text = WithMnemonic(
+            LoadResourceString(table && !IsTableEditActive() ? kClearCellsString : kClearString),
+            'l');
     return state;
 }
 
@@ -150,8 +159,10 @@ CWinCommandState CWinCommandRules::Undo()
     GApplicationBrain* brain = GetApplicationBrain();
     const bool possible = brain != nullptr && GetUndoStackSize() > 0 && brain->GetUndoLevels() >= 1;
     CWinCommandState state = Enabled(possible);
-    state.m_Text = (possible ? GetUndoMenuText() : LoadResourceString(kCantUndoString)) +
-                   LoadResourceString(kUndoKeyString);
+    state.m_Text =
+        WithMnemonic((possible ? GetUndoMenuText() : LoadResourceString(kCantUndoString)) +
+                         LoadResourceString(kUndoKeyString),
+                     'u');
     return state;
 }
 
@@ -160,8 +171,10 @@ CWinCommandState CWinCommandRules::Redo()
     GApplicationBrain* brain = GetApplicationBrain();
     const bool possible = brain != nullptr && GetRedoStackSize() > 0 && brain->GetUndoLevels() >= 1;
     CWinCommandState state = Enabled(possible);
-    state.m_Text = (possible ? GetRedoMenuText() : LoadResourceString(kCantRedoString)) +
-                   LoadResourceString(kRedoKeyString);
+    state.m_Text =
+        WithMnemonic((possible ? GetRedoMenuText() : LoadResourceString(kCantRedoString)) +
+                         LoadResourceString(kRedoKeyString),
+                     'r');
     return state;
 }
 
@@ -175,9 +188,9 @@ CWinCommandState CWinCommandRules::FileSettings()
     else
         name = GetFileNameFromPath(name);
     CWinCommandState state = Enabled(true);
-    // The file's name is shown as it is: an ampersand in it is no mnemonic.
-    state.m_Text = LoadResourceString(kSettingsForString) +
-                   PlainText::MenuText(QString::fromStdString(name)).toStdString() + "...";
+    // The file's name is shown as it is: an ampersand in it is no mnemonic; the item's letter is
+    // the F of "For".
+    state.m_Text = WithMnemonic(LoadResourceString(kSettingsForString) + name + "...", 'f');
     return state;
 }
 

@@ -91,7 +91,7 @@ void CWinCommandTable::AddFileCommands(std::vector<CWinCommand>& table)
             {1979, "&TI Calculator or Xandel/CBL...", P, Send(3000), Basic()},
             {1978, "T&ext File...", P, Send(5015), Always()},
             {1977, "&Export as Text...", P, Send(GQZMsg::kFileExportText), Always()},
-            {1975, "Pa&ge Setup...", P, [](CWinMainFrame& frame) { frame.PageSetup(); }, Always()},
+            {1975, "Page Set&up...", P, [](CWinMainFrame& frame) { frame.PageSetup(); }, Always()},
             {2118, "Prin&ting Options...", P, Send(3004), Always()},
             {2175, "Print Pre&view...", None,
              [](CWinMainFrame& frame) { frame.GetChildView()->PrintPreview(); }, Always()},
@@ -101,7 +101,7 @@ void CWinCommandTable::AddFileCommands(std::vector<CWinCommand>& table)
             {2356, "Print &Graph...", P, Send(GQZMsg::kFilePrintGraph),
              PageRule([](GPage& page) { return !page.GetAllGraphs().empty(); })},
             {2167, "P&references...", P, Send(2011), Always()},
-            {2168, "&Settings for <filename>...", P, Send(2012),
+            {2168, "Settings &for <filename>...", P, Send(2012),
              [](CWinMainFrame&) { return Rules::FileSettings(); }},
             {57665, "E&xit", P, Send(GCoreMsg::kFileQuit), Always()},
             // The toolbar's Print button and the print-direct command print without asking.
@@ -129,7 +129,7 @@ void CWinCommandTable::AddEditCommands(std::vector<CWinCommand>& table)
              Deep(GCoreMsg::kEditSelectAll)},
             {2266, "Select &Next\tCtrl-Tab", P, Send(GPageMsg::kSelectNext),
              PageRule([](GPage& page) { return page.IsEnabledForMessage(GPageMsg::kSelectNext); })},
-            {2268, "Select &Previous\tCtrl-Shift-Tab", P, Send(GPageMsg::kSelectPrevious),
+            {2268, "Select Pre&vious\tCtrl-Shift-Tab", P, Send(GPageMsg::kSelectPrevious),
              PageRule(
                  [](GPage& page) { return page.IsEnabledForMessage(GPageMsg::kSelectPrevious); })},
             {2185, "Str&ike Through Data Cells", P, Send(27),

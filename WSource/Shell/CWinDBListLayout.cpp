@@ -132,7 +132,7 @@ std::vector<GPopupMenuItem> CWinDBListLayout::ContextMenu(int32_t menuID)
                 calculated,
                 fft,
                 separator,
-                {"Delete &Data Set", 2130},
+                {"De&lete Data Set", 2130},
                 separator,
                 help};
     case kColumnMenu:

@@ -37,6 +37,7 @@
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
+#include "WSource/Shell/CWinPageSetupSettings.h"
 #include "WSource/Shell/CWinSingleInstance.h"
 #include "WSource/Shell/CWinSplash.h"
 
@@ -204,6 +205,7 @@ void CWinTavik::InstallServices()
     m_pDesktopServices =
         std::make_unique<Platform::QtDesktopServices>(product, "Quorvane", product);
     m_pPrinter = std::make_unique<Platform::QtPrinter>();
+    CWinPageSetupSettings::Load(*m_pPrinter);
     Platform::InstallPrinter(m_pPrinter.get());
     m_pPrintDialog = std::make_unique<Platform::QtPrintDialog>();
     Platform::InstallPrintDialog(m_pPrintDialog.get());
@@ -342,6 +344,8 @@ bool CWinTavik::RunPrintSetupDialog()
     printer.SetPortrait(choice.portrait);
     if (!Platform::GetPrintDialog().RunSetup(printer, choice))
         return false;
+    if (const auto* ours = dynamic_cast<const Platform::QtPrinter*>(&printer))
+        CWinPageSetupSettings::Save(*ours);
     m_bHasPrinterSettings = true;
     m_bPrinterPortrait = choice.portrait;
     return true;

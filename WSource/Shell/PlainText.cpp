@@ -28,4 +28,14 @@ QString MenuText(const QString& text)
     return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+QString MenuText(const QString& text, QChar mnemonic)
+{
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    const qsizetype letter =
+        text.left(tab < 0 ? text.size() : tab).indexOf(mnemonic, 0, Qt::CaseInsensitive);
+    if (letter < 0)
+        return MenuText(text);
+    return MenuText(text.left(letter)) + QLatin1Char('&') + MenuText(text.mid(letter));
+}
+
 }  // namespace PlainText

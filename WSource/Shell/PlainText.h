@@ -22,5 +22,8 @@ void SetWindowTitle(QWidget* window, const QString& text);
 
 // The menu item text that shows the text literally: an ampersand in it is no mnemonic.
 QString MenuText(const QString& text);
+// The same with the mnemonic on the first letter given (in either case) before any tab, so that
+// an item whose text is made at run time keeps its letter; none when the text lacks it.
+QString MenuText(const QString& text, QChar mnemonic);
 
 }  // namespace PlainText

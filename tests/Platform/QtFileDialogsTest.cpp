@@ -10,8 +10,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -33,10 +35,18 @@ void TypeFileName(QFileDialog* dialog, const QString& path)
     name->setText(QFileInfo(path).fileName());
 }
 
-// Accepts as the dialog's Open or Save button does. A dialog that does not take the file stays
-// open; it is cancelled then, so that the test fails instead of waiting for it forever.
+// Accepts as the dialog's Open or Save button does. A dialog that does not take the file says
+// so in a message box and stays open; both are closed then, so that the test fails instead of
+// waiting for them forever.
 void Accept(QFileDialog* dialog)
 {
+    QTimer::singleShot(100, dialog, [dialog] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        ADD_FAILURE() << "the dialog said: " << box->text().toStdString();
+        box->reject();
+    });
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
     if (dialog->isVisible()) {
         ADD_FAILURE() << "the dialog stayed open, choosing "
@@ -83,6 +93,43 @@ TEST_F(QtFileDialogsTest, OpenChooserGivesThePathAndTheReadOnlyBox)
     EXPECT_TRUE(choice.readOnly);
     EXPECT_EQ(filters, QStringList({"Tabulix 3.0 Files (*.qz3* *.QZ3*)", "All Files (*)"}));
     EXPECT_EQ(directory, dir.path());
+}
+
+// The open chooser opens the file typed when it exists, whatever filter is chosen; the default
+// extension is tried only for a name that names no file.
+TEST_F(QtFileDialogsTest, OpenChooserOpensTheTypedFileAndTriesTheExtensionOnlyWhenItIsMissing)
+{
+    for (const char* name : {"docnoext", "both", "both.qz3"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        QString typed;
+        QString filter;
+        QString opened;
+    };
+    const QString documents = "Tabulix 3.0 Files (*.qz3* *.QZ3*)";
+    const QString allFiles = "All Files (*)";
+    const Case cases[] = {
+        {"docnoext", documents, "docnoext"}, {"docnoext", allFiles, "docnoext"},
+        {"both", documents, "both"},         {"run1", documents, "run1.qz3"},
+        {"run1", allFiles, "run1.qz3"},      {"run1.qz3", allFiles, "run1.qz3"},
+    };
+    FileDialogOptions options;
+    options.defaultExtension = "qz3";
+    options.filter = "Tabulix 3.0 Files (*.qz3)|*.qz3*|All Files (*.*)|*.*||";
+    options.folder = dir.path().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.typed + " with " + c.filter).toStdString());
+        WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectNameFilter(c.filter);
+            TypeFileName(dialog, dir.filePath(c.typed));
+            Accept(dialog);
+        });
+        const Platform::FileDialogChoice choice = dialogs.ChooseFileToOpen(options);
+        EXPECT_TRUE(choice.accepted);
+        EXPECT_EQ(choice.path, dir.filePath(c.opened).toStdString());
+    }
 }
 
 TEST_F(QtFileDialogsTest, CancelAnswersNothingAndTheBoxIsOnlyThereWhenAsked)

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -133,6 +134,26 @@ TEST_F(QtHelpViewerTest, HelpAskedFromAModalDialogCanBeUsedBesideIt)
     });
     dialog.exec();
     EXPECT_FALSE(blocked);
+}
+
+// A dialog described in a section of another dialog's page opens that page at the section:
+// the window shows the place, not the top of the page.
+TEST_F(QtHelpViewerTest, APageOpenedAtASectionShowsThatSection)
+{
+    QByteArray longPage = "<html><head><title>Long</title></head><body>";
+    for (int paragraph = 0; paragraph < 200; ++paragraph)
+        longPage += "<p>Text before the section.</p>";
+    longPage += "<h2 id=\"delta\">Step of a coefficient</h2><p>The step.</p></body></html>";
+    Write("Long.html", longPage);
+    Platform::QtHelpViewer viewer;
+    ASSERT_TRUE(viewer.OpenPageAt(Page("Long.html").toStdString(), "delta"));
+    Platform::QtHelpWindow* window = viewer.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->CurrentPage().fragment(), "delta");
+    auto* browser = window->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(viewer.OpenPageAt(Page("Missing.html").toStdString(), "delta"));
 }
 
 }  // namespace

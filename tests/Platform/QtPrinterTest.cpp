@@ -26,20 +26,28 @@ int CountPages(const QString& path)
 
 }  // namespace
 
-TEST(QtPrinterTest, PDFPrinterIsLetterAt600DotsWholePagePrintable)
+// Until margins are chosen, a quarter inch of the paper is left free on every side, so that
+// what prints near the edge (the footer) lies where any printer can print the file.
+TEST(QtPrinterTest, PDFPrinterIsLetterAt600DotsInsideQuarterInchMargins)
 {
     QtPrinter printer(QtPrinter::Choice::PDF);
     EXPECT_TRUE(printer.IsPDFPrinter());
+    EXPECT_FALSE(printer.HasChosenMargins());
     PrinterMetrics portrait;
     portrait.dotsPerInchX = portrait.dotsPerInchY = 600;
-    portrait.printableWidth = portrait.paperWidth = 5100;
-    portrait.printableHeight = portrait.paperHeight = 6600;
+    portrait.paperWidth = 5100;
+    portrait.paperHeight = 6600;
+    portrait.printableWidth = 5100 - 2 * 150;
+    portrait.printableHeight = 6600 - 2 * 150;
+    portrait.offsetX = portrait.offsetY = 150;
     EXPECT_EQ(printer.GetMetrics(), portrait);
 
     printer.SetPortrait(false);
     const PrinterMetrics landscape = printer.GetMetrics();
-    EXPECT_EQ(landscape.printableWidth, 6600);
-    EXPECT_EQ(landscape.printableHeight, 5100);
+    EXPECT_EQ(landscape.paperWidth, 6600);
+    EXPECT_EQ(landscape.printableWidth, 6600 - 300);
+    EXPECT_EQ(landscape.printableHeight, 5100 - 300);
+    EXPECT_EQ(landscape.offsetY, 150);
 }
 
 // Margins chosen in the page setup keep the printable area off the paper's edges, in the
@@ -84,7 +92,7 @@ TEST(QtPrinterTest, TwoPageJobMakesTwoPageFile)
     Canvas* first = printer.GetCanvas();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsPrinting());
-    EXPECT_EQ(first->GetSize(), (CanvasSize{5100, 6600}));
+    EXPECT_EQ(first->GetSize(), (CanvasSize{5100 - 300, 6600 - 300}));
     EXPECT_EQ(first->GetPixelsPerInch(), (CanvasSize{600, 600}));
     first->Rectangle({600, 600, 1200, 1200});
     CanvasRect rect{600, 1300, 4000, 1500};

@@ -9,33 +9,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
 
 namespace {
-
-// A store that keeps its values in memory; both scopes read the same values.
-class MemoryStore final : public Platform::PreferenceStore {
-public:
-    std::optional<std::string> ReadValue(Platform::PreferenceScope, const std::string& keyPath,
-                                         const std::string& name) override
-    {
-        const auto found = m_Values.find(keyPath + "/" + name);
-        if (found == m_Values.end())
-            return std::nullopt;
-        return found->second;
-    }
-    bool WriteValue(const std::string& keyPath, const std::string& name,
-                    const std::string& value) override
-    {
-        m_Values[keyPath + "/" + name] = value;
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string> m_Values;
-};
 
 // The texts each preference of the record is stored as, in key order.
 std::string StoredTexts(const GApplicationPreferences& record)
@@ -51,7 +27,7 @@ std::string StoredTexts(const GApplicationPreferences& record)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    MemoryStore store;
+    MemoryPreferenceStore store;
     Platform::PreferenceStore* previous = Platform::InstallPreferenceStore(&store);
     const std::string path = GetPreferenceKeyPath(GPreferenceSection::kApplication);
     std::size_t from = 0;

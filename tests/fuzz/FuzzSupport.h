@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "Platform/Clock.h"
+#include "Platform/PreferenceStore.h"
 
 // Stops the run when a property that must hold does not.
 inline void Require(bool condition)
@@ -25,6 +28,28 @@ inline void Require(bool condition)
     if (!condition)
         __builtin_trap();
 }
+
+// A store that keeps its values in memory; both scopes read the same values.
+class MemoryPreferenceStore final : public Platform::PreferenceStore {
+public:
+    std::optional<std::string> ReadValue(Platform::PreferenceScope, const std::string& keyPath,
+                                         const std::string& name) override
+    {
+        const auto found = m_Values.find(keyPath + "/" + name);
+        if (found == m_Values.end())
+            return std::nullopt;
+        return found->second;
+    }
+    bool WriteValue(const std::string& keyPath, const std::string& name,
+                    const std::string& value) override
+    {
+        m_Values[keyPath + "/" + name] = value;
+        return true;
+    }
+
+private:
+    std::map<std::string, std::string> m_Values;
+};
 
 // A clock that stands still and whose pauses take no time.
 class InstantClock final : public Platform::Clock {

@@ -15,3 +15,11 @@ bool FakeHelpViewer::OpenPage(const std::string& path)
     m_PageRequests.push_back(path);
     return m_Pages.count(path) != 0;
 }
+
+bool FakeHelpViewer::OpenPageAt(const std::string& path, const std::string& section)
+{
+    if (section.empty())
+        return OpenPage(path);
+    m_PageRequests.push_back(path + "#" + section);
+    return m_Pages.count(path) != 0;
+}

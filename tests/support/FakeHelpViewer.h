@@ -15,6 +15,8 @@ public:
 
     bool ShowCompiledHelpTopic(const std::string& location) override;
     bool OpenPage(const std::string& path) override;
+    // Recorded as the path, "#" and the section.
+    bool OpenPageAt(const std::string& path, const std::string& section) override;
 
     void SetCompiledHelpShown(bool shown) { m_CompiledHelpShown = shown; }
     void AddPage(const std::string& path) { m_Pages.insert(path); }

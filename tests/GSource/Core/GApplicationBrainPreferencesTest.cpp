@@ -6,6 +6,8 @@
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GMainWindow.h"
+#include "GSource/Drawing/GDrawing.h"
+#include "tests/support/FakePrinter.h"
 #include "tests/support/MemoryPreferenceStore.h"
 #include "tests/support/PlatformFakes.h"
 #include "tests/support/RecordingOSWindow.h"
@@ -128,6 +130,26 @@ TEST_F(BrainPreferencesTest, StoredValuesReplaceTheDefaultsAtStartUp)
     EXPECT_TRUE(brain->GetMoveTableSelectionDown());
     EXPECT_EQ(brain->GetStartupFileRef().GetPath(), AppFolder() + "/StartUp.QZ3");
     EXPECT_TRUE(IsCurrentFolder(WorkFolder()));
+}
+
+// The footer prints in a band taken from the printable page. A footer stored on is applied
+// after the printer was set up at start-up; the page must still lose the band, or the footer
+// prints below the printable area, that is nowhere, until something measures the printer anew.
+TEST_F(BrainPreferencesTest, AFooterStoredOnTakesItsBandFromThePrintablePageAtStartUp)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    Store("ShowFooter", "1");
+    GApplicationBrain* brain = Build();
+    ASSERT_TRUE(brain->GetShowFooter());
+    const int32_t band = GDrawing::GetFooterBandHeight(true);
+    ASSERT_EQ(band, 25);
+    const int32_t landscapeHeight = 850;  // the new document prints landscape
+    EXPECT_EQ(GDrawing::GetPrinterPageRect().bottom, landscapeHeight - band);
+
+    GApplicationPreferences off = brain->GetPreferences();
+    off.FooterOptions.ShowFooter = false;
+    brain->ApplyPreferences(off, false, false);
+    EXPECT_EQ(GDrawing::GetPrinterPageRect().bottom, landscapeHeight);
 }
 
 TEST_F(BrainPreferencesTest, ApplyingTakesEveryFieldAndAnnouncesOnlyWhenAsked)

@@ -397,7 +397,7 @@ TEST_F(GPageMouseTest, RightClickOnEmptyPageShowsThePageMenu)
     EXPECT_EQ(shower.m_nY, 200);
     const std::vector<GPopupMenuItem>& items = shower.m_Items;
     ASSERT_EQ(items.size(), 17u);
-    EXPECT_EQ(items.front().m_Text, "&Previous Page");
+    EXPECT_EQ(items.front().m_Text, "Pre&vious Page");
     EXPECT_EQ(items.front().m_nCommandID, 2065);
     EXPECT_EQ(items[7].m_Text, "Cu&t\tCtrl+X");
     EXPECT_EQ(items.back().m_Text, "Help...");

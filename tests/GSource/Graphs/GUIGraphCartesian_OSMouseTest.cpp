@@ -364,7 +364,7 @@ TEST_F(CartesianMouseTest, ARightClickShowsTheMenuWithTheGraphsColumnsOnce)
     ASSERT_EQ(shower.m_Shown.size(), 1u);
     const std::vector<GPopupMenuItem>& items = shower.m_Shown[0];
     ASSERT_GE(items.size(), 3u);
-    EXPECT_EQ(items.front().m_Text, "&Cartesian Graph Options...");
+    EXPECT_EQ(items.front().m_Text, "Cartesian &Graph Options...");
     EXPECT_EQ(items.front().m_nCommandID, 2097);
     EXPECT_TRUE(items[1].m_bColumnMenu);
     EXPECT_EQ(items[1].m_ColumnIDs, expected);

@@ -247,7 +247,7 @@ TEST_F(GUIGraphFFTDrawTest, DropCursorsMenuAndTheExamineLine)
     EXPECT_EQ(graph->OSGetContextMenu(nullptr), 1053);
     const std::vector<GPopupMenuItem> menu = graph->GetContextMenuItems();
     ASSERT_EQ(menu.size(), 12u);
-    EXPECT_EQ(menu.front().m_Text, "&FFT Graph Options...");
+    EXPECT_EQ(menu.front().m_Text, "FFT &Graph Options...");
     EXPECT_EQ(menu.front().m_nCommandID, 2101);
     EXPECT_EQ(menu[1].m_Text, "Column Options");
     EXPECT_EQ(menu[1].m_ColumnIDs, graph->GetFFTColumnIDs());

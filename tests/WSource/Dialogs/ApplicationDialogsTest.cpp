@@ -202,7 +202,7 @@ TEST_F(ApplicationDialogsTest, TheLowMemoryChoiceFollowsTheRadiosHoweverTheDialo
     }
 }
 
-TEST_F(ApplicationDialogsTest, TheLowMemoryHelpOpensThePreferencesTopic)
+TEST_F(ApplicationDialogsTest, TheLowMemoryHelpOpensThePreferencesPageAtItsSection)
 {
     QTimer::singleShot(0, [] {
         QDialog* dialog = OpenDialog();
@@ -212,7 +212,8 @@ TEST_F(ApplicationDialogsTest, TheLowMemoryHelpOpensThePreferencesTopic)
     });
     CWinDialogRunner runner;
     runner.RunRecordUndoFailedDialog();
-    EXPECT_EQ(m_Help.CompiledRequests(), std::vector<std::string>{HelpRequestOf(18)});
+    EXPECT_EQ(m_Help.CompiledRequests(),
+              std::vector<std::string>{HelpRequestOf(18) + "#lowmemory"});
 }
 
 // ---- Debug -- SendMessage ----

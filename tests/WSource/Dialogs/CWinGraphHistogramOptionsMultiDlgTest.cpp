@@ -196,7 +196,8 @@ TEST_F(HistogramOptionsSheetTest, ARefusedOkIsRememberedAsTheNextRunsPage)
     EXPECT_EQ(CWinGraphHistogramOptionsMultiDlg::s_nLastPage, kAxisPage);
 }
 
-TEST_F(HistogramOptionsSheetTest, HelpIsTheHistogramTopicOnlyOnTheGraphPage)
+// Each page of the sheet is explained in its own section of the histogram's page.
+TEST_F(HistogramOptionsSheetTest, HelpOpensTheHistogramPageAtTheActivePagesSection)
 {
     FakeHelpViewer viewer;
     viewer.SetCompiledHelpShown(true);
@@ -205,8 +206,10 @@ TEST_F(HistogramOptionsSheetTest, HelpIsTheHistogramTopicOnlyOnTheGraphPage)
     sheet->SetActivePage(kAxisPage);
     sheet->OpenHelpTopic();
     ASSERT_EQ(viewer.CompiledRequests().size(), 2u);
-    EXPECT_NE(viewer.CompiledRequests()[0].find("Histogram.html"), std::string::npos);
-    EXPECT_NE(viewer.CompiledRequests()[1].find("HelpIntro.html"), std::string::npos);
+    EXPECT_TRUE(viewer.CompiledRequests()[0].ends_with("::/Histogram.html#graphpage"))
+        << viewer.CompiledRequests()[0];
+    EXPECT_TRUE(viewer.CompiledRequests()[1].ends_with("::/Histogram.html#axespage"))
+        << viewer.CompiledRequests()[1];
 }
 
 }  // namespace

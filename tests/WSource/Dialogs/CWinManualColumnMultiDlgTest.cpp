@@ -76,7 +76,7 @@ TEST_F(ManualColumnSheetTest, NameKindsShowTheirNamesAndCountAndTreatCellsAsText
     EXPECT_EQ(firstName->itemText(11), QStringLiteral("December"));
     EXPECT_TRUE(firstName->isVisibleTo(&sheet));
     EXPECT_EQ(Text(sheet, Page::kEndID), QStringLiteral("12"));
-    EXPECT_EQ(Text(sheet, Page::kEndLabelID), QStringLiteral("&Number:"));
+    EXPECT_EQ(Text(sheet, Page::kEndLabelID), QStringLiteral("Nu&mber:"));
     EXPECT_FALSE(Control<QLineEdit>(&sheet, Page::kIncrementID)->isVisibleTo(&sheet));
     ChooseKind(sheet, kGenerateShortDayNames);
     EXPECT_EQ(firstName->itemText(6), QStringLiteral("Sat"));

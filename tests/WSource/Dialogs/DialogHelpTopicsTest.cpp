@@ -75,8 +75,8 @@ TEST_F(DialogHelpTopicsTest, DialogsOpenTheirOwnTopic)
     }
     CWinSelectNamesDlg names(nullptr);
     names.OpenHelpTopic();
-    // New Dataset, run from Curve Fit, opens the curve fit's topic (it used to open 39).
-    EXPECT_EQ(m_Viewer.CompiledRequests(), RequestsOf({40, 16, 28, 27, 26}));
+    // New Dataset opens the page about new data set names, which it asks for.
+    EXPECT_EQ(m_Viewer.CompiledRequests(), RequestsOf({40, 39, 28, 27, 26}));
 }
 
 }  // namespace

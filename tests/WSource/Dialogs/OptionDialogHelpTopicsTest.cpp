@@ -35,8 +35,7 @@ TEST_F(OptionDialogHelpTopicsTest, EachHelpButtonOpensItsDialogsTopicAndLeavesIt
         {"Text Options", Make<CWinTextOptionsDlg>(), 11},
         {"Add Page", Make<CWinAddNewPageDlg>(), 29},
         {"Page Options", Make<CWinPageOptionsDlg>(), 15},
-        // The information text is written, and explained, in Page Options.
-        {"Page Information", Make<CWinPageShowInfoDlg>(), 15},
+        {"Page Information", Make<CWinPageShowInfoDlg>(), 41},
         {"Printing Options", Make<CWinPrintOptionsDlg>(), 30},
         {"Preferences", Make<CWinApplicationPreferencesDlg>(), 18},
         {"Settings for this file", Make<CWinFileSettingsDlg>(), 37},

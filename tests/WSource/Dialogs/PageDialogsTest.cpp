@@ -190,6 +190,7 @@ TEST_F(PageDialogsTest, CopyingTheCurrentPageFillsItsAttributesAndLocksColoursAn
     }
 }
 
+// The graph paper's colour and spacing, enabled again, follow the graph paper box.
 TEST_F(PageDialogsTest, BlankAfterCopyEnablesTheAttributesAgainAndKeepsTheCopiedValues)
 {
     GAddNewPageOptions options = AddAfterPage(TitledPage("Run", 2));
@@ -199,8 +200,11 @@ TEST_F(PageDialogsTest, BlankAfterCopyEnablesTheAttributesAgainAndKeepsTheCopied
     RunWith<CWinAddNewPageDlg>(dialog, [](CWinAddNewPageDlg& d) {
         ControlOf<QRadioButton>(d, 1694)->click();
         ControlOf<QRadioButton>(d, 1690)->click();
-        for (int id : {1715, 1701, 1718, 1713, 1703, 1706})
+        for (int id : {1715, 1701, 1703})
             EXPECT_TRUE(ControlOf<QWidget>(d, id)->isEnabled()) << id;
+        ASSERT_FALSE(ControlOf<QCheckBox>(d, 1703)->isChecked());
+        for (int id : {1718, 1713, 1706})
+            EXPECT_FALSE(ControlOf<QWidget>(d, id)->isEnabled()) << id;
         d.accept();
     });
     const GAddNewPageOptions stored = dialog.GetOptions();

@@ -172,36 +172,37 @@ TEST_F(MainFrameTest, ItemTextsFollowTheCore)
     StartShell();
     Brain()->SetUndoLevels(0);
     EXPECT_FALSE(IsEnabled(1966));
-    EXPECT_EQ(Text(Frame()->GetAction(1966)), "Can't Undo\tCtrl+Z");
+    EXPECT_EQ(Text(Frame()->GetAction(1966)), "Can't &Undo\tCtrl+Z");
     EXPECT_FALSE(IsEnabled(1986));
-    EXPECT_EQ(Text(Frame()->GetAction(1986)), "Can't Redo\tCtrl+Y");
+    EXPECT_EQ(Text(Frame()->GetAction(1986)), "Can't &Redo\tCtrl+Y");
 
     EXPECT_TRUE(IsEnabled(2168));
-    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings For Untitled...");
+    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings &For Untitled...");
     Document()->SetUserFileName("/home/ann/My Data.qz3");
     Frame()->UpdateCommand(2168);
-    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings For My Data.qz3...");
+    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings &For My Data.qz3...");
     // An ampersand in the file's name is shown as it is, not taken for the item's mnemonic.
     Document()->SetUserFileName("/home/ann/R&D.qz3");
     Frame()->UpdateCommand(2168);
-    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings For R&&D.qz3...");
-    EXPECT_TRUE(QKeySequence::mnemonic(Frame()->GetAction(2168)->text()).isEmpty());
+    EXPECT_EQ(Text(Frame()->GetAction(2168)), "Settings &For R&&D.qz3...");
+    EXPECT_EQ(QKeySequence::mnemonic(Frame()->GetAction(2168)->text()),
+              QKeySequence(Qt::ALT | Qt::Key_F));
 
     // The table as the deep target: its cells are what Delete and Clear act on.
     PageObjectProbe* table = AddProbe(GObjectTypeCode::kPageTable, {21, 22});
     Page()->SetCurrentSubTarget(table->GetTypeAndID());
     Brain()->SetPageAsCurrentTarget();
     EXPECT_TRUE(IsEnabled(2137));
-    EXPECT_EQ(Text(Frame()->GetAction(2137)), "Delete Cells");
+    EXPECT_EQ(Text(Frame()->GetAction(2137)), "D&elete Cells\tDel");
     EXPECT_TRUE(IsEnabled(1987));
-    EXPECT_EQ(Text(Frame()->GetAction(1987)), "Clear Cells");
+    EXPECT_EQ(Text(Frame()->GetAction(1987)), "C&lear Cells");
     table->SetEditActive(true);
     Frame()->UpdateCommand(1987);
-    EXPECT_EQ(Text(Frame()->GetAction(1987)), "Clear");
+    EXPECT_EQ(Text(Frame()->GetAction(1987)), "C&lear");
     PageObjectProbe* text = AddProbe(GObjectTypeCode::kPageText, {22});
     Target(text);
     Frame()->UpdateCommand(2137);
-    EXPECT_EQ(Text(Frame()->GetAction(2137)), "Delete");
+    EXPECT_EQ(Text(Frame()->GetAction(2137)), "D&elete\tDel");
 }
 
 TEST_F(MainFrameTest, TheWindowTitleNamesTheDocumentAndItsChanges)

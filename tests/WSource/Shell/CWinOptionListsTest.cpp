@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionViewItem>
 
+#include "GSource/Drawing/GComboItemDrawing.h"
 #include "GSource/Drawing/GComboItemLists.h"
 #include "WSource/Shell/CColorButton.h"
 #include "WSource/Shell/CColorComboBox.h"
@@ -112,6 +115,60 @@ TEST_F(OptionListsTest, EntriesAreDrawnWithTheirSamples)
     ticks.FillList();
     ticks.resize(160, 24);
     EXPECT_FALSE(OpenListPicture(&ticks, QStringLiteral("tick-style-list")).isNull());
+}
+
+// However narrow a dialog makes a list, its open list is wide enough for every entry's sample
+// and name side by side: "midnight blue" used to show as "nidnight blue", its first letter
+// under the swatch.
+TEST_F(OptionListsTest, TheOpenListShowsEveryNameBesideItsSample)
+{
+    CColorComboBox colors(nullptr);
+    colors.FillList();
+    CPPComboBox markers(nullptr);
+    markers.FillList();
+    CThicknessComboBox thickness(nullptr);
+    thickness.FillList();
+    CTickStyleComboBox ticks(nullptr);
+    ticks.FillList();
+    struct Case {
+        QComboBox* list;
+        int sampleWidth;
+        bool sampleIsOpaque;  // the swatches and markers would hide letters under them
+    };
+    const Case cases[] = {{&colors, kColorComboSampleWidth, true},
+                          {&markers, kPPComboSampleWidth, true},
+                          {&thickness, kThicknessComboSampleWidth, false},
+                          {&ticks, kTickStyleComboSampleWidth, false}};
+    for (const Case& c : cases) {
+        c.list->resize(90, 24);
+        c.list->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* view = c.list->view();
+        const int width = view->viewport()->width();
+        const QFontMetrics metrics(view->font());
+        for (int row = 0; row < c.list->count(); ++row) {
+            const QString name = c.list->itemText(row);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_GE(width, c.sampleWidth + metrics.horizontalAdvance(name + ' '));
+            if (!c.sampleIsOpaque)
+                continue;
+            // Drawn at the open list's width, no letter reaches the sample's right edge.
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.rect =
+                QRect(0, 0, width, view->visualRect(c.list->model()->index(row, 0)).height());
+            QImage entry(option.rect.size(), QImage::Format_RGB32);
+            entry.fill(Qt::white);
+            QPainter painter(&entry);
+            c.list->itemDelegate()->paint(&painter, option, c.list->model()->index(row, 0));
+            painter.end();
+            const QRgb background = entry.pixel(width - 1, 0);
+            for (int x = c.sampleWidth; x < c.sampleWidth + 3; ++x)
+                for (int y = 0; y < entry.height(); ++y)
+                    ASSERT_EQ(entry.pixel(x, y), background) << "at " << x << ", " << y;
+        }
+        c.list->hidePopup();
+    }
 }
 
 }  // namespace

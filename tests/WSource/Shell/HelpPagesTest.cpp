@@ -9,7 +9,12 @@
 #include <iterator>
 #include <set>
 
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 #include "GSource/Core/GHelp.h"
 #include "Platform/Qt/QtHelpViewer.h"
@@ -107,6 +112,41 @@ TEST(HelpPagesTest, EveryTopicShowsItsPageInTheProgramsHelpWindow)
     }
     Platform::InstallHelpViewer(previous);
     EXPECT_TRUE(platform.m_Boxes.Shown().empty());
+}
+
+// In the help window every picture stands in a block of its own and is found: a picture laid
+// out inside a paragraph left a tall blank gap between two words of it.
+TEST(HelpPagesTest, EveryPictureShowsOnItsOwnInTheHelpWindow)
+{
+    EnsureWidgetApplication();
+    Platform::QtHelpWindow window;
+    auto* browser = window.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(InstalledHelpFolder())) {
+        if (entry.path().extension() != ".html")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ASSERT_TRUE(window.ShowPage(QString::fromStdString(entry.path().string())));
+        for (QTextBlock block = browser->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                ++pictures;
+                const QString name = format.toImageFormat().name();
+                EXPECT_EQ(block.text().trimmed(), QString(QChar::ObjectReplacementCharacter))
+                    << name.toStdString() << " shares its block with \""
+                    << block.text().toStdString() << "\"";
+                const QVariant image = browser->loadResource(QTextDocument::ImageResource, name);
+                EXPECT_FALSE(image.value<QImage>().isNull() && image.value<QPixmap>().isNull() &&
+                             image.toByteArray().isEmpty())
+                    << name.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(pictures, 20);
 }
 
 // A page missing from the Help folder is reported with its name.
