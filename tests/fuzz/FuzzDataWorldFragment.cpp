@@ -77,15 +77,18 @@ std::string WithoutIDs(std::string text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string framed = "<FileIDString>Fuzz Document</FileIDString>\n<DataSet>\n" + bytes +
-                               "</DataSet>\n<Stop>End of DataSets and Columns</Stop>\n";
-    for (const std::string& text : {bytes, framed}) {
-        // The first paste may still normalise what it read; from the first copy on, the
-        // fragment must stay the same.
-        const std::string once = PasteAndCopy(text);
-        const std::string twice = PasteAndCopy(once);
-        const std::string thrice = PasteAndCopy(twice);
-        Require(WithoutIDs(twice) == WithoutIDs(thrice));
-    }
+    // One paste a run: bytes that do not begin a fragment of their own are read as the inside
+    // of a data set of one.
+    const std::string text = bytes.find("<FileIDString>") != std::string::npos
+                                 ? bytes
+                                 : "<FileIDString>Fuzz Document</FileIDString>\n<DataSet>\n" +
+                                       bytes +
+                                       "</DataSet>\n<Stop>End of DataSets and Columns</Stop>\n";
+    // The first paste may still normalise what it read; from the first copy on, the fragment
+    // must stay the same.
+    const std::string once = PasteAndCopy(text);
+    const std::string twice = PasteAndCopy(once);
+    const std::string thrice = PasteAndCopy(twice);
+    Require(WithoutIDs(twice) == WithoutIDs(thrice));
     return 0;
 }

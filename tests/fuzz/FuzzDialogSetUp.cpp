@@ -137,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CWinDialogRunner runner;
     SetDialogRunner(&runner);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    GApplicationBrain brain(nullptr);
+    // One program state for every run, emptied by each reading as Open empties it.
+    static GApplicationBrain& brain = *new GApplicationBrain(nullptr);
     ReadDocumentAsOpenDoes(brain, bytes);
     if (brain.GetDocument()->GetNumChildren() == 0)
         return 0;  // no page: Open refuses it

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the document reader as Open does: the bytes as a whole file read
-// through the brain, and inside a Document element, into a document whose pages, data and
-// sources were cleared. Whatever the bytes, reading must end cleanly. A text that Open would
+// through the brain when they hold a Document element, else inside one, into a document whose
+// pages, data and sources were cleared. Whatever the bytes, reading must end cleanly. A text that Open would
 // open (its look through finds it whole) must write a document that reads back to the same
 // text (the time of saving aside); Open refuses a damaged one, so nobody can save it again.
 #include "GSource/Core/GApplicationBrain.h"
@@ -71,12 +71,15 @@ std::string ReadAndWrite(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const std::string& text : {bytes, "<Document>\n" + bytes + "\n</Document>\n"}) {
-        const std::string once = ReadAndWrite(text);
-        if (once.empty() || !OpenWouldRead(text))
-            continue;
-        const std::string twice = ReadAndWrite(once);
-        Require(WithoutSavingTime(once) == WithoutSavingTime(twice));
-    }
+    // One reading a run: bytes without a Document element of their own would be refused at
+    // once as a whole file, so they are read as the inside of one.
+    const std::string text = bytes.find("<Document>") != std::string::npos
+                                 ? bytes
+                                 : "<Document>\n" + bytes + "\n</Document>\n";
+    const std::string once = ReadAndWrite(text);
+    if (once.empty() || !OpenWouldRead(text))
+        return 0;
+    const std::string twice = ReadAndWrite(once);
+    Require(WithoutSavingTime(once) == WithoutSavingTime(twice));
     return 0;
 }

@@ -1,11 +1,17 @@
-// Feeds arbitrary bytes to Paste as a page-object fragment from the clipboard, once as a
-// fragment of this document and once as one from another document. Whatever the bytes, the
-// paste must end cleanly; the fragment written of what was pasted must paste again with as
-// many objects.
+// Feeds arbitrary bytes to Paste as a page-object fragment from the clipboard, as a fragment of
+// this document or, for inputs of odd length, as one from another document. Whatever the
+// bytes, the paste must end cleanly; the fragment written of what was pasted must paste again
+// with as many objects.
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GStdObject.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
@@ -14,13 +20,35 @@
 
 namespace {
 
-// Pastes the text into a new program state's current page; answers the fragment of what was
-// pasted and the number of objects pasted.
+// One program state for every run: making one costs more than most pastes. Each paste empties
+// it first.
+GApplicationBrain& Brain()
+{
+    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    return *brain;
+}
+
+// Takes away everything a paste may have added: the current page's objects, the data, the
+// sources, the functions and the undo history.
+void EmptyProgramState(GApplicationBrain& brain)
+{
+    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+    brain.GetCurrentPage()->DeleteAllChildren();
+    brain.GetDataWorld()->DeleteAllData();
+    brain.GetSourceServer()->DeleteAllSources();
+    brain.GetMathEngine()->DeleteAllFunctions();
+    FlushAsyncMessages();
+    ClearDeferredMessages();
+    GStdObject::ClearIDRemapping();
+}
+
+// Pastes the text into the emptied program state's current page; answers the fragment of what
+// was pasted and the number of objects pasted.
 std::string PasteAndCopy(const std::string& text, bool foreign, std::size_t* pasted)
 {
-    GApplicationBrain brain(nullptr);
-    GDocument* document = brain.GetDocument();
-    document->SetFileIDString(foreign ? "another" : "this");
+    GApplicationBrain& brain = Brain();
+    EmptyProgramState(brain);
+    brain.GetDocument()->SetFileIDString(foreign ? "another" : "this");
     GPage* page = brain.GetCurrentPage();
     std::string fragment = text;
     page->PasteData(6, &fragment);
@@ -38,13 +66,13 @@ std::string PasteAndCopy(const std::string& text, bool foreign, std::size_t* pas
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (bool foreign : {false, true}) {
-        std::size_t pasted = 0;
-        const std::string copy =
-            PasteAndCopy("<FileIDString>this</FileIDString>\n" + bytes, foreign, &pasted);
-        std::size_t again = 0;
-        PasteAndCopy(copy, false, &again);
-        Require(again == pasted);
-    }
+    // One paste a run: the fuzzer's mutations change the length, so both origins are reached.
+    const bool foreign = size % 2 == 1;
+    std::size_t pasted = 0;
+    const std::string copy =
+        PasteAndCopy("<FileIDString>this</FileIDString>\n" + bytes, foreign, &pasted);
+    std::size_t again = 0;
+    PasteAndCopy(copy, false, &again);
+    Require(again == pasted);
     return 0;
 }
