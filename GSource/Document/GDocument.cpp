@@ -113,7 +113,10 @@ int32_t GDocument::AllocateStdObject(void* data)
 namespace {
 bool IsCurrentPageMessage(int32_t message)
 {
-    return (message >= 4000 && message <= 4053) || (message >= 6003 && message <= 6031);
+    // Every graph message, and the page's commands from the options of an object to the
+    // page's own options.
+    return IsGraphMessage(message) ||
+           (message >= GPageMsg::kOvalOptions && message <= GPageMsg::kPageOptions);
 }
 }  // namespace
 

@@ -88,11 +88,12 @@ void CWinCommandTable::AddFileCommands(std::vector<CWinCommand>& table)
             {1984, "&Open...\tCtrl+O", P, Send(GDocMsg::kFileOpen), Basic()},
             {1982, "&Save...\tCtrl+S", P0, Send(GDocMsg::kFileSave), Basic()},
             {1981, "Save &As...", P0, Send(GDocMsg::kFileSaveAs), Basic()},
-            {1979, "&TI Calculator or Xandel/CBL...", P, Send(3000), Basic()},
-            {1978, "T&ext File...", P, Send(5015), Always()},
+            {1979, "&TI Calculator or Xandel/CBL...", P, Send(GQZMsg::kImportFromTICalculator),
+             Basic()},
+            {1978, "T&ext File...", P, Send(GSourceMsg::kImportText), Always()},
             {1977, "&Export as Text...", P, Send(GQZMsg::kFileExportText), Always()},
             {1975, "Page Set&up...", P, [](CWinMainFrame& frame) { frame.PageSetup(); }, Always()},
-            {2118, "Prin&ting Options...", P, Send(3004), Always()},
+            {2118, "Prin&ting Options...", P, Send(GQZMsg::kPrintOptions), Always()},
             {2175, "Print Pre&view...", None,
              [](CWinMainFrame& frame) { frame.GetChildView()->PrintPreview(); }, Always()},
             {2194, "&Print...\tCtrl+P", P, print(GDocMsg::kFilePrint), Always()},
@@ -100,8 +101,8 @@ void CWinCommandTable::AddFileCommands(std::vector<CWinCommand>& table)
              Has(GObjectTypeCode::kPageTable)},
             {2356, "Print &Graph...", P, Send(GQZMsg::kFilePrintGraph),
              PageRule([](GPage& page) { return !page.GetAllGraphs().empty(); })},
-            {2167, "P&references...", P, Send(2011), Always()},
-            {2168, "Settings &for <filename>...", P, Send(2012),
+            {2167, "P&references...", P, Send(GDocMsg::kUserPreferences), Always()},
+            {2168, "Settings &for <filename>...", P, Send(GDocMsg::kFileSettings),
              [](CWinMainFrame&) { return Rules::FileSettings(); }},
             {57665, "E&xit", P, Send(GCoreMsg::kFileQuit), Always()},
             // The toolbar's Print button and the print-direct command print without asking.
@@ -115,8 +116,10 @@ void CWinCommandTable::AddEditCommands(std::vector<CWinCommand>& table)
     table.insert(
         table.end(),
         {
-            {1966, "&Undo\tCtrl+Z", P, Send(7001), [](CWinMainFrame&) { return Rules::Undo(); }},
-            {1986, "&Redo\tCtrl+Y", P, Send(7003), [](CWinMainFrame&) { return Rules::Redo(); }},
+            {1966, "&Undo\tCtrl+Z", P, Send(GUndoMsg::kUndo),
+             [](CWinMainFrame&) { return Rules::Undo(); }},
+            {1986, "&Redo\tCtrl+Y", P, Send(GUndoMsg::kRedo),
+             [](CWinMainFrame&) { return Rules::Redo(); }},
             {1964, "Cu&t\tCtrl+X", P0, Send(GCoreMsg::kEditCut), Edit(GCoreMsg::kEditCut)},
             {1965, "&Copy\tCtrl+C", P0, Send(GCoreMsg::kEditCopy), Edit(GCoreMsg::kEditCopy)},
             {2038, "&Duplicate\tCtrl+D", P, Send(GCoreMsg::kEditDuplicate),
@@ -132,21 +135,22 @@ void CWinCommandTable::AddEditCommands(std::vector<CWinCommand>& table)
             {2268, "Select Pre&vious\tCtrl-Shift-Tab", P, Send(GPageMsg::kSelectPrevious),
              PageRule(
                  [](GPage& page) { return page.IsEnabledForMessage(GPageMsg::kSelectPrevious); })},
-            {2185, "Str&ike Through Data Cells", P, Send(27),
+            {2185, "Str&ike Through Data Cells", P, Send(GCoreMsg::kStrikeThroughDataCells),
              [](CWinMainFrame&) {
                  GApplicationBrain* brain = GetApplicationBrain();
                  const GObjectRef target = brain->GetCurrentTarget();
                  GStdObject* object = GetObjectPtrFromObjectRef(target.m_nType, target.m_nID);
-                 return Rules::Enabled(object != nullptr && object->IsEnabledForMessage(27));
+                 return Rules::Enabled(object != nullptr && object->IsEnabledForMessage(
+                                                                GCoreMsg::kStrikeThroughDataCells));
              }},
-            {2186, "Rest&ore Data Cells", None, Send(28),
+            {2186, "Rest&ore Data Cells", None, Send(GCoreMsg::kRestoreDataCells),
              [](CWinMainFrame&) {
                  GApplicationBrain* brain = GetApplicationBrain();
                  const GObjectRef deep = brain->GetDeepCurrentTarget();
-                 int32_t asked = 28;
+                 int32_t asked = GCoreMsg::kRestoreDataCells;
                  return Rules::Enabled(SendMessageToObjectRef(deep.m_nType, deep.m_nID,
                                                               GCoreMsg::kIsEnabledForMessage,
-                                                              &asked) == 2);
+                                                              &asked) == GMessageResult::kYes);
              }},
         });
 }
@@ -202,26 +206,32 @@ void CWinCommandTable::AddInsertAndOptionsCommands(std::vector<CWinCommand>& tab
             {2092, "&Graph", P, Send(GGraphMsg::kNewGraphCartesian), Always()},
             {2094, "&Histogram", P, Send(GGraphMsg::kNewGraphHistogram), Always()},
             {2096, "&FFT Graph", P, Send(GGraphMsg::kNewGraphFFT), Always()},
-            {1999, "&Table", P, Send(6013), Always()},
-            {2006, "Te&xt", P, Send(6014), Always()},
-            {2075, "&Rectangle", P, Send(6017), Always()},
-            {2074, "&Oval", P, Send(6016), Always()},
+            {1999, "&Table", P, Send(GPageMsg::kCreateNewTable), Always()},
+            {2006, "Te&xt", P, Send(GPageMsg::kCreateNewText), Always()},
+            {2075, "&Rectangle", P, Send(GPageMsg::kCreateNewRectangle), Always()},
+            {2074, "&Oval", P, Send(GPageMsg::kCreateNewOval), Always()},
             {2097, "&Graph Options...", P, Send(GGraphMsg::kOnGraphCartesianOptions),
              Selected(kPageGraphCartesian)},
             {2099, "&Histogram Options... ", P, Send(GGraphMsg::kOnGraphHistogramOptions),
              Selected(kPageGraphHistogram)},
             {2101, "&FFT Graph Options...", P, Send(GGraphMsg::kOnGraphFFTOptions),
              Selected(kPageGraphFFT)},
-            {2024, "T&able Options...", P, Send(6005), Selected(kPageTable)},
-            {2042, "Text O&ptions...", P, Send(6006), Selected(kPageText)},
-            {2021, "&Oval Options...", P, Send(6003), Selected(kPageOval)},
-            {2022, "&Rectangle Options...", P, Send(6004), Selected(kPageRectangle)},
-            {2198, "Examine Options...", P, Send(6007), Selected(kPageHelperPointsTangent)},
-            {2203, "Integral Options...", P, Send(6012), Selected(kPageHelperDataIntegral)},
-            {2200, "Statistics Options...", P, Send(6011), Selected(kPageHelperDataStatistics)},
-            {2201, "Linear Fit Options...", P, Send(6009), fitIs(true)},
-            {2202, "Curve Fit Options...", P, Send(6010), fitIs(false)},
-            {2199, "Legend Options...", P, Send(6008), Selected(kPageHelperLegend)},
+            {2024, "T&able Options...", P, Send(GPageMsg::kTableOptions), Selected(kPageTable)},
+            {2042, "Text O&ptions...", P, Send(GPageMsg::kTextOptions), Selected(kPageText)},
+            {2021, "&Oval Options...", P, Send(GPageMsg::kOvalOptions), Selected(kPageOval)},
+            {2022, "&Rectangle Options...", P, Send(GPageMsg::kRectangleOptions),
+             Selected(kPageRectangle)},
+            {2198, "Examine Options...", P, Send(GPageMsg::kHelperExamineOptions),
+             Selected(kPageHelperPointsTangent)},
+            {2203, "Integral Options...", P, Send(GPageMsg::kHelperIntegralOptions),
+             Selected(kPageHelperDataIntegral)},
+            {2200, "Statistics Options...", P, Send(GPageMsg::kHelperStatisticsOptions),
+             Selected(kPageHelperDataStatistics)},
+            {2201, "Linear Fit Options...", P, Send(GPageMsg::kHelperLinearFitOptions),
+             fitIs(true)},
+            {2202, "Curve Fit Options...", P, Send(GPageMsg::kHelperCurveFitOptions), fitIs(false)},
+            {2199, "Legend Options...", P, Send(GPageMsg::kHelperLegendOptions),
+             Selected(kPageHelperLegend)},
         });
 }
 
@@ -232,13 +242,13 @@ void CWinCommandTable::AddPageCommands(std::vector<CWinCommand>& table)
     table.insert(
         table.end(),
         {
-            {2065, "&Previous Page", P, Send(6035),
+            {2065, "&Previous Page", P, Send(GPageMsg::kPreviousPage),
              [](CWinMainFrame& frame) {
                  frame.RebuildPageList();
                  GDocument* document = Document();
                  return Rules::Enabled(document != nullptr && document->GetCurrentPageIndex() > 0);
              }},
-            {2066, "&Next Page", P, Send(6034),
+            {2066, "&Next Page", P, Send(GPageMsg::kNextPage),
              [](CWinMainFrame&) {
                  GDocument* document = Document();
                  return Rules::Enabled(document != nullptr && document->GetCurrentPageIndex() + 1 <
@@ -246,8 +256,8 @@ void CWinCommandTable::AddPageCommands(std::vector<CWinCommand>& table)
              }},
             {kMorePages, "More...", None, [](CWinMainFrame& frame) { frame.GoToPageChooser(); },
              Always()},
-            {2064, "&Add Page...", P, Send(6032), Always()},
-            {2076, "&Delete Page", P, Send(6033),
+            {2064, "&Add Page...", P, Send(GPageMsg::kCreateNewPage), Always()},
+            {2076, "&Delete Page", P, Send(GPageMsg::kDeletePage),
              [](CWinMainFrame&) {
                  GDocument* document = Document();
                  return Rules::Enabled(document != nullptr && document->GetNumPages() > 1);
@@ -262,19 +272,20 @@ void CWinCommandTable::AddPageCommands(std::vector<CWinCommand>& table)
                  state.m_nCheck = on ? 1 : 0;
                  return state;
              }},
-            {2068, "Page &Options...", P, Send(6031), Always()},
-            {2045, "&Group\tCtrl-G", P, Send(6024),
+            {2068, "Page &Options...", P, Send(GPageMsg::kPageOptions), Always()},
+            {2045, "&Group\tCtrl-G", P, Send(GPageMsg::kGroupObjects),
              PageRule([](GPage& page) { return page.GetNumSelectedObjects() > 1; })},
-            {2046, "&Ungroup", P, Send(6025), Selected(GObjectTypeCode::kPageGroup)},
-            {2189, "Move To &Front", P, Send(6019), fewerSelectedThanObjects},
-            {2191, "Move F&orward", P, Send(6020), fewerSelectedThanObjects},
-            {2192, "Move B&ackward", P, Send(6022), fewerSelectedThanObjects},
-            {2190, "Move To &Back", P, Send(6021), fewerSelectedThanObjects},
-            {2195, "Lo&ck Objects", P, Send(6029),
+            {2046, "&Ungroup", P, Send(GPageMsg::kUngroupObjects),
+             Selected(GObjectTypeCode::kPageGroup)},
+            {2189, "Move To &Front", P, Send(GPageMsg::kMoveToFront), fewerSelectedThanObjects},
+            {2191, "Move F&orward", P, Send(GPageMsg::kMoveForward), fewerSelectedThanObjects},
+            {2192, "Move B&ackward", P, Send(GPageMsg::kMoveBackward), fewerSelectedThanObjects},
+            {2190, "Move To &Back", P, Send(GPageMsg::kMoveToBack), fewerSelectedThanObjects},
+            {2195, "Lo&ck Objects", P, Send(GPageMsg::kLockObjects),
              PageRule([](GPage& page) { return page.GetNumSelectedUnlockedObjects() > 0; })},
-            {2196, "Unlock O&bjects", P, Send(6030),
+            {2196, "Unlock O&bjects", P, Send(GPageMsg::kUnlockObjects),
              PageRule([](GPage& page) { return page.GetNumSelectedLockedObjects() > 0; })},
-            {2051, "Auto A&rrange", P, Send(6026),
+            {2051, "Auto A&rrange", P, Send(GPageMsg::kAutoArrange),
              PageRule([](GPage& page) { return page.GetNumChildren() > 0; })},
         });
     for (int32_t n = 0; n < kListedItems; ++n)

@@ -227,8 +227,9 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                      SendMessageToBrain(kNewDataSet, nullptr);
              },
              Basic()},
-            {1991, "New &Manual Column...", P, Send(1002), Basic()},
-            {1993, "New C&alculated Column...", P, Send(1003), Basic()},
+            {1991, "New &Manual Column...", P, Send(GDataMsg::kCreateNewManualColumn), Basic()},
+            {1993, "New C&alculated Column...", P, Send(GDataMsg::kCreateNewCalculatedColumn),
+             Basic()},
             {2174, "Cl&ear All Data", P, Send(kClearAllData), Always()},
             {kMoreDataSetOptions, "More...", None,
              ChooseDataSet(&GDataWorld::GetDataSetNames, kEditDataSetChooserString, EditDataSet),
