@@ -1,5 +1,7 @@
 #include "GSource/Core/GFreePlaceFinder.h"
 
+#include "GSource/Core/GRectOperations.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -10,13 +12,9 @@ namespace {
 // lies flush with the area's far edge count as outside it.
 constexpr double kSameEdge = 1e-9;
 
-GDoubleRect Normalized(GDoubleRect r)
-{
-    r.Normalize();
-    return r;
-}
-
 }  // namespace
+
+using GRectOperations::Normalized;
 
 GFreePlaceFinder::GFreePlaceFinder(const GDoubleRect& area, std::vector<GDoubleRect> taken)
     : m_Area(Normalized(area)), m_Taken(std::move(taken))

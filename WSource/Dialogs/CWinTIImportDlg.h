@@ -69,8 +69,6 @@ public:
     // Cancel (also Escape and closing the window). While the calculator is being talked to,
     // the talk is cancelled first and the dialog closes as soon as it has ended.
     void reject() override;
-    // Whether the dialog is talking to the calculator (a search, a catalog or a transfer).
-    bool IsTalkingToCalculator() const { return m_pTalk != nullptr; }
 
 private:
     void BuildLayout();
