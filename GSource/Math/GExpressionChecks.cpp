@@ -3,6 +3,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Math/GColumnFunctionTable.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEExpressionNode.h"
 #include "Pace/PACEFunctionTree.h"
@@ -13,12 +14,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kFirstCalculatorNameID = 20743;  // "sin"
-constexpr int kCalculatorNameCount = 32;
-constexpr int kHelpTextOffset = 33;              // help text id = name id + 33
-constexpr int kFirstDefaultXFunctionID = 20764;  // smoothSG .. derivativeTimeShift
-constexpr int kLastDefaultXFunctionID = 20769;
 
 constexpr int kMsgCannotInterpretFunction = 20180;
 constexpr int kCurveFitFunctionID = 20189;  // "fCurveFit(x)"
@@ -52,17 +47,16 @@ std::string LowerCase(std::string text)
 
 struct NamedFunction {
     std::string name;
-    int id;
+    const GColumnFunctionRow* row;
 };
 
-// The calculator names with their string ids, longest first, ordered by the exchanges that the
+// The calculator names with their rows, longest first, ordered by the exchanges that the
 // placeholders' indices depend on.
 std::vector<NamedFunction> NamesLongestFirst()
 {
     std::vector<NamedFunction> names;
-    for (int i = 0; i < kCalculatorNameCount; ++i)
-        names.push_back(
-            {LoadResourceString(kFirstCalculatorNameID + i), kFirstCalculatorNameID + i});
+    for (const GColumnFunctionRow* row : GetColumnFunctionRowsByName())
+        names.push_back({LoadResourceString(row->nameID), row});
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j)
             if (names[i].name.size() < names[j].name.size())
@@ -102,19 +96,6 @@ int CountCallArguments(const std::string& text, size_t open, size_t& close)
         }
     }
     return count;
-}
-
-int ExpectedArgumentCount(const std::string& name)
-{
-    static const char* const kTwo[] = {
-        "smoothSG",           "derivative",          "derivativeSG", "secondDerivative",
-        "secondDerivativeSG", "derivativeTimeShift", "FFT",          "noise"};
-    if (name == "histogram")
-        return 3;
-    for (const char* two : kTwo)
-        if (name == two)
-            return 2;
-    return 1;
 }
 
 // True when a calculator name longer than `name` starts at position at.
@@ -173,8 +154,8 @@ void InsertImplicitMultiplication(std::string& text)
 void CanonicaliseFunctionNames(std::string& expression)
 {
     const std::string lower = LowerCase(expression);
-    for (int i = 0; i < kCalculatorNameCount; ++i) {
-        const std::string name = LoadResourceString(kFirstCalculatorNameID + i);
+    for (const GColumnFunctionRow* row : GetColumnFunctionRowsByName()) {
+        const std::string name = LoadResourceString(row->nameID);
         const std::string lowerName = LowerCase(name);
         if (lowerName.empty())
             continue;
@@ -368,8 +349,8 @@ std::string ReplaceIDsWithColumnNames(const std::string& expression,
 std::vector<std::string> CalculatorFunctionNames()
 {
     std::vector<std::string> names;
-    for (int i = 0; i < kCalculatorNameCount; ++i)
-        names.push_back(LoadResourceString(kFirstCalculatorNameID + i));
+    for (const GColumnFunctionRow* row : GetColumnFunctionRowsByName())
+        names.push_back(LoadResourceString(row->nameID));
     return names;
 }
 
@@ -393,8 +374,9 @@ void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& 
 
     if (AssertCheck(!columns.ids.empty(), __FILE__, __LINE__)) {
         const std::string defaultX = "," + IDReference(columns.ids.front());
-        for (int id = kFirstDefaultXFunctionID; id <= kLastDefaultXFunctionID; ++id)
-            AddDefaultXArgument(text, LoadResourceString(id), defaultX);
+        for (const GColumnFunctionRow* row : GetColumnFunctionRowsByName())
+            if (row->takesDefaultX)
+                AddDefaultXArgument(text, LoadResourceString(row->nameID), defaultX);
     }
 
     text = ReplaceAll(text, ",,", ",");
@@ -474,7 +456,6 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
     calls = ReplaceAll(calls, " ", "");
 
     const auto names = NamesLongestFirst();
-    AssertCheck(names.size() == static_cast<size_t>(kCalculatorNameCount), __FILE__, __LINE__);
     for (const NamedFunction& function : names) {
         const std::string& name = function.name;
         if (name.empty())
@@ -486,11 +467,11 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
             if (open >= calls.size() || calls[open] != '(')
                 return "\"" + name + LoadResourceString(kMsgMissingParentheses);
             size_t close = std::string::npos;
-            if (CountCallArguments(calls, open, close) != ExpectedArgumentCount(name)) {
+            if (CountCallArguments(calls, open, close) != function.row->arguments) {
                 const std::string message =
                     ReplaceAll(LoadResourceString(kMsgArgumentCount),
                                LoadResourceString(kMsgArgumentCountPlaceholder), name);
-                return message + "\n\n" + LoadResourceString(function.id + kHelpTextOffset);
+                return message + "\n\n" + LoadResourceString(function.row->helpID);
             }
         }
     }

@@ -7,7 +7,7 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Math/GAngleUnitScope.h"
-#include "GSource/Math/GColumnFunctions.h"
+#include "GSource/Math/GColumnFunctionTable.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEException.h"
 #include "Pace/PACENaN.h"
@@ -22,66 +22,6 @@ namespace {
 
 constexpr int kMsgCannotInterpretFunction = 20180;
 const char* const kCurveFitFunctionName = "fCurveFit";
-
-// One column function: its name in the string table, how the engine calls it, the routine and
-// whether it is hidden from the user's function list.
-struct ColumnFunction {
-    int nameID;
-    int signatureCode;
-    PACE::VerbHandler routine;
-    bool isProtected;
-};
-
-// The engine holds a matrix as a list of rows of any length; the two-column routines answer
-// compact rows of two, copied here into the engine's form.
-PACE::RealMatrix ToRealMatrix(const GColumnRows& rows)
-{
-    PACE::RealMatrix matrix;
-    matrix.reserve(rows.size());
-    for (const GColumnRow& row : rows)
-        matrix.emplace_back(row.begin(), row.end());
-    return matrix;
-}
-
-PACE::RealMatrix HistogramMatrix(double binSize, double binStart, const PACE::RealVector& x)
-{
-    return ToRealMatrix(CalcHistogram(binSize, binStart, x));
-}
-
-PACE::RealMatrix FFTMatrix(const PACE::RealVector& time, const PACE::RealVector& y)
-{
-    return ToRealMatrix(CalcFFT(time, y));
-}
-
-std::vector<ColumnFunction> ColumnFunctionTable()
-{
-    using namespace PACE;
-    return {
-        {20763, kSignature_VectorToVector, VectorToVector{CalcSmoothAve}, false},
-        {20764, kSignature_VectorVectorToVector, VectorVectorToVector{CalcSmoothSG}, false},
-        {20765, kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivative}, false},
-        {20766, kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivativeSG}, false},
-        {20767, kSignature_VectorVectorToVector, VectorVectorToVector{CalcSecondDerivative}, false},
-        {20768, kSignature_VectorVectorToVector, VectorVectorToVector{CalcSecondDerivativeSG},
-         false},
-        {20769, kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivativeTimeShift},
-         false},
-        {20743, kSignature_RealToReal, RealToReal{CalcSin}, false},
-        {20744, kSignature_RealToReal, RealToReal{CalcCos}, false},
-        {20745, kSignature_RealToReal, RealToReal{CalcTan}, false},
-        {20746, kSignature_RealToReal, RealToReal{CalcAsin}, false},
-        {20747, kSignature_RealToReal, RealToReal{CalcAcos}, false},
-        {20748, kSignature_RealToReal, RealToReal{CalcAtan}, false},
-        {20770, kSignature_RealRealVectorToMatrix, RealRealVectorToMatrix{HistogramMatrix}, true},
-        {20771, kSignature_VectorVectorToMatrix, VectorVectorToMatrix{FFTMatrix}, true},
-        {20772, kSignature_VectorToVector, VectorToVector{CalcDelta}, false},
-        {20773, kSignature_RealVectorToVector, RealVectorToVector{CalcNoise}, false},
-        {20774, kSignature_VectorToReal, VectorToReal{CalcNumRows}, false},
-        {20756, kSignature_VectorToVector, VectorToVector{CalcRound}, false},
-        {20754, kSignature_VectorToVector, VectorToVector{CalcCeiling}, false},
-        {20757, kSignature_VectorToVector, VectorToVector{CalcSum}, false},
-    };
-}
 
 std::string JoinParameters(const std::vector<std::string>& parameters)
 {
@@ -183,9 +123,10 @@ void GMathEngine::ProtectReservedWords()
 
 void GMathEngine::RegisterColumnFunctions()
 {
-    for (const ColumnFunction& function : ColumnFunctionTable())
-        RegisterFunction(LoadResourceString(function.nameID), function.signatureCode,
-                         function.routine, function.isProtected);
+    for (const GColumnFunctionRow& function : GetColumnFunctionRows())
+        if (function.HasRoutine())
+            RegisterFunction(LoadResourceString(function.nameID), function.signatureCode,
+                             function.routine, function.hidden);
 }
 
 int32_t GMathEngine::Message(int32_t message, void* data)

@@ -1,18 +1,27 @@
 #include "GSource/Math/GTreeNode.h"
 
 #include <array>
+#include <map>
 #include <sstream>
 
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Math/GColumnFunctionTable.h"
 #include "Pace/PACESimpleNode.h"
 
 namespace {
 
-// String ids of the function names, in kind order from kTreeSin to kTreeLastNamedFunction.
-constexpr std::array<int, kTreeLastNamedFunction - kTreeSin + 1> kFunctionNameIDs = {
-    20743, 20744, 20745, 20752, 20751, 20753, 20746, 20747, 20748, 20750, 20749,
-    20754, 20755, 20756, 20757, 20758, 20759, 20760, 20761, 20762, 20763, 20764,
-    20765, 20766, 20767, 20768, 20769, 20770, 20771, 20772, 20773};
+// The name of each function kind of the tree, from the calculator's rows.
+const std::map<int, std::string>& FunctionNamesByKind()
+{
+    static const std::map<int, std::string> names = [] {
+        std::map<int, std::string> made;
+        for (const GColumnFunctionRow& row : GetColumnFunctionRows())
+            if (row.treeKind != kTreeUnset)
+                made.emplace(row.treeKind, LoadResourceString(row.nameID));
+        return made;
+    }();
+    return names;
+}
 
 constexpr std::array<const char*, 5> kOperatorTexts = {"+", "-", "*", "/", "^"};
 constexpr std::array<const char*, 6> kCoefficientLetters = {"a", "b", "c", "d", "e", "f"};
@@ -23,9 +32,9 @@ int KindOfText(const std::string& text)
     for (size_t i = 0; i < kOperatorTexts.size(); ++i)
         if (text == kOperatorTexts[i])
             return kTreeAdd + static_cast<int>(i);
-    for (size_t i = 0; i < kFunctionNameIDs.size(); ++i)
-        if (text == LoadResourceString(kFunctionNameIDs[i]))
-            return kTreeSin + static_cast<int>(i);
+    for (const auto& [kind, name] : FunctionNamesByKind())
+        if (text == name)
+            return kind;
     for (size_t i = 0; i < kCoefficientLetters.size(); ++i)
         if (text == kCoefficientLetters[i])
             return kTreeCoefficientA + static_cast<int>(i);
@@ -72,7 +81,7 @@ std::string GTreeNode::GetText() const
     if (m_nKind >= kTreeAdd && m_nKind <= kTreePower)
         text << kOperatorTexts[m_nKind - kTreeAdd];
     else if (m_nKind >= kTreeSin && m_nKind <= kTreeLastNamedFunction)
-        text << LoadResourceString(kFunctionNameIDs[m_nKind - kTreeSin]);
+        text << FunctionNamesByKind().at(m_nKind);
     else if (m_nKind >= kTreeCoefficientA && m_nKind <= kTreeCoefficientF)
         text << kCoefficientLabels[m_nKind - kTreeCoefficientA] << m_Value;
     else if (m_nKind == kTreeVariableX)

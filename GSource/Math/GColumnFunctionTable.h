@@ -1,0 +1,29 @@
+// The calculator's functions, one row each: what the math engine registers, what the
+// expression checks know of a call, and what a curve-fit model's tree calls it. A new function
+// is its routine (GColumnFunctions), its name and help text in the string table, and one row.
+#pragma once
+
+#include "Pace/PACEVerbHandler.h"
+
+#include <vector>
+
+struct GColumnFunctionRow {
+    int nameID;          // its name in the string table
+    int helpID;          // the help text shown with a call of the wrong argument count
+    int arguments;       // how many a call takes
+    bool takesDefaultX;  // a call with one argument gets the table's first column as its x
+    int treeKind;        // its kind in a curve-fit model's tree; kTreeUnset when it has none
+    // How the engine calls the routine; a row without a routine is the engine's own word.
+    int signatureCode;
+    PACE::VerbHandler routine;
+    bool hidden;  // left out of the functions a user is offered
+
+    bool HasRoutine() const { return !std::holds_alternative<std::monostate>(routine); }
+};
+
+// Every row, the rows with a routine first in the order the engine registers them.
+const std::vector<GColumnFunctionRow>& GetColumnFunctionRows();
+
+// The rows in the calculator's order: by name id, the order in which names are listed,
+// checked and exchanged for placeholders.
+std::vector<const GColumnFunctionRow*> GetColumnFunctionRowsByName();
