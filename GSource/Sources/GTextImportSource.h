@@ -23,8 +23,8 @@
 
 #include "GSource/Data/GDataSource.h"
 #include "GSource/Sources/GTextFieldRule.h"
-#include "GSource/Sources/GTextImportBuffer.h"
 #include "GSource/Sources/GTextImportBlock.h"
+#include "GSource/Sources/GTextImportBuffer.h"
 #include "GSource/Sources/GTextImportColumn.h"
 
 struct GDataBrowserState;
@@ -87,6 +87,11 @@ private:
     std::string_view FileText() const { return m_TextBytes.Text(); }
     // The layout that the file's name or content tells.
     int32_t ChooseLayout() const;
+    // Whether the text reads as counted blocks: a block count on its first line, and after the
+    // names and units lines a block name and a header of a column count and a row count.
+    bool HoldsCountedBlocks() const;
+    // The message telling why the layout's reader found no table.
+    int NoTableMessage() const;
     // How the layout's data lines split into fields.
     GTextFieldRule ChooseFieldRule() const;
     // Whether a table takes the fields beyond its columns, which no other table reads.
