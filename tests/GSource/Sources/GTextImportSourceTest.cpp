@@ -381,6 +381,30 @@ TEST_F(GTextImportSourceTest, OnlyAFileWhoseBlockHeaderReadsIsReadAsCountedBlock
     }
 }
 
+// Columns of numbers lined up with blanks, as instruments and programs write them, are split
+// at the blanks; any other text without tabs, commas or semicolons stays a line a cell.
+TEST_F(GTextImportSourceTest, NumbersLinedUpWithBlanksAreColumns)
+{
+    const ImportCase cases[] = {
+        {"numbers lined up", " 1   1    1\n 2   4    8\n", {{"1", "2"}, {"1", "4"}, {"1", "8"}}},
+        {"signs, exponents, trailing blanks and CR LF",
+         "1.5 -2e3  +4  \r\n3 4 5\r\n\r\n",
+         {{"1.5", "3"}, {"-2000", "4"}, {"4", "5"}}},
+        {"one number a line", " 1\n2 \n", {{"1", "2"}}},
+        {"a names line", "Time Temp\n1 2\n", {{"'Time Temp'", "'1 2'"}}},
+        {"lines of different widths", "1 2\n3\n", {{"'1 2'", "3"}}},
+        {"a text among the numbers", "1 2 x\n3 4 5\n", {{"'1 2 x'", "'3 4 5'"}}},
+        {"a line of blanks", "1 2\n   \n3 4\n", {{"'1 2'", "'   '", "'3 4'"}}},
+        {"a comma elsewhere", "1 2\n3,4\n", {{"'1 2'", "3"}, {"''", "4"}}},
+        {"a tab elsewhere", "1 2\n3\t4\n", {{"'1 2'", "3"}, {"''", "4"}}},
+        {"a semicolon elsewhere", "1 2\n3;4\n", {{"'1 2'", "3"}, {"''", "4"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("lined-up.dat", c.text)), 0) << c.what;
+        EXPECT_EQ(TypedCells(), c.cells) << c.what;
+    }
+}
+
 TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
 {
     const struct {
