@@ -52,6 +52,15 @@ void SetPrecisionText(GTextImportColumn& column, std::string_view text)
     column.m_PrecisionText.assign(text);
 }
 
+// An in-range number read from its text (its point "."): the places it is written with, and on
+// the precision line its text.
+void NoteNumberText(GTextImportColumn& column, std::string_view text, bool precisionLine)
+{
+    column.NotePlaces(WrittenDecimalPlaces(text));
+    if (precisionLine)
+        SetPrecisionText(column, text);
+}
+
 }  // namespace
 
 GTextImportCellReader::GTextImportCellReader(std::string_view text, GTextFieldRule rule)
@@ -75,6 +84,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     GTextRecordReader reader(m_Text, m_Rule, start);
     std::vector<std::string_view> fields;
     std::vector<double> numbers(columns->size());
+    std::vector<int> places(columns->size());
     std::size_t rows = 0;
     std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
@@ -84,10 +94,16 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         }
         // The common record, a number for each column, goes straight into the columns.
         if (fieldsToSkip == 0 && rows + 1 != kPrecisionLine &&
-            reader.NextNumberRecord({numbers.data(), columns->size()})) {
+            reader.NextNumberRecord({numbers.data(), columns->size()},
+                                    {places.data(), columns->size()})) {
             ++rows;
-            for (std::size_t i = 0; i < numbers.size(); ++i)
-                (*columns)[i].AppendNumber(numbers[i]);
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                GTextImportColumn& column = (*columns)[i];
+                column.AppendNumber(numbers[i]);
+                // 1e25 stands for anything larger; the numbers read here are never tiny.
+                if (std::abs(numbers[i]) < 1e25)
+                    column.NotePlaces(places[i]);
+            }
             continue;
         }
         if (!reader.NextRecord(fields))
@@ -100,6 +116,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
             while (columns->size() < width)
                 AddColumn(columns, rows);
             numbers.resize(columns->size());
+            places.resize(columns->size());
         }
         ++rows;
         const bool precisionLine = rows == kPrecisionLine;
@@ -132,8 +149,8 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     const std::string_view pointed = WithPointMadeDot(field, m_Rule.m_OtherDecimalPoint, buffer);
     const std::string_view plain = pointed.empty() ? field : pointed;
     if (ReadWholeImportNumber(plain, &value)) {
-        if (precisionLine && IsInRange(plain, value))
-            SetPrecisionText(column, plain);
+        if (IsInRange(plain, value))
+            NoteNumberText(column, plain, precisionLine);
         column.AppendNumber(value);
         return;
     }
@@ -149,8 +166,8 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     if (ParseImportNumber(number, &value)) {
         // The blanks around a number imply no precision.
         const std::string_view digits = WithoutImportBlanks(number);
-        if (precisionLine && IsInRange(digits, value))
-            SetPrecisionText(column, digits);
+        if (IsInRange(digits, value))
+            NoteNumberText(column, digits, precisionLine);
         column.AppendNumber(value);
         return;
     }

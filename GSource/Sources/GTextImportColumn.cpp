@@ -1,5 +1,6 @@
 #include "GSource/Sources/GTextImportColumn.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,6 +12,16 @@ void GTextImportColumn::MoveInto(GColumn* column)
 {
     if (m_bHasPrecisionText)
         column->SetPrecisionFromNumberString(m_PrecisionText);
+    // Numbers written alike keep the precision their second line gives (6 places and more
+    // show 3); numbers written unlike, or without a number on the second line, show at least
+    // as many places as the widest.
+    const bool lineDecides = m_bHasPrecisionText && m_nMostPlaces == m_nFewestPlaces;
+    const int places = std::min(m_nMostPlaces, kMostPlacesShown);
+    if (!lineDecides && places > 0 &&
+        (!column->IsPrecisionDecimal() || column->GetPrecision() < places)) {
+        column->SetPrecisionDecimal(true);
+        column->SetPrecision(places);
+    }
     if (m_OtherCells.empty()) {
         // Numbers only: the column takes their array as it is, without a copy.
         column->AdoptValidNumbers(std::move(m_Values));

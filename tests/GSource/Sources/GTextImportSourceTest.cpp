@@ -405,6 +405,45 @@ TEST_F(GTextImportSourceTest, NumbersLinedUpWithBlanksAreColumns)
     }
 }
 
+// No number shows fewer decimals than it was written with; numbers written alike keep the
+// precision their second data line gives.
+TEST_F(GTextImportSourceTest, EveryNumberShowsTheDecimalsItWasWrittenWith)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t column;
+        int precision;
+    } cases[] = {
+        {"a whole second line under a header", "t,x\n0,0\n1,1.5\n2,6.1\n3,13.4\n", 1, 1},
+        {"decimal commas in a semicolon file", "a;b\n1;3\n2;2,25\n3;-0,75\n", 1, 2},
+        {"decimal commas in a tab file", "1\t1\n2\t2\n3\t0,125\n", 1, 3},
+        {"quoted and blank-padded numbers", "1\n2\n\" 2.5 \"\n 3.75 \n", 0, 2},
+        {"the second line's precision when it is the widest", "1.5\n2.500\n3.25\n", 0, 3},
+        {"numbers written alike with many places keep the second line's rule",
+         "0.1234567\n0.7654321\n0.5555555\n", 0, 3},
+        {"numbers written alike under two names lines", "Time\ns\n1.125\n2.250\n", 0, 3},
+        {"at most nine places", "1\n2\n0.1234567890123\n", 0, 9},
+        {"an exponent moves the point", "1\n2\n1.5e-3\n", 0, 4},
+        {"limited numbers imply no places", "1\n2\n1e-30\n3e30\n3.5e30\n", 0, 0},
+        {"numbers lined up with blanks", "1 0\n2 0.5\n3 0.25\n", 1, 2},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("places.txt", c.text)), 0) << c.what;
+        const std::vector<GColumn*> columns = Columns(Sets().back());
+        ASSERT_LT(c.column, columns.size()) << c.what;
+        EXPECT_EQ(columns[c.column]->GetPrecision(), c.precision) << c.what;
+        EXPECT_TRUE(columns[c.column]->IsPrecisionDecimal()) << c.what;
+    }
+    // The column of 0, 1.5, 6.1 shows each as written (it showed 0, 2, 6).
+    ASSERT_EQ(Import(Write("shown.txt", "t,x\n0,0\n1,1.5\n2,6.1\n")), 0);
+    GColumn* x = Columns(Sets().back())[1];
+    std::vector<std::string> shown;
+    for (int row = 1; row < x->GetCellCount(); ++row)
+        shown.push_back(x->GetCellDisplayText(row));
+    EXPECT_EQ(shown, (std::vector<std::string>{"0.0", "1.5", "6.1"}));
+}
+
 TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
 {
     const struct {
