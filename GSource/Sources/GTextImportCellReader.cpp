@@ -154,15 +154,21 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         column.AppendNumber(value);
         return;
     }
-    const std::string text = GTextRecordReader::FieldText(field);
+    std::string text = GTextRecordReader::FieldText(field);
     if (m_Rule.m_bBlankIsEmpty && IsBlank(text)) {
         AppendEmptyField(column);
         return;
     }
-    std::string number = text;
+    // Only a field with the other decimal point and no "." is read from a changed copy.
     const char point = m_Rule.m_OtherDecimalPoint;
-    if (point != 0 && number.find('.') == std::string::npos)
-        std::replace(number.begin(), number.end(), point, '.');
+    std::string pointedCopy;
+    std::string_view number = text;
+    if (point != 0 && text.find('.') == std::string::npos &&
+        text.find(point) != std::string::npos) {
+        pointedCopy = text;
+        std::replace(pointedCopy.begin(), pointedCopy.end(), point, '.');
+        number = pointedCopy;
+    }
     if (ParseImportNumber(number, &value)) {
         // The blanks around a number imply no precision.
         const std::string_view digits = WithoutImportBlanks(number);
@@ -171,17 +177,13 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         column.AppendNumber(value);
         return;
     }
-    GCell cell;
-    cell.SetText(ToValidUtf8(text));
-    column.AppendOther(std::move(cell));
+    column.AppendText(ToValidUtf8(std::move(text)));
 }
 
 void GTextImportCellReader::AppendEmptyField(GTextImportColumn& column) const
 {
-    GCell cell;
     if (m_Rule.m_bBlankIsEmpty)
-        cell.SetKind(kCellText);
+        column.AppendEmptyCell();
     else
-        cell.SetText(std::string());
-    column.AppendOther(std::move(cell));
+        column.AppendText(std::string());
 }
