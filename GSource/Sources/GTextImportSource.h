@@ -6,12 +6,13 @@
 // Four layouts are understood: the program's own text export (1), counted blocks (2), the
 // table section of a configuration file (3) and plain columns (4), separated by tabs and
 // commas, or, where the first lines show it, by tabs only or semicolons only with decimal
-// commas. Fields may be quoted as spreadsheets write them. The file is read into memory once;
-// every reader and the cell reader walk that text, and stop at its end whatever counts the
-// file claims. The cells are read while the file is scanned and handed to the columns when
-// they are made; a line with more fields than the table has columns adds columns. A file that
-// cannot be read, is not text, holds no table or too many columns gets one message and
-// changes nothing.
+// commas, or by runs of blanks in a file of numbers lined up. A file is taken for counted
+// blocks by its content only when its first block header reads. Fields may be quoted as
+// spreadsheets write them. The file is read into memory once; every reader and the cell
+// reader walk that text, and stop at its end whatever counts the file claims. The cells are
+// read while the file is scanned and handed to the columns when they are made; a line with
+// more fields than the table has columns adds columns. A file that cannot be read, is not
+// text, holds no table or too many columns gets one message saying why and changes nothing.
 #pragma once
 
 #include <cstddef>
