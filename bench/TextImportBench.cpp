@@ -8,6 +8,11 @@
 //
 // Cases: 100 MB of five columns separated by tabs, by commas, and by semicolons with decimal
 // commas; and two lines of 16 000 fields (a wide table: the cost of making columns).
+//
+// Files that are not all numbers against numeric ones: a file of dates, times, numbers and
+// missing readings, and two lines of 16 000 fields whose first line is names, each imported in
+// the same iteration as a numeric file of its shape (the logger's of its size too); the ratio
+// is the mixed import's time over the numeric one's.
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -23,8 +28,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -201,8 +206,8 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
     const double iterations = static_cast<double>(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
     state.counters["cells"] = static_cast<double>(cells);
-    state.counters["reference_MB_per_s"] = static_cast<double>(bytes) * iterations /
-                                           referenceSeconds / 1e6;
+    state.counters["reference_MB_per_s"] =
+        static_cast<double>(bytes) * iterations / referenceSeconds / 1e6;
     state.counters["ratio"] = roadSeconds / referenceSeconds;
     state.counters["peak_growth_MiB"] = growthMiB;
     state.counters["growth_per_values_size"] =
@@ -211,8 +216,110 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
             : 0.0;
 }
 
+// ---- Mixed files against numeric ones ----
+
+constexpr std::size_t kMixedTargetBytes = 20u * 1000u * 1000u;
+
+struct MixedCase {
+    const char* name;
+    int columns;
+    int lines;  // 0: as many as kMixedTargetBytes takes
+};
+
+constexpr MixedCase kLogger{"logger", 5, 0};
+constexpr MixedCase kWideNamed{"two-lines-of-16000-fields-names-first", kWideFields, 2};
+
+// A data logger's lines (date, time, three readings, now and then one missing), or a names line
+// over a line of numbers; with numeric, the same shape of numbers only, padded to the mixed
+// text's size.
+std::string MakeMixedText(const MixedCase& shape, bool numeric, std::size_t bytes)
+{
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    std::string out;
+    char buffer[48];
+    const auto number = [&] {
+        const int length = std::snprintf(buffer, sizeof buffer, "%.4f", value(random));
+        out.append(buffer, static_cast<std::size_t>(length));
+    };
+    const std::size_t target = bytes != 0 ? bytes : kMixedTargetBytes;
+    for (int line = 0; shape.lines == 0 ? out.size() < target : line < shape.lines; ++line) {
+        for (int c = 0; c < shape.columns; ++c) {
+            if (numeric) {
+                number();
+            } else if (shape.lines != 0) {
+                if (line == 0)
+                    out += "Reading " + std::to_string(c);
+                else
+                    number();
+            } else if (c == 0) {
+                const int length = std::snprintf(buffer, sizeof buffer, "2026-%02d-%02d",
+                                                 1 + line / 28 % 12, 1 + line % 28);
+                out.append(buffer, static_cast<std::size_t>(length));
+            } else if (c == 1) {
+                const int length = std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d",
+                                                 line / 3600 % 24, line / 60 % 60, line % 60);
+                out.append(buffer, static_cast<std::size_t>(length));
+            } else if (line % 10 != c) {
+                number();
+            }
+            out += c + 1 == shape.columns ? '\n' : ',';
+        }
+    }
+    return out;
+}
+
+std::string WriteBenchFile(const std::string& name, const std::string& text)
+{
+    const auto path =
+        std::filesystem::temp_directory_path() / ("tabulix-import-bench-" + name + ".txt");
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+void BM_MixedAgainstNumeric(benchmark::State& state, MixedCase shape)
+{
+    const std::string mixed = MakeMixedText(shape, false, 0);
+    const std::string mixedPath = WriteBenchFile(std::string(shape.name) + "-mixed", mixed);
+    const std::string numericPath = WriteBenchFile(std::string(shape.name) + "-numeric",
+                                                   MakeMixedText(shape, true, mixed.size()));
+    double mixedSeconds = 0.0;
+    double numericSeconds = 0.0;
+    for (auto _ : state) {
+        auto brain = std::make_unique<GApplicationBrain>(nullptr);
+        const auto t0 = std::chrono::steady_clock::now();
+        const long mixedCells = ImportFile(mixedPath);
+        const auto t1 = std::chrono::steady_clock::now();
+        brain = std::make_unique<GApplicationBrain>(nullptr);
+        const auto t2 = std::chrono::steady_clock::now();
+        const long numericCells = ImportFile(numericPath);
+        const auto t3 = std::chrono::steady_clock::now();
+        brain.reset();
+        if (mixedCells < 0 || numericCells < 0) {
+            state.SkipWithError("an import failed");
+            return;
+        }
+        mixedSeconds += Seconds(t1 - t0);
+        numericSeconds += Seconds(t3 - t2);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(mixed.size()));
+    state.counters["numeric_MB_per_s"] =
+        static_cast<double>(mixed.size()) * iterations / numericSeconds / 1e6;
+    state.counters["ratio"] = mixedSeconds / numericSeconds;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_MixedAgainstNumeric, logger, kLogger)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_MixedAgainstNumeric, two_lines_of_16000_fields_names_first, kWideNamed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_ImportTextRoad, tabs, kTabs)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

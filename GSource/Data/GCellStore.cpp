@@ -194,6 +194,15 @@ void GCellStore::AppendValidNumbers(std::span<const double> values)
     m_Shapes.insert(m_Shapes.end(), values.size(), kValidNumberShape);
 }
 
+void GCellStore::AppendValidText(std::string&& text)
+{
+    const int row = Size();
+    m_Values.push_back(0.0);
+    m_Shapes.push_back(ShapeOf(kCellValid, kCellText));
+    if (!text.empty())
+        CacheDisplayText(row, std::move(text));
+}
+
 void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
 {
     if (Empty()) {

@@ -44,6 +44,10 @@ public:
         m_Values.push_back(value);
         m_Shapes.push_back(kValidNumberShape);
     }
+    // A valid text cell of value 0, as GCell::SetText makes it, taking the text itself.
+    void AppendValidText(std::string&& text);
+    // Room for n kept texts.
+    void ReserveTexts(std::size_t n) { m_Texts.reserve(n); }
 
     // ---- Parts of a cell ----
     double Value(int row) const { return m_Values[static_cast<std::size_t>(row)]; }

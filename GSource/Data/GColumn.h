@@ -66,6 +66,10 @@ public:
     // The same taking the values' array itself when the column has no cells.
     int AdoptValidNumbers(std::vector<double>&& values);
     int AppendText(const std::string& text, int n);
+    // The bulk fill's texts: one valid text cell (value 0) that takes the text itself.
+    void AppendValidText(std::string&& text) { m_Cells.AppendValidText(std::move(text)); }
+    // Room for n non-empty texts, so that appending them does not rehash.
+    void ReserveTexts(std::size_t n) { m_Cells.ReserveTexts(n); }
     void SetCellAt(int row, const GCell& cell);
     void SetValueAt(int row, double value);
     void SetTextAt(int row, std::string text);

@@ -1,7 +1,10 @@
 #include "GSource/Sources/GTextFieldRule.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "GSource/Sources/GTextImportNumber.h"
+#include "GSource/Sources/GTextLineReader.h"
 #include "GSource/Sources/GTextRecordReader.h"
 
 namespace {
@@ -46,8 +49,46 @@ GTextFieldRule GTextFieldRule::SemicolonsWithDecimalCommas()
     return rule;
 }
 
+GTextFieldRule GTextFieldRule::Blanks()
+{
+    GTextFieldRule rule;
+    rule.m_Separators = " ";
+    rule.m_bRunsAsOne = true;
+    rule.m_bQuotes = false;
+    return rule;
+}
+
+bool GTextFieldRule::IsBlankSeparatedNumbers(std::string_view text)
+{
+    if (text.find_first_of("\t,;") != std::string_view::npos)
+        return false;
+    GTextLineReader lines(text);
+    std::size_t width = 0;
+    for (std::string_view line = lines.NextLine(); !line.empty(); line = lines.NextLine()) {
+        std::size_t fields = 0;
+        for (std::size_t at = line.find_first_not_of(' '); at != std::string_view::npos;
+             at = line.find_first_not_of(' ', at)) {
+            const std::size_t end = std::min(line.find(' ', at), line.size());
+            double value = 0.0;
+            if (!ParseImportNumber(line.substr(at, end - at), &value))
+                return false;
+            ++fields;
+            at = end;
+        }
+        if (width == 0)
+            width = fields;
+        if (fields != width || width < 2)
+            return false;
+    }
+    return width != 0;
+}
+
 GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
 {
+    // Any other text without tabs, commas or semicolons stays one field a line: its blanks may
+    // as well be inside names or texts.
+    if (IsBlankSeparatedNumbers(text))
+        return Blanks();
     bool tabs = false;
     bool semicolons = false;
     bool commasWithoutTab = false;

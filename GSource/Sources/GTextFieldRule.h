@@ -27,10 +27,16 @@ struct GTextFieldRule {
     // Tabs only, or semicolons only, each reading decimal commas.
     static GTextFieldRule TabsWithDecimalCommas();
     static GTextFieldRule SemicolonsWithDecimalCommas();
+    // Runs of blanks, as instruments and programs write columns of numbers lined up.
+    static GTextFieldRule Blanks();
 
-    // The rule for plain columns, from the first lines of the text (outside quoted fields, a
-    // quoted field being one that opens with a quote where a field begins, as the reader takes
-    // it):
+    // Whether the text holds no tab, comma or semicolon and each of its lines splits at runs of
+    // blanks into the same number (two or more) of fields that are all numbers.
+    static bool IsBlankSeparatedNumbers(std::string_view text);
+
+    // The rule for plain columns: blanks for blank-separated numbers (IsBlankSeparatedNumbers);
+    // otherwise from the first lines of the text (outside quoted fields, a quoted field being
+    // one that opens with a quote where a field begins, as the reader takes it):
     // tabs when they hold tabs, semicolons when they hold semicolons and no tabs, else tabs and
     // commas. A line with commas but without the other separator shows that commas separate
     // fields, and keeps tabs and commas.

@@ -52,6 +52,15 @@ void SetPrecisionText(GTextImportColumn& column, std::string_view text)
     column.m_PrecisionText.assign(text);
 }
 
+// An in-range number read from its text (its point "."): the places it is written with, and on
+// the precision line its text.
+void NoteNumberText(GTextImportColumn& column, std::string_view text, bool precisionLine)
+{
+    column.NotePlaces(WrittenDecimalPlaces(text));
+    if (precisionLine)
+        SetPrecisionText(column, text);
+}
+
 }  // namespace
 
 GTextImportCellReader::GTextImportCellReader(std::string_view text, GTextFieldRule rule)
@@ -75,6 +84,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     GTextRecordReader reader(m_Text, m_Rule, start);
     std::vector<std::string_view> fields;
     std::vector<double> numbers(columns->size());
+    std::vector<int> places(columns->size());
     std::size_t rows = 0;
     std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
@@ -84,10 +94,16 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         }
         // The common record, a number for each column, goes straight into the columns.
         if (fieldsToSkip == 0 && rows + 1 != kPrecisionLine &&
-            reader.NextNumberRecord({numbers.data(), columns->size()})) {
+            reader.NextNumberRecord({numbers.data(), columns->size()},
+                                    {places.data(), columns->size()})) {
             ++rows;
-            for (std::size_t i = 0; i < numbers.size(); ++i)
-                (*columns)[i].AppendNumber(numbers[i]);
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                GTextImportColumn& column = (*columns)[i];
+                column.AppendNumber(numbers[i]);
+                // 1e25 stands for anything larger; the numbers read here are never tiny.
+                if (std::abs(numbers[i]) < 1e25)
+                    column.NotePlaces(places[i]);
+            }
             continue;
         }
         if (!reader.NextRecord(fields))
@@ -100,6 +116,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
             while (columns->size() < width)
                 AddColumn(columns, rows);
             numbers.resize(columns->size());
+            places.resize(columns->size());
         }
         ++rows;
         const bool precisionLine = rows == kPrecisionLine;
@@ -132,39 +149,41 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     const std::string_view pointed = WithPointMadeDot(field, m_Rule.m_OtherDecimalPoint, buffer);
     const std::string_view plain = pointed.empty() ? field : pointed;
     if (ReadWholeImportNumber(plain, &value)) {
-        if (precisionLine && IsInRange(plain, value))
-            SetPrecisionText(column, plain);
+        if (IsInRange(plain, value))
+            NoteNumberText(column, plain, precisionLine);
         column.AppendNumber(value);
         return;
     }
-    const std::string text = GTextRecordReader::FieldText(field);
+    std::string text = GTextRecordReader::FieldText(field);
     if (m_Rule.m_bBlankIsEmpty && IsBlank(text)) {
         AppendEmptyField(column);
         return;
     }
-    std::string number = text;
+    // Only a field with the other decimal point and no "." is read from a changed copy.
     const char point = m_Rule.m_OtherDecimalPoint;
-    if (point != 0 && number.find('.') == std::string::npos)
-        std::replace(number.begin(), number.end(), point, '.');
+    std::string pointedCopy;
+    std::string_view number = text;
+    if (point != 0 && text.find('.') == std::string::npos &&
+        text.find(point) != std::string::npos) {
+        pointedCopy = text;
+        std::replace(pointedCopy.begin(), pointedCopy.end(), point, '.');
+        number = pointedCopy;
+    }
     if (ParseImportNumber(number, &value)) {
         // The blanks around a number imply no precision.
         const std::string_view digits = WithoutImportBlanks(number);
-        if (precisionLine && IsInRange(digits, value))
-            SetPrecisionText(column, digits);
+        if (IsInRange(digits, value))
+            NoteNumberText(column, digits, precisionLine);
         column.AppendNumber(value);
         return;
     }
-    GCell cell;
-    cell.SetText(ToValidUtf8(text));
-    column.AppendOther(std::move(cell));
+    column.AppendText(ToValidUtf8(std::move(text)));
 }
 
 void GTextImportCellReader::AppendEmptyField(GTextImportColumn& column) const
 {
-    GCell cell;
     if (m_Rule.m_bBlankIsEmpty)
-        cell.SetKind(kCellText);
+        column.AppendEmptyCell();
     else
-        cell.SetText(std::string());
-    column.AppendOther(std::move(cell));
+        column.AppendText(std::string());
 }

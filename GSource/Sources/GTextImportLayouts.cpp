@@ -119,6 +119,21 @@ bool GTextImportSource::ReadExportFormat()
     return true;
 }
 
+bool GTextImportSource::HoldsCountedBlocks() const
+{
+    GTextLineReader reader(FileText());
+    const std::vector<std::string_view> counts = SplitFieldRuns(reader.NextLine(), kTabs);
+    if (counts.size() < 2 || !IsAllDigits(std::string(counts[1])) || Count(counts, 1) < 1)
+        return false;
+    reader.NextLine();              // names
+    reader.NextLine();              // units
+    if (reader.NextLine().empty())  // the first block's name
+        return false;
+    const std::vector<std::string_view> header = SplitFieldRuns(reader.NextLine(), kTabs);
+    return header.size() >= 2 && IsAllDigits(std::string(header[0])) &&
+           IsAllDigits(std::string(header[1])) && Count(header, 0) >= 1;
+}
+
 bool GTextImportSource::ReadCountedBlocks()
 {
     GTextLineReader reader(FileText());
@@ -191,8 +206,7 @@ bool GTextImportSource::ReadConfigurationTable()
         table.m_nFieldsToSkip = static_cast<int32_t>(std::min<std::size_t>(j * perTable, 1u << 30));
         for (std::size_t c = 0; c < perTable && c <= static_cast<std::size_t>(kMaxColumns);
              ++c, ++field) {
-            const std::string name =
-                field < names.size() ? FieldText(names[field]) : std::string();
+            const std::string name = field < names.size() ? FieldText(names[field]) : std::string();
             table.m_ColumnNames.push_back(name);
             table.m_ShortNames.push_back(FirstCharacter(name));
             table.m_Units.push_back(field < units.size() ? FieldText(units[field]) : std::string());

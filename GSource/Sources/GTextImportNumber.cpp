@@ -1,5 +1,6 @@
 #include "GSource/Sources/GTextImportNumber.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -258,7 +259,33 @@ bool ReadWholeImportNumber(std::string_view field, double* value)
     return true;
 }
 
-const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value)
+int WrittenDecimalPlaces(std::string_view number)
+{
+    const std::size_t exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const std::size_t point = mantissa.find('.');
+    long places =
+        point == std::string_view::npos ? 0 : static_cast<long>(mantissa.size() - point - 1);
+    if (exponentAt != std::string_view::npos) {
+        // The exponent's digits, bounded: any exponent beyond this leaves no place or more
+        // places than are ever shown.
+        long exponent = 0;
+        std::string_view digits = number.substr(exponentAt + 1);
+        const bool negative = !digits.empty() && digits[0] == '-';
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+'))
+            digits.remove_prefix(1);
+        for (char c : digits) {
+            if (!IsDigit(c))
+                break;
+            exponent = std::min(exponent * 10 + (c - '0'), long{kLargestExponentRead});
+        }
+        places -= negative ? -exponent : exponent;
+    }
+    return static_cast<int>(std::clamp(places, 0L, long{kLargestExponentRead}));
+}
+
+const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value,
+                             int* places)
 {
     DecimalParts parts;
     const char* after = ScanShortDecimal(at, end, otherPoint, &parts);
@@ -270,5 +297,7 @@ const char* ScanImportNumber(const char* at, const char* end, char otherPoint, d
     if (after == nullptr || !ExactValue(parts, &read))
         return nullptr;
     *value = ClampDoubleMagnitude(read);
+    if (places != nullptr)
+        *places = std::max(-parts.exponent, 0);
     return after;
 }

@@ -18,8 +18,16 @@ std::string_view WithoutImportBlanks(std::string_view field);
 // False for anything else (blanks, a "+", trailing text), which the general rule then reads.
 bool ReadWholeImportNumber(std::string_view field, double* value);
 
+// How many decimal places a whole decimal number (as ParseImportNumber takes it, "." its point,
+// no blanks around it) is written with: the digits after its point less its exponent, 0 when
+// that is below 0 (12.50 has 2, 1.5e-3 has 4, 1.5e3 none).
+int WrittenDecimalPlaces(std::string_view number);
+
 // The plain decimal number that starts at at, with "." or the other decimal point (none when 0)
 // as its point, when it can be read exactly without a general conversion: where it ends, with
 // its value as ReadWholeImportNumber reads a field of just those bytes (the other point made
-// "."). nullptr for anything else, which the caller then reads field by field.
-const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value);
+// "."), and, when places is given, the decimal places it is written with (as
+// WrittenDecimalPlaces counts them). nullptr for anything else, which the caller then reads
+// field by field.
+const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value,
+                             int* places = nullptr);

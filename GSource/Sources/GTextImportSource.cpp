@@ -27,9 +27,13 @@
 
 namespace {
 
-constexpr int kNotTextMessage = 29171;  // "This file does not hold text ..."
-constexpr int kNoTableMessage = 29172;  // "No table was found in this file."
-constexpr int kTooWideMessage = 29173;  // "This file has more than 16384 columns ..."
+constexpr int kNotTextMessage = 29171;         // "This file does not hold text ..."
+constexpr int kNoTableMessage = 29172;         // "No table was found in this file."
+constexpr int kTooWideMessage = 29173;         // "This file has more than 16384 columns ..."
+constexpr int kEmptyFileMessage = 29174;       // "... which is empty or holds only empty lines"
+constexpr int kNoExportTableMessage = 29175;   // "... begins as an exported data file but ..."
+constexpr int kNoConfigurationTable = 29176;   // "... configuration file, which has no table ..."
+constexpr int kNoCountedBlockMessage = 29177;  // "... its name ends in .TEXT ..."
 constexpr std::size_t kTextCheckLength = 65536;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -117,7 +121,24 @@ int32_t GTextImportSource::ChooseLayout() const
     lines.NextLine();
     lines.NextLine();
     std::istringstream content(std::string(FileText().substr(0, lines.Position())));
-    return DetectTextFileFormat(content);
+    const int32_t guess = DetectTextFileFormat(content);
+    // Two whole numbers over a line that is not all whole numbers are as likely a plain file's
+    // first rows (x,y data, a header line under counts) as the start of counted blocks: only a
+    // file whose block header reads is taken for blocks.
+    if (guess == kTextFileTwoNumberHeader && !HoldsCountedBlocks())
+        return kTextFileDelimited;
+    return guess;
+}
+
+int GTextImportSource::NoTableMessage() const
+{
+    switch (m_nLayout) {
+    case kTextFileExport: return kNoExportTableMessage;
+    case kTextFileTwoNumberHeader: return kNoCountedBlockMessage;
+    case kTextFileConfiguration: return kNoConfigurationTable;
+    case kTextFileDelimited: return kEmptyFileMessage;
+    default: return kNoTableMessage;
+    }
 }
 
 bool GTextImportSource::TablesAreUsable() const
@@ -161,7 +182,7 @@ bool GTextImportSource::ScanLoadedText()
     m_TableCells.clear();
     const bool read = ReadLayout(m_nLayout);
     if (!read || m_Tables.empty()) {
-        MessageBoxOK(kNoTableMessage);
+        MessageBoxOK(NoTableMessage());
         return false;
     }
     if (!TablesAreUsable() || !ReadTextImportCells()) {

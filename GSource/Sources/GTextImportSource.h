@@ -6,12 +6,13 @@
 // Four layouts are understood: the program's own text export (1), counted blocks (2), the
 // table section of a configuration file (3) and plain columns (4), separated by tabs and
 // commas, or, where the first lines show it, by tabs only or semicolons only with decimal
-// commas. Fields may be quoted as spreadsheets write them. The file is read into memory once;
-// every reader and the cell reader walk that text, and stop at its end whatever counts the
-// file claims. The cells are read while the file is scanned and handed to the columns when
-// they are made; a line with more fields than the table has columns adds columns. A file that
-// cannot be read, is not text, holds no table or too many columns gets one message and
-// changes nothing.
+// commas, or by runs of blanks in a file of numbers lined up. A file is taken for counted
+// blocks by its content only when its first block header reads. Fields may be quoted as
+// spreadsheets write them. The file is read into memory once; every reader and the cell
+// reader walk that text, and stop at its end whatever counts the file claims. The cells are
+// read while the file is scanned and handed to the columns when they are made; a line with
+// more fields than the table has columns adds columns. A file that cannot be read, is not
+// text, holds no table or too many columns gets one message saying why and changes nothing.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +24,8 @@
 
 #include "GSource/Data/GDataSource.h"
 #include "GSource/Sources/GTextFieldRule.h"
-#include "GSource/Sources/GTextImportBuffer.h"
 #include "GSource/Sources/GTextImportBlock.h"
+#include "GSource/Sources/GTextImportBuffer.h"
 #include "GSource/Sources/GTextImportColumn.h"
 
 struct GDataBrowserState;
@@ -87,6 +88,11 @@ private:
     std::string_view FileText() const { return m_TextBytes.Text(); }
     // The layout that the file's name or content tells.
     int32_t ChooseLayout() const;
+    // Whether the text reads as counted blocks: a block count on its first line, and after the
+    // names and units lines a block name and a header of a column count and a row count.
+    bool HoldsCountedBlocks() const;
+    // The message telling why the layout's reader found no table.
+    int NoTableMessage() const;
     // How the layout's data lines split into fields.
     GTextFieldRule ChooseFieldRule() const;
     // Whether a table takes the fields beyond its columns, which no other table reads.

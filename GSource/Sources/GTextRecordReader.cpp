@@ -51,8 +51,9 @@ bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
     return true;
 }
 
-bool GTextRecordReader::NextNumberRecord(std::span<double> values)
+bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int> places)
 {
+    const bool wantsPlaces = places.size() == values.size();
     const std::size_t size = m_Text.size();
     const char* const text = m_Text.data();
     std::size_t at = m_Position;
@@ -61,14 +62,17 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values)
     std::size_t count = 0;
     for (at = SkipSeparatorRun(at); at < size && !IsLineEnd(text[at]);) {
         double value = 0.0;
+        int written = 0;
         const char* const after =
-            count < values.size()
-                ? ScanImportNumber(text + at, text + size, m_OtherDecimalPoint, &value)
-                : nullptr;
+            count < values.size() ? ScanImportNumber(text + at, text + size, m_OtherDecimalPoint,
+                                                     &value, wantsPlaces ? &written : nullptr)
+                                  : nullptr;
         // A number must end where its field does.
         if (after == nullptr ||
             (after < text + size && !m_FieldStop[static_cast<unsigned char>(*after)]))
             return false;
+        if (wantsPlaces)
+            places[count] = written;
         values[count++] = value;
         at = static_cast<std::size_t>(after - text);
         if (at < size && IsSeparator(text[at])) {
@@ -164,8 +168,7 @@ std::string GTextRecordReader::FieldText(std::string_view field)
     return text;
 }
 
-std::vector<std::string_view> SplitQuotedFields(std::string_view line,
-                                                std::string_view separators)
+std::vector<std::string_view> SplitQuotedFields(std::string_view line, std::string_view separators)
 {
     GTextFieldRule rule;
     rule.m_Separators = std::string(separators);

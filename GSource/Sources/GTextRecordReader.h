@@ -24,8 +24,9 @@ public:
 
     // The next record when it is exactly values.size() fields that are each a plain number read
     // exactly (see ScanImportNumber), its values in values, taken as NextRecord takes a record;
-    // false, with nothing taken, for any other record, which NextRecord then reads.
-    bool NextNumberRecord(std::span<double> values);
+    // false, with nothing taken, for any other record, which NextRecord then reads. When
+    // places is as long as values, it gets the decimal places each number is written with.
+    bool NextNumberRecord(std::span<double> values, std::span<int> places = {});
 
     // Right after the last byte of the record taken last (before its line end).
     std::size_t Position() const { return m_Position; }
@@ -58,5 +59,4 @@ private:
 
 // The fields of a single line split at runs of the separators, leading ones skipped, quoted
 // fields read as GTextRecordReader reads them (FieldText gives their texts).
-std::vector<std::string_view> SplitQuotedFields(std::string_view line,
-                                                std::string_view separators);
+std::vector<std::string_view> SplitQuotedFields(std::string_view line, std::string_view separators);

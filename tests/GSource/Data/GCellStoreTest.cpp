@@ -56,7 +56,7 @@ public:
     {
         const int size = static_cast<int>(model.size());
         const int row = size > 0 ? Pick(size) : 0;
-        switch (Pick(12)) {
+        switch (Pick(13)) {
         case 0: {
             const GCell cell = Cell();
             const int n = Pick(4);
@@ -143,6 +143,16 @@ public:
                 model.erase(model.begin() + row, model.begin() + last + 1);
             }
             break;
+        case 11: {
+            std::string text = Text();
+            GCell cell;
+            cell.SetText(text);
+            if (Pick(4) == 0)
+                store.ReserveTexts(static_cast<std::size_t>(Pick(50)));
+            store.AppendValidText(std::move(text));
+            model.push_back(cell);
+            break;
+        }
         default: {
             std::vector<int> order(static_cast<std::size_t>(Pick(size + 3)));
             for (int& from : order)

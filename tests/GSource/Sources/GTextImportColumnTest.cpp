@@ -21,18 +21,38 @@ TEST_F(GTextImportColumnTest, MovingIntoAColumnKeepsTheRowsAndReleasesTheRoom)
     GTextImportColumn cells;
     cells.m_Values.reserve(1000);
     cells.AppendNumber(1.5);
-    GCell text;
-    text.SetText("x");
-    cells.AppendOther(text);
+    cells.AppendText("x");
     cells.AppendNumber(-2.0);
+    cells.AppendText("");
+    cells.AppendEmptyCell();
     cells.AppendNumber(3.25);
     GColumn* column = m_Build.Column(m_Build.Set("Run"), "C");
     column->DeleteAllCells();
     cells.MoveInto(column);
     EXPECT_EQ(DataWorldBuilder::Describe(column),
-              (std::vector<std::string>{"1.5", "x", "-2", "3.25"}));
+              (std::vector<std::string>{"1.5", "x", "-2", "", "<empty>", "3.25"}));
+    const std::vector<GCell> stored = column->GetCells();
+    EXPECT_EQ(stored[3].GetKind(), kCellText);
+    EXPECT_EQ(stored[3].GetStatus(), kCellValid);
+    EXPECT_EQ(stored[4].GetKind(), kCellText);
     EXPECT_EQ(cells.m_Values.capacity(), 0u);
-    EXPECT_EQ(cells.m_OtherCells.capacity(), 0u);
+    EXPECT_EQ(cells.m_OtherRows.capacity(), 0u);
+    EXPECT_TRUE(cells.m_Texts.empty());
+}
+
+// Texts appended later leave the earlier ones where they are: a file of many texts is read
+// without moving what was read before.
+TEST_F(GTextImportColumnTest, AppendingTextsMovesNoEarlierText)
+{
+    GTextImportColumn cells;
+    cells.AppendText("first text, too long to be held inside its string");
+    const std::string* first = &cells.m_Texts.front();
+    const char* firstBytes = first->data();
+    for (int i = 0; i < 100000; ++i)
+        cells.AppendText("text " + std::to_string(i));
+    EXPECT_EQ(&cells.m_Texts.front(), first);
+    EXPECT_EQ(cells.m_Texts.front().data(), firstBytes);
+    EXPECT_EQ(cells.Rows(), 100001u);
 }
 
 // A column of numbers only takes the array they were read into, without a copy.

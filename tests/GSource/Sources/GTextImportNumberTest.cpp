@@ -160,6 +160,27 @@ TEST(GTextImportNumber, AWholeFieldReadsAsTheGeneralRuleReadsIt)
         ExpectWholeFieldReadAsTheGeneralRule(field);
 }
 
+TEST(GTextImportNumber, TheDecimalPlacesANumberIsWrittenWith)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"12", 0},
+        {"12.", 0},
+        {"12.50", 2},
+        {"-0.75", 2},
+        {".125", 3},
+        {"1.5e-3", 4},
+        {"1.5E3", 0},
+        {"1.50e+1", 1},
+        {"2e-2", 2},
+        {"+3.0", 1},
+        {"1e-99999", 9999},
+        {"1.5e99999", 0},
+        {"0.1234567890123", 13},
+    };
+    for (const auto& [number, places] : cases)
+        EXPECT_EQ(WrittenDecimalPlaces(number), places) << number;
+}
+
 // A number scanned where it stands, with what follows it, must end where the longest whole
 // number ends and read as that field reads.
 TEST(GTextImportNumber, ANumberScannedInPlaceReadsAsItsWholeField)
@@ -185,8 +206,9 @@ TEST(GTextImportNumber, ANumberScannedInPlaceReadsAsItsWholeField)
             text += random() % 2 ? "\t" : "\n";
             text += std::string(random() % 40, '7');
             double scanned = 0.0;
-            const char* after =
-                ScanImportNumber(text.data(), text.data() + text.size(), otherPoint, &scanned);
+            int places = -1;
+            const char* after = ScanImportNumber(text.data(), text.data() + text.size(), otherPoint,
+                                                 &scanned, &places);
             if (after == nullptr)
                 continue;
             const std::string field(text.c_str(), after);
@@ -198,6 +220,7 @@ TEST(GTextImportNumber, ANumberScannedInPlaceReadsAsItsWholeField)
             ASSERT_TRUE(ReadWholeImportNumber(pointed, &whole)) << '"' << text << '"';
             ASSERT_EQ(std::bit_cast<std::uint64_t>(scanned), std::bit_cast<std::uint64_t>(whole))
                 << '"' << text << '"';
+            ASSERT_EQ(places, WrittenDecimalPlaces(pointed)) << '"' << text << '"';
             // The number ends at the first character that cannot continue it.
             const char next = *after;
             const bool pointOrExponent =

@@ -319,6 +319,131 @@ TEST_F(GTextImportSourceTest, CountedBlocksByNameOrByContent)
     EXPECT_EQ(Sets().back()->GetName(), "numbers");
 }
 
+// Two whole numbers over a line that is not all whole numbers begin counted blocks only when
+// a block header follows; other such files are plain columns, and their data is kept (x,y data
+// whose first row is whole was once refused with "No table was found").
+TEST_F(GTextImportSourceTest, OnlyAFileWhoseBlockHeaderReadsIsReadAsCountedBlocks)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> setNames;  // empty: one set named after the file
+        CellTable cells;                    // of the last set
+    } cases[] = {
+        {"x,y data whose first row is whole",
+         "0,0\n1,1.5\n2,6.1\n",
+         {},
+         {{"0", "1", "2"}, {"0", "1.5", "6.1"}}},
+        {"a negative number on the second line", "1,2\n-3,4\n", {}, {{"1", "-3"}, {"2", "4"}}},
+        {"a line of blanks after two whole numbers",
+         "1,2\n   \n",
+         {},
+         {{"1", "'   '"}, {"2", "''"}}},
+        {"a data file that begins with counts and empty fields",
+         "506,13,,,\nx,y,z,w,v\n1,2,3,4,5\n",
+         {},
+         {{"506", "'x'", "1"},
+          {"13", "'y'", "2"},
+          {"''", "'z'", "3"},
+          {"''", "'w'", "4"},
+          {"''", "'v'", "5"}}},
+        {"tab-separated counts over names with no block after them",
+         "3\t4\nTime\tTemp\n1\t20\n",
+         {},
+         {{"3", "'Time'", "1"}, {"4", "'Temp'", "20"}}},
+        {"a block header that is not two whole numbers",
+         "1\t1\nA\nu\nB!\n1,5\t2\n7\n",
+         {},
+         {{"1", "'A'", "'u'", "'B!'", "1.5", "7"}, {"1", "''", "''", "''", "2", "''"}}},
+        {"counted blocks",
+         "3\t2\nTime\tPos\ns\tm\nTrial 1:\n2\t2\t0\n0,1\n1,3\nTrial 2:\n2\t1\n5,6\n",
+         {"Trial 1", "Trial 2"},
+         {{"5"}, {"6"}}},
+        {"counted blocks with CR LF line ends",
+         "1\t1\r\nA\r\nu\r\nB!\r\n1\t2\r\n7\r\n8\r\n",
+         {"B"},
+         {{"7", "8"}}},
+        {"a counted block whose units line is all numbers",
+         "2\t1\nx\ty\n1\t2\nRun:\n2\t1\n1.5,2\n",
+         {"Run"},
+         {{"1.5"}, {"2"}}},
+    };
+    for (const auto& c : cases) {
+        for (GDataSet* set : Sets())
+            World()->DeleteChild(set->GetID());
+        ASSERT_EQ(Import(Write("data.txt", c.text)), 0) << c.what;
+        std::vector<std::string> names;
+        for (GDataSet* set : Sets())
+            names.push_back(set->GetName());
+        EXPECT_EQ(names, c.setNames.empty() ? std::vector<std::string>{"data"} : c.setNames)
+            << c.what;
+        EXPECT_EQ(TypedCells(), c.cells) << c.what;
+    }
+}
+
+// Columns of numbers lined up with blanks, as instruments and programs write them, are split
+// at the blanks; any other text without tabs, commas or semicolons stays a line a cell.
+TEST_F(GTextImportSourceTest, NumbersLinedUpWithBlanksAreColumns)
+{
+    const ImportCase cases[] = {
+        {"numbers lined up", " 1   1    1\n 2   4    8\n", {{"1", "2"}, {"1", "4"}, {"1", "8"}}},
+        {"signs, exponents, trailing blanks and CR LF",
+         "1.5 -2e3  +4  \r\n3 4 5\r\n\r\n",
+         {{"1.5", "3"}, {"-2000", "4"}, {"4", "5"}}},
+        {"one number a line", " 1\n2 \n", {{"1", "2"}}},
+        {"a names line", "Time Temp\n1 2\n", {{"'Time Temp'", "'1 2'"}}},
+        {"lines of different widths", "1 2\n3\n", {{"'1 2'", "3"}}},
+        {"a text among the numbers", "1 2 x\n3 4 5\n", {{"'1 2 x'", "'3 4 5'"}}},
+        {"a line of blanks", "1 2\n   \n3 4\n", {{"'1 2'", "'   '", "'3 4'"}}},
+        {"a comma elsewhere", "1 2\n3,4\n", {{"'1 2'", "3"}, {"''", "4"}}},
+        {"a tab elsewhere", "1 2\n3\t4\n", {{"'1 2'", "3"}, {"''", "4"}}},
+        {"a semicolon elsewhere", "1 2\n3;4\n", {{"'1 2'", "3"}, {"''", "4"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("lined-up.dat", c.text)), 0) << c.what;
+        EXPECT_EQ(TypedCells(), c.cells) << c.what;
+    }
+}
+
+// No number shows fewer decimals than it was written with; numbers written alike keep the
+// precision their second data line gives.
+TEST_F(GTextImportSourceTest, EveryNumberShowsTheDecimalsItWasWrittenWith)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t column;
+        int precision;
+    } cases[] = {
+        {"a whole second line under a header", "t,x\n0,0\n1,1.5\n2,6.1\n3,13.4\n", 1, 1},
+        {"decimal commas in a semicolon file", "a;b\n1;3\n2;2,25\n3;-0,75\n", 1, 2},
+        {"decimal commas in a tab file", "1\t1\n2\t2\n3\t0,125\n", 1, 3},
+        {"quoted and blank-padded numbers", "1\n2\n\" 2.5 \"\n 3.75 \n", 0, 2},
+        {"the second line's precision when it is the widest", "1.5\n2.500\n3.25\n", 0, 3},
+        {"numbers written alike with many places keep the second line's rule",
+         "0.1234567\n0.7654321\n0.5555555\n", 0, 3},
+        {"numbers written alike under two names lines", "Time\ns\n1.125\n2.250\n", 0, 3},
+        {"at most nine places", "1\n2\n0.1234567890123\n", 0, 9},
+        {"an exponent moves the point", "1\n2\n1.5e-3\n", 0, 4},
+        {"limited numbers imply no places", "1\n2\n1e-30\n3e30\n3.5e30\n", 0, 0},
+        {"numbers lined up with blanks", "1 0\n2 0.5\n3 0.25\n", 1, 2},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("places.txt", c.text)), 0) << c.what;
+        const std::vector<GColumn*> columns = Columns(Sets().back());
+        ASSERT_LT(c.column, columns.size()) << c.what;
+        EXPECT_EQ(columns[c.column]->GetPrecision(), c.precision) << c.what;
+        EXPECT_TRUE(columns[c.column]->IsPrecisionDecimal()) << c.what;
+    }
+    // The column of 0, 1.5, 6.1 shows each as written (it showed 0, 2, 6).
+    ASSERT_EQ(Import(Write("shown.txt", "t,x\n0,0\n1,1.5\n2,6.1\n")), 0);
+    GColumn* x = Columns(Sets().back())[1];
+    std::vector<std::string> shown;
+    for (int row = 1; row < x->GetCellCount(); ++row)
+        shown.push_back(x->GetCellDisplayText(row));
+    EXPECT_EQ(shown, (std::vector<std::string>{"0.0", "1.5", "6.1"}));
+}
+
 TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
 {
     const struct {
@@ -328,7 +453,7 @@ TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
         bool tables;
     } cases[] = {
         {"a.txt", "3,2\n4,5\n", 4, true},
-        {"a.txt", "3,2\nTime,5\n", 2, false},  // a count needs a tab: no block
+        {"a.txt", "3,2\nTime,5\n", 4, true},  // a count needs a tab: plain columns
         {"a.TEXT", "1,2,3\n", 2, false},
         {"a.text", "1,2,3\n", 4, true},
         {"a.txt", "Quorvane Format 2\n", 1, false},
@@ -436,10 +561,13 @@ TEST_F(GTextImportSourceTest, BadFilesAreToldAndChangeNothing)
     } cases[] = {
         {(m_Folder / "missing.txt").string(), "The file could not be opened: "},
         {Write("binary.txt", std::string("1,2\n\0\x01", 6)), "This file does not hold text"},
-        {Write("empty.txt", ""), "No table was found"},
-        {Write("blank.txt", "\r\n\n\r"), "No table was found"},
+        {Write("empty.txt", ""), "No table was found in this file, which is empty"},
+        {Write("blank.txt", "\r\n\n\r"), "No table was found in this file, which is empty"},
         {Write("nonames.qzc", "QZ CONFIGURATION FILE V1.0\nDisplay: TABLE\nData\n"),
-         "No table was found"},
+         "No table was found in this configuration file, which has no table section"},
+        {Write("nonames.txt", "Quorvane Format 2\nx.qz3 today\n"),
+         "which begins as an exported data file but has no line of column names"},
+        {Write("noblocks.TEXT", "1,2,3\n"), "its name ends in .TEXT, so it is read as blocks"},
         {Write("wide.csv", wide), "more than 16384 columns"},
     };
     GDataSet* kept = m_Build.Set("Kept");
@@ -538,22 +666,21 @@ TEST_F(GTextImportSourceTest, LongerLinesWidenTheTable)
     ASSERT_EQ(Import(Write("ragged.csv", "1,2\n3,4,5\n6\n7,8,9,10\n")), 0);
     EXPECT_EQ(ColumnNames(),
               (std::vector<std::string>{"Column", "Column 2", "Column 3", "Column 4"}));
-    EXPECT_EQ(Cells(), (CellTable{{"1", "3", "6", "7"},
-                                  {"2", "4", "", "8"},
-                                  {"", "5", "", "9"},
-                                  {"", "", "", "10"}}));
+    EXPECT_EQ(
+        Cells(),
+        (CellTable{
+            {"1", "3", "6", "7"}, {"2", "4", "", "8"}, {"", "5", "", "9"}, {"", "", "", "10"}}));
     EXPECT_TRUE(Columns(Sets().back())[3]->IsValidText(0));
 
     // Counted blocks: a widened column takes its name and units from the file's lines.
     const std::string blocks = "3\t1\nTime\tPos\tExtra\ns\tm\tk\nTrial:\n2\t2\n1,2\n3,4,5\n";
     ASSERT_EQ(Import(Write("blocks.txt", blocks)), 0);
-    EXPECT_EQ(Describe(Sets().back()), (std::vector<std::string>{
-                                            "Time/Time/s: 1 3", "Pos/Pos/m: 2 4",
-                                            "Extra/Extra/k:  5"}));
+    EXPECT_EQ(
+        Describe(Sets().back()),
+        (std::vector<std::string>{"Time/Time/s: 1 3", "Pos/Pos/m: 2 4", "Extra/Extra/k:  5"}));
 
     // An export: an unnamed column, earlier rows empty cells as the export's blanks are.
-    const std::string exported =
-        "Quorvane Format 2\nx.qz3 today\nOne\nA\nA\n\n\n1\n2\t3\n";
+    const std::string exported = "Quorvane Format 2\nx.qz3 today\nOne\nA\nA\n\n\n1\n2\t3\n";
     ASSERT_EQ(Import(Write("export.txt", exported)), 0);
     EXPECT_EQ(Describe(Sets().back()),
               (std::vector<std::string>{"A/A/: 1 2", "Column/Col/: <empty> 3"}));
@@ -652,10 +779,27 @@ TEST_F(GTextImportSourceTest, CellsReadAsTheGeneralNumberRuleReadsEachField)
     } variants[] = {{',', false}, {'\t', true}, {';', true}};
     std::mt19937 random(60);
     const std::string alphabet = "0123456789.-+eE x";
-    const std::vector<std::string> adversarial = {
-        "1e400",  "-1e-400", "123456789012345678901234567890", "0x1A", "inf", "nan",
-        "1e",     "1e+",     "-.5",  ".e1", "--1", "+.5", "3e30", "-3e30", "1e-30",
-        "0.000",  "12abc",   "1.5.5", "007", "9007199254740993", "2.2250738585072011e-308"};
+    const std::vector<std::string> adversarial = {"1e400",
+                                                  "-1e-400",
+                                                  "123456789012345678901234567890",
+                                                  "0x1A",
+                                                  "inf",
+                                                  "nan",
+                                                  "1e",
+                                                  "1e+",
+                                                  "-.5",
+                                                  ".e1",
+                                                  "--1",
+                                                  "+.5",
+                                                  "3e30",
+                                                  "-3e30",
+                                                  "1e-30",
+                                                  "0.000",
+                                                  "12abc",
+                                                  "1.5.5",
+                                                  "007",
+                                                  "9007199254740993",
+                                                  "2.2250738585072011e-308"};
     for (const auto& variant : variants) {
         std::vector<std::string> fields = adversarial;
         for (int i = 0; i < 3000; ++i) {
