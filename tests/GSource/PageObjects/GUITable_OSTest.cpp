@@ -321,6 +321,35 @@ TEST_F(GUITableWindowTest, ScrollBarsFollowTheColumnsRowsAndSelection)
     EXPECT_EQ(Table()->GetStartIndex(), 1);
 }
 
+TEST_F(GUITableWindowTest, OnlyColumnsThatJoinTheTableScrollItAcross)
+{
+    GDataSet* fft = m_Build.Set("FFT 1");
+    GColumn* power = m_Build.Column(fft, "Power", {1.0, 2.0});
+    Table()->SetColumns({A(), B(), power->GetID()}, true);
+    Table()->SetColumnWidth(B(), 2.5);
+    Table()->SetAddNewData(true);
+    Paint();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    ASSERT_TRUE(across->IsEnabled());
+    ASSERT_EQ(across->GetScrollPos(), 0);
+    // Objects the table shows already, announced again after unrelated actions.
+    const std::vector<std::vector<int>> announcements = {
+        {fft->GetID()}, {power->GetID()}, {m_pSet->GetID(), fft->GetID()}};
+    for (std::vector<int> ids : announcements) {
+        Table()->Message(GDataMsg::kNewDataObjectsAdded, &ids);
+        Paint();
+        EXPECT_EQ(across->GetScrollPos(), 0) << ids.front();
+    }
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{A(), B(), power->GetID()}));
+    // A column that joins is brought into view.
+    GColumn* phase = m_Build.Column(fft, "Phase", {0.5});
+    std::vector<int> ids{phase->GetID()};
+    Table()->Message(GDataMsg::kNewDataObjectsAdded, &ids);
+    Paint();
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{A(), B(), power->GetID(), phase->GetID()}));
+    EXPECT_GT(across->GetScrollPos(), 0);
+}
+
 TEST_F(GUITableWindowTest, HitTestingNamesEachPartOfTheTable)
 {
     EXPECT_EQ(Hit(1.5, 1.0).Part, kTableHitNone);  // before the first paint
