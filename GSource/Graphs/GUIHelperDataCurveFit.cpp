@@ -419,9 +419,6 @@ int32_t GUIHelperDataCurveFit::Message(int32_t message, void* data)
     case GDataMsg::kObjectNameChanged:  // data: the renamed object (or the graph passing it on)
         RetitleFromLastFit();
         return GUIHelperData::Message(message, data);
-    case GTempMsg::kSetBroadcasters:
-        ListenToTraceDataSet();
-        return GUIHelperData::Message(message, data);
     case GTempMsg::kChangeOldIDToNewID: {  // data: GIDRemapPair*
         GUIHelperData::Message(message, data);
         const auto* pair = static_cast<const GIDRemapPair*>(data);
@@ -535,15 +532,6 @@ std::vector<std::string> GUIHelperDataCurveFit::BuildResultLines() const
         lines.push_back(LoadResourceString(kRMSELabel) + Number(m_dFitError));
     }
     return lines;
-}
-
-void GUIHelperDataCurveFit::ListenToTraceDataSet()
-{
-    if (IsUndoSnapshot())
-        return;
-    const GStdObject* trace = GetDataObjectPtr(m_nTraceColumnID);
-    if (auto* set = trace != nullptr ? dynamic_cast<GDataSet*>(trace->GetParent()) : nullptr)
-        set->AddListener(GetID());
 }
 
 void GUIHelperDataCurveFit::RetitleFromLastFit()

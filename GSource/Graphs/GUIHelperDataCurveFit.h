@@ -137,8 +137,6 @@ public:
     void OSDrawLeaderLine() override;
 
 private:
-    // The title names the trace by its data set too, so the box hears that set's renames.
-    void ListenToTraceDataSet();
     // The lines again from the last fit, without fitting: a renamed trace retitles the box.
     void RetitleFromLastFit();
     std::vector<std::string> GetEquationLines() const;

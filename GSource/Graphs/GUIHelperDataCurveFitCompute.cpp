@@ -67,7 +67,6 @@ void GUIHelperDataCurveFit::Compute()
     m_bFitValid = false;
     if (m_nFunctionID == 0)
         return;
-    ListenToTraceDataSet();
     GFunctionModel* model = GetFunctionModel();
     GUIGraph* graph = GetOwnerGraph();
     if (model == nullptr || graph == nullptr || !model->IsModelReady())

@@ -319,12 +319,6 @@ TEST_F(GUIHelperDataCurveFitTest, TheTitleFollowsRenamedColumnsAndDataSets)
         expected.front() = rename.title;
         EXPECT_EQ(box->GetTextLines(), expected) << rename.name;
     }
-    // A box read from a document hears its data set again once the document's listeners are
-    // set up.
-    m_pSet->RemoveListener(box->GetID());
-    box->Message(GTempMsg::kSetBroadcasters, nullptr);
-    ASSERT_TRUE(m_Build.World()->ChangeObjectName("Run 3", m_pSet));
-    EXPECT_EQ(box->GetTextLines().front(), "Linear Fit For:  Run 3:Column 2");
 }
 
 // A fit reads the document's angle unit once, not at every point of every step.
