@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowserState.h"
@@ -239,6 +240,12 @@ bool GDataWorld::ChangeObjectName(std::string name, GStdObject* object)
             return false;
         set->SetName(name);
         set->Broadcast(GDataMsg::kObjectNameChanged, set);
+        // The columns' qualified names changed with it: their listeners (graphs, and through
+        // them the result boxes that name a column with its set) hear it from the columns.
+        for (GStdObject* child : set->GetChildren()) {
+            if (child->GetType() == GObjectTypeCode::kDataColumn)
+                child->Broadcast(GDataMsg::kObjectNameChanged, child);
+        }
         return true;
     }
     if (auto* data = dynamic_cast<GData*>(object)) {

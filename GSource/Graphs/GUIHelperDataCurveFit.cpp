@@ -416,6 +416,9 @@ int32_t GUIHelperDataCurveFit::Message(int32_t message, void* data)
             graph->RemoveTrace(m_nFunctionID);
         GUIHelperData::Message(message, data);
         return 0;
+    case GDataMsg::kObjectNameChanged:  // data: the renamed object (or the graph passing it on)
+        RetitleFromLastFit();
+        return GUIHelperData::Message(message, data);
     case GTempMsg::kChangeOldIDToNewID: {  // data: GIDRemapPair*
         GUIHelperData::Message(message, data);
         const auto* pair = static_cast<const GIDRemapPair*>(data);
@@ -529,6 +532,15 @@ std::vector<std::string> GUIHelperDataCurveFit::BuildResultLines() const
         lines.push_back(LoadResourceString(kRMSELabel) + Number(m_dFitError));
     }
     return lines;
+}
+
+void GUIHelperDataCurveFit::RetitleFromLastFit()
+{
+    // A box not yet fitted (one just read) shows nothing until its first fit.
+    if (GetTextLines().empty())
+        return;
+    SetTextLines(BuildResultLines());
+    Invalidate();
 }
 
 std::vector<std::string> GUIHelperDataCurveFit::GetEquationLines() const

@@ -137,6 +137,8 @@ public:
     void OSDrawLeaderLine() override;
 
 private:
+    // The lines again from the last fit, without fitting: a renamed trace retitles the box.
+    void RetitleFromLastFit();
     std::vector<std::string> GetEquationLines() const;
     std::vector<std::string> GetStatusLines() const;
     std::string Number(double value) const;

@@ -547,6 +547,7 @@ bool GUITable::AddColumns(const std::vector<int>& ids, int beforeID)
     if (columns.empty())
         return false;
     GDataWorld* world = World();
+    int firstJoined = 0;
     for (int id : columns) {
         int position = beforeID;
         if (position == 0 && world != nullptr) {
@@ -558,9 +559,14 @@ bool GUITable::AddColumns(const std::vector<int>& ids, int beforeID)
             if (lastOfSet != 0)
                 position = GetColumnAfter(lastOfSet);
         }
-        AddColumn(id, position, true);
+        const bool joins = !IsColumnDisplayed(id);
+        if (AddColumn(id, position, true) && joins && firstJoined == 0)
+            firstJoined = id;
     }
-    ScrollColumnIntoView(columns.front());
+    // Columns the table shows already (announced again, or moved by a drop) leave the view
+    // where the user has it.
+    if (firstJoined != 0)
+        ScrollColumnIntoView(firstJoined);
     return true;
 }
 

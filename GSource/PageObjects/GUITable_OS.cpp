@@ -40,6 +40,8 @@ constexpr int kDarkGray = 44;
 constexpr int kBlack = 46;
 constexpr int kMargin = 2;
 constexpr double kRowLabelSlack = 0.5;
+// The row number is drawn this much short of the row-number column's right edge.
+constexpr double kRowNumberInset = 0.1;
 constexpr int kPrintedPointSize = 9;
 constexpr int kEmptyTableHint = 20356;
 constexpr unsigned kCentred =
@@ -156,9 +158,16 @@ void GUITable::OSLayout(Canvas* dc)
     const std::string label = IntToString(m_nStartIndex + data->m_nVisibleRows + 1);
     CanvasRect measured{};
     CalcTextRect(&measured, dc, label, CanvasRect{0, 0, 0, 0}, kCentred);
-    const double width = GDrawing::PixelsToInches(measured.right - measured.left, dc->IsPrinting());
-    if (width >= data->m_RowLabelWidth)
-        data->m_RowLabelWidth = width + kRowLabelSlack;
+    const int labelPixels = measured.right - measured.left;
+    // The column widens as soon as the label no longer fits the room it is drawn in, so that
+    // a label that grows by digits while the rows are scrolled is never cut.
+    const CanvasRect room = GDrawing::ToClampedPixelRect(
+        GDoubleRect(m_Bounds.left, 0.0, m_Bounds.left + data->m_RowLabelWidth - kRowNumberInset,
+                    0.0),
+        dc->IsPrinting());
+    if (labelPixels > room.right - room.left)
+        data->m_RowLabelWidth =
+            GDrawing::PixelsToInches(labelPixels, dc->IsPrinting()) + kRowLabelSlack;
 }
 
 GDoubleRect GUITable::GetCellRect(int columnID, int row) const
@@ -410,7 +419,8 @@ void GUITable::OSDrawRowNumbers(Canvas* dc)
     for (double y = T + data->m_HeaderHeight; y <= limit; y += rowHeight, ++n) {
         stSetClipRect guard(dc, PixelRect(L, T, m_Bounds.right, B));
         DrawClippedText(dc, IntToString(n),
-                        PixelRect(L, y + 0.02, L + labelWidth - 0.1, y + rowHeight), kCentred);
+                        PixelRect(L, y + 0.02, L + labelWidth - kRowNumberInset, y + rowHeight),
+                        kCentred);
         const CanvasRect r = PixelRect(L, y, L + labelWidth, y + rowHeight);
         {
             stSetPen pen(dc, Pen(kWhite));

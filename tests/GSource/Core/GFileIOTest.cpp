@@ -191,6 +191,25 @@ TEST(GFileIOReading, TypedTextsReadBackExactlyWhateverTheyHold)
     EXPECT_EQ(out.str(), "<Name>25&#176; &#38; &#60;</Name>\n");
 }
 
+// A stored text holds only the escapes the writer makes ("&#38;", "&#13;", "&#10;", "&#60;")
+// and the entities of degree, micro and plus-minus. Any other entity-like text, "&#62;" among
+// them, was typed so (the writer keeps ">" as it is) and reads back as it stands: decoding it
+// would change names in documents saved before.
+TEST(GFileIOReading, EntitiesTheWriterNeverMakesReadAsWritten)
+{
+    for (const std::string stored : {"a&#62;b", "&#62;", "&gt;", "&lt;", "&amp;", "&quot;", "&#39;",
+                                     "&#x3C;", "&#x3c;", "&#0;", "&#62", "&#060;", "&#9;"}) {
+        std::istringstream in("<Name>" + stored + "</Name>\n<ID>");
+        GFileIO reader(&in);
+        ASSERT_EQ(reader.ReadTag(), GXMBLTag::kName);
+        EXPECT_EQ(reader.ReadTextContents(), stored);
+        EXPECT_EQ(reader.ReadTag(), GXMBLTag::kID) << stored;
+    }
+    std::ostringstream out;
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kName, "a>b &#62;");
+    EXPECT_EQ(out.str(), "<Name>a>b &#38;#62;</Name>\n");
+}
+
 TEST(GFileIOReading, WithoutAStreamNothingIsReadAndAnAssertionIsReported)
 {
     SinkRecorder sink;

@@ -294,6 +294,33 @@ TEST_F(GUIHelperDataCurveFitTest, SettingsRenumberingAndDeletion)
     EXPECT_NE(box->GetFunctionModel(), nullptr);
 }
 
+// Renaming the trace column or its data set in the data browser retitles the box at once,
+// and leaves the fitted values as they are.
+TEST_F(GUIHelperDataCurveFitTest, TheTitleFollowsRenamedColumnsAndDataSets)
+{
+    SetData({1.0, 2.0, 3.0, 4.0, 5.0}, {2.2, 4.1, 6.2, 7.9, 10.1});
+    GUIHelperDataCurveFit* box = NewLinearBox(1.0, 5.0);
+    const std::vector<std::string> before = box->GetTextLines();
+    ASSERT_EQ(before.front(), "Linear Fit For:  Data Set:Y");
+    struct Rename {
+        GStdObject* object;
+        std::string name;
+        std::string title;
+    };
+    const std::vector<Rename> renames = {
+        {m_pY, "Speed", "Linear Fit For:  Data Set:Speed"},
+        {m_pSet, "fit", "Linear Fit For:  fit:Speed"},
+        {m_pY, "Column 2", "Linear Fit For:  fit:Column 2"},
+        {m_pSet, "Run 2", "Linear Fit For:  Run 2:Column 2"},
+    };
+    for (const Rename& rename : renames) {
+        ASSERT_TRUE(m_Build.World()->ChangeObjectName(rename.name, rename.object)) << rename.name;
+        std::vector<std::string> expected = before;
+        expected.front() = rename.title;
+        EXPECT_EQ(box->GetTextLines(), expected) << rename.name;
+    }
+}
+
 // A fit reads the document's angle unit once, not at every point of every step.
 TEST_F(GUIHelperDataCurveFitTest, AFitReadsTheAngleUnitOnce)
 {

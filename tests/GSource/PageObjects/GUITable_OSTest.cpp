@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,8 +165,9 @@ TEST_F(GUITableWindowTest, LayoutFollowsTheFontAndTheRowLabelNeverNarrows)
     Table()->SetStartIndex(2000);
     Table()->OSLayout(&canvas);
     EXPECT_NEAR(Data()->m_RowLabelWidth, 0.14 + 0.5, 1e-9);
-    // A label narrower than the column leaves it; one at least as wide widens it.
-    canvas.SetCharacterWidth(30);
+    // A label that fits the room left of the label's edge leaves the column; one wider than
+    // that room widens it.
+    canvas.SetCharacterWidth(27);
     Table()->SetStartIndex(0);
     Table()->OSLayout(&canvas);
     EXPECT_NEAR(Data()->m_RowLabelWidth, 0.14 + 0.5, 1e-9);
@@ -183,6 +185,38 @@ TEST_F(GUITableWindowTest, LayoutFollowsTheFontAndTheRowLabelNeverNarrows)
     EXPECT_GT(Data()->m_RowHeight, 0.0);
     GTableHit hit = Hit(ColumnX(0), Data()->m_HeaderHeight + 0.001);
     EXPECT_EQ(hit.Part, kTableHitCell);
+}
+
+TEST_F(GUITableWindowTest, EveryRowNumberFitsTheRowNumberColumn)
+{
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    // A selection far below the data lets the rows be scrolled there.
+    Table()->SelectCell(A(), 100000000);
+    // Scrolled down step by step, the labels grow from two digits to eight.
+    for (const int characterWidth : {7, 9}) {
+        for (const int start : {0, 9990, 999990, 9999990, 99999960}) {
+            canvas.SetCharacterWidth(characterWidth);
+            canvas.ClearCalls();
+            Table()->SetStartIndex(start);
+            Table()->OSDraw();
+            ASSERT_EQ(Table()->GetStartIndex(), start);
+            int labels = 0;
+            for (const RecordedCall& call : canvas.CallsNamed("DrawText")) {
+                const bool number = !call.text.empty() &&
+                                    call.text.find_first_not_of("0123456789") == std::string::npos;
+                if (!number || (call.values[4] & Platform::DT_CALCRECT) != 0 ||
+                    call.values[0] != GDrawing::ToScreenPixels(Table()->GetBounds().left))
+                    continue;
+                ++labels;
+                EXPECT_GE(call.values[2] - call.values[0],
+                          characterWidth * static_cast<int>(call.text.size()))
+                    << call.text << " at " << characterWidth << " pixels a digit";
+            }
+            EXPECT_EQ(labels, Data()->m_nVisibleRows + 1) << start;
+        }
+    }
 }
 
 TEST_F(GUITableWindowTest, AnEmptyTableShowsOnlyItsFrameAndTheHint)
@@ -285,6 +319,35 @@ TEST_F(GUITableWindowTest, ScrollBarsFollowTheColumnsRowsAndSelection)
     down->SetPressedPart(CWinSmartScrollBar::kDownArrow);
     down->AutoScrollStep();
     EXPECT_EQ(Table()->GetStartIndex(), 1);
+}
+
+TEST_F(GUITableWindowTest, OnlyColumnsThatJoinTheTableScrollItAcross)
+{
+    GDataSet* fft = m_Build.Set("FFT 1");
+    GColumn* power = m_Build.Column(fft, "Power", {1.0, 2.0});
+    Table()->SetColumns({A(), B(), power->GetID()}, true);
+    Table()->SetColumnWidth(B(), 2.5);
+    Table()->SetAddNewData(true);
+    Paint();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    ASSERT_TRUE(across->IsEnabled());
+    ASSERT_EQ(across->GetScrollPos(), 0);
+    // Objects the table shows already, announced again after unrelated actions.
+    const std::vector<std::vector<int>> announcements = {
+        {fft->GetID()}, {power->GetID()}, {m_pSet->GetID(), fft->GetID()}};
+    for (std::vector<int> ids : announcements) {
+        Table()->Message(GDataMsg::kNewDataObjectsAdded, &ids);
+        Paint();
+        EXPECT_EQ(across->GetScrollPos(), 0) << ids.front();
+    }
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{A(), B(), power->GetID()}));
+    // A column that joins is brought into view.
+    GColumn* phase = m_Build.Column(fft, "Phase", {0.5});
+    std::vector<int> ids{phase->GetID()};
+    Table()->Message(GDataMsg::kNewDataObjectsAdded, &ids);
+    Paint();
+    EXPECT_EQ(Table()->GetColumns(), (std::list<int>{A(), B(), power->GetID(), phase->GetID()}));
+    EXPECT_GT(across->GetScrollPos(), 0);
 }
 
 TEST_F(GUITableWindowTest, HitTestingNamesEachPartOfTheTable)
