@@ -18,6 +18,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Document/GArrangementGrid.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIGroupMembers.h"
@@ -27,7 +28,7 @@ namespace {
 
 const char* const kSourceName = "GSource/GPageArrangement";
 constexpr double kSpacingInset = 0.08;
-constexpr double kCellInset = 0.08;
+constexpr double kCellInset = GArrangementGrid::kCellInset;
 constexpr double kFitMargin = 0.125;
 constexpr double kPasteShift = 0.25;
 constexpr double kIdenticalTolerance = 0.001;
@@ -35,6 +36,8 @@ constexpr double kDefaultTableFraction = 0.25;
 constexpr double kMaxTableFraction = 0.3;
 constexpr double kOthersSpacing = 0.16;
 constexpr double kOthersBandOfWidth = 0.3;
+// The others' band takes at most this fraction of the page height.
+constexpr double kMostBandFraction = 0.5;
 // A new object on a crowded page may be made as small as this many tenths of its kind's size.
 constexpr int kSmallestNewObjectTenths = 5;
 
@@ -149,17 +152,61 @@ bool IsOfAnyType(const GUIObject* object, std::initializer_list<int32_t> types)
     return std::find(types.begin(), types.end(), object->GetType()) != types.end();
 }
 
-// Each object of the list gets its cell unless it is locked.
-template <typename CellRule>
-void PlaceInCells(const std::vector<GUIObject*>& objects, const GDoubleRect& region,
-                  CellRule cellOf)
+int32_t SizeOf(const std::vector<GUIObject*>& objects)
 {
-    const auto n = static_cast<int32_t>(objects.size());
-    for (int32_t k = 1; k <= n; ++k) {
+    return static_cast<int32_t>(objects.size());
+}
+
+// The size below which the object would grow past its cell: its least size; for a group also
+// the size at which no member falls below its own, and for a graph the size that holds each of
+// its result boxes.
+GDoublePoint LeastSizeOf(GUIObject* object)
+{
+    GDoublePoint least = object->GetMinimumSize();
+    GDoubleRect bounds = object->GetBounds();
+    bounds.Normalize();
+    if (const auto* group = dynamic_cast<const GUIGroup*>(object)) {
+        for (GUIObject* member : group->GetMembers()) {
+            GDoubleRect r = member->GetBounds();
+            r.Normalize();
+            const GDoublePoint memberLeast = LeastSizeOf(member);
+            if (r.Width() > 0.0)
+                least.x = std::max(least.x, bounds.Width() * memberLeast.x / r.Width());
+            if (r.Height() > 0.0)
+                least.y = std::max(least.y, bounds.Height() * memberLeast.y / r.Height());
+        }
+    }
+    for (GUIObject* box : object->GetSubordinateObjects()) {
+        const GDoubleRect r = box->GetBounds();
+        least.x = std::max(least.x, r.Width());
+        least.y = std::max(least.y, r.Height());
+    }
+    return least;
+}
+
+// Each object of the list gets its cell unless it is locked. The cells hold the least size of
+// every object placed, where the region has room for that many of them.
+void PlaceInGrid(const std::vector<GUIObject*>& objects, const GArrangementGrid& layout)
+{
+    GDoublePoint least;
+    for (GUIObject* object : objects) {
+        if (object->IsLocked())
+            continue;
+        const GDoublePoint size = LeastSizeOf(object);
+        least.x = std::max(least.x, size.x);
+        least.y = std::max(least.y, size.y);
+    }
+    const GArrangementGrid grid = layout.FittedTo(least);
+    const bool crowded = !grid.Holds(least);
+    for (int32_t k = 1; k <= SizeOf(objects); ++k) {
         GUIObject* object = objects[k - 1];
         if (object->IsLocked())
             continue;
-        object->SetBoundsChecked(cellOf(region, n, k));
+        // Grown to its least size in a cell smaller than that, it would cover its neighbours.
+        if (crowded)
+            object->SetBoundsBelowMinimum(grid.GetCell(k));
+        else
+            object->SetBoundsChecked(grid.GetCell(k));
         object->UpdateOSData(2);
     }
 }
@@ -227,10 +274,7 @@ bool GPage::RecordPageUndoIfRunning(int32_t message)
     return true;
 }
 
-void GPage::RemoveFromList(GUIObject* object)
-{
-    DetachChild(object);
-}
+void GPage::RemoveFromList(GUIObject* object) { DetachChild(object); }
 
 // ---- Alignment and spacing ----
 
@@ -490,44 +534,12 @@ int32_t GPage::SizeObjectsToNewScreen(const GDoubleRect* previous)
 
 GDoubleRect GPage::GetRowCell(const GDoubleRect& region, int32_t n, int32_t k)
 {
-    GDoubleRect cell = region;
-    k = std::min(k, n);
-    if (n == 4 || n == 6 || n == 8) {
-        const int32_t rows = n / 2;
-        const double width = region.Width() / 2.0;
-        const double height = region.Height() / rows;
-        const int32_t column = k <= rows ? 0 : 1;
-        const int32_t row = k <= rows ? k - 1 : k - rows - 1;
-        cell.Set(region.left + column * width, region.top + row * height,
-                 region.left + (column + 1) * width, region.top + (row + 1) * height);
-    } else if (n > 1) {
-        const double height = region.Height() / n;
-        cell.top = region.top + (k - 1) * height;
-        cell.bottom = cell.top + height;
-    }
-    cell.Inset(kCellInset);
-    return cell;
+    return GArrangementGrid::RowLayout(region, n).GetCell(k);
 }
 
 GDoubleRect GPage::GetColumnCell(const GDoubleRect& region, int32_t n, int32_t k)
 {
-    GDoubleRect cell = region;
-    k = std::min(k, n);
-    if (n == 4 || n == 6 || n == 8) {
-        const int32_t columns = n / 2;
-        const double width = region.Width() / columns;
-        const double height = region.Height() / 2.0;
-        const int32_t row = k <= columns ? 0 : 1;
-        const int32_t column = k <= columns ? k - 1 : k - columns - 1;
-        cell.Set(region.left + column * width, region.top + row * height,
-                 region.left + (column + 1) * width, region.top + (row + 1) * height);
-    } else if (n > 1) {
-        const double width = region.Width() / n;
-        cell.left = region.left + (k - 1) * width;
-        cell.right = cell.left + width;
-    }
-    cell.Inset(kCellInset);
-    return cell;
+    return GArrangementGrid::ColumnLayout(region, n).GetCell(k);
 }
 
 void GPage::AutoArrange()
@@ -535,7 +547,8 @@ void GPage::AutoArrange()
     if (IsRunning(GPageMsg::kAutoArrange) &&
         !TakeArrangementCheckpoint(GPageMsg::kAutoArrange, true))
         return;
-    const GDoubleRect p = m_Bounds;
+    GDoubleRect p = m_Bounds;
+    p.Normalize();
     // Without a page size there is nothing to divide the page by.
     if (!HasObjects() || p.IsEmpty())
         return;
@@ -558,10 +571,13 @@ void GPage::AutoArrange()
         tableWidth += table->GetPreferredSize().x;
     if (tableWidth > 0.0)
         tableFraction = std::min(tableWidth / p.Width(), kMaxTableFraction);
+    // An object lower than its least size is counted at that size, which it takes in its cell.
     double othersHeight = 0.0;
     for (GUIObject* other : others)
-        othersHeight += other->GetBounds().Height() + kOthersSpacing;
-    const double othersFraction = othersHeight / p.Height();
+        othersHeight +=
+            std::max(other->GetBounds().Height(), LeastSizeOf(other).y) + kOthersSpacing;
+    // The band of the others leaves at least half of the page to the rest.
+    const double othersFraction = std::min(othersHeight / p.Height(), kMostBandFraction);
 
     GDoubleRect graphRegion = p;
     GDoubleRect tableRegion = p;
@@ -574,9 +590,11 @@ void GPage::AutoArrange()
         graphRegion.left = tableEdge;
         tableRegion.right = tableEdge;
         if (o) {
+            const double bandTop =
+                p.bottom - std::min(kOthersBandOfWidth * p.Width(), kMostBandFraction * p.Height());
             othersRegion.right = tableEdge;
-            tableRegion.bottom = p.bottom - kOthersBandOfWidth * p.Width();
-            othersRegion.top = p.bottom - kOthersBandOfWidth * p.Width();
+            tableRegion.bottom = bandTop;
+            othersRegion.top = bandTop;
         }
     } else if (g && o) {
         graphRegion.top = p.top + othersFraction * p.Height();
@@ -588,9 +606,9 @@ void GPage::AutoArrange()
     std::vector<GDoubleRect> graphsBefore;
     for (GUIObject* graph : graphs)
         graphsBefore.push_back(graph->GetBounds());
-    PlaceInCells(graphs, graphRegion, &GPage::GetRowCell);
-    PlaceInCells(tables, tableRegion, &GPage::GetColumnCell);
-    PlaceInCells(others, othersRegion, &GPage::GetRowCell);
+    PlaceInGrid(graphs, GArrangementGrid::RowLayout(graphRegion, SizeOf(graphs)));
+    PlaceInGrid(tables, GArrangementGrid::ColumnLayout(tableRegion, SizeOf(tables)));
+    PlaceInGrid(others, GArrangementGrid::RowLayout(othersRegion, SizeOf(others)));
     // Result boxes move and scale with their graphs.
     for (std::size_t i = 0; i < graphs.size(); ++i)
         graphs[i]->CarrySubordinates(graphsBefore[i]);

@@ -3,6 +3,7 @@
 // each, the page footer, the page objects on the clipboard, and the page-options command.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -193,14 +194,15 @@ void GPage::OSDrawScreen()
 
 void GPage::DrawObjectsMeeting(const CanvasRect& area)
 {
-    // Handles and frames reach a little past the bounds.
-    const int32_t reach = 2 * GUIObject::GetHandleSize();
+    // Handles, frames and wide edges reach past the bounds.
+    const int64_t handleReach = 2 * GUIObject::GetHandleSize();
     for (GUIObject* object : GetObjects()) {
         const GRect r = object->GetScreenPixelBounds();
-        const bool meets = std::min(r.left, r.right) - reach < area.right &&
-                           std::max(r.left, r.right) + reach > area.left &&
-                           std::min(r.top, r.bottom) - reach < area.bottom &&
-                           std::max(r.top, r.bottom) + reach > area.top;
+        const int64_t reach = handleReach + object->GetEdgeOverflow();
+        const bool meets = int64_t{std::min(r.left, r.right)} - reach < area.right &&
+                           int64_t{std::max(r.left, r.right)} + reach > area.left &&
+                           int64_t{std::min(r.top, r.bottom)} - reach < area.bottom &&
+                           int64_t{std::max(r.top, r.bottom)} + reach > area.top;
         if (meets)
             object->DrawWithHandles();
     }

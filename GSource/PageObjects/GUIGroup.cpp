@@ -83,6 +83,14 @@ GUIObjectList GUIGroup::GetMembers() const
     return members;
 }
 
+int32_t GUIGroup::GetEdgeOverflow() const
+{
+    int32_t overflow = 0;
+    for (const GUIObject* member : GetMembers())
+        overflow = std::max(overflow, member->GetEdgeOverflow());
+    return overflow;
+}
+
 // Walked with a list of its own rather than by recursion, whatever the depth.
 int GUIGroup::GetNestingDepth() const
 {

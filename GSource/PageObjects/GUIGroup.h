@@ -38,7 +38,11 @@ public:
     void OffsetBy(double dx, double dy) override;
     GDoublePoint GetMinimumSize() override;
     void SetBoundsChecked(GDoubleRect bounds) override;
+    // The members keep their own minimum sizes, so the group keeps its own as well.
+    void SetBoundsBelowMinimum(GDoubleRect bounds) override { SetBoundsChecked(bounds); }
     bool IsBackgroundTransparent() const override { return true; }
+    // The widest overflow of the members.
+    int32_t GetEdgeOverflow() const override;
     bool WantsMouseMoves() override { return true; }
     int32_t HitTest(const GMouseEvent* event) override;
     int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;

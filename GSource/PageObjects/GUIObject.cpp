@@ -220,6 +220,14 @@ void GUIObject::SetBoundsChecked(GDoubleRect bounds)
     Broadcast(GTempMsg::kObjectRepositioned, this);
 }
 
+void GUIObject::SetBoundsBelowMinimum(GDoubleRect bounds)
+{
+    OSSetBounds(bounds);
+    bounds.Normalize();
+    m_Bounds = bounds;
+    Broadcast(GTempMsg::kObjectRepositioned, this);
+}
+
 GDoubleRect GUIObject::KeepMovedOnPage(GDoubleRect bounds)
 {
     GPage* page = CurrentPage();
@@ -291,6 +299,8 @@ void GUIObject::Invalidate() { OSInvalidate(); }
 bool GUIObject::IsBackgroundTransparent() const { return m_bBackgroundTransparent; }
 
 bool GUIObject::FillsBounds() const { return true; }
+
+int32_t GUIObject::GetEdgeOverflow() const { return 0; }
 
 // ---- Mouse ----
 

@@ -66,6 +66,9 @@ public:
     virtual void OffsetBy(double dx, double dy);
     // Normalised, widened about its centre to the minimum size, stored; listeners are told.
     virtual void SetBoundsChecked(GDoubleRect bounds);
+    // As SetBoundsChecked, but kept smaller than the minimum size where given so: the cells of
+    // a page too crowded to arrange its objects at that size.
+    virtual void SetBoundsBelowMinimum(GDoubleRect bounds);
     // One step of a mouse drag by the hit code: 1 moves, 2 to 9 resize by that handle; the
     // result stays on the current page.
     virtual void ResizeByHandle(int32_t code, GDoublePoint delta);
@@ -86,6 +89,9 @@ public:
     virtual bool IsBackgroundTransparent() const;
     // The object covers its whole bounds rectangle (not an oval).
     virtual bool FillsBounds() const;
+    // How many screen pixels of the object's drawing lie past its bounds (a wide edge's outer
+    // half): a repaint or invalidation of the object reaches that far. 0 in the base.
+    virtual int32_t GetEdgeOverflow() const;
 
     // ---- Mouse ----
     // A GHitCode for the event's point (screen pixels).

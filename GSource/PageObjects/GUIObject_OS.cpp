@@ -63,8 +63,7 @@ FrameRings MakeFrameRings(const Canvas* dc, const CanvasRect& p)
     const int32_t w = FrameLineWidth(dc);
     const int32_t h = w / 2;
     return FrameRings{CanvasRect{p.left + h, p.top + h, p.right - h, p.bottom - h},
-                      CanvasRect{p.left + h + w, p.top + h + w, p.right - h - w,
-                                 p.bottom - h - w},
+                      CanvasRect{p.left + h + w, p.top + h + w, p.right - h - w, p.bottom - h - w},
                       w};
 }
 
@@ -234,8 +233,8 @@ void GUIObject::OSInvalidate()
         std::swap(p.left, p.right);
     if (p.top > p.bottom)
         std::swap(p.top, p.bottom);
-    // Room for the handles, which reach past the bounds.
-    const int32_t margin = GetHandleSize() / 2 + 1;
+    // Room for the handles and for a wide edge, which reach past the bounds.
+    const int32_t margin = std::max(GetHandleSize() / 2 + 1, GetEdgeOverflow());
     const Platform::CanvasPoint origin = frame->GetViewportOrigin();
     frame->InvalidateViewRect(CanvasRect{p.left - margin + origin.x, p.top - margin + origin.y,
                                          p.right + margin + origin.x, p.bottom + margin + origin.y},

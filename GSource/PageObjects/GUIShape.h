@@ -28,6 +28,9 @@ public:
     GUndoObject::Deleter GetUndoDataDeleter() override;
     GDoublePoint GetMinimumSize() override;
     bool IsBackgroundTransparent() const override { return m_bContentTransparent; }
+    // The outer half of the edge, which the pen draws centred on the bounds, and a pixel for
+    // its rounding.
+    int32_t GetEdgeOverflow() const override;
     void OSDraw() override;
 
     int32_t GetEdgeThickness() const { return m_nEdgeThickness; }

@@ -1,5 +1,8 @@
 // GUIShape: the window half. The shape is drawn into the current page's canvas, which exists
 // only while the page paints, prints or draws its clipboard picture.
+#include <algorithm>
+#include <cstdint>
+
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -16,8 +19,17 @@ using Platform::CanvasRect;
 namespace {
 
 constexpr int kCopyPen = 13;
+constexpr int32_t kWidestEdgeOverflow = 1 << 16;
 
 }  // namespace
+
+int32_t GUIShape::GetEdgeOverflow() const
+{
+    // A document may hold any thickness; past the canvas's 16-bit coordinates it covers all.
+    const int32_t width =
+        std::clamp(GDrawing::PointsToPixels(m_nEdgeThickness, false), 0, kWidestEdgeOverflow);
+    return width / 2 + 1;
+}
 
 void GUIShape::OSDraw()
 {

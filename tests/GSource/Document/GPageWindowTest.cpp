@@ -17,6 +17,7 @@
 #include "GSource/Drawing/GClipboardDIB.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/PageObjects/GHitCode.h"
+#include "GSource/PageObjects/GUIRect.h"
 #include "Platform/Clipboard.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/FilledProbe.h"
@@ -172,6 +173,42 @@ TEST_F(GPageWindowTest, WithTheFooterOffNothingIsDrawnBelowThePage)
         for (int x = 13; x < 228; ++x)
             ASSERT_EQ(view->GetPixel(x, y), kWhite) << x << "," << y;
     EXPECT_EQ(Brain()->GetPageFooterText(nullptr), "");
+}
+
+// A partial repaint redraws whatever of an object's drawing lies in the area, the outer half of
+// a wide edge too, exactly as the whole repaint does; the object's invalidation covers it.
+TEST_F(GPageWindowTest, PartialRepaintBesideAWideEdgeRedrawsIt)
+{
+    // 36 by 36 pixels at (36, 18); the 40-point edge reaches 20 pixels past them.
+    auto* rect = new GUIRect(GObjectTypeCode::kPageRectangle, Page());
+    rect->SetBounds(GDoubleRect(0.5, 0.25, 1.0, 0.75));
+    rect->SetEdgeThickness(40);
+    Page()->AddChild(rect);
+    const COLORREF edge = ColorToCOLORREF(rect->GetEdgeColor());
+    const Platform::CanvasRect strip{86, 26, 90, 46};  // 14 pixels right of the bounds
+
+    auto whole = DrawView();
+    auto partial = DrawView();
+    partial->FillSolidRect(strip, MakeCOLORREF(255, 0, 0));
+    partial->IntersectClipRect(strip);
+    Page()->Message(GViewMsg::kDraw, partial.get());
+    int edgePixels = 0;
+    for (int32_t y = strip.top; y < strip.bottom; ++y) {
+        for (int32_t x = strip.left; x < strip.right; ++x) {
+            edgePixels += whole->GetPixel(x, y) == edge ? 1 : 0;
+            EXPECT_EQ(partial->GetPixel(x, y), whole->GetPixel(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(edgePixels, 80);
+
+    m_Frame.m_Invalidated.clear();
+    rect->Invalidate();
+    ASSERT_EQ(m_Frame.m_Invalidated.size(), 1u);
+    const Platform::CanvasRect invalidated = m_Frame.m_Invalidated.front().rect;
+    EXPECT_LE(invalidated.left, 36 - 20);
+    EXPECT_LE(invalidated.top, 18 - 20);
+    EXPECT_GE(invalidated.right, 72 + 20);
+    EXPECT_GE(invalidated.bottom, 54 + 20);
 }
 
 // ---- Clipboard ----

@@ -159,3 +159,36 @@ TEST_F(ResultBoxPlacementTest, AutoArrangeOfFourGraphsKeepsTheFiveBoxesApart)
     Page()->AutoArrange();
     ExpectBoxesApartInsideTheGraph(5);
 }
+
+// On an 11.65 by 7.7 inch page five graphs used to be stacked over each other, and their boxes
+// with them.
+TEST_F(ResultBoxPlacementTest, AutoArrangeOfFourAndFiveGraphsKeepsTheBoxesApartOnALowPage)
+{
+    Page()->SetBounds(GDoubleRect(0, 0, 11.65, 7.7));
+    m_pGraph->SetBounds(GDoubleRect(3.4, 0.25, 11.4, 7.45));
+    m_pGraph->Message(GGraphMsg::kNewLinearFit, nullptr);
+    CurveFit(GFunctionModel::kQuadratic, "Quadratic");
+    m_pGraph->Message(GGraphMsg::kNewStatistics, nullptr);
+    m_pGraph->Message(GGraphMsg::kNewIntegral, nullptr);
+    CurveFit(GFunctionModel::kPower, "Power");
+    std::vector<GUIObject*> graphs{m_pGraph};
+    for (int i = 0; i < 3; ++i) {
+        graphs.push_back(AddGraph());
+        graphs.back()->SetBounds(GDoubleRect(1, 1, 7, 5));
+    }
+    for (int n : {4, 5}) {
+        if (n == 5) {
+            graphs.push_back(AddGraph());
+            graphs.back()->SetBounds(GDoubleRect(1, 1, 7, 5));
+        }
+        Page()->AutoArrange();
+        ExpectBoxesApartInsideTheGraph(5);
+        for (std::size_t i = 0; i < graphs.size(); ++i) {
+            EXPECT_TRUE(graphs[i]->GetBounds().IsInside(Page()->GetBounds())) << n << ": " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(
+                    GFreePlaceFinder::Covers(graphs[i]->GetBounds(), graphs[j]->GetBounds()))
+                    << n << ": " << i << " covers " << j;
+        }
+    }
+}
