@@ -23,6 +23,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GPreferences.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -259,6 +260,7 @@ bool GApplicationBrain::RecordUndoCheckpoint(int32_t message, bool page, bool do
     };
     int32_t answer = 1;
     bool entryAdded = false;
+    bool withoutUndo = false;
     for (const auto& candidate : consulted) {
         if (!candidate.flagged)
             continue;
@@ -271,8 +273,12 @@ bool GApplicationBrain::RecordUndoCheckpoint(int32_t message, bool page, bool do
             const GObjectRef ref = candidate.object->GetTypeAndID();
             AppendToUndoStep(message, ref.m_nType, ref.m_nID, entryAdded, true);
         }
+        withoutUndo = withoutUndo || answer == GRecordUndoFailedChoice::kProceedWithoutUndo;
         entryAdded = true;
     }
+    // The change goes on without a step, which would otherwise have marked the document.
+    if (answer != 2 && withoutUndo)
+        SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr);
     return answer != 2;
 }
 

@@ -60,6 +60,9 @@ GUndoStep MoveNewestStep(GUndoStepStack& from, GUndoStepStack& to)
     return step;
 }
 
+// A change that no step records still makes the document differ from its file.
+void MarkChangeWithoutUndo() { SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr); }
+
 // Sends the message to every entry's object, last entry first, with the entry's message.
 void SendToEntriesBackwards(GUndoStep& step, int32_t message)
 {
@@ -113,8 +116,10 @@ void RecordUndoStep(int32_t message, int32_t type, int32_t id)
 
 void AppendToUndoStep(int32_t message, int32_t type, int32_t id, bool append, bool atEnd)
 {
-    if (g_nUndoLevel < 1)
+    if (g_nUndoLevel < 1) {
+        MarkChangeWithoutUndo();
         return;
+    }
     if (!append) {
         RecordUndoStep(message, type, id);
         return;
@@ -128,15 +133,19 @@ void AppendToUndoStep(int32_t message, int32_t type, int32_t id, bool append, bo
         newest.push_back(entry);
         return;
     }
-    // Put first, the entry carries the step's name on.
+    // Put first, the entry carries the step's name on, and the state before the step that
+    // undoing it returns to (the document became dirty with the step's first part).
     entry.m_nMessage = newest.front().m_nMessage;
+    entry.m_bDirtyBefore = newest.front().m_bDirtyBefore;
     newest.insert(newest.begin(), entry);
 }
 
 void AddUndoStep(const GUndoStep& step)
 {
-    if (g_nUndoLevel < 1)
+    if (g_nUndoLevel < 1) {
+        MarkChangeWithoutUndo();
         return;
+    }
     UndoStack().push_front(step);
     TrimUndoStack(g_nUndoLevel);
     RedoStack().clear();
@@ -169,6 +178,18 @@ void PerformRedo()
     SendMessageToBrain(GTempMsg::kBroadcastDelayedChange, nullptr);
     SendMessageToBrain(GUndoMsg::kEndRedo, nullptr);
     SendMessageToBrain(GCoreMsg::kValidateDocument, nullptr);
+}
+
+// ---- The saved state ----
+
+void MarkUndoSavePoint()
+{
+    // Undoing or redoing any step now leads away from the file; the step moved first takes
+    // the document's clean state along, so that moving it back returns to the saved state.
+    for (GUndoStepStack* stack : {&UndoStack(), &RedoStack()})
+        for (GUndoStep& step : *stack)
+            for (GUndoEntry& entry : step)
+                entry.m_bDirtyBefore = true;
 }
 
 // ---- The stacks ----

@@ -24,7 +24,8 @@ bool IsGlobalRedoEnabled();
 void SetGlobalRedoEnabled(bool enabled);
 
 // ---- Recording ----
-// Pushes a new step of one entry (AddUndoStep).
+// Pushes a new step of one entry (AddUndoStep). With recording off (a limit below 1) the
+// recording operations still mark the document dirty: the change is made all the same.
 void RecordUndoStep(int32_t message, int32_t type, int32_t id);
 // Adds an entry to the newest step (at its end, or first, taking over the step's message), or
 // with append false starts a new step.
@@ -36,6 +37,11 @@ void AddUndoStep(const GUndoStep& step);
 // ---- Undo and redo ----
 void PerformUndo();
 void PerformRedo();
+
+// ---- The saved state ----
+// The document was just saved: from now on the flag that undo and redo give the document says
+// whether it differs from the saved state (clean only back at the point of the save).
+void MarkUndoSavePoint();
 
 // ---- The stacks ----
 // Drop every step without telling anybody.

@@ -43,8 +43,8 @@ public:
     void CopyFrom(GStdObject* source) override;
     // Clones of the pages, then the settings.
     void CopyInto(GStdObject* target) override;
-    // The pages follow the snapshot's and the settings are taken; calculated columns are told
-    // when the file settings changed.
+    // The pages follow the snapshot's and the settings are taken, but not the dirty flag or the
+    // file name; calculated columns are told when the file settings changed.
     int32_t CopyDataFrom(GStdObject* snapshot) override;
     // 3 (the current page's index only) for Go to Page, else a whole-document snapshot.
     int32_t GetUndoKind(int32_t message) override;
@@ -176,7 +176,8 @@ public:
     // The file name of the file reference; "Untitled.qz3" for none or a template.
     std::string GetDisplayFileName() const;
     // Writes the document to its file without risking the file already there; the dirty flag
-    // is cleared only when every byte was written. A file that cannot be made leads to Save
+    // is cleared, and the undo history learns that the document is saved as it stands, only
+    // when every byte was written. A file that cannot be made leads to Save
     // As; a failure while writing is shown with the system's reason. True when saved.
     bool Save();
     // The save chooser, then Save of the chosen file; false when cancelled or not saved.

@@ -25,6 +25,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSafeFileWrite.h"
 #include "GSource/Core/GUndo.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
@@ -73,7 +74,10 @@ bool GDocument::Save()
         path, [](std::ostream& out) { SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out); },
         &reason);
     switch (result) {
-    case GSafeFileWriteResult::kWritten: SetDirty(false); return true;
+    case GSafeFileWriteResult::kWritten:
+        SetDirty(false);
+        MarkUndoSavePoint();
+        return true;
     case GSafeFileWriteResult::kOpenFailed:
         // The reference stays, so that a Save As cancelled now leaves the document's name.
         MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(kNotWritableString));

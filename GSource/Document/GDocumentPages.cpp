@@ -173,7 +173,13 @@ int32_t GDocument::CopyDataFrom(GStdObject* snapshot)
     const GFileSettings before{m_bRadians, m_nNumDerivativePoints, m_nNumSmoothingPoints};
     GStdObject* restoring = nullptr;
     RestoreChildren(&other->m_Children, &restoring);
+    // The flag follows the undo history (whether the document differs from its file now), and
+    // the name is the file it is saved as now: neither goes back with the snapshot.
+    const bool dirty = m_bDirty;
+    const std::string userFileName = m_UserFileName;
     CopyFrom(other);
+    m_bDirty = dirty;
+    m_UserFileName = userFileName;
     const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
     SendMessageToChildren(m_nPageView != 0 ? GPageMsg::kSetPageBoundsForPrinting
                                            : GPageMsg::kSetPageBoundsToMaxClient,

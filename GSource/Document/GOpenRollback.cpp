@@ -14,6 +14,8 @@ bool GOpenRollback::Take(GDocument* document)
     m_Kept.clear();
     if (brain == nullptr)
         return true;
+    m_bDirty = document->IsDirty();
+    m_UserFileName = document->GetUserFileName();
     try {
         // The managers first: the pages refer to their data when they come back.
         for (GStdUndoObject* object : {static_cast<GStdUndoObject*>(brain->GetDataWorld()),
@@ -46,7 +48,8 @@ void GOpenRollback::Restore(GDocument* document)
     try {
         for (Kept& kept : m_Kept)
             kept.object->RestoreUndoRecord(kept.snapshot);
-        document->SetDirty(document->IsDirty());
+        document->SetUserFileName(m_UserFileName);
+        document->SetDirty(m_bDirty);
     } catch (const std::bad_alloc&) {
         document->DeleteAllChildren();
         brain->GetDataWorld()->DeleteAllData();

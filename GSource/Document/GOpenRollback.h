@@ -3,6 +3,7 @@
 // runs out of memory half-way can put the earlier document back whole.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "GSource/Core/GUndoObject.h"
@@ -16,7 +17,7 @@ public:
     // when there is no room for the copies.
     bool Take(GDocument* document);
     // Deletes whatever the half-read file made and restores the copies: pages, data, sources,
-    // the engine functions of calculated columns, and the dirty flag. A restore that itself
+    // the engine functions of calculated columns, the dirty flag and the name. A restore that itself
     // runs out of memory leaves an empty document with one page.
     void Restore(GDocument* document);
     // The read went well: the copies go.
@@ -28,4 +29,7 @@ private:
         GUndoObject snapshot;
     };
     std::vector<Kept> m_Kept;
+    // A snapshot's restore leaves these to the undo history; the rollback puts them back.
+    bool m_bDirty = false;
+    std::string m_UserFileName;
 };

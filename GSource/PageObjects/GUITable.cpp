@@ -9,10 +9,13 @@
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GKeyCode.h"
 #include "GSource/Core/GKeyEvent.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataExamine.h"
@@ -29,6 +32,13 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUITable";
+// "The cells of the column %s are calculated and cannot be typed into."
+constexpr int kCalculatedColumnString = 29340;
+// "The column %s is locked: its cells cannot be typed into."
+constexpr int kLockedColumnString = 29341;
+
+// C0 and C1 control characters and DEL.
+bool IsControlCharacter(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 // The lower and upper ends of a range kept as dragged.
 int LowerEnd(const GColumnSelection& column, std::size_t range)
@@ -311,10 +321,24 @@ int32_t GUITable::OnKeyBoardEvent(const GKeyEvent* key)
         OSKeyEvent(GPageMsg::kInPlaceEditKey, *key);
         return 1;
     }
-    if (!key->m_bCharacter)
+    // Control characters (Ctrl with a letter gives one) type nothing.
+    if (!key->m_bCharacter || IsControlCharacter(key->m_nCode))
         return 0;
+    if (!IsEditActive() && RefuseTypingIntoProtectedCell())
+        return 1;
     ActivateEdit(CodePointToUtf8(key->m_nCode));
     return 1;
+}
+
+bool GUITable::RefuseTypingIntoProtectedCell()
+{
+    const GColumn* column = ColumnOf(m_Selection.columns.front().columnID);
+    if (column == nullptr || !column->IsProtected())
+        return false;
+    // A column with a source has its cells computed; any other protected column is locked.
+    const int stringID = column->HasDataSource() ? kCalculatedColumnString : kLockedColumnString;
+    MessageBoxOK(ReplaceAll(LoadResourceString(stringID), "%s", column->GetQualifiedName()));
+    return true;
 }
 
 // Left and right move a graph's examine cursor or tangent while one shows them, unless a

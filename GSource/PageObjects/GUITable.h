@@ -297,6 +297,9 @@ private:
     void InitializeTable();
     void TakeLookOfNewestTable();
     int32_t OnKeyBoardEvent(const GKeyEvent* key);
+    // A character typed on a cell of a calculated or locked column: the user is told that the
+    // cell takes no typing (true), instead of the character going nowhere.
+    bool RefuseTypingIntoProtectedCell();
     bool ArrowsBelongToAGraph();
     int32_t OnEditCommand(int32_t message);
     static void ShowWaitCursor();

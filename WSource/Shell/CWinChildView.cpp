@@ -43,6 +43,24 @@
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
+
+// Whether the key typed text for the page: a printable character, or Backspace, Tab, Enter or
+// Escape, which the page's objects take as keys. Other control characters (Ctrl+Z that nothing
+// took gives one, Delete gives DEL) type nothing.
+bool IsTypedText(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const char32_t first = text.toUcs4().value(0);
+    switch (first) {
+    case U'\b':
+    case U'\t':
+    case U'\r':
+    case U'\x1b': return true;
+    default: return first >= 0x20 && !(first >= 0x7F && first <= 0x9F);
+    }
+}
+
 // Page-layout view shows three page-view margins of 12 pixels around the paper.
 constexpr int kPageLayoutExtraPixels = 3 * 12;
 constexpr int kLastPaintCount = 3;
@@ -520,8 +538,7 @@ void CWinChildView::keyPressEvent(QKeyEvent* event)
     }
     // Arrows reach the core through the application's key filter and do not scroll the view.
     const QString text = event->text();
-    // Delete types no character (Qt gives it the text DEL).
-    const bool typed = !text.isEmpty() && text != QStringLiteral("\x7f");
+    const bool typed = IsTypedText(text);
     if (!typed || m_Application.GetBrain() == nullptr) {
         event->ignore();
         return;

@@ -12,6 +12,7 @@
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Document/GPage.h"
 #include "Platform/Qt/QtTextDocument.h"
+#include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinChildView.h"
 
 namespace {
@@ -21,6 +22,16 @@ constexpr int kVirtualKeyLeft = 37;
 constexpr int kVirtualKeyUp = 38;
 constexpr int kVirtualKeyRight = 39;
 constexpr int kVirtualKeyDown = 40;
+constexpr int32_t kUndoCommand = 1966;
+constexpr int32_t kRedoCommand = 1986;
+
+bool IsKeyOfCommand(const QKeySequence& pressed, int32_t commandID)
+{
+    for (const CWinAccelerator& accelerator : CWinAccelerators::GetAll())
+        if (accelerator.m_nCommandID == commandID && accelerator.m_Keys.contains(pressed))
+            return true;
+    return false;
+}
 
 // One line: a line break shows as a blank.
 QString OneLine(const std::string& text)
@@ -123,8 +134,35 @@ bool CWinSmartEdit::IsBackspaceCharacter(const QKeyEvent* event)
     return event->key() == Qt::Key_H && event->modifiers() == Qt::ControlModifier;
 }
 
+CWinSmartEdit::HistoryKey CWinSmartEdit::HistoryKeyOf(const QKeyEvent* event)
+{
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    if (event->matches(QKeySequence::Undo) || IsKeyOfCommand(pressed, kUndoCommand))
+        return HistoryKey::kUndo;
+    if (event->matches(QKeySequence::Redo) || IsKeyOfCommand(pressed, kRedoCommand))
+        return HistoryKey::kRedo;
+    return HistoryKey::kNone;
+}
+
+bool CWinSmartEdit::HasOwnHistory(HistoryKey key) const
+{
+    return (key == HistoryKey::kUndo && isUndoAvailable()) ||
+           (key == HistoryKey::kRedo && isRedoAvailable());
+}
+
 bool CWinSmartEdit::event(QEvent* event)
 {
+    // An Undo or Redo key with nothing of the editor's own to undo or redo is left to the
+    // program's shortcut, which ends the edit and undoes the document's last step.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const HistoryKey history = HistoryKeyOf(key);
+        if (history != HistoryKey::kNone) {
+            key->setAccepted(HasOwnHistory(history));
+            return true;
+        }
+    }
     // Tab would move the focus before the key reaches keyPressEvent.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -142,6 +180,16 @@ void CWinSmartEdit::keyPressEvent(QKeyEvent* event)
     if (IsBackspaceCharacter(event)) {
         QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QLineEdit::keyPressEvent(&backspace);
+        event->accept();
+        return;
+    }
+    // Here only when the editor has its own typing to undo or redo, or when the program has
+    // nothing to undo or redo either: the key never types its control character.
+    if (const HistoryKey history = HistoryKeyOf(event); history != HistoryKey::kNone) {
+        if (history == HistoryKey::kUndo && isUndoAvailable())
+            undo();
+        else if (history == HistoryKey::kRedo && isRedoAvailable())
+            redo();
         event->accept();
         return;
     }

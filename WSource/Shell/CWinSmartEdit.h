@@ -2,7 +2,8 @@
 // rename editor of the data-set list box. It hands Tab, Up and Down, Left at its first character
 // and Right at its end to its owner (the owner moves to the next cell or ends the edit; with no
 // owner the keys are swallowed); Enter and Escape reach the owner through the application's key
-// routing. A right click opens the page's menu as if the view had been clicked there; a double
+// routing. Undo and Redo keys undo and redo the editor's own typing; when it has none, they are
+// the program's Undo and Redo, which end the edit first. A right click opens the page's menu as if the view had been clicked there; a double
 // click beside its text goes to the owner.
 #pragma once
 
@@ -30,6 +31,13 @@ public:
     void ForwardKey(int virtualKey) override;
     // Ctrl+H, which types the Backspace character: the editors take it as Backspace.
     static bool IsBackspaceCharacter(const QKeyEvent* event);
+    // Whether the key is one of the program's Undo or Redo keys (its Edit menu's commands).
+    enum class HistoryKey {
+        kNone,
+        kUndo,
+        kRedo
+    };
+    static HistoryKey HistoryKeyOf(const QKeyEvent* event);
 
     // ---- The text, counted in characters ----
     void SetText(const std::string& text) override;
@@ -51,6 +59,8 @@ protected:
 private:
     // The virtual-key code handed to the owner for the key, 0 when the editor keeps it.
     int KeyForOwner(const QKeyEvent* event) const;
+    // Whether the editor's own typing can be undone (or redone) by the key.
+    bool HasOwnHistory(HistoryKey key) const;
     QPoint ToPagePoint(const QPoint& local) const;
     // Where the text lies: a double click there selects a word.
     bool IsOnText(const QPoint& local) const;

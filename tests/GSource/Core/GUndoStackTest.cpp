@@ -12,6 +12,7 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
@@ -20,6 +21,7 @@
 #include "tests/support/MessageRecordingBrain.h"
 #include "tests/support/ProbeFactoryBrain.h"
 #include "tests/support/RecordingObject.h"
+#include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/UndoableProbe.h"
 
 namespace {
@@ -357,3 +359,109 @@ TEST_F(GUndoStackTest, ADocumentCleanBeforeAChangeIsCleanAfterItsUndo)
 }
 
 }  // namespace
+
+namespace {
+
+// A session of changes (c), saves (s), undos (u) and redos (r) of one probe, and the dirty flag
+// after each action ('1' dirty, '0' clean). A save is what a successful save does to the flag
+// and to the history.
+struct SavedSession {
+    const char* name;
+    const char* actions;
+    const char* dirtyAfter;
+};
+
+}  // namespace
+
+TEST_F(GUndoStackTest, UndoAndRedoMarkTheDocumentDirtyExceptBackAtTheSavedState)
+{
+    const SavedSession sessions[] = {
+        {"undo of a saved change", "csuru", "10101"},
+        {"two changes saved, both undone and redone", "ccsuurr", "1101110"},
+        {"saved after an undo", "ccusruu", "1110101"},
+        {"saved with nothing to undo", "scuru", "01010"},
+        {"a change after the save drops the saved redo", "csucu", "10111"},
+        {"saved twice", "cscsuu", "101011"},
+    };
+    for (const SavedSession& session : sessions) {
+        SCOPED_TRACE(session.name);
+        ClearUndoStack();
+        ClearRedoStack();
+        Brain()->GetDocument()->SetDirty(false);
+        UndoableProbe* probe = AddProbe(Brain()->GetDataWorld());
+        std::string dirtyAfter;
+        for (const char* action = session.actions; *action != '\0'; ++action) {
+            switch (*action) {
+            case 'c': RecordChange(probe, GDataMsg::kEditColumn); break;
+            case 's':
+                Brain()->GetDocument()->SetDirty(false);
+                MarkUndoSavePoint();
+                break;
+            case 'u': PerformUndo(); break;
+            default: PerformRedo(); break;
+            }
+            dirtyAfter += Dirty() ? '1' : '0';
+        }
+        EXPECT_EQ(dirtyAfter, session.dirtyAfter) << session.actions;
+    }
+}
+
+// A step whose first entry was put in front later undoes to the state before the step.
+TEST_F(GUndoStackTest, AnEntryPutFirstKeepsTheStateBeforeTheStep)
+{
+    UndoableProbe* probe = AddProbe(Brain()->GetDataWorld());
+    UndoableProbe* browser = AddProbe(Brain()->GetDataWorld());
+    ASSERT_FALSE(Dirty());
+    RecordChange(probe, GDataMsg::kEditColumn);
+    ASSERT_EQ(browser->RecordUndo(GDataMsg::kEditColumn), 1);
+    AppendToUndoStep(GDataMsg::kEditColumn, browser->GetType(), browser->GetID(), true, false);
+    PerformUndo();
+    EXPECT_FALSE(Dirty());
+    PerformRedo();
+    EXPECT_TRUE(Dirty());
+}
+
+// With undo off nothing is recorded, but the change still makes the document differ from its
+// file; so does a change the user lets go on without undo when memory runs out.
+TEST_F(GUndoStackTest, AChangeWithUndoOffStillMarksTheDocumentDirty)
+{
+    UndoableProbe* probe = AddProbe(Brain()->GetDataWorld());
+    const struct {
+        const char* name;
+        std::function<void()> record;
+    } recorders[] = {
+        {"RecordUndoStep", [&] { RecordUndoStep(GDataMsg::kEditColumn, 34, probe->GetID()); }},
+        {"AppendToUndoStep",
+         [&] { AppendToUndoStep(GDataMsg::kEditColumn, 34, probe->GetID(), false, true); }},
+        {"AddUndoStep",
+         [&] {
+             AddUndoStep(GUndoStep{GUndoEntry{false, GDataMsg::kEditColumn, 34, probe->GetID()}});
+         }},
+        {"checkpoint",
+         [&] {
+             EXPECT_TRUE(Brain()->RecordUndoCheckpoint(GDataMsg::kEditColumn, false, false, true,
+                                                       false, false));
+         }},
+    };
+    SetUndoLevel(0);
+    for (const auto& recorder : recorders) {
+        SCOPED_TRACE(recorder.name);
+        Brain()->GetDocument()->SetDirty(false);
+        recorder.record();
+        EXPECT_TRUE(Dirty());
+        EXPECT_EQ(GetUndoStackSize(), 0);
+    }
+    SetUndoLevel(12);
+}
+
+TEST_F(GUndoStackTest, AChangeLetGoOnWithoutUndoStillMarksTheDocumentDirty)
+{
+    ScriptedDialogRunner dialog;
+    dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);
+    m_Fakes.m_Memory.FailOnCall(1);
+    EXPECT_TRUE(
+        Brain()->RecordUndoCheckpoint(GDataMsg::kEditColumn, false, false, true, false, false));
+    EXPECT_EQ(GetUndoStackSize(), 0);
+    EXPECT_TRUE(Dirty());
+    SetUndoLevel(12);
+}

@@ -179,15 +179,56 @@ TEST_F(GUITableEditTest, AnyCharacterOpensTheEditorWithItAsUtf8)
     EXPECT_EQ(Editor()->m_Spec.m_Rect, GRect(cell.left, cell.top, cell.right + 1, cell.bottom + 1));
 }
 
+// A character typed on a calculated or locked column is refused with a message that says why;
+// the cell keeps its value and the keys still move.
 TEST_F(GUITableEditTest, LockedColumnsOpenNoEditorButKeysStillMove)
 {
-    m_pA->SetProtected(true);
-    Table()->SelectCell(A(), 0);
-    Type('5');
-    Paint();
-    EXPECT_EQ(Editor(), nullptr);
-    Key(39);
-    EXPECT_EQ(Table()->GetSelection(), Cell(B(), 0));
+    const struct {
+        const char* name;
+        int sourceID;  // a calculated column has a source
+        const char* message;
+    } cases[] = {
+        {"locked", 0, "The column %s is locked: its cells cannot be typed into."},
+        {"calculated", 9999, "The cells of the column %s are calculated and cannot be typed into."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pA->SetProtected(true);
+        m_pA->SetDataSourceID(c.sourceID);
+        Table()->SelectCell(A(), 0);
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        Type('5');
+        Paint();
+        EXPECT_EQ(Editor(), nullptr);
+        std::string message = c.message;
+        message.replace(message.find("%s"), 2, m_pA->GetQualifiedName());
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{message});
+        EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+        EXPECT_EQ(GetUndoStackSize(), 0);
+        Key(39);
+        EXPECT_EQ(Table()->GetSelection(), Cell(B(), 0));
+    }
+    m_pA->SetDataSourceID(0);
+}
+
+// Control characters (Ctrl+Z that nothing took gives SUB) type nothing: no editor opens on an
+// invisible character that Enter would then store.
+TEST_F(GUITableEditTest, ControlCharactersTypeNothing)
+{
+    for (const uint32_t control : {0x1Au, 0x01u, 0x19u, 0x7Fu, 0x9Bu}) {
+        SCOPED_TRACE(control);
+        Table()->SelectCell(A(), 0);
+        Type(control);
+        Paint();
+        EXPECT_EQ(Editor(), nullptr);
+        Key(13);
+        Paint();
+        if (Editor() != nullptr)
+            Editor()->PressKey(27);
+        EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+        EXPECT_EQ(GetUndoStackSize(), 0);
+    }
 }
 
 TEST_F(GUITableEditTest, ScrollingWithABarDropsTheTyping)

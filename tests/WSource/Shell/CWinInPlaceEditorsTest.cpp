@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,67 @@ TEST_F(InPlaceEditorTest, CtrlHIsBackspaceInBothEditors)
     QTest::keyClick(widget, Qt::Key_H, Qt::ControlModifier);
     EXPECT_EQ(editor->GetDocument().GetText(), "a");
     EXPECT_EQ(client.m_nTyped, typed + 1);  // the owner keeps the text, as after typing
+}
+
+// Ctrl+Z and Ctrl+Y in the cell editor undo and redo its own typing; with none they are the
+// program's Undo and Redo, which end the edit first; and with nothing to undo either, the key
+// types nothing, in the editor or, without one, on the page.
+TEST_F(InPlaceEditorTest, UndoAndRedoKeysUndoTheEditorsTypingThenTheDocuments)
+{
+    m_Answers[GUndoMsg::kUndo] = 0;
+    m_Answers[GUndoMsg::kRedo] = 0;
+    StartWithFocusOnView();
+    const auto press = [](QWidget* widget, Qt::Key key, const char* control) {
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString::fromLatin1(control),
+                            Qt::ControlModifier);
+    };
+    RecordingClient client;
+    std::unique_ptr<GInPlaceEditor> editor = Open(false, GRect(10, 10, 110, 32), &client);
+    QWidget* widget = WidgetOf(editor.get());
+    Platform::TextDocument& text = editor->GetDocument();
+    text.SetText("12");
+    editor->SetFocus();
+    ClearUndoStack();
+    ClearRedoStack();
+    RecordUndoStep(GDataMsg::kEditColumn, GObjectTypeCode::kDataColumn, 999);
+
+    QTest::keyClicks(widget, QStringLiteral("3"));
+    press(widget, Qt::Key_Z, "\x1a");
+    EXPECT_EQ(text.GetText(), "12");
+    press(widget, Qt::Key_Y, "\x19");
+    EXPECT_EQ(text.GetText(), "123");
+    EXPECT_EQ(Brain()->CountOf(GUndoMsg::kUndo) + Brain()->CountOf(GUndoMsg::kRedo), 0);
+
+    // Nothing of its own to undo: the edit ends, then the document's step is undone.
+    text.SetText("45");
+    Brain()->m_Received.clear();
+    press(widget, Qt::Key_Z, "\x1a");
+    EXPECT_EQ(text.GetText(), "45");
+    ASSERT_EQ(Brain()->CountOf(GUndoMsg::kUndo), 1);
+    const auto& received = Brain()->m_Received;
+    const auto ended = std::find(received.begin(), received.end(), GViewMsg::kDeactivateEdit);
+    EXPECT_LT(ended - received.begin(),
+              std::find(received.begin(), received.end(), GUndoMsg::kUndo) - received.begin());
+
+    // Nothing to redo anywhere: no command, no character.
+    press(widget, Qt::Key_Y, "\x19");
+    EXPECT_EQ(Brain()->CountOf(GUndoMsg::kRedo), 0);
+    EXPECT_EQ(text.GetText(), "45");
+    PerformUndo();  // the step on the redo stack
+    press(widget, Qt::Key_Y, "\x19");
+    EXPECT_EQ(Brain()->CountOf(GUndoMsg::kRedo), 1);
+
+    // Without an editor a control character reaches no object as typing.
+    editor.reset();
+    ClearUndoStack();
+    ClearRedoStack();
+    m_pView->setFocus();
+    Brain()->m_KeyEvents.clear();
+    press(m_pView, Qt::Key_Z, "\x1a");
+    press(m_pView, Qt::Key_A, "\x01");
+    EXPECT_TRUE(Brain()->m_KeyEvents.empty());
+    QTest::keyClicks(m_pView, QStringLiteral("a"));
+    EXPECT_EQ(Brain()->m_KeyEvents.size(), 1u);
 }
 
 TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)
