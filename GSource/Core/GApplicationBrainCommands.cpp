@@ -1,10 +1,7 @@
 // GApplicationBrain: the commands that belong to no single manager because they touch several
 // of them: File New, the tips, autoscaling, the printed footer and the text export.
-#include <cerrno>
-#include <ios>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -15,6 +12,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GPreferences.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GSafeFileWrite.h"
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Core/GTipsData.h"
 #include "GSource/Data/GDataWorld.h"
@@ -30,6 +28,7 @@ constexpr const char* kSourceName = "GSource/GApplicationBrainCommands";
 constexpr int kFirstTipString = 20467;
 constexpr int kTipCount = 16;
 constexpr int kCannotOpenFileString = 29170;  // "The file could not be opened: "
+constexpr int kNotWritableString = 20836;  // " is not a writable file; please choose another name."
 // The answers of the save question.
 constexpr int kSaveChangesYes = 0;
 constexpr int kSaveChangesNo = 1;
@@ -136,16 +135,24 @@ int32_t GApplicationBrain::FileExportText()
     GFileRef file;
     if (!GFileRef::ChooseFileToSave(file, true))
         return 0;
-    errno = 0;
-    if (!file.Open(std::ios::out | std::ios::trunc)) {
-        // The user asked for the export: a file that cannot be made is said so, with the
-        // system's reason, as a failed write is.
-        const int reason = errno != 0 ? errno : EIO;
-        ReportException(std::runtime_error(std::generic_category().message(reason)));
-        return -1;
-    }
     GDataWorld* world = GetDataWorld();
     if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
         return -1;
-    return world->Message(GQZMsg::kFileExportText, file.GetFileStream());
+    // Written as a document is saved: the old file stays whole unless every line was written.
+    const std::string path = file.GetPath();
+    std::string reason;
+    const GSafeFileWriteResult result = WriteFileSafely(
+        path, [world](std::ostream& out) { world->ExportText(out, nullptr); }, &reason);
+    switch (result) {
+    case GSafeFileWriteResult::kWritten: return 1;
+    case GSafeFileWriteResult::kNotRegularFile:
+        MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(kNotWritableString));
+        return -1;
+    case GSafeFileWriteResult::kOpenFailed:
+    case GSafeFileWriteResult::kWriteFailed:
+    default:
+        // The user asked for the export: the system's reason is said, and nothing changed.
+        ReportException(std::runtime_error(reason));
+        return -1;
+    }
 }

@@ -12,19 +12,30 @@ void GNumberedNameChooser::NoteTaken(std::string_view name)
         m_bWantedTaken = true;
         return;
     }
+    if (const std::optional<std::size_t> number = NumberOfForm(name, m_Wanted))
+        m_TakenNumbers.push_back(*number);
+}
+
+bool GNumberedNameChooser::IsNumberedFormOf(std::string_view name, std::string_view wanted)
+{
+    return name == wanted || NumberOfForm(name, wanted).has_value();
+}
+
+std::optional<std::size_t> GNumberedNameChooser::NumberOfForm(std::string_view name,
+                                                              std::string_view wanted)
+{
     // Only "wanted", a blank and a number written as std::to_string writes it can match a
     // candidate: no sign, no leading zero.
-    if (name.size() < m_Wanted.size() + 2 || !name.starts_with(m_Wanted) ||
-        name[m_Wanted.size()] != ' ')
-        return;
-    const std::string_view digits = name.substr(m_Wanted.size() + 1);
+    if (name.size() < wanted.size() + 2 || !name.starts_with(wanted) || name[wanted.size()] != ' ')
+        return std::nullopt;
+    const std::string_view digits = name.substr(wanted.size() + 1);
     if (digits.front() < '1' || digits.front() > '9')
-        return;
+        return std::nullopt;
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error != std::errc() || end != digits.data() + digits.size())
-        return;
-    m_TakenNumbers.push_back(number);
+        return std::nullopt;
+    return number;
 }
 
 std::string GNumberedNameChooser::Choose() const

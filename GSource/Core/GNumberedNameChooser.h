@@ -6,6 +6,8 @@
 // the wanted name.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,13 @@ public:
     // The wanted name when nothing noted has it; otherwise its first free numbered form.
     std::string Choose() const;
 
+    // Whether the name is the wanted one or a numbered form of it, such as Choose gives.
+    static bool IsNumberedFormOf(std::string_view name, std::string_view wanted);
+
 private:
+    // n when the name is "wanted n", n written as std::to_string writes it.
+    static std::optional<std::size_t> NumberOfForm(std::string_view name, std::string_view wanted);
+
     std::string m_Wanted;
     bool m_bWantedTaken = false;
     // The numbers n of the noted names of the form "wanted n".

@@ -46,6 +46,14 @@ std::string ResolveLinks(const std::string& path)
     return target;
 }
 
+// Whether the path names something other than a regular file: a folder, a device, a pipe or a
+// socket, which a save must not replace (nor open, which would wait for a pipe's reader).
+bool IsSpecialFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 // A file that exists and is marked read-only (no write permission for anyone, or none for
 // this user) is not to be replaced.
 bool IsReadOnlyFile(const std::string& path)
@@ -157,6 +165,8 @@ GSafeFileWriteResult WriteFileSafely(const std::string& givenPath,
     // A write past the process's file-size limit is to fail with its error, not end the run.
     IgnoreFileSizeLimitSignal();
     const std::string path = ResolveLinks(givenPath);
+    if (IsSpecialFile(path))
+        return Fail(GSafeFileWriteResult::kNotRegularFile, EINVAL, reason);
     if (IsReadOnlyFile(path))
         return Fail(GSafeFileWriteResult::kOpenFailed, EACCES, reason);
     RemoveLeftovers(path);

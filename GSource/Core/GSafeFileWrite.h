@@ -8,14 +8,16 @@
 #include <string>
 
 enum class GSafeFileWriteResult {
-    kWritten,     // the target now holds exactly the text
-    kOpenFailed,  // no file could be made in the target's folder; nothing changed
-    kWriteFailed  // writing, flushing or renaming failed; the target is unchanged
+    kWritten,         // the target now holds exactly the text
+    kOpenFailed,      // no file could be made in the target's folder; nothing changed
+    kWriteFailed,     // writing, flushing or renaming failed; the target is unchanged
+    kNotRegularFile,  // the target is a folder, device, pipe or socket; nothing changed
 };
 
 // Runs `write` on a stream whose text goes into the file at the path as described above.
 // A path that is a symbolic link writes the file the link points to; the link stays. A file
-// marked read-only is refused as one that cannot be made (kOpenFailed). On failure `reason`
+// marked read-only is refused as one that cannot be made (kOpenFailed); a target that exists
+// and is not a regular file is refused at once, before anything is written or waited for. On failure `reason`
 // (when given) receives the system's description of the error, and no
 // temporary file is left behind. Temporary files that earlier saves of the same target left
 // behind are removed first.

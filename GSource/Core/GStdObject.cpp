@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
@@ -34,6 +35,51 @@ int32_t g_nHighestIDGiven = GFixedObjectID::kTemporaryObjects;
 int32_t g_nLowestIDGiven = GFixedObjectID::kNone;
 
 bool IsBeyondIDsGiven(int32_t id) { return id > g_nHighestIDGiven || id < g_nLowestIDGiven; }
+
+// How many objects (live ones, snapshot copies in undo records, objects being read) hold each
+// counter identifier. Once the counter has passed the highest identifier a document may carry,
+// it starts again below and hands out only identifiers that no object holds.
+std::unordered_map<int32_t, int32_t>& HeldCounterIDs()
+{
+    static std::unordered_map<int32_t, int32_t> held;
+    return held;
+}
+
+bool IsCounterID(int32_t id) { return id >= GFixedObjectID::kFirstCounterID; }
+
+void NoteIDHeld(int32_t id)
+{
+    if (IsCounterID(id))
+        ++HeldCounterIDs()[id];
+}
+
+void NoteIDReleased(int32_t id)
+{
+    if (!IsCounterID(id))
+        return;
+    auto& held = HeldCounterIDs();
+    const auto found = held.find(id);
+    if (found != held.end() && --found->second <= 0)
+        held.erase(found);
+}
+
+bool IsIDHeld(int32_t id) { return HeldCounterIDs().count(id) > 0; }
+
+// The counter's next identifier that no object holds, at most the highest usable one.
+int32_t TakeCounterID()
+{
+    // Two rounds reach every identifier; more are only possible with every one held.
+    for (int round = 0; round < 2; ++round) {
+        if (g_nIDCounter > static_cast<uint32_t>(GFixedObjectID::kLastUsableID))
+            g_nIDCounter = GFixedObjectID::kFirstCounterID;
+        while (g_nIDCounter <= static_cast<uint32_t>(GFixedObjectID::kLastUsableID)) {
+            const auto id = static_cast<int32_t>(g_nIDCounter++);
+            if (!IsIDHeld(id))
+                return id;
+        }
+    }
+    return static_cast<int32_t>(g_nIDCounter++);
+}
 
 // The messages that kCanHandleMessage answers with yes.
 bool IsAdvertisedBaseMessage(int32_t message)
@@ -94,6 +140,7 @@ GStdObject::GStdObject(GStdObject* source)
 GStdObject::~GStdObject()
 {
     GDeletionWatch::NoteDeleted(this);
+    NoteIDReleased(m_nID);
     NoteChildRemoved();
     DeleteAllChildren();
     DropAsyncMessagesAbout(this);
@@ -269,7 +316,10 @@ int32_t GStdObject::GetParentID() const { return m_pParent != nullptr ? m_pParen
 
 void GStdObject::SetID(int32_t id, bool unique)
 {
-    if (unique && !IsSingletonType(m_nType) && !IsBeyondIDsGiven(id)) {
+    // An identifier of the counter's range that no object holds needs no search either.
+    const bool mayBeHeld =
+        !IsBeyondIDsGiven(id) && (!IsCounterID(id) || IsIDHeld(id) || IsNewIDOfRenumbering(id));
+    if (unique && !IsSingletonType(m_nType) && mayBeHeld) {
         GStdObject* holder = GetObjectPtrFromID(id);
         // An object re-reading its own identifier does not collide with itself. A new
         // identifier given earlier in this read is taken as well, although its object may not
@@ -287,6 +337,8 @@ void GStdObject::SetID(int32_t id, bool unique)
 
 void GStdObject::TakeID(int32_t id)
 {
+    NoteIDReleased(m_nID);
+    NoteIDHeld(id);
     m_nID = id;
     g_nHighestIDGiven = std::max(g_nHighestIDGiven, id);
     g_nLowestIDGiven = std::min(g_nLowestIDGiven, id);
@@ -303,7 +355,7 @@ int32_t GStdObject::GetIDForType(int32_t type)
     case GObjectTypeCode::kDataBrowser: return GFixedObjectID::kDataBrowser;
     case GObjectTypeCode::kMathEngine: return GFixedObjectID::kMathEngine;
     case GObjectTypeCode::kSourceServer: return GFixedObjectID::kSourceServer;
-    default: return static_cast<int32_t>(g_nIDCounter++);
+    default: return TakeCounterID();
     }
 }
 

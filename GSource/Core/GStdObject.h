@@ -99,7 +99,10 @@ public:
 
     // ---- Class operations ----
     // The identifier a new object of the type takes: the fixed one of a singleton type, else
-    // the identifier counter's value (the counter then rises by one).
+    // the identifier counter's value (the counter then rises by one). Identifiers that an
+    // object holds are passed over, and past GFixedObjectID::kLastUsableID the counter starts
+    // again from the first counter identifier, so that no object is given one that a saved
+    // document could not carry.
     static int32_t GetIDForType(int32_t type);
     // Raises the identifier counter to id when id is larger (compared as unsigned numbers).
     static void NoteUsedID(int32_t id);

@@ -115,11 +115,16 @@ int32_t GCalcColumnSource::CopyDataFrom(GStdObject* snapshot)
         SetOutputDataSetID(restored->GetOutputDataSetID());
     const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
     // The function body names columns by identifier: it is made again from the restored text.
+    // A text over the limit, refused with a message when it came in, makes no function.
     if (GMathEngine* math = MathEngine()) {
-        const std::string body = ReplaceColumnNamesWithIDs(m_Expression);
         if (math->IsNameDefined(m_nFunctionID))
             math->DeleteFunction(m_nFunctionID);
-        m_nFunctionID = math->DefineFunction(m_FunctionName, ExtractQuotedNames(body), body, true);
+        m_nFunctionID = 0;
+        if (m_Expression.size() <= kMaxExpressionLength) {
+            const std::string body = ReplaceColumnNamesWithIDs(m_Expression);
+            m_nFunctionID =
+                math->DefineFunction(m_FunctionName, ExtractQuotedNames(body), body, true);
+        }
     }
     return answer;
 }

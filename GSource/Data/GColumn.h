@@ -42,10 +42,11 @@ public:
     bool IsCloneable() override { return true; }
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
-    // Whether a line of the cells element is one that a save writes: empty, a marked line that
-    // begins "Z<status> <kind>:", or a line that begins with a finite number. Reading takes any
-    // other line as damage would leave it: dropped or turned into another value.
-    static bool IsWrittenCellLine(std::string_view line);
+    // Where the first line of a ColumnCells value begins that is not as a save writes it, or
+    // std::string_view::npos when every one is. A save writes a line end, then one line per
+    // cell, each ended by LF (CR LF in older files): a number whole, or a marked line
+    // "Z<status> <kind>:" with the cell's number or text. Any other line is damage.
+    static std::size_t FindDamagedCellLine(std::string_view cells);
     GUndoObject::Deleter GetUndoDataDeleter() override;
     std::string GetInfoString() override;
 
@@ -214,7 +215,9 @@ private:
     bool WritesItsCells() const;
     // The cells of the ColumnCells value that the reader stands in, appended line by line.
     void ReadCellLines(GFileIO& reader);
-    void ReadCellLine(std::string_view line);
+    // Appends the cell of one line (without its line end); false, with an empty cell appended
+    // in its place, for a line that no save writes.
+    bool ReadCellLine(std::string_view line);
     void AppendCellLine(int row, std::string& out) const;
     void GenerateNumbers(double start, double end, double increment);
     void GenerateNames(int kind, int firstItem, int count);

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -45,6 +46,7 @@ std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 double ReadBareNumber(std::string_view line);
+std::optional<double> ReadWrittenNumber(std::string_view text);
 
 // "e+15" becomes "E+015", in place: the exponent of the general form in the documents always
 // has an "E", its sign and at least three digits. There is room for two more characters.
@@ -67,7 +69,9 @@ char* WidenExponent(char* first, char* last)
 // Whether a bare line of these characters reads as exactly this value.
 bool ReadsBackAs(const char* first, const char* last, double value)
 {
-    return ReadBareNumber(std::string_view(first, static_cast<std::size_t>(last - first))) == value;
+    const std::optional<double> read =
+        ReadWrittenNumber(std::string_view(first, static_cast<std::size_t>(last - first)));
+    return read && *read == value;
 }
 
 // The significant digits of a number text: from the first digit that is not 0 to the last,
@@ -125,10 +129,10 @@ std::string ErrorValueText(double value)
     return DoubleToDocumentText(value);
 }
 
-// A bare line: the longest number at its start, read as an input stream reads a double.
+// The error value's text as an input stream reads a double: the longest number at its start.
 double ReadBareNumber(std::string_view line)
 {
-    // The usual line, a plain number and nothing else, is read directly; it reads the same
+    // The usual value, a plain number and nothing else, is read directly; it reads the same
     // value as the stream would. Anything else goes through the stream.
     if (!line.empty() && line.front() != '+') {
         double value = 0.0;
@@ -145,123 +149,150 @@ double ReadBareNumber(std::string_view line)
     return value;
 }
 
-// The number of a marked line: a plain number written by a save reads back exactly, whatever
-// its size or sign (a struck-through -0 or 1E+300 stays what it was); anything else reads as a
-// typed number does.
-double ReadMarkedNumber(const std::string& text)
+// Longer than any number a save writes (the shortest text of a double has at most 24).
+constexpr std::size_t kLongestCellNumber = 32;
+
+// Passes over the digits at `at`; how many there were.
+std::size_t SkipDigits(std::string_view text, std::size_t& at)
 {
-    double value = 0.0;
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (!text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(value))
-        return value;
-    return TextToDouble(text);
+    const std::size_t from = at;
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at - from;
 }
 
-GCell ReadMarkedCell(const std::string& line)
+// A cell's number as a save writes it, read whole: an optional minus, digits, optionally a
+// point (or the decimal comma of older saves) and digits, which may also stand alone after
+// the point, optionally an exponent of "e" or "E", its sign and two or three digits; finite.
+// Nothing else: no blank, plus, hexadecimal, inf or nan.
+std::optional<double> ReadWrittenNumber(std::string_view text)
 {
-    std::istringstream in(line);
-    in.imbue(std::locale::classic());
-    char marker = 0;
+    if (text.empty() || text.size() > kLongestCellNumber)
+        return std::nullopt;
+    std::size_t at = 0;
+    if (text[at] == '-')
+        ++at;
+    const std::size_t integerDigits = SkipDigits(text, at);
+    std::size_t comma = std::string_view::npos;
+    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+        if (text[at] == ',')
+            comma = at;
+        ++at;
+        if (SkipDigits(text, at) == 0)
+            return std::nullopt;
+    } else if (integerDigits == 0) {
+        return std::nullopt;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at >= text.size() || (text[at] != '+' && text[at] != '-'))
+            return std::nullopt;
+        ++at;
+        const std::size_t digits = SkipDigits(text, at);
+        if (digits < 2 || digits > 3)
+            return std::nullopt;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    std::array<char, kLongestCellNumber> copy{};
+    std::copy(text.begin(), text.end(), copy.begin());
+    if (comma != std::string_view::npos)
+        copy[comma] = '.';
+    double value = 0.0;
+    const char* const last = copy.data() + text.size();
+    const auto result = std::from_chars(copy.data(), last, value);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A status or kind digit of a marked line: one digit from `lowest` to `highest`.
+std::optional<int> ReadMarkDigit(std::string_view line, std::size_t at, int lowest, int highest)
+{
+    if (at >= line.size() || !IsDigit(line[at]))
+        return std::nullopt;
+    const int digit = line[at] - '0';
+    if (digit < lowest || digit > highest)
+        return std::nullopt;
+    return digit;
+}
+
+// The status and kind of a marked line.
+struct CellMark {
     int status = kCellValid;
     int kind = kCellNumber;
-    int number = 0;
-    // Like the stream reads of old, a field that does not read leaves the value it had.
-    if (in >> marker && in >> number) {
-        status = number;
-        if (in >> number)
-            kind = number;
-    }
-    const std::size_t colon = line.find(':');
-    const std::string valueText = colon == std::string::npos ? line : line.substr(colon + 1);
-    // A damaged line may name any status and kind. Status 4 means "no such cell" to every
-    // reader, and a kind other than number or text is neither, so such cells would be kept but
-    // never shown or counted.
-    if (kind != kCellNumber && kind != kCellText)
-        kind = kCellText;
-    if (status != kCellValid && status != kCellEmpty && status != kCellStruckThrough)
-        status = valueText.empty() ? kCellEmpty : kCellValid;
+};
+
+// Where the value of a marked line starts: after "Z1 2:".
+constexpr std::size_t kMarkedValueStart = 5;
+
+// The mark of a marked line as a save writes it: "Z", the status (valid, empty or struck
+// through), a blank, the kind (number or text), a colon, then the number (none for a number
+// that is not finite) or the escaped text, which holds no CR. None for any other line.
+std::optional<CellMark> ReadMark(std::string_view line)
+{
+    if (line.size() < kMarkedValueStart || line[0] != 'Z' || line[2] != ' ' || line[4] != ':')
+        return std::nullopt;
+    const std::optional<int> status = ReadMarkDigit(line, 1, kCellValid, kCellStruckThrough);
+    const std::optional<int> kind = ReadMarkDigit(line, 3, kCellNumber, kCellText);
+    if (!status || !kind)
+        return std::nullopt;
+    const std::string_view value = line.substr(kMarkedValueStart);
+    const bool valueWritten = *kind == kCellNumber
+                                  ? value.empty() || ReadWrittenNumber(value).has_value()
+                                  : value.find('\r') == std::string_view::npos;
+    if (!valueWritten)
+        return std::nullopt;
+    return CellMark{*status, *kind};
+}
+
+// The cell of a marked line as a save writes it; none for any other line.
+std::optional<GCell> ReadMarkedLine(std::string_view line)
+{
+    const std::optional<CellMark> mark = ReadMark(line);
+    if (!mark)
+        return std::nullopt;
+    const std::string_view value = line.substr(kMarkedValueStart);
     GCell cell;
-    if (kind == kCellNumber)
-        cell.SetValue(ReadMarkedNumber(valueText));
-    else
-        cell.SetText(UnescapeStreamText(valueText));
-    cell.SetStatus(status);
-    cell.SetKind(kind);
+    if (mark->kind == kCellNumber)
+        cell.SetValue(value.empty() ? std::numeric_limits<double>::quiet_NaN()
+                                    : *ReadWrittenNumber(value));
+    else  // bytes that are not UTF-8 in a text are taken as Windows-1252
+        cell.SetText(UnescapeStreamText(ToValidUtf8(std::string(value))));
+    cell.SetStatus(mark->status);
+    cell.SetKind(mark->kind);
     return cell;
 }
 
-// Skips an optional minus and one or more digits at `at`; false when there is no digit.
-bool SkipInteger(std::string_view line, std::size_t& at)
+// Whether one line (without its line end) is a cell line as a save writes it.
+bool IsWrittenCellLine(std::string_view line)
 {
-    if (at < line.size() && line[at] == '-')
-        ++at;
-    const std::size_t digits = at;
-    while (at < line.size() && IsDigit(line[at]))
-        ++at;
-    return at > digits;
+    if (!line.empty() && line.front() == 'Z')
+        return ReadMark(line).has_value();
+    return ReadWrittenNumber(line).has_value();
 }
 
-// "Z", the status, one blank, the kind and a colon, as a save writes a marked cell.
-bool BeginsAsMarkedLine(std::string_view line)
+// One line of a ColumnCells value ends at its LF; a CR before the LF belongs to the line end.
+std::string_view WithoutCarriageReturn(std::string_view line)
 {
-    std::size_t at = 1;
-    if (line.empty() || line[0] != 'Z' || !SkipInteger(line, at) || at >= line.size() ||
-        line[at++] != ' ' || !SkipInteger(line, at))
-        return false;
-    return at < line.size() && line[at] == ':';
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
-// Whether the exponent whose "e" or "E" stands at `at` keeps a number of a short line finite:
-// a negative one or one below 250 always does.
-bool IsSmallExponent(std::string_view line, std::size_t at)
-{
-    ++at;
-    if (at < line.size() && line[at] == '-')
-        return true;
-    if (at < line.size() && line[at] == '+')
-        ++at;
-    int exponent = 0;
-    for (; at < line.size() && IsDigit(line[at]) && exponent < 250; ++at)
-        exponent = exponent * 10 + (line[at] - '0');
-    return exponent < 250;
-}
-
-// Whether reading a bare line gives a finite number. A sign and a digit, or a point and a
-// digit, always read as a number; only a long line or a large exponent can make it infinite,
-// and only such lines are read in full.
-bool BeginsWithFiniteNumber(std::string_view line)
-{
-    std::size_t at = 0;
-    while (at < line.size() && IsBlank(line[at]))
-        ++at;
-    if (at < line.size() && (line[at] == '-' || line[at] == '+'))
-        ++at;
-    if (at < line.size() && line[at] == '.')
-        ++at;
-    if (at >= line.size() || !IsDigit(line[at]))
-        return false;
-    std::size_t e = at;
-    while (e < line.size() && line[e] != 'e' && line[e] != 'E')
-        ++e;
-    constexpr std::size_t kShortLine = 32;
-    if (line.size() < kShortLine && (e == line.size() || IsSmallExponent(line, e)))
-        return true;
-    return IsFiniteDouble(ReadBareNumber(line));
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
 }
 
 }  // namespace
 
-bool GColumn::IsWrittenCellLine(std::string_view line)
+std::size_t GColumn::FindDamagedCellLine(std::string_view cells)
 {
-    if (line.empty())
-        return true;
-    // Reading takes any line with a "Z" in it as a marked one.
-    if (line.front() == 'Z')
-        return BeginsAsMarkedLine(line);
-    return line.find('Z') == std::string_view::npos && BeginsWithFiniteNumber(line);
+    // Only the line right after the begin tag is empty; every line ends with its line end.
+    for (std::size_t at = 0; at < cells.size();) {
+        const std::size_t lineEnd = cells.find('\n', at);
+        if (lineEnd == std::string_view::npos)
+            return at;
+        const std::string_view line = WithoutCarriageReturn(cells.substr(at, lineEnd - at));
+        if (!(at == 0 && line.empty()) && !IsWrittenCellLine(line))
+            return at;
+        at = lineEnd + 1;
+    }
+    return std::string_view::npos;
 }
 
 void GColumn::AppendCellLine(int row, std::string& out) const
@@ -379,11 +410,19 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
 
 void GColumn::ReadCellLines(GFileIO& reader)
 {
-    // Every CR, LF or CR LF ends a line, and empty lines are skipped, so a line is a run of
-    // characters that holds neither. The value comes in pieces, and lines are read in place;
-    // only a line cut by the end of a piece waits in `cut` for the rest.
-    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    // Lines end with LF (CR LF in older files); only the first, right after the begin tag, is
+    // empty. The value comes in pieces, and lines are read in place; only a line cut by the
+    // end of a piece waits in `cut` for the rest. A line that is not as a save writes it is
+    // damage and keeps its row as an empty cell, so that no row below it moves.
     std::string cut;
+    bool firstLine = true;
+    bool damaged = false;
+    const auto readLine = [&](std::string_view line) {
+        line = WithoutCarriageReturn(line);
+        if (!(firstLine && line.empty()) && !ReadCellLine(line))
+            damaged = true;
+        firstLine = false;
+    };
     reader.ReadContentsInPieces([&](std::string_view piece) {
         // Room for as many cells as the piece could hold lines, asked for once per piece; the
         // room grows at least twofold, so it stays within twice what the cells need.
@@ -391,37 +430,44 @@ void GColumn::ReadCellLines(GFileIO& reader)
         const char* at = piece.data();
         const char* const end = at + piece.size();
         while (at < end) {
-            const char* const lineEnd = std::find_if(at, end, isLineEnd);
+            const char* const lineEnd = std::find(at, end, '\n');
             if (lineEnd == end) {
                 cut.append(at, end);
                 return;
             }
             if (cut.empty()) {
-                ReadCellLine(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
+                readLine(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
             } else {
                 cut.append(at, lineEnd);
-                ReadCellLine(cut);
+                readLine(cut);
                 cut.clear();
             }
             at = lineEnd + 1;
         }
     });
-    ReadCellLine(cut);
+    // A last line without its line end was cut short.
+    if (!cut.empty()) {
+        ReadCellLine(WithoutCarriageReturn(cut));
+        damaged = true;
+    }
+    if (damaged)
+        reader.ReportDamage();
     // Filled columns are computed again by their source once the document is in.
     PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);
 }
 
-void GColumn::ReadCellLine(std::string_view line)
+bool GColumn::ReadCellLine(std::string_view line)
 {
-    if (line.empty())
-        return;
-    if (line.find('Z') != std::string_view::npos) {
-        // Bytes that are not UTF-8 in a text are taken as Windows-1252.
-        m_Cells.Append(ReadMarkedCell(ToValidUtf8(std::string(line))), 1);
-        return;
+    // Most lines are plain numbers, stored without a cell of their own.
+    if (line.empty() || line.front() != 'Z') {
+        if (const std::optional<double> number = ReadWrittenNumber(line)) {
+            m_Cells.AppendValidNumber(*number);
+            return true;
+        }
+    } else if (const std::optional<GCell> cell = ReadMarkedLine(line)) {
+        m_Cells.Append(*cell, 1);
+        return true;
     }
-    // A bare line that is not a finite number is dropped.
-    const double value = ReadBareNumber(line);
-    if (IsFiniteDouble(value))
-        m_Cells.AppendValidNumber(value);
+    AppendEmptyCell();
+    return false;
 }

@@ -434,11 +434,9 @@ void GDocumentElementCheck::NoteReference(int32_t id, int line)
 
 void GDocumentElementCheck::CheckReferences(GFileIO& reader) const
 {
-    // A save gives every object its identifier. In a file whose objects carry identifiers, one
-    // without has lost its line: numbered afresh, it would lose the references to it. A file
-    // without any (written by hand, say) holds no references, and its objects are numbered as
-    // they are read.
-    if (!m_IDs.empty() && !m_ObjectsWithoutID.empty())
+    // A save gives every object its identifier: an object without one has lost its line, and
+    // numbered afresh it would lose the references to it.
+    if (!m_ObjectsWithoutID.empty())
         reader.ReportDamage(
             *std::min_element(m_ObjectsWithoutID.begin(), m_ObjectsWithoutID.end()));
     for (const auto& [id, line] : m_References) {

@@ -58,24 +58,9 @@ bool HoldsDocumentElements(GFileIO& reader)
     return false;
 }
 
-// The offset of the first line in [from, to) that no save writes as a cell line; `to` when
-// every one is.
-std::size_t FirstDamagedCellLineIn(std::string_view text, std::size_t from, std::size_t to)
-{
-    while (from < to) {
-        std::size_t lineEnd = from;
-        while (lineEnd < to && text[lineEnd] != '\n' && text[lineEnd] != '\r')
-            ++lineEnd;
-        if (!GColumn::IsWrittenCellLine(text.substr(from, lineEnd - from)))
-            return from;
-        from = lineEnd + 1;
-    }
-    return to;
-}
-
 // The line (from 1) of the first cell line that no save writes, 0 when every one is. Reading
-// would drop such a line, moving the rows below it up, or read another value from it. The
-// cells are looked through where they stand in the text: their elements are known whole.
+// would take such a line for an empty cell. The cells are looked through where they stand in
+// the text: their elements are known whole.
 int FirstDamagedCellLine(std::string_view all)
 {
     static const std::string begin = "<" + GetXMBLTagName(GXMBLTag::kColumnCells) + ">";
@@ -85,9 +70,9 @@ int FirstDamagedCellLine(std::string_view all)
         const std::size_t stop = all.find(end, at);
         if (stop == std::string_view::npos)
             return 0;
-        const std::size_t damaged = FirstDamagedCellLineIn(all, at, stop);
-        if (damaged < stop)
-            return 1 + static_cast<int>(std::count(all.begin(), all.begin() + damaged, '\n'));
+        const std::size_t damaged = GColumn::FindDamagedCellLine(all.substr(at, stop - at));
+        if (damaged != std::string_view::npos)
+            return 1 + static_cast<int>(std::count(all.begin(), all.begin() + at + damaged, '\n'));
         at = stop + end.size();
     }
     return 0;

@@ -79,6 +79,7 @@ bool GDocument::Save()
         MarkUndoSavePoint();
         return true;
     case GSafeFileWriteResult::kOpenFailed:
+    case GSafeFileWriteResult::kNotRegularFile:
         // The reference stays, so that a Save As cancelled now leaves the document's name.
         MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(kNotWritableString));
         return SaveAs();

@@ -193,6 +193,8 @@ void GDocument::ReadCustomCurveFit(const std::string& fit)
     const std::string problem = ValidateCustomCurveFit(fit);
     if (problem.empty())
         m_CustomCurveFits.push_back(fit);
+    else if (fit.size() > kMaxCurveFitLength)
+        m_DroppedCustomCurveFits.push_back(problem);  // it names the fit by its beginning
     else
         m_DroppedCustomCurveFits.push_back(fit + ": " + problem);
 }

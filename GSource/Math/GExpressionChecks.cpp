@@ -33,6 +33,8 @@ constexpr int kMsgNotAConstant = 20825;
 constexpr int kMsgQuotesInCurveFit = 20826;
 constexpr int kMsgNotAFunction = 20827;
 constexpr int kMsgNeedsColumnName = 20834;
+// "The custom curve fit that begins %s is longer than 100000 characters and is not used."
+constexpr int kMsgCurveFitTooLong = 29390;
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
@@ -559,8 +561,25 @@ std::string ValidateColumnExpression(const std::string& text, const GColumnNameT
     return message;
 }
 
+namespace {
+
+// The first characters of a long text in quotes, followed by "..."; never a part of a
+// character.
+std::string QuotedBeginning(const std::string& text)
+{
+    constexpr std::size_t kShownBytes = 40;
+    std::size_t end = std::min(text.size(), kShownBytes);
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return "\"" + text.substr(0, end) + (end < text.size() ? "...\"" : "\"");
+}
+
+}  // namespace
+
 std::string ValidateCustomCurveFit(const std::string& text)
 {
+    if (text.size() > kMaxCurveFitLength)
+        return ReplaceAll(LoadResourceString(kMsgCurveFitTooLong), "%s", QuotedBeginning(text));
     if (text.empty())
         return LoadResourceString(kMsgEmptyExpression);
     if (text.find('"') != std::string::npos)

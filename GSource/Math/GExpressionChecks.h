@@ -7,6 +7,7 @@
 // double quote, so that renaming a column does not break a formula.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct GColumnNameTable {
 
 // The most coefficients a custom curve fit may have.
 constexpr int kMaxCurveFitCoefficients = 6;
+// The longest custom curve fit that is parsed, as long as a calculated column's expression may
+// be: the engine's time and memory grow faster than a text's length.
+constexpr std::size_t kMaxCurveFitLength = 100000;
 
 // Every double-quoted part of the text, quotes kept, in order, repeats included. Two adjacent
 // quotes give a part of two quotes; a quote still open at the end with at least one character
@@ -69,4 +73,5 @@ std::string CheckCurveFitDefinition(const std::string& text);
 
 // The chains of checks: the first message that applies, empty when the text is acceptable.
 std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns);
+// A fit longer than kMaxCurveFitLength is refused before it is parsed, named by its beginning.
 std::string ValidateCustomCurveFit(const std::string& text);

@@ -7,6 +7,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GNumberedNameChooser.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Data/GDataSet.h"
@@ -172,14 +173,20 @@ void GFunctionModel::RenameAfterModelString()
     // unique when it adopts a model, and a snapshot must keep the name of its original.
     const GStdObjectList& children = set->GetChildren();
     const bool held = std::find(children.begin(), children.end(), this) != children.end();
-    std::string name = m_ModelString;
-    for (GStdObject* child : children) {
-        const auto* data = dynamic_cast<GData*>(child);
-        if (held && child != this && data != nullptr && data->GetName() == m_ModelString) {
-            name = set->MakeUniqueDataObjectName(m_ModelString);
-            break;
-        }
-    }
+    const auto takenByAnother = [&](const std::string& name) {
+        return held && std::any_of(children.begin(), children.end(), [&](GStdObject* child) {
+                   const auto* data = dynamic_cast<GData*>(child);
+                   return child != this && data != nullptr && data->GetName() == name;
+               });
+    };
+    // A name that already is the text, or the text numbered to tell it from a like model (as a
+    // save wrote "mx+b 3"), stays.
+    if (GNumberedNameChooser::IsNumberedFormOf(GetName(), m_ModelString) &&
+        !takenByAnother(GetName()))
+        return;
+    const std::string name = takenByAnother(m_ModelString)
+                                 ? set->MakeUniqueDataObjectName(m_ModelString)
+                                 : m_ModelString;
     SetName(name, true);
 }
 

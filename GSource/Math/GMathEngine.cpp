@@ -9,6 +9,7 @@
 #include "GSource/Math/GAngleUnitScope.h"
 #include "GSource/Math/GColumnFunctionTable.h"
 #include "Pace/PACEEngine.h"
+#include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
 #include "Pace/PACENaN.h"
 #include "Pace/PACEVectorPool.h"
@@ -67,6 +68,12 @@ int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
         *result = evaluate(*engine);
         return engine->HasErrors() ? -1 : 0;
     } catch (const PACE::Exception& exception) {
+        // A value too large for memory is a lack of memory, which the caller reports; it is no
+        // fault of the function's text.
+        if (exception.code == PACE::kError_MemoryFailure && outOfMemory != nullptr) {
+            *outOfMemory = true;
+            return -1;
+        }
         if (showEngineExceptions)
             MessageBoxOK(exception.message.empty() ? LoadResourceString(kMsgCannotInterpretFunction)
                                                    : exception.message);

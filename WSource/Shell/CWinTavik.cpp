@@ -7,10 +7,15 @@
 #include <QThread>
 #include <QWindow>
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GFileKindMessage.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageBoxes.h"
@@ -239,7 +244,8 @@ void CWinTavik::CreateBrain()
 
     GFileRef document;
     const bool startupFile = m_pBrain->GetStartupFile();
-    if (m_CommandLine.IsOpenOnStart() || m_CommandLine.IsPrintOnStart()) {
+    const bool named = m_CommandLine.IsOpenOnStart() || m_CommandLine.IsPrintOnStart();
+    if (named) {
         document.SetPath(m_CommandLine.GetFileName());
     } else if (startupFile) {
         document.CopyFrom(m_pBrain->GetStartupFileRef());
@@ -252,6 +258,12 @@ void CWinTavik::CreateBrain()
         opened = SendMessageToBrain(message, &document) == 0;
         if (opened && m_CommandLine.IsPrintOnStart())
             SendMessageToBrain(GDocMsg::kFilePrintNoDialog, nullptr);
+        // Opening passes over a file that is not there (the startup file is optional); one the
+        // user named on the command line is said to be missing.
+        std::error_code error;
+        if (!opened && named &&
+            !std::filesystem::exists(std::filesystem::u8path(document.GetPath()), error))
+            MessageBoxOK(UnreadableFileMessage(document.GetPath(), ENOENT));
     }
     if (!opened)
         SendMessageToBrain(GDocMsg::kNewDefaultContent, nullptr);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,6 +112,64 @@ TEST_F(GApplicationBrainCommandsTest, ExportTextWritesTheFileOrSaysWhyItCannot)
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     EXPECT_EQ(SendMessageToBrain(GQZMsg::kFileExportText, nullptr), -1);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"No such file or directory"});
+    std::filesystem::remove_all(folder);
+}
+
+// Export once opened the chosen file for writing first: a pipe hung the program, and a full
+// disk left the old file cut short although the user was told the export failed.
+TEST_F(GApplicationBrainCommandsTest, ExportTextLeavesTheOldFileWholeAndRefusesWhatIsNoFile)
+{
+    m_Build.Column(m_Build.Set("Run 1"), "Time", std::vector<Cell>(2000, Cell(1.5)));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tabulix-export-safe-" +
+         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const auto contents = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+
+    const std::filesystem::path pipe = folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path path;
+        const char* shown;
+    } refused[] = {
+        {pipe, "pipe.txt is not a writable file; please choose another name."},
+        {folder, " is not a writable file; please choose another name."},
+        {"/dev/null", "null is not a writable file; please choose another name."},
+    };
+    for (const auto& [path, shown] : refused) {
+        SCOPED_TRACE(path.string());
+        m_Fakes.m_FileDialogs.ExpectSave({true, path.string(), false});
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        EXPECT_EQ(SendMessageToBrain(GQZMsg::kFileExportText, nullptr), -1);
+        ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+        EXPECT_NE(m_Fakes.m_Boxes.ShownTexts().back().find(shown), std::string::npos);
+        m_Fakes.m_Boxes.Forget();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    // A write that fails part-way (here past the process's file-size limit) keeps the old file.
+    const std::filesystem::path old = folder / "old.txt";
+    std::ofstream(old) << "the old export\n";
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_Fakes.m_FileDialogs.ExpectSave({true, old.string(), false});
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    const int32_t answer = SendMessageToBrain(GQZMsg::kFileExportText, nullptr);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"File too large"});
+    EXPECT_EQ(contents(old), "the old export\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2)
+        << "no temporary file is left";
     std::filesystem::remove_all(folder);
 }
 

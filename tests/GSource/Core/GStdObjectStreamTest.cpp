@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,19 +131,37 @@ TEST_F(GStdObjectStreamTest, AFreshIdentifierGivenWhileReadingIsTakenForTheNextO
     GStdObject::ApplyIDRemapping();
 }
 
-TEST_F(GStdObjectStreamTest, TheLargestUsableIdentifierIsKeptAndTenThousandNewObjectsStayPositive)
+// An object read with the largest usable identifier once moved the counter past it: the next
+// object made took an identifier that a save wrote and Open then refused.
+TEST_F(GStdObjectStreamTest, PastTheLargestUsableIdentifierNewObjectsTakeFreeOnesBelowIt)
 {
     GStdObject refused(37, Brain()->GetDataWorld());
     DocumentTextReader tooLarge("<ID>2147418111</ID></DataColumn>");
     refused.ReadFromXMBL(tooLarge.Reader());
     EXPECT_LT(refused.GetID(), 2000000000);
 
+    // Objects holding the first counter identifiers, one of them only as an undo snapshot.
+    RecordingObject* first = AddToWorld(37);
+    first->SetID(100, false);
+    GStdObject snapshot;
+    snapshot.SetID(101, false);
     GStdObject read(37, Brain()->GetDataWorld());
     DocumentTextReader text("<ID>2000000000 </ID></DataColumn>");
     read.ReadFromXMBL(text.Reader());
     EXPECT_EQ(read.GetID(), 2000000000);
-    for (int i = 0; i < 10000; ++i)
-        ASSERT_GT(GStdObject::GetIDForType(37), 2000000000);
+
+    std::set<int32_t> given;
+    std::vector<std::unique_ptr<GStdObject>> made;
+    for (int i = 0; i < 1000; ++i) {
+        made.push_back(std::make_unique<GStdObject>(37, Brain()->GetDataWorld()));
+        const int32_t id = made.back()->GetID();
+        ASSERT_GE(id, 100);
+        ASSERT_LE(id, 2000000000);
+        ASSERT_TRUE(given.insert(id).second) << id;
+    }
+    EXPECT_EQ(given.count(100), 0u) << "held by a live object";
+    EXPECT_EQ(given.count(101), 0u) << "held by a snapshot";
+    EXPECT_EQ(given.count(2000000000), 0u);
 }
 
 TEST_F(GStdObjectStreamTest, AHugeIdentifierInAStreamLeavesNewObjectsPositive)

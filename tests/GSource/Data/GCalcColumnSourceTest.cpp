@@ -511,6 +511,51 @@ TEST_F(GCalcColumnSourceTest, RunningOutOfMemoryKeepsTheCellsAndSaysWhy)
     EXPECT_EQ(Values(Output(source)), (std::vector<double>{10.0, 4.0, 6.0}));
 }
 
+// A value too large for memory once showed "Cannot interpret this function string" as well,
+// or in place of, the message that memory ran out.
+TEST_F(GCalcColumnSourceTest, AValueTooLargeForMemorySaysOnlyThatMemoryRanOut)
+{
+    GColumn* w = m_Build.Column(m_pRun, "W", {1.0, 2.0});
+    GCalcColumnSource* source =
+        Define("Steps", "S", "step(1,1000*max(\"W\"),1)", {m_pRun->GetID()});
+    ASSERT_EQ(Output(source)->GetCellCount(), 2000);
+    w->SetValue(0, 1e12);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(source->FilterAllData(), -1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"There is not enough memory to calculate the column "
+                                       "Run 1:Steps; it keeps the cells it had."});
+    EXPECT_EQ(Output(source)->GetCellCount(), 2000);
+}
+
+// Undo and redo restore a source from its snapshot; an expression over the limit, refused
+// when the document was opened, was then defined without the check every time.
+TEST_F(GCalcColumnSourceTest, RestoringAnOverlongExpressionDefinesNothing)
+{
+    std::string expression = "\"X\"";
+    while (expression.size() <= GCalcColumnSource::kMaxExpressionLength)
+        expression += "+1";
+    GCalcColumnSource* source = NewSource();
+    source->SetName("Long");
+    source->SetExpressionText(expression);
+    const std::unique_ptr<GStdObject> snapshot(source->Clone());
+    source->CopyDataFrom(snapshot.get());
+    EXPECT_EQ(source->GetFunctionID(), 0);
+    EXPECT_FALSE(Math()->IsNameDefined(source->GetFunctionID()));
+    EXPECT_EQ(source->GetExpression(), expression);
+    EXPECT_EQ(source->FilterAllData(), -1);
+
+    // A source whose function was made keeps none once an overlong text is restored.
+    GCalcColumnSource* defined = Define("Twice", "T", "2*\"X\"", {m_pRun->GetID()});
+    const int function = defined->GetFunctionID();
+    ASSERT_NE(function, 0);
+    const std::unique_ptr<GStdObject> longer(defined->Clone());
+    dynamic_cast<GCalcColumnSource*>(longer.get())->SetExpressionText(expression);
+    defined->CopyDataFrom(longer.get());
+    EXPECT_EQ(defined->GetFunctionID(), 0);
+    EXPECT_FALSE(Math()->IsNameDefined(function));
+}
+
 // An expression of megabytes once kept the engine busy for a minute and left the column
 // empty without a word; one beyond the limit is refused with a message.
 TEST_F(GCalcColumnSourceTest, AnOverlongExpressionIsRefusedWithAMessage)

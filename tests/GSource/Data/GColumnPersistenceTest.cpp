@@ -48,7 +48,8 @@ protected:
 
     // Reads a column the way a data set does: broadcasting held, cells removed first, one
     // empty cell when none was read, then adopted.
-    GColumn* Read(const std::string& text)
+    // `damaged` (when given) tells whether the reader found damage.
+    GColumn* Read(const std::string& text, bool* damaged = nullptr)
     {
         auto* column = new GColumn(GObjectTypeCode::kDataColumn, set);
         column->DecrementBroadcastingCounter();
@@ -56,6 +57,8 @@ protected:
         DocumentTextReader reader(text);
         EXPECT_EQ(reader.Reader().ReadTag(), GXMBLTag::kDataColumn);
         column->ReadFromXMBL(reader.Reader());
+        if (damaged != nullptr)
+            *damaged = reader.Reader().IsDamaged();
         if (column->GetCellCount() == 0)
             column->AppendEmptyCell();
         set->AddChild(column);
@@ -338,19 +341,21 @@ TEST_F(GColumnPersistenceTest, NumberLinesAreTheGeneralFormWhenItReadsBackElseTh
 
 TEST_F(GColumnPersistenceTest, CellLinesReadTheSameInOneLongValue)
 {
-    // A long column arrives as one value of many lines; CR LF, a lone CR and blank lines end
-    // lines wherever they stand.
+    // A long column arrives as one value of many lines, in pieces; LF and CR LF end lines
+    // wherever they stand.
     std::string lines;
     std::vector<GCell> cells;
     for (int i = 0; i < 5000; ++i) {
-        lines += std::to_string(i) + (i % 7 == 0 ? "\r\n" : i % 11 == 0 ? "\r" : "\n\n");
+        lines += std::to_string(i) + (i % 7 == 0 ? "\r\n" : "\n");
         cells.push_back(Number(i));
         if (i % 13 == 0) {
             lines += "Z1 2:t" + std::to_string(i) + "\n";
             cells.push_back(Text("t" + std::to_string(i)));
         }
     }
-    ExpectSameCells(Read(ElementWithCells(lines))->GetCells(), cells);
+    bool damaged = true;
+    ExpectSameCells(Read(ElementWithCells(lines), &damaged)->GetCells(), cells);
+    EXPECT_FALSE(damaged);
 }
 
 TEST_F(GColumnPersistenceTest, DocumentNumbersUseAPointWhateverTheDisplayUses)
@@ -395,7 +400,10 @@ TEST_F(GColumnPersistenceTest, AColumnThatMayNotWriteWritesNothing)
     EXPECT_EQ(Write(*column), "");
 }
 
-TEST_F(GColumnPersistenceTest, DamagedCellLinesLoseNothingElse)
+// Cell lines were once read by their leading number, or skipped, moving every row below up:
+// "7x25" read as 7, "2abc" as 2, an empty line vanished. A line is now read whole as a save
+// writes it, or it is damage and keeps its row as an empty cell.
+TEST_F(GColumnPersistenceTest, DamagedCellLinesAreDamageAndKeepTheirRows)
 {
     struct Case {
         const char* what;
@@ -403,25 +411,56 @@ TEST_F(GColumnPersistenceTest, DamagedCellLinesLoseNothingElse)
         std::vector<GCell> cells;
     };
     const Case cases[] = {
-        {"a bare line that is no number is dropped", "1\nabc\n2\n", {Number(1), Number(2)}},
-        {"a number followed by text keeps the number", "7.5kg\n", {Number(7.5)}},
-        {"blank lines are skipped", "\n\n4\n\n", {Number(4)}},
-        {"a marked line without a colon is all value", "Z1 2\n", {Text("Z1 2")}},
-        {"an unreadable marked number is NaN", "Z1 1:x\n", {Number(kNaN)}},
-        {"a marked line without numbers keeps valid number", "Z:5\n", {Number(5)}},
-        {"line ends of every kind", "1\r\n2\r3\n", {Number(1), Number(2), Number(3)}},
-        {"the status of no cell becomes valid", "Z4 1:5\n", {Number(5)}},
-        {"an unknown kind is a text", "Z0 7:x\n", {Text("x")}},
-        {"a negative status becomes valid", "Z-3 2:y\n", {Text("y")}},
-        {"an unknown status without a value is empty",
-         "Z9 2:\nZ4 1:\n",
-         {EmptyText(), Number(kNaN, kCellEmpty)}},
+        {"a bare line that is no number", "1\nabc\n2\n", {Number(1), EmptyText(), Number(2)}},
+        {"a number followed by text", "7.5kg\n", {EmptyText()}},
+        {"a point turned into a letter", "7x25\n3\n", {EmptyText(), Number(3)}},
+        {"a line end turned into an e", "7e25\n", {EmptyText()}},
+        {"an exponent without digits", "1e\n", {EmptyText()}},
+        {"trailing text after an exponent", "1e5x\n", {EmptyText()}},
+        {"hexadecimal", "0x10\n", {EmptyText()}},
+        {"a blank before the number", " 4\n", {EmptyText()}},
+        {"a plus", "+4\n", {EmptyText()}},
+        {"infinity and nan", "inf\nnan\n", {EmptyText(), EmptyText()}},
+        {"a number too large", "1E+999\n", {EmptyText()}},
+        {"an empty line inside", "1\n\n2\n", {Number(1), EmptyText(), Number(2)}},
+        {"a lone CR", "1\r2\n", {EmptyText()}},
+        {"a marked line without a colon", "Z1 2\n", {EmptyText()}},
+        {"an unreadable marked number", "Z1 1:x\n", {EmptyText()}},
+        {"a marked line without numbers", "Z:5\n", {EmptyText()}},
+        {"the status of no cell", "Z4 1:5\n", {EmptyText()}},
+        {"an unknown kind", "Z0 7:x\n", {EmptyText()}},
+        {"a negative status", "Z-3 2:y\n", {EmptyText()}},
+        {"a last line without its line end", "1\n2", {Number(1), Number(2)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ExpectSameCells(Read(ElementWithCells(c.lines))->GetCells(), c.cells);
+        bool damaged = false;
+        ExpectSameCells(Read(ElementWithCells(c.lines), &damaged)->GetCells(), c.cells);
+        EXPECT_TRUE(damaged);
     }
-    EXPECT_EQ(Read(ElementWithCells("x\n"))->GetCellCount(), 1) << "one empty cell at least";
+}
+
+TEST_F(GColumnPersistenceTest, CellLinesAsSavesWriteThemReadWithoutDamage)
+{
+    struct Case {
+        const char* lines;
+        std::vector<GCell> cells;
+    };
+    const Case cases[] = {
+        {"1.5\r\n-0.25\r\n", {Number(1.5), Number(-0.25)}},
+        {"1.2E+012\n1e+300\n-2.5E-320\n", {Number(1.2e12), Number(1e300), Number(-2.5e-320)}},
+        {"0,5\n.5\n", {Number(0.5), Number(0.5)}},  // the decimal comma of older saves
+        {"Z3 1:2\nZ2 2:\nZ1 2:Zoo: 12:30\n",
+         {Number(2, kCellStruckThrough), EmptyText(), Text("Zoo: 12:30")}},
+        {"Z1 1:\n", {Number(kNaN)}},
+        {"", {EmptyText()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        bool damaged = true;
+        ExpectSameCells(Read(ElementWithCells(c.lines), &damaged)->GetCells(), c.cells);
+        EXPECT_FALSE(damaged);
+    }
 }
 
 TEST_F(GColumnPersistenceTest, DamagedLeavesReadAsTheCLibraryWould)

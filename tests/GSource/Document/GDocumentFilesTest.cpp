@@ -28,6 +28,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Math/GExpressionChecks.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "tests/support/DataWorldBuilder.h"
@@ -38,10 +39,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 class GDocumentFilesTest : public PageObjectFixture {
 protected:
@@ -281,7 +279,7 @@ TEST_F(GDocumentFilesTest, CancellingTheSaveQuestionKeepsTheDocument)
     const fs::path other = m_Folder / "other.qz3";
     {
         std::ofstream file(other);
-        file << "<Document>\n<Page>\n</Page>\n</Document>\n";
+        file << "<Document>\n<Page><ID>100</ID>\n</Page>\n</Document>\n";
     }
     GFileRef ref;
     ref.AssignPath(other.string());
@@ -298,7 +296,7 @@ TEST_F(GDocumentFilesTest, YesWithAFailingSaveOpensNothing)
     const fs::path other = m_Folder / "other.qz3";
     {
         std::ofstream file(other);
-        file << "<Document>\n<Page>\n</Page>\n</Document>\n";
+        file << "<Document>\n<Page><ID>100</ID>\n</Page>\n</Document>\n";
     }
     GFileRef ref;
     ref.AssignPath(other.string());
@@ -478,7 +476,8 @@ std::string NestedGroups(int depth)
 // A document whose one column holds the given cell lines, which start on line 7.
 std::string CellsDocument(const std::string& lines)
 {
-    return "<Document>\n<Page>\n</Page>\n<DataSet>\n<DataColumn>\n<ColumnCells>\n" +
+    return "<Document>\n<Page><ID>100</ID>\n</Page>\n<DataSet><ID>101</ID>\n"
+           "<DataColumn><ID>102</ID>\n<ColumnCells>\n" +
            lines + "</ColumnCells>\n</DataColumn>\n</DataSet>\n</Document>\n";
 }
 
@@ -519,14 +518,18 @@ protected:
 TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFileAndLine)
 {
     const std::string whole =
-        "<Document>\n<Page>\n<PageTitle>A</PageTitle>\n</Page>\n</Document>\n";
+        "<Document>\n<Page><ID>100</ID>\n<PageTitle>A</PageTitle>\n</Page>\n</Document>\n";
     const std::pair<std::string, int> cases[] = {
         {whole.substr(0, 40), 3},  // cut short
-        {"<Document>\n<Page>\n<PageTitle>A</PageTitlf>\n</Page>\n</Document>\n", 3},
-        {"<Document>\n<Page>\n<PageTitlf>A</PageTitle>\n</Page>\n</Document>\n", 3},
-        {"<Document>\n<Page>\n<PageTitle>A</PageTitle>\n</Document>\n", 4},  // page never ends
-        {"<Documenu>\n<Page>\n</Page>\n</Document>\n", 1},                   // no document element
-        {whole + "<Page>\n</Page>\n", 6},                                    // text after the end
+        {"<Document>\n<Page><ID>100</ID>\n<PageTitle>A</PageTitlf>\n</Page>\n</Document>\n", 3},
+        {"<Document>\n<Page><ID>100</ID>\n<PageTitlf>A</PageTitle>\n</Page>\n</Document>\n", 3},
+        {"<Document>\n<Page><ID>100</ID>\n<PageTitle>A</PageTitle>\n</Document>\n",
+         4},                                                // page never ends
+        {"<Documenu>\n<Page>\n</Page>\n</Document>\n", 1},  // no document element
+        {whole + "<Page><ID>101</ID>\n</Page>\n", 6},       // text after the end
+        // Every object a save writes carries its identifier, a hand-made page too.
+        {"<Document>\n<Page>\n<PageTitle>A</PageTitle>\n</Page>\n</Document>\n", 2},
+        {"<Document>\n<Page><ID>2000000001</ID>\n</Page>\n</Document>\n", 2},
         // Groups deeper than the Group command makes them are damage from the first group
         // too many (these once ran on to the reader's depth limit, and 65 to 68 deep opened).
         {NestedGroups(20000), 2 + GUIGroup::kMaxNestingDepth + 1},
@@ -541,6 +544,25 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
         {CellsDocument("Z1 2:a\n1Z5\n"), 8},
         {CellsDocument("Z\n"), 7},
         {CellsDocument("Z1:5\n"), 7},
+        // Values read by their leading number, lines once skipped, and a value cut short.
+        {CellsDocument("7x25\n"), 7},
+        {CellsDocument("1\n2abc\n"), 8},
+        {CellsDocument("1e5x\n"), 7},
+        {CellsDocument("0x10\n"), 7},
+        {CellsDocument("7e25\n"), 7},
+        {CellsDocument("1e\n"), 7},
+        {CellsDocument("1\n\n2\n"), 8},
+        {CellsDocument(" 1\n"), 7},
+        {CellsDocument("+1\n"), 7},
+        {CellsDocument("inf\n"), 7},
+        {CellsDocument("nan\n"), 7},
+        {CellsDocument("1\r2\n"), 7},
+        {CellsDocument("1\n2"), 8},
+        {CellsDocument("Z4 1:5\n"), 7},
+        {CellsDocument("Z1 3:x\n"), 7},
+        {CellsDocument("Z3 1:x\n"), 7},
+        {CellsDocument("Z1 2:a\rb\n"), 7},
+        {CellsDocument(std::string(40, '1') + "\n"), 7},
     };
     for (const auto& [text, line] : cases) {
         const fs::path path = WriteFile("bad.qz3", text);
@@ -593,7 +615,7 @@ TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
 {
     // As saves write them, and numbers that an older save wrote with a decimal comma.
     const std::string lines = "1.5\n-.25\n1.2E+012\nZ3 1:2\nZ2 2:\nZ1 2:Zoo: 12:30\n"
-                              "Z1 1:\n0,5\n\n7\r\n1E+300\n-2.5E-320\n";
+                              "Z1 1:\n0,5\n7\r\n1E+300\n-2.5E-320\n";
     const fs::path path = WriteFile("cells.qz3", CellsDocument(lines));
     Document()->SetDirty(false);
     GFileRef ref;
@@ -774,7 +796,7 @@ int CountStartingWith(const fs::path& folder, const std::string& prefix)
 TEST_F(GDocumentFilesTest, ASaveRemovesWhatAKilledSaveOfTheSameFileLeft)
 {
     const fs::path path = m_Folder / "run1.qz3";
-    const std::string old = "<Document>\n<Page>\n</Page>\n</Document>\n";
+    const std::string old = "<Document>\n<Page><ID>100</ID>\n</Page>\n</Document>\n";
     std::ofstream(path, std::ios::binary) << old;
     int started[2];
     int never[2];
@@ -905,6 +927,53 @@ TEST_F(GDocumentFilesTest, AReadOnlyFileIsNotReplacedAndACancelledSaveAsKeepsThe
 
 // ---- Values read from a file ----
 
+// A document carrying the largest identifier a file may hold once opened, and the next object
+// made took an identifier above it: the save wrote it, and Open refused the saved file.
+TEST_F(GDocumentFilesTest, ADocumentCarryingTheLargestIdentifierSavesAFileThatOpens)
+{
+    const fs::path path = m_Folder / "large.qz3";
+    std::ofstream(path, std::ios::binary)
+        << "<Document>\n<Page><ID>2000000000</ID>\n</Page>\n</Document>\n";
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    ASSERT_TRUE(Document()->Open(&ref, false));
+    ASSERT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
+    DataWorldBuilder build;
+    build.Column(build.Set("Later"), "x", {1.0});
+    ASSERT_TRUE(Document()->Save());
+
+    GFileRef again;
+    again.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&again, false));
+    EXPECT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
+    ASSERT_EQ(build.World()->GetNumChildren(), 1);
+    EXPECT_EQ(static_cast<GDataSet*>(build.World()->GetChildren().front())->GetName(), "Later");
+}
+
+// A custom fit of megabytes in a file once took half a minute to open, and a fit left out was
+// shown whole; one over the limit is left out unparsed and named by its beginning.
+TEST_F(GDocumentFilesTest, AnOverlongCustomFitIsLeftOutAndNamedByItsBeginning)
+{
+    std::string fit = "a*x";
+    while (fit.size() <= kMaxCurveFitLength)
+        fit += "+b";
+    const fs::path path = m_Folder / "long-fit.qz3";
+    std::ofstream(path, std::ios::binary)
+        << "<Document>\n<CustomCurveFit>" << fit
+        << "</CustomCurveFit>\n<CustomCurveFit>a*x+b</CustomCurveFit>\n"
+           "<Page><ID>100</ID>\n</Page>\n</Document>\n";
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_EQ(Document()->GetCustomCurveFits(), std::vector<std::string>{"a*x+b"});
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{
+                  "These custom curve fits in the file cannot be used and were left out:\n"
+                  "The custom curve fit that begins \"" +
+                  fit.substr(0, 40) + "...\" is longer than 100000 characters and is not used."});
+}
+
 TEST_F(GDocumentFilesTest, CustomFitsThatATypedFitWouldFailAreLeftOutWithAMessage)
 {
     const fs::path path = m_Folder / "fits.qz3";
@@ -914,7 +983,7 @@ TEST_F(GDocumentFilesTest, CustomFitsThatATypedFitWouldFailAreLeftOutWithAMessag
                 "<CustomCurveFit>a*x+b</CustomCurveFit>\n"
                 "<CustomCurveFit>a*x+b+c*x^2+d*x^3+e*x^4+f*x^5+g*x^6</CustomCurveFit>\n"
                 "<CustomCurveFit>a*x+(b</CustomCurveFit>\n"
-                "<Page>\n</Page>\n</Document>\n";
+                "<Page><ID>100</ID>\n</Page>\n</Document>\n";
     }
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     GFileRef ref;

@@ -220,6 +220,26 @@ TEST_F(ExpressionValidationTest, CustomCurveFits)
     }
 }
 
+// A custom fit of megabytes once took the engine half a minute and gigabytes to parse; one
+// over the limit is refused before it is parsed, and named by its beginning.
+TEST_F(ExpressionValidationTest, AnOverlongCustomFitIsRefusedBeforeItIsParsed)
+{
+    std::string fit = "A*x";
+    while (fit.size() <= kMaxCurveFitLength)
+        fit += "+1";
+    EXPECT_EQ(ValidateCustomCurveFit(fit), "The custom curve fit that begins \"" +
+                                               fit.substr(0, 40) +
+                                               "...\" is longer than 100000 characters and is "
+                                               "not used.");
+    EXPECT_FALSE(HasTrialWord());
+    // The beginning is never cut inside a character.
+    const std::string micro = "\xC2\xB5";
+    std::string accented = std::string(39, 'A') + micro + "*x";
+    accented.resize(kMaxCurveFitLength + 1, '1');
+    EXPECT_NE(ValidateCustomCurveFit(accented).find("\"" + std::string(39, 'A') + "...\""),
+              std::string::npos);
+}
+
 TEST(ExpressionValidation, WithoutAnEngineOnlyTheTextChecksAnswer)
 {
     EXPECT_EQ(CheckColumnExpressionWords("\"Y\"*k", kColumns), "");

@@ -138,6 +138,42 @@ TEST_F(GFunctionModelTest, ModelsAreNamedAfterTheirFormula)
     EXPECT_EQ(custom->GetShortTypeName(), " (Calculated)");
 }
 
+// A set holding "mx+b" and "mx+b 3" (its "mx+b 2" deleted) once opened with the second
+// renamed "mx+b 2": reading named each model after its text before the set took it.
+TEST_F(GFunctionModelTest, ModelsReadBackWithTheNamesTheyWereSavedWith)
+{
+    GDataSet* saved = m_Build.Set("Fits");
+    std::vector<GFunctionModel*> models;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<std::string> none;
+        models.push_back(saved->NewFunctionModel("Fit"));
+        models.back()->SetModelType(1, 0, 0.0, none);
+    }
+    ASSERT_EQ(models[2]->GetName(), "mx+b 3");
+    const std::string first = Write(models[0]);
+    const std::string third = Write(models[2]);
+
+    GDataSet* set = m_Build.Set("Read");
+    std::vector<std::string> names;
+    for (const std::string& text : {first, third}) {
+        DocumentTextReader input(text);
+        EXPECT_EQ(input.Reader().ReadTag(), GXMBLTag::kFunctionModel);
+        auto model = std::make_unique<GFunctionModel>(GObjectTypeCode::kFunctionModel, set);
+        model->ReadFromXMBL(input.Reader());
+        GFunctionModel* adopted = model.release();
+        set->AddFunctionModel(adopted, false);
+        names.push_back(adopted->GetName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"mx+b", "mx+b 3"}));
+
+    // A model of the set given its own text again keeps its name; another text renames it.
+    std::vector<std::string> none;
+    models[2]->SetModelType(1, 0, 0.0, none);
+    EXPECT_EQ(models[2]->GetName(), "mx+b 3");
+    models[2]->SetModelType(0, 0, 0.0, none);
+    EXPECT_EQ(models[2]->GetName(), "Ax");
+}
+
 TEST_F(GFunctionModelTest, WritesEveryFieldAndReadsItBack)
 {
     GFunctionModel* model = BuiltIn(8, 0, -2.0);

@@ -24,7 +24,6 @@ namespace {
 
 using StartupTest = ShellFixture;
 
-
 // The document messages start-up sends, in order.
 std::vector<int32_t> DocumentMessages(const ScriptedShellBrain& brain)
 {
@@ -69,8 +68,18 @@ TEST_F(StartupTest, TheCommandLineChoosesTheFirstDocument)
         m_pApplication.reset();
         SetUp();
         m_Answers = {{GDocMsg::kFileOpen, c.openAnswer}, {GDocMsg::kFilePrintNoDialog, 0}};
+        m_Fakes.m_Boxes.Forget();
+        // a.qz3 is not there: a file named on the command line that does not open because it
+        // is missing is said to be so (it once started an untitled document without a word).
+        if (c.openAnswer != 0)
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
         ASSERT_TRUE(Start(c.arguments));
         EXPECT_EQ(DocumentMessages(*Brain()), c.expected) << c.arguments.front();
+        if (c.openAnswer != 0) {
+            EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+                      std::vector<std::string>{
+                          "The file could not be opened: a.qz3\nNo such file or directory"});
+        }
         if (c.expected.front() == GDocMsg::kFileOpen) {
             EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{"a.qz3"});
         }
