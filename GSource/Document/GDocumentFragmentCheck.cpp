@@ -1,0 +1,211 @@
+#include "GSource/Document/GDocumentFragmentCheck.h"
+
+#include <sstream>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDocumentElementCheck.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/PageObjects/GUIGroup.h"
+#include "GSource/Sources/GSourceServer.h"
+
+namespace {
+
+using namespace GXMBLTag;
+
+// "What was copied is damaged from its line %s on and was not pasted; the document is
+// unchanged."
+constexpr int kDamagedFragmentString = 29380;
+
+const char* const kEndOfObjects = "End of GUIObjects";
+const char* const kEndOfModels = "End of CurveFit FunctionModels";
+const char* const kEndOfDataWorld = "End of DataWorld Objects";
+const char* const kEndOfSources = "End of SourceServer Objects";
+const char* const kEndOfDataSets = "End of DataSets and Columns";
+
+bool IsPageObjectTag(int tag) { return GPage::GetObjectTypeOfTag(tag) != 0; }
+bool IsModelTag(int tag) { return tag == kFunctionModel; }
+bool IsDataSetTag(int tag) { return tag == kDataSet; }
+bool IsSourceTag(int tag) { return tag == kDataFilterSource || tag == kCalcColumnSource; }
+bool IsCalcColumnSourceTag(int tag) { return tag == kCalcColumnSource; }
+
+// The element that writes an object of the document, 0 when the document holds none of that
+// identifier (objects only kept for undo are not the document's).
+int ElementOfDocumentObject(int32_t id)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (brain == nullptr || brain->GetDataWorld() == nullptr ||
+        brain->GetSourceServer() == nullptr || brain->GetDocument() == nullptr)
+        return 0;
+    if (GStdObject* data = brain->GetDataWorld()->FindDescendantByID(id)) {
+        switch (data->GetType()) {
+        case GObjectTypeCode::kDataSet: return kDataSet;
+        case GObjectTypeCode::kDataColumn: return kDataColumn;
+        case GObjectTypeCode::kFunctionModel: return kFunctionModel;
+        default: return -1;
+        }
+    }
+    if (GStdObject* source = brain->GetSourceServer()->FindDescendantByID(id))
+        return IsSourceServerType(source->GetType()) ? kDataFilterSource : -1;
+    if (GStdObject* object = brain->GetDocument()->FindDescendantByID(id)) {
+        const int tag = GPage::GetTagOfObjectType(object->GetType());
+        return tag != 0 ? tag : -1;
+    }
+    return 0;
+}
+
+class FragmentWalk {
+public:
+    explicit FragmentWalk(GFileIO& reader) : m_Reader(reader) {}
+
+    // The elements of one section, each of a kind it allows, up to its end marker (to the end
+    // of the text without one); false after damage.
+    bool Section(bool (*allowed)(int), const char* stop)
+    {
+        for (;;) {
+            const int tag = m_Reader.ReadTag();
+            const int line = m_Reader.GetLine();
+            if (m_Reader.IsDamaged())
+                return false;
+            if (tag == -3) {
+                if (stop != nullptr)
+                    m_Reader.ReportDamage(line);
+                return stop == nullptr;
+            }
+            if (tag == -2) {
+                // No reader takes an element of unknown name: passed over, as in a document.
+                m_Reader.ReadContents();
+                continue;
+            }
+            if (tag == kStop) {
+                if (stop == nullptr || m_Reader.ReadContents() != stop)
+                    m_Reader.ReportDamage(line);
+                return !m_Reader.IsDamaged();
+            }
+            if (!allowed(tag)) {
+                m_Reader.ReportDamage(line);
+                return false;
+            }
+            Element(tag);
+            if (m_Reader.IsDamaged())
+                return false;
+        }
+    }
+
+    GDocumentElementCheck& Elements() { return m_Elements; }
+
+private:
+    // The element whose begin tag was just read, to its end, without recursion; groups nested
+    // deeper than the Group command makes them are damage.
+    void Element(int tag)
+    {
+        const int outside = m_Reader.GetOpenElementCount() - 1;
+        std::vector<int> groups;
+        if (tag == kPageGroup)
+            groups.push_back(m_Reader.GetOpenElementCount());
+        m_Elements.Take(m_Reader, tag);
+        while (m_Reader.GetOpenElementCount() > outside) {
+            const int inner = m_Reader.ReadTag();
+            if (inner == -3)
+                return;
+            while (!groups.empty() && groups.back() > m_Reader.GetOpenElementCount())
+                groups.pop_back();
+            if (inner == kPageGroup) {
+                groups.push_back(m_Reader.GetOpenElementCount());
+                if (static_cast<int>(groups.size()) > GUIGroup::kMaxNestingDepth) {
+                    m_Reader.ReportDamage();
+                    return;
+                }
+            }
+            m_Elements.Take(m_Reader, inner);
+        }
+    }
+
+    GFileIO& m_Reader;
+    GDocumentElementCheck m_Elements;
+};
+
+// The sections of a page-object fragment after its FileIDString. A fragment of this document
+// is pasted without its second data sections (the document holds what they describe).
+void WalkPageObjects(GFileIO& reader, FragmentWalk& walk, bool foreign)
+{
+    if (!walk.Section(IsPageObjectTag, kEndOfObjects) || !walk.Section(IsModelTag, kEndOfModels))
+        return;
+    // A source that several objects need is written once for each.
+    walk.Elements().SetRepeatsAllowed(true);
+    if (!walk.Section(IsDataSetTag, kEndOfDataWorld) || !walk.Section(IsSourceTag, kEndOfSources))
+        return;
+    walk.Elements().BeginSection();
+    walk.Elements().SetDeclaring(foreign);
+    if (!walk.Section(IsDataSetTag, kEndOfDataWorld) || !walk.Section(IsSourceTag, kEndOfSources))
+        return;
+    reader.CheckNothingFollows();
+}
+
+}  // namespace
+
+GDocumentFragmentCheck GDocumentFragmentCheck::Of(const std::string& text, Kind kind,
+                                                  const std::string& documentFileID)
+{
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    FragmentWalk walk(reader);
+    walk.Elements().SetLooseListeners(true);
+    bool own = false;
+    const int first = reader.ReadTag();
+    if (first == kFileIDString) {
+        own = reader.ReadTextContents() == documentFileID;
+    } else if (kind == Kind::kPageObjects) {
+        // Without its FileIDString a page-object fragment counts as this document's own and is
+        // read from its start.
+        own = true;
+        in.clear();
+        in.seekg(0);
+    } else if (first >= 0) {
+        reader.SkipTag(first);  // the data browser's paste drops a first element of another kind
+    } else if (first != -3) {
+        reader.ReportDamage(1);
+    }
+    GDocumentFragmentCheck check;
+    if (first == -3)
+        return check;  // nothing to paste
+    GFileIO restarted(&in);
+    FragmentWalk restartedWalk(restarted);
+    restartedWalk.Elements().SetLooseListeners(true);
+    const bool fromStart = kind == Kind::kPageObjects && first != kFileIDString;
+    GFileIO& use = fromStart ? restarted : reader;
+    FragmentWalk& useWalk = fromStart ? restartedWalk : walk;
+    if (!use.IsDamaged()) {
+        if (kind == Kind::kPageObjects)
+            WalkPageObjects(use, useWalk, !own);
+        else if (useWalk.Section(IsDataSetTag, kEndOfDataSets))
+            useWalk.Section(IsCalcColumnSourceTag, nullptr);
+    }
+    if (!use.IsDamaged()) {
+        const GDocumentElementCheck::OutsideObjects outside = ElementOfDocumentObject;
+        useWalk.Elements().CheckReferences(use, own ? &outside : nullptr);
+    }
+    check.damaged = use.IsDamaged();
+    check.damageLine = use.GetDamageLine();
+    return check;
+}
+
+bool GDocumentFragmentCheck::Refuses(const std::string& text, Kind kind,
+                                     const std::string& documentFileID)
+{
+    const GDocumentFragmentCheck check = Of(text, kind, documentFileID);
+    if (!check.damaged)
+        return false;
+    MessageBoxOK(ReplaceAll(LoadResourceString(kDamagedFragmentString), "%s",
+                            std::to_string(check.damageLine)));
+    return true;
+}
