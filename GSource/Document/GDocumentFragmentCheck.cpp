@@ -1,5 +1,6 @@
 #include "GSource/Document/GDocumentFragmentCheck.h"
 
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -156,46 +157,41 @@ void WalkPageObjects(GFileIO& reader, FragmentWalk& walk, bool foreign)
 GDocumentFragmentCheck GDocumentFragmentCheck::Of(const std::string& text, Kind kind,
                                                   const std::string& documentFileID)
 {
+    GDocumentFragmentCheck check;
     std::istringstream in(text);
-    GFileIO reader(&in);
-    FragmentWalk walk(reader);
-    walk.Elements().SetLooseListeners(true);
+    auto reader = std::make_unique<GFileIO>(&in);
+    const int first = reader->ReadTag();
+    if (first == -3)
+        return check;  // nothing to paste
     bool own = false;
-    const int first = reader.ReadTag();
     if (first == kFileIDString) {
-        own = reader.ReadTextContents() == documentFileID;
+        own = reader->ReadTextContents() == documentFileID;
     } else if (kind == Kind::kPageObjects) {
         // Without its FileIDString a page-object fragment counts as this document's own and is
         // read from its start.
         own = true;
         in.clear();
         in.seekg(0);
+        reader = std::make_unique<GFileIO>(&in);
     } else if (first >= 0) {
-        reader.SkipTag(first);  // the data browser's paste drops a first element of another kind
-    } else if (first != -3) {
-        reader.ReportDamage(1);
+        reader->SkipTag(first);  // the data browser's paste drops a first element of another kind
+    } else {
+        reader->ReportDamage(1);
     }
-    GDocumentFragmentCheck check;
-    if (first == -3)
-        return check;  // nothing to paste
-    GFileIO restarted(&in);
-    FragmentWalk restartedWalk(restarted);
-    restartedWalk.Elements().SetLooseListeners(true);
-    const bool fromStart = kind == Kind::kPageObjects && first != kFileIDString;
-    GFileIO& use = fromStart ? restarted : reader;
-    FragmentWalk& useWalk = fromStart ? restartedWalk : walk;
-    if (!use.IsDamaged()) {
+    FragmentWalk walk(*reader);
+    walk.Elements().SetLooseListeners(true);
+    if (!reader->IsDamaged()) {
         if (kind == Kind::kPageObjects)
-            WalkPageObjects(use, useWalk, !own);
-        else if (useWalk.Section(IsDataSetTag, kEndOfDataSets))
-            useWalk.Section(IsCalcColumnSourceTag, nullptr);
+            WalkPageObjects(*reader, walk, !own);
+        else if (walk.Section(IsDataSetTag, kEndOfDataSets))
+            walk.Section(IsCalcColumnSourceTag, nullptr);
     }
-    if (!use.IsDamaged()) {
+    if (!reader->IsDamaged()) {
         const GDocumentElementCheck::OutsideObjects outside = ElementOfDocumentObject;
-        useWalk.Elements().CheckReferences(use, own ? &outside : nullptr);
+        walk.Elements().CheckReferences(*reader, own ? &outside : nullptr);
     }
-    check.damaged = use.IsDamaged();
-    check.damageLine = use.GetDamageLine();
+    check.damaged = reader->IsDamaged();
+    check.damageLine = reader->GetDamageLine();
     return check;
 }
 
