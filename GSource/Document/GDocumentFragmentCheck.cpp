@@ -1,7 +1,9 @@
 #include "GSource/Document/GDocumentFragmentCheck.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -12,6 +14,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentElementCheck.h"
@@ -127,7 +130,35 @@ private:
                     return;
                 }
             }
-            m_Elements.Take(m_Reader, inner);
+            if (inner == kColumnCells)
+                CellLines();
+            else
+                m_Elements.Take(m_Reader, inner);
+        }
+    }
+
+    // The lines of a cells element whose begin tag was just read: each must be one a save
+    // writes, as in a document that Open reads.
+    void CellLines()
+    {
+        int line = m_Reader.GetLine();
+        const bool damagedBefore = m_Reader.IsDamaged();
+        const std::string cells = m_Reader.ReadContents();
+        if (!damagedBefore && m_Reader.IsDamaged()) {
+            m_Reader.ReportDamage(line);
+            return;
+        }
+        const std::string_view all(cells);
+        for (std::size_t from = 0;;) {
+            const std::size_t end = std::min(all.find_first_of("\r\n", from), all.size());
+            if (!GColumn::IsWrittenCellLine(all.substr(from, end - from))) {
+                m_Reader.ReportDamage(line);
+                return;
+            }
+            if (end == all.size())
+                return;
+            line += all[end] == '\n' ? 1 : 0;
+            from = end + 1;
         }
     }
 

@@ -1,9 +1,9 @@
 // A look through the whole text of a fragment about to be pasted (page objects, or data sets
 // with their sources), before anything in the program changes: the elements a fragment of its
-// kind holds, in their order, each closing where it should, each value as a save writes it, and
-// every reference naming an object of the kind it needs among those pasted with it, or, for a
-// fragment copied from this document, among this document's objects. Anything else, a document's
-// settings or a page included, is damage: the fragment is refused whole.
+// kind holds, in their order, each closing where it should, each value and cell line as a save
+// writes it, and every reference naming an object of the kind it needs among those pasted with
+// it, or, for a fragment copied from this document, among this document's objects. Anything
+// else, a document's settings or a page included, is damage: the fragment is refused whole.
 #pragma once
 
 #include <string>

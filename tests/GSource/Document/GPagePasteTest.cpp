@@ -373,6 +373,11 @@ TEST_F(GPagePasteTest, ADamagedDataFragmentIsRefusedWholeWithItsLine)
     text = WithValue(whole, "<CalcColumnSource>", "DataPipe", pipe, &line);
     cases.push_back({"a pipe filling a data table", text, line});
     cases.push_back({"the first half", whole.substr(0, whole.size() / 2), 0});
+    const std::size_t cell = whole.find("\n0.5\n", whole.find("<ColumnCells>"));
+    ASSERT_NE(cell, std::string::npos);
+    text = whole;
+    text.replace(cell + 1, 3, "x0.5");
+    cases.push_back({"a cell line no save writes", text, LineOf(whole, "\n0.5\n") + 1});
     ExpectRefused(cases, [world](const std::string& fragment) {
         return world->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste) == 1;
     });
