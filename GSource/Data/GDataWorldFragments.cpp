@@ -33,6 +33,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDocumentFragmentCheck.h"
 
 namespace {
 
@@ -132,8 +133,12 @@ int32_t GDataWorld::WriteSelectionToXMBL(const std::vector<GObjectRef>& selectio
         try {
             // Calculated, imported and device columns need their source: only hand-made
             // objects travel loose.
-            if (std::unique_ptr<GDataSet> copies = MakeSetOfCopies(loose, true))
+            if (std::unique_ptr<GDataSet> copies = MakeSetOfCopies(loose, true)) {
+                // A stand-in's identifier is negative, which no reader takes: the set is
+                // written with one of the kind a data set read from a stream holds.
+                copies->SetID(GStdObject::GetIDForType(GObjectTypeCode::kDataSet), false);
                 copies->WriteToXMBL(stream);
+            }
         } catch (const std::bad_alloc& caught) {
             ReportOutOfMemory(caught);
             result = -1;
@@ -236,6 +241,10 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
     GDataCommandRollback half;
     half.Begin();
     try {
+        // A damaged fragment pastes nothing, not even an undo step.
+        if (GDocumentFragmentCheck::Refuses(fragment, GDocumentFragmentCheck::Kind::kDataWorld,
+                                            document->GetFileIDString()))
+            return 0;
         if (!brain->RecordUndoCheckpoint(message, false, true, true, true, true))
             return 0;
         return ReadPastedFragment(fragment);

@@ -27,14 +27,14 @@ enum class Form {
     kLooseReference,  // the same, where the object may be gone (the program takes it as none)
     kReferenceList,   // the count, then that many identifiers
     kLooseReferenceList,  // the same, where objects may be gone
-    kReferencePairs,  // the count, then that many pairs of identifiers
-    kTableColumn,     // a column's identifier and its width
-    kTableEdit,       // a row and a column's identifier, which may be gone
-    kStyles,          // six flags
-    kNumberArray,     // the count, then that many numbers
-    kIntegerArray,    // the count, then that many whole numbers
-    kDataPipe,        // inputs, outputs and the output data set, one a line
-    kDamage,          // no document holds it
+    kReferencePairs,      // the count, then that many pairs of identifiers
+    kTableColumn,         // a column's identifier and its width
+    kTableEdit,           // a row and a column's identifier, which may be gone
+    kStyles,              // six flags
+    kNumberArray,         // the count, then that many numbers
+    kIntegerArray,        // the count, then that many whole numbers
+    kDataPipe,            // inputs, outputs and the output data set, one a line
+    kDamage,              // no document holds it
 };
 
 Form FormOf(int tag)
@@ -164,6 +164,47 @@ Form FormOf(int tag)
     case kFunctionFixedCoefficientArray: return Form::kIntegerArray;
     case kDataPipe: return Form::kDataPipe;
     default: return Form::kText;
+    }
+}
+
+// The kind of object a reference must name.
+enum Need {
+    kListener,      // any object that listens to the one holding the list
+    kAnyColumn,     // a column
+    kDataObject,    // a column or a function model
+    kAnyDataSet,    // a data set
+    kAnyModel,      // a function model
+    kAnySource,     // a data source
+    kAnyPageObject  // an object on a page
+};
+
+// What the reference of a tag must name.
+Need NeedOf(int tag)
+{
+    switch (tag) {
+    case kBroadcastTo: return kListener;
+    case kFilterOutputDataSetID: return kAnyDataSet;
+    case kCurveFitFunctionID: return kAnyModel;
+    case kGraphPlotHistogramGraphDataSource:
+    case kDataObjectDataSource: return kAnySource;
+    case kSubordinateToID: return kAnyPageObject;
+    default: return kAnyColumn;
+    }
+}
+
+// Whether an object of the element fits what a reference needs.
+bool Fits(int need, int holderTag)
+{
+    switch (need) {
+    case kListener: return true;
+    case kAnyColumn: return holderTag == kDataColumn;
+    case kDataObject: return holderTag == kDataColumn || holderTag == kFunctionModel;
+    case kAnyDataSet: return holderTag == kDataSet;
+    case kAnyModel: return holderTag == kFunctionModel;
+    case kAnySource: return holderTag == kDataFilterSource || holderTag == kCalcColumnSource;
+    case kAnyPageObject:
+        return holderTag >= kPageGraphCartesian && holderTag <= kPageHelperDataCurveFit;
+    default: return false;
     }
 }
 
@@ -343,9 +384,18 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
     }
     // Of two objects with one identifier, reading would renumber or drop the second: the
     // document is damaged from the first on.
-    const auto [held, added] = m_IDs.emplace(id, line);
-    if (!added)
-        reader.ReportDamage(held->second);
+    const auto [held, added] = m_SectionIDs.emplace(id, Holder{line, owner.tag});
+    if (!added) {
+        if (!m_bRepeatsAllowed || held->second.tag != owner.tag)
+            reader.ReportDamage(held->second.line);
+        return;
+    }
+    if (!m_bDeclaring)
+        return;
+    // Met again in another section, it must be the same kind of object.
+    const auto [known, first] = m_IDs.emplace(id, Holder{line, owner.tag});
+    if (!first && known->second.tag != owner.tag)
+        reader.ReportDamage(line);
 }
 
 bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int line)
@@ -363,20 +413,28 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
     case Form::kFourNumbers: return AreNumbers(words, 0, 4);
     case Form::kColor:
         return words.size() == 3 && std::all_of(words.begin(), words.end(), IsColorChannel);
-    case Form::kReference: return IsReferenceList(words, 0, 1, line);
+    case Form::kReference: return IsReferenceList(words, 0, 1, line, NeedOf(tag));
     case Form::kLooseReference: return words.size() == 1 && IsLooseReference(words[0]);
     case Form::kLooseReferenceList:
         return ReadCount(words, &count) && words.size() == 1 + static_cast<std::size_t>(count) &&
                std::all_of(words.begin() + 1, words.end(), IsLooseReference);
     case Form::kReferenceList:
         return ReadCount(words, &count) &&
-               IsReferenceList(words, 1, static_cast<std::size_t>(count), line);
-    case Form::kReferencePairs:
-        return ReadCount(words, &count) &&
-               IsReferenceList(words, 1, 2 * static_cast<std::size_t>(count), line);
+               IsReferenceList(words, 1, static_cast<std::size_t>(count), line, NeedOf(tag));
+    // Pairs of a base column and the column or function model plotted over it.
+    case Form::kReferencePairs: {
+        if (!ReadCount(words, &count) || words.size() != 1 + 2 * static_cast<std::size_t>(count))
+            return false;
+        for (std::size_t i = 1; i < words.size(); i += 2) {
+            if (!IsReferenceList(words, i, 1, line, kAnyColumn, i + 1) ||
+                !IsReferenceList(words, i + 1, 1, line, kDataObject, i + 2))
+                return false;
+        }
+        return true;
+    }
     case Form::kTableColumn:
         return words.size() == 2 && IsWholeNumber(words[1]) &&
-               IsReferenceList({words[0]}, 0, 1, line);
+               IsReferenceList(words, 0, 1, line, kAnyColumn, 1);
     // Reading resumes the edit only in a column the table shows; earlier saves could name a
     // column deleted since.
     case Form::kTableEdit:
@@ -394,15 +452,18 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
 }
 
 bool GDocumentElementCheck::IsReferenceList(const std::vector<std::string>& words,
-                                            std::size_t first, std::size_t count, int line)
+                                            std::size_t first, std::size_t count, int line,
+                                            int need, std::size_t end)
 {
-    if (words.size() != first + count)
+    if (end == 0)
+        end = words.size();
+    if (end != first + count || end > words.size())
         return false;
-    for (std::size_t i = first; i < words.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         int32_t id = 0;
         if (!IsWholeInteger(words[i], &id))
             return false;
-        NoteReference(id, line);
+        NoteReference(id, line, need);
     }
     return true;
 }
@@ -416,31 +477,40 @@ bool GDocumentElementCheck::IsDataPipe(const std::string& value, int line)
         lines.push_back(each);
     if (lines.size() != 4 || !lines[0].empty() || value.back() != '\n')
         return false;
+    // The pipe reads data objects and fills columns of its data set.
     for (std::size_t list = 1; list <= 2; ++list) {
         const std::vector<std::string> words = Words(lines[list]);
         int32_t count = 0;
         if (!ReadCount(words, &count) ||
-            !IsReferenceList(words, 1, static_cast<std::size_t>(count), line))
+            !IsReferenceList(words, 1, static_cast<std::size_t>(count), line,
+                             list == 1 ? kDataObject : kAnyColumn))
             return false;
     }
-    return IsReferenceList(Words(lines[3]), 0, 1, line);
+    return IsReferenceList(Words(lines[3]), 0, 1, line, kAnyDataSet);
 }
 
-void GDocumentElementCheck::NoteReference(int32_t id, int line)
+void GDocumentElementCheck::NoteReference(int32_t id, int line, int need)
 {
     if (id != 0)
-        m_References.emplace_back(id, line);
+        m_References.push_back(Reference{id, line, need});
 }
 
-void GDocumentElementCheck::CheckReferences(GFileIO& reader) const
+void GDocumentElementCheck::CheckReferences(GFileIO& reader, const OutsideObjects* outside) const
 {
     // A save gives every object its identifier: an object without one has lost its line, and
     // numbered afresh it would lose the references to it.
     if (!m_ObjectsWithoutID.empty())
         reader.ReportDamage(
             *std::min_element(m_ObjectsWithoutID.begin(), m_ObjectsWithoutID.end()));
-    for (const auto& [id, line] : m_References) {
-        if (m_IDs.count(id) == 0)
-            reader.ReportDamage(line);
+    for (const Reference& reference : m_References) {
+        const auto held = m_IDs.find(reference.id);
+        int holderTag = held != m_IDs.end() ? held->second.tag : 0;
+        if (holderTag == 0 && outside != nullptr && *outside)
+            holderTag = (*outside)(reference.id);
+        if (holderTag == 0) {
+            if (reference.need != kListener || !m_bLooseListeners)
+                reader.ReportDamage(reference.line);
+        } else if (!Fits(reference.need, holderTag))
+            reader.ReportDamage(reference.line);
     }
 }

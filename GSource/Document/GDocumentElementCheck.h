@@ -1,13 +1,15 @@
 // The values and identifiers of a document's elements, looked through before the document is
 // read: each object element holds one identifier, no two objects share one, every value reads
 // to its end in the form a save writes it (whole numbers, numbers, flags, colours, lists), and
-// every reference names an object that the document holds (a few that the program itself may
-// leave naming a deleted object only have to be such a number). A value that reading would
+// every reference names an object of the kind it needs (a column, a data set, a function model,
+// a source, a page object) that the document holds (a few that the program itself may leave
+// naming a deleted object only have to be such a number). A value that reading would
 // take by its first part, or a reference that would point nowhere (or at another object), is
 // damage: the document is refused rather than opened with content other than the file's.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -17,14 +19,32 @@ class GFileIO;
 
 class GDocumentElementCheck {
 public:
+    // The element tag of the object that holds an identifier outside the text looked through
+    // (kDataColumn for a column, say), 0 when no object holds it.
+    using OutsideObjects = std::function<int(int32_t id)>;
+
     // Takes the tag that the reader has just read. The value of a leaf element is read here
     // (its end tag too); a block element is entered and left as the reader reads its tags.
     // Damage found is reported to the reader at the element's line.
     void Take(GFileIO& reader, int tag);
 
-    // Once the whole document was read: every reference must name an object of the document,
-    // and either every object or none holds an identifier.
-    void CheckReferences(GFileIO& reader) const;
+    // Once the whole document was read: every reference must name an object of the document
+    // of the kind it needs (a column, a data set, a source ...), and either every object or
+    // none holds an identifier. With `outside`, a reference may also name an object that it
+    // finds, of the kind needed.
+    void CheckReferences(GFileIO& reader, const OutsideObjects* outside = nullptr) const;
+
+    // A new section of a text that holds the same objects more than once: an identifier may
+    // come again in it, for an object of the same kind.
+    void BeginSection() { m_SectionIDs.clear(); }
+    // Whether the identifiers met from now on name objects that references may reach.
+    void SetDeclaring(bool declaring) { m_bDeclaring = declaring; }
+    // Whether an object may come again in the present section (a copy writes a source once
+    // for each object that needs it), as an object of the same kind.
+    void SetRepeatsAllowed(bool allowed) { m_bRepeatsAllowed = allowed; }
+    // Whether the listeners of an object may be objects that the text does not hold (the
+    // objects a copy leaves behind).
+    void SetLooseListeners(bool loose) { m_bLooseListeners = loose; }
 
     // Whether the text is a whole number in the int32 range, as a save writes it.
     static bool IsWholeInteger(const std::string& token, int32_t* value = nullptr);
@@ -44,16 +64,33 @@ private:
     void CheckIdentifier(GFileIO& reader, const std::string& value, int line);
     // Whether the value, in the form of the tag, reads whole; its references are noted.
     bool ReadsWhole(int tag, const std::string& value, int line);
+    // The words from `first` up to `end` (0: the last), which must be `count`, are
+    // identifiers of objects of the kind `need`.
     bool IsReferenceList(const std::vector<std::string>& tokens, std::size_t first,
-                         std::size_t count, int line);
+                         std::size_t count, int line, int need, std::size_t end = 0);
     bool IsDataPipe(const std::string& value, int line);
-    void NoteReference(int32_t id, int line);
+    void NoteReference(int32_t id, int line, int need);
+
+    struct Reference {
+        int32_t id = 0;
+        int line = 0;
+        int need = 0;  // the kind of object it must name
+    };
+    struct Holder {
+        int line = 0;
+        int tag = 0;  // the element of the object
+    };
 
     std::vector<OpenElement> m_Open;
-    // The identifiers of the objects, each with its line.
-    std::unordered_map<int32_t, int> m_IDs;
+    // The identifiers of the objects, each with its line and its element.
+    std::unordered_map<int32_t, Holder> m_IDs;
+    // The identifiers met in the present section, each with its line and element.
+    std::unordered_map<int32_t, Holder> m_SectionIDs;
+    bool m_bDeclaring = true;
+    bool m_bRepeatsAllowed = false;
+    bool m_bLooseListeners = false;
     // The lines of the objects that hold no identifier.
     std::vector<int> m_ObjectsWithoutID;
-    // (referenced identifier, line), for the look once every identifier is known.
-    std::vector<std::pair<int32_t, int>> m_References;
+    // For the look once every identifier is known.
+    std::vector<Reference> m_References;
 };

@@ -31,6 +31,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDocumentFragmentCheck.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GUIFitFunctionHolder.h"
 #include "GSource/PageObjects/GUIObject.h"
@@ -314,6 +315,10 @@ bool GPage::PasteData(int32_t kind, void* data)
     GDataCommandRollback half;
     half.Begin(this);
     try {
+        // A damaged fragment pastes nothing, not even an undo step.
+        if (GDocumentFragmentCheck::Refuses(*text, GDocumentFragmentCheck::Kind::kPageObjects,
+                                            document->GetFileIDString()))
+            return false;
         if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
             return false;
         PasteFragmentText(*text);

@@ -10,6 +10,7 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -222,12 +223,27 @@ int32_t GUIHelperData::Message(int32_t message, void* data)
         if (data != nullptr)
             WriteToXMBL(*static_cast<std::ostream*>(data));
         return 0;
+    case GTempMsg::kChangeOldIDToNewID:  // data: GIDRemapPair*
+        GUIHelper::Message(message, data);
+        if (data != nullptr)
+            OnChangeOldIDToNewID(*static_cast<const GIDRemapPair*>(data));
+        return 0;
     case GTempMsg::kDependentObjectDeleted:  // data: int* the deleted object's ID, or null
         if (data != nullptr)
             OnDependentObjectDeleted(*static_cast<int32_t*>(data));
         return 0;
     default: return GUIHelper::Message(message, data);
     }
+}
+
+void GUIHelperData::OnChangeOldIDToNewID(const GIDRemapPair& ids)
+{
+    if (ids.m_nOldID == 0)
+        return;
+    if (m_nTraceColumnID == ids.m_nOldID)
+        m_nTraceColumnID = ids.m_nNewID;
+    if (m_nBaseColumnID == ids.m_nOldID)
+        m_nBaseColumnID = ids.m_nNewID;
 }
 
 void GUIHelperData::DebugTrace()

@@ -12,6 +12,7 @@
 #include "GSource/Graphs/GUIHelper.h"
 
 class GUIGraph;
+struct GIDRemapPair;
 
 class GUIHelperData : public GUIHelper {
 public:
@@ -58,6 +59,9 @@ public:
     void SettleNearData();
     // The trace column is gone: the box goes too (in the undo step of the deletion).
     void OnDependentObjectDeleted(int32_t id);
+    // Pasted or opened with renumbered objects: the box follows its columns to their new
+    // identifiers.
+    void OnChangeOldIDToNewID(const GIDRemapPair& ids);
 
     // ---- Overrides ----
     void Initialize() override;

@@ -422,8 +422,13 @@ int32_t GUIHelperDataCurveFit::Message(int32_t message, void* data)
     case GTempMsg::kChangeOldIDToNewID: {  // data: GIDRemapPair*
         GUIHelperData::Message(message, data);
         const auto* pair = static_cast<const GIDRemapPair*>(data);
-        if (pair != nullptr && m_nFunctionID == pair->m_nOldID)
+        if (pair == nullptr || pair->m_nOldID == 0)
+            return 0;
+        if (m_nFunctionID == pair->m_nOldID)
             m_nFunctionID = pair->m_nNewID;
+        // The column the fit fills is emptied at every computation: never another's.
+        if (m_nColumnID == pair->m_nOldID)
+            m_nColumnID = pair->m_nNewID;
         return 0;
     }
     default: return GUIHelperData::Message(message, data);

@@ -256,13 +256,25 @@ TEST_F(GDataWorldFragmentsTest, NoSelectionEmptySelectionAndEmptyFragment)
     EXPECT_EQ(GetUndoStackSize(), 0);
 }
 
-TEST_F(GDataWorldFragmentsTest, DamagedFragmentsPasteWhatTheyCan)
+TEST_F(GDataWorldFragmentsTest, DamagedFragmentsPasteWholeOrNothing)
 {
     ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
     const std::string fragment = Fragment();
-    // Cut anywhere, a fragment never brings down the program.
-    for (std::size_t length = 0; length < fragment.size(); length += 7)
-        World()->PasteFromXMBL(fragment.substr(0, length), GDataMsg::kDataBrowserPaste);
+    // Cut anywhere, a fragment never brings down the program: either what is left is a whole
+    // fragment and pastes, or nothing is pasted, with one message and no undo step.
+    m_Fakes.m_Boxes.AnswerAnyWithOK();
+    for (std::size_t length = 0; length < fragment.size(); length += 7) {
+        SCOPED_TRACE(length);
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        const int sets = World()->GetNumChildren();
+        const int32_t steps = GetUndoStackSize();
+        if (World()->PasteFromXMBL(fragment.substr(0, length), GDataMsg::kDataBrowserPaste) == 1)
+            continue;
+        EXPECT_EQ(World()->GetNumChildren(), sets);
+        EXPECT_EQ(GetUndoStackSize(), steps);
+        EXPECT_LE(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+    }
     // Without its FileIDString the first element is lost.
     const std::string withoutID = fragment.substr(fragment.find("<DataSet>"));
     const int before = World()->GetNumChildren();

@@ -423,6 +423,23 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
     std::string pipe = ValueOf(original, "<CalcColumnSource>", "DataPipe");
     const std::size_t outputs = pipe.find('\n', 1) + 1;
     pipe.replace(outputs, pipe.find('\n', outputs) - outputs, "1 1 ");
+    // References to objects of the wrong kind.
+    const auto id = [&original](const std::string& element) {
+        std::string value = ValueOf(original, element, "ID");
+        value.erase(value.find_last_not_of(' ') + 1);
+        return value;
+    };
+    const std::string tableID = id("<PageTable>");
+    const std::string dataSetID = id("<DataSet>");
+    std::string pipeToTable = ValueOf(original, "<CalcColumnSource>", "DataPipe");
+    pipeToTable.replace(outputs, pipeToTable.find('\n', outputs) - outputs, "1 " + tableID + " ");
+    const std::string baseID = ValueOf(original, graph, "GraphPlotBaseColumnID");
+    // The FFT source's outputs "2 a b" become "2 <table> b".
+    const std::string fft = "<FilterPipeFitterType>2</FilterPipeFitterType>";
+    std::string fftToTable = ValueOf(original, fft, "DataPipe");
+    const std::size_t fftOutputs = fftToTable.find('\n', 1) + 1;
+    const std::size_t firstOutput = fftToTable.find(' ', fftOutputs) + 1;
+    fftToTable.replace(firstOutput, fftToTable.find(' ', firstOutput) - firstOutput, tableID);
     const struct {
         const char* what;
         std::string anchor;
@@ -452,6 +469,17 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
         {"a table column that names no column", "<PageTable>", "TableColumn", " 1999999999 1 "},
         {"a result box owned by no object", "<PageHelperDataIntegral>", "SubordinateToID",
          "1999999999"},
+        {"a data pipe whose output is a data table", "<CalcColumnSource>", "DataPipe", pipeToTable},
+        {"a trace pair whose trace is a data set", graph, "GraphPlotTraceIDPairs",
+         "1 " + baseID + " " + dataSetID + " "},
+        {"an FFT source's output that is a data table", fft, "DataPipe", fftToTable},
+        {"a graph whose base is a data table", graph, "GraphPlotBaseColumnID", tableID},
+        {"a result box analysing a data set", "<PageHelperDataStatistics>",
+         "GUIHelperTraceColumnID", dataSetID},
+        {"a fit box whose model is a column", "<PageHelperDataCurveFit>", "CurveFitFunctionID",
+         columnID},
+        {"a result box owned by a column", "<PageHelperDataIntegral>", "SubordinateToID", columnID},
+        {"a table showing a data set", "<PageTable>", "TableColumn", " " + dataSetID + " 1 "},
     };
     for (const auto& each : cases) {
         int line = 0;

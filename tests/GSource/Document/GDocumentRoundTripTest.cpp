@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // The text without the lines of the elements that may differ: the saving time, which changes
 // at every save, and the page's and objects' bounds, which an opened document takes from the
 // screen it opens on (a test has no screen of its own).
@@ -162,19 +161,34 @@ TEST_F(GDocumentRoundTripTest, GroupsGoOnlyAsDeepAsADocumentOpens)
     EXPECT_NE(saved.find("<PageTable>"), std::string::npos);
 }
 
-// A pasted fragment holding groups deeper than the Group command makes gets none of the
-// groups beyond that depth, so the page still saves into a file that opens.
-TEST_F(GDocumentRoundTripTest, PastedGroupsGoNoDeeperThanGroupMakesThem)
+namespace {
+
+// A page-object fragment of one rectangle inside groups nested `depth` deep, each group taking
+// two lines, with the end markers a copy writes.
+std::string NestedGroupsFragment(int depth)
 {
-    GPage* page = Brain()->GetCurrentPage();
-    const int depth = GUIGroup::kMaxNestingDepth + 3;
     std::string fragment;
     for (int level = 0; level < depth; ++level)
         fragment += "<PageGroup>\n<Bounds>1 1 2 2</Bounds>\n";
     fragment += "<PageRectangle>\n<Bounds>1 1 2 2</Bounds>\n</PageRectangle>\n";
     for (int level = 0; level < depth; ++level)
         fragment += "</PageGroup>\n";
-    fragment += "<Stop></Stop>\n";
+    for (const char* end :
+         {"End of GUIObjects", "End of CurveFit FunctionModels", "End of DataWorld Objects",
+          "End of SourceServer Objects", "End of DataWorld Objects", "End of SourceServer Objects"})
+        fragment += "<Stop>" + std::string(end) + "</Stop>\n";
+    return fragment;
+}
+
+}  // namespace
+
+// Groups as deep as the Group command makes them paste and save into a file that opens; a
+// fragment holding deeper ones is refused whole, from the line of the first group too deep,
+// rather than pasted without its innermost objects.
+TEST_F(GDocumentRoundTripTest, PastedGroupsGoNoDeeperThanGroupMakesThem)
+{
+    GPage* page = Brain()->GetCurrentPage();
+    std::string fragment = NestedGroupsFragment(GUIGroup::kMaxNestingDepth);
     ASSERT_TRUE(page->PasteData(6, &fragment));
     int deepest = 0;
     for (GUIObject* object : page->GetObjects()) {
@@ -183,7 +197,17 @@ TEST_F(GDocumentRoundTripTest, PastedGroupsGoNoDeeperThanGroupMakesThem)
     }
     EXPECT_EQ(deepest, GUIGroup::kMaxNestingDepth);
     SaveAndOpen();
-    EXPECT_EQ(Brain()->GetCurrentPage()->GetObjects().size(), 1u);
+    page = Brain()->GetCurrentPage();
+    ASSERT_EQ(page->GetObjects().size(), 1u);
+
+    m_Fakes.m_Boxes.AnswerAnyWithOK();
+    fragment = NestedGroupsFragment(GUIGroup::kMaxNestingDepth + 3);
+    EXPECT_FALSE(page->PasteData(6, &fragment));
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"What was copied is damaged from its line " +
+                                       std::to_string(1 + 2 * GUIGroup::kMaxNestingDepth) +
+                                       " on and was not pasted; the document is unchanged."});
+    EXPECT_EQ(page->GetObjects().size(), 1u);
 }
 
 // Found by fuzzing: when reading recomputes a histogram from other data than its saved bins (a

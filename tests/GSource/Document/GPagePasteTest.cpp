@@ -1,0 +1,388 @@
+// Paste of real page objects (graphs with their result boxes, tables, texts) into documents
+// whose identifiers overlap those of the copy: what is pasted refers to what was pasted with
+// it, and the document that results saves and opens whole.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Graphs/GUIHelperData.h"
+#include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/HistogramGraphFixture.h"
+#include "tests/support/SampleDocument.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The line (from 1) of the first occurrence of the part in the text, 0 when it is not there.
+int LineOf(const std::string& text, const std::string& part, std::size_t from = 0)
+{
+    const std::size_t at = text.find(part, from);
+    return at == std::string::npos
+               ? 0
+               : 1 + static_cast<int>(std::count(
+                         text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// The text with the value of the first `tag` element after `anchor` replaced; `line` receives
+// the element's line. Unchanged when either is missing.
+std::string WithValue(const std::string& text, const std::string& anchor, const std::string& tag,
+                      const std::string& value, int* line)
+{
+    const std::size_t from = text.find(anchor);
+    const std::string begin = "<" + tag + ">";
+    const std::size_t at = from == std::string::npos ? from : text.find(begin, from);
+    const std::size_t end = at == std::string::npos ? at : text.find("</" + tag + ">", at);
+    if (end == std::string::npos)
+        return text;
+    *line = LineOf(text, begin, from);
+    std::string changed = text;
+    changed.replace(at + begin.size(), end - at - begin.size(), value);
+    return changed;
+}
+
+// The text with `inserted` put before the line that holds the first `before` after `anchor`;
+// `line` receives the line where it begins.
+std::string WithInserted(const std::string& text, const std::string& anchor,
+                         const std::string& before, const std::string& inserted, int* line)
+{
+    const std::size_t at = text.find(before, text.find(anchor));
+    if (at == std::string::npos)
+        return text;
+    const std::size_t lineStart = text.rfind('\n', at) + 1;
+    *line = LineOf(text, before, text.find(anchor));
+    std::string changed = text;
+    changed.insert(lineStart, inserted);
+    return changed;
+}
+
+// The value of the first `tag` element after `anchor`, without blanks around it.
+std::string ValueOf(const std::string& text, const std::string& anchor, const std::string& tag)
+{
+    const std::size_t at = text.find("<" + tag + ">", text.find(anchor));
+    const std::size_t end = text.find("</" + tag + ">", at);
+    std::string value = text.substr(at + tag.size() + 2, end - at - tag.size() - 2);
+    while (!value.empty() && value.back() == ' ')
+        value.pop_back();
+    while (!value.empty() && value.front() == ' ')
+        value.erase(0, 1);
+    return value;
+}
+
+std::string DamagedMessage(int line)
+{
+    return "What was copied is damaged from its line " + std::to_string(line) +
+           " on and was not pasted; the document is unchanged.";
+}
+
+// A damaged variant of a fragment and the line its damage begins on (0: any line).
+struct DamagedCase {
+    std::string what;
+    std::string text;
+    int line = 0;
+};
+
+}  // namespace
+
+class GPagePasteTest : public HistogramGraphFixture {
+protected:
+    void TearDown() override
+    {
+        fs::remove(m_Path);
+        HistogramGraphFixture::TearDown();
+    }
+    GPage* Page() const { return Brain()->GetCurrentPage(); }
+    // What Select All and Copy on the current page put on the clipboard.
+    std::string CopyAll() const
+    {
+        Page()->SelectAllObjects(true);
+        Page()->SelectSubordinatesOfSelection();
+        GUIObjectList selection = Page()->GetSelectedObjects();
+        GPage::DropOrphanSubordinates(selection);
+        std::string text;
+        GPage::WriteObjectsFragment(selection, &text);
+        return text;
+    }
+    bool Paste(const std::string& text) const
+    {
+        std::string copy = text;
+        const bool pasted = Page()->PasteData(6, &copy);
+        DeliverPosted();
+        return pasted;
+    }
+    std::set<int32_t> ColumnIDs() const
+    {
+        std::set<int32_t> ids;
+        for (int32_t id : m_Build.World()->GetDescendantIDs()) {
+            if (m_Build.World()->GetColumn(id) != nullptr)
+                ids.insert(id);
+        }
+        return ids;
+    }
+    std::vector<GUIHelperData*> SelectedResultBoxes() const
+    {
+        std::vector<GUIHelperData*> boxes;
+        for (GUIObject* object : Page()->GetSelectedObjects()) {
+            if (auto* box = dynamic_cast<GUIHelperData*>(object))
+                boxes.push_back(box);
+        }
+        return boxes;
+    }
+    // Saves the document and opens the file again; the saved text.
+    std::string SaveAndOpen()
+    {
+        GDocument* document = Brain()->GetDocument();
+        document->GetFileRef().AssignPath(m_Path.string());
+        document->SetUserFileName(m_Path.string());
+        EXPECT_TRUE(document->Save());
+        const std::string saved = ReadWholeFile(m_Path.string());
+        GFileRef ref;
+        ref.AssignPath(m_Path.string());
+        EXPECT_TRUE(document->Open(&ref, false));
+        DeliverPosted();
+        return saved;
+    }
+    int CountResultBoxes() const
+    {
+        int count = 0;
+        for (GStdObject* child : Page()->GetChildren())
+            count += dynamic_cast<GUIHelperData*>(child) != nullptr ? 1 : 0;
+        return count;
+    }
+
+    // How much the program holds: objects of the data world, of the source server and of the
+    // document, the undo steps, and the document's settings a fragment must not change.
+    std::vector<std::string> Holdings() const
+    {
+        GDocument* document = Brain()->GetDocument();
+        return {std::to_string(m_Build.World()->GetDescendantIDs().size()),
+                std::to_string(Brain()->GetSourceServer()->GetNumChildren()),
+                std::to_string(document->GetDescendantIDs().size()),
+                std::to_string(GetUndoStackSize()),
+                document->GetRadians() ? "radians" : "degrees",
+                std::to_string(document->GetNumSmoothingPoints()),
+                std::to_string(document->GetCustomCurveFits().size()),
+                Page()->GetTitle()};
+    }
+    // Each damaged variant is refused whole with the line of its damage.
+    void ExpectRefused(const std::vector<DamagedCase>& cases,
+                       const std::function<bool(const std::string&)>& paste)
+    {
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        const std::vector<std::string> held = Holdings();
+        for (const DamagedCase& each : cases) {
+            SCOPED_TRACE(each.what);
+            m_Fakes.m_Boxes.Forget();
+            m_Fakes.m_Boxes.AnswerAnyWithOK();
+            EXPECT_FALSE(paste(each.text));
+            const std::vector<std::string> shown = m_Fakes.m_Boxes.ShownTexts();
+            ASSERT_EQ(shown.size(), 1u);
+            if (each.line > 0)
+                EXPECT_EQ(shown.front(), DamagedMessage(each.line));
+            else
+                EXPECT_EQ(shown.front().rfind("What was copied is damaged from its line ", 0), 0u)
+                    << shown.front();
+            EXPECT_EQ(Holdings(), held);
+        }
+    }
+
+    fs::path m_Path =
+        fs::temp_directory_path() / ("tabulix-paste-" + std::to_string(::getpid()) + ".qz3");
+};
+
+// ---- References among the pasted objects ----
+
+// Copied from one document and pasted into another that holds objects of the same
+// identifiers (here the same document under another name, with other values in its columns):
+// every pasted box analyses the pasted columns, the fit draws the pasted model, and the whole
+// reopens with every box.
+TEST_F(GPagePasteTest, PastedResultBoxesAnalyseThePastedDataWhereIdentifiersOverlap)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GDocument* document = Brain()->GetDocument();
+    document->SetFileIDString("first document");
+    const std::string fragment = CopyAll();
+    const int boxesBefore = CountResultBoxes();
+    ASSERT_GE(boxesBefore, 3);
+
+    document->SetFileIDString("second document");
+    GDataSet* own = m_Build.World()->FindDataSetByName("Run 1");
+    ASSERT_NE(own, nullptr);
+    for (GStdObject* child : own->GetChildren()) {
+        if (auto* column = dynamic_cast<GColumn*>(child);
+            column != nullptr && !column->HasDataSource())
+            DataWorldBuilder::Fill(column, {100.0, 100.0, 100.0});
+    }
+    const std::set<int32_t> ownColumns = ColumnIDs();
+    ASSERT_TRUE(Paste(fragment));
+
+    const std::vector<GUIHelperData*> boxes = SelectedResultBoxes();
+    ASSERT_EQ(static_cast<int>(boxes.size()), boxesBefore);
+    const std::vector<double> height = {1.0, 3.5, 2.0, 7.25, -1.0, 4.0, 0.125, 2.0};
+    for (GUIHelperData* box : boxes) {
+        SCOPED_TRACE("box of type " + std::to_string(box->GetType()));
+        EXPECT_EQ(ownColumns.count(box->GetTraceColumnID()), 0u);
+        EXPECT_EQ(ownColumns.count(box->GetBaseColumnID()), 0u);
+        const auto* trace = m_Build.World()->GetColumn(box->GetTraceColumnID());
+        ASSERT_NE(trace, nullptr);
+        if (trace->GetName() == "Height")
+            EXPECT_EQ(Values(trace), height);
+        GUIGraph* owner = box->GetOwnerGraph();
+        ASSERT_NE(owner, nullptr);
+        EXPECT_TRUE(owner->IsSelected());
+        if (auto* fit = dynamic_cast<GUIHelperDataCurveFit*>(box)) {
+            EXPECT_NE(m_Build.World()->GetFunctionModel(fit->GetFunctionID()), nullptr);
+            EXPECT_TRUE(owner->IsTrace(fit->GetFunctionID()));
+            EXPECT_EQ(ownColumns.count(fit->GetColumnID()), 0u);
+        }
+    }
+
+    SaveAndOpen();
+    EXPECT_EQ(CountResultBoxes(), 2 * boxesBefore);
+}
+
+// ---- Fragments that Open would not take ----
+
+// A fragment that Copy did not write whole, or that holds what a copy of page objects never
+// holds, pastes nothing, leaves no undo step, and names the line where it goes wrong.
+TEST_F(GPagePasteTest, ADamagedPageObjectFragmentIsRefusedWholeWithItsLine)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GDocument* document = Brain()->GetDocument();
+    document->SetFileIDString("first document");
+    const std::string whole = CopyAll();
+    document->SetFileIDString("second document");
+    Page()->SelectAllObjects(false);
+    const std::string models = "<Stop>End of CurveFit FunctionModels";
+    const std::string objectsEnd = "<Stop>End of GUIObjects";
+    const std::string dataSetID = ValueOf(whole, "<DataSet>", "ID");
+    const std::string baseID = ValueOf(whole, "<PageGraphCartesian>", "GraphPlotBaseColumnID");
+    std::string groups;
+    for (int depth = 0; depth < 65; ++depth)
+        groups += "<PageGroup>\n<ID>" + std::to_string(1999990000 + depth) + " </ID>\n";
+    for (int depth = 0; depth < 65; ++depth)
+        groups += "</PageGroup>\n";
+
+    std::vector<DamagedCase> cases;
+    auto add = [&cases](std::string what, std::string text, int line) {
+        cases.push_back({std::move(what), std::move(text), line});
+    };
+    int line = 0;
+    std::string text = WithInserted(whole, models, "<DataSet>", "<Radians>0</Radians>\n", &line);
+    add("the document's angle unit among the data", text, line);
+    text = WithInserted(whole, models, "<DataSet>", "<NumSmoothingPoints>5</NumSmoothingPoints>\n",
+                        &line);
+    add("the document's smoothing among the data", text, line);
+    text =
+        WithInserted(whole, models, "<DataSet>", "<CustomCurveFit>a*x</CustomCurveFit>\n", &line);
+    add("a custom curve fit among the data", text, line);
+    text = WithInserted(whole, "", objectsEnd, "<Page>\n<ID>1999999990 </ID>\n</Page>\n", &line);
+    add("a page among the objects", text, line);
+    text = WithInserted(whole, "", objectsEnd, "<PageTitle>Pasted</PageTitle>\n", &line);
+    add("a page title among the objects", text, line);
+    text = WithValue(whole, "<PageHelperDataCurveFit>", "CurveFitFunctionID", "1999999999", &line);
+    add("a fit box naming a missing model", text, line);
+    text = WithValue(whole, "<PageGraphCartesian>", "GraphPlotTraceIDPairs",
+                     "1 1999999998 1999999999 ", &line);
+    add("trace pairs naming missing objects", text, line);
+    text = WithValue(whole, "<PageGraphCartesian>", "GraphPlotTraceIDPairs",
+                     "1 " + baseID + " " + dataSetID + " ", &line);
+    add("a trace pair whose trace is a data set", text, line);
+    text =
+        WithValue(whole, "<PageHelperDataStatistics>", "GUIHelperTraceColumnID", dataSetID, &line);
+    add("a result box analysing a data set", text, line);
+    text = WithInserted(whole, "", objectsEnd, groups, &line);
+    add("groups nested deeper than the Group command makes them", text, line + 2 * 64);
+    add("the first half", whole.substr(0, whole.size() / 2), 0);
+    text = whole;
+    text.erase(text.find(objectsEnd),
+               text.find('\n', text.find(objectsEnd)) + 1 - text.find(objectsEnd));
+    add("an end marker gone", text, 0);
+    ExpectRefused(cases, [this](const std::string& fragment) { return Paste(fragment); });
+
+    // The whole fragment pastes, into another document and into the one it came from.
+    EXPECT_TRUE(Paste(whole));
+    document->SetFileIDString("first document");
+    EXPECT_TRUE(Paste(whole));
+}
+
+namespace {
+
+std::vector<GObjectRef> RunOneSelection(GDataWorld* world)
+{
+    GDataSet* set = world->FindDataSetByName("Run 1");
+    return {GObjectRef{GObjectTypeCode::kDataSet, set != nullptr ? set->GetID() : 0}};
+}
+
+}  // namespace
+
+// The data browser's paste is as strict: no settings of a document, no page, no cut fragment,
+// no source filling what is not a column.
+TEST_F(GPagePasteTest, ADamagedDataFragmentIsRefusedWholeWithItsLine)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GDocument* document = Brain()->GetDocument();
+    document->SetFileIDString("first document");
+    GDataWorld* world = m_Build.World();
+    std::string whole;
+    ASSERT_EQ(world->WriteSelectionToXMBL(RunOneSelection(world), &whole), 0);
+    ASSERT_NE(whole.find("<CalcColumnSource>"), std::string::npos);
+    document->SetFileIDString("second document");
+    const std::string stop = "<Stop>End of DataSets and Columns";
+    int tableID = 0;
+    for (GStdObject* child : Page()->GetChildren()) {
+        if (child->GetType() == GObjectTypeCode::kPageTable)
+            tableID = child->GetID();
+    }
+    ASSERT_NE(tableID, 0);
+    std::string pipe = ValueOf(whole, "<CalcColumnSource>", "DataPipe");
+    const std::size_t outputs = pipe.find('\n', 1) + 1;
+    pipe.replace(outputs, pipe.find('\n', outputs) - outputs, "1 " + std::to_string(tableID) + " ");
+
+    std::vector<DamagedCase> cases;
+    int line = 0;
+    std::string text = WithInserted(whole, "", stop, "<Radians>0</Radians>\n", &line);
+    cases.push_back({"the document's angle unit", text, line});
+    text = WithInserted(whole, "", stop, "<NumSmoothingPoints>5</NumSmoothingPoints>\n", &line);
+    cases.push_back({"the document's smoothing", text, line});
+    text = WithInserted(whole, "", stop, "<CustomCurveFit>a*x</CustomCurveFit>\n", &line);
+    cases.push_back({"a custom curve fit", text, line});
+    text = WithInserted(whole, "", stop,
+                        "<Page>\n<ID>1999999990 </ID>\n<PageTitle>x</PageTitle>\n</Page>\n", &line);
+    cases.push_back({"a page", text, line});
+    text = WithValue(whole, "<CalcColumnSource>", "DataPipe", pipe, &line);
+    cases.push_back({"a pipe filling a data table", text, line});
+    cases.push_back({"the first half", whole.substr(0, whole.size() / 2), 0});
+    const std::size_t cell = whole.find("\n0.5\n", whole.find("<ColumnCells>"));
+    ASSERT_NE(cell, std::string::npos);
+    text = whole;
+    text.replace(cell + 1, 3, "x0.5");
+    cases.push_back({"a cell line no save writes", text, LineOf(whole, "\n0.5\n") + 1});
+    ExpectRefused(cases, [world](const std::string& fragment) {
+        return world->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste) == 1;
+    });
+
+    EXPECT_EQ(world->PasteFromXMBL(whole, GDataMsg::kDataBrowserPaste), 1);
+    document->SetFileIDString("first document");
+    EXPECT_EQ(world->PasteFromXMBL(whole, GDataMsg::kDataBrowserPaste), 1);
+}

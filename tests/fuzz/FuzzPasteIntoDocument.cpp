@@ -1,0 +1,92 @@
+// Feeds arbitrary bytes to Paste into a document the program made (a data set of two columns
+// plotted on a graph with a statistics box): as a page-object fragment and as the data
+// browser's fragment, each once from this document and once from another. Whatever the bytes,
+// the paste must end cleanly, and the document saved afterwards must open whole: paste takes
+// nothing that Open would refuse.
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GDocumentFileCheck.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kThisDocument = "this document";
+
+void FillColumn(GDataSet* set, const char* name, const std::vector<double>& values)
+{
+    GColumn* column = set->NewColumn(name);
+    Require(column != nullptr);
+    for (double value : values)
+        column->AppendValue(value, 1);
+}
+
+// The document: "Run 1" with Time and Height, a graph of Height against Time with a
+// statistics box, and a table.
+void MakeDocument(GApplicationBrain& brain)
+{
+    brain.GetDocument()->SetFileIDString(kThisDocument);
+    std::string name = "Run 1";
+    GDataSet* set = brain.GetDataWorld()->AddNewDataSet(name);
+    Require(set != nullptr);
+    FillColumn(set, "Time", {0.0, 0.5, 1.0, 1.5});
+    FillColumn(set, "Height", {1.0, 3.5, 2.0, 7.25});
+    GPage* page = brain.GetCurrentPage();
+    const int32_t graphID = page->Message(GGraphMsg::kNewGraphCartesian, nullptr);
+    page->Message(GPageMsg::kCreateNewTable, nullptr);
+    DeliverQueuedMessages();
+    if (auto* graph = dynamic_cast<GUIGraphCartesian*>(page->FindDescendantByID(graphID))) {
+        const std::vector<int32_t> ids = {set->GetID()};
+        graph->AddDataObjects(&ids, true);
+        DeliverQueuedMessages();
+        graph->Message(GGraphMsg::kNewStatistics, nullptr);
+        DeliverQueuedMessages();
+    }
+    ClearDeferredMessages();
+}
+
+bool SavedOpensWhole(GApplicationBrain& brain)
+{
+    GFileIO resetDepth;
+    std::ostringstream out;
+    brain.GetDocument()->WriteToXMBL(out);
+    std::istringstream in(out.str());
+    return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (bool asPageObjects : {true, false}) {
+        for (const char* from : {kThisDocument, "another document"}) {
+            GApplicationBrain brain(nullptr);
+            MakeDocument(brain);
+            Require(SavedOpensWhole(brain));
+            std::string fragment =
+                "<FileIDString>" + std::string(from) + "</FileIDString>\n" + bytes;
+            if (asPageObjects)
+                brain.GetCurrentPage()->PasteData(6, &fragment);
+            else
+                brain.GetDataWorld()->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste);
+            DeliverQueuedMessages();
+            ClearDeferredMessages();
+            Require(SavedOpensWhole(brain));
+        }
+    }
+    return 0;
+}
