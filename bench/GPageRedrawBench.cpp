@@ -10,134 +10,16 @@
 // whole (as the page draws it when its content changed); "ratio" is the redraw's time over
 // the graph's. The program then prints the times and ratios and fails when a redraw misses
 // its goal: 0.1 s at 10^6 points, 1 s at 10^7.
-#include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GMouseEvent.h"
-#include "GSource/Core/GOSWindow.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GMainWindow.h"
-#include "GSource/Document/GPage.h"
-#include "GSource/Drawing/GDrawing.h"
-#include "GSource/Graphs/GCartesianOSData.h"
-#include "GSource/Graphs/GUIGraphCartesian.h"
-#include "GSource/PageObjects/GUITable.h"
-#include "Platform/Canvas.h"
 #include "bench/support/GuiBenchmarkMain.h"
-#include "bench/support/NoisyWave.h"
+#include "bench/support/RedrawnPage.h"
 #include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace {
-
-constexpr int kWidth = 1400;
-constexpr int kHeight = 1000;
-using Platform::CanvasRect;
-
-// The view's part: it collects what the core invalidates.
-class DirtyWindow : public GOSWindow {
-public:
-    void RequestClose() override {}
-    CanvasRect GetViewClientRect() override { return {0, 0, kWidth, kHeight}; }
-    void InvalidateView(bool) override { Add({0, 0, kWidth, kHeight}); }
-    void InvalidateViewRect(const CanvasRect& rect, bool) override { Add(rect); }
-    // The bounding rectangle of what was invalidated since the last call, if anything.
-    std::optional<CanvasRect> Take() { return std::exchange(m_Dirty, std::nullopt); }
-
-private:
-    void Add(const CanvasRect& r)
-    {
-        if (!m_Dirty) {
-            m_Dirty = r;
-            return;
-        }
-        m_Dirty =
-            CanvasRect{std::min(m_Dirty->left, r.left), std::min(m_Dirty->top, r.top),
-                       std::max(m_Dirty->right, r.right), std::max(m_Dirty->bottom, r.bottom)};
-    }
-    std::optional<CanvasRect> m_Dirty;
-};
-
-struct RedrawnPage {
-    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
-    DirtyWindow window;
-    std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(kWidth, kHeight);
-    GPage* page = nullptr;
-    GUIGraphCartesian* graph = nullptr;
-    GUITable* table = nullptr;
-    int draws = 0;
-
-    explicit RedrawnPage(int n)
-    {
-        GDrawing::SetScreenScale(100.0);
-        GDrawing::SetScreenOrigin(0, 0);
-        const NoisyWave wave = MakeNoisyWave(n);
-        std::string name = "Bench";
-        GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
-        GColumn* x = set->NewColumn("X");
-        GColumn* y = set->NewColumn("Y");
-        x->AppendValues(wave.xs);
-        y->AppendValues(wave.ys);
-        brain->GetMainWindow()->SetOSWindow(&window);
-        page = brain->GetCurrentPage();
-        page->SetBounds(GDoubleRect(0.0, 0.0, kWidth / 100.0, kHeight / 100.0));
-        page->NewDefaultUIObjects(set->GetID());
-        graph = dynamic_cast<GUIGraphCartesian*>(page->GetAllGraphs().front());
-        table = dynamic_cast<GUITable*>(page->GetFirstSelectedTable());
-        table->DeactivateEdit(true);
-        graph->SetShowCursorStatus(true);
-        SendMessageToBrain(GGraphMsg::kExamineOn, nullptr);
-        page->Invalidate();
-        RedrawDirty();
-    }
-    ~RedrawnPage() { brain->GetMainWindow()->SetOSWindow(nullptr); }
-
-    // As the view paints: each invalidated area is drawn, clipped to it, until none is left.
-    void RedrawDirty()
-    {
-        while (std::optional<CanvasRect> dirty = window.Take()) {
-            canvas->SaveDC();
-            canvas->IntersectClipRect(*dirty);
-            SendMessageToBrain(GViewMsg::kDraw, canvas.get());
-            canvas->RestoreDC(-1);
-            ++draws;
-        }
-    }
-    // The graph drawn whole, as after a change of its content.
-    void DrawGraphAlone()
-    {
-        graph->OSInvalidate();
-        window.Take();
-        page->SetCDC(canvas.get());
-        page->SetDrawingForScreen(true);
-        graph->OSDraw();
-        page->SetCDC(nullptr);
-    }
-    // The view hands the page its canvas during mouse events, for the XOR marks.
-    void MouseMove(double fraction)
-    {
-        const Platform::CanvasRect plot = graph->GetCartesianOSData()->m_Plot;
-        GMouseEvent event;
-        event.m_nX = plot.left + static_cast<int32_t>((plot.right - plot.left) * fraction);
-        event.m_nY = (plot.top + plot.bottom) / 2;
-        page->SetCDC(canvas.get());
-        SendMessageToBrain(GViewMsg::kMouseMove, &event);
-        page->SetCDC(nullptr);
-    }
-};
 
 enum Action {
     kPageDown,
@@ -200,7 +82,7 @@ Timing Measure(RedrawnPage& page, Action action)
 
 void BM_RedrawAfterAction(benchmark::State& state)
 {
-    RedrawnPage page(static_cast<int>(state.range(0)));
+    RedrawnPage page(static_cast<int>(state.range(0)), true);
     const auto action = static_cast<Action>(state.range(1));
     double redraw = 0.0;
     double graph = 0.0;
@@ -227,7 +109,7 @@ BENCHMARK(BM_RedrawAfterAction)
 // Prints each action's times and ratio at one size; false when a goal is missed.
 bool Compare(int n, double goalSeconds)
 {
-    RedrawnPage page(n);
+    RedrawnPage page(n, true);
     bool met = true;
     std::printf("n %d (goal %.1f s):\n", n, goalSeconds);
     for (const Action action : {kPageDown, kHover, kZoom}) {

@@ -106,6 +106,8 @@ public:
     void ToolCommand(int32_t message);
     // The examine box exists exactly while examine or tangent is on.
     void UpdatePointsTangentBox();
+    // A new examine box on the graph, sized and placed; null when none could be made.
+    GUIHelper* MakePointsTangentBox();
     // One box of the type per column trace chosen; the IDs of the new boxes.
     std::vector<int32_t> CreateResultBoxes(int32_t type);
     int32_t OnShowPointsOrTangent(double x);
@@ -261,6 +263,9 @@ public:
     void OSDraw() override;
     // Also forgets the kept picture, which no longer shows the graph.
     void OSInvalidate() override;
+    // The graph's area is drawn again from its kept picture: for changes of what is drawn
+    // over it (the examine and tangent marks and their box), not of the graph itself.
+    void InvalidateKeepingPicture();
     // XOR drawings: a second identical call erases the first.
     void OSDrawExamineMarker(double x, bool interpolate) override;
     void OSDrawTangentLine(double x) override;

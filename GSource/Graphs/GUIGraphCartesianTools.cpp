@@ -131,12 +131,14 @@ void GUIGraphCartesian::ToolCommand(int32_t message)
     case GGraphMsg::kExamineOff:
         SetShowPoints(message == GGraphMsg::kExamineOn);
         UpdatePointsTangentBox();
-        break;
+        InvalidateKeepingPicture();
+        return;
     case GGraphMsg::kTangentOn:
     case GGraphMsg::kTangentOff:
         SetShowTangent(message == GGraphMsg::kTangentOn);
         UpdatePointsTangentBox();
-        break;
+        InvalidateKeepingPicture();
+        return;
     case GGraphMsg::kNewIntegral:
         CreateResultBoxes(GObjectTypeCode::kPageHelperDataIntegral);
         break;
@@ -174,29 +176,36 @@ void GUIGraphCartesian::UpdatePointsTangentBox()
 {
     const int32_t type = GObjectTypeCode::kPageHelperPointsTangent;
     if (GetShowPoints() || m_bShowTangent) {
-        if (GetListenerIDOfType(type) == 0) {
-            GStdObject* made = AllocateObject(type, CurrentPage());
-            auto* box = dynamic_cast<GUIHelperPointsTangent*>(made);
-            if (AssertCheck(box != nullptr, kSourceName, __LINE__)) {
-                AttachSubordinate(box);
-                box->ResetBounds();
-                box->SetSelected(true);
-                // Sized by its lines, a new read-out keeps clear of the boxes on the graph.
-                box->RebuildContent(false);
-                box->MoveClearOfOtherBoxes();
-                box->UpdateOSData(1);
-            } else {
-                delete made;
-            }
-        }
-        if (auto* box = dynamic_cast<GUIHelper*>(GetDocumentObjectPtr(GetListenerIDOfType(type)))) {
+        GUIHelper* box = nullptr;
+        if (GetListenerIDOfType(type) == 0)
+            box = MakePointsTangentBox();
+        else if ((box = dynamic_cast<GUIHelper*>(GetDocumentObjectPtr(GetListenerIDOfType(type)))))
             box->RebuildContent(true);
+        if (box != nullptr)
             box->Invalidate();
-        }
     } else if (const int32_t box = GetListenerIDOfType(type); box != 0) {
         DetachSubordinate(box);
     }
     SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+}
+
+GUIHelper* GUIGraphCartesian::MakePointsTangentBox()
+{
+    GStdObject* made = AllocateObject(GObjectTypeCode::kPageHelperPointsTangent, CurrentPage());
+    auto* box = dynamic_cast<GUIHelperPointsTangent*>(made);
+    if (!AssertCheck(box != nullptr, kSourceName, __LINE__)) {
+        delete made;
+        return nullptr;
+    }
+    AttachSubordinate(box);
+    box->ResetBounds();
+    box->SetSelected(true);
+    // Sized once, by its lines (sizing reads every value of its columns), a new read-out keeps
+    // clear of the boxes on the graph.
+    box->RebuildContent(false);
+    box->MoveClearOfOtherBoxes();
+    box->UpdateOSData(1);
+    return box;
 }
 
 std::vector<int32_t> GUIGraphCartesian::CreateResultBoxes(int32_t type)

@@ -334,6 +334,8 @@ void GUIGraphCartesian::OSInvalidate()
     GUIGraph::OSInvalidate();
 }
 
+void GUIGraphCartesian::InvalidateKeepingPicture() { GUIGraph::OSInvalidate(); }
+
 void GUIGraphCartesian::LayoutPlotArea()
 {
     GCartesianOSData* os = GetCartesianOSData();

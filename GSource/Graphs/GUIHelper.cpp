@@ -249,12 +249,12 @@ void GUIHelper::ShowWaitCursor()
 
 std::string GUIHelper::GetWidestValueText(const GColumn* column) const
 {
-    double largest = 0.0;
-    double smallest = 0.0;
-    if (column == nullptr || !column->GetMaxValue(&largest) || !column->GetMinValue(&smallest))
+    // Both ends in one pass over the cells, none copied: columns may hold millions.
+    double range[2] = {0.0, 0.0};
+    if (column == nullptr || !column->GetValueRange(range, false))
         return kSampleValueText;
     const int format = NumberFormatFromFlag(column->IsPrecisionDecimal());
-    const std::string maxText = NumberToText(largest, column->GetPrecision(), format);
-    const std::string minText = NumberToText(smallest, column->GetPrecision(), format);
+    const std::string maxText = NumberToText(range[1], column->GetPrecision(), format);
+    const std::string minText = NumberToText(range[0], column->GetPrecision(), format);
     return MeasureText(maxText).x > MeasureText(minText).x ? maxText : minText;
 }

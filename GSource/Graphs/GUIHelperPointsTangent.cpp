@@ -150,6 +150,7 @@ int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
         if (data != nullptr)
             BroadcastExaminedValues(*static_cast<double*>(data));
         return 0;
+    case GGraphMsg::kUpdateHelperDataCalculation: ShowReadOutIfEmpty(); return 0;
     case GTempMsg::kAboutToBeDeleted: SwitchOwnerToolsOff(); return 0;
     case GTempMsg::kHelperShowPointsOrTangent:  // data: double* x
         if (data != nullptr)
@@ -158,6 +159,17 @@ int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
         return 0;
     default: return GUIHelper::Message(message, data);
     }
+}
+
+// A box just read has no lines (they are not stored): it shows its graph's read-out at the
+// graph's examine position rather than an empty frame.
+void GUIHelperPointsTangent::ShowReadOutIfEmpty()
+{
+    auto* graph = GetOwnerGraph();
+    if (graph == nullptr || !m_TextLines.empty())
+        return;
+    ComputeLines(graph->GetExamineX());
+    Invalidate();
 }
 
 void GUIHelperPointsTangent::SwitchOwnerToolsOff()

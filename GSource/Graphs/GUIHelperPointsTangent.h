@@ -81,6 +81,8 @@ private:
                          bool sample) const;
     std::string TraceLine(GUIGraph* graph, const GColumn* trace, int row, double x,
                           bool sample) const;
+    // A box without lines (one just read) shows the read-out at its graph's examine position.
+    void ShowReadOutIfEmpty();
     // Turns examine and tangent off on the owner, with the marks they left on the screen.
     void SwitchOwnerToolsOff();
 

@@ -14,13 +14,18 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Graphs/GUIHelperPointsTangent.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/GuiApplication.h"
 #include "tests/support/HistogramGraphFixture.h"
 #include "tests/support/SampleDocument.h"
 
@@ -242,4 +247,51 @@ TEST_F(GDocumentRoundTripTest, AGraphsSourceWhoseExpressionWasDamagedComputesThe
         const std::string written = ReadAndWriteDocument(Brain(), text);
         EXPECT_EQ(written, WithoutChangingLines(saved));
     }
+}
+
+namespace {
+
+GUIHelperPointsTangent* FirstExamineBox(GPage* page)
+{
+    for (GUIObject* object : page->GetObjects()) {
+        if (object->GetType() == GObjectTypeCode::kPageHelperPointsTangent)
+            return dynamic_cast<GUIHelperPointsTangent*>(object);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A graph saved with Examine on opens with its read-out box showing the graph's values at its
+// examine position, at the size it had, not as an empty box (its lines are not saved).
+TEST_F(GDocumentRoundTripTest, AnExamineBoxOpensShowingItsGraphsReadOutAtItsSize)
+{
+    EnsureGuiApplication();  // the box is sized by its measured lines
+    GDataSet* set = m_Build.Set("Run 1");
+    m_Build.Column(set, "Time", {0.0, 0.5, 1.0});
+    m_Build.Column(set, "Height", {1.0, 3.5, 2.0});
+    GPage* page = Brain()->GetCurrentPage();
+    auto* graph = dynamic_cast<GUIGraph*>(
+        page->FindDescendantByID(page->Message(GGraphMsg::kNewGraphCartesian, nullptr)));
+    ASSERT_NE(graph, nullptr);
+    const std::vector<int32_t> sets = {set->GetID()};
+    graph->AddDataObjects(&sets, true);
+    DeliverPosted();
+    page->Message(GGraphMsg::kExamineOn, nullptr);
+    graph->SetExamineX(0.0, false);
+    DeliverPosted();
+    const GUIHelperPointsTangent* shown = FirstExamineBox(page);
+    ASSERT_NE(shown, nullptr);
+    const std::vector<std::string> lines = shown->GetTextLines();
+    ASSERT_EQ(lines, (std::vector<std::string>{"Time: 0", "Height: 1.00"}));
+    const GDoubleRect size = shown->GetBounds();
+
+    SaveAndOpen();
+    GUIHelperPointsTangent* read = FirstExamineBox(Brain()->GetCurrentPage());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetTextLines(), lines);
+    EXPECT_EQ(read->GetLineColors().size(), lines.size());
+    // The page's objects are placed anew on the screen the document opens on; their sizes stay.
+    EXPECT_DOUBLE_EQ(read->GetBounds().Width(), size.Width());
+    EXPECT_DOUBLE_EQ(read->GetBounds().Height(), size.Height());
 }

@@ -482,6 +482,34 @@ TEST_F(CartesianDrawingTest, TheKeptPictureRepaintsWhatAWholeDrawingPaints)
     EXPECT_EQ(os->m_nContentDrawings, drawings + 2);
 }
 
+// Switching examine or tangent on or off changes only what is drawn over the graph: the next
+// repaint copies the kept picture back rather than drawing every point again, and paints what
+// a whole drawing paints.
+TEST_F(CartesianDrawingTest, SwitchingExamineOrTangentRepaintsFromTheKeptPicture)
+{
+    EnsureGuiApplication();
+    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, -1.0, 1.0);
+    RedTrace(graph, {1.0, 2.0, 3.0, 4.0, 5.0}, {0.5, -0.5, 0.2, 0.9, -0.3});
+    GCartesianOSData* os = graph->GetCartesianOSData();
+    const auto draw = [&] {
+        std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(700, 600);
+        Draw(canvas.get(), graph);
+        return canvas->GetPixelRows24();
+    };
+    draw();
+    for (const int32_t message : {GGraphMsg::kExamineOn, GGraphMsg::kTangentOn,
+                                  GGraphMsg::kTangentOff, GGraphMsg::kExamineOff}) {
+        SCOPED_TRACE(message);
+        graph->Message(message, nullptr);
+        const int drawings = os->m_nContentDrawings;
+        const std::vector<uint8_t> repainted = draw();
+        EXPECT_EQ(os->m_nContentDrawings, drawings);
+        graph->Invalidate();
+        EXPECT_EQ(draw(), repainted);
+        EXPECT_EQ(os->m_nContentDrawings, drawings + 1);
+    }
+}
+
 // On an image the traces join the points of one pixel column and mark each pixel once; the
 // picture must be the one the point-by-point drawing gives, pixel for pixel.
 TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPath)
