@@ -11,6 +11,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 // One brain for the whole run, with the document, data world and source server a paste needs.
 GApplicationBrain& Brain()
@@ -36,18 +31,10 @@ GApplicationBrain& Brain()
     return *brain;
 }
 
-void EmptyDataWorld()
-{
-    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
-    Brain().GetDataWorld()->DeleteAllData();
-    Brain().GetSourceServer()->DeleteAllSources();
-    Brain().GetMathEngine()->DeleteAllFunctions();
-}
-
 // The text pasted into an empty data world, and every data set then copied as a fragment.
 std::string PasteAndCopy(const std::string& text)
 {
-    EmptyDataWorld();
+    EmptyDataAndHistory(Brain());
     GDataWorld* world = Brain().GetDataWorld();
     world->PasteFromXMBL(text, GDataMsg::kDataBrowserPaste);
     FlushAsyncMessages();

@@ -28,26 +28,14 @@ GApplicationBrain& Brain()
     return *brain;
 }
 
-// Takes away everything a paste may have added: the current page's objects, the data, the
-// sources, the functions and the undo history.
-void EmptyProgramState(GApplicationBrain& brain)
-{
-    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
-    brain.GetCurrentPage()->DeleteAllChildren();
-    brain.GetDataWorld()->DeleteAllData();
-    brain.GetSourceServer()->DeleteAllSources();
-    brain.GetMathEngine()->DeleteAllFunctions();
-    FlushAsyncMessages();
-    ClearDeferredMessages();
-    GStdObject::ClearIDRemapping();
-}
-
 // Pastes the text into the emptied program state's current page; answers the fragment of what
 // was pasted and the number of objects pasted.
 std::string PasteAndCopy(const std::string& text, bool foreign, std::size_t* pasted)
 {
     GApplicationBrain& brain = Brain();
-    EmptyProgramState(brain);
+    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+    brain.GetCurrentPage()->DeleteAllChildren();
+    EmptyDataAndHistory(brain);
     brain.GetDocument()->SetFileIDString(foreign ? "another" : "this");
     GPage* page = brain.GetCurrentPage();
     std::string fragment = text;

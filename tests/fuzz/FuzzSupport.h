@@ -124,6 +124,19 @@ inline std::string AfterFirstLine(const std::string& text)
     return open != std::string::npos ? text.substr(open + 1) : text;
 }
 
+// Takes away the data, sources, functions and undo history, and what is queued or remapped,
+// so that one program state can serve every run of a target.
+inline void EmptyDataAndHistory(GApplicationBrain& brain)
+{
+    SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+    brain.GetDataWorld()->DeleteAllData();
+    brain.GetSourceServer()->DeleteAllSources();
+    brain.GetMathEngine()->DeleteAllFunctions();
+    FlushAsyncMessages();
+    ClearDeferredMessages();
+    GStdObject::ClearIDRemapping();
+}
+
 // Reads the text into the brain's emptied document (no pages, data or sources) as Open does,
 // and delivers what the reading posted.
 inline void ReadDocumentAsOpenDoes(GApplicationBrain& brain, const std::string& text)
@@ -131,12 +144,7 @@ inline void ReadDocumentAsOpenDoes(GApplicationBrain& brain, const std::string& 
     SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
     brain.GetDocument()->DeleteAllChildren();
     brain.GetDocument()->SetCustomCurveFits({});
-    brain.GetDataWorld()->DeleteAllData();
-    brain.GetSourceServer()->DeleteAllSources();
-    brain.GetMathEngine()->DeleteAllFunctions();
-    FlushAsyncMessages();
-    ClearDeferredMessages();
-    GStdObject::ClearIDRemapping();
+    EmptyDataAndHistory(brain);
     std::istringstream in(text);
     GFileIO reader(&in);
     brain.ReadFromXMBL(reader);

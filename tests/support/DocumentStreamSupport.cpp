@@ -1,5 +1,7 @@
 #include "tests/support/DocumentStreamSupport.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,4 +33,19 @@ std::string ReadWholeFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string WithValue(const std::string& text, const std::string& anchor, const std::string& tag,
+                      const std::string& value, int* line)
+{
+    const std::size_t from = text.find(anchor);
+    const std::string begin = "<" + tag + ">";
+    const std::size_t at = from == std::string::npos ? from : text.find(begin, from);
+    const std::size_t end = at == std::string::npos ? at : text.find("</" + tag + ">", at);
+    if (end == std::string::npos)
+        return text;
+    *line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+    std::string changed = text;
+    changed.replace(at + begin.size(), end - at - begin.size(), value);
+    return changed;
 }

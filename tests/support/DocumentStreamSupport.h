@@ -15,6 +15,11 @@ std::string WriteDocumentText(const std::function<void(std::ostream&)>& write);
 // The text with every LF preceded by CR, as a file written on Windows holds it.
 std::string WithCrLf(const std::string& text);
 
+// The text with the value of the first `tag` element after `anchor` replaced; `line` receives
+// the element's line (from 1). Unchanged when either is missing.
+std::string WithValue(const std::string& text, const std::string& anchor, const std::string& tag,
+                      const std::string& value, int* line);
+
 // Every byte of the file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 

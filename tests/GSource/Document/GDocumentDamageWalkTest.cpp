@@ -380,23 +380,6 @@ TEST_F(GDocumentDamageWalkTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyD
 
 namespace {
 
-// The text with the value of the first `tag` element after `anchor` replaced; `line` receives
-// the element's line (from 1). Unchanged when either is missing.
-std::string WithValue(const std::string& text, const std::string& anchor, const std::string& tag,
-                      const std::string& value, int* line)
-{
-    const std::size_t from = text.find(anchor);
-    const std::string begin = "<" + tag + ">";
-    const std::size_t at = from == std::string::npos ? from : text.find(begin, from);
-    const std::size_t end = at == std::string::npos ? at : text.find("</" + tag + ">", at);
-    if (end == std::string::npos)
-        return text;
-    *line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
-    std::string changed = text;
-    changed.replace(at + begin.size(), end - at - begin.size(), value);
-    return changed;
-}
-
 // The value of the first `tag` element after `anchor`.
 std::string ValueOf(const std::string& text, const std::string& anchor, const std::string& tag)
 {

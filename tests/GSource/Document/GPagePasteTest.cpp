@@ -44,23 +44,6 @@ int LineOf(const std::string& text, const std::string& part, std::size_t from = 
                          text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
-// The text with the value of the first `tag` element after `anchor` replaced; `line` receives
-// the element's line. Unchanged when either is missing.
-std::string WithValue(const std::string& text, const std::string& anchor, const std::string& tag,
-                      const std::string& value, int* line)
-{
-    const std::size_t from = text.find(anchor);
-    const std::string begin = "<" + tag + ">";
-    const std::size_t at = from == std::string::npos ? from : text.find(begin, from);
-    const std::size_t end = at == std::string::npos ? at : text.find("</" + tag + ">", at);
-    if (end == std::string::npos)
-        return text;
-    *line = LineOf(text, begin, from);
-    std::string changed = text;
-    changed.replace(at + begin.size(), end - at - begin.size(), value);
-    return changed;
-}
-
 // The text with `inserted` put before the line that holds the first `before` after `anchor`;
 // `line` receives the line where it begins.
 std::string WithInserted(const std::string& text, const std::string& anchor,
