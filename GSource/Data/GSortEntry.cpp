@@ -1,8 +1,11 @@
 #include "GSource/Data/GSortEntry.h"
 
+#include "GSource/Core/GHugePages.h"
 #include "GSource/Data/GCellStore.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -103,13 +106,15 @@ struct GKeyedRow {
     int row;
 };
 
-template <bool Ascending>
-bool ComesFirst(const GKeyedRow<double>& a, const GKeyedRow<double>& b)
+// A number's place among the others as an unsigned whole number: the order of the keys is the
+// order of the values (ascending, or descending with every bit turned), and both zeros get
+// one key, so that they tie. Not for NaN.
+std::uint64_t NumberKey(double value, bool ascending)
 {
-    // No NaN here; both zeros are equal and tie.
-    if (a.key != b.key)
-        return Ascending ? a.key < b.key : b.key < a.key;
-    return a.row < b.row;
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    const auto bits = std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : value);
+    const std::uint64_t key = (bits & kSign) != 0 ? ~bits : bits | kSign;
+    return ascending ? key : ~key;
 }
 
 template <bool Ascending>
@@ -121,8 +126,41 @@ bool ComesFirst(const GKeyedRow<std::string_view>& a, const GKeyedRow<std::strin
     return a.row < b.row;
 }
 
-template <class Key>
-void SortKeyedRows(std::vector<GKeyedRow<Key>>& rows, bool ascending)
+// Sorts rows by key, rows of equal keys in the order they came: a radix sort by 11-bit digits
+// from the lowest, each pass a stable scatter, passes over a digit that all keys share left
+// out (whole numbers leave most of the low bits alike). Time linear in the rows.
+void SortNumberRows(std::vector<GKeyedRow<std::uint64_t>>& rows)
+{
+    constexpr int kDigitBits = 11;
+    constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    constexpr std::uint64_t kMask = kBuckets - 1;
+    const std::size_t n = rows.size();
+    if (n < 2)
+        return;
+    std::vector<std::array<std::size_t, kBuckets>> counts(kDigits);
+    for (const GKeyedRow<std::uint64_t>& row : rows)
+        for (int d = 0; d < kDigits; ++d)
+            ++counts[static_cast<std::size_t>(d)][(row.key >> (d * kDigitBits)) & kMask];
+    std::vector<GKeyedRow<std::uint64_t>> scattered;
+    for (int d = 0; d < kDigits; ++d) {
+        std::array<std::size_t, kBuckets>& next = counts[static_cast<std::size_t>(d)];
+        if (std::find(next.begin(), next.end(), n) != next.end())
+            continue;  // every key has this digit
+        std::size_t start = 0;
+        for (std::size_t& count : next)
+            start += std::exchange(count, start);
+        if (scattered.empty()) {
+            scattered.resize(n);
+            AdviseHugePages(scattered.data(), n * sizeof(scattered[0]));
+        }
+        for (const GKeyedRow<std::uint64_t>& row : rows)
+            scattered[next[(row.key >> (d * kDigitBits)) & kMask]++] = row;
+        rows.swap(scattered);
+    }
+}
+
+void SortTextRows(std::vector<GKeyedRow<std::string_view>>& rows, bool ascending)
 {
     // Lambdas rather than function pointers, so that the comparison is inlined.
     if (ascending)
@@ -146,8 +184,9 @@ std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
 {
     const int count = cells.Size();
     const std::span<const double> values = cells.Values();
-    std::vector<GKeyedRow<double>> numbers;
+    std::vector<GKeyedRow<std::uint64_t>> numbers;
     numbers.reserve(static_cast<std::size_t>(count));
+    AdviseHugePages(numbers.data(), numbers.capacity() * sizeof(numbers[0]));
     std::vector<GKeyedRow<std::string_view>> texts;
     std::vector<int> notANumbers;
     std::vector<int> unusableNumberCells;
@@ -160,17 +199,18 @@ std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
                 ? (std::isnan(value) ? GSortRank::kNotANumber : GSortRank::kNumber)
                 : RankOf(cells.Status(row), cells.Kind(row), value);
         switch (rank) {
-        case GSortRank::kNumber: numbers.push_back({value, row}); break;
+        case GSortRank::kNumber: numbers.push_back({NumberKey(value, ascending), row}); break;
         case GSortRank::kNotANumber: notANumbers.push_back(row); break;
         case GSortRank::kUnusableNumberCell: unusableNumberCells.push_back(row); break;
         case GSortRank::kText: texts.push_back({cells.Text(row), row}); break;
         case GSortRank::kUnusableTextCell: unusableTextCells.push_back(row); break;
         }
     }
-    SortKeyedRows(numbers, ascending);
-    SortKeyedRows(texts, ascending);
+    SortNumberRows(numbers);
+    SortTextRows(texts, ascending);
     std::vector<int> order;
     order.reserve(static_cast<std::size_t>(count));
+    AdviseHugePages(order.data(), order.capacity() * sizeof(int));
     AppendRows(numbers, order);
     order.insert(order.end(), notANumbers.begin(), notANumbers.end());
     order.insert(order.end(), unusableNumberCells.begin(), unusableNumberCells.end());

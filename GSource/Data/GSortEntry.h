@@ -21,6 +21,6 @@ struct GSortEntry {
 std::vector<int> SortedRowOrder(const std::vector<GSortEntry>& entries, bool ascending);
 
 // The same order for every row of a column's cells, read where they are stored: no cell is
-// copied, and the rows are grouped first so that only numbers and texts are sorted, each by
-// its key and then its row.
+// copied, and the rows are grouped first so that only numbers and texts are sorted, numbers by
+// a radix sort of their values (time linear in the rows), texts by their bytes.
 std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending);
