@@ -2,15 +2,18 @@
 // value and row, compared by value) in the same iterations; "ratio" is our time over the
 // reference's.
 //
-// BM_SortRowOrder times the ordering alone (SortedRowOrder over the sort column's cells).
+// BM_SortRowOrder times the ordering alone (SortedRowOrder over the sort column's cells, read
+// where they are stored).
 // BM_SortDataSetCommand times the whole Sort Data Set command as the menu runs it: the undo
-// checkpoint, copying the sort column, ordering, and rearranging both columns of the set. The
-// goal is under 2 s for 10^6 rows in the release build. The keys are random whole numbers
-// below n / 4, so there are ties, and every iteration sorts freshly shuffled keys.
+// checkpoint, ordering the sort column's rows, and rearranging both columns of the set. The
+// goal is a ratio under 2 at every size in the release build, so that the command grows as
+// n log n. The keys are random whole numbers below n / 4, so there are ties, and every
+// iteration sorts freshly shuffled keys.
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -69,13 +72,10 @@ void BM_SortRowOrder(benchmark::State& state)
     double reference = 0.0;
     for (auto _ : state) {
         const std::vector<double> keys = RandomKeys(n, random);
-        std::vector<GSortEntry> entries(n);
-        for (std::size_t row = 0; row < n; ++row) {
-            entries[row].m_Cell.SetValue(keys[row]);
-            entries[row].m_nRow = static_cast<int>(row);
-        }
+        GCellStore cells;
+        cells.AppendValidNumbers(keys);
         const auto start = std::chrono::steady_clock::now();
-        const std::vector<int> order = SortedRowOrder(entries, true);
+        const std::vector<int> order = SortedRowOrder(cells, true);
         const double seconds = SecondsSince(start);
         benchmark::DoNotOptimize(order.data());
         ours += seconds;
@@ -144,6 +144,7 @@ BENCHMARK(BM_SortRowOrder)
 BENCHMARK(BM_SortDataSetCommand)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Arg(10000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -278,6 +278,7 @@ void GCellStore::Reorder(const std::vector<int>& order)
     std::vector<std::uint8_t> shapes;
     values.reserve(total);
     shapes.reserve(total);
+    AdviseHugePages(values.data(), total * sizeof(double));
     for (int from : order) {
         const bool inside = from >= 0 && from < count;
         values.push_back(inside ? Value(from) : none.GetValue());

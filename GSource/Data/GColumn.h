@@ -87,6 +87,8 @@ public:
     void ClearCells(int first, int last);
     void StrikeThroughCells(int first, int last, bool strike);
     void ReorderCells(const std::vector<int>& order);
+    // The rows in the order the data-set sort puts them (SortedRowOrder), read in place.
+    std::vector<int> GetSortedRowOrder(bool ascending) const;
     std::vector<GCell> GetCells() const { return m_Cells.ToCells(); }
     void SetCells(const std::vector<GCell>& cells) { m_Cells.Assign(cells); }
     void ClearCachedTexts();

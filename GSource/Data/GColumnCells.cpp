@@ -13,6 +13,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GSortEntry.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Pace/PACENaN.h"
 
@@ -164,8 +165,8 @@ bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
     GrowToRow(firstRow - 1);
     // Rows the column has are overwritten; the rest are appended as they would be written
     // into new empty cells, without making those cells first.
-    const std::size_t inside = std::min<std::size_t>(
-        values.size(), static_cast<std::size_t>(GetCellCount() - firstRow));
+    const std::size_t inside =
+        std::min<std::size_t>(values.size(), static_cast<std::size_t>(GetCellCount() - firstRow));
     for (std::size_t i = 0; i < inside; ++i)
         StoreNumberKeepingStrike(firstRow + static_cast<int>(i), ValueToStore(values[i]));
     for (std::size_t i = inside; i < values.size(); ++i) {
@@ -249,6 +250,11 @@ void GColumn::StrikeThroughCells(int first, int last, bool strike)
 }
 
 void GColumn::ReorderCells(const std::vector<int>& order) { m_Cells.Reorder(order); }
+
+std::vector<int> GColumn::GetSortedRowOrder(bool ascending) const
+{
+    return SortedRowOrder(m_Cells, ascending);
+}
 
 void GColumn::ClearCachedTexts() { m_Cells.ClearDisplayTexts(); }
 

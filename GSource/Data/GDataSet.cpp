@@ -211,14 +211,28 @@ void GDataSet::EndAddingMany()
 
 GColumn* GDataSet::NewestColumnWhileAddingMany()
 {
-    if (!m_NewestColumn)
+    if (!m_NewestColumn) {
         m_NewestColumn = GColumnDataWorld::GetNewestColumn(GObjectTypeCode::kDataColumn);
+        // A set being read joins the data world only afterwards: until then the walk does
+        // not see its columns.
+        m_bWorldSeesOwnColumns = IsChildOfDataWorld();
+    }
     return *m_NewestColumn;
+}
+
+bool GDataSet::IsChildOfDataWorld() const
+{
+    GDataWorld* world = DataWorld();
+    if (world == nullptr)
+        return false;
+    const auto& sets = world->GetChildren();
+    return std::find(sets.begin(), sets.end(), this) != sets.end();
 }
 
 void GDataSet::NoteNewestColumn(GStdObject* child)
 {
-    if (!m_bAddingMany || !m_NewestColumn || child->GetType() != GObjectTypeCode::kDataColumn)
+    if (!m_bAddingMany || !m_NewestColumn || !m_bWorldSeesOwnColumns ||
+        child->GetType() != GObjectTypeCode::kDataColumn)
         return;
     // As the walk compares them: unsigned, the first of equal identifiers kept.
     auto* column = dynamic_cast<GColumn*>(child);

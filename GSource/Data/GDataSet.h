@@ -162,8 +162,10 @@ private:
     void NoteNamesOfNewChildren();
     // The children of type DataColumn; while adding many, counted only among the new children.
     int CountColumns();
-    // While adding many, an adopted column newer than the noted newest one takes its place.
+    // While adding many, an adopted column newer than the noted newest one takes its place
+    // when the data world's walk would see it.
     void NoteNewestColumn(GStdObject* child);
+    bool IsChildOfDataWorld() const;
 
     std::string m_Name;
     std::unique_ptr<GTakenNames> m_pNamesWhileReading;
@@ -174,6 +176,7 @@ private:
     std::size_t m_nChildrenCounted = 0;
     int m_nColumnsCounted = 0;
     std::optional<GColumn*> m_NewestColumn;
+    bool m_bWorldSeesOwnColumns = false;
     std::string m_Comments;
     std::string m_CreationTime;
     std::string m_SourceName;

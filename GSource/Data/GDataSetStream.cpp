@@ -89,12 +89,13 @@ bool GDataSet::ReadElement(GFileIO& reader, int32_t tag)
 
 void GDataSet::ReadFromXMBL(GFileIO& reader)
 {
-    m_pNamesWhileReading = std::make_unique<GTakenNames>();
-    m_nChildrenNamesNoted = 0;
-    struct ForgetNames {
+    // The columns come one after another: each gets its unique name and the settings of the
+    // data world's newest column without a look at all the others.
+    BeginAddingMany();
+    struct EndAdding {
         GDataSet* set;
-        ~ForgetNames() { set->m_pNamesWhileReading.reset(); }
-    } forget{this};
+        ~EndAdding() { set->EndAddingMany(); }
+    } endAdding{this};
     GStdUndoObject::ReadFromXMBL(reader);
 }
 

@@ -20,7 +20,6 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GSortDataSetOptions.h"
-#include "GSource/Data/GSortEntry.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 
 namespace {
@@ -190,12 +189,7 @@ void GDataWorld::SortDataSet(const int32_t* dataSetID)
     if (sortColumn == nullptr)
         return;
 
-    std::vector<GSortEntry> entries;
-    const int rows = sortColumn->GetCellCount();
-    entries.reserve(static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row)
-        entries.push_back(GSortEntry{sortColumn->GetCellAt(row), row});
-    set->ApplyRowOrder(SortedRowOrder(entries, options.m_bAscending));
+    set->ApplyRowOrder(sortColumn->GetSortedRowOrder(options.m_bAscending));
 }
 
 void GDataWorld::MoveColumn(const std::string& columnName, const std::string& fromSetName,

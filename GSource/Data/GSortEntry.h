@@ -6,6 +6,8 @@
 
 #include "GSource/Data/GCell.h"
 
+class GCellStore;
+
 struct GSortEntry {
     GCell m_Cell;
     int m_nRow = 0;
@@ -17,3 +19,8 @@ struct GSortEntry {
 // empty and struck-through cells of the kind. Rows whose cells compare equal keep their order.
 // Takes time n log n.
 std::vector<int> SortedRowOrder(const std::vector<GSortEntry>& entries, bool ascending);
+
+// The same order for every row of a column's cells, read where they are stored: no cell is
+// copied, and the rows are grouped first so that only numbers and texts are sorted, numbers by
+// a radix sort of their values (time linear in the rows), texts by their bytes.
+std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending);

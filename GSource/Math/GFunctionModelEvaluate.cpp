@@ -12,6 +12,7 @@
 #include "GSource/Math/GFunctionModel.h"
 #include "GSource/Math/GModelTree.h"
 #include "GSource/Math/GTreeNode.h"
+#include "Pace/PACEElementOp.h"
 #include "Pace/PACENaN.h"
 
 namespace {
@@ -26,6 +27,16 @@ constexpr double kBadPointValue = 1e30;
 constexpr double kFailedDerivative = 0.001;
 const double kSqrtTwoPi = std::sqrt(2.0 * std::numbers::pi);
 constexpr int kMostBuiltInCoefficients = 4;
+
+// The arithmetic of the formulas, with the calculation engine's NaN rule: a NaN left operand is
+// the answer, a NaN that goes in alone comes out as it is, and negating keeps a NaN as it is.
+// Plain operators would let the compiler pick which of two NaNs comes out (it may swap the
+// operands of + and *, and does in a vector loop), and would turn the sign of a negated NaN.
+double Plus(double a, double b) { return PACE::ElementOps::Add::Apply(a, b); }
+double Minus(double a, double b) { return PACE::ElementOps::Subtract::Apply(a, b); }
+double Times(double a, double b) { return PACE::ElementOps::Multiply::Apply(a, b); }
+double Over(double a, double b) { return PACE::ElementOps::LeftNaNOr(a, a / b); }
+double Negated(double a) { return PACE::ElementOps::Negate::Apply(a); }
 
 bool IsWhole(double value) { return std::floor(value) == value; }
 
@@ -63,13 +74,14 @@ constexpr int kGaussianCoefficients = 4;
 [[gnu::always_inline]] inline void GaussianWithDerivatives(double x, const double* c, double* y,
                                                            double* dyda)
 {
-    const double d = x - c[1];
-    const double t = RaiseLowExponent(-d * d / (c[2] * c[2]));
+    const double d = Minus(x, c[1]);
+    const double cc = Times(c[2], c[2]);
+    const double t = RaiseLowExponent(Over(Times(Negated(d), d), cc));
     const double e = std::exp(t);
-    *y = e * c[0] + c[3];
+    *y = Plus(Times(e, c[0]), c[3]);
     dyda[0] = e;
-    dyda[1] = (2.0 * d / (c[2] * c[2])) * c[0] * e;
-    dyda[2] = (2.0 * d * d / (c[2] * c[2] * c[2])) * c[0] * e;
+    dyda[1] = Times(Times(Over(Times(2.0, d), cc), c[0]), e);
+    dyda[2] = Times(Times(Over(Times(Times(2.0, d), d), Times(cc, c[2])), c[0]), e);
     dyda[3] = 1.0;
 }
 
@@ -94,8 +106,8 @@ double GFunctionModel::EvaluateBuiltIn(double x) const
             return PACE::GetNaN();
         double r = 0.0;
         for (size_t i = m_Coefficients.size() - 1; i >= 1; --i)
-            r = (r + m_Coefficients[i]) * x;
-        return r + m_Coefficients[0];
+            r = Times(Plus(r, m_Coefficients[i]), x);
+        return Plus(r, m_Coefficients[0]);
     }
     // Coefficients a damaged model lacks are NaN.
     std::array<double, kMostBuiltInCoefficients> c;
@@ -104,43 +116,55 @@ double GFunctionModel::EvaluateBuiltIn(double x) const
         c[i] = m_Coefficients[i];
     const double A = c[0], B = c[1], C = c[2], D = c[3];
     switch (m_nModelType) {
-    case kProportional: return A * x;
-    case kLinear: return A * x + B;
-    case kQuadratic: return (A * x + B) * x + C;
-    case kPower: return PowerOutOfDomain(x, B) ? kInfinity : std::pow(x, B) * A;
-    case kVariablePower: return PowerOutOfDomain(x, m_Power) ? kInfinity : std::pow(x, m_Power) * A;
-    case kInverse: return x == 0.0 ? kInfinity : A / x;
-    case kInverseSquare: return x == 0.0 ? kInfinity : A / (x * x);
-    case kNthInverse: return x == 0.0 && m_Power > 0.0 ? kInfinity : std::pow(x, -m_Power) * A + B;
+    case kProportional: return Times(A, x);
+    case kLinear: return Plus(Times(A, x), B);
+    case kQuadratic: return Plus(Times(Plus(Times(A, x), B), x), C);
+    case kPower: return PowerOutOfDomain(x, B) ? kInfinity : Times(std::pow(x, B), A);
+    case kVariablePower:
+        return PowerOutOfDomain(x, m_Power) ? kInfinity : Times(std::pow(x, m_Power), A);
+    case kInverse: return x == 0.0 ? kInfinity : Over(A, x);
+    case kInverseSquare: return x == 0.0 ? kInfinity : Over(A, Times(x, x));
+    case kNthInverse:
+        return x == 0.0 && m_Power > 0.0 ? kInfinity
+                                         : Plus(Times(std::pow(x, Negated(m_Power)), A), B);
     case kNaturalExponent: {
-        const double t = -C * x;
-        return t > kExponentLimit ? kInfinity : std::exp(RaiseLowExponent(t)) * A + B;
+        const double t = Times(Negated(C), x);
+        return t > kExponentLimit ? kInfinity : Plus(Times(std::exp(RaiseLowExponent(t)), A), B);
     }
-    case kNaturalLogarithm: return B * x <= 0.0 ? kInfinity : std::log(B * x) * A;
+    case kNaturalLogarithm: {
+        const double bx = Times(B, x);
+        return bx <= 0.0 ? kInfinity : Times(std::log(bx), A);
+    }
     case kBase10Exponent: {
-        const double t = B * x;
-        return t > kExponentLimit || t < -kExponentLimit ? kInfinity : std::pow(10.0, t) * A;
+        const double t = Times(B, x);
+        return t > kExponentLimit || t < -kExponentLimit ? kInfinity : Times(std::pow(10.0, t), A);
     }
-    case kBase10Logarithm: return B * x <= 0.0 ? kInfinity : std::log10(B * x) * A;
+    case kBase10Logarithm: {
+        const double bx = Times(B, x);
+        return bx <= 0.0 ? kInfinity : Times(std::log10(bx), A);
+    }
     case kInverseExponent: {
-        const double t = -C * x;
-        return t > kExponentLimit ? kInfinity : (1.0 - std::exp(RaiseLowExponent(t))) * A + B;
+        const double t = Times(Negated(C), x);
+        return t > kExponentLimit ? kInfinity
+                                  : Plus(Times(Minus(1.0, std::exp(RaiseLowExponent(t))), A), B);
     }
     case kSine: {
-        const double t = B * x + C;
-        return t > kSineArgumentLimit ? kInfinity : CalcSin(t) * A + D;
+        const double t = Plus(Times(B, x), C);
+        return t > kSineArgumentLimit ? kInfinity : Plus(Times(CalcSin(t), A), D);
     }
     case kNormalizedGaussian: {
         if (A == 0.0)
             return kInfinity;
-        const double t = RaiseLowExponent(-(x - B) * (x - B) / (2.0 * A * A));
-        return std::exp(t) * (1.0 / (kSqrtTwoPi * A));
+        const double d = Minus(x, B);
+        const double t = RaiseLowExponent(Over(Times(Negated(d), d), Times(Times(2.0, A), A)));
+        return Times(std::exp(t), Over(1.0, Times(kSqrtTwoPi, A)));
     }
     default: {  // Gaussian
         if (C == 0.0)
             return kInfinity;
-        const double t = RaiseLowExponent(-(x - B) * (x - B) / (C * C));
-        return std::exp(t) * A + D;
+        const double d = Minus(x, B);
+        const double t = RaiseLowExponent(Over(Times(Negated(d), d), Times(C, C)));
+        return Plus(Times(std::exp(t), A), D);
     }
     }
 }
@@ -163,17 +187,17 @@ int GFunctionModel::EvaluateWithDerivatives(double x, const double* c, double* y
 {
     switch (m_nModelType) {
     case kProportional:
-        *y = x * c[0];
+        *y = Times(x, c[0]);
         dyda[0] = x;
         return 1;
     case kLinear:
-        *y = x * c[0] + c[1];
+        *y = Plus(Times(x, c[0]), c[1]);
         dyda[0] = x;
         dyda[1] = 1.0;
         return 1;
     case kQuadratic:
-        *y = x * c[0] * x + (x * c[1] + c[2]);
-        dyda[0] = x * x;
+        *y = Plus(Times(Times(x, c[0]), x), Plus(Times(x, c[1]), c[2]));
+        dyda[0] = Times(x, x);
         dyda[1] = x;
         dyda[2] = 1.0;
         return 1;
@@ -181,120 +205,122 @@ int GFunctionModel::EvaluateWithDerivatives(double x, const double* c, double* y
         const int n = GetNumCoefficients();
         double r = 0.0;
         for (int i = n - 1; i >= 1; --i)
-            r = (r + c[i]) * x;
-        *y = n > 0 ? r + c[0] : PACE::GetNaN();
+            r = Times(Plus(r, c[i]), x);
+        *y = n > 0 ? Plus(r, c[0]) : PACE::GetNaN();
         double power = 1.0;
-        for (int i = 0; i < n; ++i, power *= x)
+        for (int i = 0; i < n; ++i, power = Times(power, x))
             dyda[i] = power;
         return 1;
     }
     case kPower: {
         if (PowerUndefined(x, c[1])) {
-            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 2);
+            WriteBadPoint(Times(c[0], kBadPointValue), y, dyda, 2);
             return 1;
         }
         const double b = ClampExponent(c[1]);
         const double p = std::pow(x, b);
         const double L = std::log(x);
-        *y = p * c[0];
+        *y = Times(p, c[0]);
         dyda[0] = p;
-        dyda[1] = std::exp(L * b) * (L * c[0]);
+        dyda[1] = Times(std::exp(Times(L, b)), Times(L, c[0]));
         return 1;
     }
     case kVariablePower: {
         if (PowerUndefined(x, m_Power)) {
-            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 1);
+            WriteBadPoint(Times(c[0], kBadPointValue), y, dyda, 1);
             return 1;
         }
         const double p = std::pow(x, ClampExponent(m_Power));
-        *y = p * c[0];
+        *y = Times(p, c[0]);
         dyda[0] = p;
         return 1;
     }
     case kInverse:
         if (x == 0.0) {
-            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 1);
+            WriteBadPoint(Times(c[0], kBadPointValue), y, dyda, 1);
             return 1;
         }
-        *y = c[0] / x;
-        dyda[0] = 1.0 / x;
+        *y = Over(c[0], x);
+        dyda[0] = Over(1.0, x);
         return 1;
     case kInverseSquare:
         if (x == 0.0) {
-            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 1);
+            WriteBadPoint(Times(c[0], kBadPointValue), y, dyda, 1);
             return 1;
         }
-        *y = c[0] / (x * x);
-        dyda[0] = 1.0 / (x * x);
+        *y = Over(c[0], Times(x, x));
+        dyda[0] = Over(1.0, Times(x, x));
         return 1;
     case kNthInverse: {
         if (x == 0.0 && m_Power > 0.0) {
-            WriteBadPoint(c[0] * kBadPointValue, y, dyda, 2);
+            WriteBadPoint(Times(c[0], kBadPointValue), y, dyda, 2);
             return 1;
         }
-        const double p = std::pow(x, -m_Power);
-        *y = p * c[0] + c[1];
+        const double p = std::pow(x, Negated(m_Power));
+        *y = Plus(Times(p, c[0]), c[1]);
         dyda[0] = p;
         dyda[1] = 1.0;
         return 1;
     }
     case kNaturalExponent: {
-        const double e = std::exp(ClampExponent(-c[2] * x));
-        *y = e * c[0] + c[1];
+        const double e = std::exp(ClampExponent(Times(Negated(c[2]), x)));
+        *y = Plus(Times(e, c[0]), c[1]);
         dyda[0] = e;
         dyda[1] = 1.0;
-        dyda[2] = -x * c[0] * e;
+        dyda[2] = Times(Times(Negated(x), c[0]), e);
         return 1;
     }
     case kNaturalLogarithm: {
-        if (x * c[1] <= 0.0) {
+        const double xc = Times(x, c[1]);
+        if (xc <= 0.0) {
             WriteBadPoint(kBadPointValue, y, dyda, 2);
             return 1;
         }
-        const double L = std::log(x * c[1]);
-        *y = L * c[0];
+        const double L = std::log(xc);
+        *y = Times(L, c[0]);
         dyda[0] = L;
-        dyda[1] = (x * c[0]) / (x * c[1]);
+        dyda[1] = Over(Times(x, c[0]), xc);
         return 1;
     }
     case kBase10Exponent: {
-        const double p = std::pow(10.0, ClampExponent(x * c[1]));
-        *y = p * c[0];
+        const double p = std::pow(10.0, ClampExponent(Times(x, c[1])));
+        *y = Times(p, c[0]);
         dyda[0] = p;
-        dyda[1] = std::numbers::ln10 * p * c[0] * x;
+        dyda[1] = Times(Times(Times(std::numbers::ln10, p), c[0]), x);
         return 1;
     }
     case kBase10Logarithm: {
-        if (x * c[1] <= 0.0) {
+        const double xc = Times(x, c[1]);
+        if (xc <= 0.0) {
             WriteBadPoint(kBadPointValue, y, dyda, 2);
             return 1;
         }
-        const double L = std::log10(x * c[1]);
-        *y = L * c[0];
+        const double L = std::log10(xc);
+        *y = Times(L, c[0]);
         dyda[0] = L;
-        dyda[1] = std::numbers::log10e * (c[0] / c[1]);
+        dyda[1] = Times(std::numbers::log10e, Over(c[0], c[1]));
         return 1;
     }
     case kInverseExponent: {
-        const double e = std::exp(ClampExponent(-c[2] * x));
-        *y = (1.0 - e) * c[0] + c[1];
-        dyda[0] = 1.0 - e;
+        const double e = std::exp(ClampExponent(Times(Negated(c[2]), x)));
+        *y = Plus(Times(Minus(1.0, e), c[0]), c[1]);
+        dyda[0] = Minus(1.0, e);
         dyda[1] = 1.0;
-        dyda[2] = x * c[0] * e;
+        dyda[2] = Times(Times(x, c[0]), e);
         return 1;
     }
     case kSine: {
-        const double t = x * c[1] + c[2];
+        const double t = Plus(Times(x, c[1]), c[2]);
         if (t > kSineArgumentLimit) {
             m_nFitErrorCode = kFitArgumentTooLarge;
             return 0;
         }
         const double s = CalcSin(t);
-        const double k = CalcCos(t) * AngleFactor();
-        *y = s * c[0] + c[3];
+        const double k = Times(CalcCos(t), AngleFactor());
+        *y = Plus(Times(s, c[0]), c[3]);
         dyda[0] = s;
-        dyda[1] = x * c[0] * k;
-        dyda[2] = k * c[0];
+        dyda[1] = Times(Times(x, c[0]), k);
+        dyda[2] = Times(k, c[0]);
         dyda[3] = 1.0;
         return 1;
     }
@@ -303,12 +329,15 @@ int GFunctionModel::EvaluateWithDerivatives(double x, const double* c, double* y
             WriteBadPoint(kBadPointValue, y, dyda, 2);
             return 1;
         }
-        const double d = x - c[1];
-        const double t = RaiseLowExponent(-d * d / (2.0 * c[0] * c[0]));
-        const double value = std::exp(t) * (1.0 / (kSqrtTwoPi * c[0]));
+        const double d = Minus(x, c[1]);
+        const double squared = Times(c[0], c[0]);
+        const double t =
+            RaiseLowExponent(Over(Times(Negated(d), d), Times(Times(2.0, c[0]), c[0])));
+        const double value = Times(std::exp(t), Over(1.0, Times(kSqrtTwoPi, c[0])));
         *y = value;
-        dyda[0] = (-1.0 / c[0]) * value + d * d * value / (c[0] * c[0] * c[0]);
-        dyda[1] = d * value / (c[0] * c[0]);
+        dyda[0] = Plus(Times(Over(-1.0, c[0]), value),
+                       Over(Times(Times(d, d), value), Times(squared, c[0])));
+        dyda[1] = Over(Times(d, value), squared);
         return 1;
     }
     case kGaussian:

@@ -347,3 +347,36 @@ TEST_F(GDataSetStreamTest, WritingAndReadingRunUnderOneWaitCursorEach)
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown.front(), RecordingCursorDisplay::kWaitCursor);
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown.back(), GWaitCursor::kOrdinaryPointerResource);
 }
+
+TEST_F(GDataSetStreamTest, ColumnsReadWithoutSettingsTakeThoseOfTheDataWorldsNewestColumn)
+{
+    GColumn* newest = m_Build.Column(m_Build.Set("Run 1"), "Temp", {1.0});
+    newest->SetPrecision(5);
+    const auto column = [](const std::string& name, const std::string& precision) {
+        return "  <DataColumn>\n" + Leaf("DataObjectName", name) +
+               (precision.empty() ? "" : Leaf("DataObjectPrecision", precision)) +
+               "    <ColumnCells>\n1\n</ColumnCells>\n  </DataColumn>\n";
+    };
+    const std::string text = "<DataSet>\n" + column("a", "2") + column("b", "") + column("c", "") +
+                             column("d", "") + "</DataSet>\n";
+
+    // A set being read is not yet in the data world, so none of its own columns is the
+    // newest: every column without a precision of its own takes the one of Run 1's column.
+    GDataSet* read = ReadSet(text);
+    const std::vector<int> expected = {2, 5, 5, 5};
+    std::vector<int> precisions;
+    for (const std::string& name : {"a", "b", "c", "d"})
+        precisions.push_back(read->FindColumnByName(name)->GetPrecision());
+    EXPECT_EQ(precisions, expected);
+
+    // Read again into a set that is in the data world, each column follows the one read
+    // before it, the newest there.
+    DocumentTextReader input(text);
+    input.Reader().ReadTag();
+    GDataSet* present = m_Build.Set("Run 3");
+    present->ReadFromXMBL(input.Reader());
+    precisions.clear();
+    for (const std::string& name : {"a", "b", "c", "d"})
+        precisions.push_back(present->FindColumnByName(name)->GetPrecision());
+    EXPECT_EQ(precisions, (std::vector<int>{2, 2, 2, 2}));
+}

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GSortEntry.h"
 #include "tests/support/CellBuilders.h"
 
@@ -193,6 +194,47 @@ TEST(GSortEntryTest, CellsThatCannotBeComparedFollowTheirKindInTheirOrder)
             EXPECT_EQ(slice(sorted.size() - unusableTextsOf.size(), unusableTextsOf.size()),
                       unusableTextsOf);
             EXPECT_TRUE(KeepsRowOrderAmongEqualKeys(cells, sorted));
+        }
+    }
+}
+
+TEST(GSortEntryTest, AColumnReadInPlaceSortsAsItsCopiedCellsDo)
+{
+    // Random columns of every sort of cell: numbers with ties, both zeros, infinities and NaN,
+    // texts (and numbers carrying a display text), empty and struck cells of both kinds, and
+    // statuses and kinds outside the usual ones. Reading the column in place gives the order
+    // that copying its cells into entries gives, row for row.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::mt19937 random(3114);
+    std::uniform_int_distribution<int> pick(0, 15);
+    for (const bool ascending : {true, false}) {
+        for (const int n : {0, 1, 2, 9, 300, 2000}) {
+            std::vector<GCell> cells = RandomColumn(random, n, 1 + n / 8, true);
+            for (GCell& cell : cells) {
+                switch (pick(random)) {
+                case 0: cell = Number(nan); break;
+                case 1: cell = GCell(); break;
+                case 2: cell = EmptyText(); break;
+                case 3: cell.SetStatus(kCellStruckThrough); break;
+                case 4: cell = Number(0.0); break;
+                case 5: cell = Number(-0.0); break;
+                case 6: cell = Number(inf); break;
+                case 7: cell = Number(-inf); break;
+                case 8: cell.SetStatus(9); break;
+                case 9: cell.SetKind(7); break;
+                case 10:
+                    cell = Number(2.5);
+                    cell.SetText("display");
+                    cell.SetKind(kCellNumber);
+                    break;
+                default: break;
+                }
+            }
+            GCellStore store;
+            store.Assign(cells);
+            EXPECT_EQ(SortedRowOrder(store, ascending), SortedRowOrder(EntriesOf(cells), ascending))
+                << "ascending " << ascending << " n " << n;
         }
     }
 }

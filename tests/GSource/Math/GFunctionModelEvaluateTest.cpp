@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -217,3 +219,177 @@ TEST_F(GFunctionModelEvaluateTest, EveryDerivativeMatchesACentralDifference)
 }
 
 }  // namespace
+
+// ---- NaN in, NaN out ----
+// A NaN that goes into a model comes out with its own bits, as in the calculation engine: of
+// two NaN operands the left one's, and negating keeps a NaN as it is. The fit's call at many
+// points and its call at one point then answer the same bits wherever NaN goes in.
+
+class GFunctionModelNaNTest : public GFunctionModelEvaluateTest {
+protected:
+    static constexpr int kPoints = 64;
+
+    static std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+    static double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+
+    // Quiet NaNs of both signs, with and without a payload.
+    static std::vector<double> NaNs()
+    {
+        return {FromBits(0x7FF8000000000000ULL), FromBits(0xFFF8000000000000ULL),
+                FromBits(0x7FF80000000ABCDEULL), FromBits(0xFFF8000000012345ULL)};
+    }
+
+    // Every built-in type with ordinary coefficients, the power of types 5 and 8 and a point
+    // where every formula is defined.
+    struct BuiltInCase {
+        int type;
+        std::vector<double> c;
+        double power;
+    };
+    static std::vector<BuiltInCase> BuiltIns()
+    {
+        return {
+            {0, {2}, 1},
+            {1, {2, 3}, 1},
+            {2, {2, 3, -1}, 1},
+            {3, {1, 2, 3, 4}, 1},
+            {4, {1.5, 2.2}, 1},
+            {5, {2}, 2.5},
+            {6, {2}, 1},
+            {7, {2}, 1},
+            {8, {2, 3}, 1.5},
+            {9, {2, 1, 0.5}, 1},
+            {10, {2, 1.5}, 1},
+            {11, {2, 0.3}, 1},
+            {12, {2, 1.5}, 1},
+            {13, {2, 1, 0.5}, 1},
+            {14, {2, 1.3, 0.4, 1}, 1},
+            {15, {0.8, 1.1}, 1},
+            {16, {2, 1.1, 0.9, 1}, 1},
+        };
+    }
+
+    GFunctionModel* Model(const BuiltInCase& b)
+    {
+        GFunctionModel* model = BuiltIn(b.type, b.c, b.power, 3);
+        EXPECT_EQ(model->GetNumCoefficients(), static_cast<int>(b.c.size())) << b.type;
+        return model;
+    }
+
+    // Point i of the answers of the call at many points (one row of derivatives per point).
+    static Answer AtPoint(const std::vector<double>& xs, size_t i, const std::vector<double>& y,
+                          const std::vector<double>& dyda)
+    {
+        const size_t count = dyda.size() / xs.size();
+        return Answer{1, y[i],
+                      std::vector<double>(dyda.begin() + static_cast<ptrdiff_t>(i * count),
+                                          dyda.begin() + static_cast<ptrdiff_t>((i + 1) * count))};
+    }
+    // The fit's call at every point of xs.
+    static std::pair<std::vector<double>, std::vector<double>>
+    AtPoints(GFunctionModel* model, const std::vector<double>& xs, const std::vector<double>& c)
+    {
+        std::vector<double> y(xs.size());
+        std::vector<double> dyda(xs.size() * c.size());
+        const int done =
+            model->EvaluateWithDerivativesAt(xs.data(), static_cast<int>(xs.size()), c.data(),
+                                             y.data(), dyda.data(), static_cast<int>(c.size()));
+        EXPECT_EQ(done, static_cast<int>(xs.size()));
+        return {y, dyda};
+    }
+
+    // Every answer that is NaN has the bits of the one NaN that went in.
+    static void ExpectNaNKept(double answer, double nan, const std::string& label)
+    {
+        if (std::isnan(answer))
+            EXPECT_EQ(Bits(answer), Bits(nan))
+                << label << std::hex << " in " << Bits(nan) << " out " << Bits(answer);
+    }
+};
+
+TEST_F(GFunctionModelNaNTest, ANaNThatGoesInAloneComesOutAsItIs)
+{
+    constexpr double kX = 1.7;
+    for (const bool radians : {true, false}) {
+        SetRadians(radians);
+        for (const BuiltInCase& b : BuiltIns()) {
+            GFunctionModel* model = Model(b);
+            // Each input in turn: x, each coefficient, and the power of the types that use it.
+            const size_t inputs = b.c.size() + 2;
+            for (size_t input = 0; input < inputs; ++input) {
+                if (input == inputs - 1 && b.type != 5 && b.type != 8)
+                    continue;
+                for (const double nan : NaNs()) {
+                    const std::string label = "type " + std::to_string(b.type) + " input " +
+                                              std::to_string(input) +
+                                              (radians ? " radians" : " degrees");
+                    std::vector<double> c = b.c;
+                    double x = kX;
+                    double power = b.power;
+                    if (input == 0)
+                        x = nan;
+                    else if (input <= c.size())
+                        c[input - 1] = nan;
+                    else
+                        power = nan;
+                    model->SetCoefficients(c);
+                    model->SetPower(power);
+                    const double drawn = model->Evaluate(x);
+                    EXPECT_TRUE(std::isnan(drawn)) << label;
+                    ExpectNaNKept(drawn, nan, label + " Evaluate");
+                    const Answer one = WithDerivatives(model, x, c);
+                    EXPECT_TRUE(std::isnan(one.y)) << label;
+                    ExpectNaNKept(one.y, nan, label + " y");
+                    for (size_t k = 0; k < one.dyda.size(); ++k)
+                        ExpectNaNKept(one.dyda[k], nan, label + " dy/dc" + std::to_string(k));
+                    const std::vector<double> xs(kPoints, x);
+                    const auto [y, dyda] = AtPoints(model, xs, c);
+                    for (size_t i = 0; i < xs.size(); ++i) {
+                        const Answer many = AtPoint(xs, i, y, dyda);
+                        ExpectNaNKept(many.y, nan, label + " y at many points");
+                        for (size_t k = 0; k < many.dyda.size(); ++k)
+                            ExpectNaNKept(many.dyda[k], nan,
+                                          label + " dy/dc" + std::to_string(k) + " at many points");
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GFunctionModelNaNTest, ManyPointsAndOnePointGiveTheSameBitsWhereNaNGoesIn)
+{
+    const std::vector<double> nans = NaNs();
+    for (const bool radians : {true, false}) {
+        SetRadians(radians);
+        for (const BuiltInCase& b : BuiltIns()) {
+            // x: ordinary values with NaNs of every kind among them; the coefficients: all of
+            // them ordinary, then each in turn a NaN of each kind, so that two NaNs meet.
+            std::vector<double> xs(kPoints);
+            for (int i = 0; i < kPoints; ++i)
+                xs[static_cast<size_t>(i)] =
+                    i % 3 == 0 ? nans[static_cast<size_t>(i / 3) % nans.size()] : 0.25 + 0.1 * i;
+            GFunctionModel* model = Model(b);
+            for (size_t input = 0; input <= b.c.size(); ++input) {
+                for (size_t kind = 0; kind < (input == 0 ? 1 : nans.size()); ++kind) {
+                    std::vector<double> c = b.c;
+                    if (input > 0)
+                        c[input - 1] = nans[kind];
+                    const auto [y, dyda] = AtPoints(model, xs, c);
+                    for (size_t i = 0; i < xs.size(); ++i) {
+                        const std::string label = "type " + std::to_string(b.type) +
+                                                  " coefficient NaN " + std::to_string(input) +
+                                                  " point " + std::to_string(i) +
+                                                  (radians ? " radians" : " degrees");
+                        const Answer one = WithDerivatives(model, xs[i], c);
+                        const Answer many = AtPoint(xs, i, y, dyda);
+                        EXPECT_EQ(Bits(many.y), Bits(one.y)) << label << " y";
+                        for (size_t k = 0; k < c.size(); ++k)
+                            EXPECT_EQ(Bits(many.dyda[k]), Bits(one.dyda[k]))
+                                << label << " dy/dc" << k;
+                    }
+                }
+            }
+        }
+    }
+}
