@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <list>
 
 #include "GSource/Core/GUndoObject.h"
 
-using GUndoList = std::deque<GUndoObject>;
+// A list, not a deque: every column, cell range and page object has two of these, almost all
+// empty, and an empty deque takes more than half a kilobyte where an empty list takes none.
+using GUndoList = std::list<GUndoObject>;
 
 // The undo states of an undoable object.
 namespace GUndoState {
