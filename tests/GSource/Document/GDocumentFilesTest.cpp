@@ -743,7 +743,8 @@ TEST_F(GDocumentOpenDamagedTest, AFileThatCannotBeImportedLeavesTheDocument)
                      10) +
              std::string(100, '\0'),
          "This file does not hold text and cannot be imported."},
-        {"", "No table was found in this file: nothing was imported."},
+        {"", "No table was found in this file, which is empty or holds only empty lines: nothing "
+             "was imported."},
     };
     for (const auto& [bytes, message] : cases) {
         const fs::path path = WriteFile("x.qz3", bytes);

@@ -169,13 +169,14 @@ TEST_F(GDocumentRoundTripTest, GroupsGoOnlyAsDeepAsADocumentOpens)
 namespace {
 
 // A page-object fragment of one rectangle inside groups nested `depth` deep, each group taking
-// two lines, with the end markers a copy writes.
+// three lines, with the end markers a copy writes.
 std::string NestedGroupsFragment(int depth)
 {
     std::string fragment;
     for (int level = 0; level < depth; ++level)
-        fragment += "<PageGroup>\n<Bounds>1 1 2 2</Bounds>\n";
-    fragment += "<PageRectangle>\n<Bounds>1 1 2 2</Bounds>\n</PageRectangle>\n";
+        fragment += "<PageGroup>\n<ID>" + std::to_string(1000 + level) +
+                    " </ID>\n<Bounds>1 1 2 2</Bounds>\n";
+    fragment += "<PageRectangle>\n<ID>999 </ID>\n<Bounds>1 1 2 2</Bounds>\n</PageRectangle>\n";
     for (int level = 0; level < depth; ++level)
         fragment += "</PageGroup>\n";
     for (const char* end :
@@ -210,7 +211,7 @@ TEST_F(GDocumentRoundTripTest, PastedGroupsGoNoDeeperThanGroupMakesThem)
     EXPECT_FALSE(page->PasteData(6, &fragment));
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
               std::vector<std::string>{"What was copied is damaged from its line " +
-                                       std::to_string(1 + 2 * GUIGroup::kMaxNestingDepth) +
+                                       std::to_string(1 + 3 * GUIGroup::kMaxNestingDepth) +
                                        " on and was not pasted; the document is unchanged."});
     EXPECT_EQ(page->GetObjects().size(), 1u);
 }
