@@ -365,7 +365,7 @@ TEST_F(GDataSetStreamTest, ColumnsReadWithoutSettingsTakeThoseOfTheDataWorldsNew
     GDataSet* read = ReadSet(text);
     const std::vector<int> expected = {2, 5, 5, 5};
     std::vector<int> precisions;
-    for (const std::string& name : {"a", "b", "c", "d"})
+    for (const char* name : {"a", "b", "c", "d"})
         precisions.push_back(read->FindColumnByName(name)->GetPrecision());
     EXPECT_EQ(precisions, expected);
 
@@ -376,7 +376,7 @@ TEST_F(GDataSetStreamTest, ColumnsReadWithoutSettingsTakeThoseOfTheDataWorldsNew
     GDataSet* present = m_Build.Set("Run 3");
     present->ReadFromXMBL(input.Reader());
     precisions.clear();
-    for (const std::string& name : {"a", "b", "c", "d"})
+    for (const char* name : {"a", "b", "c", "d"})
         precisions.push_back(present->FindColumnByName(name)->GetPrecision());
     EXPECT_EQ(precisions, (std::vector<int>{2, 2, 2, 2}));
 }
