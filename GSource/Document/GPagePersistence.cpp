@@ -255,19 +255,32 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
     for (GUIObject* object : objects)
         object->Message(GTempMsg::kWriteToXMBLStream, &out);
     WriteStop(out, kEndOfObjects);
+    std::vector<int32_t> models;
     for (GUIObject* object : objects) {
         const auto* box = dynamic_cast<const GUIFitFunctionHolder*>(object);
         if (object->GetType() != GObjectTypeCode::kPageHelperDataCurveFit || box == nullptr)
             continue;
-        if (GStdObject* model = GetDataObjectPtr(box->GetFunctionID()))
+        if (GStdObject* model = GetDataObjectPtr(box->GetFunctionID())) {
             model->WriteToXMBL(out);
+            models.push_back(model->GetID());
+        }
     }
     WriteStop(out, kEndOfModels);
-    const std::vector<int32_t> owned = CollectNonPageRefs(objects, true);
+    // A fit's model travels in the section above only: written again with the data (its graph
+    // plots it), a paste would make a second copy in a set of its own, and the box would fit
+    // with the one its own set does not hold.
+    const auto notAModel = [&models](int32_t id) {
+        return std::find(models.begin(), models.end(), id) == models.end();
+    };
+    std::vector<int32_t> owned;
+    for (int32_t id : CollectNonPageRefs(objects, true))
+        if (notAModel(id))
+            owned.push_back(id);
     WriteFragmentDataSections(out, owned);
     std::vector<int32_t> all = owned;
     for (int32_t id : CollectNonPageRefs(objects, false))
-        all.push_back(id);
+        if (notAModel(id))
+            all.push_back(id);
     WriteFragmentDataSections(out, all);
     *text = out.str();
 }

@@ -244,6 +244,41 @@ TEST_F(GPagePasteTest, PastedResultBoxesAnalyseThePastedDataWhereIdentifiersOver
     EXPECT_EQ(CountResultBoxes(), 2 * boxesBefore);
 }
 
+// Pasted into a new document, whose identifiers the copied objects may take or find taken,
+// a fit box keeps the model it fits with and shows its fit at its size.
+TEST_F(GPagePasteTest, AFitBoxPastedIntoANewDocumentShowsItsFit)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    Brain()->GetDocument()->SetFileIDString("first document");
+    const std::string fragment = CopyAll();
+    std::set<std::vector<std::string>> linesBefore;
+    for (GUIHelperData* box : SelectedResultBoxes())
+        if (dynamic_cast<GUIHelperDataCurveFit*>(box) != nullptr)
+            linesBefore.insert(box->GetTextLines());
+    m_Fakes.m_Boxes.AnswerAnyWithOK();
+    SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    DeliverPosted();
+    Brain()->GetDocument()->SetFileIDString("second document");
+    ASSERT_TRUE(Paste(fragment));
+    int fits = 0;
+    for (GUIHelperData* box : SelectedResultBoxes()) {
+        if (auto* fit = dynamic_cast<GUIHelperDataCurveFit*>(box)) {
+            ++fits;
+            EXPECT_NE(Brain()->GetDataWorld()->GetFunctionModel(fit->GetFunctionID()), nullptr);
+            EXPECT_FALSE(fit->GetTextLines().empty());
+            EXPECT_EQ(linesBefore.count(fit->GetTextLines()), 1u);
+        }
+    }
+    EXPECT_GT(fits, 0);
+    // One hidden set of fit models, as the program makes it: no second one for the paste.
+    int modelSets = 0;
+    for (GStdObject* child : Brain()->GetDataWorld()->GetChildren())
+        if (auto* set = dynamic_cast<GDataSet*>(child);
+            set != nullptr && set->GetName().find("CurveFitFunctions") != std::string::npos)
+            ++modelSets;
+    EXPECT_EQ(modelSets, 1);
+}
+
 // ---- Fragments that Open would not take ----
 
 // A fragment that Copy did not write whole, or that holds what a copy of page objects never
