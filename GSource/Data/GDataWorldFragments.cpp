@@ -15,6 +15,7 @@
 #include "GSource/Core/GException.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GFragmentStop.h"
 #include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -37,8 +38,9 @@
 
 namespace {
 
+using GFragmentStop::kEndOfDataSets;
+
 constexpr const char* kSourceName = "GSource/GDataWorldFragments";
-constexpr const char* kEndOfDataSets = "End of DataSets and Columns";
 // "Not enough free memory to continue.  Close all other open applications and try again."
 constexpr int kNotEnoughMemoryString = 20357;
 // "There is not enough memory to paste; nothing was pasted."

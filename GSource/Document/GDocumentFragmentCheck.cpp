@@ -8,6 +8,7 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFragmentStop.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
@@ -24,17 +25,17 @@
 
 namespace {
 
+using GFragmentStop::kEndOfDataSets;
+using GFragmentStop::kEndOfDataWorld;
+using GFragmentStop::kEndOfModels;
+using GFragmentStop::kEndOfObjects;
+using GFragmentStop::kEndOfSources;
+
 using namespace GXMBLTag;
 
 // "What was copied is damaged from its line %s on and was not pasted; the document is
 // unchanged."
 constexpr int kDamagedFragmentString = 29380;
-
-const char* const kEndOfObjects = "End of GUIObjects";
-const char* const kEndOfModels = "End of CurveFit FunctionModels";
-const char* const kEndOfDataWorld = "End of DataWorld Objects";
-const char* const kEndOfSources = "End of SourceServer Objects";
-const char* const kEndOfDataSets = "End of DataSets and Columns";
 
 bool IsPageObjectTag(int tag) { return GPage::GetObjectTypeOfTag(tag) != 0; }
 bool IsModelTag(int tag) { return tag == kFunctionModel; }

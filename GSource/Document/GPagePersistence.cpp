@@ -15,6 +15,7 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GFragmentStop.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -39,15 +40,16 @@
 
 namespace {
 
+using GFragmentStop::kEndOfDataWorld;
+using GFragmentStop::kEndOfModels;
+using GFragmentStop::kEndOfObjects;
+using GFragmentStop::kEndOfSources;
+
 const char* const kSourceName = "GSource/GPagePersistence";
 constexpr int kCurveFitFunctionsSetName = 20174;  // "&&^% CurveFitFunctions %^&&"
 constexpr int32_t kFragmentKind = 6;
 // "There is not enough memory to paste; nothing was pasted."
 constexpr int kNoMemoryToPasteString = 29314;
-const char* const kEndOfObjects = "End of GUIObjects";
-const char* const kEndOfModels = "End of CurveFit FunctionModels";
-const char* const kEndOfDataWorld = "End of DataWorld Objects";
-const char* const kEndOfSources = "End of SourceServer Objects";
 
 struct TagAndType {
     int32_t tag;
