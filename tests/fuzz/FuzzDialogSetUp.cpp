@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QImage>
 #include <QObject>
 #include <QTabWidget>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,17 @@ namespace {
 // what its texts do to them, and keep the runs quick.
 constexpr int kMaxObjectsOfAKind = 3;
 
+// Draws the widget and its children into one image kept for every dialog: a new image for each
+// page drawn cost more than the drawing.
+void Draw(QWidget* widget)
+{
+    static QImage* canvas = new QImage;
+    const QSize size = widget->size().expandedTo(canvas->size());
+    if (size != canvas->size())
+        *canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    widget->render(canvas);
+}
+
 // Once a modal dialog shows, draws each of its pages and cancels it.
 class CancelEachDialog final : public QObject {
 protected:
@@ -57,10 +70,10 @@ private:
         if (auto* sheet = dynamic_cast<CWinSmartPropertySheet*>(dialog)) {
             for (int page = 0; page < sheet->GetTabs()->count(); ++page) {
                 sheet->SetActivePage(page);
-                sheet->grab();
+                Draw(sheet);
             }
         } else {
-            dialog->grab();
+            Draw(dialog);
         }
         dialog->reject();
     }
@@ -119,9 +132,10 @@ void OpenPageDialogs(GDocument& document)
         page->ShowPageInfoDialog();
         // Looked up by identifier at each use, as what a dialog does may change the page.
         std::vector<int32_t> objects;
+        std::map<int32_t, int> ofType;
         for (GStdObject* child : page->GetChildren())
             if (dynamic_cast<GUIObject*>(child) != nullptr &&
-                static_cast<int>(objects.size()) < kMaxObjectsOfAKind)
+                ofType[child->GetType()]++ < kMaxObjectsOfAKind)
                 objects.push_back(child->GetID());
         for (int32_t id : objects)
             if (auto* object = dynamic_cast<GUIObject*>(GetDocumentObjectPtr(id)))

@@ -58,13 +58,34 @@ void MakeDocument(GApplicationBrain& brain)
     ClearDeferredMessages();
 }
 
-bool SavedOpensWhole(GApplicationBrain& brain)
+std::string Saved(GApplicationBrain& brain)
 {
     GFileIO resetDepth;
     std::ostringstream out;
     brain.GetDocument()->WriteToXMBL(out);
-    std::istringstream in(out.str());
+    return out.str();
+}
+
+bool OpensWhole(const std::string& text)
+{
+    std::istringstream in(text);
     return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
+}
+
+// One program state for every run, with the document made once and saved: building a program
+// state and making the document took longer than the pastes themselves. Each paste starts
+// from the saved document, read as Open reads it.
+GApplicationBrain& Brain(std::string** made)
+{
+    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    static std::string* saved = [] {
+        MakeDocument(*brain);
+        auto* text = new std::string(Saved(*brain));
+        Require(OpensWhole(*text));
+        return text;
+    }();
+    *made = saved;
+    return *brain;
 }
 
 }  // namespace
@@ -72,11 +93,11 @@ bool SavedOpensWhole(GApplicationBrain& brain)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string* made = nullptr;
+    GApplicationBrain& brain = Brain(&made);
     for (bool asPageObjects : {true, false}) {
         for (const char* from : {kThisDocument, "another document"}) {
-            GApplicationBrain brain(nullptr);
-            MakeDocument(brain);
-            Require(SavedOpensWhole(brain));
+            ReadDocumentAsOpenDoes(brain, *made);
             std::string fragment =
                 "<FileIDString>" + std::string(from) + "</FileIDString>\n" + bytes;
             if (asPageObjects)
@@ -85,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 brain.GetDataWorld()->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste);
             DeliverQueuedMessages();
             ClearDeferredMessages();
-            Require(SavedOpensWhole(brain));
+            Require(OpensWhole(Saved(brain)));
         }
     }
     return 0;
