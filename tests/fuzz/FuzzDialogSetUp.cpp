@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QImage>
 #include <QObject>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,7 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,17 +41,6 @@ namespace {
 // what its texts do to them, and keep the runs quick.
 constexpr int kMaxObjectsOfAKind = 3;
 
-// Draws the widget and its children into one image kept for every dialog: a new image for each
-// page drawn cost more than the drawing.
-void Draw(QWidget* widget)
-{
-    static QImage* canvas = new QImage;
-    const QSize size = widget->size().expandedTo(canvas->size());
-    if (size != canvas->size())
-        *canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    widget->render(canvas);
-}
-
 // Once a modal dialog shows, draws each of its pages and cancels it.
 class CancelEachDialog final : public QObject {
 protected:
@@ -70,10 +58,10 @@ private:
         if (auto* sheet = dynamic_cast<CWinSmartPropertySheet*>(dialog)) {
             for (int page = 0; page < sheet->GetTabs()->count(); ++page) {
                 sheet->SetActivePage(page);
-                Draw(sheet);
+                sheet->grab();
             }
         } else {
-            Draw(dialog);
+            dialog->grab();
         }
         dialog->reject();
     }
@@ -132,10 +120,10 @@ void OpenPageDialogs(GDocument& document)
         page->ShowPageInfoDialog();
         // Looked up by identifier at each use, as what a dialog does may change the page.
         std::vector<int32_t> objects;
-        std::map<int32_t, int> ofType;
+        // One object of each type: the others of its type open the same dialog.
+        std::set<int32_t> types;
         for (GStdObject* child : page->GetChildren())
-            if (dynamic_cast<GUIObject*>(child) != nullptr &&
-                ofType[child->GetType()]++ < kMaxObjectsOfAKind)
+            if (dynamic_cast<GUIObject*>(child) != nullptr && types.insert(child->GetType()).second)
                 objects.push_back(child->GetID());
         for (int32_t id : objects)
             if (auto* object = dynamic_cast<GUIObject*>(GetDocumentObjectPtr(id)))
