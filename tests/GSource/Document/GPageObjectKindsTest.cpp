@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GAsyncQueue.h"
@@ -45,6 +47,8 @@ protected:
     }
 };
 
+std::type_index ClassOf(const GStdObject& object) { return typeid(object); }
+
 // A static text is a text box that starts read-only; it is written as a text box.
 GObjectType WrittenType(const GPageObjectKind& kind)
 {
@@ -65,12 +69,12 @@ TEST_F(GPageObjectKindsTest, TheFactoryMakesEveryKindWithItsCodeInEachMode)
             Make(GAllocateStdObjectRequest::kCopyOfObject, kind.type, fresh.get());
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetType(), kind.type);
-        EXPECT_EQ(typeid(*copy), typeid(*fresh));
+        EXPECT_EQ(ClassOf(*copy), ClassOf(*fresh));
         std::unique_ptr<GStdObject> unfilled =
             Make(GAllocateStdObjectRequest::kNewOfType, kind.type, nullptr);
         ASSERT_NE(unfilled, nullptr);
         EXPECT_EQ(unfilled->GetType(), kind.type);
-        EXPECT_EQ(typeid(*unfilled), typeid(*fresh));
+        EXPECT_EQ(ClassOf(*unfilled), ClassOf(*fresh));
         EXPECT_EQ(GPage::GetTagOfObjectType(kind.type), kind.tag);
         EXPECT_EQ(GPage::GetObjectTypeOfTag(kind.tag), kind.type);
     }
@@ -98,7 +102,7 @@ TEST_F(GPageObjectKindsTest, EveryKindWritesItsElementAndAPageReadsItBack)
         ASSERT_EQ(page->GetChildren().size(), before + 1) << text;
         GStdObject* read = page->GetChildren().back();
         EXPECT_EQ(read->GetType(), WrittenType(kind));
-        EXPECT_EQ(typeid(*read), typeid(*made));
+        EXPECT_EQ(ClassOf(*read), ClassOf(*made));
         FlushAsyncMessages();
     }
 }
