@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GUndoStack.h"
@@ -105,10 +106,14 @@ GApplicationBrain::Route GApplicationBrain::RouteOf(int32_t message)
         {GQZMsg::kGetDataBrowserObjectPtr, GQZMsg::kGetDataBrowserObjectPtr, Route::kPointerQuery},
         {GQZMsg::kSetPageAsCurrentTarget, GQZMsg::kSetDataBrowserAsCurrentTarget, Route::kBrain},
         // Graph messages.
-        {GGraphMsg::kNewGraphCartesian, GGraphMsg::kOnGraphCartesianOptions, Route::kCurrentPage},
+        // The options commands of the graphs, shapes, tables and text boxes go to the page; the
+        // result boxes' are offered to the managers (the document passes them on).
+        {GGraphMsg::kOnGraphCartesianOptions, GGraphMsg::kOnGraphCartesianOptions,
+         Route::kCurrentPage},
         {GGraphMsg::kOnGraphHistogramOptions, GGraphMsg::kOnGraphHistogramOptions,
          Route::kCurrentPage},
-        {GGraphMsg::kOnGraphFFTOptions, GGraphMsg::kClearFunctionsInGraph, Route::kCurrentPage},
+        {GGraphMsg::kOnGraphFFTOptions, GGraphMsg::kOnGraphFFTOptions, Route::kCurrentPage},
+        {GGraphMsg::kAddFunctionToGraph, GGraphMsg::kClearFunctionsInGraph, Route::kCurrentPage},
         {GGraphMsg::kExamineOn, GGraphMsg::kExamineOff, Route::kCurrentPage},
         {GGraphMsg::kTangentOn, GGraphMsg::kTangentOff, Route::kCurrentPage},
         {GGraphMsg::kNewIntegral, GGraphMsg::kLegendOff, Route::kCurrentPage},
@@ -123,8 +128,10 @@ GApplicationBrain::Route GApplicationBrain::RouteOf(int32_t message)
         {GPageMsg::kGetCurrentPageObjectPtr, GPageMsg::kGetCurrentPageObjectPtr,
          Route::kPointerQuery},
         {GPageMsg::kGetCurrentPageID, GPageMsg::kGetCurrentPageStdObjectPtr, Route::kDocument},
-        {GPageMsg::kOvalOptions, GPageMsg::kTextOptions, Route::kCurrentPage},
-        {GPageMsg::kCreateNewTable, GPageMsg::kCreateNewRectangle, Route::kCurrentPage},
+        {GPageMsg::kOvalOptions, GPageMsg::kOvalOptions, Route::kCurrentPage},
+        {GPageMsg::kRectangleOptions, GPageMsg::kRectangleOptions, Route::kCurrentPage},
+        {GPageMsg::kTableOptions, GPageMsg::kTableOptions, Route::kCurrentPage},
+        {GPageMsg::kTextOptions, GPageMsg::kTextOptions, Route::kCurrentPage},
         {GPageMsg::kNewDefaultUIObjects, GPageMsg::kNewDefaultUIObjects, Route::kBrain},
         {GPageMsg::kMoveToFront, GPageMsg::kMoveBackward, Route::kCurrentPage},
         {GPageMsg::kGroupObjects, GPageMsg::kUngroupObjects, Route::kCurrentPage},
@@ -151,6 +158,9 @@ GApplicationBrain::Route GApplicationBrain::RouteOf(int32_t message)
         {GTempMsg::kWriteToXMBLStream, GTempMsg::kWriteToXMBLStream, Route::kDocument},
         {GTempMsg::kCountExamine, GTempMsg::kCountIntegral, Route::kCurrentPage},
     };
+    // The commands that make a page object of each kind go to the page.
+    if (IsPageObjectCreationCommand(message))
+        return Route::kCurrentPage;
     for (const RouteRange& range : kRoutes) {
         if (message >= range.m_nFirst && message <= range.m_nLast)
             return range.m_Route;

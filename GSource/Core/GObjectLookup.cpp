@@ -6,6 +6,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPageObjectKind.h"
 
 namespace {
 
@@ -160,7 +161,8 @@ bool IsDataWorldType(int32_t type)
 
 bool IsDocumentType(int32_t type)
 {
-    return type == GObjectTypeCode::kDocument || (type >= 38 && type <= 52);
+    return type == GObjectTypeCode::kDocument || type == GObjectTypeCode::kPage ||
+           IsPageObjectType(type);
 }
 
 bool IsSourceServerType(int32_t type)

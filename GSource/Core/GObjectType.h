@@ -33,20 +33,13 @@ inline constexpr GObjectType kDataSet = 34;
 inline constexpr GObjectType kFunctionModel = 36;
 inline constexpr GObjectType kDataColumn = 37;
 inline constexpr GObjectType kPage = 38;
-inline constexpr GObjectType kPageGraphCartesian = 39;
-inline constexpr GObjectType kPageGraphFFT = 40;
-inline constexpr GObjectType kPageGraphHistogram = 41;
-inline constexpr GObjectType kPageGroup = 42;
-inline constexpr GObjectType kPageHelperLegend = 43;
-inline constexpr GObjectType kPageHelperDataIntegral = 44;
-inline constexpr GObjectType kPageHelperDataCurveFit = 45;
-inline constexpr GObjectType kPageHelperDataStatistics = 46;
-inline constexpr GObjectType kPageHelperPointsTangent = 47;
-inline constexpr GObjectType kPageOval = 48;
-inline constexpr GObjectType kPageRectangle = 49;
-inline constexpr GObjectType kPageStaticText = 50;
-inline constexpr GObjectType kPageTable = 51;
-inline constexpr GObjectType kPageText = 52;
+// The kinds of page objects: one row each in GPageObjectKindTable.inc.
+#define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options) \
+    inline constexpr GObjectType kPage##kind = type;
+#define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName)
+#include "GSource/Core/GPageObjectKindTable.inc"
+#undef TABULIX_PAGE_OBJECT_KIND
+#undef TABULIX_RETIRED_PAGE_OBJECT_KIND
 // An object built by the default constructor and not yet filled from another one.
 inline constexpr GObjectType kUndefined = 53;
 }  // namespace GObjectTypeCode

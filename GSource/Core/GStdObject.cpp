@@ -18,6 +18,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GPtrFromIDQuery.h"
 
 namespace {
@@ -384,21 +385,9 @@ std::string GStdObject::GetTypeName(int32_t type)
         {GObjectTypeCode::kFunctionModel, "FunctionModel"},
         {GObjectTypeCode::kDataColumn, "DataColumn"},
         {GObjectTypeCode::kPage, "Page"},
-        {GObjectTypeCode::kPageGraphCartesian, "PageGraphCartesian"},
-        {GObjectTypeCode::kPageGraphFFT, "PageGraphFFT"},
-        {GObjectTypeCode::kPageGraphHistogram, "PageGraphHistogram"},
-        {GObjectTypeCode::kPageGroup, "PageGroup"},
-        {GObjectTypeCode::kPageHelperLegend, "PageHelperLegend"},
-        {GObjectTypeCode::kPageHelperDataIntegral, "PageHelperDataIntegral"},
-        {GObjectTypeCode::kPageHelperDataCurveFit, "PageHelperDataCurveFit"},
-        {GObjectTypeCode::kPageHelperDataStatistics, "PageHelperDataStatistics"},
-        {GObjectTypeCode::kPageHelperPointsTangent, "PageHelperPointsTangent"},
-        {GObjectTypeCode::kPageOval, "PageOval"},
-        {GObjectTypeCode::kPageRectangle, "PageRectangle"},
-        {GObjectTypeCode::kPageStaticText, "PageStaticText"},
-        {GObjectTypeCode::kPageTable, "PageTable"},
-        {GObjectTypeCode::kPageText, "PageText"},
     };
+    if (const GPageObjectKind* kind = FindPageObjectKindOfType(type))
+        return kind->typeName;
     const auto found = names.find(type);
     return found != names.end() ? found->second : "Undefined type name!";
 }

@@ -1,203 +1,54 @@
 #include "GSource/Core/GXMBLTag.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
-// The order is the numbering: documents store names, the program passes indexes.
+struct TagName {
+    int tag;
+    std::string_view name;
+};
+
+constexpr TagName kTagNames[] = {
+#define TABULIX_XMBL_TAG(constant, number, name) {number, name},
+#define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options) \
+    {tag, tagName},
+#define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName) {tag, tagName},
+#include "GSource/Core/GPageObjectKindTable.inc"
+#include "GSource/Core/GXMBLTagTable.inc"
+#undef TABULIX_XMBL_TAG
+#undef TABULIX_PAGE_OBJECT_KIND
+#undef TABULIX_RETIRED_PAGE_OBJECT_KIND
+};
+
+// Whether the rows give each number from 0 to kTagCount - 1 exactly one name: documents store
+// names, the program passes numbers, so a gap or a number used twice would mix them up.
+constexpr bool NumbersEachTagOnce()
+{
+    std::array<int, GXMBLTag::kTagCount> uses{};
+    for (const TagName& row : kTagNames) {
+        if (row.tag < 0 || row.tag >= GXMBLTag::kTagCount || row.name.empty())
+            return false;
+        ++uses[static_cast<std::size_t>(row.tag)];
+    }
+    for (int count : uses) {
+        if (count != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(NumbersEachTagOnce(), "every tag number from 0 up has exactly one name");
+
+// The names by number.
 const std::array<std::string, GXMBLTag::kTagCount>& TagNames()
 {
-    static const std::array<std::string, GXMBLTag::kTagCount> names = {
-        "Stop",
-        "NULLObject",
-        "Comment",
-        "ApplicationBrain",
-        "Document",
-        "DataWorld",
-        "MainWindow",
-        "MathEngine",
-        "DataSet",
-        "DataColumn",
-        "DataFilterSource",
-        "FilterPipeFitterType",
-        "DataPipe",
-        "FilterMode",
-        "FilterOutputDataSetID",
-        "CalcColumnSource",
-        "CalcExpression",
-        "CalcFunctionName",
-        "CalcWantNANs",
-        "FunctionModel",
-        "DataSourceServer",
-        "DataBrowserVisible",
-        "DataBrowserSelected",
-        "DataBrowserExpanded",
-        "Page",
-        "Version",
-        "ApplicationBuildDateTime",
-        "Copyright",
-        "FileName",
-        "FileIDString",
-        "CreatorOS",
-        "Radians",
-        "NumSmoothingPoints",
-        "NumDerivativePoints",
-        "CreationDateTime",
-        "ModifiedDateTime",
-        "PageView",
-        "PageBounds",
-        "PrinterOrientation",
-        "MathType",
-        "AllowOptionsDialogs",
-        "AllowAutoCurveFit",
-        "CustomCurveFit",
-        "AutoscaleFromZero",
-        "PageTitle",
-        "PageColor",
-        "PageDisplayPageInfo",
-        "PagePageInfo",
-        "PageGraphPaper",
-        "PageGraphPaperLineColor",
-        "PageGraphPaperLineSpacing",
-        "PageExamine",
-        "PageGraphCartesian",
-        "PageGraphHistogram",
-        "PageGraphFFT",
-        "PageIntegral",
-        "PageOval",
-        "PageRectangle",
-        "PagePicture",
-        "PageStatistics",
-        "PageText",
-        "PageStatic Text",
-        "PageTable",
-        "PageComponent",
-        "PageGroup",
-        "PageHelperLegend",
-        "PageHelperDataIntegral",
-        "PageHelperPointsTangent",
-        "PageHelperDataStatistics",
-        "PageHelperDataCurveFit",
-        "PageDummy",
-        "ID",
-        "BroadcastTo",
-        "Bounds",
-        "SubordinateToID",
-        "SubordinateOffset",
-        "BackgroundTransparent",
-        "BackgroundColor",
-        "AddNewData",
-        "Locked",
-        "EdgeThickness",
-        "EdgeColor",
-        "ContentColor",
-        "ContentTransparent",
-        "DataSetName",
-        "DataSetComments",
-        "DataSetCreationTime",
-        "DataSetSourceName",
-        "DataSetShowInDataBrowser",
-        "DataSetHistogram",
-        "DataSetFFT",
-        "DataObjectName",
-        "DataObjectColor",
-        "DataObjectDataSource",
-        "DataObjectShortName",
-        "ColumnUnits",
-        "ColumnProtected",
-        "ColumnTreatAsText",
-        "ColumnType",
-        "ColumnPPStyle",
-        "ColumnDisplayPPInterval",
-        "DataObjectPrecisionDecimal",
-        "DataObjectPrecision",
-        "ColumnUseErrorCalculations",
-        "ColumnErrorFixed",
-        "ColumnErrorConstant",
-        "ColumnErrorValue",
-        "ColumnErrorColumnID",
-        "ColumnCells",
-        "Font",
-        "Size",
-        "Justification",
-        "Styles",
-        "Family",
-        "Color",
-        "Name",
-        "TextText",
-        "TextReadOnly",
-        "TextMakeAllTextVisible",
-        "TableColumn",
-        "StartIndex",
-        "DisplayBlackAndWhite",
-        "TableEditActive",
-        "GraphPlotBaseColumnID",
-        "GraphPlotTraceIDPairs",
-        "GraphShowTraceErrorBars",
-        "GraphShowBaseErrorBars",
-        "GraphShowPointProtectors",
-        "GraphConnectLines",
-        "GraphBarGraph",
-        "GraphShowPoints",
-        "GraphInterpolate",
-        "GraphShowTangent",
-        "GraphShowCursorStatus",
-        "GraphShowLegend",
-        "GraphTitle",
-        "GraphTitleColor",
-        "GraphMajorTickStyle",
-        "GraphMajorTickColor",
-        "GraphMinorTickStyle",
-        "GraphMinorTickColor",
-        "GraphDegrees",
-        "GraphPlotCartesian",
-        "GraphPlotXLabel",
-        "GraphPlotYLabel",
-        "GraphPlotXAutoscale",
-        "GraphPlotYAutoscale",
-        "GraphPlotXMin",
-        "GraphPlotXMax",
-        "GraphPlotYMin",
-        "GraphPlotYMax",
-        "GraphPlotHistogram",
-        "GraphPlotHistogramBinLabel",
-        "GraphPlotHistogramCountsLabel",
-        "GraphPlotHistogramBinSize",
-        "GraphPlotHistogramStackColumns",
-        "GraphPlotHistogramBinAxisAutoscale",
-        "GraphPlotHistogramBinAxisMin",
-        "GraphPlotHistogramBinAxisMax",
-        "GraphPlotHistogramCountsAxisAutoscale",
-        "GraphPlotHistogramCountsAxisMin",
-        "GraphPlotHistogramCountsAxisMax",
-        "GraphPlotHistogramGraphDataSource",
-        "GraphPlotFFT",
-        "FFTShowPeakFrequency",
-        "FFTBaseColumnName",
-        "GUIHelperRangeMin",
-        "GUIHelperRangeMax",
-        "GUIHelperTraceColumnID",
-        "GUIHelperBaseColumnID",
-        "GUIHelperPrecision",
-        "GUIHelperPrecisionDecimal",
-        "CurveFitFunctionID",
-        "CurveFitColumnID",
-        "CurveFitError",
-        "CurveFitMethod",
-        "CurveFitStdDevSlope",
-        "CurveFitStdDevYIntercept",
-        "CurveFitUncertainty",
-        "FunctionModelLinear",
-        "FunctionModelType",
-        "FunctionCoefficientArray",
-        "FunctionCoefficientUncertaintyArray",
-        "FunctionFixedCoefficientArray",
-        "FunctionModelPower",
-        "FunctionModelDegree",
-        "FunctionModelInvalidDataFlags",
-        "FunctionModelString",
-        "FunctionModelParameterNames",
-    };
+    static const std::array<std::string, GXMBLTag::kTagCount> names = [] {
+        std::array<std::string, GXMBLTag::kTagCount> byNumber;
+        for (const TagName& row : kTagNames)
+            byNumber[static_cast<std::size_t>(row.tag)] = std::string(row.name);
+        return byNumber;
+    }();
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GXMBLTag.h"
 
 namespace {
@@ -202,8 +203,7 @@ bool Fits(int need, int holderTag)
     case kAnyDataSet: return holderTag == kDataSet;
     case kAnyModel: return holderTag == kFunctionModel;
     case kAnySource: return holderTag == kDataFilterSource || holderTag == kCalcColumnSource;
-    case kAnyPageObject:
-        return holderTag >= kPageGraphCartesian && holderTag <= kPageHelperDataCurveFit;
+    case kAnyPageObject: return IsPageObjectElementTag(holderTag);
     default: return false;
     }
 }
@@ -219,7 +219,7 @@ bool IsObjectTag(int tag)
     case kFunctionModel:
     case kDataSourceServer:
     case kPage: return true;
-    default: return tag >= kPageGraphCartesian && tag <= kPageHelperDataCurveFit;
+    default: return IsPageObjectElementTag(tag);
     }
 }
 

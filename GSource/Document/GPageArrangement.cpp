@@ -17,6 +17,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GArrangementGrid.h"
 #include "GSource/Document/GPage.h"
@@ -217,21 +218,6 @@ bool SameBounds(const GDoubleRect& a, const GDoubleRect& b)
            std::fabs(a.right - b.right) <= kIdenticalTolerance &&
            std::fabs(a.top - b.top) <= kIdenticalTolerance &&
            std::fabs(a.bottom - b.bottom) <= kIdenticalTolerance;
-}
-
-int32_t TypeOfCreationMessage(int32_t message)
-{
-    switch (message) {
-    case GGraphMsg::kNewGraphCartesian: return GObjectTypeCode::kPageGraphCartesian;
-    case GGraphMsg::kNewGraphHistogram: return GObjectTypeCode::kPageGraphHistogram;
-    case GGraphMsg::kNewGraphFFT: return GObjectTypeCode::kPageGraphFFT;
-    case GPageMsg::kCreateNewTable: return GObjectTypeCode::kPageTable;
-    case GPageMsg::kCreateNewText: return GObjectTypeCode::kPageText;
-    case GPageMsg::kNewStaticText: return GObjectTypeCode::kPageStaticText;
-    case GPageMsg::kCreateNewOval: return GObjectTypeCode::kPageOval;
-    case GPageMsg::kCreateNewRectangle: return GObjectTypeCode::kPageRectangle;
-    default: return 0;
-    }
 }
 
 constexpr const char* kGroupTooDeepText =
@@ -718,7 +704,7 @@ int32_t GPage::CreateNewObject(int32_t message)
 {
     if (!RecordPageUndoIfRunning(message))
         return -1;
-    const int32_t type = TypeOfCreationMessage(message);
+    const int32_t type = GetTypeOfCreationCommand(message);
     SelectAllObjects(false);
     auto* object = dynamic_cast<GUIObject*>(AllocateObject(type, this));
     if (!AssertCheck(object != nullptr, kSourceName, __LINE__))

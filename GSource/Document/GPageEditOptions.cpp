@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Document/GPage.h"
@@ -87,15 +88,11 @@ GUIObjectList FitBoxesOfKind(const GUIObjectList& boxes, bool linear)
 
 bool GPage::IsOptionCommand(int32_t message)
 {
-    switch (message) {
-    case GGraphMsg::kOnGraphCartesianOptions:
-    case GGraphMsg::kOnGraphXAxisOptions:
-    case GGraphMsg::kOnGraphYAxisOptions:
-    case GGraphMsg::kOnGraphHistogramOptions:
-    case GGraphMsg::kOnGraphFFTOptions: return true;
-    default:
-        return message >= GPageMsg::kOvalOptions && message <= GPageMsg::kHelperIntegralOptions;
-    }
+    // Besides each kind's own: the axis options of a cartesian graph, and the linear fit's
+    // options (a fit box's other command).
+    return IsPageObjectOptionsCommand(message) || message == GGraphMsg::kOnGraphXAxisOptions ||
+           message == GGraphMsg::kOnGraphYAxisOptions ||
+           message == GPageMsg::kHelperLinearFitOptions;
 }
 
 // The objects a command edits: the given object alone when the command names one, else the
@@ -146,31 +143,23 @@ int32_t GPage::RouteOptionCommand(int32_t message, void* data)
 
 namespace {
 
-// The option command of an object's kind; 0 for kinds without options here.
+// The option command of an object's kind; 0 for kinds without options here. A cartesian graph
+// chooses its dialog by the place clicked (its own EditOptions), and a fit box's command is the
+// linear fit's or the curve fit's.
 int32_t OptionCommandOfKind(const GUIObject* object)
 {
-    using namespace GObjectTypeCode;
-    switch (object->GetType()) {
-    case kPageGraphFFT: return GGraphMsg::kOnGraphFFTOptions;
-    case kPageGraphHistogram: return GGraphMsg::kOnGraphHistogramOptions;
-    case kPageHelperLegend: return GPageMsg::kHelperLegendOptions;
-    case kPageHelperDataIntegral: return GPageMsg::kHelperIntegralOptions;
-    case kPageHelperDataCurveFit: {
+    const int32_t type = object->GetType();
+    if (type == GObjectTypeCode::kPageGraphCartesian)
+        return 0;
+    if (type == GObjectTypeCode::kPageHelperDataCurveFit) {
         const auto* fit = dynamic_cast<const GUIHelperDataCurveFit*>(object);
         if (fit == nullptr)
             return 0;
         return fit->IsLinearFit() ? GPageMsg::kHelperLinearFitOptions
                                   : GPageMsg::kHelperCurveFitOptions;
     }
-    case kPageHelperDataStatistics: return GPageMsg::kHelperStatisticsOptions;
-    case kPageHelperPointsTangent: return GPageMsg::kHelperExamineOptions;
-    case kPageOval: return GPageMsg::kOvalOptions;
-    case kPageRectangle: return GPageMsg::kRectangleOptions;
-    case kPageStaticText:
-    case kPageText: return GPageMsg::kTextOptions;
-    case kPageTable: return GPageMsg::kTableOptions;
-    default: return 0;
-    }
+    const GPageObjectKind* kind = FindPageObjectKindOfType(type);
+    return kind != nullptr ? kind->optionsCommand : 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Document/GDropRecord.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageWindowFunctions.h"
@@ -62,6 +63,8 @@ int32_t GPage::Message(int32_t message, void* data)
             *static_cast<int*>(data) = CountObjectsOfType(type);
         return 0;
     }
+    if (IsPageObjectCreationCommand(message))
+        return CreateNewObject(message);
     switch (message) {
     case GCoreMsg::kUpdateOSData: return 0;  // the page keeps no window-side data
     case GCoreMsg::kEditDeSelectAll: return DeselectAll();
@@ -112,14 +115,6 @@ int32_t GPage::Message(int32_t message, void* data)
         SetPageBounds(GDrawing::GetScreenViewBounds());
         return 0;
     case GPageMsg::kUnselectAll: SelectAllObjects(false); return 0;
-    case GGraphMsg::kNewGraphCartesian:
-    case GGraphMsg::kNewGraphHistogram:
-    case GGraphMsg::kNewGraphFFT:
-    case GPageMsg::kCreateNewTable:
-    case GPageMsg::kCreateNewText:
-    case GPageMsg::kNewStaticText:
-    case GPageMsg::kCreateNewOval:
-    case GPageMsg::kCreateNewRectangle: return CreateNewObject(message);
     case GPageMsg::kNewDefaultUIObjects:  // data: int* the data set's ID, or null for none
         NewDefaultUIObjects(data != nullptr ? *static_cast<int32_t*>(data) : 0);
         return 0;

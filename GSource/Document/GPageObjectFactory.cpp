@@ -1,7 +1,5 @@
 #include "GSource/Document/GPageObjectFactory.h"
 
-#include <array>
-
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
@@ -45,33 +43,29 @@ constexpr GPageObjectMakers MakersOf()
     return GPageObjectMakers{&MakeDefault<Kind>, &MakeCopy<Kind>, &MakeWithParent<Kind>};
 }
 
-constexpr int32_t kFirstType = GObjectTypeCode::kPage;
-constexpr int32_t kLastType = GObjectTypeCode::kPageText;
+struct TypeAndMakers {
+    int32_t type;
+    GPageObjectMakers makers;
+};
 
-// One row per type from 38 to 52.
-const std::array<GPageObjectMakers, kLastType - kFirstType + 1> kMakers = {
-    MakersOf<GPage>(),                    // 38 Page
-    MakersOf<GUIGraphCartesian>(),        // 39 PageGraphCartesian
-    MakersOf<GUIGraphFFT>(),              // 40 PageGraphFFT
-    MakersOf<GUIGraphHistogram>(),        // 41 PageGraphHistogram
-    MakersOf<GUIGroup>(),                 // 42 PageGroup
-    MakersOf<GUIHelperLegend>(),          // 43 PageHelperLegend
-    MakersOf<GUIHelperDataIntegral>(),    // 44 PageHelperDataIntegral
-    MakersOf<GUIHelperDataCurveFit>(),    // 45 PageHelperDataCurveFit
-    MakersOf<GUIHelperDataStatistics>(),  // 46 PageHelperDataStatistics
-    MakersOf<GUIHelperPointsTangent>(),   // 47 PageHelperPointsTangent
-    MakersOf<GUIOval>(),                  // 48 PageOval
-    MakersOf<GUIRect>(),                  // 49 PageRectangle
-    MakersOf<GUIText>(),                  // 50 PageStaticText
-    MakersOf<GUITable>(),                 // 51 PageTable
-    MakersOf<GUIText>(),                  // 52 PageText
+// The page, and each kind of page object with the class its row names.
+const TypeAndMakers kMakers[] = {
+    {GObjectTypeCode::kPage, MakersOf<GPage>()},
+#define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options) \
+    {type, MakersOf<kindClass>()},
+#define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName)
+#include "GSource/Core/GPageObjectKindTable.inc"
+#undef TABULIX_PAGE_OBJECT_KIND
+#undef TABULIX_RETIRED_PAGE_OBJECT_KIND
 };
 
 }  // namespace
 
 GPageObjectMakers GetPageObjectMakers(int32_t type)
 {
-    if (type < kFirstType || type > kLastType)
-        return GPageObjectMakers{};
-    return kMakers[static_cast<std::size_t>(type - kFirstType)];
+    for (const TypeAndMakers& row : kMakers) {
+        if (row.type == type)
+            return row.makers;
+    }
+    return GPageObjectMakers{};
 }

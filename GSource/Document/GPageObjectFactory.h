@@ -1,6 +1,6 @@
-// The makers of the document's object types, 38 (the page) to 52 (the text box): for each
-// type a default maker, a copy maker and a maker from a type and a parent. A type whose class
-// is not part of the program has no makers.
+// The makers of the document's object types, the page and each page-object kind (the class of
+// a kind is named in its row of GSource/Core/GPageObjectKindTable.inc): for each type a default
+// maker, a copy maker and a maker from a type and a parent.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,5 @@ struct GPageObjectMakers {
     GStdObject* (*m_pMakeWithParent)(int32_t type, GStdObject* parent) = nullptr;
 };
 
-// The makers of the type; all null outside 38 to 52 and for a type without a class.
+// The makers of the type; all null for a type that is neither the page nor a page-object kind.
 GPageObjectMakers GetPageObjectMakers(int32_t type);

@@ -22,6 +22,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GOutOfMemory.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
@@ -51,32 +52,26 @@ constexpr int32_t kFragmentKind = 6;
 // "There is not enough memory to paste; nothing was pasted."
 constexpr int kNoMemoryToPasteString = 29314;
 
-struct TagAndType {
-    int32_t tag;
-    int32_t type;
-};
-
-// The object elements of a page and the types they make.
-constexpr TagAndType kObjectTags[] = {
-    {GXMBLTag::kPageGraphCartesian, GObjectTypeCode::kPageGraphCartesian},
-    {GXMBLTag::kPageGraphHistogram, GObjectTypeCode::kPageGraphHistogram},
-    {GXMBLTag::kPageGraphFFT, GObjectTypeCode::kPageGraphFFT},
-    {GXMBLTag::kPageOval, GObjectTypeCode::kPageOval},
-    {GXMBLTag::kPageRectangle, GObjectTypeCode::kPageRectangle},
-    {GXMBLTag::kPageText, GObjectTypeCode::kPageText},
-    {GXMBLTag::kPageStaticText, GObjectTypeCode::kPageStaticText},
-    {GXMBLTag::kPageTable, GObjectTypeCode::kPageTable},
-    {GXMBLTag::kPageGroup, GObjectTypeCode::kPageGroup},
-    {GXMBLTag::kPageHelperLegend, GObjectTypeCode::kPageHelperLegend},
-    {GXMBLTag::kPageHelperDataIntegral, GObjectTypeCode::kPageHelperDataIntegral},
-    {GXMBLTag::kPageHelperPointsTangent, GObjectTypeCode::kPageHelperPointsTangent},
-    {GXMBLTag::kPageHelperDataStatistics, GObjectTypeCode::kPageHelperDataStatistics},
-    {GXMBLTag::kPageHelperDataCurveFit, GObjectTypeCode::kPageHelperDataCurveFit},
-};
-
+// The elements a page reads as objects: those of the page-object kinds, old and new, and the
+// examine element of older documents, which is passed over whole like a kind no longer made.
 bool IsObjectTag(int32_t tag)
 {
-    return tag >= GXMBLTag::kPageExamine && tag <= GXMBLTag::kPageHelperDataCurveFit;
+    return IsPageObjectElementTag(tag) || tag == GXMBLTag::kPageExamine;
+}
+
+// The elements of the page's own settings.
+bool IsPageSettingTag(int32_t tag)
+{
+    switch (tag) {
+    case GXMBLTag::kPageTitle:
+    case GXMBLTag::kPageColor:
+    case GXMBLTag::kPageDisplayPageInfo:
+    case GXMBLTag::kPagePageInfo:
+    case GXMBLTag::kPageGraphPaper:
+    case GXMBLTag::kPageGraphPaperLineColor:
+    case GXMBLTag::kPageGraphPaperLineSpacing: return true;
+    default: return false;
+    }
 }
 
 std::string FlagText(bool flag) { return flag ? "1 " : "0 "; }
@@ -146,20 +141,14 @@ void CollectUntagged(GStdObject* manager, GStdObjectList* collected)
 
 int32_t GPage::GetObjectTypeOfTag(int32_t tag)
 {
-    for (const TagAndType& entry : kObjectTags) {
-        if (entry.tag == tag)
-            return entry.type;
-    }
-    return 0;
+    const GPageObjectKind* kind = FindPageObjectKindOfTag(tag);
+    return kind != nullptr ? kind->type : 0;
 }
 
 int32_t GPage::GetTagOfObjectType(int32_t type)
 {
-    for (const TagAndType& entry : kObjectTags) {
-        if (entry.type == type)
-            return entry.tag;
-    }
-    return 0;
+    const GPageObjectKind* kind = FindPageObjectKindOfType(type);
+    return kind != nullptr ? kind->tag : 0;
 }
 
 // ---- The Page element ----
@@ -187,7 +176,7 @@ void GPage::WriteToXMBL(std::ostream& out)
 
 bool GPage::ReadElement(GFileIO& reader, int32_t tag)
 {
-    if (tag < GXMBLTag::kPageTitle || tag > GXMBLTag::kPageHelperDataCurveFit)
+    if (!IsPageSettingTag(tag) && !IsObjectTag(tag))
         return GStdUndoObject::ReadElement(reader, tag);
     DecrementBroadcastingCounter();
     switch (tag) {

@@ -7,15 +7,18 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GUIGroup.h"
 
 namespace {
 
+// The member elements: those of the page-object kinds, old and new, and the examine element of
+// older documents, which is passed over whole like a kind no longer made.
 bool IsObjectTag(int32_t tag)
 {
-    return tag >= GXMBLTag::kPageExamine && tag <= GXMBLTag::kPageHelperDataCurveFit;
+    return IsPageObjectElementTag(tag) || tag == GXMBLTag::kPageExamine;
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ int32_t CartesianGraphBrain::Message(int32_t message, void* data)
             request->m_pResult = new GUIHelperDataCurveFit(request->m_nType, parent);
             return 1;
         }
-        if (request->m_nType >= GObjectTypeCode::kPageHelperDataIntegral &&
-            request->m_nType <= GObjectTypeCode::kPageHelperDataStatistics) {
+        if (request->m_nType == GObjectTypeCode::kPageHelperDataIntegral ||
+            request->m_nType == GObjectTypeCode::kPageHelperDataStatistics) {
             request->m_pResult = new StandInRangeBox(request->m_nType, parent);
             return 1;
         }

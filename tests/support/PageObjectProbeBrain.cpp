@@ -4,6 +4,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "tests/support/GroupProbe.h"
 #include "tests/support/PageObjectProbe.h"
 
@@ -11,8 +12,7 @@ int32_t PageObjectProbeBrain::Message(int32_t message, void* data)
 {
     auto* request = static_cast<GAllocateStdObjectRequest*>(data);
     if (message != GCoreMsg::kAllocateStdObject || request == nullptr ||
-        request->m_nType < GObjectTypeCode::kPageGraphCartesian ||
-        request->m_nType > GObjectTypeCode::kPageText)
+        !IsPageObjectType(request->m_nType))
         return GApplicationBrain::Message(message, data);
     CheckMemoryFailure();
     auto* given = static_cast<GStdObject*>(request->m_pGiven);
