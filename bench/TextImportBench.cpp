@@ -9,10 +9,11 @@
 // Cases: 100 MB of five columns separated by tabs, by commas, and by semicolons with decimal
 // commas; and two lines of 16 000 fields (a wide table: the cost of making columns).
 //
-// Files that are not all numbers against numeric ones: a file of dates, times, numbers and
-// missing readings, and two lines of 16 000 fields whose first line is names, each imported in
-// the same iteration as a numeric file of its shape (the logger's of its size too); the ratio
-// is the mixed import's time over the numeric one's.
+// Files that are not all numbers against numeric ones, each imported in the same iteration as a
+// numeric file of its shape and size: 100 MB of a data logger's lines (dates, times, numbers
+// and missing readings), 100 MB of numbers with a fifth of the fields empty, and two lines of
+// 16 000 fields whose first line is names. The ratio is the mixed import's time over the
+// numeric one's, memory_ratio their peak memory growths'.
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -216,27 +217,37 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
             : 0.0;
 }
 
-// ---- Mixed files against numeric ones ----
+// ---- Files that are not all numbers against numeric ones ----
 
-constexpr std::size_t kMixedTargetBytes = 20u * 1000u * 1000u;
+constexpr std::size_t kMixedTargetBytes = 100u * 1000u * 1000u;
+
+enum class Shape {
+    kLogger,         // date, time, three readings, now and then one missing
+    kSparse,         // five columns of numbers, a fifth of the fields empty
+    kWideNamesFirst  // a names line over a line of numbers
+};
 
 struct MixedCase {
     const char* name;
+    Shape shape;
     int columns;
     int lines;  // 0: as many as kMixedTargetBytes takes
 };
 
-constexpr MixedCase kLogger{"logger", 5, 0};
-constexpr MixedCase kWideNamed{"two-lines-of-16000-fields-names-first", kWideFields, 2};
+constexpr MixedCase kLogger{"logger", Shape::kLogger, 5, 0};
+constexpr MixedCase kSparse{"a-fifth-of-fields-empty", Shape::kSparse, 5, 0};
+constexpr MixedCase kWideNamed{"two-lines-of-16000-fields-names-first", Shape::kWideNamesFirst,
+                               kWideFields, 2};
 
-// A data logger's lines (date, time, three readings, now and then one missing), or a names line
-// over a line of numbers; with numeric, the same shape of numbers only, padded to the mixed
-// text's size.
+// The text of a case; with numeric, the same shape of numbers only (every field filled),
+// padded to the mixed text's size so that the two are compared byte for byte.
 std::string MakeMixedText(const MixedCase& shape, bool numeric, std::size_t bytes)
 {
     std::mt19937 random(20261213);
     std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    std::bernoulli_distribution empty(0.2);
     std::string out;
+    out.reserve((bytes != 0 ? bytes : kMixedTargetBytes) + 256);
     char buffer[48];
     const auto number = [&] {
         const int length = std::snprintf(buffer, sizeof buffer, "%.4f", value(random));
@@ -247,10 +258,13 @@ std::string MakeMixedText(const MixedCase& shape, bool numeric, std::size_t byte
         for (int c = 0; c < shape.columns; ++c) {
             if (numeric) {
                 number();
-            } else if (shape.lines != 0) {
+            } else if (shape.shape == Shape::kWideNamesFirst) {
                 if (line == 0)
                     out += "Reading " + std::to_string(c);
                 else
+                    number();
+            } else if (shape.shape == Shape::kSparse) {
+                if (!empty(random))
                     number();
             } else if (c == 0) {
                 const int length = std::snprintf(buffer, sizeof buffer, "2026-%02d-%02d",
@@ -277,6 +291,16 @@ std::string WriteBenchFile(const std::string& name, const std::string& text)
     return path.string();
 }
 
+// The peak growth (MiB) of one import of the file into a fresh data world.
+double PeakGrowthOfImportIntoFreshWorldMiB(const std::string& path)
+{
+    auto brain = std::make_unique<GApplicationBrain>(nullptr);
+    return PeakGrowthOfOneImportMiB(path);
+}
+
+// Each iteration imports the mixed file and, into a fresh data world, the numeric file of the
+// same size. Counters: ratio (mixed time / numeric time), the numeric import's MB/s, each
+// import's peak memory growth and memory_ratio (mixed growth / numeric growth).
 void BM_MixedAgainstNumeric(benchmark::State& state, MixedCase shape)
 {
     const std::string mixed = MakeMixedText(shape, false, 0);
@@ -303,16 +327,26 @@ void BM_MixedAgainstNumeric(benchmark::State& state, MixedCase shape)
         numericSeconds += Seconds(t3 - t2);
         state.SetIterationTime(Seconds(t1 - t0));
     }
+    const double mixedMiB = PeakGrowthOfImportIntoFreshWorldMiB(mixedPath);
+    const double numericMiB = PeakGrowthOfImportIntoFreshWorldMiB(numericPath);
     const double iterations = static_cast<double>(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(mixed.size()));
     state.counters["numeric_MB_per_s"] =
         static_cast<double>(mixed.size()) * iterations / numericSeconds / 1e6;
     state.counters["ratio"] = mixedSeconds / numericSeconds;
+    state.counters["peak_growth_MiB"] = mixedMiB;
+    state.counters["numeric_peak_growth_MiB"] = numericMiB;
+    state.counters["memory_ratio"] =
+        mixedMiB > 0.0 && numericMiB > 0.0 ? mixedMiB / numericMiB : 0.0;
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_MixedAgainstNumeric, logger, kLogger)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_MixedAgainstNumeric, a_fifth_of_fields_empty, kSparse)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -3,6 +3,7 @@
 #include "GSource/Core/GHugePages.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -71,7 +72,7 @@ void GCellStore::Clear()
 {
     m_Values.clear();
     m_Shapes.clear();
-    m_Texts.clear();
+    m_Texts.Clear();
     m_RareShapes.clear();
 }
 
@@ -118,9 +119,8 @@ int GCellStore::Kind(int row) const
 
 const std::string& GCellStore::Text(int row) const
 {
-    if (!HasText(row))
-        return NoText();
-    return m_Texts.at(row);
+    const std::string* text = HasText(row) ? m_Texts.Find(row) : nullptr;
+    return text != nullptr ? *text : NoText();
 }
 
 GCell GCellStore::Get(int row) const
@@ -203,6 +203,52 @@ void GCellStore::AppendValidText(std::string&& text)
         CacheDisplayText(row, std::move(text));
 }
 
+void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8_t>&& filled,
+                            GCellTexts&& texts)
+{
+    const auto shapeOf = [](std::uint8_t what) {
+        switch (static_cast<Filled>(what)) {
+        case Filled::kValidNumber: return kValidNumberShape;
+        case Filled::kValidText: return ShapeOf(kCellValid, kCellText);
+        case Filled::kEmptyCell: break;
+        }
+        return ShapeOf(kCellEmpty, kCellText);
+    };
+    const std::size_t rows = std::min(values.size(), filled.size());
+    values.resize(rows);
+    filled.resize(rows);
+    const int first = Size();
+    if (Empty()) {
+        std::transform(filled.begin(), filled.end(), filled.begin(), shapeOf);
+        m_Values = std::move(values);
+        m_Shapes = std::move(filled);
+    } else {
+        m_Values.insert(m_Values.end(), values.begin(), values.end());
+        std::transform(filled.begin(), filled.end(), std::back_inserter(m_Shapes), shapeOf);
+    }
+    const bool adopted = m_Texts.Empty() && first == 0;
+    texts.ForEach([&](int32_t row, const std::string& text) {
+        if (row < 0 || static_cast<std::size_t>(row) >= rows)
+            return;
+        std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(first + row)];
+        if ((shape & kTextKind) != 0 && (shape & kStatusMask) == kCellValid && !text.empty())
+            shape |= kHasText;
+    });
+    if (adopted) {
+        // A text given for a row that is no valid text cell is not kept.
+        texts.EraseIf([&](int32_t row) { return row < 0 || row >= Size() || !HasText(row); });
+        m_Texts = std::move(texts);
+    } else {
+        texts.ForEach([&](int32_t row, const std::string& text) {
+            if (row >= 0 && first + row < Size() && HasText(first + row))
+                m_Texts.Set(first + row, std::string(text));
+        });
+    }
+    texts.Clear();
+    std::vector<double>().swap(values);
+    std::vector<std::uint8_t>().swap(filled);
+}
+
 void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
 {
     if (Empty()) {
@@ -236,19 +282,17 @@ void GCellStore::SetKind(int row, int kind) { SetShape(row, Status(row), kind); 
 
 void GCellStore::ClearDisplayTexts()
 {
-    for (auto it = m_Texts.begin(); it != m_Texts.end();) {
-        if (Kind(it->first) == kCellText) {
-            ++it;
-            continue;
-        }
-        m_Shapes[static_cast<std::size_t>(it->first)] &= static_cast<std::uint8_t>(~kHasText);
-        it = m_Texts.erase(it);
-    }
+    m_Texts.EraseIf([&](int32_t row) {
+        if (Kind(row) == kCellText)
+            return false;
+        m_Shapes[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
+        return true;
+    });
 }
 
 void GCellStore::CacheDisplayText(int row, std::string text)
 {
-    m_Texts[row] = std::move(text);
+    m_Texts.Set(row, std::move(text));
     m_Shapes[static_cast<std::size_t>(row)] |= kHasText;
 }
 
@@ -257,7 +301,7 @@ void GCellStore::ForgetText(int row)
     std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
     if ((shape & kHasText) == 0)
         return;
-    m_Texts.erase(row);
+    m_Texts.Erase(row);
     shape &= static_cast<std::uint8_t>(~kHasText);
 }
 
@@ -265,7 +309,7 @@ void GCellStore::Erase(int first, int last)
 {
     m_Values.erase(m_Values.begin() + first, m_Values.begin() + last + 1);
     m_Shapes.erase(m_Shapes.begin() + first, m_Shapes.begin() + last + 1);
-    EraseRowsFromMap(m_Texts, first, last);
+    m_Texts.EraseRows(first, last);
     EraseRowsFromMap(m_RareShapes, first, last);
 }
 
@@ -288,7 +332,7 @@ void GCellStore::Reorder(const std::vector<int>& order)
         values.push_back(m_Values[row]);
         shapes.push_back(m_Shapes[row]);
     }
-    ReorderMap(m_Texts, order, count);
+    m_Texts.Reorder(order, count);
     ReorderMap(m_RareShapes, order, count);
     m_Values = std::move(values);
     m_Shapes = std::move(shapes);

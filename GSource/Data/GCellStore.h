@@ -1,7 +1,8 @@
 // The cells of a column, stored compactly: every cell's value in one contiguous array of
 // doubles and a one-byte shape (status, kind, whether it has a text), with the rarer parts
-// kept apart by row: texts (of text cells, and the cached display texts of number cells) and
-// statuses or kinds that the shape byte cannot hold. A number cell costs 9 bytes.
+// kept apart by row: texts (of text cells, and the cached display texts of number cells,
+// compactly, see GCellTexts) and statuses or kinds that the shape byte cannot hold. A number
+// cell costs 9 bytes.
 //
 // Each cell behaves exactly as a GCell: the setters here do what GCell's setters do, and Get
 // assembles the GCell a row holds.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "GSource/Data/GCell.h"
+#include "GSource/Data/GCellTexts.h"
 
 class GCellStore {
 public:
@@ -46,8 +48,19 @@ public:
     }
     // A valid text cell of value 0, as GCell::SetText makes it, taking the text itself.
     void AppendValidText(std::string&& text);
-    // Room for n kept texts.
-    void ReserveTexts(std::size_t n) { m_Texts.reserve(n); }
+
+    // What a row of a bulk fill holds.
+    enum class Filled : std::uint8_t {
+        kValidNumber,  // a valid number cell of its value
+        kValidText,    // a valid text cell of value 0, its text the one given for its row if any
+        kEmptyCell,    // an empty cell of kind text and value 0 (what a column grows with)
+    };
+    // Cells, one a row: row i holds what filled[i] says, with values[i] and the text of row i
+    // in `texts`. A store without cells takes the three as they are, its shapes made from the
+    // kinds in place, without a copy; a store with cells appends them. The arguments are left
+    // empty.
+    void AdoptCells(std::vector<double>&& values, std::vector<std::uint8_t>&& filled,
+                    GCellTexts&& texts);
 
     // ---- Parts of a cell ----
     double Value(int row) const { return m_Values[static_cast<std::size_t>(row)]; }
@@ -103,6 +116,6 @@ private:
 
     std::vector<double> m_Values;
     std::vector<std::uint8_t> m_Shapes;
-    std::unordered_map<int32_t, std::string> m_Texts;
+    GCellTexts m_Texts;
     std::unordered_map<int32_t, RareShape> m_RareShapes;
 };

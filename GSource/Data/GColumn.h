@@ -69,8 +69,13 @@ public:
     int AppendText(const std::string& text, int n);
     // The bulk fill's texts: one valid text cell (value 0) that takes the text itself.
     void AppendValidText(std::string&& text) { m_Cells.AppendValidText(std::move(text)); }
-    // Room for n non-empty texts, so that appending them does not rehash.
-    void ReserveTexts(std::size_t n) { m_Cells.ReserveTexts(n); }
+    // The bulk fill of numbers, texts and empty cells, taking the arrays themselves when the
+    // column has no cells (see GCellStore::AdoptCells).
+    void AdoptCells(std::vector<double>&& values, std::vector<std::uint8_t>&& filled,
+                    GCellTexts&& texts)
+    {
+        m_Cells.AdoptCells(std::move(values), std::move(filled), std::move(texts));
+    }
     void SetCellAt(int row, const GCell& cell);
     void SetValueAt(int row, double value);
     void SetTextAt(int row, std::string text);

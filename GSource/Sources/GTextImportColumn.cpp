@@ -1,12 +1,10 @@
 #include "GSource/Sources/GTextImportColumn.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 #include <vector>
 
 #include "GSource/Core/GHugePages.h"
-#include "GSource/Data/GCell.h"
 #include "GSource/Data/GColumn.h"
 
 void GTextImportColumn::ApplyPrecision(GColumn* column) const
@@ -28,34 +26,16 @@ void GTextImportColumn::ApplyPrecision(GColumn* column) const
 void GTextImportColumn::MoveInto(GColumn* column)
 {
     ApplyPrecision(column);
-    if (m_OtherRows.empty()) {
+    if (m_Filled.empty()) {
         // Numbers only: the column takes their array as it is, without a copy.
         column->AdoptValidNumbers(std::move(m_Values));
     } else {
-        column->ReserveCells(static_cast<int>(Rows()));
-        column->ReserveTexts(m_Texts.size());
-        GCell emptyCell;
-        emptyCell.SetKind(kCellText);
-        const std::span<const double> values(m_Values);
-        std::size_t row = 0;
-        for (const auto& [at, what] : m_OtherRows) {
-            column->AppendValidNumbers(values.subspan(row, at - row));
-            switch (what) {
-            case Other::kText:
-                column->AppendValidText(std::move(m_Texts.front()));
-                m_Texts.pop_front();
-                break;
-            case Other::kEmptyText: column->AppendValidText(std::string()); break;
-            case Other::kEmptyCell: column->AppendCells(emptyCell, 1); break;
-            }
-            row = at + 1;
-        }
-        column->AppendValidNumbers(values.subspan(row));
+        column->AdoptCells(std::move(m_Values), std::move(m_Filled), std::move(m_Texts));
     }
     // Swapped out, as assigning {} would keep the room they take.
     std::vector<double>().swap(m_Values);
-    std::vector<OtherRow>().swap(m_OtherRows);
-    std::deque<std::string>().swap(m_Texts);
+    std::vector<std::uint8_t>().swap(m_Filled);
+    m_Texts = GCellTexts();
 }
 
 void GTextImportColumn::ReserveRows(std::size_t rows)

@@ -1,16 +1,19 @@
 // The cells that the text importer read for one column, kept compactly until the column is
-// made: one value per row, the rows that are not numbers (texts and empty fields) noted apart
-// with their texts, and, when its second data line held an in-range number, that number's text,
-// from which the column takes its display precision. Appending never moves what was appended
-// before: a file of texts costs what a file of numbers costs.
+// made: one value per row; once a row is not a number (a text or an empty field), what each row
+// holds, and the texts by row, in the form the column stores them, so that the column takes
+// them without a copy; and, when its second data line held an in-range number, that number's
+// text, from which the column takes its display precision. A file of texts costs about what a
+// file of numbers costs.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
+
+#include "GSource/Data/GCellStore.h"
+#include "GSource/Data/GCellTexts.h"
 
 class GColumn;
 
@@ -18,23 +21,15 @@ struct GTextImportColumn {
     // The most decimal places a column shows, as its options offer them.
     static constexpr int kMostPlacesShown = 9;
 
-    // What a row that is not a number holds.
-    enum class Other : std::uint8_t {
-        kText,       // a valid text cell; its text is the next of m_Texts
-        kEmptyText,  // a valid text cell holding no text (an empty field)
-        kEmptyCell,  // an empty cell of kind text (a blank field of an export)
-    };
-    struct OtherRow {
-        std::size_t row;
-        Other what;
-    };
+    using Filled = GCellStore::Filled;
 
-    // A row that is not a number holds 0 here and is noted in m_OtherRows.
+    // A row that is not a number holds 0 here.
     std::vector<double> m_Values;
-    // By increasing row.
-    std::vector<OtherRow> m_OtherRows;
-    // The texts of the kText rows, in row order.
-    std::deque<std::string> m_Texts;
+    // Empty while every row is a number; from the first row that is not, what each row holds
+    // (a GCellStore::Filled), with room for the column's rows taken at once.
+    std::vector<std::uint8_t> m_Filled;
+    // The texts of the text rows that are not empty, by row.
+    GCellTexts m_Texts;
     bool m_bHasPrecisionText = false;
     std::string m_PrecisionText;
     // The fewest and the most decimal places of the in-range numbers read (-1: none read).
@@ -45,7 +40,12 @@ struct GTextImportColumn {
     // Room for the rows, asked of the system in large pages where it offers them: a long
     // column then costs few page faults.
     void ReserveRows(std::size_t rows);
-    void AppendNumber(double value) { m_Values.push_back(value); }
+    void AppendNumber(double value)
+    {
+        m_Values.push_back(value);
+        if (!m_Filled.empty())
+            m_Filled.push_back(static_cast<std::uint8_t>(Filled::kValidNumber));
+    }
     // Notes the decimal places an in-range number of the column was written with.
     void NotePlaces(int places)
     {
@@ -55,26 +55,27 @@ struct GTextImportColumn {
     // A valid text cell, empty or not.
     void AppendText(std::string text)
     {
-        if (text.empty()) {
-            AppendOther(Other::kEmptyText);
-            return;
-        }
-        m_Texts.push_back(std::move(text));
-        AppendOther(Other::kText);
+        if (!text.empty())
+            m_Texts.Set(static_cast<int32_t>(Rows()), std::move(text));
+        AppendOther(Filled::kValidText);
     }
-    void AppendEmptyCell() { AppendOther(Other::kEmptyCell); }
+    void AppendEmptyCell() { AppendOther(Filled::kEmptyCell); }
 
     // Appends the cells to the column, the runs of numbers each in one piece, and gives the
     // column the precision: the second data line's, raised, when the numbers were written with
     // differing places or the second line held none, to the most places any was written with
     // (at most kMostPlacesShown), so that no number shows fewer digits than it was written
-    // with. The cells are released as they go.
+    // with. The column takes the arrays themselves, without a copy.
     void MoveInto(GColumn* column);
 
 private:
-    void AppendOther(Other what)
+    void AppendOther(Filled what)
     {
-        m_OtherRows.push_back(OtherRow{m_Values.size(), what});
+        if (m_Filled.empty()) {
+            m_Filled.reserve(std::max(m_Values.capacity(), Rows() + 1));
+            m_Filled.assign(Rows(), static_cast<std::uint8_t>(Filled::kValidNumber));
+        }
+        m_Filled.push_back(static_cast<std::uint8_t>(what));
         m_Values.push_back(0.0);
     }
     void ApplyPrecision(GColumn* column) const;

@@ -56,7 +56,7 @@ public:
     {
         const int size = static_cast<int>(model.size());
         const int row = size > 0 ? Pick(size) : 0;
-        switch (Pick(13)) {
+        switch (Pick(14)) {
         case 0: {
             const GCell cell = Cell();
             const int n = Pick(4);
@@ -147,12 +147,11 @@ public:
             std::string text = Text();
             GCell cell;
             cell.SetText(text);
-            if (Pick(4) == 0)
-                store.ReserveTexts(static_cast<std::size_t>(Pick(50)));
             store.AppendValidText(std::move(text));
             model.push_back(cell);
             break;
         }
+        case 13: AdoptSomeCells(store, model); break;
         default: {
             std::vector<int> order(static_cast<std::size_t>(Pick(size + 3)));
             for (int& from : order)
@@ -167,6 +166,33 @@ public:
             break;
         }
         }
+    }
+
+    // A bulk fill of numbers, texts (some given none, now and then one given a text it
+    // should not keep) and empty cells, taken whole by an empty store, appended by any other.
+    void AdoptSomeCells(GCellStore& store, std::vector<GCell>& model)
+    {
+        using Filled = GCellStore::Filled;
+        std::vector<double> values;
+        std::vector<std::uint8_t> filled;
+        GCellTexts texts;
+        const int rows = Pick(6);
+        for (int row = 0; row < rows; ++row) {
+            GCell cell;
+            const auto what = static_cast<Filled>(Pick(3));
+            filled.push_back(static_cast<std::uint8_t>(what));
+            values.push_back(what == Filled::kValidNumber ? Value() : 0.0);
+            std::string text = Pick(2) == 0 ? Text() : std::string();
+            switch (what) {
+            case Filled::kValidNumber: cell.SetValue(values.back()); break;
+            case Filled::kValidText: cell.SetText(text); break;
+            case Filled::kEmptyCell: cell.SetKind(kCellText); break;
+            }
+            if (!text.empty() && (what == Filled::kValidText || Pick(4) == 0))
+                texts.Set(row, std::move(text));
+            model.push_back(cell);
+        }
+        store.AdoptCells(std::move(values), std::move(filled), std::move(texts));
     }
 
 private:
@@ -218,4 +244,34 @@ TEST(GCellStoreTest, BulkFilledValuesAreValidNumberCellsInOneArray)
     EXPECT_EQ(store.Values().data()[999], 2.5);
     EXPECT_TRUE(store.IsValidNumber(999));
     EXPECT_EQ(store.Text(999), "");
+}
+
+// A bulk fill of a column that is not all numbers: an empty store takes the values' array
+// itself, and its texts by row.
+TEST(GCellStoreTest, AnEmptyStoreTakesTheArraysOfABulkFillOfTextsAndNumbers)
+{
+    using Filled = GCellStore::Filled;
+    std::vector<double> values(1000, 2.5);
+    std::vector<std::uint8_t> filled(1000, static_cast<std::uint8_t>(Filled::kValidNumber));
+    GCellTexts texts;
+    for (int row = 0; row < 1000; row += 3) {
+        filled[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(Filled::kValidText);
+        values[static_cast<std::size_t>(row)] = 0.0;
+        texts.Set(row, "text " + std::to_string(row));
+    }
+    filled[1] = static_cast<std::uint8_t>(Filled::kEmptyCell);
+    values[1] = 0.0;
+    const double* array = values.data();
+    GCellStore store;
+    store.AdoptCells(std::move(values), std::move(filled), std::move(texts));
+    EXPECT_EQ(store.Values().data(), array);
+    ASSERT_EQ(store.Size(), 1000);
+    EXPECT_EQ(store.Text(999), "text 999");
+    EXPECT_EQ(store.Kind(999), kCellText);
+    EXPECT_EQ(store.Status(1), kCellEmpty);
+    EXPECT_EQ(store.Kind(1), kCellText);
+    EXPECT_TRUE(store.IsValidNumber(998));
+    EXPECT_EQ(store.Value(998), 2.5);
+    EXPECT_TRUE(values.empty());
+    EXPECT_TRUE(texts.Empty());
 }
