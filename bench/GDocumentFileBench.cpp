@@ -1,11 +1,16 @@
-// Saving and opening documents of random doubles (10 columns x 100 000 cells, one column of
-// 500 000, 1 000 000 and 2 000 000, whose times show whether the work is linear), each beside
-// a reference in the same run: for saving, the same values written with std::to_chars into one
-// buffer and that written to a file; for opening, the file read into memory and every line
-// converted with strtod. Each reports bytes per second of the document
-// file (goal: at least 150 MB/s both ways) and the ratio to its reference. BM_PlainWrite and
+// Saving and opening documents of random doubles, each beside a reference in the same run. Saving
+// (10 columns x 100 000 cells, one column of 500 000, 1 000 000 and 2 000 000) is paired with
+// the same values written with std::to_chars into one buffer and that written to a file.
+// Opening (ten columns of 10^4, 10^5 and 10^6 cells, and one column of 500 000, 1 000 000 and
+// 2 000 000, whose times show whether the work is linear) is paired with the file read with
+// fread and every line converted with std::from_chars (goal: a ratio of 1). Each reports bytes
+// per second of the document file and the ratio to its reference. BM_PlainWrite and
 // BM_PlainRead show what the disk allows, and BM_OpenPeakMemory the peak memory of opening a
-// 10^6-cell document against the file's size (goal: under 2).
+// document against the file's size (goal: under 2): the rise of the peak resident size (VmHWM)
+// of a forked child over its resident size just before it opens the file. On a machine shared
+// with other work the wall-clock time of a path holds time it waited for a processor, so
+// opening also reports the ratio of the thread's processor time (user and system, page faults
+// and file reads included) of both paths: cpu_ratio_to_from_chars.
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
@@ -18,12 +23,15 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,6 +43,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The processor time this thread has used, in seconds.
+double ThreadSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 fs::path BenchPath(const std::string& tag)
 {
@@ -116,18 +132,27 @@ double ReferenceSaveSeconds(const SavedDocument& document)
     return seconds;
 }
 
-// The reference of opening: the file read into memory and each line converted by strtod.
+// The reference of opening: the file read into memory with fread and each line converted
+// with from_chars (lines that are not numbers, the tags, stop it at once).
 double ReferenceOpenSeconds(const SavedDocument& document)
 {
     const auto start = std::chrono::steady_clock::now();
-    const std::string bytes = ReadFile(document.path);
+    std::string bytes(static_cast<std::size_t>(document.Size()), '\0');
+    std::FILE* file = std::fopen(document.path.c_str(), "rb");
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    bytes.resize(got);
     double sum = 0.0;
-    const char* at = bytes.c_str();
+    const char* at = bytes.data();
     const char* const end = at + bytes.size();
     while (at < end) {
-        char* stop = nullptr;
-        sum += std::strtod(at, &stop);
-        at = stop == at ? at + 1 : stop;
+        double value = 0.0;
+        const auto [stop, error] = std::from_chars(at, end, value);
+        if (error == std::errc())
+            sum += value;
+        at =
+            static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(end - stop)));
+        at = at == nullptr ? end : at + 1;
     }
     benchmark::DoNotOptimize(sum);
     return SecondsSince(start);
@@ -147,8 +172,8 @@ void BM_SaveDocument(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(state.iterations() * document.Size());
-    state.counters["MB_per_s"] = static_cast<double>(document.Size()) * state.iterations() /
-                                 saveSeconds / 1e6;
+    state.counters["MB_per_s"] =
+        static_cast<double>(document.Size()) * state.iterations() / saveSeconds / 1e6;
     state.counters["ratio_to_to_chars"] = saveSeconds / referenceSeconds;
 }
 
@@ -157,21 +182,30 @@ void BM_OpenDocument(benchmark::State& state)
     SavedDocument document(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     double openSeconds = 0.0;
     double referenceSeconds = 0.0;
+    double openCPUSeconds = 0.0;
+    double referenceCPUSeconds = 0.0;
     for (auto _ : state) {
+        const double cpuStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
         GFileRef ref;
         ref.AssignPath(document.path.string());
         benchmark::DoNotOptimize(document.brain->GetDocument()->Open(&ref, false));
         FlushAsyncMessages();
         const double seconds = SecondsSince(start);
+        const double referenceCPUStart = ThreadSeconds();
+        openCPUSeconds += referenceCPUStart - cpuStart;
         openSeconds += seconds;
         referenceSeconds += ReferenceOpenSeconds(document);
+        referenceCPUSeconds += ThreadSeconds() - referenceCPUStart;
         state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(state.iterations() * document.Size());
-    state.counters["MB_per_s"] = static_cast<double>(document.Size()) * state.iterations() /
-                                 openSeconds / 1e6;
-    state.counters["ratio_to_strtod"] = openSeconds / referenceSeconds;
+    state.counters["MB_per_s"] =
+        static_cast<double>(document.Size()) * state.iterations() / openSeconds / 1e6;
+    state.counters["ratio_to_from_chars"] = openSeconds / referenceSeconds;
+    state.counters["cpu_ratio_to_from_chars"] = openCPUSeconds / referenceCPUSeconds;
+    state.counters["cpu_MB_per_s"] =
+        static_cast<double>(document.Size()) * state.iterations() / openCPUSeconds / 1e6;
 }
 
 void BM_PlainWrite(benchmark::State& state)
@@ -200,30 +234,32 @@ void BM_PlainRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * document.Size());
 }
 
-// The rise of the peak resident size while a fresh brain opens a 10^6-cell document (written
-// by another process), against the file's size.
+// The rise of the peak resident size while a fresh brain opens a document of the given columns
+// and rows (written by another process), against the file's size.
 void BM_OpenPeakMemory(benchmark::State& state)
 {
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
     const fs::path path = BenchPath("peak");
     double riseKiB = 0.0;
     double fileKiB = 0.0;
     for (auto _ : state) {
         fileKiB = NumberFromChild([&] {
-                      SavedDocument document(1, 1000000);
+                      SavedDocument document(columns, rows);
                       fs::copy_file(document.path, path, fs::copy_options::overwrite_existing);
                       return 0L;
                   }) == 0
                       ? fs::file_size(path) / 1024.0
                       : -1.0;
         std::unique_ptr<GApplicationBrain> brain;
-        const long rise = PeakResidentRiseInChild(
-            [&] { brain = std::make_unique<GApplicationBrain>(nullptr); },
-            [&] {
-                GFileRef ref;
-                ref.AssignPath(path.string());
-                brain->GetDocument()->Open(&ref, false);
-                FlushAsyncMessages();
-            });
+        const long rise =
+            PeakResidentRiseInChild([&] { brain = std::make_unique<GApplicationBrain>(nullptr); },
+                                    [&] {
+                                        GFileRef ref;
+                                        ref.AssignPath(path.string());
+                                        brain->GetDocument()->Open(&ref, false);
+                                        FlushAsyncMessages();
+                                    });
         riseKiB = rise < 0 ? -1.0 : static_cast<double>(rise) / 1024.0;
     }
     fs::remove(path);
@@ -233,17 +269,29 @@ void BM_OpenPeakMemory(benchmark::State& state)
 }
 
 // Ten columns of 10^5 cells, then one column of growing length, so that linear work shows.
-void DocumentSizes(benchmark::internal::Benchmark* sizes)
+void SaveSizes(benchmark::internal::Benchmark* sizes)
 {
     sizes->Args({10, 100000})->Args({1, 500000})->Args({1, 1000000})->Args({1, 2000000});
     sizes->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
+// 10^5, 10^6 and 10^7 cells in ten columns, then one column of growing length.
+void OpenSizes(benchmark::internal::Benchmark* sizes)
+{
+    sizes->Args({10, 10000})->Args({10, 100000})->Args({10, 1000000});
+    sizes->Args({1, 500000})->Args({1, 1000000})->Args({1, 2000000});
+    sizes->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_SaveDocument)->Apply(DocumentSizes);
-BENCHMARK(BM_OpenDocument)->Apply(DocumentSizes);
+BENCHMARK(BM_SaveDocument)->Apply(SaveSizes);
+BENCHMARK(BM_OpenDocument)->Apply(OpenSizes);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPeakMemory)
+    ->Args({1, 1000000})
+    ->Args({10, 1000000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -342,6 +342,26 @@ void GFileIO::CountLines(std::string_view text)
     m_nLine += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+std::streamoff GFileIO::GetStreamPosition() const
+{
+    std::streambuf* buffer = m_pStream != nullptr ? m_pStream->rdbuf() : nullptr;
+    if (buffer == nullptr)
+        return -1;
+    return buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+}
+
+std::optional<std::vector<double>> GFileIO::TakeReadAheadNumbers()
+{
+    if (m_pReadAheadNumbers == nullptr || m_pReadAheadNumbers->empty() || m_bStopped)
+        return std::nullopt;
+    const auto found = m_pReadAheadNumbers->find(GetStreamPosition());
+    if (found == m_pReadAheadNumbers->end())
+        return std::nullopt;
+    std::vector<double> numbers = std::move(found->second);
+    m_pReadAheadNumbers->erase(found);
+    return numbers;
+}
+
 std::string GFileIO::ReadTextContents()
 {
     return UnescapeStreamTextAndSpecialCharacters(ReadContents());

@@ -27,9 +27,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <iosfwd>
+#include <ios>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class GFileIO {
@@ -96,6 +98,17 @@ public:
     // Reads what is left of the stream; anything but blanks there is damage.
     void CheckNothingFollows();
 
+    // Where the reader stands in its stream, counted in bytes from its start; -1 when that is
+    // not known.
+    std::streamoff GetStreamPosition() const;
+    // The numbers of cell values that a look through the same stream converted before this
+    // reader reads it, by the stream position where each value begins; each is handed out once.
+    using ReadAheadNumbers = std::unordered_map<std::streamoff, std::vector<double>>;
+    void SetReadAheadNumbers(ReadAheadNumbers* numbers) { m_pReadAheadNumbers = numbers; }
+    // The numbers read ahead for the value that begins where the reader stands, moved out;
+    // none when there are none.
+    std::optional<std::vector<double>> TakeReadAheadNumbers();
+
 private:
     // The next character with CR LF read as LF; EOF at the end of the stream.
     int GetChar();
@@ -124,4 +137,5 @@ private:
     bool m_bStopped = false;
     int m_nLine = 1;
     int m_nDamageLine = 0;
+    ReadAheadNumbers* m_pReadAheadNumbers = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ public:
     // cell, each ended by LF (CR LF in older files): a number whole, or a marked line
     // "Z<status> <kind>:" with the cell's number or text. Any other line is damage.
     static std::size_t FindDamagedCellLine(std::string_view cells);
+    // Whether one cell line (without its line end) is as a save writes it.
+    static bool IsCellLineAsWritten(std::string_view line);
+    // The number of a bare cell line as a save writes it (a valid number); none for any other
+    // line.
+    static std::optional<double> ReadBareCellLine(std::string_view line);
     GUndoObject::Deleter GetUndoDataDeleter() override;
     std::string GetInfoString() override;
 

@@ -194,13 +194,17 @@ std::optional<double> ReadWrittenNumber(std::string_view text)
     }
     if (at != text.size())
         return std::nullopt;
+    // Only a decimal comma needs a copy to convert.
     std::array<char, kLongestCellNumber> copy{};
-    std::copy(text.begin(), text.end(), copy.begin());
-    if (comma != std::string_view::npos)
+    const char* first = text.data();
+    if (comma != std::string_view::npos) {
+        std::copy(text.begin(), text.end(), copy.begin());
         copy[comma] = '.';
+        first = copy.data();
+    }
     double value = 0.0;
-    const char* const last = copy.data() + text.size();
-    const auto result = std::from_chars(copy.data(), last, value);
+    const char* const last = first + text.size();
+    const auto result = std::from_chars(first, last, value);
     if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -279,6 +283,15 @@ std::string_view WithoutCarriageReturn(std::string_view line)
 }
 
 }  // namespace
+
+bool GColumn::IsCellLineAsWritten(std::string_view line) { return IsWrittenCellLine(line); }
+
+std::optional<double> GColumn::ReadBareCellLine(std::string_view line)
+{
+    if (!line.empty() && line.front() == 'Z')
+        return std::nullopt;
+    return ReadWrittenNumber(line);
+}
 
 std::size_t GColumn::FindDamagedCellLine(std::string_view cells)
 {
@@ -414,37 +427,63 @@ void GColumn::ReadCellLines(GFileIO& reader)
     // empty. The value comes in pieces, and lines are read in place; only a line cut by the
     // end of a piece waits in `cut` for the rest. A line that is not as a save writes it is
     // damage and keeps its row as an empty cell, so that no row below it moves.
+    // The look through a file before it is read may have converted the rows' numbers already
+    // (NaN for a marked line): then only the marked lines are read here.
+    std::optional<std::vector<double>> readAhead = reader.TakeReadAheadNumbers();
+    const bool numbersReadAhead = readAhead.has_value();
+    const int firstRow = GetCellCount();
+    bool hasMarkedRows = false;
+    if (numbersReadAhead) {
+        hasMarkedRows = std::any_of(readAhead->begin(), readAhead->end(),
+                                    [](double number) { return std::isnan(number); });
+        m_Cells.AdoptValidNumbers(std::move(*readAhead));
+    }
     std::string cut;
     bool firstLine = true;
     bool damaged = false;
+    int row = firstRow;
     const auto readLine = [&](std::string_view line) {
         line = WithoutCarriageReturn(line);
-        if (!(firstLine && line.empty()) && !ReadCellLine(line))
-            damaged = true;
-        firstLine = false;
-    };
-    reader.ReadContentsInPieces([&](std::string_view piece) {
-        // Room for as many cells as the piece could hold lines, asked for once per piece; the
-        // room grows at least twofold, so it stays within twice what the cells need.
-        m_Cells.Reserve(static_cast<std::size_t>(m_Cells.Size()) + piece.size() / 2 + 1);
-        const char* at = piece.data();
-        const char* const end = at + piece.size();
-        while (at < end) {
-            const char* const lineEnd = std::find(at, end, '\n');
-            if (lineEnd == end) {
-                cut.append(at, end);
-                return;
-            }
-            if (cut.empty()) {
-                readLine(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
-            } else {
-                cut.append(at, lineEnd);
-                readLine(cut);
-                cut.clear();
-            }
-            at = lineEnd + 1;
+        if (firstLine && line.empty()) {
+            firstLine = false;
+            return;
         }
-    });
+        firstLine = false;
+        if (!numbersReadAhead) {
+            damaged = !ReadCellLine(line) || damaged;
+        } else if (row < GetCellCount() && std::isnan(m_Cells.Value(row))) {
+            if (const std::optional<GCell> cell = ReadMarkedLine(line))
+                m_Cells.Set(row, *cell);
+        }
+        ++row;
+    };
+    if (numbersReadAhead && !hasMarkedRows) {
+        reader.ReadContentsInPieces([](std::string_view) {});
+    } else {
+        reader.ReadContentsInPieces([&](std::string_view piece) {
+            // Room for as many cells as the piece could hold lines, asked for once per piece;
+            // the room grows at least twofold, so it stays within twice what the cells need.
+            if (!numbersReadAhead)
+                m_Cells.Reserve(static_cast<std::size_t>(m_Cells.Size()) + piece.size() / 2 + 1);
+            const char* at = piece.data();
+            const char* const end = at + piece.size();
+            while (at < end) {
+                const char* const lineEnd = std::find(at, end, '\n');
+                if (lineEnd == end) {
+                    cut.append(at, end);
+                    return;
+                }
+                if (cut.empty()) {
+                    readLine(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
+                } else {
+                    cut.append(at, lineEnd);
+                    readLine(cut);
+                    cut.clear();
+                }
+                at = lineEnd + 1;
+            }
+        });
+    }
     // A last line without its line end was cut short.
     if (!cut.empty()) {
         ReadCellLine(WithoutCarriageReturn(cut));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GSource/Core/GDoubleRect.h"
+#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Data/GDataBrowserState.h"
@@ -208,9 +209,11 @@ private:
     // it held a page.
     static bool ReadWholeFile(const std::string& path, Platform::RegularFile* file,
                               std::string* text);
-    bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup);
+    // `cellNumbers`: cell values of the stream converted ahead (GFileIO::SetReadAheadNumbers).
+    bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup,
+                          GFileIO::ReadAheadNumbers* cellNumbers = nullptr);
     // The part of ReadDocumentFile that replaces the present content; may throw std::bad_alloc.
-    void ReplaceWithDocumentFile(std::istream& in);
+    void ReplaceWithDocumentFile(std::istream& in, GFileIO::ReadAheadNumbers* cellNumbers);
     void FinishOpen(GFileRef& ref);
     void OfferTextImport(GFileRef& ref, bool atStartup);
     // The file, already open, imported into a new document once it is found to hold tables;

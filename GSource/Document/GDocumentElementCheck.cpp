@@ -400,12 +400,17 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
 
 bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int line)
 {
-    const std::vector<std::string> words = Words(value);
-    int32_t count = 0;
-    switch (FormOf(tag)) {
+    const Form form = FormOf(tag);
+    // A text (cells among them) may be long and is not made of words.
+    switch (form) {
     case Form::kText: return true;
     case Form::kDamage: return false;
     case Form::kIdentifier: return false;  // taken by CheckIdentifier
+    default: break;
+    }
+    const std::vector<std::string> words = Words(value);
+    int32_t count = 0;
+    switch (form) {
     case Form::kInteger: return words.size() == 1 && IsWholeInteger(words[0]);
     case Form::kFlag: return words.size() == 1 && IsFlag(words[0]);
     case Form::kNumber: return AreNumbers(words, 0, 1);
@@ -447,6 +452,9 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
                std::all_of(words.begin() + 1, words.end(),
                            [](const std::string& word) { return IsWholeInteger(word); });
     case Form::kDataPipe: return IsDataPipe(value, line);
+    case Form::kText:
+    case Form::kDamage:
+    case Form::kIdentifier: break;  // answered above
     }
     return true;
 }

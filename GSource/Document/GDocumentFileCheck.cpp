@@ -2,21 +2,60 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnCellsCheck.h"
 #include "GSource/Document/GDocumentElementCheck.h"
 #include "GSource/PageObjects/GUIGroup.h"
 
 namespace {
 
+// The cell values the walk looked through whole, by the stream position where each begins,
+// and their rows' numbers (GColumnCellsCheck::TakeRowNumbers).
+struct CheckedCells {
+    std::string_view text;  // all of the stream's text
+    std::unordered_set<std::streamoff> whole;
+    GFileIO::ReadAheadNumbers& numbers;
+};
+
+// Reads the value of the ColumnCells element whose begin tag was just read, looking through
+// its lines as they come, so that the value is never held whole.
+void TakeCells(GFileIO& reader, CheckedCells& cells)
+{
+    const int line = reader.GetLine();
+    const bool damagedBefore = reader.IsDamaged();
+    const std::streamoff start = reader.GetStreamPosition();
+    GColumnCellsCheck check;
+    // A value holds no "<" before its end tag, and at most one row a line. The room asked for
+    // stays within the value's own size, whatever the value holds; rows of fewer than eight
+    // characters may need more, which then grows as usual.
+    if (start >= 0 && static_cast<std::size_t>(start) < cells.text.size()) {
+        const std::string_view rest = cells.text.substr(static_cast<std::size_t>(start));
+        const std::string_view value = rest.substr(0, rest.find('<'));
+        const auto lines = static_cast<std::size_t>(std::count(value.begin(), value.end(), '\n'));
+        check.Reserve(std::min(lines, value.size() / sizeof(double)));
+    }
+    reader.ReadContentsInPieces([&check](std::string_view piece) { check.Take(piece); });
+    check.Finish();
+    // The value's end tag was damaged: the damage is this element's.
+    if (!damagedBefore && reader.IsDamaged())
+        reader.ReportDamage(line);
+    if (start < 0 || !check.IsWhole())
+        return;
+    cells.whole.insert(start);
+    if (std::vector<double> numbers = check.TakeRowNumbers(); !numbers.empty())
+        cells.numbers.insert_or_assign(start, std::move(numbers));
+}
+
 // Walks the elements of the Document element whose begin tag was just read, up to its end
 // tag, without recursion, so that any depth of nesting is only counted, looking through every
 // value and identifier on the way; the number of pages. Groups nested deeper than the Group
 // command makes them are damage.
-int WalkDocumentElement(GFileIO& reader)
+int WalkDocumentElement(GFileIO& reader, CheckedCells& cells)
 {
     GDocumentElementCheck elements;
     elements.Take(reader, GXMBLTag::kDocument);
@@ -38,7 +77,10 @@ int WalkDocumentElement(GFileIO& reader)
                 break;
             }
         }
-        elements.Take(reader, tag);
+        if (tag == GXMBLTag::kColumnCells)
+            TakeCells(reader, cells);
+        else
+            elements.Take(reader, tag);
     }
     // After an early stop the objects past it were never seen: a reference to one of them
     // is no damage, and would name a line before the real one.
@@ -60,8 +102,9 @@ bool HoldsDocumentElements(GFileIO& reader)
 
 // The line (from 1) of the first cell line that no save writes, 0 when every one is. Reading
 // would take such a line for an empty cell. The cells are looked through where they stand in
-// the text: their elements are known whole.
-int FirstDamagedCellLine(std::string_view all)
+// the text: their elements are known whole. Values that the walk found whole (by where they
+// begin) are not looked through again.
+int FirstDamagedCellLine(std::string_view all, const std::unordered_set<std::streamoff>& whole)
 {
     static const std::string begin = "<" + GetXMBLTagName(GXMBLTag::kColumnCells) + ">";
     static const std::string end = "</" + GetXMBLTagName(GXMBLTag::kColumnCells) + ">";
@@ -70,7 +113,9 @@ int FirstDamagedCellLine(std::string_view all)
         const std::size_t stop = all.find(end, at);
         if (stop == std::string_view::npos)
             return 0;
-        const std::size_t damaged = GColumn::FindDamagedCellLine(all.substr(at, stop - at));
+        const std::size_t damaged = whole.contains(static_cast<std::streamoff>(at))
+                                        ? std::string_view::npos
+                                        : GColumn::FindDamagedCellLine(all.substr(at, stop - at));
         if (damaged != std::string_view::npos)
             return 1 + static_cast<int>(std::count(all.begin(), all.begin() + at + damaged, '\n'));
         at = stop + end.size();
@@ -93,14 +138,18 @@ GDocumentFileCheck GDocumentFileCheck::Of(std::istringstream& in)
         }
         return check;
     }
-    const int pages = WalkDocumentElement(reader);
+    CheckedCells cells{in.view(), {}, check.cellNumbers};
+    const int pages = WalkDocumentElement(reader, cells);
     reader.CheckNothingFollows();
     if (reader.IsDamaged()) {
         check.kind = Kind::kDamaged;
         check.damageLine = reader.GetDamageLine();
     } else if (pages > 0) {
-        check.damageLine = FirstDamagedCellLine(in.view());
+        check.damageLine = FirstDamagedCellLine(in.view(), cells.whole);
         check.kind = check.damageLine > 0 ? Kind::kDamaged : Kind::kWhole;
     }
+    // Only a document that is read keeps what was converted on the way.
+    if (check.kind != Kind::kWhole)
+        check.cellNumbers.clear();
     return check;
 }

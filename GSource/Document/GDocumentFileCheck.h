@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+#include "GSource/Core/GFileIO.h"
+
 struct GDocumentFileCheck {
     enum class Kind {
         kWhole,         // one Document element holding at least one page, nothing after it
@@ -15,6 +17,10 @@ struct GDocumentFileCheck {
 
     Kind kind = Kind::kNotADocument;
     int damageLine = 0;  // from 1, for kDamaged
+    // The numbers of the rows of the cell values, converted on the way (NaN for a row that is
+    // not a bare number), for the reader that reads the same stream next
+    // (GFileIO::SetReadAheadNumbers).
+    GFileIO::ReadAheadNumbers cellNumbers;
 
     // Reads the stream from its start to its end; its text is also looked through in place.
     static GDocumentFileCheck Of(std::istringstream& in);

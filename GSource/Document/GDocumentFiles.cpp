@@ -165,7 +165,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return true;
     in.clear();
     in.seekg(0);
-    const bool read = ReadDocumentFile(in, *ref, atStartup);
+    const bool read = ReadDocumentFile(in, *ref, atStartup, &check.cellNumbers);
     // An unreadable file lends the document no name: it stays untitled.
     if (read)
         SetUserFileName(ref->GetOpenReadOnly() ? std::string() : ref->GetPath());
@@ -206,7 +206,8 @@ bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* fi
     }
 }
 
-bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup)
+bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup,
+                                 GFileIO::ReadAheadNumbers* cellNumbers)
 {
     const GWaitCursor waitCursor;
     GApplicationBrain* brain = GetApplicationBrain();
@@ -231,7 +232,7 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
     };
     bool read = false;
     try {
-        ReplaceWithDocumentFile(in);
+        ReplaceWithDocumentFile(in, cellNumbers);
         read = GetNumChildren() > 0;
         if (read) {
             FinishOpen(ref);
@@ -258,7 +259,7 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
     return read;
 }
 
-void GDocument::ReplaceWithDocumentFile(std::istream& in)
+void GDocument::ReplaceWithDocumentFile(std::istream& in, GFileIO::ReadAheadNumbers* cellNumbers)
 {
     GApplicationBrain* brain = GetApplicationBrain();
     SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
@@ -276,6 +277,7 @@ void GDocument::ReplaceWithDocumentFile(std::istream& in)
     m_PendingTableEdit = PendingTableEdit();
     ClearIDRemapping();
     GFileIO reader(&in);
+    reader.SetReadAheadNumbers(cellNumbers);
     brain->ReadFromXMBL(reader);
     // The file was found whole before it was read.
     AssertCheck(!reader.IsDamaged(), kSourceName, __LINE__);

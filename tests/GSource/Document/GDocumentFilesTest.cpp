@@ -11,10 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -247,6 +251,81 @@ TEST_F(GDocumentFilesTest, SavedDocumentOpensWithItsSettingsPagesAndData)
         EXPECT_EQ(readColumn->GetValueAt(row), values[row]) << row;
     EXPECT_EQ(Document()->GetUserFileName(), path.string());
     EXPECT_FALSE(Document()->IsDirty());
+}
+
+// The numbers of columns that hold only valid numbers are converted once, while the file is
+// looked through, and handed to the reading: random columns of every kind, in several data sets,
+// open with exactly the cells they were saved with, with LF and with CR LF line ends.
+TEST_F(GDocumentFilesTest, RandomColumnsOpenWithTheirCellsWithEitherLineEnd)
+{
+    std::mt19937_64 random(84);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> rows(0, 300);
+    DataWorldBuilder build;
+    for (int s = 0; s < 3; ++s) {
+        GDataSet* set = build.Set("Run " + std::to_string(s));
+        for (int c = 0; c < 4; ++c) {
+            // Half the columns hold only valid numbers, the others also other cells.
+            const bool onlyNumbers = c % 2 == 0;
+            std::vector<Cell> cells;
+            for (int row = rows(random); row > 0; --row) {
+                double number = std::bit_cast<double>(bits(random));
+                if (!std::isfinite(number))
+                    number = -0.0;
+                const int kind = onlyNumbers ? 0 : percent(random);
+                if (kind < 85)
+                    cells.emplace_back(number);
+                else if (kind < 90)
+                    cells.push_back(Cell::Struck(number));
+                else if (kind < 95)
+                    cells.push_back(Cell::Empty());
+                else
+                    cells.emplace_back("a: <b> & c");
+            }
+            build.Column(set, "C" + std::to_string(c), cells);
+        }
+    }
+    const auto allCells = [&build] {
+        std::vector<std::vector<GCell>> all;
+        for (GStdObject* set : build.World()->GetChildren())
+            for (GStdObject* column : set->GetChildren())
+                all.push_back(static_cast<GColumn*>(column)->GetCells());
+        return all;
+    };
+    const std::vector<std::vector<GCell>> saved = allCells();
+    const fs::path path = m_Folder / "random.qz3";
+    Document()->GetFileRef().AssignPath(path.string());
+    Document()->SetUserFileName("random.qz3");
+    ASSERT_TRUE(Document()->Save());
+    const std::string text = ReadWholeFile(path.string());
+
+    for (const std::string& file : {text, WithCrLf(text)}) {
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << file;
+        }
+        build.Set("Other");
+        Document()->SetDirty(false);
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        ASSERT_TRUE(Document()->Open(&ref, false));
+        const std::vector<std::vector<GCell>> opened = allCells();
+        ASSERT_EQ(opened.size(), saved.size());
+        for (std::size_t c = 0; c < saved.size(); ++c) {
+            ASSERT_EQ(opened[c].size(), saved[c].size()) << "column " << c;
+            for (std::size_t row = 0; row < saved[c].size(); ++row) {
+                const GCell& was = saved[c][row];
+                const GCell& is = opened[c][row];
+                EXPECT_EQ(is.GetStatus(), was.GetStatus()) << c << ", " << row;
+                EXPECT_EQ(is.GetKind(), was.GetKind()) << c << ", " << row;
+                EXPECT_EQ(is.GetText(), was.GetText()) << c << ", " << row;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(is.GetValue()),
+                          std::bit_cast<std::uint64_t>(was.GetValue()))
+                    << c << ", " << row;
+            }
+        }
+    }
 }
 
 // A document laid out on the paper opens on the printer's page in its own orientation, not in

@@ -1,0 +1,72 @@
+#include "GSource/Data/GColumnCellsCheck.h"
+
+#include <limits>
+#include <optional>
+
+#include "GSource/Core/GHugePages.h"
+#include "GSource/Data/GColumn.h"
+
+void GColumnCellsCheck::Reserve(std::size_t rows)
+{
+    m_Numbers.reserve(rows);
+    AdviseHugePages(m_Numbers.data(), rows * sizeof(double));
+}
+
+void GColumnCellsCheck::Take(std::string_view piece)
+{
+    if (!m_bWhole)
+        return;
+    // A tag inside the value (the reader hands over its text too) is no cell line, and the
+    // value would not end where the look through the text finds its end.
+    if (piece.find('<') != std::string_view::npos) {
+        Damaged();
+        return;
+    }
+    std::size_t at = 0;
+    while (m_bWhole && at < piece.size()) {
+        const std::size_t lineEnd = piece.find('\n', at);
+        if (lineEnd == std::string_view::npos) {
+            m_Cut.append(piece.substr(at));
+            return;
+        }
+        const std::string_view rest = piece.substr(at, lineEnd - at);
+        if (m_Cut.empty()) {
+            TakeLine(rest);
+        } else {
+            m_Cut.append(rest);
+            TakeLine(m_Cut);
+            m_Cut.clear();
+        }
+        at = lineEnd + 1;
+    }
+}
+
+void GColumnCellsCheck::Finish()
+{
+    if (!m_Cut.empty())
+        Damaged();
+}
+
+void GColumnCellsCheck::TakeLine(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    // Only the line right after the begin tag is empty.
+    const bool first = m_bFirstLine;
+    m_bFirstLine = false;
+    if (first && line.empty())
+        return;
+    if (const std::optional<double> number = GColumn::ReadBareCellLine(line)) {
+        m_Numbers.push_back(*number);
+    } else if (GColumn::IsCellLineAsWritten(line)) {
+        m_Numbers.push_back(std::numeric_limits<double>::quiet_NaN());
+    } else {
+        Damaged();
+    }
+}
+
+void GColumnCellsCheck::Damaged()
+{
+    m_bWhole = false;
+    m_Numbers = std::vector<double>();
+}

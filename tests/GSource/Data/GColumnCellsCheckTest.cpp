@@ -1,0 +1,186 @@
+// The look through a ColumnCells value piece by piece: it finds the values whole that the
+// damage finder finds whole, and a column that takes the rows' numbers it converted holds
+// exactly the cells that reading the value's lines gives.
+#include "GSource/Data/GColumnCellsCheck.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GColumn.h"
+#include "tests/support/ColumnWorldFixture.h"
+#include "tests/support/DocumentStreamSupport.h"
+
+namespace {
+
+// Cell lines of every kind, as saves write them and as they do not.
+const std::vector<std::string> kLines = {"1.5",
+                                         "-2",
+                                         "0",
+                                         "-0",
+                                         "1.2E+012",
+                                         "4.9E-324",
+                                         "1.7976931348623157E+308",
+                                         "0.000123",
+                                         ".5",
+                                         "12,5",
+                                         "1e-05",
+                                         "123456789012",
+                                         "Z3 1:2",
+                                         "Z2 2:",
+                                         "Z1 2:abc",
+                                         "Z1 1:",
+                                         "Z3 1:1E+300",
+                                         "Z1 2:12:30",
+                                         "",
+                                         "abc",
+                                         "1.5 ",
+                                         "+1",
+                                         "1E+999",
+                                         "1E-999",
+                                         "nan",
+                                         "inf",
+                                         "0x1p3",
+                                         "Z9 1:1",
+                                         "Z1 1:x",
+                                         "1.5\r",
+                                         "Z1",
+                                         "1..5",
+                                         "1E5",
+                                         "-",
+                                         "1e+0005"};
+
+// A value of random lines, mostly numbers (so that many values hold only numbers), its first
+// line empty as a save writes it, sometimes with CR LF ends, a cut last line or a "<".
+std::string RandomValue(std::mt19937_64& random)
+{
+    std::uniform_int_distribution<int> lineCount(0, 40);
+    std::uniform_int_distribution<std::size_t> pick(0, kLines.size() - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    const bool crlf = percent(random) < 20;
+    const bool mostlyNumbers = percent(random) < 60;
+    std::string value = percent(random) < 90 ? "\n" : "";
+    for (int n = lineCount(random); n > 0; --n) {
+        std::string line;
+        if (mostlyNumbers && percent(random) < 97) {
+            const double number = std::bit_cast<double>(bits(random));
+            char digits[64];
+            line.assign(digits, std::to_chars(digits, digits + sizeof digits,
+                                              std::isfinite(number) ? number : 0.0)
+                                    .ptr);
+        } else {
+            line = kLines[pick(random)];
+        }
+        value += line + (crlf ? "\r\n" : "\n");
+    }
+    const int ending = percent(random);
+    if (ending < 5)
+        value += "7";  // a last line without its line end
+    else if (ending < 8)
+        value.insert(value.size() / 2, "<");
+    return value;
+}
+
+// The value handed over in random pieces, as a reader hands over a long one.
+GColumnCellsCheck CheckInPieces(const std::string& value, std::mt19937_64& random)
+{
+    GColumnCellsCheck check;
+    std::uniform_int_distribution<std::size_t> pieceSize(1, 24);
+    for (std::size_t at = 0; at < value.size();) {
+        const std::size_t size = std::min(pieceSize(random), value.size() - at);
+        check.Take(std::string_view(value).substr(at, size));
+        at += size;
+    }
+    check.Finish();
+    return check;
+}
+
+class GColumnCellsCheckTest : public ColumnWorldFixture {
+protected:
+    void SetUp() override
+    {
+        ColumnWorldFixture::SetUp();
+        set = AddDataSet("Run");
+    }
+
+    // The cells of a column that reads the element, with the numbers read ahead when given.
+    std::vector<GCell> ReadCells(const std::string& value, std::vector<double>* readAhead)
+    {
+        DocumentTextReader text("<DataColumn><ColumnCells>" + value +
+                                "</ColumnCells></DataColumn>");
+        GFileIO& reader = text.Reader();
+        GFileIO::ReadAheadNumbers numbers;
+        if (readAhead != nullptr)
+            numbers.emplace(std::string_view("<DataColumn><ColumnCells>").size(), *readAhead);
+        reader.SetReadAheadNumbers(&numbers);
+        GColumn column(GObjectTypeCode::kDataColumn, set);
+        column.DecrementBroadcastingCounter();
+        column.DeleteAllCells();
+        EXPECT_EQ(reader.ReadTag(), GXMBLTag::kDataColumn);
+        column.ReadFromXMBL(reader);
+        EXPECT_FALSE(reader.IsDamaged());
+        EXPECT_TRUE(numbers.empty()) << "the numbers read ahead were not taken";
+        return column.GetCells();
+    }
+
+    DataSetStandIn* set = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GColumnCellsCheckTest, FindsWholeWhatTheDamageFinderFindsWholeOnRandomValues)
+{
+    std::mt19937_64 random(84);
+    int whole = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string value = RandomValue(random);
+        const GColumnCellsCheck check = CheckInPieces(value, random);
+        const bool expectWhole = GColumn::FindDamagedCellLine(value) == std::string_view::npos &&
+                                 value.find('<') == std::string::npos;
+        ASSERT_EQ(check.IsWhole(), expectWhole) << "value: " << value;
+        whole += check.IsWhole() ? 1 : 0;
+    }
+    // The values cover both answers.
+    EXPECT_GT(whole, 300);
+    EXPECT_LT(whole, 2700);
+}
+
+TEST_F(GColumnCellsCheckTest, NumbersReadAheadGiveTheCellsThatReadingTheLinesGives)
+{
+    std::mt19937_64 random(85);
+    int compared = 0;
+    int withMarkedLines = 0;
+    for (int round = 0; round < 600; ++round) {
+        const std::string value = RandomValue(random);
+        GColumnCellsCheck check = CheckInPieces(value, random);
+        if (!check.IsWhole())
+            continue;
+        std::vector<double> numbers = check.TakeRowNumbers();
+        withMarkedLines += value.find('Z') != std::string::npos ? 1 : 0;
+        const std::vector<GCell> read = ReadCells(value, nullptr);
+        const std::vector<GCell> readAhead = ReadCells(value, &numbers);
+        ASSERT_EQ(readAhead.size(), read.size()) << "value: " << value;
+        for (std::size_t row = 0; row < read.size(); ++row) {
+            EXPECT_EQ(readAhead[row].GetStatus(), read[row].GetStatus());
+            EXPECT_EQ(readAhead[row].GetKind(), read[row].GetKind());
+            EXPECT_EQ(readAhead[row].GetText(), read[row].GetText());
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(readAhead[row].GetValue()),
+                      std::bit_cast<std::uint64_t>(read[row].GetValue()))
+                << "row " << row << " of value: " << value;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(withMarkedLines, 20);
+}
