@@ -43,7 +43,7 @@ std::vector<GColumn*> ColumnsOrNone(const std::vector<int>& ids)
 
 // Rows 0 to n - 1 take the values and older cells from row n on go. The column takes the
 // values' array itself and its former array goes to the engine's pool: a new column then needs
-// no fresh storage of its length, which the system would have to map page by page.
+// no second array of its length, which the system would have to map page by page.
 void WriteValues(GColumn* column, std::vector<double>&& values)
 {
     PACE::VectorPool::Give(column->ReplaceValues(std::move(values)));
