@@ -4,8 +4,9 @@
 // SetValues at every size and reports the least-squares line of time against rows and the
 // time at 4 M over the time at 1 M (linear writing gives about 4). BM_ColumnPeakMemoryPerCell
 // reports the peak memory one numeric cell costs. BM_CalculatedColumnFirstFill times the
-// first fill of a new calculated column 2*"X"+1 beside a recompute of the same column (the
-// reference; "ratio" is first fill over recompute).
+// first fill of a new calculated column 2*"X"+1 beside recomputes of the same column: the
+// one right after the fill, and a second one, which finds every buffer where the one before
+// left it (the reference; "ratio" is first fill over that steady recompute).
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
@@ -83,7 +84,8 @@ void WriteAgainstReference(benchmark::State& state, Write write)
         state.SetIterationTime(seconds);
     }
     state.counters["ratio"] = columnSeconds / referenceSeconds;
-    state.counters["reference_ms"] = 1e3 * referenceSeconds / static_cast<double>(state.iterations());
+    state.counters["reference_ms"] =
+        1e3 * referenceSeconds / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -113,9 +115,8 @@ void BM_ColumnWriteScaling(benchmark::State& state)
             const std::vector<double> values = Values(sizes[s]);
             std::vector<double> runs;
             for (int run = 0; run < 5; ++run)
-                runs.push_back(TimeOneWrite(world, [&](GColumn* column) {
-                    column->SetValues(0, values);
-                }));
+                runs.push_back(
+                    TimeOneWrite(world, [&](GColumn* column) { column->SetValues(0, values); }));
             std::sort(runs.begin(), runs.end());
             times[s] = runs[2];
         }
@@ -174,13 +175,15 @@ void BM_ColumnPeakMemoryPerCell(benchmark::State& state)
     state.counters["reference_bytes_per_double"] = sizeof(double);
 }
 
-// A calculated column over X of n rows: its first fill, then a recompute, in each iteration.
+// A calculated column over X of n rows: its first fill, then two recomputes, in each
+// iteration.
 void BM_CalculatedColumnFirstFill(benchmark::State& state)
 {
     World world;
     world.set->NewColumn("X")->SetValues(0, Values(state.range(0)));
     GSourceServer* server = world.brain->GetSourceServer();
     double firstSeconds = 0.0;
+    double afterFillSeconds = 0.0;
     double recomputeSeconds = 0.0;
     int made = 0;
     for (auto _ : state) {
@@ -194,19 +197,23 @@ void BM_CalculatedColumnFirstFill(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         const bool defined = source->ApplyDialogDefinition(&definition);
         const auto filled = std::chrono::steady_clock::now();
-        const bool recomputed = defined && source->FilterAllData() == 0;
+        const bool recomputedOnce = defined && source->FilterAllData() == 0;
+        const auto once = std::chrono::steady_clock::now();
+        const bool recomputed = recomputedOnce && source->FilterAllData() == 0;
         const auto end = std::chrono::steady_clock::now();
         if (!recomputed) {
             state.SkipWithError("the column could not be defined or recomputed");
             return;
         }
         firstSeconds += Seconds(filled - start);
-        recomputeSeconds += Seconds(end - filled);
+        afterFillSeconds += Seconds(once - filled);
+        recomputeSeconds += Seconds(end - once);
         state.SetIterationTime(Seconds(filled - start));
     }
+    const double runs = static_cast<double>(state.iterations());
     state.counters["ratio"] = firstSeconds / recomputeSeconds;
-    state.counters["recompute_ms"] =
-        1e3 * recomputeSeconds / static_cast<double>(state.iterations());
+    state.counters["recompute_ms"] = 1e3 * recomputeSeconds / runs;
+    state.counters["after_fill_recompute_ms"] = 1e3 * afterFillSeconds / runs;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -1,6 +1,7 @@
 // GCalcColumnSource: filling the output columns. For every pipe the input columns' values go
 // to the engine function once per group of outputs, and the result is written into the group's
 // output columns: a real as one cell, a vector as one cell per value, a matrix column by column.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -40,30 +41,49 @@ std::vector<GColumn*> ColumnsOrNone(const std::vector<int>& ids)
     return columns;
 }
 
-// Rows 0 to n - 1 take the values in one write; older cells from row n on go.
-void WriteValues(GColumn* column, const std::vector<double>& values)
+// Rows 0 to n - 1 take the values and older cells from row n on go. The column takes the
+// values' array itself and its former array goes to the engine's pool: a new column then needs
+// no second array of its length, which the system would have to map page by page.
+void WriteValues(GColumn* column, std::vector<double>&& values)
 {
-    column->SetValues(0, values);
-    column->DeleteCells(static_cast<int>(values.size()), -1);
+    PACE::VectorPool::Give(column->ReplaceValues(std::move(values)));
 }
 
-void WriteResult(GColumn* column, const PACE::PACEValueData& result, int matrixColumn)
+// `result` is the group's result; its vector may be taken by the last output that writes it.
+void WriteResult(GColumn* column, PACE::PACEValueData& result, int matrixColumn, bool lastWrite)
 {
     switch (result.kind) {
     case PACE::kKind_Real:
         column->DeleteAllCells();
         column->SetValue(0, result.real);
         break;
-    case PACE::kKind_Vector: WriteValues(column, result.vector); break;
+    case PACE::kKind_Vector:
+        WriteValues(column, lastWrite ? std::move(result.vector) : std::vector(result.vector));
+        break;
     case PACE::kKind_Matrix: {
         std::vector<double> values;
         if (AssertCheck(ExtractMatrixColumn(result.matrix, &values, matrixColumn), kSourceName,
                         __LINE__))
-            WriteValues(column, values);
+            WriteValues(column, std::move(values));
         break;
     }
     default: AssertCheck(false, kSourceName, __LINE__); break;
     }
+}
+
+// The input's values for an argument, in the argument's storage, or in kept storage when that
+// is too small: the argument's storage goes back to the engine's pool after the computation.
+void ReadInput(const GColumn& input, bool wantNaNs, std::vector<double>* argument)
+{
+    const auto rows = static_cast<std::size_t>(input.GetCellCount());
+    if (argument->capacity() < rows) {
+        PACE::VectorPool::Give(std::move(*argument));
+        *argument = PACE::VectorPool::Take(rows);
+    }
+    if (wantNaNs)
+        input.GetValuesOrNaN(argument);
+    else
+        input.GetValidValues(argument);
 }
 
 }  // namespace
@@ -101,8 +121,7 @@ int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
          j < firstInput + static_cast<std::size_t>(inputsPerEvaluation) && j < inputs.size() &&
          j - firstInput < arguments.size();
          ++j) {
-        arguments[j - firstInput].value.vector =
-            m_bWantNANs ? inputs[j]->GetValuesOrNaN() : inputs[j]->GetValidValues();
+        ReadInput(*inputs[j], m_bWantNANs, &arguments[j - firstInput].value.vector);
     }
     PACE::PACEValueData result;
     auto* math = dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
@@ -113,13 +132,13 @@ int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
         return answer;
     // Many cells may follow: let the memory test speak first.
     CheckMemoryFailure();
-    for (std::size_t j = firstOutput;
-         j < firstOutput + static_cast<std::size_t>(outputsPerGroup) && j < outputs.size(); ++j) {
-        WriteResult(outputs[j], result, static_cast<int>(j - firstOutput));
+    const std::size_t end =
+        std::min(firstOutput + static_cast<std::size_t>(outputsPerGroup), outputs.size());
+    for (std::size_t j = firstOutput; j < end; ++j) {
+        WriteResult(outputs[j], result, static_cast<int>(j - firstOutput), j + 1 == end);
         outputs[j]->Broadcast(GDataMsg::kDataObjectChangedData, outputs[j]);
     }
-    // The written result's storage is kept for the next recomputation's vectors: fresh
-    // storage of a long column's size costs the operating system's page mapping every time.
+    // Storage the outputs did not take is kept for the next recomputation's vectors.
     PACE::VectorPool::Give(std::move(result.vector));
     return answer;
 }
@@ -162,6 +181,8 @@ int32_t GCalcColumnSource::FilterAllData()
             break;
         }
     }
+    for (PACE::WordValue& argument : arguments)
+        PACE::VectorPool::Give(std::move(argument.value.vector));
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     return answer;
 }

@@ -260,6 +260,47 @@ void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
     std::vector<double>().swap(values);
 }
 
+void GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
+{
+    constexpr std::uint8_t kStruckNumberShape = kCellStruckThrough;
+    for (std::size_t row = begin; row < end; ++row) {
+        std::uint8_t& shape = m_Shapes[row];
+        if ((shape & (kHasText | kRareShape)) == 0) {
+            shape = (shape & kStatusMask) == kCellStruckThrough ? kStruckNumberShape
+                                                                : kValidNumberShape;
+            continue;
+        }
+        // The parts kept apart by row go with the text or the odd status and kind.
+        const int at = static_cast<int>(row);
+        const bool struck = Status(at) == kCellStruckThrough;
+        ForgetText(at);
+        if ((shape & kRareShape) != 0)
+            m_RareShapes.erase(at);
+        shape = struck ? kStruckNumberShape : kValidNumberShape;
+    }
+}
+
+void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> values)
+{
+    const auto begin = static_cast<std::size_t>(first);
+    const std::size_t inside = std::min(values.size(), m_Values.size() - begin);
+    std::copy_n(values.begin(), inside, m_Values.begin() + static_cast<std::ptrdiff_t>(begin));
+    MakeNumbersKeepingStrike(begin, begin + inside);
+    AppendValidNumbers(values.subspan(inside));
+}
+
+std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<double>&& values)
+{
+    const std::size_t count = values.size();
+    MakeNumbersKeepingStrike(0, std::min(count, m_Shapes.size()));
+    m_Shapes.resize(count, kValidNumberShape);
+    // Rows below the count kept no text or odd shape; the rest went.
+    m_Texts.clear();
+    m_RareShapes.clear();
+    std::swap(m_Values, values);
+    return std::move(values);
+}
+
 void GCellStore::SetValue(int row, double value)
 {
     m_Values[static_cast<std::size_t>(row)] = value;

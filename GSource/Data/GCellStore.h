@@ -46,6 +46,19 @@ public:
         m_Values.push_back(value);
         m_Shapes.push_back(kValidNumberShape);
     }
+    // Rows first, first + 1, ... become number cells holding the values as given, without text,
+    // valid as SetValue makes them except that a struck-through row stays struck through; rows
+    // past the end are appended as valid numbers. The store holds at least `first` rows.
+    void SetNumbersKeepingStrike(int first, std::span<const double> values);
+    // Rows 0 to n - 1 become what SetNumbersKeepingStrike(0, values) makes and the rows from n
+    // on go, the store taking the values' array itself (its storage is already in use, where a
+    // copy would be fresh memory); answers the array the store held, for reuse.
+    std::vector<double> ReplaceWithNumbersKeepingStrike(std::vector<double>&& values);
+    // The values of `count` rows from `first`, to be changed in place in one pass.
+    std::span<double> ValuesToEdit(int first, std::size_t count)
+    {
+        return std::span<double>(m_Values).subspan(static_cast<std::size_t>(first), count);
+    }
     // A valid text cell of value 0, as GCell::SetText makes it, taking the text itself.
     void AppendValidText(std::string&& text);
 
@@ -113,6 +126,8 @@ private:
     std::uint8_t Shape(int row) const { return m_Shapes[static_cast<std::size_t>(row)]; }
     void SetShape(int row, int status, int kind);
     void ForgetText(int row);
+    // Rows begin .. end - 1 become numbers without text, struck through when they were.
+    void MakeNumbersKeepingStrike(std::size_t begin, std::size_t end);
 
     std::vector<double> m_Values;
     std::vector<std::uint8_t> m_Shapes;

@@ -89,6 +89,10 @@ public:
     bool SetNthValidValue(int n, double value);
     bool SetNthValidValues(int first, const std::vector<double>& values);
     bool SetValues(int firstRow, const std::vector<double>& values);
+    // SetValues(0, values) then DeleteCells(n, -1) in one step, with the same cells and notice,
+    // the column taking the values' array itself as its storage; answers the array the column
+    // held (its contents unspecified), so that the next computation can reuse it.
+    std::vector<double> ReplaceValues(std::vector<double>&& values);
     void SetCellFromText(int row, const std::string& text);
     void SetCellStatus(int row, int status);
     void DeleteAllCells() { m_Cells.Clear(); }
@@ -141,6 +145,9 @@ public:
     bool GetValueRange(double range[2], bool withErrorBars) const;
     std::vector<double> GetValidValues() const;
     std::vector<double> GetValuesOrNaN() const;
+    // The same two readings into `out`, reusing its storage.
+    void GetValidValues(std::vector<double>* out) const;
+    void GetValuesOrNaN(std::vector<double>* out) const;
     std::vector<double> GetValidValuesInRows(int first, int end) const;
     std::vector<double> GetValidValuesByValidIndex(int first, int last) const;
     std::vector<std::string> GetUnstruckTexts() const;

@@ -32,6 +32,13 @@ double ValueToStore(double value)
     return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
 }
 
+// The same for many values, in place.
+void LimitForStoring(std::span<double> values)
+{
+    for (double& value : values)
+        value = ValueToStore(value);
+}
+
 }  // namespace
 
 // ---- Storage ----
@@ -63,9 +70,10 @@ int GColumn::AppendValue(double value, int n)
 
 int GColumn::AppendValues(const std::vector<double>& values)
 {
+    const int first = GetCellCount();
     m_Cells.Reserve(m_Cells.Values().size() + values.size());
-    for (double value : values)
-        m_Cells.AppendValidNumber(ValueToStore(value));
+    m_Cells.AppendValidNumbers(values);
+    LimitForStoring(m_Cells.ValuesToEdit(first, values.size()));
     return GetCellCount();
 }
 
@@ -160,21 +168,23 @@ bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
         return true;
     if (!AssertCheck(firstRow >= 0, kSourceName, __LINE__))
         return true;
-    const std::size_t end = static_cast<std::size_t>(firstRow) + values.size();
-    m_Cells.Reserve(end);
+    m_Cells.Reserve(static_cast<std::size_t>(firstRow) + values.size());
     GrowToRow(firstRow - 1);
-    // Rows the column has are overwritten; the rest are appended as they would be written
-    // into new empty cells, without making those cells first.
-    const std::size_t inside =
-        std::min<std::size_t>(values.size(), static_cast<std::size_t>(GetCellCount() - firstRow));
-    for (std::size_t i = 0; i < inside; ++i)
-        StoreNumberKeepingStrike(firstRow + static_cast<int>(i), ValueToStore(values[i]));
-    for (std::size_t i = inside; i < values.size(); ++i) {
-        const double stored = ValueToStore(values[i]);
-        m_Cells.AppendValidNumber(IsFiniteDouble(stored) ? ClampDoubleMagnitude(stored)
-                                                         : NoValue());
-    }
+    // One copy of the whole block, then one pass limiting it, instead of a cell at a time.
+    m_Cells.SetNumbersKeepingStrike(firstRow, values);
+    LimitForStoring(m_Cells.ValuesToEdit(firstRow, values.size()));
     return true;
+}
+
+std::vector<double> GColumn::ReplaceValues(std::vector<double>&& values)
+{
+    const bool shrinks = GetCellCount() > static_cast<int>(values.size());
+    LimitForStoring(values);
+    std::vector<double> held = m_Cells.ReplaceWithNumbersKeepingStrike(std::move(values));
+    // DeleteCells announces the rows it removed.
+    if (shrinks)
+        Broadcast(GDataMsg::kDataObjectChangedData, this);
+    return held;
 }
 
 void GColumn::SetCellFromText(int row, const std::string& text)
@@ -455,16 +465,33 @@ bool GColumn::GetMaxValue(double* out) const
 
 std::vector<double> GColumn::GetValidValues() const
 {
-    return GetValidValuesInRows(0, GetCellCount());
+    std::vector<double> values;
+    GetValidValues(&values);
+    return values;
 }
 
 std::vector<double> GColumn::GetValuesOrNaN() const
 {
     std::vector<double> values;
-    values.reserve(static_cast<std::size_t>(GetCellCount()));
-    for (int row = 0; row < GetCellCount(); ++row)
-        values.push_back(IsUsableNumber(row) ? m_Cells.Value(row) : NoValue());
+    GetValuesOrNaN(&values);
     return values;
+}
+
+void GColumn::GetValidValues(std::vector<double>* out) const
+{
+    out->clear();
+    for (int row = 0; row < GetCellCount(); ++row) {
+        if (IsUsableNumber(row))
+            out->push_back(m_Cells.Value(row));
+    }
+}
+
+void GColumn::GetValuesOrNaN(std::vector<double>* out) const
+{
+    out->resize(static_cast<std::size_t>(GetCellCount()));
+    for (int row = 0; row < GetCellCount(); ++row)
+        (*out)[static_cast<std::size_t>(row)] =
+            IsUsableNumber(row) ? m_Cells.Value(row) : NoValue();
 }
 
 std::vector<double> GColumn::GetValidValuesInRows(int first, int end) const

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -19,10 +22,13 @@
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Pace/PACENaN.h"
+#include "tests/support/CellBuilders.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DebugSinkRecorder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingCursorDisplay.h"
+#include "tests/support/RecordingObject.h"
 
 namespace {
 
@@ -581,4 +587,53 @@ TEST_F(GCalcColumnSourceTest, AnOverlongExpressionIsRefusedWithAMessage)
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     EXPECT_NE(source->ValidateDialogDefinition(record), 0);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+}
+
+TEST_F(GCalcColumnSourceTest, ARecomputeWritesEachRowAsTheCellRuleDoesAndCanBeUndone)
+{
+    // An output column edited since its last computation: a struck row, a text, an empty row,
+    // a cached display text and rows past the new result's length. The input makes a NaN, an
+    // infinity, a value past the magnitude limit and one below it.
+    GColumn* w = m_Build.Column(m_pRun, "W", {1.0, Cell::Empty(), 1e20, 1e-10, 4.0, -2.5});
+    GCalcColumnSource* source = Define("Cubed", "C", "\"W\"*\"W\"*\"W\"", {m_pRun->GetID()});
+    GColumn* output = Output(source);
+    output->SetCells({CellBuilders::Number(5.0, kCellStruckThrough), CellBuilders::Text("a"),
+                      CellBuilders::EmptyText(), CellBuilders::Number(1.0 / 3.0),
+                      CellBuilders::Number(6.0), CellBuilders::Number(7.0), CellBuilders::Text("b"),
+                      CellBuilders::Number(8.0)});
+    output->GetCellDisplayText(3);
+    int32_t edit = GPageMsg::kEditCell;
+    ASSERT_EQ(output->Message(GUndoMsg::kRecordUndo, &edit), 1);
+    const std::vector<GCell> edited = output->GetCells();
+    RecordingObject* listener = Listen(output);
+
+    ASSERT_EQ(source->FilterAllData(), 0);
+
+    const std::vector<double> inputs = w->GetValuesOrNaN();
+    const std::vector<GCell> cells = output->GetCells();
+    ASSERT_EQ(cells.size(), inputs.size()) << "the rows past the result went";
+    for (std::size_t row = 0; row < inputs.size(); ++row) {
+        const double x = inputs[row];
+        const double computed = x * x * x;
+        const double stored =
+            std::isnan(computed) ? PACE::GetNaN() : ClampDoubleMagnitude(computed);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(cells[row].GetValue()),
+                  std::bit_cast<std::uint64_t>(stored))
+            << "row " << row;
+        EXPECT_EQ(cells[row].GetKind(), kCellNumber) << "row " << row;
+        EXPECT_EQ(cells[row].GetStatus(), row == 0 ? kCellStruckThrough : kCellValid)
+            << "row " << row;
+        EXPECT_EQ(cells[row].GetText(), "") << "no text or stale display text, row " << row;
+    }
+    // The rows that went are announced, then the new values.
+    EXPECT_EQ(listener->CountOf(GDataMsg::kDataObjectChangedData), 2);
+
+    output->Message(GUndoMsg::kUndo, &edit);
+    const std::vector<GCell> restored = output->GetCells();
+    ASSERT_EQ(restored.size(), edited.size());
+    for (std::size_t row = 0; row < edited.size(); ++row) {
+        EXPECT_EQ(restored[row].GetValue(), edited[row].GetValue()) << "row " << row;
+        EXPECT_EQ(restored[row].GetStatus(), edited[row].GetStatus()) << "row " << row;
+        EXPECT_EQ(restored[row].GetText(), edited[row].GetText()) << "row " << row;
+    }
 }

@@ -56,7 +56,7 @@ public:
     {
         const int size = static_cast<int>(model.size());
         const int row = size > 0 ? Pick(size) : 0;
-        switch (Pick(14)) {
+        switch (Pick(16)) {
         case 0: {
             const GCell cell = Cell();
             const int n = Pick(4);
@@ -152,6 +152,29 @@ public:
             break;
         }
         case 13: AdoptSomeCells(store, model); break;
+        case 14: {
+            // A block of numbers from a row inside the store or at its end.
+            std::vector<double> values(static_cast<std::size_t>(Pick(5)));
+            for (double& value : values)
+                value = Value();
+            const int first = Pick(size + 1);
+            store.SetNumbersKeepingStrike(first, values);
+            WriteNumbersKeepingStrike(model, first, values);
+            break;
+        }
+        case 15: {
+            std::vector<double> values(static_cast<std::size_t>(Pick(size + 3)));
+            for (double& value : values)
+                value = Value();
+            const std::vector<double> expected = values;
+            const double* array = values.data();
+            store.ReplaceWithNumbersKeepingStrike(std::move(values));
+            if (!expected.empty())
+                EXPECT_EQ(store.Values().data(), array) << "the store takes the array itself";
+            WriteNumbersKeepingStrike(model, 0, expected);
+            model.resize(expected.size());
+            break;
+        }
         default: {
             std::vector<int> order(static_cast<std::size_t>(Pick(size + 3)));
             for (int& from : order)
@@ -196,6 +219,21 @@ public:
     }
 
 private:
+    // What GCell's own setters make of the rows from `first`: numbers, struck ones kept struck.
+    static void WriteNumbersKeepingStrike(std::vector<GCell>& model, int first,
+                                          const std::vector<double>& values)
+    {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::size_t row = static_cast<std::size_t>(first) + i;
+            if (row == model.size())
+                model.emplace_back();
+            const bool struck = model[row].GetStatus() == kCellStruckThrough;
+            model[row].SetValue(values[i]);
+            if (struck)
+                model[row].SetStatus(kCellStruckThrough);
+        }
+    }
+
     std::mt19937 m_Random;
 };
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GNumberText.h"
+#include "Pace/PACENaN.h"
 #include "tests/support/CellBuilders.h"
 
 namespace {
@@ -468,5 +470,120 @@ TEST_F(GColumnCellsTest, WritingManyValuesAtOnceEqualsWritingThemOneByOne)
             each = singleValid.SetNthValidValue(first + static_cast<int>(i), values[i]);
         EXPECT_EQ(all, each) << "round " << round;
         EXPECT_TRUE(sameCells(blockValid, singleValid)) << "SetNthValidValues, round " << round;
+    }
+}
+
+namespace {
+
+// Values whose stored form is easy to get wrong: NaNs of other bit patterns, infinities, a
+// negative zero, magnitudes past either limit and a denormal.
+std::vector<double> AwkwardValues()
+{
+    return {1.5,
+            -0.0,
+            kNaN,
+            std::bit_cast<double>(std::uint64_t{0x7FF0000000000001}),
+            std::bit_cast<double>(std::uint64_t{0xFFF8000000000000}),
+            std::bit_cast<double>(std::uint64_t{0x7FF8DEADBEEF0000}),
+            kInf,
+            -kInf,
+            2e25,
+            -3e30,
+            1e25,
+            1e-30,
+            -1e-27,
+            std::numeric_limits<double>::denorm_min(),
+            -123.25};
+}
+
+// The cell a column holds after a number was written into `cell`, by the cell rule: NaN stays
+// the one "no value" NaN, other values are limited in magnitude, and a struck cell stays struck.
+void WriteByCellRule(GCell& cell, double value)
+{
+    const bool struck = cell.GetStatus() == kCellStruckThrough;
+    cell.SetValue(std::isnan(value) ? PACE::GetNaN() : ClampDoubleMagnitude(value));
+    if (struck)
+        cell.SetStatus(kCellStruckThrough);
+}
+
+void ExpectCells(const GColumn& column, const std::vector<GCell>& expected, int round)
+{
+    const std::vector<GCell> cells = column.GetCells();
+    ASSERT_EQ(cells.size(), expected.size()) << "round " << round;
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(cells[row].GetValue()),
+                  std::bit_cast<std::uint64_t>(expected[row].GetValue()))
+            << "round " << round << " row " << row;
+        EXPECT_EQ(cells[row].GetStatus(), expected[row].GetStatus()) << "round " << round;
+        EXPECT_EQ(cells[row].GetKind(), expected[row].GetKind()) << "round " << round;
+        EXPECT_EQ(cells[row].GetText(), expected[row].GetText()) << "round " << round;
+    }
+}
+
+}  // namespace
+
+TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
+{
+    // Random columns of every kind of cell (cached display texts and odd statuses included)
+    // written with awkward values: SetValues, AppendValues and ReplaceValues against the cell
+    // rule applied row by row to a plain vector of cells.
+    std::mt19937 random(83);
+    const std::vector<double> awkward = AwkwardValues();
+    const auto cell = [&]() {
+        switch (random() % 6) {
+        case 0: return Number(static_cast<double>(random() % 100) - 50.0);
+        case 1: return Number(kNaN, kCellStruckThrough);
+        case 2: return EmptyText();
+        case 3: return Text("t:" + std::to_string(random() % 9), 1 + random() % 3);
+        case 4: {
+            GCell shown = Number(2.0 / 3.0);
+            shown.GetDisplayText(4, 0);
+            return shown;
+        }
+        default: return Number(1.0, 7);
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<GCell> cells(random() % 12);
+        for (GCell& c : cells)
+            c = cell();
+        std::vector<double> values(random() % 10);
+        for (double& v : values)
+            v = awkward[random() % awkward.size()];
+        const int first = static_cast<int>(random() % 14);
+
+        std::vector<GCell> expected = cells;
+        GCell padding;
+        padding.SetKind(kCellText);
+        if (expected.size() < first + values.size())
+            expected.resize(first + values.size(), padding);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            WriteByCellRule(expected[first + i], values[i]);
+        GColumn set;
+        set.SetCells(cells);
+        EXPECT_TRUE(set.SetValues(first, values));
+        ExpectCells(set, values.empty() ? cells : expected, round);
+
+        expected = cells;
+        for (double value : values) {
+            expected.emplace_back();
+            WriteByCellRule(expected.back(), value);
+        }
+        GColumn append;
+        append.SetCells(cells);
+        EXPECT_EQ(append.AppendValues(values), static_cast<int>(expected.size()));
+        ExpectCells(append, expected, round);
+
+        expected = cells;
+        expected.resize(values.size(), padding);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            WriteByCellRule(expected[i], values[i]);
+        GColumn replace;
+        replace.SetCells(cells);
+        std::vector<double> taken = values;
+        replace.ReplaceValues(std::move(taken));
+        ExpectCells(replace, expected, round);
+        if (HasFailure())
+            return;
     }
 }
