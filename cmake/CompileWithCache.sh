@@ -24,6 +24,11 @@ case "$output" in
   *.pch | *.gch) ;;
   *) exit 0 ;;
 esac
+# Without the list of files read, the cache hashes the header itself.
+if [ -z "$depfile" ] || [ ! -f "$depfile" ]; then
+  rm -f "$output.sum"
+  exit 0
+fi
 
 clone=${CCACHE_BASEDIR:-/nonexistent}
 {
