@@ -18,9 +18,10 @@
 
 #include "GSource/Math/GFunctionModel.h"
 #include "Pace/PACEEngine.h"
+#include "bench/support/Seconds.h"
 #include "tests/GSource/Math/LevenbergMarquardtFit.h"
 #include "tests/GSource/Math/NistDataset.h"
-#include "bench/support/Seconds.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -231,8 +232,8 @@ struct LmderFit {
 void BM_FitBesideLmder(benchmark::State& state, const Problem& problem, int startNumber)
 {
     PACE::Engine engine;  // parses custom models
-    const NistDataset data = NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/" +
-                                               problem.name + ".dat");
+    const NistDataset data =
+        NistDataset::Read(TestDataFolder() + "/nist-strd/" + problem.name + ".dat");
     if (data.x.empty()) {
         state.SkipWithError("the data set could not be read");
         return;

@@ -3,9 +3,10 @@
 # file halves a cold build. Each target precompiles its own copy, because the flags of the
 # targets differ (sanitizers, Qt's definitions).
 #
-# The compiler cache keeps working with them: `pch_defines` is in its sloppiness (see the top
-# CMakeLists.txt), and clang leaves the time stamp out of the precompiled file, so that a second
-# clone of the same commit builds from the cache.
+# The compiler cache keeps working with them: `pch_defines` is in its sloppiness, it hashes a
+# checksum of each header that leaves the clone's folder out (see the top CMakeLists.txt), and
+# clang leaves the time stamp out of the precompiled file, so that a second clone of the same
+# commit builds from the cache.
 
 set(TABULIX_PRECOMPILED_STD_HEADERS
     <algorithm> <array> <charconv> <cmath> <cstddef> <cstdint> <cstring> <functional>
@@ -18,6 +19,14 @@ set(TABULIX_PRECOMPILED_QT_HEADERS
     <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QGridLayout>
     <QGroupBox> <QHBoxLayout> <QImage> <QLabel> <QLineEdit> <QPainter> <QPushButton>
     <QRadioButton> <QString> <QTimer> <QVBoxLayout> <QWidget>)
+
+# clang is told to use a target's header the way g++ is, by `-include <header>` (the driver
+# finds `<header>.pch` beside it), instead of CMake's `-Xclang -include-pch -Xclang <file>`: the
+# compiler cache makes the paths of driver arguments relative to the clone, but not those it
+# passes through -Xclang.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+endif()
 
 # Precompiles the standard headers, and any further headers given, for each target in TARGETS;
 # with QT, Qt's widget headers too.

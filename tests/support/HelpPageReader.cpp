@@ -78,5 +78,3 @@ HelpPage ReadHelpPage(const std::string& path)
                            .toStdString();
     return page;
 }
-
-std::string InstalledHelpFolder() { return TABULIX_HELP_DIR; }

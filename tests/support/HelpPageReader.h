@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFolders.h"
+
 struct HelpPage {
     std::string m_Error;  // empty when the page is well formed
     std::string m_Title;
@@ -17,6 +19,3 @@ struct HelpPage {
 };
 
 HelpPage ReadHelpPage(const std::string& path);
-
-// The Help folder the build installs the pages into.
-std::string InstalledHelpFolder();

@@ -14,6 +14,7 @@
 
 #include "tests/GSource/Graphs/CurveFitBoxFixture.h"
 #include "tests/GSource/Math/NistDataset.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ class GUIHelperDataCurveFitReferenceTest : public CurveFitBoxFixture,
 TEST_P(GUIHelperDataCurveFitReferenceTest, TheWholeFitReachesTheCertifiedValues)
 {
     const ReferenceFit& c = GetParam();
-    const NistDataset data =
-        NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/" + c.name + ".dat");
+    const NistDataset data = NistDataset::Read(TestDataFolder() + "/nist-strd/" + c.name + ".dat");
     ASSERT_FALSE(data.x.empty());
     std::vector<Cell> x(data.x.begin(), data.x.end());
     std::vector<Cell> y(data.y.begin(), data.y.end());

@@ -15,6 +15,7 @@
 #include "tests/GSource/Math/NistDataset.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingObject.h"
+#include "tests/support/TestFolders.h"
 
 class GUIHelperDataIntegralTest : public RangeBoxFixture {
 protected:
@@ -77,8 +78,7 @@ TEST_F(GUIHelperDataIntegralTest, ComputingTellsTheListenersSoTheShadingFollows)
 // The area under a NIST data file's y over x, against a trapezoid sum written out here.
 TEST_F(GUIHelperDataIntegralTest, MatchesAnIndependentTrapezoidSumOfAReferenceFile)
 {
-    const NistDataset set =
-        NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/Misra1a.dat");
+    const NistDataset set = NistDataset::Read(TestDataFolder() + "/nist-strd/Misra1a.dat");
     ASSERT_GT(set.x.size(), 2u);
     std::vector<Cell> x(set.x.begin(), set.x.end());
     std::vector<Cell> y(set.y.begin(), set.y.end());

@@ -17,6 +17,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "tests/GSource/Graphs/RangeBoxFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ double CertifiedValue(const std::string& line)
 Univariate ReadUnivariate(const std::string& name)
 {
     Univariate u;
-    std::ifstream in(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/" + name + ".dat");
+    std::ifstream in(TestDataFolder() + "/nist-strd/" + name + ".dat");
     bool data = false;
     for (std::string line; std::getline(in, line);) {
         if (line.find("Sample Mean") == 0)

@@ -25,6 +25,7 @@
 #include "tests/GSource/Math/CurveFitFixture.h"
 #include "tests/GSource/Math/LevenbergMarquardtFit.h"
 #include "tests/GSource/Math/NistDataset.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -191,8 +192,7 @@ void ExpectTreeBits(GModelProgram& program, const GFunctionModel& model, double 
 // point x = 0.1 in the middle of a fit, sent the fit another way to fewer certified digits.
 TEST_F(GModelProgramTest, SquaresGiveTheTreeWalksBitsExactly)
 {
-    const NistDataset mgh09 =
-        NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/MGH09.dat");
+    const NistDataset mgh09 = NistDataset::Read(TestDataFolder() + "/nist-strd/MGH09.dat");
     ASSERT_FALSE(mgh09.x.empty());
     GFunctionModel* model = CustomModel("b1*(x^2+x*b2)/(x^2+x*b3+b4)");
     GModelProgram program;

@@ -16,6 +16,7 @@
 #include "tests/GSource/Math/CurveFitFixture.h"
 #include "tests/GSource/Math/LevenbergMarquardtFit.h"
 #include "tests/GSource/Math/NistDataset.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -199,8 +200,7 @@ protected:
 TEST_P(GNistReferenceFitTest, ReachesTheCertifiedValuesFromBothStarts)
 {
     const ReferenceCase& c = GetParam();
-    const NistDataset data =
-        NistDataset::Read(std::string(TABULIX_TEST_DATA_DIR) + "/nist-strd/" + c.name + ".dat");
+    const NistDataset data = NistDataset::Read(TestDataFolder() + "/nist-strd/" + c.name + ".dat");
     ASSERT_FALSE(data.x.empty()) << c.name;
     ASSERT_EQ(data.certified.size(), data.start1.size());
     const auto misses = kKnownMisses.find(c.name + (c.type == 1000 ? "" : " built-in"));
