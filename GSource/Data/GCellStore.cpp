@@ -295,7 +295,7 @@ std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<doub
     MakeNumbersKeepingStrike(0, std::min(count, m_Shapes.size()));
     m_Shapes.resize(count, kValidNumberShape);
     // Rows below the count kept no text or odd shape; the rest went.
-    m_Texts.clear();
+    m_Texts.Clear();
     m_RareShapes.clear();
     std::swap(m_Values, values);
     return std::move(values);
