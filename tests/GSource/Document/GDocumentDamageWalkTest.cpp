@@ -574,6 +574,15 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
     const std::size_t fftOutputs = fftToTable.find('\n', 1) + 1;
     const std::size_t firstOutput = fftToTable.find(' ', fftOutputs) + 1;
     fftToTable.replace(firstOutput, fftToTable.find(' ', firstOutput) - firstOutput, tableID);
+    // The histogram graph's source, whose expression carries the graph's bin size and start.
+    const std::string histogramSource =
+        "<ID>" + ValueOf(original, "<PageGraphHistogram>", "GraphPlotHistogramGraphDataSource");
+    std::string histogram = ValueOf(original, histogramSource, "CalcExpression");
+    const std::size_t binStart = histogram.find(", ") + 2;
+    std::string binStartNoNumber = histogram;
+    binStartNoNumber.replace(binStart, histogram.find(',', binStart) - binStart, "0.\xd9");
+    std::string binSizeNoNumber = histogram;
+    binSizeNoNumber.replace(histogram.find('(') + 1, binStart - 2 - histogram.find('(') - 1, "1x");
     const struct {
         const char* what;
         std::string anchor;
@@ -614,6 +623,12 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          columnID},
         {"a result box owned by a column", "<PageHelperDataIntegral>", "SubordinateToID", columnID},
         {"a table showing a data set", "<PageTable>", "TableColumn", " " + dataSetID + " 1 "},
+        {"a histogram's bin start that is no number", histogramSource, "CalcExpression",
+         binStartNoNumber},
+        {"a histogram's bin size that is no number", histogramSource, "CalcExpression",
+         binSizeNoNumber},
+        {"a histogram's expression without its bins", histogramSource, "CalcExpression",
+         "sum(1, 2)"},
     };
     for (const auto& each : cases) {
         int line = 0;
