@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GPageObjectKind.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GXMBLTag.h"
 
 namespace {
@@ -344,6 +347,46 @@ void GDocumentElementCheck::Leave()
         m_ObjectsWithoutID.push_back(left.line);
 }
 
+namespace {
+
+constexpr int kHistogramWordString = 20770;
+
+// Whether a histogram's expression begins as its graph writes it, "histogram(1, 0.5, ...": the
+// graph takes its bin size and start from there when it is read, so each must read whole.
+bool HistogramBinsReadWhole(const std::string& expression)
+{
+    const std::string head = LoadResourceString(kHistogramWordString) + "(";
+    if (expression.rfind(head, 0) != 0)
+        return false;
+    std::istringstream arguments(expression.substr(head.size()));
+    for (int i = 0; i < 2; ++i) {
+        std::string argument;
+        if (!std::getline(arguments, argument, ','))
+            return false;
+        const std::vector<std::string> words = Words(argument);
+        if (words.size() != 1 || !GDocumentElementCheck::IsWholeNumber(words[0]) ||
+            !std::isfinite(std::strtod(words[0].c_str(), nullptr)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value, int line)
+{
+    int32_t id = 0;
+    const std::vector<std::string> words = Words(value);
+    // An FFT graph names its source with the same element; its expression has no bins.
+    if (tag == kGraphPlotHistogramGraphDataSource && !m_Open.empty() &&
+        m_Open.back().tag == kPageGraphHistogram && words.size() == 1 &&
+        IsWholeInteger(words[0], &id))
+        m_HistogramSources.push_back(id);
+    if (tag == kCalcExpression && !m_Open.empty() && m_Open.back().tag == kCalcColumnSource &&
+        m_Open.back().hasID)
+        m_SourceBins[m_nCalcSourceID] = BinArguments{line, HistogramBinsReadWhole(value)};
+}
+
 void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
 {
     // An element of unknown name is passed over by every reader, whatever it holds.
@@ -360,6 +403,7 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
     }
     if (!ReadsWhole(tag, value, line))
         reader.ReportDamage(line);
+    NoteHistogramBins(tag, value, line);
 }
 
 void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& value, int line)
@@ -382,6 +426,8 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
         reader.ReportDamage(line);
         return;
     }
+    if (owner.tag == kCalcColumnSource)
+        m_nCalcSourceID = id;
     // Of two objects with one identifier, reading would renumber or drop the second: the
     // document is damaged from the first on.
     const auto [held, added] = m_SectionIDs.emplace(id, Holder{line, owner.tag});
@@ -520,5 +566,11 @@ void GDocumentElementCheck::CheckReferences(GFileIO& reader, const OutsideObject
                 reader.ReportDamage(reference.line);
         } else if (!Fits(reference.need, holderTag))
             reader.ReportDamage(reference.line);
+    }
+    // A histogram whose bins do not read would be read with bins other than the file's.
+    for (const int32_t source : m_HistogramSources) {
+        const auto bins = m_SourceBins.find(source);
+        if (bins != m_SourceBins.end() && !bins->second.whole)
+            reader.ReportDamage(bins->second.line);
     }
 }

@@ -64,6 +64,9 @@ private:
     void CheckIdentifier(GFileIO& reader, const std::string& value, int line);
     // Whether the value, in the form of the tag, reads whole; its references are noted.
     bool ReadsWhole(int tag, const std::string& value, int line);
+    // Notes the sources that histogram graphs name and the bins of each calculated column's
+    // expression.
+    void NoteHistogramBins(int tag, const std::string& value, int line);
     // The words from `first` up to `end` (0: the last), which must be `count`, are
     // identifiers of objects of the kind `need`.
     bool IsReferenceList(const std::vector<std::string>& tokens, std::size_t first,
@@ -93,4 +96,13 @@ private:
     std::vector<int> m_ObjectsWithoutID;
     // For the look once every identifier is known.
     std::vector<Reference> m_References;
+    // The sources that histogram graphs name, and for each calculated-column source whether
+    // its expression begins with the bin size and start that its graph takes from it.
+    struct BinArguments {
+        int line = 0;
+        bool whole = false;
+    };
+    std::vector<int32_t> m_HistogramSources;
+    std::unordered_map<int32_t, BinArguments> m_SourceBins;
+    int32_t m_nCalcSourceID = 0;  // the calculated-column source being looked through
 };

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -51,17 +53,19 @@ void Count(GStdObject* object, Holdings* holdings)
         Count(child, holdings);
 }
 
-// Seeded changes of one byte each to a text: a byte at a random place becomes another.
+// Seeded changes of one byte each to a text: a byte at a random place among the given ones
+// becomes another.
 class OneByteChanges {
 public:
-    OneByteChanges(std::string original, unsigned seed)
-        : m_Original(std::move(original)), m_Random(seed), m_Position(0, m_Original.size() - 1)
+    OneByteChanges(std::string original, unsigned seed, std::vector<std::size_t> places)
+        : m_Original(std::move(original)), m_Places(std::move(places)), m_Random(seed),
+          m_Place(0, m_Places.size() - 1)
     {}
     // The next changed text; `what` says which byte changed and how.
     std::string Next(std::string* what)
     {
         std::string text = m_Original;
-        const std::size_t at = m_Position(m_Random);
+        const std::size_t at = m_Places[m_Place(m_Random)];
         const char was = text[at];
         do
             text[at] = static_cast<char>(m_Byte(m_Random));
@@ -74,10 +78,36 @@ public:
 
 private:
     std::string m_Original;
+    std::vector<std::size_t> m_Places;
     std::mt19937 m_Random;
-    std::uniform_int_distribution<std::size_t> m_Position;
+    std::uniform_int_distribution<std::size_t> m_Place;
     std::uniform_int_distribution<int> m_Byte{0, 255};
 };
+
+// Every place of a text.
+std::vector<std::size_t> EveryPlace(const std::string& text)
+{
+    std::vector<std::size_t> places(text.size());
+    for (std::size_t at = 0; at < places.size(); ++at)
+        places[at] = at;
+    return places;
+}
+
+// The places of the cell lines of a text, their line ends included: the bytes between the line
+// end after each "<ColumnCells>" and the "</ColumnCells>" that follows.
+std::vector<std::size_t> CellLinePlaces(const std::string& text)
+{
+    const std::string begin = "<ColumnCells>\n";
+    const std::string end = "</ColumnCells>";
+    std::vector<std::size_t> places;
+    for (std::size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at)) {
+        at += begin.size();
+        const std::size_t last = text.find(end, at);
+        for (; at < last; ++at)
+            places.push_back(at);
+    }
+    return places;
+}
 
 // A number token in one form: decimal and hexadecimal texts by their value.
 std::string NumberInOneForm(const std::string& token)
@@ -97,25 +127,110 @@ std::string NumberInOneForm(const std::string& token)
     return *end == '\0' ? DoubleToDocumentText(value) : token;
 }
 
-// The number a cell line without a mark stands for, as the cell reader takes it: the number
-// at its start. Other lines stand for themselves.
+// The number a cell line without a mark stands for: the whole line as a number, a decimal
+// comma taken as the point. Other lines stand for themselves.
 std::string CellLineMeaning(const std::string& line)
 {
     if (line.empty() || line.find('Z') != std::string::npos)
         return line;
-    std::istringstream in(line);
-    double value = 0.0;
-    if (!(in >> value))
+    std::string number = line;
+    if (const std::size_t comma = number.find(','); comma != std::string::npos)
+        number[comma] = '.';
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value))
         return line;
     return DoubleToDocumentText(value);
 }
 
+// The value of an element on one line, between its begin tag and the next "<"; none when the
+// line holds no such element.
+std::optional<std::string> LineValue(const std::string& line, const std::string& tag)
+{
+    const std::string begin = "<" + tag + ">";
+    const std::size_t at = line.find(begin);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::size_t from = at + begin.size();
+    const std::size_t end = line.find('<', from);
+    return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// Whether a name is the text, or the text numbered ("mx+b 3").
+bool IsTextOrNumbered(const std::string& name, const std::string& text)
+{
+    if (name.rfind(text + " ", 0) != 0)
+        return name == text;
+    const std::string number = name.substr(text.size() + 1);
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A function model is named after its model string when it is read: a name that is neither the
+// string nor the string numbered stands for the string.
+void NameFunctionModelsAfterTheirModelStrings(std::vector<std::string>& lines)
+{
+    std::optional<std::size_t> nameLine;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find("<FunctionModel>") != std::string::npos)
+            nameLine.reset();
+        else if (LineValue(lines[i], "DataObjectName"))
+            nameLine = i;
+        else if (const auto modelString = LineValue(lines[i], "FunctionModelString");
+                 modelString && nameLine && !modelString->empty()) {
+            std::string& nameText = lines[*nameLine];
+            if (!IsTextOrNumbered(*LineValue(nameText, "DataObjectName"), *modelString))
+                nameText = "<DataObjectName>" + *modelString + "</DataObjectName>";
+            nameLine.reset();
+        }
+    }
+}
+
+// The bounds of a graph axis that is scaled from its data: an opened graph computes them
+// again. An axis is scaled from its data unless its scaling (written before its bounds) is 2,
+// by hand.
+class AxisScaling {
+public:
+    // Whether the line holds the bounds of an axis scaled from its data; notes the scalings.
+    bool IsDerived(const std::string& line)
+    {
+        for (Axis& axis : m_Axes) {
+            if (const auto scaling = LineValue(line, axis.scaling)) {
+                axis.fromData = *scaling != "2";
+                return false;
+            }
+            for (const char* bound : axis.bounds)
+                if (LineValue(line, bound))
+                    return axis.fromData;
+        }
+        if (line.find("<PageGraph") != std::string::npos)
+            for (Axis& axis : m_Axes)
+                axis.fromData = false;
+        return false;
+    }
+
+private:
+    struct Axis {
+        const char* scaling;
+        const char* bounds[2];
+        bool fromData = false;
+    };
+    Axis m_Axes[4] = {
+        {"GraphPlotXAutoscale", {"GraphPlotXMin", "GraphPlotXMax"}},
+        {"GraphPlotYAutoscale", {"GraphPlotYMin", "GraphPlotYMax"}},
+        {"GraphPlotHistogramBinAxisAutoscale",
+         {"GraphPlotHistogramBinAxisMin", "GraphPlotHistogramBinAxisMax"}},
+        {"GraphPlotHistogramCountsAxisAutoscale",
+         {"GraphPlotHistogramCountsAxisMin", "GraphPlotHistogramCountsAxisMax"}},
+    };
+};
+
 // What a document text means, line by line: the lines that every save or open rewrites (the
-// saving time, the build, the file name, bounds that follow the screen, a fit's coefficients, the
-// steps and axes that an FFT graph takes from its data) left out, bytes that are not UTF-8 taken as Windows-1252 as the
-// reader takes them, numbers in one form, blanks between values as one, lists of identifiers
-// in ascending order, and cell lines as the cell reader reads them (none for a column
-// that a source fills: they are computed again).
+// saving time, the build, the file name, bounds that follow the screen, a fit's coefficients,
+// the bounds of axes scaled from their data, the steps and axes that an FFT graph takes from
+// its data) left out, bytes that are not UTF-8 taken as Windows-1252 and entities decoded as the
+// reader takes them, function models named as the reader names them, numbers in one form,
+// blanks between values as one, lists of identifiers in ascending order, and cell lines as the
+// cell reader reads them (none for a column that a source fills: they are computed again).
 std::vector<std::string> Meaning(const std::string& bytes)
 {
     static const std::vector<std::string> rewritten = {
@@ -131,17 +246,20 @@ std::vector<std::string> Meaning(const std::string& bytes)
         "<GraphPlotHistogramBinAxisMax>", "<GraphPlotHistogramCountsAxisMin>",
         "<GraphPlotHistogramCountsAxisMax>"};
     std::vector<std::string> meaning;
-    std::istringstream lines(ToValidUtf8(bytes));
+    // Texts as the reader takes them: "&#10;" a line end, "&#177;" the plus-minus sign, a lone
+    // "&" itself. A line end inside a value, written or escaped, ends a line of the meaning, and
+    // a text box keeps its line ends as CR LF, whatever ended a line in the file.
+    const std::string text = UnescapeStreamTextAndSpecialCharacters(ToValidUtf8(bytes));
+    std::istringstream stream(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    NameFunctionModelsAfterTheirModelStrings(lines);
     bool inCells = false;
     bool inFFTGraph = false;
     bool computedColumn = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        // Texts as the reader takes them: "&#10;" a line end, a lone "&" itself.
-        line = UnescapeStreamText(line);
-        // A text box keeps its line ends as CR LF, whatever ended a line in the file.
-        line = ReplaceAll(ReplaceAll(line, "\r\n", "\n"), "\r", "\n");
+    AxisScaling scaling;
+    for (const std::string& line : lines) {
         const auto has = [&](const std::string& tag) {
             return line.find(tag) != std::string::npos;
         };
@@ -149,6 +267,8 @@ std::vector<std::string> Meaning(const std::string& bytes)
             inFFTGraph = true;
         if (has("</PageGraphFFT>"))
             inFFTGraph = false;
+        if (scaling.IsDerived(line))
+            continue;
         if (has("<ColumnCells>") && !has("</ColumnCells>")) {
             inCells = true;
             meaning.push_back(line);
@@ -315,7 +435,7 @@ TEST_F(GDocumentDamageWalkTest, EveryCutAndByteChangeOpensWholeOrGivesTheDamageM
         OpenText(original, &ignored);
     }
 
-    OneByteChanges changes(original, 58);
+    OneByteChanges changes(original, 58, EveryPlace(original));
     for (int change = 0; change < 300; ++change) {
         std::string what;
         const std::string text = changes.Next(&what);
@@ -323,12 +443,26 @@ TEST_F(GDocumentDamageWalkTest, EveryCutAndByteChangeOpensWholeOrGivesTheDamageM
     }
 }
 
-// Of 500 one-byte changes of a document holding every kind of object, none opens silently
-// with content other than the file's: each is refused with the damage message, reported, or
-// opens holding what the changed file says (or, for a change in what no reader takes, what the
-// original said).
-TEST_F(GDocumentDamageWalkTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyDifferent)
+// A walk of one-byte changes of a document holding every kind of object: its seed, how many
+// changes, and whether they fall anywhere or only inside cell lines.
+struct DamageWalk {
+    const char* name;
+    unsigned seed;
+    int changes;
+    bool insideCellLines;
+};
+
+void PrintTo(const DamageWalk& walk, std::ostream* out) { *out << walk.name; }
+
+class GDocumentDamageWalkByteTest : public GDocumentDamageWalkTest,
+                                    public ::testing::WithParamInterface<DamageWalk> {};
+
+// No one-byte change opens silently with content other than the file's: each is refused with
+// the damage message, reported, or opens holding what the changed file says (another valid
+// document) or, for a change in what no reader takes, what the original said.
+TEST_P(GDocumentDamageWalkByteTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyDifferent)
 {
+    const DamageWalk& walk = GetParam();
     const std::string original = SavedEveryKindDocument();
     ASSERT_NE(original, "");
     for (const char* kind :
@@ -344,11 +478,14 @@ TEST_F(GDocumentDamageWalkTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyD
     const std::vector<std::string> originalMeaning = Meaning(Written());
     ASSERT_EQ(FirstDifference(Meaning(original), originalMeaning), "");
     const std::string damage = fs::path(m_Path).filename().string() + " is damaged from line ";
+    std::vector<std::size_t> places =
+        walk.insideCellLines ? CellLinePlaces(original) : EveryPlace(original);
+    ASSERT_GT(places.size(), 100u);
 
     int refused = 0, reported = 0, asTheFile = 0, asTheOriginal = 0;
     std::vector<std::string> different;
-    OneByteChanges changes(original, 68);
-    for (int change = 0; change < 500; ++change) {
+    OneByteChanges changes(original, walk.seed, std::move(places));
+    for (int change = 0; change < walk.changes; ++change) {
         std::string what;
         const std::string text = changes.Next(&what);
         std::string shown;
@@ -373,10 +510,24 @@ TEST_F(GDocumentDamageWalkTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyD
     for (const std::string& each : different)
         list += each + "\n";
     EXPECT_TRUE(different.empty()) << different.size() << " opened silently different:\n" << list;
-    std::cout << "refused " << refused << ", reported " << reported << ", opened as the file "
-              << asTheFile << ", as the original " << asTheOriginal << ", silently different "
-              << different.size() << "\n";
+    std::cout << walk.name << ": refused " << refused << ", reported " << reported
+              << ", opened as the file " << asTheFile << ", as the original " << asTheOriginal
+              << ", silently different " << different.size() << "\n";
 }
+
+const auto kWalkName = [](const ::testing::TestParamInfo<DamageWalk>& info) {
+    return std::string(info.param.name);
+};
+
+INSTANTIATE_TEST_SUITE_P(Walks, GDocumentDamageWalkByteTest,
+                         ::testing::Values(DamageWalk{"Anywhere68", 68, 500, false}), kWalkName);
+
+// The longer walks take minutes each in the sanitizer build: run them by hand with
+// --gtest_also_run_disabled_tests --gtest_filter='DISABLED_LongWalks/*'.
+INSTANTIATE_TEST_SUITE_P(DISABLED_LongWalks, GDocumentDamageWalkByteTest,
+                         ::testing::Values(DamageWalk{"Anywhere2026", 2026, 1000, false},
+                                           DamageWalk{"InsideCellLines2026", 2026, 300, true}),
+                         kWalkName);
 
 namespace {
 
@@ -423,6 +574,15 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
     const std::size_t fftOutputs = fftToTable.find('\n', 1) + 1;
     const std::size_t firstOutput = fftToTable.find(' ', fftOutputs) + 1;
     fftToTable.replace(firstOutput, fftToTable.find(' ', firstOutput) - firstOutput, tableID);
+    // The histogram graph's source, whose expression carries the graph's bin size and start.
+    const std::string histogramSource =
+        "<ID>" + ValueOf(original, "<PageGraphHistogram>", "GraphPlotHistogramGraphDataSource");
+    std::string histogram = ValueOf(original, histogramSource, "CalcExpression");
+    const std::size_t binStart = histogram.find(", ") + 2;
+    std::string binStartNoNumber = histogram;
+    binStartNoNumber.replace(binStart, histogram.find(',', binStart) - binStart, "0.\xd9");
+    std::string binSizeNoNumber = histogram;
+    binSizeNoNumber.replace(histogram.find('(') + 1, binStart - 2 - histogram.find('(') - 1, "1x");
     const struct {
         const char* what;
         std::string anchor;
@@ -463,6 +623,12 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          columnID},
         {"a result box owned by a column", "<PageHelperDataIntegral>", "SubordinateToID", columnID},
         {"a table showing a data set", "<PageTable>", "TableColumn", " " + dataSetID + " 1 "},
+        {"a histogram's bin start that is no number", histogramSource, "CalcExpression",
+         binStartNoNumber},
+        {"a histogram's bin size that is no number", histogramSource, "CalcExpression",
+         binSizeNoNumber},
+        {"a histogram's expression without its bins", histogramSource, "CalcExpression",
+         "sum(1, 2)"},
     };
     for (const auto& each : cases) {
         int line = 0;
