@@ -11,6 +11,12 @@ public:
     void SetPortrait(bool) override {}
     void SetOutputFileName(const std::string&) override {}
     bool IsPDFPrinter() override { return false; }
+    std::string GetLastFileName() const override { return {}; }
+    void SetPaperSizeID(int) override {}
+    int GetPaperSizeID() const override { return kLetterPaperID; }
+    void SetMarginsInInches(const PageMargins&) override {}
+    PageMargins GetMarginsInInches() const override { return {}; }
+    bool HasChosenMargins() const override { return false; }
     bool Begin(const std::string&) override { return false; }
     bool NewPage() override { return false; }
     bool End() override { return false; }

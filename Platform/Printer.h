@@ -22,8 +22,21 @@ struct PrinterMetrics {
     bool operator==(const PrinterMetrics&) const = default;
 };
 
+// Margins in inches: left, top, right and bottom.
+struct PageMargins {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    bool operator==(const PageMargins&) const = default;
+};
+
 class Printer {
 public:
+    // Letter, the paper of a printer until the page setup chooses another. Paper sizes are
+    // numbered as Qt numbers them (QPageSize::PageSizeId, in which Letter is 0).
+    static constexpr int kLetterPaperID = 0;
+
     virtual ~Printer() = default;
 
     // The metrics in the orientation last asked for.
@@ -35,6 +48,18 @@ public:
     virtual void SetOutputFileName(const std::string& path) = 0;
     // True when the printer writes PDF files rather than printing.
     virtual bool IsPDFPrinter() = 0;
+    // The file the last PDF job wrote (or was to write), proposed for the next one; empty when
+    // there was none.
+    virtual std::string GetLastFileName() const = 0;
+
+    // The page setup: the paper, and the margins chosen, in inches, in the orientation they
+    // were chosen for. Until margins are chosen a PDF printer keeps its default margins and a
+    // real printer its own.
+    virtual void SetPaperSizeID(int id) = 0;
+    virtual int GetPaperSizeID() const = 0;
+    virtual void SetMarginsInInches(const PageMargins& margins) = 0;
+    virtual PageMargins GetMarginsInInches() const = 0;
+    virtual bool HasChosenMargins() const = 0;
 
     // A job: Begin opens the first page, NewPage starts the next one, End finishes the job.
     // Each answers false when it fails; after a failed Begin there is no job.

@@ -52,6 +52,9 @@ void GStdUndoObject::CopyInto(GStdObject* target)
 
 void GStdUndoObject::CopyWithChildrenInto(GStdObject* target)
 {
+    GStdUndoObject::CopyInto(target);
+    if (target == nullptr)
+        return;
     target->CopyFrom(this);
     target->ReplaceChildren(CloneChildren());
     DetachSnapshot(target);
@@ -70,6 +73,19 @@ int32_t GStdUndoObject::CopyDataFrom(GStdObject* snapshot)
         SetUndoList(undoable->GetUndoList());
         SetRedoList(undoable->GetRedoList());
     }
+    return answer;
+}
+
+int32_t GStdUndoObject::RestoreWithChildrenFrom(GStdObject* snapshot,
+                                                const std::function<void()>& afterBase)
+{
+    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
+        return 0;
+    CopyFrom(snapshot);
+    RestoreChildren(snapshot->GetChildList(), nullptr);
+    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
+    if (afterBase)
+        afterBase();
     return answer;
 }
 

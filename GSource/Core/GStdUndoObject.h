@@ -3,6 +3,8 @@
 // copies made by Clone and are restored by CopyDataFrom.
 #pragma once
 
+#include <functional>
+
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GUndo.h"
 
@@ -26,9 +28,13 @@ public:
     void CopyInto(GStdObject* target) override;
     // The base restore; then the snapshot's undo and redo lists are taken over.
     int32_t CopyDataFrom(GStdObject* snapshot) override;
-    // For containers' CopyInto: the target takes this object's fields and clones of its
-    // children, then is detached (DetachSnapshot).
+    // A container's CopyInto: the base copy, then the target takes this object's fields and
+    // clones of its children, and is detached (DetachSnapshot).
     void CopyWithChildrenInto(GStdObject* target);
+    // A container's CopyDataFrom: its fields (CopyFrom) and children as the snapshot's, the
+    // base restore, then what the container does after (afterBase, may be empty). 0 without a
+    // snapshot.
+    int32_t RestoreWithChildrenFrom(GStdObject* snapshot, const std::function<void()>& afterBase);
     // A snapshot lives outside the tree, often longer than the original's parent: it keeps no
     // parent and hears no broadcasts.
     static void DetachSnapshot(GStdObject* target);

@@ -42,23 +42,9 @@ public:
     // The value as an output stream writes a double by default (six significant digits).
     std::string GetValueText() const;
 
-    // Ordering used by the data-set sort. For two cells of the same kind of which at least one
-    // is not valid both comparisons answer true, so a sort must not assume a strict ordering.
-    bool LessThan(const GCell& other) const;
-    bool GreaterThan(const GCell& other) const;
-
 private:
-    // What LessThan and GreaterThan share: a cell that is not a number against a number cell
-    // answers false, other cells of different kinds and cells not both valid answer true, and
-    // two valid cells of one kind answer what validOrder says of them.
-    template <class ValidOrder>
-    bool ComparedWith(const GCell& other, ValidOrder validOrder) const;
-
     double m_Value = 0.0;
     std::string m_Text;
     int32_t m_nStatus = kCellEmpty;
     int32_t m_nKind = kCellNumber;
 };
-
-bool CompareCellsAscending(const GCell& a, const GCell& b);
-bool CompareCellsDescending(const GCell& a, const GCell& b);

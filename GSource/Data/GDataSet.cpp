@@ -481,23 +481,12 @@ void GDataSet::CopyFrom(GStdObject* source)
 
 GStdObject* GDataSet::Clone() { return CloneAs<GDataSet>(); }
 
-void GDataSet::CopyInto(GStdObject* target)
-{
-    GStdUndoObject::CopyInto(target);
-    if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
-        return;
-    CopyWithChildrenInto(target);
-}
+void GDataSet::CopyInto(GStdObject* target) { CopyWithChildrenInto(target); }
 
 int32_t GDataSet::CopyDataFrom(GStdObject* snapshot)
 {
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    GDataSet::CopyFrom(snapshot);
-    RestoreChildren(snapshot->GetChildList(), nullptr);
-    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
-    SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr);
-    return answer;
+    return RestoreWithChildrenFrom(
+        snapshot, [] { SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr); });
 }
 
 int32_t GDataSet::GetUndoKind(int32_t message)

@@ -71,24 +71,14 @@ void GDataWorld::CopyFrom(GStdObject* source)
 
 GStdObject* GDataWorld::Clone() { return CloneAs<GDataWorld>(); }
 
-void GDataWorld::CopyInto(GStdObject* target)
-{
-    GStdUndoObject::CopyInto(target);
-    if (target == nullptr)
-        return;
-    CopyWithChildrenInto(target);
-}
+void GDataWorld::CopyInto(GStdObject* target) { CopyWithChildrenInto(target); }
 
 int32_t GDataWorld::CopyDataFrom(GStdObject* snapshot)
 {
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    GDataWorld::CopyFrom(snapshot);
-    RestoreChildren(snapshot->GetChildList(), nullptr);
-    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
-    SendMessageToChildren(GCoreMsg::kSetBroadcastingEnabled, nullptr, false);
-    SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr);
-    return answer;
+    return RestoreWithChildrenFrom(snapshot, [this] {
+        SendMessageToChildren(GCoreMsg::kSetBroadcastingEnabled, nullptr, false);
+        SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr);
+    });
 }
 
 // ---- Undo ----

@@ -113,14 +113,10 @@ void GPage::CopyInto(GStdObject* target)
 
 int32_t GPage::CopyDataFrom(GStdObject* snapshot)
 {
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    RestoreChildren(snapshot->GetChildList(), nullptr);
-    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
-    SendMessageToID(GFixedObjectID::kMainWindow, GQZMsg::kUpdateToolbars, nullptr);
-    Invalidate();
-    return answer;
+    return RestoreWithChildrenFrom(snapshot, [this] {
+        SendMessageToID(GFixedObjectID::kMainWindow, GQZMsg::kUpdateToolbars, nullptr);
+        Invalidate();
+    });
 }
 
 // ---- Undo ----

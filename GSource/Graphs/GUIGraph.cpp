@@ -119,25 +119,6 @@ void GUIGraph::CopyFrom(GStdObject* source)
     m_TitleColor = graph->m_TitleColor;
 }
 
-void GUIGraph::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIGraph::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIGraph::GetUndoDataDeleter() { return &GStdUndoObject::DeleteUndoData; }
-
 void GUIGraph::PrepareForRead() { ClearTraces(); }
 
 // ---- Page-object answers ----

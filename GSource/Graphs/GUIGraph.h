@@ -60,9 +60,6 @@ public:
     // ---- Base-object and page-object operations ----
     // The page-object part, then the title and its colour; nothing else of the base.
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     // See the message list in GUIGraph.cpp; every other message goes to the page object.
     int32_t Message(int32_t message, void* data) override;
     bool IsEnabledForMessage(int32_t message) override;

@@ -404,18 +404,6 @@ void GUIGraphCartesian::CopyFrom(GStdObject* source)
     m_ZoomStack = graph->m_ZoomStack;
 }
 
-void GUIGraphCartesian::CopyInto(GStdObject* target) { GUIGraph::CopyInto(target); }
-
-int32_t GUIGraphCartesian::CopyDataFrom(GStdObject* snapshot)
-{
-    return GUIGraph::CopyDataFrom(snapshot);
-}
-
-GUndoObject::Deleter GUIGraphCartesian::GetUndoDataDeleter()
-{
-    return &GStdUndoObject::DeleteUndoData;
-}
-
 bool GUIGraphCartesian::PasteData(int32_t kind, void* data)
 {
     return GStdObject::PasteData(kind, data);

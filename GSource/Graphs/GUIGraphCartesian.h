@@ -85,9 +85,6 @@ public:
     static GOptionsProblem ValidateYAxisOptions(const GYAxisOptions& y);
     void CopyFrom(GStdObject* source) override;
     GStdObject* Clone() override { return CloneAs<GUIGraphCartesian>(); }
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     // Nothing is pasted into a graph.
     bool PasteData(int32_t kind, void* data) override;
 

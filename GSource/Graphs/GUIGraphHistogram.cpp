@@ -731,27 +731,18 @@ GStdObject* GUIGraphHistogram::Clone()
     return copy;
 }
 
-void GUIGraphHistogram::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
 int32_t GUIGraphHistogram::CopyDataFrom(GStdObject* snapshot)
 {
     auto* other = dynamic_cast<GUIGraphHistogram*>(snapshot);
     if (!AssertCheck(other != nullptr, kSourceName, __LINE__))
         return 0;
     const bool binningDiffers = other->m_BinSize != m_BinSize || other->m_BinStart != m_BinStart;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    if (binningDiffers) {
-        SetBinning(m_BinSize, m_BinStart);
-        Autoscale(kAutoscaleEachAxis);
-    }
-    Invalidate();
-    return answer;
+    return RestoreFrom(snapshot, [&] {
+        if (binningDiffers) {
+            SetBinning(m_BinSize, m_BinStart);
+            Autoscale(kAutoscaleEachAxis);
+        }
+    });
 }
 
 // ---- Stream and dump ----

@@ -46,7 +46,6 @@ public:
     // ---- Base-object and page-object operations ----
     void CopyFrom(GStdObject* source) override;
     GStdObject* Clone() override;
-    void CopyInto(GStdObject* target) override;
     int32_t CopyDataFrom(GStdObject* snapshot) override;
     // See the message list in GUIGraphHistogram.cpp.
     int32_t Message(int32_t message, void* data) override;

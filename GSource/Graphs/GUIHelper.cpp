@@ -72,25 +72,6 @@ void GUIHelper::CopyFrom(GStdObject* source)
     m_TextLines = box->m_TextLines;
 }
 
-void GUIHelper::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIHelper::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIHelper::GetUndoDataDeleter() { return &GStdUndoObject::DeleteUndoData; }
-
 // ---- Geometry ----
 
 GDoublePoint GUIHelper::GetMinimumSize()

@@ -65,9 +65,6 @@ public:
     void Initialize() override;
     // The page-object part, then the font and the text lines (another result box only).
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     // Empty bounds: 0.5 by 0.2 inch; otherwise the current size, so a box never shrinks
     // through the page's resize rules.
     GDoublePoint GetMinimumSize() override;

@@ -154,10 +154,6 @@ public:
     // points were done before one made the fit stop (n when none did).
     int EvaluateWithDerivativesAt(const double* x, int n, const double* c, double* y, double* dyda,
                                   int stride);
-    // On (as made), the fit callback of a custom model runs the trees' compiled program; off,
-    // it walks the trees at every point. Both give the same bits: turning it off lets whole
-    // fits be checked against the walk.
-    void SetCompiledEvaluation(bool compiled) { m_bCompiledEvaluation = compiled; }
     // Mean of the two one-sided slopes over one step span/n around x; 0 for no step.
     double GetSlope(double x, double span, int n) const;
     // Brings the phase C of a sine model into -pi..pi (or -180..180 degrees).
@@ -216,6 +212,9 @@ private:
     int m_nIterationLimit = 100;
     std::vector<double> m_TrialCoefficients;  // scratch of the custom derivative call
     std::array<bool, GModelProgram::kMostPoints> m_BadPoints{};  // of the call at several points
-    GModelProgram m_Program;                  // the trees compiled; empty without them
-    bool m_bCompiledEvaluation = true;        // the fit callback may run m_Program
+    GModelProgram m_Program;  // the trees compiled; empty without them
+
+    // The fit callback runs m_Program where it can and walks the trees otherwise; both give the
+    // same bits, which the tests check on whole fits by taking the program away.
+    friend struct FunctionModelTreeWalk;
 };

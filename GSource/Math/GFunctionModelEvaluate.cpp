@@ -360,8 +360,7 @@ int GFunctionModel::EvaluateCustomWithDerivatives(double x, const double* c, dou
         m_nFitErrorCode = kFitInvalidArgument;
         return 0;
     }
-    if (m_bCompiledEvaluation && !m_Program.IsEmpty() &&
-        static_cast<int>(count) <= m_Program.GetDerivativeCount() &&
+    if (!m_Program.IsEmpty() && static_cast<int>(count) <= m_Program.GetDerivativeCount() &&
         m_Program.Evaluate(x, c, static_cast<int>(count), y, dyda))
         return 1;
     // A domain error at this point: the trees give each answer its own bad-point value.
@@ -374,9 +373,8 @@ bool GFunctionModel::EvaluateCustomPoints(const double* x, int n, const double* 
 {
     const size_t count = static_cast<size_t>(std::max(m_nNumCoefficients, 0));
     if (m_nModelType != kCustom || m_pModelTree == nullptr || m_DerivativeTrees.size() < count ||
-        m_DerivativeTrees.size() < m_Coefficients.size() || !m_bCompiledEvaluation ||
-        m_Program.IsEmpty() || static_cast<int>(count) > m_Program.GetDerivativeCount() ||
-        n > GModelProgram::kMostPoints)
+        m_DerivativeTrees.size() < m_Coefficients.size() || m_Program.IsEmpty() ||
+        static_cast<int>(count) > m_Program.GetDerivativeCount() || n > GModelProgram::kMostPoints)
         return false;
     bool* bad = m_BadPoints.data();
     m_Program.EvaluatePoints(x, n, c, static_cast<int>(count), y, dyda, stride, bad);

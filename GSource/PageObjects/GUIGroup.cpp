@@ -487,5 +487,3 @@ int32_t GUIGroup::CopyDataFrom(GStdObject* snapshot)
     Invalidate();
     return answer;
 }
-
-GUndoObject::Deleter GUIGroup::GetUndoDataDeleter() { return &GStdUndoObject::DeleteUndoData; }

@@ -34,7 +34,6 @@ public:
     bool OSInitialize() override { return true; }
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     void OffsetBy(double dx, double dy) override;
     GDoublePoint GetMinimumSize() override;
     void SetBoundsChecked(GDoubleRect bounds) override;

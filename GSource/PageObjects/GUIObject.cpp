@@ -127,6 +127,27 @@ void GUIObject::CopyIntoBase(GStdObject* target)
         object->SetOSData(nullptr);
 }
 
+void GUIObject::CopyInto(GStdObject* target)
+{
+    CopyIntoBase(target);
+    if (target != nullptr)
+        target->CopyFrom(this);
+}
+
+int32_t GUIObject::CopyDataFrom(GStdObject* snapshot) { return RestoreFrom(snapshot, {}); }
+
+int32_t GUIObject::RestoreFrom(GStdObject* snapshot, const std::function<void()>& afterBase)
+{
+    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
+        return 0;
+    CopyFrom(snapshot);
+    const int32_t answer = CopyDataFromBase(snapshot);
+    if (afterBase)
+        afterBase();
+    Invalidate();
+    return answer;
+}
+
 int32_t GUIObject::CopyDataFromBase(GStdObject* snapshot)
 {
     if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))

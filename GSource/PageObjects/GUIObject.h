@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -47,10 +48,10 @@ public:
     // A new object of this type from the object factory, filled by CopyInto; null (with an
     // assertion) when the factory makes none or something that is not a page object.
     GStdObject* Clone() override;
-    // Each kind: CopyIntoBase, then its own state into the target.
-    void CopyInto(GStdObject* target) override = 0;
-    // Each kind: its own state from the snapshot, then CopyDataFromBase.
-    int32_t CopyDataFrom(GStdObject* snapshot) override = 0;
+    // The undoable base part (CopyIntoBase), then the kind's own state through CopyFrom.
+    void CopyInto(GStdObject* target) override;
+    // RestoreFrom with nothing of the kind's own to do.
+    int32_t CopyDataFrom(GStdObject* snapshot) override;
     // See the message list in GUIObject.cpp; every other message goes to the undoable base.
     int32_t Message(int32_t message, void* data) override;
     void DebugTrace() override;
@@ -60,7 +61,6 @@ public:
     // BackgroundTransparent, BackgroundColor, AddNewData and Locked.
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override = 0;
 
     // ---- Geometry ----
     virtual void OffsetBy(double dx, double dy);
@@ -219,6 +219,10 @@ protected:
     // The base parts of the kinds' CopyInto and CopyDataFrom.
     void CopyIntoBase(GStdObject* target);
     int32_t CopyDataFromBase(GStdObject* snapshot);
+    // A kind's restore from a snapshot: its state through CopyFrom, the base part, then what
+    // the kind does after (afterBase, may be empty) before the object is redrawn. 0 without a
+    // snapshot.
+    int32_t RestoreFrom(GStdObject* snapshot, const std::function<void()>& afterBase);
 
     GDoubleRect m_Bounds;
     GDoubleRect m_OldBounds;

@@ -107,25 +107,6 @@ void GUIShape::CopyFrom(GStdObject* source)
     SetContentTransparent(shape->m_bContentTransparent);
 }
 
-void GUIShape::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUIShape::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    Invalidate();
-    return answer;
-}
-
-GUndoObject::Deleter GUIShape::GetUndoDataDeleter() { return &GStdUndoObject::DeleteUndoData; }
-
 GDoublePoint GUIShape::GetMinimumSize() { return {kShapeMinimumSize, kShapeMinimumSize}; }
 
 // ---- Stream and dump ----

@@ -19,13 +19,10 @@ public:
 
     // The base part; a shape's own fields only from a shape of the same kind.
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
     void DebugTrace() override;
     bool OSInitialize() override { return true; }
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     GDoublePoint GetMinimumSize() override;
     bool IsBackgroundTransparent() const override { return m_bContentTransparent; }
     // The outer half of the edge, which the pen draws centred on the bounds, and a pixel for

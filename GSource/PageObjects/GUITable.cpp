@@ -165,25 +165,6 @@ void GUITable::CopyFrom(GStdObject* source)
     m_bDisplayBlackAndWhite = table->m_bDisplayBlackAndWhite;
 }
 
-void GUITable::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
-int32_t GUITable::CopyDataFrom(GStdObject* snapshot)
-{
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    CopyFrom(snapshot);
-    const int32_t result = CopyDataFromBase(snapshot);
-    Invalidate();
-    return result;
-}
-
-GUndoObject::Deleter GUITable::GetUndoDataDeleter() { return &GStdUndoObject::DeleteUndoData; }
-
 int32_t GUITable::Message(int32_t message, void* data)
 {
     switch (message) {

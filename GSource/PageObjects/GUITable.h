@@ -57,9 +57,6 @@ public:
     ~GUITable() override;
 
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
-    int32_t CopyDataFrom(GStdObject* snapshot) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     int32_t Message(int32_t message, void* data) override;
     GDoublePoint GetMinimumSize() override { return GDoublePoint(1.0, 2.0); }
     bool HitTestInterior(const GMouseEvent* /*event*/) override { return true; }

@@ -243,27 +243,16 @@ void GUIText::CopyFrom(GStdObject* source)
     m_bMakeAllTextVisible = text->m_bMakeAllTextVisible;
 }
 
-void GUIText::CopyInto(GStdObject* target)
-{
-    CopyIntoBase(target);
-    if (target != nullptr)
-        target->CopyFrom(this);
-}
-
 int32_t GUIText::CopyDataFrom(GStdObject* snapshot)
 {
     auto* text = dynamic_cast<GUIText*>(snapshot);
     if (!AssertCheck(text != nullptr, kSourceName, __LINE__))
         return 0;
-    CopyFrom(snapshot);
-    const int32_t answer = CopyDataFromBase(snapshot);
-    if (text->m_bHasTextSelection)
-        ActivateEdit(std::string());
-    Invalidate();
-    return answer;
+    return RestoreFrom(snapshot, [&] {
+        if (text->m_bHasTextSelection)
+            ActivateEdit(std::string());
+    });
 }
-
-GUndoObject::Deleter GUIText::GetUndoDataDeleter() { return &GStdUndoObject::DeleteUndoData; }
 
 GDoublePoint GUIText::GetMinimumSize() { return {kTextMinimumSize, kTextMinimumSize}; }
 

@@ -38,7 +38,6 @@ public:
 
     // ---- Base-object operations ----
     void CopyFrom(GStdObject* source) override;
-    void CopyInto(GStdObject* target) override;
     // Restores the snapshot; an editor that was open in it opens again.
     int32_t CopyDataFrom(GStdObject* snapshot) override;
     int32_t Message(int32_t message, void* data) override;
@@ -54,7 +53,6 @@ public:
     // The PageText element (also for type 50).
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
-    GUndoObject::Deleter GetUndoDataDeleter() override;
     GDoublePoint GetMinimumSize() override;
     bool IsBackgroundTransparent() const override { return m_bBackgroundTransparent; }
     int32_t GetCursorType(int32_t code, const GMouseEvent* event) override;

@@ -19,12 +19,6 @@ GDeviceCancelScope::~GDeviceCancelScope() { g_pCurrentScope = m_pOuter; }
 
 GDeviceCancelScope* GDeviceCancelScope::Current() { return g_pCurrentScope; }
 
-void GDeviceCancelScope::CancelCurrent()
-{
-    if (g_pCurrentScope != nullptr)
-        g_pCurrentScope->Cancel();
-}
-
 void GDeviceCancelScope::BeforeTurn()
 {
     if (m_bGaveTurn)

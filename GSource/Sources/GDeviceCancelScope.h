@@ -17,8 +17,6 @@ public:
 
     // The innermost living scope; null outside every scope.
     static GDeviceCancelScope* Current();
-    // Cancels the innermost scope (nothing outside every scope).
-    static void CancelCurrent();
 
     void Cancel() { m_bCancelled = true; }
     bool IsCancelled() const { return m_bCancelled; }

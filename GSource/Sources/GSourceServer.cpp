@@ -85,23 +85,13 @@ void GSourceServer::CopyFrom(GStdObject* source)
 
 GStdObject* GSourceServer::Clone() { return CloneAs<GSourceServer>(); }
 
-void GSourceServer::CopyInto(GStdObject* target)
-{
-    GStdUndoObject::CopyInto(target);
-    if (target == nullptr)
-        return;
-    CopyWithChildrenInto(target);
-}
+void GSourceServer::CopyInto(GStdObject* target) { CopyWithChildrenInto(target); }
 
 int32_t GSourceServer::CopyDataFrom(GStdObject* snapshot)
 {
-    if (!AssertCheck(snapshot != nullptr, kSourceName, __LINE__))
-        return 0;
-    GSourceServer::CopyFrom(snapshot);
-    RestoreChildren(snapshot->GetChildList(), nullptr);
-    const int32_t answer = GStdUndoObject::CopyDataFrom(snapshot);
-    SendMessageToChildren(GCoreMsg::kSetBroadcastingEnabled, nullptr, false);
-    return answer;
+    return RestoreWithChildrenFrom(snapshot, [this] {
+        SendMessageToChildren(GCoreMsg::kSetBroadcastingEnabled, nullptr, false);
+    });
 }
 
 GUndoObject::Deleter GSourceServer::GetUndoDataDeleter() { return &GSourceServer::DeleteUndoData; }
@@ -379,4 +369,3 @@ int32_t GSourceServer::Message(int32_t message, void* data)
     default: return ContainerMessage(message, data);
     }
 }
-

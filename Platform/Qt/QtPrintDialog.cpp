@@ -40,8 +40,8 @@ bool QtPrintDialog::RunPrintDialog(Printer& printer, PrintChoice* pages)
     // The PDF printer writes a file, which the dialog names (the caller's proposal, else the
     // file of the last job); a real printer prints.
     std::string proposed = pages != nullptr ? pages->pdfFileName : std::string();
-    if (const auto* ours = dynamic_cast<const QtPrinter*>(&printer); proposed.empty() && ours)
-        proposed = ours->GetLastFileName();
+    if (proposed.empty())
+        proposed = printer.GetLastFileName();
     if (pdf) {
         options |= QAbstractPrintDialog::PrintToFile;
         if (!proposed.empty())
@@ -78,14 +78,12 @@ bool QtPrintDialog::RunSetup(Printer& printer, PrintChoice& choice)
     choice.portrait = qprinter->pageLayout().orientation() == QPageLayout::Portrait;
     printer.SetPortrait(choice.portrait);
     // The paper chosen is the one that prints, also on the PDF printer.
-    if (auto* ours = dynamic_cast<QtPrinter*>(&printer)) {
-        ours->SetPaperSizeID(qprinter->pageLayout().pageSize().id());
-        // Qt rounds margins it converts to inches to a hundredth; millimetres are kept as
-        // chosen (20 mm would come back as 20.07 mm).
-        constexpr double kMillimetresPerInch = 25.4;
-        ours->SetMarginsInInches(qprinter->pageLayout().margins(QPageLayout::Millimeter) /
-                                 kMillimetresPerInch);
-    }
+    printer.SetPaperSizeID(qprinter->pageLayout().pageSize().id());
+    // Qt rounds margins it converts to inches to a hundredth; millimetres are kept as chosen
+    // (20 mm would come back as 20.07 mm).
+    constexpr double kMillimetresPerInch = 25.4;
+    printer.SetMarginsInInches(FromQMarginsF(
+        qprinter->pageLayout().margins(QPageLayout::Millimeter) / kMillimetresPerInch));
     return true;
 }
 

@@ -40,6 +40,18 @@ PrinterMetrics MetricsOf(const QPageLayout& layout, int resolution)
 
 }  // namespace
 
+static_assert(Printer::kLetterPaperID == QPageSize::Letter);
+
+QMarginsF ToQMarginsF(const PageMargins& margins)
+{
+    return QMarginsF(margins.left, margins.top, margins.right, margins.bottom);
+}
+
+PageMargins FromQMarginsF(const QMarginsF& margins)
+{
+    return {margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
 std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait)
 {
     std::unique_ptr<QPrinter> qprinter;
@@ -51,13 +63,10 @@ std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait)
             std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     }
     qprinter->setPageOrientation(Orientation(portrait));
-    if (const auto* ours = dynamic_cast<const QtPrinter*>(&printer)) {
-        qprinter->setPageSize(
-            QPageSize(static_cast<QPageSize::PageSizeId>(ours->GetPaperSizeID())));
-        // A PDF is written inside our margins, chosen or not: the dialogs show those.
-        if (ours->HasChosenMargins() || qprinter->outputFormat() == QPrinter::PdfFormat)
-            qprinter->setPageMargins(ours->GetMarginsInInches(), QPageLayout::Inch);
-    }
+    qprinter->setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(printer.GetPaperSizeID())));
+    // A PDF is written inside our margins, chosen or not: the dialogs show those.
+    if (printer.HasChosenMargins() || qprinter->outputFormat() == QPrinter::PdfFormat)
+        qprinter->setPageMargins(ToQMarginsF(printer.GetMarginsInInches()), QPageLayout::Inch);
     return qprinter;
 }
 
@@ -68,18 +77,10 @@ QtPrinter::QtPrinter(Choice choice)
 
 QtPrinter::~QtPrinter() { Reset(); }
 
-void QtPrinter::SetMarginsInInches(const QMarginsF& margins)
+void QtPrinter::SetMarginsInInches(const PageMargins& margins)
 {
-    m_Margins[0] = margins.left();
-    m_Margins[1] = margins.top();
-    m_Margins[2] = margins.right();
-    m_Margins[3] = margins.bottom();
+    m_Margins = margins;
     m_bHasChosenMargins = true;
-}
-
-QMarginsF QtPrinter::GetMarginsInInches() const
-{
-    return QMarginsF(m_Margins[0], m_Margins[1], m_Margins[2], m_Margins[3]);
 }
 
 QPageSize QtPrinter::PaperSize() const
@@ -96,7 +97,7 @@ PrinterMetrics QtPrinter::GetMetrics()
     printer.setPageOrientation(Orientation(m_bPortrait));
     printer.setPageSize(PaperSize());
     if (m_bHasChosenMargins)
-        printer.setPageMargins(GetMarginsInInches(), QPageLayout::Inch);
+        printer.setPageMargins(ToQMarginsF(m_Margins), QPageLayout::Inch);
     const int resolution = printer.resolution();
     if (resolution <= 0)
         return metrics;
@@ -106,7 +107,7 @@ PrinterMetrics QtPrinter::GetMetrics()
 QPageLayout QtPrinter::PdfPageLayout() const
 {
     // The painter's origin is the margins' corner, as a printer's is that of its printable area.
-    return QPageLayout(PaperSize(), Orientation(m_bPortrait), GetMarginsInInches(),
+    return QPageLayout(PaperSize(), Orientation(m_bPortrait), ToQMarginsF(m_Margins),
                        QPageLayout::Inch);
 }
 
@@ -148,7 +149,7 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::MakeDevice(const std::string& titl
     printer->setPageOrientation(Orientation(m_bPortrait));
     printer->setPageSize(PaperSize());
     if (m_bHasChosenMargins)
-        printer->setPageMargins(GetMarginsInInches(), QPageLayout::Inch);
+        printer->setPageMargins(ToQMarginsF(m_Margins), QPageLayout::Inch);
     printer->setDocName(QString::fromStdString(title));
     return printer;
 }

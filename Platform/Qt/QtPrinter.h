@@ -26,6 +26,9 @@ class QtCanvas;
 // system has none.
 std::unique_ptr<QPrinter> MakeQPrinterFor(Printer& printer, bool portrait);
 
+QMarginsF ToQMarginsF(const PageMargins& margins);
+PageMargins FromQMarginsF(const QMarginsF& margins);
+
 class QtPrinter final : public Printer {
 public:
     enum class Choice {
@@ -39,18 +42,14 @@ public:
     PrinterMetrics GetMetrics() override;
     void SetPortrait(bool portrait) override { m_bPortrait = portrait; }
     void SetOutputFileName(const std::string& path) override { m_OutputFileName = path; }
-    // The file the last PDF job wrote (or was to write), proposed for the next one.
-    const std::string& GetLastFileName() const { return m_LastFileName; }
+    std::string GetLastFileName() const override { return m_LastFileName; }
     bool IsPDFPrinter() override { return m_bPDF; }
-    // The paper, as a QPageSize::PageSizeId: Letter until the page setup chooses another.
-    void SetPaperSizeID(int id) { m_nPaperSizeID = id; }
-    int GetPaperSizeID() const { return m_nPaperSizeID; }
-    // The margins chosen in the page setup, in inches, in the orientation they were chosen for;
-    // until then the PDF printer keeps its default margins and a real printer its own.
+    void SetPaperSizeID(int id) override { m_nPaperSizeID = id; }
+    int GetPaperSizeID() const override { return m_nPaperSizeID; }
     static constexpr double kDefaultPDFMargin = 0.25;
-    void SetMarginsInInches(const QMarginsF& margins);
-    QMarginsF GetMarginsInInches() const;
-    bool HasChosenMargins() const { return m_bHasChosenMargins; }
+    void SetMarginsInInches(const PageMargins& margins) override;
+    PageMargins GetMarginsInInches() const override { return m_Margins; }
+    bool HasChosenMargins() const override { return m_bHasChosenMargins; }
 
     bool Begin(const std::string& title) override;
     bool NewPage() override;
@@ -72,9 +71,8 @@ private:
     bool m_bPDF = true;
     bool m_bPortrait = true;
     int m_nPaperSizeID;
-    // Left, top, right and bottom, in inches.
-    double m_Margins[4] = {kDefaultPDFMargin, kDefaultPDFMargin, kDefaultPDFMargin,
-                           kDefaultPDFMargin};
+    PageMargins m_Margins{kDefaultPDFMargin, kDefaultPDFMargin, kDefaultPDFMargin,
+                          kDefaultPDFMargin};
     bool m_bHasChosenMargins = false;
     std::string m_OutputFileName;  // named for the next job only
     std::string m_LastFileName;

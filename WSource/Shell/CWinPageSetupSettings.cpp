@@ -82,7 +82,7 @@ std::string MarginsText(const QMarginsF& inches)
 
 }  // namespace
 
-void CWinPageSetupSettings::Load(Platform::QtPrinter& printer)
+void CWinPageSetupSettings::Load(Platform::Printer& printer)
 {
     const std::optional<std::string> paperKey = Stored(kPaperName);
     const std::optional<QPageSize::PageSizeId> paper =
@@ -98,10 +98,10 @@ void CWinPageSetupSettings::Load(Platform::QtPrinter& printer)
     const QMarginsF inches(left / kMillimetresPerInch, top / kMillimetresPerInch,
                            right / kMillimetresPerInch, bottom / kMillimetresPerInch);
     if (LeaveRoomOn(static_cast<QPageSize::PageSizeId>(printer.GetPaperSizeID()), inches))
-        printer.SetMarginsInInches(inches);
+        printer.SetMarginsInInches(Platform::FromQMarginsF(inches));
 }
 
-void CWinPageSetupSettings::Save(const Platform::QtPrinter& printer)
+void CWinPageSetupSettings::Save(const Platform::Printer& printer)
 {
     const auto paper = static_cast<QPageSize::PageSizeId>(printer.GetPaperSizeID());
     if (paper != QPageSize::Custom)
@@ -109,5 +109,5 @@ void CWinPageSetupSettings::Save(const Platform::QtPrinter& printer)
                           QPageSize::key(paper).toStdString());
     if (printer.HasChosenMargins())
         OSWritePreference(GPreferenceSection::kPageSetup, kMarginsName,
-                          MarginsText(printer.GetMarginsInInches()));
+                          MarginsText(Platform::ToQMarginsF(printer.GetMarginsInInches())));
 }

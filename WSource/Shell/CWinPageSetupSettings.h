@@ -4,14 +4,14 @@
 #pragma once
 
 namespace Platform {
-class QtPrinter;
+class Printer;
 }
 
 class CWinPageSetupSettings {
 public:
     // Gives the printer the stored paper and margins. A value that is missing or damaged, or
     // margins that leave less than an inch of the paper printable, leave the printer's own.
-    static void Load(Platform::QtPrinter& printer);
+    static void Load(Platform::Printer& printer);
     // Stores the printer's paper and, when they were chosen, its margins.
-    static void Save(const Platform::QtPrinter& printer);
+    static void Save(const Platform::Printer& printer);
 };

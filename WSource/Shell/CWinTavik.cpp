@@ -356,8 +356,7 @@ bool CWinTavik::RunPrintSetupDialog()
     printer.SetPortrait(choice.portrait);
     if (!Platform::GetPrintDialog().RunSetup(printer, choice))
         return false;
-    if (const auto* ours = dynamic_cast<const Platform::QtPrinter*>(&printer))
-        CWinPageSetupSettings::Save(*ours);
+    CWinPageSetupSettings::Save(printer);
     m_bHasPrinterSettings = true;
     m_bPrinterPortrait = choice.portrait;
     return true;

@@ -57,7 +57,7 @@ TEST(QtPrinterTest, ChosenMarginsShrinkThePrintableAreaInBothOrientations)
 {
     QTemporaryDir folder;
     QtPrinter printer(QtPrinter::Choice::PDF);
-    printer.SetMarginsInInches(QMarginsF(1.0, 0.5, 0.25, 0.75));  // left, top, right, bottom
+    printer.SetMarginsInInches({1.0, 0.5, 0.25, 0.75});  // left, top, right, bottom
     PrinterMetrics portrait;
     portrait.dotsPerInchX = portrait.dotsPerInchY = 600;
     portrait.paperWidth = 5100;

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
     CWinPageSetupSettings::Load(printer);
-    const QMarginsF margins = printer.GetMarginsInInches();
+    const QMarginsF margins = Platform::ToQMarginsF(printer.GetMarginsInInches());
     const QSizeF paper = QPageSize(static_cast<QPageSize::PageSizeId>(printer.GetPaperSizeID()))
                              .size(QPageSize::Inch);
     const double shorter = std::min(paper.width(), paper.height());
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CWinPageSetupSettings::Load(again);
     Require(again.GetPaperSizeID() == printer.GetPaperSizeID());
     Require(again.HasChosenMargins() == printer.HasChosenMargins());
-    Require(Same(again.GetMarginsInInches(), margins));
+    Require(Same(Platform::ToQMarginsF(again.GetMarginsInInches()), margins));
 
     Platform::InstallPreferenceStore(previous);
     return 0;

@@ -1,6 +1,8 @@
 // A printer for tests. Installs itself while it lives. Its metrics are whatever the test sets
 // (all 0 stands for no printer; they are not turned with the orientation asked), each step of a
 // job can be told to fail, and every page of a job is a recording canvas flagged as printing.
+// Its page setup keeps what is set (Letter and no margins until then), and the file of its last
+// job is whatever the test names.
 #pragma once
 
 #include <memory>
@@ -34,6 +36,17 @@ public:
     void SetPortrait(bool portrait) override { m_bPortrait = portrait; }
     void SetOutputFileName(const std::string& path) override { m_OutputFileName = path; }
     bool IsPDFPrinter() override { return false; }
+    void SetLastFileName(const std::string& path) { m_LastFileName = path; }
+    std::string GetLastFileName() const override { return m_LastFileName; }
+    void SetPaperSizeID(int id) override { m_nPaperSizeID = id; }
+    int GetPaperSizeID() const override { return m_nPaperSizeID; }
+    void SetMarginsInInches(const Platform::PageMargins& margins) override
+    {
+        m_Margins = margins;
+        m_bHasChosenMargins = true;
+    }
+    Platform::PageMargins GetMarginsInInches() const override { return m_Margins; }
+    bool HasChosenMargins() const override { return m_bHasChosenMargins; }
     bool Begin(const std::string& title) override;
     bool NewPage() override;
     bool End() override;
@@ -51,6 +64,10 @@ private:
     bool m_bJobOpen = false;
     int m_JobsEnded = 0;
     std::string m_OutputFileName;
+    std::string m_LastFileName;
+    int m_nPaperSizeID = kLetterPaperID;
+    Platform::PageMargins m_Margins;
+    bool m_bHasChosenMargins = false;
     std::string m_Title;
     std::vector<std::unique_ptr<RecordingCanvas>> m_Pages;
 };

@@ -26,12 +26,46 @@ std::vector<GSortEntry> EntriesOf(const std::vector<GCell>& cells)
     return entries;
 }
 
-// The exchange sort the sort command used to run, kept as the reference: for each position,
-// every later entry that the comparison puts first is swapped into it.
+// The cell comparisons of the exchange sort the sort command used to run, kept as the
+// reference. A cell that is not a number against a number cell answers false, other cells of
+// different kinds and cells not both valid answer true (so both orders answer true for two
+// such cells of one kind), and two valid cells of one kind compare by value or by bytes.
+template <class ValidOrder>
+bool ComesFirst(const GCell& a, const GCell& b, ValidOrder validOrder)
+{
+    if (a.GetKind() != kCellNumber && b.GetKind() == kCellNumber)
+        return false;
+    if (a.GetKind() != b.GetKind())
+        return true;
+    if (a.IsValid() && b.IsValid())
+        return validOrder(a, b);
+    return true;
+}
+
+bool ComesFirstAscending(const GCell& a, const GCell& b)
+{
+    return ComesFirst(a, b, [](const GCell& x, const GCell& y) {
+        if (x.GetKind() == kCellNumber)
+            return x.GetValue() < y.GetValue();
+        return x.GetText() < y.GetText();  // char_traits<char> compares as unsigned bytes
+    });
+}
+
+bool ComesFirstDescending(const GCell& a, const GCell& b)
+{
+    return ComesFirst(a, b, [](const GCell& x, const GCell& y) {
+        if (x.GetKind() == kCellNumber)
+            return !(x.GetValue() <= y.GetValue());  // also true when the two are unordered
+        return y.GetText() < x.GetText();
+    });
+}
+
+// The exchange sort itself: for each position, every later entry that the comparison puts
+// first is swapped into it.
 std::vector<int> ExchangeSortOrder(const std::vector<GCell>& cells, bool ascending)
 {
     std::vector<GSortEntry> entries = EntriesOf(cells);
-    const auto comesFirst = ascending ? CompareCellsAscending : CompareCellsDescending;
+    const auto comesFirst = ascending ? ComesFirstAscending : ComesFirstDescending;
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             if (comesFirst(entries[j].m_Cell, entries[i].m_Cell))
@@ -102,7 +136,44 @@ bool KeepsRowOrderAmongEqualKeys(const std::vector<GCell>& cells, const std::vec
     return true;
 }
 
+struct OrderCase {
+    const char* what;
+    GCell a;
+    GCell b;
+    bool aBeforeBAscending;
+    bool aBeforeBDescending;
+};
+
 }  // namespace
+
+// The reference's own order, so that the comparisons below are checked against what the old
+// sort did and not only against themselves.
+TEST(GSortEntryTest, TheExchangeSortsOrderFollowsKindThenValueOrByteOrder)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const OrderCase cases[] = {
+        {"number before the text 1", Number(2), Text("1"), true, true},
+        {"text after the number 2", Text("1"), Number(2), false, false},
+        {"smaller number first", Number(1), Number(2), true, false},
+        {"larger number", Number(2), Number(1), false, true},
+        {"equal numbers", Number(3), Number(3), false, false},
+        {"NaN on the left", Number(nan), Number(1), false, true},
+        {"NaN on the right", Number(1), Number(nan), false, true},
+        {"upper case before lower case", Text("Zebra"), Text("apple"), true, false},
+        {"lower case after upper case", Text("apple"), Text("Zebra"), false, true},
+        {"proper prefix first", Text("ab"), Text("abc"), true, false},
+        {"equal texts", Text("ab"), Text("ab"), false, false},
+        {"bytes above 127 are unsigned", Text("z"), Text("\xC3\xA9"), true, false},
+        {"number before an empty text cell", Number(5), EmptyText(), true, true},
+        {"empty text cell after a number", EmptyText(), Number(5), false, false},
+        {"empty among numbers, both ways", GCell(), Number(5), true, true},
+        {"struck among texts, both ways", Text("b", kCellStruckThrough), Text("a"), true, true},
+    };
+    for (const OrderCase& c : cases) {
+        EXPECT_EQ(ComesFirstAscending(c.a, c.b), c.aBeforeBAscending) << c.what;
+        EXPECT_EQ(ComesFirstDescending(c.a, c.b), c.aBeforeBDescending) << c.what;
+    }
+}
 
 TEST(GSortEntryTest, WithoutTiesTheOrderIsTheExchangeSorts)
 {

@@ -25,6 +25,7 @@
 #include "tests/GSource/Math/CurveFitFixture.h"
 #include "tests/GSource/Math/LevenbergMarquardtFit.h"
 #include "tests/GSource/Math/NistDataset.h"
+#include "tests/support/FunctionModelTreeWalk.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -607,9 +608,12 @@ TEST_F(GModelProgramTest, FitsInDegreesReachTheSameCoefficientsByBothPaths)
         LevenbergMarquardtFit walked(x, y, start, flags);
         GFunctionModel* byProgram = CustomModel(c.text);
         GFunctionModel* byTrees = CustomModel(c.text);
-        byTrees->SetCompiledEvaluation(false);
+        ASSERT_TRUE(FunctionModelTreeWalk::HasCompiledProgram(*byProgram)) << c.text;
+        FunctionModelTreeWalk::DropCompiledProgram(*byTrees);
         ASSERT_TRUE(compiled.Run(*byProgram)) << c.text;
         ASSERT_TRUE(walked.Run(*byTrees)) << c.text;
+        // Nothing in the fit compiled the trees again: the second fit walked them throughout.
+        ASSERT_FALSE(FunctionModelTreeWalk::HasCompiledProgram(*byTrees)) << c.text;
         for (size_t i = 0; i < c.truth.size(); ++i) {
             EXPECT_EQ(Bits(compiled.m_A[i]), Bits(walked.m_A[i]))
                 << c.text << " coefficient " << i << ": " << compiled.m_A[i] << " against "

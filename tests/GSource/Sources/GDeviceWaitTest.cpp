@@ -33,7 +33,8 @@ protected:
         m_Pump.m_OnTurn = [this, tick] {
             if (m_nCancelledAt == 0 && Clock().Now() >= tick) {
                 m_nCancelledAt = Clock().Now();
-                GDeviceCancelScope::CancelCurrent();
+                if (GDeviceCancelScope* scope = GDeviceCancelScope::Current())
+                    scope->Cancel();
             }
         };
     }

@@ -69,7 +69,7 @@ TEST_F(PageSetupSettingsTest, PaperAndMarginsChosenInPageSetupComeBackAtTheNextS
     const std::unique_ptr<QtPrinter> next = PrinterOfTheNextStart();
     EXPECT_EQ(next->GetPaperSizeID(), QPageSize::A4);
     ASSERT_TRUE(next->HasChosenMargins());
-    const QMarginsF margins = next->GetMarginsInInches();
+    const QMarginsF margins = Platform::ToQMarginsF(next->GetMarginsInInches());
     for (double side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
         EXPECT_NEAR(side, kTwentyMillimetres, 1e-9);
     next->SetPortrait(true);
@@ -108,7 +108,7 @@ TEST_F(PageSetupSettingsTest, DamagedOrImpossibleSettingsLeaveThePrintersOwn)
         const std::unique_ptr<QtPrinter> printer = PrinterOfTheNextStart();
         EXPECT_EQ(printer->GetPaperSizeID(), c.expectedPaper);
         EXPECT_EQ(printer->HasChosenMargins(), c.marginsTaken);
-        const QMarginsF margins = printer->GetMarginsInInches();
+        const QMarginsF margins = Platform::ToQMarginsF(printer->GetMarginsInInches());
         if (!c.marginsTaken) {
             EXPECT_DOUBLE_EQ(margins.left(), QtPrinter::kDefaultPDFMargin);
         }

@@ -16,6 +16,7 @@
 #include "Platform/Qt/QtPrintDialog.h"
 #include "Platform/Qt/QtPrinter.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/FakePrinter.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ Widget* Child(QDialog& dialog, const char* name)
     auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
+}
+
+// For the page setup: notes the paper it opened on, then chooses A4.
+std::function<void(QDialog&)> NotePaperThenChooseA4(QString* shownFirst)
+{
+    return [shownFirst](QDialog& shown) {
+        auto* paper = Child<QComboBox>(shown, "pageSizeCombo");
+        *shownFirst = paper->currentText();
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A4"), Qt::MatchStartsWith));
+    };
 }
 
 TEST(QtPrintDialogTest, ThePDFPrinterTakesThePagesAndTheFileChosen)
@@ -134,13 +145,7 @@ TEST(QtPrintDialogTest, PageSetupGivesThePaperThePDFIsWrittenOn)
     Platform::QtPrintDialog dialog;
     Platform::PrintChoice choice{true, 1, 1, {}};
     QString shownFirst;
-    WhenTheDialogOpens(
-        [&shownFirst](QDialog& shown) {
-            auto* paper = Child<QComboBox>(shown, "pageSizeCombo");
-            shownFirst = paper->currentText();
-            paper->setCurrentIndex(paper->findText(QStringLiteral("A4"), Qt::MatchStartsWith));
-        },
-        true);
+    WhenTheDialogOpens(NotePaperThenChooseA4(&shownFirst), true);
     ASSERT_TRUE(dialog.RunSetup(printer, choice));
     // The dialog opened on the paper the printer had.
     EXPECT_TRUE(shownFirst.startsWith(QStringLiteral("Letter"))) << shownFirst.toStdString();
@@ -157,6 +162,29 @@ TEST(QtPrintDialogTest, PageSetupGivesThePaperThePDFIsWrittenOn)
     // A4 is 595 by 842 points.
     const QByteArray media = pdf.mid(box, 40);
     EXPECT_TRUE(media.contains(" 595") && media.contains(" 842")) << media.toStdString();
+}
+
+// The page setup works on any printer through its interface: it opens on the printer's paper
+// and margins and gives the printer the paper and margins chosen.
+TEST(QtPrintDialogTest, PageSetupOpensOnAndGivesBackThePrintersPaperAndMargins)
+{
+    EnsureWidgetApplication();
+    FakePrinter printer;
+    printer.SetPaperSizeID(QPageSize::A5);
+    const Platform::PageMargins margins{1.0, 0.5, 0.75, 0.25};
+    printer.SetMarginsInInches(margins);
+    Platform::QtPrintDialog dialog;
+    Platform::PrintChoice choice{true, 1, 1, {}};
+    QString shownFirst;
+    WhenTheDialogOpens(NotePaperThenChooseA4(&shownFirst), true);
+    ASSERT_TRUE(dialog.RunSetup(printer, choice));
+    EXPECT_TRUE(shownFirst.startsWith(QStringLiteral("A5"))) << shownFirst.toStdString();
+    EXPECT_EQ(printer.GetPaperSizeID(), QPageSize::A4);
+    const Platform::PageMargins chosen = printer.GetMarginsInInches();
+    EXPECT_NEAR(chosen.left, margins.left, 1e-9);
+    EXPECT_NEAR(chosen.top, margins.top, 1e-9);
+    EXPECT_NEAR(chosen.right, margins.right, 1e-9);
+    EXPECT_NEAR(chosen.bottom, margins.bottom, 1e-9);
 }
 
 }  // namespace

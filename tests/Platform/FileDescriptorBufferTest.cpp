@@ -1,6 +1,6 @@
 // The stream buffer that writes to a file descriptor: what goes through it, in pieces of every
 // size, arrives whole and in order.
-#include "GSource/Core/GFileDescriptorBuffer.h"
+#include "Platform/Posix/FileDescriptorBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@ std::string FileText(std::FILE* file)
 
 }  // namespace
 
-TEST(GFileDescriptorBuffer, PiecesSmallerAndLargerThanTheBlockArriveInOrder)
+TEST(FileDescriptorBuffer, PiecesSmallerAndLargerThanTheBlockArriveInOrder)
 {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     std::string expected;
     {
-        GFileDescriptorBuffer buffer(fileno(file));
+        Platform::FileDescriptorBuffer buffer(fileno(file));
         std::ostream out(&buffer);
         // Characters, short runs and runs of one block, several blocks and a block and a bit,
         // each following buffered text.
@@ -48,9 +48,9 @@ TEST(GFileDescriptorBuffer, PiecesSmallerAndLargerThanTheBlockArriveInOrder)
     std::fclose(file);
 }
 
-TEST(GFileDescriptorBuffer, AFailedWriteIsKeptAndReported)
+TEST(FileDescriptorBuffer, AFailedWriteIsKeptAndReported)
 {
-    GFileDescriptorBuffer buffer(-1);
+    Platform::FileDescriptorBuffer buffer(-1);
     std::ostream out(&buffer);
     const std::string run(200000, 'z');
     out.write(run.data(), static_cast<std::streamsize>(run.size()));

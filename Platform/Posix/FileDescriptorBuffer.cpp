@@ -1,21 +1,22 @@
-#include "GSource/Core/GFileDescriptorBuffer.h"
+#include "Platform/Posix/FileDescriptorBuffer.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
+namespace Platform {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
 
 }  // namespace
 
-GFileDescriptorBuffer::GFileDescriptorBuffer(int fd) : m_nFD(fd), m_Block(kBlockSize)
+FileDescriptorBuffer::FileDescriptorBuffer(int fd) : m_nFD(fd), m_Block(kBlockSize)
 {
     setp(m_Block.data(), m_Block.data() + m_Block.size());
 }
 
-bool GFileDescriptorBuffer::WriteAll(const char* bytes, std::size_t count)
+bool FileDescriptorBuffer::WriteAll(const char* bytes, std::size_t count)
 {
     while (count > 0 && m_nError == 0) {
         const ssize_t written = ::write(m_nFD, bytes, count);
@@ -30,14 +31,14 @@ bool GFileDescriptorBuffer::WriteAll(const char* bytes, std::size_t count)
     return m_nError == 0;
 }
 
-bool GFileDescriptorBuffer::Flush()
+bool FileDescriptorBuffer::Flush()
 {
     WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     setp(m_Block.data(), m_Block.data() + m_Block.size());
     return m_nError == 0;
 }
 
-GFileDescriptorBuffer::int_type GFileDescriptorBuffer::overflow(int_type c)
+FileDescriptorBuffer::int_type FileDescriptorBuffer::overflow(int_type c)
 {
     if (!Flush())
         return traits_type::eof();
@@ -48,7 +49,7 @@ GFileDescriptorBuffer::int_type GFileDescriptorBuffer::overflow(int_type c)
     return traits_type::not_eof(c);
 }
 
-std::streamsize GFileDescriptorBuffer::xsputn(const char_type* text, std::streamsize count)
+std::streamsize FileDescriptorBuffer::xsputn(const char_type* text, std::streamsize count)
 {
     if (count < static_cast<std::streamsize>(m_Block.size()))
         return std::streambuf::xsputn(text, count);
@@ -57,4 +58,6 @@ std::streamsize GFileDescriptorBuffer::xsputn(const char_type* text, std::stream
     return count;
 }
 
-int GFileDescriptorBuffer::sync() { return Flush() ? 0 : -1; }
+int FileDescriptorBuffer::sync() { return Flush() ? 0 : -1; }
+
+}  // namespace Platform

@@ -6,9 +6,11 @@
 #include <streambuf>
 #include <vector>
 
-class GFileDescriptorBuffer : public std::streambuf {
+namespace Platform {
+
+class FileDescriptorBuffer : public std::streambuf {
 public:
-    explicit GFileDescriptorBuffer(int fd);
+    explicit FileDescriptorBuffer(int fd);
 
     // Writes what the buffer holds; false when this or an earlier write failed.
     bool Flush();
@@ -31,3 +33,5 @@ private:
     int m_nError = 0;
     std::vector<char> m_Block;
 };
+
+}  // namespace Platform
