@@ -6,7 +6,7 @@
 // reports the peak memory one numeric cell costs. BM_CalculatedColumnFirstFill times the
 // first fill of a new calculated column 2*"X"+1 beside a recompute of the same column (the
 // reference; "ratio" is first fill over recompute).
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
@@ -29,7 +29,7 @@ namespace {
 
 // A brain whose data world holds one data set to make columns in.
 struct World {
-    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationAssembly>(nullptr);
     GDataSet* set = nullptr;
 
     World()

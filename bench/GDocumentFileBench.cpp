@@ -6,7 +6,7 @@
 // file (goal: at least 150 MB/s both ways) and the ratio to its reference. BM_PlainWrite and
 // BM_PlainRead show what the disk allows, and BM_OpenPeakMemory the peak memory of opening a
 // 10^6-cell document against the file's size (goal: under 2).
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Data/GColumn.h"
@@ -57,7 +57,7 @@ std::vector<double> RandomValues(std::size_t n, unsigned seed)
 // A brain whose document holds one data set of `columns` columns of `rows` random numbers,
 // saved at the path.
 struct SavedDocument {
-    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationAssembly>(nullptr);
     fs::path path;
     std::vector<std::vector<double>> values;
 
@@ -217,7 +217,7 @@ void BM_OpenPeakMemory(benchmark::State& state)
                       : -1.0;
         std::unique_ptr<GApplicationBrain> brain;
         const long rise = PeakResidentRiseInChild(
-            [&] { brain = std::make_unique<GApplicationBrain>(nullptr); },
+            [&] { brain = std::make_unique<GApplicationAssembly>(nullptr); },
             [&] {
                 GFileRef ref;
                 ref.AssignPath(path.string());

@@ -13,7 +13,7 @@
 // missing readings, and two lines of 16 000 fields whose first line is names, each imported in
 // the same iteration as a numeric file of its shape (the logger's of its size too); the ratio
 // is the mixed import's time over the numeric one's.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -181,7 +181,7 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
     double referenceSeconds = 0.0;
     long cells = 0;
     for (auto _ : state) {
-        auto brain = std::make_unique<GApplicationBrain>(nullptr);
+        auto brain = std::make_unique<GApplicationAssembly>(nullptr);
         const auto t0 = std::chrono::steady_clock::now();
         cells = ImportFile(path);
         const auto t1 = std::chrono::steady_clock::now();
@@ -200,7 +200,7 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
     }
     double growthMiB = 0.0;
     {
-        auto brain = std::make_unique<GApplicationBrain>(nullptr);
+        auto brain = std::make_unique<GApplicationAssembly>(nullptr);
         growthMiB = PeakGrowthOfOneImportMiB(path);
     }
     const double iterations = static_cast<double>(state.iterations());
@@ -286,11 +286,11 @@ void BM_MixedAgainstNumeric(benchmark::State& state, MixedCase shape)
     double mixedSeconds = 0.0;
     double numericSeconds = 0.0;
     for (auto _ : state) {
-        auto brain = std::make_unique<GApplicationBrain>(nullptr);
+        auto brain = std::make_unique<GApplicationAssembly>(nullptr);
         const auto t0 = std::chrono::steady_clock::now();
         const long mixedCells = ImportFile(mixedPath);
         const auto t1 = std::chrono::steady_clock::now();
-        brain = std::make_unique<GApplicationBrain>(nullptr);
+        brain = std::make_unique<GApplicationAssembly>(nullptr);
         const auto t2 = std::chrono::steady_clock::now();
         const long numericCells = ImportFile(numericPath);
         const auto t3 = std::chrono::steady_clock::now();

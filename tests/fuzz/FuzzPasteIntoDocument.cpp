@@ -3,7 +3,7 @@
 // browser's fragment, each once from this document and once from another. Whatever the bytes,
 // the paste must end cleanly, and the document saved afterwards must open whole: paste takes
 // nothing that Open would refuse.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (bool asPageObjects : {true, false}) {
         for (const char* from : {kThisDocument, "another document"}) {
-            GApplicationBrain brain(nullptr);
+            GApplicationAssembly brain(nullptr);
             MakeDocument(brain);
             Require(SavedOpensWhole(brain));
             std::string fragment =
