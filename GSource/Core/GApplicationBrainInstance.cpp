@@ -1,3 +1,4 @@
+// GApplicationBrain: the one brain of the process, which a brain names while it exists.
 #include "GSource/Core/GApplicationBrain.h"
 
 #include "GSource/Core/GObjectType.h"
