@@ -7,7 +7,7 @@
 // first fill of a new calculated column 2*"X"+1 beside recomputes of the same column: the
 // one right after the fill, and a second one, which finds every buffer where the one before
 // left it (the reference; "ratio" is first fill over that steady recompute).
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
@@ -30,7 +30,7 @@ namespace {
 
 // A brain whose data world holds one data set to make columns in.
 struct World {
-    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationAssembly>(nullptr);
     GDataSet* set = nullptr;
 
     World()

@@ -3,7 +3,7 @@
 // column read and write around a hand-written formula, so that the two times read as a ratio.
 // Then 2*"X"^2+sin("X") recomputed beside the same plain loop, both timed in every iteration
 // of one benchmark, with their ratio as a counter.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
@@ -26,7 +26,7 @@ constexpr int kRows = 1000000;
 
 // A brain whose data world holds "Run 1" with the column X of 10^6 rows.
 struct World {
-    World() : brain(std::make_unique<GApplicationBrain>(nullptr))
+    World() : brain(std::make_unique<GApplicationAssembly>(nullptr))
     {
         std::string name = "Run 1";
         run = brain->GetDataWorld()->AddNewDataSet(name);

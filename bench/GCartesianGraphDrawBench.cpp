@@ -7,7 +7,7 @@
 // and fails when a redraw of 10^6 to 10^7 points takes twice its QPainter polyline or more
 // (three times its drawPoints for marks), or more than 2 x 100 times the 10^4-point redraw
 // at 10^6.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -41,7 +41,7 @@ constexpr int kHeight = 700;
 
 // A brain whose page holds one graph over a data set of n noisy sine points.
 struct DrawnGraph {
-    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationAssembly>(nullptr);
     std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(kWidth, kHeight);
     GUIGraphCartesian* graph = nullptr;
     std::vector<double> xs;

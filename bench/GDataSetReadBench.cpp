@@ -5,7 +5,7 @@
 // BM_FourTimesTheColumns reads a document of two sets of 4n columns each into a data world,
 // beside four documents of two sets of n; "ratio" is the first time over the second: 1 when
 // reading is linear in the columns, 4 when it grows with their square.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GObjectType.h"
@@ -109,7 +109,7 @@ double SecondsToReadIntoWorld(GDataWorld* world, const std::vector<std::string>&
 void BM_FourTimesTheColumns(benchmark::State& state)
 {
     const int columns = static_cast<int>(state.range(0));
-    auto brain = std::make_unique<GApplicationBrain>(nullptr);
+    auto brain = std::make_unique<GApplicationAssembly>(nullptr);
     GDataWorld* world = brain->GetDataWorld();
     const std::string wide = DataSetText(4 * columns, false);
     const std::string narrow = DataSetText(columns, false);

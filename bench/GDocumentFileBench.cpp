@@ -11,7 +11,7 @@
 // with other work the wall-clock time of a path holds time it waited for a processor, so
 // opening also reports the ratio of the thread's processor time (user and system, page faults
 // and file reads included) of both paths: cpu_ratio_to_from_chars.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Data/GColumn.h"
@@ -73,7 +73,7 @@ std::vector<double> RandomValues(std::size_t n, unsigned seed)
 // A brain whose document holds one data set of `columns` columns of `rows` random numbers,
 // saved at the path.
 struct SavedDocument {
-    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationAssembly>(nullptr);
     fs::path path;
     std::vector<std::vector<double>> values;
 
@@ -253,7 +253,7 @@ void BM_OpenPeakMemory(benchmark::State& state)
                       : -1.0;
         std::unique_ptr<GApplicationBrain> brain;
         const long rise =
-            PeakResidentRiseInChild([&] { brain = std::make_unique<GApplicationBrain>(nullptr); },
+            PeakResidentRiseInChild([&] { brain = std::make_unique<GApplicationAssembly>(nullptr); },
                                     [&] {
                                         GFileRef ref;
                                         ref.AssignPath(path.string());

@@ -2,7 +2,7 @@
 // data set of 100 rows and over one of 10^6 rows, in the same run. Only the visible rows are laid
 // out, so both paints cost about the same: the program prints both times and their ratio and
 // fails when the 10^6-row paint costs more than twice the 100-row one.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -26,7 +26,7 @@ namespace {
 
 // A brain with a table on its page over one data set of two columns of the given length.
 struct PaintedTable {
-    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationAssembly>(nullptr);
     std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(400, 800);
     GUITable* table = nullptr;
 

@@ -9,7 +9,7 @@
 // goal is a ratio under 2 at every size in the release build, so that the command grows as
 // n log n. The keys are random whole numbers below n / 4, so there are ties, and every
 // iteration sorts freshly shuffled keys.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -99,7 +99,7 @@ public:
 void BM_SortDataSetCommand(benchmark::State& state)
 {
     const auto n = static_cast<std::size_t>(state.range(0));
-    auto brain = std::make_unique<GApplicationBrain>(nullptr);
+    auto brain = std::make_unique<GApplicationAssembly>(nullptr);
     ChooseKeyColumn dialogs;
     GDialogRunner* previous = SetDialogRunner(&dialogs);
     std::string name = "Run";

@@ -14,7 +14,7 @@
 // and missing readings), 100 MB of numbers with a fifth of the fields empty, and two lines of
 // 16 000 fields whose first line is names. The ratio is the mixed import's time over the
 // numeric one's, memory_ratio their peak memory growths'.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -182,7 +182,7 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
     double referenceSeconds = 0.0;
     long cells = 0;
     for (auto _ : state) {
-        auto brain = std::make_unique<GApplicationBrain>(nullptr);
+        auto brain = std::make_unique<GApplicationAssembly>(nullptr);
         const auto t0 = std::chrono::steady_clock::now();
         cells = ImportFile(path);
         const auto t1 = std::chrono::steady_clock::now();
@@ -201,7 +201,7 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
     }
     double growthMiB = 0.0;
     {
-        auto brain = std::make_unique<GApplicationBrain>(nullptr);
+        auto brain = std::make_unique<GApplicationAssembly>(nullptr);
         growthMiB = PeakGrowthOfOneImportMiB(path);
     }
     const double iterations = static_cast<double>(state.iterations());
@@ -294,7 +294,7 @@ std::string WriteBenchFile(const std::string& name, const std::string& text)
 // The peak growth (MiB) of one import of the file into a fresh data world.
 double PeakGrowthOfImportIntoFreshWorldMiB(const std::string& path)
 {
-    auto brain = std::make_unique<GApplicationBrain>(nullptr);
+    auto brain = std::make_unique<GApplicationAssembly>(nullptr);
     return PeakGrowthOfOneImportMiB(path);
 }
 
@@ -310,11 +310,11 @@ void BM_MixedAgainstNumeric(benchmark::State& state, MixedCase shape)
     double mixedSeconds = 0.0;
     double numericSeconds = 0.0;
     for (auto _ : state) {
-        auto brain = std::make_unique<GApplicationBrain>(nullptr);
+        auto brain = std::make_unique<GApplicationAssembly>(nullptr);
         const auto t0 = std::chrono::steady_clock::now();
         const long mixedCells = ImportFile(mixedPath);
         const auto t1 = std::chrono::steady_clock::now();
-        brain = std::make_unique<GApplicationBrain>(nullptr);
+        brain = std::make_unique<GApplicationAssembly>(nullptr);
         const auto t2 = std::chrono::steady_clock::now();
         const long numericCells = ImportFile(numericPath);
         const auto t3 = std::chrono::steady_clock::now();

@@ -1,8 +1,11 @@
 // GApplicationBrain: the root of the object tree and the one object every subsystem can
-// reach (GetApplicationBrain). It creates and owns the managers (math engine, data world,
-// main window, source server, temporary objects, document), keeps the application-wide state
-// that belongs to no document (current target, low-memory reserve, preferences, debug log),
-// and routes every message sent with SendMessageToBrain.
+// reach (GetApplicationBrain), as the subsystems see it. It keeps the application-wide state
+// that belongs to no document (current target, low-memory reserve, preferences, debug log)
+// and names what the managers, the undo checkpoints, the cursor and the commands that touch
+// several managers offer. The program's assembly (GSource/Application/GApplicationAssembly)
+// creates and owns the managers, provides all of that and routes every message sent with
+// SendMessageToBrain; the managers' classes are only declared here, so that no file of the
+// core depends on a higher folder.
 #pragma once
 
 #include <cstdint>
@@ -39,45 +42,41 @@ public:
     // has room to report the failure and recover.
     static constexpr std::size_t kLowMemoryReserveSize = 10240;
 
-    explicit GApplicationBrain(void* osApplication);
+    // Makes this the one brain of the process: objects built from here on find it.
+    GApplicationBrain();
     ~GApplicationBrain() override;
 
-    // ---- Base-object operations ----
-    int32_t Message(int32_t message, void* data) override;
-    int32_t SendToTaggedSubtree(int32_t message, void* data) override;
-    int32_t SendToUntaggedSubtree(int32_t message, void* data) override;
-    void DebugTrace() override;
-    bool OSInitialize() override;
-    // A Document element is read whole by the document; other elements by the base object.
-    bool ReadElement(GFileIO& reader, int32_t tag) override;
-
     // ---- Managers ----
-    GDocument* GetDocument() const { return m_pDocument.get(); }
-    GDataWorld* GetDataWorld() const { return m_pDataWorld.get(); }
-    GMainWindow* GetMainWindow() const { return m_pMainWindow.get(); }
-    GMathEngine* GetMathEngine() const { return m_pMathEngine.get(); }
-    GSourceServer* GetSourceServer() const { return m_pSourceServer.get(); }
-    GTemporaryObjects* GetTemporaryObjects() const { return m_pTemporaryObjects.get(); }
-    GPage* GetCurrentPage() const;
-    GDataBrowser* GetDataBrowser() const;
-    int32_t GetPageView() const;
+    virtual GDocument* GetDocument() const = 0;
+    virtual GDataWorld* GetDataWorld() const = 0;
+    virtual GMainWindow* GetMainWindow() const = 0;
+    virtual GMathEngine* GetMathEngine() const = 0;
+    virtual GSourceServer* GetSourceServer() const = 0;
+    virtual GTemporaryObjects* GetTemporaryObjects() const = 0;
+    virtual GPage* GetCurrentPage() const = 0;
+    // The current page as a node of the object tree (null without one).
+    virtual GStdObject* GetCurrentPageObject() const = 0;
+    virtual GDataBrowser* GetDataBrowser() const = 0;
+    virtual int32_t GetPageView() const = 0;
+    // The path of the document's file; empty for a document never saved.
+    virtual std::string GetDocumentPath() const = 0;
     bool IsDestroyed() const { return m_bDestroyed; }
     std::locale GetUserLocale() const { return m_UserLocale; }
 
     // ---- Routing ----
     // Passes the message to the managers in the order data world, document, math engine,
     // main window, source server, temporary objects; stops at the first non-zero answer.
-    int32_t OfferMessageToManagers(int32_t message, void* data);
+    virtual int32_t OfferMessageToManagers(int32_t message, void* data) = 0;
     // The outermost message being handled; 0 when idle.
     int32_t GetCurrentMessage() const { return m_nOutermostMessage; }
     bool IsCurrentMessage(int32_t message) const { return m_nOutermostMessage == message; }
 
     // ---- Current target ----
     GObjectRef GetCurrentTarget() const { return m_CurrentTarget; }
-    void SetCurrentTarget(GObjectRef target);
-    GObjectRef GetDeepCurrentTarget();
-    void SetPageAsCurrentTarget();
-    void SetDataBrowserAsCurrentTarget();
+    virtual void SetCurrentTarget(GObjectRef target) = 0;
+    virtual GObjectRef GetDeepCurrentTarget() = 0;
+    virtual void SetPageAsCurrentTarget() = 0;
+    virtual void SetDataBrowserAsCurrentTarget() = 0;
 
     // ---- Undo ----
     // Announces an undoable change of the message: the flagged objects (the current page, the
@@ -85,87 +84,86 @@ public:
     // only without the document) record a snapshot, the first starting a new undo step and
     // the others joining it. False when the user chose to cancel the change in the low-memory
     // dialog; the caller then abandons it.
-    bool RecordUndoCheckpoint(int32_t message, bool page, bool document, bool dataWorld,
-                              bool sourceServer, bool dataBrowser);
+    virtual bool RecordUndoCheckpoint(int32_t message, bool page, bool document, bool dataWorld,
+                                      bool sourceServer, bool dataBrowser) = 0;
     // Empties both global stacks, then lets every manager empty its objects' own lists.
-    void EmptyUndoAndRedo();
+    virtual void EmptyUndoAndRedo() = 0;
     // Empties the histories and switches undo off (limit 0); answers 1.
-    int32_t PurgeUndo();
+    virtual int32_t PurgeUndo() = 0;
     // Empties the histories and switches redo off; answers 1.
-    int32_t PurgeRedo();
+    virtual int32_t PurgeRedo() = 0;
     // Switching redo off also empties the redo stack.
-    void SetRedoEnabled(bool enabled);
-    bool IsRedoEnabled() const;
+    virtual void SetRedoEnabled(bool enabled) = 0;
+    virtual bool IsRedoEnabled() const = 0;
     // Rolls back the newest step for good: redo off, then undo.
-    void UndoAndDisableRedo();
+    virtual void UndoAndDisableRedo() = 0;
 
     // ---- Data commands ----
     // The data sets a data command works on: those selected in the data browser (a selected
     // column stands for its data set), else those of the columns selected in the data table
     // being edited, else every data set; each once.
-    void GetSelectedDataSets(std::vector<int32_t>* dataSetIDs);
+    virtual void GetSelectedDataSets(std::vector<int32_t>* dataSetIDs) = 0;
 
-    // ---- Commands that touch several managers (GApplicationBrainCommands.cpp) ----
+    // ---- Commands that touch several managers ----
     // File New: the save question for a dirty document, then the startup file or default
     // content, as an untitled document with a new file identifier.
-    void FileNew();
+    virtual void FileNew() = 0;
     // The tip dialog on the sixteen tips; a changed start-up choice is stored and written.
-    void ShowHelpTips();
+    virtual void ShowHelpTips() = 0;
     // Autoscales the current page's selected graphs (from zero when asked); the document's
     // autoscale-from-zero setting is cleared on the way.
-    void HandleAutoscale(bool fromZero);
+    virtual void HandleAutoscale(bool fromZero) = 0;
     // Writes the text export to a file the user chooses: the data world's answer, 0 when the
     // user cancelled, -1 (after telling why) when the file cannot be opened.
-    int32_t FileExportText();
+    virtual int32_t FileExportText() = 0;
 
     // ---- Low-memory reserve ----
-    void AllocateLowMemoryBuffer();
-    void FreeLowMemoryBuffer();
+    virtual void AllocateLowMemoryBuffer() = 0;
+    virtual void FreeLowMemoryBuffer() = 0;
     bool HasLowMemoryBuffer() const { return m_pLowMemoryReserve != nullptr; }
 
     // ---- Debug output and commands ----
-    void OpenLogFile();
-    void CloseLogFile();
+    virtual void OpenLogFile() = 0;
+    virtual void CloseLogFile() = 0;
     bool IsLogFileOpen() const { return m_pLogStream != nullptr; }
-    void Quit();
-    void RunMessageScript(std::istream& script);
+    virtual void Quit() = 0;
+    virtual void RunMessageScript(std::istream& script) = 0;
 
     // ---- Operating-system half ----
     void* GetOSApplication() const { return m_pOSApplication; }
-    void OSQuit();
-    void OSExit();
-    void SetCursorType(int32_t code);
-    // The resource number of the program's cursor for a code; 0 when the code has none.
-    static int32_t GetCursorResourceID(int32_t code);
+    virtual void OSQuit() = 0;
+    virtual void OSExit() = 0;
+    virtual void SetCursorType(int32_t code) = 0;
     // The start-up directory with one trailing separator; empty when none was recorded.
-    std::string GetApplicationFolder() const;
+    virtual std::string GetApplicationFolder() const = 0;
     // The application folder followed by the start-up file's name ("StartUp.QZ3").
-    void MakeDefaultStartupFileRef(GFileRef* ref) const;
+    virtual void MakeDefaultStartupFileRef(GFileRef* ref) const = 0;
     // The application folder, marked as a folder.
-    void MakeDefaultFolderRef(GFileRef* ref) const;
+    virtual void MakeDefaultFolderRef(GFileRef* ref) const = 0;
 
-    // ---- Preferences (GApplicationBrainPreferences.cpp) ----
+    // ---- Preferences ----
     // Fills the process-wide default record (GetDefaultPreferences).
-    void SetPreferenceDefaults();
+    virtual void SetPreferenceDefaults() = 0;
     // The current preferences as one record; UndoLevels is the undo module's limit.
-    GApplicationPreferences GetPreferences() const;
+    virtual GApplicationPreferences GetPreferences() const = 0;
     // The footer printed below a page (the current page for null): name, comment, title,
     // number and date as the footer preferences ask; empty when the footer is off.
-    std::string GetPageFooterText(GPage* page) const;
+    virtual std::string GetPageFooterText(GPage* page) const = 0;
     // Takes every field of the record, makes the default folder the current directory, then
     // with save writes the record to the store and with notify tells the main window, the
     // managers and the current page.
-    void ApplyPreferences(const GApplicationPreferences& record, bool save, bool notify);
+    virtual void ApplyPreferences(const GApplicationPreferences& record, bool save,
+                                  bool notify) = 0;
     // The starting record with every preference the store holds read over it.
-    GApplicationPreferences ReadPreferences(const GApplicationPreferences& start) const;
-    void WritePreferences(const GApplicationPreferences& record) const;
+    virtual GApplicationPreferences ReadPreferences(const GApplicationPreferences& start) const = 0;
+    virtual void WritePreferences(const GApplicationPreferences& record) const = 0;
     // The User Preferences command: edits the current preferences in the dialog and, when the
     // user confirms, applies, saves and announces them.
-    void DoPreferencesDialog();
+    virtual void DoPreferencesDialog() = 0;
     // The undo level limit: the most steps the undo stack keeps.
-    int32_t GetUndoLevels() const;
+    virtual int32_t GetUndoLevels() const = 0;
     // Makes n the undo level limit, dropping the oldest steps beyond it.
-    void SetUndoLevels(int32_t n);
+    virtual void SetUndoLevels(int32_t n) = 0;
 
     bool GetLargeText() const { return m_Preferences.LargeText; }
     void SetLargeText(bool on) { m_Preferences.LargeText = on; }
@@ -229,57 +227,16 @@ public:
     void SetMoveTableSelectionDown(bool on) { m_Preferences.MoveTableSelectionDown = on; }
 
     // The default point size of graphs and text objects: 20 with LargeText when asked for, else 12.
-    int GetDefaultFontSize(bool large) const;
+    virtual int GetDefaultFontSize(bool large) const = 0;
     // How much tables, result boxes and graph labels scale their text: 100, or 166 with LargeText.
-    int GetTextScalePercent() const;
+    virtual int GetTextScalePercent() const = 0;
     // The graph line width in points: 3 with ThickGraphLines, else 1.
-    int GetGraphLineWidth() const;
+    virtual int GetGraphLineWidth() const = 0;
 
-private:
-    // Where the router sends a message (the route table is in GApplicationBrainRouting.cpp).
-    enum class Route {
-        kDefault,
-        kBrain,
-        kDocument,
-        kDataWorld,
-        kMainWindow,
-        kMathEngine,
-        kSourceServer,
-        kCurrentPage,
-        kCurrentTarget,
-        kPointerQuery,
-    };
-    static Route RouteOf(int32_t message);
-    int32_t RouteMessage(int32_t message, void* data);
-    int32_t SendToManager(GStdObject* manager, int32_t message, void* data);
-    int32_t AnswerPointerQuery(int32_t message, void* data);
-    int32_t HandleBrainMessage(int32_t message, void* data);
-    int32_t RelayToManagers(int32_t message, void* data, bool tagged);
-    int32_t AllocateStdObject(void* data);
-    int32_t NewDefaultContent(void* data);
-    // File New's save question: true when the command may go on (No, or Yes with a save that
-    // left the document clean).
-    bool SettleUnsavedChanges(GDocument* document);
-    // File New's default content: empty histories, one empty page, no data, sources or user
-    // functions, then the default data set and its page objects.
-    void MakeNewDocumentContent(GDocument* document);
-    int32_t ImportText(void* data);
-    void ExecuteMessageScript(void* data);
-
-    void CreateManagers();
-    void CreateDocument();
-    void DeleteManagersAfterFailure(bool documentFailed);
-    void InitializeDrawing();
-
+protected:
     int32_t m_nOutermostMessage = 0;
     GObjectRef m_CurrentTarget;
     bool m_bDestroyed = false;
-    std::unique_ptr<GDocument> m_pDocument;
-    std::unique_ptr<GDataWorld> m_pDataWorld;
-    std::unique_ptr<GMainWindow> m_pMainWindow;
-    std::unique_ptr<GMathEngine> m_pMathEngine;
-    std::unique_ptr<GSourceServer> m_pSourceServer;
-    std::unique_ptr<GTemporaryObjects> m_pTemporaryObjects;
     void* m_pOSApplication = nullptr;
     std::unique_ptr<char[]> m_pLowMemoryReserve;
     std::unique_ptr<std::ofstream> m_pLogStream;

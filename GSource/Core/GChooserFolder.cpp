@@ -3,14 +3,12 @@
 #include <filesystem>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GFileRef.h"
-#include "GSource/Document/GDocument.h"
 
 std::string GetChooserStartFolder()
 {
     GApplicationBrain* brain = GetApplicationBrain();
-    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
-    if (document == nullptr || document->GetFileRef().GetPath().empty())
+    const std::string path = brain != nullptr ? brain->GetDocumentPath() : std::string();
+    if (path.empty())
         return {};
-    return std::filesystem::path(document->GetFileRef().GetPath()).parent_path().string();
+    return std::filesystem::path(path).parent_path().string();
 }

@@ -13,7 +13,6 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GStdUndoObject.h"
-#include "GSource/Document/GPage.h"
 
 namespace {
 const char* const kSourceName = "GSource/GStdObject";
@@ -215,7 +214,7 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
                 *objectBeingRestored = made.get();
             made->Message(GCoreMsg::kDisableBroadcasting, nullptr);
             GApplicationBrain* brain = GetApplicationBrainPtr();
-            made->SetParent(brain != nullptr ? brain->GetCurrentPage() : nullptr);
+            made->SetParent(brain != nullptr ? brain->GetCurrentPageObject() : nullptr);
             made->CopyDataFrom(snapshot);
             if (!made->IsOSInitialized())
                 made->OSInitialize();

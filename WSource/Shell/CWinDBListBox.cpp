@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GOSWindow.h"
@@ -498,7 +498,7 @@ void CWinDBListBox::DragTo(const QPoint& global)
     SendMessageToBrain(GCoreMsg::kSetCursorType, &cursor);
     // The core shows its cursor over the view; while the list holds the mouse it shows it too.
     viewport()->setCursor(
-        CWinCursorDisplay::ShapeOf(GApplicationBrain::GetCursorResourceID(cursor)));
+        CWinCursorDisplay::ShapeOf(GApplicationAssembly::GetCursorResourceID(cursor)));
 }
 
 void CWinDBListBox::Drop(const QPoint& global)

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GDialogRunner.h"
@@ -227,7 +227,7 @@ std::unique_ptr<GApplicationBrain> CWinTavik::MakeBrain()
 {
     if (m_BrainFactory)
         return m_BrainFactory(*this);
-    return std::make_unique<GApplicationBrain>(this);
+    return std::make_unique<GApplicationAssembly>(this);
 }
 
 void CWinTavik::CreateBrain()

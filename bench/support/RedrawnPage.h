@@ -5,7 +5,7 @@
 // an inch. The page may start with Examine on.
 #pragma once
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
@@ -56,7 +56,7 @@ private:
 };
 
 struct RedrawnPage {
-    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationBrain>(nullptr);
+    std::unique_ptr<GApplicationBrain> brain = std::make_unique<GApplicationAssembly>(nullptr);
     DirtyWindow window;
     std::unique_ptr<Platform::Canvas> canvas =
         Platform::CreateMemoryCanvas(DirtyWindow::kWidth, DirtyWindow::kHeight);

@@ -3,7 +3,7 @@
 // the end marker, then calculated-column sources. Whatever the bytes, the paste must end
 // cleanly; and what was pasted, copied again and pasted into an empty data world, must copy
 // to the same fragment.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -24,7 +24,7 @@ namespace {
 GApplicationBrain& Brain()
 {
     static GApplicationBrain* brain = [] {
-        auto* made = new GApplicationBrain(nullptr);
+        auto* made = new GApplicationAssembly(nullptr);
         made->GetDocument()->SetFileIDString("Fuzz Document");
         return made;
     }();

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetDialogRunner(&runner);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     // One program state for every run, emptied by each reading as Open empties it.
-    static GApplicationBrain& brain = *new GApplicationBrain(nullptr);
+    static GApplicationAssembly& brain = *new GApplicationAssembly(nullptr);
     ReadDocumentAsOpenDoes(brain, bytes);
     if (brain.GetDocument()->GetNumChildren() == 0)
         return 0;  // no page: Open refuses it

@@ -3,7 +3,7 @@
 // pages, data and sources were cleared. Whatever the bytes, reading must end cleanly. A text that Open would
 // open (its look through finds it whole) must write a document that reads back to the same
 // text (the time of saving aside); Open refuses a damaged one, so nobody can save it again.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -47,7 +47,7 @@ bool OpenWouldRead(const std::string& text)
 // read empties it first, as Open does.
 GApplicationBrain& Brain()
 {
-    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
     return *brain;
 }
 

@@ -2,7 +2,7 @@
 // this document or, for inputs of odd length, as one from another document. Whatever the
 // bytes, the paste must end cleanly; the fragment written of what was pasted must paste again
 // with as many objects.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -24,7 +24,7 @@ namespace {
 // it first.
 GApplicationBrain& Brain()
 {
-    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
     return *brain;
 }
 

@@ -3,7 +3,7 @@
 // browser's fragment, each once from this document and once from another. Whatever the bytes,
 // the paste must end cleanly, and the document saved afterwards must open whole: paste takes
 // nothing that Open would refuse.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
@@ -77,7 +77,7 @@ bool OpensWhole(const std::string& text)
 // from the saved document, read as Open reads it.
 GApplicationBrain& Brain(std::string** made)
 {
-    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
     static std::string* saved = [] {
         MakeDocument(*brain);
         auto* text = new std::string(Saved(*brain));

@@ -2,7 +2,7 @@
 // document holds them: each CalcColumnSource element becomes a source, reads its element, and
 // defines its engine function. Whatever the bytes, reading must end cleanly; and what the
 // server writes of what it read must read back to the same text.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -20,7 +20,7 @@ namespace {
 // One brain for the whole run: the server, the math engine and the data world it reads with.
 GApplicationBrain& Brain()
 {
-    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
     return *brain;
 }
 

@@ -2,7 +2,7 @@
 // that copy into an empty table and copies again. Whatever the bytes, pasting must end, make no
 // column longer than the text has lines, and a copy pasted and copied again must come back with
 // the same rows.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
@@ -19,7 +19,7 @@ namespace {
 
 GApplicationBrain& Brain()
 {
-    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
     return *brain;
 }
 

@@ -2,7 +2,7 @@
 // content) and as one named ".TEXT" (counted blocks whatever it holds), then makes the data
 // sets. Whatever the bytes and whatever counts they claim, the import must end, and no column
 // may hold more cells than the text has lines.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
@@ -21,7 +21,7 @@ namespace {
 
 GApplicationBrain& Brain()
 {
-    static GApplicationBrain* brain = new GApplicationBrain(nullptr);
+    static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
     return *brain;
 }
 

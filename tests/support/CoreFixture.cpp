@@ -1,5 +1,6 @@
 #include "tests/support/CoreFixture.h"
 
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GUndoStack.h"
 
@@ -14,6 +15,6 @@ void CoreFixture::TearDown()
     ClearDeferredMessages();
 }
 
-void CoreFixture::BuildBrain() { m_pBrain = std::make_unique<GApplicationBrain>(nullptr); }
+void CoreFixture::BuildBrain() { m_pBrain = std::make_unique<GApplicationAssembly>(nullptr); }
 
 void CoreFixture::DestroyBrain() { m_pBrain.reset(); }

@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 
-class MessageRecordingBrain : public GApplicationBrain {
+class MessageRecordingBrain : public GApplicationAssembly {
 public:
-    MessageRecordingBrain() : GApplicationBrain(nullptr) {}
+    MessageRecordingBrain() : GApplicationAssembly(nullptr) {}
 
     int32_t Message(int32_t message, void* data) override
     {
         m_Received.push_back(message);
-        return GApplicationBrain::Message(message, data);
+        return GApplicationAssembly::Message(message, data);
     }
 
     // The recorded messages that are among the given ones, in order.

@@ -13,7 +13,7 @@ int32_t PageObjectProbeBrain::Message(int32_t message, void* data)
     auto* request = static_cast<GAllocateStdObjectRequest*>(data);
     if (message != GCoreMsg::kAllocateStdObject || request == nullptr ||
         !IsPageObjectType(request->m_nType))
-        return GApplicationBrain::Message(message, data);
+        return GApplicationAssembly::Message(message, data);
     CheckMemoryFailure();
     auto* given = static_cast<GStdObject*>(request->m_pGiven);
     if (request->m_nType == GObjectTypeCode::kPageGroup &&

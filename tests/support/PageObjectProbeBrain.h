@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 
-class PageObjectProbeBrain : public GApplicationBrain {
+class PageObjectProbeBrain : public GApplicationAssembly {
 public:
-    PageObjectProbeBrain() : GApplicationBrain(nullptr) {}
+    PageObjectProbeBrain() : GApplicationAssembly(nullptr) {}
     int32_t Message(int32_t message, void* data) override;
 
     int m_nMade = 0;  // probes made so far

@@ -11,7 +11,7 @@ int32_t ProbeFactoryBrain::Message(int32_t message, void* data)
     if (message != GCoreMsg::kAllocateStdObject || request == nullptr ||
         request->m_nType != m_nProbeType ||
         request->m_nMode != GAllocateStdObjectRequest::kNewOfType)
-        return GApplicationBrain::Message(message, data);
+        return GApplicationAssembly::Message(message, data);
     CheckMemoryFailure();
     request->m_pResult = new UndoableProbe();
     request->m_pResult->SetType(request->m_nType);

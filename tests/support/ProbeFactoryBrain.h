@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 
-class ProbeFactoryBrain : public GApplicationBrain {
+class ProbeFactoryBrain : public GApplicationAssembly {
 public:
     explicit ProbeFactoryBrain(int32_t probeType)
-        : GApplicationBrain(nullptr), m_nProbeType(probeType)
+        : GApplicationAssembly(nullptr), m_nProbeType(probeType)
     {}
     // GCoreMsg::kAllocateStdObject of the probe type (mode 0) makes a probe; everything else is
     // routed as usual.

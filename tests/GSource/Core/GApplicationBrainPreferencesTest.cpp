@@ -1,4 +1,4 @@
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GPreferences.h"
@@ -56,7 +56,7 @@ protected:
     }
     GApplicationBrain* Build()
     {
-        m_pBrain = std::make_unique<GApplicationBrain>(nullptr);
+        m_pBrain = std::make_unique<GApplicationAssembly>(nullptr);
         return m_pBrain.get();
     }
     static bool IsCurrentFolder(const std::string& folder)

@@ -1,4 +1,4 @@
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GUndoStack.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST(GApplicationBrainLife, ManagersFindTheBrainWhileTheyAreBuilt)
     EXPECT_EQ(GetApplicationBrain(), nullptr);
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kAppDestroyedCheck, nullptr), -1);
 
-    auto brain = std::make_unique<GApplicationBrain>(nullptr);
+    auto brain = std::make_unique<GApplicationAssembly>(nullptr);
     EXPECT_EQ(GetApplicationBrain(), brain.get());
     EXPECT_EQ(GetApplicationBrainPtr(), brain.get());
     EXPECT_EQ(brain->GetID(), 1);
@@ -84,7 +84,7 @@ TEST(GApplicationBrainLife, ManagersFindTheBrainWhileTheyAreBuilt)
 TEST(GApplicationBrainLife, ManagersCarryTheirFixedIdentifiers)
 {
     PlatformFakes fakes;
-    GApplicationBrain brain(nullptr);
+    GApplicationAssembly brain(nullptr);
     const struct {
         GStdObject* manager;
         int32_t id;
@@ -110,7 +110,7 @@ TEST(GApplicationBrainLife, ManagersCarryTheirFixedIdentifiers)
 TEST(GApplicationBrainLife, TheCurrentPageBecomesTheTargetAndItsOwnSubTarget)
 {
     PlatformFakes fakes;
-    GApplicationBrain brain(nullptr);
+    GApplicationAssembly brain(nullptr);
     GPage* page = brain.GetCurrentPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetType(), 38);
@@ -122,7 +122,7 @@ TEST(GApplicationBrainLife, TheCurrentPageBecomesTheTargetAndItsOwnSubTarget)
 TEST(GApplicationBrainLife, DestructionRefusesMessagesAndDeletesTheMathEngineFirst)
 {
     PlatformFakes fakes;
-    auto brain = std::make_unique<GApplicationBrain>(nullptr);
+    auto brain = std::make_unique<GApplicationAssembly>(nullptr);
     bool ran = false;
     GApplicationBrain* raw = brain.get();
     auto* probe = new DestructionProbe(brain->GetDataWorld(), [&] {
@@ -165,7 +165,7 @@ TEST(GApplicationBrainLife, TooLittleMemoryForTheDataWorldEndsTheProgram)
     ManagerWatchingBoxes boxes;
     // The math engine's memory test is the first, the data world's the second.
     fakes.m_Memory.FailOnCall(2);
-    auto brain = std::make_unique<GApplicationBrain>(nullptr);
+    auto brain = std::make_unique<GApplicationAssembly>(nullptr);
 
     EXPECT_EQ(boxes.m_Texts,
               (std::vector<std::string>{"Out of memory.",
@@ -185,7 +185,7 @@ TEST(GApplicationBrainLife, TooLittleMemoryForTheDocumentDeletesEveryManager)
     fakes.m_Memory.FailOnCall(6);  // the document's memory test
     fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-    GApplicationBrain brain(nullptr);
+    GApplicationAssembly brain(nullptr);
     EXPECT_EQ(fakes.m_ProcessExit.m_ExitCodes, std::vector<int>{0});
     EXPECT_EQ(fakes.m_Boxes.Shown().size(), 2u);
     EXPECT_EQ(brain.GetMathEngine(), nullptr);
@@ -200,7 +200,7 @@ TEST(GApplicationBrainLife, RoutesToMissingManagersAreDropped)
     fakes.m_Memory.FailOnCall(1);  // no manager is built
     fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-    GApplicationBrain brain(nullptr);
+    GApplicationAssembly brain(nullptr);
     ASSERT_EQ(brain.GetDocument(), nullptr);
     const size_t assertions = fakes.m_Assertions.size();
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kIsDocumentDirty, nullptr), 0);
@@ -374,7 +374,7 @@ TEST_F(GApplicationBrainTest, BrainHandlersAnswers)
 {
     int application = 0;
     DestroyBrain();
-    m_pBrain = std::make_unique<GApplicationBrain>(&application);
+    m_pBrain = std::make_unique<GApplicationAssembly>(&application);
     void* answer = nullptr;
     EXPECT_EQ(SendMessageToBrain(GCoreMsg::kGetOSApplicationPtr, &answer), 0);
     EXPECT_EQ(answer, &application);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -358,13 +358,13 @@ TEST_F(GStdObjectTest, ObjectFactoryRelayReachesTheMakerOfTheTypeOnly)
 }
 
 // A brain that hands every object-factory request to a reaction.
-class ReactingFactoryBrain : public GApplicationBrain {
+class ReactingFactoryBrain : public GApplicationAssembly {
 public:
-    ReactingFactoryBrain() : GApplicationBrain(nullptr) {}
+    ReactingFactoryBrain() : GApplicationAssembly(nullptr) {}
     int32_t Message(int32_t message, void* data) override
     {
         if (message != GCoreMsg::kAllocateStdObject || !m_Reaction)
-            return GApplicationBrain::Message(message, data);
+            return GApplicationAssembly::Message(message, data);
         m_Reaction(static_cast<GAllocateStdObjectRequest*>(data));
         return 1;
     }

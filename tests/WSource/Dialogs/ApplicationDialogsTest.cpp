@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GPreferencesDialog.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
@@ -219,9 +219,9 @@ TEST_F(ApplicationDialogsTest, TheLowMemoryHelpOpensThePreferencesPageAtItsSecti
 // ---- Debug -- SendMessage ----
 
 // Counts the legend when asked; records the two messages the test sends.
-class CountingBrain : public GApplicationBrain {
+class CountingBrain : public GApplicationAssembly {
 public:
-    CountingBrain() : GApplicationBrain(nullptr) {}
+    CountingBrain() : GApplicationAssembly(nullptr) {}
     int32_t Message(int32_t message, void* data) override
     {
         if (message == GTempMsg::kCountLegend || message == GCoreMsg::kDebugTrace)
@@ -232,7 +232,7 @@ public:
         }
         if (message == GCoreMsg::kDebugTrace)
             return 0;
-        return GApplicationBrain::Message(message, data);
+        return GApplicationAssembly::Message(message, data);
     }
     std::vector<std::pair<int32_t, bool>> m_Received;  // message, sent with data
 };

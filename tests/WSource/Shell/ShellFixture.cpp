@@ -39,7 +39,7 @@ int32_t ScriptedShellBrain::Message(int32_t message, void* data)
         m_OpenedPaths.push_back(static_cast<GFileRef*>(data)->GetPath());
     if (auto answer = m_Answers.find(message); answer != m_Answers.end())
         return answer->second;
-    return GApplicationBrain::Message(message, data);
+    return GApplicationAssembly::Message(message, data);
 }
 
 int ScriptedShellBrain::CountOf(int32_t message) const

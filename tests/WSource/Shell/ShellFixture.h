@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "WSource/Shell/CWinTavik.h"
@@ -25,9 +25,9 @@ class CWinChildView;
 void EnsureWidgetApplication();
 
 // Records every message; answers the scripted ones without routing them, routes the rest.
-class ScriptedShellBrain : public GApplicationBrain {
+class ScriptedShellBrain : public GApplicationAssembly {
 public:
-    explicit ScriptedShellBrain(void* application) : GApplicationBrain(application) {}
+    explicit ScriptedShellBrain(void* application) : GApplicationAssembly(application) {}
 
     int32_t Message(int32_t message, void* data) override;
     int CountOf(int32_t message) const;

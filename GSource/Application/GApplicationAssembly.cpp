@@ -1,8 +1,8 @@
-// GApplicationBrain: construction and destruction, the managers, the current target, the
+// GApplicationAssembly: construction and destruction, the managers, the current target, the
 // low-memory reserve, the object factory relay, new default content, the debug output, the
-// log file, quitting and message scripts. The router is in GApplicationBrainRouting.cpp, the
-// operating-system half in GApplicationBrain_OS.cpp.
-#include "GSource/Core/GApplicationBrain.h"
+// log file, quitting and message scripts. The router is in GApplicationAssemblyRouting.cpp, the
+// operating-system half in GApplicationAssembly_OS.cpp.
+#include "GSource/Application/GApplicationAssembly.h"
 
 #include <cerrno>
 #include <new>
@@ -44,22 +44,13 @@ const char* const kSourceName = "GSource/GApplicationBrain";
 // "Not enough free memory to continue.  Close all other open applications and try again."
 constexpr int kNotEnoughMemoryString = 20357;
 const char* const kLogFileName = "Log.txt";
-
-GApplicationBrain* g_pApplicationBrain = nullptr;
 }  // namespace
-
-GApplicationBrain* GetApplicationBrain() { return g_pApplicationBrain; }
-
-GApplicationBrain* GetApplicationBrainPtr() { return g_pApplicationBrain; }
 
 // ---- Construction and destruction ----
 
-GApplicationBrain::GApplicationBrain(void* osApplication)
-    : GStdObject(GObjectTypeCode::kAppBrain, nullptr)
+// The brain's core part has already made this the brain: objects built from here on find it.
+GApplicationAssembly::GApplicationAssembly(void* osApplication)
 {
-    // Objects built from here on already find the brain.
-    g_pApplicationBrain = this;
-
     AssertCheck(BuildCoreMsgTables(), kSourceName, __LINE__);
     AssertCheck(BuildDataMsgTables(), kSourceName, __LINE__);
     AssertCheck(BuildDocMsgTables(), kSourceName, __LINE__);
@@ -115,7 +106,7 @@ GApplicationBrain::GApplicationBrain(void* osApplication)
     IncrementBroadcastingCounter();
 }
 
-void GApplicationBrain::CreateManagers()
+void GApplicationAssembly::CreateManagers()
 {
     m_pMathEngine.reset(new GMathEngine());
     m_pDataWorld.reset(new GDataWorld());
@@ -124,13 +115,13 @@ void GApplicationBrain::CreateManagers()
     m_pTemporaryObjects.reset(new GTemporaryObjects());
 }
 
-void GApplicationBrain::CreateDocument()
+void GApplicationAssembly::CreateDocument()
 {
     m_pDocument.reset(new GDocument(true));
     m_pDocument->SetDirty(false);
 }
 
-void GApplicationBrain::DeleteManagersAfterFailure(bool documentFailed)
+void GApplicationAssembly::DeleteManagersAfterFailure(bool documentFailed)
 {
     m_pMathEngine.reset();
     m_pDataWorld.reset();
@@ -143,7 +134,7 @@ void GApplicationBrain::DeleteManagersAfterFailure(bool documentFailed)
 
 // The drawing layer's named colours and screen and printer set-up belong here; the drawing
 // layer has nothing to set up yet.
-void GApplicationBrain::InitializeDrawing()
+void GApplicationAssembly::InitializeDrawing()
 {
     GDrawing::InitColorTable();
     // The shell registers its frame after the brain is built and then sets the screen up
@@ -153,7 +144,7 @@ void GApplicationBrain::InitializeDrawing()
     GDrawing::InitializePrinter();
 }
 
-GApplicationBrain::~GApplicationBrain()
+GApplicationAssembly::~GApplicationAssembly()
 {
     // From here on SendMessageToBrain answers -1 and lookups find nothing.
     m_bDestroyed = true;
@@ -167,34 +158,39 @@ GApplicationBrain::~GApplicationBrain()
     m_pTemporaryObjects.reset();
     FreeLowMemoryBuffer();
     CloseLogFile();
-    if (g_pApplicationBrain == this)
-        g_pApplicationBrain = nullptr;
 }
 
 // ---- Managers ----
 
-GPage* GApplicationBrain::GetCurrentPage() const
+GPage* GApplicationAssembly::GetCurrentPage() const
 {
     return m_pDocument != nullptr ? m_pDocument->GetCurrentPage() : nullptr;
 }
 
-GDataBrowser* GApplicationBrain::GetDataBrowser() const
+GStdObject* GApplicationAssembly::GetCurrentPageObject() const { return GetCurrentPage(); }
+
+std::string GApplicationAssembly::GetDocumentPath() const
+{
+    return m_pDocument != nullptr ? m_pDocument->GetFileRef().GetPath() : std::string();
+}
+
+GDataBrowser* GApplicationAssembly::GetDataBrowser() const
 {
     return m_pMainWindow != nullptr ? m_pMainWindow->GetDataBrowser() : nullptr;
 }
 
-int32_t GApplicationBrain::GetPageView() const
+int32_t GApplicationAssembly::GetPageView() const
 {
     if (!AssertCheck(m_pDocument != nullptr, kSourceName, __LINE__))
         return 0;
     return m_pDocument->GetPageView();
 }
 
-bool GApplicationBrain::OSInitialize() { return true; }
+bool GApplicationAssembly::OSInitialize() { return true; }
 
 // ---- Current target ----
 
-void GApplicationBrain::SetCurrentTarget(GObjectRef target)
+void GApplicationAssembly::SetCurrentTarget(GObjectRef target)
 {
     // Only the identifier counts: the same object under another type is no change.
     if (target.m_nID == m_CurrentTarget.m_nID)
@@ -206,7 +202,7 @@ void GApplicationBrain::SetCurrentTarget(GObjectRef target)
     SendMessageToObjectRef(target.m_nType, target.m_nID, GViewMsg::kRefresh, nullptr);
 }
 
-GObjectRef GApplicationBrain::GetDeepCurrentTarget()
+GObjectRef GApplicationAssembly::GetDeepCurrentTarget()
 {
     GObjectRef deep;
     const int32_t answer = SendMessageToObjectRef(m_CurrentTarget.m_nType, m_CurrentTarget.m_nID,
@@ -214,7 +210,7 @@ GObjectRef GApplicationBrain::GetDeepCurrentTarget()
     return answer == 1 ? deep : m_CurrentTarget;
 }
 
-void GApplicationBrain::SetPageAsCurrentTarget()
+void GApplicationAssembly::SetPageAsCurrentTarget()
 {
     GPage* page = GetCurrentPage();
     if (page == nullptr || page->GetID() == m_CurrentTarget.m_nID)
@@ -225,7 +221,7 @@ void GApplicationBrain::SetPageAsCurrentTarget()
         page->SetCurrentSubTarget(page->GetTypeAndID());
 }
 
-void GApplicationBrain::SetDataBrowserAsCurrentTarget()
+void GApplicationAssembly::SetDataBrowserAsCurrentTarget()
 {
     GStdObject* browser = GetObjectPtrFromID(GFixedObjectID::kDataBrowser);
     if (browser != nullptr && browser->GetID() != m_CurrentTarget.m_nID)
@@ -234,18 +230,18 @@ void GApplicationBrain::SetDataBrowserAsCurrentTarget()
 
 // ---- Low-memory reserve ----
 
-void GApplicationBrain::AllocateLowMemoryBuffer()
+void GApplicationAssembly::AllocateLowMemoryBuffer()
 {
     m_pLowMemoryReserve.reset();
     m_pLowMemoryReserve.reset(new char[kLowMemoryReserveSize]);
 }
 
-void GApplicationBrain::FreeLowMemoryBuffer() { m_pLowMemoryReserve.reset(); }
+void GApplicationAssembly::FreeLowMemoryBuffer() { m_pLowMemoryReserve.reset(); }
 
 // ---- Undo ----
 
-bool GApplicationBrain::RecordUndoCheckpoint(int32_t message, bool page, bool document,
-                                             bool dataWorld, bool sourceServer, bool dataBrowser)
+bool GApplicationAssembly::RecordUndoCheckpoint(int32_t message, bool page, bool document,
+                                                bool dataWorld, bool sourceServer, bool dataBrowser)
 {
     // A change that involves the document never records the current page separately.
     if (document)
@@ -282,37 +278,37 @@ bool GApplicationBrain::RecordUndoCheckpoint(int32_t message, bool page, bool do
     return answer != 2;
 }
 
-void GApplicationBrain::EmptyUndoAndRedo()
+void GApplicationAssembly::EmptyUndoAndRedo()
 {
     ClearUndoStack();
     ClearRedoStack();
     OfferMessageToManagers(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
 }
 
-int32_t GApplicationBrain::PurgeUndo()
+int32_t GApplicationAssembly::PurgeUndo()
 {
     EmptyUndoAndRedo();
     SetUndoLevel(0);
     return 1;
 }
 
-int32_t GApplicationBrain::PurgeRedo()
+int32_t GApplicationAssembly::PurgeRedo()
 {
     EmptyUndoAndRedo();
     SetRedoEnabled(false);
     return 1;
 }
 
-void GApplicationBrain::SetRedoEnabled(bool enabled)
+void GApplicationAssembly::SetRedoEnabled(bool enabled)
 {
     SetGlobalRedoEnabled(enabled);
     if (!enabled)
         ClearRedoStack();
 }
 
-bool GApplicationBrain::IsRedoEnabled() const { return IsGlobalRedoEnabled(); }
+bool GApplicationAssembly::IsRedoEnabled() const { return IsGlobalRedoEnabled(); }
 
-void GApplicationBrain::UndoAndDisableRedo()
+void GApplicationAssembly::UndoAndDisableRedo()
 {
     SetRedoEnabled(false);
     PerformUndo();
@@ -320,7 +316,7 @@ void GApplicationBrain::UndoAndDisableRedo()
 
 // ---- Data commands ----
 
-void GApplicationBrain::GetSelectedDataSets(std::vector<int32_t>* dataSetIDs)
+void GApplicationAssembly::GetSelectedDataSets(std::vector<int32_t>* dataSetIDs)
 {
     if (!AssertCheck(dataSetIDs != nullptr && GetMainWindow() != nullptr, kSourceName, __LINE__))
         return;
@@ -360,7 +356,7 @@ void GApplicationBrain::GetSelectedDataSets(std::vector<int32_t>* dataSetIDs)
 
 // ---- Object factory relay and default content ----
 
-int32_t GApplicationBrain::AllocateStdObject(void* data)
+int32_t GApplicationAssembly::AllocateStdObject(void* data)
 {
     if (data == nullptr)
         return 0;
@@ -377,7 +373,7 @@ int32_t GApplicationBrain::AllocateStdObject(void* data)
     return 0;
 }
 
-int32_t GApplicationBrain::NewDefaultContent(void* data)
+int32_t GApplicationAssembly::NewDefaultContent(void* data)
 {
     if (!AssertCheck(GetDataWorld() != nullptr && GetDocument() != nullptr, kSourceName, __LINE__))
         return -1;
@@ -388,7 +384,7 @@ int32_t GApplicationBrain::NewDefaultContent(void* data)
 
 // ---- Debug output, log file, quit and scripts ----
 
-void GApplicationBrain::DebugTrace()
+void GApplicationAssembly::DebugTrace()
 {
     WriteDebugTrace(std::string(38, '=') + "\r");
     GStdObject::DebugTrace();
@@ -404,7 +400,7 @@ void GApplicationBrain::DebugTrace()
     WriteDebugTrace(buffer.str());
 }
 
-void GApplicationBrain::OpenLogFile()
+void GApplicationAssembly::OpenLogFile()
 {
     CloseLogFile();
     m_pLogStream = std::make_unique<std::ofstream>(kLogFileName, std::ios::out | std::ios::trunc);
@@ -417,21 +413,21 @@ void GApplicationBrain::OpenLogFile()
     m_pLogStream->flush();
 }
 
-void GApplicationBrain::CloseLogFile()
+void GApplicationAssembly::CloseLogFile()
 {
     if (m_pLogStream != nullptr)
         m_pLogStream->close();
     m_pLogStream.reset();
 }
 
-void GApplicationBrain::Quit()
+void GApplicationAssembly::Quit()
 {
     // Ends any in-place edit before the frame closes.
     SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
     OSQuit();
 }
 
-void GApplicationBrain::ExecuteMessageScript(void* data)
+void GApplicationAssembly::ExecuteMessageScript(void* data)
 {
     if (data != nullptr) {
         std::istringstream script(*static_cast<std::string*>(data));
@@ -448,11 +444,11 @@ void GApplicationBrain::ExecuteMessageScript(void* data)
 }
 
 // Message scripts have no effect.
-void GApplicationBrain::RunMessageScript(std::istream&) {}
+void GApplicationAssembly::RunMessageScript(std::istream&) {}
 
 // ---- Reading ----
 
-bool GApplicationBrain::ReadElement(GFileIO& reader, int32_t tag)
+bool GApplicationAssembly::ReadElement(GFileIO& reader, int32_t tag)
 {
     DecrementBroadcastingCounter();
     bool handled = false;

@@ -1,9 +1,9 @@
-// GApplicationBrain: the commands that belong to no single manager because they touch several
+// GApplicationAssembly: the commands that belong to no single manager because they touch several
 // of them: File New, the tips, autoscaling, the printed footer and the text export.
 #include <stdexcept>
 #include <string>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GException.h"
 #include "GSource/Core/GFileRef.h"
@@ -45,7 +45,7 @@ bool IsChosenStartupFile(const GApplicationBrain& brain, const GFileRef& startup
 
 }  // namespace
 
-void GApplicationBrain::FileNew()
+void GApplicationAssembly::FileNew()
 {
     GDocument* document = GetDocument();
     if (!AssertCheck(document != nullptr, kSourceName, __LINE__))
@@ -69,7 +69,7 @@ void GApplicationBrain::FileNew()
     SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
 }
 
-bool GApplicationBrain::SettleUnsavedChanges(GDocument* document)
+bool GApplicationAssembly::SettleUnsavedChanges(GDocument* document)
 {
     switch (ShowSaveChangesPrompt(document->GetDisplayFileName())) {
     case kSaveChangesYes:
@@ -84,7 +84,7 @@ bool GApplicationBrain::SettleUnsavedChanges(GDocument* document)
     }
 }
 
-void GApplicationBrain::MakeNewDocumentContent(GDocument* document)
+void GApplicationAssembly::MakeNewDocumentContent(GDocument* document)
 {
     SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
     document->DeleteAllChildren();
@@ -102,7 +102,7 @@ void GApplicationBrain::MakeNewDocumentContent(GDocument* document)
     SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
 }
 
-void GApplicationBrain::ShowHelpTips()
+void GApplicationAssembly::ShowHelpTips()
 {
     GTipsData tips;
     tips.ShowTipsAtStartup = GetShowTipsAtStartup();
@@ -117,7 +117,7 @@ void GApplicationBrain::ShowHelpTips()
     WriteTipPreferences();
 }
 
-void GApplicationBrain::HandleAutoscale(bool fromZero)
+void GApplicationAssembly::HandleAutoscale(bool fromZero)
 {
     int32_t flag = fromZero ? 1 : 0;
     bool settingWasOn = false;
@@ -130,7 +130,7 @@ void GApplicationBrain::HandleAutoscale(bool fromZero)
         SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
 }
 
-int32_t GApplicationBrain::FileExportText()
+int32_t GApplicationAssembly::FileExportText()
 {
     GFileRef file;
     if (!GFileRef::ChooseFileToSave(file, true))

@@ -1,6 +1,6 @@
-// GApplicationBrain: the operating-system half (quitting, ending the process, the mouse
+// GApplicationAssembly: the operating-system half (quitting, ending the process, the mouse
 // cursor, the application folder).
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GOSWindow.h"
@@ -16,7 +16,7 @@ const char* const kSourceName = "GSource/GApplicationBrain_OS";
 constexpr int kStartupFileNameString = 20008;
 }  // namespace
 
-void GApplicationBrain::OSQuit()
+void GApplicationAssembly::OSQuit()
 {
     GMainWindow* mainWindow = GetMainWindow();
     GOSWindow* frame = mainWindow != nullptr ? mainWindow->GetOSWindow() : nullptr;
@@ -24,9 +24,9 @@ void GApplicationBrain::OSQuit()
         frame->RequestClose();
 }
 
-void GApplicationBrain::OSExit() { Platform::GetProcessExit().Exit(0); }
+void GApplicationAssembly::OSExit() { Platform::GetProcessExit().Exit(0); }
 
-int32_t GApplicationBrain::GetCursorResourceID(int32_t code)
+int32_t GApplicationAssembly::GetCursorResourceID(int32_t code)
 {
     // Codes 15 and 16 have no cursor; 36 is the system's wait cursor.
     static const int32_t kCursorResources[GCursorType::kLast + 1] = {
@@ -39,7 +39,7 @@ int32_t GApplicationBrain::GetCursorResourceID(int32_t code)
     return kCursorResources[code];
 }
 
-void GApplicationBrain::SetCursorType(int32_t code)
+void GApplicationAssembly::SetCursorType(int32_t code)
 {
     Platform::CursorDisplay& display = Platform::GetCursorDisplay();
     if (code == GCursorType::kWait) {
@@ -54,7 +54,7 @@ void GApplicationBrain::SetCursorType(int32_t code)
     display.ShowCursorResource(resource);
 }
 
-std::string GApplicationBrain::GetApplicationFolder() const
+std::string GApplicationAssembly::GetApplicationFolder() const
 {
     std::string folder = Platform::GetApplicationFolder().GetRecordedFolder();
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
@@ -62,14 +62,14 @@ std::string GApplicationBrain::GetApplicationFolder() const
     return folder;
 }
 
-void GApplicationBrain::MakeDefaultStartupFileRef(GFileRef* ref) const
+void GApplicationAssembly::MakeDefaultStartupFileRef(GFileRef* ref) const
 {
     if (!AssertCheck(ref != nullptr, kSourceName, __LINE__))
         return;
     ref->SetPath(GetApplicationFolder() + LoadResourceString(kStartupFileNameString));
 }
 
-void GApplicationBrain::MakeDefaultFolderRef(GFileRef* ref) const
+void GApplicationAssembly::MakeDefaultFolderRef(GFileRef* ref) const
 {
     if (!AssertCheck(ref != nullptr, kSourceName, __LINE__))
         return;

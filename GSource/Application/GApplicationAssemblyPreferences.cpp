@@ -1,6 +1,6 @@
-// GApplicationBrain: the preferences: their defaults, applying a record, reading and writing
+// GApplicationAssembly: the preferences: their defaults, applying a record, reading and writing
 // the store, the User Preferences command, and the values derived from them.
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -21,7 +21,7 @@ constexpr int kLargeFontSize = 20;
 
 }  // namespace
 
-void GApplicationBrain::SetPreferenceDefaults()
+void GApplicationAssembly::SetPreferenceDefaults()
 {
     GApplicationPreferences defaults;
     defaults.LargeText = false;
@@ -53,15 +53,15 @@ void GApplicationBrain::SetPreferenceDefaults()
     GetDefaultPreferences() = defaults;
 }
 
-GApplicationPreferences GApplicationBrain::GetPreferences() const
+GApplicationPreferences GApplicationAssembly::GetPreferences() const
 {
     GApplicationPreferences record = m_Preferences;
     record.UndoLevels = GetUndoLevels();
     return record;
 }
 
-void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, bool save,
-                                         bool notify)
+void GApplicationAssembly::ApplyPreferences(const GApplicationPreferences& record, bool save,
+                                            bool notify)
 {
     SetLargeText(record.LargeText);
     SetThickGraphLines(record.ThickGraphLines);
@@ -104,17 +104,17 @@ void GApplicationBrain::ApplyPreferences(const GApplicationPreferences& record, 
 }
 
 GApplicationPreferences
-GApplicationBrain::ReadPreferences(const GApplicationPreferences& start) const
+GApplicationAssembly::ReadPreferences(const GApplicationPreferences& start) const
 {
     return ReadAllPreferences(start);
 }
 
-void GApplicationBrain::WritePreferences(const GApplicationPreferences& record) const
+void GApplicationAssembly::WritePreferences(const GApplicationPreferences& record) const
 {
     WriteAllPreferences(&record);
 }
 
-void GApplicationBrain::DoPreferencesDialog()
+void GApplicationAssembly::DoPreferencesDialog()
 {
     GApplicationPreferences record = GetPreferences();
     if (!RunPreferencesDialog(&record))
@@ -124,23 +124,23 @@ void GApplicationBrain::DoPreferencesDialog()
 }
 
 // The limit lives with the undo stacks, which drop the oldest steps when it is lowered.
-int32_t GApplicationBrain::GetUndoLevels() const { return GetUndoLevel(); }
+int32_t GApplicationAssembly::GetUndoLevels() const { return GetUndoLevel(); }
 
-void GApplicationBrain::SetUndoLevels(int32_t n) { SetUndoLevel(n); }
+void GApplicationAssembly::SetUndoLevels(int32_t n) { SetUndoLevel(n); }
 
-int GApplicationBrain::GetDefaultFontSize(bool large) const
+int GApplicationAssembly::GetDefaultFontSize(bool large) const
 {
     return large && GetLargeText() ? kLargeFontSize : kNormalFontSize;
 }
 
-int GApplicationBrain::GetTextScalePercent() const
+int GApplicationAssembly::GetTextScalePercent() const
 {
     if (!GetLargeText())
         return 100;
     return static_cast<int>(static_cast<double>(kLargeFontSize) * 100.0 / kNormalFontSize);
 }
 
-int GApplicationBrain::GetGraphLineWidth() const { return GetThickGraphLines() ? 3 : 1; }
+int GApplicationAssembly::GetGraphLineWidth() const { return GetThickGraphLines() ? 3 : 1; }
 
 void WriteTipPreferences()
 {

@@ -1,10 +1,10 @@
-// GApplicationBrain: the page footer's text.
-#include "GSource/Core/GApplicationBrain.h"
+// GApplicationAssembly: the page footer's text.
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 
-std::string GApplicationBrain::GetPageFooterText(GPage* page) const
+std::string GApplicationAssembly::GetPageFooterText(GPage* page) const
 {
     if (page == nullptr)
         page = GetCurrentPage();

@@ -1,11 +1,11 @@
-// GApplicationBrain: the message router. The route is decided by the message identifier
+// GApplicationAssembly: the message router. The route is decided by the message identifier
 // alone: the brain's own handler, one fixed manager, the current page, the current target, a
 // pointer query, or (for every identifier without a route) the offer to the managers.
 #include <algorithm>
 #include <exception>
 #include <string>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFixedObjectID.h"
@@ -57,7 +57,7 @@ private:
 
 // ---- Route table ----
 
-GApplicationBrain::Route GApplicationBrain::RouteOf(int32_t message)
+GApplicationAssembly::Route GApplicationAssembly::RouteOf(int32_t message)
 {
     struct RouteRange {
         int32_t m_nFirst;
@@ -170,13 +170,13 @@ GApplicationBrain::Route GApplicationBrain::RouteOf(int32_t message)
 
 // ---- Router ----
 
-int32_t GApplicationBrain::Message(int32_t message, void* data)
+int32_t GApplicationAssembly::Message(int32_t message, void* data)
 {
     OutermostMessageScope scope(m_nOutermostMessage, message);
     return RouteMessage(message, data);
 }
 
-int32_t GApplicationBrain::RouteMessage(int32_t message, void* data)
+int32_t GApplicationAssembly::RouteMessage(int32_t message, void* data)
 {
     switch (RouteOf(message)) {
     case Route::kBrain: return HandleBrainMessage(message, data);
@@ -201,14 +201,14 @@ int32_t GApplicationBrain::RouteMessage(int32_t message, void* data)
     return OfferMessageToManagers(message, data);
 }
 
-int32_t GApplicationBrain::SendToManager(GStdObject* manager, int32_t message, void* data)
+int32_t GApplicationAssembly::SendToManager(GStdObject* manager, int32_t message, void* data)
 {
     if (!AssertCheck(manager != nullptr, kSourceName, __LINE__))
         return 0;
     return manager->Message(message, data);
 }
 
-int32_t GApplicationBrain::OfferMessageToManagers(int32_t message, void* data)
+int32_t GApplicationAssembly::OfferMessageToManagers(int32_t message, void* data)
 {
     GStdObject* const managers[] = {GetDataWorld(),  GetDocument(),     GetMathEngine(),
                                     GetMainWindow(), GetSourceServer(), GetTemporaryObjects()};
@@ -222,7 +222,7 @@ int32_t GApplicationBrain::OfferMessageToManagers(int32_t message, void* data)
     return 0;
 }
 
-int32_t GApplicationBrain::RelayToManagers(int32_t message, void* data, bool tagged)
+int32_t GApplicationAssembly::RelayToManagers(int32_t message, void* data, bool tagged)
 {
     GStdObject* const managers[] = {GetDataWorld(), GetDocument(), GetSourceServer(),
                                     GetMathEngine(), GetMainWindow()};
@@ -237,19 +237,19 @@ int32_t GApplicationBrain::RelayToManagers(int32_t message, void* data, bool tag
     return 0;
 }
 
-int32_t GApplicationBrain::SendToTaggedSubtree(int32_t message, void* data)
+int32_t GApplicationAssembly::SendToTaggedSubtree(int32_t message, void* data)
 {
     return RelayToManagers(message, data, true);
 }
 
-int32_t GApplicationBrain::SendToUntaggedSubtree(int32_t message, void* data)
+int32_t GApplicationAssembly::SendToUntaggedSubtree(int32_t message, void* data)
 {
     return RelayToManagers(message, data, false);
 }
 
 // The data is the address of a GStdObject* that receives the requested object (null when it
 // does not exist).
-int32_t GApplicationBrain::AnswerPointerQuery(int32_t message, void* data)
+int32_t GApplicationAssembly::AnswerPointerQuery(int32_t message, void* data)
 {
     if (data == nullptr)
         return -1;
@@ -271,7 +271,7 @@ int32_t GApplicationBrain::AnswerPointerQuery(int32_t message, void* data)
 
 // ---- The brain's own handlers ----
 
-int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
+int32_t GApplicationAssembly::HandleBrainMessage(int32_t message, void* data)
 {
     switch (message) {
     case GCoreMsg::kFileQuit: Quit(); return 0;
@@ -368,7 +368,7 @@ int32_t GApplicationBrain::HandleBrainMessage(int32_t message, void* data)
     }
 }
 
-int32_t GApplicationBrain::ImportText(void* data)
+int32_t GApplicationAssembly::ImportText(void* data)
 {
     GSourceServer* server = GetSourceServer();
     if (!AssertCheck(server != nullptr, kSourceName, __LINE__))

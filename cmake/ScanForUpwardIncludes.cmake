@@ -1,0 +1,81 @@
+# cmake -D ROOT=<source dir> -P ScanForUpwardIncludes.cmake
+# Fails when a file includes a header of a higher layer (cmake/Layers.cmake) that the exception
+# list does not name, or when the list names an include that is gone.
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+
+# The layer's index of a path relative to ROOT, in out; -1 for a path outside every layer.
+function(tabulix_layer_of path out)
+  set(index 0)
+  foreach(layer IN LISTS TABULIX_LAYERS)
+    string(REGEX REPLACE "^[^:]*:" "" folders "${layer}")
+    string(REPLACE "," ";" folders "${folders}")
+    foreach(folder IN LISTS folders)
+      string(FIND "${path}" "${folder}/" at)
+      if(at EQUAL 0)
+        set(${out} ${index} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
+function(tabulix_layer_name index out)
+  list(GET TABULIX_LAYERS ${index} layer)
+  string(REGEX REPLACE ":.*" "" name "${layer}")
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
+set(globs)
+foreach(layer IN LISTS TABULIX_LAYERS)
+  string(REGEX REPLACE "^[^:]*:" "" folders "${layer}")
+  string(REPLACE "," ";" folders "${folders}")
+  foreach(folder IN LISTS folders)
+    list(APPEND globs "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.inc")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE files ${globs})
+
+set(offenders)
+set(found_exceptions)
+foreach(f IN LISTS files)
+  file(RELATIVE_PATH rel "${ROOT}" "${f}")
+  tabulix_layer_of("${rel}" own)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    tabulix_layer_of("${header}" target)
+    if(target GREATER own AND own GREATER_EQUAL 0)
+      if("${rel} ${header}" IN_LIST TABULIX_LAYER_EXCEPTIONS)
+        list(APPEND found_exceptions "${rel} ${header}")
+      else()
+        tabulix_layer_name(${own} from)
+        tabulix_layer_name(${target} to)
+        list(APPEND offenders "  ${rel} (${from}) includes ${header} (${to})")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+set(stale)
+foreach(exception IN LISTS TABULIX_LAYER_EXCEPTIONS)
+  if(NOT exception IN_LIST found_exceptions)
+    list(APPEND stale "  ${exception}")
+  endif()
+endforeach()
+
+if(offenders)
+  list(JOIN offenders "\n" text)
+  message(FATAL_ERROR
+          "Include of a higher layer:\n${text}\n"
+          "A layer uses only its own and lower layers (cmake/Layers.cmake, from the bottom up). "
+          "Reach the higher one through an interface its layer implements, or move the code up.")
+endif()
+if(stale)
+  list(JOIN stale "\n" text)
+  message(FATAL_ERROR
+          "These upward includes are gone; remove their lines from TABULIX_LAYER_EXCEPTIONS "
+          "in cmake/Layers.cmake:\n${text}\n")
+endif()

@@ -1,0 +1,2 @@
+#include "GSource/Core/GProbe.h"
+#include "GSource/Graphs/GProbeGraph.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "GSource/Core/GProbe.h"
