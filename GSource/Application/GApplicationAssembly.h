@@ -10,17 +10,8 @@
 #include <string>
 #include <vector>
 
+// The managers' classes are declared there.
 #include "GSource/Core/GApplicationBrain.h"
-
-class GDataBrowser;
-class GFileRef;
-class GDataWorld;
-class GDocument;
-class GMainWindow;
-class GMathEngine;
-class GPage;
-class GSourceServer;
-class GTemporaryObjects;
 
 class GApplicationAssembly : public GApplicationBrain {
 public:
