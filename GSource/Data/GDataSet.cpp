@@ -150,7 +150,7 @@ void GDataSet::AddFunctionModel(GFunctionModel* model, bool assignColor)
 {
     if (!AssertCheck(model != nullptr, kSourceName, __LINE__))
         return;
-    model->SetName(MakeUniqueDataObjectName(model->GetName()), true);
+    model->SetName(UniqueNameForModel(*model), true);
     model->SetShortName(MakeUniqueDataObjectName(model->GetShortTypeName()));
     AdoptChild(model);
     if (assignColor) {
@@ -166,6 +166,20 @@ void GDataSet::AddDataObject(GData* object)
     object->SetName(MakeUniqueDataObjectName(object->GetName()), true);
     object->SetBroadcastingCounter(GetBroadcastingCounter());
     AdoptChild(object);
+}
+
+// A model named after its formula ("mx+b", "mx+b 3") whose name is taken gets the formula's
+// next free numbered form, not a number after its number ("mx+b 3 2"): reading renames a model
+// whose name is no numbered form of its formula, so such a name would change at every
+// save and open.
+std::string GDataSet::UniqueNameForModel(const GFunctionModel& model)
+{
+    const std::string name = model.GetName();
+    const std::string unique = MakeUniqueDataObjectName(name);
+    const std::string formula = model.GetModelString();
+    if (unique == name || formula.empty() || !GNumberedNameChooser::IsNumberedFormOf(name, formula))
+        return unique;
+    return MakeUniqueDataObjectName(formula);
 }
 
 std::string GDataSet::MakeUniqueDataObjectName(std::string name)

@@ -151,6 +151,7 @@ public:
     static bool OSEditOptions(GDataSetOptions* options);
 
 private:
+    std::string UniqueNameForModel(const GFunctionModel& model);
     void Initialize();
     // This set's position among the data world's children (0 for the first).
     int GetIndexInDataWorld() const;

@@ -174,6 +174,41 @@ TEST_F(GFunctionModelTest, ModelsReadBackWithTheNamesTheyWereSavedWith)
     EXPECT_EQ(models[2]->GetName(), "Ax");
 }
 
+// Two models saved under one name of their formula ("mx+b 3" twice, as a damaged or merged file
+// may hold): the second one read once became "mx+b 3 2", a name that is no numbered form of
+// its formula, so the next opening renamed it again and every save and open changed it.
+TEST_F(GFunctionModelTest, AModelWhoseNameIsTakenTakesTheNextNumberedFormOfItsFormula)
+{
+    GDataSet* saved = m_Build.Set("Fits");
+    std::vector<GFunctionModel*> models;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<std::string> none;
+        models.push_back(saved->NewFunctionModel("Fit"));
+        models.back()->SetModelType(1, 0, 0.0, none);
+    }
+    const std::string third = Write(models[2]);
+    ASSERT_NE(third.find("mx+b 3"), std::string::npos);
+
+    const auto readInto = [](GDataSet* set, const std::string& text) {
+        DocumentTextReader input(text);
+        EXPECT_EQ(input.Reader().ReadTag(), GXMBLTag::kFunctionModel);
+        auto model = std::make_unique<GFunctionModel>(GObjectTypeCode::kFunctionModel, set);
+        model->ReadFromXMBL(input.Reader());
+        GFunctionModel* adopted = model.release();
+        set->AddFunctionModel(adopted, false);
+        return adopted;
+    };
+    GDataSet* once = m_Build.Set("Once");
+    readInto(once, third);
+    GFunctionModel* second = readInto(once, third);
+    EXPECT_EQ(second->GetName(), "mx+b");
+
+    // Read again beside the first, it keeps that name.
+    GDataSet* twice = m_Build.Set("Twice");
+    readInto(twice, third);
+    EXPECT_EQ(readInto(twice, Write(second))->GetName(), "mx+b");
+}
+
 TEST_F(GFunctionModelTest, WritesEveryFieldAndReadsItBack)
 {
     GFunctionModel* model = BuiltIn(8, 0, -2.0);
