@@ -40,7 +40,7 @@ void TypeFileName(QFileDialog* dialog, const QString& path)
 // waiting for them forever.
 void Accept(QFileDialog* dialog)
 {
-    QTimer::singleShot(100, dialog, [dialog] {
+    QTimer::singleShot(100, dialog, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;

@@ -9,6 +9,12 @@
 #include <utility>
 #include <vector>
 
+// The calculators' type bytes and the machine IDs they send with.
+inline constexpr uint8_t kTI83Plus = 0x73;
+inline constexpr uint8_t kTI83PlusID = 0x23;
+inline constexpr uint8_t kTI89 = 0x98;
+inline constexpr uint8_t kTI89ID = 0x08;
+
 std::string TIBytes(std::initializer_list<int> values);
 
 // A bare header, and a data packet with its checksum.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SpecialNumbers.h"
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -10,9 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Puts the display decimal point back after a test that changes it.
 struct DisplayPointGuard {

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::vector<double> Values(const GColumn* column) { return column->GetValuesOrNaN(); }
+std::vector<double> ValuesOrNaN(const GColumn* column) { return column->GetValuesOrNaN(); }
 
 class GCalcColumnSourceConfigureTest : public DataWorldFixture {
 protected:
@@ -113,14 +113,14 @@ TEST_F(GCalcColumnSourceConfigureTest, ANewCalculatedColumnFollowsItsInputsThrou
     GCalcColumnSource* source = SourceOf(y);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(y->GetDataSourceTypeAndID(), (GObjectRef{18, source->GetID()}));
-    EXPECT_EQ(Values(y), (std::vector<double>{3, 5, 7}));
+    EXPECT_EQ(ValuesOrNaN(y), (std::vector<double>{3, 5, 7}));
 
     GColumn* z = NewCalculatedColumn("Z", "\"Y\"*2");
     ASSERT_NE(z, nullptr);
-    EXPECT_EQ(Values(z), (std::vector<double>{6, 10, 14}));
+    EXPECT_EQ(ValuesOrNaN(z), (std::vector<double>{6, 10, 14}));
     SetX(1, 10.0);
-    EXPECT_EQ(Values(y), (std::vector<double>{3, 21, 7}));
-    EXPECT_EQ(Values(z), (std::vector<double>{6, 42, 14}));
+    EXPECT_EQ(ValuesOrNaN(y), (std::vector<double>{3, 21, 7}));
+    EXPECT_EQ(ValuesOrNaN(z), (std::vector<double>{6, 42, 14}));
 }
 
 TEST_F(GCalcColumnSourceConfigureTest, CancellingTheDialogLeavesNoSource)
@@ -179,8 +179,8 @@ TEST_F(GCalcColumnSourceConfigureTest, UndoAndRedoTakeANewCalculatedColumnAwayAn
     ASSERT_EQ(Server()->GetNumChildren(), 2);
     ASSERT_NE(SourceOf(z), nullptr);
     SetX(0, 5.0);
-    EXPECT_EQ(Values(y), (std::vector<double>{11, 5, 7}));
-    EXPECT_EQ(Values(z), (std::vector<double>{22, 10, 14}));
+    EXPECT_EQ(ValuesOrNaN(y), (std::vector<double>{11, 5, 7}));
+    EXPECT_EQ(ValuesOrNaN(z), (std::vector<double>{22, 10, 14}));
 }
 
 TEST_F(GCalcColumnSourceConfigureTest, AnEditIsUndoneWithItsEngineFunction)
@@ -195,7 +195,7 @@ TEST_F(GCalcColumnSourceConfigureTest, AnEditIsUndoneWithItsEngineFunction)
     SendMessageToBrain(GDataMsg::kEditColumn, &id);
     EXPECT_EQ(m_Dialogs.m_Captions.back(), "Column Options");
     EXPECT_TRUE(m_Dialogs.m_CalculatedColumnRecords.back().m_bEditingExisting);
-    EXPECT_EQ(Values(y), (std::vector<double>{3, 6, 9}));
+    EXPECT_EQ(ValuesOrNaN(y), (std::vector<double>{3, 6, 9}));
     EXPECT_EQ(GetUndoMenuText().rfind("Undo Edit Columns", 0), 0u) << GetUndoMenuText();
 
     SendMessageToBrain(GUndoMsg::kUndo, nullptr);
@@ -207,7 +207,7 @@ TEST_F(GCalcColumnSourceConfigureTest, AnEditIsUndoneWithItsEngineFunction)
     EXPECT_NE(body.find("2*\";" + std::to_string(m_pX->GetID()) + "\"+1"), std::string::npos)
         << body;
     DeliverQueue();
-    EXPECT_EQ(Values(y), (std::vector<double>{3, 5, 7}));
+    EXPECT_EQ(ValuesOrNaN(y), (std::vector<double>{3, 5, 7}));
 }
 
 TEST_F(GCalcColumnSourceConfigureTest, CancellingAnEditRecordsNothing)

@@ -15,11 +15,9 @@
 #include "GSource/Core/GNumberText.h"
 #include "Pace/PACENaN.h"
 #include "tests/support/CellBuilders.h"
+#include "tests/support/SpecialNumbers.h"
 
 namespace {
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 
 using CellBuilders::EmptyText;
 using CellBuilders::Number;

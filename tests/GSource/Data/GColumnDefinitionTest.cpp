@@ -16,13 +16,11 @@
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/RecordingCursorDisplay.h"
 #include "tests/support/ScriptedDialogRunner.h"
+#include "tests/support/SpecialNumbers.h"
 
 namespace {
 
 using Platform::MessageBoxAnswer;
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 
 class GColumnDefinitionTest : public ColumnWorldFixture {
 protected:

@@ -24,10 +24,9 @@
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingCursorDisplay.h"
+#include "tests/support/SpecialNumbers.h"
 
 namespace {
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using CellBuilders::EmptyText;
 using CellBuilders::Number;

@@ -10,6 +10,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/GDrawingState.h"
 #include "tests/GSource/Drawing/DrawingTestObjects.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/FakePrinter.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
+        m_SavedDrawingState = DrawingState();
         m_pMainWindow = Brain()->GetMainWindow();
         m_pMainWindow->SetOSWindow(&m_Frame);
         m_Frame.m_ClientRect = {0, 0, 1000, 800};  // 96 pixels per inch
@@ -33,6 +35,9 @@ protected:
     void TearDown() override
     {
         m_pMainWindow->SetOSWindow(nullptr);
+        // The screen was measured from this test's frame: later tests in the process must
+        // see the screen as it was.
+        DrawingState() = m_SavedDrawingState;
         CoreFixture::TearDown();
     }
 
@@ -40,6 +45,7 @@ protected:
 
     GMainWindow* m_pMainWindow = nullptr;
     RecordingOSWindow m_Frame;
+    GDrawingState m_SavedDrawingState;
 };
 
 TEST_F(GMainWindowTest, DataBrowserMessagesNeedTheDataBrowser)

@@ -14,7 +14,7 @@ using namespace Platform;
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kPaperWhite = 0xFFFFFF;
 
 GFontSpec SpecOfSize(int size)
 {
@@ -75,9 +75,9 @@ TEST(TextDrawingTest, VerticalTextIsTheUprightTextTurnedToReadUpward)
     int painted = 0;
     for (int i = 0; i < extent.cx; ++i) {
         for (int j = 0; j < extent.cy; ++j) {
-            const bool ink = upright->GetPixel(i, j) != kWhite;
+            const bool ink = upright->GetPixel(i, j) != kPaperWhite;
             painted += ink ? 1 : 0;
-            EXPECT_EQ(canvas->GetPixel(x + j, y - i - 1), ink ? 0x0000FFu : kWhite)
+            EXPECT_EQ(canvas->GetPixel(x + j, y - i - 1), ink ? 0x0000FFu : kPaperWhite)
                 << i << "," << j;
         }
     }

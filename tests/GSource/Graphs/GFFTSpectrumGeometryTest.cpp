@@ -8,10 +8,9 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Graphs/GFFTSpectrumGeometry.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/SpecialNumbers.h"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class GFFTSpectrumGeometryTest : public DataWorldFixture {};
 

@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr Platform::COLORREF kWhite = 0xFFFFFF;
-constexpr Platform::COLORREF kRed = 0x0000FF;
+constexpr Platform::COLORREF kWhitePixel = 0xFFFFFF;
+constexpr Platform::COLORREF kRedPixel = 0x0000FF;
 constexpr Platform::COLORREF kAxisGray = 0x808080;
 
 class ImageScreenWindow : public GOSWindow {
@@ -295,11 +295,11 @@ TEST_F(CartesianDrawingTest, PixelsOfAxesTicksTraceAndTheErasableExamineCursor)
     // The first point gets its plus mark, the line runs on; a line leaves out its end.
     const GPoint first = graph->ValueToPixel(11.0, 11.0, false);
     for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-        EXPECT_EQ(image->GetPixel(first.x + dx, first.y + dy), kRed) << dx << "," << dy;
+        EXPECT_EQ(image->GetPixel(first.x + dx, first.y + dy), kRedPixel) << dx << "," << dy;
     const GPoint second = graph->ValueToPixel(13.0, 15.0, false);
-    EXPECT_EQ(image->GetPixel(second.x, second.y), kRed);
+    EXPECT_EQ(image->GetPixel(second.x, second.y), kRedPixel);
     const GPoint third = graph->ValueToPixel(17.0, 12.0, false);
-    EXPECT_NE(image->GetPixel(third.x, third.y), kRed);
+    EXPECT_NE(image->GetPixel(third.x, third.y), kRedPixel);
 
     // The selected x range is a light band over the plot's height, the selection darker: the
     // first two greys a true-colour screen shows apart from white.
@@ -328,7 +328,7 @@ TEST_F(CartesianDrawingTest, PixelsOfAxesTicksTraceAndTheErasableExamineCursor)
     EXPECT_FALSE(graph->IsExamineMarkerDrawn());
     EXPECT_EQ(image->GetPixelRows24(), before);
     Page()->SetCDC(nullptr);
-    EXPECT_EQ(image->GetPixel(p.right + 5, p.top + 5), kWhite);
+    EXPECT_EQ(image->GetPixel(p.right + 5, p.top + 5), kWhitePixel);
 }
 
 TEST_F(CartesianDrawingTest, AGraphWithTwoTracesLegendAndExamineBoxRendersToPNG)
@@ -375,7 +375,7 @@ TEST_F(CartesianDrawingTest, AGraphWithTwoTracesLegendAndExamineBoxRendersToPNG)
     Platform::SaveCanvasAsPNG(*image, "cartesian-graph.png");
 
     const GPoint point = graph->ValueToPixel(1.5, 24.0, false);
-    EXPECT_EQ(image->GetPixel(point.x, point.y), kRed);
+    EXPECT_EQ(image->GetPixel(point.x, point.y), kRedPixel);
 }
 
 TEST_F(CartesianDrawingTest, IntegralsAreShadedAndAFittedModelIsDottedOutsideItsRange)
@@ -408,9 +408,9 @@ TEST_F(CartesianDrawingTest, IntegralsAreShadedAndAFittedModelIsDottedOutsideIts
     // The area under the trace from 0.5 to 1.5 takes the trace's colour; beyond it the plot
     // is white.
     const GPoint under = graph->ValueToPixel(1.0, 1.0, false);
-    EXPECT_EQ(image->GetPixel(under.x, under.y), kRed);
+    EXPECT_EQ(image->GetPixel(under.x, under.y), kRedPixel);
     const GPoint beyond = graph->ValueToPixel(6.5, 1.5, false);
-    EXPECT_EQ(image->GetPixel(beyond.x, beyond.y), kWhite);
+    EXPECT_EQ(image->GetPixel(beyond.x, beyond.y), kWhitePixel);
 
     // The model is drawn at every second column: joined inside the fitted range, single
     // pixels outside it, so the columns between stay free of it there.
@@ -444,7 +444,7 @@ TEST_F(CartesianDrawingTest, IntegralsAreShadedAndAFittedModelIsDottedOutsideIts
     std::unique_ptr<Platform::Canvas> preview = Platform::CreateMemoryCanvas(700, 600);
     Draw(preview.get(), graph);
     const GPoint stillUnder = graph->ValueToPixel(1.0, 1.0, false);
-    EXPECT_NE(preview->GetPixel(stillUnder.x, stillUnder.y), kRed);
+    EXPECT_NE(preview->GetPixel(stillUnder.x, stillUnder.y), kRedPixel);
 }
 
 // A repaint that copies the kept picture back paints exactly the pixels a whole drawing paints,

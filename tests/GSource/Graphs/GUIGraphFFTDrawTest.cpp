@@ -21,13 +21,11 @@
 #include "tests/support/GuiApplication.h"
 #include "tests/support/HistogramDrawing.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/TraceColors.h"
 
 using Platform::CanvasRect;
 
 namespace {
-
-const GRGBColor kRed{0xFFFF, 0, 0};
-const GRGBColor kBlue{0, 0, 0xFFFF};
 
 // Text 10 pixels a character; the graph's text height is 20 pixels.
 class GUIGraphFFTDrawTest : public HistogramDrawing<FFTGraphFixture> {

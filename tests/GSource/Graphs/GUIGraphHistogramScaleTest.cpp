@@ -12,10 +12,9 @@
 #include "GSource/Document/GPage.h"
 #include "Platform/MessageBoxes.h"
 #include "tests/support/HistogramGraphFixture.h"
+#include "tests/support/SpecialNumbers.h"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class GUIGraphHistogramScaleTest : public HistogramGraphFixture {
 protected:

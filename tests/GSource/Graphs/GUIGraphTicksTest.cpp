@@ -8,11 +8,9 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/SpecialNumbers.h"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 void ExpectValues(const std::vector<double>& actual, const std::vector<double>& expected,
                   const std::string& label)

@@ -17,7 +17,7 @@
 
 namespace {
 
-const GRGBColor kBlue{0x2020, 0x4040, 0xE0E0};
+const GRGBColor kSteelBlue{0x2020, 0x4040, 0xE0E0};
 
 class GUIGraphWindowTest : public PageObjectFixture {
 protected:
@@ -66,7 +66,7 @@ TEST_F(GUIGraphWindowTest, PointSymbolsHaveTheirGeometryAndRestoreTheState)
     };
     const std::vector<Case> cases = {
         {1, 8, "Rectangle(46,36,55,45)"},
-        {2, 8, "FillSolidRect(46,36,55,45," + std::to_string(ColorToCOLORREF(kBlue)) + ")"},
+        {2, 8, "FillSolidRect(46,36,55,45," + std::to_string(ColorToCOLORREF(kSteelBlue)) + ")"},
         {3, 8, "Ellipse(46,36,55,45)"},
         {5, 8, "Polygon(46,44,54,44,50,36)"},
         {7, 8, "Polygon(46,40,50,36,54,40,50,44)"},
@@ -76,14 +76,14 @@ TEST_F(GUIGraphWindowTest, PointSymbolsHaveTheirGeometryAndRestoreTheState)
     };
     for (const Case& c : cases) {
         m_Canvas.ClearCalls();
-        GUIGraph::OSDrawPointSymbol(&m_Canvas, 50, 40, c.style, kBlue, c.size);
+        GUIGraph::OSDrawPointSymbol(&m_Canvas, 50, 40, c.style, kSteelBlue, c.size);
         EXPECT_EQ(DrawingCalls(), std::vector<std::string>{c.call}) << c.style;
         EXPECT_EQ(m_Canvas.GetPen(), Platform::CanvasPen{});
         EXPECT_EQ(m_Canvas.GetBrush(), Platform::CanvasBrush{});
     }
     // The outline forms draw under the null brush, the filled shapes under a solid one.
     m_Canvas.ClearCalls();
-    GUIGraph::OSDrawPointSymbol(&m_Canvas, 50, 40, 4, kBlue, 8);
+    GUIGraph::OSDrawPointSymbol(&m_Canvas, 50, 40, 4, kSteelBlue, 8);
     const std::vector<RecordedCall> brushes = m_Canvas.CallsNamed("SelectBrush");
     ASSERT_EQ(brushes.size(), 4u);
     EXPECT_EQ(brushes[0].values[0], Platform::BS_NULL);
@@ -91,7 +91,7 @@ TEST_F(GUIGraphWindowTest, PointSymbolsHaveTheirGeometryAndRestoreTheState)
     // Styles outside 1 to 14 leave the canvas alone.
     for (int style : {0, 15, -1}) {
         m_Canvas.ClearCalls();
-        GUIGraph::OSDrawPointSymbol(&m_Canvas, 50, 40, style, kBlue, 8);
+        GUIGraph::OSDrawPointSymbol(&m_Canvas, 50, 40, style, kSteelBlue, 8);
         EXPECT_TRUE(m_Canvas.Calls().empty()) << style;
     }
 }
@@ -100,8 +100,8 @@ TEST_F(GUIGraphWindowTest, AFilledSquareIsNinetyByNinePixelsOfItsColourOnly)
 {
     EnsureGuiApplication();
     std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(100, 100);
-    GUIGraph::OSDrawPointSymbol(image.get(), 50, 40, 2, kBlue, 8);
-    EXPECT_EQ(CountPixels(*image, image->GetNearestColor(ColorToCOLORREF(kBlue))), 81);
+    GUIGraph::OSDrawPointSymbol(image.get(), 50, 40, 2, kSteelBlue, 8);
+    EXPECT_EQ(CountPixels(*image, image->GetNearestColor(ColorToCOLORREF(kSteelBlue))), 81);
     EXPECT_EQ(CountPixels(*image, 0xFFFFFF), 100 * 100 - 81);
 }
 
@@ -120,7 +120,7 @@ TEST_F(GUIGraphWindowTest, TheTitleBandIsOneCentredLineBelowAHandleMargin)
     EXPECT_TRUE(m_Canvas.Calls().empty());  // no title, no band
 
     m_pGraph->SetTitle("Run");
-    m_pGraph->SetTitleColor(kBlue);
+    m_pGraph->SetTitleColor(kSteelBlue);
     m_Canvas.SetTextExtent("Run", {60, 20});
     m_pGraph->OSDrawTitle();
     const std::vector<RecordedCall> fonts = m_Canvas.CallsNamed("SelectFont");
@@ -155,14 +155,15 @@ TEST_F(GUIGraphWindowTest, FourteenSymbolsAtThreeSizesUnderATitledFrame)
     Page()->SetCDC(image.get());
     m_pGraph->SetBounds(GDoubleRect(0.1, 0.1, 6.1, 2.9));
     m_pGraph->SetTitle("Point Symbols");
-    m_pGraph->SetTitleColor(kBlue);
+    m_pGraph->SetTitleColor(kSteelBlue);
     m_pGraph->OSDrawFrame(m_pGraph->GetBounds(), GDrawing::GetNamedColor(41));
     m_pGraph->OSDrawTitle();
     const int sizes[] = {7, 8, 11};
     for (int row = 0; row < 3; ++row)
         for (int style = 1; style <= 14; ++style)
             GUIGraph::OSDrawPointSymbol(image.get(), 40 + (style - 1) * 40, 110 + row * 60, style,
-                                        row == 1 ? GRGBColor{0xC0C0, 0, 0} : kBlue, sizes[row]);
+                                        row == 1 ? GRGBColor{0xC0C0, 0, 0} : kSteelBlue,
+                                        sizes[row]);
     GUIGraph::OSDrawSmallMarker(image.get(), 580, 60);
     EXPECT_TRUE(Platform::SaveCanvasAsPNG(*image, "graph_point_symbols.png"));
 }

@@ -14,6 +14,7 @@
 
 #include "tests/GSource/Graphs/CurveFitBoxFixture.h"
 #include "tests/GSource/Math/NistDataset.h"
+#include "tests/support/SharedDigits.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -60,13 +61,6 @@ std::vector<ReferenceFit> Cases()
         {"Misra1a", "", {}},
         {"BoxBOD", "", {}},
     };
-}
-
-double SharedDigits(double value, double certified)
-{
-    if (value == certified)
-        return 16.0;
-    return -std::log10(std::abs(value - certified) / std::abs(certified));
 }
 
 // Parameters and deviations with the exponential terms in the order of their rates.

@@ -17,6 +17,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "tests/GSource/Graphs/RangeBoxFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/SharedDigits.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -63,13 +64,6 @@ double ValueAfter(const std::string& line, const std::string& label)
     const std::size_t at = line.find(label);
     EXPECT_NE(at, std::string::npos) << line << " / " << label;
     return at == std::string::npos ? NAN : std::strtod(line.c_str() + at + label.size(), nullptr);
-}
-
-double SharedDigits(double value, double certified)
-{
-    if (value == certified)
-        return 16.0;
-    return -std::log10(std::abs(value - certified) / std::abs(certified));
 }
 
 }  // namespace

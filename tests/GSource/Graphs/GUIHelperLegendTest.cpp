@@ -25,13 +25,11 @@
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/ResultBoxFixture.h"
 #include "tests/support/TestGraph.h"
+#include "tests/support/TraceColors.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-const GRGBColor kRed{0xFFFF, 0, 0};
-const GRGBColor kBlue{0, 0, 0xFFFF};
 
 // An FFT graph that keeps the traces it is given.
 class ProbeFFTGraph : public GUIGraphFFT {

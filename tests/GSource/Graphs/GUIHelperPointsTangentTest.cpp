@@ -26,14 +26,11 @@
 #include "tests/support/RecordingObject.h"
 #include "tests/support/ResultBoxFixture.h"
 #include "tests/support/TestGraph.h"
+#include "tests/support/TraceColors.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-const GRGBColor kRed{0xFFFF, 0, 0};
-const GRGBColor kGreen{0, 0x8000, 0};
-const GRGBColor kBlue{0, 0, 0xFFFF};
 
 // The examine options dialog: records what it was shown and sets the size.
 class ExamineDialogRunner : public GDialogRunner {

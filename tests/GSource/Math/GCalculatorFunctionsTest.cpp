@@ -60,7 +60,7 @@ const FunctionCase kFunctions[] = {
     {"numRows", 1, 20807, false, kTreeUnset},
 };
 
-const GColumnNameTable kColumns{{"X", "Y"}, {101, 102}};
+const GColumnNameTable kXYColumns{{"X", "Y"}, {101, 102}};
 
 // A call of the function with the given number of column arguments.
 std::string Call(const std::string& name, int arguments)
@@ -85,8 +85,8 @@ TEST(CalculatorFunctions, ACallWithTheWrongArgumentCountShowsTheFunctionsHelp)
 {
     for (const FunctionCase& f : kFunctions) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(CheckFunctionCalls(Call(f.name, f.arguments), kColumns), "");
-        const std::string message = CheckFunctionCalls(Call(f.name, f.arguments + 1), kColumns);
+        EXPECT_EQ(CheckFunctionCalls(Call(f.name, f.arguments), kXYColumns), "");
+        const std::string message = CheckFunctionCalls(Call(f.name, f.arguments + 1), kXYColumns);
         EXPECT_EQ(message, "The number of arguments for " + std::string(f.name) +
                                " is incorrect.\n\n" + LoadResourceString(f.helpID));
     }
@@ -97,7 +97,7 @@ TEST(CalculatorFunctions, OnlyFunctionsOfYAndXGetTheFirstColumnAsTheirMissingX)
     for (const FunctionCase& f : kFunctions) {
         SCOPED_TRACE(f.name);
         std::string expression = std::string(f.name) + "(\"Y\")";
-        NormalizeColumnExpression(expression, kColumns);
+        NormalizeColumnExpression(expression, kXYColumns);
         EXPECT_EQ(expression,
                   std::string(f.name) + (f.takesDefaultX ? "(\"Y\",\"X\")" : "(\"Y\")"));
     }

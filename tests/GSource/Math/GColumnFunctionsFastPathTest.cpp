@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SpecialNumbers.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 constexpr size_t kRows = 3000;
 const int kPointCounts[] = {1, 2, 3, 4, 5, 7, 21, 51, 97};
 

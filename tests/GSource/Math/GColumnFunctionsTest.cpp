@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SpecialNumbers.h"
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-const double kNaN = std::nan("");
 
 // Compares element by element; NaN matches NaN.
 void ExpectColumn(const GColumnValues& actual, const GColumnValues& expected,

@@ -9,10 +9,9 @@
 
 #include "GSource/Math/GFunctionModel.h"
 #include "tests/GSource/Math/CurveFitFixture.h"
+#include "tests/support/SpecialNumbers.h"
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class GFunctionModelEvaluateTest : public CurveFitFixture {
 protected:

@@ -21,16 +21,13 @@
 
 namespace {
 
-constexpr uint8_t kTI83Plus = 0x73;
-constexpr uint8_t kMachineID = 0x23;
-
 class GTICalculatorCablesTest : public CoreFixture {
 protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        ScriptReadyCheck(m_Calculator, kMachineID, kTI83Plus);
-        ScriptZ80List(m_Calculator, kMachineID, kTI83Plus, m_Header,
+        ScriptReadyCheck(m_Calculator, kTI83PlusID, kTI83Plus);
+        ScriptZ80List(m_Calculator, kTI83PlusID, kTI83Plus, m_Header,
                       Z80ListBytes({1.5, -20, 3e-7}, false));
     }
 

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr uint8_t kTI89 = 0x98;
-constexpr uint8_t kMachineID = 0x08;
-
 GTIPacket DataPacket(const std::string& data)
 {
     GTIPacket packet;
@@ -68,7 +65,7 @@ std::vector<std::string> CatalogNames(GTICalculatorSource68k* source)
 TEST_F(GTICalculatorSource68kTest, TheDirectoryNamesVariablesAfterTheirFolder)
 {
     auto* source = AddSource();
-    ScriptReadyCheck(m_Calculator, kMachineID, kTI89);
+    ScriptReadyCheck(m_Calculator, kTI89ID, kTI89);
     const std::vector<std::string> entries = {
         TI68kDirectoryEntry("l0", 0x04),       TI68kDirectoryEntry("main", 0x1F),
         TI68kDirectoryEntry("l1", 0x04),       TI68kDirectoryEntry("mydata", 0x0A),
@@ -76,7 +73,7 @@ TEST_F(GTICalculatorSource68kTest, TheDirectoryNamesVariablesAfterTheirFolder)
         TI68kDirectoryEntry("f1", 0x13),       TI68kDirectoryEntry("1m", 0x06),
         TI68kDirectoryEntry("longname", 0x06), std::string(4, '\0') + "l2",  // no type byte
     };
-    Script68kDirectory(m_Calculator, kMachineID, kTI89, entries);
+    Script68kDirectory(m_Calculator, kTI89ID, kTI89, entries);
 
     EXPECT_EQ(source->Message(GSourceMsg::kTICalc_UpdateCatalog, nullptr), 1);
 
@@ -97,7 +94,7 @@ TEST_F(GTICalculatorSource68kTest, AListIsAskedByItsFullNameAndReadInOrder)
     const std::string list = TI68kListExpression(
         {TI68kIntegerElement(1), TI68kIntegerElement(2, true), TI68kRealElement(3.5)});
     Script68kVariable(
-        m_Calculator, kMachineID, kTI89, "main\\l1",
+        m_Calculator, kTI89ID, kTI89, "main\\l1",
         {FirstPacket(TI68kListVariable(list)), TI68kListVariable(TI68kRealList({1e100, -0.5}))});
     GTIListData request{"main\\l1", "", {}};
 
@@ -121,7 +118,7 @@ TEST_F(GTICalculatorSource68kTest, AnIntegerBeyondABillionFailsTheTransferAfterI
     source->GetCatalog() = {{2, "main\\l1", ""}};
     const std::string list =
         TI68kListExpression({TI68kIntegerElement(1), TI68kIntegerElement(1000000001)});
-    Script68kVariable(m_Calculator, kMachineID, kTI89, "main\\l1",
+    Script68kVariable(m_Calculator, kTI89ID, kTI89, "main\\l1",
                       {FirstPacket(TI68kListVariable(list))});
     GTIListData request{"main\\l1", "", {}};
 
@@ -138,7 +135,7 @@ TEST_F(GTICalculatorSource68kTest, ADataVariableComesWithItsColumnsAndTitles)
     source->GetCatalog() = {{4, "main\\mydata", ""}};
     const std::string variable = TI68kDataVariable(
         {{1, TI68kRealList({0, 0.5})}, {2, TI68kRealList({9.8, 9.7})}}, {{1, "s"}, {2, "m"}});
-    Script68kVariable(m_Calculator, kMachineID, kTI89, "main\\mydata", {FirstPacket(variable)});
+    Script68kVariable(m_Calculator, kTI89ID, kTI89, "main\\mydata", {FirstPacket(variable)});
     GTICBLDataRequest request{"main\\mydata", {}, {}, {}};
 
     EXPECT_EQ(source->Message(GSourceMsg::kTICalc_GetCBLDATA, &request), 1);
@@ -156,7 +153,7 @@ TEST_F(GTICalculatorSource68kTest, ADataVariableWithoutColumnsFailsTheTransfer)
 {
     auto* source = AddSource();
     source->GetCatalog() = {{4, "main\\empty", ""}};
-    Script68kVariable(m_Calculator, kMachineID, kTI89, "main\\empty",
+    Script68kVariable(m_Calculator, kTI89ID, kTI89, "main\\empty",
                       {FirstPacket(TI68kDataVariable({}, {}))});
     GTICBLDataRequest request{"main\\empty", {}, {}, {}};
 

@@ -39,10 +39,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-constexpr uint8_t kTI83Plus = 0x73;
-constexpr uint8_t kTI83PlusID = 0x23;
-constexpr uint8_t kTI89 = 0x98;
-constexpr uint8_t kTI89ID = 0x08;
 constexpr uint8_t kInterface = 0x42;
 constexpr uint8_t kInterfaceID = 0x32;
 

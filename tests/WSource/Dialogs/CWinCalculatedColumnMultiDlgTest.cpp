@@ -19,7 +19,7 @@
 
 namespace {
 
-using Page = CWinCalculatedColumnDefinitionDlg;
+using CalcPage = CWinCalculatedColumnDefinitionDlg;
 
 class CalculatedColumnSheetTest : public DialogsFixture {
 protected:
@@ -51,9 +51,9 @@ protected:
         sheet.show();
     }
 
-    static Page* DefinitionPage(const QWidget& sheet)
+    static CalcPage* DefinitionPage(const QWidget& sheet)
     {
-        return sheet.findChild<Page*>(QString::number(Page::kTemplateID));
+        return sheet.findChild<CalcPage*>(QString::number(CalcPage::kTemplateID));
     }
 
     GDataSet* m_pRun = nullptr;
@@ -64,25 +64,25 @@ TEST_F(CalculatedColumnSheetTest, AFunctionGoesInWithTheCaretBetweenItsParenthes
 {
     CWinCalculatedColumnMultiDlg sheet("New Calculated Column");
     Open(sheet, NewColumnRecord());
-    auto* expression = Control<QLineEdit>(&sheet, Page::kExpressionID);
+    auto* expression = Control<QLineEdit>(&sheet, CalcPage::kExpressionID);
     expression->setText("2*");
     expression->end(false);
     DefinitionPage(sheet)->InsertFunction(1);
     EXPECT_EQ(expression->text(), QStringLiteral("2*sin()"));
     EXPECT_EQ(expression->cursorPosition(), 6);
-    EXPECT_EQ(FocusedID(&sheet), Page::kExpressionID);
-    EXPECT_EQ(Control<QComboBox>(&sheet, Page::kFunctionsID)->currentIndex(), -1);
+    EXPECT_EQ(FocusedID(&sheet), CalcPage::kExpressionID);
+    EXPECT_EQ(Control<QComboBox>(&sheet, CalcPage::kFunctionsID)->currentIndex(), -1);
 }
 
 TEST_F(CalculatedColumnSheetTest, AVariableReplacesTheSelectionInQuotesAndAConstantAsItIs)
 {
     CWinCalculatedColumnMultiDlg sheet("New Calculated Column");
     Open(sheet, NewColumnRecord());
-    auto* expression = Control<QLineEdit>(&sheet, Page::kExpressionID);
+    auto* expression = Control<QLineEdit>(&sheet, CalcPage::kExpressionID);
     expression->setText("1+abc");
     expression->setSelection(2, 3);
     DefinitionPage(sheet)->FillVariables();
-    auto* variables = Control<QComboBox>(&sheet, Page::kVariablesID);
+    auto* variables = Control<QComboBox>(&sheet, CalcPage::kVariablesID);
     ASSERT_EQ(variables->count(), 2);
     DefinitionPage(sheet)->InsertVariable(variables->findText("Time"));
     EXPECT_EQ(expression->text(), QStringLiteral("1+\"Time\""));
@@ -99,10 +99,10 @@ TEST_F(CalculatedColumnSheetTest, TheVariablesFollowTheDataSetsTheExpressionName
     record.m_Definition.m_DataSetChoice.m_DataSetIDs.clear();
     CWinCalculatedColumnMultiDlg sheet("New Calculated Column");
     Open(sheet, record);
-    auto* variables = Control<QComboBox>(&sheet, Page::kVariablesID);
+    auto* variables = Control<QComboBox>(&sheet, CalcPage::kVariablesID);
     DefinitionPage(sheet)->FillVariables();
     EXPECT_EQ(variables->count(), 3);
-    Control<QLineEdit>(&sheet, Page::kExpressionID)->setText("\"Speed\"*2");
+    Control<QLineEdit>(&sheet, CalcPage::kExpressionID)->setText("\"Speed\"*2");
     DefinitionPage(sheet)->FillVariables();
     ASSERT_EQ(variables->count(), 1);
     EXPECT_EQ(variables->itemText(0), QStringLiteral("Speed"));
@@ -113,14 +113,14 @@ TEST_F(CalculatedColumnSheetTest, SymbolsGoToTheLastNameEditThatHadTheFocus)
     CWinCalculatedColumnMultiDlg sheet("New Calculated Column");
     Open(sheet, NewColumnRecord());
     QApplication::setActiveWindow(&sheet);
-    auto* symbols = Control<QComboBox>(&sheet, Page::kSymbolsID);
-    auto* units = Control<QLineEdit>(&sheet, Page::kUnitsID);
-    auto* name = Control<QLineEdit>(&sheet, Page::kNameID);
+    auto* symbols = Control<QComboBox>(&sheet, CalcPage::kSymbolsID);
+    auto* units = Control<QLineEdit>(&sheet, CalcPage::kUnitsID);
+    auto* name = Control<QLineEdit>(&sheet, CalcPage::kNameID);
     symbols->activated(0);
     EXPECT_EQ(units->text(), QString::fromUtf8("\xC2\xB0"));
     name->setFocus();
     QApplication::processEvents();
-    Control<QLineEdit>(&sheet, Page::kExpressionID)->setFocus();
+    Control<QLineEdit>(&sheet, CalcPage::kExpressionID)->setFocus();
     QApplication::processEvents();
     symbols->activated(1);
     EXPECT_EQ(name->text(), QString::fromUtf8("Y\xC2\xB5"));
@@ -137,9 +137,9 @@ TEST_F(CalculatedColumnSheetTest, ANewColumnIsMadeThroughTheSheetOfTheRunner)
         [&pages](QWidget* dialog) {
             auto* sheet = static_cast<CWinCalculatedColumnMultiDlg*>(dialog);
             pages = sheet->GetTabs()->count();
-            Control<QLineEdit>(dialog, Page::kNameID)->setText("Twice");
-            Control<QLineEdit>(dialog, Page::kExpressionID)->setText("\"Time\"*2");
-            Control<QRadioButton>(dialog, Page::kXAxisID)->setChecked(true);
+            Control<QLineEdit>(dialog, CalcPage::kNameID)->setText("Twice");
+            Control<QLineEdit>(dialog, CalcPage::kExpressionID)->setText("\"Time\"*2");
+            Control<QRadioButton>(dialog, CalcPage::kXAxisID)->setChecked(true);
             sheet->accept();
         },
         [] { return SendMessageToBrain(GDataMsg::kCreateNewCalculatedColumn, nullptr); });
@@ -166,9 +166,9 @@ TEST_F(CalculatedColumnSheetTest, ARefusedDefinitionKeepsTheSheetOpenWhereTheFau
          "1",
          {1},
          0,
-         Page::kNameID,
+         CalcPage::kNameID,
          "An empty name was entered; names must contain at least one character."},
-        {"Y", "2*(", {1}, 0, Page::kExpressionID, ""},
+        {"Y", "2*(", {1}, 0, CalcPage::kExpressionID, ""},
         {"Y",
          "1",
          {},
@@ -198,7 +198,7 @@ TEST_F(CalculatedColumnSheetTest, ARefusedDefinitionKeepsTheSheetOpenWhereTheFau
             EXPECT_EQ(Shown().back(), c.message);
         }
         // Nothing typed is lost.
-        EXPECT_EQ(Control<QLineEdit>(&sheet, Page::kExpressionID)->text().toStdString(),
+        EXPECT_EQ(Control<QLineEdit>(&sheet, CalcPage::kExpressionID)->text().toStdString(),
                   c.expression);
     }
 }
@@ -254,9 +254,9 @@ TEST_F(CalculatedColumnSheetTest, EditingRunsReopenOnThePageLastLeftWithOK)
         CWinCalculatedColumnMultiDlg sheet("Column Options");
         Open(sheet, record);
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
-        EXPECT_EQ(Control<QLineEdit>(&sheet, Page::kNameID)->text(), QString());
+        EXPECT_EQ(Control<QLineEdit>(&sheet, CalcPage::kNameID)->text(), QString());
         sheet.SetActivePage(0);
-        EXPECT_EQ(Control<QLineEdit>(&sheet, Page::kNameID)->text(), QStringLiteral("Twice"));
+        EXPECT_EQ(Control<QLineEdit>(&sheet, CalcPage::kNameID)->text(), QStringLiteral("Twice"));
         sheet.reject();
     }
     EXPECT_EQ(CWinCalculatedColumnMultiDlg::s_nLastPage, 1);

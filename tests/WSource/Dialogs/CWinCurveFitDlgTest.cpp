@@ -43,7 +43,7 @@
 
 namespace {
 
-using Dlg = CWinCurveFitDlg;
+using FitDlg = CWinCurveFitDlg;
 const char* const kFitModels = "&&^% CurveFitFunctions %^&&";
 
 class CurveFitDialogTest : public DialogsFixture {
@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         DialogsFixture::SetUp();
-        Dlg::ResetMemories();
+        FitDlg::ResetMemories();
         GDataSet* run = m_Build.Set("Run 1");
         m_pX = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0, 5.0});
         m_pY = m_Build.Column(run, "Y", {2.0, 4.0, 6.0, 8.0, 10.0});
@@ -83,9 +83,9 @@ protected:
     }
 
     // A shown dialog, initialised on the record.
-    static std::unique_ptr<Dlg> Open(const GCurveFitDialogData& record)
+    static std::unique_ptr<FitDlg> Open(const GCurveFitDialogData& record)
     {
-        auto dialog = std::make_unique<Dlg>(nullptr);
+        auto dialog = std::make_unique<FitDlg>(nullptr);
         dialog->SetData(record);
         dialog->OnInitDialog();
         dialog->show();
@@ -112,7 +112,7 @@ protected:
     }
     static QListWidget* Equations(const QWidget* dialog)
     {
-        return Control<QListWidget>(dialog, Dlg::kEquationListID);
+        return Control<QListWidget>(dialog, FitDlg::kEquationListID);
     }
     static void Choose(const QWidget* dialog, int equation)
     {
@@ -143,30 +143,31 @@ TEST_F(CurveFitDialogTest, StartsWithTheRememberedEquationTheOfferedDataSetsAndA
     EXPECT_EQ(list->item(16)->text(), QStringLiteral("A*exp(-(x-B)^2/(C^2)) +D      (Gaussian)"));
     EXPECT_EQ(list->item(17)->text(), QStringLiteral("A*x^3"));
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(Text(dialog.get(), Dlg::kPowerID), QStringLiteral("2"));
-    EXPECT_EQ(Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->currentText(), QStringLiteral("3"));
-    EXPECT_FALSE(Shows(dialog.get(), Dlg::kPowerID));
-    EXPECT_FALSE(Shows(dialog.get(), Dlg::kOptionLabelID));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kPowerID), QStringLiteral("2"));
+    EXPECT_EQ(Control<QComboBox>(dialog.get(), FitDlg::kDegreeID)->currentText(),
+              QStringLiteral("3"));
+    EXPECT_FALSE(Shows(dialog.get(), FitDlg::kPowerID));
+    EXPECT_FALSE(Shows(dialog.get(), FitDlg::kOptionLabelID));
 
-    auto* dataSets = Control<QComboBox>(dialog.get(), Dlg::kDataSetID);
+    auto* dataSets = Control<QComboBox>(dialog.get(), FitDlg::kDataSetID);
     ASSERT_EQ(dataSets->count(), 2);
     EXPECT_EQ(dataSets->itemText(0), QStringLiteral("Run 1"));
     EXPECT_EQ(dataSets->itemText(1), QStringLiteral("Add New Dataset..."));
     EXPECT_FALSE(dataSets->isVisibleTo(dialog.get()));
-    Click(dialog.get(), Dlg::kCreateColumnID);
+    Click(dialog.get(), FitDlg::kCreateColumnID);
     EXPECT_TRUE(dataSets->isVisibleTo(dialog.get()));
 
-    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kAutomaticID)->isChecked());
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kTryFitID));
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kDeleteID));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kEquationTextID), QStringLiteral("Ax"));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("1"));
-    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[0]));
-    for (int row = 1; row < Dlg::kRowCount; ++row) {
-        EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[row]), QStringLiteral("0"));
-        EXPECT_FALSE(Shows(dialog.get(), Dlg::kValueIDs[row]));
-        EXPECT_FALSE(Shows(dialog.get(), Dlg::kDeltaIDs[row]));
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), FitDlg::kAutomaticID)->isChecked());
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kTryFitID));
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kOKID));
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kDeleteID));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kEquationTextID), QStringLiteral("Ax"));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("1"));
+    EXPECT_TRUE(Shows(dialog.get(), FitDlg::kValueIDs[0]));
+    for (int row = 1; row < FitDlg::kRowCount; ++row) {
+        EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[row]), QStringLiteral("0"));
+        EXPECT_FALSE(Shows(dialog.get(), FitDlg::kValueIDs[row]));
+        EXPECT_FALSE(Shows(dialog.get(), FitDlg::kDeltaIDs[row]));
     }
 
     // The box of type 45 sits with the preview among the temporary objects, and its model in
@@ -185,44 +186,44 @@ TEST_F(CurveFitDialogTest, StartsWithTheRememberedEquationTheOfferedDataSetsAndA
 TEST_F(CurveFitDialogTest, WithoutAutomaticFittingTryFitMeasuresTheTypedCoefficients)
 {
     const auto dialog = Open(Record(false));
-    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kManualID)->isChecked());
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kAutomaticID));
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), FitDlg::kManualID)->isChecked());
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kAutomaticID));
     // The new box is still automatic until the radio buttons are read.
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kTryFitID));
-    Click(dialog.get(), Dlg::kTryFitID);
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kTryFitID));
+    Click(dialog.get(), FitDlg::kTryFitID);
     EXPECT_EQ(dialog->GetBox()->GetFitMethod(), GUIHelperDataCurveFit::kManualFit);
-    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("1"));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorValueID), QStringLiteral("3.7081"));  // sqrt(55 / 4)
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("1"));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kErrorValueID), QStringLiteral("3.7081"));  // sqrt(55 / 4)
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kOKID));
 }
 
 TEST_F(CurveFitDialogTest, AutomaticFitsShowTheFittedCoefficientsAndTheirGoodness)
 {
     const auto dialog = Open(Record());
-    Click(dialog.get(), Dlg::kTryFitID);
-    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.00"));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorLabelID), QStringLiteral("RMSE: "));
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
-    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kAutomaticID)->isChecked());
+    Click(dialog.get(), FitDlg::kTryFitID);
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("2.00"));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kErrorLabelID), QStringLiteral("RMSE: "));
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kOKID));
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), FitDlg::kAutomaticID)->isChecked());
     const GUIGraphCartesian* preview = dialog->GetPreviewGraph();
     EXPECT_TRUE(preview->IsTrace(dialog->GetBox()->GetFunctionID()));
 
     Choose(dialog.get(), 1);  // Linear
-    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorLabelID), QStringLiteral("Correlation:"));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kNameIDs[0]), QStringLiteral("m(Slope)"));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kNameIDs[1]), QStringLiteral("b(Y-Intercept)"));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kNameIDs[2]), QString());
-    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[1]));
-    for (int row = 2; row < Dlg::kRowCount; ++row)
-        EXPECT_FALSE(Shows(dialog.get(), Dlg::kValueIDs[row])) << row;
-    EXPECT_EQ(Text(dialog.get(), Dlg::kEquationTextID), QStringLiteral("mx+b"));
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kErrorLabelID), QStringLiteral("Correlation:"));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kNameIDs[0]), QStringLiteral("m(Slope)"));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kNameIDs[1]), QStringLiteral("b(Y-Intercept)"));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kNameIDs[2]), QString());
+    EXPECT_TRUE(Shows(dialog.get(), FitDlg::kValueIDs[1]));
+    for (int row = 2; row < FitDlg::kRowCount; ++row)
+        EXPECT_FALSE(Shows(dialog.get(), FitDlg::kValueIDs[row])) << row;
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kEquationTextID), QStringLiteral("mx+b"));
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kOKID));
     // In automatic mode the curve goes with every change and comes back with Try Fit.
     EXPECT_FALSE(preview->IsTrace(dialog->GetBox()->GetFunctionID()));
-    Click(dialog.get(), Dlg::kTryFitID);
-    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.00"));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorValueID), QStringLiteral("1.0000"));
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+    Click(dialog.get(), FitDlg::kTryFitID);
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("2.00"));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kErrorValueID), QStringLiteral("1.0000"));
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kOKID));
 }
 
 TEST_F(CurveFitDialogTest, ADoubleClickOnAnEquationFitsIt)
@@ -231,11 +232,11 @@ TEST_F(CurveFitDialogTest, ADoubleClickOnAnEquationFitsIt)
     QListWidget* list = Equations(dialog.get());
     const QPoint linear = list->visualItemRect(list->item(1)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, linear);
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kOKID));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, linear);
     EXPECT_EQ(list->currentRow(), 1);
-    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.00"));
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("2.00"));
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kOKID));
 }
 
 TEST_F(CurveFitDialogTest, WithoutAGraphTheListsAreFilledButNothingIsFitted)
@@ -245,7 +246,7 @@ TEST_F(CurveFitDialogTest, WithoutAGraphTheListsAreFilledButNothingIsFitted)
     const auto dialog = Open(record);
     EXPECT_EQ(dialog->GetBox(), nullptr);
     EXPECT_EQ(Equations(dialog.get())->count(), 17);
-    Click(dialog.get(), Dlg::kTryFitID);
+    Click(dialog.get(), FitDlg::kTryFitID);
     dialog->accept();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(CountFitModels(), 0);
@@ -256,46 +257,46 @@ TEST_F(CurveFitDialogTest, DegreeAndPowerRetypeTheModelAndABadPowerStopsTheFit)
 {
     const auto dialog = Open(Record());
     Choose(dialog.get(), 3);  // Polynomial
-    EXPECT_EQ(Text(dialog.get(), Dlg::kOptionLabelID), QStringLiteral("Degree:"));
-    EXPECT_TRUE(Shows(dialog.get(), Dlg::kOptionLabelID));
-    EXPECT_TRUE(Shows(dialog.get(), Dlg::kDegreeID));
-    EXPECT_EQ(FocusedID(dialog.get()), Dlg::kDegreeID);
-    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[3]));
-    EXPECT_FALSE(Shows(dialog.get(), Dlg::kValueIDs[4]));
-    Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->setCurrentIndex(1);
-    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[4]));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kOptionLabelID), QStringLiteral("Degree:"));
+    EXPECT_TRUE(Shows(dialog.get(), FitDlg::kOptionLabelID));
+    EXPECT_TRUE(Shows(dialog.get(), FitDlg::kDegreeID));
+    EXPECT_EQ(FocusedID(dialog.get()), FitDlg::kDegreeID);
+    EXPECT_TRUE(Shows(dialog.get(), FitDlg::kValueIDs[3]));
+    EXPECT_FALSE(Shows(dialog.get(), FitDlg::kValueIDs[4]));
+    Control<QComboBox>(dialog.get(), FitDlg::kDegreeID)->setCurrentIndex(1);
+    EXPECT_TRUE(Shows(dialog.get(), FitDlg::kValueIDs[4]));
     EXPECT_EQ(dialog->GetBox()->GetFunctionModel()->GetNumCoefficients(), 5);
 
     Choose(dialog.get(), 5);  // Variable Power
-    EXPECT_EQ(Text(dialog.get(), Dlg::kOptionLabelID), QStringLiteral("Power:"));
-    EXPECT_FALSE(Shows(dialog.get(), Dlg::kDegreeID));
-    auto* power = Control<QLineEdit>(dialog.get(), Dlg::kPowerID);
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kOptionLabelID), QStringLiteral("Power:"));
+    EXPECT_FALSE(Shows(dialog.get(), FitDlg::kDegreeID));
+    auto* power = Control<QLineEdit>(dialog.get(), FitDlg::kPowerID);
     EXPECT_TRUE(power->isVisibleTo(dialog.get()));
     EXPECT_EQ(power->selectedText(), QStringLiteral("2"));
-    EXPECT_EQ(FocusedID(dialog.get()), Dlg::kPowerID);
+    EXPECT_EQ(FocusedID(dialog.get()), FitDlg::kPowerID);
     power->setText("abc");
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kTryFitID));
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kTryFitID));
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kOKID));
     power->setText("3");
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kTryFitID));
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kTryFitID));
     EXPECT_DOUBLE_EQ(dialog->GetBox()->GetFunctionModel()->GetPower(), 3.0);
 }
 
 TEST_F(CurveFitDialogTest, AStepOfACoefficientSwitchesToManualAndRefits)
 {
     const auto dialog = Open(Record());
-    Click(dialog.get(), Dlg::kTryFitID);
+    Click(dialog.get(), FitDlg::kTryFitID);
     // The dialog's own write of "2.00" did not switch to manual.
-    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kAutomaticID)->isChecked());
-    Press(Control<CWinSpinButton>(dialog.get(), Dlg::kUpIDs[0]));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("2.1"));
-    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), Dlg::kManualID)->isChecked());
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kTryFitID));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorValueID), QStringLiteral("0.37081"));  // sqrt(.55/4)
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), FitDlg::kAutomaticID)->isChecked());
+    Press(Control<CWinSpinButton>(dialog.get(), FitDlg::kUpIDs[0]));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("2.1"));
+    EXPECT_TRUE(Control<QRadioButton>(dialog.get(), FitDlg::kManualID)->isChecked());
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kTryFitID));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kErrorValueID), QStringLiteral("0.37081"));  // sqrt(.55/4)
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kOKID));
     // Typing refits at once as well.
-    Control<QLineEdit>(dialog.get(), Dlg::kValueIDs[0])->setText("3");
-    EXPECT_EQ(Text(dialog.get(), Dlg::kErrorValueID), QStringLiteral("3.7081"));
+    Control<QLineEdit>(dialog.get(), FitDlg::kValueIDs[0])->setText("3");
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kErrorValueID), QStringLiteral("3.7081"));
 }
 
 TEST_F(CurveFitDialogTest, OnePointInRangeIsAFitErrorAndKeepsOKOff)
@@ -303,12 +304,12 @@ TEST_F(CurveFitDialogTest, OnePointInRangeIsAFitErrorAndKeepsOKOff)
     m_pGraph->SetLimits(GDoubleRect(0.0, 0.0, 1.5, 20.0));
     const auto dialog = Open(Record());
     ExpectBox();
-    Click(dialog.get(), Dlg::kTryFitID);
+    Click(dialog.get(), FitDlg::kTryFitID);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown().back(), "Error encountered during curve fit\nYou must select more points to "
                               "perform this curve fit.\nPlease check coefficients, data range and "
                               "function type");
-    EXPECT_FALSE(Enabled(dialog.get(), Dlg::kOKID));
+    EXPECT_FALSE(Enabled(dialog.get(), FitDlg::kOKID));
     dialog->accept();
     EXPECT_TRUE(dialog->isVisible());
 }
@@ -327,32 +328,33 @@ TEST_F(CurveFitDialogTest, UserFunctionsAreDefinedAddedAndDeleted)
             edit->setText("A * x ^ 2 + B");
             static_cast<QDialog*>(modal)->accept();
         },
-        [&] { Click(dialog.get(), Dlg::kDefineID); });
+        [&] { Click(dialog.get(), FitDlg::kDefineID); });
     EXPECT_EQ(start, QStringLiteral("A + Bx + Cx^2 + Dx^3 "));
     QListWidget* list = Equations(dialog.get());
     ASSERT_EQ(list->count(), 19);
     EXPECT_EQ(list->currentRow(), 18);
     EXPECT_EQ(list->item(18)->text(), QStringLiteral("A*x^2+B"));
-    EXPECT_EQ(Text(dialog.get(), Dlg::kEquationTextID), QStringLiteral("A*x^2+B"));
-    EXPECT_TRUE(Enabled(dialog.get(), Dlg::kDeleteID));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kEquationTextID), QStringLiteral("A*x^2+B"));
+    EXPECT_TRUE(Enabled(dialog.get(), FitDlg::kDeleteID));
     EXPECT_EQ(dialog->GetBox()->GetFunctionModel()->GetModelType(), GFunctionModel::kCustom);
-    EXPECT_TRUE(Shows(dialog.get(), Dlg::kValueIDs[1]));
-    EXPECT_FALSE(Shows(dialog.get(), Dlg::kValueIDs[2]));
+    EXPECT_TRUE(Shows(dialog.get(), FitDlg::kValueIDs[1]));
+    EXPECT_FALSE(Shows(dialog.get(), FitDlg::kValueIDs[2]));
     // The same expression again is added again.
     WithModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); },
-              [&] { Click(dialog.get(), Dlg::kDefineID); });
+              [&] { Click(dialog.get(), FitDlg::kDefineID); });
     EXPECT_EQ(list->count(), 20);
     EXPECT_EQ((std::vector<std::string>{"A*x^3", "A*x^2+B", "A*x^2+B"}),
               dialog->GetData().m_CustomFunctions);
 
     Choose(dialog.get(), 16);
-    Click(dialog.get(), Dlg::kDeleteID);  // disabled on a general equation: nothing
+    Click(dialog.get(), FitDlg::kDeleteID);  // disabled on a general equation: nothing
     EXPECT_EQ(list->count(), 20);
     Choose(dialog.get(), 17);
-    Click(dialog.get(), Dlg::kDeleteID);
+    Click(dialog.get(), FitDlg::kDeleteID);
     EXPECT_EQ(list->count(), 19);
     EXPECT_EQ(list->currentRow(), 16);
-    EXPECT_EQ(Text(dialog.get(), Dlg::kEquationTextID), QStringLiteral("A*exp(-(x-B)^2/(C^2)) +D"));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kEquationTextID),
+              QStringLiteral("A*exp(-(x-B)^2/(C^2)) +D"));
     EXPECT_EQ((std::vector<std::string>{"A*x^2+B", "A*x^2+B"}),
               dialog->GetData().m_CustomFunctions);
 }
@@ -362,10 +364,10 @@ TEST_F(CurveFitDialogTest, AddNewDatasetAtOKAsksForTheNameAndCancelKeepsTheDialo
     GCurveFitDialogData record = Record(false);
     record.m_DataSetNames.clear();
     const auto dialog = Open(record);
-    Click(dialog.get(), Dlg::kCreateColumnID);
-    Click(dialog.get(), Dlg::kTryFitID);
+    Click(dialog.get(), FitDlg::kCreateColumnID);
+    Click(dialog.get(), FitDlg::kTryFitID);
     const auto reject = [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); };
-    WithModal(reject, [&] { Click(dialog.get(), Dlg::kOKID); });
+    WithModal(reject, [&] { Click(dialog.get(), FitDlg::kOKID); });
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
 
@@ -374,7 +376,7 @@ TEST_F(CurveFitDialogTest, AddNewDatasetAtOKAsksForTheNameAndCancelKeepsTheDialo
             Control<QLineEdit>(modal, CWinNewDataSetDlg::kNameID)->setText("Fits");
             static_cast<QDialog*>(modal)->accept();
         },
-        [&] { Click(dialog.get(), Dlg::kOKID); });
+        [&] { Click(dialog.get(), FitDlg::kOKID); });
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(dialog->GetData().m_bMakeColumn);
     EXPECT_EQ(dialog->GetData().m_DataSetNames, std::vector<std::string>{"Fits"});
@@ -384,8 +386,8 @@ TEST_F(CurveFitDialogTest, AddNewDatasetAtOKAsksForTheNameAndCancelKeepsTheDialo
 TEST_F(CurveFitDialogTest, ChoosingAddNewDatasetAddsTheNameToTheChoice)
 {
     const auto dialog = Open(Record());
-    Click(dialog.get(), Dlg::kCreateColumnID);
-    auto* dataSets = Control<QComboBox>(dialog.get(), Dlg::kDataSetID);
+    Click(dialog.get(), FitDlg::kCreateColumnID);
+    auto* dataSets = Control<QComboBox>(dialog.get(), FitDlg::kDataSetID);
     WithModal(
         [](QWidget* modal) {
             Control<QLineEdit>(modal, CWinNewDataSetDlg::kNameID)->setText("Fits");
@@ -404,17 +406,17 @@ TEST_F(CurveFitDialogTest, ThePreviewButtonsActOnThePreviewAlone)
     GUIGraphCartesian* preview = dialog->GetPreviewGraph();
     const GDoubleRect page = m_pGraph->GetAxisLimits();
     const GDoubleRect scaled = preview->GetAxisLimits();
-    Press(Control<QWidget>(dialog.get(), Dlg::kZoomInID));
+    Press(Control<QWidget>(dialog.get(), FitDlg::kZoomInID));
     EXPECT_LT(preview->GetAxisLimits().Width(), scaled.Width());
-    Press(Control<QWidget>(dialog.get(), Dlg::kAutoscaleID));
+    Press(Control<QWidget>(dialog.get(), FitDlg::kAutoscaleID));
     EXPECT_EQ(preview->GetAxisLimits(), scaled);
 
     // Held, the button's menu autoscales the preview with the chosen mode.
-    auto* autoscale = Control<CWinDelayedPopupButton>(dialog.get(), Dlg::kAutoscaleID);
+    auto* autoscale = Control<CWinDelayedPopupButton>(dialog.get(), FitDlg::kAutoscaleID);
     autoscale->SetMenuRunner([](const std::vector<GPopupMenuItem>&, int, QPoint) {
         return CWinDelayedPopupButton::kAutoscaleFromZeroCommand;
     });
-    Press(Control<QWidget>(dialog.get(), Dlg::kZoomOutID));
+    Press(Control<QWidget>(dialog.get(), FitDlg::kZoomOutID));
     QTest::mousePress(autoscale, Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_TRUE(m_Timers.Fire(autoscale, autoscale->GetTimerID()));
     QTest::mouseRelease(autoscale, Qt::LeftButton, {}, QPoint(3, 3));
@@ -430,9 +432,9 @@ TEST_F(CurveFitDialogTest, OKRemembersTheEquationDegreeAndPowerForTheNextRun)
     {
         const auto dialog = Open(Record());
         Choose(dialog.get(), 3);
-        Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->setCurrentIndex(1);
-        Click(dialog.get(), Dlg::kManualID);
-        Click(dialog.get(), Dlg::kOKID);
+        Control<QComboBox>(dialog.get(), FitDlg::kDegreeID)->setCurrentIndex(1);
+        Click(dialog.get(), FitDlg::kManualID);
+        Click(dialog.get(), FitDlg::kOKID);
         ASSERT_EQ(dialog->result(), QDialog::Accepted);
         // The box left the temporary objects for the caller; its model stays.
         GUIHelperDataCurveFit* box = dialog->GetData().m_pBox;
@@ -441,19 +443,19 @@ TEST_F(CurveFitDialogTest, OKRemembersTheEquationDegreeAndPowerForTheNextRun)
         EXPECT_NE(box->GetFunctionModel(), nullptr);
         delete box;
     }
-    EXPECT_EQ(Dlg::GetLastModelIndex(), 3);
-    EXPECT_EQ(Dlg::GetLastDegree(), 4);
+    EXPECT_EQ(FitDlg::GetLastModelIndex(), 3);
+    EXPECT_EQ(FitDlg::GetLastDegree(), 4);
     {
         GCurveFitDialogData record = Record();
         record.m_CustomFunctions = {"A*x^3"};
         const auto dialog = Open(record);
         EXPECT_EQ(Equations(dialog.get())->currentRow(), 3);
-        EXPECT_EQ(Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->currentText(),
+        EXPECT_EQ(Control<QComboBox>(dialog.get(), FitDlg::kDegreeID)->currentText(),
                   QStringLiteral("4"));
         EXPECT_EQ(dialog->GetBox()->GetFunctionModel()->GetNumCoefficients(), 5);
         Choose(dialog.get(), 17);
-        Click(dialog.get(), Dlg::kManualID);
-        Click(dialog.get(), Dlg::kOKID);
+        Click(dialog.get(), FitDlg::kManualID);
+        Click(dialog.get(), FitDlg::kOKID);
         ASSERT_EQ(dialog->result(), QDialog::Accepted);
         delete dialog->GetData().m_pBox;
     }
@@ -471,23 +473,23 @@ TEST_F(CurveFitDialogTest, TheGraphsCommandPlacesTheFitAndMakesTheNamedDataSet)
     int32_t answer = 0;
     WithModal(
         [](QWidget* modal) {
-            auto* dialog = dynamic_cast<Dlg*>(modal);
+            auto* dialog = dynamic_cast<FitDlg*>(modal);
             ASSERT_NE(dialog, nullptr);
             Choose(dialog, 17);
-            Click(dialog, Dlg::kDeleteID);
+            Click(dialog, FitDlg::kDeleteID);
             Choose(dialog, 0);
-            Click(dialog, Dlg::kTryFitID);
-            Click(dialog, Dlg::kCreateColumnID);
+            Click(dialog, FitDlg::kTryFitID);
+            Click(dialog, FitDlg::kCreateColumnID);
             // The new name asked for at the choice is cancelled, then given at OK.
             QTimer::singleShot(
                 0, [] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
-            Control<QComboBox>(dialog, Dlg::kDataSetID)->setCurrentIndex(1);
+            Control<QComboBox>(dialog, FitDlg::kDataSetID)->setCurrentIndex(1);
             QTimer::singleShot(0, [] {
                 QWidget* name = QApplication::activeModalWidget();
                 Control<QLineEdit>(name, CWinNewDataSetDlg::kNameID)->setText("Fits");
                 static_cast<QDialog*>(name)->accept();
             });
-            Click(dialog, Dlg::kOKID);
+            Click(dialog, FitDlg::kOKID);
         },
         [&] { answer = m_pGraph->Message(GGraphMsg::kNewCurveFit, nullptr); });
     SetDialogRunner(previous);
@@ -519,11 +521,11 @@ TEST_F(CurveFitDialogTest, CancelLeavesTheDocumentTheModelsAndTheTemporaryObject
     int32_t answer = 0;
     WithModal(
         [](QWidget* modal) {
-            auto* dialog = dynamic_cast<Dlg*>(modal);
+            auto* dialog = dynamic_cast<FitDlg*>(modal);
             ASSERT_NE(dialog, nullptr);
-            Click(dialog, Dlg::kTryFitID);
+            Click(dialog, FitDlg::kTryFitID);
             Choose(dialog, 17);
-            Click(dialog, Dlg::kDeleteID);
+            Click(dialog, FitDlg::kDeleteID);
             dialog->reject();
         },
         [&] { answer = m_pGraph->Message(GGraphMsg::kNewCurveFit, nullptr); });
@@ -541,9 +543,9 @@ TEST_F(CurveFitDialogTest, CancelLeavesTheDocumentTheModelsAndTheTemporaryObject
 TEST_F(CurveFitDialogTest, TheDeltaButtonSetsTheStepOfBothButtonsOfItsRow)
 {
     const auto dialog = Open(Record());
-    auto* delta = Control<CWinDeltaButton>(dialog.get(), Dlg::kDeltaIDs[0]);
-    auto* up = Control<CWinSpinButton>(dialog.get(), Dlg::kUpIDs[0]);
-    auto* down = Control<CWinSpinButton>(dialog.get(), Dlg::kDownIDs[0]);
+    auto* delta = Control<CWinDeltaButton>(dialog.get(), FitDlg::kDeltaIDs[0]);
+    auto* up = Control<CWinSpinButton>(dialog.get(), FitDlg::kUpIDs[0]);
+    auto* down = Control<CWinSpinButton>(dialog.get(), FitDlg::kDownIDs[0]);
 
     // Pressed, left and released outside: no step dialog.
     bool opened = false;
@@ -582,11 +584,11 @@ TEST_F(CurveFitDialogTest, TheDeltaButtonSetsTheStepOfBothButtonsOfItsRow)
         EXPECT_DOUBLE_EQ(button->GetStep(), 0.25);
     }
     Press(up);
-    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("1.25"));
-    Control<QLineEdit>(dialog.get(), Dlg::kValueIDs[0])->setText("1");
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("1.25"));
+    Control<QLineEdit>(dialog.get(), FitDlg::kValueIDs[0])->setText("1");
     Press(down);
-    EXPECT_EQ(Text(dialog.get(), Dlg::kValueIDs[0]), QStringLiteral("0.75"));
-    const auto* other = Control<CWinSpinButton>(dialog.get(), Dlg::kUpIDs[1]);
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kValueIDs[0]), QStringLiteral("0.75"));
+    const auto* other = Control<CWinSpinButton>(dialog.get(), FitDlg::kUpIDs[1]);
     EXPECT_TRUE(other->IsAutoStep());
     EXPECT_DOUBLE_EQ(other->GetStep(), 0.1);
 }
@@ -627,12 +629,12 @@ TEST_F(CurveFitDialogTest, Picture)
 {
     const auto dialog = Open(Record());
     Choose(dialog.get(), 1);
-    Click(dialog.get(), Dlg::kTryFitID);
+    Click(dialog.get(), FitDlg::kTryFitID);
     GrabToPng(dialog.get(), "curve-fit");
     Choose(dialog.get(), 3);
-    Control<QComboBox>(dialog.get(), Dlg::kDegreeID)->setCurrentIndex(2);
-    Click(dialog.get(), Dlg::kManualID);
-    Click(dialog.get(), Dlg::kCreateColumnID);
+    Control<QComboBox>(dialog.get(), FitDlg::kDegreeID)->setCurrentIndex(2);
+    Click(dialog.get(), FitDlg::kManualID);
+    Click(dialog.get(), FitDlg::kCreateColumnID);
     GrabToPng(dialog.get(), "curve-fit-polynomial");
 }
 

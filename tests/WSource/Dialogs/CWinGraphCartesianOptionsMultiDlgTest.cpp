@@ -22,7 +22,7 @@
 
 namespace {
 
-using Page = CWinGraphCartesianOptionsDlg;
+using CartesianPage = CWinGraphCartesianOptionsDlg;
 using Axes = CWinCartesianAxisOptionsDlg;
 constexpr int kGraphPage = 0;
 constexpr int kAxesPage = 1;
@@ -83,7 +83,7 @@ TEST_F(CartesianOptionsSheetTest, DisagreeingSwitchesStayUnsetUntilClicked)
     options.graph.interpolateSet = false;
     options.graph.showLegendSet = false;
     auto sheet = Open(options);
-    auto* interpolate = Control<CWinSmartCheckBox>(sheet.get(), Page::kInterpolateID);
+    auto* interpolate = Control<CWinSmartCheckBox>(sheet.get(), CartesianPage::kInterpolateID);
     EXPECT_TRUE(interpolate->IsIndeterminate());
     interpolate->click();
     EXPECT_FALSE(interpolate->IsIndeterminate());
@@ -102,9 +102,9 @@ TEST_F(CartesianOptionsSheetTest, DisagreeingSwitchesStayUnsetUntilClicked)
 TEST_F(CartesianOptionsSheetTest, CheckingBarGraphUnchecksLinesAndProtectorsOnlyWhenChecked)
 {
     auto sheet = Open(Record());
-    auto* bars = Control<CWinSmartCheckBox>(sheet.get(), Page::kBarGraphID);
-    auto* lines = Control<CWinSmartCheckBox>(sheet.get(), Page::kConnectLinesID);
-    auto* protectors = Control<CWinSmartCheckBox>(sheet.get(), Page::kPointProtectorsID);
+    auto* bars = Control<CWinSmartCheckBox>(sheet.get(), CartesianPage::kBarGraphID);
+    auto* lines = Control<CWinSmartCheckBox>(sheet.get(), CartesianPage::kConnectLinesID);
+    auto* protectors = Control<CWinSmartCheckBox>(sheet.get(), CartesianPage::kPointProtectorsID);
     ASSERT_TRUE(lines->isChecked() && protectors->isChecked());
     bars->click();
     EXPECT_FALSE(lines->isChecked());
@@ -122,7 +122,7 @@ TEST_F(CartesianOptionsSheetTest, TheTitleFlagIsRaisedOnlyByTyping)
         options.graph.titleSet = false;
         options.graph.title.clear();
         auto sheet = Open(options);
-        auto* title = Control<QLineEdit>(sheet.get(), Page::kTitleID);
+        auto* title = Control<QLineEdit>(sheet.get(), CartesianPage::kTitleID);
         if (typed) {
             title->setFocus();
             QTest::keyClicks(title, "a");
@@ -287,7 +287,7 @@ TEST_F(CartesianRunnerTest, TheRunnerTakesTheSheetsRecordBackOnlyOnOk)
     const bool cancelled = WithModal(
         [&caption](QWidget* sheet) {
             caption = sheet->windowTitle();
-            Control<QLineEdit>(sheet, Page::kTitleID)->textEdited("Other");
+            Control<QLineEdit>(sheet, CartesianPage::kTitleID)->textEdited("Other");
             static_cast<QDialog*>(sheet)->reject();
         },
         [&] { return runner.RunCartesianGraphOptionsDialog(&options); });
@@ -297,7 +297,7 @@ TEST_F(CartesianRunnerTest, TheRunnerTakesTheSheetsRecordBackOnlyOnOk)
 
     const bool accepted = WithModal(
         [](QWidget* sheet) {
-            auto* title = Control<QLineEdit>(sheet, Page::kTitleID);
+            auto* title = Control<QLineEdit>(sheet, CartesianPage::kTitleID);
             title->setText("Other");
             title->textEdited("Other");
             static_cast<QDialog*>(sheet)->accept();

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Dlg = CWinGraphFFTOptionsDlg;
+using FFTDlg = CWinGraphFFTOptionsDlg;
 
 class FFTOptionsDlgTest : public DialogsFixture {
 protected:
@@ -41,9 +41,9 @@ protected:
         return options;
     }
 
-    std::unique_ptr<Dlg> Open(const GFFTGraphOptions& options)
+    std::unique_ptr<FFTDlg> Open(const GFFTGraphOptions& options)
     {
-        auto dialog = std::make_unique<Dlg>(nullptr, GUIGraphFFT::ValidateOptions);
+        auto dialog = std::make_unique<FFTDlg>(nullptr, GUIGraphFFT::ValidateOptions);
         dialog->SetOptions(options);
         dialog->show();
         return dialog;
@@ -60,8 +60,8 @@ TEST_F(FFTOptionsDlgTest, PeakFrequencyAlwaysLeavesTheLegendChecked)
     GFFTGraphOptions options = Record();
     options.showLegend = false;
     auto dialog = Open(options);
-    auto* peak = Control<CWinSmartCheckBox>(dialog.get(), Dlg::kPeakFrequencyID);
-    auto* legend = Control<CWinSmartCheckBox>(dialog.get(), Dlg::kLegendID);
+    auto* peak = Control<CWinSmartCheckBox>(dialog.get(), FFTDlg::kPeakFrequencyID);
+    auto* legend = Control<CWinSmartCheckBox>(dialog.get(), FFTDlg::kLegendID);
     for (bool expected : {true, false}) {
         legend->SetTriState(true, false);
         peak->click();
@@ -75,7 +75,7 @@ TEST_F(FFTOptionsDlgTest, ALabelIsFlaggedByANonEmptyTextAndAnEmptiedOneKeepsItsF
     GFFTGraphOptions options = Record();
     options.frequencyLabelSet = false;
     auto dialog = Open(options);
-    Control<QLineEdit>(dialog.get(), Dlg::kAmplitudeLabelID)->clear();
+    Control<QLineEdit>(dialog.get(), FFTDlg::kAmplitudeLabelID)->clear();
     dialog->accept();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(dialog->GetOptions().magnitudeLabelSet);
@@ -83,8 +83,8 @@ TEST_F(FFTOptionsDlgTest, ALabelIsFlaggedByANonEmptyTextAndAnEmptiedOneKeepsItsF
     EXPECT_FALSE(dialog->GetOptions().frequencyLabelSet);
 
     auto typed = Open(options);
-    Control<QLineEdit>(typed.get(), Dlg::kFrequencyLabelID)->setText("Hz");
-    Control<QComboBox>(typed.get(), Dlg::kFrequencyScalingID)->setCurrentIndex(-1);
+    Control<QLineEdit>(typed.get(), FFTDlg::kFrequencyLabelID)->setText("Hz");
+    Control<QComboBox>(typed.get(), FFTDlg::kFrequencyScalingID)->setCurrentIndex(-1);
     typed->accept();
     EXPECT_TRUE(typed->GetOptions().frequencyLabelSet);
     EXPECT_EQ(typed->GetOptions().frequencyLabel, "Hz");
@@ -96,14 +96,14 @@ TEST_F(FFTOptionsDlgTest, ALabelIsFlaggedByANonEmptyTextAndAnEmptiedOneKeepsItsF
 TEST_F(FFTOptionsDlgTest, UncheckingEveryColumnAsksAndNoGoesToTheList)
 {
     auto dialog = Open(Record());
-    auto* list = Control<CWinDBListBox>(dialog.get(), Dlg::kDataColumnsID);
+    auto* list = Control<CWinDBListBox>(dialog.get(), FFTDlg::kDataColumnsID);
     ClickDBListCheckBox(list, m_pVoltage->GetID(), false);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
     dialog->accept();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Shown().back(),
               "You have not chosen any FFT columns.  Nothing will be displayed.  Continue anyway?");
-    EXPECT_EQ(FocusedID(dialog.get()), Dlg::kDataColumnsID);
+    EXPECT_EQ(FocusedID(dialog.get()), FFTDlg::kDataColumnsID);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
     dialog->accept();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
@@ -120,10 +120,10 @@ TEST_F(FFTOptionsDlgTest, DisagreeingBasesOpenOnTheFirstOfferedColumn)
     options.baseColumnNameSet = false;
     options.dataColumnIDsSet = false;
     auto dialog = Open(options);
-    auto* base = Control<QComboBox>(dialog.get(), Dlg::kBaseColumnID);
+    auto* base = Control<QComboBox>(dialog.get(), FFTDlg::kBaseColumnID);
     ASSERT_GT(base->count(), 1);
     EXPECT_EQ(base->currentIndex(), 0);
-    auto* list = Control<CWinDBListBox>(dialog.get(), Dlg::kDataColumnsID);
+    auto* list = Control<CWinDBListBox>(dialog.get(), FFTDlg::kDataColumnsID);
     EXPECT_TRUE(list->GetCheckedIDs().empty());
     dialog->accept();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
@@ -136,8 +136,8 @@ TEST_F(FFTOptionsDlgTest, DisagreeingBasesOpenOnTheFirstOfferedColumn)
 TEST_F(FFTOptionsDlgTest, HistogramSetsAreOfferedOnlyAfterABaseChange)
 {
     auto dialog = Open(Record());
-    auto* base = Control<QComboBox>(dialog.get(), Dlg::kBaseColumnID);
-    auto* list = Control<CWinDBListBox>(dialog.get(), Dlg::kDataColumnsID);
+    auto* base = Control<QComboBox>(dialog.get(), FFTDlg::kBaseColumnID);
+    auto* list = Control<CWinDBListBox>(dialog.get(), FFTDlg::kDataColumnsID);
     EXPECT_EQ(base->currentText(), QStringLiteral("Time"));
     EXPECT_EQ(list->GetDataSets(), std::vector<int>{m_pRun->GetID()});
     base->setCurrentIndex(base->findText(QStringLiteral("Voltage")));

@@ -19,7 +19,7 @@
 namespace {
 
 using Axis = CWinHistogramAxisOptionsDlg;
-constexpr int kGraphPage = 0;
+constexpr int kHistogramGraphPage = 0;
 constexpr int kAxisPage = 1;
 
 class HistogramOptionsSheetTest : public DialogsFixture {
@@ -191,7 +191,7 @@ TEST_F(HistogramOptionsSheetTest, ARefusedOkIsRememberedAsTheNextRunsPage)
 
     auto next = Open(Record());
     EXPECT_EQ(next->GetActiveIndex(), kAxisPage);
-    next->SetActivePage(kGraphPage);
+    next->SetActivePage(kHistogramGraphPage);
     next->reject();
     EXPECT_EQ(CWinGraphHistogramOptionsMultiDlg::s_nLastPage, kAxisPage);
 }

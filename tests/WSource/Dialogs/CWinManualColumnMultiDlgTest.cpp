@@ -19,7 +19,7 @@
 
 namespace {
 
-using Page = CWinManualColumnDefDlg;
+using ManualPage = CWinManualColumnDefDlg;
 
 class ManualColumnSheetTest : public DialogsFixture {
 protected:
@@ -48,8 +48,8 @@ protected:
 
     static void ChooseKind(const QWidget& sheet, int kind)
     {
-        Control<QComboBox>(&sheet, Page::kKindID)->setCurrentIndex(kind);
-        Control<QComboBox>(&sheet, Page::kKindID)->activated(kind);
+        Control<QComboBox>(&sheet, ManualPage::kKindID)->setCurrentIndex(kind);
+        Control<QComboBox>(&sheet, ManualPage::kKindID)->activated(kind);
     }
 
     static QString Text(const QWidget& sheet, int id)
@@ -67,27 +67,27 @@ TEST_F(ManualColumnSheetTest, NameKindsShowTheirNamesAndCountAndTreatCellsAsText
     CWinManualColumnMultiDlg sheet("New Manual Column");
     Open(sheet, NewColumnRecord());
     EXPECT_EQ(sheet.GetTabs()->count(), 3);
-    auto* textCells = Control<CWinSmartCheckBox>(&sheet, Page::kTextCellsID);
-    auto* firstName = Control<QComboBox>(&sheet, Page::kFirstNameID);
+    auto* textCells = Control<CWinSmartCheckBox>(&sheet, ManualPage::kTextCellsID);
+    auto* firstName = Control<QComboBox>(&sheet, ManualPage::kFirstNameID);
     ChooseKind(sheet, kGenerateMonthNames);
     EXPECT_EQ(textCells->checkState(), Qt::Checked);
     ASSERT_EQ(firstName->count(), 12);
     EXPECT_EQ(firstName->itemText(0), QStringLiteral("January"));
     EXPECT_EQ(firstName->itemText(11), QStringLiteral("December"));
     EXPECT_TRUE(firstName->isVisibleTo(&sheet));
-    EXPECT_EQ(Text(sheet, Page::kEndID), QStringLiteral("12"));
-    EXPECT_EQ(Text(sheet, Page::kEndLabelID), QStringLiteral("Nu&mber:"));
-    EXPECT_FALSE(Control<QLineEdit>(&sheet, Page::kIncrementID)->isVisibleTo(&sheet));
+    EXPECT_EQ(Text(sheet, ManualPage::kEndID), QStringLiteral("12"));
+    EXPECT_EQ(Text(sheet, ManualPage::kEndLabelID), QStringLiteral("Nu&mber:"));
+    EXPECT_FALSE(Control<QLineEdit>(&sheet, ManualPage::kIncrementID)->isVisibleTo(&sheet));
     ChooseKind(sheet, kGenerateShortDayNames);
     EXPECT_EQ(firstName->itemText(6), QStringLiteral("Sat"));
-    EXPECT_EQ(Text(sheet, Page::kEndID), QStringLiteral("7"));
+    EXPECT_EQ(Text(sheet, ManualPage::kEndID), QStringLiteral("7"));
     ChooseKind(sheet, kGenerateNumericValues);
     EXPECT_EQ(textCells->checkState(), Qt::Unchecked);
-    EXPECT_EQ(Text(sheet, Page::kEndLabelID), QStringLiteral("&End:"));
+    EXPECT_EQ(Text(sheet, ManualPage::kEndLabelID), QStringLiteral("&End:"));
     ChooseKind(sheet, kGenerateDataSetNames);
-    for (int id : {Page::kStartLabelID, Page::kStartID, Page::kEndLabelID, Page::kEndID,
-                   Page::kIncrementLabelID, Page::kIncrementID, Page::kFirstNameID,
-                   Page::kCountLabelID, Page::kCountID})
+    for (int id : {ManualPage::kStartLabelID, ManualPage::kStartID, ManualPage::kEndLabelID,
+                   ManualPage::kEndID, ManualPage::kIncrementLabelID, ManualPage::kIncrementID,
+                   ManualPage::kFirstNameID, ManualPage::kCountLabelID, ManualPage::kCountID})
         EXPECT_FALSE(sheet.findChild<QWidget*>(QString::number(id))->isVisibleTo(&sheet)) << id;
 }
 
@@ -108,10 +108,10 @@ TEST_F(ManualColumnSheetTest, TheCellCountFollowsTheTypedSeries)
     Open(sheet, NewColumnRecord());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.increment);
-        Control<QLineEdit>(&sheet, Page::kStartID)->setText(c.start);
-        Control<QLineEdit>(&sheet, Page::kEndID)->setText(c.end);
-        Control<QLineEdit>(&sheet, Page::kIncrementID)->setText(c.increment);
-        EXPECT_EQ(Text(sheet, Page::kCountID), QString::fromLatin1(c.count));
+        Control<QLineEdit>(&sheet, ManualPage::kStartID)->setText(c.start);
+        Control<QLineEdit>(&sheet, ManualPage::kEndID)->setText(c.end);
+        Control<QLineEdit>(&sheet, ManualPage::kIncrementID)->setText(c.increment);
+        EXPECT_EQ(Text(sheet, ManualPage::kCountID), QString::fromLatin1(c.count));
     }
 }
 
@@ -127,12 +127,12 @@ TEST_F(ManualColumnSheetTest, TheNumberOfNamesIsReadAsAWholeNumber)
         CWinManualColumnMultiDlg sheet("New Manual Column");
         Open(sheet, NewColumnRecord());
         ChooseKind(sheet, kGenerateMonthNames);
-        Control<QLineEdit>(&sheet, Page::kEndID)->setText(c.typed);
+        Control<QLineEdit>(&sheet, ManualPage::kEndID)->setText(c.typed);
         sheet.SetActivePage(1);
         sheet.SetActivePage(0);
         sheet.reject();
         // The page's record holds what it read when it was left.
-        auto* page = sheet.findChild<Page*>(QString::number(Page::kTemplateID));
+        auto* page = sheet.findChild<ManualPage*>(QString::number(ManualPage::kTemplateID));
         EXPECT_EQ(page->GetDefinition().m_nCount, c.stored);
     }
 }
@@ -141,16 +141,16 @@ TEST_F(ManualColumnSheetTest, NoNamesToGenerateIsRefusedOnTheNumber)
 {
     CWinManualColumnMultiDlg sheet("New Manual Column");
     Open(sheet, NewColumnRecord());
-    Control<CWinSmartCheckBox>(&sheet, Page::kGenerateID)->click();
+    Control<CWinSmartCheckBox>(&sheet, ManualPage::kGenerateID)->click();
     ChooseKind(sheet, kGenerateMonthNames);
-    Control<QLineEdit>(&sheet, Page::kEndID)->setText("abc");
+    Control<QLineEdit>(&sheet, ManualPage::kEndID)->setText("abc");
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     sheet.accept();
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(Shown(), std::vector<std::string>{
                            "You must type a number larger than 0 or no cells will be generated."});
-    EXPECT_EQ(FocusedID(&sheet), Page::kEndID);
-    EXPECT_EQ(Text(sheet, Page::kEndID), QStringLiteral("abc"));
+    EXPECT_EQ(FocusedID(&sheet), ManualPage::kEndID);
+    EXPECT_EQ(Text(sheet, ManualPage::kEndID), QStringLiteral("abc"));
 }
 
 TEST_F(ManualColumnSheetTest, DecliningToEraseTurnsGenerationOffAndKeepsTheSheetOpen)
@@ -164,17 +164,17 @@ TEST_F(ManualColumnSheetTest, DecliningToEraseTurnsGenerationOffAndKeepsTheSheet
     CWinManualColumnMultiDlg sheet("Column Options");
     Open(sheet, record);
     EXPECT_EQ(sheet.GetTabs()->count(), 2);
-    auto* generate = Control<CWinSmartCheckBox>(&sheet, Page::kGenerateID);
+    auto* generate = Control<CWinSmartCheckBox>(&sheet, ManualPage::kGenerateID);
     generate->click();
     ASSERT_EQ(generate->checkState(), Qt::Checked);
-    EXPECT_TRUE(Control<QComboBox>(&sheet, Page::kKindID)->isEnabled());
+    EXPECT_TRUE(Control<QComboBox>(&sheet, ManualPage::kKindID)->isEnabled());
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
     sheet.accept();
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(Shown().back(), "Choosing generate will erase the data currently in the column.  "
                               "Continue anyway?");
     EXPECT_EQ(generate->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(Control<QComboBox>(&sheet, Page::kKindID)->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(&sheet, ManualPage::kKindID)->isEnabled());
     // The second OK checks without generation.
     sheet.accept();
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
@@ -224,11 +224,11 @@ TEST_F(ManualColumnSheetTest, ACheckedDataSetAndTheGenerationSettingsReachTheRec
     record.m_DataSetChoice.m_DataSetIDs.clear();
     CWinManualColumnMultiDlg sheet("New Manual Column");
     Open(sheet, record);
-    Control<QLineEdit>(&sheet, Page::kNameID)->setText("Count");
-    Control<CWinSmartCheckBox>(&sheet, Page::kGenerateID)->click();
-    Control<QLineEdit>(&sheet, Page::kStartID)->setText("2");
-    Control<QLineEdit>(&sheet, Page::kEndID)->setText("8");
-    Control<QLineEdit>(&sheet, Page::kIncrementID)->setText("2");
+    Control<QLineEdit>(&sheet, ManualPage::kNameID)->setText("Count");
+    Control<CWinSmartCheckBox>(&sheet, ManualPage::kGenerateID)->click();
+    Control<QLineEdit>(&sheet, ManualPage::kStartID)->setText("2");
+    Control<QLineEdit>(&sheet, ManualPage::kEndID)->setText("8");
+    Control<QLineEdit>(&sheet, ManualPage::kIncrementID)->setText("2");
     sheet.SetActivePage(2);
     auto* list = Control<CWinDBListBox>(&sheet, CWinDataSetsDlg::kListID);
     ASSERT_EQ(list->GetRowCount(), 1);
@@ -251,12 +251,12 @@ TEST_F(ManualColumnSheetTest, ANewGeneratedColumnIsMadeThroughTheSheetOfTheRunne
     m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
     WithModal(
         [](QWidget* dialog) {
-            Control<QLineEdit>(dialog, Page::kNameID)->setText("Trial");
-            Control<CWinSmartCheckBox>(dialog, Page::kGenerateID)->click();
+            Control<QLineEdit>(dialog, ManualPage::kNameID)->setText("Trial");
+            Control<CWinSmartCheckBox>(dialog, ManualPage::kGenerateID)->click();
             ChooseKind(*dialog, kGenerateNumericValues);
-            Control<QLineEdit>(dialog, Page::kStartID)->setText("1");
-            Control<QLineEdit>(dialog, Page::kEndID)->setText("3");
-            Control<QLineEdit>(dialog, Page::kIncrementID)->setText("1");
+            Control<QLineEdit>(dialog, ManualPage::kStartID)->setText("1");
+            Control<QLineEdit>(dialog, ManualPage::kEndID)->setText("3");
+            Control<QLineEdit>(dialog, ManualPage::kIncrementID)->setText("1");
             auto* sheet = static_cast<CWinManualColumnMultiDlg*>(dialog);
             sheet->SetActivePage(2);
             auto* list = Control<CWinDBListBox>(dialog, CWinDataSetsDlg::kListID);

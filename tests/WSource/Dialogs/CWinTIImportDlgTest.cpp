@@ -40,9 +40,6 @@ namespace {
 using Names = std::vector<std::string>;
 using Platform::MessageBoxAnswer;
 
-constexpr uint8_t kTI83Plus = 0x73;
-constexpr uint8_t kTI83PlusID = 0x23;
-
 std::string Z80List(const char* nameBytes, size_t length)
 {
     return Z80HeaderBytes(0x01, std::string(nameBytes, length), 29);

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct RecordingClient : CWinTimerClient {
+struct RecordingTimerClient : CWinTimerClient {
     void OnControlTimer(int timerID) override
     {
         fired.push_back(timerID);
@@ -26,9 +26,9 @@ TEST(QtControlTimersTest, KillingStopsOnlyTheClientsTimersAlsoFromItsOwnTimeout)
 {
     EnsureWidgetApplication();
     CWinQtControlTimers timers;
-    RecordingClient killed;
-    RecordingClient kept;
-    RecordingClient once;
+    RecordingTimerClient killed;
+    RecordingTimerClient kept;
+    RecordingTimerClient once;
     once.timers = &timers;
     once.killOnFire = true;
     timers.Start(&killed, 1, 1);
@@ -45,7 +45,7 @@ TEST(QtControlTimersTest, KillingStopsOnlyTheClientsTimersAlsoFromItsOwnTimeout)
 
     timers.Kill(&kept, 1);
     kept.fired.clear();
-    RecordingClient later;
+    RecordingTimerClient later;
     timers.Start(&later, 1, 1);
     ASSERT_TRUE(RunEventLoopUntil([&] { return later.fired.size() >= 3; }));
     EXPECT_TRUE(kept.fired.empty());
