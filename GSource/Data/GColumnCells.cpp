@@ -32,35 +32,11 @@ double ValueToStore(double value)
     return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
 }
 
-constexpr double kLargestStored = 1e25;
-constexpr double kSmallestStored = 1e-26;
-
-// What ValueToStore stores, bit for bit, written as selects and not branches so that the
-// compiler can limit several values at once.
-double LimitedForStoring(double value)
-{
-    double stored = value > kLargestStored ? kLargestStored : value;
-    stored = stored < -kLargestStored ? -kLargestStored : stored;
-    stored = std::fabs(stored) < kSmallestStored ? 0.0 : stored;
-    return stored != stored ? NoValue() : stored;
-}
-
-// Rows written a block at a time: each block is limited while it is still in the cache, so
-// that a long write passes over memory once.
-constexpr std::size_t kRowsPerBlock = 2048;
-
-// Many values limited for storing, in place: whole blocks in a loop of fixed length, which the
-// compiler turns into vector instructions without a remainder to handle, then the rest.
+// The same for many values, in place.
 void LimitForStoring(std::span<double> values)
 {
-    std::size_t done = 0;
-    for (; done + kRowsPerBlock <= values.size(); done += kRowsPerBlock) {
-        double* block = values.data() + done;
-        for (std::size_t i = 0; i < kRowsPerBlock; ++i)
-            block[i] = LimitedForStoring(block[i]);
-    }
-    for (; done < values.size(); ++done)
-        values[done] = LimitedForStoring(values[done]);
+    for (double& value : values)
+        value = ValueToStore(value);
 }
 
 }  // namespace
@@ -94,15 +70,10 @@ int GColumn::AppendValue(double value, int n)
 
 int GColumn::AppendValues(const std::vector<double>& values)
 {
+    const int first = GetCellCount();
     m_Cells.Reserve(m_Cells.Values().size() + values.size());
-    const std::span<const double> all(values);
-    for (std::size_t done = 0; done < all.size(); done += kRowsPerBlock) {
-        const std::span<const double> block =
-            all.subspan(done, std::min(kRowsPerBlock, all.size() - done));
-        const int first = GetCellCount();
-        m_Cells.AppendValidNumbers(block);
-        LimitForStoring(m_Cells.ValuesToEdit(first, block.size()));
-    }
+    m_Cells.AppendValidNumbers(values);
+    LimitForStoring(m_Cells.ValuesToEdit(first, values.size()));
     return GetCellCount();
 }
 
@@ -199,14 +170,9 @@ bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
         return true;
     m_Cells.Reserve(static_cast<std::size_t>(firstRow) + values.size());
     GrowToRow(firstRow - 1);
-    const std::span<const double> all(values);
-    for (std::size_t done = 0; done < all.size(); done += kRowsPerBlock) {
-        const std::span<const double> block =
-            all.subspan(done, std::min(kRowsPerBlock, all.size() - done));
-        const int first = firstRow + static_cast<int>(done);
-        m_Cells.SetNumbersKeepingStrike(first, block);
-        LimitForStoring(m_Cells.ValuesToEdit(first, block.size()));
-    }
+    // One copy of the whole block, then one pass limiting it, instead of a cell at a time.
+    m_Cells.SetNumbersKeepingStrike(firstRow, values);
+    LimitForStoring(m_Cells.ValuesToEdit(firstRow, values.size()));
     return true;
 }
 
