@@ -17,7 +17,26 @@ std::vector<RealVector>& Spares()
     return *spares;
 }
 
+VectorPool::FreshStorageAdvice& Advice()
+{
+    static VectorPool::FreshStorageAdvice advice = nullptr;
+    return advice;
+}
+
+// Fresh storage for n elements, advised before the elements are first written.
+RealVector FreshVector(std::size_t n)
+{
+    RealVector vector;
+    vector.reserve(n);
+    if (Advice() != nullptr && n >= kMinimumKept)
+        Advice()(vector.data(), n * sizeof(double));
+    vector.resize(n);
+    return vector;
+}
+
 }  // namespace
+
+void VectorPool::SetFreshStorageAdvice(FreshStorageAdvice advice) { Advice() = advice; }
 
 RealVector VectorPool::Take(std::size_t n)
 {
@@ -36,7 +55,7 @@ RealVector VectorPool::Take(std::size_t n)
             return vector;
         }
     }
-    return RealVector(n);
+    return FreshVector(n);
 }
 
 void VectorPool::Give(RealVector&& vector)

@@ -12,6 +12,11 @@ namespace PACE {
 // time. A few buffers are kept; small vectors are not worth keeping.
 class VectorPool {
 public:
+    // What the program does to fresh storage of a large vector before its first touch (the
+    // system can back it with huge pages, a few hundred times fewer page faults); given the
+    // storage and its size in bytes. None by default.
+    using FreshStorageAdvice = void (*)(void* data, std::size_t bytes);
+    static void SetFreshStorageAdvice(FreshStorageAdvice advice);
     // A vector of n elements, in kept storage when some is large enough. The elements are
     // unspecified: the caller writes every one.
     static RealVector Take(std::size_t n);

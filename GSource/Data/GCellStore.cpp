@@ -63,7 +63,8 @@ void GCellStore::Reserve(std::size_t n)
     // Growing at least geometrically keeps many small reservations (one row at a time) linear.
     const std::size_t room = std::max(n, 2 * m_Values.capacity());
     m_Values.reserve(room);
-    m_Shapes.reserve(room);
+    if (!AllValidNumbers())
+        m_Shapes.reserve(room);
     // A large column is filled right after; huge pages spare most of the page faults.
     AdviseHugePages(m_Values.data(), room * sizeof(double));
 }
@@ -90,10 +91,26 @@ std::uint8_t GCellStore::ShapeOf(int status, int kind)
     return static_cast<std::uint8_t>(status | (kind == kCellText ? kTextKind : 0));
 }
 
+void GCellStore::SpellOutShapes()
+{
+    if (AllValidNumbers())
+        m_Shapes.assign(m_Values.size(), kValidNumberShape);
+}
+
+void GCellStore::ForgetShapes()
+{
+    std::vector<std::uint8_t>().swap(m_Shapes);
+    m_Texts.Clear();
+    m_RareShapes.clear();
+}
+
 void GCellStore::SetShape(int row, int status, int kind)
 {
-    std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
     const std::uint8_t fresh = ShapeOf(status, kind);
+    if (fresh == kValidNumberShape && AllValidNumbers())
+        return;
+    SpellOutShapes();
+    std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
     if ((fresh & kRareShape) != 0)
         m_RareShapes[row] = RareShape{status, kind};
     else if ((shape & kRareShape) != 0)
@@ -150,10 +167,15 @@ void GCellStore::Append(const GCell& cell, int n)
     if (n <= 0)
         return;
     const int first = Size();
-    m_Values.insert(m_Values.end(), static_cast<std::size_t>(n), cell.GetValue());
-    m_Shapes.insert(m_Shapes.end(), static_cast<std::size_t>(n), std::uint8_t{0});
     const std::uint8_t shape = ShapeOf(cell.GetStatus(), cell.GetKind());
     const bool plain = (shape & kRareShape) == 0 && cell.GetText().empty();
+    if (plain && shape == kValidNumberShape && AllValidNumbers()) {
+        m_Values.insert(m_Values.end(), static_cast<std::size_t>(n), cell.GetValue());
+        return;
+    }
+    SpellOutShapes();
+    m_Values.insert(m_Values.end(), static_cast<std::size_t>(n), cell.GetValue());
+    m_Shapes.insert(m_Shapes.end(), static_cast<std::size_t>(n), std::uint8_t{0});
     if (plain) {
         std::fill(m_Shapes.begin() + first, m_Shapes.end(), shape);
         return;
@@ -167,6 +189,7 @@ void GCellStore::GrowWithEmptyTexts(int count)
     if (count <= Size())
         return;
     const auto n = static_cast<std::size_t>(count);
+    SpellOutShapes();
     m_Values.resize(n, 0.0);
     m_Shapes.resize(n, ShapeOf(kCellEmpty, kCellText));
 }
@@ -191,12 +214,14 @@ void GCellStore::Assign(const std::vector<GCell>& cells)
 void GCellStore::AppendValidNumbers(std::span<const double> values)
 {
     m_Values.insert(m_Values.end(), values.begin(), values.end());
-    m_Shapes.insert(m_Shapes.end(), values.size(), kValidNumberShape);
+    if (!AllValidNumbers())
+        m_Shapes.insert(m_Shapes.end(), values.size(), kValidNumberShape);
 }
 
 void GCellStore::AppendValidText(std::string&& text)
 {
     const int row = Size();
+    SpellOutShapes();
     m_Values.push_back(0.0);
     m_Shapes.push_back(ShapeOf(kCellValid, kCellText));
     if (!text.empty())
@@ -223,6 +248,7 @@ void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8
         m_Values = std::move(values);
         m_Shapes = std::move(filled);
     } else {
+        SpellOutShapes();
         m_Values.insert(m_Values.end(), values.begin(), values.end());
         std::transform(filled.begin(), filled.end(), std::back_inserter(m_Shapes), shapeOf);
     }
@@ -253,21 +279,25 @@ void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
 {
     if (Empty()) {
         m_Values = std::move(values);
-        m_Shapes.assign(m_Values.size(), kValidNumberShape);
+        ForgetShapes();
     } else {
         AppendValidNumbers(values);
     }
     std::vector<double>().swap(values);
 }
 
-void GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
+bool GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
 {
     constexpr std::uint8_t kStruckNumberShape = kCellStruckThrough;
+    if (AllValidNumbers())
+        return false;
+    bool anyStruck = false;
     for (std::size_t row = begin; row < end; ++row) {
         std::uint8_t& shape = m_Shapes[row];
         if ((shape & (kHasText | kRareShape)) == 0) {
-            shape = (shape & kStatusMask) == kCellStruckThrough ? kStruckNumberShape
-                                                                : kValidNumberShape;
+            const bool struck = (shape & kStatusMask) == kCellStruckThrough;
+            shape = struck ? kStruckNumberShape : kValidNumberShape;
+            anyStruck = anyStruck || struck;
             continue;
         }
         // The parts kept apart by row go with the text or the odd status and kind.
@@ -277,7 +307,9 @@ void GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
         if ((shape & kRareShape) != 0)
             m_RareShapes.erase(at);
         shape = struck ? kStruckNumberShape : kValidNumberShape;
+        anyStruck = anyStruck || struck;
     }
+    return anyStruck;
 }
 
 void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> values)
@@ -285,18 +317,25 @@ void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> valu
     const auto begin = static_cast<std::size_t>(first);
     const std::size_t inside = std::min(values.size(), m_Values.size() - begin);
     std::copy_n(values.begin(), inside, m_Values.begin() + static_cast<std::ptrdiff_t>(begin));
-    MakeNumbersKeepingStrike(begin, begin + inside);
+    const bool anyStruck = MakeNumbersKeepingStrike(begin, begin + inside);
+    // Every row overwritten and none struck: the column is numbers only from here on.
+    if (begin == 0 && inside == m_Values.size() && !anyStruck)
+        ForgetShapes();
     AppendValidNumbers(values.subspan(inside));
 }
 
 std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<double>&& values)
 {
     const std::size_t count = values.size();
-    MakeNumbersKeepingStrike(0, std::min(count, m_Shapes.size()));
-    m_Shapes.resize(count, kValidNumberShape);
-    // Rows below the count kept no text or odd shape; the rest went.
-    m_Texts.Clear();
-    m_RareShapes.clear();
+    const bool anyStruck = MakeNumbersKeepingStrike(0, std::min(count, m_Shapes.size()));
+    if (anyStruck) {
+        m_Shapes.resize(count, kValidNumberShape);
+        // Rows below the count kept no text or odd shape; the rest went.
+        m_Texts.Clear();
+        m_RareShapes.clear();
+    } else {
+        ForgetShapes();
+    }
     std::swap(m_Values, values);
     return std::move(values);
 }
@@ -333,12 +372,15 @@ void GCellStore::ClearDisplayTexts()
 
 void GCellStore::CacheDisplayText(int row, std::string text)
 {
+    SpellOutShapes();
     m_Texts.Set(row, std::move(text));
     m_Shapes[static_cast<std::size_t>(row)] |= kHasText;
 }
 
 void GCellStore::ForgetText(int row)
 {
+    if (AllValidNumbers())
+        return;
     std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
     if ((shape & kHasText) == 0)
         return;
@@ -349,6 +391,8 @@ void GCellStore::ForgetText(int row)
 void GCellStore::Erase(int first, int last)
 {
     m_Values.erase(m_Values.begin() + first, m_Values.begin() + last + 1);
+    if (AllValidNumbers())
+        return;
     m_Shapes.erase(m_Shapes.begin() + first, m_Shapes.begin() + last + 1);
     m_Texts.EraseRows(first, last);
     EraseRowsFromMap(m_RareShapes, first, last);
@@ -371,7 +415,7 @@ void GCellStore::Reorder(const std::vector<int>& order)
     }
     for (std::size_t row = order.size(); row < m_Values.size(); ++row) {
         values.push_back(m_Values[row]);
-        shapes.push_back(m_Shapes[row]);
+        shapes.push_back(Shape(static_cast<int>(row)));
     }
     m_Texts.Reorder(order, count);
     ReorderMap(m_RareShapes, order, count);

@@ -2,7 +2,8 @@
 // doubles and a one-byte shape (status, kind, whether it has a text), with the rarer parts
 // kept apart by row: texts (of text cells, and the cached display texts of number cells,
 // compactly, see GCellTexts) and statuses or kinds that the shape byte cannot hold. A number
-// cell costs 9 bytes.
+// cell costs 9 bytes; while every cell is a valid number without text (a measured or computed
+// column) the shapes are not spelled out at all and a cell costs 8.
 //
 // Each cell behaves exactly as a GCell: the setters here do what GCell's setters do, and Get
 // assembles the GCell a row holds.
@@ -44,7 +45,8 @@ public:
     void AppendValidNumber(double value)
     {
         m_Values.push_back(value);
-        m_Shapes.push_back(kValidNumberShape);
+        if (!AllValidNumbers())
+            m_Shapes.push_back(kValidNumberShape);
     }
     // Rows first, first + 1, ... become number cells holding the values as given, without text,
     // valid as SetValue makes them except that a struck-through row stays struck through; rows
@@ -123,13 +125,24 @@ private:
     };
 
     static std::uint8_t ShapeOf(int status, int kind);
-    std::uint8_t Shape(int row) const { return m_Shapes[static_cast<std::size_t>(row)]; }
+    // No shape is spelled out: every row is a valid number without text.
+    bool AllValidNumbers() const { return m_Shapes.empty(); }
+    std::uint8_t Shape(int row) const
+    {
+        return AllValidNumbers() ? kValidNumberShape : m_Shapes[static_cast<std::size_t>(row)];
+    }
+    // Gives every row its shape byte, before a row becomes something else than a valid number.
+    void SpellOutShapes();
+    // Every row being a valid number without text, the shapes need not be spelled out.
+    void ForgetShapes();
     void SetShape(int row, int status, int kind);
     void ForgetText(int row);
-    // Rows begin .. end - 1 become numbers without text, struck through when they were.
-    void MakeNumbersKeepingStrike(std::size_t begin, std::size_t end);
+    // Rows begin .. end - 1 become numbers without text, struck through when they were; answers
+    // whether any of them is struck through.
+    bool MakeNumbersKeepingStrike(std::size_t begin, std::size_t end);
 
     std::vector<double> m_Values;
+    // One byte a row, or none at all while every row is a valid number without text.
     std::vector<std::uint8_t> m_Shapes;
     GCellTexts m_Texts;
     std::unordered_map<int32_t, RareShape> m_RareShapes;

@@ -1,6 +1,7 @@
 #include "GSource/Math/GMathEngine.h"
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GHugePages.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
@@ -101,6 +102,9 @@ GMathEngine::GMathEngine() : GStdObject(GObjectTypeCode::kMathEngine, GetApplica
 {
     // Building a manager can run out of memory; the brain's construction handles it.
     CheckMemoryFailure();
+    // The engine's long vectors become the cells of calculated columns: fresh ones get the
+    // same huge-page advice as a column's own storage.
+    PACE::VectorPool::SetFreshStorageAdvice(&AdviseHugePages);
     Initialize();
 }
 

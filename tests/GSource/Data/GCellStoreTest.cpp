@@ -256,6 +256,51 @@ TEST(GCellStoreTest, RandomEditsLeaveTheCellsAPlainCellVectorWouldHold)
     }
 }
 
+TEST(GCellStoreTest, AColumnOfNumbersOnlyTakesEveryEditAsAPlainCellVectorWould)
+{
+    // A store whose cells all became valid numbers without text, by each of the bulk writes,
+    // then edited: every kind of edit must find the cells as they are.
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        RandomEdits edits(seed);
+        GCellStore store;
+        std::vector<GCell> model;
+        for (int step = 0; step < 8; ++step)
+            edits.Apply(store, model);
+        std::vector<double> values(static_cast<std::size_t>(edits.Pick(8)));
+        for (double& value : values)
+            value = edits.Value();
+        switch (seed % 3) {
+        case 0: store.ReplaceWithNumbersKeepingStrike(std::vector<double>(values)); break;
+        case 1:
+            store.Clear();
+            store.AdoptValidNumbers(std::vector<double>(values));
+            break;
+        default:
+            if (store.Size() > 0)
+                store.Erase(0, store.Size() - 1);
+            store.SetNumbersKeepingStrike(0, values);
+            break;
+        }
+        const bool struckKept = seed % 3 == 0;
+        std::vector<GCell> numbers;
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            GCell cell;
+            cell.SetValue(values[row]);
+            if (struckKept && row < model.size() && model[row].GetStatus() == kCellStruckThrough)
+                cell.SetStatus(kCellStruckThrough);
+            numbers.push_back(cell);
+        }
+        model = numbers;
+        ExpectSame(store, model, -1);
+        for (int step = 0; step < 6; ++step) {
+            edits.Apply(store, model);
+            ExpectSame(store, model, step);
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+}
+
 TEST(GCellStoreTest, AnEmptyStoreTakesTheArrayOfValuesItself)
 {
     GCellStore store;

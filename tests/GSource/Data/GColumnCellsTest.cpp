@@ -545,7 +545,8 @@ TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
         std::vector<GCell> cells(random() % 12);
         for (GCell& c : cells)
             c = cell();
-        std::vector<double> values(random() % 10);
+        // Now and then a write long enough to be done in several pieces.
+        std::vector<double> values(round % 50 == 49 ? 4097 + random() % 9 : random() % 10);
         for (double& v : values)
             v = awkward[random() % awkward.size()];
         const int first = static_cast<int>(random() % 14);
