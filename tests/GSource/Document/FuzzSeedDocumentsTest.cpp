@@ -48,7 +48,10 @@ constexpr std::size_t kMaxFragmentSeedBytes = 12 * 1024;
 // Which fuzz targets read a seed's document, its page's fragment and its data's fragment. The
 // paste targets put a FileIDString of their own before what they are given, so theirs go
 // without the fragment's.
-const std::vector<std::string> kDocumentTargets = {"FuzzDocumentReader", "FuzzDialogSetUp"};
+// The document reader's seeds are left without the elements that change nothing; the dialogs'
+// seeds are documents as saved, as the dialogs' time goes to the windows, not to reading.
+const std::vector<std::string> kDocumentTargets = {"FuzzDocumentReader"};
+const std::vector<std::string> kSavedDocumentTargets = {"FuzzDialogSetUp"};
 const std::vector<std::string> kPageFragmentTargets = {"FuzzPageFragment", "FuzzPasteIntoDocument"};
 const std::vector<std::string> kDataFragmentBodyTargets = {"FuzzPasteIntoDocument"};
 const std::vector<std::string> kDataFragmentTargets = {"FuzzDataWorldFragment"};
@@ -445,7 +448,8 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
         return;
     const std::string page = CopyPage();
     const std::string data = CopyData();
-    const std::string document = WithoutDefaultElements(Brain(), Save(), seed.holds);
+    const std::string saved = Save();
+    const std::string document = WithoutDefaultElements(Brain(), saved, seed.holds);
     EXPECT_LE(document.size(), kMaxDocumentSeedBytes);
     EXPECT_LE(page.size(), kMaxFragmentSeedBytes);
     EXPECT_LE(data.size(), kMaxFragmentSeedBytes);
@@ -456,6 +460,7 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
 
     if (const char* corpus = std::getenv("TABULIX_WRITE_FUZZ_SEEDS")) {
         WriteSeed(corpus, kDocumentTargets, seed.name, document);
+        WriteSeed(corpus, kSavedDocumentTargets, seed.name, saved);
         if (!page.empty()) {
             WriteSeed(corpus, kPageFragmentTargets, seed.name, AfterFileID(page));
             // The paste target takes the length's evenness for the fragment's origin: the
