@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the paste of a data-world clipboard fragment, as another program
 // or a damaged clipboard could hand them over: a FileIDString, data sets read by the document,
 // the end marker, then calculated-column sources. Whatever the bytes, the paste must end
-// cleanly; and what was pasted, copied again and pasted into an empty data world, must copy
-// to the same fragment.
+// cleanly; and, for a sample of the inputs, what was pasted, copied again and pasted into an
+// empty data world, must copy to the same fragment.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -74,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first paste may still normalise what it read; from the first copy on, the fragment
     // must stay the same.
     const std::string once = PasteAndCopy(text);
+    if (!ChecksReadingAgain(bytes))
+        return 0;
     const std::string twice = PasteAndCopy(once);
     const std::string thrice = PasteAndCopy(twice);
     Require(WithoutIDs(twice) == WithoutIDs(thrice));

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the document reader as Open does: the bytes as a whole file read
 // through the brain when they hold a Document element, else inside one, into a document whose
-// pages, data and sources were cleared. Whatever the bytes, reading must end cleanly. A text that Open would
-// open (its look through finds it whole) must write a document that reads back to the same
-// text (the time of saving aside); Open refuses a damaged one, so nobody can save it again.
+// pages, data and sources were cleared. Whatever the bytes, reading must end cleanly and what
+// was read must write. For a sample of the inputs, a text that Open would open (its look
+// through finds it whole) must write a document that reads back to the same text (the time of
+// saving aside); Open refuses a damaged one, so nobody can save it again.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  ? bytes
                                  : "<Document>\n" + bytes + "\n</Document>\n";
     const std::string once = ReadAndWrite(text);
-    if (once.empty() || !OpenWouldRead(text))
+    if (once.empty() || !OpenWouldRead(text) || !ChecksReadingAgain(bytes))
         return 0;
     const std::string twice = ReadAndWrite(once);
     Require(WithoutSavingTime(once) == WithoutSavingTime(twice));

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to Paste as a page-object fragment from the clipboard, as a fragment of
 // this document or, for inputs of odd length, as one from another document. Whatever the
-// bytes, the paste must end cleanly; the fragment written of what was pasted must paste again
-// with as many objects.
+// bytes, the paste must end cleanly; for a sample of the inputs, the fragment written of what
+// was pasted must paste again with as many objects.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t pasted = 0;
     const std::string copy =
         PasteAndCopy("<FileIDString>this</FileIDString>\n" + bytes, foreign, &pasted);
+    if (!ChecksReadingAgain(bytes))
+        return 0;
     std::size_t again = 0;
     PasteAndCopy(copy, false, &again);
     Require(again == pasted);

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to Paste into a document the program made (a data set of two columns
-// plotted on a graph with a statistics box): as a page-object fragment and as the data
-// browser's fragment, each once from this document and once from another. Whatever the bytes,
+// plotted on a graph with a statistics box): as a page-object fragment or as the data browser's
+// fragment, from this document or from another, as the input chooses. Whatever the bytes,
 // the paste must end cleanly, and the document saved afterwards must open whole: paste takes
 // nothing that Open would refuse.
 #include "GSource/Application/GApplicationAssembly.h"
@@ -88,6 +88,20 @@ GApplicationBrain& Brain(std::string** made)
     return *brain;
 }
 
+// How a run pastes: bytes that end the page objects' section paste as page objects, others as
+// the data browser's fragment; the length chooses the origin, so that the fuzzer's mutations
+// reach both.
+struct PasteKind {
+    bool asPageObjects;
+    const char* from;
+};
+
+PasteKind KindOfPaste(const std::string& bytes)
+{
+    return {bytes.find("<Stop>End of GUIObjects</Stop>") != std::string::npos,
+            bytes.size() % 2 == 0 ? kThisDocument : "another document"};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -95,19 +109,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::string* made = nullptr;
     GApplicationBrain& brain = Brain(&made);
-    for (bool asPageObjects : {true, false}) {
-        for (const char* from : {kThisDocument, "another document"}) {
-            ReadDocumentAsOpenDoes(brain, *made);
-            std::string fragment =
-                "<FileIDString>" + std::string(from) + "</FileIDString>\n" + bytes;
-            if (asPageObjects)
-                brain.GetCurrentPage()->PasteData(6, &fragment);
-            else
-                brain.GetDataWorld()->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste);
-            DeliverQueuedMessages();
-            ClearDeferredMessages();
-            Require(OpensWhole(Saved(brain)));
-        }
-    }
+    // One paste a run: reading the made document again for each kind of paste cost more than
+    // the pastes themselves.
+    const PasteKind kind = KindOfPaste(bytes);
+    ReadDocumentAsOpenDoes(brain, *made);
+    std::string fragment = "<FileIDString>" + std::string(kind.from) + "</FileIDString>\n" + bytes;
+    if (kind.asPageObjects)
+        brain.GetCurrentPage()->PasteData(6, &fragment);
+    else
+        brain.GetDataWorld()->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste);
+    DeliverQueuedMessages();
+    ClearDeferredMessages();
+    Require(OpensWhole(Saved(brain)));
     return 0;
 }

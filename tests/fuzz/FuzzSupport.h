@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
@@ -21,6 +23,15 @@
 #include "GSource/Sources/GSourceServer.h"
 #include "Platform/Clock.h"
 #include "Platform/PreferenceStore.h"
+
+// Whether this run also reads again what it wrote, to check that a second reading writes the
+// same. Reading again doubled or tripled a run's cost, so one input in four is checked so,
+// chosen by its bytes, so that a run found failing fails again when it is repeated.
+inline bool ChecksReadingAgain(std::string_view bytes)
+{
+    constexpr std::size_t kOneIn = 4;
+    return std::hash<std::string_view>{}(bytes) % kOneIn == 0;
+}
 
 // Stops the run when a property that must hold does not.
 inline void Require(bool condition)

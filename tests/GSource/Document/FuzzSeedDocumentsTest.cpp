@@ -8,6 +8,7 @@
 //     --gtest_filter='FuzzSeeds/*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
@@ -29,6 +31,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
+#include "GSource/Math/GMathEngine.h"
 #include "GSource/PageObjects/GUIText.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/FFTGraphFixture.h"
@@ -37,16 +40,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A seed stays small, so that a fuzz run reads it in a few milliseconds.
-constexpr std::size_t kMaxSeedBytes = 12 * 1024;
+// A seed stays small, so that a fuzz run reads it in a few milliseconds: a document without the
+// elements that hold what it would be anyway, and a fragment as Copy writes it.
+constexpr std::size_t kMaxDocumentSeedBytes = 6 * 1024;
+constexpr std::size_t kMaxFragmentSeedBytes = 12 * 1024;
 
 // Which fuzz targets read a seed's document, its page's fragment and its data's fragment. The
 // paste targets put a FileIDString of their own before what they are given, so theirs go
 // without the fragment's.
-const std::vector<std::string> kDocumentTargets = {"FuzzDocumentReader", "FuzzDialogSetUp"};
+// The document reader's seeds are left without the elements that change nothing; the dialogs'
+// seeds are documents as saved, as the dialogs' time goes to the windows, not to reading.
+const std::vector<std::string> kDocumentTargets = {"FuzzDocumentReader"};
+const std::vector<std::string> kSavedDocumentTargets = {"FuzzDialogSetUp"};
 const std::vector<std::string> kPageFragmentTargets = {"FuzzPageFragment", "FuzzPasteIntoDocument"};
 const std::vector<std::string> kDataFragmentBodyTargets = {"FuzzPasteIntoDocument"};
 const std::vector<std::string> kDataFragmentTargets = {"FuzzDataWorldFragment"};
+// The target that pastes into a document the program made.
+const std::vector<std::string> kPasteTargets = {"FuzzPasteIntoDocument"};
 
 // The elements of every kind of object a document keeps, each held by at least one seed.
 const std::set<std::string> kEveryKind = {"DataSet",
@@ -89,6 +99,120 @@ bool OpensWhole(const std::string& text)
 {
     std::istringstream in(text);
     return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
+}
+
+// What the program state writes after the text is read into it emptied, as Open reads it,
+// without the saving time, which changes at every save.
+std::string Reopened(GApplicationBrain* brain, const std::string& text)
+{
+    brain->GetDocument()->DeleteAllChildren();
+    brain->GetDocument()->SetCustomCurveFits({});
+    brain->GetDataWorld()->DeleteAllData();
+    brain->GetSourceServer()->DeleteAllSources();
+    brain->GetMathEngine()->DeleteAllFunctions();
+    GStdObject::ClearIDRemapping();
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    brain->ReadFromXMBL(reader);
+    GStdObject::ApplyIDRemapping();
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    GFileIO resetDepth;
+    std::ostringstream out;
+    brain->GetDocument()->WriteToXMBL(out);
+    std::istringstream lines(out.str());
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("<ModifiedDateTime>") == std::string::npos)
+            kept += line + "\n";
+    return kept;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The element's name when the line begins one ("DataSet" for "  <DataSet>"), else empty.
+std::string ElementBegun(const std::string& line)
+{
+    const std::size_t open = line.find_first_not_of(' ');
+    if (open == std::string::npos || line[open] != '<' || line.compare(open, 2, "</") == 0)
+        return std::string();
+    const std::size_t close = line.find('>', open);
+    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
+// Whether the line holds one whole element: its begin tag, its value and its end tag.
+bool IsOneLineElement(const std::string& line)
+{
+    const std::string name = ElementBegun(line);
+    const std::string end = "</" + name + ">";
+    return !name.empty() && line.size() >= end.size() &&
+           line.compare(line.size() - end.size(), end.size(), end) == 0;
+}
+
+// For each line, whether it is the first one-line element of its name inside an element of one
+// of the kinds: a seed keeps those, so that it still reaches the reading of every element its
+// kinds write.
+std::vector<bool> FirstOfTheirKind(const std::vector<std::string>& lines,
+                                   const std::set<std::string>& kinds)
+{
+    std::vector<bool> first(lines.size(), false);
+    std::set<std::string> seen;
+    std::vector<std::string> open;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string name = ElementBegun(lines[n]);
+        if (IsOneLineElement(lines[n]) && !open.empty() && kinds.count(open.back()) == 1)
+            first[n] = seen.insert(open.back() + "/" + name).second;
+        else if (!name.empty())
+            open.push_back(name);
+        else if (lines[n].find("</") != std::string::npos && !open.empty())
+            open.pop_back();
+    }
+    return first;
+}
+
+// The document as small as it goes and still opens to the same document: without indentation
+// and without the one-line elements whose absence changes nothing (the reader takes the same
+// value without them), but for the first of each name in the elements of the kinds the seed
+// stands for. A fuzz run then spends its time on what makes the seed's kinds.
+std::string WithoutDefaultElements(GApplicationBrain* brain, const std::string& document,
+                                   const std::set<std::string>& kinds)
+{
+    const std::string reference = Reopened(brain, document);
+    const auto opensTheSame = [&](const std::vector<std::string>& lines) {
+        const std::string text = Joined(lines);
+        return OpensWhole(text) && Reopened(brain, text) == reference;
+    };
+    std::vector<std::string> lines = Lines(document);
+    std::vector<std::string> unindented = lines;
+    for (std::string& line : unindented)
+        line.erase(0, std::min(line.size(), line.find_first_not_of(' ')));
+    if (opensTheSame(unindented))
+        lines = unindented;
+    const std::vector<bool> keep = FirstOfTheirKind(lines, kinds);
+    for (std::size_t n = lines.size(); n-- > 0;) {
+        if (keep[n] || !IsOneLineElement(lines[n]))
+            continue;
+        std::vector<std::string> without = lines;
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(n));
+        if (opensTheSame(without))
+            lines = std::move(without);
+    }
+    return Joined(lines);
 }
 
 // The fragment after its FileIDString line.
@@ -291,7 +415,7 @@ public:
 
 const std::vector<SeedCase> kSeeds = {
     {"data-and-calculated-column",
-     {"DataSet", "DataColumn", "ColumnCells", "DataSourceServer", "CalcColumnSource"},
+     {"Document", "DataSet", "DataColumn", "ColumnCells", "DataSourceServer", "CalcColumnSource"},
      true,
      &FuzzSeedBuilder::DataAndCalculatedColumn},
     {"graph-with-fit-and-legend",
@@ -322,12 +446,13 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
     (this->*seed.build)();
     if (HasFatalFailure())
         return;
-    const std::string document = Save();
     const std::string page = CopyPage();
     const std::string data = CopyData();
-    EXPECT_LE(document.size(), kMaxSeedBytes);
-    EXPECT_LE(page.size(), kMaxSeedBytes);
-    EXPECT_LE(data.size(), kMaxSeedBytes);
+    const std::string saved = Save();
+    const std::string document = WithoutDefaultElements(Brain(), saved, seed.holds);
+    EXPECT_LE(document.size(), kMaxDocumentSeedBytes);
+    EXPECT_LE(page.size(), kMaxFragmentSeedBytes);
+    EXPECT_LE(data.size(), kMaxFragmentSeedBytes);
     EXPECT_TRUE(OpensWhole(document));
     const std::set<std::string> held = ElementNames(document);
     for (const std::string& kind : seed.holds)
@@ -335,10 +460,18 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
 
     if (const char* corpus = std::getenv("TABULIX_WRITE_FUZZ_SEEDS")) {
         WriteSeed(corpus, kDocumentTargets, seed.name, document);
-        if (!page.empty())
+        WriteSeed(corpus, kSavedDocumentTargets, seed.name, saved);
+        if (!page.empty()) {
             WriteSeed(corpus, kPageFragmentTargets, seed.name, AfterFileID(page));
+            // The paste target takes the length's evenness for the fragment's origin: the
+            // same fragment a byte longer comes from the other.
+            WriteSeed(corpus, kPasteTargets, seed.name + "-a-byte-longer",
+                      AfterFileID(page) + "\n");
+        }
         if (!data.empty() && seed.copyData) {
             WriteSeed(corpus, kDataFragmentBodyTargets, seed.name + "-data", AfterFileID(data));
+            WriteSeed(corpus, kPasteTargets, seed.name + "-data-a-byte-longer",
+                      AfterFileID(data) + "\n");
             WriteSeed(corpus, kDataFragmentTargets, seed.name + "-data", data);
         }
     }
