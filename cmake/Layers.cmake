@@ -47,7 +47,6 @@ set(TABULIX_LAYER_EXCEPTIONS
     # Drawing -> Page: set-up, clipping and scroll bars ask the main window, the page and its
     # objects for their windows and frames.
     "GSource/Drawing/CWinSmartScrollBar.cpp GSource/PageObjects/GUIObject.h"
-    "GSource/Drawing/GComboItemDrawing.cpp GSource/Graphs/GUIGraph.h"
     "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GDocument.h"
     "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GMainWindow.h"
     "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GPage.h"
@@ -56,7 +55,6 @@ set(TABULIX_LAYER_EXCEPTIONS
     "GSource/Drawing/GDrawingUtilities.cpp GSource/PageObjects/GUIObject.h"
     "GSource/Drawing/GDrawing_OS.cpp GSource/Document/GDocument.h"
     "GSource/Drawing/GDrawing_OS.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/GTextDrawing.cpp GSource/PageObjects/GUIObject.h"
     "GSource/Drawing/stExcludeClipRegions.cpp GSource/Document/GPage.h"
     "GSource/Drawing/stExcludeClipRegions.cpp GSource/PageObjects/GUIObject.h"
     # Sources -> Page: the calculator import asks through the page's dialogs and adds a page.
