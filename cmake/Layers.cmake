@@ -32,8 +32,6 @@ set(TABULIX_LAYER_EXCEPTIONS
     # Data -> Drawing: a new data set's columns take their colours from the named colours.
     "GSource/Data/GDataSet.cpp GSource/Drawing/GDrawing.h"
     "GSource/Data/GDataWorldCreate.cpp GSource/Drawing/GDrawing.h"
-    # Data -> Sources: a data command's rollback restores the source server too.
-    "GSource/Data/GDataCommandRollback.cpp GSource/Sources/GSourceServer.h"
     # Data -> Page: the data world tells pages, tables and graphs about changed data, asks the
     # user through the page's dialogs and checks the page part of a pasted fragment.
     "GSource/Data/GColumnCells.cpp GSource/PageObjects/GUITable.h"
@@ -47,18 +45,14 @@ set(TABULIX_LAYER_EXCEPTIONS
     # Drawing -> Page: set-up, clipping and scroll bars ask the main window, the page and its
     # objects for their windows and frames.
     "GSource/Drawing/CWinSmartScrollBar.cpp GSource/PageObjects/GUIObject.h"
-    "GSource/Drawing/GComboItemDrawing.cpp GSource/Graphs/GUIGraph.h"
     "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GDocument.h"
     "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GMainWindow.h"
     "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GPage.h"
     "GSource/Drawing/GDrawingUtilities.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/GDrawingUtilities.cpp GSource/Document/GPage.h"
     "GSource/Drawing/GDrawingUtilities.cpp GSource/PageObjects/GUIObject.h"
     "GSource/Drawing/GDrawing_OS.cpp GSource/Document/GDocument.h"
     "GSource/Drawing/GDrawing_OS.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/GTextDrawing.cpp GSource/PageObjects/GUIObject.h"
     "GSource/Drawing/stExcludeClipRegions.cpp GSource/Document/GPage.h"
     "GSource/Drawing/stExcludeClipRegions.cpp GSource/PageObjects/GUIObject.h"
-    # Sources -> Page: the calculator import asks through the page's dialogs and adds a page.
-    "GSource/Sources/GTIImport.cpp GSource/Document/GDialogFrontEnds.h"
-    "GSource/Sources/GTIImport.cpp GSource/Document/GPage.h")
+    # Sources -> Page: the calculator import asks through the page's dialogs.
+    "GSource/Sources/GTIImport.cpp GSource/Document/GDialogFrontEnds.h")

@@ -1,15 +1,13 @@
-// GApplicationAssembly: construction and destruction, the managers, the current target, the
-// low-memory reserve, the object factory relay, new default content, the debug output, the
-// log file, quitting and message scripts. The router is in GApplicationAssemblyRouting.cpp, the
-// operating-system half in GApplicationAssembly_OS.cpp.
+// GApplicationAssembly: construction and destruction, the managers, the page as current target,
+// the selected data sets, the object factory relay, new default content, applying preferences,
+// the debug output, quitting and message scripts. The router is in
+// GApplicationAssemblyRouting.cpp.
 #include "GSource/Application/GApplicationAssembly.h"
 
-#include <cerrno>
 #include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -21,9 +19,11 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GPreferences.h"
-#include "GSource/Core/GRecordUndoFailedDialog.h"
+#include "GSource/Core/GPreferencesDialog.h"
+#include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -43,7 +43,22 @@ namespace {
 const char* const kSourceName = "GSource/GApplicationBrain";
 // "Not enough free memory to continue.  Close all other open applications and try again."
 constexpr int kNotEnoughMemoryString = 20357;
-const char* const kLogFileName = "Log.txt";
+
+// The assembly owns a manager; the brain names it for everyone else.
+template <typename Manager>
+void AdoptManager(std::unique_ptr<Manager>& owned, Manager*& named, Manager* made)
+{
+    owned.reset(made);
+    named = made;
+}
+
+// The name goes first: nothing reaches a manager through the brain while it is destroyed.
+template <typename Manager>
+void DropManager(std::unique_ptr<Manager>& owned, Manager*& named)
+{
+    named = nullptr;
+    owned.reset();
+}
 }  // namespace
 
 // ---- Construction and destruction ----
@@ -108,28 +123,28 @@ GApplicationAssembly::GApplicationAssembly(void* osApplication)
 
 void GApplicationAssembly::CreateManagers()
 {
-    m_pMathEngine.reset(new GMathEngine());
-    m_pDataWorld.reset(new GDataWorld());
-    m_pMainWindow.reset(new GMainWindow());
-    m_pSourceServer.reset(new GSourceServer(this));
-    m_pTemporaryObjects.reset(new GTemporaryObjects());
+    AdoptManager(m_pMathEngine, m_Managers.mathEngine, new GMathEngine());
+    AdoptManager(m_pDataWorld, m_Managers.dataWorld, new GDataWorld());
+    AdoptManager(m_pMainWindow, m_Managers.mainWindow, new GMainWindow());
+    AdoptManager(m_pSourceServer, m_Managers.sourceServer, new GSourceServer(this));
+    AdoptManager(m_pTemporaryObjects, m_Managers.temporaryObjects, new GTemporaryObjects());
 }
 
 void GApplicationAssembly::CreateDocument()
 {
-    m_pDocument.reset(new GDocument(true));
+    AdoptManager(m_pDocument, m_Managers.document, new GDocument(true));
     m_pDocument->SetDirty(false);
 }
 
 void GApplicationAssembly::DeleteManagersAfterFailure(bool documentFailed)
 {
-    m_pMathEngine.reset();
-    m_pDataWorld.reset();
-    m_pMainWindow.reset();
-    m_pSourceServer.reset();
+    DropManager(m_pMathEngine, m_Managers.mathEngine);
+    DropManager(m_pDataWorld, m_Managers.dataWorld);
+    DropManager(m_pMainWindow, m_Managers.mainWindow);
+    DropManager(m_pSourceServer, m_Managers.sourceServer);
     if (documentFailed)
-        m_pDocument.reset();
-    m_pTemporaryObjects.reset();
+        DropManager(m_pDocument, m_Managers.document);
+    DropManager(m_pTemporaryObjects, m_Managers.temporaryObjects);
 }
 
 // The drawing layer's named colours and screen and printer set-up belong here; the drawing
@@ -149,13 +164,12 @@ GApplicationAssembly::~GApplicationAssembly()
     // From here on SendMessageToBrain answers -1 and lookups find nothing.
     m_bDestroyed = true;
     EmptyUndoAndRedo();
-    // Each manager is unreachable through the brain while it is being destroyed.
-    m_pMathEngine.reset();
-    m_pDataWorld.reset();
-    m_pMainWindow.reset();
-    m_pDocument.reset();
-    m_pSourceServer.reset();
-    m_pTemporaryObjects.reset();
+    DropManager(m_pMathEngine, m_Managers.mathEngine);
+    DropManager(m_pDataWorld, m_Managers.dataWorld);
+    DropManager(m_pMainWindow, m_Managers.mainWindow);
+    DropManager(m_pDocument, m_Managers.document);
+    DropManager(m_pSourceServer, m_Managers.sourceServer);
+    DropManager(m_pTemporaryObjects, m_Managers.temporaryObjects);
     FreeLowMemoryBuffer();
     CloseLogFile();
 }
@@ -165,13 +179,6 @@ GApplicationAssembly::~GApplicationAssembly()
 GPage* GApplicationAssembly::GetCurrentPage() const
 {
     return m_pDocument != nullptr ? m_pDocument->GetCurrentPage() : nullptr;
-}
-
-GStdObject* GApplicationAssembly::GetCurrentPageObject() const { return GetCurrentPage(); }
-
-std::string GApplicationAssembly::GetDocumentPath() const
-{
-    return m_pDocument != nullptr ? m_pDocument->GetFileRef().GetPath() : std::string();
 }
 
 GDataBrowser* GApplicationAssembly::GetDataBrowser() const
@@ -190,26 +197,6 @@ bool GApplicationAssembly::OSInitialize() { return true; }
 
 // ---- Current target ----
 
-void GApplicationAssembly::SetCurrentTarget(GObjectRef target)
-{
-    // Only the identifier counts: the same object under another type is no change.
-    if (target.m_nID == m_CurrentTarget.m_nID)
-        return;
-    const GObjectRef old = m_CurrentTarget;
-    m_CurrentTarget = target;
-    if (old.m_nID != 0)
-        SendMessageToObjectRef(old.m_nType, old.m_nID, GViewMsg::kRefresh, nullptr);
-    SendMessageToObjectRef(target.m_nType, target.m_nID, GViewMsg::kRefresh, nullptr);
-}
-
-GObjectRef GApplicationAssembly::GetDeepCurrentTarget()
-{
-    GObjectRef deep;
-    const int32_t answer = SendMessageToObjectRef(m_CurrentTarget.m_nType, m_CurrentTarget.m_nID,
-                                                  GCoreMsg::kGetDeepCurrentTarget, &deep);
-    return answer == 1 ? deep : m_CurrentTarget;
-}
-
 void GApplicationAssembly::SetPageAsCurrentTarget()
 {
     GPage* page = GetCurrentPage();
@@ -221,62 +208,7 @@ void GApplicationAssembly::SetPageAsCurrentTarget()
         page->SetCurrentSubTarget(page->GetTypeAndID());
 }
 
-void GApplicationAssembly::SetDataBrowserAsCurrentTarget()
-{
-    GStdObject* browser = GetObjectPtrFromID(GFixedObjectID::kDataBrowser);
-    if (browser != nullptr && browser->GetID() != m_CurrentTarget.m_nID)
-        SetCurrentTarget(browser->GetTypeAndID());
-}
-
-// ---- Low-memory reserve ----
-
-void GApplicationAssembly::AllocateLowMemoryBuffer()
-{
-    m_pLowMemoryReserve.reset();
-    m_pLowMemoryReserve.reset(new char[kLowMemoryReserveSize]);
-}
-
-void GApplicationAssembly::FreeLowMemoryBuffer() { m_pLowMemoryReserve.reset(); }
-
 // ---- Undo ----
-
-bool GApplicationAssembly::RecordUndoCheckpoint(int32_t message, bool page, bool document,
-                                                bool dataWorld, bool sourceServer, bool dataBrowser)
-{
-    // A change that involves the document never records the current page separately.
-    if (document)
-        page = false;
-    const struct {
-        bool flagged;
-        GStdUndoObject* object;
-    } consulted[] = {
-        {page, GetCurrentPage()},        {document, GetDocument()},
-        {dataWorld, GetDataWorld()},     {sourceServer, GetSourceServer()},
-        {dataBrowser, GetDataBrowser()},
-    };
-    int32_t answer = 1;
-    bool entryAdded = false;
-    bool withoutUndo = false;
-    for (const auto& candidate : consulted) {
-        if (!candidate.flagged)
-            continue;
-        if (answer == 2)
-            break;  // the user cancelled the change
-        if (!AssertCheck(candidate.object != nullptr, kSourceName, __LINE__))
-            continue;
-        answer = candidate.object->RecordUndo(message);
-        if (answer == 1) {
-            const GObjectRef ref = candidate.object->GetTypeAndID();
-            AppendToUndoStep(message, ref.m_nType, ref.m_nID, entryAdded, true);
-        }
-        withoutUndo = withoutUndo || answer == GRecordUndoFailedChoice::kProceedWithoutUndo;
-        entryAdded = true;
-    }
-    // The change goes on without a step, which would otherwise have marked the document.
-    if (answer != 2 && withoutUndo)
-        SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr);
-    return answer != 2;
-}
 
 void GApplicationAssembly::EmptyUndoAndRedo()
 {
@@ -297,21 +229,6 @@ int32_t GApplicationAssembly::PurgeRedo()
     EmptyUndoAndRedo();
     SetRedoEnabled(false);
     return 1;
-}
-
-void GApplicationAssembly::SetRedoEnabled(bool enabled)
-{
-    SetGlobalRedoEnabled(enabled);
-    if (!enabled)
-        ClearRedoStack();
-}
-
-bool GApplicationAssembly::IsRedoEnabled() const { return IsGlobalRedoEnabled(); }
-
-void GApplicationAssembly::UndoAndDisableRedo()
-{
-    SetRedoEnabled(false);
-    PerformUndo();
 }
 
 // ---- Data commands ----
@@ -382,7 +299,68 @@ int32_t GApplicationAssembly::NewDefaultContent(void* data)
     return 0;
 }
 
-// ---- Debug output, log file, quit and scripts ----
+// ---- Preferences ----
+
+void GApplicationAssembly::DoPreferencesDialog()
+{
+    GApplicationPreferences record = GetPreferences();
+    if (!RunPreferencesDialog(&record))
+        return;
+    ApplyPreferences(record, true, true);
+    WritePreferences(record);
+}
+
+void GApplicationAssembly::ApplyPreferences(const GApplicationPreferences& record, bool save,
+                                            bool notify)
+{
+    SetLargeText(record.LargeText);
+    SetThickGraphLines(record.ThickGraphLines);
+    SetSimplifiedMenus(record.SimplifiedMenus);
+    SetAllowAutomaticCurveFit(record.AllowAutomaticCurveFit);
+    SetDefaultFitPrecision(record.DefaultFitPrecision);
+    SetDefaultFitPrecisionDecimal(record.DefaultFitPrecisionDecimal);
+    SetShowTipsAtStartup(record.ShowTipsAtStartup);
+    SetTipToShow(record.TipToShow);
+    SetUndoLevels(record.UndoLevels);  // trims the undo stack to the new limit
+    SetNewDataSetTemplate(record.NewDataSetTemplate);
+    SetStartupFile(record.StartupFile);
+    SetStartupFileRef(record.StartupFileRef);
+    SetStartupFileReadOnly(record.StartupFileReadOnly);
+    SetStartupFileForFileNew(record.StartupFileForFileNew);
+    SetDefaultFolderRef(record.DefaultFolderRef);
+
+    SetCurrentFolder(m_Preferences.DefaultFolderRef);
+
+    SetMoveTableSelectionDown(record.MoveTableSelectionDown);
+    const bool footerTurned = record.FooterOptions.ShowFooter != GetShowFooter();
+    m_Preferences.FooterOptions = record.FooterOptions;
+    // The footer takes its band from the printable page, which is measured anew: at start-up
+    // the printer is set up before the stored preferences turn the footer on.
+    if (footerTurned)
+        GDrawing::InitializePrinter();
+    SetTIModel(record.TIModel);
+    SetTIPortName(record.TIPortName);
+    SetTILinkType(record.TILinkType);
+    SetTIScanForExperiments(record.TIScanForExperiments);
+
+    if (save)
+        WritePreferences(record);
+    if (notify) {
+        SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
+        OfferMessageToManagers(GQZMsg::kApplicationPreferencesChanged, nullptr);
+        if (GPage* page = GetCurrentPage())
+            page->Invalidate();
+    }
+}
+
+// ---- Debug output, quit and scripts ----
+
+void GApplicationAssembly::Quit()
+{
+    // Ends any in-place edit before the frame closes.
+    SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
+    OSQuit();
+}
 
 void GApplicationAssembly::DebugTrace()
 {
@@ -398,33 +376,6 @@ void GApplicationAssembly::DebugTrace()
     OfferMessageToManagers(GCoreMsg::kDebugTrace, nullptr);
     buffer << "\n\n";
     WriteDebugTrace(buffer.str());
-}
-
-void GApplicationAssembly::OpenLogFile()
-{
-    CloseLogFile();
-    m_pLogStream = std::make_unique<std::ofstream>(kLogFileName, std::ios::out | std::ios::trunc);
-    if (!m_pLogStream->is_open()) {
-        // The brain keeps the stream that did not open; nothing is written to it.
-        ReportException(std::system_error(errno, std::generic_category(), kLogFileName));
-        return;
-    }
-    *m_pLogStream << "Created Log File: " << kLogFileName << "\n";
-    m_pLogStream->flush();
-}
-
-void GApplicationAssembly::CloseLogFile()
-{
-    if (m_pLogStream != nullptr)
-        m_pLogStream->close();
-    m_pLogStream.reset();
-}
-
-void GApplicationAssembly::Quit()
-{
-    // Ends any in-place edit before the frame closes.
-    SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
-    OSQuit();
 }
 
 void GApplicationAssembly::ExecuteMessageScript(void* data)
@@ -443,8 +394,13 @@ void GApplicationAssembly::ExecuteMessageScript(void* data)
     file.Close();
 }
 
-// Message scripts have no effect.
-void GApplicationAssembly::RunMessageScript(std::istream&) {}
+void GApplicationAssembly::OSQuit()
+{
+    GMainWindow* mainWindow = GetMainWindow();
+    GOSWindow* frame = mainWindow != nullptr ? mainWindow->GetOSWindow() : nullptr;
+    if (frame != nullptr)
+        frame->RequestClose();
+}
 
 // ---- Reading ----
 

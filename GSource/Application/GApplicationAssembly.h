@@ -28,17 +28,17 @@ public:
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
     // ---- Managers ----
-    GDocument* GetDocument() const override { return m_pDocument.get(); }
-    GDataWorld* GetDataWorld() const override { return m_pDataWorld.get(); }
-    GMainWindow* GetMainWindow() const override { return m_pMainWindow.get(); }
-    GMathEngine* GetMathEngine() const override { return m_pMathEngine.get(); }
-    GSourceServer* GetSourceServer() const override { return m_pSourceServer.get(); }
-    GTemporaryObjects* GetTemporaryObjects() const override { return m_pTemporaryObjects.get(); }
     GPage* GetCurrentPage() const override;
-    GStdObject* GetCurrentPageObject() const override;
     GDataBrowser* GetDataBrowser() const override;
     int32_t GetPageView() const override;
-    std::string GetDocumentPath() const override;
+
+    // ---- Undo ----
+    // Empties both global stacks, then lets every manager empty its objects' own lists.
+    void EmptyUndoAndRedo() override;
+    // Empties the histories and switches undo off (limit 0); answers 1.
+    int32_t PurgeUndo() override;
+    // Empties the histories and switches redo off; answers 1.
+    int32_t PurgeRedo() override;
 
     // ---- Routing ----
     // Passes the message to the managers in the order data world, document, math engine,
@@ -46,30 +46,7 @@ public:
     int32_t OfferMessageToManagers(int32_t message, void* data) override;
 
     // ---- Current target ----
-    void SetCurrentTarget(GObjectRef target) override;
-    GObjectRef GetDeepCurrentTarget() override;
     void SetPageAsCurrentTarget() override;
-    void SetDataBrowserAsCurrentTarget() override;
-
-    // ---- Undo ----
-    // Announces an undoable change of the message: the flagged objects (the current page, the
-    // document, the data world, the source server, the data browser, in this order; the page
-    // only without the document) record a snapshot, the first starting a new undo step and
-    // the others joining it. False when the user chose to cancel the change in the low-memory
-    // dialog; the caller then abandons it.
-    bool RecordUndoCheckpoint(int32_t message, bool page, bool document, bool dataWorld,
-                              bool sourceServer, bool dataBrowser) override;
-    // Empties both global stacks, then lets every manager empty its objects' own lists.
-    void EmptyUndoAndRedo() override;
-    // Empties the histories and switches undo off (limit 0); answers 1.
-    int32_t PurgeUndo() override;
-    // Empties the histories and switches redo off; answers 1.
-    int32_t PurgeRedo() override;
-    // Switching redo off also empties the redo stack.
-    void SetRedoEnabled(bool enabled) override;
-    bool IsRedoEnabled() const override;
-    // Rolls back the newest step for good: redo off, then undo.
-    void UndoAndDisableRedo() override;
 
     // ---- Data commands ----
     // The data sets a data command works on: those selected in the data browser (a selected
@@ -90,58 +67,19 @@ public:
     // user cancelled, -1 (after telling why) when the file cannot be opened.
     int32_t FileExportText() override;
 
-    // ---- Low-memory reserve ----
-    void AllocateLowMemoryBuffer() override;
-    void FreeLowMemoryBuffer() override;
-
-    // ---- Debug output and commands ----
-    void OpenLogFile() override;
-    void CloseLogFile() override;
+    // ---- Quitting ----
+    // Ends any in-place edit, then asks the main window's frame to close.
     void Quit() override;
-    void RunMessageScript(std::istream& script) override;
-
-    // ---- Operating-system half ----
     void OSQuit() override;
-    void OSExit() override;
-    void SetCursorType(int32_t code) override;
-    // The resource number of the program's cursor for a code; 0 when the code has none.
-    static int32_t GetCursorResourceID(int32_t code);
-    // The start-up directory with one trailing separator; empty when none was recorded.
-    std::string GetApplicationFolder() const override;
-    // The application folder followed by the start-up file's name ("StartUp.QZ3").
-    void MakeDefaultStartupFileRef(GFileRef* ref) const override;
-    // The application folder, marked as a folder.
-    void MakeDefaultFolderRef(GFileRef* ref) const override;
 
-    // ---- Preferences (GApplicationAssemblyPreferences.cpp) ----
-    // Fills the process-wide default record (GetDefaultPreferences).
-    void SetPreferenceDefaults() override;
-    // The current preferences as one record; UndoLevels is the undo module's limit.
-    GApplicationPreferences GetPreferences() const override;
-    // The footer printed below a page (the current page for null): name, comment, title,
-    // number and date as the footer preferences ask; empty when the footer is off.
-    std::string GetPageFooterText(GPage* page) const override;
+    // ---- Preferences ----
     // Takes every field of the record, makes the default folder the current directory, then
     // with save writes the record to the store and with notify tells the main window, the
     // managers and the current page.
     void ApplyPreferences(const GApplicationPreferences& record, bool save, bool notify) override;
-    // The starting record with every preference the store holds read over it.
-    GApplicationPreferences ReadPreferences(const GApplicationPreferences& start) const override;
-    void WritePreferences(const GApplicationPreferences& record) const override;
     // The User Preferences command: edits the current preferences in the dialog and, when the
     // user confirms, applies, saves and announces them.
     void DoPreferencesDialog() override;
-    // The undo level limit: the most steps the undo stack keeps.
-    int32_t GetUndoLevels() const override;
-    // Makes n the undo level limit, dropping the oldest steps beyond it.
-    void SetUndoLevels(int32_t n) override;
-
-    // The default point size of graphs and text objects: 20 with LargeText when asked for, else 12.
-    int GetDefaultFontSize(bool large) const override;
-    // How much tables, result boxes and graph labels scale their text: 100, or 166 with LargeText.
-    int GetTextScalePercent() const override;
-    // The graph line width in points: 3 with ThickGraphLines, else 1.
-    int GetGraphLineWidth() const override;
 
 private:
     // Where the router sends a message (the route table is in GApplicationAssemblyRouting.cpp).
@@ -179,6 +117,7 @@ private:
     void DeleteManagersAfterFailure(bool documentFailed);
     void InitializeDrawing();
 
+    // The managers this assembly owns; GApplicationBrain::m_Managers names each of them.
     std::unique_ptr<GDocument> m_pDocument;
     std::unique_ptr<GDataWorld> m_pDataWorld;
     std::unique_ptr<GMainWindow> m_pMainWindow;

@@ -1,11 +1,11 @@
 // GApplicationBrain: the root of the object tree and the one object every subsystem can
 // reach (GetApplicationBrain), as the subsystems see it. It keeps the application-wide state
-// that belongs to no document (current target, low-memory reserve, preferences, debug log)
-// and names what the managers, the undo checkpoints, the cursor and the commands that touch
-// several managers offer. The program's assembly (GSource/Application/GApplicationAssembly)
-// creates and owns the managers, provides all of that and routes every message sent with
-// SendMessageToBrain; the managers' classes are only declared here, so that no file of the
-// core depends on a higher folder.
+// that belongs to no document (current target, undo histories, low-memory reserve, preferences,
+// cursor, debug log) and does all that needs no manager itself. The program's assembly
+// (GSource/Application/GApplicationAssembly) creates and owns the managers, names them here,
+// provides the few functions below that need a manager's behaviour (the pure virtual ones) and
+// routes every message sent with SendMessageToBrain; the managers' classes are only declared
+// here, so that no file of the core depends on a higher folder.
 #pragma once
 
 #include <cstdint>
@@ -46,20 +46,16 @@ public:
     GApplicationBrain();
     ~GApplicationBrain() override;
 
-    // ---- Managers ----
-    virtual GDocument* GetDocument() const = 0;
-    virtual GDataWorld* GetDataWorld() const = 0;
-    virtual GMainWindow* GetMainWindow() const = 0;
-    virtual GMathEngine* GetMathEngine() const = 0;
-    virtual GSourceServer* GetSourceServer() const = 0;
-    virtual GTemporaryObjects* GetTemporaryObjects() const = 0;
+    // ---- Managers (null before the assembly makes them and while they are destroyed) ----
+    GDocument* GetDocument() const { return m_Managers.document; }
+    GDataWorld* GetDataWorld() const { return m_Managers.dataWorld; }
+    GMainWindow* GetMainWindow() const { return m_Managers.mainWindow; }
+    GMathEngine* GetMathEngine() const { return m_Managers.mathEngine; }
+    GSourceServer* GetSourceServer() const { return m_Managers.sourceServer; }
+    GTemporaryObjects* GetTemporaryObjects() const { return m_Managers.temporaryObjects; }
     virtual GPage* GetCurrentPage() const = 0;
-    // The current page as a node of the object tree (null without one).
-    virtual GStdObject* GetCurrentPageObject() const = 0;
     virtual GDataBrowser* GetDataBrowser() const = 0;
     virtual int32_t GetPageView() const = 0;
-    // The path of the document's file; empty for a document never saved.
-    virtual std::string GetDocumentPath() const = 0;
     bool IsDestroyed() const { return m_bDestroyed; }
     std::locale GetUserLocale() const { return m_UserLocale; }
 
@@ -73,10 +69,13 @@ public:
 
     // ---- Current target ----
     GObjectRef GetCurrentTarget() const { return m_CurrentTarget; }
-    virtual void SetCurrentTarget(GObjectRef target) = 0;
-    virtual GObjectRef GetDeepCurrentTarget() = 0;
+    // Only the identifier counts: the same object under another type is no change. The old
+    // and the new target are refreshed.
+    void SetCurrentTarget(GObjectRef target);
+    // The current target's own current target where it names one, else the current target.
+    GObjectRef GetDeepCurrentTarget();
     virtual void SetPageAsCurrentTarget() = 0;
-    virtual void SetDataBrowserAsCurrentTarget() = 0;
+    void SetDataBrowserAsCurrentTarget();
 
     // ---- Undo ----
     // Announces an undoable change of the message: the flagged objects (the current page, the
@@ -84,8 +83,8 @@ public:
     // only without the document) record a snapshot, the first starting a new undo step and
     // the others joining it. False when the user chose to cancel the change in the low-memory
     // dialog; the caller then abandons it.
-    virtual bool RecordUndoCheckpoint(int32_t message, bool page, bool document, bool dataWorld,
-                                      bool sourceServer, bool dataBrowser) = 0;
+    bool RecordUndoCheckpoint(int32_t message, bool page, bool document, bool dataWorld,
+                              bool sourceServer, bool dataBrowser);
     // Empties both global stacks, then lets every manager empty its objects' own lists.
     virtual void EmptyUndoAndRedo() = 0;
     // Empties the histories and switches undo off (limit 0); answers 1.
@@ -93,10 +92,10 @@ public:
     // Empties the histories and switches redo off; answers 1.
     virtual int32_t PurgeRedo() = 0;
     // Switching redo off also empties the redo stack.
-    virtual void SetRedoEnabled(bool enabled) = 0;
-    virtual bool IsRedoEnabled() const = 0;
+    void SetRedoEnabled(bool enabled);
+    bool IsRedoEnabled() const;
     // Rolls back the newest step for good: redo off, then undo.
-    virtual void UndoAndDisableRedo() = 0;
+    void UndoAndDisableRedo();
 
     // ---- Data commands ----
     // The data sets a data command works on: those selected in the data browser (a selected
@@ -118,52 +117,53 @@ public:
     virtual int32_t FileExportText() = 0;
 
     // ---- Low-memory reserve ----
-    virtual void AllocateLowMemoryBuffer() = 0;
-    virtual void FreeLowMemoryBuffer() = 0;
+    void AllocateLowMemoryBuffer();
+    void FreeLowMemoryBuffer();
     bool HasLowMemoryBuffer() const { return m_pLowMemoryReserve != nullptr; }
 
     // ---- Debug output and commands ----
-    virtual void OpenLogFile() = 0;
-    virtual void CloseLogFile() = 0;
+    void OpenLogFile();
+    void CloseLogFile();
     bool IsLogFileOpen() const { return m_pLogStream != nullptr; }
+    // Ends any in-place edit, then asks the main window's frame to close.
     virtual void Quit() = 0;
-    virtual void RunMessageScript(std::istream& script) = 0;
+    // Message scripts have no effect.
+    void RunMessageScript(std::istream& script);
 
     // ---- Operating-system half ----
     void* GetOSApplication() const { return m_pOSApplication; }
     virtual void OSQuit() = 0;
-    virtual void OSExit() = 0;
-    virtual void SetCursorType(int32_t code) = 0;
+    void OSExit();
+    void SetCursorType(int32_t code);
+    // The resource number of the program's cursor for a code; 0 when the code has none.
+    static int32_t GetCursorResourceID(int32_t code);
     // The start-up directory with one trailing separator; empty when none was recorded.
-    virtual std::string GetApplicationFolder() const = 0;
+    std::string GetApplicationFolder() const;
     // The application folder followed by the start-up file's name ("StartUp.QZ3").
-    virtual void MakeDefaultStartupFileRef(GFileRef* ref) const = 0;
+    void MakeDefaultStartupFileRef(GFileRef* ref) const;
     // The application folder, marked as a folder.
-    virtual void MakeDefaultFolderRef(GFileRef* ref) const = 0;
+    void MakeDefaultFolderRef(GFileRef* ref) const;
 
     // ---- Preferences ----
     // Fills the process-wide default record (GetDefaultPreferences).
-    virtual void SetPreferenceDefaults() = 0;
+    void SetPreferenceDefaults();
     // The current preferences as one record; UndoLevels is the undo module's limit.
-    virtual GApplicationPreferences GetPreferences() const = 0;
-    // The footer printed below a page (the current page for null): name, comment, title,
-    // number and date as the footer preferences ask; empty when the footer is off.
-    virtual std::string GetPageFooterText(GPage* page) const = 0;
+    GApplicationPreferences GetPreferences() const;
     // Takes every field of the record, makes the default folder the current directory, then
     // with save writes the record to the store and with notify tells the main window, the
     // managers and the current page.
     virtual void ApplyPreferences(const GApplicationPreferences& record, bool save,
                                   bool notify) = 0;
     // The starting record with every preference the store holds read over it.
-    virtual GApplicationPreferences ReadPreferences(const GApplicationPreferences& start) const = 0;
-    virtual void WritePreferences(const GApplicationPreferences& record) const = 0;
+    GApplicationPreferences ReadPreferences(const GApplicationPreferences& start) const;
+    void WritePreferences(const GApplicationPreferences& record) const;
     // The User Preferences command: edits the current preferences in the dialog and, when the
     // user confirms, applies, saves and announces them.
     virtual void DoPreferencesDialog() = 0;
     // The undo level limit: the most steps the undo stack keeps.
-    virtual int32_t GetUndoLevels() const = 0;
+    int32_t GetUndoLevels() const;
     // Makes n the undo level limit, dropping the oldest steps beyond it.
-    virtual void SetUndoLevels(int32_t n) = 0;
+    void SetUndoLevels(int32_t n);
 
     bool GetLargeText() const { return m_Preferences.LargeText; }
     void SetLargeText(bool on) { m_Preferences.LargeText = on; }
@@ -227,13 +227,25 @@ public:
     void SetMoveTableSelectionDown(bool on) { m_Preferences.MoveTableSelectionDown = on; }
 
     // The default point size of graphs and text objects: 20 with LargeText when asked for, else 12.
-    virtual int GetDefaultFontSize(bool large) const = 0;
+    int GetDefaultFontSize(bool large) const;
     // How much tables, result boxes and graph labels scale their text: 100, or 166 with LargeText.
-    virtual int GetTextScalePercent() const = 0;
+    int GetTextScalePercent() const;
     // The graph line width in points: 3 with ThickGraphLines, else 1.
-    virtual int GetGraphLineWidth() const = 0;
+    int GetGraphLineWidth() const;
 
 protected:
+    // The managers as the assembly made them; it clears a pointer before destroying its
+    // manager, so that nothing reaches a manager while it is being destroyed.
+    struct Managers {
+        GDocument* document = nullptr;
+        GDataWorld* dataWorld = nullptr;
+        GMainWindow* mainWindow = nullptr;
+        GMathEngine* mathEngine = nullptr;
+        GSourceServer* sourceServer = nullptr;
+        GTemporaryObjects* temporaryObjects = nullptr;
+    };
+    Managers m_Managers;
+
     int32_t m_nOutermostMessage = 0;
     GObjectRef m_CurrentTarget;
     bool m_bDestroyed = false;

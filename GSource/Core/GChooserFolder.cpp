@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
-#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 
 std::string GetChooserStartFolder()
 {
-    GApplicationBrain* brain = GetApplicationBrain();
-    const std::string path = brain != nullptr ? brain->GetDocumentPath() : std::string();
+    // The document's file; empty for a document never saved or without a brain.
+    std::string path;
+    SendMessageToBrain(GDocMsg::kGetFullFilePath, &path);
     if (path.empty())
         return {};
     return std::filesystem::path(path).parent_path().string();

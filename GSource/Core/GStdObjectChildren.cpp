@@ -213,8 +213,7 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
             if (objectBeingRestored != nullptr)
                 *objectBeingRestored = made.get();
             made->Message(GCoreMsg::kDisableBroadcasting, nullptr);
-            GApplicationBrain* brain = GetApplicationBrainPtr();
-            made->SetParent(brain != nullptr ? brain->GetCurrentPageObject() : nullptr);
+            made->SetParent(GetCurrentPageStdObject());
             made->CopyDataFrom(snapshot);
             if (!made->IsOSInitialized())
                 made->OSInitialize();

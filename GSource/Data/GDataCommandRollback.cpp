@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Sources/GSourceServer.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void GDataCommandRollback::Begin(GStdObject* page)
     m_pNewestStep = NewestStep();
     GApplicationBrain* brain = GetApplicationBrain();
     m_DataSetIDs = ChildIDsOf(brain != nullptr ? brain->GetDataWorld() : nullptr);
-    m_SourceIDs = ChildIDsOf(brain != nullptr ? brain->GetSourceServer() : nullptr);
+    m_SourceIDs = ChildIDsOf(GetObjectPtrFromID(GFixedObjectID::kSourceServer));
     m_pPage = page;
     m_PageObjectIDs = ChildIDsOf(page);
 }
@@ -64,7 +65,7 @@ void GDataCommandRollback::Undo()
     if (world == nullptr)
         return;
     DeleteChildrenAddedSince(m_pPage, m_PageObjectIDs);
-    DeleteChildrenAddedSince(brain->GetSourceServer(), m_SourceIDs);
+    DeleteChildrenAddedSince(GetObjectPtrFromID(GFixedObjectID::kSourceServer), m_SourceIDs);
     DeleteChildrenAddedSince(world, m_DataSetIDs);
     if (world->GetNumChildren() == 0)
         world->NewDefaultDataSet();

@@ -1,6 +1,7 @@
 // GPage: the default objects of a new document or page: a data table on the left showing the
 // new data set and a cartesian graph beside it plotting its second column against its first.
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GDataSet.h"
@@ -60,6 +61,5 @@ void GPage::NewDefaultUIObjects(int32_t dataSetID)
     table->UpdateOSData(1);
     table->ActivateEdit(std::string());
     SetCurrentSubTarget(table->GetTypeAndID());
-    if (brain != nullptr)
-        brain->SetPageAsCurrentTarget();
+    SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
 }

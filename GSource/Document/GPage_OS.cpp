@@ -22,6 +22,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPageFooter.h"
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GClipboardDIB.h"
 #include "GSource/Drawing/GColorConversion.h"
@@ -344,7 +345,7 @@ void GPage::OSDrawFooter(Canvas* dc)
         const GRect r = GDrawing::ToScreenPixelRect(m_Bounds);
         rect = CanvasRect{r.left, r.bottom, r.right, r.bottom + band};
     }
-    const std::string text = brain->GetPageFooterText(nullptr);
+    const std::string text = GetPageFooterText(nullptr);
     GFontSpec spec = GDrawing::GetDefaultFont(false);
     spec.SetSize(band / 2);
     spec.SetSize(FitFontSizeToRect(dc, rect, text, &spec, printing, kFooterFormat));

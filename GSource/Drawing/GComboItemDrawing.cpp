@@ -7,10 +7,10 @@
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GComboItemLists.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/GPointSymbol.h"
 #include "GSource/Drawing/stSetBrush.h"
 #include "GSource/Drawing/stSetPen.h"
 #include "GSource/Drawing/stSetROP.h"
-#include "GSource/Graphs/GUIGraph.h"
 
 using Platform::CanvasRect;
 using Platform::COLORREF;
@@ -30,7 +30,7 @@ GPointSymbolDrawer& PointSymbolDrawer()
 {
     static GPointSymbolDrawer drawer = [](Platform::Canvas* dc, int style, int x, int y,
                                           const GRGBColor& color, int size) {
-        GUIGraph::OSDrawPointSymbol(dc, x, y, style, color, size);
+        DrawPointSymbol(dc, x, y, style, color, size);
     };
     return drawer;
 }

@@ -6,12 +6,12 @@
 #include <system_error>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GRectOperations.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Document/GMainWindow.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "Platform/FontCatalog.h"
@@ -77,7 +77,7 @@ void InvalidateObjectRect(GUIObject* object, CanvasRect rect)
     frame->InvalidateViewRect(invalidated, true);
 
     GStdObject* current = object;
-    GStdObject* container = object != nullptr ? object->GetParent() : brain->GetCurrentPage();
+    GStdObject* container = object != nullptr ? object->GetParent() : GetCurrentPageStdObject();
     while (container != nullptr) {
         // The children after current lie in front of it.
         const GStdObjectList& children = container->GetChildren();

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "GSource/Core/GFontSpec.h"
+#include "GSource/Drawing/GCanvasFont.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/stSetClipRect.h"
 #include "GSource/Drawing/stSetFont.h"
 #include "GSource/Drawing/stSetPen.h"
-#include "GSource/PageObjects/GUIObject.h"
 
 using Platform::CanvasRect;
 
@@ -24,7 +24,7 @@ struct Extent {
 Extent MeasureAtSize(Platform::Canvas* dc, const CanvasRect& rect, const std::string& text,
                      const GFontSpec& spec, bool printer, unsigned format)
 {
-    stSetFont font(dc, GUIObject::OSCreateFont(dc, &spec, 100, printer));
+    stSetFont font(dc, CreateCanvasFont(dc, &spec, 100, printer));
     CanvasRect measured;
     CalcTextRect(&measured, dc, text, rect, format);
     return {measured.right - measured.left, measured.bottom - measured.top};

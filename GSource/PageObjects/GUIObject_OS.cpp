@@ -11,6 +11,7 @@
 #include "GSource/Core/GOSWindow.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GCanvasFont.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/stSetBrush.h"
@@ -30,8 +31,6 @@ constexpr int kNamedWhite = 41;
 constexpr int kNamedGray = 43;
 constexpr int kNamedDarkGray = 44;
 constexpr int kNamedBlack = 46;
-constexpr double kHundredthsOfPointsPerInch = 7200.0;
-constexpr int32_t kLargestCellHeight = 10000;
 
 Canvas* CurrentCanvas(GPage* page) { return page != nullptr ? page->GetCDC() : nullptr; }
 
@@ -246,29 +245,5 @@ void GUIObject::OSInvalidate()
 Platform::CanvasFont GUIObject::OSCreateFont(Canvas* canvas, const GFontSpec* spec, int percent,
                                              bool useMapping)
 {
-    const bool printing = canvas != nullptr && canvas->IsPrinting();
-    GFontSpec font;
-    if (spec != nullptr) {
-        font = *spec;
-    } else {
-        font = GDrawing::GetDefaultFont(false);
-        GApplicationBrain* brain = GetApplicationBrain();
-        font.SetSize(brain != nullptr ? brain->GetDefaultFontSize(true) : 12);
-    }
-    const double inches =
-        percent * static_cast<double>(font.GetSize()) / kHundredthsOfPointsPerInch;
-    const int32_t height = useMapping
-                               ? GDrawing::ToPixels(inches, false, printing)
-                               : static_cast<int32_t>(inches * GDrawing::GetScreenResolution());
-    CheckMemoryFailure();
-    const GFontStyles styles = font.GetStyles();
-    Platform::CanvasFont result;
-    result.face = font.GetName();
-    // A cell height of 0 would mean the canvas's default font, not a tiny one.
-    result.height = std::clamp(height, 1, kLargestCellHeight);
-    result.weight = styles[0] != 0 ? 700 : 400;
-    result.italic = styles[1] != 0;
-    result.underline = styles[2] != 0;
-    result.strikeOut = styles[5] != 0;
-    return result;
+    return CreateCanvasFont(canvas, spec, percent, useMapping);
 }

@@ -20,7 +20,6 @@
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Sources/GDeviceWait.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTICBLDataRequest.h"
@@ -146,10 +145,8 @@ void NotifyNewDataSet(int32_t setID, GDataBrowserState& state)
 {
     std::vector<int> added{setID};
     SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &added);
-    if (GApplicationBrain* brain = GetApplicationBrain(); brain != nullptr) {
-        if (GPage* page = brain->GetCurrentPage())
-            page->Message(GDataMsg::kNewTableForNewDataObjects, nullptr);
-    }
+    if (GStdObject* page = GetCurrentPageStdObject())
+        page->Message(GDataMsg::kNewTableForNewDataObjects, nullptr);
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     SendMessageToBrain(GDataMsg::kDataBrowserSetState, &state);
     SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr);

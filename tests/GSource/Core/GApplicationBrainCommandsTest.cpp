@@ -18,6 +18,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPageFooter.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -68,13 +69,13 @@ TEST_F(GApplicationBrainCommandsTest, TheFooterListsNameCommentTitleNumberAndDat
     Brain()->SetShowFooterPageTitle(true);
     Brain()->SetShowFooterPageNumber(true);
     Brain()->SetShowFooterDate(true);
-    const std::string footer = Brain()->GetPageFooterText(third);
+    const std::string footer = GetPageFooterText(third);
     const std::string start = "Lab    Run  (3)   ";
     ASSERT_EQ(footer.size(), start.size() + 24);
     EXPECT_EQ(footer.substr(0, start.size()), start);
 
     Brain()->SetShowFooter(false);
-    EXPECT_EQ(Brain()->GetPageFooterText(third), "");
+    EXPECT_EQ(GetPageFooterText(third), "");
 }
 
 TEST_F(GApplicationBrainCommandsTest, AutoscaleFromZeroClearsTheDocumentSettingAndUpdatesToolbars)

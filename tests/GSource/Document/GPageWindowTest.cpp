@@ -13,6 +13,7 @@
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GPageFooter.h"
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GClipboardDIB.h"
 #include "GSource/Drawing/GColorConversion.h"
@@ -161,7 +162,7 @@ TEST_F(GPageWindowTest, PageLayoutFooterIsDrawnInScreenPixelsBelowThePage)
             inked += view->GetPixel(x, y) != kWhite;
     EXPECT_GT(inked, 20);
     Page()->SetTitle("Cooling");
-    EXPECT_EQ(Brain()->GetPageFooterText(nullptr), "Ada  Lab 3  Cooling  (1) ");
+    EXPECT_EQ(GetPageFooterText(nullptr), "Ada  Lab 3  Cooling  (1) ");
 }
 
 TEST_F(GPageWindowTest, WithTheFooterOffNothingIsDrawnBelowThePage)
@@ -172,7 +173,7 @@ TEST_F(GPageWindowTest, WithTheFooterOffNothingIsDrawnBelowThePage)
     for (int y = 121; y < 156; ++y)
         for (int x = 13; x < 228; ++x)
             ASSERT_EQ(view->GetPixel(x, y), kWhite) << x << "," << y;
-    EXPECT_EQ(Brain()->GetPageFooterText(nullptr), "");
+    EXPECT_EQ(GetPageFooterText(nullptr), "");
 }
 
 // A partial repaint redraws whatever of an object's drawing lies in the area, the outer half of

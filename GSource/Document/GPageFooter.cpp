@@ -1,14 +1,19 @@
-// GApplicationAssembly: the page footer's text.
-#include "GSource/Application/GApplicationAssembly.h"
+// The page footer's text, as the footer preferences ask for it.
+#include "GSource/Document/GPageFooter.h"
+
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 
-std::string GApplicationAssembly::GetPageFooterText(GPage* page) const
+std::string GetPageFooterText(GPage* page)
 {
+    const GApplicationBrain* brain = GetApplicationBrain();
+    if (brain == nullptr)
+        return {};
     if (page == nullptr)
-        page = GetCurrentPage();
-    const GFooterOptions footer = GetPreferences().FooterOptions;
+        page = brain->GetCurrentPage();
+    const GFooterOptions footer = brain->GetPreferences().FooterOptions;
     if (page == nullptr || !footer.ShowFooter)
         return {};
     std::string text = footer.FooterName + "  " + footer.FooterComment + "  ";
@@ -16,7 +21,7 @@ std::string GApplicationAssembly::GetPageFooterText(GPage* page) const
         text += page->GetTitle() + "  ";
     if (footer.ShowFooterPageNumber) {
         text += "(";
-        if (GDocument* document = GetDocument())
+        if (GDocument* document = brain->GetDocument())
             text += std::to_string(document->GetPageNumber(page->GetID()));
         text += ") ";
     }

@@ -1,11 +1,9 @@
-// GApplicationAssembly: the operating-system half (quitting, ending the process, the mouse
-// cursor, the application folder).
-#include "GSource/Application/GApplicationAssembly.h"
+// GApplicationBrain: the operating-system half (ending the process, the mouse cursor, the
+// application folder).
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileRef.h"
-#include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GResourceStrings.h"
-#include "GSource/Document/GMainWindow.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
 #include "Platform/ProcessExit.h"
@@ -16,17 +14,9 @@ const char* const kSourceName = "GSource/GApplicationBrain_OS";
 constexpr int kStartupFileNameString = 20008;
 }  // namespace
 
-void GApplicationAssembly::OSQuit()
-{
-    GMainWindow* mainWindow = GetMainWindow();
-    GOSWindow* frame = mainWindow != nullptr ? mainWindow->GetOSWindow() : nullptr;
-    if (frame != nullptr)
-        frame->RequestClose();
-}
+void GApplicationBrain::OSExit() { Platform::GetProcessExit().Exit(0); }
 
-void GApplicationAssembly::OSExit() { Platform::GetProcessExit().Exit(0); }
-
-int32_t GApplicationAssembly::GetCursorResourceID(int32_t code)
+int32_t GApplicationBrain::GetCursorResourceID(int32_t code)
 {
     // Codes 15 and 16 have no cursor; 36 is the system's wait cursor.
     static const int32_t kCursorResources[GCursorType::kLast + 1] = {
@@ -39,7 +29,7 @@ int32_t GApplicationAssembly::GetCursorResourceID(int32_t code)
     return kCursorResources[code];
 }
 
-void GApplicationAssembly::SetCursorType(int32_t code)
+void GApplicationBrain::SetCursorType(int32_t code)
 {
     Platform::CursorDisplay& display = Platform::GetCursorDisplay();
     if (code == GCursorType::kWait) {
@@ -54,7 +44,7 @@ void GApplicationAssembly::SetCursorType(int32_t code)
     display.ShowCursorResource(resource);
 }
 
-std::string GApplicationAssembly::GetApplicationFolder() const
+std::string GApplicationBrain::GetApplicationFolder() const
 {
     std::string folder = Platform::GetApplicationFolder().GetRecordedFolder();
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
@@ -62,14 +52,14 @@ std::string GApplicationAssembly::GetApplicationFolder() const
     return folder;
 }
 
-void GApplicationAssembly::MakeDefaultStartupFileRef(GFileRef* ref) const
+void GApplicationBrain::MakeDefaultStartupFileRef(GFileRef* ref) const
 {
     if (!AssertCheck(ref != nullptr, kSourceName, __LINE__))
         return;
     ref->SetPath(GetApplicationFolder() + LoadResourceString(kStartupFileNameString));
 }
 
-void GApplicationAssembly::MakeDefaultFolderRef(GFileRef* ref) const
+void GApplicationBrain::MakeDefaultFolderRef(GFileRef* ref) const
 {
     if (!AssertCheck(ref != nullptr, kSourceName, __LINE__))
         return;
