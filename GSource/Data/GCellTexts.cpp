@@ -3,7 +3,7 @@
 #include <algorithm>
 
 GCellTexts::Block::Block(const Block& other)
-    : rows(other.rows), starts(other.starts),
+    : firstRow(other.firstRow), rows(other.rows), starts(other.starts),
       chars(std::make_unique_for_overwrite<char[]>(other.used)), room(other.used), used(other.used)
 {
     std::copy_n(other.chars.get(), used, chars.get());
@@ -14,6 +14,39 @@ GCellTexts::Block& GCellTexts::Block::operator=(const Block& other)
     if (this != &other)
         *this = Block(other);
     return *this;
+}
+
+bool GCellTexts::Block::IndexOf(int32_t row, std::size_t* index) const
+{
+    if (rows.empty()) {
+        const int64_t offset = int64_t{row} - firstRow;
+        if (offset < 0 || offset >= static_cast<int64_t>(Count()))
+            return false;
+        *index = static_cast<std::size_t>(offset);
+        return true;
+    }
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at == rows.end() || *at != row)
+        return false;
+    *index = static_cast<std::size_t>(at - rows.begin());
+    return true;
+}
+
+void GCellTexts::Block::AppendRow(int32_t row)
+{
+    if (Count() == 0) {
+        firstRow = row;
+        return;
+    }
+    if (rows.empty()) {
+        if (static_cast<int64_t>(row) == static_cast<int64_t>(LastRow()) + 1)
+            return;
+        // The rows stop following one another: each is kept from now on.
+        rows.reserve(starts.capacity());
+        for (std::size_t i = 0; i < Count(); ++i)
+            rows.push_back(firstRow + static_cast<int32_t>(i));
+    }
+    rows.push_back(row);
 }
 
 void GCellTexts::Clear()
@@ -27,17 +60,11 @@ void GCellTexts::Clear()
 bool GCellTexts::FindInOrder(int32_t row, std::size_t* block, std::size_t* index) const
 {
     // The last block whose first row is not after the row.
-    const auto after =
-        std::upper_bound(m_Blocks.begin(), m_Blocks.end(), row,
-                         [](int32_t r, const Block& b) { return r < b.rows.front(); });
-    if (after == m_Blocks.begin())
-        return false;
-    const Block& found = *(after - 1);
-    const auto at = std::lower_bound(found.rows.begin(), found.rows.end(), row);
-    if (at == found.rows.end() || *at != row)
+    const auto after = std::upper_bound(m_Blocks.begin(), m_Blocks.end(), row,
+                                        [](int32_t r, const Block& b) { return r < b.Row(0); });
+    if (after == m_Blocks.begin() || !(after - 1)->IndexOf(row, index))
         return false;
     *block = static_cast<std::size_t>(after - 1 - m_Blocks.begin());
-    *index = static_cast<std::size_t>(at - found.rows.begin());
     return true;
 }
 
@@ -62,18 +89,24 @@ bool GCellTexts::AppendInOrder(int32_t row, std::string_view text)
     const auto size = static_cast<uint32_t>(text.size());
     if (m_Blocks.empty() || m_Blocks.back().room - m_Blocks.back().used < size) {
         const uint64_t twiceLast = m_Blocks.empty() ? 0 : 2 * uint64_t{m_Blocks.back().room};
+        // As many texts as the last block held in its room, for the next one's.
+        std::size_t expected = 0;
         if (!m_Blocks.empty()) {
+            Block& full = m_Blocks.back();
             // A full block keeps no spare room for rows.
-            m_Blocks.back().rows.shrink_to_fit();
-            m_Blocks.back().starts.shrink_to_fit();
+            full.rows.shrink_to_fit();
+            full.starts.shrink_to_fit();
+            expected = full.Count();
         }
         Block& fresh = m_Blocks.emplace_back();
         fresh.room = std::max(
             static_cast<uint32_t>(std::clamp<uint64_t>(twiceLast, kFirstRoom, kLargestRoom)), size);
         fresh.chars = std::make_unique_for_overwrite<char[]>(fresh.room);
+        if (twiceLast != 0)
+            fresh.starts.reserve(expected * fresh.room / (twiceLast / 2) + 1);
     }
     Block& block = m_Blocks.back();
-    block.rows.push_back(row);
+    block.AppendRow(row);
     block.starts.push_back(block.used);
     std::copy(text.begin(), text.end(), block.chars.get() + block.used);
     block.used += size;
@@ -84,7 +117,7 @@ bool GCellTexts::AppendInOrder(int32_t row, std::string_view text)
 void GCellTexts::Set(int32_t row, std::string_view text)
 {
     // A row has one text at most: a live one in the blocks, or one in the map.
-    if (m_Blocks.empty() || row > m_Blocks.back().rows.back()) {
+    if (m_Blocks.empty() || row > m_Blocks.back().LastRow()) {
         if (!m_OutOfOrder.empty())
             m_OutOfOrder.erase(row);
         if (AppendInOrder(row, text))
@@ -125,9 +158,9 @@ void GCellTexts::MarkErased(std::size_t block, std::size_t index)
     m_nInOrder = 0;
     m_nErased = 0;
     for (const Block& old : blocks) {
-        for (std::size_t i = 0; i < old.rows.size(); ++i) {
+        for (std::size_t i = 0; i < old.Count(); ++i) {
             if (old.IsLive(i))
-                AppendInOrder(old.rows[i], old.Text(i));
+                AppendInOrder(old.Row(i), old.Text(i));
         }
     }
 }
@@ -153,9 +186,9 @@ void GCellTexts::EraseRows(int32_t first, int32_t last)
     m_nInOrder = 0;
     m_nErased = 0;
     for (const Block& old : blocks) {
-        for (std::size_t i = 0; i < old.rows.size(); ++i) {
-            if (old.IsLive(i) && !gone(old.rows[i]))
-                AppendInOrder(moved(old.rows[i]), old.Text(i));
+        for (std::size_t i = 0; i < old.Count(); ++i) {
+            if (old.IsLive(i) && !gone(old.Row(i)))
+                AppendInOrder(moved(old.Row(i)), old.Text(i));
         }
     }
     if (m_OutOfOrder.empty())

@@ -1,8 +1,8 @@
 // The texts a column keeps by row (the texts of text cells and the display texts cached for
 // number cells), stored compactly: texts given in increasing row order, as a column is filled,
 // go one after the other into blocks of characters, each text found by binary search over the
-// blocks' rows and costing its characters and eight bytes, without an object, a node or a hash
-// per text. A text for a row before the last
+// blocks' rows and costing its characters and eight bytes (four while the rows follow one
+// another), without an object, a node or a hash per text. A text for a row before the last
 // one kept, or one that changes its length, goes into a map instead. Nothing is allocated until
 // the first text comes, and a text kept never moves while more come.
 #pragma once
@@ -33,9 +33,9 @@ public:
     void ForEach(F&& f) const
     {
         for (const Block& block : m_Blocks) {
-            for (std::size_t i = 0; i < block.rows.size(); ++i) {
+            for (std::size_t i = 0; i < block.Count(); ++i) {
                 if (block.IsLive(i))
-                    f(block.rows[i], block.Text(i));
+                    f(block.Row(i), block.Text(i));
             }
         }
         for (const auto& [row, text] : m_OutOfOrder)
@@ -75,12 +75,23 @@ private:
         Block& operator=(Block&&) noexcept = default;
         ~Block() = default;
 
+        // The rows of the texts: while they follow one another, firstRow alone.
+        int32_t firstRow = 0;
         std::vector<int32_t> rows;
         std::vector<uint32_t> starts;
         std::unique_ptr<char[]> chars;
         uint32_t room = 0;
         uint32_t used = 0;
 
+        std::size_t Count() const { return starts.size(); }
+        int32_t Row(std::size_t i) const
+        {
+            return rows.empty() ? firstRow + static_cast<int32_t>(i) : rows[i];
+        }
+        int32_t LastRow() const { return Row(Count() - 1); }
+        // The index of the row's text; false when the block has none.
+        bool IndexOf(int32_t row, std::size_t* index) const;
+        void AppendRow(int32_t row);
         bool IsLive(std::size_t i) const { return (starts[i] & kErased) == 0; }
         uint32_t Start(std::size_t i) const { return starts[i] & ~kErased; }
         std::string_view Text(std::size_t i) const
