@@ -150,7 +150,7 @@ constexpr std::array<std::pair<char, std::string_view>, 4> kStreamEscapes = {{
 
 }  // namespace
 
-std::string EscapeStreamText(const std::string& text)
+std::string EscapeStreamText(std::string_view text)
 {
     std::string escaped;
     escaped.reserve(text.size());

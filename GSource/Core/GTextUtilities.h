@@ -27,7 +27,7 @@ std::string DecodeSpecialCharacters(std::string text);
 // The text as the document stream holds it inside an element: "&", CR, LF and "<" become
 // "&#38;", "&#13;", "&#10;" and "&#60;", so the text keeps its one line and cannot end its
 // element early.
-std::string EscapeStreamText(const std::string& text);
+std::string EscapeStreamText(std::string_view text);
 
 // Undo EscapeStreamText, the second also EncodeSpecialCharacters, in one pass from the left,
 // so that an escaped "&" is never read as the start of another entity. Any other "&" stays as

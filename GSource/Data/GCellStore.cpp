@@ -8,12 +8,6 @@
 
 namespace {
 
-const std::string& NoText()
-{
-    static const std::string none;
-    return none;
-}
-
 // A map keyed by row after rows first..last went: later rows move up.
 template <class Map>
 void EraseRowsFromMap(Map& map, int first, int last)
@@ -134,10 +128,11 @@ int GCellStore::Kind(int row) const
     return (shape & kTextKind) != 0 ? kCellText : kCellNumber;
 }
 
-const std::string& GCellStore::Text(int row) const
+std::string_view GCellStore::Text(int row) const
 {
-    const std::string* text = HasText(row) ? m_Texts.Find(row) : nullptr;
-    return text != nullptr ? *text : NoText();
+    if (!HasText(row))
+        return {};
+    return m_Texts.Find(row).value_or(std::string_view());
 }
 
 GCell GCellStore::Get(int row) const
@@ -145,7 +140,7 @@ GCell GCellStore::Get(int row) const
     GCell cell;
     cell.SetValue(Value(row));
     if (HasText(row))
-        cell.SetText(Text(row));
+        cell.SetText(std::string(Text(row)));
     cell.SetStatus(Status(row));
     cell.SetKind(Kind(row));
     return cell;
@@ -253,7 +248,7 @@ void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8
         std::transform(filled.begin(), filled.end(), std::back_inserter(m_Shapes), shapeOf);
     }
     const bool adopted = m_Texts.Empty() && first == 0;
-    texts.ForEach([&](int32_t row, const std::string& text) {
+    texts.ForEach([&](int32_t row, std::string_view text) {
         if (row < 0 || static_cast<std::size_t>(row) >= rows)
             return;
         std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(first + row)];
@@ -265,9 +260,9 @@ void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8
         texts.EraseIf([&](int32_t row) { return row < 0 || row >= Size() || !HasText(row); });
         m_Texts = std::move(texts);
     } else {
-        texts.ForEach([&](int32_t row, const std::string& text) {
+        texts.ForEach([&](int32_t row, std::string_view text) {
             if (row >= 0 && first + row < Size() && HasText(first + row))
-                m_Texts.Set(first + row, std::string(text));
+                m_Texts.Set(first + row, text);
         });
     }
     texts.Clear();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -86,8 +87,9 @@ public:
     {
         return (Shape(row) & (kStatusMask | kTextKind | kRareShape)) == kCellValid;
     }
-    // The cell's text; for a number cell the cached display text, often empty.
-    const std::string& Text(int row) const;
+    // The cell's text; for a number cell the cached display text, often empty. Valid until the
+    // store next changes.
+    std::string_view Text(int row) const;
     bool HasText(int row) const { return (Shape(row) & kHasText) != 0; }
 
     // As GCell::SetValue: a valid number, the text (display cache) cleared.

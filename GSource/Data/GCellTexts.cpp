@@ -2,72 +2,177 @@
 
 #include <algorithm>
 
+GCellTexts::Block::Block(const Block& other)
+    : firstRow(other.firstRow), rows(other.rows), starts(other.starts),
+      chars(std::make_unique_for_overwrite<char[]>(other.used)), room(other.used), used(other.used)
+{
+    std::copy_n(other.chars.get(), used, chars.get());
+}
+
+GCellTexts::Block& GCellTexts::Block::operator=(const Block& other)
+{
+    if (this != &other)
+        *this = Block(other);
+    return *this;
+}
+
+bool GCellTexts::Block::IndexOf(int32_t row, std::size_t* index) const
+{
+    if (rows.empty()) {
+        const int64_t offset = int64_t{row} - firstRow;
+        if (offset < 0 || offset >= static_cast<int64_t>(Count()))
+            return false;
+        *index = static_cast<std::size_t>(offset);
+        return true;
+    }
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at == rows.end() || *at != row)
+        return false;
+    *index = static_cast<std::size_t>(at - rows.begin());
+    return true;
+}
+
+void GCellTexts::Block::AppendRow(int32_t row)
+{
+    if (Count() == 0) {
+        firstRow = row;
+        return;
+    }
+    if (rows.empty()) {
+        if (static_cast<int64_t>(row) == static_cast<int64_t>(LastRow()) + 1)
+            return;
+        // The rows stop following one another: each is kept from now on.
+        rows.reserve(starts.capacity());
+        for (std::size_t i = 0; i < Count(); ++i)
+            rows.push_back(firstRow + static_cast<int32_t>(i));
+    }
+    rows.push_back(row);
+}
+
 void GCellTexts::Clear()
 {
-    m_InOrder.clear();
+    m_Blocks.clear();
+    m_nInOrder = 0;
     m_nErased = 0;
     m_OutOfOrder.clear();
 }
 
-GCellTexts::Entry* GCellTexts::FindInOrder(int32_t row)
+bool GCellTexts::FindInOrder(int32_t row, std::size_t* block, std::size_t* index) const
 {
-    const auto found =
-        std::lower_bound(m_InOrder.begin(), m_InOrder.end(), row,
-                         [](const Entry& entry, int32_t r) { return entry.row < r; });
-    return found != m_InOrder.end() && found->row == row ? &*found : nullptr;
+    // The last block whose first row is not after the row.
+    const auto after = std::upper_bound(m_Blocks.begin(), m_Blocks.end(), row,
+                                        [](int32_t r, const Block& b) { return r < b.Row(0); });
+    if (after == m_Blocks.begin() || !(after - 1)->IndexOf(row, index))
+        return false;
+    *block = static_cast<std::size_t>(after - 1 - m_Blocks.begin());
+    return true;
 }
 
-const GCellTexts::Entry* GCellTexts::FindInOrder(int32_t row) const
+std::optional<std::string_view> GCellTexts::Find(int32_t row) const
 {
-    return const_cast<GCellTexts*>(this)->FindInOrder(row);
-}
-
-const std::string* GCellTexts::Find(int32_t row) const
-{
-    if (const Entry* entry = FindInOrder(row))
-        return entry->live ? &entry->text : nullptr;
+    std::size_t block = 0;
+    std::size_t index = 0;
+    if (FindInOrder(row, &block, &index) && m_Blocks[block].IsLive(index))
+        return m_Blocks[block].Text(index);
     if (m_OutOfOrder.empty())
-        return nullptr;
+        return std::nullopt;
     const auto found = m_OutOfOrder.find(row);
-    return found != m_OutOfOrder.end() ? &found->second : nullptr;
+    if (found == m_OutOfOrder.end())
+        return std::nullopt;
+    return std::string_view(found->second);
 }
 
-void GCellTexts::Set(int32_t row, std::string&& text)
+bool GCellTexts::AppendInOrder(int32_t row, std::string_view text)
 {
-    // A row is in the array or in the map, never in both: the map takes only rows before the
-    // array's last, and a row the array once held goes back there.
-    if (m_InOrder.empty() || row > m_InOrder.back().row) {
-        m_InOrder.push_back(Entry{row, true, std::move(text)});
-        return;
-    }
-    if (Entry* entry = FindInOrder(row)) {
-        if (!entry->live) {
-            entry->live = true;
-            --m_nErased;
+    if (text.size() > kLongestText)
+        return false;
+    const auto size = static_cast<uint32_t>(text.size());
+    if (m_Blocks.empty() || m_Blocks.back().room - m_Blocks.back().used < size) {
+        const uint64_t twiceLast = m_Blocks.empty() ? 0 : 2 * uint64_t{m_Blocks.back().room};
+        // As many texts as the last block held in its room, for the next one's.
+        std::size_t expected = 0;
+        if (!m_Blocks.empty()) {
+            Block& full = m_Blocks.back();
+            // A full block keeps no spare room for rows.
+            full.rows.shrink_to_fit();
+            full.starts.shrink_to_fit();
+            expected = full.Count();
         }
-        entry->text = std::move(text);
-        return;
+        Block& fresh = m_Blocks.emplace_back();
+        fresh.room = std::max(
+            static_cast<uint32_t>(std::clamp<uint64_t>(twiceLast, kFirstRoom, kLargestRoom)), size);
+        fresh.chars = std::make_unique_for_overwrite<char[]>(fresh.room);
+        if (twiceLast != 0)
+            fresh.starts.reserve(expected * fresh.room / (twiceLast / 2) + 1);
     }
-    m_OutOfOrder[row] = std::move(text);
+    Block& block = m_Blocks.back();
+    block.AppendRow(row);
+    block.starts.push_back(block.used);
+    std::copy(text.begin(), text.end(), block.chars.get() + block.used);
+    block.used += size;
+    ++m_nInOrder;
+    return true;
+}
+
+void GCellTexts::Set(int32_t row, std::string_view text)
+{
+    // A row has one text at most: a live one in the blocks, or one in the map.
+    if (m_Blocks.empty() || row > m_Blocks.back().LastRow()) {
+        if (!m_OutOfOrder.empty())
+            m_OutOfOrder.erase(row);
+        if (AppendInOrder(row, text))
+            return;
+    } else {
+        std::size_t b = 0;
+        std::size_t i = 0;
+        if (FindInOrder(row, &b, &i)) {
+            Block& block = m_Blocks[b];
+            // A text of the same length takes the place of the one there.
+            if (block.Text(i).size() == text.size()) {
+                std::copy(text.begin(), text.end(), block.At(i));
+                if (!block.IsLive(i)) {
+                    block.starts[i] &= ~Block::kErased;
+                    --m_nErased;
+                }
+                m_OutOfOrder.erase(row);
+                return;
+            }
+            if (block.IsLive(i)) {
+                block.starts[i] |= Block::kErased;
+                ++m_nErased;
+            }
+        }
+    }
+    m_OutOfOrder[row] = std::string(text);
+}
+
+void GCellTexts::MarkErased(std::size_t block, std::size_t index)
+{
+    m_Blocks[block].starts[index] |= Block::kErased;
+    ++m_nErased;
+    // Dropping the erased texts once they are most of the blocks keeps erasing linear.
+    if (2 * m_nErased <= m_nInOrder)
+        return;
+    std::vector<Block> blocks;
+    blocks.swap(m_Blocks);
+    m_nInOrder = 0;
+    m_nErased = 0;
+    for (const Block& old : blocks) {
+        for (std::size_t i = 0; i < old.Count(); ++i) {
+            if (old.IsLive(i))
+                AppendInOrder(old.Row(i), old.Text(i));
+        }
+    }
 }
 
 void GCellTexts::Erase(int32_t row)
 {
-    Entry* entry = FindInOrder(row);
-    if (entry == nullptr) {
+    std::size_t block = 0;
+    std::size_t index = 0;
+    if (FindInOrder(row, &block, &index) && m_Blocks[block].IsLive(index))
+        MarkErased(block, index);
+    else if (!m_OutOfOrder.empty())
         m_OutOfOrder.erase(row);
-        return;
-    }
-    if (!entry->live)
-        return;
-    entry->live = false;
-    std::string().swap(entry->text);
-    ++m_nErased;
-    // Dropping the erased entries once they are most of the array keeps erasing linear.
-    if (2 * m_nErased > m_InOrder.size()) {
-        std::erase_if(m_InOrder, [](const Entry& e) { return !e.live; });
-        m_nErased = 0;
-    }
 }
 
 void GCellTexts::EraseRows(int32_t first, int32_t last)
@@ -75,11 +180,17 @@ void GCellTexts::EraseRows(int32_t first, int32_t last)
     const int32_t removed = last - first + 1;
     const auto moved = [&](int32_t row) { return row > last ? row - removed : row; };
     const auto gone = [&](int32_t row) { return row >= first && row <= last; };
-    // The array keeps its order: rows after the removed ones move up together.
-    std::erase_if(m_InOrder, [&](const Entry& e) { return !e.live || gone(e.row); });
+    // The blocks keep their order: rows after the removed ones move up together.
+    std::vector<Block> blocks;
+    blocks.swap(m_Blocks);
+    m_nInOrder = 0;
     m_nErased = 0;
-    for (Entry& entry : m_InOrder)
-        entry.row = moved(entry.row);
+    for (const Block& old : blocks) {
+        for (std::size_t i = 0; i < old.Count(); ++i) {
+            if (old.IsLive(i) && !gone(old.Row(i)))
+                AppendInOrder(moved(old.Row(i)), old.Text(i));
+        }
+    }
     if (m_OutOfOrder.empty())
         return;
     std::unordered_map<int32_t, std::string> kept;
@@ -100,12 +211,12 @@ void GCellTexts::Reorder(const std::vector<int>& order, int32_t count)
         const int from = order[row];
         if (from < 0 || from >= count)
             continue;
-        if (const std::string* text = Find(from))
-            texts.emplace_back(static_cast<int32_t>(row), *text);
+        if (const auto text = Find(from))
+            texts.emplace_back(static_cast<int32_t>(row), std::string(*text));
     }
-    ForEach([&](int32_t row, const std::string& text) {
+    ForEach([&](int32_t row, std::string_view text) {
         if (row >= static_cast<int32_t>(order.size()))
-            texts.emplace_back(row, text);
+            texts.emplace_back(row, std::string(text));
     });
     Rebuild(std::move(texts));
 }
@@ -116,5 +227,5 @@ void GCellTexts::Rebuild(std::vector<std::pair<int32_t, std::string>>&& texts)
               [](const auto& a, const auto& b) { return a.first < b.first; });
     Clear();
     for (auto& [row, text] : texts)
-        m_InOrder.push_back(Entry{row, true, std::move(text)});
+        Set(row, text);
 }

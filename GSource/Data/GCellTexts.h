@@ -1,46 +1,52 @@
 // The texts a column keeps by row (the texts of text cells and the display texts cached for
 // number cells), stored compactly: texts given in increasing row order, as a column is filled,
-// go into a double-ended queue beside their rows (which never moves what it holds as it grows),
-// found by binary search, without a node or a hash per text; a text for a row before the last
-// one kept goes into a map instead.
+// go one after the other into blocks of characters, each text found by binary search over the
+// blocks' rows and costing its characters and eight bytes (four while the rows follow one
+// another), without an object, a node or a hash per text. A text for a row before the last
+// one kept, or one that changes its length, goes into a map instead. Nothing is allocated until
+// the first text comes, and a text kept never moves while more come.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 class GCellTexts {
 public:
-    std::size_t Size() const { return m_InOrder.size() - m_nErased + m_OutOfOrder.size(); }
+    std::size_t Size() const { return m_nInOrder - m_nErased + m_OutOfOrder.size(); }
     bool Empty() const { return Size() == 0; }
     void Clear();
 
-    // The text kept for the row; nullptr when none is.
-    const std::string* Find(int32_t row) const;
-    void Set(int32_t row, std::string&& text);
+    // The text kept for the row, valid until the texts next change; none when none is kept.
+    std::optional<std::string_view> Find(int32_t row) const;
+    void Set(int32_t row, std::string_view text);
     void Erase(int32_t row);
 
     // Calls f(row, text) for every kept text, in no particular order.
     template <class F>
     void ForEach(F&& f) const
     {
-        for (const Entry& entry : m_InOrder) {
-            if (entry.live)
-                f(entry.row, entry.text);
+        for (const Block& block : m_Blocks) {
+            for (std::size_t i = 0; i < block.Count(); ++i) {
+                if (block.IsLive(i))
+                    f(block.Row(i), block.Text(i));
+            }
         }
         for (const auto& [row, text] : m_OutOfOrder)
-            f(row, text);
+            f(row, std::string_view(text));
     }
     // Forgets the text of every row for which drop(row) holds.
     template <class Pred>
     void EraseIf(Pred&& drop)
     {
         std::vector<int32_t> rows;
-        ForEach([&](int32_t row, const std::string&) {
+        ForEach([&](int32_t row, std::string_view) {
             if (drop(row))
                 rows.push_back(row);
         });
@@ -55,19 +61,62 @@ public:
     void Reorder(const std::vector<int>& order, int32_t count);
 
 private:
-    struct Entry {
-        int32_t row;
-        bool live;
-        std::string text;
-    };
+    // Texts of increasing rows, their characters one after the other in room that never
+    // moves: a block is full when the next text does not fit. The start of an erased text has
+    // its top bit set; a block's room stays below it.
+    struct Block {
+        static constexpr uint32_t kErased = 0x80000000u;
 
-    Entry* FindInOrder(int32_t row);
-    const Entry* FindInOrder(int32_t row) const;
+        Block() = default;
+        // A copy holds just the characters it has.
+        Block(const Block& other);
+        Block& operator=(const Block& other);
+        Block(Block&&) noexcept = default;
+        Block& operator=(Block&&) noexcept = default;
+        ~Block() = default;
+
+        // The rows of the texts: while they follow one another, firstRow alone.
+        int32_t firstRow = 0;
+        std::vector<int32_t> rows;
+        std::vector<uint32_t> starts;
+        std::unique_ptr<char[]> chars;
+        uint32_t room = 0;
+        uint32_t used = 0;
+
+        std::size_t Count() const { return starts.size(); }
+        int32_t Row(std::size_t i) const
+        {
+            return rows.empty() ? firstRow + static_cast<int32_t>(i) : rows[i];
+        }
+        int32_t LastRow() const { return Row(Count() - 1); }
+        // The index of the row's text; false when the block has none.
+        bool IndexOf(int32_t row, std::size_t* index) const;
+        void AppendRow(int32_t row);
+        bool IsLive(std::size_t i) const { return (starts[i] & kErased) == 0; }
+        uint32_t Start(std::size_t i) const { return starts[i] & ~kErased; }
+        std::string_view Text(std::size_t i) const
+        {
+            const uint32_t end = i + 1 < starts.size() ? Start(i + 1) : used;
+            return std::string_view(chars.get() + Start(i), end - Start(i));
+        }
+        char* At(std::size_t i) { return chars.get() + Start(i); }
+    };
+    // A column's first block is small, each next one twice the last, up to kLargestRoom;
+    // a longer text has a block of its own.
+    static constexpr uint32_t kFirstRoom = 64;
+    static constexpr uint32_t kLargestRoom = 64 * 1024;
+    static constexpr std::size_t kLongestText = Block::kErased - 1;
+
+    // The block and index of the row's in-order text, live or erased; false when there is none.
+    bool FindInOrder(int32_t row, std::size_t* block, std::size_t* index) const;
+    // Appends a text for a row after every in-order one; false when it does not fit a block.
+    bool AppendInOrder(int32_t row, std::string_view text);
+    void MarkErased(std::size_t block, std::size_t index);
     // The kept texts from unordered (row, text) pairs, each row once.
     void Rebuild(std::vector<std::pair<int32_t, std::string>>&& texts);
 
-    // By increasing row; an erased entry stays (not live) until most of them are.
-    std::deque<Entry> m_InOrder;
+    std::vector<Block> m_Blocks;
+    std::size_t m_nInOrder = 0;
     std::size_t m_nErased = 0;
     std::unordered_map<int32_t, std::string> m_OutOfOrder;
 };

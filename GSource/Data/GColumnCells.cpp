@@ -359,7 +359,7 @@ std::string GColumn::GetCellText(int row) const
 {
     if (!AssertCheck(row >= 0 && row < GetCellCount(), kSourceName, __LINE__))
         return std::string();
-    return m_Cells.Text(row);
+    return std::string(m_Cells.Text(row));
 }
 
 std::string GColumn::GetNumberText(int row, bool fullPrecision) const
@@ -395,7 +395,7 @@ std::string GColumn::GetCellDisplayText(int row)
         m_Cells.Status(row) != kCellEmpty)
         m_Cells.CacheDisplayText(row, NumberToText(m_Cells.Value(row), GetPrecision(),
                                                    NumberFormatFromFlag(IsPrecisionDecimal())));
-    return m_Cells.Text(row);
+    return std::string(m_Cells.Text(row));
 }
 
 std::string GColumn::GetCellString(int row, bool fullPrecision) const
@@ -403,7 +403,7 @@ std::string GColumn::GetCellString(int row, bool fullPrecision) const
     if (row < 0 || row >= GetCellCount())
         return std::string();
     if (m_bTreatAsText || m_Cells.Kind(row) == kCellText)
-        return m_Cells.Text(row);
+        return std::string(m_Cells.Text(row));
     return GetNumberText(row, fullPrecision);
 }
 
@@ -516,7 +516,7 @@ std::vector<std::string> GColumn::GetUnstruckTexts() const
         if (m_Cells.Status(row) == kCellStruckThrough)
             continue;
         if (m_Cells.Kind(row) == kCellText)
-            texts.push_back(m_Cells.Text(row));
+            texts.emplace_back(m_Cells.Text(row));
         else if (m_bTreatAsText)
             texts.push_back(m_Cells.Get(row).GetValueText());
     }

@@ -15,6 +15,11 @@ constexpr int kPrecisionLine = 2;
 // How far the reader gets between two releases of the text behind it.
 constexpr std::size_t kReleaseStep = std::size_t{8} << 20;
 
+bool IsAscii(std::string_view text)
+{
+    return std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
 bool IsBlank(std::string_view field)
 {
     return field.find_first_not_of(' ') == std::string_view::npos;
@@ -85,6 +90,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     std::vector<std::string_view> fields;
     std::vector<double> numbers(columns->size());
     std::vector<int> places(columns->size());
+    std::vector<std::uint8_t> empties(columns->size());
     std::size_t rows = 0;
     std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
@@ -92,13 +98,19 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
             m_ReleaseBehind(before);
             released = before;
         }
-        // The common record, a number for each column, goes straight into the columns.
+        // The common record, a number or an empty field for each column, goes straight into
+        // the columns.
         if (fieldsToSkip == 0 && rows + 1 != kPrecisionLine &&
             reader.NextNumberRecord({numbers.data(), columns->size()},
-                                    {places.data(), columns->size()})) {
+                                    {places.data(), columns->size()},
+                                    {empties.data(), columns->size()})) {
             ++rows;
             for (std::size_t i = 0; i < numbers.size(); ++i) {
                 GTextImportColumn& column = (*columns)[i];
+                if (empties[i] != 0) {
+                    AppendEmptyField(column);
+                    continue;
+                }
                 column.AppendNumber(numbers[i]);
                 // 1e25 stands for anything larger; the numbers read here are never tiny.
                 if (std::abs(numbers[i]) < 1e25)
@@ -117,6 +129,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
                 AddColumn(columns, rows);
             numbers.resize(columns->size());
             places.resize(columns->size());
+            empties.resize(columns->size());
         }
         ++rows;
         const bool precisionLine = rows == kPrecisionLine;
@@ -154,7 +167,13 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         column.AppendNumber(value);
         return;
     }
-    std::string text = GTextRecordReader::FieldText(field);
+    // Only a quoted field is read from a copy, its quotes taken off.
+    std::string unquoted;
+    std::string_view text = field;
+    if (GTextRecordReader::IsQuoted(field)) {
+        unquoted = GTextRecordReader::FieldText(field);
+        text = unquoted;
+    }
     if (m_Rule.m_bBlankIsEmpty && IsBlank(text)) {
         AppendEmptyField(column);
         return;
@@ -163,8 +182,8 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     const char point = m_Rule.m_OtherDecimalPoint;
     std::string pointedCopy;
     std::string_view number = text;
-    if (point != 0 && text.find('.') == std::string::npos &&
-        text.find(point) != std::string::npos) {
+    if (point != 0 && text.find('.') == std::string_view::npos &&
+        text.find(point) != std::string_view::npos) {
         pointedCopy = text;
         std::replace(pointedCopy.begin(), pointedCopy.end(), point, '.');
         number = pointedCopy;
@@ -177,7 +196,10 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         column.AppendNumber(value);
         return;
     }
-    column.AppendText(ToValidUtf8(std::move(text)));
+    if (IsAscii(text))
+        column.AppendText(text);
+    else
+        column.AppendText(ToValidUtf8(std::string(text)));
 }
 
 void GTextImportCellReader::AppendEmptyField(GTextImportColumn& column) const

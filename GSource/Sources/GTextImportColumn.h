@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Data/GCellStore.h"
@@ -53,10 +54,10 @@ struct GTextImportColumn {
         m_nMostPlaces = std::max(m_nMostPlaces, places);
     }
     // A valid text cell, empty or not.
-    void AppendText(std::string text)
+    void AppendText(std::string_view text)
     {
         if (!text.empty())
-            m_Texts.Set(static_cast<int32_t>(Rows()), std::move(text));
+            m_Texts.Set(static_cast<int32_t>(Rows()), text);
         AppendOther(Filled::kValidText);
     }
     void AppendEmptyCell() { AppendOther(Filled::kEmptyCell); }

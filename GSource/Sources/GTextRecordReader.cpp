@@ -51,16 +51,38 @@ bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
     return true;
 }
 
-bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int> places)
+bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int> places,
+                                         std::span<std::uint8_t> empties)
 {
     const bool wantsPlaces = places.size() == values.size();
+    const bool flagsEmpty = empties.size() == values.size();
+    const bool takesEmpty = flagsEmpty && !m_Rule.m_bRunsAsOne;
     const std::size_t size = m_Text.size();
     const char* const text = m_Text.data();
     std::size_t at = m_Position;
     while (at < size && IsLineEnd(text[at]))
         ++at;
     std::size_t count = 0;
+    // An empty field taken; false when the record has more fields than values.
+    const auto takeEmpty = [&] {
+        if (count >= values.size())
+            return false;
+        if (wantsPlaces)
+            places[count] = 0;
+        empties[count] = 1;
+        values[count++] = 0.0;
+        return true;
+    };
     for (at = SkipSeparatorRun(at); at < size && !IsLineEnd(text[at]);) {
+        if (takesEmpty && IsSeparator(text[at])) {
+            if (!takeEmpty())
+                return false;
+            ++at;
+            // A single separator before the line end opens one more empty field.
+            if ((at >= size || IsLineEnd(text[at])) && !takeEmpty())
+                return false;
+            continue;
+        }
         double value = 0.0;
         int written = 0;
         const char* const after =
@@ -73,12 +95,15 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int
             return false;
         if (wantsPlaces)
             places[count] = written;
+        if (flagsEmpty)
+            empties[count] = 0;
         values[count++] = value;
         at = static_cast<std::size_t>(after - text);
         if (at < size && IsSeparator(text[at])) {
             at = m_Rule.m_bRunsAsOne ? SkipSeparatorRun(at) : at + 1;
             // A single separator before the line end opens an empty field.
-            if (!m_Rule.m_bRunsAsOne && (at >= size || IsLineEnd(text[at])))
+            if (!m_Rule.m_bRunsAsOne && (at >= size || IsLineEnd(text[at])) &&
+                !(takesEmpty && takeEmpty()))
                 return false;
         }
     }

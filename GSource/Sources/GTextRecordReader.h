@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,7 +27,11 @@ public:
     // exactly (see ScanImportNumber), its values in values, taken as NextRecord takes a record;
     // false, with nothing taken, for any other record, which NextRecord then reads. When
     // places is as long as values, it gets the decimal places each number is written with.
-    bool NextNumberRecord(std::span<double> values, std::span<int> places = {});
+    // When empties is as long as values and a field may be empty (runs of separators do not
+    // count as one), an empty field (nothing between its separators) is taken as well: its
+    // value 0, empties 1 there (0 for a number).
+    bool NextNumberRecord(std::span<double> values, std::span<int> places = {},
+                          std::span<std::uint8_t> empties = {});
 
     // Right after the last byte of the record taken last (before its line end).
     std::size_t Position() const { return m_Position; }

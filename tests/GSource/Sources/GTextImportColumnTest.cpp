@@ -46,8 +46,8 @@ TEST_F(GTextImportColumnTest, AppendingTextsMovesNoEarlierText)
 {
     GTextImportColumn cells;
     cells.AppendText("first text, too long to be held inside its string");
-    const std::string* first = cells.m_Texts.Find(0);
-    ASSERT_NE(first, nullptr);
+    const auto first = cells.m_Texts.Find(0);
+    ASSERT_TRUE(first.has_value());
     const char* firstBytes = first->data();
     for (int i = 0; i < 100000; ++i)
         cells.AppendText("text " + std::to_string(i));

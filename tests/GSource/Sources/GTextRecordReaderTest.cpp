@@ -110,3 +110,80 @@ TEST(GTextRecordReader, ARecordOfNumbersIsTheRecordItsFieldsMake)
     // The random texts must hold records of numbers, or the test compares nothing.
     EXPECT_GT(numberRecords, 1000);
 }
+
+// Taking empty fields as well, a record taken must still be the record NextRecord gives: each
+// empty field flagged, each other field the number read from it; with runs of separators
+// counting as one no field is empty, and nothing is flagged.
+TEST(GTextRecordReader, ARecordOfNumbersAndEmptyFieldsIsTheRecordItsFieldsMake)
+{
+    const GTextFieldRule rules[] = {GTextFieldRule::TabsAndCommas(),
+                                    GTextFieldRule::TabsWithDecimalCommas(),
+                                    GTextFieldRule::SemicolonsWithDecimalCommas(),
+                                    GTextFieldRule::Exported('.'),
+                                    GTextFieldRule::Exported(','),
+                                    GTextFieldRule::Blanks()};
+    std::mt19937_64 random(20261214);
+    int recordsWithEmpties = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = RandomDelimitedText(random);
+        for (const GTextFieldRule& rule : rules) {
+            GTextRecordReader reader(text, rule);
+            std::vector<std::string_view> fields;
+            for (;;) {
+                GTextRecordReader fast = reader;
+                if (!reader.NextRecord(fields))
+                    break;
+                std::vector<double> values(fields.size());
+                std::vector<int> places(fields.size());
+                std::vector<std::uint8_t> empties(fields.size(), 7);
+                if (!fast.NextNumberRecord(values, places, empties))
+                    continue;
+                ASSERT_EQ(fast.Position(), reader.Position()) << text;
+                bool anyEmpty = false;
+                for (std::size_t f = 0; f < fields.size(); ++f) {
+                    ASSERT_EQ(empties[f], fields[f].empty() ? 1 : 0)
+                        << f << " in \"" << text << '"';
+                    anyEmpty = anyEmpty || fields[f].empty();
+                    double expected = 0.0;
+                    if (!fields[f].empty()) {
+                        ASSERT_TRUE(FieldValue(fields[f], rule.m_OtherDecimalPoint, &expected))
+                            << '"' << fields[f] << "\" in \"" << text << '"';
+                    }
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(values[f]),
+                              std::bit_cast<std::uint64_t>(expected))
+                        << '"' << fields[f] << "\" in \"" << text << '"';
+                }
+                ASSERT_FALSE(anyEmpty && rule.m_bRunsAsOne) << text;
+                recordsWithEmpties += anyEmpty ? 1 : 0;
+            }
+        }
+    }
+    // The random texts must hold records with empty fields, or the test compares nothing.
+    EXPECT_GT(recordsWithEmpties, 100);
+}
+
+// Empty fields between, before and after numbers, one line at a time.
+TEST(GTextRecordReader, EmptyFieldsAreTakenWhereverTheyStand)
+{
+    struct Case {
+        const char* text;
+        std::vector<double> values;
+        std::vector<std::uint8_t> empties;
+    };
+    const Case cases[] = {
+        {"1,,3\n", {1, 0, 3}, {0, 1, 0}}, {",2,3\n", {0, 2, 3}, {1, 0, 0}},
+        {"1,2,\n", {1, 2, 0}, {0, 0, 1}}, {",,\n", {0, 0, 0}, {1, 1, 1}},
+        {"1,2,", {1, 2, 0}, {0, 0, 1}},   {"\n\n1,,3\r\n", {1, 0, 3}, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        GTextRecordReader reader(c.text, GTextFieldRule::TabsAndCommas());
+        std::vector<double> values(c.values.size(), -1.0);
+        std::vector<std::uint8_t> empties(c.values.size(), 7);
+        ASSERT_TRUE(reader.NextNumberRecord(values, {}, empties)) << c.text;
+        EXPECT_EQ(values, c.values) << c.text;
+        EXPECT_EQ(empties, c.empties) << c.text;
+        // Without room for the flags, an empty field is no number.
+        GTextRecordReader plain(c.text, GTextFieldRule::TabsAndCommas());
+        EXPECT_FALSE(plain.NextNumberRecord(values)) << c.text;
+    }
+}

@@ -1,0 +1,157 @@
+// A column's texts by row against a plain ordered map: the same random edits on both (texts
+// appended in row order over many blocks, set again with the same or another length, erased
+// until most are gone, rows removed and reordered) must leave the same texts.
+#include "GSource/Data/GCellTexts.h"
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Model = std::map<int32_t, std::string>;
+
+void ExpectSame(const GCellTexts& texts, const Model& model, int32_t rows, int step)
+{
+    ASSERT_EQ(texts.Size(), model.size()) << "step " << step;
+    for (int32_t row = -1; row <= rows; ++row) {
+        const auto found = texts.Find(row);
+        const auto expected = model.find(row);
+        ASSERT_EQ(found.has_value(), expected != model.end()) << "step " << step << " row " << row;
+        if (found)
+            ASSERT_EQ(*found, expected->second) << "step " << step << " row " << row;
+    }
+    Model seen;
+    texts.ForEach([&](int32_t row, std::string_view text) {
+        EXPECT_TRUE(seen.emplace(row, std::string(text)).second) << "row " << row << " twice";
+    });
+    ASSERT_EQ(seen, model) << "step " << step;
+}
+
+class RandomTexts {
+public:
+    explicit RandomTexts(unsigned seed) : m_Random(seed) {}
+
+    int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_Random); }
+    // Lengths from empty to past the small-string size, so that replacements of the same
+    // length and of another both happen often.
+    std::string Text()
+    {
+        return std::string(static_cast<std::size_t>(Pick(20)), "abcdef"[Pick(6)]);
+    }
+
+private:
+    std::mt19937 m_Random;
+};
+
+void EraseModelRows(Model& model, int32_t first, int32_t last)
+{
+    Model kept;
+    for (auto& [row, text] : model) {
+        if (row < first)
+            kept.emplace(row, text);
+        else if (row > last)
+            kept.emplace(row - (last - first + 1), text);
+    }
+    model = std::move(kept);
+}
+
+void ReorderModel(Model& model, const std::vector<int>& order, int32_t count)
+{
+    Model moved;
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const auto found = model.find(order[row]);
+        if (order[row] >= 0 && order[row] < count && found != model.end())
+            moved.emplace(static_cast<int32_t>(row), found->second);
+    }
+    for (auto& [row, text] : model) {
+        if (row >= static_cast<int32_t>(order.size()))
+            moved.emplace(row, text);
+    }
+    model = std::move(moved);
+}
+
+TEST(GCellTextsTest, RandomEditsKeepTheTextsAPlainMapKeeps)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomTexts random(seed);
+        GCellTexts texts;
+        Model model;
+        // A long column filled in order, as a reader fills it: several blocks, some rows
+        // without a text.
+        int32_t rows = 0;
+        for (; rows < 10000; ++rows) {
+            if (random.Pick(4) == 0)
+                continue;
+            std::string text = random.Text();
+            texts.Set(rows, text);
+            model[rows] = text;
+        }
+        ExpectSame(texts, model, rows, 0);
+        for (int step = 1; step <= 400; ++step) {
+            const int32_t row = random.Pick(rows + 20) - 10;
+            switch (random.Pick(8)) {
+            case 0:
+            case 1: {
+                std::string text = random.Text();
+                texts.Set(row, text);
+                model[row] = text;
+                break;
+            }
+            case 2:
+                texts.Erase(row);
+                model.erase(row);
+                break;
+            case 3: {
+                // Most texts erased, now and then: the blocks drop them.
+                if (random.Pick(3) != 0)
+                    break;
+                for (int32_t r = 0; r < rows; r += 1 + random.Pick(2)) {
+                    texts.Erase(r);
+                    model.erase(r);
+                }
+                break;
+            }
+            case 4: {
+                const int32_t first = random.Pick(rows);
+                const int32_t last = first + random.Pick(50);
+                texts.EraseRows(first, last);
+                EraseModelRows(model, first, last);
+                break;
+            }
+            case 5: {
+                std::vector<int> order(static_cast<std::size_t>(random.Pick(rows)));
+                for (int& from : order)
+                    from = random.Pick(rows + 10) - 5;
+                texts.Reorder(order, rows);
+                ReorderModel(model, order, rows);
+                break;
+            }
+            case 6:
+            case 7: {
+                // More rows filled in order after the last.
+                const int32_t more = random.Pick(3000);
+                for (int32_t r = rows; r < rows + more; ++r) {
+                    std::string text = random.Text();
+                    texts.Set(r, text);
+                    model[r] = text;
+                }
+                rows += more;
+                break;
+            }
+            }
+            if (step % 20 == 0 || step < 10)
+                ExpectSame(texts, model, rows + 10, step);
+        }
+        ExpectSame(texts, model, rows + 10, -1);
+        texts.Clear();
+        EXPECT_TRUE(texts.Empty());
+        EXPECT_FALSE(texts.Find(1).has_value());
+    }
+}
+
+}  // namespace
