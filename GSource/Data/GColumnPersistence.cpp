@@ -429,14 +429,14 @@ void GColumn::ReadCellLines(GFileIO& reader)
     // damage and keeps its row as an empty cell, so that no row below it moves.
     // The look through a file before it is read may have converted the rows' numbers already
     // (NaN for a marked line): then only the marked lines are read here.
-    std::optional<std::vector<double>> readAhead = reader.TakeReadAheadNumbers();
+    std::optional<GFileIO::ReadAheadCells> readAhead = reader.TakeReadAheadCells();
     const bool numbersReadAhead = readAhead.has_value();
     const int firstRow = GetCellCount();
     bool hasMarkedRows = false;
     if (numbersReadAhead) {
-        hasMarkedRows = std::any_of(readAhead->begin(), readAhead->end(),
+        hasMarkedRows = std::any_of(readAhead->numbers.begin(), readAhead->numbers.end(),
                                     [](double number) { return std::isnan(number); });
-        m_Cells.AdoptValidNumbers(std::move(*readAhead));
+        m_Cells.AdoptValidNumbers(std::move(readAhead->numbers));
     }
     std::string cut;
     bool firstLine = true;
@@ -458,6 +458,8 @@ void GColumn::ReadCellLines(GFileIO& reader)
         ++row;
     };
     if (numbersReadAhead && !hasMarkedRows) {
+        // Nothing in the lines is left to read: only the end tag is.
+        reader.PassOverText(readAhead->textSize, readAhead->lineEnds);
         reader.ReadContentsInPieces([](std::string_view) {});
     } else {
         reader.ReadContentsInPieces([&](std::string_view piece) {

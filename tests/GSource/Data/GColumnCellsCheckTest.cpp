@@ -115,7 +115,7 @@ protected:
     }
 
     // The cells of a column that reads the element, with the numbers read ahead when given.
-    std::vector<GCell> ReadCells(const std::string& value, std::vector<double>* readAhead)
+    std::vector<GCell> ReadCells(const std::string& value, GFileIO::ReadAheadCells* readAhead)
     {
         DocumentTextReader text("<DataColumn><ColumnCells>" + value +
                                 "</ColumnCells></DataColumn>");
@@ -166,7 +166,7 @@ TEST_F(GColumnCellsCheckTest, NumbersReadAheadGiveTheCellsThatReadingTheLinesGiv
         GColumnCellsCheck check = CheckInPieces(value, random);
         if (!check.IsWhole())
             continue;
-        std::vector<double> numbers = check.TakeRowNumbers();
+        GFileIO::ReadAheadCells numbers = check.TakeReadAhead();
         withMarkedLines += value.find('Z') != std::string::npos ? 1 : 0;
         const std::vector<GCell> read = ReadCells(value, nullptr);
         const std::vector<GCell> readAhead = ReadCells(value, &numbers);
