@@ -339,7 +339,7 @@ bool GFileIO::SkipTextBeforeTag()
 void GFileIO::CountLines(std::string_view text)
 {
     // The lines passed count as GetChar counts them, so that damage is reported at its line.
-    m_nLine += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    m_nLine += static_cast<int>(CountLineFeeds(text));
 }
 
 std::streamoff GFileIO::GetStreamPosition() const

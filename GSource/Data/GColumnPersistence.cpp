@@ -457,10 +457,14 @@ void GColumn::ReadCellLines(GFileIO& reader)
         }
         ++row;
     };
-    if (numbersReadAhead && !hasMarkedRows) {
-        // Nothing in the lines is left to read: only the end tag is.
-        reader.PassOverText(readAhead->textSize, readAhead->lineEnds);
-        reader.ReadContentsInPieces([](std::string_view) {});
+    // With the value's text at hand, only the marked lines are read, where they stand.
+    const bool inPlace =
+        numbersReadAhead && (!hasMarkedRows || (!readAhead->text.empty() &&
+                                                readAhead->text.size() == readAhead->textSize));
+    if (inPlace && reader.PassOverText(readAhead->textSize, readAhead->lineEnds)) {
+        if (hasMarkedRows)
+            ReadMarkedRows(readAhead->text, firstRow);
+        reader.ReadContentsInPieces([](std::string_view) {});  // the end tag
     } else {
         reader.ReadContentsInPieces([&](std::string_view piece) {
             // Room for as many cells as the piece could hold lines, asked for once per piece;
@@ -495,6 +499,28 @@ void GColumn::ReadCellLines(GFileIO& reader)
         reader.ReportDamage();
     // Filled columns are computed again by their source once the document is in.
     PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);
+}
+
+void GColumn::ReadMarkedRows(std::string_view text, int firstRow)
+{
+    // The first line, right after the begin tag, is empty and holds no row.
+    std::size_t at = text.starts_with("\r\n") ? 2 : text.starts_with('\n') ? 1 : 0;
+    int row = firstRow;
+    const auto isMarked = [this](int r) { return std::isnan(m_Cells.Value(r)); };
+    for (;;) {
+        int marked = row;
+        while (marked < GetCellCount() && !isMarked(marked))
+            ++marked;
+        if (marked >= GetCellCount() || at >= text.size())
+            return;
+        at = FindAfterLineFeeds(text, at, static_cast<std::size_t>(marked - row));
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        if (const std::optional<GCell> cell =
+                ReadMarkedLine(WithoutCarriageReturn(text.substr(at, lineEnd - at))))
+            m_Cells.Set(marked, *cell);
+        at = lineEnd + 1;
+        row = marked + 1;
+    }
 }
 
 bool GColumn::ReadCellLine(std::string_view line)

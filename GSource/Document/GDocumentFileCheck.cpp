@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GColumnCellsCheck.h"
@@ -31,16 +32,19 @@ void TakeCells(GFileIO& reader, CheckedCells& cells)
     const bool damagedBefore = reader.IsDamaged();
     const std::streamoff start = reader.GetStreamPosition();
     GColumnCellsCheck check;
+    std::string_view inPlace;
     if (start >= 0 && static_cast<std::size_t>(start) < cells.text.size()) {
         const std::string_view rest = cells.text.substr(static_cast<std::size_t>(start));
         const std::string_view value = rest.substr(0, rest.find('<'));
-        const auto lines = static_cast<std::size_t>(std::count(value.begin(), value.end(), '\n'));
+        const std::size_t lines = CountLineFeeds(value);
         // At most one row a line. The room asked for stays within the value's own size,
         // whatever the value holds; rows of fewer than eight characters may need more, which
         // then grows as usual.
         check.Reserve(std::min(lines, value.size() / sizeof(double)));
-        if (reader.PassOverText(value.size(), static_cast<int>(lines)))
+        if (reader.PassOverText(value.size(), static_cast<int>(lines))) {
             check.Take(value);
+            inPlace = value;
+        }
     }
     reader.ReadContentsInPieces([&check](std::string_view piece) { check.Take(piece); });
     check.Finish();
@@ -50,8 +54,12 @@ void TakeCells(GFileIO& reader, CheckedCells& cells)
     if (start < 0 || !check.IsWhole())
         return;
     cells.whole.insert(start);
-    if (GFileIO::ReadAheadCells read = check.TakeReadAhead(); !read.numbers.empty())
-        cells.numbers.insert_or_assign(start, std::move(read));
+    GFileIO::ReadAheadCells read = check.TakeReadAhead();
+    if (read.numbers.empty())
+        return;
+    if (read.textSize == inPlace.size())
+        read.text = inPlace;
+    cells.numbers.insert_or_assign(start, std::move(read));
 }
 
 // Walks the elements of the Document element whose begin tag was just read, up to its end
