@@ -339,7 +339,7 @@ bool GFileIO::SkipTextBeforeTag()
 void GFileIO::CountLines(std::string_view text)
 {
     // The lines passed count as GetChar counts them, so that damage is reported at its line.
-    m_nLine += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    m_nLine += static_cast<int>(CountLineFeeds(text));
 }
 
 std::streamoff GFileIO::GetStreamPosition() const
@@ -350,16 +350,33 @@ std::streamoff GFileIO::GetStreamPosition() const
     return buffer->pubseekoff(0, std::ios::cur, std::ios::in);
 }
 
-std::optional<std::vector<double>> GFileIO::TakeReadAheadNumbers()
+std::optional<GFileIO::ReadAheadCells> GFileIO::TakeReadAheadCells()
 {
     if (m_pReadAheadNumbers == nullptr || m_pReadAheadNumbers->empty() || m_bStopped)
         return std::nullopt;
     const auto found = m_pReadAheadNumbers->find(GetStreamPosition());
     if (found == m_pReadAheadNumbers->end())
         return std::nullopt;
-    std::vector<double> numbers = std::move(found->second);
+    ReadAheadCells cells = std::move(found->second);
     m_pReadAheadNumbers->erase(found);
-    return numbers;
+    return cells;
+}
+
+bool GFileIO::PassOverText(std::size_t bytes, int lineEnds)
+{
+    if (m_pStream == nullptr || m_bStopped)
+        return false;
+    std::streambuf* buffer = m_pStream->rdbuf();
+    const std::streamoff from = GetStreamPosition();
+    const auto offset = static_cast<std::streamoff>(bytes);
+    if (buffer == nullptr || from < 0)
+        return false;
+    if (buffer->pubseekoff(offset, std::ios::cur, std::ios::in) != from + offset) {
+        buffer->pubseekpos(from, std::ios::in);
+        return false;
+    }
+    m_nLine += lineEnds;
+    return true;
 }
 
 std::string GFileIO::ReadTextContents()

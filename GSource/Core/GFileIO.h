@@ -101,13 +101,27 @@ public:
     // Where the reader stands in its stream, counted in bytes from its start; -1 when that is
     // not known.
     std::streamoff GetStreamPosition() const;
-    // The numbers of cell values that a look through the same stream converted before this
-    // reader reads it, by the stream position where each value begins; each is handed out once.
-    using ReadAheadNumbers = std::unordered_map<std::streamoff, std::vector<double>>;
+    // A cell value that a look through the same stream converted before this reader reads it:
+    // one number per row, and the size of the value's text before its end tag, in bytes as the
+    // stream holds them, with the count of line ends in it (for PassOverText). `text`, when it
+    // is not empty, is that text itself where the stream's owner holds it, for the rows that
+    // were not converted.
+    struct ReadAheadCells {
+        std::vector<double> numbers;
+        std::size_t textSize = 0;
+        int lineEnds = 0;
+        std::string_view text;
+    };
+    // The values read ahead, by the stream position where each begins; each is handed out once.
+    using ReadAheadNumbers = std::unordered_map<std::streamoff, ReadAheadCells>;
     void SetReadAheadNumbers(ReadAheadNumbers* numbers) { m_pReadAheadNumbers = numbers; }
-    // The numbers read ahead for the value that begins where the reader stands, moved out;
-    // none when there are none.
-    std::optional<std::vector<double>> TakeReadAheadNumbers();
+    // The value read ahead that begins where the reader stands, moved out; none when there is
+    // none.
+    std::optional<ReadAheadCells> TakeReadAheadCells();
+    // Passes over the next `bytes` characters of the stream, which hold `lineEnds` line ends
+    // and no "<" (a value already looked through), without reading them one by one; false
+    // (nothing passed over) when the stream cannot move ahead that far.
+    bool PassOverText(std::size_t bytes, int lineEnds);
 
 private:
     // The next character with CR LF read as LF; EOF at the end of the stream.

@@ -292,7 +292,44 @@ std::uint64_t ZeroBytes(std::uint64_t word)
     return ~(((word & low7) + low7) | word | low7);
 }
 
+// 0x80 in each byte of the word that is "\n".
+std::uint64_t LineFeedBytes(std::uint64_t word) { return ZeroBytes(word ^ ('\n' * kEachByte)); }
+
+std::uint64_t WordAt(std::string_view text, std::size_t at)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+}
+
 }  // namespace
+
+std::size_t CountLineFeeds(std::string_view text)
+{
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t))
+        count += static_cast<std::size_t>(std::popcount(LineFeedBytes(WordAt(text, at))));
+    for (; at < text.size(); ++at)
+        count += text[at] == '\n' ? 1 : 0;
+    return count;
+}
+
+std::size_t FindAfterLineFeeds(std::string_view text, std::size_t at, std::size_t count)
+{
+    // Whole words while the line feeds in them are not more than those still to pass.
+    while (count > 0 && at + sizeof(std::uint64_t) <= text.size()) {
+        const auto inWord =
+            static_cast<std::size_t>(std::popcount(LineFeedBytes(WordAt(text, at))));
+        if (inWord >= count)
+            break;
+        count -= inWord;
+        at += sizeof(std::uint64_t);
+    }
+    for (; count > 0 && at < text.size(); ++at)
+        count -= text[at] == '\n' ? 1 : 0;
+    return std::min(at, text.size());
+}
 
 std::size_t CountLineEndBytes(std::string_view text)
 {

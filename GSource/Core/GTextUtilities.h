@@ -43,6 +43,11 @@ std::string NormalizeLineEndings(std::string text);
 
 // How many bytes of the text are "\r" or "\n", counted eight bytes at a time.
 std::size_t CountLineEndBytes(std::string_view text);
+// How many bytes of the text are "\n", counted eight bytes at a time.
+std::size_t CountLineFeeds(std::string_view text);
+// Where the text goes on after `count` more "\n" from `at`; the text's size when it holds
+// fewer. Eight bytes at a time, so that many short lines are passed over quickly.
+std::size_t FindAfterLineFeeds(std::string_view text, std::size_t at, std::size_t count);
 
 // Reads up to the next LF; on success every CR and LF left in the line is removed. The last
 // line of a stream that ends without LF still reads; at the end of the stream the answer is

@@ -14,6 +14,7 @@ void GColumnCellsCheck::Reserve(std::size_t rows)
 
 void GColumnCellsCheck::Take(std::string_view piece)
 {
+    m_nBytes += piece.size();
     if (!m_bWhole)
         return;
     // A tag inside the value (the reader hands over its text too) is no cell line, and the
@@ -37,8 +38,14 @@ void GColumnCellsCheck::Take(std::string_view piece)
             TakeLine(m_Cut);
             m_Cut.clear();
         }
+        ++m_nLineEnds;
         at = lineEnd + 1;
     }
+}
+
+GFileIO::ReadAheadCells GColumnCellsCheck::TakeReadAhead()
+{
+    return GFileIO::ReadAheadCells{std::move(m_Numbers), m_nBytes, m_nLineEnds};
 }
 
 void GColumnCellsCheck::Finish()

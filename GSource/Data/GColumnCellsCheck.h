@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "GSource/Core/GFileIO.h"
+
 class GColumnCellsCheck {
 public:
     // Room for the numbers of as many rows, asked for before the first piece when the value's
@@ -22,8 +24,10 @@ public:
     // FindDamagedCellLine finds none), and no tag.
     bool IsWhole() const { return m_bWhole; }
     // For a whole value, one number per row, moved out: the number of a bare line (always
-    // finite), NaN for a marked line, whose cell the reader makes from the line itself.
-    std::vector<double> TakeRowNumbers() { return std::move(m_Numbers); }
+    // finite), NaN for a marked line, whose cell the reader makes from the line itself; with
+    // the size of the value's text and its line ends, for the reader that reads the value next
+    // (GFileIO::SetReadAheadNumbers).
+    GFileIO::ReadAheadCells TakeReadAhead();
 
 private:
     void TakeLine(std::string_view line);
@@ -32,6 +36,8 @@ private:
     // A line cut by the end of a piece, waiting for the rest.
     std::string m_Cut;
     std::vector<double> m_Numbers;
+    std::size_t m_nBytes = 0;
+    int m_nLineEnds = 0;
     bool m_bFirstLine = true;
     bool m_bWhole = true;
 };

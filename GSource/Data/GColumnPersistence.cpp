@@ -429,14 +429,14 @@ void GColumn::ReadCellLines(GFileIO& reader)
     // damage and keeps its row as an empty cell, so that no row below it moves.
     // The look through a file before it is read may have converted the rows' numbers already
     // (NaN for a marked line): then only the marked lines are read here.
-    std::optional<std::vector<double>> readAhead = reader.TakeReadAheadNumbers();
+    std::optional<GFileIO::ReadAheadCells> readAhead = reader.TakeReadAheadCells();
     const bool numbersReadAhead = readAhead.has_value();
     const int firstRow = GetCellCount();
     bool hasMarkedRows = false;
     if (numbersReadAhead) {
-        hasMarkedRows = std::any_of(readAhead->begin(), readAhead->end(),
+        hasMarkedRows = std::any_of(readAhead->numbers.begin(), readAhead->numbers.end(),
                                     [](double number) { return std::isnan(number); });
-        m_Cells.AdoptValidNumbers(std::move(*readAhead));
+        m_Cells.AdoptValidNumbers(std::move(readAhead->numbers));
     }
     std::string cut;
     bool firstLine = true;
@@ -457,8 +457,14 @@ void GColumn::ReadCellLines(GFileIO& reader)
         }
         ++row;
     };
-    if (numbersReadAhead && !hasMarkedRows) {
-        reader.ReadContentsInPieces([](std::string_view) {});
+    // With the value's text at hand, only the marked lines are read, where they stand.
+    const bool inPlace =
+        numbersReadAhead && (!hasMarkedRows || (!readAhead->text.empty() &&
+                                                readAhead->text.size() == readAhead->textSize));
+    if (inPlace && reader.PassOverText(readAhead->textSize, readAhead->lineEnds)) {
+        if (hasMarkedRows)
+            ReadMarkedRows(readAhead->text, firstRow);
+        reader.ReadContentsInPieces([](std::string_view) {});  // the end tag
     } else {
         reader.ReadContentsInPieces([&](std::string_view piece) {
             // Room for as many cells as the piece could hold lines, asked for once per piece;
@@ -493,6 +499,28 @@ void GColumn::ReadCellLines(GFileIO& reader)
         reader.ReportDamage();
     // Filled columns are computed again by their source once the document is in.
     PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);
+}
+
+void GColumn::ReadMarkedRows(std::string_view text, int firstRow)
+{
+    // The first line, right after the begin tag, is empty and holds no row.
+    std::size_t at = text.starts_with("\r\n") ? 2 : text.starts_with('\n') ? 1 : 0;
+    int row = firstRow;
+    const auto isMarked = [this](int r) { return std::isnan(m_Cells.Value(r)); };
+    for (;;) {
+        int marked = row;
+        while (marked < GetCellCount() && !isMarked(marked))
+            ++marked;
+        if (marked >= GetCellCount() || at >= text.size())
+            return;
+        at = FindAfterLineFeeds(text, at, static_cast<std::size_t>(marked - row));
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        if (const std::optional<GCell> cell =
+                ReadMarkedLine(WithoutCarriageReturn(text.substr(at, lineEnd - at))))
+            m_Cells.Set(marked, *cell);
+        at = lineEnd + 1;
+        row = marked + 1;
+    }
 }
 
 bool GColumn::ReadCellLine(std::string_view line)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GColumnCellsCheck.h"
@@ -15,29 +16,35 @@
 namespace {
 
 // The cell values the walk looked through whole, by the stream position where each begins,
-// and their rows' numbers (GColumnCellsCheck::TakeRowNumbers).
+// and their rows' numbers (GColumnCellsCheck::TakeReadAhead).
 struct CheckedCells {
     std::string_view text;  // all of the stream's text
     std::unordered_set<std::streamoff> whole;
     GFileIO::ReadAheadNumbers& numbers;
 };
 
-// Reads the value of the ColumnCells element whose begin tag was just read, looking through
-// its lines as they come, so that the value is never held whole.
+// Reads the value of the ColumnCells element whose begin tag was just read. Its text up to the
+// first "<" (all of it, unless it is damaged) is looked through where it stands in the stream's
+// text and passed over; the rest comes from the reader piece by piece, as a damaged value's does.
 void TakeCells(GFileIO& reader, CheckedCells& cells)
 {
     const int line = reader.GetLine();
     const bool damagedBefore = reader.IsDamaged();
     const std::streamoff start = reader.GetStreamPosition();
     GColumnCellsCheck check;
-    // A value holds no "<" before its end tag, and at most one row a line. The room asked for
-    // stays within the value's own size, whatever the value holds; rows of fewer than eight
-    // characters may need more, which then grows as usual.
+    std::string_view inPlace;
     if (start >= 0 && static_cast<std::size_t>(start) < cells.text.size()) {
         const std::string_view rest = cells.text.substr(static_cast<std::size_t>(start));
         const std::string_view value = rest.substr(0, rest.find('<'));
-        const auto lines = static_cast<std::size_t>(std::count(value.begin(), value.end(), '\n'));
+        const std::size_t lines = CountLineFeeds(value);
+        // At most one row a line. The room asked for stays within the value's own size,
+        // whatever the value holds; rows of fewer than eight characters may need more, which
+        // then grows as usual.
         check.Reserve(std::min(lines, value.size() / sizeof(double)));
+        if (reader.PassOverText(value.size(), static_cast<int>(lines))) {
+            check.Take(value);
+            inPlace = value;
+        }
     }
     reader.ReadContentsInPieces([&check](std::string_view piece) { check.Take(piece); });
     check.Finish();
@@ -47,8 +54,12 @@ void TakeCells(GFileIO& reader, CheckedCells& cells)
     if (start < 0 || !check.IsWhole())
         return;
     cells.whole.insert(start);
-    if (std::vector<double> numbers = check.TakeRowNumbers(); !numbers.empty())
-        cells.numbers.insert_or_assign(start, std::move(numbers));
+    GFileIO::ReadAheadCells read = check.TakeReadAhead();
+    if (read.numbers.empty())
+        return;
+    if (read.textSize == inPlace.size())
+        read.text = inPlace;
+    cells.numbers.insert_or_assign(start, std::move(read));
 }
 
 // Walks the elements of the Document element whose begin tag was just read, up to its end

@@ -1,12 +1,39 @@
 #include "GSource/Document/GOpenRollback.h"
 
 #include <new>
+#include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
+
+namespace {
+
+// A snapshot copy of the object, going with its last handle as an undo record's does.
+GUndoObject SnapshotOf(GStdUndoObject* object)
+{
+    GUndoObject snapshot = object->MakeUndoRecord(GUndoObject::kSnapshot);
+    snapshot.SetDeleter(object->GetUndoDataDeleter());
+    return snapshot;
+}
+
+// The object and everything under it broadcast nothing from now on, their deletion included.
+void Silence(GStdObject* object)
+{
+    object->SetBroadcastingCounter(-1);
+    for (GStdObject* child : object->GetChildren()) {
+        if (child != nullptr)
+            Silence(child);
+    }
+}
+
+}  // namespace
+
+GOpenRollback::~GOpenRollback() { DeleteDataSets(); }
 
 bool GOpenRollback::Take(GDocument* document)
 {
@@ -16,20 +43,29 @@ bool GOpenRollback::Take(GDocument* document)
         return true;
     m_bDirty = document->IsDirty();
     m_UserFileName = document->GetUserFileName();
+    GDataWorld* world = brain->GetDataWorld();
+    GSourceServer* server = brain->GetSourceServer();
     try {
-        // The managers first: the pages refer to their data when they come back.
-        for (GStdUndoObject* object : {static_cast<GStdUndoObject*>(brain->GetDataWorld()),
-                                       static_cast<GStdUndoObject*>(brain->GetSourceServer()),
-                                       static_cast<GStdUndoObject*>(document)}) {
-            if (object == nullptr)
-                continue;
-            GUndoObject snapshot = object->MakeUndoRecord(GUndoObject::kSnapshot);
-            // The copy goes with the last handle, as an undo record's does.
-            snapshot.SetDeleter(object->GetUndoDataDeleter());
-            m_Kept.push_back({object, snapshot});
+        // The pages and sources are copied while the data they refer to is in its place.
+        std::vector<Kept> copies;
+        for (GStdUndoObject* object :
+             {static_cast<GStdUndoObject*>(server), static_cast<GStdUndoObject*>(document)}) {
+            if (object != nullptr)
+                copies.push_back({object, SnapshotOf(object)});
         }
+        // The managers come back first: the pages refer to their data when they come back.
+        m_Kept.reserve(copies.size() + 1);
+        if (world != nullptr) {
+            m_pDataWorld = world;
+            m_DataSets.swap(*world->GetChildList());
+            world->SetChildList(GStdObjectList());
+            m_Kept.push_back({world, SnapshotOf(world)});
+        }
+        for (Kept& copy : copies)
+            m_Kept.push_back(std::move(copy));
     } catch (const std::bad_alloc&) {
         m_Kept.clear();
+        PutBackDataSets();
         return false;
     }
     return true;
@@ -46,17 +82,49 @@ void GOpenRollback::Restore(GDocument* document)
     brain->GetSourceServer()->DeleteAllSources();
     brain->GetMathEngine()->DeleteAllFunctions();
     try {
-        for (Kept& kept : m_Kept)
+        for (Kept& kept : m_Kept) {
             kept.object->RestoreUndoRecord(kept.snapshot);
+            if (kept.object == m_pDataWorld)
+                PutBackDataSets();
+        }
         document->SetUserFileName(m_UserFileName);
         document->SetDirty(m_bDirty);
     } catch (const std::bad_alloc&) {
         document->DeleteAllChildren();
         brain->GetDataWorld()->DeleteAllData();
         brain->GetSourceServer()->DeleteAllSources();
+        DeleteDataSets();
         document->CreateFirstPage();
     }
     m_Kept.clear();
 }
 
-void GOpenRollback::Drop() { m_Kept.clear(); }
+void GOpenRollback::Drop()
+{
+    m_Kept.clear();
+    DeleteDataSets();
+}
+
+void GOpenRollback::PutBackDataSets()
+{
+    if (m_pDataWorld == nullptr || m_DataSets.empty())
+        return;
+    GStdObjectList children = std::move(*m_pDataWorld->GetChildList());
+    children.splice(children.end(), m_DataSets);
+    m_pDataWorld->SetChildList(std::move(children));
+    // The data browser shows them again.
+    SendMessageToBrain(GDataMsg::kDataBrowserPreserveStateUpdate, nullptr);
+}
+
+void GOpenRollback::DeleteDataSets()
+{
+    // In the order the data world deletes its children, and without a word: the objects of
+    // the file read since may carry the same identifiers, and would take the news of a
+    // deletion for their own.
+    while (!m_DataSets.empty()) {
+        GStdObject* set = m_DataSets.front();
+        m_DataSets.pop_front();
+        Silence(set);
+        delete set;
+    }
+}

@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the document reader as Open does: the bytes as a whole file read
 // through the brain when they hold a Document element, else inside one, into a document whose
 // pages, data and sources were cleared. Whatever the bytes, reading must end cleanly and what
-// was read must write. For a sample of the inputs, a text that Open would open (its look
-// through finds it whole) must write a document that reads back to the same text (the time of
-// saving aside); Open refuses a damaged one, so nobody can save it again.
+// was read must write. A text that Open would open (its look through finds it whole) is read
+// with the cell numbers the look through converted, as Open reads it. For a sample of those
+// inputs, reading without the converted numbers must write the same, and what was written must
+// read back to the same text (the time of saving aside); Open refuses a damaged one, so nobody
+// can save it again.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
@@ -37,13 +39,6 @@ std::string WithoutSavingTime(std::string text)
     return text;
 }
 
-// Whether Open's look through the text finds a whole document, which it then reads.
-bool OpenWouldRead(const std::string& text)
-{
-    std::istringstream in(text);
-    return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
-}
-
 // One program state for every run: building one takes longer than reading most inputs. Each
 // read empties it first, as Open does.
 GApplicationBrain& Brain()
@@ -52,12 +47,12 @@ GApplicationBrain& Brain()
     return *brain;
 }
 
-// Reads the text into the emptied program state as Open does and answers what the document
-// writes.
-std::string ReadAndWrite(const std::string& text)
+// Reads the text into the emptied program state as Open does, with the cell numbers its look
+// through converted when given, and answers what the document writes.
+std::string ReadAndWrite(const std::string& text, GFileIO::ReadAheadNumbers* cellNumbers)
 {
     GApplicationBrain& brain = Brain();
-    ReadDocumentAsOpenDoes(brain, text);
+    ReadDocumentAsOpenDoes(brain, text, cellNumbers);
     GDocument* document = brain.GetDocument();
     if (document->GetNumChildren() == 0)
         return std::string();  // no page: not a document
@@ -77,10 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = bytes.find("<Document>") != std::string::npos
                                  ? bytes
                                  : "<Document>\n" + bytes + "\n</Document>\n";
-    const std::string once = ReadAndWrite(text);
-    if (once.empty() || !OpenWouldRead(text) || !ChecksReadingAgain(bytes))
+    // A text that Open's look through finds whole is read with the numbers it converted, as
+    // Open reads it; what that writes is read again without them.
+    std::istringstream in(text);
+    GDocumentFileCheck check = GDocumentFileCheck::Of(in);
+    const bool whole = check.kind == GDocumentFileCheck::Kind::kWhole;
+    const std::string once = ReadAndWrite(text, whole ? &check.cellNumbers : nullptr);
+    if (once.empty() || !whole || !ChecksReadingAgain(bytes))
         return 0;
-    const std::string twice = ReadAndWrite(once);
+    // The numbers converted ahead give what reading the lines gives.
+    Require(WithoutSavingTime(ReadAndWrite(text, nullptr)) == WithoutSavingTime(once));
+    const std::string twice = ReadAndWrite(once, nullptr);
     Require(WithoutSavingTime(once) == WithoutSavingTime(twice));
     return 0;
 }

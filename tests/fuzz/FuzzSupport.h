@@ -150,7 +150,8 @@ inline void EmptyDataAndHistory(GApplicationBrain& brain)
 
 // Reads the text into the brain's emptied document (no pages, data or sources) as Open does,
 // and delivers what the reading posted.
-inline void ReadDocumentAsOpenDoes(GApplicationBrain& brain, const std::string& text)
+inline void ReadDocumentAsOpenDoes(GApplicationBrain& brain, const std::string& text,
+                                   GFileIO::ReadAheadNumbers* cellNumbers = nullptr)
 {
     SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
     brain.GetDocument()->DeleteAllChildren();
@@ -158,6 +159,7 @@ inline void ReadDocumentAsOpenDoes(GApplicationBrain& brain, const std::string& 
     EmptyDataAndHistory(brain);
     std::istringstream in(text);
     GFileIO reader(&in);
+    reader.SetReadAheadNumbers(cellNumbers);
     brain.ReadFromXMBL(reader);
     GStdObject::ApplyIDRemapping();
     DeliverQueuedMessages();

@@ -149,3 +149,26 @@ TEST(CountLineEndBytes, CountsAsAByteByByteLookWouldAtEveryLengthAndAlignment)
         ASSERT_EQ(CountLineEndBytes(part), static_cast<std::size_t>(expected));
     }
 }
+
+TEST(CountLineFeeds, CountsAndPassesLineFeedsAsAByteByByteLookWouldAtEveryLengthAndAlignment)
+{
+    std::mt19937 random(1214);
+    const std::string bytes = std::string("\n\n\r\x0b\x8a\xff\x80 a0", 10) + std::string(1, '\0');
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        const int length = static_cast<int>(random() % 80);
+        for (int k = 0; k < length; ++k)
+            text += bytes[random() % bytes.size()];
+        const std::size_t from = text.empty() ? 0 : random() % (text.size() + 1);
+        const std::string_view part = std::string_view(text).substr(from);
+        ASSERT_EQ(CountLineFeeds(part),
+                  static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')));
+        // Past `count` line feeds from `at`: after the count-th one, or the end.
+        const std::size_t at = random() % (text.size() + 1);
+        const std::size_t count = random() % 12;
+        std::size_t expected = at;
+        for (std::size_t left = count; left > 0 && expected < text.size(); ++expected)
+            left -= text[expected] == '\n' ? 1 : 0;
+        ASSERT_EQ(FindAfterLineFeeds(text, at, count), expected) << at << " " << count;
+    }
+}

@@ -115,7 +115,7 @@ protected:
     }
 
     // The cells of a column that reads the element, with the numbers read ahead when given.
-    std::vector<GCell> ReadCells(const std::string& value, std::vector<double>* readAhead)
+    std::vector<GCell> ReadCells(const std::string& value, GFileIO::ReadAheadCells* readAhead)
     {
         DocumentTextReader text("<DataColumn><ColumnCells>" + value +
                                 "</ColumnCells></DataColumn>");
@@ -166,18 +166,23 @@ TEST_F(GColumnCellsCheckTest, NumbersReadAheadGiveTheCellsThatReadingTheLinesGiv
         GColumnCellsCheck check = CheckInPieces(value, random);
         if (!check.IsWhole())
             continue;
-        std::vector<double> numbers = check.TakeRowNumbers();
+        GFileIO::ReadAheadCells numbers = check.TakeReadAhead();
         withMarkedLines += value.find('Z') != std::string::npos ? 1 : 0;
         const std::vector<GCell> read = ReadCells(value, nullptr);
-        const std::vector<GCell> readAhead = ReadCells(value, &numbers);
-        ASSERT_EQ(readAhead.size(), read.size()) << "value: " << value;
-        for (std::size_t row = 0; row < read.size(); ++row) {
-            EXPECT_EQ(readAhead[row].GetStatus(), read[row].GetStatus());
-            EXPECT_EQ(readAhead[row].GetKind(), read[row].GetKind());
-            EXPECT_EQ(readAhead[row].GetText(), read[row].GetText());
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(readAhead[row].GetValue()),
-                      std::bit_cast<std::uint64_t>(read[row].GetValue()))
-                << "row " << row << " of value: " << value;
+        // The marked rows read from the stream, and from the value's text where it stands.
+        GFileIO::ReadAheadCells withText = numbers;
+        withText.text = value;
+        for (GFileIO::ReadAheadCells* ahead : {&numbers, &withText}) {
+            const std::vector<GCell> readAhead = ReadCells(value, ahead);
+            ASSERT_EQ(readAhead.size(), read.size()) << "value: " << value;
+            for (std::size_t row = 0; row < read.size(); ++row) {
+                EXPECT_EQ(readAhead[row].GetStatus(), read[row].GetStatus());
+                EXPECT_EQ(readAhead[row].GetKind(), read[row].GetKind());
+                EXPECT_EQ(readAhead[row].GetText(), read[row].GetText());
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(readAhead[row].GetValue()),
+                          std::bit_cast<std::uint64_t>(read[row].GetValue()))
+                    << "row " << row << " of value: " << value;
+            }
         }
         ++compared;
     }

@@ -590,6 +590,20 @@ protected:
         EXPECT_TRUE(Document()->IsDirty());
         EXPECT_EQ(Document()->GetUserFileName(), "kept.qz3");
     }
+    // The document as a save writes it, without the time of writing and the page's size: a
+    // page in screen view that comes back is fitted to the window, which has no size here.
+    static std::string Written()
+    {
+        std::ostringstream out;
+        SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out);
+        std::string text = out.str();
+        for (const char* changing : {"<ModifiedDateTime>", "<PageBounds>"}) {
+            const std::size_t at = text.find(changing);
+            if (at != std::string::npos)
+                text.erase(at, text.find('\n', at) - at);
+        }
+        return text;
+    }
 
     DataWorldBuilder m_Build;
 };
@@ -726,6 +740,7 @@ TEST_F(GDocumentOpenDamagedTest, RunningOutOfMemoryWhileOpeningKeepsTheDocumentO
     ASSERT_NE(title, std::string::npos);
     WriteFile("other.qz3", saved.replace(title, 4, "Read"));
     other.World()->DeleteChild(other.World()->GetChildren().back()->GetID());
+    const std::string before = Written();
 
     // Every memory test of the open fails in turn, until the open gets through them all.
     OutOfMemoryInjector memory;
@@ -748,6 +763,8 @@ TEST_F(GDocumentOpenDamagedTest, RunningOutOfMemoryWhileOpeningKeepsTheDocumentO
             << failing;
         EXPECT_TRUE(Brain()->HasLowMemoryBuffer());
         ExpectKept();
+        // Every object, setting and cell as it was.
+        EXPECT_EQ(Written(), before) << failing;
         ++failures;
     }
     EXPECT_GT(failures, 3);
