@@ -45,7 +45,7 @@ void GColumnCellsCheck::Take(std::string_view piece)
 
 GFileIO::ReadAheadCells GColumnCellsCheck::TakeReadAhead()
 {
-    return GFileIO::ReadAheadCells{std::move(m_Numbers), m_nBytes, m_nLineEnds};
+    return GFileIO::ReadAheadCells{std::move(m_Numbers), m_nBytes, m_nLineEnds, {}};
 }
 
 void GColumnCellsCheck::Finish()
