@@ -153,14 +153,20 @@ void GCellTexts::MarkErased(std::size_t block, std::size_t index)
     // Dropping the erased texts once they are most of the blocks keeps erasing linear.
     if (2 * m_nErased <= m_nInOrder)
         return;
+    RebuildInOrder([](int32_t row) { return row; });
+}
+
+template <typename NewRow>
+void GCellTexts::RebuildInOrder(NewRow newRow)
+{
     std::vector<Block> blocks;
     blocks.swap(m_Blocks);
     m_nInOrder = 0;
     m_nErased = 0;
     for (const Block& old : blocks) {
         for (std::size_t i = 0; i < old.Count(); ++i) {
-            if (old.IsLive(i))
-                AppendInOrder(old.Row(i), old.Text(i));
+            if (old.IsLive(i) && newRow(old.Row(i)) >= 0)
+                AppendInOrder(newRow(old.Row(i)), old.Text(i));
         }
     }
 }
@@ -181,16 +187,7 @@ void GCellTexts::EraseRows(int32_t first, int32_t last)
     const auto moved = [&](int32_t row) { return row > last ? row - removed : row; };
     const auto gone = [&](int32_t row) { return row >= first && row <= last; };
     // The blocks keep their order: rows after the removed ones move up together.
-    std::vector<Block> blocks;
-    blocks.swap(m_Blocks);
-    m_nInOrder = 0;
-    m_nErased = 0;
-    for (const Block& old : blocks) {
-        for (std::size_t i = 0; i < old.Count(); ++i) {
-            if (old.IsLive(i) && !gone(old.Row(i)))
-                AppendInOrder(moved(old.Row(i)), old.Text(i));
-        }
-    }
+    RebuildInOrder([&](int32_t row) { return gone(row) ? -1 : moved(row); });
     if (m_OutOfOrder.empty())
         return;
     std::unordered_map<int32_t, std::string> kept;

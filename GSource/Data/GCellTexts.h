@@ -112,6 +112,10 @@ private:
     // Appends a text for a row after every in-order one; false when it does not fit a block.
     bool AppendInOrder(int32_t row, std::string_view text);
     void MarkErased(std::size_t block, std::size_t index);
+    // Writes the live texts of the blocks anew, each at `newRow(row)`, leaving out those it
+    // answers -1 for; drops what was erased.
+    template <typename NewRow>
+    void RebuildInOrder(NewRow newRow);
     // The kept texts from unordered (row, text) pairs, each row once.
     void Rebuild(std::vector<std::pair<int32_t, std::string>>&& texts);
 
