@@ -6,6 +6,14 @@
 
 #include <fstream>
 
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GStdObject.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Sources/GSourceServer.h"
+
 std::string WriteDocumentText(const std::function<void(std::ostream&)>& write)
 {
     GFileIO resetDepth;
@@ -48,4 +56,25 @@ std::string WithValue(const std::string& text, const std::string& anchor, const 
     std::string changed = text;
     changed.replace(at + begin.size(), end - at - begin.size(), value);
     return changed;
+}
+
+std::string ReadIntoEmptiedProgramAndWrite(GApplicationBrain* brain, const std::string& text)
+{
+    GDocument* document = brain->GetDocument();
+    document->DeleteAllChildren();
+    document->SetCustomCurveFits({});
+    brain->GetDataWorld()->DeleteAllData();
+    brain->GetSourceServer()->DeleteAllSources();
+    brain->GetMathEngine()->DeleteAllFunctions();
+    GStdObject::ClearIDRemapping();
+    std::istringstream in(text);
+    GFileIO reader(&in);
+    brain->ReadFromXMBL(reader);
+    GStdObject::ApplyIDRemapping();
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    GFileIO resetDepth;
+    std::ostringstream out;
+    document->WriteToXMBL(out);
+    return out.str();
 }

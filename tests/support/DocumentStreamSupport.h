@@ -20,6 +20,13 @@ std::string WithCrLf(const std::string& text);
 std::string WithValue(const std::string& text, const std::string& anchor, const std::string& tag,
                       const std::string& value, int* line);
 
+class GApplicationBrain;
+
+// Reads the text as the document's elements into the program state emptied as Open empties it
+// (pages, custom fits, data, sources, functions), delivers what the reading posted, and answers
+// what the document then writes.
+std::string ReadIntoEmptiedProgramAndWrite(GApplicationBrain* brain, const std::string& text);
+
 // Every byte of the file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 

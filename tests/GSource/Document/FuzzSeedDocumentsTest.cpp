@@ -34,6 +34,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/PageObjects/GUIText.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FFTGraphFixture.h"
 
 namespace fs = std::filesystem;
@@ -105,22 +106,7 @@ bool OpensWhole(const std::string& text)
 // without the saving time, which changes at every save.
 std::string Reopened(GApplicationBrain* brain, const std::string& text)
 {
-    brain->GetDocument()->DeleteAllChildren();
-    brain->GetDocument()->SetCustomCurveFits({});
-    brain->GetDataWorld()->DeleteAllData();
-    brain->GetSourceServer()->DeleteAllSources();
-    brain->GetMathEngine()->DeleteAllFunctions();
-    GStdObject::ClearIDRemapping();
-    std::istringstream in(text);
-    GFileIO reader(&in);
-    brain->ReadFromXMBL(reader);
-    GStdObject::ApplyIDRemapping();
-    while (HasAsyncMessages())
-        DeliverNextAsyncMessage();
-    GFileIO resetDepth;
-    std::ostringstream out;
-    brain->GetDocument()->WriteToXMBL(out);
-    std::istringstream lines(out.str());
+    std::istringstream lines(ReadIntoEmptiedProgramAndWrite(brain, text));
     std::string kept;
     for (std::string line; std::getline(lines, line);)
         if (line.find("<ModifiedDateTime>") == std::string::npos)

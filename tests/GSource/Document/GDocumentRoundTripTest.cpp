@@ -98,25 +98,11 @@ TEST_F(GDocumentRoundTripTest, AHistogramKeepsItsBinAxisThroughSavingAndOpening)
 
 namespace {
 
-// Reads the text as the document's elements into the cleared program state, delivers what the
-// reading posted, and answers what the document then writes (without the saving time).
+// What the document writes after the text is read into the emptied program state (without the
+// lines that change).
 std::string ReadAndWriteDocument(GApplicationBrain* brain, const std::string& text)
 {
-    GDocument* document = brain->GetDocument();
-    document->DeleteAllChildren();
-    brain->GetDataWorld()->DeleteAllData();
-    brain->GetSourceServer()->DeleteAllSources();
-    GStdObject::ClearIDRemapping();
-    std::istringstream in(text);
-    GFileIO reader(&in);
-    brain->ReadFromXMBL(reader);
-    GStdObject::ApplyIDRemapping();
-    while (HasAsyncMessages())
-        DeliverNextAsyncMessage();
-    GFileIO resetDepth;
-    std::ostringstream out;
-    document->WriteToXMBL(out);
-    return WithoutChangingLines(out.str());
+    return WithoutChangingLines(ReadIntoEmptiedProgramAndWrite(brain, text));
 }
 
 }  // namespace
