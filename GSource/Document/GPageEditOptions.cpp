@@ -84,15 +84,82 @@ GUIObjectList FitBoxesOfKind(const GUIObjectList& boxes, bool linear)
     return kept;
 }
 
+// A command that edits the options of one kind's objects through the kind's routine. Sent
+// without an object, it edits the selected objects of its kind (narrowed where one kind has two
+// commands); a command that takes a given object edits that object alone when it names one.
+struct GOptionCommand {
+    int32_t message = 0;
+    GObjectType type = 0;
+    bool takesGivenObject = false;
+    GUIObjectList (*narrow)(const GUIObjectList&) = nullptr;
+    int32_t (*run)(GPage&, GUIObjectList) = nullptr;
+};
+
+// Every option command of the page's object kinds, one row each.
+constexpr GOptionCommand kOptionCommands[] = {
+    {GGraphMsg::kOnGraphCartesianOptions, GObjectTypeCode::kPageGraphCartesian, true, nullptr,
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditCartesianGraphOptions(std::move(objects));
+     }},
+    {GGraphMsg::kOnGraphHistogramOptions, GObjectTypeCode::kPageGraphHistogram, true, nullptr,
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditHistogramGraphOptions(std::move(objects));
+     }},
+    {GGraphMsg::kOnGraphFFTOptions, GObjectTypeCode::kPageGraphFFT, true, nullptr,
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditFFTGraphOptions(std::move(objects));
+     }},
+    {GPageMsg::kOvalOptions, GObjectTypeCode::kPageOval, false, nullptr,
+     [](GPage& page, GUIObjectList objects) { return page.EditOvalOptions(std::move(objects)); }},
+    {GPageMsg::kRectangleOptions, GObjectTypeCode::kPageRectangle, false, nullptr,
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditRectangleOptions(std::move(objects));
+     }},
+    {GPageMsg::kTableOptions, GObjectTypeCode::kPageTable, false, nullptr,
+     [](GPage& page, GUIObjectList objects) { return page.EditTableOptions(std::move(objects)); }},
+    {GPageMsg::kTextOptions, GObjectTypeCode::kPageText, true, nullptr,
+     [](GPage& page, GUIObjectList objects) { return page.EditTextOptions(std::move(objects)); }},
+    {GPageMsg::kHelperExamineOptions, GObjectTypeCode::kPageHelperPointsTangent, false, nullptr,
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditPointsTangentOptions(std::move(objects));
+     }},
+    {GPageMsg::kHelperLegendOptions, GObjectTypeCode::kPageHelperLegend, false, nullptr,
+     [](GPage& page, GUIObjectList objects) { return page.EditLegendOptions(std::move(objects)); }},
+    {GPageMsg::kHelperLinearFitOptions, GObjectTypeCode::kPageHelperDataCurveFit, false,
+     [](const GUIObjectList& boxes) { return FitBoxesOfKind(boxes, true); },
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditCurveFitOptions(std::move(objects), true);
+     }},
+    {GPageMsg::kHelperCurveFitOptions, GObjectTypeCode::kPageHelperDataCurveFit, false,
+     [](const GUIObjectList& boxes) { return FitBoxesOfKind(boxes, false); },
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditCurveFitOptions(std::move(objects), false);
+     }},
+    {GPageMsg::kHelperStatisticsOptions, GObjectTypeCode::kPageHelperDataStatistics, false, nullptr,
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditStatisticsOptions(std::move(objects));
+     }},
+    {GPageMsg::kHelperIntegralOptions, GObjectTypeCode::kPageHelperDataIntegral, false, nullptr,
+     [](GPage& page, GUIObjectList objects) {
+         return page.EditIntegralOptions(std::move(objects));
+     }},
+};
+
+const GOptionCommand* FindOptionCommand(int32_t message)
+{
+    const auto* found = std::find_if(
+        std::begin(kOptionCommands), std::end(kOptionCommands),
+        [message](const GOptionCommand& command) { return command.message == message; });
+    return found != std::end(kOptionCommands) ? found : nullptr;
+}
+
 }  // namespace
 
 bool GPage::IsOptionCommand(int32_t message)
 {
-    // Besides each kind's own: the axis options of a cartesian graph, and the linear fit's
-    // options (a fit box's other command).
-    return IsPageObjectOptionsCommand(message) || message == GGraphMsg::kOnGraphXAxisOptions ||
-           message == GGraphMsg::kOnGraphYAxisOptions ||
-           message == GPageMsg::kHelperLinearFitOptions;
+    // Besides each kind's own: the axis options of a cartesian graph.
+    return FindOptionCommand(message) != nullptr || message == GGraphMsg::kOnGraphXAxisOptions ||
+           message == GGraphMsg::kOnGraphYAxisOptions;
 }
 
 // The objects a command edits: the given object alone when the command names one, else the
@@ -101,44 +168,22 @@ bool GPage::IsOptionCommand(int32_t message)
 // reported as a fault of the routine.
 int32_t GPage::RouteOptionCommand(int32_t message, void* data)
 {
-    using namespace GObjectTypeCode;
     auto* given = static_cast<GUIObject*>(data);
-    const auto givenOr = [this, given](int32_t type) {
-        return given != nullptr ? GUIObjectList{given} : GetSelectedObjectsOfType(type);
-    };
-    GUIObjectList objects;
-    switch (message) {
-    case GGraphMsg::kOnGraphXAxisOptions: return EditXAxisOptions(given);
-    case GGraphMsg::kOnGraphYAxisOptions: return EditYAxisOptions(given);
-    case GGraphMsg::kOnGraphCartesianOptions: objects = givenOr(kPageGraphCartesian); break;
-    case GGraphMsg::kOnGraphHistogramOptions: objects = givenOr(kPageGraphHistogram); break;
-    case GGraphMsg::kOnGraphFFTOptions: objects = givenOr(kPageGraphFFT); break;
-    case GPageMsg::kOvalOptions: objects = GetSelectedObjectsOfType(kPageOval); break;
-    case GPageMsg::kRectangleOptions: objects = GetSelectedObjectsOfType(kPageRectangle); break;
-    case GPageMsg::kTableOptions: objects = GetSelectedObjectsOfType(kPageTable); break;
-    case GPageMsg::kTextOptions: objects = givenOr(kPageText); break;
-    case GPageMsg::kHelperExamineOptions:
-        objects = GetSelectedObjectsOfType(kPageHelperPointsTangent);
-        break;
-    case GPageMsg::kHelperLegendOptions:
-        objects = GetSelectedObjectsOfType(kPageHelperLegend);
-        break;
-    case GPageMsg::kHelperLinearFitOptions:
-    case GPageMsg::kHelperCurveFitOptions:
-        objects = FitBoxesOfKind(GetSelectedObjectsOfType(kPageHelperDataCurveFit),
-                                 message == GPageMsg::kHelperLinearFitOptions);
-        break;
-    case GPageMsg::kHelperStatisticsOptions:
-        objects = GetSelectedObjectsOfType(kPageHelperDataStatistics);
-        break;
-    case GPageMsg::kHelperIntegralOptions:
-        objects = GetSelectedObjectsOfType(kPageHelperDataIntegral);
-        break;
-    default: return 0;
-    }
+    if (message == GGraphMsg::kOnGraphXAxisOptions)
+        return EditXAxisOptions(given);
+    if (message == GGraphMsg::kOnGraphYAxisOptions)
+        return EditYAxisOptions(given);
+    const GOptionCommand* command = FindOptionCommand(message);
+    if (command == nullptr)
+        return 0;
+    GUIObjectList objects = given != nullptr && command->takesGivenObject
+                                ? GUIObjectList{given}
+                                : GetSelectedObjectsOfType(command->type);
+    if (command->narrow != nullptr)
+        objects = command->narrow(objects);
     if (objects.empty())
         return 0;
-    return RunOptionRoutine(message, std::move(objects));
+    return command->run(*this, std::move(objects));
 }
 
 namespace {
@@ -183,22 +228,8 @@ int32_t GPage::EditOptionsOfSelectionWith(GUIObject* object)
 
 int32_t GPage::RunOptionRoutine(int32_t message, GUIObjectList objects)
 {
-    switch (message) {
-    case GGraphMsg::kOnGraphCartesianOptions: return EditCartesianGraphOptions(std::move(objects));
-    case GGraphMsg::kOnGraphHistogramOptions: return EditHistogramGraphOptions(std::move(objects));
-    case GGraphMsg::kOnGraphFFTOptions: return EditFFTGraphOptions(std::move(objects));
-    case GPageMsg::kOvalOptions: return EditOvalOptions(std::move(objects));
-    case GPageMsg::kRectangleOptions: return EditRectangleOptions(std::move(objects));
-    case GPageMsg::kTableOptions: return EditTableOptions(std::move(objects));
-    case GPageMsg::kTextOptions: return EditTextOptions(std::move(objects));
-    case GPageMsg::kHelperExamineOptions: return EditPointsTangentOptions(std::move(objects));
-    case GPageMsg::kHelperLegendOptions: return EditLegendOptions(std::move(objects));
-    case GPageMsg::kHelperLinearFitOptions: return EditCurveFitOptions(std::move(objects), true);
-    case GPageMsg::kHelperCurveFitOptions: return EditCurveFitOptions(std::move(objects), false);
-    case GPageMsg::kHelperStatisticsOptions: return EditStatisticsOptions(std::move(objects));
-    case GPageMsg::kHelperIntegralOptions: return EditIntegralOptions(std::move(objects));
-    default: return 0;
-    }
+    const GOptionCommand* command = FindOptionCommand(message);
+    return command != nullptr ? command->run(*this, std::move(objects)) : 0;
 }
 
 int32_t GPage::EditCartesianGraphOptions(GUIObjectList objects)

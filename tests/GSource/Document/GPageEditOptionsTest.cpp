@@ -5,6 +5,7 @@
 #include <map>
 
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Document/GPage.h"
@@ -381,4 +382,12 @@ TEST_F(GPageEditOptionsTest, AnObjectsOwnOptionsRunItsKindsRoutineOnItAlone)
                                                     GObjectTypeCode::kPageGraphCartesian);
     EXPECT_EQ(Page()->EditObjectOptions(graph), 0);
     EXPECT_TRUE(m_Kind.shown.empty());
+}
+
+TEST_F(GPageEditOptionsTest, EveryKindsOptionsCommandIsAnOptionCommandOfThePage)
+{
+    for (const GPageObjectKind& kind : GetPageObjectKinds()) {
+        if (kind.optionsCommand != 0)
+            EXPECT_TRUE(GPage::IsOptionCommand(kind.optionsCommand)) << kind.typeName;
+    }
 }
