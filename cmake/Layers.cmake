@@ -4,7 +4,7 @@
 # cmake/ScanForUpwardIncludes.cmake), unless it is listed in TABULIX_LAYER_EXCEPTIONS below.
 # The order is the one the code keeps (include counts between folders, measured):
 #  - Math below Data: eleven data files use the math engine, two math files know a data set.
-#  - Drawing above Data: it draws columns; two data files take colours from its named table.
+#  - Drawing above Data: it draws columns; the named colours data takes live in Core.
 #  - Sources below the page: six document files reach the source server, one import file
 #    the page's dialogs.
 #  - Page is one layer: the document, the page objects and the graphs call each other.
@@ -29,9 +29,6 @@ set(TABULIX_LAYER_EXCEPTIONS
     # Math -> Data: a function model fits the columns of a data set.
     "GSource/Math/GFunctionModel.cpp GSource/Data/GDataSet.h"
     "GSource/Math/GFunctionModel.h GSource/Data/GData.h"
-    # Data -> Drawing: a new data set's columns take their colours from the named colours.
-    "GSource/Data/GDataSet.cpp GSource/Drawing/GDrawing.h"
-    "GSource/Data/GDataWorldCreate.cpp GSource/Drawing/GDrawing.h"
     # Data -> Page: the data world tells pages, tables and graphs about changed data, asks the
     # user through the page's dialogs and checks the page part of a pasted fragment.
     "GSource/Data/GColumnCells.cpp GSource/PageObjects/GUITable.h"
