@@ -28,13 +28,7 @@ set(TABULIX_LAYER_EXCEPTIONS
     # Math -> Data: a function model fits the columns of a data set.
     "GSource/Math/GFunctionModel.cpp GSource/Data/GDataSet.h"
     "GSource/Math/GFunctionModel.h GSource/Data/GData.h"
-    # Data -> Page: the data world tells pages, tables and graphs about changed data and checks
-    # the page part of a pasted fragment.
-    "GSource/Data/GColumnCells.cpp GSource/PageObjects/GUITable.h"
-    "GSource/Data/GDataExamine.cpp GSource/Graphs/GUIGraph.h"
-    "GSource/Data/GDataWorld.cpp GSource/Document/GPage.h"
-    "GSource/Data/GDataWorldAccess.cpp GSource/Document/GPage.h"
-    "GSource/Data/GDataWorldAccess.cpp GSource/PageObjects/GUITable.h"
+    # Data -> Page: the data world checks the page part of a pasted fragment.
     "GSource/Data/GDataWorldFragments.cpp GSource/Document/GDocument.h"
     "GSource/Data/GDataWorldFragments.cpp GSource/Document/GDocumentFragmentCheck.h"
     # Drawing -> Page: set-up, clipping and scroll bars ask the main window, the page and its
