@@ -28,9 +28,6 @@ set(TABULIX_LAYER_EXCEPTIONS
     # Math -> Data: a function model fits the columns of a data set.
     "GSource/Math/GFunctionModel.cpp GSource/Data/GDataSet.h"
     "GSource/Math/GFunctionModel.h GSource/Data/GData.h"
-    # Data -> Page: the data world checks the page part of a pasted fragment.
-    "GSource/Data/GDataWorldFragments.cpp GSource/Document/GDocument.h"
-    "GSource/Data/GDataWorldFragments.cpp GSource/Document/GDocumentFragmentCheck.h"
     # Drawing -> Page: set-up, clipping and scroll bars ask the main window, the page and its
     # objects for their windows and frames.
     "GSource/Drawing/CWinSmartScrollBar.cpp GSource/PageObjects/GUIObject.h"
