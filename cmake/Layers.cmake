@@ -3,7 +3,7 @@
 # and of the layers below it; an include of a higher layer's header fails the build (see
 # cmake/ScanForUpwardIncludes.cmake), unless it is listed in TABULIX_LAYER_EXCEPTIONS below.
 # The order is the one the code keeps (include counts between folders, measured):
-#  - Math below Data: eleven data files use the math engine, two math files know a data set.
+#  - Math below Data: eleven data files use the math engine; a function model is a data object.
 #  - Drawing above Data: it draws columns; the named colours data takes live in Core.
 #  - Sources below the page: six document files reach the source server.
 #  - Page is one layer: the document, the page objects and the graphs call each other.
@@ -25,8 +25,7 @@ set(TABULIX_LAYERS
 # The upward includes that remain, each "file header". This list only shrinks: an include that
 # is not listed fails the build, and so does a line whose include is gone.
 set(TABULIX_LAYER_EXCEPTIONS
-    # Math -> Data: a function model fits the columns of a data set.
-    "GSource/Math/GFunctionModel.cpp GSource/Data/GDataSet.h"
+    # Math -> Data: a function model is a data object that a data set holds beside its columns.
     "GSource/Math/GFunctionModel.h GSource/Data/GData.h"
     # Drawing -> Page: set-up, clipping and scroll bars ask the main window, the page and its
     # objects for their windows and frames.
