@@ -1,8 +1,12 @@
-# cmake -D ROOT=<source dir> -P ScanForUpwardIncludes.cmake
+# cmake -D ROOT=<source dir> [-D EXCEPTIONS=<list>] -P ScanForUpwardIncludes.cmake
 # Fails when a file includes a header of a higher layer (cmake/Layers.cmake) that the exception
 # list does not name, or when the list names an include that is gone.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+# -D EXCEPTIONS=... checks a tree against that list instead of the real one.
+if(DEFINED EXCEPTIONS)
+  set(TABULIX_LAYER_EXCEPTIONS ${EXCEPTIONS})
+endif()
 
 # The layer's index of a path relative to ROOT, in out; -1 for a path outside every layer.
 function(tabulix_layer_of path out)

@@ -14,7 +14,7 @@
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GSortEntry.h"
-#include "GSource/PageObjects/GUITable.h"
+#include "GSource/Data/GTableCellSelection.h"
 #include "Pace/PACENaN.h"
 
 namespace {
@@ -655,7 +655,7 @@ int GColumn::GetSelectedTableRow() const
     SendMessageToBrain(GCoreMsg::kGetDeepCurrentTarget, &target);
     if (target.m_nType != GObjectTypeCode::kPageTable)
         return -1;
-    auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(target.m_nID));
+    auto* table = dynamic_cast<GTableCellSelection*>(GetDocumentObjectPtr(target.m_nID));
     return table != nullptr ? table->GetFirstSelectedRow() : -1;
 }
 

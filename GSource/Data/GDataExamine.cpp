@@ -10,7 +10,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Data/GExaminedGraph.h"
 #include "GSource/Math/GFunctionModel.h"
 
 namespace {
@@ -85,7 +85,7 @@ GDataExamineResult GDataExamine::MakeResult(const GTracePair& pair, const double
 
 bool GDataExamine::ReadsFunctionModelsOnly() const
 {
-    const auto* graph = dynamic_cast<const GUIGraph*>(GetDocumentObjectPtr(m_nGraphID));
+    const auto* graph = dynamic_cast<const GExaminedGraph*>(GetDocumentObjectPtr(m_nGraphID));
     if (graph == nullptr || !graph->GetInterpolate())
         return false;
     return std::any_of(m_Traces.begin(), m_Traces.end(), [](const GTracePair& pair) {

@@ -11,6 +11,7 @@
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNamedColors.h"
 #include "GSource/Core/GNumberedNameChooser.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
@@ -21,7 +22,6 @@
 #include "GSource/Data/GColumnDataWorld.h"
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Drawing/GDrawing.h"
 #include "GSource/Math/GFunctionModel.h"
 
 namespace {
@@ -127,7 +127,7 @@ void GDataSet::AddColumn(GColumn* column, bool assignColor)
     if (!assignColor)
         return;
     const int columnIndex = CountColumns() - 1;
-    column->SetColor(GDrawing::GetDefaultTraceColor(GetIndexInDataWorld(), columnIndex));
+    column->SetColor(GNamedColors::GetDefaultTraceColor(GetIndexInDataWorld(), columnIndex));
     column->SetPointProtectorStyle(columnIndex % kMarkerStyleCount);
 }
 
@@ -155,7 +155,7 @@ void GDataSet::AddFunctionModel(GFunctionModel* model, bool assignColor)
     AdoptChild(model);
     if (assignColor) {
         const int modelIndex = CountChildrenOfType(GObjectTypeCode::kFunctionModel) - 1;
-        model->SetColor(GDrawing::GetDefaultTraceColor(GetIndexInDataWorld(), modelIndex));
+        model->SetColor(GNamedColors::GetDefaultTraceColor(GetIndexInDataWorld(), modelIndex));
     }
 }
 

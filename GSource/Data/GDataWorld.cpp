@@ -12,9 +12,9 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GRepaintable.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Math/GFunctionModel.h"
 
 namespace {
@@ -161,10 +161,8 @@ void GDataWorld::RestoreUndoRecord(GUndoObject record)
     PostRestoredFromUndo();
     SendToTaggedSubtree(GCoreMsg::kPostRestoredFromUndoMessage, nullptr);
     SendMessageToChildren(GCoreMsg::kSetTag, &untag, false);
-    if (GApplicationBrain* brain = GetApplicationBrain()) {
-        if (GPage* page = brain->GetCurrentPage())
-            page->Invalidate();
-    }
+    if (auto* page = dynamic_cast<GRepaintable*>(GetCurrentPageStdObject()))
+        page->Invalidate();
 }
 
 GUndoObject::Deleter GDataWorld::GetUndoDataDeleter() { return &GDataWorld::DeleteUndoData; }

@@ -7,14 +7,14 @@
 #include <span>
 #include <string>
 
-#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumericUtilities.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GPage.h"
-#include "GSource/PageObjects/GUITable.h"
+#include "GSource/Data/GTableCellSelection.h"
 
 namespace {
 
@@ -165,24 +165,26 @@ bool GDataWorld::GetDataBounds(std::vector<GTracePair> pairs, double xRange[2], 
         // The points are visited where they stand, without a copy of them.
         ForEachUsableRow(pair.m_nBaseColumnID, pair.m_nTraceObjectID,
                          [&](int row, const AxisColumn& xAxis, const AxisColumn& yAxis) {
-            const double ex = withXErrors ? xColumn->GetErrorAmount(row, xErrors) : 0.0;
-            const double ey = withYErrors ? yColumn->GetErrorAmount(row, yErrors) : 0.0;
-            const double x = xAxis.Coordinate(row);
-            const double y = yAxis.Coordinate(row);
-            if (!found) {
-                xRange[0] = x - ex;
-                xRange[1] = x + ex;
-                yRange[0] = y - ey;
-                yRange[1] = y + ey;
-                found = true;
-                return true;
-            }
-            xRange[0] = std::min(xRange[0], x - ex);
-            xRange[1] = std::max(xRange[1], x + ex);
-            yRange[0] = std::min(yRange[0], y - ey);
-            yRange[1] = std::max(yRange[1], y + ey);
-            return true;
-        });
+                             const double ex =
+                                 withXErrors ? xColumn->GetErrorAmount(row, xErrors) : 0.0;
+                             const double ey =
+                                 withYErrors ? yColumn->GetErrorAmount(row, yErrors) : 0.0;
+                             const double x = xAxis.Coordinate(row);
+                             const double y = yAxis.Coordinate(row);
+                             if (!found) {
+                                 xRange[0] = x - ex;
+                                 xRange[1] = x + ex;
+                                 yRange[0] = y - ey;
+                                 yRange[1] = y + ey;
+                                 found = true;
+                                 return true;
+                             }
+                             xRange[0] = std::min(xRange[0], x - ex);
+                             xRange[1] = std::max(xRange[1], x + ex);
+                             yRange[0] = std::min(yRange[0], y - ey);
+                             yRange[1] = std::max(yRange[1], y + ey);
+                             return true;
+                         });
     }
     return found;
 }
@@ -211,14 +213,13 @@ void GDataWorld::GetCurrentTableCell(int* row, int* columnID)
 {
     *row = -1;
     *columnID = 0;
-    GApplicationBrain* brain = GetApplicationBrain();
-    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
-    if (page == nullptr)
+    GStdObject* page = GetCurrentPageStdObject();
+    GObjectRef subTarget;
+    if (page == nullptr || page->Message(GCoreMsg::kGetDeepCurrentTarget, &subTarget) != 1)
         return;
-    const GObjectRef subTarget = page->GetCurrentSubTarget();
     if (subTarget.m_nType != GObjectTypeCode::kPageTable)
         return;
-    auto* table = dynamic_cast<GUITable*>(GetDocumentObjectPtr(subTarget.m_nID));
+    auto* table = dynamic_cast<GTableCellSelection*>(GetDocumentObjectPtr(subTarget.m_nID));
     if (!AssertCheck(table != nullptr, kSourceName, __LINE__))
         return;
     table->GetFirstSelectedCell(row, columnID);

@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNamedColors.h"
 #include "GSource/Core/GNumberedNameChooser.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
@@ -20,7 +21,6 @@
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Drawing/GDrawing.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ int32_t GDataWorld::NewDefaultDataSet()
         column->SetShortName(name);
         column->SetUnits(LoadResourceString(kDefaultUnits));
         column->SetPointProtectorStyle(wanted.style);
-        column->SetColor(GDrawing::GetDefaultTraceColor(0, wanted.colorColumn));
+        column->SetColor(GNamedColors::GetDefaultTraceColor(0, wanted.colorColumn));
     }
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     return set->GetID();
@@ -188,7 +188,7 @@ void GDataWorld::SetDefaultColumnAppearance(GColumnOptions* options,
     if (set == nullptr)
         return;
     const int columnCount = set->CountChildrenOfType(GObjectTypeCode::kDataColumn);
-    options->m_Color = GDrawing::GetDefaultTraceColor(position, columnCount);
+    options->m_Color = GNamedColors::GetDefaultTraceColor(position, columnCount);
     options->m_nStyle = (2 * columnCount) % kMarkerStyleCycle + position % 2 + 1;
 }
 

@@ -19,8 +19,8 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GSortDataSetDialog.h"
 #include "GSource/Data/GSortDataSetOptions.h"
-#include "GSource/Document/GDialogFrontEnds.h"
 
 namespace {
 

@@ -31,10 +31,9 @@
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataCommandRollback.h"
+#include "GSource/Data/GDataFragmentDocument.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GDocument.h"
-#include "GSource/Document/GDocumentFragmentCheck.h"
 
 namespace {
 
@@ -46,9 +45,11 @@ constexpr int kNotEnoughMemoryString = 20357;
 // "There is not enough memory to paste; nothing was pasted."
 constexpr int kNoMemoryToPasteString = 29314;
 
-GDocument* FindDocument()
+GStdObject* FindDocument() { return GetObjectPtrFromID(GFixedObjectID::kDocument); }
+
+const GDataFragmentDocument* FindFragmentDocument()
 {
-    return dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
+    return dynamic_cast<const GDataFragmentDocument*>(FindDocument());
 }
 
 std::vector<int> SelectedDataSetIDs(const std::vector<GObjectRef>& selection)
@@ -121,7 +122,7 @@ int32_t GDataWorld::WriteSelectionToXMBL(const std::vector<GObjectRef>& selectio
     GFileIO resetDepth;
     std::ostringstream stream;
     int32_t result = 0;
-    const GDocument* document = FindDocument();
+    const GDataFragmentDocument* document = FindFragmentDocument();
     GFileIO::WriteTextLeaf(stream, GXMBLTag::kFileIDString,
                            document != nullptr ? document->GetFileIDString() : std::string());
 
@@ -233,7 +234,7 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
 {
     const GWaitCursor waitCursor;
     GApplicationBrain* brain = GetApplicationBrain();
-    GDocument* document = FindDocument();
+    const GDataFragmentDocument* document = FindFragmentDocument();
     GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
     if (!AssertCheck(brain != nullptr && document != nullptr && server != nullptr, kSourceName,
                      __LINE__))
@@ -244,8 +245,7 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
     half.Begin();
     try {
         // A damaged fragment pastes nothing, not even an undo step.
-        if (GDocumentFragmentCheck::Refuses(fragment, GDocumentFragmentCheck::Kind::kDataWorld,
-                                            document->GetFileIDString()))
+        if (document->RefusesDataFragment(fragment))
             return 0;
         if (!brain->RecordUndoCheckpoint(message, false, true, true, true, true))
             return 0;
@@ -259,7 +259,8 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
 
 int32_t GDataWorld::ReadPastedFragment(const std::string& fragment)
 {
-    GDocument* document = FindDocument();
+    GStdObject* document = FindDocument();
+    const GDataFragmentDocument* fragmentDocument = FindFragmentDocument();
     GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
     GDataBrowserState state;
     SendMessageToID(GFixedObjectID::kDataBrowser, GDataMsg::kDataBrowserGetState, &state);
@@ -272,7 +273,7 @@ int32_t GDataWorld::ReadPastedFragment(const std::string& fragment)
     bool sameDocument = false;
     const int first = reader.ReadTag();
     if (first == GXMBLTag::kFileIDString)
-        sameDocument = reader.ReadTextContents() == document->GetFileIDString();
+        sameDocument = reader.ReadTextContents() == fragmentDocument->GetFileIDString();
     else if (first >= 0)
         reader.SkipTag(first);  // a fragment without its FileIDString loses its first element
     if (first != -3) {

@@ -1,5 +1,5 @@
 // The record that the sort dialog edits: the order, the columns offered, the chosen column and
-// the data set's name. ShowSortDataSetDialog (GSource/Document/GDialogFrontEnds.h) runs it.
+// the data set's name. ShowSortDataSetDialog (GSource/Data/GSortDataSetDialog.h) runs it.
 #pragma once
 
 #include <string>

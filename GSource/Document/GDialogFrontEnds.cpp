@@ -5,10 +5,8 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTipsData.h"
-#include "GSource/Data/GSortDataSetOptions.h"
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
-#include "GSource/Sources/GTIImportSettings.h"
 
 namespace {
 
@@ -44,13 +42,6 @@ bool ShowSelectNamesDialog(std::vector<std::string>& names, const std::string& c
     });
 }
 
-bool ShowSortDataSetDialog(GSortDataSetOptions& options)
-{
-    return RunDialogOnCopy(&options, [](GSortDataSetOptions& edited) {
-        return GetDialogRunner().RunSortDataSetDialog(&edited);
-    });
-}
-
 bool ShowXAxisOptionsDialog(GCartesianGraphOptions& options)
 {
     return RunDialogOnCopy(&options.axes.x, [](GXAxisOptions& edited) {
@@ -69,13 +60,6 @@ bool ShowPrintOptionsDialog(GFooterOptions& options)
 {
     return RunDialogOnCopy(&options, [](GFooterOptions& edited) {
         return GetDialogRunner().RunPrintOptionsDialog(&edited);
-    });
-}
-
-bool ShowTIImportDialog(GTIImportSettings& settings)
-{
-    return RunDialogOnCopy(&settings, [](GTIImportSettings& edited) {
-        return GetDialogRunner().RunTIImportDialog(&edited);
     });
 }
 

@@ -11,8 +11,6 @@
 struct GAddNewPageOptions;
 struct GCartesianGraphOptions;
 struct GFooterOptions;
-struct GSortDataSetOptions;
-struct GTIImportSettings;
 struct GTipsData;
 
 // Tip of the Day; its Close button accepts, so the record takes the start-up choice and index.
@@ -25,15 +23,11 @@ bool ShowSelectOneNameDialog(std::vector<std::string>& names, const std::string&
 // Select One Or More Columns: on OK the names are those selected.
 bool ShowSelectNamesDialog(std::vector<std::string>& names, const std::string& caption,
                            int32_t selected);
-// Sort Data Set: the order and the column to sort by.
-bool ShowSortDataSetDialog(GSortDataSetOptions& options);
 // X Axis Options and Y Axis Options, each on its part of the record; the rest is untouched.
 bool ShowXAxisOptionsDialog(GCartesianGraphOptions& options);
 bool ShowYAxisOptionsDialog(GCartesianGraphOptions& options);
 // Printing Options: the page footer.
 bool ShowPrintOptionsDialog(GFooterOptions& options);
-// Import From TI Calculator.
-bool ShowTIImportDialog(GTIImportSettings& settings);
 // The Add Page dialog on a copy of the record; the record takes the edits only on OK.
 bool RunAddNewPageDialog(GAddNewPageOptions& options);
 // Asks whether to save the changes made to the named document: 0 Yes, 1 No, 2 Cancel.

@@ -10,6 +10,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GSystemUtilities.h"
+#include "GSource/Document/GDocumentFragmentCheck.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageObjectFactory.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -35,6 +36,12 @@ void GDocument::DebugTrace()
 {
     GStdUndoObject::DebugTrace();
     WriteDebugTrace(std::string("    Portrait: ") + (m_bPortrait ? "1" : "0") + "\n");
+}
+
+bool GDocument::RefusesDataFragment(const std::string& text) const
+{
+    return GDocumentFragmentCheck::Refuses(text, GDocumentFragmentCheck::Kind::kDataWorld,
+                                           m_FileIDString);
 }
 
 GPage* GDocument::GetCurrentPage()

@@ -12,6 +12,7 @@
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Data/GDataBrowserState.h"
+#include "GSource/Data/GDataFragmentDocument.h"
 #include "Platform/RegularFile.h"
 
 class GPage;
@@ -23,7 +24,7 @@ struct GFileSettings;
 
 struct GTextFileInput;
 
-class GDocument : public GStdUndoObject {
+class GDocument : public GStdUndoObject, public GDataFragmentDocument {
 public:
     // The point counts that the derivative and smoothing built-ins and the file settings offer.
     static constexpr std::array<int32_t, 13> kPointCountChoices = {3,  5,  7,  9,  11, 15, 21,
@@ -111,7 +112,8 @@ public:
     std::string GetUserFileName() const { return m_UserFileName; }
     // Stores the name, shows it in the caption and enters it in the recent-file list.
     void SetUserFileName(const std::string& name);
-    std::string GetFileIDString() const { return m_FileIDString; }
+    std::string GetFileIDString() const override { return m_FileIDString; }
+    bool RefusesDataFragment(const std::string& text) const override;
     void SetFileIDString(const std::string& text) { m_FileIDString = text; }
     bool GetAutoscaleFromZero() const { return m_bAutoscaleFromZero; }
     void SetAutoscaleFromZero(bool fromZero) { m_bAutoscaleFromZero = fromZero; }

@@ -19,6 +19,7 @@
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GRect.h"
+#include "GSource/Core/GRepaintable.h"
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Document/GPageOptions.h"
 #include "Platform/Canvas.h"
@@ -28,7 +29,7 @@ struct GMouseEvent;
 struct GPopupMenuItem;
 using GUIObjectList = std::list<GUIObject*>;
 
-class GPage : public GStdUndoObject {
+class GPage : public GStdUndoObject, public GRepaintable {
 public:
     // Where the first new object of a page goes, in inches.
     static constexpr double kFirstObjectPosition = 1.0;
@@ -154,7 +155,7 @@ public:
     void SetDrawingForScreen(bool forScreen) { m_bDrawingForScreen = forScreen; }
     bool IsRestoring() const { return m_bRestoring; }
     // Repaints the whole view.
-    void Invalidate();
+    void Invalidate() override;
     void ActivateUndo();
     GDoublePoint GetNewObjectPosition() const { return m_NewObjectPosition; }
     void SetNewObjectPosition(const GDoublePoint& position) { m_NewObjectPosition = position; }

@@ -1,7 +1,7 @@
 // GDrawing: the core's drawing layer, plain functions over process-wide state. It owns the two
 // coordinate mappings (page inches to screen pixels and to printer dots) and the screen and
-// printer metrics they come from, the named colours and their names, the default trace colours,
-// the default font, text measuring on a canvas, 16-bit clamping for the canvas, and the layout
+// printer metrics they come from (the named colours and the default trace colours it offers
+// are GNamedColors'), the default font, text measuring on a canvas, 16-bit clamping for the canvas, and the layout
 // of a graph's one-line trace labels. The operating-system half (GDrawing_OS.cpp) asks the main
 // frame for the view's client area and the display's greys, and the printer for its metrics.
 #pragma once
@@ -12,6 +12,7 @@
 
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
+#include "GSource/Core/GNamedColors.h"
 #include "GSource/Core/GPoint.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GRect.h"
@@ -36,13 +37,13 @@ struct GPrinterMargins {
 
 namespace GDrawing {
 
-inline constexpr int kNamedColorCount = 47;
-inline constexpr int kNamedColorBlack = 46;
-inline constexpr int kNamedColorLightGray = 42;
-inline constexpr int kNamedColorDarkGray = 44;
-// Named-colour indices with a name but no colour.
-inline constexpr int kCustomColor = -1;
-inline constexpr int kTransparentColor = -2;
+// The named colours and the default trace colours, kept with the core's data.
+using GNamedColors::kCustomColor;
+using GNamedColors::kNamedColorBlack;
+using GNamedColors::kNamedColorCount;
+using GNamedColors::kNamedColorDarkGray;
+using GNamedColors::kNamedColorLightGray;
+using GNamedColors::kTransparentColor;
 // The entries of the short colour list: custom, black, dark gray, light gray, gray, white.
 inline constexpr int kShortColorList[6] = {-1, 46, 44, 42, 43, 41};
 // The gap left of and above the paper in page-layout view, and the paper's shadow, in pixels.
@@ -90,9 +91,7 @@ Platform::CanvasPoint ClampPoint16(const GPoint& point);
 GRect MakeRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // ---- Set-up ----
-// Fills the named colours and the default trace colours; calling it again is harmless. The
-// tables are also filled on first use.
-void InitColorTable();
+using GNamedColors::InitColorTable;
 // Screen set-up at start-up: the view's size and resolution and the display's greys; the
 // current page takes the screen page as its bounds; then the screen scale is updated.
 void InitializeScreen();
@@ -131,16 +130,10 @@ GDoubleRect GetViewClientBounds();
 GRect GetCurrentPageScreenRect();
 
 // ---- Colours and fonts ----
-// The colour of named colour 0..46; an index outside that range is reported as an assertion
-// and answers black.
-GRGBColor GetNamedColor(int index);
-// The string-table identifier of a named colour's name: 20034 "transparent" for -2, 20035
-// "custom" for -1, the colour's name for 0..46; -1 (and an assertion) for anything else.
-int GetColorNameID(int index);
-std::string GetColorName(int index);
-// The default trace colour of a column: row dataSetIndex mod 4, column columnIndex mod 7 of
-// the 4 by 7 table.
-GRGBColor GetDefaultTraceColor(int dataSetIndex, int columnIndex);
+using GNamedColors::GetColorName;
+using GNamedColors::GetColorNameID;
+using GNamedColors::GetDefaultTraceColor;
+using GNamedColors::GetNamedColor;
 // Size 12, justification 0, no styles, family 1 with the flag and 3 without, black, the
 // default face.
 void MakeDefaultFont(GFontSpec& font, bool flag);

@@ -28,6 +28,7 @@
 #include "GSource/Core/GPoint.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GRect.h"
+#include "GSource/Data/GExaminedGraph.h"
 #include "GSource/Data/GTracePair.h"
 #include "GSource/Graphs/GRangeMark.h"
 #include "GSource/Graphs/GTableSelectionRecord.h"
@@ -42,7 +43,7 @@ struct GNonPageRefsRequest;
 // A (minimum, maximum) pair of values in data units.
 using GValueRange = std::pair<double, double>;
 
-class GUIGraph : public GUIObject {
+class GUIGraph : public GUIObject, public GExaminedGraph {
 public:
     // A graph's smallest width and height, in inches.
     static constexpr double kGraphMinimumSize = 2.0;
@@ -102,7 +103,7 @@ public:
     // Steps the examine cursor by one pixel's worth of x, or to the next data x; answers 0.
     virtual int32_t MoveExamineByKey(bool forward);
     virtual double GetXUnitsPerPixel() const;
-    virtual bool GetInterpolate() const;
+    bool GetInterpolate() const override;
     virtual void SetInterpolate(bool on);
     virtual bool GetShowTangent() const;
     virtual void SetShowTangent(bool on);

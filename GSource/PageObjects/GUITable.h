@@ -18,6 +18,7 @@
 #include "GSource/Core/GFontSpec.h"
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GViewTimers.h"
+#include "GSource/Data/GTableCellSelection.h"
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GTableCellRef.h"
@@ -41,7 +42,10 @@ namespace Platform {
 class Printer;
 }
 
-class GUITable : public GUIObject, public GViewTimerTarget, public GInPlaceEditorClient {
+class GUITable : public GUIObject,
+                 public GViewTimerTarget,
+                 public GInPlaceEditorClient,
+                 public GTableCellSelection {
 public:
     // A column without a width record is this wide, in inches.
     static constexpr double kDefaultColumnWidth = 1.0;
@@ -110,18 +114,18 @@ public:
     // The columns of the selection, each once, in selection order.
     virtual std::vector<int32_t> GetSelectedColumnIDs();
     // The lowest row of the first ranges; -1 without an active selection.
-    virtual int GetFirstSelectedRow();
+    int GetFirstSelectedRow() override;
     // The highest row of any range of a displayed column; -1 when none.
     int GetLastSelectedRow();
     int GetFirstSelectedColumnID() const;
     int GetLastSelectedColumnID() const;
     // Row 0 of the first column unless the active selection's first range supplies the cell
     // where the range began; answers whether the selection supplied it.
-    bool GetSelectionAnchor(int* row, int* columnID);
+    bool GetSelectionAnchor(int* row, int* columnID) override;
     bool GetSelectionEnd(int* row, int* columnID);
     // Row -1 and column 0 unless the table has an active selection: then the lowest row of the
     // first range and its column.
-    virtual void GetFirstSelectedCell(int* row, int* columnID);
+    void GetFirstSelectedCell(int* row, int* columnID) override;
     // The selected cells as tab-separated lines: the rectangle from the first to the last
     // selected row, one field per column selection.
     std::string GetSelectionText();

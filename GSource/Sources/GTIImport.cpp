@@ -19,12 +19,12 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Sources/GDeviceWait.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTICBLDataRequest.h"
 #include "GSource/Sources/GTICalculatorSource.h"
 #include "GSource/Sources/GTICatalogNames.h"
+#include "GSource/Sources/GTIImportDialog.h"
 #include "GSource/Sources/GTILink.h"
 #include "GSource/Sources/GTILinkParams.h"
 #include "GSource/Sources/GTIListData.h"
@@ -36,10 +36,10 @@ int32_t g_nTISourceID = 0;
 
 namespace {
 
-constexpr int kListsHeading = 20247;    // "-------Lists--------"
-constexpr int kCBLDataHeading = 20248;  // "-------CBLdata--------"
-constexpr int kArchiveHeading = 20249;  // "-------Archive--------"
-constexpr int kTimeListName = 20254;    // "Time"
+constexpr int kListsHeading = 20247;      // "-------Lists--------"
+constexpr int kCBLDataHeading = 20248;    // "-------CBLdata--------"
+constexpr int kArchiveHeading = 20249;    // "-------Archive--------"
+constexpr int kTimeListName = 20254;      // "Time"
 constexpr uint32_t kSearchPauseMs = 100;  // before a calculator search
 constexpr uint32_t kCatalogPauseMs = 50;  // before each catalog message
 

@@ -5,10 +5,12 @@
 
 #include "GSource/Core/GApplicationPreferences.h"
 #include "GSource/Core/GTipsData.h"
+#include "GSource/Data/GSortDataSetDialog.h"
 #include "GSource/Data/GSortDataSetOptions.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Sources/GTIImportDialog.h"
 #include "GSource/Sources/GTIImportSettings.h"
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/ScriptedDialogRunner.h"

@@ -1,0 +1,3 @@
+#include "GSource/Core/GRepaintable.h"
+
+void GRepaintable::Invalidate() {}

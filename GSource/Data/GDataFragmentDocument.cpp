@@ -1,0 +1,5 @@
+#include "GSource/Data/GDataFragmentDocument.h"
+
+std::string GDataFragmentDocument::GetFileIDString() const { return {}; }
+
+bool GDataFragmentDocument::RefusesDataFragment(const std::string&) const { return true; }

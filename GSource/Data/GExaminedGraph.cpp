@@ -1,0 +1,3 @@
+#include "GSource/Data/GExaminedGraph.h"
+
+bool GExaminedGraph::GetInterpolate() const { return false; }
