@@ -42,17 +42,5 @@ set(TABULIX_LAYER_EXCEPTIONS
     "GSource/Data/GDataWorldDelete.cpp GSource/Document/GDialogFrontEnds.h"
     "GSource/Data/GDataWorldFragments.cpp GSource/Document/GDocument.h"
     "GSource/Data/GDataWorldFragments.cpp GSource/Document/GDocumentFragmentCheck.h"
-    # Drawing -> Page: set-up, clipping and scroll bars ask the main window, the page and its
-    # objects for their windows and frames.
-    "GSource/Drawing/CWinSmartScrollBar.cpp GSource/PageObjects/GUIObject.h"
-    "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GDocument.h"
-    "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GPage.h"
-    "GSource/Drawing/GDrawingUtilities.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/GDrawingUtilities.cpp GSource/PageObjects/GUIObject.h"
-    "GSource/Drawing/GDrawing_OS.cpp GSource/Document/GDocument.h"
-    "GSource/Drawing/GDrawing_OS.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/stExcludeClipRegions.cpp GSource/Document/GPage.h"
-    "GSource/Drawing/stExcludeClipRegions.cpp GSource/PageObjects/GUIObject.h"
     # Sources -> Page: the calculator import asks through the page's dialogs.
     "GSource/Sources/GTIImport.cpp GSource/Document/GDialogFrontEnds.h")

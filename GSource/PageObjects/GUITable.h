@@ -19,6 +19,7 @@
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Drawing/GScrollBarOwner.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GTableCellRef.h"
 #include "GSource/PageObjects/GTableColumnWidth.h"
@@ -41,7 +42,10 @@ namespace Platform {
 class Printer;
 }
 
-class GUITable : public GUIObject, public GViewTimerTarget, public GInPlaceEditorClient {
+class GUITable : public GUIObject,
+                 public GViewTimerTarget,
+                 public GInPlaceEditorClient,
+                 public GScrollBarOwner {
 public:
     // A column without a width record is this wide, in inches.
     static constexpr double kDefaultColumnWidth = 1.0;
