@@ -19,12 +19,6 @@ GDocument* Document()
     return brain != nullptr ? brain->GetDocument() : nullptr;
 }
 
-GPage* CurrentPage()
-{
-    GDocument* document = Document();
-    return document != nullptr ? document->GetCurrentPage() : nullptr;
-}
-
 }  // namespace
 
 bool GDocumentDrawingHost::HasMainWindow() const { return MainWindow() != nullptr; }
@@ -67,12 +61,12 @@ bool GDocumentDrawingHost::IsDocumentPortrait() const
 
 std::optional<GDoubleRect> GDocumentDrawingHost::GetCurrentPageBounds() const
 {
-    const GPage* page = CurrentPage();
+    const GPage* page = GetCurrentDocumentPage();
     return page != nullptr ? std::optional<GDoubleRect>(page->GetBounds()) : std::nullopt;
 }
 
 void GDocumentDrawingHost::SetCurrentPageBounds(const GDoubleRect& bounds)
 {
-    if (GPage* page = CurrentPage())
+    if (GPage* page = GetCurrentDocumentPage())
         page->SetBounds(bounds);
 }
