@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/stExcludeClipRegions.h"
+#include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/RecordingOSWindow.h"
 
 namespace {
 
@@ -73,4 +77,25 @@ TEST(DrawingHostTest, TheLayerAsksTheRegisteredHostAndForgetsOneThatIsGone)
     EXPECT_EQ(ClipCalls(canvas), (std::vector<std::string>{"ExcludeClipRect(0,0,15,15)",
                                                            "IntersectClipRect(10,10,20,20)"}));
     SetDrawingHost(previous);
+}
+
+class ProgramDrawingHostTest : public CoreFixture {};
+
+TEST_F(ProgramDrawingHostTest, TheProgramAnswersForItsWindowAndPageWhileItLives)
+{
+    GDrawingHost* host = GetDrawingHost();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->HasMainWindow());
+    EXPECT_EQ(host->GetMainFrame(), nullptr);
+    RecordingOSWindow frame;
+    Brain()->GetMainWindow()->SetOSWindow(&frame);
+    EXPECT_EQ(host->GetMainFrame(), &frame);
+    Brain()->GetMainWindow()->SetOSWindow(nullptr);
+
+    host->SetCurrentPageBounds(GDoubleRect(0, 0, 4, 3));
+    EXPECT_EQ(Brain()->GetCurrentPage()->GetBounds(), GDoubleRect(0, 0, 4, 3));
+    EXPECT_EQ(host->GetCurrentPageBounds(), std::optional<GDoubleRect>(GDoubleRect(0, 0, 4, 3)));
+
+    DestroyBrain();
+    EXPECT_EQ(GetDrawingHost(), nullptr);
 }
