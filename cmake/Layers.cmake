@@ -26,16 +26,4 @@ set(TABULIX_LAYERS
 # is not listed fails the build, and so does a line whose include is gone.
 set(TABULIX_LAYER_EXCEPTIONS
     # Math -> Data: a function model is a data object that a data set holds beside its columns.
-    "GSource/Math/GFunctionModel.h GSource/Data/GData.h"
-    # Drawing -> Page: set-up, clipping and scroll bars ask the main window, the page and its
-    # objects for their windows and frames.
-    "GSource/Drawing/CWinSmartScrollBar.cpp GSource/PageObjects/GUIObject.h"
-    "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GDocument.h"
-    "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/GDrawingSetup.cpp GSource/Document/GPage.h"
-    "GSource/Drawing/GDrawingUtilities.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/GDrawingUtilities.cpp GSource/PageObjects/GUIObject.h"
-    "GSource/Drawing/GDrawing_OS.cpp GSource/Document/GDocument.h"
-    "GSource/Drawing/GDrawing_OS.cpp GSource/Document/GMainWindow.h"
-    "GSource/Drawing/stExcludeClipRegions.cpp GSource/Document/GPage.h"
-    "GSource/Drawing/stExcludeClipRegions.cpp GSource/PageObjects/GUIObject.h")
+    "GSource/Math/GFunctionModel.h GSource/Data/GData.h")

@@ -66,6 +66,7 @@ void DropManager(std::unique_ptr<Manager>& owned, Manager*& named)
 // The brain's core part has already made this the brain: objects built from here on find it.
 GApplicationAssembly::GApplicationAssembly(void* osApplication)
 {
+    SetDrawingHost(&m_DrawingHost);
     AssertCheck(BuildCoreMsgTables(), kSourceName, __LINE__);
     AssertCheck(BuildDataMsgTables(), kSourceName, __LINE__);
     AssertCheck(BuildDocMsgTables(), kSourceName, __LINE__);

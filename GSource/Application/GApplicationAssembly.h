@@ -12,6 +12,7 @@
 
 // The managers' classes are declared there.
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Document/GDocumentDrawingHost.h"
 
 class GApplicationAssembly : public GApplicationBrain {
 public:
@@ -124,4 +125,6 @@ private:
     std::unique_ptr<GMathEngine> m_pMathEngine;
     std::unique_ptr<GSourceServer> m_pSourceServer;
     std::unique_ptr<GTemporaryObjects> m_pTemporaryObjects;
+    // Registered with the drawing layer while this brain lives.
+    GDocumentDrawingHost m_DrawingHost;
 };

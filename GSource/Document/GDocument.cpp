@@ -53,6 +53,13 @@ GPage* GDocument::GetCurrentPage()
     return nullptr;
 }
 
+GPage* GetCurrentDocumentPage()
+{
+    const GApplicationBrain* brain = GetApplicationBrain();
+    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    return document != nullptr ? document->GetCurrentPage() : nullptr;
+}
+
 void GDocument::CreateFirstPage()
 {
     auto* page = new GPage(GObjectTypeCode::kPage, this);

@@ -262,3 +262,6 @@ private:
     PendingTableEdit m_PendingTableEdit;
     int32_t m_nCreatorOSAsRead = -1;
 };
+
+// The current page of the brain's document; null without a brain, a document or a page.
+GPage* GetCurrentDocumentPage();

@@ -27,6 +27,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GExpressionChecks.h"
 #include "GSource/PageObjects/GUIObject.h"
@@ -104,7 +105,8 @@ void GDocument::WriteToXMBL(std::ostream& out)
     for (const std::string& fit : m_CustomCurveFits)
         GFileIO::WriteTextLeaf(out, GXMBLTag::kCustomCurveFit, fit);
     GApplicationBrain* brain = GetApplicationBrain();
-    GDataBrowser* browser = brain != nullptr ? brain->GetDataBrowser() : nullptr;
+    GMainWindow* mainWindow = brain != nullptr ? brain->GetMainWindow() : nullptr;
+    GDataBrowser* browser = mainWindow != nullptr ? mainWindow->GetDataBrowser() : nullptr;
     if (browser != nullptr)
         m_DataBrowserState = browser->GetState();
     GFileIO::WriteLeaf(out, GXMBLTag::kDataBrowserVisible,

@@ -12,7 +12,7 @@ std::string GetPageFooterText(GPage* page)
     if (brain == nullptr)
         return {};
     if (page == nullptr)
-        page = brain->GetCurrentPage();
+        page = GetCurrentDocumentPage();
     const GFooterOptions footer = brain->GetPreferences().FooterOptions;
     if (page == nullptr || !footer.ShowFooter)
         return {};

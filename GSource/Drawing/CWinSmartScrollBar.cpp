@@ -10,7 +10,6 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/stSetBrush.h"
 #include "GSource/Drawing/stSetPen.h"
-#include "GSource/PageObjects/GUIObject.h"
 
 using Platform::Canvas;
 using Platform::CanvasPoint;
@@ -160,8 +159,8 @@ void CWinSmartScrollBar::DrawThumb(Canvas* dc, const CanvasRect& t)
     // At the far end of a long list the thumb keeps its length inside the track rather than
     // being cut to a pixel by the track's end.
     const int room = std::max(0, span - length - (m_bHorizontal ? 1 : 2));
-    const int offset = std::min(
-        static_cast<int>(static_cast<long long>(m_nPos - m_nMin) * span / range), room);
+    const int offset =
+        std::min(static_cast<int>(static_cast<long long>(m_nPos - m_nMin) * span / range), room);
     CanvasRect thumb = t;
     if (m_bHorizontal) {
         thumb.left = std::max(t.left + 1, t.left + offset + 1);

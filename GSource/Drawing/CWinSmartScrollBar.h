@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "GSource/Core/GViewTimers.h"
+#include "GSource/Drawing/GScrollBarOwner.h"
 #include "Platform/Canvas.h"
 
-class GUIObject;
 struct GMouseEvent;
 
 class CWinSmartScrollBar : public GViewTimerTarget {
@@ -40,7 +40,7 @@ public:
     CWinSmartScrollBar(const CWinSmartScrollBar&) = delete;
     CWinSmartScrollBar& operator=(const CWinSmartScrollBar&) = delete;
 
-    void SetOwner(GUIObject* owner) { m_pOwner = owner; }
+    void SetOwner(GScrollBarOwner* owner) { m_pOwner = owner; }
     void SetMinimum(int minimum) { m_nMin = minimum; }
     void SetMaximum(int maximum) { m_nMax = maximum; }
     // How many units are visible: the thumb's length.
@@ -87,7 +87,7 @@ private:
     void StopRepeating();
     int Range() const { return m_nMax - m_nMin + 1; }
 
-    GUIObject* m_pOwner = nullptr;
+    GScrollBarOwner* m_pOwner = nullptr;
     int m_nMin = 0;
     int m_nMax = 0;
     int m_nVisible = 0;

@@ -1,31 +1,19 @@
-// The drawing layer's set-up and queries that reach the main-window object, the document and
-// the current page.
-#include "GSource/Core/GApplicationBrain.h"
+// The drawing layer's set-up and queries that reach the main window, the document and the
+// current page, through the registered drawing host.
 #include "GSource/Core/GAssertCheck.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Document/GDocument.h"
-#include "GSource/Document/GMainWindow.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/GDrawingHost.h"
 #include "GSource/Drawing/GDrawingState.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDrawingSetup";
 
-GMainWindow* MainWindow()
+// The host when it has a main window; null otherwise.
+GDrawingHost* MainWindowHost()
 {
-    GApplicationBrain* brain = GetApplicationBrain();
-    return brain != nullptr ? brain->GetMainWindow() : nullptr;
-}
-
-// Pages are sized to the screen only in screen view; in the other views they keep the
-// printer's page, which is what they print on.
-bool PagesFollowTheScreen()
-{
-    GApplicationBrain* brain = GetApplicationBrain();
-    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
-    return document == nullptr || document->GetPageView() == 0;
+    GDrawingHost* host = GetDrawingHost();
+    return host != nullptr && host->HasMainWindow() ? host : nullptr;
 }
 
 }  // namespace
@@ -35,41 +23,44 @@ namespace GDrawing {
 void InitializeScreen()
 {
     OSInitializeScreen();
-    if (auto* page = dynamic_cast<GPage*>(GetCurrentPageStdObject());
-        page != nullptr && PagesFollowTheScreen())
-        page->SetBounds(ScreenPixelRectToInches(DrawingState().screenViewRect));
+    // Pages are sized to the screen only in screen view; in the other views they keep the
+    // printer's page, which is what they print on.
+    GDrawingHost* host = GetDrawingHost();
+    if (host != nullptr && host->PagesFollowTheScreen())
+        host->SetCurrentPageBounds(ScreenPixelRectToInches(DrawingState().screenViewRect));
     UpdateScreenScale();
 }
 
 void UpdateScreenScale()
 {
-    GMainWindow* mainWindow = MainWindow();
-    if (!AssertCheck(mainWindow != nullptr, kSourceName, __LINE__))
+    GDrawingHost* host = MainWindowHost();
+    if (!AssertCheck(host != nullptr, kSourceName, __LINE__))
         return;
     GDrawingState& state = DrawingState();
-    state.screenScale = state.screenResolution * mainWindow->GetZoom();
-    mainWindow->ComputeScreenOrigin();
+    state.screenScale = state.screenResolution * host->GetZoom();
+    host->ComputeScreenOrigin();
 }
 
 double GetZoom()
 {
-    GMainWindow* mainWindow = MainWindow();
-    return mainWindow != nullptr ? mainWindow->GetZoom() : 1.0;
+    GDrawingHost* host = MainWindowHost();
+    return host != nullptr ? host->GetZoom() : 1.0;
 }
 
 GRect GetViewClientRect()
 {
-    GMainWindow* mainWindow = MainWindow();
-    if (!AssertCheck(mainWindow != nullptr && mainWindow->GetOSWindow() != nullptr, kSourceName,
-                     __LINE__))
+    GDrawingHost* host = MainWindowHost();
+    if (!AssertCheck(host != nullptr && host->GetMainFrame() != nullptr, kSourceName, __LINE__))
         return GRect();
-    return mainWindow->GetViewClientRect();
+    return host->GetViewClientRect();
 }
 
 GRect GetCurrentPageScreenRect()
 {
-    auto* page = dynamic_cast<GPage*>(GetCurrentPageStdObject());
-    return page != nullptr ? ToScreenPixelRect(page->GetBounds()) : GRect();
+    GDrawingHost* host = GetDrawingHost();
+    const std::optional<GDoubleRect> bounds =
+        host != nullptr ? host->GetCurrentPageBounds() : std::nullopt;
+    return bounds.has_value() ? ToScreenPixelRect(*bounds) : GRect();
 }
 
 }  // namespace GDrawing

@@ -5,15 +5,11 @@
 #include <cstdint>
 #include <system_error>
 
-#include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GOSWindow.h"
-#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GRectOperations.h"
 #include "GSource/Core/GResourceStrings.h"
-#include "GSource/Document/GMainWindow.h"
 #include "GSource/Drawing/GDrawing.h"
-#include "GSource/PageObjects/GUIObject.h"
+#include "GSource/Drawing/GDrawingHost.h"
 #include "Platform/FontCatalog.h"
 #include "Platform/MessageBoxes.h"
 
@@ -48,10 +44,10 @@ CanvasRect Offset(CanvasRect rect, Platform::CanvasPoint by)
 
 bool IsEmpty(const CanvasRect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
-GOSWindow* MainFrame(GApplicationBrain* brain)
+GOSWindow* MainFrame()
 {
-    GMainWindow* mainWindow = brain != nullptr ? brain->GetMainWindow() : nullptr;
-    return mainWindow != nullptr ? mainWindow->GetOSWindow() : nullptr;
+    const GDrawingHost* host = GetDrawingHost();
+    return host != nullptr ? host->GetMainFrame() : nullptr;
 }
 
 }  // namespace
@@ -66,37 +62,19 @@ void DrawDottedLine(Platform::Canvas* dc, int x1, int y1, int x2, int y2, Platfo
         SetEvenPixels(dc, x1, x2, color, false, y1);
 }
 
-void InvalidateObjectRect(GUIObject* object, CanvasRect rect)
+void InvalidateObjectRect(CanvasRect rect, const std::vector<GDoubleRect>& opaqueFramesInFront)
 {
-    GApplicationBrain* brain = GetApplicationBrain();
-    GOSWindow* frame = MainFrame(brain);
+    GOSWindow* frame = MainFrame();
     if (frame == nullptr)
         return;
     const Platform::CanvasPoint origin = frame->GetViewportOrigin();
     const CanvasRect invalidated = Offset(rect, origin);
     frame->InvalidateViewRect(invalidated, true);
-
-    GStdObject* current = object;
-    GStdObject* container = object != nullptr ? object->GetParent() : GetCurrentPageStdObject();
-    while (container != nullptr) {
-        // The children after current lie in front of it.
-        const GStdObjectList& children = container->GetChildren();
-        for (auto child = children.rbegin(); child != children.rend() && *child != current;
-             ++child) {
-            const auto* front = dynamic_cast<const GUIObject*>(*child);
-            if (front == nullptr || front->IsBackgroundTransparent() || !front->FillsBounds())
-                continue;
-            const CanvasRect covered = GRectOperations::Intersection(
-                Offset(GDrawing::ClampRect16(GDrawing::ToScreenPixelRect(front->GetBounds())),
-                       origin),
-                invalidated);
-            if (!IsEmpty(covered))
-                frame->ValidateViewRect(covered);
-        }
-        if (container->GetType() == GObjectTypeCode::kPage)
-            break;
-        current = container;
-        container = container->GetParent();
+    for (const GDoubleRect& front : opaqueFramesInFront) {
+        const CanvasRect covered = GRectOperations::Intersection(
+            Offset(GDrawing::ClampRect16(GDrawing::ToScreenPixelRect(front)), origin), invalidated);
+        if (!IsEmpty(covered))
+            frame->ValidateViewRect(covered);
     }
 }
 

@@ -7,10 +7,9 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GOSWindow.h"
-#include "GSource/Document/GDocument.h"
-#include "GSource/Document/GMainWindow.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/GDrawingHost.h"
 #include "GSource/Drawing/GDrawingState.h"
 #include "Platform/Printer.h"
 
@@ -72,9 +71,8 @@ void FindDisplayGreys(GOSWindow& frame)
 
 GOSWindow* Frame()
 {
-    GApplicationBrain* brain = GetApplicationBrain();
-    GMainWindow* mainWindow = brain != nullptr ? brain->GetMainWindow() : nullptr;
-    return mainWindow != nullptr ? mainWindow->GetOSWindow() : nullptr;
+    const GDrawingHost* host = GetDrawingHost();
+    return host != nullptr ? host->GetMainFrame() : nullptr;
 }
 
 }  // namespace
@@ -106,14 +104,14 @@ void OSInitializePrinter()
     state.printerResolution = std::min(metrics.dotsPerInchX, metrics.dotsPerInchY);
     state.printerScale = state.printerResolution;
 
-    GApplicationBrain* brain = GetApplicationBrain();
-    GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    const GDrawingHost* host = GetDrawingHost();
     const bool printerPortrait = metrics.printableHeight > metrics.printableWidth;
-    const bool documentPortrait = document == nullptr || document->IsPortrait();
+    const bool documentPortrait = host == nullptr || host->IsDocumentPortrait();
     if (printerPortrait != documentPortrait)
         state.printerPageRect = GRect(0, 0, metrics.printableHeight, metrics.printableWidth);
 
     const int32_t footerBand = GetFooterBandHeight(true);
+    const GApplicationBrain* brain = GetApplicationBrain();
     if (brain != nullptr && brain->GetShowFooter())
         state.printerPageRect.bottom -= footerBand;
     state.printerPageBounds = PrinterPixelRectToInches(state.printerPageRect);

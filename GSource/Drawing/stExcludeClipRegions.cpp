@@ -1,12 +1,9 @@
 #include "GSource/Drawing/stExcludeClipRegions.h"
 
-#include <iterator>
+#include <optional>
 
-#include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GObjectType.h"
-#include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
-#include "GSource/PageObjects/GUIObject.h"
+#include "GSource/Drawing/GDrawingHost.h"
 
 namespace {
 
@@ -17,45 +14,27 @@ Platform::CanvasRect ScreenRect(const GDoubleRect& inches)
 
 }  // namespace
 
-stExcludeClipRegions::stExcludeClipRegions(Platform::Canvas* dc, GUIObject* object) : m_pDC(dc)
+stExcludeClipRegions::stExcludeClipRegions(Platform::Canvas* dc, const GDoubleRect& objectBounds,
+                                           const std::vector<GDoubleRect>& opaqueFramesInFront)
+    : m_pDC(dc)
 {
     if (m_pDC == nullptr)
         return;
     m_nSavedState = m_pDC->SaveDC();
-    if (m_pDC->IsPrinting() || object == nullptr)
+    if (m_pDC->IsPrinting())
         return;
     // Every rectangle here is in the canvas's logical pixels, the space its clip calls take.
-    ExcludeObjectsInFront(object);
-    m_pDC->IntersectClipRect(ScreenRect(object->GetBounds()));
-    GApplicationBrain* brain = GetApplicationBrain();
-    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
-    if (page != nullptr)
-        m_pDC->IntersectClipRect(ScreenRect(page->GetBounds()));
+    for (const GDoubleRect& frame : opaqueFramesInFront)
+        m_pDC->ExcludeClipRect(ScreenRect(frame));
+    m_pDC->IntersectClipRect(ScreenRect(objectBounds));
+    const GDrawingHost* host = GetDrawingHost();
+    if (const std::optional<GDoubleRect> page =
+            host != nullptr ? host->GetCurrentPageBounds() : std::nullopt)
+        m_pDC->IntersectClipRect(ScreenRect(*page));
 }
 
 stExcludeClipRegions::~stExcludeClipRegions()
 {
     if (m_pDC != nullptr && m_nSavedState != 0)
         m_pDC->RestoreDC(m_nSavedState);
-}
-
-void stExcludeClipRegions::ExcludeObjectsInFront(GUIObject* object)
-{
-    GStdObject* current = object;
-    while (true) {
-        GStdObject* parent = current->GetParent();
-        if (parent == nullptr || parent->GetType() == GObjectTypeCode::kTemporaryObjects)
-            return;
-        // The children after current are drawn after it, over it.
-        const GStdObjectList& children = parent->GetChildren();
-        for (auto child = children.rbegin(); child != children.rend() && *child != current;
-             ++child) {
-            const auto* sibling = dynamic_cast<const GUIObject*>(*child);
-            if (sibling != nullptr && !sibling->IsBackgroundTransparent() && sibling->FillsBounds())
-                m_pDC->ExcludeClipRect(ScreenRect(sibling->GetBounds()));
-        }
-        if (parent->GetType() == GObjectTypeCode::kPage)
-            return;
-        current = parent;
-    }
 }

@@ -1,25 +1,26 @@
 // stExcludeClipRegions: saves the canvas's whole drawing state and clips it to a page object's
-// screen rectangle within the current page, less the opaque rectangular objects drawn after it
-// (its later siblings, then those of each enclosing group). Drawing into the page outside a
-// full repaint, such as a graph's inverted marks, then neither covers the objects lying over it
-// nor spills outside it. A printing canvas is not clipped. Everything is restored at the end.
+// screen rectangle within the current page, less the frames of the opaque objects drawn over it
+// (GetOpaqueFramesInFront gives them for a page object). Drawing into the page outside a full
+// repaint, such as a graph's inverted marks, then neither covers the objects lying over it nor
+// spills outside it. A printing canvas is not clipped. Everything is restored at the end.
 #pragma once
 
-#include "Platform/Canvas.h"
+#include <vector>
 
-class GUIObject;
+#include "GSource/Core/GDoubleRect.h"
+#include "Platform/Canvas.h"
 
 class stExcludeClipRegions {
 public:
-    stExcludeClipRegions(Platform::Canvas* dc, GUIObject* object);
+    // The bounds and the frames in inches.
+    stExcludeClipRegions(Platform::Canvas* dc, const GDoubleRect& objectBounds,
+                         const std::vector<GDoubleRect>& opaqueFramesInFront);
     virtual ~stExcludeClipRegions();
 
     stExcludeClipRegions(const stExcludeClipRegions&) = delete;
     stExcludeClipRegions& operator=(const stExcludeClipRegions&) = delete;
 
 private:
-    void ExcludeObjectsInFront(GUIObject* object);
-
     Platform::Canvas* m_pDC;
     int m_nSavedState = 0;
 };

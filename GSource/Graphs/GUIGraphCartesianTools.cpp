@@ -12,6 +12,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelper.h"
@@ -302,11 +303,9 @@ void GUIGraphCartesian::OptionsChanged()
     UpdatePointsTangentBox();
     UpdateLegendHelper();
     TagInvalidHelpers();
-    if (GApplicationBrain* brain = GetApplicationBrain()) {
-        if (GPage* page = brain->GetCurrentPage()) {
-            page->DeleteTaggedChildren();
-            page->Invalidate();
-        }
+    if (GPage* page = GetCurrentDocumentPage()) {
+        page->DeleteTaggedChildren();
+        page->Invalidate();
     }
     UpdateOSData(kUpdateOptions);
     Invalidate();

@@ -41,6 +41,7 @@
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Graphs/GUIHelperDataIntegral.h"
 #include "GSource/Math/GFunctionModel.h"
+#include "GSource/PageObjects/GOpaqueFramesInFront.h"
 
 using Platform::Canvas;
 using Platform::CanvasBrush;
@@ -561,7 +562,7 @@ void GUIGraphCartesian::OSDrawSelection(bool force)
     s.top = hold(s.top, m_dYMin, m_dYMax);
     s.bottom = hold(s.bottom, m_dYMin, m_dYMax);
     m_SelectionRect = s;
-    stExcludeClipRegions clip(dc, this);
+    stExcludeClipRegions clip(dc, GetBounds(), GetOpaqueFramesInFront(this));
     GRect px = ValueRectToPixelRect(s, false);
     const CanvasRect sel{std::min(px.left, px.right), std::min(px.top, px.bottom),
                          std::max(px.left, px.right), std::max(px.top, px.bottom)};
@@ -949,7 +950,7 @@ void GUIGraphCartesian::OSDrawExamineMarker(double x, bool /*interpolate*/)
     Canvas* dc = MarkCanvas(GetCartesianOSData(), CurrentPage());
     if (dc == nullptr)
         return;
-    stExcludeClipRegions clip(dc, this);
+    stExcludeClipRegions clip(dc, GetBounds(), GetOpaqueFramesInFront(this));
     stSetROP rop(dc, Platform::R2_NOT);
     stSetBrush brush(dc, CanvasBrush::Null());
     const GRect plot = GetPlotRect();
@@ -999,7 +1000,7 @@ void GUIGraphCartesian::OSDrawTangentLine(double x)
     Canvas* dc = MarkCanvas(GetCartesianOSData(), CurrentPage());
     if (dc == nullptr)
         return;
-    stExcludeClipRegions clip(dc, this);
+    stExcludeClipRegions clip(dc, GetBounds(), GetOpaqueFramesInFront(this));
     stSetROP rop(dc, Platform::R2_NOT);
     stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, kTangentWidth, 0});
     std::set<std::pair<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>>> drawn;

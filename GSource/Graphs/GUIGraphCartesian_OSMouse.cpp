@@ -21,6 +21,7 @@
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/PageObjects/GHitCode.h"
+#include "GSource/PageObjects/GOpaqueFramesInFront.h"
 
 namespace {
 
@@ -237,8 +238,9 @@ void GUIGraphCartesian::InvalidateCursorStatus()
     const GCartesianOSData* os = GetCartesianOSData();
     const Platform::CanvasRect& b = os->m_Bounds;
     const Platform::CanvasRect& last = os->m_CursorStatusBox;
-    InvalidateObjectRect(this, Platform::CanvasRect{b.left + 1, b.bottom - os->m_nTextHeight - 1,
-                                                    std::max(b.right, last.right), b.bottom - 1});
+    InvalidateObjectRect(Platform::CanvasRect{b.left + 1, b.bottom - os->m_nTextHeight - 1,
+                                              std::max(b.right, last.right), b.bottom - 1},
+                         GetOpaqueFramesInFront(this));
 }
 
 // The limit at the far end moves so that the value first grabbed follows the mouse while the

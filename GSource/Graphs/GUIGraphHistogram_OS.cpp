@@ -22,6 +22,7 @@
 #include "GSource/Drawing/stSetROP.h"
 #include "GSource/Graphs/GHistogramOSData.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
+#include "GSource/PageObjects/GOpaqueFramesInFront.h"
 
 using Platform::Canvas;
 using Platform::CanvasPen;
@@ -427,7 +428,7 @@ void GUIGraphHistogram::OSDrawExamineMarker(double x, bool)
     NoteExamineMarker(true, x, false);
     if (dc == nullptr)
         return;
-    stExcludeClipRegions exclude(dc, this);
+    stExcludeClipRegions exclude(dc, GetBounds(), GetOpaqueFramesInFront(this));
     stSetROP rop(dc, Platform::R2_NOT);
     const int32_t px = BinValueToPixel(snapped);
     dc->MoveTo(px, m_PlotRect.bottom);

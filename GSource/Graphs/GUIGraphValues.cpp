@@ -10,6 +10,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataExamine.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
@@ -60,8 +61,7 @@ bool Bracket(const GXYPoints& points, double x, int32_t* below, int32_t* above)
 std::vector<GUIGraph*> GraphsOfCurrentPage()
 {
     std::vector<GUIGraph*> graphs;
-    GApplicationBrain* brain = GetApplicationBrain();
-    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
+    GPage* page = GetCurrentDocumentPage();
     if (page == nullptr)
         return graphs;
     for (GStdObject* object : page->GetDescendantVectorOfTypes(
@@ -323,7 +323,7 @@ bool AnyGraphShowsTangent()
 bool IsGraphKeyNavigationActive()
 {
     GApplicationBrain* brain = GetApplicationBrain();
-    if (brain == nullptr || brain->GetCurrentPage() == nullptr)
+    if (brain == nullptr || GetCurrentDocumentPage() == nullptr)
         return false;
     const GObjectRef target = brain->GetDeepCurrentTarget();
     if (target.m_nType == GObjectTypeCode::kPageTable) {

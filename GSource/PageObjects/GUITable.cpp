@@ -326,8 +326,7 @@ bool GUITable::RefuseTypingIntoProtectedCell()
 // table's cell is being edited.
 bool GUITable::ArrowsBelongToAGraph()
 {
-    GApplicationBrain* brain = GetApplicationBrainPtr();
-    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
+    GPage* page = GetCurrentDocumentPage();
     if (page == nullptr || IsEditActiveTableTarget())
         return false;
     for (GStdObject* object : page->GetDescendantsOfTypes(

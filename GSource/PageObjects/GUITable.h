@@ -20,6 +20,7 @@
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Data/GTableCellSelection.h"
 #include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Drawing/GScrollBarOwner.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GTableCellRef.h"
 #include "GSource/PageObjects/GTableColumnWidth.h"
@@ -45,7 +46,8 @@ class Printer;
 class GUITable : public GUIObject,
                  public GViewTimerTarget,
                  public GInPlaceEditorClient,
-                 public GTableCellSelection {
+                 public GTableCellSelection,
+                 public GScrollBarOwner {
 public:
     // A column without a width record is this wide, in inches.
     static constexpr double kDefaultColumnWidth = 1.0;

@@ -11,14 +11,12 @@
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
-#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "Platform/Canvas.h"
 #include "tests/support/CanvasPixels.h"
 #include "tests/support/GuiApplication.h"
-#include "tests/support/PageObjectProbe.h"
 #include "tests/support/RecordingCanvas.h"
 
 using Platform::CanvasRect;
@@ -26,9 +24,8 @@ using Platform::CanvasRect;
 namespace {
 
 // An owner that keeps the positions the bar reports, as (message, position).
-class ScrollOwner : public PageObjectProbe {
+class ScrollOwner : public GScrollBarOwner {
 public:
-    ScrollOwner() : PageObjectProbe(GObjectTypeCode::kPageTable, nullptr) {}
     void OSScroll(int32_t message, int32_t position) override
     {
         m_Reports.emplace_back(message, position);

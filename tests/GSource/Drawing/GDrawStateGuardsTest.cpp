@@ -13,6 +13,7 @@
 #include "GSource/Drawing/stSetPen.h"
 #include "GSource/Drawing/stSetROP.h"
 #include "GSource/Drawing/stSetTextColor.h"
+#include "GSource/PageObjects/GOpaqueFramesInFront.h"
 #include "tests/GSource/Drawing/DrawingTestObjects.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingCanvas.h"
@@ -103,7 +104,7 @@ TEST_F(ExcludeClipRegionsTest, LastObjectOnThePageIsClippedToItselfWithinThePage
     new ShapeProbe(m_pPage, GDoubleRect(0, 0, 5, 5));
     auto* graph = new ShapeProbe(m_pPage, GDoubleRect(1, 1, 3, 2));
     {
-        stExcludeClipRegions clip(&m_Canvas, graph);
+        stExcludeClipRegions clip(&m_Canvas, graph->GetBounds(), GetOpaqueFramesInFront(graph));
         EXPECT_EQ(ClipCalls(), (std::vector<std::string>{"IntersectClipRect(10,10,30,20)",
                                                          "IntersectClipRect(0,0,500,400)"}));
     }
@@ -124,7 +125,7 @@ TEST_F(ExcludeClipRegionsTest, CutsOutOpaqueObjectsInFrontInTheGroupThenAfterIt)
     m_Canvas.SetViewportOrg({-30, -40});  // scrolled: rectangles stay logical
     m_Canvas.ClearCalls();
 
-    stExcludeClipRegions clip(&m_Canvas, graph);
+    stExcludeClipRegions clip(&m_Canvas, graph->GetBounds(), GetOpaqueFramesInFront(graph));
     EXPECT_EQ(ClipCalls(), (std::vector<std::string>{"ExcludeClipRect(20,20,30,30)",
                                                      "ExcludeClipRect(50,50,70,70)",
                                                      "IntersectClipRect(10,10,60,60)",
@@ -137,7 +138,7 @@ TEST_F(ExcludeClipRegionsTest, PrintingCanvasIsNotClippedButStillRestored)
     new ShapeProbe(m_pPage, GDoubleRect(0, 0, 5, 5));
     m_Canvas.SetPrinting(true);
     {
-        stExcludeClipRegions clip(&m_Canvas, graph);
+        stExcludeClipRegions clip(&m_Canvas, graph->GetBounds(), GetOpaqueFramesInFront(graph));
         m_Canvas.SetTextColor(9);
     }
     EXPECT_TRUE(ClipCalls().empty());
@@ -149,7 +150,7 @@ TEST_F(ExcludeClipRegionsTest, PrintingCanvasIsNotClippedButStillRestored)
 TEST_F(ExcludeClipRegionsTest, HugeBoundsAreClampedToSixteenBits)
 {
     auto* graph = new ShapeProbe(m_pPage, GDoubleRect(-1e9, 0, 1e9, 1));
-    stExcludeClipRegions clip(&m_Canvas, graph);
+    stExcludeClipRegions clip(&m_Canvas, graph->GetBounds(), GetOpaqueFramesInFront(graph));
     EXPECT_EQ(ClipCalls().front(), "IntersectClipRect(-32768,0,32768,10)");
 }
 
@@ -160,7 +161,7 @@ TEST_F(ExcludeClipRegionsTest, ScrolledMarksStayOffTheObjectsInFront)
     new ShapeProbe(m_pPage, GDoubleRect(2, 2, 3, 3));
     canvas->SetViewportOrg({-10, -10});
     {
-        stExcludeClipRegions clip(canvas.get(), graph);
+        stExcludeClipRegions clip(canvas.get(), graph->GetBounds(), GetOpaqueFramesInFront(graph));
         canvas->FillSolidRect({0, 0, 100, 100}, 0);
     }
     canvas->SetViewportOrg({0, 0});

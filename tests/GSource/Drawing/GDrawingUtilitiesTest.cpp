@@ -9,6 +9,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GOpaqueFramesInFront.h"
 #include "tests/GSource/Drawing/DrawingTestObjects.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/FakeFontCatalog.h"
@@ -66,7 +67,7 @@ TEST_F(InvalidateObjectRectTest, OpaqueRectanglesInFrontStayValid)
     new ShapeProbe(m_pPage, GDoubleRect(5, 1, 9, 2));                // partly over the rectangle
     new ShapeProbe(m_pPage, GDoubleRect(8, 8, 9, 9));                // elsewhere
 
-    InvalidateObjectRect(graph, {10, 10, 60, 60});
+    InvalidateObjectRect({10, 10, 60, 60}, GetOpaqueFramesInFront(graph));
     ASSERT_EQ(m_Window.m_Invalidated.size(), 1u);
     EXPECT_EQ(m_Window.m_Invalidated[0].rect, (CanvasRect{15, 17, 65, 67}));
     EXPECT_TRUE(m_Window.m_Invalidated[0].erase);
@@ -82,18 +83,18 @@ TEST_F(InvalidateObjectRectTest, WalksOutOfGroupsAndWithoutObjectOverThePage)
     new ShapeProbe(m_pPage, GDoubleRect(3, 3, 4, 4));
     m_Window.m_Origin = {0, 0};
 
-    InvalidateObjectRect(member, {0, 0, 100, 100});
+    InvalidateObjectRect({0, 0, 100, 100}, GetOpaqueFramesInFront(member));
     EXPECT_EQ(m_Window.m_Validated, (std::vector<CanvasRect>{{10, 10, 20, 20}, {30, 30, 40, 40}}));
 
     m_Window.m_Validated.clear();
-    InvalidateObjectRect(nullptr, {0, 0, 100, 100});
+    InvalidateObjectRect({0, 0, 100, 100}, GetOpaqueFramesInFront(nullptr));
     EXPECT_EQ(m_Window.m_Validated, (std::vector<CanvasRect>{{30, 30, 40, 40}}));
 }
 
 TEST_F(InvalidateObjectRectTest, WithoutAWindowNothingHappens)
 {
     Brain()->GetMainWindow()->SetOSWindow(nullptr);
-    InvalidateObjectRect(nullptr, {0, 0, 10, 10});
+    InvalidateObjectRect({0, 0, 10, 10}, GetOpaqueFramesInFront(nullptr));
     EXPECT_TRUE(m_Window.m_Invalidated.empty());
 }
 
