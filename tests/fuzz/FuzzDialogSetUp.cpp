@@ -1,8 +1,8 @@
 // Reads arbitrary bytes as a document, as Open does, and then opens dialogs of its objects
 // through the program's own commands and this shell's dialogs, on the offscreen platform: the
-// options of the last object on the first page when that page holds any, else the options and
-// information of the first few pages and the options of the first few data sets and their
-// columns, and Sort. The seeds hold one kind of object each, so that a run opens the dialogs of
+// options of the last object on the first page when that page holds any and the input's length
+// is even, else the options and information of the first few pages and the options of the first
+// few data sets and their columns, and Sort. The seeds hold one kind of object each, so that a run opens the dialogs of
 // the one kind its input reaches. Every dialog is drawn, page by page, and cancelled, so what a
 // document carries into the windows (names, labels, titles, comments) is fuzzed there too.
 // Whatever the bytes, no dialog may crash, hang or exhaust memory.
@@ -146,15 +146,17 @@ void OpenPageDialogs(GDocument& document)
 }
 
 // Opens the dialogs of the one kind of object the document reaches: the options of the last
-// object on its first page, or, when that page holds none, the pages' and the data's dialogs.
-void OpenDialogsOfOneKind(GApplicationBrain& brain)
+// object on its first page, or, when that page holds none or the input asks for them, the pages'
+// and the data's dialogs.
+void OpenDialogsOfOneKind(GApplicationBrain& brain, bool pagesAndData)
 {
     GDocument& document = *brain.GetDocument();
     document.SetCurrentPage(0, false);
     GPage* first = document.GetCurrentPage();
     if (first == nullptr)
         return;
-    if (GUIObject* object = LastObject(*first)) {
+    GUIObject* object = LastObject(*first);
+    if (object != nullptr && !pagesAndData) {
         first->EditOptionsOfSelectionWith(object);
         return;
     }
@@ -175,7 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadDocumentAsOpenDoes(brain, bytes);
     if (brain.GetDocument()->GetNumChildren() == 0)
         return 0;  // no page: Open refuses it
-    OpenDialogsOfOneKind(brain);
+    // The length chooses, so that the fuzzer's mutations reach both: the data an object's kind
+    // makes (a histogram's bins, a fit's model) shows in the data's dialogs.
+    OpenDialogsOfOneKind(brain, size % 2 == 1);
     DeliverQueuedMessages();
     return 0;
 }

@@ -140,9 +140,10 @@ std::string WithIDsInOrder(const std::string& text)
             continue;
         }
         const std::string number = text.substr(n, stop - n);
-        const bool whole = (n == 0 || !std::isalnum(static_cast<unsigned char>(text[n - 1])) &&
-                                          text[n - 1] != '.') &&
-                           (stop == text.size() || text[stop] != '.');
+        // A number of its own: not part of a name or of a decimal.
+        const bool afterOther = n == 0 || (!std::isalnum(static_cast<unsigned char>(text[n - 1])) &&
+                                           text[n - 1] != '.');
+        const bool whole = afterOther && (stop == text.size() || text[stop] != '.');
         const auto found = renumbered.find(number);
         result += whole && found != renumbered.end() ? found->second : number;
         n = stop;
@@ -279,6 +280,7 @@ struct SeedCase {
     std::set<std::string> holds;  // element names the document holds
     bool copyData;                // whether its data's fragment seeds the data pastes too
     void (FuzzSeedBuilder::*build)();
+    bool dataDialogs = false;  // whether the data its objects make seeds the data's dialogs
 };
 
 void PrintTo(const SeedCase& seed, std::ostream* out) { *out << seed.name; }
@@ -525,13 +527,21 @@ const std::vector<SeedCase> kSeeds = {
      &FuzzSeedBuilder::CalculatedColumn},
     {"markup-texts", {"Page"}, false, &FuzzSeedBuilder::MarkupTexts},
     {"cartesian-graph", {"PageGraphCartesian"}, false, &FuzzSeedBuilder::CartesianGraph},
-    {"legend", {"PageHelperLegend"}, false, &FuzzSeedBuilder::Legend},
-    {"curve-fit", {"PageHelperDataCurveFit", "FunctionModel"}, false, &FuzzSeedBuilder::CurveFit},
+    {"legend", {"PageHelperLegend"}, false, &FuzzSeedBuilder::Legend, true},
+    {"curve-fit",
+     {"PageHelperDataCurveFit", "FunctionModel"},
+     false,
+     &FuzzSeedBuilder::CurveFit,
+     true},
     {"integral", {"PageHelperDataIntegral"}, false, &FuzzSeedBuilder::Integral},
     {"statistics", {"PageHelperDataStatistics"}, false, &FuzzSeedBuilder::Statistics},
     {"tangent", {"PageHelperPointsTangent"}, false, &FuzzSeedBuilder::Tangent},
-    {"histogram", {"PageGraphHistogram", "CalcColumnSource"}, true, &FuzzSeedBuilder::Histogram},
-    {"fft", {"PageGraphFFT", "CalcColumnSource"}, true, &FuzzSeedBuilder::FFT},
+    {"histogram",
+     {"PageGraphHistogram", "CalcColumnSource"},
+     true,
+     &FuzzSeedBuilder::Histogram,
+     true},
+    {"fft", {"PageGraphFFT", "CalcColumnSource"}, true, &FuzzSeedBuilder::FFT, true},
     {"table", {"PageTable"}, false, &FuzzSeedBuilder::Table},
     {"text", {"PageText"}, false, &FuzzSeedBuilder::Text},
     {"static-text", {"PageText"}, false, &FuzzSeedBuilder::StaticText},
@@ -572,7 +582,12 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
 
     if (const char* corpus = std::getenv("TABULIX_WRITE_FUZZ_SEEDS")) {
         WriteSeed(corpus, kDocumentTargets, seed.name, document);
-        WriteSeed(corpus, kSavedDocumentTargets, seed.name, saved);
+        // The dialog target opens the objects' dialogs for inputs of even length, the pages'
+        // and the data's for inputs of odd length.
+        const std::string even = saved.size() % 2 == 0 ? saved : saved + "\n";
+        WriteSeed(corpus, kSavedDocumentTargets, seed.name, even);
+        if (seed.dataDialogs)
+            WriteSeed(corpus, kSavedDocumentTargets, seed.name + "-a-byte-longer", even + "\n");
         if (!page.empty()) {
             WriteSeed(corpus, kPageFragmentTargets, seed.name, AfterFileID(page));
             // The paste target takes the length's evenness for the fragment's origin: the
