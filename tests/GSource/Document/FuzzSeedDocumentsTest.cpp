@@ -365,7 +365,14 @@ protected:
             World()->PasteFromXMBL(pasted, GDataMsg::kDataBrowserPaste);
         }
         DeliverPosted();
-        return WithIDsInOrder(WithoutSavingTime(Save()));
+        // The data browser's selection gathers what each paste selects, whatever was read.
+        std::istringstream lines(WithoutSavingTime(Save()));
+        std::string kept;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("<DataBrowserSelected>") == std::string::npos &&
+                line.find("<DataBrowserExpanded>") == std::string::npos)
+                kept += line + "\n";
+        return WithIDsInOrder(kept);
     }
 
     // The fragment as small as it goes and still pastes into the document as it does whole;
@@ -564,9 +571,7 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
     const std::string saved = Save();
     const std::string document = SmallestDocument(Brain(), saved, seed.holds);
     // The page's objects paste into the document's data; the data into a document of one page.
-    const std::string onePage = "<Document>\n<DataBrowserSelected>0 </DataBrowserSelected>\n"
-                                "<DataBrowserExpanded>0 </DataBrowserExpanded>\n<Page>\n</Page>\n"
-                                "</Document>\n";
+    const std::string onePage = "<Document>\n<Page>\n</Page>\n</Document>\n";
     const std::string page =
         copiedPage.empty() ? copiedPage : SmallestFragment(saved, copiedPage, seed.holds, true);
     const std::string data = copiedData.empty() || !seed.copyData
