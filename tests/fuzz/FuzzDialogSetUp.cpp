@@ -2,10 +2,10 @@
 // through the program's own commands and this shell's dialogs, on the offscreen platform: the
 // options of the last object on the first page when that page holds any and the input's length
 // is even, else the options and information of the first few pages and the options of the first
-// few data sets and their columns, and Sort. The seeds hold one kind of object each, so that a run opens the dialogs of
-// the one kind its input reaches. Every dialog is drawn, page by page, and cancelled, so what a
-// document carries into the windows (names, labels, titles, comments) is fuzzed there too.
-// Whatever the bytes, no dialog may crash, hang or exhaust memory.
+// few data sets and their columns, and Sort. The seeds hold one kind of object each, so that a
+// run opens the dialogs of the one kind its input reaches. Every dialog is drawn, page by page,
+// and cancelled, so what a document carries into the windows (names, labels, titles, comments)
+// is fuzzed there too. Whatever the bytes, no dialog may crash, hang or exhaust memory.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
