@@ -1,20 +1,23 @@
-// Reads arbitrary bytes as a document, as Open does, and then opens the dialogs of its objects
+// Reads arbitrary bytes as a document, as Open does, and then opens dialogs of its objects
 // through the program's own commands and this shell's dialogs, on the offscreen platform: the
-// options of the first few data sets and their columns, Sort, each page's options and
-// information and the options of the objects on the pages. Every dialog is drawn, page by page, and cancelled, so
-// what a document carries into the windows (names, labels, titles, comments) is fuzzed there
-// too. Whatever the bytes, no dialog may crash, hang or exhaust memory.
+// options of the last object on the first page when that page holds any and the input's length
+// is even, else the options and information of the first few pages and the options of the first
+// few data sets and their columns, and Sort. The seeds hold one kind of object each, so that a
+// run opens the dialogs of the one kind its input reaches. Every dialog is drawn, page by page,
+// and cancelled, so what a document carries into the windows (names, labels, titles, comments)
+// is fuzzed there too. Whatever the bytes, no dialog may crash, hang or exhaust memory.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QImage>
 #include <QObject>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -53,15 +56,26 @@ protected:
     }
 
 private:
+    // Draws the dialog as it shows into one image kept for every drawing: a new picture for
+    // each page cost more, in fresh memory, than drawing it.
+    static void Draw(QDialog* dialog)
+    {
+        static QImage* image = new QImage;
+        const QSize size = dialog->size();
+        if (image->width() < size.width() || image->height() < size.height())
+            *image = QImage(size.expandedTo(image->size()), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(image);
+        dialog->render(&painter);
+    }
     static void DrawAndCancel(QDialog* dialog)
     {
         if (auto* sheet = dynamic_cast<CWinSmartPropertySheet*>(dialog)) {
             for (int page = 0; page < sheet->GetTabs()->count(); ++page) {
                 sheet->SetActivePage(page);
-                sheet->grab();
+                Draw(sheet);
             }
         } else {
-            dialog->grab();
+            Draw(dialog);
         }
         dialog->reject();
     }
@@ -108,27 +122,46 @@ void OpenDataDialogs(GDataWorld& world)
     }
 }
 
+// The last object on the page: with one kind of object to a seed, the kind the input reaches.
+GUIObject* LastObject(GPage& page)
+{
+    const GStdObjectList& children = page.GetChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto* object = dynamic_cast<GUIObject*>(*child))
+            return object;
+    return nullptr;
+}
+
 void OpenPageDialogs(GDocument& document)
 {
     const int32_t pages = std::min<int32_t>(document.GetNumPages(), kMaxObjectsOfAKind);
     for (int32_t n = 0; n < pages; ++n) {
         document.SetCurrentPage(n, false);
-        GPage* page = document.GetCurrentPage();
-        if (page == nullptr)
-            continue;
-        page->EditPageOptions();
-        page->ShowPageInfoDialog();
-        // Looked up by identifier at each use, as what a dialog does may change the page.
-        std::vector<int32_t> objects;
-        // One object of each type: the others of its type open the same dialog.
-        std::set<int32_t> types;
-        for (GStdObject* child : page->GetChildren())
-            if (dynamic_cast<GUIObject*>(child) != nullptr && types.insert(child->GetType()).second)
-                objects.push_back(child->GetID());
-        for (int32_t id : objects)
-            if (auto* object = dynamic_cast<GUIObject*>(GetDocumentObjectPtr(id)))
-                page->EditOptionsOfSelectionWith(object);
+        // Looked up at each use, as what a dialog does may change the document.
+        if (GPage* page = document.GetCurrentPage())
+            page->EditPageOptions();
+        if (GPage* page = document.GetCurrentPage())
+            page->ShowPageInfoDialog();
     }
+}
+
+// Opens the dialogs of the one kind of object the document reaches: the options of the last
+// object on its first page, or, when that page holds none or the input asks for them, the pages'
+// and the data's dialogs.
+void OpenDialogsOfOneKind(GApplicationBrain& brain, bool pagesAndData)
+{
+    GDocument& document = *brain.GetDocument();
+    document.SetCurrentPage(0, false);
+    GPage* first = document.GetCurrentPage();
+    if (first == nullptr)
+        return;
+    GUIObject* object = LastObject(*first);
+    if (object != nullptr && !pagesAndData) {
+        first->EditOptionsOfSelectionWith(object);
+        return;
+    }
+    OpenPageDialogs(document);
+    OpenDataDialogs(*brain.GetDataWorld());
 }
 
 }  // namespace
@@ -144,8 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadDocumentAsOpenDoes(brain, bytes);
     if (brain.GetDocument()->GetNumChildren() == 0)
         return 0;  // no page: Open refuses it
-    OpenDataDialogs(*brain.GetDataWorld());
-    OpenPageDialogs(*brain.GetDocument());
+    // The length chooses, so that the fuzzer's mutations reach both: the data an object's kind
+    // makes (a histogram's bins, a fit's model) shows in the data's dialogs.
+    OpenDialogsOfOneKind(brain, size % 2 == 1);
     DeliverQueuedMessages();
     return 0;
 }

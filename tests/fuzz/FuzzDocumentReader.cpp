@@ -41,9 +41,15 @@ std::string WithoutSavingTime(std::string text)
 
 // One program state for every run: building one takes longer than reading most inputs. Each
 // read empties it first, as Open does.
+// Its clock's calendar time stands still, as the two readings of a run that are compared take
+// the time now for a data set without a creation time.
 GApplicationBrain& Brain()
 {
-    static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
+    static GApplicationBrain* brain = [] {
+        static StillCalendarClock clock(Platform::GetClock());
+        Platform::InstallClock(&clock);
+        return new GApplicationAssembly(nullptr);
+    }();
     return *brain;
 }
 

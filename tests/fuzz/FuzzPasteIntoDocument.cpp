@@ -72,20 +72,20 @@ bool OpensWhole(const std::string& text)
     return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
 }
 
-// One program state for every run, with the document made once and saved: building a program
-// state and making the document took longer than the pastes themselves. Each paste starts
-// from the saved document, read as Open reads it.
-GApplicationBrain& Brain(std::string** made)
+// One program state for every run: building one took longer than the pastes themselves. Each
+// run empties it as Open does and makes the document anew through the program's commands,
+// which costs less than reading it saved.
+GApplicationBrain& Brain()
 {
     static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
-    static std::string* saved = [] {
-        MakeDocument(*brain);
-        auto* text = new std::string(Saved(*brain));
-        Require(OpensWhole(*text));
-        return text;
-    }();
-    *made = saved;
     return *brain;
+}
+
+void EmptyAndMakeDocument(GApplicationBrain& brain)
+{
+    ReadDocumentAsOpenDoes(brain, "<Document>\n<Page>\n</Page>\n</Document>\n");
+    brain.GetDocument()->SetCurrentPage(0, false);
+    MakeDocument(brain);
 }
 
 // How a run pastes: bytes that end the page objects' section paste as page objects, others as
@@ -107,12 +107,11 @@ PasteKind KindOfPaste(const std::string& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::string* made = nullptr;
-    GApplicationBrain& brain = Brain(&made);
+    GApplicationBrain& brain = Brain();
     // One paste a run: reading the made document again for each kind of paste cost more than
     // the pastes themselves.
     const PasteKind kind = KindOfPaste(bytes);
-    ReadDocumentAsOpenDoes(brain, *made);
+    EmptyAndMakeDocument(brain);
     std::string fragment = "<FileIDString>" + std::string(kind.from) + "</FileIDString>\n" + bytes;
     if (kind.asPageObjects)
         brain.GetCurrentPage()->PasteData(6, &fragment);

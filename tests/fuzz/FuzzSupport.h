@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -69,6 +70,24 @@ public:
     void Sleep(uint32_t) override {}
     void RaisePriority() override {}
     void RestorePriority() override {}
+};
+
+// The system's clock but for its calendar time, which stands still: what a reading makes of the
+// time now (the creation time of a data set that has none) is then the same at every reading of
+// a run, however long the run takes, and in every run of the input.
+class StillCalendarClock final : public Platform::Clock {
+public:
+    explicit StillCalendarClock(Platform::Clock& system) : m_System(system) {}
+    uint32_t TickCount() override { return m_System.TickCount(); }
+    void Sleep(uint32_t milliseconds) override { m_System.Sleep(milliseconds); }
+    void RaisePriority() override { m_System.RaisePriority(); }
+    void RestorePriority() override { m_System.RestorePriority(); }
+    std::time_t CalendarTime() override { return kStillTime; }
+
+    static constexpr std::time_t kStillTime = 946684800;  // 1 January 2000, 00:00 UTC
+
+private:
+    Platform::Clock& m_System;
 };
 
 // A clock that moves on a millisecond with every look at it, so that every wait ends, and

@@ -1,17 +1,21 @@
 // The seeds of the fuzz targets that read whole documents and clipboard fragments are written by
-// the program itself: small documents that together hold every kind of object a document keeps,
-// and what Copy puts on the clipboard of their pages and of their data. Each test here builds
-// one seed through the program's own commands and requires it to be small, to hold the kinds it
-// stands for and to open whole. With TABULIX_WRITE_FUZZ_SEEDS set to the corpus folder, the
+// the program itself: small documents of one kind of object each, that together hold every kind
+// a document keeps, and what Copy puts on the clipboard of their pages and of their data, shrunk
+// the same way so that it pastes as it did whole. Each test here builds one seed through the
+// program's own commands and requires it to be small, to hold the kinds it stands for and to
+// open whole. With TABULIX_WRITE_FUZZ_SEEDS set to the corpus folder, the
 // tests also write the seeds there, one file per target that reads them:
 //   TABULIX_WRITE_FUZZ_SEEDS=$PWD/tests/fuzz/corpus build/tests/document_tests \
 //     --gtest_filter='FuzzSeeds/*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,8 +47,8 @@ namespace {
 
 // A seed stays small, so that a fuzz run reads it in a few milliseconds: a document without the
 // elements that hold what it would be anyway, and a fragment as Copy writes it.
-constexpr std::size_t kMaxDocumentSeedBytes = 6 * 1024;
-constexpr std::size_t kMaxFragmentSeedBytes = 12 * 1024;
+constexpr std::size_t kMaxDocumentSeedBytes = 4 * 1024;
+constexpr std::size_t kMaxFragmentSeedBytes = 6 * 1024;
 
 // Which fuzz targets read a seed's document, its page's fragment and its data's fragment. The
 // paste targets put a FileIDString of their own before what they are given, so theirs go
@@ -102,16 +106,56 @@ bool OpensWhole(const std::string& text)
     return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
 }
 
-// What the program state writes after the text is read into it emptied, as Open reads it,
-// without the saving time, which changes at every save.
-std::string Reopened(GApplicationBrain* brain, const std::string& text)
+// The saved document without the saving time, which changes at every save.
+std::string WithoutSavingTime(const std::string& saved)
 {
-    std::istringstream lines(ReadIntoEmptiedProgramAndWrite(brain, text));
+    std::istringstream lines(saved);
     std::string kept;
     for (std::string line; std::getline(lines, line);)
         if (line.find("<ModifiedDateTime>") == std::string::npos)
             kept += line + "\n";
     return kept;
+}
+
+// The text with the identifiers its objects were given numbered anew in their order of
+// appearance, wherever they occur: a paste gives the objects it makes identifiers of its own,
+// and another paste of the same fragment others.
+std::string WithIDsInOrder(const std::string& text)
+{
+    std::map<std::string, std::string> renumbered;
+    for (std::size_t from = text.find("<ID>"); from != std::string::npos;
+         from = text.find("<ID>", from + 1)) {
+        const std::size_t begin = from + 4;
+        const std::size_t end = text.find_first_not_of("0123456789", begin);
+        if (end != std::string::npos && end > begin)
+            renumbered.emplace(text.substr(begin, end - begin),
+                               "#" + std::to_string(renumbered.size()));
+    }
+    std::string result;
+    for (std::size_t n = 0; n < text.size();) {
+        const std::size_t end = text.find_first_not_of("0123456789", n);
+        const std::size_t stop = end == std::string::npos ? text.size() : end;
+        if (stop == n) {
+            result += text[n++];
+            continue;
+        }
+        const std::string number = text.substr(n, stop - n);
+        // A number of its own: not part of a name or of a decimal.
+        const bool afterOther = n == 0 || (!std::isalnum(static_cast<unsigned char>(text[n - 1])) &&
+                                           text[n - 1] != '.');
+        const bool whole = afterOther && (stop == text.size() || text[stop] != '.');
+        const auto found = renumbered.find(number);
+        result += whole && found != renumbered.end() ? found->second : number;
+        n = stop;
+    }
+    return result;
+}
+
+// What the program state writes after the text is read into it emptied, as Open reads it,
+// without the saving time.
+std::string Reopened(GApplicationBrain* brain, const std::string& text)
+{
+    return WithoutSavingTime(ReadIntoEmptiedProgramAndWrite(brain, text));
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -161,9 +205,11 @@ std::vector<bool> FirstOfTheirKind(const std::vector<std::string>& lines,
     std::vector<std::string> open;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string name = ElementBegun(lines[n]);
-        if (IsOneLineElement(lines[n]) && !open.empty() && kinds.count(open.back()) == 1)
-            first[n] = seen.insert(open.back() + "/" + name).second;
-        else if (!name.empty())
+        if (IsOneLineElement(lines[n])) {
+            // A one-line element opens nothing, whatever element holds it.
+            if (!open.empty() && kinds.count(open.back()) == 1)
+                first[n] = seen.insert(open.back() + "/" + name).second;
+        } else if (!name.empty())
             open.push_back(name);
         else if (lines[n].find("</") != std::string::npos && !open.empty())
             open.pop_back();
@@ -171,19 +217,17 @@ std::vector<bool> FirstOfTheirKind(const std::vector<std::string>& lines,
     return first;
 }
 
-// The document as small as it goes and still opens to the same document: without indentation
-// and without the one-line elements whose absence changes nothing (the reader takes the same
-// value without them), but for the first of each name in the elements of the kinds the seed
-// stands for. A fuzz run then spends its time on what makes the seed's kinds.
-std::string WithoutDefaultElements(GApplicationBrain* brain, const std::string& document,
-                                   const std::set<std::string>& kinds)
+// The text as small as it goes and still gives what it gave (opensTheSame): without
+// indentation and without the one-line elements whose absence changes nothing (the reader takes
+// the same value without them), but for the first of each name in the elements of the kinds the
+// seed stands for. A fuzz run then spends its time on what makes the seed's kinds.
+std::string WithoutDefaultElements(const std::string& text, const std::set<std::string>& kinds,
+                                   const std::function<bool(const std::string&)>& givesTheSame)
 {
-    const std::string reference = Reopened(brain, document);
     const auto opensTheSame = [&](const std::vector<std::string>& lines) {
-        const std::string text = Joined(lines);
-        return OpensWhole(text) && Reopened(brain, text) == reference;
+        return givesTheSame(Joined(lines));
     };
-    std::vector<std::string> lines = Lines(document);
+    std::vector<std::string> lines = Lines(text);
     std::vector<std::string> unindented = lines;
     for (std::string& line : unindented)
         line.erase(0, std::min(line.size(), line.find_first_not_of(' ')));
@@ -199,6 +243,16 @@ std::string WithoutDefaultElements(GApplicationBrain* brain, const std::string& 
             lines = std::move(without);
     }
     return Joined(lines);
+}
+
+// The document as small as it goes and still opens whole to the same document.
+std::string SmallestDocument(GApplicationBrain* brain, const std::string& document,
+                             const std::set<std::string>& kinds)
+{
+    const std::string reference = Reopened(brain, document);
+    return WithoutDefaultElements(document, kinds, [&](const std::string& text) {
+        return OpensWhole(text) && Reopened(brain, text) == reference;
+    });
 }
 
 // The fragment after its FileIDString line.
@@ -226,6 +280,7 @@ struct SeedCase {
     std::set<std::string> holds;  // element names the document holds
     bool copyData;                // whether its data's fragment seeds the data pastes too
     void (FuzzSeedBuilder::*build)();
+    bool dataDialogs = false;  // whether the data its objects make seeds the data's dialogs
 };
 
 void PrintTo(const SeedCase& seed, std::ostream* out) { *out << seed.name; }
@@ -294,6 +349,51 @@ protected:
         return out.str();
     }
 
+    // What the program saves, without the saving time, once the fragment is pasted into the
+    // document read as Open reads it: as page objects onto its first page, emptied first, or as
+    // the data browser's fragment.
+    std::string SavedAfterPasting(const std::string& document, const std::string& fragment,
+                                  bool pageObjects) const
+    {
+        ReadIntoEmptiedProgramAndWrite(Brain(), document);
+        std::string pasted = fragment;
+        if (pageObjects) {
+            Page()->DeleteAllChildren();
+            DeliverPosted();
+            Page()->PasteData(6, &pasted);
+        } else {
+            World()->PasteFromXMBL(pasted, GDataMsg::kDataBrowserPaste);
+        }
+        DeliverPosted();
+        // The data browser's selection gathers what each paste selects, whatever was read.
+        std::istringstream lines(WithoutSavingTime(Save()));
+        std::string kept;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("<DataBrowserSelected>") == std::string::npos &&
+                line.find("<DataBrowserExpanded>") == std::string::npos)
+                kept += line + "\n";
+        return WithIDsInOrder(kept);
+    }
+
+    // The fragment as small as it goes and still pastes into the document as it does whole;
+    // its FileIDString line stays, so that it pastes as one of this document.
+    std::string SmallestFragment(const std::string& document, const std::string& fragment,
+                                 const std::set<std::string>& kinds, bool pageObjects)
+    {
+        const std::string body = AfterFileID(fragment);
+        const std::string fileID = fragment.substr(0, fragment.size() - body.size());
+        m_Fakes.m_Boxes.Forget();
+        const std::string reference = SavedAfterPasting(document, fragment, pageObjects);
+        EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty())
+            << "the copied fragment did not paste: "
+            << ::testing::PrintToString(m_Fakes.m_Boxes.ShownTexts());
+        // A fragment without a line it needs is refused with a message, and kept whole.
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        return fileID + WithoutDefaultElements(body, kinds, [&](const std::string& candidate) {
+                   return SavedAfterPasting(document, fileID + candidate, pageObjects) == reference;
+               });
+    }
+
     GColumn* m_pHeight = nullptr;  // the heights of "Run 1"
 
     // "Speed", calculated from the heights and times of the set.
@@ -314,34 +414,54 @@ protected:
     }
 
 public:
-    void DataAndCalculatedColumn()
+    // The document's own settings and a data set of every kind of cell.
+    void DataSet()
     {
         GDataSet* set = AddRunOne();
-        AddSpeed(set);
         set->SetComments("dropped from the bench");
         Brain()->GetDocument()->SetCustomCurveFits({"a*x^2+b", "a*exp(-b*x)"});
     }
 
-    // A graph of a calculated column, scaled to its data, with its legend and a fit.
-    void GraphWithFitAndLegend()
+    void CalculatedColumn() { AddSpeed(AddRunOne()); }
+
+    // Texts that a window could take for markup, where a document carries them into the data
+    // set's and the pages' dialogs.
+    void MarkupTexts()
+    {
+        GDataSet* set = AddRunOne();
+        set->SetCreationTime("<img src=\"/dev/zero\">");
+        set->SetSourceName("<img width=100000 height=100000>");
+        Page()->SetTitle("<b>bold</b>");
+        Page()->SetPageInfo("&lt;b&gt;");
+        Page()->SetDisplayPageInfo(true);
+        auto* second = new GPage(GObjectTypeCode::kPage, Brain()->GetDocument());
+        second->SetTitle("<a href=\"file:///\">Second</a>");
+        Brain()->GetDocument()->AddChild(second);
+    }
+
+    // A graph of the set, scaled to its data, whose title a window could take for markup.
+    void CartesianGraph()
+    {
+        GUIGraphCartesian* graph = PlotSet(AddRunOne());
+        ASSERT_NE(graph, nullptr);
+        graph->SetTitle("<img src=\"/dev/zero\">");
+        Send(graph, GGraphMsg::kAutoscale);
+    }
+
+    // A legend of a calculated column's trace and of a fit's.
+    void Legend()
     {
         GDataSet* set = AddRunOne();
         AddSpeed(set);
         GUIGraphCartesian* graph = PlotSet(set);
         ASSERT_NE(graph, nullptr);
-        for (int32_t message :
-             {GGraphMsg::kAutoscale, GGraphMsg::kLegendOn, GGraphMsg::kNewLinearFit})
+        for (int32_t message : {GGraphMsg::kLegendOn, GGraphMsg::kNewLinearFit})
             Send(graph, message);
     }
-
-    void GraphWithResultBoxes()
-    {
-        GUIGraphCartesian* graph = PlotSet(AddRunOne());
-        ASSERT_NE(graph, nullptr);
-        for (int32_t message : {GGraphMsg::kAutoscale, GGraphMsg::kExamineOn,
-                                GGraphMsg::kNewIntegral, GGraphMsg::kNewStatistics})
-            Send(graph, message);
-    }
+    void CurveFit() { GraphWith(GGraphMsg::kNewLinearFit); }
+    void Integral() { GraphWith(GGraphMsg::kNewIntegral); }
+    void Statistics() { GraphWith(GGraphMsg::kNewStatistics); }
+    void Tangent() { GraphWith(GGraphMsg::kExamineOn); }
 
     void Histogram()
     {
@@ -362,16 +482,27 @@ public:
         DeliverPosted();
     }
 
-    void ShapesTextsAndTable()
+    void Table()
     {
         AddRunOne();
-        GPage* page = Page();
-        Send(page, GPageMsg::kCreateNewTable);
-        Send(page, GPageMsg::kNewStaticText);
-        const int32_t textID = page->Message(GPageMsg::kCreateNewText, nullptr);
-        if (auto* text = dynamic_cast<GUIText*>(page->FindDescendantByID(textID)))
+        Send(Page(), GPageMsg::kCreateNewTable);
+    }
+
+    void Text()
+    {
+        const int32_t textID = Page()->Message(GPageMsg::kCreateNewText, nullptr);
+        if (auto* text = dynamic_cast<GUIText*>(Page()->FindDescendantByID(textID)))
             text->SetText("a < b & \"c\" caf\u00E9 \u6E29\u5EA6 \U0001F600 25\u00B0C\r\nnext line");
-        Send(page, GPageMsg::kCreateNewOval);
+        DeliverPosted();
+    }
+
+    void StaticText() { Send(Page(), GPageMsg::kNewStaticText); }
+    void Oval() { Send(Page(), GPageMsg::kCreateNewOval); }
+    void Rectangle() { Send(Page(), GPageMsg::kCreateNewRectangle); }
+
+    void Group()
+    {
+        GPage* page = Page();
         const int32_t rectangleID = page->Message(GPageMsg::kCreateNewRectangle, nullptr);
         const int32_t ovalID = page->Message(GPageMsg::kCreateNewOval, nullptr);
         DeliverPosted();
@@ -381,46 +512,49 @@ public:
         Send(page, GPageMsg::kGroupObjects);
     }
 
-    // Texts that a window could take for markup, where a document carries them into dialogs.
-    void MarkupTexts()
+private:
+    // A graph of "Run 1" given the command that adds what the seed stands for.
+    void GraphWith(int32_t command)
     {
-        GDataSet* set = AddRunOne();
-        set->SetCreationTime("<img src=\"/dev/zero\">");
-        set->SetSourceName("<img width=100000 height=100000>");
-        GUIGraphCartesian* graph = PlotSet(set);
+        GUIGraphCartesian* graph = PlotSet(AddRunOne());
         ASSERT_NE(graph, nullptr);
-        graph->SetTitle("<img src=\"/dev/zero\">");
-        Page()->SetTitle("<b>bold</b>");
-        Page()->SetPageInfo("&lt;b&gt;");
-        Page()->SetDisplayPageInfo(true);
-        auto* second = new GPage(GObjectTypeCode::kPage, Brain()->GetDocument());
-        second->SetTitle("<a href=\"file:///\">Second</a>");
-        Brain()->GetDocument()->AddChild(second);
+        Send(graph, command);
     }
 };
 
+// One seed per kind of object, so that a fuzz run reads one kind and little else.
 const std::vector<SeedCase> kSeeds = {
-    {"data-and-calculated-column",
-     {"Document", "DataSet", "DataColumn", "ColumnCells", "DataSourceServer", "CalcColumnSource"},
+    {"data-set",
+     {"Document", "DataSet", "DataColumn", "ColumnCells"},
      true,
-     &FuzzSeedBuilder::DataAndCalculatedColumn},
-    {"graph-with-fit-and-legend",
-     {"PageGraphCartesian", "PageHelperLegend", "PageHelperDataCurveFit", "FunctionModel",
-      "CalcColumnSource"},
+     &FuzzSeedBuilder::DataSet},
+    {"calculated-column",
+     {"DataSourceServer", "CalcColumnSource"},
+     true,
+     &FuzzSeedBuilder::CalculatedColumn},
+    {"markup-texts", {"Page"}, false, &FuzzSeedBuilder::MarkupTexts},
+    {"cartesian-graph", {"PageGraphCartesian"}, false, &FuzzSeedBuilder::CartesianGraph},
+    {"legend", {"PageHelperLegend"}, false, &FuzzSeedBuilder::Legend, true},
+    {"curve-fit",
+     {"PageHelperDataCurveFit", "FunctionModel"},
      false,
-     &FuzzSeedBuilder::GraphWithFitAndLegend},
-    {"graph-with-result-boxes",
-     {"PageGraphCartesian", "PageHelperPointsTangent", "PageHelperDataIntegral",
-      "PageHelperDataStatistics"},
-     false,
-     &FuzzSeedBuilder::GraphWithResultBoxes},
-    {"histogram", {"PageGraphHistogram", "CalcColumnSource"}, true, &FuzzSeedBuilder::Histogram},
-    {"fft", {"PageGraphFFT", "CalcColumnSource"}, true, &FuzzSeedBuilder::FFT},
-    {"shapes-texts-and-table",
-     {"PageTable", "PageText", "PageOval", "PageRectangle", "PageGroup"},
-     false,
-     &FuzzSeedBuilder::ShapesTextsAndTable},
-    {"markup-texts", {"Page", "PageGraphCartesian"}, false, &FuzzSeedBuilder::MarkupTexts},
+     &FuzzSeedBuilder::CurveFit,
+     true},
+    {"integral", {"PageHelperDataIntegral"}, false, &FuzzSeedBuilder::Integral},
+    {"statistics", {"PageHelperDataStatistics"}, false, &FuzzSeedBuilder::Statistics},
+    {"tangent", {"PageHelperPointsTangent"}, false, &FuzzSeedBuilder::Tangent},
+    {"histogram",
+     {"PageGraphHistogram", "CalcColumnSource"},
+     true,
+     &FuzzSeedBuilder::Histogram,
+     true},
+    {"fft", {"PageGraphFFT", "CalcColumnSource"}, true, &FuzzSeedBuilder::FFT, true},
+    {"table", {"PageTable"}, false, &FuzzSeedBuilder::Table},
+    {"text", {"PageText"}, false, &FuzzSeedBuilder::Text},
+    {"static-text", {"PageText"}, false, &FuzzSeedBuilder::StaticText},
+    {"oval", {"PageOval"}, false, &FuzzSeedBuilder::Oval},
+    {"rectangle", {"PageRectangle"}, false, &FuzzSeedBuilder::Rectangle},
+    {"group", {"PageGroup"}, false, &FuzzSeedBuilder::Group},
 };
 
 }  // namespace
@@ -432,10 +566,17 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
     (this->*seed.build)();
     if (HasFatalFailure())
         return;
-    const std::string page = CopyPage();
-    const std::string data = CopyData();
+    const std::string copiedPage = CopyPage();
+    const std::string copiedData = CopyData();
     const std::string saved = Save();
-    const std::string document = WithoutDefaultElements(Brain(), saved, seed.holds);
+    const std::string document = SmallestDocument(Brain(), saved, seed.holds);
+    // The page's objects paste into the document's data; the data into a document of one page.
+    const std::string onePage = "<Document>\n<Page>\n</Page>\n</Document>\n";
+    const std::string page =
+        copiedPage.empty() ? copiedPage : SmallestFragment(saved, copiedPage, seed.holds, true);
+    const std::string data = copiedData.empty() || !seed.copyData
+                                 ? std::string()
+                                 : SmallestFragment(onePage, copiedData, seed.holds, false);
     EXPECT_LE(document.size(), kMaxDocumentSeedBytes);
     EXPECT_LE(page.size(), kMaxFragmentSeedBytes);
     EXPECT_LE(data.size(), kMaxFragmentSeedBytes);
@@ -446,7 +587,12 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
 
     if (const char* corpus = std::getenv("TABULIX_WRITE_FUZZ_SEEDS")) {
         WriteSeed(corpus, kDocumentTargets, seed.name, document);
-        WriteSeed(corpus, kSavedDocumentTargets, seed.name, saved);
+        // The dialog target opens the objects' dialogs for inputs of even length, the pages'
+        // and the data's for inputs of odd length.
+        const std::string even = saved.size() % 2 == 0 ? saved : saved + "\n";
+        WriteSeed(corpus, kSavedDocumentTargets, seed.name, even);
+        if (seed.dataDialogs)
+            WriteSeed(corpus, kSavedDocumentTargets, seed.name + "-a-byte-longer", even + "\n");
         if (!page.empty()) {
             WriteSeed(corpus, kPageFragmentTargets, seed.name, AfterFileID(page));
             // The paste target takes the length's evenness for the fragment's origin: the
@@ -470,6 +616,26 @@ INSTANTIATE_TEST_SUITE_P(FuzzSeeds, FuzzSeedBuilder, ::testing::ValuesIn(kSeeds)
                                  c = c == '-' ? '_' : c;
                              return name;
                          });
+
+// A seed keeps the first line of each name in the elements of its kinds, also after an element
+// inside them whose own lines it may drop, and after one-line elements outside them.
+TEST(FuzzSeeds, KeepTheFirstLineOfEachNameInTheirKinds)
+{
+    const std::vector<std::string> lines = {"<Page>",
+                                            "<ID>1 </ID>",
+                                            "<PageOval>",
+                                            "<Locked>0</Locked>",
+                                            "<Font>",
+                                            "<Size> 12 </Size>",
+                                            "</Font>",
+                                            "<Filled>1</Filled>",
+                                            "<Locked>1</Locked>",
+                                            "</PageOval>",
+                                            "</Page>"};
+    const std::vector<bool> kept = {false, false, false, true,  false, false,
+                                    false, true,  false, false, false};
+    EXPECT_EQ(FirstOfTheirKind(lines, {"PageOval"}), kept);
+}
 
 // Together the seeds hold every kind of object a document keeps.
 TEST(FuzzSeeds, TogetherHoldEveryKind)
