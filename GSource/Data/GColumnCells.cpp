@@ -2,7 +2,10 @@
 #include "GSource/Data/GColumn.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -488,10 +491,34 @@ void GColumn::GetValidValues(std::vector<double>* out) const
 
 void GColumn::GetValuesOrNaN(std::vector<double>* out) const
 {
-    out->resize(static_cast<std::size_t>(GetCellCount()));
-    for (int row = 0; row < GetCellCount(); ++row)
-        (*out)[static_cast<std::size_t>(row)] =
-            IsUsableNumber(row) ? m_Cells.Value(row) : NoValue();
+    const int count = GetCellCount();
+    out->clear();
+    out->reserve(static_cast<std::size_t>(count));
+    // Appended a block at a time, so that storage with room is written once, not first
+    // cleared to zeros.
+    constexpr int kBlock = 512;
+    std::array<double, kBlock> block;
+    for (int first = 0; first < count; first += kBlock) {
+        const int rows = std::min(kBlock, count - first);
+        for (int i = 0; i < rows; ++i)
+            block[static_cast<std::size_t>(i)] =
+                IsUsableNumber(first + i) ? m_Cells.Value(first + i) : NoValue();
+        out->insert(out->end(), block.begin(), block.begin() + rows);
+    }
+}
+
+bool GColumn::ValuesReadAsStored(bool orNaN) const
+{
+    if (!m_Cells.HoldsValidNumbersOnly())
+        return false;
+    const auto noValue = std::bit_cast<std::uint64_t>(NoValue());
+    const std::span<const double> values = m_Cells.Values();
+    // Counted rather than searched: one branch-free pass.
+    std::size_t unread = 0;
+    for (const double value : values)
+        unread +=
+            !std::isfinite(value) && (!orNaN || std::bit_cast<std::uint64_t>(value) != noValue);
+    return unread == 0;
 }
 
 std::vector<double> GColumn::GetValidValuesInRows(int first, int end) const
