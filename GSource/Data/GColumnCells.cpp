@@ -35,11 +35,44 @@ double ValueToStore(double value)
     return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
 }
 
-// The same for many values, in place.
-void LimitForStoring(std::span<double> values)
+// The same for many values, from `values` into `out` (which may be `values` itself); selects
+// rather than branches, so that the loop runs on vector registers.
+void LimitForStoring(std::span<const double> values, double* out)
 {
-    for (double& value : values)
-        value = ValueToStore(value);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double given = values[i];
+        const double limited = ClampDoubleMagnitude(given);
+        out[i] = given != given ? NoValue() : limited;
+    }
+}
+
+void LimitForStoring(std::span<double> values) { LimitForStoring(values, values.data()); }
+
+// Whether limiting for storing leaves every value as it is; one branch-free pass.
+bool StoredAsGiven(std::span<const double> values)
+{
+    bool outside = false;
+    for (const double value : values)
+        outside |= !IsWithinStoredMagnitudes(value);
+    return !outside;
+}
+
+// Appends valid number cells of the values limited for storing, a block at a time, so that each
+// value is read and written once; a block that limiting leaves as it is is appended as given.
+void AppendLimited(GCellStore& cells, std::span<const double> values)
+{
+    constexpr std::size_t kBlock = 512;
+    std::array<double, kBlock> block;
+    for (std::size_t first = 0; first < values.size(); first += kBlock) {
+        const std::span<const double> given =
+            values.subspan(first, std::min(kBlock, values.size() - first));
+        if (StoredAsGiven(given)) {
+            cells.AppendValidNumbers(given);
+            continue;
+        }
+        LimitForStoring(given, block.data());
+        cells.AppendValidNumbers(std::span<const double>(block.data(), given.size()));
+    }
 }
 
 }  // namespace
@@ -73,10 +106,8 @@ int GColumn::AppendValue(double value, int n)
 
 int GColumn::AppendValues(const std::vector<double>& values)
 {
-    const int first = GetCellCount();
     m_Cells.Reserve(m_Cells.Values().size() + values.size());
-    m_Cells.AppendValidNumbers(values);
-    LimitForStoring(m_Cells.ValuesToEdit(first, values.size()));
+    AppendLimited(m_Cells, values);
     return GetCellCount();
 }
 
@@ -173,9 +204,14 @@ bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
         return true;
     m_Cells.Reserve(static_cast<std::size_t>(firstRow) + values.size());
     GrowToRow(firstRow - 1);
-    // One copy of the whole block, then one pass limiting it, instead of a cell at a time.
-    m_Cells.SetNumbersKeepingStrike(firstRow, values);
-    LimitForStoring(m_Cells.ValuesToEdit(firstRow, values.size()));
+    // The rows the column has are overwritten in one copy and then limited; the rows past its
+    // end are appended limited, each value read and written once.
+    const std::size_t inside =
+        std::min(values.size(), static_cast<std::size_t>(GetCellCount() - firstRow));
+    const std::span<const double> all(values);
+    m_Cells.SetNumbersKeepingStrike(firstRow, all.first(inside));
+    LimitForStoring(m_Cells.ValuesToEdit(firstRow, inside));
+    AppendLimited(m_Cells, all.subspan(inside));
     return true;
 }
 
