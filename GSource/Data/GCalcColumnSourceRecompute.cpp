@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -204,8 +206,13 @@ int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
     }
     PACE::PACEValueData result;
     auto* math = dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
-    const int answer = math->EvaluateFunction(m_nFunctionID, arguments, &result);
+    // A failure's message box waits until the inputs hold their values again: while it is up
+    // the user can look at them, and a device can add to them.
+    std::string failure;
+    const int answer = math->EvaluateFunction(m_nFunctionID, arguments, &result, &failure);
     loans.GiveBack();
+    if (!failure.empty())
+        MessageBoxOK(failure);
     if (answer == -1 && math->LastEvaluationRanOutOfMemory())
         throw std::bad_alloc();
     if (answer == -1)

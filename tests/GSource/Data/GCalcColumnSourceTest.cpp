@@ -27,6 +27,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "Pace/PACENaN.h"
+#include "Platform/MessageBoxes.h"
 #include "tests/support/CellBuilders.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DebugSinkRecorder.h"
@@ -726,4 +727,51 @@ TEST_F(GCalcColumnSourceTest, InputsComeOutOfARecomputeUnchangedAndGiveTheirValu
             }
         }
     }
+}
+
+// Message boxes that note, as each is shown, the values a column holds then.
+class ColumnAtEachBox final : public Platform::MessageBoxes {
+public:
+    explicit ColumnAtEachBox(const GColumn* column)
+        : m_Column(column), m_Previous(Platform::InstallMessageBoxes(this))
+    {}
+    ~ColumnAtEachBox() override { Platform::InstallMessageBoxes(m_Previous); }
+    ColumnAtEachBox(const ColumnAtEachBox&) = delete;
+    ColumnAtEachBox& operator=(const ColumnAtEachBox&) = delete;
+
+    Platform::MessageBoxAnswer Show(const Platform::MessageBoxRequest& request) override
+    {
+        m_Texts.push_back(request.text);
+        m_Values.push_back(m_Column->GetValuesOrNaN());
+        return Platform::MessageBoxAnswer::OK;
+    }
+    void Beep() override {}
+
+    const std::vector<std::string>& Texts() const { return m_Texts; }
+    const std::vector<std::vector<double>>& Values() const { return m_Values; }
+
+private:
+    const GColumn* m_Column;
+    Platform::MessageBoxes* m_Previous;
+    std::vector<std::string> m_Texts;
+    std::vector<std::vector<double>> m_Values;
+};
+
+TEST_F(GCalcColumnSourceTest, AFailedEvaluationSaysWhyWhileItsInputsHoldTheirValues)
+{
+    // A modal box lets the user look at the inputs and a device add to them: the evaluation
+    // that read them where they are has given them back by then.
+    GColumn* w = m_Build.Column(m_pRun, "W", {2.0, 1.0});
+    GCalcColumnSource* source = Define("Steps", "S", "step(0,max(\"W\"),1)", {m_pRun->GetID()});
+    ASSERT_EQ(Values(Output(source)), (std::vector<double>{0.0, 1.0, 2.0}));
+    w->SetValues(0, {0.0, -1.0});  // a step from 0 to 0 is refused
+
+    const ColumnAtEachBox boxes(w);
+    EXPECT_EQ(source->FilterAllData(), -1);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_FALSE(boxes.Texts()[0].empty());
+    EXPECT_EQ(boxes.Values()[0], (std::vector<double>{0.0, -1.0}));
+    EXPECT_EQ(Values(w), (std::vector<double>{0.0, -1.0}));
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{0.0, 1.0, 2.0}))
+        << "the output keeps its cells";
 }
