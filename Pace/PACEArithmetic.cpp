@@ -78,13 +78,14 @@ void FillWith(PACEValue_realmatrix& target, const PACEValue_realvector& v)
 // elements of v beyond w's length kept.
 RealVector CombinedVectors(ArithmeticOp op, const RealVector& v, const RealVector& w)
 {
-    RealVector out = VectorPool::Take(std::max(v.size(), w.size()));
+    RealVector out = VectorPool::TakeRoom(std::max(v.size(), w.size()));
     const std::size_t common = std::min(v.size(), w.size());
-    ApplyElementOps(op, v.data(), w.data(), out.data(), common);
+    AppendInBlocks(out, common, [&](std::size_t first, std::size_t count, double* block) {
+        ApplyElementOps(op, v.data() + first, w.data() + first, block, count);
+    });
     for (std::size_t i = common; i < w.size(); ++i)
-        out[i] = ApplyElementOp(op, 0.0, w[i]);
-    std::copy(v.begin() + static_cast<std::ptrdiff_t>(common), v.end(),
-              out.begin() + static_cast<std::ptrdiff_t>(common));
+        out.push_back(ApplyElementOp(op, 0.0, w[i]));
+    out.insert(out.end(), v.begin() + static_cast<std::ptrdiff_t>(common), v.end());
     return out;
 }
 
@@ -99,10 +100,17 @@ void CombineIntoRightShape(ArithmeticOp op, double a, const PACEValue_realvector
         result.SetVector(RealVector{a});
         return;
     }
-    RealVector out = take ? const_cast<PACEValue_realvector&>(right).TakeData()
-                          : VectorPool::Take(right.GetData().size());
-    const double* source = take ? out.data() : right.GetData().data();
-    ApplyElementOpsScalarLeft(op, a, source, out.data(), out.size());
+    if (take) {
+        RealVector out = const_cast<PACEValue_realvector&>(right).TakeData();
+        ApplyElementOpsScalarLeft(op, a, out.data(), out.data(), out.size());
+        result.SetVector(std::move(out));
+        return;
+    }
+    const RealVector& source = right.GetData();
+    RealVector out = VectorPool::TakeRoom(source.size());
+    AppendInBlocks(out, source.size(), [&](std::size_t first, std::size_t count, double* block) {
+        ApplyElementOpsScalarLeft(op, a, source.data() + first, block, count);
+    });
     result.SetVector(std::move(out));
 }
 
@@ -150,10 +158,18 @@ void CombineVectorLeft(ArithmeticOp op, const PACEValue_realvector& v, const PAC
 {
     if (right.GetType() == kValue_Real) {
         const double x = static_cast<const PACEValue_real&>(right).GetValue();
-        RealVector out = take ? const_cast<PACEValue_realvector&>(v).TakeData()
-                              : VectorPool::Take(v.GetData().size());
-        const double* source = take ? out.data() : v.GetData().data();
-        ApplyElementOpsScalarRight(op, source, x, out.data(), out.size());
+        if (take) {
+            RealVector out = const_cast<PACEValue_realvector&>(v).TakeData();
+            ApplyElementOpsScalarRight(op, out.data(), x, out.data(), out.size());
+            result.SetVector(std::move(out));
+            return;
+        }
+        const RealVector& source = v.GetData();
+        RealVector out = VectorPool::TakeRoom(source.size());
+        AppendInBlocks(out, source.size(),
+                       [&](std::size_t first, std::size_t count, double* block) {
+                           ApplyElementOpsScalarRight(op, source.data() + first, x, block, count);
+                       });
         result.SetVector(std::move(out));
     } else if (right.GetType() == kValue_Vector) {
         const RealVector& w = static_cast<const PACEValue_realvector&>(right).GetData();

@@ -97,8 +97,8 @@ public:
             return;
         std::shared_ptr<PACEValue_omni> value = NewBinding();
         if (data.kind == kKind_Vector) {
-            RealVector copy = VectorPool::Take(data.vector.size());
-            std::copy(data.vector.begin(), data.vector.end(), copy.begin());
+            RealVector copy = VectorPool::TakeRoom(data.vector.size());
+            copy.insert(copy.end(), data.vector.begin(), data.vector.end());
             value->SetVector(std::move(copy));
         } else {
             value->SetValueData(data);

@@ -100,7 +100,8 @@ private:
             return false;
         m_nounSlots.emplace_back(&noun, operand.slot);
         const std::optional<std::size_t> index = ParameterIndex(noun.GetID());
-        m_program->m_wordLoads.push_back(WordLoad{operand.slot, &noun, index.value_or(kNoParameter)});
+        m_program->m_wordLoads.push_back(
+            WordLoad{operand.slot, &noun, index.value_or(kNoParameter)});
         return true;
     }
 
@@ -119,9 +120,10 @@ private:
                 return false;
             Operand argument;
             // Operators make the list one argument; otherwise each term is one.
-            const bool compiled = arguments->HasOperators() ? CompileExpression(*arguments, argument)
-                                  : terms.size() == 1       ? CompileTerm(terms.front(), argument)
-                                                            : false;
+            const bool compiled = arguments->HasOperators()
+                                      ? CompileExpression(*arguments, argument)
+                                  : terms.size() == 1 ? CompileTerm(terms.front(), argument)
+                                                      : false;
             if (!compiled)
                 return false;
             call.code = Code::kCallReal;
@@ -280,14 +282,10 @@ inline void ScalarProgram::Execute(double* registers) const
         case Code::kMultiply: target = ElementOps::Multiply::Apply(left, right); break;
         case Code::kDivide: target = ElementOps::Divide::Apply(left, right); break;
         case Code::kPower: target = ElementOps::Power::Apply(left, right); break;
-        case Code::kCompare:
-            target = CompareReals(left, right, instruction.comparison);
-            break;
+        case Code::kCompare: target = CompareReals(left, right, instruction.comparison); break;
         case Code::kNegate: target = ElementOps::Negate::Apply(left); break;
         case Code::kCallReal: target = instruction.realFunction(left); break;
-        case Code::kCallRealReal:
-            target = instruction.realRealFunction(left, right);
-            break;
+        case Code::kCallRealReal: target = instruction.realRealFunction(left, right); break;
         }
     }
 }
@@ -333,8 +331,7 @@ public:
 
     explicit ElementwiseRun(const ScalarProgram& program)
         : m_program(program), m_sources(program.m_registerCount),
-          m_isVector(program.m_registerCount, false),
-          m_read(program.m_registerCount, nullptr),
+          m_isVector(program.m_registerCount, false), m_read(program.m_registerCount, nullptr),
           m_blocks(new double[program.m_registerCount * kBlock])
     {}
 
@@ -361,8 +358,8 @@ public:
     {
         for (const Instruction& instruction : m_program.m_instructions) {
             const bool vector = m_isVector[instruction.left] || m_isVector[instruction.right];
-            if (vector && (instruction.code == Code::kCompare ||
-                           instruction.code == Code::kCallRealReal))
+            if (vector &&
+                (instruction.code == Code::kCompare || instruction.code == Code::kCallRealReal))
                 return false;
             m_isVector[instruction.target] = vector;
         }
@@ -377,14 +374,14 @@ public:
             result = PACEValueData::Real(m_read[m_program.m_result][0]);
             return;
         }
-        RealVector out = VectorPool::Take(m_length);
+        // Each block of the result is appended as it is made: the result's storage is written
+        // once, never cleared to zeros first.
+        RealVector out = VectorPool::TakeRoom(m_length);
         for (std::size_t first = 0; first < m_length; first += kBlock) {
             const std::size_t count = std::min(kBlock, m_length - first);
-            // The last operation writes straight into the result.
-            m_resultBlock = out.data() + first;
             RunBlock(first, count);
-            if (m_read[m_program.m_result] != m_resultBlock)
-                std::copy_n(m_read[m_program.m_result], count, m_resultBlock);
+            const double* block = m_read[m_program.m_result];
+            out.insert(out.end(), block, block + count);
         }
         result = PACEValueData::Vector(std::move(out));
     }
@@ -414,9 +411,7 @@ private:
 
     double* TargetOf(const Instruction& instruction)
     {
-        double* target = instruction.target == m_program.m_result && m_resultBlock
-                             ? m_resultBlock
-                             : Block(instruction.target);
+        double* target = Block(instruction.target);
         m_read[instruction.target] = target;
         return target;
     }
@@ -455,8 +450,7 @@ private:
     std::vector<bool> m_isVector;
     std::vector<const double*> m_read;
     std::unique_ptr<double[]> m_blocks;  // a block per register, each element written before read
-    double* m_resultBlock = nullptr;      // where the result's block goes, once vectors run
-    std::size_t m_length = 0;             // of the vectors bound; 0 while there is none
+    std::size_t m_length = 0;            // of the vectors bound; 0 while there is none
 };
 
 template <class BoundValue>

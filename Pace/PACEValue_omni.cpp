@@ -218,8 +218,8 @@ void PACEValue_omni::CopyFrom(const PACEValue_omni& other)
         break;
     case kKind_Vector: {
         const RealVector& source = other.m_vectorValue.GetData();
-        RealVector copy = VectorPool::Take(source.size());
-        std::copy(source.begin(), source.end(), copy.begin());
+        RealVector copy = VectorPool::TakeRoom(source.size());
+        copy.insert(copy.end(), source.begin(), source.end());
         m_vectorValue.SetData(std::move(copy));
         m_kind = kKind_Vector;
         break;

@@ -23,14 +23,33 @@ VectorPool::FreshStorageAdvice& Advice()
     return advice;
 }
 
-// Fresh storage for n elements, advised before the elements are first written.
-RealVector FreshVector(std::size_t n)
+// Fresh storage for n elements, advised before the elements are first written; no element
+// yet.
+RealVector FreshRoom(std::size_t n)
 {
     RealVector vector;
     vector.reserve(n);
     if (Advice() != nullptr && n >= kMinimumKept)
         Advice()(vector.data(), n * sizeof(double));
-    vector.resize(n);
+    return vector;
+}
+
+// The smallest kept buffer that holds n elements, taken out of the pool, with the elements it
+// had; storage without elements when none does.
+RealVector KeptOrNone(std::size_t n)
+{
+    std::vector<RealVector>& spares = Spares();
+    if (n < kMinimumKept)
+        return {};
+    auto best = spares.end();
+    for (auto it = spares.begin(); it != spares.end(); ++it) {
+        if (it->capacity() >= n && (best == spares.end() || it->capacity() < best->capacity()))
+            best = it;
+    }
+    if (best == spares.end())
+        return {};
+    RealVector vector = std::move(*best);
+    spares.erase(best);
     return vector;
 }
 
@@ -40,22 +59,21 @@ void VectorPool::SetFreshStorageAdvice(FreshStorageAdvice advice) { Advice() = a
 
 RealVector VectorPool::Take(std::size_t n)
 {
-    std::vector<RealVector>& spares = Spares();
-    if (n >= kMinimumKept) {
-        // The smallest kept buffer that holds n elements.
-        auto best = spares.end();
-        for (auto it = spares.begin(); it != spares.end(); ++it) {
-            if (it->capacity() >= n && (best == spares.end() || it->capacity() < best->capacity()))
-                best = it;
-        }
-        if (best != spares.end()) {
-            RealVector vector = std::move(*best);
-            spares.erase(best);
-            vector.resize(n);
-            return vector;
-        }
-    }
-    return FreshVector(n);
+    RealVector vector = KeptOrNone(n);
+    if (vector.capacity() < n)
+        vector = FreshRoom(n);
+    // Kept storage keeps the elements it had up to n; only what lies past them is cleared.
+    vector.resize(n);
+    return vector;
+}
+
+RealVector VectorPool::TakeRoom(std::size_t n)
+{
+    RealVector vector = KeptOrNone(n);
+    if (vector.capacity() < n)
+        return FreshRoom(n);
+    vector.clear();
+    return vector;
 }
 
 void VectorPool::Give(RealVector&& vector)

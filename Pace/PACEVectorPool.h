@@ -20,10 +20,30 @@ public:
     // A vector of n elements, in kept storage when some is large enough. The elements are
     // unspecified: the caller writes every one.
     static RealVector Take(std::size_t n);
+    // A vector without elements whose storage holds n, kept storage when some is large enough:
+    // the caller appends the elements, so that fresh storage is written once, not first
+    // cleared to zeros.
+    static RealVector TakeRoom(std::size_t n);
     // Keeps the vector's storage for a later Take when it is large and there is room.
     static void Give(RealVector&& vector);
     // Lets go of every kept buffer.
     static void Release();
 };
+
+// Appends n elements to `out` a block at a time: write(first, count, block) puts elements
+// first .. first + count - 1 into block[0] .. block[count - 1]. Storage that already has room
+// (TakeRoom) is then written once.
+template <class Write>
+void AppendInBlocks(RealVector& out, std::size_t n, Write write)
+{
+    constexpr std::size_t kBlock = 512;
+    double block[kBlock];
+    out.reserve(out.size() + n);
+    for (std::size_t first = 0; first < n; first += kBlock) {
+        const std::size_t count = n - first < kBlock ? n - first : kBlock;
+        write(first, count, block);
+        out.insert(out.end(), block, block + count);
+    }
+}
 
 }  // namespace PACE

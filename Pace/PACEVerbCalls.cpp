@@ -195,9 +195,12 @@ bool CallVerb(PACEValue* argument, PACEValue_omni* output, const Word* verb)
         // instead of into a copy.
         const auto f = std::get<RealToReal>(verb->GetHandler());
         const RealVector& source = static_cast<const PACEValue_realvector*>(value)->GetData();
-        RealVector out = VectorPool::Take(source.size());
-        for (std::size_t i = 0; i < source.size(); ++i)
-            out[i] = f(source[i]);
+        RealVector out = VectorPool::TakeRoom(source.size());
+        AppendInBlocks(out, source.size(),
+                       [&](std::size_t first, std::size_t count, double* block) {
+                           for (std::size_t i = 0; i < count; ++i)
+                               block[i] = f(source[first + i]);
+                       });
         output->SetVector(std::move(out));
         return true;
     }

@@ -6,7 +6,13 @@
 // reports the peak memory one numeric cell costs. BM_CalculatedColumnFirstFill times the
 // first fill of a new calculated column 2*"X"+1 beside recomputes of the same column: the
 // one right after the fill, and a second one, which finds every buffer where the one before
-// left it (the reference; "ratio" is first fill over that steady recompute).
+// left it (the reference; "ratio" is first fill over that steady recompute). A first fill needs
+// new storage for the new column's cells, which the system maps page by page, while a recompute
+// reuses storage: so beside them a plain first fill, 2*x+1 of X's values into a new vector kept
+// (as the column keeps its cells) so that each one is new storage too, and a plain recompute
+// into that vector. The engine keeps one spare array for its next result: a first fill may find
+// it and leave the recompute after it to take new storage, so "ratio_to_plain" is the first
+// fill with the recompute after it over the plain first fill with its recompute.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
@@ -23,6 +29,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -185,8 +192,23 @@ void BM_CalculatedColumnFirstFill(benchmark::State& state)
     double firstSeconds = 0.0;
     double afterFillSeconds = 0.0;
     double recomputeSeconds = 0.0;
+    double plainSeconds = 0.0;
+    double plainRecomputeSeconds = 0.0;
     int made = 0;
+    const std::span<const double> x = world.set->FindColumnByName("X")->GetRawValues();
+    std::vector<std::vector<double>> plainFills;
     for (auto _ : state) {
+        const auto plainStart = std::chrono::steady_clock::now();
+        std::vector<double>& plain = plainFills.emplace_back(x.size());
+        for (std::size_t row = 0; row < x.size(); ++row)
+            plain[row] = 2 * x[row] + 1;
+        benchmark::DoNotOptimize(plain.data());
+        const auto plainFilled = std::chrono::steady_clock::now();
+        for (std::size_t row = 0; row < x.size(); ++row)
+            plain[row] = 2 * x[row] + 1;
+        benchmark::DoNotOptimize(plain.data());
+        plainSeconds += Seconds(plainFilled - plainStart);
+        plainRecomputeSeconds += SecondsSince(plainFilled);
         auto* source = dynamic_cast<GCalcColumnSource*>(
             GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
         server->AddChild(source);
@@ -214,6 +236,9 @@ void BM_CalculatedColumnFirstFill(benchmark::State& state)
     state.counters["ratio"] = firstSeconds / recomputeSeconds;
     state.counters["recompute_ms"] = 1e3 * recomputeSeconds / runs;
     state.counters["after_fill_recompute_ms"] = 1e3 * afterFillSeconds / runs;
+    state.counters["plain_first_fill_ms"] = 1e3 * plainSeconds / runs;
+    state.counters["ratio_to_plain"] =
+        (firstSeconds + afterFillSeconds) / (plainSeconds + plainRecomputeSeconds);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

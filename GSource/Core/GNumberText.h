@@ -63,17 +63,24 @@ int LeadingIntegerClamped(const std::string& text);
 // True for a non-empty text of the digits 0 to 9 only.
 bool IsAllDigits(const std::string& text);
 
+// The magnitudes a stored number keeps as it is (ClampDoubleMagnitude).
+constexpr double kLargestStoredMagnitude = 1e25;
+constexpr double kSmallestStoredMagnitude = 1e-26;
+
 // Beyond 1e25 becomes 1e25 with its sign; a magnitude below 1e-26, and NaN, becomes 0.
-// Inline: the text import applies it to every number it reads.
+// Inline: the text import applies it to every number it reads. Written as selects, not
+// branches, so that a loop over many values runs on vector registers.
 inline double ClampDoubleMagnitude(double value)
 {
-    constexpr double kLargest = 1e25;
-    constexpr double kSmallest = 1e-26;
-    if (value > kLargest)
-        return kLargest;
-    if (value < -kLargest)
-        return -kLargest;
-    if (std::isnan(value) || std::fabs(value) < kSmallest)
-        return 0.0;
-    return value;
+    double limited = value > kLargestStoredMagnitude ? kLargestStoredMagnitude : value;
+    limited = value < -kLargestStoredMagnitude ? -kLargestStoredMagnitude : limited;
+    // NaN fails every comparison: it becomes 0, as a magnitude below the smallest does.
+    return std::fabs(value) >= kSmallestStoredMagnitude ? limited : 0.0;
+}
+
+// Whether ClampDoubleMagnitude leaves the value as it is.
+inline bool IsWithinStoredMagnitudes(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude >= kSmallestStoredMagnitude && magnitude <= kLargestStoredMagnitude;
 }

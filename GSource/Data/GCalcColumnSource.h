@@ -167,9 +167,16 @@ private:
     void CopyDefinitionFrom(const GCalcColumnSource& other);
     // The number of inputs one evaluation takes.
     int InputsPerEvaluation(const GDataPipe& pipe) const;
-    // Evaluates one group of a pipe and writes its outputs; the evaluation's answer.
+    // The number of groups of outputs a pipe is computed in.
+    int GroupsOf(const GDataPipe& pipe) const;
+    // Whether every evaluation of every pipe gives every argument its values anew (none reads
+    // what an earlier evaluation left in an argument).
+    bool EveryEvaluationFillsEveryArgument(std::size_t argumentCount);
+    // Evaluates one group of a pipe and writes its outputs; the evaluation's answer. With
+    // `mayLend` the arguments may read input columns' values where they are.
     int FilterGroup(const std::vector<GColumn*>& inputs, const std::vector<GColumn*>& outputs,
-                    int group, int inputsPerEvaluation, std::vector<PACE::WordValue>& arguments);
+                    int group, int inputsPerEvaluation, std::vector<PACE::WordValue>& arguments,
+                    bool mayLend);
     void PrepareNewColumnRecord(GCalcColumnDialogData& record);
     bool RecordEditCheckpoint();
 

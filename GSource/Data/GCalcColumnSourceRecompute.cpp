@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -78,13 +80,67 @@ void ReadInput(const GColumn& input, bool wantNaNs, std::vector<double>* argumen
     const auto rows = static_cast<std::size_t>(input.GetCellCount());
     if (argument->capacity() < rows) {
         PACE::VectorPool::Give(std::move(*argument));
-        *argument = PACE::VectorPool::Take(rows);
+        *argument = PACE::VectorPool::TakeRoom(rows);
     }
     if (wantNaNs)
         input.GetValuesOrNaN(argument);
     else
         input.GetValidValues(argument);
 }
+
+// Input columns whose own arrays of values serve as arguments of one evaluation, read where they
+// are instead of copied into storage of the argument's (fresh memory for a new column). Each
+// array goes back to its column when the evaluation is over, also when it throws, before
+// anything else reads or writes the columns; nothing the engine runs reaches a column.
+class InputLoans {
+public:
+    InputLoans() = default;
+    InputLoans(const InputLoans&) = delete;
+    InputLoans& operator=(const InputLoans&) = delete;
+    ~InputLoans() { GiveBack(); }
+
+    // The input's values for an argument: the column's array itself when that array is
+    // exactly the argument's values, a copy of an earlier argument that holds them already, or
+    // (false) nothing when the argument must read the column.
+    bool Lend(GColumn* input, bool wantNaNs, std::vector<double>* argument)
+    {
+        const auto lent = std::find_if(m_Loans.begin(), m_Loans.end(),
+                                       [&](const Loan& loan) { return loan.column == input; });
+        if (lent != m_Loans.end()) {
+            // The column holds no cell while its array is lent.
+            const std::vector<double>& values = *lent->argument;
+            if (argument->capacity() < values.size()) {
+                PACE::VectorPool::Give(std::move(*argument));
+                *argument = PACE::VectorPool::TakeRoom(values.size());
+            }
+            argument->assign(values.begin(), values.end());
+            return true;
+        }
+        if (!input->ValuesReadAsStored(wantNaNs))
+            return false;
+        m_Loans.reserve(m_Loans.size() + 1);
+        PACE::VectorPool::Give(std::move(*argument));
+        *argument = input->LendValues();
+        m_Loans.push_back({input, argument});
+        return true;
+    }
+
+    void GiveBack()
+    {
+        for (const Loan& loan : m_Loans) {
+            loan.column->TakeBackValues(std::move(*loan.argument));
+            loan.argument->clear();
+        }
+        m_Loans.clear();
+    }
+
+private:
+    struct Loan {
+        GColumn* column;
+        std::vector<double>* argument;
+    };
+    std::vector<Loan> m_Loans;
+};
 
 }  // namespace
 
@@ -110,22 +166,53 @@ int GCalcColumnSource::InputsPerEvaluation(const GDataPipe& pipe) const
     return dynamic_cast<GFFTColumnPipeFitter*>(GetPipeFitter()) != nullptr ? 2 : 1;
 }
 
+int GCalcColumnSource::GroupsOf(const GDataPipe& pipe) const
+{
+    if (m_nOutputsPerPipe <= 0)
+        return 1;
+    return std::max(static_cast<int>(pipe.m_Outputs.size()) / m_nOutputsPerPipe, 1);
+}
+
+bool GCalcColumnSource::EveryEvaluationFillsEveryArgument(std::size_t argumentCount)
+{
+    for (const GDataPipe& pipe : GetPipes()) {
+        const auto perEvaluation = static_cast<std::size_t>(InputsPerEvaluation(pipe));
+        // A pipe short of inputs for the parameters is passed over.
+        if (perEvaluation < argumentCount)
+            continue;
+        const auto lastFirstInput = static_cast<std::size_t>(GroupsOf(pipe) - 1) * perEvaluation;
+        if (lastFirstInput + argumentCount > pipe.m_Inputs.size())
+            return false;
+    }
+    return true;
+}
+
 int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
                                    const std::vector<GColumn*>& outputs, int group,
-                                   int inputsPerEvaluation, std::vector<PACE::WordValue>& arguments)
+                                   int inputsPerEvaluation, std::vector<PACE::WordValue>& arguments,
+                                   bool mayLend)
 {
     const int outputsPerGroup = std::max(m_nOutputsPerPipe, 1);
     const auto firstOutput = static_cast<std::size_t>(group * m_nOutputsPerPipe);
     const auto firstInput = static_cast<std::size_t>(group * inputsPerEvaluation);
-    for (std::size_t j = firstInput;
-         j < firstInput + static_cast<std::size_t>(inputsPerEvaluation) && j < inputs.size() &&
-         j - firstInput < arguments.size();
-         ++j) {
-        ReadInput(*inputs[j], m_bWantNANs, &arguments[j - firstInput].value.vector);
+    const std::size_t endInput =
+        std::min({firstInput + static_cast<std::size_t>(inputsPerEvaluation), inputs.size(),
+                  firstInput + arguments.size()});
+    InputLoans loans;
+    for (std::size_t j = firstInput; j < endInput; ++j) {
+        std::vector<double>* argument = &arguments[j - firstInput].value.vector;
+        if (!mayLend || !loans.Lend(inputs[j], m_bWantNANs, argument))
+            ReadInput(*inputs[j], m_bWantNANs, argument);
     }
     PACE::PACEValueData result;
     auto* math = dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
-    const int answer = math->EvaluateFunction(m_nFunctionID, arguments, &result);
+    // A failure's message box waits until the inputs hold their values again: while it is up
+    // the user can look at them, and a device can add to them.
+    std::string failure;
+    const int answer = math->EvaluateFunction(m_nFunctionID, arguments, &result, &failure);
+    loans.GiveBack();
+    if (!failure.empty())
+        MessageBoxOK(failure);
     if (answer == -1 && math->LastEvaluationRanOutOfMemory())
         throw std::bad_alloc();
     if (answer == -1)
@@ -155,6 +242,9 @@ int32_t GCalcColumnSource::FilterAllData()
     std::vector<PACE::WordValue> arguments;
     for (const PACE::WordInfo& parameter : math->GetFunctionParameterNames(m_nFunctionID))
         arguments.push_back({parameter.wordID, PACE::PACEValueData::Vector({})});
+    // An argument lent an input's values is left empty after its evaluation: only when no
+    // evaluation reads what an earlier one left in its arguments.
+    const bool mayLend = EveryEvaluationFillsEveryArgument(arguments.size());
     for (const GDataPipe& pipe : GetPipes()) {
         const std::vector<GColumn*> inputs = ColumnsOrNone(pipe.m_Inputs);
         const std::vector<GColumn*> outputs = ColumnsOrNone(pipe.m_Outputs);
@@ -165,12 +255,11 @@ int32_t GCalcColumnSource::FilterAllData()
         // values another pipe left in the arguments: it is passed over.
         if (inputsPerEvaluation < static_cast<int>(arguments.size()))
             continue;
-        const int groups = m_nOutputsPerPipe > 0
-                               ? std::max(static_cast<int>(outputs.size()) / m_nOutputsPerPipe, 1)
-                               : 1;
+        const int groups = GroupsOf(pipe);
         try {
             for (int group = 0; group < groups; ++group)
-                answer = FilterGroup(inputs, outputs, group, inputsPerEvaluation, arguments);
+                answer =
+                    FilterGroup(inputs, outputs, group, inputsPerEvaluation, arguments, mayLend);
         } catch (const std::bad_alloc&) {
             // The outputs keep the cells they had; the user hears why they were not computed.
             answer = -1;

@@ -105,6 +105,12 @@ public:
 
     // The values of all rows, whatever their status or kind.
     std::span<const double> Values() const { return m_Values; }
+    // Whether every row is a valid number without text (its cell is its value alone).
+    bool HoldsValidNumbersOnly() const { return AllValidNumbers(); }
+    // The values' array itself, for a store of valid numbers only, which holds no cell until
+    // TakeBackValues hands the array back: a computation can read the values where they are.
+    std::vector<double> LendValues() { return std::move(m_Values); }
+    void TakeBackValues(std::vector<double>&& values) { m_Values = std::move(values); }
 
     // ---- Rows moving ----
     void Erase(int first, int last);

@@ -148,6 +148,15 @@ public:
     // The same two readings into `out`, reusing its storage.
     void GetValidValues(std::vector<double>* out) const;
     void GetValuesOrNaN(std::vector<double>* out) const;
+    // Whether the column's own array of values is exactly what GetValuesOrNaN (orNaN) or
+    // GetValidValues gives: every row a valid number, finite or (orNaN) the NaN stored for no
+    // value.
+    bool ValuesReadAsStored(bool orNaN) const;
+    // The column's array of values itself, for reading where it is (ValuesReadAsStored must
+    // hold): the column holds no cell until TakeBackValues hands it back, unchanged, before
+    // anything else reads or changes the column.
+    std::vector<double> LendValues() { return m_Cells.LendValues(); }
+    void TakeBackValues(std::vector<double>&& values) { m_Cells.TakeBackValues(std::move(values)); }
     std::vector<double> GetValidValuesInRows(int first, int end) const;
     std::vector<double> GetValidValuesByValidIndex(int first, int last) const;
     std::vector<std::string> GetUnstruckTexts() const;

@@ -2,7 +2,10 @@
 #include "GSource/Data/GColumn.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -32,11 +35,44 @@ double ValueToStore(double value)
     return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
 }
 
-// The same for many values, in place.
-void LimitForStoring(std::span<double> values)
+// The same for many values, from `values` into `out` (which may be `values` itself); selects
+// rather than branches, so that the loop runs on vector registers.
+void LimitForStoring(std::span<const double> values, double* out)
 {
-    for (double& value : values)
-        value = ValueToStore(value);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double given = values[i];
+        const double limited = ClampDoubleMagnitude(given);
+        out[i] = given != given ? NoValue() : limited;
+    }
+}
+
+void LimitForStoring(std::span<double> values) { LimitForStoring(values, values.data()); }
+
+// Whether limiting for storing leaves every value as it is; one branch-free pass.
+bool StoredAsGiven(std::span<const double> values)
+{
+    bool outside = false;
+    for (const double value : values)
+        outside |= !IsWithinStoredMagnitudes(value);
+    return !outside;
+}
+
+// Appends valid number cells of the values limited for storing, a block at a time, so that each
+// value is read and written once; a block that limiting leaves as it is is appended as given.
+void AppendLimited(GCellStore& cells, std::span<const double> values)
+{
+    constexpr std::size_t kBlock = 512;
+    std::array<double, kBlock> block;
+    for (std::size_t first = 0; first < values.size(); first += kBlock) {
+        const std::span<const double> given =
+            values.subspan(first, std::min(kBlock, values.size() - first));
+        if (StoredAsGiven(given)) {
+            cells.AppendValidNumbers(given);
+            continue;
+        }
+        LimitForStoring(given, block.data());
+        cells.AppendValidNumbers(std::span<const double>(block.data(), given.size()));
+    }
 }
 
 }  // namespace
@@ -70,10 +106,8 @@ int GColumn::AppendValue(double value, int n)
 
 int GColumn::AppendValues(const std::vector<double>& values)
 {
-    const int first = GetCellCount();
     m_Cells.Reserve(m_Cells.Values().size() + values.size());
-    m_Cells.AppendValidNumbers(values);
-    LimitForStoring(m_Cells.ValuesToEdit(first, values.size()));
+    AppendLimited(m_Cells, values);
     return GetCellCount();
 }
 
@@ -170,9 +204,14 @@ bool GColumn::SetValues(int firstRow, const std::vector<double>& values)
         return true;
     m_Cells.Reserve(static_cast<std::size_t>(firstRow) + values.size());
     GrowToRow(firstRow - 1);
-    // One copy of the whole block, then one pass limiting it, instead of a cell at a time.
-    m_Cells.SetNumbersKeepingStrike(firstRow, values);
-    LimitForStoring(m_Cells.ValuesToEdit(firstRow, values.size()));
+    // The rows the column has are overwritten in one copy and then limited; the rows past its
+    // end are appended limited, each value read and written once.
+    const std::size_t inside =
+        std::min(values.size(), static_cast<std::size_t>(GetCellCount() - firstRow));
+    const std::span<const double> all(values);
+    m_Cells.SetNumbersKeepingStrike(firstRow, all.first(inside));
+    LimitForStoring(m_Cells.ValuesToEdit(firstRow, inside));
+    AppendLimited(m_Cells, all.subspan(inside));
     return true;
 }
 
@@ -488,10 +527,34 @@ void GColumn::GetValidValues(std::vector<double>* out) const
 
 void GColumn::GetValuesOrNaN(std::vector<double>* out) const
 {
-    out->resize(static_cast<std::size_t>(GetCellCount()));
-    for (int row = 0; row < GetCellCount(); ++row)
-        (*out)[static_cast<std::size_t>(row)] =
-            IsUsableNumber(row) ? m_Cells.Value(row) : NoValue();
+    const int count = GetCellCount();
+    out->clear();
+    out->reserve(static_cast<std::size_t>(count));
+    // Appended a block at a time, so that storage with room is written once, not first
+    // cleared to zeros.
+    constexpr int kBlock = 512;
+    std::array<double, kBlock> block;
+    for (int first = 0; first < count; first += kBlock) {
+        const int rows = std::min(kBlock, count - first);
+        for (int i = 0; i < rows; ++i)
+            block[static_cast<std::size_t>(i)] =
+                IsUsableNumber(first + i) ? m_Cells.Value(first + i) : NoValue();
+        out->insert(out->end(), block.begin(), block.begin() + rows);
+    }
+}
+
+bool GColumn::ValuesReadAsStored(bool orNaN) const
+{
+    if (!m_Cells.HoldsValidNumbersOnly())
+        return false;
+    const auto noValue = std::bit_cast<std::uint64_t>(NoValue());
+    const std::span<const double> values = m_Cells.Values();
+    // Counted rather than searched: one branch-free pass.
+    std::size_t unread = 0;
+    for (const double value : values)
+        unread +=
+            !std::isfinite(value) && (!orNaN || std::bit_cast<std::uint64_t>(value) != noValue);
+    return unread == 0;
 }
 
 std::vector<double> GColumn::GetValidValuesInRows(int first, int end) const

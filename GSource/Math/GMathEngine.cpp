@@ -53,11 +53,12 @@ int KeepIfNoErrors(PACE::Engine& engine, int wordID)
 }
 
 // Runs one evaluation with the error queue emptied first: 0 when it finished with no error
-// queued, -1 otherwise. An engine exception is shown to the user where asked; any exception
-// answers -1.
+// queued, -1 otherwise. An engine exception is shown to the user where asked, or its message
+// put in `messageToShow` when that is given; any exception answers -1.
 template <class Evaluate>
 int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
-                  bool showEngineExceptions, Evaluate evaluate, bool* outOfMemory = nullptr)
+                  bool showEngineExceptions, Evaluate evaluate, bool* outOfMemory = nullptr,
+                  std::string* messageToShow = nullptr)
 {
     if (wordID == 0 || result == nullptr || engine == nullptr)
         return -1;
@@ -75,9 +76,15 @@ int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
             *outOfMemory = true;
             return -1;
         }
-        if (showEngineExceptions)
-            MessageBoxOK(exception.message.empty() ? LoadResourceString(kMsgCannotInterpretFunction)
-                                                   : exception.message);
+        if (!showEngineExceptions)
+            return -1;
+        std::string message = exception.message.empty()
+                                  ? LoadResourceString(kMsgCannotInterpretFunction)
+                                  : exception.message;
+        if (messageToShow != nullptr)
+            *messageToShow = std::move(message);
+        else
+            MessageBoxOK(message);
         return -1;
     } catch (const std::bad_alloc&) {
         if (outOfMemory != nullptr)
@@ -279,11 +286,17 @@ int GMathEngine::RegisterFunction(const std::string& name, int signatureCode,
 int GMathEngine::EvaluateFunction(int wordID, const std::vector<PACE::WordValue>& arguments,
                                   PACE::PACEValueData* result)
 {
+    return EvaluateFunction(wordID, arguments, result, nullptr);
+}
+
+int GMathEngine::EvaluateFunction(int wordID, const std::vector<PACE::WordValue>& arguments,
+                                  PACE::PACEValueData* result, std::string* messageToShow)
+{
     m_bLastEvaluationOutOfMemory = false;
     return RunEvaluation(
         m_pEngine.get(), wordID, result, true,
         [&](PACE::Engine& engine) { return engine.EvaluateFunction(wordID, arguments); },
-        &m_bLastEvaluationOutOfMemory);
+        &m_bLastEvaluationOutOfMemory, messageToShow);
 }
 
 int GMathEngine::EvaluateFunctionWithValues(int wordID,

@@ -87,6 +87,11 @@ public:
     bool LastEvaluationRanOutOfMemory() const { return m_bLastEvaluationOutOfMemory; }
     int EvaluateFunction(int wordID, const std::vector<PACE::WordValue>& arguments,
                          PACE::PACEValueData* result);
+    // The same, except that an engine exception's message is not shown but put in
+    // `messageToShow` (left as it is otherwise), for a caller that must first finish what the
+    // evaluation interrupted before a modal box lets the user act.
+    int EvaluateFunction(int wordID, const std::vector<PACE::WordValue>& arguments,
+                         PACE::PACEValueData* result, std::string* messageToShow);
     // The values are bound to the parameters in order; exceptions give -1 without a message.
     int EvaluateFunctionWithValues(int wordID, const std::vector<PACE::PACEValueData>& values,
                                    PACE::PACEValueData* result);

@@ -68,3 +68,43 @@ TEST_F(VectorPoolTest, KeptStorageAndSmallVectorsAreHandedOutWithoutAdvice)
     EXPECT_EQ(small.size(), 16u);
     EXPECT_TRUE(AdviceGiven().empty());
 }
+
+TEST_F(VectorPoolTest, RoomIsStorageWithoutElementsFreshAdvisedOrKept)
+{
+    constexpr std::size_t kLarge = std::size_t{1} << 20;
+    RealVector fresh = VectorPool::TakeRoom(kLarge);
+    EXPECT_TRUE(fresh.empty());
+    EXPECT_GE(fresh.capacity(), kLarge);
+    ASSERT_EQ(AdviceGiven().size(), 1u);
+    EXPECT_EQ(AdviceGiven()[0].data, fresh.data());
+    const double* storage = fresh.data();
+    fresh.assign(kLarge, 2.0);
+    VectorPool::Give(std::move(fresh));
+
+    const RealVector kept = VectorPool::TakeRoom(kLarge - 5);
+    EXPECT_EQ(kept.data(), storage);
+    EXPECT_TRUE(kept.empty()) << "kept storage comes without its old elements";
+    EXPECT_EQ(AdviceGiven().size(), 1u);
+    const RealVector small = VectorPool::TakeRoom(16);
+    EXPECT_TRUE(small.empty());
+    EXPECT_GE(small.capacity(), 16u);
+}
+
+TEST_F(VectorPoolTest, AppendingInBlocksWritesEveryElementOnceInOrder)
+{
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{511}, std::size_t{512},
+                                std::size_t{513}, std::size_t{2049}}) {
+        RealVector out{-1.0};
+        std::size_t written = 0;
+        AppendInBlocks(out, n, [&](std::size_t first, std::size_t count, double* block) {
+            EXPECT_EQ(first, written) << n;
+            for (std::size_t i = 0; i < count; ++i)
+                block[i] = 0.5 * static_cast<double>(first + i);
+            written += count;
+        });
+        ASSERT_EQ(out.size(), n + 1) << n;
+        EXPECT_EQ(out[0], -1.0) << "what the vector held stays in front";
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_EQ(out[i + 1], 0.5 * static_cast<double>(i)) << n;
+    }
+}

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/SpecialNumbers.h"
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -215,13 +217,40 @@ TEST(TextToDouble, GivesTheValueOrNaN)
 TEST(ClampDoubleMagnitude, LimitsBothEnds)
 {
     const std::pair<double, double> cases[] = {
-        {2e25, 1e25}, {-2e25, -1e25}, {1e25, 1e25},  {kInf, 1e25},   {-kInf, -1e25},
-        {kNaN, 0.0},  {5e-27, 0.0},   {-5e-27, 0.0}, {1e-26, 1e-26}, {-1e-26, -1e-26},
-        {3.5, 3.5},   {-7.0, -7.0},   {0.0, 0.0},
+        {2e25, 1e25},
+        {-2e25, -1e25},
+        {1e25, 1e25},
+        {-1e25, -1e25},
+        {std::nextafter(1e25, kInf), 1e25},
+        {std::nextafter(-1e25, -kInf), -1e25},
+        {kInf, 1e25},
+        {-kInf, -1e25},
+        {kNaN, 0.0},
+        {-kNaN, 0.0},
+        {std::numeric_limits<double>::signaling_NaN(), 0.0},
+        {5e-27, 0.0},
+        {-5e-27, 0.0},
+        {std::nextafter(1e-26, 0.0), 0.0},
+        {std::numeric_limits<double>::denorm_min(), 0.0},
+        {1e-26, 1e-26},
+        {-1e-26, -1e-26},
+        {3.5, 3.5},
+        {-7.0, -7.0},
+        {0.0, 0.0},
+        {-0.0, 0.0},
     };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(ClampDoubleMagnitude(in), out) << in;
-    EXPECT_FALSE(std::signbit(ClampDoubleMagnitude(-0.0)));
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ClampDoubleMagnitude(in)),
+                  std::bit_cast<std::uint64_t>(out))
+            << in;
+        // A value within the stored magnitudes is kept as it is.
+        if (IsWithinStoredMagnitudes(in))
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(in), std::bit_cast<std::uint64_t>(out)) << in;
+    }
+    for (const double kept : {1e25, -1e25, 1e-26, -1e-26, 3.5})
+        EXPECT_TRUE(IsWithinStoredMagnitudes(kept)) << kept;
+    for (const double changed : {0.0, -0.0, kNaN, kInf, -kInf, 2e25, 5e-27})
+        EXPECT_FALSE(IsWithinStoredMagnitudes(changed)) << changed;
 }
 
 TEST(TextToLong, NeedsALeadingDecimalNumber)

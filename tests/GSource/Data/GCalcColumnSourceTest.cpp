@@ -5,7 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
@@ -23,6 +27,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "Pace/PACENaN.h"
+#include "Platform/MessageBoxes.h"
 #include "tests/support/CellBuilders.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DebugSinkRecorder.h"
@@ -532,6 +537,7 @@ TEST_F(GCalcColumnSourceTest, AValueTooLargeForMemorySaysOnlyThatMemoryRanOut)
               std::vector<std::string>{"There is not enough memory to calculate the column "
                                        "Run 1:Steps; it keeps the cells it had."});
     EXPECT_EQ(Output(source)->GetCellCount(), 2000);
+    EXPECT_EQ(Values(w), (std::vector<double>{1e12, 2.0})) << "the input keeps its cells";
 }
 
 // Undo and redo restore a source from its snapshot; an expression over the limit, refused
@@ -636,4 +642,136 @@ TEST_F(GCalcColumnSourceTest, ARecomputeWritesEachRowAsTheCellRuleDoesAndCanBeUn
         EXPECT_EQ(restored[row].GetStatus(), edited[row].GetStatus()) << "row " << row;
         EXPECT_EQ(restored[row].GetText(), edited[row].GetText()) << "row " << row;
     }
+}
+
+// The values an input gives an evaluation, read from its cells: with NaNs wanted one a row, the
+// valid finite number or the NaN of no value; otherwise only the valid finite numbers.
+std::vector<double> ArgumentFromCells(const std::vector<GCell>& cells, bool wantNaNs)
+{
+    std::vector<double> values;
+    for (const GCell& cell : cells) {
+        const bool usable = cell.GetStatus() == kCellValid && cell.GetKind() == kCellNumber &&
+                            std::isfinite(cell.GetValue());
+        if (usable)
+            values.push_back(cell.GetValue());
+        else if (wantNaNs)
+            values.push_back(PACE::GetNaN());
+    }
+    return values;
+}
+
+std::uint64_t StoredBits(double computed)
+{
+    return std::bit_cast<std::uint64_t>(std::isnan(computed) ? PACE::GetNaN()
+                                                             : ClampDoubleMagnitude(computed));
+}
+
+TEST_F(GCalcColumnSourceTest, InputsComeOutOfARecomputeUnchangedAndGiveTheirValuesOrNaN)
+{
+    // Inputs of plain numbers, of numbers and the NaN of no value (both read where they are),
+    // and inputs whose cells are not their values (copied): an infinity or another NaN stored
+    // unchecked, a struck cell, a text. Each is used once and twice in an expression, with and
+    // without NaNs wanted.
+    constexpr int kRows = 700;
+    const std::vector<std::function<void(GColumn*)>> oddities = {
+        [](GColumn*) {},
+        [](GColumn* w) { w->SetValue(3, std::numeric_limits<double>::quiet_NaN()); },
+        [](GColumn* w) { w->SetValueAt(600, std::numeric_limits<double>::infinity()); },
+        [](GColumn* w) {
+            w->SetValueAt(5, std::bit_cast<double>(std::uint64_t{0x7FF8DEADBEEF0000}));
+        },
+        [](GColumn* w) { w->StrikeThroughCells(7, 9, true); },
+        [](GColumn* w) { w->SetTextAt(650, "t"); },
+    };
+    struct Expression {
+        const char* text;
+        double (*compute)(double);
+    };
+    const Expression expressions[] = {
+        {"2*\"W%d\"+1", [](double x) { return 2 * x + 1; }},
+        {"\"W%d\"*\"W%d\"-\"W%d\"", [](double x) { return x * x - x; }},
+    };
+    for (std::size_t kind = 0; kind < oddities.size(); ++kind) {
+        const std::string input = "W" + std::to_string(kind);
+        GColumn* w = m_Build.Column(m_pRun, input);
+        std::vector<double> values(kRows);
+        for (int row = 0; row < kRows; ++row)
+            values[static_cast<std::size_t>(row)] = 0.25 * row - 40.0;
+        w->SetValues(0, values);
+        oddities[kind](w);
+        const std::vector<GCell> before = w->GetCells();
+        for (std::size_t e = 0; e < std::size(expressions); ++e) {
+            const std::string text = ReplaceAll(expressions[e].text, "%d", std::to_string(kind));
+            GCalcColumnSource* source = Define("Y" + std::to_string(kind) + std::to_string(e), "Y",
+                                               text, {m_pRun->GetID()});
+            for (const bool wantNaNs : {true, false}) {
+                source->SetWantNANs(wantNaNs);
+                ASSERT_EQ(source->FilterAllData(), 0) << text;
+                const std::vector<double> argument = ArgumentFromCells(before, wantNaNs);
+                const std::span<const double> result = Output(source)->GetRawValues();
+                ASSERT_EQ(result.size(), argument.size()) << text << " " << wantNaNs;
+                for (std::size_t row = 0; row < argument.size(); ++row)
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(result[row]),
+                              StoredBits(expressions[e].compute(argument[row])))
+                        << text << " NaNs wanted " << wantNaNs << " row " << row;
+                const std::vector<GCell> after = w->GetCells();
+                ASSERT_EQ(after.size(), before.size()) << text;
+                for (std::size_t row = 0; row < before.size(); ++row) {
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(after[row].GetValue()),
+                              std::bit_cast<std::uint64_t>(before[row].GetValue()))
+                        << text << " input row " << row;
+                    ASSERT_EQ(after[row].GetStatus(), before[row].GetStatus()) << text;
+                    ASSERT_EQ(after[row].GetKind(), before[row].GetKind()) << text;
+                    ASSERT_EQ(after[row].GetText(), before[row].GetText()) << text;
+                }
+            }
+        }
+    }
+}
+
+// Message boxes that note, as each is shown, the values a column holds then.
+class ColumnAtEachBox final : public Platform::MessageBoxes {
+public:
+    explicit ColumnAtEachBox(const GColumn* column)
+        : m_Column(column), m_Previous(Platform::InstallMessageBoxes(this))
+    {}
+    ~ColumnAtEachBox() override { Platform::InstallMessageBoxes(m_Previous); }
+    ColumnAtEachBox(const ColumnAtEachBox&) = delete;
+    ColumnAtEachBox& operator=(const ColumnAtEachBox&) = delete;
+
+    Platform::MessageBoxAnswer Show(const Platform::MessageBoxRequest& request) override
+    {
+        m_Texts.push_back(request.text);
+        m_Values.push_back(m_Column->GetValuesOrNaN());
+        return Platform::MessageBoxAnswer::OK;
+    }
+    void Beep() override {}
+
+    const std::vector<std::string>& Texts() const { return m_Texts; }
+    const std::vector<std::vector<double>>& Values() const { return m_Values; }
+
+private:
+    const GColumn* m_Column;
+    Platform::MessageBoxes* m_Previous;
+    std::vector<std::string> m_Texts;
+    std::vector<std::vector<double>> m_Values;
+};
+
+TEST_F(GCalcColumnSourceTest, AFailedEvaluationSaysWhyWhileItsInputsHoldTheirValues)
+{
+    // A modal box lets the user look at the inputs and a device add to them: the evaluation
+    // that read them where they are has given them back by then.
+    GColumn* w = m_Build.Column(m_pRun, "W", {2.0, 1.0});
+    GCalcColumnSource* source = Define("Steps", "S", "step(0,max(\"W\"),1)", {m_pRun->GetID()});
+    ASSERT_EQ(Values(Output(source)), (std::vector<double>{0.0, 1.0, 2.0}));
+    w->SetValues(0, {0.0, -1.0});  // a step from 0 to 0 is refused
+
+    const ColumnAtEachBox boxes(w);
+    EXPECT_EQ(source->FilterAllData(), -1);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_FALSE(boxes.Texts()[0].empty());
+    EXPECT_EQ(boxes.Values()[0], (std::vector<double>{0.0, -1.0}));
+    EXPECT_EQ(Values(w), (std::vector<double>{0.0, -1.0}));
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{0.0, 1.0, 2.0}))
+        << "the output keeps its cells";
 }

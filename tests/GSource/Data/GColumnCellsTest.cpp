@@ -545,10 +545,14 @@ TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
         std::vector<GCell> cells(random() % 12);
         for (GCell& c : cells)
             c = cell();
-        // Now and then a write long enough to be done in several pieces.
-        std::vector<double> values(round % 50 == 49 ? 4097 + random() % 9 : random() % 10);
-        for (double& v : values)
-            v = awkward[random() % awkward.size()];
+        // Now and then a write long enough to be done in several pieces, most of them plain
+        // numbers, some holding an awkward one.
+        const bool longWrite = round % 25 == 24;
+        std::vector<double> values(longWrite ? 4097 + random() % 1200 : random() % 10);
+        for (double& v : values) {
+            v = longWrite && random() % 800 != 0 ? 0.25 * static_cast<double>(1 + random() % 1000)
+                                                 : awkward[random() % awkward.size()];
+        }
         const int first = static_cast<int>(random() % 14);
 
         std::vector<GCell> expected = cells;
