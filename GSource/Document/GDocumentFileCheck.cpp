@@ -31,8 +31,9 @@ std::size_t EstimatedRowCount(std::string_view value)
 {
     constexpr std::size_t kSample = std::size_t{1} << 16;
     const std::size_t sampled = CountLineFeeds(value.substr(0, kSample));
-    const std::size_t samples = (value.size() + kSample - 1) / kSample;
-    const std::size_t estimate = value.size() <= kSample ? sampled : sampled * samples;
+    // A little more than the lines of the beginning promise, for lines that vary in length.
+    const std::size_t estimate =
+        value.size() <= kSample ? sampled : sampled * value.size() / kSample + sampled / 16;
     return std::min(estimate, value.size() / sizeof(double));
 }
 
