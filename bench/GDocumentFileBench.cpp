@@ -5,7 +5,8 @@
 // 2 000 000, whose times show whether the work is linear) is paired with the file read with
 // fread and every line converted with std::from_chars (goal: a ratio of 1). Each reports bytes
 // per second of the document file and the ratio to its reference. BM_PlainWrite and
-// BM_PlainRead show what the disk allows, and BM_OpenPeakMemory the peak memory of opening a
+// BM_PlainRead show what the disk allows, BM_ReadCellNumbers what reading a column's cell
+// lines costs beside from_chars on the same text in memory, and BM_OpenPeakMemory the peak memory of opening a
 // document against the file's size (goal: under 2): the rise of the peak resident size (VmHWM)
 // of a forked child over its resident size just before it opens the file. On a machine shared
 // with other work the wall-clock time of a path holds time it waited for a processor, so
@@ -234,6 +235,52 @@ void BM_PlainRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * document.Size());
 }
 
+// The cell lines of a saved column of one million numbers, read as Open reads them
+// (GColumn::ReadBareCellLines: each converted with from_chars and checked as a save writes
+// numbers, into one array), paired with the same text converted line by line with from_chars
+// alone, in memory, so that neither file reading nor page faults of the document hide what
+// the check of each number costs.
+void BM_ReadCellNumbers(benchmark::State& state)
+{
+    SavedDocument document(1, 1000000);
+    const std::string text = ReadFile(document.path);
+    // The column's first cell is the empty one a new column begins with; its numbers follow.
+    const std::size_t begin = text.find("<ColumnCells>");
+    const std::size_t first = text.find('\n', text.find('\n', begin) + 1) + 1;
+    const std::string_view cells =
+        std::string_view(text).substr(first, text.find("</ColumnCells>") - first);
+    std::vector<double> numbers;
+    numbers.reserve(document.values[0].size());
+    double readSeconds = 0.0;
+    double referenceSeconds = 0.0;
+    for (auto _ : state) {
+        numbers.clear();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(GColumn::ReadBareCellLines(cells, numbers));
+        const double seconds = SecondsSince(start);
+        readSeconds += seconds;
+        const auto referenceStart = std::chrono::steady_clock::now();
+        double sum = 0.0;
+        const char* at = cells.data();
+        const char* const end = at + cells.size();
+        while (at < end) {
+            double value = 0.0;
+            const auto [stop, error] = std::from_chars(at, end, value);
+            sum += error == std::errc() ? value : 0.0;
+            at = static_cast<const char*>(
+                std::memchr(stop, '\n', static_cast<std::size_t>(end - stop)));
+            at = at == nullptr ? end : at + 1;
+        }
+        benchmark::DoNotOptimize(sum);
+        referenceSeconds += SecondsSince(referenceStart);
+        state.SetIterationTime(seconds);
+    }
+    if (numbers != document.values[0])
+        state.SkipWithError("the numbers read differ from those saved");
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(cells.size()));
+    state.counters["ratio_to_from_chars"] = readSeconds / referenceSeconds;
+}
+
 // The rise of the peak resident size while a fresh brain opens a document of the given columns
 // and rows (written by another process), against the file's size.
 void BM_OpenPeakMemory(benchmark::State& state)
@@ -252,14 +299,14 @@ void BM_OpenPeakMemory(benchmark::State& state)
                       ? fs::file_size(path) / 1024.0
                       : -1.0;
         std::unique_ptr<GApplicationBrain> brain;
-        const long rise =
-            PeakResidentRiseInChild([&] { brain = std::make_unique<GApplicationAssembly>(nullptr); },
-                                    [&] {
-                                        GFileRef ref;
-                                        ref.AssignPath(path.string());
-                                        brain->GetDocument()->Open(&ref, false);
-                                        FlushAsyncMessages();
-                                    });
+        const long rise = PeakResidentRiseInChild(
+            [&] { brain = std::make_unique<GApplicationAssembly>(nullptr); },
+            [&] {
+                GFileRef ref;
+                ref.AssignPath(path.string());
+                brain->GetDocument()->Open(&ref, false);
+                FlushAsyncMessages();
+            });
         riseKiB = rise < 0 ? -1.0 : static_cast<double>(rise) / 1024.0;
     }
     fs::remove(path);
@@ -287,6 +334,7 @@ void OpenSizes(benchmark::internal::Benchmark* sizes)
 
 BENCHMARK(BM_SaveDocument)->Apply(SaveSizes);
 BENCHMARK(BM_OpenDocument)->Apply(OpenSizes);
+BENCHMARK(BM_ReadCellNumbers)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPeakMemory)

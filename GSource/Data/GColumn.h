@@ -53,6 +53,11 @@ public:
     // The number of a bare cell line as a save writes it (a valid number); none for any other
     // line.
     static std::optional<double> ReadBareCellLine(std::string_view line);
+    // Reads the bare cell lines at the start of the text, each ended by LF or CR LF, as long as
+    // they are as a save writes them: their numbers are appended to `numbers`, one a line, and
+    // the answer is where the first other line begins (a marked line, a number with a decimal
+    // comma, damage, or a line without its line end), or the text's size.
+    static std::size_t ReadBareCellLines(std::string_view text, std::vector<double>& numbers);
     GUndoObject::Deleter GetUndoDataDeleter() override;
     std::string GetInfoString() override;
 

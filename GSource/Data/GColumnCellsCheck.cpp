@@ -25,6 +25,16 @@ void GColumnCellsCheck::Take(std::string_view piece)
     }
     std::size_t at = 0;
     while (m_bWhole && at < piece.size()) {
+        // Most lines are numbers, read up to their line ends in one go.
+        if (m_Cut.empty()) {
+            const std::size_t rowsBefore = m_Numbers.size();
+            at += GColumn::ReadBareCellLines(piece.substr(at), m_Numbers);
+            const std::size_t rows = m_Numbers.size() - rowsBefore;
+            m_nLineEnds += static_cast<int>(rows);
+            m_bFirstLine = m_bFirstLine && rows == 0;
+            if (at == piece.size())
+                return;
+        }
         const std::size_t lineEnd = piece.find('\n', at);
         if (lineEnd == std::string_view::npos) {
             m_Cut.append(piece.substr(at));

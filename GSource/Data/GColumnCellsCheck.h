@@ -28,6 +28,8 @@ public:
     // the size of the value's text and its line ends, for the reader that reads the value next
     // (GFileIO::SetReadAheadNumbers).
     GFileIO::ReadAheadCells TakeReadAhead();
+    // The line ends of the pieces taken so far; all of them only while the value is whole.
+    int GetLineEndCount() const { return m_nLineEnds; }
 
 private:
     void TakeLine(std::string_view line);

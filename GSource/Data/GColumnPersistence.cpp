@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -152,60 +153,89 @@ double ReadBareNumber(std::string_view line)
 // Longer than any number a save writes (the shortest text of a double has at most 24).
 constexpr std::size_t kLongestCellNumber = 32;
 
-// Passes over the digits at `at`; how many there were.
-std::size_t SkipDigits(std::string_view text, std::size_t& at)
+// Whether a character is the exponent mark of a number, "e" or "E".
+bool IsExponentMark(char c) { return (c | 0x20) == 'e'; }
+
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// The bytes of eight characters that are "e" or "E", as 0x80 each: with the bit of 0x20 set,
+// only those two of a number's characters read "e".
+std::uint64_t ExponentMarkBytes(const char* word)
 {
-    const std::size_t from = at;
-    while (at < text.size() && IsDigit(text[at]))
-        ++at;
-    return at - from;
+    constexpr std::uint64_t kEachByte = 0x0101010101010101;
+    constexpr std::uint64_t kLow7 = 0x7F * kEachByte;
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, word, sizeof bytes);
+    bytes = (bytes | (0x20 * kEachByte)) ^ ('e' * kEachByte);
+    return ~(((bytes & kLow7) + kLow7) | bytes | kLow7);
+}
+
+// Whether a number text holds an "e" or "E", looked for eight characters at a time; the last
+// word ends with the text, overlapping the one before it.
+bool HoldsExponentMark(const char* first, const char* last)
+{
+    if (last - first < 8)
+        return std::any_of(first, last, IsExponentMark);
+    std::uint64_t marks = ExponentMarkBytes(first) | ExponentMarkBytes(last - 8);
+    for (const char* word = first + 8; word + 8 < last; word += 8)
+        marks |= ExponentMarkBytes(word);
+    return marks != 0;
+}
+
+// Whether a text that from_chars reads whole as `value` is a number as a save writes it, which
+// from_chars reads more loosely: finite, not too long, a point has digits after it ("1." and
+// "1.E+05" are not), and an exponent is "e" or "E", a sign and two or three digits. Only the
+// text's last characters can hold such an exponent; an "e" anywhere else begins one written
+// otherwise.
+bool IsWrittenNumber(const char* first, const char* last, double value)
+{
+    const auto size = static_cast<std::size_t>(last - first);
+    if (!std::isfinite(value) || size > kLongestCellNumber || last[-1] == '.')
+        return false;
+    const char* mantissaEnd = nullptr;
+    if (size >= 4 && IsExponentMark(last[-4]) && IsSign(last[-3]))
+        mantissaEnd = last - 4;
+    else if (size >= 5 && IsExponentMark(last[-5]) && IsSign(last[-4]))
+        mantissaEnd = last - 5;
+    else
+        return !HoldsExponentMark(first, last);
+    // from_chars found a digit before the exponent, so the mantissa is not empty.
+    return mantissaEnd[-1] != '.';
+}
+
+// A number of an older save, written with a decimal comma: read with a point in its place.
+std::optional<double> ReadWrittenNumberWithComma(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.size() > kLongestCellNumber)
+        return std::nullopt;
+    std::array<char, kLongestCellNumber> copy{};
+    std::copy(text.begin(), text.end(), copy.begin());
+    copy[comma] = '.';
+    double value = 0.0;
+    const char* const last = copy.data() + text.size();
+    const auto [stop, error] = std::from_chars(copy.data(), last, value);
+    if (error != std::errc() || stop != last || !IsWrittenNumber(copy.data(), last, value))
+        return std::nullopt;
+    return value;
 }
 
 // A cell's number as a save writes it, read whole: an optional minus, digits, optionally a
 // point (or the decimal comma of older saves) and digits, which may also stand alone after
 // the point, optionally an exponent of "e" or "E", its sign and two or three digits; finite.
-// Nothing else: no blank, plus, hexadecimal, inf or nan.
+// Nothing else: no blank, plus, hexadecimal, inf or nan. from_chars reads it first, and only
+// the forms it reads more loosely are looked for afterwards, so that a number's characters
+// are passed over once.
 std::optional<double> ReadWrittenNumber(std::string_view text)
 {
     if (text.empty() || text.size() > kLongestCellNumber)
         return std::nullopt;
-    std::size_t at = 0;
-    if (text[at] == '-')
-        ++at;
-    const std::size_t integerDigits = SkipDigits(text, at);
-    std::size_t comma = std::string_view::npos;
-    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-        if (text[at] == ',')
-            comma = at;
-        ++at;
-        if (SkipDigits(text, at) == 0)
-            return std::nullopt;
-    } else if (integerDigits == 0) {
-        return std::nullopt;
-    }
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at >= text.size() || (text[at] != '+' && text[at] != '-'))
-            return std::nullopt;
-        ++at;
-        const std::size_t digits = SkipDigits(text, at);
-        if (digits < 2 || digits > 3)
-            return std::nullopt;
-    }
-    if (at != text.size())
-        return std::nullopt;
-    // Only a decimal comma needs a copy to convert.
-    std::array<char, kLongestCellNumber> copy{};
-    const char* first = text.data();
-    if (comma != std::string_view::npos) {
-        std::copy(text.begin(), text.end(), copy.begin());
-        copy[comma] = '.';
-        first = copy.data();
-    }
     double value = 0.0;
-    const char* const last = first + text.size();
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
+    const char* const last = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), last, value);
+    if (error != std::errc() || stop != last)
+        return ReadWrittenNumberWithComma(text);
+    if (!IsWrittenNumber(text.data(), last, value))
         return std::nullopt;
     return value;
 }
@@ -291,6 +321,27 @@ std::optional<double> GColumn::ReadBareCellLine(std::string_view line)
     if (!line.empty() && line.front() == 'Z')
         return std::nullopt;
     return ReadWrittenNumber(line);
+}
+
+std::size_t GColumn::ReadBareCellLines(std::string_view text, std::vector<double>& numbers)
+{
+    // from_chars stops at the line end of a number line, which then needs no search of its own.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        double number = 0.0;
+        const auto [stop, error] = std::from_chars(at, end, number);
+        if (error != std::errc() || stop == end)
+            break;
+        const char* lineEnd = stop;
+        if (*lineEnd == '\r' && lineEnd + 1 != end)
+            ++lineEnd;
+        if (*lineEnd != '\n' || !IsWrittenNumber(at, stop, number))
+            break;
+        numbers.push_back(number);
+        at = lineEnd + 1;
+    }
+    return static_cast<std::size_t>(at - text.data());
 }
 
 std::size_t GColumn::FindDamagedCellLine(std::string_view cells)

@@ -23,6 +23,20 @@ struct CheckedCells {
     GFileIO::ReadAheadNumbers& numbers;
 };
 
+// How many rows a ColumnCells value holds, judged from the lines of its beginning and kept
+// within the value's own size (at most one row a line, rows of fewer than eight characters
+// may need more), so that the room for their numbers is asked for once without a count of
+// its own over the whole value. Room asked for and not used is never touched.
+std::size_t EstimatedRowCount(std::string_view value)
+{
+    constexpr std::size_t kSample = std::size_t{1} << 16;
+    const std::size_t sampled = CountLineFeeds(value.substr(0, kSample));
+    // A little more than the lines of the beginning promise, for lines that vary in length.
+    const std::size_t estimate =
+        value.size() <= kSample ? sampled : sampled * value.size() / kSample + sampled / 16;
+    return std::min(estimate, value.size() / sizeof(double));
+}
+
 // Reads the value of the ColumnCells element whose begin tag was just read. Its text up to the
 // first "<" (all of it, unless it is damaged) is looked through where it stands in the stream's
 // text and passed over; the rest comes from the reader piece by piece, as a damaged value's does.
@@ -36,15 +50,14 @@ void TakeCells(GFileIO& reader, CheckedCells& cells)
     if (start >= 0 && static_cast<std::size_t>(start) < cells.text.size()) {
         const std::string_view rest = cells.text.substr(static_cast<std::size_t>(start));
         const std::string_view value = rest.substr(0, rest.find('<'));
-        const std::size_t lines = CountLineFeeds(value);
-        // At most one row a line. The room asked for stays within the value's own size,
-        // whatever the value holds; rows of fewer than eight characters may need more, which
-        // then grows as usual.
-        check.Reserve(std::min(lines, value.size() / sizeof(double)));
-        if (reader.PassOverText(value.size(), static_cast<int>(lines))) {
-            check.Take(value);
+        check.Reserve(EstimatedRowCount(value));
+        check.Take(value);
+        // The check counts the line ends of a whole value as it reads its lines.
+        const std::size_t lines = check.IsWhole() ? check.GetLineEndCount() : CountLineFeeds(value);
+        if (reader.PassOverText(value.size(), static_cast<int>(lines)))
             inPlace = value;
-        }
+        else
+            check = GColumnCellsCheck();  // the reader hands the value over instead
     }
     reader.ReadContentsInPieces([&check](std::string_view piece) { check.Take(piece); });
     check.Finish();
