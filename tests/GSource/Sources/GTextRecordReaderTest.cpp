@@ -320,3 +320,19 @@ TEST(GTextRecordReader, ATypedRecordIsTheRecordItsFieldsMake)
     for (int count : counts)
         EXPECT_GT(count, 1000);
 }
+
+// A decimal point that a number holds anyway (a "-" here) makes "-0" the number ".0" by the
+// general rule: no record is taken as numbers then, so that the general rule reads every field.
+TEST(GTextRecordReader, APointThatNumbersHoldAnywayLeavesEveryFieldToTheGeneralRule)
+{
+    GTextFieldRule rule = GTextFieldRule::Exported(',');
+    rule.m_OtherDecimalPoint = '-';
+    GTextRecordReader reader("-0\t-5\n", rule);
+    std::vector<double> values(2);
+    EXPECT_FALSE(reader.NextNumberRecord(values));
+    std::vector<GTextRecordField> fields;
+    ASSERT_TRUE(reader.NextTypedRecord(fields));
+    ASSERT_EQ(fields.size(), 2u);
+    for (const GTextRecordField& field : fields)
+        EXPECT_EQ(field.kind, GTextRecordField::Kind::kGeneral) << field.bytes;
+}
