@@ -14,6 +14,12 @@
 // and missing readings), 100 MB of numbers with a fifth of the fields empty, and two lines of
 // 16 000 fields whose first line is names. The ratio is the mixed import's time over the
 // numeric one's, memory_ratio their peak memory growths'.
+//
+// Two flags serve comparisons with other programs on the same files (see
+// bench/compare-text-import-with-pandas.sh): --write-mixed-files writes the mixed files and their
+// numeric twins into the temporary folder ($TMPDIR), as the benchmarks write them, prints their
+// paths and ends; --import-file=PATH imports that one file into a fresh data world, prints the
+// seconds it took and the cells made, and ends, so that its peak memory is the import's alone.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -38,6 +44,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -371,4 +378,52 @@ BENCHMARK_CAPTURE(BM_ImportTextRoad, two_lines_of_16000_fields, kWide)
     ->UseManualTime()
     ->Iterations(3);
 
-BENCHMARK_MAIN();
+namespace {
+
+constexpr MixedCase kFilesCompared[] = {kLogger, kSparse};
+
+// Writes the files BM_MixedAgainstNumeric imports; one path a line.
+int WriteMixedFiles()
+{
+    for (const MixedCase& shape : kFilesCompared) {
+        const std::string mixed = MakeMixedText(shape, false, 0);
+        std::printf("%s\n", WriteBenchFile(std::string(shape.name) + "-mixed", mixed).c_str());
+        std::printf("%s\n", WriteBenchFile(std::string(shape.name) + "-numeric",
+                                           MakeMixedText(shape, true, mixed.size()))
+                                .c_str());
+    }
+    return 0;
+}
+
+// One import of the file into a fresh data world: "seconds cells".
+int ImportOnce(const std::string& path)
+{
+    auto brain = std::make_unique<GApplicationAssembly>(nullptr);
+    const auto t0 = std::chrono::steady_clock::now();
+    const long cells = ImportFile(path);
+    const auto t1 = std::chrono::steady_clock::now();
+    if (cells < 0)
+        return 1;
+    std::printf("%.6f %ld\n", Seconds(t1 - t0), cells);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    constexpr std::string_view kImportFlag = "--import-file=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--write-mixed-files")
+            return WriteMixedFiles();
+        if (arg.starts_with(kImportFlag))
+            return ImportOnce(std::string(arg.substr(kImportFlag.size())));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "GSource/Core/GHugePages.h"
+
 GCellTexts::Block::Block(const Block& other)
     : firstRow(other.firstRow), rows(other.rows), starts(other.starts),
-      chars(std::make_unique_for_overwrite<char[]>(other.used)), room(other.used), used(other.used)
+      chars(std::make_unique_for_overwrite<char[]>(other.used)), room(other.used), used(other.used),
+      width(other.width), count(other.count)
 {
     std::copy_n(other.chars.get(), used, chars.get());
 }
@@ -42,11 +45,37 @@ void GCellTexts::Block::AppendRow(int32_t row)
         if (static_cast<int64_t>(row) == static_cast<int64_t>(LastRow()) + 1)
             return;
         // The rows stop following one another: each is kept from now on.
-        rows.reserve(starts.capacity());
+        rows.reserve(std::max(starts.capacity(), std::max(expected, Count() + 1)));
         for (std::size_t i = 0; i < Count(); ++i)
             rows.push_back(firstRow + static_cast<int32_t>(i));
     }
     rows.push_back(row);
+}
+
+void GCellTexts::Block::AppendStart(uint32_t length)
+{
+    if (count == 0)
+        width = length;
+    else if (starts.empty() && length != width)
+        SpellOutStarts();
+    if (!starts.empty())
+        starts.push_back(used);
+    ++count;
+}
+
+void GCellTexts::Block::SpellOutStarts()
+{
+    if (!starts.empty())
+        return;
+    starts.reserve(std::max(expected, count + 1));
+    for (std::size_t i = 0; i < count; ++i)
+        starts.push_back(static_cast<uint32_t>(i) * width);
+}
+
+void GCellTexts::Block::MarkErased(std::size_t i)
+{
+    SpellOutStarts();
+    starts[i] |= kErased;
 }
 
 void GCellTexts::Clear()
@@ -82,6 +111,18 @@ std::optional<std::string_view> GCellTexts::Find(int32_t row) const
     return std::string_view(found->second);
 }
 
+namespace {
+
+// Gives back a vector's spare room when it is more than a sixteenth of what it holds.
+template <class Vector>
+void ShrinkWhenSpare(Vector& vector)
+{
+    if (vector.capacity() - vector.size() > vector.size() / 16)
+        vector.shrink_to_fit();
+}
+
+}  // namespace
+
 bool GCellTexts::AppendInOrder(int32_t row, std::string_view text)
 {
     if (text.size() > kLongestText)
@@ -93,21 +134,23 @@ bool GCellTexts::AppendInOrder(int32_t row, std::string_view text)
         std::size_t expected = 0;
         if (!m_Blocks.empty()) {
             Block& full = m_Blocks.back();
-            // A full block keeps no spare room for rows.
-            full.rows.shrink_to_fit();
-            full.starts.shrink_to_fit();
+            // A full block keeps no spare room for rows worth a copy of its places: a block
+            // sized from the last one is short of full by a text or two at most.
+            ShrinkWhenSpare(full.rows);
+            ShrinkWhenSpare(full.starts);
             expected = full.Count();
         }
         Block& fresh = m_Blocks.emplace_back();
         fresh.room = std::max(
             static_cast<uint32_t>(std::clamp<uint64_t>(twiceLast, kFirstRoom, kLargestRoom)), size);
         fresh.chars = std::make_unique_for_overwrite<char[]>(fresh.room);
+        AdviseHugePages(fresh.chars.get(), fresh.room);
         if (twiceLast != 0)
-            fresh.starts.reserve(expected * fresh.room / (twiceLast / 2) + 1);
+            fresh.expected = expected * fresh.room / (twiceLast / 2) + 1;
     }
     Block& block = m_Blocks.back();
     block.AppendRow(row);
-    block.starts.push_back(block.used);
+    block.AppendStart(size);
     std::copy(text.begin(), text.end(), block.chars.get() + block.used);
     block.used += size;
     ++m_nInOrder;
@@ -138,7 +181,7 @@ void GCellTexts::Set(int32_t row, std::string_view text)
                 return;
             }
             if (block.IsLive(i)) {
-                block.starts[i] |= Block::kErased;
+                block.MarkErased(i);
                 ++m_nErased;
             }
         }
@@ -148,7 +191,7 @@ void GCellTexts::Set(int32_t row, std::string_view text)
 
 void GCellTexts::MarkErased(std::size_t block, std::size_t index)
 {
-    m_Blocks[block].starts[index] |= Block::kErased;
+    m_Blocks[block].MarkErased(index);
     ++m_nErased;
     // Dropping the erased texts once they are most of the blocks keeps erasing linear.
     if (2 * m_nErased <= m_nInOrder)

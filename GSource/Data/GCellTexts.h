@@ -2,7 +2,8 @@
 // number cells), stored compactly: texts given in increasing row order, as a column is filled,
 // go one after the other into blocks of characters, each text found by binary search over the
 // blocks' rows and costing its characters and eight bytes (four while the rows follow one
-// another), without an object, a node or a hash per text. A text for a row before the last
+// another, none while the texts are of one length as well, as dates and times are), without an
+// object, a node or a hash per text. A text for a row before the last
 // one kept, or one that changes its length, goes into a map instead. Nothing is allocated until
 // the first text comes, and a text kept never moves while more come.
 #pragma once
@@ -78,12 +79,18 @@ private:
         // The rows of the texts: while they follow one another, firstRow alone.
         int32_t firstRow = 0;
         std::vector<int32_t> rows;
+        // Where each text starts: while the texts are all `width` long and none is erased,
+        // none kept.
         std::vector<uint32_t> starts;
         std::unique_ptr<char[]> chars;
         uint32_t room = 0;
         uint32_t used = 0;
+        uint32_t width = 0;
+        std::size_t count = 0;
+        // How many texts the block is expected to hold, for the room of its starts.
+        std::size_t expected = 0;
 
-        std::size_t Count() const { return starts.size(); }
+        std::size_t Count() const { return count; }
         int32_t Row(std::size_t i) const
         {
             return rows.empty() ? firstRow + static_cast<int32_t>(i) : rows[i];
@@ -92,19 +99,28 @@ private:
         // The index of the row's text; false when the block has none.
         bool IndexOf(int32_t row, std::size_t* index) const;
         void AppendRow(int32_t row);
-        bool IsLive(std::size_t i) const { return (starts[i] & kErased) == 0; }
-        uint32_t Start(std::size_t i) const { return starts[i] & ~kErased; }
+        // Notes a text of the length that starts at `used`.
+        void AppendStart(uint32_t length);
+        // Keeps the start of every text from now on.
+        void SpellOutStarts();
+        void MarkErased(std::size_t i);
+        bool IsLive(std::size_t i) const { return starts.empty() || (starts[i] & kErased) == 0; }
+        uint32_t Start(std::size_t i) const
+        {
+            return starts.empty() ? static_cast<uint32_t>(i) * width : starts[i] & ~kErased;
+        }
         std::string_view Text(std::size_t i) const
         {
-            const uint32_t end = i + 1 < starts.size() ? Start(i + 1) : used;
+            const uint32_t end = i + 1 < count ? Start(i + 1) : used;
             return std::string_view(chars.get() + Start(i), end - Start(i));
         }
         char* At(std::size_t i) { return chars.get() + Start(i); }
     };
     // A column's first block is small, each next one twice the last, up to kLargestRoom;
-    // a longer text has a block of its own.
+    // a longer text has a block of its own. The largest blocks are asked of the system in
+    // large pages: a column of millions of texts then costs few page faults.
     static constexpr uint32_t kFirstRoom = 64;
-    static constexpr uint32_t kLargestRoom = 64 * 1024;
+    static constexpr uint32_t kLargestRoom = 4 * 1024 * 1024;
     static constexpr std::size_t kLongestText = Block::kErased - 1;
 
     // The block and index of the row's in-order text, live or erased; false when there is none.

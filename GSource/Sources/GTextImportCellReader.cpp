@@ -87,10 +87,13 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         AddColumn(columns, 0);
 
     GTextRecordReader reader(m_Text, m_Rule, start);
-    std::vector<std::string_view> fields;
+    std::vector<GTextRecordField> fields;
     std::vector<double> numbers(columns->size());
     std::vector<int> places(columns->size());
     std::vector<std::uint8_t> empties(columns->size());
+    // Whether the last record was numbers and empty fields only, as most records of such a
+    // file are: the next is then tried as one first.
+    bool numbersOnly = true;
     std::size_t rows = 0;
     std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
@@ -100,26 +103,20 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         }
         // The common record, a number or an empty field for each column, goes straight into
         // the columns.
-        if (fieldsToSkip == 0 && rows + 1 != kPrecisionLine &&
+        if (numbersOnly && fieldsToSkip == 0 && rows + 1 != kPrecisionLine &&
             reader.NextNumberRecord({numbers.data(), columns->size()},
                                     {places.data(), columns->size()},
                                     {empties.data(), columns->size()})) {
             ++rows;
-            for (std::size_t i = 0; i < numbers.size(); ++i) {
-                GTextImportColumn& column = (*columns)[i];
-                if (empties[i] != 0) {
-                    AppendEmptyField(column);
-                    continue;
-                }
-                column.AppendNumber(numbers[i]);
-                // 1e25 stands for anything larger; the numbers read here are never tiny.
-                if (std::abs(numbers[i]) < 1e25)
-                    column.NotePlaces(places[i]);
-            }
+            AppendNumberRecord(numbers, places, empties, columns);
             continue;
         }
-        if (!reader.NextRecord(fields))
+        if (!reader.NextTypedRecord(fields))
             break;
+        numbersOnly = std::all_of(fields.begin(), fields.end(), [](const GTextRecordField& f) {
+            return f.kind == GTextRecordField::Kind::kNumber ||
+                   f.kind == GTextRecordField::Kind::kEmpty;
+        });
         const std::size_t first = std::min(fieldsToSkip, fields.size());
         const std::size_t width = fields.size() - first;
         if (widens && width > columns->size()) {
@@ -134,8 +131,12 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         ++rows;
         const bool precisionLine = rows == kPrecisionLine;
         const std::size_t filled = std::min(width, columns->size());
-        for (std::size_t i = 0; i < filled; ++i)
-            AppendField((*columns)[i], fields[first + i], precisionLine);
+        for (std::size_t i = 0; i < filled; ++i) {
+            if (precisionLine)
+                AppendField((*columns)[i], fields[first + i].bytes, true);
+            else
+                AppendTypedField((*columns)[i], fields[first + i]);
+        }
         // A record with fewer fields gives empty fields at its end.
         for (std::size_t i = filled; i < columns->size(); ++i)
             AppendEmptyField((*columns)[i]);
@@ -196,7 +197,55 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         column.AppendNumber(value);
         return;
     }
-    if (IsAscii(text))
+    AppendText(column, text);
+}
+
+void GTextImportCellReader::AppendNumberRecord(const std::vector<double>& numbers,
+                                               const std::vector<int>& places,
+                                               const std::vector<std::uint8_t>& empties,
+                                               std::vector<GTextImportColumn>* columns) const
+{
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        GTextImportColumn& column = (*columns)[i];
+        if (empties[i] != 0) {
+            AppendEmptyField(column);
+            continue;
+        }
+        column.AppendNumber(numbers[i]);
+        // 1e25 stands for anything larger; the numbers read here are never tiny.
+        if (std::abs(numbers[i]) < 1e25)
+            column.NotePlaces(places[i]);
+    }
+}
+
+void GTextImportCellReader::AppendTypedField(GTextImportColumn& column,
+                                             const GTextRecordField& field) const
+{
+    using Kind = GTextRecordField::Kind;
+    switch (field.kind) {
+    case Kind::kNumber:
+        column.AppendNumber(field.value);
+        // 1e25 stands for anything larger; the numbers the scan reads are never tiny.
+        if (std::abs(field.value) < 1e25)
+            column.NotePlaces(field.places);
+        return;
+    case Kind::kEmpty: AppendEmptyField(column); return;
+    case Kind::kText:
+        if (m_Rule.m_bBlankIsEmpty && IsBlank(field.bytes))
+            AppendEmptyField(column);
+        else
+            column.AppendText(field.bytes);
+        return;
+    case Kind::kGeneral:
+    default: AppendField(column, field.bytes, false); return;
+    }
+}
+
+void GTextImportCellReader::AppendText(GTextImportColumn& column, std::string_view text) const
+{
+    if (m_Rule.m_bBlankIsEmpty && IsBlank(text))
+        AppendEmptyField(column);
+    else if (IsAscii(text))
         column.AppendText(text);
     else
         column.AppendText(ToValidUtf8(std::string(text)));

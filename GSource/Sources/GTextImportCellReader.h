@@ -16,6 +16,7 @@
 
 #include "GSource/Sources/GTextFieldRule.h"
 #include "GSource/Sources/GTextImportColumn.h"
+#include "GSource/Sources/GTextRecordReader.h"
 
 class GTextImportCellReader {
 public:
@@ -24,9 +25,8 @@ public:
     // Reads the records from start on while the offset before each is below end, into at least
     // columnCount columns. False, with the columns incomplete, when widening would pass
     // maxColumns.
-    bool Read(std::size_t start, std::size_t end, std::size_t fieldsToSkip,
-              std::size_t columnCount, bool widens, std::size_t maxColumns,
-              std::vector<GTextImportColumn>* columns);
+    bool Read(std::size_t start, std::size_t end, std::size_t fieldsToSkip, std::size_t columnCount,
+              bool widens, std::size_t maxColumns, std::vector<GTextImportColumn>* columns);
 
     // Told now and then, while reading, the offset before which the text is not read again.
     void SetReleaseBehind(std::function<void(std::size_t offset)> release)
@@ -39,6 +39,16 @@ private:
     // The field's cell appended to the column; on the precision line an in-range number also
     // gives the column its precision text.
     void AppendField(GTextImportColumn& column, std::string_view field, bool precisionLine) const;
+    // A record of a number or an empty field for each column (see NextNumberRecord).
+    void AppendNumberRecord(const std::vector<double>& numbers, const std::vector<int>& places,
+                            const std::vector<std::uint8_t>& empties,
+                            std::vector<GTextImportColumn>* columns) const;
+    // The field's cell appended to the column, as AppendField appends it off the precision line,
+    // from what the record reader found it to be.
+    void AppendTypedField(GTextImportColumn& column, const GTextRecordField& field) const;
+    // A field that is no number: a text cell holding it (valid UTF-8), or an empty cell for
+    // blanks where the rule takes them for empty.
+    void AppendText(GTextImportColumn& column, std::string_view text) const;
     void AppendEmptyField(GTextImportColumn& column) const;
 
     std::string_view m_Text;

@@ -236,6 +236,21 @@ std::string_view WithoutImportBlanks(std::string_view field)
     return field.substr(first, field.find_last_not_of(kBlanks) + 1 - first);
 }
 
+bool HasImportNumberForm(std::string_view field, char otherPoint)
+{
+    if (otherPoint == 0 || field.find(otherPoint) == std::string_view::npos ||
+        field.find('.') != std::string_view::npos)
+        return IsWholeDecimal(WithoutImportBlanks(field));
+    // A point that may stand in a number anyway changes what its replacement means.
+    if (IsDigit(otherPoint) ||
+        std::string_view("+-eE").find(otherPoint) != std::string_view::npos ||
+        kBlanks.find(otherPoint) != std::string_view::npos)
+        return true;
+    std::string pointed(field);
+    std::replace(pointed.begin(), pointed.end(), otherPoint, '.');
+    return IsWholeDecimal(WithoutImportBlanks(pointed));
+}
+
 bool ParseImportNumber(std::string_view field, double* value)
 {
     const std::string_view number = WithoutImportBlanks(field);

@@ -10,6 +10,13 @@
 // complete exponent or none. False for anything else (12abc, a date, 1e), which is a text.
 bool ParseImportNumber(std::string_view field, double* value);
 
+// Whether the field, blanks and tabs around it aside and the other decimal point (none when 0)
+// made "." in a field without a ".", has the form of a decimal number (a sign or none, digits
+// with at most one point, a complete exponent or none), as ParseImportNumber asks of a number.
+// A field without that form is never read as a number, whatever the point. Also true for any
+// field when the other point is a character a number may hold anyway.
+bool HasImportNumberForm(std::string_view field, char otherPoint);
+
 // The field without the blanks and tabs around it.
 std::string_view WithoutImportBlanks(std::string_view field);
 

@@ -17,6 +17,13 @@ GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule
     m_FieldStop['\n'] = true;
     if (!IsSeparator(m_Rule.m_OtherDecimalPoint))
         m_OtherDecimalPoint = m_Rule.m_OtherDecimalPoint;
+    // What a number's text may begin with, blanks around it aside.
+    for (char c : std::string_view("+-.0123456789 \t"))
+        m_NumberStart[static_cast<unsigned char>(c)] = true;
+    const char point = m_Rule.m_OtherDecimalPoint;
+    m_NumberStart[static_cast<unsigned char>(point)] = true;
+    m_bPlainPoint =
+        point == 0 || std::string_view("0123456789+-eE \t").find(point) == std::string_view::npos;
 }
 
 bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
@@ -51,12 +58,95 @@ bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
     return true;
 }
 
+bool GTextRecordReader::NextTypedRecord(std::vector<GTextRecordField>& fields)
+{
+    fields.clear();
+    std::size_t at = m_Position;
+    const std::size_t size = m_Text.size();
+    while (at < size && IsLineEnd(m_Text[at]))
+        ++at;
+    if (at >= size) {
+        m_Position = size;
+        return false;
+    }
+    for (;;) {
+        if (m_Rule.m_bRunsAsOne) {
+            while (at < size && IsSeparator(m_Text[at]))
+                ++at;
+            if (at >= size || IsLineEnd(m_Text[at]))
+                break;
+        }
+        at = ReadTypedField(at, fields.emplace_back());
+        if (m_Rule.m_bRunsAsOne)
+            continue;
+        // Single separators: one after the last field opens an empty one.
+        if (at >= size || !IsSeparator(m_Text[at]))
+            break;
+        ++at;
+    }
+    m_Position = at;
+    return true;
+}
+
+std::size_t GTextRecordReader::ReadTypedField(std::size_t start, GTextRecordField& field)
+{
+    using Kind = GTextRecordField::Kind;
+    const char* const text = m_Text.data();
+    const char* const end = text + m_Text.size();
+    if (start >= m_Text.size() || m_FieldStop[static_cast<unsigned char>(text[start])]) {
+        field.bytes = m_Text.substr(start, 0);
+        field.kind = Kind::kEmpty;
+        return start;
+    }
+    // Most fields are numbers that end where the field does: read in the same pass. A point
+    // that a number holds anyway leaves every field to the general rule.
+    const char* const after =
+        m_bPlainPoint
+            ? ScanImportNumber(text + start, end, m_OtherDecimalPoint, &field.value, &field.places)
+            : nullptr;
+    if (after != nullptr && (after == end || m_FieldStop[static_cast<unsigned char>(*after)])) {
+        const auto stop = static_cast<std::size_t>(after - text);
+        field.bytes = m_Text.substr(start, stop - start);
+        field.kind = Kind::kNumber;
+        return stop;
+    }
+    // A quoted field, one that may still be a number, and one with other bytes than ASCII
+    // are left to the general rule.
+    if (text[start] == '"') {
+        const std::size_t stop = FieldEnd(start);
+        field.bytes = m_Text.substr(start, stop - start);
+        field.kind = Kind::kGeneral;
+        return stop;
+    }
+    // A number read up to a byte that no number holds there (a date's "-", a time's ":") or
+    // a field whose first byte begins no number is a text: no second look at its form.
+    const bool noNumber =
+        m_bPlainPoint &&
+        (after != nullptr ? *after != ' ' && *after != '\t'
+                          : !m_NumberStart[static_cast<unsigned char>(text[start])]);
+    // The rest of the field, its bytes gathered to tell ASCII.
+    const char* at = after != nullptr ? after : text + start;
+    unsigned char bits = 0;
+    while (at < end && !m_FieldStop[static_cast<unsigned char>(*at)])
+        bits |= static_cast<unsigned char>(*at++);
+    const auto stop = static_cast<std::size_t>(at - text);
+    field.bytes = m_Text.substr(start, stop - start);
+    const bool ascii = (bits & 0x80) == 0;
+    field.kind =
+        ascii && (noNumber || !HasImportNumberForm(field.bytes, m_Rule.m_OtherDecimalPoint))
+            ? Kind::kText
+            : Kind::kGeneral;
+    return stop;
+}
+
 bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int> places,
                                          std::span<std::uint8_t> empties)
 {
     const bool wantsPlaces = places.size() == values.size();
     const bool flagsEmpty = empties.size() == values.size();
     const bool takesEmpty = flagsEmpty && !m_Rule.m_bRunsAsOne;
+    if (!m_bPlainPoint)
+        return false;
     const std::size_t size = m_Text.size();
     const char* const text = m_Text.data();
     std::size_t at = m_Position;

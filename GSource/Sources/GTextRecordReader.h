@@ -16,6 +16,27 @@
 
 #include "GSource/Sources/GTextFieldRule.h"
 
+// A field of a record as GTextRecordReader::NextTypedRecord reads it: its bytes (quotes
+// included) and what they are.
+struct GTextRecordField {
+    enum class Kind : std::uint8_t {
+        // A plain number read exactly (see ScanImportNumber): value and places hold it.
+        kNumber,
+        // Nothing between its separators.
+        kEmpty,
+        // Unquoted ASCII, and no number by the import's rule (see HasImportNumberForm): a text
+        // as it stands.
+        kText,
+        // A quoted field, one that may be a number the quick scan does not read (a "+", blanks
+        // around it, many digits), or one with bytes beyond ASCII: for the general rule to read.
+        kGeneral
+    };
+    std::string_view bytes;
+    double value = 0.0;
+    int places = 0;
+    Kind kind = Kind::kGeneral;
+};
+
 class GTextRecordReader {
 public:
     GTextRecordReader(std::string_view text, const GTextFieldRule& rule, std::size_t position = 0);
@@ -33,6 +54,10 @@ public:
     bool NextNumberRecord(std::span<double> values, std::span<int> places = {},
                           std::span<std::uint8_t> empties = {});
 
+    // The next record's fields, each with what it is, in one pass over its bytes; false at the
+    // end of the text. The fields and the position are those NextRecord gives.
+    bool NextTypedRecord(std::vector<GTextRecordField>& fields);
+
     // Right after the last byte of the record taken last (before its line end).
     std::size_t Position() const { return m_Position; }
 
@@ -45,6 +70,8 @@ public:
 private:
     bool IsLineEnd(char c) const { return c == '\r' || c == '\n'; }
     bool IsSeparator(char c) const { return m_Separator[static_cast<unsigned char>(c)]; }
+    // Reads the field that begins at the offset into field; where it ends.
+    std::size_t ReadTypedField(std::size_t start, GTextRecordField& field);
     // Where the field that begins at the offset ends.
     std::size_t FieldEnd(std::size_t start);
     // The offset of the quote closing a quoted field that opens at start; npos when none.
@@ -60,6 +87,11 @@ private:
     std::array<bool, 256> m_FieldStop{};
     // The rule's other decimal point, unless it also separates fields; 0 for none.
     char m_OtherDecimalPoint = 0;
+    // The bytes a field that is a number may begin with, blanks included.
+    std::array<bool, 256> m_NumberStart{};
+    // Whether the rule's other decimal point is no byte that a number holds anyway, so that a
+    // field's bytes alone can tell that it is no number.
+    bool m_bPlainPoint = true;
 };
 
 // The fields of a single line split at runs of the separators, leading ones skipped, quoted

@@ -3,6 +3,7 @@
 // until most are gone, rows removed and reordered) must leave the same texts.
 #include "GSource/Data/GCellTexts.h"
 
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -151,6 +152,76 @@ TEST(GCellTextsTest, RandomEditsKeepTheTextsAPlainMapKeeps)
         texts.Clear();
         EXPECT_TRUE(texts.Empty());
         EXPECT_FALSE(texts.Find(1).has_value());
+    }
+}
+
+// Texts of one length, as a column of dates holds them, keep no place of their own until one of
+// another length comes or one is erased: each of those edits, and later ones, must keep the
+// texts a plain map keeps.
+TEST(GCellTextsTest, TextsOfOneLengthKeepTheirTextsThroughEveryEdit)
+{
+    RandomTexts random(7);
+    const auto date = [&](int32_t row) {
+        std::string text = "2026-01-01";
+        text[8] = static_cast<char>('0' + row % 3);
+        text[9] = static_cast<char>('0' + row % 10);
+        return text;
+    };
+    GCellTexts texts;
+    Model model;
+    const auto set = [&](int32_t row, const std::string& text) {
+        texts.Set(row, text);
+        model[row] = text;
+    };
+    // Enough for several blocks of texts of one length.
+    int32_t rows = 0;
+    for (; rows < 50000; ++rows)
+        set(rows, date(rows));
+    ExpectSame(texts, model, rows, 0);
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"the same length in place", [&] { set(random.Pick(rows), "1999-12-31"); }},
+        {"another length", [&] { set(random.Pick(rows), "1999-1-1"); }},
+        {"an erased text",
+         [&] {
+             const int32_t row = random.Pick(rows);
+             texts.Erase(row);
+             model.erase(row);
+         }},
+        {"an erased text set again",
+         [&] {
+             const int32_t row = random.Pick(rows);
+             texts.Erase(row);
+             set(row, "2000-01-01");
+         }},
+        {"rows removed",
+         [&] {
+             const int32_t first = random.Pick(rows - 100);
+             texts.EraseRows(first, first + 50);
+             EraseModelRows(model, first, first + 50);
+             rows -= 51;
+         }},
+        {"more rows of another length after the last",
+         [&] {
+             for (int32_t r = rows; r < rows + 1000; ++r)
+                 set(r, "12:00:00");
+             rows += 1000;
+         }},
+        {"every other text erased",
+         [&] {
+             for (int32_t r = 0; r < rows; r += 2) {
+                 texts.Erase(r);
+                 model.erase(r);
+             }
+         }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        for (int i = 0; i < 5; ++i)
+            edit.edit();
+        ExpectSame(texts, model, rows + 10, 1);
     }
 }
 

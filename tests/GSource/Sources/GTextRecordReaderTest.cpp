@@ -187,3 +187,152 @@ TEST(GTextRecordReader, EmptyFieldsAreTakenWhereverTheyStand)
         EXPECT_FALSE(plain.NextNumberRecord(values)) << c.text;
     }
 }
+
+namespace {
+
+// Lines as loggers, spreadsheets and people write them: numbers, dates, times, words, quoted
+// fields, empty fields, accents, a byte-order mark, every line end and separator.
+std::string RandomMixedText(std::mt19937_64& random)
+{
+    const std::string pieces[] = {"1",
+                                  "-12.5",
+                                  "3,25",
+                                  "1e5",
+                                  "+3",
+                                  " 4",
+                                  "12 ",
+                                  "1e400",
+                                  "0.0001",
+                                  "2026-01-02",
+                                  "12:30:05",
+                                  "01/02/2026",
+                                  "12abc",
+                                  "abc",
+                                  "N/A",
+                                  "-",
+                                  ".",
+                                  "e5",
+                                  "\"7\"",
+                                  "\"a,b\"",
+                                  "\"x\"\"y\"",
+                                  "\"open",
+                                  "caf\xC3\xA9",
+                                  "\xE9t\xE9",
+                                  "\xEF\xBB\xBF",
+                                  "1.5,2",
+                                  "1,5.",
+                                  "2.5E-3",
+                                  "12345678901234567890",
+                                  "\t",
+                                  ",",
+                                  ";",
+                                  " ",
+                                  "\n",
+                                  "\r\n",
+                                  "\r",
+                                  ",,",
+                                  ";;"};
+    std::string text;
+    const int count = 10 + static_cast<int>(random() % 120);
+    for (int i = 0; i < count; ++i)
+        text += pieces[random() % std::size(pieces)];
+    return text;
+}
+
+// The field's text with the rule's other decimal point made "." where it holds no ".".
+std::string Pointed(std::string_view field, char otherPoint)
+{
+    std::string pointed(field);
+    if (otherPoint != 0 && pointed.find('.') == std::string::npos)
+        std::replace(pointed.begin(), pointed.end(), otherPoint, '.');
+    return pointed;
+}
+
+}  // namespace
+
+// A typed record is the record NextRecord gives, field by field: a number is the number its
+// text reads as, with the places it is written with; an empty field is empty; a text is an
+// unquoted ASCII field that the general number rule does not read as a number.
+TEST(GTextRecordReader, ATypedRecordIsTheRecordItsFieldsMake)
+{
+    GTextFieldRule oddPoint = GTextFieldRule::TabsAndCommas();
+    oddPoint.m_OtherDecimalPoint = '-';
+    GTextFieldRule blankIsEmpty = GTextFieldRule::SemicolonsWithDecimalCommas();
+    blankIsEmpty.m_bBlankIsEmpty = true;
+    const GTextFieldRule rules[] = {GTextFieldRule::TabsAndCommas(),
+                                    GTextFieldRule::TabsWithDecimalCommas(),
+                                    GTextFieldRule::SemicolonsWithDecimalCommas(),
+                                    GTextFieldRule::Exported('.'),
+                                    GTextFieldRule::Exported(','),
+                                    GTextFieldRule::Blanks(),
+                                    oddPoint,
+                                    blankIsEmpty};
+    using Kind = GTextRecordField::Kind;
+    std::mt19937_64 random(20261215);
+    int counts[4] = {};
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = i % 2 == 0 ? RandomMixedText(random) : RandomDelimitedText(random);
+        for (const GTextFieldRule& rule : rules) {
+            GTextRecordReader reader(text, rule);
+            GTextRecordReader typed = reader;
+            std::vector<std::string_view> fields;
+            std::vector<GTextRecordField> typedFields;
+            for (;;) {
+                const bool more = reader.NextRecord(fields);
+                ASSERT_EQ(typed.NextTypedRecord(typedFields), more) << text;
+                ASSERT_EQ(typed.Position(), reader.Position()) << text;
+                if (!more)
+                    break;
+                ASSERT_EQ(typedFields.size(), fields.size()) << text;
+                for (std::size_t f = 0; f < fields.size(); ++f) {
+                    const GTextRecordField& field = typedFields[f];
+                    const std::string where =
+                        '"' + std::string(fields[f]) + "\" in \"" + text + '"';
+                    ASSERT_EQ(field.bytes.data(), fields[f].data()) << where;
+                    ASSERT_EQ(field.bytes.size(), fields[f].size()) << where;
+                    ++counts[static_cast<int>(field.kind)];
+                    const std::string pointed = Pointed(fields[f], rule.m_OtherDecimalPoint);
+                    double expected = 0.0;
+                    switch (field.kind) {
+                    case Kind::kNumber:
+                        ASSERT_TRUE(ReadWholeImportNumber(pointed, &expected)) << where;
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(field.value),
+                                  std::bit_cast<std::uint64_t>(expected))
+                            << where;
+                        ASSERT_EQ(field.places, WrittenDecimalPlaces(pointed)) << where;
+                        break;
+                    case Kind::kEmpty: ASSERT_TRUE(fields[f].empty()) << where; break;
+                    case Kind::kText:
+                        ASSERT_FALSE(fields[f].starts_with('"')) << where;
+                        ASSERT_TRUE(std::all_of(fields[f].begin(), fields[f].end(), [](char c) {
+                            return (c & 0x80) == 0;
+                        })) << where;
+                        ASSERT_FALSE(ParseImportNumber(pointed, &expected)) << where;
+                        ASSERT_FALSE(ReadWholeImportNumber(pointed, &expected)) << where;
+                        break;
+                    case Kind::kGeneral: break;
+                    }
+                }
+            }
+        }
+    }
+    // Every kind must come up often, or the test compares little.
+    for (int count : counts)
+        EXPECT_GT(count, 1000);
+}
+
+// A decimal point that a number holds anyway (a "-" here) makes "-0" the number ".0" by the
+// general rule: no record is taken as numbers then, so that the general rule reads every field.
+TEST(GTextRecordReader, APointThatNumbersHoldAnywayLeavesEveryFieldToTheGeneralRule)
+{
+    GTextFieldRule rule = GTextFieldRule::Exported(',');
+    rule.m_OtherDecimalPoint = '-';
+    GTextRecordReader reader("-0\t-5\n", rule);
+    std::vector<double> values(2);
+    EXPECT_FALSE(reader.NextNumberRecord(values));
+    std::vector<GTextRecordField> fields;
+    ASSERT_TRUE(reader.NextTypedRecord(fields));
+    ASSERT_EQ(fields.size(), 2u);
+    for (const GTextRecordField& field : fields)
+        EXPECT_EQ(field.kind, GTextRecordField::Kind::kGeneral) << field.bytes;
+}
