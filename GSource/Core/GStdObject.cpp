@@ -113,9 +113,10 @@ GStdObject::GStdObject()
 
 GStdObject::GStdObject(int32_t type, GStdObject* parent)
 {
-    AssertCheck(parent != nullptr || type == GObjectTypeCode::kAppBrain ||
-                    type == GObjectTypeCode::kDDKBrain,
-                kSourceName, __LINE__);
+    // The check's report is only built when it fails: objects are made by the thousand.
+    if (parent == nullptr && type != GObjectTypeCode::kAppBrain &&
+        type != GObjectTypeCode::kDDKBrain)
+        AssertCheck(false, kSourceName, __LINE__);
     m_nType = type;
     SetID(GetIDForType(type), true);
     m_pParent = parent;

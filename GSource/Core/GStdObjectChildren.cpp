@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -429,13 +430,15 @@ int32_t GStdObject::SendMessageToChildren(int32_t message, void* data, bool toAl
     // that left the list meanwhile (deleted by an earlier one) is passed over, and so is a new
     // child made at a deleted one's address. The list is looked at again only after something
     // may have left it, so that a walk of many children stays linear.
-    const GStdObjectList children = m_Children;
+    const std::vector<GStdObject*> children(m_Children.begin(), m_Children.end());
     const GDeletionWatch deletions;
     uint64_t removalsSeen = g_nChildRemovals;
     std::optional<std::unordered_set<const GStdObject*>> stillChildren;
     for (GStdObject* child : children) {
-        if (!AssertCheck(child != nullptr, kSourceName, __LINE__))
+        if (child == nullptr) {
+            AssertCheck(false, kSourceName, __LINE__);
             continue;
+        }
         if (g_nChildRemovals != removalsSeen) {
             removalsSeen = g_nChildRemovals;
             stillChildren.emplace(m_Children.begin(), m_Children.end());

@@ -103,12 +103,19 @@ std::vector<int32_t> GStdObject::GetListenerIDVectorOfTypes(const std::vector<in
 
 void GStdObject::Broadcast(int32_t message, void* data)
 {
-    if (IsUndoSnapshot() || m_nBroadcastingCounter != 1 || IsAppDestroyed())
+    if (IsUndoSnapshot() || m_nBroadcastingCounter != 1)
         return;
     const std::vector<GBroadcastRecord>& stack = BroadcastStack();
+    const GBroadcastRecord record{m_nID, message, data};
+    // Nobody to tell and nothing to report: done without asking the brain whether the program
+    // is ending (a new object announces its name before anyone listens).
+    if (m_Listeners.empty() && stack.size() <= kReportedBroadcastDepth &&
+        std::find(stack.begin(), stack.end(), record) == stack.end())
+        return;
+    if (IsAppDestroyed())
+        return;
     if (stack.size() > kReportedBroadcastDepth)
         WriteDebugTrace("Broadcast depth reached 100!", kSourceName, __LINE__);
-    const GBroadcastRecord record{m_nID, message, data};
     if (std::find(stack.begin(), stack.end(), record) != stack.end()) {
         WriteDebugTrace("Circular broadcasting ID: " + std::to_string(m_nID) + " Message: " +
                             GetMessageName(message) + " Size: " + std::to_string(stack.size()),

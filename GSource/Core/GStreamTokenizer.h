@@ -4,8 +4,9 @@
 // outlive it.
 #pragma once
 
+#include <array>
 #include <istream>
-#include <iterator>
+#include <streambuf>
 #include <string>
 
 class GStreamTokenizer {
@@ -24,7 +25,11 @@ public:
     void SetDelimiters(std::string delimiters);
 
 private:
-    std::istreambuf_iterator<char> m_Current;
-    std::istreambuf_iterator<char> m_End;
+    // Read character by character through the buffer's own inline calls: a line of a wide file
+    // is thousands of characters.
+    std::streambuf* m_pBuffer;
     std::string m_Delimiters;
+    // Whether each byte value is a delimiter.
+    std::array<bool, 256> m_IsDelimiter{};
+    void NoteDelimiters();
 };

@@ -1,14 +1,26 @@
 #include "GSource/Core/GTakenNames.h"
 
+#include <charconv>
+
 std::string GTakenNames::Choose(const std::string& wanted)
 {
-    if (!m_Taken.contains(wanted))
-        return wanted;
-    std::size_t& number = m_FirstFreeNumber.try_emplace(wanted, 2).first->second;
-    std::string candidate = wanted + " " + std::to_string(number);
-    while (m_Taken.contains(candidate)) {
-        ++number;
-        candidate = wanted + " " + std::to_string(number);
+    // A wanted name with a remembered number is taken: names once taken stay taken.
+    auto remembered = m_FirstFreeNumber.find(wanted);
+    if (remembered == m_FirstFreeNumber.end()) {
+        if (!m_Taken.contains(wanted))
+            return wanted;
+        remembered = m_FirstFreeNumber.emplace(wanted, 2).first;
     }
-    return candidate;
+    std::size_t& number = remembered->second;
+    std::string candidate = wanted;
+    candidate += ' ';
+    const std::size_t stem = candidate.size();
+    for (;; ++number) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        candidate.resize(stem);
+        candidate.append(digits, written.ptr);
+        if (!m_Taken.contains(candidate))
+            return candidate;
+    }
 }

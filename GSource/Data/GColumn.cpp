@@ -2,6 +2,7 @@
 // information line and the debug trace.
 #include "GSource/Data/GColumn.h"
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -18,8 +19,9 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
-constexpr int kNoUnitsString = 20223;   // ""
-constexpr int kReadOnlyString = 20552;  // "read-only"
+constexpr int kNoUnitsString = 20223;      // ""
+constexpr int kReadOnlyString = 20552;     // "read-only"
+constexpr int kDefaultColumnName = 20220;  // "Column"
 constexpr int kCalcColumnSourceType = 18;
 
 // Undo record kinds of a column.
@@ -75,16 +77,45 @@ void GColumn::InitDefaults()
     m_nErrorColumnID = 0;
     m_bAddToGraphBase = false;
 
-    SetDialogData(GetDefaultDialogData());
     // A new column takes the definition and options of the newest column of the data world.
-    if (GColumn* newest = NewestColumnFor(GetParent(), GetType()))
-        SetDialogData(newest->GetSettingsDialogData());
+    GColumn* newest = NewestColumnFor(GetParent(), GetType());
+    if (newest != nullptr && newest->m_nErrorColumnID == 0) {
+        TakeSettingsOf(*newest);
+    } else {
+        SetDialogData(GetDefaultDialogData());
+        if (newest != nullptr)
+            SetDialogData(newest->GetSettingsDialogData());
+    }
     m_Cells.Clear();
     AppendEmptyCell();
     m_bAddToGraphBase = false;
     m_bProtected = false;
     m_Units = LoadResourceString(kNoUnitsString);
     IncrementBroadcastingCounter();
+}
+
+// What applying the default record and then the newest column's settings record gives, copied
+// field by field: a wide import makes thousands of columns, and building and applying two
+// records each took most of a column's making. The error column, which the records name by
+// qualified name, is left to the records.
+void GColumn::TakeSettingsOf(const GColumn& newest)
+{
+    SetName(newest.GetName().empty() ? LoadResourceString(kDefaultColumnName) : newest.GetName(),
+            true);
+    SetShortName(newest.GetShortName());
+    m_Units = newest.m_Units;
+    m_bProtected = newest.m_bProtected;
+    m_bTreatAsText = newest.m_bTreatAsText;
+    m_nPPStyle = newest.m_nPPStyle;
+    m_nPPInterval = newest.m_nPPInterval;
+    SetColor(newest.GetColor());
+    SetPrecision(newest.GetPrecision());
+    SetPrecisionDecimal(newest.IsPrecisionDecimal());
+    m_bUseErrorCalculations = newest.m_bUseErrorCalculations;
+    m_bErrorFixed = newest.m_bErrorFixed;
+    m_bErrorConstant = newest.m_bErrorConstant;
+    // The records take a NaN error value for no change from the default's 0.
+    m_ErrorValue = std::isnan(newest.m_ErrorValue) ? 0.0 : newest.m_ErrorValue;
 }
 
 // ---- Copies ----
@@ -283,9 +314,8 @@ int32_t GColumn::Message(int32_t message, void* data)
             Broadcast(GDataMsg::kColumnAttributesChanged, this);
         return 0;
     case GDataMsg::kDataExists:
-        return GetCellCount() > 1 || (GetCellCount() == 1 && m_Cells.Status(0) != kCellEmpty)
-                   ? 2
-                   : 0;
+        return GetCellCount() > 1 || (GetCellCount() == 1 && m_Cells.Status(0) != kCellEmpty) ? 2
+                                                                                              : 0;
     case GTempMsg::kWriteToXMBLStream:
         // data: std::ostream*
         if (data != nullptr)

@@ -233,6 +233,8 @@ public:
 
 private:
     void InitDefaults();
+    // The settings a new column takes from the newest column without an error column.
+    void TakeSettingsOf(const GColumn& newest);
     void GrowToRow(int row);
     // SetValue without the checks: a struck-through cell stays struck through.
     void StoreNumberKeepingStrike(int row, double value);

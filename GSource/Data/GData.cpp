@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <locale>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -41,7 +42,20 @@ void GData::Initialize()
     m_Color = GRGBColor{};  // named colour 46, black
     m_bPrecisionDecimal = true;
     m_nPrecision = 2;
-    m_SourceInfo = GDataSourceInfo{};
+    m_pSourceInfo.reset();
+}
+
+const GDataSourceInfo& GData::SourceInfo() const
+{
+    static const GDataSourceInfo kNone{};
+    return m_pSourceInfo ? *m_pSourceInfo : kNone;
+}
+
+GDataSourceInfo& GData::EditSourceInfo()
+{
+    if (!m_pSourceInfo)
+        m_pSourceInfo = std::make_unique<GDataSourceInfo>();
+    return *m_pSourceInfo;
 }
 
 void GData::CopyFrom(GStdObject* source)
@@ -57,7 +71,8 @@ void GData::CopyFrom(GStdObject* source)
     m_Color = data->m_Color;
     m_bPrecisionDecimal = data->m_bPrecisionDecimal;
     m_nPrecision = data->m_nPrecision;
-    m_SourceInfo = data->m_SourceInfo;
+    m_pSourceInfo =
+        data->m_pSourceInfo ? std::make_unique<GDataSourceInfo>(*data->m_pSourceInfo) : nullptr;
 }
 
 int32_t GData::CopyDataFrom(GStdObject* snapshot)
@@ -83,15 +98,15 @@ int32_t GData::Message(int32_t message, void* data)
         if (data == nullptr)
             return -1;
         const auto* ref = static_cast<GObjectRef*>(data);
-        m_SourceInfo.m_nSourceType = ref->m_nType;
-        m_SourceInfo.m_nSourceID = ref->m_nID;
+        EditSourceInfo().m_nSourceType = ref->m_nType;
+        EditSourceInfo().m_nSourceID = ref->m_nID;
         return 0;
     }
     case GDataMsg::kSetDataSourceInfo:
         // data: GDataSourceInfo*
         if (data == nullptr)
             return -1;
-        m_SourceInfo = *static_cast<GDataSourceInfo*>(data);
+        EditSourceInfo() = *static_cast<GDataSourceInfo*>(data);
         return 0;
     case GDataMsg::kSetDataShortName:
         // data: std::string*
@@ -155,21 +170,21 @@ std::string GData::GetDataSetName() const
 
 GObjectRef GData::GetDataSourceTypeAndID() const
 {
-    return GObjectRef{m_SourceInfo.m_nSourceType, m_SourceInfo.m_nSourceID};
+    return GObjectRef{SourceInfo().m_nSourceType, SourceInfo().m_nSourceID};
 }
 
 GDataSource* GData::GetDataSource() const
 {
     if (!HasDataSource())
         return nullptr;
-    return dynamic_cast<GDataSource*>(GetSourceObjectPtr(m_SourceInfo.m_nSourceID));
+    return dynamic_cast<GDataSource*>(GetSourceObjectPtr(SourceInfo().m_nSourceID));
 }
 
 void GData::ChangeOldIDToNewID(const GIDRemapPair& pair)
 {
     // Source 0 means "typed in by hand", never an object that was renumbered.
-    if (pair.m_nOldID != 0 && m_SourceInfo.m_nSourceID == pair.m_nOldID)
-        m_SourceInfo.m_nSourceID = pair.m_nNewID;
+    if (pair.m_nOldID != 0 && SourceInfo().m_nSourceID == pair.m_nOldID)
+        EditSourceInfo().m_nSourceID = pair.m_nNewID;
 }
 
 std::vector<int> GData::GetAllInputIDs() const
@@ -181,10 +196,10 @@ std::vector<int> GData::GetAllInputIDs() const
 std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
 {
     std::vector<int> inputs;
-    if (!HasDataSource() || m_SourceInfo.m_nSourceType != kCalcColumnSourceType)
+    if (!HasDataSource() || SourceInfo().m_nSourceType != kCalcColumnSourceType)
         return inputs;
     AssertCheck(GetObjectPtrFromID(2) != nullptr, kSourceName, __LINE__);
-    SendMessageToObjectRef(m_SourceInfo.m_nSourceType, m_SourceInfo.m_nSourceID,
+    SendMessageToObjectRef(SourceInfo().m_nSourceType, SourceInfo().m_nSourceID,
                            GSourceMsg::kGetAllInputIDs, &inputs);
     const std::vector<int> direct = inputs;
     for (int id : direct) {
@@ -209,7 +224,7 @@ void GData::WriteToXMBL(std::ostream& out)
     GFileIO::WriteTextLeaf(out, GXMBLTag::kDataObjectShortName, m_ShortName);
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectColor, ColorToString(m_Color));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectDataSource,
-                       std::to_string(m_SourceInfo.m_nSourceID));
+                       std::to_string(SourceInfo().m_nSourceID));
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecisionDecimal, m_bPrecisionDecimal ? "1" : "0");
     GFileIO::WriteLeaf(out, GXMBLTag::kDataObjectPrecision, std::to_string(m_nPrecision));
 }
@@ -227,7 +242,7 @@ bool GData::ReadElement(GFileIO& reader, int32_t tag)
     }
     case GXMBLTag::kDataObjectColor: m_Color = StringToColor(reader.ReadContents()); break;
     case GXMBLTag::kDataObjectDataSource:
-        m_SourceInfo.m_nSourceID = ObjectIDFromText(reader.ReadContents(), 0);
+        EditSourceInfo().m_nSourceID = ObjectIDFromText(reader.ReadContents(), 0);
         break;
     case GXMBLTag::kDataObjectShortName: m_ShortName = reader.ReadTextContents(); break;
     case GXMBLTag::kDataObjectPrecisionDecimal:

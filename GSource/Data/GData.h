@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,13 @@ public:
     int GetPrecision() const { return m_nPrecision; }
     void SetPrecision(int precision) { m_nPrecision = precision; }
 
-    GDataSourceInfo GetDataSourceInfo() const { return m_SourceInfo; }
-    void SetDataSourceInfo(GDataSourceInfo info) { m_SourceInfo = std::move(info); }
-    int GetDataSourceID() const { return m_SourceInfo.m_nSourceID; }
-    int GetDataSourceType() const { return m_SourceInfo.m_nSourceType; }
-    void SetDataSourceID(int id) { m_SourceInfo.m_nSourceID = id; }
-    bool HasDataSource() const { return m_SourceInfo.m_nSourceID != 0; }
-    bool IsDataSourceOfType(int type) const { return m_SourceInfo.m_nSourceType == type; }
+    GDataSourceInfo GetDataSourceInfo() const { return SourceInfo(); }
+    void SetDataSourceInfo(GDataSourceInfo info) { EditSourceInfo() = std::move(info); }
+    int GetDataSourceID() const { return SourceInfo().m_nSourceID; }
+    int GetDataSourceType() const { return SourceInfo().m_nSourceType; }
+    void SetDataSourceID(int id) { EditSourceInfo().m_nSourceID = id; }
+    bool HasDataSource() const { return SourceInfo().m_nSourceID != 0; }
+    bool IsDataSourceOfType(int type) const { return SourceInfo().m_nSourceType == type; }
     GObjectRef GetDataSourceTypeAndID() const;
     // The data source that fills this object, found under the source server; null when there
     // is none or the object with the source identifier is not a data source.
@@ -82,10 +83,16 @@ protected:
 
 private:
     void Initialize();
+    // The record of the data source; an object typed in by hand holds none, and reads the
+    // empty record.
+    const GDataSourceInfo& SourceInfo() const;
+    GDataSourceInfo& EditSourceInfo();
     // GetAllInputIDs below the objects on the path, which are not expanded again.
     std::vector<int> CollectInputIDs(std::vector<int>* path) const;
 
-    GDataSourceInfo m_SourceInfo;
+    // Made when a source is first recorded: most objects never have one, and a wide file
+    // makes thousands of columns.
+    std::unique_ptr<GDataSourceInfo> m_pSourceInfo;
     std::string m_Name;
     std::string m_ShortName;
     GRGBColor m_Color;

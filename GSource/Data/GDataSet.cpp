@@ -104,7 +104,18 @@ GStdObject* GDataSet::AdoptChild(GStdObject* child)
     return child;
 }
 
-int GDataSet::GetIndexInDataWorld() const
+int GDataSet::GetIndexInDataWorld()
+{
+    // While adding many no set comes or goes: the place found for the first column holds.
+    if (m_bAddingMany && m_IndexInDataWorld)
+        return *m_IndexInDataWorld;
+    const int index = FindIndexInDataWorld();
+    if (m_bAddingMany)
+        m_IndexInDataWorld = index;
+    return index;
+}
+
+int GDataSet::FindIndexInDataWorld() const
 {
     GDataWorld* world = DataWorld();
     if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
@@ -120,8 +131,10 @@ int GDataSet::GetIndexInDataWorld() const
 
 void GDataSet::AddColumn(GColumn* column, bool assignColor)
 {
-    if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
+    if (column == nullptr) {
+        AssertCheck(false, kSourceName, __LINE__);
         return;
+    }
     column->SetName(MakeUniqueDataObjectName(column->GetName()), true);
     AdoptChild(column);
     if (!assignColor)
@@ -214,6 +227,7 @@ void GDataSet::BeginAddingMany()
     m_nChildrenCounted = 0;
     m_nColumnsCounted = 0;
     m_NewestColumn.reset();
+    m_IndexInDataWorld.reset();
 }
 
 void GDataSet::EndAddingMany()
@@ -221,6 +235,7 @@ void GDataSet::EndAddingMany()
     m_pNamesWhileReading.reset();
     m_bAddingMany = false;
     m_NewestColumn.reset();
+    m_IndexInDataWorld.reset();
 }
 
 GColumn* GDataSet::NewestColumnWhileAddingMany()
@@ -283,11 +298,14 @@ void GDataSet::NoteNamesOfNewChildren()
     }
     auto newest = m_Children.rbegin();
     for (std::size_t n = m_Children.size() - m_nChildrenNamesNoted; n > 0; --n, ++newest) {
-        const auto* object = dynamic_cast<const GData*>(*newest);
+        // Nearly every child is a column: one cast tells it.
+        const auto* column = dynamic_cast<const GColumn*>(*newest);
+        const auto* object = column != nullptr ? column : dynamic_cast<const GData*>(*newest);
         if (!AssertCheck(object != nullptr, "GSource/GColumn", __LINE__))
             continue;
         m_pNamesWhileReading->Note(object->GetName());
-        if (const auto* column = dynamic_cast<const GColumn*>(object))
+        // Without units a column's name with units is its name, noted already.
+        if (column != nullptr && !column->GetUnits().empty())
             m_pNamesWhileReading->Note(column->GetNameWithUnits());
     }
     m_nChildrenNamesNoted = m_Children.size();

@@ -154,8 +154,10 @@ public:
 private:
     std::string UniqueNameForModel(const GFunctionModel& model);
     void Initialize();
-    // This set's position among the data world's children (0 for the first).
-    int GetIndexInDataWorld() const;
+    // This set's position among the data world's children (0 for the first); while adding
+    // many, looked up once.
+    int GetIndexInDataWorld();
+    int FindIndexInDataWorld() const;
     GStdObject* AdoptChild(GStdObject* child);
     void ReadColumnElement(GFileIO& reader);
     void ReadFunctionModelElement(GFileIO& reader);
@@ -178,6 +180,7 @@ private:
     std::size_t m_nChildrenCounted = 0;
     int m_nColumnsCounted = 0;
     std::optional<GColumn*> m_NewestColumn;
+    std::optional<int> m_IndexInDataWorld;
     bool m_bWorldSeesOwnColumns = false;
     std::string m_Comments;
     std::string m_CreationTime;

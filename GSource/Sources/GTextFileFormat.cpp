@@ -5,8 +5,10 @@
 #include "GSource/Core/GStreamTokenizer.h"
 
 #include <istream>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +32,23 @@ FieldCount CountFields(const std::string& line, const std::string& delimiters)
         ++count.fields;
         if (IsAllDigits(field))
             ++count.wholeNumbers;
+    }
+    return count;
+}
+
+// Whether every field of the line is a whole number, looking no further than the first field
+// that is not one or than `most` fields: the counts of the fields looked at.
+FieldCount CountWholeNumberFields(std::string_view line, std::string_view delimiters, int most)
+{
+    FieldCount count;
+    std::size_t at = line.find_first_not_of(delimiters);
+    while (at != std::string_view::npos && count.fields < most) {
+        const std::size_t end = line.find_first_of(delimiters, at);
+        ++count.fields;
+        if (!IsAllDigits(std::string(line.substr(at, end - at))))
+            break;
+        ++count.wholeNumbers;
+        at = line.find_first_not_of(delimiters, end);
     }
     return count;
 }
@@ -65,13 +84,16 @@ int DetectTextFileFormat(std::istream& stream)
     if (LineHoldsEntry(first, kConfigurationHeader))
         return kTextFileConfiguration;
 
-    const FieldCount firstCount = CountFields(first, "\t,");
+    // Only a line of exactly two whole numbers matters: a third field, or one that is not a
+    // whole number, settles it, however wide the line.
+    const FieldCount firstCount = CountWholeNumberFields(first, "\t,", 3);
     if (firstCount.fields != firstCount.wholeNumbers)
         return kTextFileDelimited;
     if (firstCount.fields != 2)
         return kTextFileDelimited;
 
-    const FieldCount secondCount = CountFields(lines.NextToken(), "\t,");
+    const FieldCount secondCount =
+        CountWholeNumberFields(lines.NextToken(), "\t,", std::numeric_limits<int>::max());
     return secondCount.fields == secondCount.wholeNumbers ? kTextFileDelimited
                                                           : kTextFileTwoNumberHeader;
 }

@@ -265,8 +265,11 @@ bool GTextImportSource::FillTable(std::size_t index, GDataBrowserState* state)
     for (std::size_t i = 0; i < count; ++i) {
         const std::string* columnName = named ? entry(table.m_ColumnNames, i) : nullptr;
         std::string nameText = columnName != nullptr ? *columnName : std::string();
-        const int32_t columnID = SendMessageToID(setID, GDataMsg::kNewChildDataColumn,
-                                                 columnName != nullptr ? &nameText : nullptr);
+        void* nameData = columnName != nullptr ? &nameText : nullptr;
+        // The set found above takes the message itself: no look-up by identifier per column.
+        const int32_t columnID =
+            set != nullptr ? set->Message(GDataMsg::kNewChildDataColumn, nameData)
+                           : SendMessageToID(setID, GDataMsg::kNewChildDataColumn, nameData);
         GColumn* column = columnID > 0 ? NewestColumn(set, columnID) : nullptr;
         if (column == nullptr)
             continue;

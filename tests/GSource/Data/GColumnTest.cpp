@@ -1,6 +1,8 @@
 // A column as an object of the tree: its defaults, messages, notices, copies and undo.
 #include "GSource/Data/GColumn.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -71,6 +73,108 @@ TEST_F(GColumnTest, NewColumnTakesTheSettingsOfTheNewestColumn)
     EXPECT_TRUE(errors->HasListener(column.GetID()));
     EXPECT_EQ(column.GetUnits(), "") << "units are not taken over";
     EXPECT_EQ(column.GetCellCount(), 1) << "nor are the cells";
+}
+
+// Every setting a column takes from a record, as one comparable value.
+struct ColumnSettings {
+    std::string name, shortName, units;
+    bool isProtected, treatAsText;
+    int style, interval;
+    GRGBColor color;
+    int precision;
+    bool decimal, useErrors, errorFixed, errorConstant;
+    double errorValue;
+    int errorColumnID;
+    bool addToGraphBase;
+    int cells;
+
+    explicit ColumnSettings(const GColumn& c)
+        : name(c.GetName()), shortName(c.GetShortName()), units(c.GetUnits()),
+          isProtected(c.IsProtected()), treatAsText(c.IsTreatAsText()),
+          style(c.GetPointProtectorStyle()), interval(c.GetPointProtectorInterval()),
+          color(c.GetColor()), precision(c.GetPrecision()), decimal(c.IsPrecisionDecimal()),
+          useErrors(c.GetUseErrorCalculations()), errorFixed(c.GetErrorFixed()),
+          errorConstant(c.GetErrorConstant()), errorValue(c.GetErrorValue()),
+          errorColumnID(c.GetErrorColumnID()), addToGraphBase(c.GetAddToGraphBase()),
+          cells(c.GetCellCount())
+    {}
+    bool operator==(const ColumnSettings& o) const
+    {
+        const bool sameError =
+            (std::isnan(errorValue) && std::isnan(o.errorValue)) || errorValue == o.errorValue;
+        return name == o.name && shortName == o.shortName && units == o.units &&
+               isProtected == o.isProtected && treatAsText == o.treatAsText && style == o.style &&
+               interval == o.interval && color == o.color && precision == o.precision &&
+               decimal == o.decimal && useErrors == o.useErrors && errorFixed == o.errorFixed &&
+               errorConstant == o.errorConstant && sameError && errorColumnID == o.errorColumnID &&
+               addToGraphBase == o.addToGraphBase && cells == o.cells;
+    }
+};
+
+// A new column ends as the default record and then the newest column's own record leave it
+// (units and the lock excepted, which a new column never takes), whatever the newest column
+// holds.
+TEST_F(GColumnTest, NewColumnEndsAsTheDefaultAndTheNewestColumnsRecordsLeaveIt)
+{
+    struct Newest {
+        const char* name;
+        const char* shortName;
+        int style, interval;
+        GRGBColor color;
+        int precision;
+        bool decimal, useErrors, errorFixed, errorConstant;
+        double errorValue;
+        bool treatAsText, isProtected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Newest cases[] = {
+        {"Temp", "Tp", 7, 3, {0xffff, 0, 0x8000}, 0, false, true, false, false, 2.5, true, true},
+        {"Temp", "Tp", 0, 1, {}, 0, true, false, true, true, nan, false, false},
+        {"Volts", "", 14, 20, {1, 2, 3}, 6, false, true, true, false, -1e300, false, true},
+        {"x", "x", kPPEmptySquare, 1, {}, 3, false, false, true, true, 0.0, false, false},
+    };
+    for (const Newest& c : cases) {
+        DataSetStandIn* set = AddDataSet("Run");
+        GColumn* newest = AddColumn(set, c.name, {1, 2});
+        newest->SetShortName(c.shortName);
+        newest->SetUnits("K");
+        newest->SetPointProtectorStyle(c.style);
+        newest->SetPointProtectorInterval(c.interval);
+        newest->SetColor(c.color);
+        newest->SetPrecision(c.precision);
+        newest->SetPrecisionDecimal(c.decimal);
+        newest->SetUseErrorCalculations(c.useErrors);
+        newest->SetErrorFixed(c.errorFixed);
+        newest->SetErrorConstant(c.errorConstant);
+        newest->SetErrorValue(c.errorValue);
+        newest->SetTreatAsText(c.treatAsText);
+        newest->SetProtected(c.isProtected);
+        newest->SetAddToGraphBase(true);
+
+        GColumn made(GObjectTypeCode::kDataColumn, set);
+        // The records applied to a column holding what a column holds before its defaults.
+        GColumn byRecords(GObjectTypeCode::kDataColumn, set);
+        byRecords.SetShortName("");
+        byRecords.SetPointProtectorStyle(0);
+        byRecords.SetPointProtectorInterval(1);
+        byRecords.SetColor(GRGBColor{});
+        byRecords.SetPrecisionDecimal(false);
+        byRecords.SetPrecision(1);
+        byRecords.SetUseErrorCalculations(false);
+        byRecords.SetErrorFixed(false);
+        byRecords.SetErrorConstant(false);
+        byRecords.SetErrorValue(0.0);
+        byRecords.SetTreatAsText(false);
+        byRecords.SetDialogData(GColumn::GetDefaultDialogData());
+        byRecords.SetDialogData(newest->GetSettingsDialogData());
+        byRecords.SetUnits("");
+        byRecords.SetProtected(false);
+        byRecords.SetAddToGraphBase(false);
+        EXPECT_TRUE(ColumnSettings(made) == ColumnSettings(byRecords)) << c.name << c.precision;
+        EXPECT_EQ(made.GetName(), c.name);
+        EXPECT_EQ(made.GetUnits(), "");
+        EXPECT_FALSE(made.IsProtected());
+    }
 }
 
 TEST_F(GColumnTest, QualifiedNameJoinsTheDataSetNameAndTheColumnName)

@@ -102,3 +102,33 @@ TEST_F(GDataTest, TheDataSourceIsTheSourceObjectNamedByTheRecord)
     column->SetDataSourceID(31999);
     EXPECT_EQ(column->GetDataSource(), nullptr) << "no object at all";
 }
+
+// An object typed in by hand holds no source record and reads the empty one; a copy holds a
+// record of its own.
+TEST_F(GDataTest, SourceRecordIsEmptyUntilSetAndCopiesKeepTheirOwn)
+{
+    GColumn* column = AddColumn(AddDataSet("Run"), "x");
+    const GDataSourceInfo none = column->GetDataSourceInfo();
+    EXPECT_EQ(none.m_nSourceID, 0);
+    EXPECT_EQ(none.m_nSourceType, 0);
+    EXPECT_EQ(none.m_SourceClassName, "");
+    EXPECT_EQ(none.m_Locator, "");
+    EXPECT_EQ(none.m_TimeStamp, 0);
+    EXPECT_FALSE(column->HasDataSource());
+
+    GDataSourceInfo info{555, 17, "GTextImportSource", "COM1", 77};
+    column->Message(GDataMsg::kSetDataSourceInfo, &info);
+    GObjectRef ref{18, 556};
+    column->Message(GDataMsg::kSetDataSource, &ref);
+    GColumn copy(column);
+    column->SetDataSourceID(557);
+
+    const GDataSourceInfo copied = copy.GetDataSourceInfo();
+    EXPECT_EQ(copied.m_nSourceID, 556);
+    EXPECT_EQ(copied.m_nSourceType, 18);
+    EXPECT_EQ(copied.m_SourceClassName, "GTextImportSource");
+    EXPECT_EQ(copied.m_Locator, "COM1");
+    EXPECT_EQ(copied.m_TimeStamp, 77);
+    EXPECT_EQ(column->GetDataSourceID(), 557);
+    EXPECT_TRUE(copy.IsDataSourceOfType(18));
+}

@@ -27,6 +27,25 @@ TEST(DetectTextFileFormat, TellsTwoNumberHeadersFromDelimitedText)
     }
 }
 
+TEST(DetectTextFileFormat, LooksAtEveryFieldOfAWideSecondLine)
+{
+    std::string wholeNumbers;
+    for (int i = 0; i < 16000; ++i)
+        wholeNumbers += std::to_string(i) + ",";
+    const std::pair<std::string, int> cases[] = {
+        {",,3,,4,,\nTime\n", kTextFileTwoNumberHeader},
+        {"3,4\n" + wholeNumbers + "\n", kTextFileDelimited},
+        {"3,4\n" + wholeNumbers + "x\n", kTextFileTwoNumberHeader},
+        {"3,4\n" + wholeNumbers + "2.5", kTextFileTwoNumberHeader},
+        {wholeNumbers + "\nTime\n", kTextFileDelimited},
+        {"3,4," + wholeNumbers + "\nTime\n", kTextFileDelimited},
+    };
+    for (const auto& [text, format] : cases) {
+        std::istringstream stream(text);
+        EXPECT_EQ(DetectTextFileFormat(stream), format) << text.substr(0, 20);
+    }
+}
+
 TEST(DetectTextFileFormat, LeavesTheStreamAfterTheLinesRead)
 {
     std::istringstream stream("3\t4\nTime\tTemp\nrest");

@@ -28,6 +28,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTextFileInput.h"
 #include "tests/support/DataWorldBuilder.h"
@@ -729,6 +730,21 @@ TEST_F(GTextImportSourceTest, ThousandsOfColumnsImportWhole)
               (std::vector<std::string>{std::to_string(count - 1), std::to_string(2 * count - 1)}));
     EXPECT_EQ(DataWorldBuilder::Describe(columns[123]),
               (std::vector<std::string>{"123", std::to_string(count + 123)}));
+
+    // A second import: each column has its name, the colour of its place in the second set
+    // and the marker of its index, as columns made one at a time get them.
+    ASSERT_EQ(Import(Write("wide2.csv", text)), 0);
+    const std::vector<GDataSet*> sets = Sets();
+    const int setIndex = static_cast<int>(sets.size()) - 1;
+    const std::vector<GColumn*> second = Columns(sets.back());
+    ASSERT_EQ(second.size(), static_cast<std::size_t>(count));
+    for (int i : {0, 1, 14, 15, 599, count - 1}) {
+        const GColumn* column = second[static_cast<std::size_t>(i)];
+        EXPECT_EQ(column->GetName(), i == 0 ? "Column" : "Column " + std::to_string(i + 1));
+        EXPECT_EQ(column->GetShortName(), "Col");
+        EXPECT_EQ(column->GetColor(), GDrawing::GetDefaultTraceColor(setIndex, i)) << i;
+        EXPECT_EQ(column->GetPointProtectorStyle(), i % 15) << i;
+    }
 }
 
 // A file longer than the steps in which the text behind the reader is given back reads whole,
