@@ -26,9 +26,9 @@ GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule
         point == 0 || std::string_view("0123456789+-eE \t").find(point) == std::string_view::npos;
 }
 
-bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
+template <class ReadField>
+bool GTextRecordReader::ReadRecordWith(ReadField&& readField)
 {
-    fields.clear();
     std::size_t at = m_Position;
     const std::size_t size = m_Text.size();
     while (at < size && IsLineEnd(m_Text[at]))
@@ -44,9 +44,7 @@ bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
             if (at >= size || IsLineEnd(m_Text[at]))
                 break;
         }
-        const std::size_t end = FieldEnd(at);
-        fields.push_back(m_Text.substr(at, end - at));
-        at = end;
+        at = readField(at);
         if (m_Rule.m_bRunsAsOne)
             continue;
         // Single separators: one after the last field opens an empty one.
@@ -58,34 +56,22 @@ bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
     return true;
 }
 
+bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    return ReadRecordWith([this, &fields](std::size_t start) {
+        const std::size_t end = FieldEnd(start);
+        fields.push_back(m_Text.substr(start, end - start));
+        return end;
+    });
+}
+
 bool GTextRecordReader::NextTypedRecord(std::vector<GTextRecordField>& fields)
 {
     fields.clear();
-    std::size_t at = m_Position;
-    const std::size_t size = m_Text.size();
-    while (at < size && IsLineEnd(m_Text[at]))
-        ++at;
-    if (at >= size) {
-        m_Position = size;
-        return false;
-    }
-    for (;;) {
-        if (m_Rule.m_bRunsAsOne) {
-            while (at < size && IsSeparator(m_Text[at]))
-                ++at;
-            if (at >= size || IsLineEnd(m_Text[at]))
-                break;
-        }
-        at = ReadTypedField(at, fields.emplace_back());
-        if (m_Rule.m_bRunsAsOne)
-            continue;
-        // Single separators: one after the last field opens an empty one.
-        if (at >= size || !IsSeparator(m_Text[at]))
-            break;
-        ++at;
-    }
-    m_Position = at;
-    return true;
+    return ReadRecordWith([this, &fields](std::size_t start) {
+        return ReadTypedField(start, fields.emplace_back());
+    });
 }
 
 std::size_t GTextRecordReader::ReadTypedField(std::size_t start, GTextRecordField& field)

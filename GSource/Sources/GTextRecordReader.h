@@ -72,6 +72,10 @@ private:
     bool IsSeparator(char c) const { return m_Separator[static_cast<unsigned char>(c)]; }
     // Reads the field that begins at the offset into field; where it ends.
     std::size_t ReadTypedField(std::size_t start, GTextRecordField& field);
+    // Reads the next record's fields with readField(start), which answers where the field
+    // ends; false at the end of the text.
+    template <class ReadField>
+    bool ReadRecordWith(ReadField&& readField);
     // Where the field that begins at the offset ends.
     std::size_t FieldEnd(std::size_t start);
     // The offset of the quote closing a quoted field that opens at start; npos when none.
