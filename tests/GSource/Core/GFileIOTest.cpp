@@ -96,7 +96,7 @@ TEST(GFileIOWriting, TagOutsideTheTableWritesNothing)
     SinkRecorder sink;
     GFileIO resetDepth;
     std::ostringstream stream;
-    GFileIO::WriteBeginTag(stream, 189, true);
+    GFileIO::WriteBeginTag(stream, GXMBLTag::kTagCount, true);
     GFileIO::WriteEndTag(stream, -1, true);
     EXPECT_EQ(stream.str(), "");
     EXPECT_EQ(GFileIO::GetIndentDepth(), 0);

@@ -1,6 +1,7 @@
 #include "GSource/Math/GExpressionChecks.h"
 
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Math/GColumnFunctionTable.h"
 #include "GSource/Math/GMathEngine.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(FunctionNameMasking, LongestNamesFirstAndRoundTrip)
     for (const std::string& name : CalculatorFunctionNames())
         EXPECT_EQ(masked.find(name), std::string::npos) << name;
     EXPECT_EQ(UnmaskFunctionNames(masked), text);
-    EXPECT_EQ(CalculatorFunctionNames().size(), 32u);
+    EXPECT_EQ(CalculatorFunctionNames().size(), GetColumnFunctionRows().size());
 }
 
 TEST(NormalizeColumnExpression, TidiesWhatTheUserTyped)
