@@ -72,13 +72,15 @@ int32_t EditAxisOptions(GUIObject* graph, bool (*show)(GCartesianGraphOptions&))
     return GOptionRoutine::Finish(plan);
 }
 
-// The fit boxes of the list that are linear fits (linear set) or not.
-GUIObjectList FitBoxesOfKind(const GUIObjectList& boxes, bool linear)
+// The fit boxes of the list that are linear fits (Linear set) or not: the fit box's two
+// commands, the linear fit's and the curve fit's options.
+template <bool Linear>
+GUIObjectList FitBoxesOnly(const GUIObjectList& boxes)
 {
     GUIObjectList kept;
     for (GUIObject* box : boxes) {
         const auto* fit = dynamic_cast<const GUIHelperDataCurveFit*>(box);
-        if (fit != nullptr && fit->IsLinearFit() == linear)
+        if (fit != nullptr && fit->IsLinearFit() == Linear)
             kept.push_back(box);
     }
     return kept;
@@ -95,54 +97,47 @@ struct GOptionCommand {
     int32_t (*run)(GPage&, GUIObjectList) = nullptr;
 };
 
+// A routine of the page that takes the objects alone, as a row's routine.
+template <int32_t (GPage::*Routine)(GUIObjectList)>
+int32_t Call(GPage& page, GUIObjectList objects)
+{
+    return (page.*Routine)(std::move(objects));
+}
+
+template <bool Linear>
+int32_t EditFitOptions(GPage& page, GUIObjectList objects)
+{
+    return page.EditCurveFitOptions(std::move(objects), Linear);
+}
+
 // Every option command of the page's object kinds, one row each.
 constexpr GOptionCommand kOptionCommands[] = {
     {GGraphMsg::kOnGraphCartesianOptions, GObjectTypeCode::kPageGraphCartesian, true, nullptr,
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditCartesianGraphOptions(std::move(objects));
-     }},
+     Call<&GPage::EditCartesianGraphOptions>},
     {GGraphMsg::kOnGraphHistogramOptions, GObjectTypeCode::kPageGraphHistogram, true, nullptr,
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditHistogramGraphOptions(std::move(objects));
-     }},
+     Call<&GPage::EditHistogramGraphOptions>},
     {GGraphMsg::kOnGraphFFTOptions, GObjectTypeCode::kPageGraphFFT, true, nullptr,
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditFFTGraphOptions(std::move(objects));
-     }},
+     Call<&GPage::EditFFTGraphOptions>},
     {GPageMsg::kOvalOptions, GObjectTypeCode::kPageOval, false, nullptr,
-     [](GPage& page, GUIObjectList objects) { return page.EditOvalOptions(std::move(objects)); }},
+     Call<&GPage::EditOvalOptions>},
     {GPageMsg::kRectangleOptions, GObjectTypeCode::kPageRectangle, false, nullptr,
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditRectangleOptions(std::move(objects));
-     }},
+     Call<&GPage::EditRectangleOptions>},
     {GPageMsg::kTableOptions, GObjectTypeCode::kPageTable, false, nullptr,
-     [](GPage& page, GUIObjectList objects) { return page.EditTableOptions(std::move(objects)); }},
+     Call<&GPage::EditTableOptions>},
     {GPageMsg::kTextOptions, GObjectTypeCode::kPageText, true, nullptr,
-     [](GPage& page, GUIObjectList objects) { return page.EditTextOptions(std::move(objects)); }},
+     Call<&GPage::EditTextOptions>},
     {GPageMsg::kHelperExamineOptions, GObjectTypeCode::kPageHelperPointsTangent, false, nullptr,
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditPointsTangentOptions(std::move(objects));
-     }},
+     Call<&GPage::EditPointsTangentOptions>},
     {GPageMsg::kHelperLegendOptions, GObjectTypeCode::kPageHelperLegend, false, nullptr,
-     [](GPage& page, GUIObjectList objects) { return page.EditLegendOptions(std::move(objects)); }},
+     Call<&GPage::EditLegendOptions>},
     {GPageMsg::kHelperLinearFitOptions, GObjectTypeCode::kPageHelperDataCurveFit, false,
-     [](const GUIObjectList& boxes) { return FitBoxesOfKind(boxes, true); },
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditCurveFitOptions(std::move(objects), true);
-     }},
+     FitBoxesOnly<true>, EditFitOptions<true>},
     {GPageMsg::kHelperCurveFitOptions, GObjectTypeCode::kPageHelperDataCurveFit, false,
-     [](const GUIObjectList& boxes) { return FitBoxesOfKind(boxes, false); },
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditCurveFitOptions(std::move(objects), false);
-     }},
+     FitBoxesOnly<false>, EditFitOptions<false>},
     {GPageMsg::kHelperStatisticsOptions, GObjectTypeCode::kPageHelperDataStatistics, false, nullptr,
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditStatisticsOptions(std::move(objects));
-     }},
+     Call<&GPage::EditStatisticsOptions>},
     {GPageMsg::kHelperIntegralOptions, GObjectTypeCode::kPageHelperDataIntegral, false, nullptr,
-     [](GPage& page, GUIObjectList objects) {
-         return page.EditIntegralOptions(std::move(objects));
-     }},
+     Call<&GPage::EditIntegralOptions>},
 };
 
 const GOptionCommand* FindOptionCommand(int32_t message)
