@@ -140,10 +140,13 @@ bool GCellTexts::AppendInOrder(int32_t row, std::string_view text)
             ShrinkWhenSpare(full.starts);
             expected = full.Count();
         }
-        Block& fresh = m_Blocks.emplace_back();
-        fresh.room = std::max(
+        const uint32_t room = std::max(
             static_cast<uint32_t>(std::clamp<uint64_t>(twiceLast, kFirstRoom, kLargestRoom)), size);
-        fresh.chars = std::make_unique_for_overwrite<char[]>(fresh.room);
+        // The characters first: a block is added only with room for them.
+        auto chars = std::make_unique_for_overwrite<char[]>(room);
+        Block& fresh = m_Blocks.emplace_back();
+        fresh.room = room;
+        fresh.chars = std::move(chars);
         AdviseHugePages(fresh.chars.get(), fresh.room);
         if (twiceLast != 0)
             fresh.expected = expected * fresh.room / (twiceLast / 2) + 1;
@@ -161,10 +164,12 @@ void GCellTexts::Set(int32_t row, std::string_view text)
 {
     // A row has one text at most: a live one in the blocks, or one in the map.
     if (m_Blocks.empty() || row > m_Blocks.back().LastRow()) {
-        if (!m_OutOfOrder.empty())
-            m_OutOfOrder.erase(row);
-        if (AppendInOrder(row, text))
+        // The old text goes only once the new one is kept.
+        if (AppendInOrder(row, text)) {
+            if (!m_OutOfOrder.empty())
+                m_OutOfOrder.erase(row);
             return;
+        }
     } else {
         std::size_t b = 0;
         std::size_t i = 0;
@@ -202,16 +207,18 @@ void GCellTexts::MarkErased(std::size_t block, std::size_t index)
 template <typename NewRow>
 void GCellTexts::RebuildInOrder(NewRow newRow)
 {
-    std::vector<Block> blocks;
-    blocks.swap(m_Blocks);
-    m_nInOrder = 0;
-    m_nErased = 0;
-    for (const Block& old : blocks) {
+    // Built aside and taken whole, so that running out of memory on the way leaves every text
+    // where it was.
+    GCellTexts rebuilt;
+    for (const Block& old : m_Blocks) {
         for (std::size_t i = 0; i < old.Count(); ++i) {
             if (old.IsLive(i) && newRow(old.Row(i)) >= 0)
-                AppendInOrder(newRow(old.Row(i)), old.Text(i));
+                rebuilt.AppendInOrder(newRow(old.Row(i)), old.Text(i));
         }
     }
+    m_Blocks = std::move(rebuilt.m_Blocks);
+    m_nInOrder = rebuilt.m_nInOrder;
+    m_nErased = 0;
 }
 
 void GCellTexts::Erase(int32_t row)
@@ -229,16 +236,16 @@ void GCellTexts::EraseRows(int32_t first, int32_t last)
     const int32_t removed = last - first + 1;
     const auto moved = [&](int32_t row) { return row > last ? row - removed : row; };
     const auto gone = [&](int32_t row) { return row >= first && row <= last; };
-    // The blocks keep their order: rows after the removed ones move up together.
-    RebuildInOrder([&](int32_t row) { return gone(row) ? -1 : moved(row); });
-    if (m_OutOfOrder.empty())
-        return;
+    // Both parts are made anew before either is taken, so that running out of memory on the way
+    // leaves every text where it was.
     std::unordered_map<int32_t, std::string> kept;
     kept.reserve(m_OutOfOrder.size());
-    for (auto& [row, text] : m_OutOfOrder) {
+    for (const auto& [row, text] : m_OutOfOrder) {
         if (!gone(row))
-            kept.emplace(moved(row), std::move(text));
+            kept.emplace(moved(row), text);
     }
+    // The blocks keep their order: rows after the removed ones move up together.
+    RebuildInOrder([&](int32_t row) { return gone(row) ? -1 : moved(row); });
     m_OutOfOrder = std::move(kept);
 }
 
