@@ -12,6 +12,7 @@
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Drawing/GDrawingState.h"
 #include "GSource/Drawing/stExcludeClipRegions.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/RecordingCanvas.h"
@@ -50,11 +51,22 @@ void ClipToObjectAt(RecordingCanvas* canvas)
     stExcludeClipRegions clip(canvas, GDoubleRect(1, 1, 2, 2), {GDoubleRect(0, 0, 1.5, 1.5)});
 }
 
+// Gives the drawing layer's process-wide state and host back when the test ends, however it ends.
+struct DrawingStateKept {
+    ~DrawingStateKept()
+    {
+        DrawingState() = state;
+        SetDrawingHost(host);
+    }
+    GDrawingState state = DrawingState();
+    GDrawingHost* host = GetDrawingHost();
+};
+
 }  // namespace
 
 TEST(DrawingHostTest, TheLayerAsksTheRegisteredHostAndForgetsOneThatIsGone)
 {
-    GDrawingHost* const previous = GetDrawingHost();
+    const DrawingStateKept kept;
     SetDrawingHost(nullptr);
     GDrawing::SetScreenScale(10.0);
     GDrawing::SetScreenOrigin(0, 0);
@@ -76,7 +88,6 @@ TEST(DrawingHostTest, TheLayerAsksTheRegisteredHostAndForgetsOneThatIsGone)
     ClipToObjectAt(&canvas);
     EXPECT_EQ(ClipCalls(canvas), (std::vector<std::string>{"ExcludeClipRect(0,0,15,15)",
                                                            "IntersectClipRect(10,10,20,20)"}));
-    SetDrawingHost(previous);
 }
 
 class ProgramDrawingHostTest : public CoreFixture {};

@@ -1,11 +1,11 @@
 #include "GSource/Math/GExpressionChecks.h"
 
 #include "GSource/Core/GResourceStrings.h"
-#include "GSource/Math/GColumnFunctionTable.h"
 #include "GSource/Math/GMathEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +44,11 @@ TEST(FunctionNameMasking, LongestNamesFirstAndRoundTrip)
     for (const std::string& name : CalculatorFunctionNames())
         EXPECT_EQ(masked.find(name), std::string::npos) << name;
     EXPECT_EQ(UnmaskFunctionNames(masked), text);
-    EXPECT_EQ(CalculatorFunctionNames().size(), GetColumnFunctionRows().size());
+    // Every function has a name of its own.
+    const std::vector<std::string> names = CalculatorFunctionNames();
+    const std::set<std::string> distinct(names.begin(), names.end());
+    EXPECT_EQ(distinct.size(), names.size());
+    EXPECT_FALSE(distinct.contains(""));
 }
 
 TEST(NormalizeColumnExpression, TidiesWhatTheUserTyped)
