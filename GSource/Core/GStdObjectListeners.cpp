@@ -107,16 +107,16 @@ void GStdObject::Broadcast(int32_t message, void* data)
         return;
     const std::vector<GBroadcastRecord>& stack = BroadcastStack();
     const GBroadcastRecord record{m_nID, message, data};
+    const bool circular = std::find(stack.begin(), stack.end(), record) != stack.end();
     // Nobody to tell and nothing to report: done without asking the brain whether the program
     // is ending (a new object announces its name before anyone listens).
-    if (m_Listeners.empty() && stack.size() <= kReportedBroadcastDepth &&
-        std::find(stack.begin(), stack.end(), record) == stack.end())
+    if (m_Listeners.empty() && stack.size() <= kReportedBroadcastDepth && !circular)
         return;
     if (IsAppDestroyed())
         return;
     if (stack.size() > kReportedBroadcastDepth)
         WriteDebugTrace("Broadcast depth reached 100!", kSourceName, __LINE__);
-    if (std::find(stack.begin(), stack.end(), record) != stack.end()) {
+    if (circular) {
         WriteDebugTrace("Circular broadcasting ID: " + std::to_string(m_nID) + " Message: " +
                             GetMessageName(message) + " Size: " + std::to_string(stack.size()),
                         kSourceName, __LINE__);

@@ -336,10 +336,9 @@ std::size_t CountLineEndBytes(std::string_view text)
     std::size_t count = 0;
     std::size_t at = 0;
     for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        count += static_cast<std::size_t>(std::popcount(ZeroBytes(word ^ ('\n' * kEachByte)) |
-                                                        ZeroBytes(word ^ ('\r' * kEachByte))));
+        const std::uint64_t word = WordAt(text, at);
+        count += static_cast<std::size_t>(
+            std::popcount(LineFeedBytes(word) | ZeroBytes(word ^ ('\r' * kEachByte))));
     }
     for (; at < text.size(); ++at)
         count += text[at] == '\n' || text[at] == '\r' ? 1 : 0;

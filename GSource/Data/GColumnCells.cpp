@@ -52,8 +52,9 @@ void LimitForStoring(std::span<double> values) { LimitForStoring(values, values.
 bool StoredAsGiven(std::span<const double> values)
 {
     bool outside = false;
+    // A plain zero is kept as it is too; only its sign would change (-0 becomes 0).
     for (const double value : values)
-        outside |= !IsWithinStoredMagnitudes(value);
+        outside |= !IsWithinStoredMagnitudes(value) && std::bit_cast<std::uint64_t>(value) != 0;
     return !outside;
 }
 

@@ -27,9 +27,8 @@ Platform::CanvasFont CreateCanvasFont(Platform::Canvas* canvas, const GFontSpec*
     }
     const double inches =
         percent * static_cast<double>(font.GetSize()) / kHundredthsOfPointsPerInch;
-    const int32_t height = useMapping
-                               ? GDrawing::ToPixels(inches, false, printing)
-                               : static_cast<int32_t>(inches * GDrawing::GetScreenResolution());
+    const int32_t height = useMapping ? GDrawing::ToPixels(inches, false, printing)
+                                      : TruncateToInt32(inches * GDrawing::GetScreenResolution());
     CheckMemoryFailure();
     const GFontStyles styles = font.GetStyles();
     Platform::CanvasFont result;

@@ -116,7 +116,6 @@ public:
     // ---- Window half (GUIObject_OS.cpp) ----
     virtual int32_t OSMouse(int32_t message, GMouseEvent* event);
     virtual void OSKeyEvent(int32_t key);
-    virtual void OSScroll(int32_t bar, int32_t position);
     // The popup menu resource for a context click; 0 for none.
     virtual int32_t OSGetContextMenu(const GMouseEvent* event);
     virtual void OSUpdateOSData(int32_t what);

@@ -122,8 +122,6 @@ int32_t GUIObject::OSMouse(int32_t, GMouseEvent*) { return 0; }
 
 void GUIObject::OSKeyEvent(int32_t) {}
 
-void GUIObject::OSScroll(int32_t, int32_t) {}
-
 int32_t GUIObject::OSGetContextMenu(const GMouseEvent*) { return 0; }
 
 void GUIObject::OSUpdateOSData(int32_t) {}

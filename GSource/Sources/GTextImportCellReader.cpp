@@ -175,10 +175,6 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         unquoted = GTextRecordReader::FieldText(field);
         text = unquoted;
     }
-    if (m_Rule.m_bBlankIsEmpty && IsBlank(text)) {
-        AppendEmptyField(column);
-        return;
-    }
     // Only a field with the other decimal point and no "." is read from a changed copy.
     const char point = m_Rule.m_OtherDecimalPoint;
     std::string pointedCopy;
@@ -200,6 +196,19 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     AppendText(column, text);
 }
 
+namespace {
+
+// A number the quick scan read, with its decimal places. 1e25 stands for anything larger, whose
+// places say nothing; the numbers the scan reads are never tiny.
+void AppendScannedNumber(GTextImportColumn& column, double value, int places)
+{
+    column.AppendNumber(value);
+    if (std::abs(value) < 1e25)
+        column.NotePlaces(places);
+}
+
+}  // namespace
+
 void GTextImportCellReader::AppendNumberRecord(const std::vector<double>& numbers,
                                                const std::vector<int>& places,
                                                const std::vector<std::uint8_t>& empties,
@@ -211,10 +220,7 @@ void GTextImportCellReader::AppendNumberRecord(const std::vector<double>& number
             AppendEmptyField(column);
             continue;
         }
-        column.AppendNumber(numbers[i]);
-        // 1e25 stands for anything larger; the numbers read here are never tiny.
-        if (std::abs(numbers[i]) < 1e25)
-            column.NotePlaces(places[i]);
+        AppendScannedNumber(column, numbers[i], places[i]);
     }
 }
 
@@ -223,19 +229,9 @@ void GTextImportCellReader::AppendTypedField(GTextImportColumn& column,
 {
     using Kind = GTextRecordField::Kind;
     switch (field.kind) {
-    case Kind::kNumber:
-        column.AppendNumber(field.value);
-        // 1e25 stands for anything larger; the numbers the scan reads are never tiny.
-        if (std::abs(field.value) < 1e25)
-            column.NotePlaces(field.places);
-        return;
+    case Kind::kNumber: AppendScannedNumber(column, field.value, field.places); return;
     case Kind::kEmpty: AppendEmptyField(column); return;
-    case Kind::kText:
-        if (m_Rule.m_bBlankIsEmpty && IsBlank(field.bytes))
-            AppendEmptyField(column);
-        else
-            column.AppendText(field.bytes);
-        return;
+    case Kind::kText: AppendText(column, field.bytes); return;
     case Kind::kGeneral:
     default: AppendField(column, field.bytes, false); return;
     }
