@@ -1,26 +1,100 @@
 #include "GSource/Core/GTakenNames.h"
 
+#include <algorithm>
 #include <charconv>
+
+namespace {
+// Numbers up to this many more than the names noted are marked by index.
+constexpr std::size_t kNearNumberMargin = 64;
+}  // namespace
+
+std::optional<GTakenNames::Numbered> GTakenNames::SplitNumbered(std::string_view name)
+{
+    const std::size_t blank = name.rfind(' ');
+    if (blank == std::string_view::npos || blank + 1 == name.size())
+        return std::nullopt;
+    const std::string_view digits = name.substr(blank + 1);
+    if (digits.front() < '1' || digits.front() > '9')
+        return std::nullopt;
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return Numbered{name.substr(0, blank), number};
+}
+
+bool GTakenNames::Stem::HasNumber(std::size_t number) const
+{
+    if (number < m_NearNumbers.size() && m_NearNumbers[number])
+        return true;
+    return !m_FarNumbers.empty() && m_FarNumbers.contains(number);
+}
+
+const GTakenNames::Stem* GTakenNames::FindStem(std::string_view stem)
+{
+    if (m_pLastStem != nullptr && m_LastStemName == stem)
+        return m_pLastStem;
+    const auto found = m_Stems.find(stem);
+    return found != m_Stems.end() ? &found->second : nullptr;
+}
+
+GTakenNames::Stem& GTakenNames::StemNamed(std::string_view stem)
+{
+    if (m_pLastStem != nullptr && m_LastStemName == stem)
+        return *m_pLastStem;
+    auto found = m_Stems.find(stem);
+    if (found == m_Stems.end())
+        found = m_Stems.emplace(std::string(stem), Stem()).first;
+    // The map's keys stay where they are while the map lives.
+    m_pLastStem = &found->second;
+    m_LastStemName = found->first;
+    return found->second;
+}
+
+void GTakenNames::Note(std::string_view name)
+{
+    ++m_nNoted;
+    const std::optional<Numbered> numbered = SplitNumbered(name);
+    if (!numbered) {
+        StemNamed(name).m_bBareTaken = true;
+        return;
+    }
+    Stem& stem = StemNamed(numbered->stem);
+    const std::size_t number = numbered->number;
+    if (number < m_nNoted + kNearNumberMargin) {
+        // Grown by doubling: names noted in order would otherwise grow it one by one.
+        if (number >= stem.m_NearNumbers.size())
+            stem.m_NearNumbers.resize(std::max(number + 1, 2 * stem.m_NearNumbers.size()), false);
+        stem.m_NearNumbers[number] = true;
+    } else {
+        stem.m_FarNumbers.insert(number);
+    }
+}
+
+bool GTakenNames::IsTaken(std::string_view name)
+{
+    if (const std::optional<Numbered> numbered = SplitNumbered(name)) {
+        const Stem* stem = FindStem(numbered->stem);
+        return stem != nullptr && stem->HasNumber(numbered->number);
+    }
+    const Stem* stem = FindStem(name);
+    return stem != nullptr && stem->m_bBareTaken;
+}
 
 std::string GTakenNames::Choose(const std::string& wanted)
 {
-    // A wanted name with a remembered number is taken: names once taken stay taken.
-    auto remembered = m_FirstFreeNumber.find(wanted);
-    if (remembered == m_FirstFreeNumber.end()) {
-        if (!m_Taken.contains(wanted))
-            return wanted;
-        remembered = m_FirstFreeNumber.emplace(wanted, 2).first;
-    }
-    std::size_t& number = remembered->second;
-    std::string candidate = wanted;
-    candidate += ' ';
-    const std::size_t stem = candidate.size();
-    for (;; ++number) {
-        char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, number);
-        candidate.resize(stem);
-        candidate.append(digits, written.ptr);
-        if (!m_Taken.contains(candidate))
-            return candidate;
-    }
+    if (!IsTaken(wanted))
+        return wanted;
+    Stem& stem = StemNamed(wanted);
+    std::size_t& number = stem.m_nFirstFree;
+    while (stem.HasNumber(number))
+        ++number;
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    std::string chosen;
+    chosen.reserve(wanted.size() + 1 + static_cast<std::size_t>(written.ptr - digits));
+    chosen += wanted;
+    chosen += ' ';
+    chosen.append(digits, written.ptr);
+    return chosen;
 }

@@ -202,7 +202,10 @@ std::string GDataSet::MakeUniqueDataObjectName(std::string name)
     // A candidate is taken when FindDataObjectByName would find it: a child's name, or a
     // column's name with its units. Noting them all once keeps reading many alike-named
     // columns from taking a scan of the set for every number tried.
-    const std::string wanted = ReplaceAll(name, LoadResourceString(kNameSeparator), "");
+    const std::string separator = LoadResourceString(kNameSeparator);
+    const std::string wanted = separator.empty() || name.find(separator) == std::string::npos
+                                   ? std::move(name)
+                                   : ReplaceAll(name, separator, "");
     if (m_pNamesWhileReading) {
         NoteNamesOfNewChildren();
         return m_pNamesWhileReading->Choose(wanted);
@@ -219,11 +222,12 @@ std::string GDataSet::MakeUniqueDataObjectName(std::string name)
     return chooser.Choose();
 }
 
-void GDataSet::BeginAddingMany()
+void GDataSet::BeginAddingMany(bool newColumnsWithoutCells)
 {
     m_pNamesWhileReading = std::make_unique<GTakenNames>();
     m_nChildrenNamesNoted = 0;
     m_bAddingMany = true;
+    m_bNewColumnsWithoutCells = newColumnsWithoutCells;
     m_nChildrenCounted = 0;
     m_nColumnsCounted = 0;
     m_NewestColumn.reset();
@@ -234,6 +238,7 @@ void GDataSet::EndAddingMany()
 {
     m_pNamesWhileReading.reset();
     m_bAddingMany = false;
+    m_bNewColumnsWithoutCells = false;
     m_NewestColumn.reset();
     m_IndexInDataWorld.reset();
 }

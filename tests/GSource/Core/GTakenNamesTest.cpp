@@ -33,3 +33,47 @@ TEST(GTakenNamesTest, EveryChoiceIsTheChoosersOverAllNamesNotedSoFar)
         noted.push_back(chosen);
     }
 }
+
+// Names that look numbered but are not as a choice writes them, numbers far ahead and names
+// that are themselves numbered forms: each choice still answers the chooser's.
+TEST(GTakenNamesTest, NamesThatOnlyLookNumberedAndFarNumbersChooseAsTheChooser)
+{
+    const std::vector<std::string> taken = {"Column",
+                                            "Column 02",
+                                            "Column 0",
+                                            "Column 1",
+                                            "Column  3",
+                                            "Column 2 2",
+                                            " 2",
+                                            "",
+                                            "Column -4",
+                                            "Column 5x",
+                                            "Column 6 ",
+                                            "Column 7",
+                                            "2",
+                                            "Column 9",
+                                            "Column 18446744073709551616",
+                                            "Column 99999999999",
+                                            "Column 8",
+                                            "X 3",
+                                            "X 2"};
+    const std::vector<std::string> wanted = {
+        "Column", "Column 2", "Column 2 2", "", "X", "Column 0", "Column 02", "Y", "2", "Column 1"};
+    GTakenNames names;
+    std::vector<std::string> noted;
+    for (const std::string& name : taken) {
+        names.Note(name);
+        noted.push_back(name);
+    }
+    for (int round = 0; round < 12; ++round) {
+        for (const std::string& name : wanted) {
+            GNumberedNameChooser chooser(name);
+            for (const std::string& n : noted)
+                chooser.NoteTaken(n);
+            const std::string chosen = names.Choose(name);
+            ASSERT_EQ(chosen, chooser.Choose()) << "round " << round << ", wanted '" << name << "'";
+            names.Note(chosen);
+            noted.push_back(chosen);
+        }
+    }
+}
