@@ -30,13 +30,21 @@ constexpr int kUndoName = 6;
 constexpr int kUndoUnits = 8;
 constexpr int kUndoAttributes = 9;
 
+// The set that is adding many columns of the type under the parent, or null.
+GDataSet* SetAddingMany(GStdObject* parent, int32_t type)
+{
+    if (parent == nullptr || type != GObjectTypeCode::kDataColumn)
+        return nullptr;
+    auto* set = dynamic_cast<GDataSet*>(parent);
+    return set != nullptr && set->IsAddingMany() ? set : nullptr;
+}
+
 // The column whose settings a new column of the type takes: the data world's newest column of
 // that type. A set making many columns keeps it noted rather than have each new one search.
-GColumn* NewestColumnFor(GStdObject* parent, int32_t type)
+GColumn* NewestColumnFor(GDataSet* setAddingMany, int32_t type)
 {
-    auto* set = dynamic_cast<GDataSet*>(parent);
-    if (set != nullptr && set->IsAddingMany() && type == GObjectTypeCode::kDataColumn)
-        return set->NewestColumnWhileAddingMany();
+    if (setAddingMany != nullptr)
+        return setAddingMany->NewestColumnWhileAddingMany();
     return GColumnDataWorld::GetNewestColumn(type);
 }
 
@@ -78,7 +86,8 @@ void GColumn::InitDefaults()
     m_bAddToGraphBase = false;
 
     // A new column takes the definition and options of the newest column of the data world.
-    GColumn* newest = NewestColumnFor(GetParent(), GetType());
+    GDataSet* setAddingMany = SetAddingMany(GetParent(), GetType());
+    GColumn* newest = NewestColumnFor(setAddingMany, GetType());
     if (newest != nullptr && newest->m_nErrorColumnID == 0) {
         TakeSettingsOf(*newest);
     } else {
@@ -86,8 +95,12 @@ void GColumn::InitDefaults()
         if (newest != nullptr)
             SetDialogData(newest->GetSettingsDialogData());
     }
-    m_Cells.Clear();
-    AppendEmptyCell();
+    // Made empty: a new store holds nothing to clear.
+    if (!m_Cells.Empty())
+        m_Cells.Clear();
+    // A set that fills its new columns at once has them made without the empty cell.
+    if (setAddingMany == nullptr || !setAddingMany->NewColumnsComeWithoutCells())
+        AppendEmptyCell();
     m_bAddToGraphBase = false;
     m_bProtected = false;
     m_Units = LoadResourceString(kNoUnitsString);

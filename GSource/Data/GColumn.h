@@ -216,6 +216,10 @@ public:
     // Half the length of the error bar of a cell; the error column is looked up when not given.
     double GetErrorAmount(int row, const GColumn* errorColumn) const;
     void SetPrecisionFromNumberString(const std::string& text);
+    // The two halves of SetPrecisionFromNumberString: the places a number's text is written
+    // with (after its last "." or, without one, its last ","), and the precision they give.
+    static int PlacesOfNumberString(std::string_view text);
+    void SetPrecisionFromPlaces(int places);
 
     // ---- Definition records and generation ----
     static GManualColumnDialogData GetDefaultDialogData();

@@ -195,10 +195,19 @@ bool GColumn::GetValueRange(double range[2], bool withErrorBars) const
 
 void GColumn::SetPrecisionFromNumberString(const std::string& text)
 {
+    SetPrecisionFromPlaces(PlacesOfNumberString(text));
+}
+
+int GColumn::PlacesOfNumberString(std::string_view text)
+{
     std::size_t point = text.rfind('.');
-    if (point == std::string::npos)
+    if (point == std::string_view::npos)
         point = text.rfind(',');
-    const int places = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+void GColumn::SetPrecisionFromPlaces(int places)
+{
     SetPrecisionDecimal(true);
     if (places != GetPrecision())
         SetPrecision(places >= 6 ? 3 : places);

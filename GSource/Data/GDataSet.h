@@ -117,10 +117,12 @@ public:
     // data world is removed, renamed or renumbered, the children's names, the number of columns
     // and the data world's newest column are kept noted, so that each new column gets its unique
     // name, its colour and its settings at a cost that does not grow with their number (an
-    // import's columns).
-    void BeginAddingMany();
+    // import's columns). A caller that fills every new column with its own cells right away
+    // asks for newColumnsWithoutCells: the columns are then made without their first empty cell.
+    void BeginAddingMany(bool newColumnsWithoutCells = false);
     void EndAddingMany();
     bool IsAddingMany() const { return m_bAddingMany; }
+    bool NewColumnsComeWithoutCells() const { return m_bNewColumnsWithoutCells; }
     // While adding many: the data world's column of type DataColumn with the highest
     // identifier, as GColumnDataWorld::GetNewestColumn finds it.
     GColumn* NewestColumnWhileAddingMany();
@@ -177,6 +179,7 @@ private:
     // While adding many: the columns among the first m_nChildrenCounted children, and the
     // data world's newest column once it has been looked up.
     bool m_bAddingMany = false;
+    bool m_bNewColumnsWithoutCells = false;
     std::size_t m_nChildrenCounted = 0;
     int m_nColumnsCounted = 0;
     std::optional<GColumn*> m_NewestColumn;

@@ -53,11 +53,11 @@ FieldCount CountWholeNumberFields(std::string_view line, std::string_view delimi
     return count;
 }
 
-bool LineHoldsEntry(const std::string& line, int id)
+bool LineHoldsEntry(std::string_view line, int id)
 {
     const std::string text = LoadResourceString(id);
     // An empty text would be found in every line.
-    return !text.empty() && line.find(text) != std::string::npos;
+    return !text.empty() && line.find(text) != std::string_view::npos;
 }
 
 }  // namespace
@@ -75,10 +75,12 @@ int CountFieldsInFirstLine(std::istream& stream)
     return count;
 }
 
-int DetectTextFileFormat(std::istream& stream)
+namespace {
+
+// The format the first line settles; kTextFileTwoNumberHeader when it is two whole numbers and
+// the second line decides.
+int FormatFromFirstLine(std::string_view first)
 {
-    GStreamTokenizer lines(stream, kLineDelimiters);
-    const std::string first = lines.NextToken();
     if (LineHoldsEntry(first, kTextExportHeader))
         return kTextFileExport;
     if (LineHoldsEntry(first, kConfigurationHeader))
@@ -91,9 +93,28 @@ int DetectTextFileFormat(std::istream& stream)
         return kTextFileDelimited;
     if (firstCount.fields != 2)
         return kTextFileDelimited;
+    return kTextFileTwoNumberHeader;
+}
 
+int FormatFromSecondLine(std::string_view second)
+{
     const FieldCount secondCount =
-        CountWholeNumberFields(lines.NextToken(), "\t,", std::numeric_limits<int>::max());
+        CountWholeNumberFields(second, "\t,", std::numeric_limits<int>::max());
     return secondCount.fields == secondCount.wholeNumbers ? kTextFileDelimited
                                                           : kTextFileTwoNumberHeader;
+}
+
+}  // namespace
+
+int DetectTextFileFormat(std::istream& stream)
+{
+    GStreamTokenizer lines(stream, kLineDelimiters);
+    const int format = FormatFromFirstLine(lines.NextToken());
+    return format == kTextFileTwoNumberHeader ? FormatFromSecondLine(lines.NextToken()) : format;
+}
+
+int DetectTextFileFormat(std::string_view firstLine, std::string_view secondLine)
+{
+    const int format = FormatFromFirstLine(firstLine);
+    return format == kTextFileTwoNumberHeader ? FormatFromSecondLine(secondLine) : format;
 }

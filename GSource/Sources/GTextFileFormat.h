@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 
 // What DetectTextFileFormat finds.
 enum GTextFileFormat : int {
@@ -18,3 +19,5 @@ int CountFieldsInFirstLine(std::istream& stream);
 // One of the GTextFileFormat codes, from the first non-empty line (and, for a line of two whole
 // numbers, the next one). The stream is left after the lines read.
 int DetectTextFileFormat(std::istream& stream);
+// The same from the first two non-empty lines of a text held in memory.
+int DetectTextFileFormat(std::string_view firstLine, std::string_view secondLine);

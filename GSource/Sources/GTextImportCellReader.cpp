@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Sources/GTextImportNumber.h"
 #include "GSource/Sources/GTextRecordReader.h"
 
@@ -53,8 +54,7 @@ std::string_view WithPointMadeDot(std::string_view field, char point, char (&buf
 
 void SetPrecisionText(GTextImportColumn& column, std::string_view text)
 {
-    column.m_bHasPrecisionText = true;
-    column.m_PrecisionText.assign(text);
+    column.m_nPrecisionPlaces = GColumn::PlacesOfNumberString(text);
 }
 
 // An in-range number read from its text (its point "."): the places it is written with, and on

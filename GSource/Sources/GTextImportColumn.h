@@ -1,14 +1,15 @@
 // The cells that the text importer read for one column, kept compactly until the column is
 // made: one value per row; once a row is not a number (a text or an empty field), what each row
 // holds, and the texts by row, in the form the column stores them, so that the column takes
-// them without a copy; and, when its second data line held an in-range number, that number's
-// text, from which the column takes its display precision. A file of texts costs about what a
+// them without a copy; and, when its second data line held an in-range number, the places that
+// number's text gives the column's display precision. A file of texts costs about what a
 // file of numbers costs.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,12 @@ struct GTextImportColumn {
     // Empty while every row is a number; from the first row that is not, what each row holds
     // (a GCellStore::Filled), with room for the column's rows taken at once.
     std::vector<std::uint8_t> m_Filled;
-    // The texts of the text rows that are not empty, by row.
-    GCellTexts m_Texts;
-    bool m_bHasPrecisionText = false;
-    std::string m_PrecisionText;
+    // The texts of the text rows that are not empty, by row; made with the first such text,
+    // as most columns of a wide file hold none.
+    std::unique_ptr<GCellTexts> m_pTexts;
+    // The places of the in-range number on the second data line, as the column counts them for
+    // its precision (GColumn::PlacesOfNumberString); -1 when that line held none.
+    int m_nPrecisionPlaces = -1;
     // The fewest and the most decimal places of the in-range numbers read (-1: none read).
     int m_nFewestPlaces = -1;
     int m_nMostPlaces = -1;
@@ -56,8 +59,11 @@ struct GTextImportColumn {
     // A valid text cell, empty or not.
     void AppendText(std::string_view text)
     {
-        if (!text.empty())
-            m_Texts.Set(static_cast<int32_t>(Rows()), text);
+        if (!text.empty()) {
+            if (m_pTexts == nullptr)
+                m_pTexts = std::make_unique<GCellTexts>();
+            m_pTexts->Set(static_cast<int32_t>(Rows()), text);
+        }
         AppendOther(Filled::kValidText);
     }
     void AppendEmptyCell() { AppendOther(Filled::kEmptyCell); }

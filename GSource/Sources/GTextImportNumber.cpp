@@ -276,7 +276,12 @@ bool ReadWholeImportNumber(std::string_view field, double* value)
 
 int WrittenDecimalPlaces(std::string_view number)
 {
-    const std::size_t exponentAt = number.find_first_of("eE");
+    // One pass over the number's few bytes (find_first_of would search the set at each).
+    const auto exponentMark =
+        std::find_if(number.begin(), number.end(), [](char c) { return c == 'e' || c == 'E'; });
+    const std::size_t exponentAt = exponentMark == number.end()
+                                       ? std::string_view::npos
+                                       : static_cast<std::size_t>(exponentMark - number.begin());
     const std::string_view mantissa = number.substr(0, exponentAt);
     const std::size_t point = mantissa.find('.');
     long places =

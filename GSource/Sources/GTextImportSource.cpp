@@ -118,10 +118,8 @@ int32_t GTextImportSource::ChooseLayout() const
         return kTextFileTwoNumberHeader;
     // The guess looks at two lines at most: only they are handed over, not the whole text.
     GTextLineReader lines(FileText());
-    lines.NextLine();
-    lines.NextLine();
-    std::istringstream content(std::string(FileText().substr(0, lines.Position())));
-    const int32_t guess = DetectTextFileFormat(content);
+    const std::string_view first = lines.NextLine();
+    const int32_t guess = DetectTextFileFormat(first, lines.NextLine());
     // Two whole numbers over a line that is not all whole numbers are as likely a plain file's
     // first rows (x,y data, a header line under counts) as the start of counted blocks: only a
     // file whose block header reads is taken for blocks.
@@ -253,8 +251,9 @@ bool GTextImportSource::FillTable(std::size_t index, GDataBrowserState* state)
                 set->EndAddingMany();
         }
     } addingMany{set};
+    // Each column is emptied and filled right after it is made.
     if (set != nullptr)
-        set->BeginAddingMany();
+        set->BeginAddingMany(true);
     std::vector<GTextImportColumn>& cells = m_TableCells[index];
     // The lines may have widened the table beyond the columns it names.
     const std::size_t count =
@@ -279,7 +278,8 @@ bool GTextImportSource::FillTable(std::size_t index, GDataBrowserState* state)
             if (const std::string* shortName = entry(table.m_ShortNames, i))
                 column->SetShortName(*shortName);
         }
-        column->DeleteAllCells();
+        if (column->GetCellCount() != 0)
+            column->DeleteAllCells();
         if (next < cells.size())
             cells[next++].MoveInto(column);
     }
@@ -321,7 +321,8 @@ bool GTextImportSource::UserGenerateData(void* data)
 
 bool GTextImportSource::ReadTextImportCells()
 {
-    m_TableCells.assign(m_Tables.size(), {});
+    m_TableCells.clear();
+    m_TableCells.resize(m_Tables.size());
     GTextImportCellReader reader(FileText(), m_FieldRule);
     // A single table reads the text once: what lies behind its reader can go, so that a long
     // file's text and its values are not both held whole.

@@ -95,8 +95,9 @@ TEST_F(GDataSetTest, ColumnsAddedManyAtOnceAreMadeAsOneByOne)
             const int index = k + 1;
             made.push_back({column->GetName(), column->GetPointProtectorStyle(),
                             column->GetPrecision(),
-                            column->GetColor() == GDrawing::GetDefaultTraceColor(
-                                                      static_cast<int>(World()->GetChildren().size()) - 1, index)});
+                            column->GetColor() ==
+                                GDrawing::GetDefaultTraceColor(
+                                    static_cast<int>(World()->GetChildren().size()) - 1, index)});
             column->SetPrecision(3 + k % 5);
         }
         if (many)
@@ -116,6 +117,21 @@ TEST_F(GDataSetTest, ColumnsAddedManyAtOnceAreMadeAsOneByOne)
         EXPECT_EQ(many.back().marker, 17 % 15);
         EXPECT_EQ(many[5].precisionTaken, newerElsewhere ? 9 : 3 + 4 % 5);
         EXPECT_TRUE(many[9].colourOfItsPlace);
+    }
+}
+
+// A column comes with its one empty cell, also while many are added, unless the caller fills
+// each new column at once and asks for them without it; the mode ends with the adding.
+TEST_F(GDataSetTest, ColumnsComeWithTheirEmptyCellUnlessTheAddingAsksWithout)
+{
+    GDataSet* set = m_Build.Set("Run");
+    EXPECT_EQ(set->NewColumn("A")->GetCellCount(), 1);
+    for (bool withoutCells : {false, true}) {
+        set->BeginAddingMany(withoutCells);
+        GColumn* made = set->NewColumn("B");
+        EXPECT_EQ(made->GetCellCount(), withoutCells ? 0 : 1) << withoutCells;
+        set->EndAddingMany();
+        EXPECT_EQ(set->NewColumn("D")->GetCellCount(), 1) << withoutCells;
     }
 }
 

@@ -5,8 +5,22 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
+
+#include "GSource/Sources/GTextLineReader.h"
 
 namespace {
+
+// Both readings agree: from a stream, and from the first two lines of the text held in memory,
+// as the importer takes them.
+void ExpectFormat(const std::string& text, int format)
+{
+    std::istringstream stream(text);
+    EXPECT_EQ(DetectTextFileFormat(stream), format) << text.substr(0, 20);
+    GTextLineReader lines(text);
+    const std::string_view first = lines.NextLine();
+    EXPECT_EQ(DetectTextFileFormat(first, lines.NextLine()), format) << text.substr(0, 20);
+}
 
 TEST(DetectTextFileFormat, TellsTwoNumberHeadersFromDelimitedText)
 {
@@ -21,10 +35,8 @@ TEST(DetectTextFileFormat, TellsTwoNumberHeadersFromDelimitedText)
         {"-3\t4\nTime\n", kTextFileDelimited},
         {"", kTextFileDelimited},
     };
-    for (const auto& [text, format] : cases) {
-        std::istringstream stream(text);
-        EXPECT_EQ(DetectTextFileFormat(stream), format) << text;
-    }
+    for (const auto& [text, format] : cases)
+        ExpectFormat(text, format);
 }
 
 TEST(DetectTextFileFormat, LooksAtEveryFieldOfAWideSecondLine)
@@ -40,10 +52,8 @@ TEST(DetectTextFileFormat, LooksAtEveryFieldOfAWideSecondLine)
         {wholeNumbers + "\nTime\n", kTextFileDelimited},
         {"3,4," + wholeNumbers + "\nTime\n", kTextFileDelimited},
     };
-    for (const auto& [text, format] : cases) {
-        std::istringstream stream(text);
-        EXPECT_EQ(DetectTextFileFormat(stream), format) << text.substr(0, 20);
-    }
+    for (const auto& [text, format] : cases)
+        ExpectFormat(text, format);
 }
 
 TEST(DetectTextFileFormat, LeavesTheStreamAfterTheLinesRead)
@@ -62,10 +72,8 @@ TEST(DetectTextFileFormat, RecognisesTheProgramsOwnFiles)
         {"QZ CONFIGURATION FILE V1.0\n1\t2\n", kTextFileConfiguration},
         {"Quorvane Format\n", kTextFileDelimited},
     };
-    for (const auto& [text, format] : cases) {
-        std::istringstream stream(text);
-        EXPECT_EQ(DetectTextFileFormat(stream), format) << text;
-    }
+    for (const auto& [text, format] : cases)
+        ExpectFormat(text, format);
 }
 
 TEST(CountFieldsInFirstLine, CountsTheFirstNonEmptyLineAndRestoresThePosition)

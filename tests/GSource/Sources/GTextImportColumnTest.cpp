@@ -37,7 +37,7 @@ TEST_F(GTextImportColumnTest, MovingIntoAColumnKeepsTheRowsAndReleasesTheRoom)
     EXPECT_EQ(stored[4].GetKind(), kCellText);
     EXPECT_EQ(cells.m_Values.capacity(), 0u);
     EXPECT_EQ(cells.m_Filled.capacity(), 0u);
-    EXPECT_TRUE(cells.m_Texts.Empty());
+    EXPECT_TRUE(cells.m_pTexts == nullptr || cells.m_pTexts->Empty());
 }
 
 // Texts appended later leave the earlier ones where they are: a file of many texts is read
@@ -46,13 +46,14 @@ TEST_F(GTextImportColumnTest, AppendingTextsMovesNoEarlierText)
 {
     GTextImportColumn cells;
     cells.AppendText("first text, too long to be held inside its string");
-    const auto first = cells.m_Texts.Find(0);
+    ASSERT_NE(cells.m_pTexts, nullptr);
+    const auto first = cells.m_pTexts->Find(0);
     ASSERT_TRUE(first.has_value());
     const char* firstBytes = first->data();
     for (int i = 0; i < 100000; ++i)
         cells.AppendText("text " + std::to_string(i));
-    EXPECT_EQ(cells.m_Texts.Find(0), first);
-    EXPECT_EQ(cells.m_Texts.Find(0)->data(), firstBytes);
+    EXPECT_EQ(cells.m_pTexts->Find(0), first);
+    EXPECT_EQ(cells.m_pTexts->Find(0)->data(), firstBytes);
     EXPECT_EQ(cells.Rows(), 100001u);
 }
 
