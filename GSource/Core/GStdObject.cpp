@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
@@ -40,9 +41,93 @@ bool IsBeyondIDsGiven(int32_t id) { return id > g_nHighestIDGiven || id < g_nLow
 // How many objects (live ones, snapshot copies in undo records, objects being read) hold each
 // counter identifier. Once the counter has passed the highest identifier a document may carry,
 // it starts again below and hands out only identifiers that no object holds.
-std::unordered_map<int32_t, int32_t>& HeldCounterIDs()
+//
+// The counter hands identifiers out in order, so the counts of the identifiers from the first
+// one up are kept in one array, which grows only while it stays within a few times the number
+// of identifiers held; identifiers beyond it (such as a document's far-off ones) are counted in
+// a map. Noting a new object's identifier then costs an index, not a map entry of its own.
+class GHeldCounterIDs {
+public:
+    void Note(int32_t id)
+    {
+        ++m_nHeld;
+        const std::size_t index = Index(id);
+        if (index >= m_Dense.size() && MayGrowTo(index))
+            Grow(index);
+        if (index < m_Dense.size())
+            ++m_Dense[index];
+        else
+            ++m_Sparse[id];
+    }
+    void Release(int32_t id)
+    {
+        const std::size_t index = Index(id);
+        if (index < m_Dense.size()) {
+            if (m_Dense[index] > 0) {
+                --m_Dense[index];
+                --m_nHeld;
+            }
+            return;
+        }
+        const auto found = m_Sparse.find(id);
+        if (found == m_Sparse.end())
+            return;
+        --m_nHeld;
+        if (--found->second <= 0)
+            m_Sparse.erase(found);
+    }
+    bool IsHeld(int32_t id) const
+    {
+        const std::size_t index = Index(id);
+        if (index < m_Dense.size())
+            return m_Dense[index] > 0;
+        return m_Sparse.count(id) > 0;
+    }
+
+private:
+    // Room for this many identifiers is always allowed; beyond it, four per identifier held.
+    static constexpr std::size_t kFreeRoom = 4096;
+    static constexpr std::size_t kRoomPerHeld = 4;
+
+    static std::size_t Index(int32_t id)
+    {
+        return static_cast<std::size_t>(static_cast<int64_t>(id) - GFixedObjectID::kFirstCounterID);
+    }
+    // The array at least doubles when it grows, so that moving counts out of the map happens
+    // a few times only.
+    std::size_t GrownSize(std::size_t index) const
+    {
+        return std::max(index + 1, 2 * m_Dense.size());
+    }
+    bool MayGrowTo(std::size_t index) const
+    {
+        return GrownSize(index) <= kFreeRoom + kRoomPerHeld * m_nHeld;
+    }
+    void Grow(std::size_t index)
+    {
+        const std::size_t oldSize = m_Dense.size();
+        const std::size_t size = GrownSize(index);
+        m_Dense.resize(size, 0);
+        // The counts of identifiers now inside the array move into it.
+        for (auto it = m_Sparse.begin(); it != m_Sparse.end();) {
+            const std::size_t moved = Index(it->first);
+            if (moved >= oldSize && moved < size) {
+                m_Dense[moved] = it->second;
+                it = m_Sparse.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::vector<int32_t> m_Dense;
+    std::unordered_map<int32_t, int32_t> m_Sparse;
+    std::size_t m_nHeld = 0;
+};
+
+GHeldCounterIDs& HeldCounterIDs()
 {
-    static std::unordered_map<int32_t, int32_t> held;
+    static GHeldCounterIDs held;
     return held;
 }
 
@@ -51,20 +136,16 @@ bool IsCounterID(int32_t id) { return id >= GFixedObjectID::kFirstCounterID; }
 void NoteIDHeld(int32_t id)
 {
     if (IsCounterID(id))
-        ++HeldCounterIDs()[id];
+        HeldCounterIDs().Note(id);
 }
 
 void NoteIDReleased(int32_t id)
 {
-    if (!IsCounterID(id))
-        return;
-    auto& held = HeldCounterIDs();
-    const auto found = held.find(id);
-    if (found != held.end() && --found->second <= 0)
-        held.erase(found);
+    if (IsCounterID(id))
+        HeldCounterIDs().Release(id);
 }
 
-bool IsIDHeld(int32_t id) { return HeldCounterIDs().count(id) > 0; }
+bool IsIDHeld(int32_t id) { return IsCounterID(id) && HeldCounterIDs().IsHeld(id); }
 
 // The counter's next identifier that no object holds, at most the highest usable one.
 int32_t TakeCounterID()

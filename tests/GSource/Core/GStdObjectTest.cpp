@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Application/GApplicationAssembly.h"
+#include "GSource/Core/GAllocateStdObjectRequest.h"
+#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -333,6 +337,37 @@ TEST_F(GStdObjectTest, IdentifiersGivenAheadOfTheCountersStayTaken)
     GStdObject nextSnapshot;
     EXPECT_NE(nextSnapshot.GetID(), holder->GetID());
     EXPECT_EQ(GetObjectPtrFromID(holder->GetID()), holder);
+    GStdObject::ClearIDRemapping();
+    GStdObject::ApplyIDRemapping();
+}
+
+// An identifier that an object holds, right after the counter or far beyond it, is kept from
+// newcomers until its holder goes, also while thousands of other objects come meanwhile.
+TEST_F(GStdObjectTest, AHeldIdentifierIsKeptFromNewcomersUntilItsHolderGoes)
+{
+    GStdObject* world = Brain()->GetDataWorld();
+    const int32_t next = GStdObject::PeekNextCounterID();
+    const int32_t held[] = {next + 1, next + 3000, next + 20000, next + 1000000,
+                            GFixedObjectID::kLastUsableID - 1};
+    for (int32_t id : held) {
+        auto* holder = new RecordingObject(34, world);
+        world->AddChild(holder);
+        holder->SetID(id, false);
+    }
+    std::vector<std::unique_ptr<GStdObject>> meanwhile;
+    for (int i = 0; i < 30000; ++i)
+        meanwhile.push_back(std::make_unique<GStdObject>(34, world));
+    for (const auto& object : meanwhile)
+        EXPECT_EQ(std::count(std::begin(held), std::end(held), object->GetID()), 0);
+    for (int32_t id : held) {
+        GStdObject newcomer(34, world);
+        newcomer.SetID(id, true);
+        EXPECT_NE(newcomer.GetID(), id);
+        ASSERT_TRUE(world->DeleteChild(id));
+        GStdObject later(34, world);
+        later.SetID(id, true);
+        EXPECT_EQ(later.GetID(), id);
+    }
     GStdObject::ClearIDRemapping();
     GStdObject::ApplyIDRemapping();
 }
