@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
-#include <unordered_map>
 #include <vector>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
@@ -16,6 +15,7 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GHeldCounterIDs.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -41,90 +41,6 @@ bool IsBeyondIDsGiven(int32_t id) { return id > g_nHighestIDGiven || id < g_nLow
 // How many objects (live ones, snapshot copies in undo records, objects being read) hold each
 // counter identifier. Once the counter has passed the highest identifier a document may carry,
 // it starts again below and hands out only identifiers that no object holds.
-//
-// The counter hands identifiers out in order, so the counts of the identifiers from the first
-// one up are kept in one array, which grows only while it stays within a few times the number
-// of identifiers held; identifiers beyond it (such as a document's far-off ones) are counted in
-// a map. Noting a new object's identifier then costs an index, not a map entry of its own.
-class GHeldCounterIDs {
-public:
-    void Note(int32_t id)
-    {
-        ++m_nHeld;
-        const std::size_t index = Index(id);
-        if (index >= m_Dense.size() && MayGrowTo(index))
-            Grow(index);
-        if (index < m_Dense.size())
-            ++m_Dense[index];
-        else
-            ++m_Sparse[id];
-    }
-    void Release(int32_t id)
-    {
-        const std::size_t index = Index(id);
-        if (index < m_Dense.size()) {
-            if (m_Dense[index] > 0) {
-                --m_Dense[index];
-                --m_nHeld;
-            }
-            return;
-        }
-        const auto found = m_Sparse.find(id);
-        if (found == m_Sparse.end())
-            return;
-        --m_nHeld;
-        if (--found->second <= 0)
-            m_Sparse.erase(found);
-    }
-    bool IsHeld(int32_t id) const
-    {
-        const std::size_t index = Index(id);
-        if (index < m_Dense.size())
-            return m_Dense[index] > 0;
-        return m_Sparse.count(id) > 0;
-    }
-
-private:
-    // Room for this many identifiers is always allowed; beyond it, four per identifier held.
-    static constexpr std::size_t kFreeRoom = 4096;
-    static constexpr std::size_t kRoomPerHeld = 4;
-
-    static std::size_t Index(int32_t id)
-    {
-        return static_cast<std::size_t>(static_cast<int64_t>(id) - GFixedObjectID::kFirstCounterID);
-    }
-    // The array at least doubles when it grows, so that moving counts out of the map happens
-    // a few times only.
-    std::size_t GrownSize(std::size_t index) const
-    {
-        return std::max(index + 1, 2 * m_Dense.size());
-    }
-    bool MayGrowTo(std::size_t index) const
-    {
-        return GrownSize(index) <= kFreeRoom + kRoomPerHeld * m_nHeld;
-    }
-    void Grow(std::size_t index)
-    {
-        const std::size_t oldSize = m_Dense.size();
-        const std::size_t size = GrownSize(index);
-        m_Dense.resize(size, 0);
-        // The counts of identifiers now inside the array move into it.
-        for (auto it = m_Sparse.begin(); it != m_Sparse.end();) {
-            const std::size_t moved = Index(it->first);
-            if (moved >= oldSize && moved < size) {
-                m_Dense[moved] = it->second;
-                it = m_Sparse.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    std::vector<int32_t> m_Dense;
-    std::unordered_map<int32_t, int32_t> m_Sparse;
-    std::size_t m_nHeld = 0;
-};
-
 GHeldCounterIDs& HeldCounterIDs()
 {
     static GHeldCounterIDs held;
