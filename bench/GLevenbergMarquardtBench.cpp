@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "Pace/PACEEngine.h"
 #include "bench/support/Seconds.h"
 #include "tests/GSource/Math/LevenbergMarquardtFit.h"

@@ -3,7 +3,9 @@
 # and of the layers below it; an include of a higher layer's header fails the build (see
 # cmake/ScanForUpwardIncludes.cmake), unless it is listed in TABULIX_LAYER_EXCEPTIONS below.
 # The order is the one the code keeps (include counts between folders, measured):
-#  - Math below Data: eleven data files use the math engine; a function model is a data object.
+#  - Math below Data: calculated columns and function models use the math engine. A function
+#    model is a data object, so it lives beside the data set that holds it; the fit in Math
+#    works on the small interface the model implements (GFitModel).
 #  - Drawing above Data: it draws columns; the named colours data takes live in Core.
 #  - Sources below the page: six document files reach the source server.
 #  - Page is one layer: the document, the page objects and the graphs call each other.
@@ -22,8 +24,6 @@ set(TABULIX_LAYERS
     "WSource:WSource"
     "app:app")
 
-# The upward includes that remain, each "file header". This list only shrinks: an include that
-# is not listed fails the build, and so does a line whose include is gone.
-set(TABULIX_LAYER_EXCEPTIONS
-    # Math -> Data: a function model is a data object that a data set holds beside its columns.
-    "GSource/Math/GFunctionModel.h GSource/Data/GData.h")
+# The upward includes that remain, each "file header": none. This list only shrinks: an include
+# that is not listed fails the build, and so does a line whose include is gone.
+set(TABULIX_LAYER_EXCEPTIONS)

@@ -11,7 +11,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GExaminedGraph.h"
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "GSource/Data/GColumnDataWorld.h"
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 
 namespace {
 

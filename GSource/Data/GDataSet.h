@@ -16,13 +16,12 @@
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Core/GTakenNames.h"
 #include "GSource/Data/GDataSetOptions.h"
-#include "GSource/Math/GDataObjectNames.h"
 
 class GColumn;
 class GData;
 class GFunctionModel;
 
-class GDataSet : public GStdUndoObject, public GDataObjectNames {
+class GDataSet : public GStdUndoObject {
 public:
     // Undo record kinds: the whole set (children included), or its name only.
     static constexpr int32_t kUndoWholeSet = 1;
@@ -112,7 +111,7 @@ public:
     void DeleteDataObjectByName(const std::string& name);
     // The name itself when free, else the name, a blank and the first free number from 2;
     // colons are removed and an empty name becomes "DataObject".
-    std::string MakeUniqueDataObjectName(std::string name) override;
+    std::string MakeUniqueDataObjectName(std::string name);
     // Between these, while many data objects are added one after another and no object of the
     // data world is removed, renamed or renumbered, the children's names, the number of columns
     // and the data world's newest column are kept noted, so that each new column gets its unique

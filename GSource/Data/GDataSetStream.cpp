@@ -17,7 +17,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 
 namespace {
 

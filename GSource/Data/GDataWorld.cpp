@@ -15,7 +15,7 @@
 #include "GSource/Core/GRepaintable.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -40,7 +41,6 @@
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Graphs/GUIHelperDataIntegral.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "GSource/PageObjects/GOpaqueFramesInFront.h"
 
 using Platform::Canvas;

@@ -13,6 +13,7 @@
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
@@ -20,7 +21,6 @@
 #include "GSource/Graphs/GCurveFitDialogData.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
-#include "GSource/Math/GFunctionModel.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Graphs/GCurveFitDialogData.h"
@@ -27,7 +28,6 @@
 #include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Math/GExpressionChecks.h"
-#include "GSource/Math/GFunctionModel.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // GUIHelperDataCurveFit: the window half. The leader line starts on the fitted curve, at the
 // middle of the box's range.
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/stSetPen.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
-#include "GSource/Math/GFunctionModel.h"
 
 void GUIHelperDataCurveFit::OSDrawLeaderLine()
 {

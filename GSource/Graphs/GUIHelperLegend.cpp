@@ -14,6 +14,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GOptionRoutine.h"
@@ -21,7 +22,6 @@
 #include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
-#include "GSource/Math/GFunctionModel.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataExamine.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GOptionRoutine.h"
@@ -24,7 +25,6 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "GSource/PageObjects/GDataSelection.h"
 
 namespace {

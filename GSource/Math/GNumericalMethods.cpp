@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Math/GFitModel.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ void SwapValues(double& p, double& q)
 
 int MarquardtCoefficients(const double* x, const double* y, const double* sig, int ndata,
                           const double* a, const int* ia, int ma, double** alpha, double* beta,
-                          double* chisq, GFunctionModel* model)
+                          double* chisq, GFitModel* model)
 {
     // The model is asked for a chunk of points at a time; the sums still run point by point.
     const auto rows = static_cast<size_t>(std::max(ma, 1));
@@ -196,7 +196,7 @@ int MarquardtCoefficients(const double* x, const double* y, const double* sig, i
 
 int MarquardtStep(const double* x, const double* y, const double* sig, int ndata, double* a,
                   const int* ia, int ma, double** covar, double** alpha, double* chisq,
-                  GFunctionModel* model, double* lambda, double* atry, double* beta, double* da,
+                  GFitModel* model, double* lambda, double* atry, double* beta, double* da,
                   double** oneda)
 {
     if (*lambda < 0.0) {

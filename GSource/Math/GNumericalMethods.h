@@ -4,7 +4,7 @@
 // pointers. The fit's state lives in static storage, so one fit runs at a time.
 #pragma once
 
-class GFunctionModel;
+class GFitModel;
 
 // One Levenberg-Marquardt step over ndata points (x, y, sig) for the ma parameters a, of which
 // those with a nonzero flag in ia are fitted. The first call (lambda < 0) only sets up: the
@@ -17,14 +17,14 @@ class GFunctionModel;
 // point, else 1.
 int MarquardtStep(const double* x, const double* y, const double* sig, int ndata, double* a,
                   const int* ia, int ma, double** covar, double** alpha, double* chisq,
-                  GFunctionModel* model, double* lambda, double* atry, double* beta, double* da,
+                  GFitModel* model, double* lambda, double* atry, double* beta, double* da,
                   double** oneda);
 
 // The curvature matrix alpha (fitted rows and columns), the gradient beta and the chi-square
 // of the parameters a. Answers 0 when the model failed at a point, else 1.
 int MarquardtCoefficients(const double* x, const double* y, const double* sig, int ndata,
                           const double* a, const int* ia, int ma, double** alpha, double* beta,
-                          double* chisq, GFunctionModel* model);
+                          double* chisq, GFitModel* model);
 
 // Gauss-Jordan elimination with full pivoting: inverts the n x n matrix a in place and
 // replaces the right-hand sides b (n rows, columns 0..m) by the solutions. Of equal pivot

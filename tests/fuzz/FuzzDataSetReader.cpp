@@ -7,7 +7,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GDataSet.h"
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GXMBLTag.h"
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Math/GNumericalMethods.h"
 #include "Pace/PACEEngine.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -2,7 +2,7 @@
 // compiled program, so that whole fits can be checked against the walk bit for bit.
 #pragma once
 
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 
 struct FunctionModelTreeWalk {
     static void DropCompiledProgram(GFunctionModel& model) { model.m_Program.Clear(); }

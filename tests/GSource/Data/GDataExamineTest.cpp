@@ -7,9 +7,9 @@
 
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingCursorDisplay.h"

@@ -9,8 +9,8 @@
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Drawing/GDrawing.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {

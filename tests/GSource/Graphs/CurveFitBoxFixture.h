@@ -10,8 +10,8 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRandom.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "tests/GSource/Graphs/RangeBoxFixture.h"
 
 class CurveFitBoxFixture : public RangeBoxFixture {

@@ -11,10 +11,10 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "tests/support/CartesianGraphFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
 

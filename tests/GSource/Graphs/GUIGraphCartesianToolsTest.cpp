@@ -9,10 +9,10 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "tests/support/CartesianGraphFixture.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Graphs/GUIHelperDataIntegral.h"
 #include "GSource/Graphs/GUIHelperDataStatistics.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "tests/support/DataWorldBuilder.h"
 
 class GraphResultBoxCommandsTest : public DataWorldFixture {

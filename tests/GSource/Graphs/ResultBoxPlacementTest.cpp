@@ -15,10 +15,10 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GCurveFitDialogData.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "tests/support/CartesianGraphFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Document/GDocument.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "tests/support/DataWorldBuilder.h"
 
 class CurveFitFixture : public DataWorldFixture {

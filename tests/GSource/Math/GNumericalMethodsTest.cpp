@@ -1,12 +1,14 @@
 #include "GSource/Math/GNumericalMethods.h"
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "GSource/Math/GFitModel.h"
 #include "tests/GSource/Math/CurveFitFixture.h"
 #include "tests/GSource/Math/LevenbergMarquardtFit.h"
 
@@ -254,6 +256,64 @@ TEST(SpreadCovarianceTest, MovesTheFittedBlockToItsParameters)
     const int flags[3] = {1, 0, 1};
     SpreadCovariance(rows.data(), 3, flags, 2);
     EXPECT_EQ(c, (std::vector<std::vector<double>>{{1, 0, 2}, {0, 7, 0}, {2, 0, 4}}));
+}
+
+// y = c0 x + c1, a model that is no data object: the fit needs nothing of a model but its
+// values and derivatives. Points beyond x = limit fail.
+class FitTestLine : public GFitModel {
+public:
+    explicit FitTestLine(double limit = std::numeric_limits<double>::infinity()) : m_Limit(limit) {}
+
+    int EvaluateWithDerivativesAt(const double* x, int n, const double* c, double* y, double* dyda,
+                                  int stride) override
+    {
+        for (int i = 0; i < n; ++i) {
+            if (x[i] > m_Limit)
+                return i;
+            y[i] = c[0] * x[i] + c[1];
+            dyda[i * stride] = x[i];
+            dyda[i * stride + 1] = 1.0;
+        }
+        return n;
+    }
+
+private:
+    double m_Limit;
+};
+
+TEST(GNumericalMethodsFitModel, AnyModelOfTheFitsInterfaceIsFittedOverSeveralChunks)
+{
+    // 150 scattered points (three chunks); the least-squares line in closed form.
+    std::mt19937_64 random(4113);
+    std::uniform_real_distribution<double> noise(-0.5, 0.5);
+    std::vector<double> x, y;
+    for (int i = 0; i < 150; ++i) {
+        x.push_back(0.1 * i);
+        y.push_back(3.0 * x.back() - 2.0 + noise(random));
+    }
+    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sx += x[i];
+        sy += y[i];
+        sxx += x[i] * x[i];
+        sxy += x[i] * y[i];
+    }
+    const double n = static_cast<double>(x.size());
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double intercept = (sy - slope * sx) / n;
+
+    FitTestLine line;
+    LevenbergMarquardtFit fit(x, y, {1, 1}, {1, 1});
+    ASSERT_TRUE(fit.Run(line));
+    EXPECT_NEAR(fit.m_A[0], slope, 1e-9);
+    EXPECT_NEAR(fit.m_A[1], intercept, 1e-9);
+    // The slope's variance for unit errors: n / (n sxx - sx^2).
+    EXPECT_NEAR(fit.m_Covar[0][0], n / (n * sxx - sx * sx), 1e-12);
+
+    // A point the model cannot take, in the third chunk, stops the step.
+    FitTestLine failing(14.0);
+    LevenbergMarquardtFit stopped(x, y, {1, 1}, {1, 1});
+    EXPECT_EQ(stopped.Step(failing), 0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Math/GFitModel.h"
 #include "GSource/Math/GNumericalMethods.h"
 
 class LevenbergMarquardtFit {
@@ -29,7 +29,7 @@ public:
         }
     }
 
-    int Step(GFunctionModel& model)
+    int Step(GFitModel& model)
     {
         ++m_Steps;
         return MarquardtStep(m_X.data(), m_Y.data(), m_Sig.data(), static_cast<int>(m_X.size()),
@@ -40,7 +40,7 @@ public:
 
     // lambda -1, then steps until lambda passes 1e20 or 30 steps in a row gain less than a
     // relative 1e-15 (at most 5000), then lambda 0. Answers false when a step failed.
-    bool Run(GFunctionModel& model)
+    bool Run(GFitModel& model)
     {
         m_Lambda = -1.0;
         if (Step(model) == 0)

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "tests/GSource/Math/CurveFitFixture.h"
 #include "tests/support/SpecialNumbers.h"
 

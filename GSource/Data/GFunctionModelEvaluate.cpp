@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Data/GFunctionModel.h"
 #include "GSource/Math/GColumnFunctions.h"
 #include "GSource/Math/GCurveFitException.h"
-#include "GSource/Math/GFunctionModel.h"
 #include "GSource/Math/GModelTree.h"
 #include "GSource/Math/GTreeNode.h"
 #include "Pace/PACEElementOp.h"

@@ -1,4 +1,4 @@
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "GSource/Core/GNumberedNameChooser.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
-#include "GSource/Math/GDataObjectNames.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Math/GDerivative.h"
 #include "GSource/Math/GExpressionChecks.h"
 #include "GSource/Math/GModelTree.h"
@@ -165,9 +165,8 @@ void GFunctionModel::ConfigureType(int32_t type, int degree)
 
 void GFunctionModel::RenameAfterModelString()
 {
-    GStdObject* set = GetParent();
-    auto* names = dynamic_cast<GDataObjectNames*>(set);
-    if (names == nullptr || m_ModelString.empty())
+    auto* set = dynamic_cast<GDataSet*>(GetParent());
+    if (set == nullptr || m_ModelString.empty())
         return;
     // A model not yet adopted (one being read) or not held by the set at all (a copy or undo
     // snapshot, which only points at it) takes the text as it is: the set makes the name
@@ -186,7 +185,7 @@ void GFunctionModel::RenameAfterModelString()
         !takenByAnother(GetName()))
         return;
     const std::string name = takenByAnother(m_ModelString)
-                                 ? names->MakeUniqueDataObjectName(m_ModelString)
+                                 ? set->MakeUniqueDataObjectName(m_ModelString)
                                  : m_ModelString;
     SetName(name, true);
 }

@@ -1,4 +1,4 @@
-#include "GSource/Math/GFunctionModel.h"
+#include "GSource/Data/GFunctionModel.h"
 
 #include <cmath>
 #include <cstring>

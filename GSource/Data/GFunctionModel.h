@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "GSource/Data/GData.h"
+#include "GSource/Math/GFitModel.h"
 #include "GSource/Math/GModelProgram.h"
 
 class GTreeNode;
 
-class GFunctionModel : public GData {
+class GFunctionModel : public GData, public GFitModel {
 public:
     // Model types: 0 to 16 built in, 1000 custom; -1 (not yet set) and every other value are
     // unknown.
@@ -153,7 +154,7 @@ public:
     // as the one before it ends, as one array reused point after point would. Answers how many
     // points were done before one made the fit stop (n when none did).
     int EvaluateWithDerivativesAt(const double* x, int n, const double* c, double* y, double* dyda,
-                                  int stride);
+                                  int stride) override;
     // Mean of the two one-sided slopes over one step span/n around x; 0 for no step.
     double GetSlope(double x, double span, int n) const;
     // Brings the phase C of a sine model into -pi..pi (or -180..180 degrees).
