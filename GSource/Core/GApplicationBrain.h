@@ -261,3 +261,10 @@ protected:
 GApplicationBrain* GetApplicationBrain();
 // The same pointer; the dispatch and lookup functions use this one.
 GApplicationBrain* GetApplicationBrainPtr();
+
+// Asks the brain for the cursor of a code (GCursorType) by message, as the page and its objects
+// do while the mouse moves over them.
+void RequestCursorType(int32_t code);
+// Asks the running brain, if there is one, for the wait cursor until the next cursor is chosen:
+// work on the page that may take a while (a write, a computation, a copy).
+void RequestWaitCursor();

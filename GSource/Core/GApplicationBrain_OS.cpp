@@ -3,6 +3,8 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
@@ -42,6 +44,14 @@ void GApplicationBrain::SetCursorType(int32_t code)
         return;
     }
     display.ShowCursorResource(resource);
+}
+
+void RequestCursorType(int32_t code) { SendMessageToBrain(GCoreMsg::kSetCursorType, &code); }
+
+void RequestWaitCursor()
+{
+    if (GApplicationBrain* brain = GetApplicationBrain())
+        brain->SetCursorType(GCursorType::kWait);
 }
 
 std::string GApplicationBrain::GetApplicationFolder() const

@@ -16,6 +16,22 @@ constexpr GPageObjectKind kKinds[] = {
 #undef TABULIX_RETIRED_PAGE_OBJECT_KIND
 };
 
+// The commands that edit the options of some of a kind's objects besides the kind's own.
+struct GFurtherOptionsCommand {
+    GObjectType type = 0;
+    int32_t optionsCommand = 0;
+};
+
+constexpr GFurtherOptionsCommand kFurtherOptionsCommands[] = {
+#define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options)
+#define TABULIX_FURTHER_OPTIONS_COMMAND(kind, options) {GObjectTypeCode::kPage##kind, options},
+#define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName)
+#include "GSource/Core/GPageObjectKindTable.inc"
+#undef TABULIX_PAGE_OBJECT_KIND
+#undef TABULIX_FURTHER_OPTIONS_COMMAND
+#undef TABULIX_RETIRED_PAGE_OBJECT_KIND
+};
+
 constexpr int kRetiredTags[] = {
 #define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options)
 #define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName) tag,
@@ -25,7 +41,8 @@ constexpr int kRetiredTags[] = {
 };
 
 // A type code, a tag or a command used by two kinds would make the look-ups below answer for
-// the first one only. The static text and the text box share the options command on purpose.
+// the first one only. The static text and the text box share the options command on purpose:
+// the text box's row comes first and owns it.
 constexpr bool EachKindHasItsOwnCodeAndTag()
 {
     for (const GPageObjectKind& a : kKinds) {
@@ -44,6 +61,25 @@ constexpr bool EachKindHasItsOwnCodeAndTag()
     return true;
 }
 static_assert(EachKindHasItsOwnCodeAndTag(), "each kind has its own code, tag and command");
+
+// A further options command that another row already names would be answered for that row.
+constexpr bool EachFurtherOptionsCommandIsNamedOnce()
+{
+    for (const GFurtherOptionsCommand& further : kFurtherOptionsCommands) {
+        if (further.optionsCommand == 0)
+            return false;
+        for (const GPageObjectKind& kind : kKinds) {
+            if (kind.optionsCommand == further.optionsCommand)
+                return false;
+        }
+        for (const GFurtherOptionsCommand& other : kFurtherOptionsCommands) {
+            if (&other != &further && other.optionsCommand == further.optionsCommand)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(EachFurtherOptionsCommandIsNamedOnce(), "each options command has one kind");
 
 template <class Test>
 const GPageObjectKind* FindKind(Test test)
@@ -86,11 +122,17 @@ GObjectType GetTypeOfCreationCommand(int32_t message)
     return kind != nullptr ? kind->type : 0;
 }
 
-bool IsPageObjectOptionsCommand(int32_t message)
+GObjectType GetTypeOfOptionsCommand(int32_t message)
 {
     if (message == 0)
-        return false;
-    return FindKind([message](const GPageObjectKind& each) {
-               return each.optionsCommand == message;
-           }) != nullptr;
+        return 0;
+    const GPageObjectKind* kind =
+        FindKind([message](const GPageObjectKind& each) { return each.optionsCommand == message; });
+    if (kind != nullptr)
+        return kind->type;
+    for (const GFurtherOptionsCommand& further : kFurtherOptionsCommands) {
+        if (further.optionsCommand == message)
+            return further.type;
+    }
+    return 0;
 }

@@ -38,5 +38,6 @@ bool IsPageObjectElementTag(int tag);
 bool IsPageObjectCreationCommand(int32_t message);
 GObjectType GetTypeOfCreationCommand(int32_t message);
 
-// Whether the command edits the options of some kind's objects.
-bool IsPageObjectOptionsCommand(int32_t message);
+// The kind whose objects' options the command edits (0 for none): the kind's own options
+// command or a further one of its row.
+GObjectType GetTypeOfOptionsCommand(int32_t message);

@@ -112,8 +112,7 @@ int32_t GPage::CopyObjects(GUIObjectList* objects)
 
 int32_t GPage::CopyObjectsToClipboard(GUIObjectList* objects)
 {
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    RequestWaitCursor();
     if (objects == nullptr)
         return -1;
     if (objects->empty())

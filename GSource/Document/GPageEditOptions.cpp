@@ -87,11 +87,11 @@ GUIObjectList FitBoxesOnly(const GUIObjectList& boxes)
 }
 
 // A command that edits the options of one kind's objects through the kind's routine. Sent
-// without an object, it edits the selected objects of its kind (narrowed where one kind has two
-// commands); a command that takes a given object edits that object alone when it names one.
+// without an object, it edits the selected objects of its kind (the kinds table names the kind
+// of each command; narrowed where one kind has two commands); a command that takes a given
+// object edits that object alone when it names one.
 struct GOptionCommand {
     int32_t message = 0;
-    GObjectType type = 0;
     bool takesGivenObject = false;
     GUIObjectList (*narrow)(const GUIObjectList&) = nullptr;
     int32_t (*run)(GPage&, GUIObjectList) = nullptr;
@@ -112,32 +112,19 @@ int32_t EditFitOptions(GPage& page, GUIObjectList objects)
 
 // Every option command of the page's object kinds, one row each.
 constexpr GOptionCommand kOptionCommands[] = {
-    {GGraphMsg::kOnGraphCartesianOptions, GObjectTypeCode::kPageGraphCartesian, true, nullptr,
-     Call<&GPage::EditCartesianGraphOptions>},
-    {GGraphMsg::kOnGraphHistogramOptions, GObjectTypeCode::kPageGraphHistogram, true, nullptr,
-     Call<&GPage::EditHistogramGraphOptions>},
-    {GGraphMsg::kOnGraphFFTOptions, GObjectTypeCode::kPageGraphFFT, true, nullptr,
-     Call<&GPage::EditFFTGraphOptions>},
-    {GPageMsg::kOvalOptions, GObjectTypeCode::kPageOval, false, nullptr,
-     Call<&GPage::EditOvalOptions>},
-    {GPageMsg::kRectangleOptions, GObjectTypeCode::kPageRectangle, false, nullptr,
-     Call<&GPage::EditRectangleOptions>},
-    {GPageMsg::kTableOptions, GObjectTypeCode::kPageTable, false, nullptr,
-     Call<&GPage::EditTableOptions>},
-    {GPageMsg::kTextOptions, GObjectTypeCode::kPageText, true, nullptr,
-     Call<&GPage::EditTextOptions>},
-    {GPageMsg::kHelperExamineOptions, GObjectTypeCode::kPageHelperPointsTangent, false, nullptr,
-     Call<&GPage::EditPointsTangentOptions>},
-    {GPageMsg::kHelperLegendOptions, GObjectTypeCode::kPageHelperLegend, false, nullptr,
-     Call<&GPage::EditLegendOptions>},
-    {GPageMsg::kHelperLinearFitOptions, GObjectTypeCode::kPageHelperDataCurveFit, false,
-     FitBoxesOnly<true>, EditFitOptions<true>},
-    {GPageMsg::kHelperCurveFitOptions, GObjectTypeCode::kPageHelperDataCurveFit, false,
-     FitBoxesOnly<false>, EditFitOptions<false>},
-    {GPageMsg::kHelperStatisticsOptions, GObjectTypeCode::kPageHelperDataStatistics, false, nullptr,
-     Call<&GPage::EditStatisticsOptions>},
-    {GPageMsg::kHelperIntegralOptions, GObjectTypeCode::kPageHelperDataIntegral, false, nullptr,
-     Call<&GPage::EditIntegralOptions>},
+    {GGraphMsg::kOnGraphCartesianOptions, true, nullptr, Call<&GPage::EditCartesianGraphOptions>},
+    {GGraphMsg::kOnGraphHistogramOptions, true, nullptr, Call<&GPage::EditHistogramGraphOptions>},
+    {GGraphMsg::kOnGraphFFTOptions, true, nullptr, Call<&GPage::EditFFTGraphOptions>},
+    {GPageMsg::kOvalOptions, false, nullptr, Call<&GPage::EditOvalOptions>},
+    {GPageMsg::kRectangleOptions, false, nullptr, Call<&GPage::EditRectangleOptions>},
+    {GPageMsg::kTableOptions, false, nullptr, Call<&GPage::EditTableOptions>},
+    {GPageMsg::kTextOptions, true, nullptr, Call<&GPage::EditTextOptions>},
+    {GPageMsg::kHelperExamineOptions, false, nullptr, Call<&GPage::EditPointsTangentOptions>},
+    {GPageMsg::kHelperLegendOptions, false, nullptr, Call<&GPage::EditLegendOptions>},
+    {GPageMsg::kHelperLinearFitOptions, false, FitBoxesOnly<true>, EditFitOptions<true>},
+    {GPageMsg::kHelperCurveFitOptions, false, FitBoxesOnly<false>, EditFitOptions<false>},
+    {GPageMsg::kHelperStatisticsOptions, false, nullptr, Call<&GPage::EditStatisticsOptions>},
+    {GPageMsg::kHelperIntegralOptions, false, nullptr, Call<&GPage::EditIntegralOptions>},
 };
 
 const GOptionCommand* FindOptionCommand(int32_t message)
@@ -173,7 +160,7 @@ int32_t GPage::RouteOptionCommand(int32_t message, void* data)
         return 0;
     GUIObjectList objects = given != nullptr && command->takesGivenObject
                                 ? GUIObjectList{given}
-                                : GetSelectedObjectsOfType(command->type);
+                                : GetSelectedObjectsOfType(GetTypeOfOptionsCommand(message));
     if (command->narrow != nullptr)
         objects = command->narrow(objects);
     if (objects.empty())

@@ -28,8 +28,6 @@ constexpr int32_t kCloseBox = 12;
 constexpr int32_t kInside = 13;
 constexpr int32_t kNoObjectDragCursor = 5;
 
-void SetCursorType(int32_t type) { SendMessageToBrain(GCoreMsg::kSetCursorType, &type); }
-
 // Every object in the tree below the object, itself included.
 void CollectTree(GStdObject* object, std::vector<const GStdObject*>* out)
 {
@@ -182,7 +180,7 @@ void GPage::MouseMove(GMouseEvent* event)
             if (GUIObject* inner = object->GetTargetAt(event))
                 inner->Message(GViewMsg::kMouseMove, event);
         }
-        SetCursorType(cursor);
+        RequestCursorType(cursor);
         return;
     }
     if (event->m_nX == m_nLastMouseX && event->m_nY == m_nLastMouseY)
@@ -195,7 +193,8 @@ void GPage::MouseMove(GMouseEvent* event)
         GUIObject* object = FindObjectAt(event, &hit);
         if (m_nPressedInsideID != 0)
             hit = kMoving;
-        SetCursorType(object != nullptr ? object->GetCursorType(hit, event) : kNoObjectDragCursor);
+        RequestCursorType(object != nullptr ? object->GetCursorType(hit, event)
+                                            : kNoObjectDragCursor);
     }
     if (m_nMouseMode == kInside) {
         m_nLastMouseX = event->m_nX;

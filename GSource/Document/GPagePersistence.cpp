@@ -157,8 +157,7 @@ void GPage::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPage, true);
     GStdUndoObject::WriteToXMBL(out);
     GFileIO::WriteTextLeaf(out, GXMBLTag::kPageTitle, m_Title);

@@ -54,14 +54,9 @@ constexpr double kPrintInset = 0.1;  // inches kept free around printed objects
 constexpr unsigned kFooterFormat =
     Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_SINGLELINE;
 
-Platform::COLORREF NamedColorRef(int index)
-{
-    return ColorToCOLORREF(GDrawing::GetNamedColor(index));
-}
-
 void Fill(Canvas* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int color)
 {
-    dc->FillSolidRect(CanvasRect{left, top, right, bottom}, NamedColorRef(color));
+    dc->FillSolidRect(CanvasRect{left, top, right, bottom}, NamedColorToCOLORREF(color));
 }
 
 GDocument* CurrentDocument()
@@ -231,7 +226,7 @@ void GPage::OSDrawPageLayoutPaper(Canvas* dc, const GRect& r, const GRect& c)
     {
         stSetROP rop(dc, Platform::R2_COPYPEN);
         stSetPen pen(dc, Platform::CanvasPen{Platform::PS_SOLID, 1,
-                                             NamedColorRef(GDrawing::kNamedColorBlack)});
+                                             NamedColorToCOLORREF(GDrawing::kNamedColorBlack)});
         dc->MoveTo(p.left, p.top);
         dc->LineTo(p.right, p.top);
         dc->LineTo(p.right, p.bottom);

@@ -24,11 +24,9 @@ constexpr int kGray = 43;
 constexpr int kDarkGray = 44;
 constexpr int kBlack = 46;
 
-Platform::COLORREF Named(int index) { return ColorToCOLORREF(GDrawing::GetNamedColor(index)); }
-
 Platform::CanvasPen Pen(int index)
 {
-    return Platform::CanvasPen{Platform::PS_SOLID, 1, Named(index)};
+    return Platform::CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(index)};
 }
 
 // The track's 8 by 8 checkerboard of white and light gray.
@@ -86,7 +84,7 @@ void CWinSmartScrollBar::Draw(Canvas* dc)
               {r.left + 1, r.top + 1}});
     const CanvasRect track{r.left + 2, r.top + 2, r.right - 1, r.bottom - 1};
     if (dc->IsPrinting())
-        dc->FillSolidRect(track, Named(kWhite));
+        dc->FillSolidRect(track, NamedColorToCOLORREF(kWhite));
     else
         dc->FillRect(track, TrackBrush());
     const CanvasRect q{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
@@ -114,7 +112,7 @@ void CWinSmartScrollBar::Draw(Canvas* dc)
 
 void CWinSmartScrollBar::DrawArrow(Canvas* dc, const CanvasRect& a, int part)
 {
-    dc->FillSolidRect(a, Named(kGray));
+    dc->FillSolidRect(a, NamedColorToCOLORREF(kGray));
     const CanvasRect i{a.left + 1, a.top + 1, a.right - 1, a.bottom - 1};
     if (m_bButtonDown && m_nPressedPart == part) {
         Polyline(dc, kDarkGray,
@@ -145,7 +143,7 @@ void CWinSmartScrollBar::DrawArrow(Canvas* dc, const CanvasRect& a, int part)
     points.push_back(points.front());
     const int color = m_bEnabled ? kBlack : kDarkGray;
     stSetPen pen(dc, Pen(color));
-    stSetBrush brush(dc, Platform::CanvasBrush::Solid(Named(color)));
+    stSetBrush brush(dc, Platform::CanvasBrush::Solid(NamedColorToCOLORREF(color)));
     dc->Polygon(points);
 }
 
@@ -170,7 +168,7 @@ void CWinSmartScrollBar::DrawThumb(Canvas* dc, const CanvasRect& t)
         thumb.bottom = std::min(t.bottom - 1, t.top + offset + 1 + length);
     }
     m_rcThumb = thumb;
-    dc->FillSolidRect(thumb, Named(kGray));
+    dc->FillSolidRect(thumb, NamedColorToCOLORREF(kGray));
     const CanvasRect i{thumb.left + 1, thumb.top + 1, thumb.right - 1, thumb.bottom - 1};
     Polyline(dc, kBlack,
              {{thumb.right, thumb.top}, {thumb.right, thumb.bottom}, {thumb.left, thumb.bottom}});

@@ -1,8 +1,15 @@
 #include "GSource/Drawing/GColorConversion.h"
 
+#include "GSource/Core/GNamedColors.h"
+
 Platform::COLORREF ColorToCOLORREF(const GRGBColor& color)
 {
     return Platform::MakeCOLORREF(color.red >> 8, color.green >> 8, color.blue >> 8);
+}
+
+Platform::COLORREF NamedColorToCOLORREF(int index)
+{
+    return ColorToCOLORREF(GNamedColors::GetNamedColor(index));
 }
 
 GRGBColor COLORREFToColor(Platform::COLORREF color)

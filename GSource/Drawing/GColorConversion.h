@@ -7,6 +7,8 @@
 
 // Each channel's high byte.
 Platform::COLORREF ColorToCOLORREF(const GRGBColor& color);
+// The canvas colour of a named colour (GNamedColors' index).
+Platform::COLORREF NamedColorToCOLORREF(int index);
 // Each 8-bit channel times 257.
 GRGBColor COLORREFToColor(Platform::COLORREF color);
 // Tick line styles 2 dashed, 3 dotted, 4 dash-dot, 5 dash-dot-dot; anything else solid.

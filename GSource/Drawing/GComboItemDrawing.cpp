@@ -35,11 +35,9 @@ GPointSymbolDrawer& PointSymbolDrawer()
     return drawer;
 }
 
-COLORREF Named(int index) { return ColorToCOLORREF(GDrawing::GetNamedColor(index)); }
-
 Platform::CanvasPen BlackPen(int width, int style = Platform::PS_SOLID)
 {
-    return Platform::CanvasPen{style, width, Named(GDrawing::kNamedColorBlack)};
+    return Platform::CanvasPen{style, width, NamedColorToCOLORREF(GDrawing::kNamedColorBlack)};
 }
 
 // Fills the entry's background, draws its text right-aligned and runs drawSample; the canvas's
@@ -112,12 +110,13 @@ void DrawColorSample(Platform::Canvas* dc, const CanvasRect& item, int colorInde
     const CanvasRect swatch{item.left + 5, item.top + 2, item.left + 30, item.bottom - 2};
     if (colorIndex >= 0) {
         stSetPen pen(dc, BlackPen(1));
-        stSetBrush brush(dc, Platform::CanvasBrush::Solid(Named(colorIndex)));
+        stSetBrush brush(dc, Platform::CanvasBrush::Solid(NamedColorToCOLORREF(colorIndex)));
         dc->Rectangle(swatch);
     } else if (colorIndex == GDrawing::kCustomColor) {
         for (int stripe = 0; stripe < 6; ++stripe) {
             const int left = swatch.left + 4 * stripe;
-            dc->FillSolidRect({left, swatch.top, left + 5, swatch.bottom}, Named(kRainbow[stripe]));
+            dc->FillSolidRect({left, swatch.top, left + 5, swatch.bottom},
+                              NamedColorToCOLORREF(kRainbow[stripe]));
         }
         stSetBrush brush(dc, Platform::CanvasBrush::Null());
         dc->Rectangle(swatch);

@@ -68,10 +68,10 @@ GColorComboChoice GetColorComboChoice(int entry, bool grayList, bool transparent
         return {GColorComboChoice::kChooseCustom, 0};
     if (index < 0)
         return {};
-    return {GColorComboChoice::kNamedColor, ColorToCOLORREF(GDrawing::GetNamedColor(index))};
+    return {GColorComboChoice::kNamedColor, NamedColorToCOLORREF(index)};
 }
 
 Platform::COLORREF GetColorButtonDefaultColor()
 {
-    return ColorToCOLORREF(GDrawing::GetNamedColor(GDrawing::kNamedColorLightGray));
+    return NamedColorToCOLORREF(GDrawing::kNamedColorLightGray);
 }

@@ -443,8 +443,7 @@ void GUIGraphCartesian::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageGraphCartesian, true);
     GUIGraph::WriteToXMBL(out);
     GFileIO::WriteLeaf(out, GXMBLTag::kGraphPlotBaseColumnID, std::to_string(m_nBaseColumnID));

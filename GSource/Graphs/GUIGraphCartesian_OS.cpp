@@ -84,8 +84,6 @@ GColumn* ColumnOf(int32_t id)
 
 bool Within(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 
-Platform::COLORREF Named(int index) { return ColorToCOLORREF(GDrawing::GetNamedColor(index)); }
-
 CanvasRect Rect(const GRect& r) { return CanvasRect{r.left, r.top, r.right, r.bottom}; }
 
 void Line(Canvas* dc, const GPoint& a, const GPoint& b)
@@ -106,7 +104,7 @@ enum class ArrowWay {
 // An axis scroll arrow filling its box: solid when data lie beyond that end, else hollow.
 void DrawArrow(Canvas* dc, const CanvasRect& r, ArrowWay way, bool filled)
 {
-    const Platform::COLORREF c = Named(GDrawing::kNamedColorDarkGray);
+    const Platform::COLORREF c = NamedColorToCOLORREF(GDrawing::kNamedColorDarkGray);
     stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, 1, c});
     stSetBrush brush(dc, filled ? CanvasBrush::Solid(c) : CanvasBrush::Null());
     const int32_t l = r.left + 2;
@@ -616,13 +614,14 @@ void GUIGraphCartesian::OSDrawGridAndAxes()
     OSDrawGridLines(false);
     {
         stSetPen zero(dc, CanvasPen{LineStyleToPenStyle(m_nMajorTickStyle), 2,
-                                    Named(GDrawing::kNamedColorDarkGray)});
+                                    NamedColorToCOLORREF(GDrawing::kNamedColorDarkGray)});
         if (Within(0.0, m_dXMin, m_dXMax))
             Line(dc, ValueToPixel(0.0, m_dYMin, false), ValueToPixel(0.0, m_dYMax, false));
         if (Within(0.0, m_dYMin, m_dYMax))
             Line(dc, ValueToPixel(m_dXMin, 0.0, false), ValueToPixel(m_dXMax, 0.0, false));
     }
-    stSetPen axes(dc, CanvasPen{Platform::PS_SOLID, 1, Named(GDrawing::kNamedColorDarkGray)});
+    stSetPen axes(
+        dc, CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(GDrawing::kNamedColorDarkGray)});
     const CanvasRect& p = os->m_Plot;
     dc->MoveTo(p.right, p.bottom);
     dc->LineTo(p.left, p.bottom);
@@ -882,7 +881,8 @@ void GUIGraphCartesian::OSDrawRangeMarks()
     for (const GRangeMark& mark : os->m_RangeMarks) {
         const bool opening = mark.m_bStart == forward;
         {
-            stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, 1, Named(GDrawing::kNamedColorBlack)});
+            stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, 1,
+                                       NamedColorToCOLORREF(GDrawing::kNamedColorBlack)});
             bracket(mark.m_Rect, opening, 0);
         }
         auto* box = dynamic_cast<GUIHelperData*>(GetObjectPtrFromID(mark.m_nBoxID));

@@ -222,12 +222,6 @@ int GUIHelper::GetDefaultTextSize(int pointSize)
     return static_cast<int>(pointSize * kLargeSizeFactor);
 }
 
-void GUIHelper::ShowWaitCursor()
-{
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
-}
-
 std::string GUIHelper::GetWidestValueText(const GColumn* column) const
 {
     // Both ends in one pass over the cells, none copied: columns may hold millions.

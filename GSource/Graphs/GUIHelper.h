@@ -120,9 +120,6 @@ protected:
     GUIHelper(int32_t type, GStdObject* parent);
     explicit GUIHelper(GStdObject* source);
 
-    // The wait cursor for a computation or a write that may take a while.
-    static void ShowWaitCursor();
-
     GHelperOSData* GetHelperOSData() const { return static_cast<GHelperOSData*>(m_pOSData); }
 
     GFontSpec m_Font;

@@ -452,7 +452,7 @@ void GUIHelperDataCurveFit::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    ShowWaitCursor();
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperDataCurveFit, true);
     GUIHelperData::WriteToXMBL(out);
     GFileIO::WriteLeaf(out, GXMBLTag::kCurveFitFunctionID, std::to_string(m_nFunctionID));

@@ -63,7 +63,7 @@ std::vector<int> FitFlagsFor(const GFunctionModel& model, std::size_t count)
 
 void GUIHelperDataCurveFit::Compute()
 {
-    ShowWaitCursor();
+    RequestWaitCursor();
     m_bFitValid = false;
     if (m_nFunctionID == 0)
         return;

@@ -127,7 +127,7 @@ void GUIHelperDataIntegral::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    ShowWaitCursor();
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperDataIntegral, true);
     GUIHelperData::WriteToXMBL(out);
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperDataIntegral, true);
@@ -137,7 +137,7 @@ void GUIHelperDataIntegral::WriteToXMBL(std::ostream& out)
 
 void GUIHelperDataIntegral::Compute()
 {
-    ShowWaitCursor();
+    RequestWaitCursor();
     m_AreaPoints.clear();
     std::string line2 = LoadResourceString(kIntegralLabel);
     if (GUIGraph* graph = GetOwnerGraph()) {

@@ -170,7 +170,7 @@ void GUIHelperDataStatistics::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    ShowWaitCursor();
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperDataStatistics, true);
     GUIHelperData::WriteToXMBL(out);
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperDataStatistics, true);
@@ -187,7 +187,7 @@ std::string GUIHelperDataStatistics::XText(const GColumn* base, double x) const
 
 void GUIHelperDataStatistics::Compute()
 {
-    ShowWaitCursor();
+    RequestWaitCursor();
     std::vector<std::string> lines;
     GUIGraph* graph = GetOwnerGraph();
     auto* trace = dynamic_cast<GColumn*>(GetDataObjectPtr(m_nTraceColumnID));

@@ -205,7 +205,7 @@ void GUIHelperPointsTangent::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    ShowWaitCursor();
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageHelperPointsTangent, true);
     GUIHelper::WriteToXMBL(out);
     GFileIO::WriteEndTag(out, GXMBLTag::kPageHelperPointsTangent, true);

@@ -27,8 +27,7 @@ void GUIGroup::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageGroup, true);
     GUIObject::WriteToXMBL(out);
     SendMessageToChildren(GTempMsg::kWriteToXMBLStream, &out, true);

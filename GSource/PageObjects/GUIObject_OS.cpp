@@ -36,8 +36,7 @@ Canvas* CurrentCanvas(GPage* page) { return page != nullptr ? page->GetCDC() : n
 
 CanvasPen OnePixelPen(int namedColor, int32_t width = 1)
 {
-    return CanvasPen{Platform::PS_SOLID, width,
-                     ColorToCOLORREF(GDrawing::GetNamedColor(namedColor))};
+    return CanvasPen{Platform::PS_SOLID, width, NamedColorToCOLORREF(namedColor)};
 }
 
 // A frame line is one screen pixel wide. On a printer that is many dots: a line of one dot

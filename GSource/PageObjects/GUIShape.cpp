@@ -120,8 +120,7 @@ void GUIShape::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    RequestWaitCursor();
     const int element = IsRectangle() ? GXMBLTag::kPageRectangle : GXMBLTag::kPageOval;
     GFileIO::WriteBeginTag(out, element, true);
     GUIObject::WriteToXMBL(out);

@@ -305,7 +305,6 @@ private:
     bool RefuseTypingIntoProtectedCell();
     bool ArrowsBelongToAGraph();
     int32_t OnEditCommand(int32_t message);
-    static void ShowWaitCursor();
     static GDataWorld* World();
     bool AnySelectedCellHasStatus(bool struck);
     void PasteText(const std::string& text, int anchorRow, int anchorColumn);

@@ -53,15 +53,9 @@ std::vector<int> RowsHighestFirst(const GColumnSelection& column, int cellCount)
 
 }  // namespace
 
-void GUITable::ShowWaitCursor()
-{
-    if (GApplicationBrain* brain = GetApplicationBrainPtr())
-        brain->SetCursorType(GCursorType::kWait);
-}
-
 int32_t GUITable::CutSelection()
 {
-    ShowWaitCursor();
+    RequestWaitCursor();
     const std::string text = GetSelectionText();
     if (text.empty())
         return -1;

@@ -80,7 +80,7 @@ std::string MarkEmptyFields(std::string line)
 
 int32_t GUITable::PasteFromClipboard()
 {
-    ShowWaitCursor();
+    RequestWaitCursor();
     if (!IsClipboardTextAvailable())
         return 0;
     std::string text;

@@ -136,8 +136,7 @@ void GUITable::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    if (GApplicationBrain* brain = GetApplicationBrainPtr())
-        brain->SetCursorType(GCursorType::kWait);
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageTable, true);
     GUIObject::WriteToXMBL(out);
     for (int id : m_ColumnIDs)

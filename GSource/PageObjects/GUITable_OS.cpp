@@ -49,11 +49,9 @@ constexpr unsigned kCentred =
 constexpr unsigned kCellTextFormat =
     Platform::DT_SINGLELINE | Platform::DT_RIGHT | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 
-Platform::COLORREF Named(int index) { return ColorToCOLORREF(GDrawing::GetNamedColor(index)); }
-
 Platform::CanvasPen Pen(int index)
 {
-    return Platform::CanvasPen{Platform::PS_SOLID, 1, Named(index)};
+    return Platform::CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(index)};
 }
 
 void Line(Canvas* dc, Platform::CanvasPoint from, Platform::CanvasPoint to)
@@ -248,7 +246,7 @@ void GUITable::OSDraw()
         stSetROP rop(dc, Platform::R2_COPYPEN);
         stSetPen pen(dc, Pen(kBlack));
         stSetBkMode mode(dc, Platform::BK_TRANSPARENT);
-        stSetTextColor color(dc, Named(kBlack));
+        stSetTextColor color(dc, NamedColorToCOLORREF(kBlack));
         if (!data->m_bPrintLayout)
             OSDrawFrame(m_Bounds, GDrawing::GetNamedColor(kWhite));
         if (m_ColumnIDs.empty()) {
@@ -291,7 +289,7 @@ Platform::CanvasPoint GUITable::PixelPoint(double x, double y) const
 
 Platform::COLORREF GUITable::BandFill() const
 {
-    return Named(OSData()->m_bPrintLayout ? kWhite : kGray);
+    return NamedColorToCOLORREF(OSData()->m_bPrintLayout ? kWhite : kGray);
 }
 
 void GUITable::OSDrawEmptyHint(Canvas* dc)
@@ -461,8 +459,9 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
 {
     const GTableOSData* data = OSData();
     const double limit = m_Bounds.bottom - GetBarBand();
-    const Platform::COLORREF textColor =
-        m_bDisplayBlackAndWhite ? Named(kBlack) : ColorToCOLORREF(column->GetColor());
+    const Platform::COLORREF textColor = m_bDisplayBlackAndWhite
+                                             ? NamedColorToCOLORREF(kBlack)
+                                             : ColorToCOLORREF(column->GetColor());
     const Platform::COLORREF selected = ColorToCOLORREF(GDrawing::GetShadeGray());
     const int count = column->GetCellCount();
     int row = m_nStartIndex;
@@ -472,8 +471,9 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
         stSetClipRect guard(dc, clip);
         const CanvasRect cell = PixelRect(left, y, right, y + data->m_RowHeight);
         if (!data->m_bPrintLayout)
-            dc->FillSolidRect(cell,
-                              IsCellInSelection(row, column->GetID()) ? selected : Named(kWhite));
+            dc->FillSolidRect(cell, IsCellInSelection(row, column->GetID())
+                                        ? selected
+                                        : NamedColorToCOLORREF(kWhite));
         stSetTextColor color(dc, textColor);
         DrawClippedText(dc, text, cell, kCellTextFormat);
         if (column->GetCellStatus(row) == 3) {

@@ -49,8 +49,6 @@ bool Inside(double left, double top, double right, double bottom, double x, doub
     return GDoubleRect(left, top, right, bottom).ContainsPoint(x, y);
 }
 
-void SetCursorType(int32_t code) { SendMessageToBrain(GCoreMsg::kSetCursorType, &code); }
-
 }  // namespace
 
 // ---- Hit testing ----
@@ -321,7 +319,7 @@ void GUITable::DragHeader(GMouseEvent* event)
     if (target != nullptr && target != page &&
         target->CanAcceptDrop(kDropObjects, event->m_nX, event->m_nY))
         cursor = target->GetDropCursor(event->m_nX, event->m_nY, columns);
-    SetCursorType(cursor);
+    RequestCursorType(cursor);
 }
 
 void GUITable::OnButtonUp(GMouseEvent* event)

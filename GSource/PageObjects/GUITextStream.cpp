@@ -21,8 +21,7 @@ void GUIText::WriteToXMBL(std::ostream& out)
 {
     if (!GetWriteOn())
         return;
-    if (GApplicationBrain* brain = GetApplicationBrain())
-        brain->SetCursorType(GCursorType::kWait);
+    RequestWaitCursor();
     GFileIO::WriteBeginTag(out, GXMBLTag::kPageText, true);
     GUIObject::WriteToXMBL(out);
     m_Font.WriteToXMBL(out);

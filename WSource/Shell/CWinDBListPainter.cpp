@@ -18,8 +18,6 @@ Platform::CanvasRect ToCanvasRect(const Rect& rect)
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-Platform::COLORREF NamedColor(int index) { return ColorToCOLORREF(GDrawing::GetNamedColor(index)); }
-
 Platform::CanvasPen OnePixelPen(Platform::COLORREF color)
 {
     return Platform::CanvasPen{Platform::PS_SOLID, 1, color};
@@ -56,7 +54,8 @@ void CWinDBListPainter::DrawRow(Platform::Canvas* dc, const Row& row)
     if (row.m_bFocused)
         Frame(dc, row.m_Rect, kFocusFrameColor);
     {
-        const stSetPen outline(dc, OnePixelPen(NamedColor(GDrawing::kNamedColorDarkGray)));
+        const stSetPen outline(dc,
+                               OnePixelPen(NamedColorToCOLORREF(GDrawing::kNamedColorDarkGray)));
         if (row.m_bDataSet)
             DrawDataSetParts(dc, row);
         else
@@ -83,14 +82,14 @@ void CWinDBListPainter::DrawDataSetParts(Platform::Canvas* dc, const Row& row)
     const int mx = (box.left + box.right) / 2;
     const int my = (box.top + box.bottom) / 2;
     {
-        const stSetPen black(dc, OnePixelPen(NamedColor(GDrawing::kNamedColorBlack)));
+        const stSetPen black(dc, OnePixelPen(NamedColorToCOLORREF(GDrawing::kNamedColorBlack)));
         Line(dc, box.left + 2, my, box.right - 2, my);
         if (!row.m_bExpanded)
             Line(dc, mx, box.top + 2, mx, box.bottom - 2);
     }
     if (row.m_bExpanded)
         DrawDottedLine(dc, mx, box.bottom, mx, row.m_Rect.bottom,
-                       NamedColor(GDrawing::kNamedColorDarkGray));
+                       NamedColorToCOLORREF(GDrawing::kNamedColorDarkGray));
     if (row.m_nCheckMode == 1 || row.m_nCheckMode == 3)
         DrawCheckBox(dc, layout.m_CheckBox, row.m_bChecked);
 }
@@ -106,7 +105,7 @@ void CWinDBListPainter::DrawDataObjectParts(Platform::Canvas* dc, const Row& row
     const int mx = (box.left + box.right) / 2;
     const Rect& indent = layout.m_Indent;
     const int mi = (indent.top + indent.bottom) / 2;
-    const Platform::COLORREF gray = NamedColor(GDrawing::kNamedColorDarkGray);
+    const Platform::COLORREF gray = NamedColorToCOLORREF(GDrawing::kNamedColorDarkGray);
     DrawDottedLine(dc, mx, indent.top, mx, mi, gray);
     DrawDottedLine(dc, mx, mi, indent.right, mi, gray);
     if (row.m_bDataObjectFollows)
@@ -130,7 +129,7 @@ void CWinDBListPainter::DrawCheckBox(Platform::Canvas* dc, const Rect& box, bool
     dc->Rectangle(ToCanvasRect(box));
     if (!ticked)
         return;
-    const stSetPen black(dc, OnePixelPen(NamedColor(GDrawing::kNamedColorBlack)));
+    const stSetPen black(dc, OnePixelPen(NamedColorToCOLORREF(GDrawing::kNamedColorBlack)));
     const int bx = box.left;
     const int by = box.top;
     dc->Polyline({{bx + 3, by + 8}, {bx + 6, by + 11}, {bx + 11, by + 3}});

@@ -581,6 +581,25 @@ TEST_F(GApplicationBrainTest, CursorCodesSelectTheProgramsCursors)
     }
 }
 
+// The page asks for its cursors by message and for the wait cursor straight; without a brain
+// nothing is shown.
+TEST_F(GApplicationBrainTest, CursorRequestsReachTheCursorDisplayThroughTheBrain)
+{
+    m_Fakes.m_Cursor.m_Shown.clear();
+    RequestCursorType(17);
+    RequestWaitCursor();
+    EXPECT_EQ(m_Fakes.m_Cursor.m_Shown,
+              (std::vector<int>{1031, RecordingCursorDisplay::kWaitCursor}));
+}
+
+TEST(GApplicationBrainLife, WithoutABrainTheWaitCursorIsNotShown)
+{
+    ASSERT_EQ(GetApplicationBrain(), nullptr);
+    RecordingCursorDisplay cursor;
+    RequestWaitCursor();
+    EXPECT_TRUE(cursor.m_Shown.empty());
+}
+
 TEST_F(GApplicationBrainTest, ApplicationFolderEndsWithOneSeparator)
 {
     const struct {

@@ -66,8 +66,11 @@ TEST(GPageObjectKind, EveryRowAgreesWithTheTagTableAndTheTypeNames)
         EXPECT_TRUE(IsPageObjectElementTag(kind.tag)) << kind.typeName;
         if (kind.creationCommand != 0)
             EXPECT_EQ(GetTypeOfCreationCommand(kind.creationCommand), kind.type) << kind.typeName;
+        // The static text edits its options with the text box's command, which the text box owns.
+        const GObjectType owner =
+            kind.type == GObjectTypeCode::kPageStaticText ? GObjectTypeCode::kPageText : kind.type;
         if (kind.optionsCommand != 0)
-            EXPECT_TRUE(IsPageObjectOptionsCommand(kind.optionsCommand)) << kind.typeName;
+            EXPECT_EQ(GetTypeOfOptionsCommand(kind.optionsCommand), owner) << kind.typeName;
     }
 }
 
@@ -114,12 +117,28 @@ TEST(GPageObjectKind, CommandsOfTheKinds)
         EXPECT_EQ(GetTypeOfCreationCommand(command), type) << command;
         EXPECT_EQ(IsPageObjectCreationCommand(command), type != 0) << command;
     }
-    for (int32_t command : {GGraphMsg::kOnGraphCartesianOptions, GPageMsg::kTextOptions,
-                            GPageMsg::kHelperExamineOptions, GPageMsg::kHelperCurveFitOptions})
-        EXPECT_TRUE(IsPageObjectOptionsCommand(command)) << command;
-    for (int32_t command :
-         {0, GGraphMsg::kOnGraphXAxisOptions, GPageMsg::kPageOptions, GPageMsg::kCreateNewOval})
-        EXPECT_FALSE(IsPageObjectOptionsCommand(command)) << command;
+    const std::pair<int32_t, GObjectType> edited[] = {
+        {GGraphMsg::kOnGraphCartesianOptions, GObjectTypeCode::kPageGraphCartesian},
+        {GGraphMsg::kOnGraphFFTOptions, GObjectTypeCode::kPageGraphFFT},
+        {GPageMsg::kOvalOptions, GObjectTypeCode::kPageOval},
+        {GPageMsg::kTableOptions, GObjectTypeCode::kPageTable},
+        // Shared by the static text, owned by the text box.
+        {GPageMsg::kTextOptions, GObjectTypeCode::kPageText},
+        {GPageMsg::kHelperExamineOptions, GObjectTypeCode::kPageHelperPointsTangent},
+        {GPageMsg::kHelperLegendOptions, GObjectTypeCode::kPageHelperLegend},
+        // A fit box has two: the curve fit's, its own, and the linear fit's, a further one.
+        {GPageMsg::kHelperCurveFitOptions, GObjectTypeCode::kPageHelperDataCurveFit},
+        {GPageMsg::kHelperLinearFitOptions, GObjectTypeCode::kPageHelperDataCurveFit},
+        {GPageMsg::kHelperStatisticsOptions, GObjectTypeCode::kPageHelperDataStatistics},
+        {GPageMsg::kHelperIntegralOptions, GObjectTypeCode::kPageHelperDataIntegral},
+        // The axis options belong to the graph's own dialogs, not to a kind.
+        {GGraphMsg::kOnGraphXAxisOptions, 0},
+        {GPageMsg::kPageOptions, 0},
+        {GPageMsg::kCreateNewOval, 0},
+        {0, 0},
+    };
+    for (const auto& [command, type] : edited)
+        EXPECT_EQ(GetTypeOfOptionsCommand(command), type) << command;
 }
 
 }  // namespace

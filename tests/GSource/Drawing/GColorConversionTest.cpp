@@ -23,3 +23,12 @@ TEST(ColorConversionTest, TickLineStylesPickPenStyles)
         EXPECT_EQ(LineStyleToPenStyle(style), expected[style]) << style;
     EXPECT_EQ(LineStyleToPenStyle(-1), PS_SOLID);
 }
+
+// The grays the controls draw with, by their index in the named colours.
+TEST(ColorConversionTest, NamedColorsBecomeCanvasColors)
+{
+    EXPECT_EQ(NamedColorToCOLORREF(41), MakeCOLORREF(255, 255, 255));
+    EXPECT_EQ(NamedColorToCOLORREF(43), MakeCOLORREF(192, 192, 192));
+    EXPECT_EQ(NamedColorToCOLORREF(44), MakeCOLORREF(128, 128, 128));
+    EXPECT_EQ(NamedColorToCOLORREF(46), MakeCOLORREF(0, 0, 0));
+}
