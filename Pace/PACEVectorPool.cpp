@@ -41,7 +41,8 @@ RealVector FreshRoom(std::size_t n)
 }
 
 // The smallest kept buffer that holds n elements, and not more than twice n, taken out of the
-// pool with the elements it had; storage without elements when none does.
+// pool with the elements it had; storage without elements when none does (and then the kept
+// buffers smaller than n are let go).
 RealVector KeptOrNone(std::size_t n)
 {
     std::vector<RealVector>& spares = Spares();
@@ -55,8 +56,12 @@ RealVector KeptOrNone(std::size_t n)
         if (fits && (best == spares.end() || it->capacity() < best->capacity()))
             best = it;
     }
-    if (best == spares.end())
+    if (best == spares.end()) {
+        // Fresh storage comes next: kept storage too small for the need goes first, so that the
+        // fresh storage can be made of memory that is mapped already.
+        std::erase_if(spares, [n](const RealVector& spare) { return spare.capacity() < n; });
         return {};
+    }
     RealVector vector = std::move(*best);
     spares.erase(best);
     return vector;

@@ -26,7 +26,9 @@ public:
     // cleared to zeros.
     static RealVector TakeRoom(std::size_t n);
     // Kept storage that fits n as for Take, without elements; a vector without storage when
-    // none fits (nothing fresh is made).
+    // none fits (nothing fresh is made). Whenever no kept storage fits, the kept buffers
+    // smaller than the need are let go, so that the fresh storage made for it can take their
+    // memory.
     static RealVector TakeKept(std::size_t n);
     // Keeps the vector's storage for a later Take when it is large and there is room: at most
     // 16 buffers and 128 MB in all, a larger buffer taking the place of smaller ones.

@@ -125,9 +125,26 @@ TEST_F(VectorPoolTest, KeptStorageStaysWithinItsLimitInBytesLargerBuffersFirst)
     give(64 * kMegabyte);   // takes the place of one of the smaller ones
     give(136 * kMegabyte);  // more than the limit alone
 
-    EXPECT_EQ(VectorPool::TakeRoom(100 * kMegabyte).capacity(), 100 * kMegabyte);
     EXPECT_EQ(VectorPool::TakeRoom(60 * kMegabyte).capacity(), 64 * kMegabyte);
     EXPECT_EQ(VectorPool::TakeRoom(40 * kMegabyte).capacity(), 48 * kMegabyte);
     EXPECT_EQ(VectorPool::TakeRoom(40 * kMegabyte).capacity(), 40 * kMegabyte)
         << "only one of the smaller buffers stayed";
+    EXPECT_EQ(VectorPool::TakeRoom(100 * kMegabyte).capacity(), 100 * kMegabyte);
+}
+
+TEST_F(VectorPoolTest, ANeedNoKeptStorageFitsLetsTheSmallerBuffersGo)
+{
+    // Their memory can then serve the fresh storage; storage more than twice the need stays.
+    const auto give = [](std::size_t n) {
+        RealVector vector;
+        vector.reserve(n);
+        VectorPool::Give(std::move(vector));
+    };
+    give(20000);
+    give(40000);
+    give(300000);
+    EXPECT_EQ(VectorPool::TakeKept(100000).capacity(), 0u);
+    EXPECT_EQ(VectorPool::TakeRoom(200000).capacity(), 300000u);
+    EXPECT_EQ(VectorPool::TakeRoom(19000).capacity(), 19000u) << "fresh: the smaller ones went";
+    EXPECT_EQ(VectorPool::TakeRoom(39000).capacity(), 39000u);
 }
