@@ -1,5 +1,6 @@
 #include "Pace/PACEVectorPool.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace PACE {
@@ -9,6 +10,9 @@ namespace {
 constexpr std::size_t kMinimumKept = 16384;  // elements (128 KB)
 // Enough for the bound arguments and the temporaries of a long expression over columns.
 constexpr std::size_t kMaximumBuffers = 16;
+// What the kept buffers may hold in all: storage kept is storage the rest of the system does
+// not get back.
+constexpr std::size_t kMaximumKeptBytes = std::size_t{128} << 20;
 
 // Never destroyed: values that die while the program exits may still hand storage back.
 std::vector<RealVector>& Spares()
@@ -23,6 +27,8 @@ VectorPool::FreshStorageAdvice& Advice()
     return advice;
 }
 
+std::size_t BytesOf(const RealVector& vector) { return vector.capacity() * sizeof(double); }
+
 // Fresh storage for n elements, advised before the elements are first written; no element
 // yet.
 RealVector FreshRoom(std::size_t n)
@@ -34,8 +40,9 @@ RealVector FreshRoom(std::size_t n)
     return vector;
 }
 
-// The smallest kept buffer that holds n elements, taken out of the pool, with the elements it
-// had; storage without elements when none does.
+// The smallest kept buffer that holds n elements, and not more than twice n, taken out of the
+// pool with the elements it had; storage without elements when none does (and then the kept
+// buffers smaller than n are let go).
 RealVector KeptOrNone(std::size_t n)
 {
     std::vector<RealVector>& spares = Spares();
@@ -43,11 +50,18 @@ RealVector KeptOrNone(std::size_t n)
         return {};
     auto best = spares.end();
     for (auto it = spares.begin(); it != spares.end(); ++it) {
-        if (it->capacity() >= n && (best == spares.end() || it->capacity() < best->capacity()))
+        // Storage more than twice the need stays for a need of its size: a column keeps the
+        // storage it is given.
+        const bool fits = it->capacity() >= n && it->capacity() / 2 <= n;
+        if (fits && (best == spares.end() || it->capacity() < best->capacity()))
             best = it;
     }
-    if (best == spares.end())
+    if (best == spares.end()) {
+        // Fresh storage comes next: kept storage too small for the need goes first, so that the
+        // fresh storage can be made of memory that is mapped already.
+        std::erase_if(spares, [n](const RealVector& spare) { return spare.capacity() < n; });
         return {};
+    }
     RealVector vector = std::move(*best);
     spares.erase(best);
     return vector;
@@ -76,20 +90,31 @@ RealVector VectorPool::TakeRoom(std::size_t n)
     return vector;
 }
 
+RealVector VectorPool::TakeKept(std::size_t n)
+{
+    RealVector vector = KeptOrNone(n);
+    vector.clear();
+    return vector;
+}
+
 void VectorPool::Give(RealVector&& vector)
 {
     std::vector<RealVector>& spares = Spares();
-    if (vector.capacity() < kMinimumKept)
+    const std::size_t bytes = BytesOf(vector);
+    if (vector.capacity() < kMinimumKept || bytes > kMaximumKeptBytes)
         return;
-    if (spares.size() >= kMaximumBuffers) {
+    std::size_t kept = 0;
+    for (const RealVector& spare : spares)
+        kept += BytesOf(spare);
+    while (spares.size() >= kMaximumBuffers || kept + bytes > kMaximumKeptBytes) {
         // The smallest kept buffer makes room for a larger one.
-        auto smallest = spares.begin();
-        for (auto it = spares.begin(); it != spares.end(); ++it) {
-            if (it->capacity() < smallest->capacity())
-                smallest = it;
-        }
+        const auto smallest =
+            std::min_element(spares.begin(), spares.end(), [](const auto& a, const auto& b) {
+                return a.capacity() < b.capacity();
+            });
         if (smallest->capacity() >= vector.capacity())
             return;
+        kept -= BytesOf(*smallest);
         spares.erase(smallest);
     }
     spares.push_back(std::move(vector));

@@ -13,6 +13,13 @@
 // into that vector. The engine keeps one spare array for its next result: a first fill may find
 // it and leave the recompute after it to take new storage, so "ratio_to_plain" is the first
 // fill with the recompute after it over the plain first fill with its recompute.
+// That first fill and its reference do not start from the same memory: the first fill finds
+// what the columns made before it left, and its first iteration none. So
+// BM_CalculatedColumnRedefinedFirstFill times the same first fill and recomputes where each
+// iteration starts from the same memory state, as when a user deletes a calculated column and
+// defines it again: the column and its source of the iteration before are deleted, and a
+// round before the first iteration does the same untimed; the plain first fill is dropped at
+// the end of its iteration likewise.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
@@ -20,6 +27,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Pace/PACEVectorPool.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/Seconds.h"
 
@@ -154,6 +162,9 @@ double PeakBytesPerCell(std::int64_t n, bool reserve)
     GColumn* column = nullptr;
     const long rise = PeakResidentRiseInChild(
         [&] {
+            // Storage the pool kept from earlier benchmarks would be counted before the filling
+            // starts and make the rise look smaller than the column's own.
+            PACE::VectorPool::Release();
             world.emplace();
             column = world->set->NewColumn("Y");
             column->DeleteAllCells();  // a new column's one empty cell, as a reader removes it
@@ -242,12 +253,101 @@ void BM_CalculatedColumnFirstFill(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A new calculated column "Y" = 2*"X"+1 of the set, its first fill, the recompute right after it
+// and a steady recompute timed; the source, or null (and the benchmark marked as failed).
+struct FillTimes {
+    double first = 0.0;
+    double afterFill = 0.0;
+    double steady = 0.0;
+};
+GCalcColumnSource* DefineAndRecompute(World& world, FillTimes* times, benchmark::State& state)
+{
+    GSourceServer* server = world.brain->GetSourceServer();
+    auto* source = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
+    server->AddChild(source);
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Y";
+    definition.m_Expression = "2*\"X\"+1";
+    definition.m_DataSetChoice.m_DataSetIDs = {world.set->GetID()};
+    const auto start = std::chrono::steady_clock::now();
+    const bool defined = source->ApplyDialogDefinition(&definition);
+    const auto filled = std::chrono::steady_clock::now();
+    const bool recomputedOnce = defined && source->FilterAllData() == 0;
+    const auto once = std::chrono::steady_clock::now();
+    const bool recomputed = recomputedOnce && source->FilterAllData() == 0;
+    const auto end = std::chrono::steady_clock::now();
+    if (!recomputed) {
+        state.SkipWithError("the column could not be defined or recomputed");
+        return nullptr;
+    }
+    *times = {Seconds(filled - start), Seconds(once - filled), Seconds(end - once)};
+    return source;
+}
+
+// The column "Y" and its source deleted, as the user deletes the column.
+void DeleteDefinedColumn(World& world, GCalcColumnSource* source)
+{
+    world.set->DeleteDataObjectByName("Y");
+    world.brain->GetSourceServer()->DeleteChild(source->GetID());
+}
+
+void BM_CalculatedColumnRedefinedFirstFill(benchmark::State& state)
+{
+    World world;
+    world.set->NewColumn("X")->SetValues(0, Values(state.range(0)));
+    const std::span<const double> x = world.set->FindColumnByName("X")->GetRawValues();
+    FillTimes times;
+    GCalcColumnSource* source = DefineAndRecompute(world, &times, state);
+    if (source == nullptr)
+        return;
+    DeleteDefinedColumn(world, source);
+    FillTimes total;
+    double plainSeconds = 0.0;
+    double plainRecomputeSeconds = 0.0;
+    for (auto _ : state) {
+        const auto plainStart = std::chrono::steady_clock::now();
+        std::vector<double> plain(x.size());
+        for (std::size_t row = 0; row < x.size(); ++row)
+            plain[row] = 2 * x[row] + 1;
+        benchmark::DoNotOptimize(plain.data());
+        const auto plainFilled = std::chrono::steady_clock::now();
+        for (std::size_t row = 0; row < x.size(); ++row)
+            plain[row] = 2 * x[row] + 1;
+        benchmark::DoNotOptimize(plain.data());
+        plainSeconds += Seconds(plainFilled - plainStart);
+        plainRecomputeSeconds += SecondsSince(plainFilled);
+        source = DefineAndRecompute(world, &times, state);
+        if (source == nullptr)
+            return;
+        DeleteDefinedColumn(world, source);
+        total.first += times.first;
+        total.afterFill += times.afterFill;
+        total.steady += times.steady;
+        state.SetIterationTime(times.first);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ratio"] = total.first / total.steady;
+    state.counters["recompute_ms"] = 1e3 * total.steady / runs;
+    state.counters["after_fill_recompute_ms"] = 1e3 * total.afterFill / runs;
+    state.counters["plain_first_fill_ms"] = 1e3 * plainSeconds / runs;
+    state.counters["ratio_to_plain"] =
+        (total.first + total.afterFill) / (plainSeconds + plainRecomputeSeconds);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_CalculatedColumnFirstFill)
     ->Arg(1000000)
     ->Arg(4000000)
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculatedColumnRedefinedFirstFill)
+    ->Arg(1000000)
+    ->Arg(4000000)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetValues)

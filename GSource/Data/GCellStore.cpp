@@ -1,6 +1,7 @@
 #include "GSource/Data/GCellStore.h"
 
 #include "GSource/Core/GHugePages.h"
+#include "Pace/PACEVectorPool.h"
 
 #include <algorithm>
 #include <iterator>
@@ -56,9 +57,16 @@ void GCellStore::Reserve(std::size_t n)
         return;
     // Growing at least geometrically keeps many small reservations (one row at a time) linear.
     const std::size_t room = std::max(n, 2 * m_Values.capacity());
-    m_Values.reserve(room);
     if (!AllValidNumbers())
         m_Shapes.reserve(room);
+    // Storage that a deleted column or a computation left is mapped already, where fresh storage
+    // is mapped page by page as it is first written.
+    if (std::vector<double> kept = PACE::VectorPool::TakeKept(room); kept.capacity() >= room) {
+        kept.assign(m_Values.begin(), m_Values.end());
+        PACE::VectorPool::Give(std::exchange(m_Values, std::move(kept)));
+        return;
+    }
+    m_Values.reserve(room);
     // A large column is filled right after; huge pages spare most of the page faults.
     AdviseHugePages(m_Values.data(), room * sizeof(double));
 }

@@ -15,6 +15,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumnDataWorld.h"
 #include "GSource/Data/GDataSet.h"
+#include "Pace/PACEVectorPool.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ GColumn::~GColumn()
     ClearUndoList();
     ClearRedoList();
     DeleteAllChildren();
+    // A long column's array is mapped memory that the next long column or computation can take
+    // instead of fresh memory, which the system maps page by page on its first touch.
+    if (m_Cells.HoldsValidNumbersOnly())
+        PACE::VectorPool::Give(m_Cells.LendValues());
 }
 
 void GColumn::InitDefaults()

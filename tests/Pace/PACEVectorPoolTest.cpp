@@ -108,3 +108,43 @@ TEST_F(VectorPoolTest, AppendingInBlocksWritesEveryElementOnceInOrder)
             ASSERT_EQ(out[i + 1], 0.5 * static_cast<double>(i)) << n;
     }
 }
+
+TEST_F(VectorPoolTest, KeptStorageStaysWithinItsLimitInBytesLargerBuffersFirst)
+{
+    // Storage of 48, 64 and 136 MB, never written, so nothing is mapped. A kept buffer is known
+    // by its room: fresh storage has exactly the room asked for.
+    constexpr std::size_t kMegabyte = (std::size_t{1} << 20) / sizeof(double);
+    const auto give = [](std::size_t n) {
+        RealVector vector;
+        vector.reserve(n);
+        VectorPool::Give(std::move(vector));
+    };
+    give(48 * kMegabyte);
+    give(48 * kMegabyte);
+    give(48 * kMegabyte);   // a third 48 MB would pass the limit
+    give(64 * kMegabyte);   // takes the place of one of the smaller ones
+    give(136 * kMegabyte);  // more than the limit alone
+
+    EXPECT_EQ(VectorPool::TakeRoom(60 * kMegabyte).capacity(), 64 * kMegabyte);
+    EXPECT_EQ(VectorPool::TakeRoom(40 * kMegabyte).capacity(), 48 * kMegabyte);
+    EXPECT_EQ(VectorPool::TakeRoom(40 * kMegabyte).capacity(), 40 * kMegabyte)
+        << "only one of the smaller buffers stayed";
+    EXPECT_EQ(VectorPool::TakeRoom(100 * kMegabyte).capacity(), 100 * kMegabyte);
+}
+
+TEST_F(VectorPoolTest, ANeedNoKeptStorageFitsLetsTheSmallerBuffersGo)
+{
+    // Their memory can then serve the fresh storage; storage more than twice the need stays.
+    const auto give = [](std::size_t n) {
+        RealVector vector;
+        vector.reserve(n);
+        VectorPool::Give(std::move(vector));
+    };
+    give(20000);
+    give(40000);
+    give(300000);
+    EXPECT_EQ(VectorPool::TakeKept(100000).capacity(), 0u);
+    EXPECT_EQ(VectorPool::TakeRoom(200000).capacity(), 300000u);
+    EXPECT_EQ(VectorPool::TakeRoom(19000).capacity(), 19000u) << "fresh: the smaller ones went";
+    EXPECT_EQ(VectorPool::TakeRoom(39000).capacity(), 39000u);
+}

@@ -27,6 +27,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "Pace/PACENaN.h"
+#include "Pace/PACEVectorPool.h"
 #include "Platform/MessageBoxes.h"
 #include "tests/support/CellBuilders.h"
 #include "tests/support/DataWorldBuilder.h"
@@ -727,6 +728,41 @@ TEST_F(GCalcColumnSourceTest, InputsComeOutOfARecomputeUnchangedAndGiveTheirValu
             }
         }
     }
+}
+
+TEST_F(GCalcColumnSourceTest, AColumnDefinedAfterALongColumnWentTakesItsStorageAndWritesEveryRow)
+{
+    // The storage of the column that went still holds its values, odd NaNs among them: none of
+    // them shows through.
+    PACE::VectorPool::Release();
+    constexpr int kRows = 20000;
+    std::vector<double> values(kRows);
+    std::vector<double> old(kRows);
+    for (int row = 0; row < kRows; ++row) {
+        values[static_cast<std::size_t>(row)] = 0.25 * row - 40.0;
+        old[static_cast<std::size_t>(row)] =
+            row % 3 == 0 ? std::bit_cast<double>(std::uint64_t{0x7FF8DEADBEEF0000} + row) : 1e300;
+    }
+    GColumn* w = m_Build.Column(m_pRun, "W");
+    w->SetValues(0, values);
+    w->SetValue(3, std::numeric_limits<double>::quiet_NaN());
+    m_Build.Column(m_pRun, "Old")->SetValues(0, old);
+    const double* storage = m_pRun->FindColumnByName("Old")->GetRawValues().data();
+    m_pRun->DeleteDataObjectByName("Old");
+
+    GCalcColumnSource* source = Define("Y", "Y", "2*\"W\"+1", {m_pRun->GetID()});
+    for (int fill = 0; fill < 2; ++fill) {
+        const std::span<const double> result = Output(source)->GetRawValues();
+        if (fill == 0)
+            EXPECT_EQ(result.data(), storage) << "the first fill took no fresh storage";
+        const std::vector<double> argument = ArgumentFromCells(w->GetCells(), true);
+        ASSERT_EQ(result.size(), argument.size());
+        for (std::size_t row = 0; row < argument.size(); ++row)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(result[row]), StoredBits(2 * argument[row] + 1))
+                << "fill " << fill << " row " << row;
+        ASSERT_EQ(source->FilterAllData(), 0);
+    }
+    PACE::VectorPool::Release();
 }
 
 // Message boxes that note, as each is shown, the values a column holds then.

@@ -1,6 +1,7 @@
 // Cell storage, editing and reading of a column, without the rest of the object tree.
 #include "GSource/Data/GColumn.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GNumberText.h"
 #include "Pace/PACENaN.h"
+#include "Pace/PACEVectorPool.h"
 #include "tests/support/CellBuilders.h"
 #include "tests/support/SpecialNumbers.h"
 
@@ -589,4 +591,58 @@ TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
         if (HasFailure())
             return;
     }
+}
+
+TEST_F(GColumnCellsTest, BlockWritesIntoStorageADeletedColumnLeftStoreWhatTheCellRuleStores)
+{
+    // A column growing for a long block write takes the storage a deleted column left, which
+    // still holds that column's values: none of them shows through, and the cells the column
+    // held stay in front.
+    constexpr std::size_t kRows = 20000;
+    std::mt19937 random(87);
+    const std::vector<double> awkward = AwkwardValues();
+    std::vector<double> values(kRows);
+    for (double& v : values) {
+        v = random() % 50 == 0 ? awkward[random() % awkward.size()]
+                               : 0.25 * static_cast<double>(1 + random() % 1000);
+    }
+    const std::vector<GCell> cells = {Number(3.0), Text("t", 1), EmptyText(),
+                                      Number(kNaN, kCellStruckThrough)};
+    GCell padding;
+    padding.SetKind(kCellText);
+    struct Write {
+        bool append;
+        int first;  // of SetValues
+    };
+    const Write writes[] = {{false, 0}, {false, 2}, {false, 4}, {false, 9}, {true, 0}};
+    for (std::size_t round = 0; round < std::size(writes); ++round) {
+        const auto [append, first] = writes[round];
+        PACE::VectorPool::Release();
+        const double* storage = nullptr;
+        {
+            GColumn gone;
+            gone.SetValues(0, std::vector<double>(kRows + 16, 7.75));
+            storage = gone.GetRawValues().data();
+        }
+        GColumn column;
+        column.SetCells(cells);
+        std::vector<GCell> expected = cells;
+        if (append) {
+            EXPECT_EQ(column.AppendValues(values), static_cast<int>(cells.size() + kRows));
+            for (double value : values) {
+                expected.emplace_back();
+                WriteByCellRule(expected.back(), value);
+            }
+        } else {
+            EXPECT_TRUE(column.SetValues(first, values));
+            expected.resize(std::max(expected.size(), first + kRows), padding);
+            for (std::size_t i = 0; i < kRows; ++i)
+                WriteByCellRule(expected[first + i], values[i]);
+        }
+        EXPECT_EQ(column.GetRawValues().data(), storage) << "round " << round;
+        ExpectCells(column, expected, static_cast<int>(round));
+        if (HasFailure())
+            break;
+    }
+    PACE::VectorPool::Release();
 }
