@@ -284,7 +284,7 @@ using DialogKinds = std::set<DialogKind>;
 // without objects.
 const DialogKinds kObjectDialogs = {DialogKind::kObjectOptions};
 const DialogKinds kObjectAndDataDialogs = {DialogKind::kObjectOptions, DialogKind::kDataSet,
-                                           DialogKind::kColumn};
+                                           DialogKind::kSort, DialogKind::kColumn};
 const DialogKinds kPageAndDataDialogs = {DialogKind::kPageOptions, DialogKind::kPageInfo,
                                          DialogKind::kDataSet, DialogKind::kSort,
                                          DialogKind::kColumn};
@@ -297,8 +297,14 @@ struct SeedCase {
     std::set<std::string> holds;  // element names the document holds
     bool copyData;                // whether its data's fragment seeds the data pastes too
     void (FuzzSeedBuilder::*build)();
-    DialogKinds dialogs;           // the kinds of dialog the dialog seeds open, one seed a kind
-    bool firstOfEachKind = false;  // the first dialog of each kind, else the last
+    DialogKinds dialogs;  // the kinds of dialog the dialog seeds open, one seed a kind
+    // Which dialogs of those kinds: the last of each kind (the data the objects make comes
+    // last), the first (the first page's texts), or every one (the data's own seeds).
+    enum class Pick {
+        kLast,
+        kFirst,
+        kEvery
+    } pick = Pick::kLast;
 };
 
 void PrintTo(const SeedCase& seed, std::ostream* out) { *out << seed.name; }
@@ -546,13 +552,20 @@ const std::vector<SeedCase> kSeeds = {
      {"Document", "DataSet", "DataColumn", "ColumnCells"},
      true,
      &FuzzSeedBuilder::DataSet,
-     kPageAndDataDialogs},
+     kPageAndDataDialogs,
+     SeedCase::Pick::kEvery},
     {"calculated-column",
      {"DataSourceServer", "CalcColumnSource"},
      true,
      &FuzzSeedBuilder::CalculatedColumn,
-     kPageAndDataDialogs},
-    {"markup-texts", {"Page"}, false, &FuzzSeedBuilder::MarkupTexts, kPageAndDataDialogs, true},
+     kPageAndDataDialogs,
+     SeedCase::Pick::kEvery},
+    {"markup-texts",
+     {"Page"},
+     false,
+     &FuzzSeedBuilder::MarkupTexts,
+     kPageAndDataDialogs,
+     SeedCase::Pick::kFirst},
     {"cartesian-graph",
      {"PageGraphCartesian"},
      false,
@@ -618,15 +631,16 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
         EXPECT_TRUE(held.count(kind) == 1) << kind;
 
     // The dialog target opens one dialog a run, chosen by the input's length: the document,
-    // padded with line ends, opens one dialog of each kind the seed stands for (the data its
-    // objects make comes last, the first page's texts first).
+    // padded with line ends, opens the dialogs of the kinds the seed stands for.
     ReadIntoEmptiedProgramAndWrite(Brain(), document);
     const std::vector<FuzzDialogs::Dialog> dialogs = FuzzDialogs::DialogsOf(*Brain());
     std::vector<std::string> dialogSeeds;
     DialogKinds reached;
     for (std::size_t k = 0; k < dialogs.size(); ++k) {
-        const std::size_t n = seed.firstOfEachKind ? k : dialogs.size() - 1 - k;
-        if (seed.dialogs.count(dialogs[n].kind) == 0 || !reached.insert(dialogs[n].kind).second)
+        const std::size_t n = seed.pick == SeedCase::Pick::kLast ? dialogs.size() - 1 - k : k;
+        if (seed.dialogs.count(dialogs[n].kind) == 0)
+            continue;
+        if (!reached.insert(dialogs[n].kind).second && seed.pick != SeedCase::Pick::kEvery)
             continue;
         const std::size_t length = FuzzDialogs::LengthChoosing(document.size(), n, dialogs.size());
         dialogSeeds.push_back(document + std::string(length - document.size(), '\n'));
