@@ -155,7 +155,8 @@ inline std::string AfterFirstLine(const std::string& text)
 }
 
 // Takes away the data, sources, functions and undo history, and what is queued or remapped,
-// so that one program state can serve every run of a target.
+// so that one program state can serve every run of a target. A run that found anything of an
+// earlier run left stops: what it found would not be what its input made.
 inline void EmptyDataAndHistory(GApplicationBrain& brain)
 {
     SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
@@ -165,6 +166,9 @@ inline void EmptyDataAndHistory(GApplicationBrain& brain)
     FlushAsyncMessages();
     ClearDeferredMessages();
     GStdObject::ClearIDRemapping();
+    Require(brain.GetDataWorld()->GetNumChildren() == 0);
+    Require(brain.GetSourceServer()->GetNumChildren() == 0);
+    Require(!HasAsyncMessages());
 }
 
 // Reads the text into the brain's emptied document (no pages, data or sources) as Open does,
@@ -176,6 +180,7 @@ inline void ReadDocumentAsOpenDoes(GApplicationBrain& brain, const std::string& 
     brain.GetDocument()->DeleteAllChildren();
     brain.GetDocument()->SetCustomCurveFits({});
     EmptyDataAndHistory(brain);
+    Require(brain.GetDocument()->GetNumChildren() == 0);
     std::istringstream in(text);
     GFileIO reader(&in);
     reader.SetReadAheadNumbers(cellNumbers);

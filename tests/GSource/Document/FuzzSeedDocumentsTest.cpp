@@ -38,6 +38,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/PageObjects/GUIText.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/fuzz/FuzzDialogChoice.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FFTGraphFixture.h"
 
@@ -53,10 +54,10 @@ constexpr std::size_t kMaxFragmentSeedBytes = 6 * 1024;
 // Which fuzz targets read a seed's document, its page's fragment and its data's fragment. The
 // paste targets put a FileIDString of their own before what they are given, so theirs go
 // without the fragment's.
-// The document reader's seeds are left without the elements that change nothing; the dialogs'
-// seeds are documents as saved, as the dialogs' time goes to the windows, not to reading.
+// The document reader's seeds are left without the elements that change nothing; so are the
+// dialogs', one for each kind of dialog the seed stands for, padded to the length that opens it.
 const std::vector<std::string> kDocumentTargets = {"FuzzDocumentReader"};
-const std::vector<std::string> kSavedDocumentTargets = {"FuzzDialogSetUp"};
+const std::vector<std::string> kDialogTargets = {"FuzzDialogSetUp"};
 const std::vector<std::string> kPageFragmentTargets = {"FuzzPageFragment", "FuzzPasteIntoDocument"};
 const std::vector<std::string> kDataFragmentBodyTargets = {"FuzzPasteIntoDocument"};
 const std::vector<std::string> kDataFragmentTargets = {"FuzzDataWorldFragment"};
@@ -275,12 +276,35 @@ void WriteSeed(const fs::path& corpus, const std::vector<std::string>& targets,
 
 class FuzzSeedBuilder;
 
+using DialogKind = FuzzDialogs::Kind;
+using DialogKinds = std::set<DialogKind>;
+
+// The dialogs of an object's options; with those of the data the object makes (a histogram's
+// bins, a fit's model: the last data set and column); of the pages and the data of a document
+// without objects.
+const DialogKinds kObjectDialogs = {DialogKind::kObjectOptions};
+const DialogKinds kObjectAndDataDialogs = {DialogKind::kObjectOptions, DialogKind::kDataSet,
+                                           DialogKind::kSort, DialogKind::kColumn};
+const DialogKinds kPageAndDataDialogs = {DialogKind::kPageOptions, DialogKind::kPageInfo,
+                                         DialogKind::kDataSet, DialogKind::kSort,
+                                         DialogKind::kColumn};
+const DialogKinds kEveryDialogKind = {DialogKind::kObjectOptions, DialogKind::kPageOptions,
+                                      DialogKind::kPageInfo,      DialogKind::kDataSet,
+                                      DialogKind::kSort,          DialogKind::kColumn};
+
 struct SeedCase {
     std::string name;
     std::set<std::string> holds;  // element names the document holds
     bool copyData;                // whether its data's fragment seeds the data pastes too
     void (FuzzSeedBuilder::*build)();
-    bool dataDialogs = false;  // whether the data its objects make seeds the data's dialogs
+    DialogKinds dialogs;  // the kinds of dialog the dialog seeds open, one seed a kind
+    // Which dialogs of those kinds: the last of each kind (the data the objects make comes
+    // last), the first (the first page's texts), or every one (the data's own seeds).
+    enum class Pick {
+        kLast,
+        kFirst,
+        kEvery
+    } pick = Pick::kLast;
 };
 
 void PrintTo(const SeedCase& seed, std::ostream* out) { *out << seed.name; }
@@ -527,34 +551,55 @@ const std::vector<SeedCase> kSeeds = {
     {"data-set",
      {"Document", "DataSet", "DataColumn", "ColumnCells"},
      true,
-     &FuzzSeedBuilder::DataSet},
+     &FuzzSeedBuilder::DataSet,
+     kPageAndDataDialogs,
+     SeedCase::Pick::kEvery},
     {"calculated-column",
      {"DataSourceServer", "CalcColumnSource"},
      true,
-     &FuzzSeedBuilder::CalculatedColumn},
-    {"markup-texts", {"Page"}, false, &FuzzSeedBuilder::MarkupTexts},
-    {"cartesian-graph", {"PageGraphCartesian"}, false, &FuzzSeedBuilder::CartesianGraph},
-    {"legend", {"PageHelperLegend"}, false, &FuzzSeedBuilder::Legend, true},
+     &FuzzSeedBuilder::CalculatedColumn,
+     kPageAndDataDialogs,
+     SeedCase::Pick::kEvery},
+    {"markup-texts",
+     {"Page"},
+     false,
+     &FuzzSeedBuilder::MarkupTexts,
+     kPageAndDataDialogs,
+     SeedCase::Pick::kFirst},
+    {"cartesian-graph",
+     {"PageGraphCartesian"},
+     false,
+     &FuzzSeedBuilder::CartesianGraph,
+     kObjectDialogs},
+    {"legend", {"PageHelperLegend"}, false, &FuzzSeedBuilder::Legend, kObjectAndDataDialogs},
     {"curve-fit",
      {"PageHelperDataCurveFit", "FunctionModel"},
      false,
      &FuzzSeedBuilder::CurveFit,
-     true},
-    {"integral", {"PageHelperDataIntegral"}, false, &FuzzSeedBuilder::Integral},
-    {"statistics", {"PageHelperDataStatistics"}, false, &FuzzSeedBuilder::Statistics},
-    {"tangent", {"PageHelperPointsTangent"}, false, &FuzzSeedBuilder::Tangent},
+     kObjectAndDataDialogs},
+    {"integral", {"PageHelperDataIntegral"}, false, &FuzzSeedBuilder::Integral, kObjectDialogs},
+    {"statistics",
+     {"PageHelperDataStatistics"},
+     false,
+     &FuzzSeedBuilder::Statistics,
+     kObjectDialogs},
+    {"tangent", {"PageHelperPointsTangent"}, false, &FuzzSeedBuilder::Tangent, kObjectDialogs},
     {"histogram",
      {"PageGraphHistogram", "CalcColumnSource"},
      true,
      &FuzzSeedBuilder::Histogram,
-     true},
-    {"fft", {"PageGraphFFT", "CalcColumnSource"}, true, &FuzzSeedBuilder::FFT, true},
-    {"table", {"PageTable"}, false, &FuzzSeedBuilder::Table},
-    {"text", {"PageText"}, false, &FuzzSeedBuilder::Text},
-    {"static-text", {"PageText"}, false, &FuzzSeedBuilder::StaticText},
-    {"oval", {"PageOval"}, false, &FuzzSeedBuilder::Oval},
-    {"rectangle", {"PageRectangle"}, false, &FuzzSeedBuilder::Rectangle},
-    {"group", {"PageGroup"}, false, &FuzzSeedBuilder::Group},
+     kObjectAndDataDialogs},
+    {"fft",
+     {"PageGraphFFT", "CalcColumnSource"},
+     true,
+     &FuzzSeedBuilder::FFT,
+     kObjectAndDataDialogs},
+    {"table", {"PageTable"}, false, &FuzzSeedBuilder::Table, kObjectDialogs},
+    {"text", {"PageText"}, false, &FuzzSeedBuilder::Text, kObjectDialogs},
+    {"static-text", {"PageText"}, false, &FuzzSeedBuilder::StaticText, kObjectDialogs},
+    {"oval", {"PageOval"}, false, &FuzzSeedBuilder::Oval, kObjectDialogs},
+    {"rectangle", {"PageRectangle"}, false, &FuzzSeedBuilder::Rectangle, kObjectDialogs},
+    {"group", {"PageGroup"}, false, &FuzzSeedBuilder::Group, kObjectDialogs},
 };
 
 }  // namespace
@@ -585,14 +630,28 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
     for (const std::string& kind : seed.holds)
         EXPECT_TRUE(held.count(kind) == 1) << kind;
 
+    // The dialog target opens one dialog a run, chosen by the input's length: the document,
+    // padded with line ends, opens the dialogs of the kinds the seed stands for.
+    ReadIntoEmptiedProgramAndWrite(Brain(), document);
+    const std::vector<FuzzDialogs::Dialog> dialogs = FuzzDialogs::DialogsOf(*Brain());
+    std::vector<std::string> dialogSeeds;
+    DialogKinds reached;
+    for (std::size_t k = 0; k < dialogs.size(); ++k) {
+        const std::size_t n = seed.pick == SeedCase::Pick::kLast ? dialogs.size() - 1 - k : k;
+        if (seed.dialogs.count(dialogs[n].kind) == 0)
+            continue;
+        if (!reached.insert(dialogs[n].kind).second && seed.pick != SeedCase::Pick::kEvery)
+            continue;
+        const std::size_t length = FuzzDialogs::LengthChoosing(document.size(), n, dialogs.size());
+        dialogSeeds.push_back(document + std::string(length - document.size(), '\n'));
+    }
+    EXPECT_EQ(reached, seed.dialogs);
+
     if (const char* corpus = std::getenv("TABULIX_WRITE_FUZZ_SEEDS")) {
         WriteSeed(corpus, kDocumentTargets, seed.name, document);
-        // The dialog target opens the objects' dialogs for inputs of even length, the pages'
-        // and the data's for inputs of odd length.
-        const std::string even = saved.size() % 2 == 0 ? saved : saved + "\n";
-        WriteSeed(corpus, kSavedDocumentTargets, seed.name, even);
-        if (seed.dataDialogs)
-            WriteSeed(corpus, kSavedDocumentTargets, seed.name + "-a-byte-longer", even + "\n");
+        for (std::size_t n = 0; n < dialogSeeds.size(); ++n)
+            WriteSeed(corpus, kDialogTargets, seed.name + "-dialog-" + std::to_string(n + 1),
+                      dialogSeeds[n]);
         if (!page.empty()) {
             WriteSeed(corpus, kPageFragmentTargets, seed.name, AfterFileID(page));
             // The paste target takes the length's evenness for the fragment's origin: the
@@ -637,12 +696,29 @@ TEST(FuzzSeeds, KeepTheFirstLineOfEachNameInTheirKinds)
     EXPECT_EQ(FirstOfTheirKind(lines, {"PageOval"}), kept);
 }
 
-// Together the seeds hold every kind of object a document keeps.
-TEST(FuzzSeeds, TogetherHoldEveryKind)
+// Together the seeds hold every kind of object a document keeps, and open every kind of dialog.
+TEST(FuzzSeeds, TogetherHoldEveryKindAndOpenEveryDialog)
 {
     std::set<std::string> held;
-    for (const SeedCase& seed : kSeeds)
+    DialogKinds opened;
+    for (const SeedCase& seed : kSeeds) {
         held.insert(seed.holds.begin(), seed.holds.end());
+        opened.insert(seed.dialogs.begin(), seed.dialogs.end());
+    }
     for (const std::string& kind : kEveryKind)
         EXPECT_TRUE(held.count(kind) == 1) << kind;
+    EXPECT_EQ(opened, kEveryDialogKind);
+}
+
+// The dialog chosen for an input is the one its padded length was made for, whatever the
+// document's number of dialogs.
+TEST(FuzzSeeds, PaddedLengthsChooseTheirDialog)
+{
+    for (std::size_t dialogs : {1u, 2u, 7u, 22u})
+        for (std::size_t length : {0u, 1u, 4095u, 10672u})
+            for (std::size_t n = 0; n < dialogs; ++n) {
+                const std::size_t padded = FuzzDialogs::LengthChoosing(length, n, dialogs);
+                EXPECT_EQ(FuzzDialogs::ChosenDialog(padded, dialogs), n);
+                EXPECT_LT(padded - length, dialogs);
+            }
 }
