@@ -55,7 +55,7 @@ void GColumnCellsCheck::Take(std::string_view piece)
 
 GFileIO::ReadAheadCells GColumnCellsCheck::TakeReadAhead()
 {
-    return GFileIO::ReadAheadCells{std::move(m_Numbers), m_nBytes, m_nLineEnds, {}};
+    return GFileIO::ReadAheadCells{std::move(m_Numbers), m_nBytes, m_nLineEnds, {}, m_nMarkedLines};
 }
 
 void GColumnCellsCheck::Finish()
@@ -77,6 +77,7 @@ void GColumnCellsCheck::TakeLine(std::string_view line)
         m_Numbers.push_back(*number);
     } else if (GColumn::IsCellLineAsWritten(line)) {
         m_Numbers.push_back(std::numeric_limits<double>::quiet_NaN());
+        ++m_nMarkedLines;
     } else {
         Damaged();
     }
@@ -86,4 +87,5 @@ void GColumnCellsCheck::Damaged()
 {
     m_bWhole = false;
     m_Numbers = std::vector<double>();
+    m_nMarkedLines = 0;
 }
