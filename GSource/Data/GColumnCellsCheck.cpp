@@ -4,12 +4,16 @@
 #include <optional>
 
 #include "GSource/Core/GHugePages.h"
+#include "GSource/Core/GPagePrefault.h"
 #include "GSource/Data/GColumn.h"
 
 void GColumnCellsCheck::Reserve(std::size_t rows)
 {
     m_Numbers.reserve(rows);
     AdviseHugePages(m_Numbers.data(), rows * sizeof(double));
+    // Nearly all of the room is written next, row by row: its pages are asked for at once.
+    // The last sixteenth, room the estimate may leave over, gets pages only when written.
+    PrefaultPages(m_Numbers.data(), (rows - rows / 16) * sizeof(double));
 }
 
 void GColumnCellsCheck::Take(std::string_view piece)
