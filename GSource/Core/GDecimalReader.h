@@ -35,7 +35,8 @@ public:
     };
 
     // Reads the mantissa at `first` (no sign); the answer is where it ends.
-    static const char* ReadMantissa(const char* first, const char* last, Mantissa& mantissa);
+    [[gnu::always_inline]] static const char* ReadMantissa(const char* first, const char* last,
+                                                           Mantissa& mantissa);
 
     // As std::from_chars(first, last, value): the same answer, stop and value for every text.
     static std::from_chars_result Read(const char* first, const char* last, double& value);
@@ -141,7 +142,8 @@ private:
         return static_cast<int>(std::min<std::ptrdiff_t>(count, INT32_MAX / 4));
     }
 
-    static const char* ReadShortMantissa(const char* first, Mantissa& mantissa);
+    [[gnu::always_inline]] static const char* ReadShortMantissa(const char* first,
+                                                                Mantissa& mantissa);
     static const char* ReadAnyMantissa(const char* first, const char* last, Mantissa& mantissa);
 };
 
