@@ -236,8 +236,8 @@ void BM_PlainRead(benchmark::State& state)
 }
 
 // The cell lines of a saved column of one million numbers, read as Open reads them
-// (GColumn::ReadBareCellLines: each converted with from_chars and checked as a save writes
-// numbers, into one array), paired with the same text converted line by line with from_chars
+// (GColumn::ReadBareCellLines: each checked as a save writes numbers and converted in the same
+// pass, into one array), paired with the same text converted line by line with from_chars
 // alone, in memory, so that neither file reading nor page faults of the document hide what
 // the check of each number costs.
 void BM_ReadCellNumbers(benchmark::State& state)

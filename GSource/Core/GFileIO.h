@@ -105,12 +105,13 @@ public:
     // one number per row, and the size of the value's text before its end tag, in bytes as the
     // stream holds them, with the count of line ends in it (for PassOverText). `text`, when it
     // is not empty, is that text itself where the stream's owner holds it, for the rows that
-    // were not converted.
+    // were not converted. `unconverted` counts those rows (NaN in `numbers`).
     struct ReadAheadCells {
         std::vector<double> numbers;
         std::size_t textSize = 0;
         int lineEnds = 0;
         std::string_view text;
+        std::size_t unconverted = 0;
     };
     // The values read ahead, by the stream position where each begins; each is handed out once.
     using ReadAheadNumbers = std::unordered_map<std::streamoff, ReadAheadCells>;

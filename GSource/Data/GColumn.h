@@ -259,8 +259,9 @@ private:
     // in its place, for a line that no save writes.
     bool ReadCellLine(std::string_view line);
     // The cells of the marked lines of a value looked through whole, whose rows from
-    // `firstRow` on hold NaN for them: read from the value's text where it stands.
-    void ReadMarkedRows(std::string_view text, int firstRow);
+    // `firstRow` on hold NaN for them: read from the value's text where it stands, up to the
+    // last of the `markedRows`.
+    void ReadMarkedRows(std::string_view text, int firstRow, std::size_t markedRows);
     void AppendCellLine(int row, std::string& out) const;
     void GenerateNumbers(double start, double end, double increment);
     void GenerateNames(int kind, int firstItem, int count);

@@ -4,12 +4,16 @@
 #include <optional>
 
 #include "GSource/Core/GHugePages.h"
+#include "GSource/Core/GPagePrefault.h"
 #include "GSource/Data/GColumn.h"
 
 void GColumnCellsCheck::Reserve(std::size_t rows)
 {
     m_Numbers.reserve(rows);
     AdviseHugePages(m_Numbers.data(), rows * sizeof(double));
+    // Nearly all of the room is written next, row by row: its pages are asked for at once.
+    // The last sixteenth, room the estimate may leave over, gets pages only when written.
+    PrefaultPages(m_Numbers.data(), (rows - rows / 16) * sizeof(double));
 }
 
 void GColumnCellsCheck::Take(std::string_view piece)
@@ -55,7 +59,7 @@ void GColumnCellsCheck::Take(std::string_view piece)
 
 GFileIO::ReadAheadCells GColumnCellsCheck::TakeReadAhead()
 {
-    return GFileIO::ReadAheadCells{std::move(m_Numbers), m_nBytes, m_nLineEnds, {}};
+    return GFileIO::ReadAheadCells{std::move(m_Numbers), m_nBytes, m_nLineEnds, {}, m_nMarkedLines};
 }
 
 void GColumnCellsCheck::Finish()
@@ -77,6 +81,7 @@ void GColumnCellsCheck::TakeLine(std::string_view line)
         m_Numbers.push_back(*number);
     } else if (GColumn::IsCellLineAsWritten(line)) {
         m_Numbers.push_back(std::numeric_limits<double>::quiet_NaN());
+        ++m_nMarkedLines;
     } else {
         Damaged();
     }
@@ -86,4 +91,5 @@ void GColumnCellsCheck::Damaged()
 {
     m_bWhole = false;
     m_Numbers = std::vector<double>();
+    m_nMarkedLines = 0;
 }

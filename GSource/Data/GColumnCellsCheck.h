@@ -39,6 +39,7 @@ private:
     std::string m_Cut;
     std::vector<double> m_Numbers;
     std::size_t m_nBytes = 0;
+    std::size_t m_nMarkedLines = 0;
     int m_nLineEnds = 0;
     bool m_bFirstLine = true;
     bool m_bWhole = true;

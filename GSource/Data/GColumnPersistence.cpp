@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GDecimalReader.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -240,6 +241,61 @@ std::optional<double> ReadWrittenNumber(std::string_view text)
     return value;
 }
 
+// The exponent of a number as a save writes it, at `at`: "e" or "E", a sign and two or three
+// digits; none (0) when there is no exponent mark. The answer is where it ends, or nullptr
+// when the mark begins an exponent written otherwise.
+const char* TakeWrittenExponent(const char* at, const char* end, int& exponent)
+{
+    exponent = 0;
+    if (at == end || !IsExponentMark(*at))
+        return at;
+    if (++at == end || !IsSign(*at))
+        return nullptr;
+    const bool negative = *at == '-';
+    const char* const digits = ++at;
+    // A fourth digit is read only to refuse it.
+    while (at != end && IsDigit(*at) && at - digits < 4)
+        exponent = exponent * 10 + (*at++ - '0');
+    if (at - digits < 2 || at - digits > 3)
+        return nullptr;
+    exponent = negative ? -exponent : exponent;
+    return at;
+}
+
+// A bare number line as a save writes it, read in one pass over its characters: the grammar
+// of ReadWrittenNumber without the decimal comma (an optional minus, digits, a point and at
+// least one digit, which may stand alone after it, then optionally "e" or "E", a sign and two
+// or three digits), followed by LF or CR LF. The answer is where its LF stands, or nullptr
+// when the text at `at` is no such line or its line end is not in the text. The value is
+// converted exactly on the way when it can be (GDecimalReader::ExactValue), otherwise by
+// from_chars.
+const char* ReadWrittenNumberLine(const char* first, const char* end, double& number)
+{
+    const bool negative = first != end && *first == '-';
+    GDecimalReader::Mantissa mantissa;
+    const char* const numberStart = first + (negative ? 1 : 0);
+    const char* at = GDecimalReader::ReadMantissa(numberStart, end, mantissa);
+    if (mantissa.point ? mantissa.fractionDigits == 0 : mantissa.wholeDigits == 0)
+        return nullptr;
+    int exponent = 0;
+    at = TakeWrittenExponent(at, end, exponent);
+    if (at == nullptr || at == end || at - first > static_cast<std::ptrdiff_t>(kLongestCellNumber))
+        return nullptr;
+    const char* const numberEnd = at;
+    if (*at == '\r' && ++at == end)
+        return nullptr;
+    if (*at != '\n')
+        return nullptr;
+    const GDecimalReader::Parts parts{mantissa.digits, exponent - mantissa.fractionDigits,
+                                      negative};
+    if (mantissa.exact && GDecimalReader::ExactValue(parts, number))
+        return at;
+    const auto [stop, error] = std::from_chars(first, numberEnd, number);
+    if (error != std::errc() || stop != numberEnd || !std::isfinite(number))
+        return nullptr;
+    return at;
+}
+
 // A status or kind digit of a marked line: one digit from `lowest` to `highest`.
 std::optional<int> ReadMarkDigit(std::string_view line, std::size_t at, int lowest, int highest)
 {
@@ -325,19 +381,10 @@ std::optional<double> GColumn::ReadBareCellLine(std::string_view line)
 
 std::size_t GColumn::ReadBareCellLines(std::string_view text, std::vector<double>& numbers)
 {
-    // from_chars stops at the line end of a number line, which then needs no search of its own.
     const char* at = text.data();
     const char* const end = at + text.size();
-    while (at != end) {
-        double number = 0.0;
-        const auto [stop, error] = std::from_chars(at, end, number);
-        if (error != std::errc() || stop == end)
-            break;
-        const char* lineEnd = stop;
-        if (*lineEnd == '\r' && lineEnd + 1 != end)
-            ++lineEnd;
-        if (*lineEnd != '\n' || !IsWrittenNumber(at, stop, number))
-            break;
+    double number = 0.0;
+    while (const char* lineEnd = ReadWrittenNumberLine(at, end, number)) {
         numbers.push_back(number);
         at = lineEnd + 1;
     }
@@ -485,8 +532,7 @@ void GColumn::ReadCellLines(GFileIO& reader)
     const int firstRow = GetCellCount();
     bool hasMarkedRows = false;
     if (numbersReadAhead) {
-        hasMarkedRows = std::any_of(readAhead->numbers.begin(), readAhead->numbers.end(),
-                                    [](double number) { return std::isnan(number); });
+        hasMarkedRows = readAhead->unconverted > 0;
         m_Cells.AdoptValidNumbers(std::move(readAhead->numbers));
     }
     std::string cut;
@@ -514,7 +560,7 @@ void GColumn::ReadCellLines(GFileIO& reader)
                                                 readAhead->text.size() == readAhead->textSize));
     if (inPlace && reader.PassOverText(readAhead->textSize, readAhead->lineEnds)) {
         if (hasMarkedRows)
-            ReadMarkedRows(readAhead->text, firstRow);
+            ReadMarkedRows(readAhead->text, firstRow, readAhead->unconverted);
         reader.ReadContentsInPieces([](std::string_view) {});  // the end tag
     } else {
         reader.ReadContentsInPieces([&](std::string_view piece) {
@@ -552,13 +598,14 @@ void GColumn::ReadCellLines(GFileIO& reader)
     PostAsyncMessage(GetDataSourceID(), GSourceMsg::kFilterData);
 }
 
-void GColumn::ReadMarkedRows(std::string_view text, int firstRow)
+void GColumn::ReadMarkedRows(std::string_view text, int firstRow, std::size_t markedRows)
 {
     // The first line, right after the begin tag, is empty and holds no row.
     std::size_t at = text.starts_with("\r\n") ? 2 : text.starts_with('\n') ? 1 : 0;
     int row = firstRow;
     const auto isMarked = [this](int r) { return std::isnan(m_Cells.Value(r)); };
-    for (;;) {
+    // The rows after the last marked one are not looked through.
+    for (std::size_t found = 0; found < markedRows; ++found) {
         int marked = row;
         while (marked < GetCellCount() && !isMarked(marked))
             ++marked;

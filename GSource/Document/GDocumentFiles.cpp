@@ -22,6 +22,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GOutOfMemory.h"
+#include "GSource/Core/GPagePrefault.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSafeFileWrite.h"
 #include "GSource/Core/GUndo.h"
@@ -194,6 +195,7 @@ bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* fi
         // Room for the file's size at once; a file that grows meanwhile is read to that size.
         text->reserve(file->GetSize());
         AdviseHugePages(text->data(), file->GetSize());
+        PrefaultPages(text->data(), file->GetSize());  // written whole next
         if (file->ReadAll(text))
             return true;
         MessageBoxOK(UnreadableFileMessage(path, file->GetError()));

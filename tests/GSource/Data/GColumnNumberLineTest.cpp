@@ -260,3 +260,54 @@ TEST(GColumnNumberLineTest, ReadingNumberLinesStopsAtALineWithoutItsLineEnd)
         EXPECT_EQ(numbers.size(), stop == 0 ? 0u : 1u) << text;
     }
 }
+
+TEST(GColumnNumberLineTest, ManyNumberLinesReadInOneGoAreTheLinesReadOneByOne)
+{
+    // Runs of number lines with as many characters after them as a column's value has, ended
+    // by one line of any kind: the numbers are read a word at a time, with the same bits and
+    // the same stop as the lines read alone.
+    NumberTextMaker texts(88);
+    std::mt19937 random(89);
+    int taken = 0;
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string cells;
+        std::vector<std::uint64_t> expected;
+        std::size_t expectedStop = std::string::npos;
+        const int lines = static_cast<int>(random() % 40) + 1;
+        for (int line = 0; line < lines && expectedStop == std::string::npos;) {
+            const std::string text = texts.Next();
+            const std::string lineEnd = random() % 3 == 0 ? "\r\n" : "\n";
+            std::string_view read = text;
+            if (read.ends_with('\r') && lineEnd == "\n")
+                read.remove_suffix(1);
+            const std::optional<double> number =
+                read.starts_with('Z') || read.find(',') != std::string_view::npos
+                    ? std::nullopt
+                    : ReadNumberByGrammar(read);
+            // Only the last line may be refused.
+            if (!number && line + 1 < lines)
+                continue;
+            if (number)
+                expected.push_back(Bits(*number));
+            else
+                expectedStop = cells.size();
+            cells += text + lineEnd;
+            ++line;
+        }
+        cells += "Z1 2:text after the lines, long enough for words of eight";
+        if (expectedStop == std::string::npos)
+            expectedStop = cells.rfind('Z');
+        refused += expectedStop + 1 < cells.rfind('Z') ? 1 : 0;
+        std::vector<double> numbers;
+        const std::size_t stop = GColumn::ReadBareCellLines(cells, numbers);
+        ASSERT_EQ(stop, expectedStop) << "cells: \"" << cells << '"';
+        ASSERT_EQ(numbers.size(), expected.size()) << "cells: \"" << cells << '"';
+        for (std::size_t row = 0; row < numbers.size(); ++row)
+            ASSERT_EQ(Bits(numbers[row]), expected[row])
+                << "row " << row << " of \"" << cells << '"';
+        taken += static_cast<int>(numbers.size());
+    }
+    EXPECT_GT(taken, 30000);
+    EXPECT_GT(refused, 500);
+}
