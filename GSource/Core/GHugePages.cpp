@@ -5,23 +5,7 @@
 
 #include <cstdint>
 
-namespace {
-
-// Maps the pages from begin to end (page boundaries) for writing in one call, as writing to each
-// would, without writing: what they hold stays. A system that cannot leaves them to be mapped
-// on their first touch.
-void MapForWriting(std::uintptr_t begin, std::uintptr_t end)
-{
-#ifdef MADV_POPULATE_WRITE
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-    (void)begin;
-    (void)end;
-#endif
-}
-
-}  // namespace
+#include "GSource/Core/GPagePrefault.h"
 
 void AdviseHugePages(void* data, std::size_t bytes)
 {
@@ -36,6 +20,8 @@ void AdviseHugePages(void* data, std::size_t bytes)
     // The buffer's two ends outside its whole huge pages stay small pages, up to 511 at each
     // end, whose faults cost far more than mapping them in one call each.
     static const auto kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    MapForWriting(start & ~(kPage - 1), first);
-    MapForWriting(last, (start + bytes + kPage - 1) & ~(kPage - 1));
+    const std::uintptr_t firstPage = start & ~(kPage - 1);
+    const std::uintptr_t endPage = (start + bytes + kPage - 1) & ~(kPage - 1);
+    PrefaultPages(reinterpret_cast<void*>(firstPage), first - firstPage);
+    PrefaultPages(reinterpret_cast<void*>(last), endPage - last);
 }
