@@ -127,6 +127,9 @@ private:
     bool FindInOrder(int32_t row, std::size_t* block, std::size_t* index) const;
     // Appends a text for a row after every in-order one; false when it does not fit a block.
     bool AppendInOrder(int32_t row, std::string_view text);
+    // The same, quickly, for the row right after the last block's texts, all of the text's
+    // length and none erased, when it fits that block; false otherwise (nothing changed).
+    bool AppendNextOfWidth(int32_t row, std::string_view text);
     void MarkErased(std::size_t block, std::size_t index);
     // Writes the live texts of the blocks anew, each at `newRow(row)`, leaving out those it
     // answers -1 for; drops what was erased.
