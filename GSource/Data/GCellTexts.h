@@ -118,9 +118,11 @@ private:
     };
     // A column's first block is small, each next one twice the last, up to kLargestRoom;
     // a longer text has a block of its own. The largest blocks are asked of the system in
-    // large pages: a column of millions of texts then costs few page faults.
+    // large pages: a column of millions of texts then costs few page faults. Only the whole
+    // large pages (2 MiB) inside a block can be, and a block is seldom aligned to them: one of
+    // 16 MiB has at least seven of its eight.
     static constexpr uint32_t kFirstRoom = 64;
-    static constexpr uint32_t kLargestRoom = 4 * 1024 * 1024;
+    static constexpr uint32_t kLargestRoom = 16 * 1024 * 1024;
     static constexpr std::size_t kLongestText = Block::kErased - 1;
 
     // The block and index of the row's in-order text, live or erased; false when there is none.

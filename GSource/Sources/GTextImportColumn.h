@@ -52,12 +52,13 @@ struct GTextImportColumn {
     void ReserveRows(std::size_t rows);
     void AppendNumber(double value)
     {
-        if (m_Filled.empty() && m_EveryRow == Filled::kValidNumber) {
-            m_Values.push_back(value);
-            return;
-        }
-        // Rows that differ, their values kept: a file's usual mixed column.
-        if (!m_Filled.empty() && m_Values.size() == m_Filled.size()) {
+        if (m_Filled.empty()) {
+            if (m_EveryRow == Filled::kValidNumber) {
+                m_Values.push_back(value);
+                return;
+            }
+        } else if (!m_Values.empty()) {
+            // Rows that differ, their values kept (one a row): a file's usual mixed column.
             m_Values.push_back(value);
             m_Filled.push_back(static_cast<std::uint8_t>(Filled::kValidNumber));
             return;
@@ -89,13 +90,17 @@ struct GTextImportColumn {
 private:
     void AppendOther(Filled what)
     {
-        if (m_Filled.empty()) {
-            if (Rows() == 0)
-                m_EveryRow = what;
-            if (m_EveryRow == what) {
-                ++m_nSameRows;
-                return;
-            }
+        if (!m_Filled.empty()) {
+            m_Filled.push_back(static_cast<std::uint8_t>(what));
+            if (!m_Values.empty())
+                m_Values.push_back(0.0);
+            return;
+        }
+        if (Rows() == 0)
+            m_EveryRow = what;
+        if (m_EveryRow == what) {
+            ++m_nSameRows;
+            return;
         }
         AppendUnlike(what);
     }
