@@ -4,6 +4,8 @@
 #include "Pace/PACEVectorPool.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -49,6 +51,9 @@ void ReorderMap(Map& map, const std::vector<int>& order, int count)
     map = std::move(moved);
 }
 
+// 0 as a text cell holds it (a cell whose value is this needs none kept).
+bool IsPlainZero(double value) { return std::bit_cast<std::uint64_t>(value) == 0; }
+
 }  // namespace
 
 void GCellStore::Reserve(std::size_t n)
@@ -57,7 +62,7 @@ void GCellStore::Reserve(std::size_t n)
         return;
     // Growing at least geometrically keeps many small reservations (one row at a time) linear.
     const std::size_t room = std::max(n, 2 * m_Values.capacity());
-    if (!AllValidNumbers())
+    if (!ShapesShared())
         m_Shapes.reserve(room);
     // Storage that a deleted column or a computation left is mapped already, where fresh storage
     // is mapped page by page as it is first written.
@@ -73,8 +78,10 @@ void GCellStore::Reserve(std::size_t n)
 
 void GCellStore::Clear()
 {
+    m_nRows = 0;
     m_Values.clear();
     m_Shapes.clear();
+    m_EveryShape = kValidNumberShape;
     m_Texts.Clear();
     m_RareShapes.clear();
 }
@@ -95,15 +102,41 @@ std::uint8_t GCellStore::ShapeOf(int status, int kind)
 
 void GCellStore::SpellOutShapes()
 {
-    if (AllValidNumbers())
-        m_Shapes.assign(m_Values.size(), kValidNumberShape);
+    if (ShapesShared())
+        m_Shapes.assign(m_nRows, m_EveryShape);
+}
+
+void GCellStore::SpellOutValues()
+{
+    if (!ValuesKept())
+        m_Values.assign(m_nRows, 0.0);
+}
+
+void GCellStore::AppendValues(std::size_t n, double value, bool numberRows)
+{
+    // A store without rows keeps no values until a row needs one.
+    const bool kept = ValuesKept() && m_nRows > 0;
+    if (!kept && !numberRows && IsPlainZero(value))
+        return;
+    SpellOutValues();
+    m_Values.insert(m_Values.end(), n, value);
 }
 
 void GCellStore::ForgetShapes()
 {
     std::vector<std::uint8_t>().swap(m_Shapes);
+    m_EveryShape = kValidNumberShape;
     m_Texts.Clear();
     m_RareShapes.clear();
+}
+
+void GCellStore::ForgetSharedShapeWhenEmpty()
+{
+    if (m_nRows != 0)
+        return;
+    m_Values.clear();
+    m_Shapes.clear();
+    m_EveryShape = kValidNumberShape;
 }
 
 void GCellStore::SetShape(int row, int status, int kind)
@@ -111,6 +144,12 @@ void GCellStore::SetShape(int row, int status, int kind)
     const std::uint8_t fresh = ShapeOf(status, kind);
     if (fresh == kValidNumberShape && AllValidNumbers())
         return;
+    // A valid text keeps its text: the shared shape stays.
+    if (fresh == kValidTextShape && AllKeptTexts())
+        return;
+    // A number cell, or one of an odd kind, reads its value from the kept ones.
+    if ((fresh & kTextKind) == 0)
+        SpellOutValues();
     SpellOutShapes();
     std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
     if ((fresh & kRareShape) != 0)
@@ -156,7 +195,10 @@ GCell GCellStore::Get(int row) const
 
 void GCellStore::Set(int row, const GCell& cell)
 {
-    m_Values[static_cast<std::size_t>(row)] = cell.GetValue();
+    if (!ValuesKept() && !IsPlainZero(cell.GetValue()))
+        SpellOutValues();
+    if (ValuesKept())
+        m_Values[static_cast<std::size_t>(row)] = cell.GetValue();
     SetShape(row, cell.GetStatus(), cell.GetKind());
     std::string text = cell.GetText();
     if (text.empty())
@@ -172,13 +214,16 @@ void GCellStore::Append(const GCell& cell, int n)
     const int first = Size();
     const std::uint8_t shape = ShapeOf(cell.GetStatus(), cell.GetKind());
     const bool plain = (shape & kRareShape) == 0 && cell.GetText().empty();
+    const auto count = static_cast<std::size_t>(n);
     if (plain && shape == kValidNumberShape && AllValidNumbers()) {
-        m_Values.insert(m_Values.end(), static_cast<std::size_t>(n), cell.GetValue());
+        m_Values.insert(m_Values.end(), count, cell.GetValue());
+        m_nRows += count;
         return;
     }
     SpellOutShapes();
-    m_Values.insert(m_Values.end(), static_cast<std::size_t>(n), cell.GetValue());
-    m_Shapes.insert(m_Shapes.end(), static_cast<std::size_t>(n), std::uint8_t{0});
+    AppendValues(count, cell.GetValue(), (shape & kTextKind) == 0);
+    m_Shapes.insert(m_Shapes.end(), count, std::uint8_t{0});
+    m_nRows += count;
     if (plain) {
         std::fill(m_Shapes.begin() + first, m_Shapes.end(), shape);
         return;
@@ -193,14 +238,15 @@ void GCellStore::GrowWithEmptyTexts(int count)
         return;
     const auto n = static_cast<std::size_t>(count);
     SpellOutShapes();
-    m_Values.resize(n, 0.0);
+    AppendValues(n - m_nRows, 0.0, false);
     m_Shapes.resize(n, ShapeOf(kCellEmpty, kCellText));
+    m_nRows = n;
 }
 
 std::vector<GCell> GCellStore::ToCells() const
 {
     std::vector<GCell> cells;
-    cells.reserve(m_Values.size());
+    cells.reserve(m_nRows);
     for (int row = 0; row < Size(); ++row)
         cells.push_back(Get(row));
     return cells;
@@ -216,17 +262,31 @@ void GCellStore::Assign(const std::vector<GCell>& cells)
 
 void GCellStore::AppendValidNumbers(std::span<const double> values)
 {
-    m_Values.insert(m_Values.end(), values.begin(), values.end());
-    if (!AllValidNumbers())
+    if (values.empty())
+        return;
+    if (!AllValidNumbers()) {
+        SpellOutShapes();
+        SpellOutValues();
         m_Shapes.insert(m_Shapes.end(), values.size(), kValidNumberShape);
+    }
+    m_Values.insert(m_Values.end(), values.begin(), values.end());
+    m_nRows += values.size();
 }
 
 void GCellStore::AppendValidText(std::string&& text)
 {
     const int row = Size();
+    if (!text.empty() && (Empty() || AllKeptTexts())) {
+        // Texts alone: the rows cost their texts.
+        m_EveryShape = kKeptTextShape;
+        m_Texts.Set(row, text);
+        ++m_nRows;
+        return;
+    }
     SpellOutShapes();
-    m_Values.push_back(0.0);
-    m_Shapes.push_back(ShapeOf(kCellValid, kCellText));
+    AppendValues(1, 0.0, false);
+    m_Shapes.push_back(kValidTextShape);
+    ++m_nRows;
     if (!text.empty())
         CacheDisplayText(row, std::move(text));
 }
@@ -234,17 +294,60 @@ void GCellStore::AppendValidText(std::string&& text)
 void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8_t>&& filled,
                             GCellTexts&& texts)
 {
+    const std::size_t rows = std::min(values.size(), filled.size());
+    values.resize(rows);
+    filled.resize(rows);
+    AdoptCells(rows, std::move(values), std::move(filled), Filled::kValidNumber, std::move(texts));
+}
+
+namespace {
+
+// Whether every row of `rows` has a text, none empty, in `texts`.
+bool EveryRowHasAText(const GCellTexts& texts, std::size_t rows)
+{
+    if (texts.Size() != rows)
+        return false;
+    bool every = true;
+    texts.ForEach([&](int32_t row, std::string_view text) {
+        every = every && row >= 0 && static_cast<std::size_t>(row) < rows && !text.empty();
+    });
+    return every;
+}
+
+}  // namespace
+
+void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
+                            std::vector<std::uint8_t>&& filled, Filled everyRow, GCellTexts&& texts)
+{
     const auto shapeOf = [](std::uint8_t what) {
         switch (static_cast<Filled>(what)) {
         case Filled::kValidNumber: return kValidNumberShape;
-        case Filled::kValidText: return ShapeOf(kCellValid, kCellText);
+        case Filled::kValidText: return kValidTextShape;
         case Filled::kEmptyCell: break;
         }
         return ShapeOf(kCellEmpty, kCellText);
     };
-    const std::size_t rows = std::min(values.size(), filled.size());
-    values.resize(rows);
-    filled.resize(rows);
+    if (rows == 0) {
+        texts.Clear();
+        return;
+    }
+    if (filled.empty() && everyRow == Filled::kValidText && Empty() && m_Texts.Empty() &&
+        EveryRowHasAText(texts, rows)) {
+        // Texts alone: the store keeps them and nothing else.
+        m_nRows = rows;
+        m_EveryShape = kKeptTextShape;
+        m_Texts = std::move(texts);
+        texts.Clear();
+        std::vector<double>().swap(values);
+        return;
+    }
+    if (filled.empty())
+        filled.assign(rows, static_cast<std::uint8_t>(everyRow));
+    const bool numbers = std::any_of(filled.begin(), filled.end(), [](std::uint8_t what) {
+        return static_cast<Filled>(what) == Filled::kValidNumber;
+    });
+    if (values.empty() && numbers)
+        values.assign(rows, 0.0);
     const int first = Size();
     if (Empty()) {
         std::transform(filled.begin(), filled.end(), filled.begin(), shapeOf);
@@ -252,9 +355,15 @@ void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8
         m_Shapes = std::move(filled);
     } else {
         SpellOutShapes();
-        m_Values.insert(m_Values.end(), values.begin(), values.end());
+        if (values.empty()) {
+            AppendValues(rows, 0.0, false);
+        } else {
+            SpellOutValues();
+            m_Values.insert(m_Values.end(), values.begin(), values.end());
+        }
         std::transform(filled.begin(), filled.end(), std::back_inserter(m_Shapes), shapeOf);
     }
+    m_nRows += rows;
     const bool adopted = m_Texts.Empty() && first == 0;
     texts.ForEach([&](int32_t row, std::string_view text) {
         if (row < 0 || static_cast<std::size_t>(row) >= rows)
@@ -282,6 +391,7 @@ void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
 {
     if (Empty()) {
         m_Values = std::move(values);
+        m_nRows = m_Values.size();
         ForgetShapes();
     } else {
         AppendValidNumbers(values);
@@ -292,8 +402,9 @@ void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
 bool GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
 {
     constexpr std::uint8_t kStruckNumberShape = kCellStruckThrough;
-    if (AllValidNumbers())
+    if (AllValidNumbers() || begin == end)
         return false;
+    SpellOutShapes();
     bool anyStruck = false;
     for (std::size_t row = begin; row < end; ++row) {
         std::uint8_t& shape = m_Shapes[row];
@@ -318,11 +429,15 @@ bool GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
 void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> values)
 {
     const auto begin = static_cast<std::size_t>(first);
-    const std::size_t inside = std::min(values.size(), m_Values.size() - begin);
-    std::copy_n(values.begin(), inside, m_Values.begin() + static_cast<std::ptrdiff_t>(begin));
+    const std::size_t inside = std::min(values.size(), m_nRows - begin);
+    if (inside > 0) {
+        SpellOutValues();
+        std::copy_n(values.begin(), inside,
+                    m_Values.begin() + static_cast<std::ptrdiff_t>(begin));
+    }
     const bool anyStruck = MakeNumbersKeepingStrike(begin, begin + inside);
     // Every row overwritten and none struck: the column is numbers only from here on.
-    if (begin == 0 && inside == m_Values.size() && !anyStruck)
+    if (begin == 0 && inside == m_nRows && !anyStruck)
         ForgetShapes();
     AppendValidNumbers(values.subspan(inside));
 }
@@ -330,7 +445,9 @@ void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> valu
 std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<double>&& values)
 {
     const std::size_t count = values.size();
-    const bool anyStruck = MakeNumbersKeepingStrike(0, std::min(count, m_Shapes.size()));
+    // Shapes shared by every row are valid numbers or texts: none struck through.
+    const bool anyStruck =
+        !ShapesShared() && MakeNumbersKeepingStrike(0, std::min(count, m_Shapes.size()));
     if (anyStruck) {
         m_Shapes.resize(count, kValidNumberShape);
         // Rows below the count kept no text or odd shape; the rest went.
@@ -340,11 +457,13 @@ std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<doub
         ForgetShapes();
     }
     std::swap(m_Values, values);
+    m_nRows = count;
     return std::move(values);
 }
 
 void GCellStore::SetValue(int row, double value)
 {
+    SpellOutValues();
     m_Values[static_cast<std::size_t>(row)] = value;
     SetShape(row, kCellValid, kCellNumber);
     ForgetText(row);
@@ -375,53 +494,70 @@ void GCellStore::ClearDisplayTexts()
 
 void GCellStore::CacheDisplayText(int row, std::string text)
 {
-    SpellOutShapes();
+    if (!AllKeptTexts() || text.empty())
+        SpellOutShapes();
     m_Texts.Set(row, std::move(text));
-    m_Shapes[static_cast<std::size_t>(row)] |= kHasText;
+    if (!ShapesShared())
+        m_Shapes[static_cast<std::size_t>(row)] |= kHasText;
 }
 
 void GCellStore::ForgetText(int row)
 {
-    if (AllValidNumbers())
+    if (!HasText(row))
         return;
-    std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
-    if ((shape & kHasText) == 0)
-        return;
+    SpellOutShapes();
     m_Texts.Erase(row);
-    shape &= static_cast<std::uint8_t>(~kHasText);
+    m_Shapes[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
 }
 
 void GCellStore::Erase(int first, int last)
 {
-    m_Values.erase(m_Values.begin() + first, m_Values.begin() + last + 1);
-    if (AllValidNumbers())
-        return;
-    m_Shapes.erase(m_Shapes.begin() + first, m_Shapes.begin() + last + 1);
-    m_Texts.EraseRows(first, last);
-    EraseRowsFromMap(m_RareShapes, first, last);
+    if (ValuesKept())
+        m_Values.erase(m_Values.begin() + first, m_Values.begin() + last + 1);
+    m_nRows -= static_cast<std::size_t>(last - first + 1);
+    if (!AllValidNumbers()) {
+        if (!ShapesShared())
+            m_Shapes.erase(m_Shapes.begin() + first, m_Shapes.begin() + last + 1);
+        m_Texts.EraseRows(first, last);
+        EraseRowsFromMap(m_RareShapes, first, last);
+    }
+    ForgetSharedShapeWhenEmpty();
 }
 
 void GCellStore::Reorder(const std::vector<int>& order)
 {
     const int count = Size();
-    const std::size_t total = std::max(order.size(), m_Values.size());
-    const GCell none;
-    std::vector<double> values;
-    std::vector<std::uint8_t> shapes;
-    values.reserve(total);
-    shapes.reserve(total);
-    AdviseHugePages(values.data(), total * sizeof(double));
-    for (int from : order) {
-        const bool inside = from >= 0 && from < count;
-        values.push_back(inside ? Value(from) : none.GetValue());
-        shapes.push_back(inside ? Shape(from) : ShapeOf(none.GetStatus(), none.GetKind()));
+    const std::size_t total = std::max(order.size(), m_nRows);
+    const bool allInside = std::all_of(order.begin(), order.end(),
+                                       [&](int from) { return from >= 0 && from < count; });
+    // Rows that all come from rows of the store keep a shape every row shares, and no values
+    // where none were kept.
+    const bool shapesStay = ShapesShared() && allInside;
+    const bool valuesStay = !ValuesKept() && allInside;
+    if (!valuesStay) {
+        const GCell none;
+        std::vector<double> values;
+        values.reserve(total);
+        AdviseHugePages(values.data(), total * sizeof(double));
+        for (int from : order)
+            values.push_back(from >= 0 && from < count ? Value(from) : none.GetValue());
+        for (std::size_t row = order.size(); row < m_nRows; ++row)
+            values.push_back(Value(static_cast<int>(row)));
+        m_Values = std::move(values);
     }
-    for (std::size_t row = order.size(); row < m_Values.size(); ++row) {
-        values.push_back(m_Values[row]);
-        shapes.push_back(Shape(static_cast<int>(row)));
+    if (!shapesStay) {
+        const GCell none;
+        std::vector<std::uint8_t> shapes;
+        shapes.reserve(total);
+        for (int from : order) {
+            shapes.push_back(from >= 0 && from < count ? Shape(from)
+                                                       : ShapeOf(none.GetStatus(), none.GetKind()));
+        }
+        for (std::size_t row = order.size(); row < m_nRows; ++row)
+            shapes.push_back(Shape(static_cast<int>(row)));
+        m_Shapes = std::move(shapes);
     }
     m_Texts.Reorder(order, count);
     ReorderMap(m_RareShapes, order, count);
-    m_Values = std::move(values);
-    m_Shapes = std::move(shapes);
+    m_nRows = total;
 }

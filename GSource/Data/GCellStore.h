@@ -3,7 +3,9 @@
 // kept apart by row: texts (of text cells, and the cached display texts of number cells,
 // compactly, see GCellTexts) and statuses or kinds that the shape byte cannot hold. A number
 // cell costs 9 bytes; while every cell is a valid number without text (a measured or computed
-// column) the shapes are not spelled out at all and a cell costs 8.
+// column) the shapes are not spelled out at all and a cell costs 8. A column of texts alone
+// (every cell a valid text holding a text: dates, times, names) keeps its texts and nothing
+// else, and a column where no cell is a number keeps no values (each is 0) until one is.
 //
 // Each cell behaves exactly as a GCell: the setters here do what GCell's setters do, and Get
 // assembles the GCell a row holds.
@@ -22,8 +24,8 @@
 
 class GCellStore {
 public:
-    int Size() const { return static_cast<int>(m_Values.size()); }
-    bool Empty() const { return m_Values.empty(); }
+    int Size() const { return static_cast<int>(m_nRows); }
+    bool Empty() const { return m_nRows == 0; }
     // Room for n cells in all; a larger need than the room held grows it at least twofold.
     void Reserve(std::size_t n);
     void Clear();
@@ -45,9 +47,12 @@ public:
     void AdoptValidNumbers(std::vector<double>&& values);
     void AppendValidNumber(double value)
     {
+        if (!AllValidNumbers()) {
+            AppendValidNumbers(std::span<const double>(&value, 1));
+            return;
+        }
         m_Values.push_back(value);
-        if (!AllValidNumbers())
-            m_Shapes.push_back(kValidNumberShape);
+        ++m_nRows;
     }
     // Rows first, first + 1, ... become number cells holding the values as given, without text,
     // valid as SetValue makes them except that a struck-through row stays struck through; rows
@@ -60,6 +65,7 @@ public:
     // The values of `count` rows from `first`, to be changed in place in one pass.
     std::span<double> ValuesToEdit(int first, std::size_t count)
     {
+        SpellOutValues();
         return std::span<double>(m_Values).subspan(static_cast<std::size_t>(first), count);
     }
     // A valid text cell of value 0, as GCell::SetText makes it, taking the text itself.
@@ -77,9 +83,18 @@ public:
     // empty.
     void AdoptCells(std::vector<double>&& values, std::vector<std::uint8_t>&& filled,
                     GCellTexts&& texts);
+    // The same for `rows` rows given compactly: `values` empty when every row's value is 0 and
+    // no row is a number, `filled` empty when every row holds `everyRow`. A store without cells
+    // then keeps no array that was not given (an all-text column costs its texts alone).
+    void AdoptCells(std::size_t rows, std::vector<double>&& values,
+                    std::vector<std::uint8_t>&& filled, Filled everyRow, GCellTexts&& texts);
 
     // ---- Parts of a cell ----
-    double Value(int row) const { return m_Values[static_cast<std::size_t>(row)]; }
+    double Value(int row) const
+    {
+        const auto at = static_cast<std::size_t>(row);
+        return at < m_Values.size() ? m_Values[at] : 0.0;
+    }
     int Status(int row) const;
     int Kind(int row) const;
     bool IsValid(int row) const { return Status(row) == kCellValid; }
@@ -103,14 +118,24 @@ public:
     // Only for a number cell whose display text is being cached.
     void CacheDisplayText(int row, std::string text);
 
-    // The values of all rows, whatever their status or kind.
+    // The values of all rows, whatever their status or kind; none while no row is a number and
+    // every value is 0 (ValuesKept false): read those through Value.
     std::span<const double> Values() const { return m_Values; }
+    bool ValuesKept() const { return m_Values.size() == m_nRows; }
     // Whether every row is a valid number without text (its cell is its value alone).
     bool HoldsValidNumbersOnly() const { return AllValidNumbers(); }
     // The values' array itself, for a store of valid numbers only, which holds no cell until
     // TakeBackValues hands the array back: a computation can read the values where they are.
-    std::vector<double> LendValues() { return std::move(m_Values); }
-    void TakeBackValues(std::vector<double>&& values) { m_Values = std::move(values); }
+    std::vector<double> LendValues()
+    {
+        m_nRows = 0;
+        return std::move(m_Values);
+    }
+    void TakeBackValues(std::vector<double>&& values)
+    {
+        m_Values = std::move(values);
+        m_nRows = m_Values.size();
+    }
 
     // ---- Rows moving ----
     void Erase(int first, int last);
@@ -126,6 +151,9 @@ private:
     static constexpr std::uint8_t kHasText = 0x10;
     static constexpr std::uint8_t kRareShape = 0x20;
     static constexpr std::uint8_t kValidNumberShape = kCellValid;
+    static constexpr std::uint8_t kValidTextShape = kCellValid | kTextKind;
+    // A valid text cell whose text is kept.
+    static constexpr std::uint8_t kKeptTextShape = kValidTextShape | kHasText;
 
     struct RareShape {
         int32_t status = kCellEmpty;
@@ -133,25 +161,38 @@ private:
     };
 
     static std::uint8_t ShapeOf(int status, int kind);
-    // No shape is spelled out: every row is a valid number without text.
-    bool AllValidNumbers() const { return m_Shapes.empty(); }
+    // No shape is spelled out: every row has m_EveryShape, kValidNumberShape (the values kept)
+    // or kKeptTextShape (the values not kept).
+    bool ShapesShared() const { return m_Shapes.empty(); }
+    bool AllValidNumbers() const { return ShapesShared() && m_EveryShape == kValidNumberShape; }
+    bool AllKeptTexts() const { return ShapesShared() && m_EveryShape == kKeptTextShape; }
     std::uint8_t Shape(int row) const
     {
-        return AllValidNumbers() ? kValidNumberShape : m_Shapes[static_cast<std::size_t>(row)];
+        return ShapesShared() ? m_EveryShape : m_Shapes[static_cast<std::size_t>(row)];
     }
-    // Gives every row its shape byte, before a row becomes something else than a valid number.
+    // Gives every row its shape byte, before a row becomes something else than the others.
     void SpellOutShapes();
+    // Gives every row its value, before a row keeps one that is not 0 or becomes a number.
+    void SpellOutValues();
+    // Appends n values to the kept ones; none while none are kept and these are 0 of rows
+    // that are no numbers.
+    void AppendValues(std::size_t n, double value, bool numberRows);
     // Every row being a valid number without text, the shapes need not be spelled out.
     void ForgetShapes();
+    // A store left without rows is a store of valid numbers again, as a new one.
+    void ForgetSharedShapeWhenEmpty();
     void SetShape(int row, int status, int kind);
     void ForgetText(int row);
     // Rows begin .. end - 1 become numbers without text, struck through when they were; answers
     // whether any of them is struck through.
     bool MakeNumbersKeepingStrike(std::size_t begin, std::size_t end);
 
+    std::size_t m_nRows = 0;
+    // One value a row, or none at all while no row is a number and every value is 0.
     std::vector<double> m_Values;
-    // One byte a row, or none at all while every row is a valid number without text.
+    // One byte a row, or none at all while every row has m_EveryShape.
     std::vector<std::uint8_t> m_Shapes;
+    std::uint8_t m_EveryShape = kValidNumberShape;
     GCellTexts m_Texts;
     std::unordered_map<int32_t, RareShape> m_RareShapes;
 };

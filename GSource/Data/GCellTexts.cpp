@@ -1,8 +1,42 @@
 #include "GSource/Data/GCellTexts.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "GSource/Core/GHugePages.h"
+
+namespace {
+
+// Copies a text into a block. Most texts of a column are short (dates, times, words): copied
+// with a few fixed-size moves, which a library call per text costs several times over.
+void CopyText(std::string_view text, char* to)
+{
+    const std::size_t n = text.size();
+    const char* from = text.data();
+    if (n >= 8 && n <= 16) {
+        char head[8];
+        char tail[8];
+        std::memcpy(head, from, 8);
+        std::memcpy(tail, from + n - 8, 8);
+        std::memcpy(to, head, 8);
+        std::memcpy(to + n - 8, tail, 8);
+    } else if (n >= 4 && n < 8) {
+        char head[4];
+        char tail[4];
+        std::memcpy(head, from, 4);
+        std::memcpy(tail, from + n - 4, 4);
+        std::memcpy(to, head, 4);
+        std::memcpy(to + n - 4, tail, 4);
+    } else if (n > 0 && n < 4) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(to, from, n);
+    }
+}
+
+}  // namespace
 
 GCellTexts::Block::Block(const Block& other)
     : firstRow(other.firstRow), rows(other.rows), starts(other.starts),
@@ -154,14 +188,36 @@ bool GCellTexts::AppendInOrder(int32_t row, std::string_view text)
     Block& block = m_Blocks.back();
     block.AppendRow(row);
     block.AppendStart(size);
-    std::copy(text.begin(), text.end(), block.chars.get() + block.used);
+    CopyText(text, block.chars.get() + block.used);
     block.used += size;
+    ++m_nInOrder;
+    return true;
+}
+
+bool GCellTexts::AppendNextOfWidth(int32_t row, std::string_view text)
+{
+    if (m_Blocks.empty())
+        return false;
+    Block& block = m_Blocks.back();
+    const bool follows =
+        block.rows.empty() && block.starts.empty() && block.count > 0 &&
+        text.size() == block.width &&
+        int64_t{row} == int64_t{block.firstRow} + static_cast<int64_t>(block.count);
+    if (!follows || block.room - block.used < block.width)
+        return false;
+    CopyText(text, block.chars.get() + block.used);
+    block.used += block.width;
+    ++block.count;
     ++m_nInOrder;
     return true;
 }
 
 void GCellTexts::Set(int32_t row, std::string_view text)
 {
+    // The next row's text of the same length as those before it (dates, times, codes), as a
+    // column is filled: the row and the start follow from the block's first.
+    if (m_OutOfOrder.empty() && AppendNextOfWidth(row, text))
+        return;
     // A row has one text at most: a live one in the blocks, or one in the map.
     if (m_Blocks.empty() || row > m_Blocks.back().LastRow()) {
         // The old text goes only once the new one is kept.

@@ -118,15 +118,20 @@ private:
     };
     // A column's first block is small, each next one twice the last, up to kLargestRoom;
     // a longer text has a block of its own. The largest blocks are asked of the system in
-    // large pages: a column of millions of texts then costs few page faults.
+    // large pages: a column of millions of texts then costs few page faults. Only the whole
+    // large pages (2 MiB) inside a block can be, and a block is seldom aligned to them: one of
+    // 16 MiB has at least seven of its eight.
     static constexpr uint32_t kFirstRoom = 64;
-    static constexpr uint32_t kLargestRoom = 4 * 1024 * 1024;
+    static constexpr uint32_t kLargestRoom = 16 * 1024 * 1024;
     static constexpr std::size_t kLongestText = Block::kErased - 1;
 
     // The block and index of the row's in-order text, live or erased; false when there is none.
     bool FindInOrder(int32_t row, std::size_t* block, std::size_t* index) const;
     // Appends a text for a row after every in-order one; false when it does not fit a block.
     bool AppendInOrder(int32_t row, std::string_view text);
+    // The same, quickly, for the row right after the last block's texts, all of the text's
+    // length and none erased, when it fits that block; false otherwise (nothing changed).
+    bool AppendNextOfWidth(int32_t row, std::string_view text);
     void MarkErased(std::size_t block, std::size_t index);
     // Writes the live texts of the blocks anew, each at `newRow(row)`, leaving out those it
     // answers -1 for; drops what was erased.

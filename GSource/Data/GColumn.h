@@ -87,6 +87,12 @@ public:
     {
         m_Cells.AdoptCells(std::move(values), std::move(filled), std::move(texts));
     }
+    void AdoptCells(std::size_t rows, std::vector<double>&& values,
+                    std::vector<std::uint8_t>&& filled, GCellStore::Filled everyRow,
+                    GCellTexts&& texts)
+    {
+        m_Cells.AdoptCells(rows, std::move(values), std::move(filled), everyRow, std::move(texts));
+    }
     void SetCellAt(int row, const GCell& cell);
     void SetValueAt(int row, double value);
     void SetTextAt(int row, std::string text);

@@ -107,7 +107,7 @@ int GColumn::AppendValue(double value, int n)
 
 int GColumn::AppendValues(const std::vector<double>& values)
 {
-    m_Cells.Reserve(m_Cells.Values().size() + values.size());
+    m_Cells.Reserve(static_cast<std::size_t>(m_Cells.Size()) + values.size());
     AppendLimited(m_Cells, values);
     return GetCellCount();
 }

@@ -8,7 +8,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -183,7 +182,6 @@ void AppendRows(const std::vector<GKeyedRow<Key>>& rows, std::vector<int>& order
 std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
 {
     const int count = cells.Size();
-    const std::span<const double> values = cells.Values();
     std::vector<GKeyedRow<std::uint64_t>> numbers;
     numbers.reserve(static_cast<std::size_t>(count));
     AdviseHugePages(numbers.data(), numbers.capacity() * sizeof(numbers[0]));
@@ -192,7 +190,7 @@ std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
     std::vector<int> unusableNumberCells;
     std::vector<int> unusableTextCells;
     for (int row = 0; row < count; ++row) {
-        const double value = values[static_cast<std::size_t>(row)];
+        const double value = cells.Value(row);
         // Most rows are valid numbers, which the store tells from one byte.
         const GSortRank rank =
             cells.IsValidNumber(row)

@@ -231,17 +231,19 @@ void GTextImportCellReader::AppendTypedField(GTextImportColumn& column,
     switch (field.kind) {
     case Kind::kNumber: AppendScannedNumber(column, field.value, field.places); return;
     case Kind::kEmpty: AppendEmptyField(column); return;
-    case Kind::kText: AppendText(column, field.bytes); return;
+    // The reader tells a text only of ASCII bytes.
+    case Kind::kText: AppendText(column, field.bytes, true); return;
     case Kind::kGeneral:
     default: AppendField(column, field.bytes, false); return;
     }
 }
 
-void GTextImportCellReader::AppendText(GTextImportColumn& column, std::string_view text) const
+void GTextImportCellReader::AppendText(GTextImportColumn& column, std::string_view text,
+                                       bool ascii) const
 {
     if (m_Rule.m_bBlankIsEmpty && IsBlank(text))
         AppendEmptyField(column);
-    else if (IsAscii(text))
+    else if (ascii || IsAscii(text))
         column.AppendText(text);
     else
         column.AppendText(ToValidUtf8(std::string(text)));

@@ -48,7 +48,8 @@ private:
     void AppendTypedField(GTextImportColumn& column, const GTextRecordField& field) const;
     // A field that is no number: a text cell holding it (valid UTF-8), or an empty cell for
     // blanks where the rule takes them for empty.
-    void AppendText(GTextImportColumn& column, std::string_view text) const;
+    // `ascii`: the text is known to hold ASCII bytes only.
+    void AppendText(GTextImportColumn& column, std::string_view text, bool ascii = false) const;
     void AppendEmptyField(GTextImportColumn& column) const;
 
     std::string_view m_Text;

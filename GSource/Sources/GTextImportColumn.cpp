@@ -24,20 +24,50 @@ void GTextImportColumn::ApplyPrecision(GColumn* column) const
     }
 }
 
+void GTextImportColumn::SpellOutFilled()
+{
+    if (!m_Filled.empty())
+        return;
+    const std::size_t rows = Rows();
+    m_Filled.reserve(std::max(m_Values.capacity(), rows + 1));
+    m_Filled.assign(rows, static_cast<std::uint8_t>(m_EveryRow));
+}
+
+void GTextImportColumn::AppendUnlike(Filled what)
+{
+    SpellOutFilled();
+    m_Filled.push_back(static_cast<std::uint8_t>(what));
+    if (!m_Values.empty())
+        m_Values.push_back(0.0);
+}
+
+void GTextImportColumn::AppendNumberAmongOthers(double value)
+{
+    // The rows before the first number hold 0.
+    if (m_Values.empty())
+        m_Values.assign(Rows(), 0.0);
+    SpellOutFilled();
+    m_Filled.push_back(static_cast<std::uint8_t>(Filled::kValidNumber));
+    m_Values.push_back(value);
+}
+
 void GTextImportColumn::MoveInto(GColumn* column)
 {
     ApplyPrecision(column);
-    if (m_Filled.empty()) {
+    if (m_Filled.empty() && m_EveryRow == Filled::kValidNumber) {
         // Numbers only: the column takes their array as it is, without a copy.
         column->AdoptValidNumbers(std::move(m_Values));
     } else {
-        column->AdoptCells(std::move(m_Values), std::move(m_Filled),
+        const std::size_t rows = Rows();
+        column->AdoptCells(rows, std::move(m_Values), std::move(m_Filled), m_EveryRow,
                            m_pTexts != nullptr ? std::move(*m_pTexts) : GCellTexts());
     }
     // Swapped out, as assigning {} would keep the room they take.
     std::vector<double>().swap(m_Values);
     std::vector<std::uint8_t>().swap(m_Filled);
     m_pTexts.reset();
+    m_EveryRow = Filled::kValidNumber;
+    m_nSameRows = 0;
 }
 
 void GTextImportColumn::ReserveRows(std::size_t rows)

@@ -1,9 +1,10 @@
 // The cells that the text importer read for one column, kept compactly until the column is
-// made: one value per row; once a row is not a number (a text or an empty field), what each row
-// holds, and the texts by row, in the form the column stores them, so that the column takes
-// them without a copy; and, when its second data line held an in-range number, the places that
-// number's text gives the column's display precision. A file of texts costs about what a
-// file of numbers costs.
+// made: one value per row once a row is a number; once rows differ in what they hold (a
+// number, a text or an empty field), what each row holds; the texts by row, in the form the
+// column stores them, so that the column takes them without a copy; and, when its second data
+// line held an in-range number, the places that number's text gives the column's display
+// precision. A column of texts alone costs its texts, and a file of texts about what a file of
+// numbers costs.
 #pragma once
 
 #include <algorithm>
@@ -25,11 +26,14 @@ struct GTextImportColumn {
 
     using Filled = GCellStore::Filled;
 
-    // A row that is not a number holds 0 here.
+    // One a row, a row that is not a number holding 0; empty while no row is a number.
     std::vector<double> m_Values;
-    // Empty while every row is a number; from the first row that is not, what each row holds
-    // (a GCellStore::Filled), with room for the column's rows taken at once.
+    // Empty while every row holds m_EveryRow; from the first row that holds something else,
+    // what each row holds (a GCellStore::Filled), with room for the column's rows taken at once.
     std::vector<std::uint8_t> m_Filled;
+    Filled m_EveryRow = Filled::kValidNumber;
+    // The rows while every row holds m_EveryRow, and that is not a number.
+    std::size_t m_nSameRows = 0;
     // The texts of the text rows that are not empty, by row; made with the first such text,
     // as most columns of a wide file hold none.
     std::unique_ptr<GCellTexts> m_pTexts;
@@ -40,15 +44,29 @@ struct GTextImportColumn {
     int m_nFewestPlaces = -1;
     int m_nMostPlaces = -1;
 
-    std::size_t Rows() const { return m_Values.size(); }
+    std::size_t Rows() const
+    {
+        if (!m_Filled.empty())
+            return m_Filled.size();
+        return m_EveryRow == Filled::kValidNumber ? m_Values.size() : m_nSameRows;
+    }
     // Room for the rows, asked of the system in large pages where it offers them: a long
     // column then costs few page faults.
     void ReserveRows(std::size_t rows);
     void AppendNumber(double value)
     {
-        m_Values.push_back(value);
-        if (!m_Filled.empty())
+        if (m_Filled.empty()) {
+            if (m_EveryRow == Filled::kValidNumber) {
+                m_Values.push_back(value);
+                return;
+            }
+        } else if (!m_Values.empty()) {
+            // Rows that differ, their values kept (one a row): a file's usual mixed column.
+            m_Values.push_back(value);
             m_Filled.push_back(static_cast<std::uint8_t>(Filled::kValidNumber));
+            return;
+        }
+        AppendNumberAmongOthers(value);
     }
     // Notes the decimal places an in-range number of the column was written with.
     void NotePlaces(int places)
@@ -78,12 +96,24 @@ struct GTextImportColumn {
 private:
     void AppendOther(Filled what)
     {
-        if (m_Filled.empty()) {
-            m_Filled.reserve(std::max(m_Values.capacity(), Rows() + 1));
-            m_Filled.assign(Rows(), static_cast<std::uint8_t>(Filled::kValidNumber));
+        if (!m_Filled.empty()) {
+            m_Filled.push_back(static_cast<std::uint8_t>(what));
+            if (!m_Values.empty())
+                m_Values.push_back(0.0);
+            return;
         }
-        m_Filled.push_back(static_cast<std::uint8_t>(what));
-        m_Values.push_back(0.0);
+        if (Rows() == 0)
+            m_EveryRow = what;
+        if (m_EveryRow == what) {
+            ++m_nSameRows;
+            return;
+        }
+        AppendUnlike(what);
     }
+    // A row holding something else than the rows before it.
+    void AppendUnlike(Filled what);
+    void AppendNumberAmongOthers(double value);
+    // Gives every row what it holds, before a row holds something else.
+    void SpellOutFilled();
     void ApplyPrecision(GColumn* column) const;
 };

@@ -52,11 +52,13 @@ public:
         return cell;
     }
 
-    void Apply(GCellStore& store, std::vector<GCell>& model)
+    // One random edit; `which` (0..kEdits - 1) picks the kind of edit instead of chance.
+    static constexpr int kEdits = 17;
+    void Apply(GCellStore& store, std::vector<GCell>& model, int which = -1)
     {
         const int size = static_cast<int>(model.size());
         const int row = size > 0 ? Pick(size) : 0;
-        switch (Pick(16)) {
+        switch (which >= 0 ? which : Pick(kEdits)) {
         case 0: {
             const GCell cell = Cell();
             const int n = Pick(4);
@@ -151,6 +153,7 @@ public:
             model.push_back(cell);
             break;
         }
+        case 12: AdoptCompactCells(store, model); break;
         case 13: AdoptSomeCells(store, model); break;
         case 14: {
             // A block of numbers from a row inside the store or at its end.
@@ -216,6 +219,45 @@ public:
             model.push_back(cell);
         }
         store.AdoptCells(std::move(values), std::move(filled), std::move(texts));
+    }
+
+    // A bulk fill given compactly, as the text importer gives it: its rows all texts (each
+    // holding one), or texts and empty cells without values, or now and then with numbers.
+    void AdoptCompactCells(GCellStore& store, std::vector<GCell>& model)
+    {
+        using Filled = GCellStore::Filled;
+        const int rows = 1 + Pick(6);
+        const int shape = Pick(3);
+        std::vector<double> values;
+        std::vector<std::uint8_t> filled;
+        GCellTexts texts;
+        for (int row = 0; row < rows; ++row) {
+            GCell cell;
+            auto what = Filled::kValidText;
+            if (shape == 1 && Pick(3) == 0)
+                what = Filled::kEmptyCell;
+            if (shape == 2)
+                what = static_cast<Filled>(Pick(3));
+            std::string text = what == Filled::kValidText ? "w" + std::to_string(Pick(50)) : "";
+            switch (what) {
+            case Filled::kValidNumber:
+                cell.SetValue(Value());
+                values.resize(static_cast<std::size_t>(row), 0.0);
+                values.push_back(cell.GetValue());
+                break;
+            case Filled::kValidText: cell.SetText(text); break;
+            case Filled::kEmptyCell: cell.SetKind(kCellText); break;
+            }
+            if (!text.empty())
+                texts.Set(row, std::move(text));
+            if (shape != 0)
+                filled.push_back(static_cast<std::uint8_t>(what));
+            model.push_back(cell);
+        }
+        if (!values.empty())
+            values.resize(static_cast<std::size_t>(rows), 0.0);
+        store.AdoptCells(static_cast<std::size_t>(rows), std::move(values), std::move(filled),
+                         Filled::kValidText, std::move(texts));
     }
 
 private:
@@ -299,6 +341,73 @@ TEST(GCellStoreTest, AColumnOfNumbersOnlyTakesEveryEditAsAPlainCellVectorWould)
                 return;
         }
     }
+}
+
+// A column of texts alone (each cell a valid text holding one, as dates and times import),
+// filled by the importer's compact fill or a text at a time, keeps its texts and no values;
+// every kind of edit then finds the cells as a plain cell vector holds them, and the column
+// turns mixed as it would.
+TEST(GCellStoreTest, AColumnOfTextsAloneTakesEveryEditAsAPlainCellVectorWould)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        for (int edit = 0; edit < RandomEdits::kEdits; ++edit) {
+            RandomEdits edits(seed * 100 + static_cast<unsigned>(edit));
+            GCellStore store;
+            std::vector<GCell> model;
+            const int rows = 1 + edits.Pick(6);
+            GCellTexts texts;
+            for (int row = 0; row < rows; ++row) {
+                std::string text = "2026-01-0" + std::to_string(edits.Pick(10));
+                GCell cell;
+                cell.SetText(text);
+                model.push_back(cell);
+                if (seed % 2 == 0)
+                    store.AppendValidText(std::move(text));
+                else
+                    texts.Set(row, std::move(text));
+            }
+            if (seed % 2 != 0) {
+                store.AdoptCells(static_cast<std::size_t>(rows), {}, {},
+                                 GCellStore::Filled::kValidText, std::move(texts));
+            }
+            ExpectSame(store, model, -1);
+            EXPECT_TRUE(store.Values().empty()) << "a column of texts keeps no values";
+            edits.Apply(store, model, edit);
+            ExpectSame(store, model, edit);
+            for (int step = 0; step < 6; ++step) {
+                edits.Apply(store, model);
+                ExpectSame(store, model, step);
+            }
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+}
+
+// Texts and empty cells without a number keep no values either; the first number gives the
+// rows before it theirs.
+TEST(GCellStoreTest, ACompactFillWithoutNumbersKeepsNoValuesUntilANumberComes)
+{
+    using Filled = GCellStore::Filled;
+    GCellTexts texts;
+    texts.Set(0, "a");
+    texts.Set(2, "c");
+    GCellStore store;
+    store.AdoptCells(3, {},
+                     {static_cast<std::uint8_t>(Filled::kValidText),
+                      static_cast<std::uint8_t>(Filled::kEmptyCell),
+                      static_cast<std::uint8_t>(Filled::kValidText)},
+                     Filled::kValidText, std::move(texts));
+    EXPECT_TRUE(store.Values().empty());
+    EXPECT_EQ(store.Text(2), "c");
+    EXPECT_EQ(store.Status(1), kCellEmpty);
+    EXPECT_EQ(store.Value(1), 0.0);
+    store.SetValue(1, 4.5);
+    EXPECT_EQ(store.Values().size(), 3u);
+    EXPECT_TRUE(store.IsValidNumber(1));
+    EXPECT_EQ(store.Value(1), 4.5);
+    EXPECT_EQ(store.Value(0), 0.0);
+    EXPECT_EQ(store.Text(0), "a");
 }
 
 TEST(GCellStoreTest, AnEmptyStoreTakesTheArrayOfValuesItself)

@@ -38,10 +38,14 @@ public:
 
     int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_Random); }
     // Lengths from empty to past the small-string size, so that replacements of the same
-    // length and of another both happen often.
+    // length and of another both happen often; each byte drawn apart, so that a byte copied
+    // to the wrong place shows.
     std::string Text()
     {
-        return std::string(static_cast<std::size_t>(Pick(20)), "abcdef"[Pick(6)]);
+        std::string text(static_cast<std::size_t>(Pick(20)), ' ');
+        for (char& c : text)
+            c = "abcdef"[Pick(6)];
+        return text;
     }
 
 private:

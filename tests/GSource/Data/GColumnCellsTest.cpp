@@ -520,6 +520,38 @@ void ExpectCells(const GColumn& column, const std::vector<GCell>& expected, int 
     }
 }
 
+// The cells put into the column as the text importer puts a column without numbers (texts and
+// empty cells, given compactly: no values, and no kinds when every row is a text holding one);
+// any other cells as SetCells puts them.
+void FillAsImported(GColumn& column, const std::vector<GCell>& cells)
+{
+    using Filled = GCellStore::Filled;
+    std::vector<std::uint8_t> filled;
+    GCellTexts texts;
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        const GCell& cell = cells[row];
+        const bool zero = std::bit_cast<std::uint64_t>(cell.GetValue()) == 0;
+        const bool text = cell.GetKind() == kCellText && cell.GetStatus() == kCellValid;
+        const bool empty =
+            cell.GetKind() == kCellText && cell.GetStatus() == kCellEmpty && cell.GetText().empty();
+        if (!zero || (!text && !empty)) {
+            column.SetCells(cells);
+            return;
+        }
+        filled.push_back(static_cast<std::uint8_t>(text ? Filled::kValidText : Filled::kEmptyCell));
+        if (text && !cell.GetText().empty())
+            texts.Set(static_cast<int32_t>(row), cell.GetText());
+    }
+    const bool textsAlone = texts.Size() == cells.size() &&
+                            std::all_of(filled.begin(), filled.end(), [](std::uint8_t what) {
+                                return what == static_cast<std::uint8_t>(Filled::kValidText);
+                            });
+    if (textsAlone)
+        filled.clear();
+    column.DeleteAllCells();
+    column.AdoptCells(cells.size(), {}, std::move(filled), Filled::kValidText, std::move(texts));
+}
+
 }  // namespace
 
 TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
@@ -529,6 +561,13 @@ TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
     // rule applied row by row to a plain vector of cells.
     std::mt19937 random(83);
     const std::vector<double> awkward = AwkwardValues();
+    // Every third round a column without numbers as the importer fills it: texts alone (dates)
+    // or texts among empty cells.
+    const auto importedCell = [&](int round) {
+        if (round % 6 == 2 || random() % 4 != 0)
+            return Text("2026-01-0" + std::to_string(random() % 9));
+        return EmptyText();
+    };
     const auto cell = [&]() {
         switch (random() % 6) {
         case 0: return Number(static_cast<double>(random() % 100) - 50.0);
@@ -544,9 +583,10 @@ TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
         }
     };
     for (int round = 0; round < 300; ++round) {
+        const bool imported = round % 3 == 2;
         std::vector<GCell> cells(random() % 12);
         for (GCell& c : cells)
-            c = cell();
+            c = imported ? importedCell(round) : cell();
         // Now and then a write long enough to be done in several pieces, most of them plain
         // numbers, some holding an awkward one.
         const bool longWrite = round % 25 == 24;
@@ -565,7 +605,7 @@ TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
         for (std::size_t i = 0; i < values.size(); ++i)
             WriteByCellRule(expected[first + i], values[i]);
         GColumn set;
-        set.SetCells(cells);
+        FillAsImported(set, cells);
         EXPECT_TRUE(set.SetValues(first, values));
         ExpectCells(set, values.empty() ? cells : expected, round);
 
@@ -575,7 +615,7 @@ TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
             WriteByCellRule(expected.back(), value);
         }
         GColumn append;
-        append.SetCells(cells);
+        FillAsImported(append, cells);
         EXPECT_EQ(append.AppendValues(values), static_cast<int>(expected.size()));
         ExpectCells(append, expected, round);
 
@@ -584,7 +624,7 @@ TEST_F(GColumnCellsTest, BlockWritesStoreWhatTheCellRuleStoresInEveryRow)
         for (std::size_t i = 0; i < values.size(); ++i)
             WriteByCellRule(expected[i], values[i]);
         GColumn replace;
-        replace.SetCells(cells);
+        FillAsImported(replace, cells);
         std::vector<double> taken = values;
         replace.ReplaceValues(std::move(taken));
         ExpectCells(replace, expected, round);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "GSource/Data/GColumn.h"
@@ -72,4 +74,91 @@ TEST_F(GTextImportColumnTest, NumbersOnlyGoIntoTheColumnWithoutACopy)
     EXPECT_EQ(column->GetCells()[99].GetValue(), 49.5);
     EXPECT_EQ(column->GetCells()[99].GetStatus(), kCellValid);
     EXPECT_EQ(cells.m_Values.capacity(), 0u);
+}
+
+// A column of texts alone (dates, times) keeps its texts and no value or kind per row, and
+// the column takes it so; one of texts and empty fields keeps no values.
+TEST_F(GTextImportColumnTest, AColumnOfTextsAloneKeepsNoValueOrKindPerRow)
+{
+    GTextImportColumn dates;
+    for (int day = 1; day <= 28; ++day)
+        dates.AppendText("2026-02-" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+    EXPECT_TRUE(dates.m_Values.empty());
+    EXPECT_TRUE(dates.m_Filled.empty());
+    EXPECT_EQ(dates.Rows(), 28u);
+    GColumn* column = m_Build.Column(m_Build.Set("Run"), "Date");
+    column->DeleteAllCells();
+    dates.MoveInto(column);
+    EXPECT_TRUE(column->GetRawValues().empty());
+    ASSERT_EQ(column->GetCellCount(), 28);
+    EXPECT_EQ(column->GetCellText(27), "2026-02-28");
+    EXPECT_TRUE(column->IsValidText(0));
+
+    GTextImportColumn words;
+    words.AppendText("dry");
+    words.AppendEmptyCell();
+    words.AppendText("wet");
+    EXPECT_TRUE(words.m_Values.empty());
+    EXPECT_EQ(words.m_Filled.size(), 3u);
+}
+
+// A number after texts gives the rows before it the value 0 they hold, and the readers of the
+// column then find every cell as the column holds cells put in one by one.
+TEST_F(GTextImportColumnTest, ColumnsThatTurnMixedReadAsCellsPutInOneByOne)
+{
+    using Rows = std::vector<std::string>;
+    const std::vector<Rows> columns = {
+        {"12:00:01", "12:00:02", "12:00:03", "12:00:04"},
+        {"b", "a", "", "c"},
+        {"b", "<empty>", "a", "<empty>"},
+        {"x", "y", "2.5", "z", "-1"},
+        {"<empty>", "<empty>", "7", "<empty>"},
+        {"3", "<empty>", "word", "1"},
+    };
+    for (const Rows& rows : columns) {
+        GTextImportColumn cells;
+        std::vector<GCell> expected;
+        for (const std::string& row : rows) {
+            GCell cell;
+            if (row == "<empty>") {
+                cells.AppendEmptyCell();
+                cell.SetKind(kCellText);
+            } else if (!row.empty() &&
+                       (std::isdigit(row.back()) != 0 && row.find(':') == std::string::npos)) {
+                cells.AppendNumber(std::stod(row));
+                cell.SetValue(std::stod(row));
+            } else {
+                cells.AppendText(row);
+                cell.SetText(row);
+            }
+            expected.push_back(cell);
+        }
+        GDataSet* set = m_Build.Set("Run");
+        GColumn* imported = m_Build.Column(set, "Imported");
+        imported->DeleteAllCells();
+        cells.MoveInto(imported);
+        GColumn* typed = m_Build.Column(set, "Typed");
+        typed->SetCells(expected);
+        EXPECT_EQ(DataWorldBuilder::Describe(imported), DataWorldBuilder::Describe(typed));
+        const std::vector<GCell> got = imported->GetCells();
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t row = 0; row < got.size(); ++row) {
+            EXPECT_EQ(got[row].GetValue(), expected[row].GetValue()) << rows[row];
+            EXPECT_EQ(got[row].GetStatus(), expected[row].GetStatus()) << rows[row];
+            EXPECT_EQ(got[row].GetKind(), expected[row].GetKind()) << rows[row];
+            EXPECT_EQ(got[row].GetText(), expected[row].GetText()) << rows[row];
+        }
+        for (bool ascending : {true, false})
+            EXPECT_EQ(imported->GetSortedRowOrder(ascending), typed->GetSortedRowOrder(ascending));
+        EXPECT_EQ(imported->GetValidValues(), typed->GetValidValues());
+        EXPECT_EQ(imported->GetValuesOrNaN().size(), typed->GetValuesOrNaN().size());
+        EXPECT_EQ(imported->ValuesReadAsStored(true), typed->ValuesReadAsStored(true));
+        EXPECT_EQ(imported->CountValidCells(), typed->CountValidCells());
+        EXPECT_EQ(imported->HasNumericData(), typed->HasNumericData());
+        EXPECT_EQ(imported->GetUnstruckTexts(), typed->GetUnstruckTexts());
+        // Sorted in place, as the data set sorts its columns.
+        imported->ReorderCells(imported->GetSortedRowOrder(true));
+        typed->ReorderCells(typed->GetSortedRowOrder(true));
+        EXPECT_EQ(DataWorldBuilder::Describe(imported), DataWorldBuilder::Describe(typed));
+    }
 }
