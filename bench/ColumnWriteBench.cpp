@@ -193,81 +193,23 @@ void BM_ColumnPeakMemoryPerCell(benchmark::State& state)
     state.counters["reference_bytes_per_double"] = sizeof(double);
 }
 
-// A calculated column over X of n rows: its first fill, then two recomputes, in each
-// iteration.
-void BM_CalculatedColumnFirstFill(benchmark::State& state)
-{
-    World world;
-    world.set->NewColumn("X")->SetValues(0, Values(state.range(0)));
-    GSourceServer* server = world.brain->GetSourceServer();
-    double firstSeconds = 0.0;
-    double afterFillSeconds = 0.0;
-    double recomputeSeconds = 0.0;
-    double plainSeconds = 0.0;
-    double plainRecomputeSeconds = 0.0;
-    int made = 0;
-    const std::span<const double> x = world.set->FindColumnByName("X")->GetRawValues();
-    std::vector<std::vector<double>> plainFills;
-    for (auto _ : state) {
-        const auto plainStart = std::chrono::steady_clock::now();
-        std::vector<double>& plain = plainFills.emplace_back(x.size());
-        for (std::size_t row = 0; row < x.size(); ++row)
-            plain[row] = 2 * x[row] + 1;
-        benchmark::DoNotOptimize(plain.data());
-        const auto plainFilled = std::chrono::steady_clock::now();
-        for (std::size_t row = 0; row < x.size(); ++row)
-            plain[row] = 2 * x[row] + 1;
-        benchmark::DoNotOptimize(plain.data());
-        plainSeconds += Seconds(plainFilled - plainStart);
-        plainRecomputeSeconds += SecondsSince(plainFilled);
-        auto* source = dynamic_cast<GCalcColumnSource*>(
-            GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
-        server->AddChild(source);
-        GCalcColumnDefinition definition;
-        definition.m_Name = "Y" + std::to_string(++made);
-        definition.m_Expression = "2*\"X\"+1";
-        definition.m_DataSetChoice.m_DataSetIDs = {world.set->GetID()};
-        const auto start = std::chrono::steady_clock::now();
-        const bool defined = source->ApplyDialogDefinition(&definition);
-        const auto filled = std::chrono::steady_clock::now();
-        const bool recomputedOnce = defined && source->FilterAllData() == 0;
-        const auto once = std::chrono::steady_clock::now();
-        const bool recomputed = recomputedOnce && source->FilterAllData() == 0;
-        const auto end = std::chrono::steady_clock::now();
-        if (!recomputed) {
-            state.SkipWithError("the column could not be defined or recomputed");
-            return;
-        }
-        firstSeconds += Seconds(filled - start);
-        afterFillSeconds += Seconds(once - filled);
-        recomputeSeconds += Seconds(end - once);
-        state.SetIterationTime(Seconds(filled - start));
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["ratio"] = firstSeconds / recomputeSeconds;
-    state.counters["recompute_ms"] = 1e3 * recomputeSeconds / runs;
-    state.counters["after_fill_recompute_ms"] = 1e3 * afterFillSeconds / runs;
-    state.counters["plain_first_fill_ms"] = 1e3 * plainSeconds / runs;
-    state.counters["ratio_to_plain"] =
-        (firstSeconds + afterFillSeconds) / (plainSeconds + plainRecomputeSeconds);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-// A new calculated column "Y" = 2*"X"+1 of the set, its first fill, the recompute right after it
-// and a steady recompute timed; the source, or null (and the benchmark marked as failed).
+// A new calculated column `name` = 2*"X"+1 of the set, its first fill, the recompute right
+// after it and a steady recompute timed; the source, or null (and the benchmark marked as
+// failed).
 struct FillTimes {
     double first = 0.0;
     double afterFill = 0.0;
     double steady = 0.0;
 };
-GCalcColumnSource* DefineAndRecompute(World& world, FillTimes* times, benchmark::State& state)
+GCalcColumnSource* DefineAndRecompute(World& world, const std::string& name, FillTimes* times,
+                                      benchmark::State& state)
 {
     GSourceServer* server = world.brain->GetSourceServer();
     auto* source = dynamic_cast<GCalcColumnSource*>(
         GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
     server->AddChild(source);
     GCalcColumnDefinition definition;
-    definition.m_Name = "Y";
+    definition.m_Name = name;
     definition.m_Expression = "2*\"X\"+1";
     definition.m_DataSetChoice.m_DataSetIDs = {world.set->GetID()};
     const auto start = std::chrono::steady_clock::now();
@@ -292,13 +234,57 @@ void DeleteDefinedColumn(World& world, GCalcColumnSource* source)
     world.brain->GetSourceServer()->DeleteChild(source->GetID());
 }
 
+// A calculated column over X of n rows: its first fill, then two recomputes, in each
+// iteration.
+void BM_CalculatedColumnFirstFill(benchmark::State& state)
+{
+    World world;
+    world.set->NewColumn("X")->SetValues(0, Values(state.range(0)));
+    double firstSeconds = 0.0;
+    double afterFillSeconds = 0.0;
+    double recomputeSeconds = 0.0;
+    double plainSeconds = 0.0;
+    double plainRecomputeSeconds = 0.0;
+    int made = 0;
+    const std::span<const double> x = world.set->FindColumnByName("X")->GetRawValues();
+    std::vector<std::vector<double>> plainFills;
+    for (auto _ : state) {
+        const auto plainStart = std::chrono::steady_clock::now();
+        std::vector<double>& plain = plainFills.emplace_back(x.size());
+        for (std::size_t row = 0; row < x.size(); ++row)
+            plain[row] = 2 * x[row] + 1;
+        benchmark::DoNotOptimize(plain.data());
+        const auto plainFilled = std::chrono::steady_clock::now();
+        for (std::size_t row = 0; row < x.size(); ++row)
+            plain[row] = 2 * x[row] + 1;
+        benchmark::DoNotOptimize(plain.data());
+        plainSeconds += Seconds(plainFilled - plainStart);
+        plainRecomputeSeconds += SecondsSince(plainFilled);
+        FillTimes times;
+        if (DefineAndRecompute(world, "Y" + std::to_string(++made), &times, state) == nullptr)
+            return;
+        firstSeconds += times.first;
+        afterFillSeconds += times.afterFill;
+        recomputeSeconds += times.steady;
+        state.SetIterationTime(times.first);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ratio"] = firstSeconds / recomputeSeconds;
+    state.counters["recompute_ms"] = 1e3 * recomputeSeconds / runs;
+    state.counters["after_fill_recompute_ms"] = 1e3 * afterFillSeconds / runs;
+    state.counters["plain_first_fill_ms"] = 1e3 * plainSeconds / runs;
+    state.counters["ratio_to_plain"] =
+        (firstSeconds + afterFillSeconds) / (plainSeconds + plainRecomputeSeconds);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_CalculatedColumnRedefinedFirstFill(benchmark::State& state)
 {
     World world;
     world.set->NewColumn("X")->SetValues(0, Values(state.range(0)));
     const std::span<const double> x = world.set->FindColumnByName("X")->GetRawValues();
     FillTimes times;
-    GCalcColumnSource* source = DefineAndRecompute(world, &times, state);
+    GCalcColumnSource* source = DefineAndRecompute(world, "Y", &times, state);
     if (source == nullptr)
         return;
     DeleteDefinedColumn(world, source);
@@ -317,7 +303,7 @@ void BM_CalculatedColumnRedefinedFirstFill(benchmark::State& state)
         benchmark::DoNotOptimize(plain.data());
         plainSeconds += Seconds(plainFilled - plainStart);
         plainRecomputeSeconds += SecondsSince(plainFilled);
-        source = DefineAndRecompute(world, &times, state);
+        source = DefineAndRecompute(world, "Y", &times, state);
         if (source == nullptr)
             return;
         DeleteDefinedColumn(world, source);

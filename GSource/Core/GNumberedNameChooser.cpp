@@ -28,8 +28,12 @@ std::optional<std::size_t> GNumberedNameChooser::NumberOfForm(std::string_view n
     // candidate: no sign, no leading zero.
     if (name.size() < wanted.size() + 2 || !name.starts_with(wanted) || name[wanted.size()] != ' ')
         return std::nullopt;
-    const std::string_view digits = name.substr(wanted.size() + 1);
-    if (digits.front() < '1' || digits.front() > '9')
+    return ReadNameNumber(name.substr(wanted.size() + 1));
+}
+
+std::optional<std::size_t> GNumberedNameChooser::ReadNameNumber(std::string_view digits)
+{
+    if (digits.empty() || digits.front() < '1' || digits.front() > '9')
         return std::nullopt;
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);

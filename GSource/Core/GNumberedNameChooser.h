@@ -24,6 +24,9 @@ public:
 
     // Whether the name is the wanted one or a numbered form of it, such as Choose gives.
     static bool IsNumberedFormOf(std::string_view name, std::string_view wanted);
+    // The number the digits are when std::to_string writes it so (no sign, no leading zero, no
+    // more than the digits); nothing otherwise.
+    static std::optional<std::size_t> ReadNameNumber(std::string_view digits);
 
 private:
     // n when the name is "wanted n", n written as std::to_string writes it.

@@ -1,7 +1,9 @@
 #include "GSource/Core/GTakenNames.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
+
+#include "GSource/Core/GNumberedNameChooser.h"
 
 namespace {
 // Numbers up to this many more than the names noted are marked by index.
@@ -13,14 +15,11 @@ std::optional<GTakenNames::Numbered> GTakenNames::SplitNumbered(std::string_view
     const std::size_t blank = name.rfind(' ');
     if (blank == std::string_view::npos || blank + 1 == name.size())
         return std::nullopt;
-    const std::string_view digits = name.substr(blank + 1);
-    if (digits.front() < '1' || digits.front() > '9')
+    const std::optional<std::size_t> number =
+        GNumberedNameChooser::ReadNameNumber(name.substr(blank + 1));
+    if (!number)
         return std::nullopt;
-    std::size_t number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return Numbered{name.substr(0, blank), number};
+    return Numbered{name.substr(0, blank), *number};
 }
 
 bool GTakenNames::Stem::HasNumber(std::size_t number) const

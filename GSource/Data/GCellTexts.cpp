@@ -7,6 +7,19 @@
 
 namespace {
 
+// Copies the first and the last `kWidth` bytes of a text of `n` bytes, kWidth <= n <= 2 * kWidth:
+// together they are the whole text, in two fixed-size moves.
+template <std::size_t kWidth>
+void CopyHeadAndTail(const char* from, std::size_t n, char* to)
+{
+    char head[kWidth];
+    char tail[kWidth];
+    std::memcpy(head, from, kWidth);
+    std::memcpy(tail, from + n - kWidth, kWidth);
+    std::memcpy(to, head, kWidth);
+    std::memcpy(to + n - kWidth, tail, kWidth);
+}
+
 // Copies a text into a block. Most texts of a column are short (dates, times, words): copied
 // with a few fixed-size moves, which a library call per text costs several times over.
 void CopyText(std::string_view text, char* to)
@@ -14,19 +27,9 @@ void CopyText(std::string_view text, char* to)
     const std::size_t n = text.size();
     const char* from = text.data();
     if (n >= 8 && n <= 16) {
-        char head[8];
-        char tail[8];
-        std::memcpy(head, from, 8);
-        std::memcpy(tail, from + n - 8, 8);
-        std::memcpy(to, head, 8);
-        std::memcpy(to + n - 8, tail, 8);
+        CopyHeadAndTail<8>(from, n, to);
     } else if (n >= 4 && n < 8) {
-        char head[4];
-        char tail[4];
-        std::memcpy(head, from, 4);
-        std::memcpy(tail, from + n - 4, 4);
-        std::memcpy(to, head, 4);
-        std::memcpy(to + n - 4, tail, 4);
+        CopyHeadAndTail<4>(from, n, to);
     } else if (n > 0 && n < 4) {
         to[0] = from[0];
         to[n / 2] = from[n / 2];
