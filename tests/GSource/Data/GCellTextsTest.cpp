@@ -79,85 +79,88 @@ void ReorderModel(Model& model, const std::vector<int>& order, int32_t count)
     model = std::move(moved);
 }
 
-TEST(GCellTextsTest, RandomEditsKeepTheTextsAPlainMapKeeps)
+// One test a seed, so that the test shards share the seeds out.
+class GCellTextsRandomEditsTest : public testing::TestWithParam<unsigned> {};
+
+TEST_P(GCellTextsRandomEditsTest, KeepTheTextsAPlainMapKeeps)
 {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(seed);
-        RandomTexts random(seed);
-        GCellTexts texts;
-        Model model;
-        // A long column filled in order, as a reader fills it: several blocks, some rows
-        // without a text.
-        int32_t rows = 0;
-        for (; rows < 10000; ++rows) {
-            if (random.Pick(4) == 0)
-                continue;
-            std::string text = random.Text();
-            texts.Set(rows, text);
-            model[rows] = text;
-        }
-        ExpectSame(texts, model, rows, 0);
-        for (int step = 1; step <= 400; ++step) {
-            const int32_t row = random.Pick(rows + 20) - 10;
-            switch (random.Pick(8)) {
-            case 0:
-            case 1: {
-                std::string text = random.Text();
-                texts.Set(row, text);
-                model[row] = text;
-                break;
-            }
-            case 2:
-                texts.Erase(row);
-                model.erase(row);
-                break;
-            case 3: {
-                // Most texts erased, now and then: the blocks drop them.
-                if (random.Pick(3) != 0)
-                    break;
-                for (int32_t r = 0; r < rows; r += 1 + random.Pick(2)) {
-                    texts.Erase(r);
-                    model.erase(r);
-                }
-                break;
-            }
-            case 4: {
-                const int32_t first = random.Pick(rows);
-                const int32_t last = first + random.Pick(50);
-                texts.EraseRows(first, last);
-                EraseModelRows(model, first, last);
-                break;
-            }
-            case 5: {
-                std::vector<int> order(static_cast<std::size_t>(random.Pick(rows)));
-                for (int& from : order)
-                    from = random.Pick(rows + 10) - 5;
-                texts.Reorder(order, rows);
-                ReorderModel(model, order, rows);
-                break;
-            }
-            case 6:
-            case 7: {
-                // More rows filled in order after the last.
-                const int32_t more = random.Pick(3000);
-                for (int32_t r = rows; r < rows + more; ++r) {
-                    std::string text = random.Text();
-                    texts.Set(r, text);
-                    model[r] = text;
-                }
-                rows += more;
-                break;
-            }
-            }
-            if (step % 20 == 0 || step < 10)
-                ExpectSame(texts, model, rows + 10, step);
-        }
-        ExpectSame(texts, model, rows + 10, -1);
-        texts.Clear();
-        EXPECT_TRUE(texts.Empty());
-        EXPECT_FALSE(texts.Find(1).has_value());
+    const unsigned seed = GetParam();
+    RandomTexts random(seed);
+    GCellTexts texts;
+    Model model;
+    // A long column filled in order, as a reader fills it: several blocks, some rows
+    // without a text.
+    int32_t rows = 0;
+    for (; rows < 10000; ++rows) {
+        if (random.Pick(4) == 0)
+            continue;
+        std::string text = random.Text();
+        texts.Set(rows, text);
+        model[rows] = text;
     }
+    ExpectSame(texts, model, rows, 0);
+    for (int step = 1; step <= 400; ++step) {
+        const int32_t row = random.Pick(rows + 20) - 10;
+        switch (random.Pick(8)) {
+        case 0:
+        case 1: {
+            std::string text = random.Text();
+            texts.Set(row, text);
+            model[row] = text;
+            break;
+        }
+        case 2:
+            texts.Erase(row);
+            model.erase(row);
+            break;
+        case 3: {
+            // Most texts erased, now and then: the blocks drop them.
+            if (random.Pick(3) != 0)
+                break;
+            for (int32_t r = 0; r < rows; r += 1 + random.Pick(2)) {
+                texts.Erase(r);
+                model.erase(r);
+            }
+            break;
+        }
+        case 4: {
+            const int32_t first = random.Pick(rows);
+            const int32_t last = first + random.Pick(50);
+            texts.EraseRows(first, last);
+            EraseModelRows(model, first, last);
+            break;
+        }
+        case 5: {
+            std::vector<int> order(static_cast<std::size_t>(random.Pick(rows)));
+            for (int& from : order)
+                from = random.Pick(rows + 10) - 5;
+            texts.Reorder(order, rows);
+            ReorderModel(model, order, rows);
+            break;
+        }
+        case 6:
+        case 7: {
+            // More rows filled in order after the last.
+            const int32_t more = random.Pick(3000);
+            for (int32_t r = rows; r < rows + more; ++r) {
+                std::string text = random.Text();
+                texts.Set(r, text);
+                model[r] = text;
+            }
+            rows += more;
+            break;
+        }
+        }
+        if (step % 20 == 0 || step < 10)
+            ExpectSame(texts, model, rows + 10, step);
+    }
+    ExpectSame(texts, model, rows + 10, -1);
+    texts.Clear();
+    EXPECT_TRUE(texts.Empty());
+    EXPECT_FALSE(texts.Find(1).has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GCellTextsRandomEditsTest, testing::Range(1u, 7u));
 
 // Texts of one length, as a column of dates holds them, keep no place of their own until one of
 // another length comes or one is erased: each of those edits, and later ones, must keep the
