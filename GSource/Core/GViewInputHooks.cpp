@@ -1,14 +1,9 @@
 #include "GSource/Core/GViewInputHooks.h"
 
-namespace {
-class SilentViewInputHooks final : public GViewInputHooks {
-public:
-    void ClearFocusReturnFlag() override {}
-    void ReleaseMouseCapture() override {}
-    void TakeMouseCapture() override {}
-};
+#include "GSource/Core/GSilentViewInputHooks.h"
 
-SilentViewInputHooks g_SilentHooks;
+namespace {
+GSilentViewInputHooks g_SilentHooks;
 GViewInputHooks* g_pRegistered = nullptr;
 }  // namespace
 

@@ -1,14 +1,9 @@
 #include "GSource/Core/GViewTimers.h"
 
-namespace {
-class SilentViewTimers final : public GViewTimers {
-public:
-    void SetTimerTarget(int32_t, GViewTimerTarget*) override {}
-    void StartTimer(int32_t) override {}
-    void KillTimer(int32_t) override {}
-};
+#include "GSource/Core/GSilentViewTimers.h"
 
-SilentViewTimers g_SilentTimers;
+namespace {
+GSilentViewTimers g_SilentTimers;
 GViewTimers* g_pRegistered = nullptr;
 }  // namespace
 

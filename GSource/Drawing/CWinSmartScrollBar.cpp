@@ -6,6 +6,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GStdObject.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/stSetBrush.h"
@@ -282,8 +283,10 @@ void CWinSmartScrollBar::AutoScrollStep()
 
 void CWinSmartScrollBar::Report(int position)
 {
-    if (m_pOwner != nullptr)
-        m_pOwner->OSScroll(m_bHorizontal ? GPageMsg::kTableHorizontalScroll
-                                         : GPageMsg::kTableVerticalScroll,
-                           position);
+    if (m_pOwner == nullptr)
+        return;
+    int32_t newPosition = position;
+    m_pOwner->Message(m_bHorizontal ? GPageMsg::kTableHorizontalScroll
+                                    : GPageMsg::kTableVerticalScroll,
+                      &newPosition);
 }

@@ -1,8 +1,9 @@
 // CWinSmartScrollBar: a scroll bar that is not a window. Its owner (the data table) places it in
 // page pixels, paints it into the page's canvas as part of its own drawing and forwards its
 // mouse events to it while a press on the bar is tracked. Every change of position goes to the
-// owner's OSScroll with GPageMsg::kTableHorizontalScroll or kTableVerticalScroll; the bar does
-// not move itself, the owner calls SetScrollPos when it takes the position. Holding an arrow or
+// owner's Message as GPageMsg::kTableHorizontalScroll or kTableVerticalScroll with the new
+// position (an int32_t*); the bar does not move itself, the owner calls SetScrollPos when it
+// takes the position. Holding an arrow or
 // the track repeats the step on the view's timer 100. Only the platform canvas is used, so the
 // core can own and draw the bar.
 #pragma once
@@ -10,9 +11,9 @@
 #include <cstdint>
 
 #include "GSource/Core/GViewTimers.h"
-#include "GSource/Drawing/GScrollBarOwner.h"
 #include "Platform/Canvas.h"
 
+class GStdObject;
 struct GMouseEvent;
 
 class CWinSmartScrollBar : public GViewTimerTarget {
@@ -40,7 +41,7 @@ public:
     CWinSmartScrollBar(const CWinSmartScrollBar&) = delete;
     CWinSmartScrollBar& operator=(const CWinSmartScrollBar&) = delete;
 
-    void SetOwner(GScrollBarOwner* owner) { m_pOwner = owner; }
+    void SetOwner(GStdObject* owner) { m_pOwner = owner; }
     void SetMinimum(int minimum) { m_nMin = minimum; }
     void SetMaximum(int maximum) { m_nMax = maximum; }
     // How many units are visible: the thumb's length.
@@ -87,7 +88,7 @@ private:
     void StopRepeating();
     int Range() const { return m_nMax - m_nMin + 1; }
 
-    GScrollBarOwner* m_pOwner = nullptr;
+    GStdObject* m_pOwner = nullptr;
     int m_nMin = 0;
     int m_nMax = 0;
     int m_nVisible = 0;

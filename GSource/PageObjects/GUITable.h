@@ -20,7 +20,6 @@
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Data/GTableCellSelection.h"
 #include "GSource/Document/GPopupMenuShower.h"
-#include "GSource/Drawing/GScrollBarOwner.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GTableCellRef.h"
 #include "GSource/PageObjects/GTableColumnWidth.h"
@@ -46,8 +45,7 @@ class Printer;
 class GUITable : public GUIObject,
                  public GViewTimerTarget,
                  public GInPlaceEditorClient,
-                 public GTableCellSelection,
-                 public GScrollBarOwner {
+                 public GTableCellSelection {
 public:
     // A column without a width record is this wide, in inches.
     static constexpr double kDefaultColumnWidth = 1.0;
@@ -253,7 +251,8 @@ public:
     static double GetBarBand();
 
     // ---- Window half: scroll bars ----
-    void OSScroll(int32_t message, int32_t position) override;
+    // The bars report through Message; this takes the position they ask for.
+    void OSScroll(int32_t message, int32_t position);
     CWinSmartScrollBar* GetVerticalBar() const;
     CWinSmartScrollBar* GetHorizontalBar() const;
     int GetHorizontalPosition() const;

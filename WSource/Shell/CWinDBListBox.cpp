@@ -26,7 +26,7 @@
 #include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "Platform/Qt/QtCanvas.h"
-#include "WSource/Shell/CWinCursorDisplay.h"
+#include "Platform/Qt/QtCursorDisplay.h"
 #include "WSource/Shell/CWinDBListPainter.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 
@@ -498,7 +498,7 @@ void CWinDBListBox::DragTo(const QPoint& global)
     SendMessageToBrain(GCoreMsg::kSetCursorType, &cursor);
     // The core shows its cursor over the view; while the list holds the mouse it shows it too.
     viewport()->setCursor(
-        CWinCursorDisplay::ShapeOf(GApplicationAssembly::GetCursorResourceID(cursor)));
+        Platform::QtCursorDisplay::ShapeOf(GApplicationAssembly::GetCursorResourceID(cursor)));
 }
 
 void CWinDBListBox::Drop(const QPoint& global)

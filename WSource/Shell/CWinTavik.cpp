@@ -31,6 +31,7 @@
 #include "Platform/CursorDisplay.h"
 #include "Platform/EventPump.h"
 #include "Platform/Printer.h"
+#include "Platform/Qt/QtCursorDisplay.h"
 #include "Platform/Qt/QtDesktopServices.h"
 #include "Platform/Qt/QtEventPump.h"
 #include "Platform/Qt/QtPrintDialog.h"
@@ -38,7 +39,6 @@
 #include "WSource/Shell/CAboutDlg.h"
 #include "WSource/Shell/CAboutQuorvaneDlg.h"
 #include "WSource/Shell/CWinChildView.h"
-#include "WSource/Shell/CWinCursorDisplay.h"
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
@@ -214,7 +214,12 @@ void CWinTavik::InstallServices()
     Platform::InstallPrinter(m_pPrinter.get());
     m_pPrintDialog = std::make_unique<Platform::QtPrintDialog>();
     Platform::InstallPrintDialog(m_pPrintDialog.get());
-    m_pCursorDisplay = std::make_unique<CWinCursorDisplay>();
+    // The core's cursor shows over the document view of the running application.
+    m_pCursorDisplay = std::make_unique<Platform::QtCursorDisplay>([]() -> QWidget* {
+        CWinTavik* application = CWinTavik::GetApp();
+        CWinChildView* view = application != nullptr ? application->GetView() : nullptr;
+        return view != nullptr ? view->viewport() : nullptr;
+    });
     Platform::InstallCursorDisplay(m_pCursorDisplay.get());
     // Device waits give the windows their turns.
     m_pEventPump = std::make_unique<Platform::QtEventPump>();

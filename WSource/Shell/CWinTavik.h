@@ -20,13 +20,13 @@ class CWinDialogRunner;
 class CWinKeyForwarder;
 class CWinMainFrame;
 class CWinChildView;
-class CWinCursorDisplay;
 class CWinSingleInstance;
 class GApplicationBrain;
 class QKeyEvent;
 class QString;
 
 namespace Platform {
+class QtCursorDisplay;
 class QtDesktopServices;
 class QtEventPump;
 class QtPrintDialog;
@@ -122,7 +122,7 @@ private:
     std::unique_ptr<Platform::QtDesktopServices> m_pDesktopServices;
     std::unique_ptr<Platform::QtPrinter> m_pPrinter;
     std::unique_ptr<Platform::QtPrintDialog> m_pPrintDialog;
-    std::unique_ptr<CWinCursorDisplay> m_pCursorDisplay;
+    std::unique_ptr<Platform::QtCursorDisplay> m_pCursorDisplay;
     std::unique_ptr<Platform::QtEventPump> m_pEventPump;
     std::unique_ptr<CWinDialogRunner> m_pDialogRunner;
     std::unique_ptr<CWinMainFrame> m_pMainFrame;

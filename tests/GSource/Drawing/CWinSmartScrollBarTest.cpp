@@ -11,6 +11,7 @@
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -24,11 +25,12 @@ using Platform::CanvasRect;
 namespace {
 
 // An owner that keeps the positions the bar reports, as (message, position).
-class ScrollOwner : public GScrollBarOwner {
+class ScrollOwner : public GStdObject {
 public:
-    void OSScroll(int32_t message, int32_t position) override
+    int32_t Message(int32_t message, void* data) override
     {
-        m_Reports.emplace_back(message, position);
+        m_Reports.emplace_back(message, *static_cast<const int32_t*>(data));
+        return 0;
     }
     std::vector<std::pair<int32_t, int32_t>> m_Reports;
 };

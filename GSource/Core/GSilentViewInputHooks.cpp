@@ -1,0 +1,7 @@
+#include "GSource/Core/GSilentViewInputHooks.h"
+
+void GSilentViewInputHooks::ClearFocusReturnFlag() {}
+
+void GSilentViewInputHooks::ReleaseMouseCapture() {}
+
+void GSilentViewInputHooks::TakeMouseCapture() {}
