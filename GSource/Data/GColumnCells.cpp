@@ -48,13 +48,15 @@ void LimitForStoring(std::span<const double> values, double* out)
 
 void LimitForStoring(std::span<double> values) { LimitForStoring(values, values.data()); }
 
-// Whether limiting for storing leaves every value as it is; one branch-free pass.
-bool StoredAsGiven(std::span<const double> values)
+// Whether every value lies within the stored magnitudes, so that limiting for storing leaves
+// it as it is. A zero answers false, though limiting keeps a plain zero as it is: telling it
+// from a negative zero (which becomes 0) would cost the test its vector instructions, and the
+// caller then limits the block, which stores the same values. One pass without branches.
+bool WithinStoredMagnitudes(std::span<const double> values)
 {
     bool outside = false;
-    // A plain zero is kept as it is too; only its sign would change (-0 becomes 0).
     for (const double value : values)
-        outside |= !IsWithinStoredMagnitudes(value) && std::bit_cast<std::uint64_t>(value) != 0;
+        outside |= !IsWithinStoredMagnitudes(value);
     return !outside;
 }
 
@@ -67,7 +69,7 @@ void AppendLimited(GCellStore& cells, std::span<const double> values)
     for (std::size_t first = 0; first < values.size(); first += kBlock) {
         const std::span<const double> given =
             values.subspan(first, std::min(kBlock, values.size() - first));
-        if (StoredAsGiven(given)) {
+        if (WithinStoredMagnitudes(given)) {
             cells.AppendValidNumbers(given);
             continue;
         }
