@@ -51,7 +51,12 @@ void LimitForStoring(std::span<double> values) { LimitForStoring(values, values.
 // Whether every value lies within the stored magnitudes, so that limiting for storing leaves
 // it as it is. A zero answers false, though limiting keeps a plain zero as it is: telling it
 // from a negative zero (which becomes 0) would cost the test its vector instructions, and the
-// caller then limits the block, which stores the same values. One pass without branches.
+// caller then limits the block, which stores the same values. One pass without branches; where
+// the processor has AVX2 a second build of it tests four values an instruction instead of two,
+// which halves what a long write costs beyond its copy.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 bool WithinStoredMagnitudes(std::span<const double> values)
 {
     bool outside = false;
