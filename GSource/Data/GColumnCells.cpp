@@ -20,6 +20,14 @@
 #include "GSource/Data/GTableCellSelection.h"
 #include "Pace/PACENaN.h"
 
+// A loop over many values that runs on vector registers gets a second build for processors
+// with AVX2, taking four values an instruction instead of two; the program picks one at start.
+#if defined(__x86_64__)
+#define TABULIX_WIDER_VECTORS_WHERE_AVAILABLE [[gnu::target_clones("avx2", "default")]]
+#else
+#define TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
+#endif
+
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
@@ -37,6 +45,7 @@ double ValueToStore(double value)
 
 // The same for many values, from `values` into `out` (which may be `values` itself); selects
 // rather than branches, so that the loop runs on vector registers.
+TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
 void LimitForStoring(std::span<const double> values, double* out)
 {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -51,12 +60,8 @@ void LimitForStoring(std::span<double> values) { LimitForStoring(values, values.
 // Whether every value lies within the stored magnitudes, so that limiting for storing leaves
 // it as it is. A zero answers false, though limiting keeps a plain zero as it is: telling it
 // from a negative zero (which becomes 0) would cost the test its vector instructions, and the
-// caller then limits the block, which stores the same values. One pass without branches; where
-// the processor has AVX2 a second build of it tests four values an instruction instead of two,
-// which halves what a long write costs beyond its copy.
-#if defined(__x86_64__)
-[[gnu::target_clones("avx2", "default")]]
-#endif
+// caller then limits the block, which stores the same values. One pass without branches.
+TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
 bool WithinStoredMagnitudes(std::span<const double> values)
 {
     bool outside = false;
