@@ -43,19 +43,31 @@ double ValueToStore(double value)
     return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
 }
 
-// The same for many values, from `values` into `out` (which may be `values` itself); selects
-// rather than branches, so that the loop runs on vector registers.
+// The same written as selects rather than branches, so that a loop over many values runs on
+// vector registers.
+double LimitedForStoring(double given)
+{
+    const double limited = ClampDoubleMagnitude(given);
+    return given != given ? NoValue() : limited;
+}
+
+// The values limited for storing into `out`, other storage of as many values.
 TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
 void LimitForStoring(std::span<const double> values, double* out)
 {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double given = values[i];
-        const double limited = ClampDoubleMagnitude(given);
-        out[i] = given != given ? NoValue() : limited;
-    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out[i] = LimitedForStoring(values[i]);
 }
 
-void LimitForStoring(std::span<double> values) { LimitForStoring(values, values.data()); }
+// The values limited for storing where they are. A loop of its own: given the same storage
+// twice, the loop above would find its input and output overlapping and take one value at a
+// time.
+TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
+void LimitForStoring(std::span<double> values)
+{
+    for (double& value : values)
+        value = LimitedForStoring(value);
+}
 
 // Whether every value lies within the stored magnitudes, so that limiting for storing leaves
 // it as it is. A zero answers false, though limiting keeps a plain zero as it is: telling it

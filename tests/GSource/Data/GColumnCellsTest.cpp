@@ -689,11 +689,12 @@ TEST_F(GColumnCellsTest, BlockWritesIntoStorageADeletedColumnLeftStoreWhatTheCel
 
 TEST_F(GColumnCellsTest, LongBlockWritesStoreValuesBesideTheLimitsAsTheCellRuleDoes)
 {
-    // Long writes pass a block that limiting would leave as it is through as given: a value
-    // right at, just inside or just outside either magnitude limit, or a zero of either sign,
-    // is stored as the cell rule stores it, whether it stands alone among plain numbers at any
-    // row of a block or fills the whole write.
-    std::vector<double> edges = {0.0, -0.0, 1e25 * 4, 1e-26 / 4};
+    // Long writes pass a block that limiting would leave as it is through as given, and limit
+    // the others many values at a time: a value right at, just inside or just outside either
+    // magnitude limit, a zero of either sign, NaN or infinity is stored as the cell rule stores
+    // it, whether it stands alone among plain numbers at any row of a block or fills the whole
+    // write.
+    std::vector<double> edges = {0.0, -0.0, 1e25 * 4, 1e-26 / 4, kNaN, -kInf};
     for (const double limit : {1e25, 1e-26}) {
         for (const double sign : {1.0, -1.0}) {
             const double at = sign * limit;
@@ -718,6 +719,16 @@ TEST_F(GColumnCellsTest, LongBlockWritesStoreValuesBesideTheLimitsAsTheCellRuleD
         set.DeleteAllCells();
         EXPECT_TRUE(set.SetValues(0, values));
         ExpectCells(set, expected, static_cast<int>(round));
+
+        // The same values written over rows the column has, and given as its new array.
+        GColumn over;
+        over.SetValues(0, std::vector<double>(values.size(), 1.0));
+        EXPECT_TRUE(over.SetValues(0, values));
+        ExpectCells(over, expected, static_cast<int>(round));
+        GColumn replace;
+        std::vector<double> taken = values;
+        replace.ReplaceValues(std::move(taken));
+        ExpectCells(replace, expected, static_cast<int>(round));
 
         GColumn append;
         append.SetCells({Number(3.0)});
