@@ -20,6 +20,14 @@
 #include "GSource/Data/GTableCellSelection.h"
 #include "Pace/PACENaN.h"
 
+// A loop over many values that runs on vector registers gets a second build for processors
+// with AVX2, taking four values an instruction instead of two; the program picks one at start.
+#if defined(__x86_64__)
+#define TABULIX_WIDER_VECTORS_WHERE_AVAILABLE [[gnu::target_clones("avx2", "default")]]
+#else
+#define TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
+#endif
+
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
@@ -35,26 +43,42 @@ double ValueToStore(double value)
     return std::isnan(value) ? NoValue() : ClampDoubleMagnitude(value);
 }
 
-// The same for many values, from `values` into `out` (which may be `values` itself); selects
-// rather than branches, so that the loop runs on vector registers.
-void LimitForStoring(std::span<const double> values, double* out)
+// The same written as selects rather than branches, so that a loop over many values runs on
+// vector registers.
+double LimitedForStoring(double given)
 {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double given = values[i];
-        const double limited = ClampDoubleMagnitude(given);
-        out[i] = given != given ? NoValue() : limited;
-    }
+    const double limited = ClampDoubleMagnitude(given);
+    return given != given ? NoValue() : limited;
 }
 
-void LimitForStoring(std::span<double> values) { LimitForStoring(values, values.data()); }
+// The values limited for storing into `out`, other storage of as many values.
+TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
+void LimitForStoring(std::span<const double> values, double* out)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out[i] = LimitedForStoring(values[i]);
+}
 
-// Whether limiting for storing leaves every value as it is; one branch-free pass.
-bool StoredAsGiven(std::span<const double> values)
+// The values limited for storing where they are. A loop of its own: given the same storage
+// twice, the loop above would find its input and output overlapping and take one value at a
+// time.
+TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
+void LimitForStoring(std::span<double> values)
+{
+    for (double& value : values)
+        value = LimitedForStoring(value);
+}
+
+// Whether every value lies within the stored magnitudes, so that limiting for storing leaves
+// it as it is. A zero answers false, though limiting keeps a plain zero as it is: telling it
+// from a negative zero (which becomes 0) would cost the test its vector instructions, and the
+// caller then limits the block, which stores the same values. One pass without branches.
+TABULIX_WIDER_VECTORS_WHERE_AVAILABLE
+bool WithinStoredMagnitudes(std::span<const double> values)
 {
     bool outside = false;
-    // A plain zero is kept as it is too; only its sign would change (-0 becomes 0).
     for (const double value : values)
-        outside |= !IsWithinStoredMagnitudes(value) && std::bit_cast<std::uint64_t>(value) != 0;
+        outside |= !IsWithinStoredMagnitudes(value);
     return !outside;
 }
 
@@ -67,7 +91,7 @@ void AppendLimited(GCellStore& cells, std::span<const double> values)
     for (std::size_t first = 0; first < values.size(); first += kBlock) {
         const std::span<const double> given =
             values.subspan(first, std::min(kBlock, values.size() - first));
-        if (StoredAsGiven(given)) {
+        if (WithinStoredMagnitudes(given)) {
             cells.AppendValidNumbers(given);
             continue;
         }

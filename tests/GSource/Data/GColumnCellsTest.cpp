@@ -686,3 +686,56 @@ TEST_F(GColumnCellsTest, BlockWritesIntoStorageADeletedColumnLeftStoreWhatTheCel
     }
     PACE::VectorPool::Release();
 }
+
+TEST_F(GColumnCellsTest, LongBlockWritesStoreValuesBesideTheLimitsAsTheCellRuleDoes)
+{
+    // Long writes pass a block that limiting would leave as it is through as given, and limit
+    // the others many values at a time: a value right at, just inside or just outside either
+    // magnitude limit, a zero of either sign, NaN or infinity is stored as the cell rule stores
+    // it, whether it stands alone among plain numbers at any row of a block or fills the whole
+    // write.
+    std::vector<double> edges = {0.0, -0.0, 1e25 * 4, 1e-26 / 4, kNaN, -kInf};
+    for (const double limit : {1e25, 1e-26}) {
+        for (const double sign : {1.0, -1.0}) {
+            const double at = sign * limit;
+            edges.insert(edges.end(),
+                         {at, std::nextafter(at, 0.0), std::nextafter(at, sign * kInf)});
+        }
+    }
+    std::mt19937 random(89);
+    for (std::size_t round = 0; round < 2 * edges.size(); ++round) {
+        const double edge = edges[round / 2];
+        const bool alone = round % 2 == 0;
+        std::vector<double> values(alone ? 3000 : 1100, edge);
+        if (alone) {
+            for (double& v : values)
+                v = 0.5 + static_cast<double>(random() % 1000);
+            values[random() % values.size()] = edge;
+        }
+        std::vector<GCell> expected(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            WriteByCellRule(expected[i], values[i]);
+        GColumn set;
+        set.DeleteAllCells();
+        EXPECT_TRUE(set.SetValues(0, values));
+        ExpectCells(set, expected, static_cast<int>(round));
+
+        // The same values written over rows the column has, and given as its new array.
+        GColumn over;
+        over.SetValues(0, std::vector<double>(values.size(), 1.0));
+        EXPECT_TRUE(over.SetValues(0, values));
+        ExpectCells(over, expected, static_cast<int>(round));
+        GColumn replace;
+        std::vector<double> taken = values;
+        replace.ReplaceValues(std::move(taken));
+        ExpectCells(replace, expected, static_cast<int>(round));
+
+        GColumn append;
+        append.SetCells({Number(3.0)});
+        expected.insert(expected.begin(), Number(3.0));
+        EXPECT_EQ(append.AppendValues(values), static_cast<int>(expected.size()));
+        ExpectCells(append, expected, static_cast<int>(round));
+        if (HasFailure())
+            return;
+    }
+}
