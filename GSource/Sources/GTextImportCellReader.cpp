@@ -148,7 +148,7 @@ void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
                                       std::size_t rows) const
 {
     GTextImportColumn& column = columns->emplace_back();
-    column.ReserveRows(m_nReservedRows);
+    column.ExpectRows(m_nReservedRows);
     for (std::size_t row = 0; row < rows; ++row)
         AppendEmptyField(column);
 }

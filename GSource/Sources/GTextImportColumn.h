@@ -26,7 +26,8 @@ struct GTextImportColumn {
 
     using Filled = GCellStore::Filled;
 
-    // One a row, a row that is not a number holding 0; empty while no row is a number.
+    // One a row, a row that is not a number holding 0; empty, without room, while no row is a
+    // number.
     std::vector<double> m_Values;
     // Empty while every row holds m_EveryRow; from the first row that holds something else,
     // what each row holds (a GCellStore::Filled), with room for the column's rows taken at once.
@@ -43,6 +44,8 @@ struct GTextImportColumn {
     // The fewest and the most decimal places of the in-range numbers read (-1: none read).
     int m_nFewestPlaces = -1;
     int m_nMostPlaces = -1;
+    // The rows the column is expected to hold (see ExpectRows).
+    std::size_t m_nExpectedRows = 0;
 
     std::size_t Rows() const
     {
@@ -50,13 +53,16 @@ struct GTextImportColumn {
             return m_Filled.size();
         return m_EveryRow == Filled::kValidNumber ? m_Values.size() : m_nSameRows;
     }
-    // Room for the rows, asked of the system in large pages where it offers them: a long
-    // column then costs few page faults.
-    void ReserveRows(std::size_t rows);
+    // The rows the column will hold: the values take room for them all when the first number
+    // comes, asked of the system in large pages where it offers them, so that a long column
+    // costs few page faults; a column that holds no number (dates, times, words) takes none.
+    void ExpectRows(std::size_t rows) { m_nExpectedRows = rows; }
     void AppendNumber(double value)
     {
         if (m_Filled.empty()) {
             if (m_EveryRow == Filled::kValidNumber) {
+                if (m_Values.size() == m_Values.capacity()) [[unlikely]]
+                    ReserveValues();
                 m_Values.push_back(value);
                 return;
             }
@@ -110,6 +116,8 @@ private:
         }
         AppendUnlike(what);
     }
+    // Room for the expected rows' values, unless the values have it already.
+    void ReserveValues();
     // A row holding something else than the rows before it.
     void AppendUnlike(Filled what);
     void AppendNumberAmongOthers(double value);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GSource/Sources/GTextImportCellReader.h"
+
 #include <cctype>
 #include <string>
 #include <vector>
@@ -100,6 +102,32 @@ TEST_F(GTextImportColumnTest, AColumnOfTextsAloneKeepsNoValueOrKindPerRow)
     words.AppendText("wet");
     EXPECT_TRUE(words.m_Values.empty());
     EXPECT_EQ(words.m_Filled.size(), 3u);
+}
+
+// Only a column that holds a number takes room for values: a file's dates and times take none
+// however long it is, and a column whose first number comes after texts takes room for all its
+// rows then, at once.
+TEST_F(GTextImportColumnTest, OnlyColumnsThatHoldNumbersTakeRoomForValues)
+{
+    constexpr std::size_t kRows = 1000;
+    std::string text;
+    for (std::size_t row = 0; row < kRows; ++row)
+        text += "2026-01-01,12:00:00," + std::string(row < 10 ? "n/a" : "1.5") + ",2.5\n";
+    GTextImportCellReader reader(text, GTextFieldRule::TabsAndCommas());
+    std::vector<GTextImportColumn> columns;
+    ASSERT_TRUE(reader.Read(0, text.size(), 0, 4, true, 100, &columns));
+    ASSERT_EQ(columns.size(), 4u);
+    for (std::size_t i : {0u, 1u}) {
+        EXPECT_EQ(columns[i].Rows(), kRows);
+        EXPECT_EQ(columns[i].m_Values.capacity(), 0u) << i;
+    }
+    for (std::size_t i : {2u, 3u}) {
+        EXPECT_EQ(columns[i].m_Values.size(), kRows) << i;
+        // Room for the rows taken once, not grown twofold as numbers came.
+        EXPECT_LE(columns[i].m_Values.capacity(), kRows + 1) << i;
+    }
+    EXPECT_EQ(columns[2].m_Values[9], 0.0);
+    EXPECT_EQ(columns[2].m_Values[10], 1.5);
 }
 
 // A number after texts gives the rows before it the value 0 they hold, and the readers of the
