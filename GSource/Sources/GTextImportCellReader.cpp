@@ -214,8 +214,16 @@ void GTextImportCellReader::AppendNumberRecord(const std::vector<double>& number
                                                const std::vector<std::uint8_t>& empties,
                                                std::vector<GTextImportColumn>* columns) const
 {
+    // What an empty field is in a column whose rows differ.
+    const GTextImportColumn::Filled emptyField = m_Rule.m_bBlankIsEmpty
+                                                     ? GTextImportColumn::Filled::kEmptyCell
+                                                     : GTextImportColumn::Filled::kValidText;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         GTextImportColumn& column = (*columns)[i];
+        if (column.KeepsWhatEachRowHolds()) {
+            column.AppendNumberOrOther(numbers[i], places[i], empties[i] != 0, emptyField);
+            continue;
+        }
         if (empties[i] != 0) {
             AppendEmptyField(column);
             continue;

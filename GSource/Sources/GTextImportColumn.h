@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -74,6 +75,21 @@ struct GTextImportColumn {
         }
         AppendNumberAmongOthers(value);
     }
+    // Whether the rows already differ in what they hold and keep their values, so that a
+    // number and another row are appended alike (see AppendNumberOrOther).
+    bool KeepsWhatEachRowHolds() const { return !m_Filled.empty() && !m_Values.empty(); }
+    // For a column that KeepsWhatEachRowHolds: when `other`, a row holding otherKind, else the
+    // number, its places noted when it is in range (below 1e25 in magnitude). Without a branch
+    // on which it is, as a file's empty fields come at random.
+    void AppendNumberOrOther(double value, int places, bool other, Filled otherKind)
+    {
+        m_Values.push_back(other ? 0.0 : value);
+        m_Filled.push_back(static_cast<std::uint8_t>(other ? otherKind : Filled::kValidNumber));
+        const bool counts = !other && std::abs(value) < 1e25;
+        const int fewest = m_nMostPlaces < 0 ? places : std::min(m_nFewestPlaces, places);
+        m_nFewestPlaces = counts ? fewest : m_nFewestPlaces;
+        m_nMostPlaces = counts ? std::max(m_nMostPlaces, places) : m_nMostPlaces;
+    }
     // Notes the decimal places an in-range number of the column was written with.
     void NotePlaces(int places)
     {
@@ -83,6 +99,14 @@ struct GTextImportColumn {
     // A valid text cell, empty or not.
     void AppendText(std::string_view text)
     {
+        // The next text of a column of texts alone (dates, times, words): its row is their
+        // count.
+        if (m_Filled.empty() && m_EveryRow == Filled::kValidText && m_pTexts != nullptr &&
+            !text.empty()) {
+            m_pTexts->Set(static_cast<int32_t>(m_nSameRows), text);
+            ++m_nSameRows;
+            return;
+        }
         if (!text.empty()) {
             if (m_pTexts == nullptr)
                 m_pTexts = std::make_unique<GCellTexts>();

@@ -5,6 +5,9 @@
 #include "GSource/Sources/GTextImportCellReader.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,60 @@ TEST_F(GTextImportColumnTest, OnlyColumnsThatHoldNumbersTakeRoomForValues)
     }
     EXPECT_EQ(columns[2].m_Values[9], 0.0);
     EXPECT_EQ(columns[2].m_Values[10], 1.5);
+}
+
+// Records of numbers and empty fields, as the reader appends them, leave each column as
+// appending their cells one by one does: the same values, what each row holds, and the places
+// noted, whichever comes first in a column and however the rule takes an empty field.
+TEST_F(GTextImportColumnTest, RecordsOfNumbersAndEmptyFieldsAppendAsCellsOneByOne)
+{
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 60; ++round) {
+        GTextFieldRule rule = GTextFieldRule::TabsAndCommas();
+        rule.m_bBlankIsEmpty = round % 2 == 0;
+        const double emptyShare = std::vector<double>{0.0, 0.05, 0.2, 0.6, 1.0}[round % 5];
+        std::bernoulli_distribution empty(emptyShare);
+        constexpr std::size_t kColumns = 4;
+        std::vector<GTextImportColumn> expected(kColumns);
+        std::string text;
+        const int rows = 1 + static_cast<int>(random() % 300);
+        for (int row = 0; row < rows; ++row) {
+            for (std::size_t c = 0; c < kColumns; ++c) {
+                if (c > 0)
+                    text += ',';
+                GTextImportColumn& column = expected[c];
+                if (empty(random)) {
+                    if (rule.m_bBlankIsEmpty)
+                        column.AppendEmptyCell();
+                    else
+                        column.AppendText("");
+                    continue;
+                }
+                const int places = static_cast<int>(random() % 5);
+                const double whole =
+                    static_cast<double>(static_cast<int>(random() % 20001) - 10000);
+                char field[32];
+                std::snprintf(field, sizeof field, "%.*f", places, whole / 7.0);
+                text += field;
+                column.AppendNumber(std::strtod(field, nullptr));
+                column.NotePlaces(places);
+            }
+            text += '\n';
+        }
+        GTextImportCellReader reader(text, rule);
+        std::vector<GTextImportColumn> read;
+        ASSERT_TRUE(reader.Read(0, text.size(), 0, kColumns, true, 100, &read));
+        ASSERT_EQ(read.size(), kColumns);
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            SCOPED_TRACE("round " + std::to_string(round) + " column " + std::to_string(c));
+            EXPECT_EQ(read[c].Rows(), expected[c].Rows());
+            EXPECT_EQ(read[c].m_Values, expected[c].m_Values);
+            EXPECT_EQ(read[c].m_Filled, expected[c].m_Filled);
+            EXPECT_EQ(read[c].m_EveryRow, expected[c].m_EveryRow);
+            EXPECT_EQ(read[c].m_nFewestPlaces, expected[c].m_nFewestPlaces);
+            EXPECT_EQ(read[c].m_nMostPlaces, expected[c].m_nMostPlaces);
+        }
+    }
 }
 
 // A number after texts gives the rows before it the value 0 they hold, and the readers of the
