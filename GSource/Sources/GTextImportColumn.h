@@ -78,12 +78,14 @@ struct GTextImportColumn {
     // Whether the rows already differ in what they hold and keep their values, so that a
     // number and another row are appended alike (see AppendNumberOrOther).
     bool KeepsWhatEachRowHolds() const { return !m_Filled.empty() && !m_Values.empty(); }
-    // For a column that KeepsWhatEachRowHolds: when `other`, a row holding otherKind, else the
-    // number, its places noted when it is in range (below 1e25 in magnitude). Without a branch
-    // on which it is, as a file's empty fields come at random.
-    void AppendNumberOrOther(double value, int places, bool other, Filled otherKind)
+    // For a column that KeepsWhatEachRowHolds: when `other`, a row holding otherKind, whose
+    // value must be 0 (as the record reader gives an empty field's); else the number, its
+    // places noted when it is in range (below 1e25 in magnitude). Without a branch on which it
+    // is, as a file's empty fields come at random.
+    [[gnu::always_inline]] void AppendNumberOrOther(double value, int places, bool other,
+                                                    Filled otherKind)
     {
-        m_Values.push_back(other ? 0.0 : value);
+        m_Values.push_back(value);
         m_Filled.push_back(static_cast<std::uint8_t>(other ? otherKind : Filled::kValidNumber));
         const bool counts = !other && std::abs(value) < 1e25;
         const int fewest = m_nMostPlaces < 0 ? places : std::min(m_nFewestPlaces, places);
