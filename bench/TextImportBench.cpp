@@ -13,7 +13,8 @@
 // numeric file of its shape and size: 100 MB of a data logger's lines (dates, times, numbers
 // and missing readings), 100 MB of numbers with a fifth of the fields empty, and two lines of
 // 16 000 fields whose first line is names. The ratio is the mixed import's time over the
-// numeric one's, memory_ratio their peak memory growths'.
+// numeric one's (the median over the iterations, which take the two in turns), memory_ratio
+// their peak memory growths'.
 //
 // Two flags serve comparisons with other programs on the same files (see
 // bench/compare-text-import-with-pandas.sh): --write-mixed-files writes the mixed files and their
@@ -305,34 +306,57 @@ double PeakGrowthOfImportIntoFreshWorldMiB(const std::string& path)
     return PeakGrowthOfOneImportMiB(path);
 }
 
-// Each iteration imports the mixed file and, into a fresh data world, the numeric file of the
-// same size. Counters: ratio (mixed time / numeric time), the numeric import's MB/s, each
-// import's peak memory growth and memory_ratio (mixed growth / numeric growth).
+// The seconds of one import of the file into a fresh data world; negative when it failed.
+double SecondsOfImportIntoFreshWorld(const std::string& path)
+{
+    auto brain = std::make_unique<GApplicationAssembly>(nullptr);
+    const auto t0 = std::chrono::steady_clock::now();
+    const long cells = ImportFile(path);
+    const double seconds = SecondsSince(t0);
+    return cells < 0 ? -1.0 : seconds;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// Each iteration imports the mixed file and the numeric file of the same size, each into a
+// fresh data world, in turns: the mixed one first in one iteration, the numeric one first in
+// the next, so that neither pays alone for what the machine does between them. On a loaded
+// machine one slow import moves a ratio of sums far: the ratio reported is the median of the
+// iterations' ratios. Counters: ratio (mixed time / numeric time, that median), ratio_min and
+// ratio_max, the numeric import's MB/s, each import's peak memory growth and memory_ratio
+// (mixed growth / numeric growth).
 void BM_MixedAgainstNumeric(benchmark::State& state, MixedCase shape)
 {
     const std::string mixed = MakeMixedText(shape, false, 0);
     const std::string mixedPath = WriteBenchFile(std::string(shape.name) + "-mixed", mixed);
     const std::string numericPath = WriteBenchFile(std::string(shape.name) + "-numeric",
                                                    MakeMixedText(shape, true, mixed.size()));
-    double mixedSeconds = 0.0;
     double numericSeconds = 0.0;
+    std::vector<double> ratios;
+    bool mixedFirst = true;
     for (auto _ : state) {
-        auto brain = std::make_unique<GApplicationAssembly>(nullptr);
-        const auto t0 = std::chrono::steady_clock::now();
-        const long mixedCells = ImportFile(mixedPath);
-        const auto t1 = std::chrono::steady_clock::now();
-        brain = std::make_unique<GApplicationAssembly>(nullptr);
-        const auto t2 = std::chrono::steady_clock::now();
-        const long numericCells = ImportFile(numericPath);
-        const auto t3 = std::chrono::steady_clock::now();
-        brain.reset();
-        if (mixedCells < 0 || numericCells < 0) {
+        double mixedTime = 0.0;
+        double numericTime = 0.0;
+        if (mixedFirst) {
+            mixedTime = SecondsOfImportIntoFreshWorld(mixedPath);
+            numericTime = SecondsOfImportIntoFreshWorld(numericPath);
+        } else {
+            numericTime = SecondsOfImportIntoFreshWorld(numericPath);
+            mixedTime = SecondsOfImportIntoFreshWorld(mixedPath);
+        }
+        mixedFirst = !mixedFirst;
+        if (mixedTime < 0.0 || numericTime < 0.0) {
             state.SkipWithError("an import failed");
             return;
         }
-        mixedSeconds += Seconds(t1 - t0);
-        numericSeconds += Seconds(t3 - t2);
-        state.SetIterationTime(Seconds(t1 - t0));
+        numericSeconds += numericTime;
+        ratios.push_back(mixedTime / numericTime);
+        state.SetIterationTime(mixedTime);
     }
     const double mixedMiB = PeakGrowthOfImportIntoFreshWorldMiB(mixedPath);
     const double numericMiB = PeakGrowthOfImportIntoFreshWorldMiB(numericPath);
@@ -340,7 +364,9 @@ void BM_MixedAgainstNumeric(benchmark::State& state, MixedCase shape)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(mixed.size()));
     state.counters["numeric_MB_per_s"] =
         static_cast<double>(mixed.size()) * iterations / numericSeconds / 1e6;
-    state.counters["ratio"] = mixedSeconds / numericSeconds;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
     state.counters["peak_growth_MiB"] = mixedMiB;
     state.counters["numeric_peak_growth_MiB"] = numericMiB;
     state.counters["memory_ratio"] =
@@ -352,11 +378,11 @@ void BM_MixedAgainstNumeric(benchmark::State& state, MixedCase shape)
 BENCHMARK_CAPTURE(BM_MixedAgainstNumeric, logger, kLogger)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(5);
 BENCHMARK_CAPTURE(BM_MixedAgainstNumeric, a_fifth_of_fields_empty, kSparse)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(5);
 BENCHMARK_CAPTURE(BM_MixedAgainstNumeric, two_lines_of_16000_fields_names_first, kWideNamed)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

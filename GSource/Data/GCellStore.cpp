@@ -300,22 +300,6 @@ void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8
     AdoptCells(rows, std::move(values), std::move(filled), Filled::kValidNumber, std::move(texts));
 }
 
-namespace {
-
-// Whether every row of `rows` has a text, none empty, in `texts`.
-bool EveryRowHasAText(const GCellTexts& texts, std::size_t rows)
-{
-    if (texts.Size() != rows)
-        return false;
-    bool every = true;
-    texts.ForEach([&](int32_t row, std::string_view text) {
-        every = every && row >= 0 && static_cast<std::size_t>(row) < rows && !text.empty();
-    });
-    return every;
-}
-
-}  // namespace
-
 void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
                             std::vector<std::uint8_t>&& filled, Filled everyRow, GCellTexts&& texts)
 {
@@ -332,7 +316,7 @@ void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
         return;
     }
     if (filled.empty() && everyRow == Filled::kValidText && Empty() && m_Texts.Empty() &&
-        EveryRowHasAText(texts, rows)) {
+        texts.HoldsATextForEachRowBelow(rows)) {
         // Texts alone: the store keeps them and nothing else.
         m_nRows = rows;
         m_EveryShape = kKeptTextShape;
@@ -432,8 +416,7 @@ void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> valu
     const std::size_t inside = std::min(values.size(), m_nRows - begin);
     if (inside > 0) {
         SpellOutValues();
-        std::copy_n(values.begin(), inside,
-                    m_Values.begin() + static_cast<std::ptrdiff_t>(begin));
+        std::copy_n(values.begin(), inside, m_Values.begin() + static_cast<std::ptrdiff_t>(begin));
     }
     const bool anyStruck = MakeNumbersKeepingStrike(begin, begin + inside);
     // Every row overwritten and none struck: the column is numbers only from here on.

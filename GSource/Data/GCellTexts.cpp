@@ -335,3 +335,28 @@ void GCellTexts::Rebuild(std::vector<std::pair<int32_t, std::string>>&& texts)
     for (auto& [row, text] : texts)
         Set(row, text);
 }
+
+bool GCellTexts::HoldsATextForEachRowBelow(std::size_t rows) const
+{
+    if (Size() != rows)
+        return false;
+    // Blocks whose rows follow on from row 0, each of texts of one length that is not 0.
+    if (m_OutOfOrder.empty() && m_nErased == 0) {
+        std::size_t next = 0;
+        bool alike = true;
+        for (const Block& block : m_Blocks) {
+            if (block.Count() == 0)
+                continue;
+            alike = alike && block.rows.empty() && block.starts.empty() && block.width != 0 &&
+                    block.firstRow >= 0 && static_cast<std::size_t>(block.firstRow) == next;
+            next += block.Count();
+        }
+        if (alike)
+            return next == rows;
+    }
+    bool every = true;
+    ForEach([&](int32_t row, std::string_view text) {
+        every = every && row >= 0 && static_cast<std::size_t>(row) < rows && !text.empty();
+    });
+    return every;
+}

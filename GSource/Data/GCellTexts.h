@@ -29,6 +29,11 @@ public:
     void Set(int32_t row, std::string_view text);
     void Erase(int32_t row);
 
+    // Whether rows 0 to rows - 1 each have a text, none empty, and no other row has one. A
+    // column filled in order with texts of one length (dates, times) answers without a look at
+    // each text.
+    bool HoldsATextForEachRowBelow(std::size_t rows) const;
+
     // Calls f(row, text) for every kept text, in no particular order.
     template <class F>
     void ForEach(F&& f) const

@@ -148,7 +148,7 @@ void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
                                       std::size_t rows) const
 {
     GTextImportColumn& column = columns->emplace_back();
-    column.ReserveRows(m_nReservedRows);
+    column.ExpectRows(m_nReservedRows);
     for (std::size_t row = 0; row < rows; ++row)
         AppendEmptyField(column);
 }
@@ -214,8 +214,16 @@ void GTextImportCellReader::AppendNumberRecord(const std::vector<double>& number
                                                const std::vector<std::uint8_t>& empties,
                                                std::vector<GTextImportColumn>* columns) const
 {
+    // What an empty field is in a column whose rows differ.
+    const GTextImportColumn::Filled emptyField = m_Rule.m_bBlankIsEmpty
+                                                     ? GTextImportColumn::Filled::kEmptyCell
+                                                     : GTextImportColumn::Filled::kValidText;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         GTextImportColumn& column = (*columns)[i];
+        if (column.KeepsWhatEachRowHolds()) {
+            column.AppendNumberOrOther(numbers[i], places[i], empties[i] != 0, emptyField);
+            continue;
+        }
         if (empties[i] != 0) {
             AppendEmptyField(column);
             continue;

@@ -29,7 +29,7 @@ void GTextImportColumn::SpellOutFilled()
     if (!m_Filled.empty())
         return;
     const std::size_t rows = Rows();
-    m_Filled.reserve(std::max(m_Values.capacity(), rows + 1));
+    m_Filled.reserve(std::max(m_nExpectedRows, rows + 1));
     m_Filled.assign(rows, static_cast<std::uint8_t>(m_EveryRow));
 }
 
@@ -44,8 +44,10 @@ void GTextImportColumn::AppendUnlike(Filled what)
 void GTextImportColumn::AppendNumberAmongOthers(double value)
 {
     // The rows before the first number hold 0.
-    if (m_Values.empty())
+    if (m_Values.empty()) {
+        ReserveValues();
         m_Values.assign(Rows(), 0.0);
+    }
     SpellOutFilled();
     m_Filled.push_back(static_cast<std::uint8_t>(Filled::kValidNumber));
     m_Values.push_back(value);
@@ -70,8 +72,10 @@ void GTextImportColumn::MoveInto(GColumn* column)
     m_nSameRows = 0;
 }
 
-void GTextImportColumn::ReserveRows(std::size_t rows)
+void GTextImportColumn::ReserveValues()
 {
-    m_Values.reserve(rows);
+    if (m_Values.capacity() >= m_nExpectedRows)
+        return;
+    m_Values.reserve(m_nExpectedRows);
     AdviseHugePages(m_Values.data(), m_Values.capacity() * sizeof(double));
 }

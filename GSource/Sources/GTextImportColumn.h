@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,8 @@ struct GTextImportColumn {
 
     using Filled = GCellStore::Filled;
 
-    // One a row, a row that is not a number holding 0; empty while no row is a number.
+    // One a row, a row that is not a number holding 0; empty, without room, while no row is a
+    // number.
     std::vector<double> m_Values;
     // Empty while every row holds m_EveryRow; from the first row that holds something else,
     // what each row holds (a GCellStore::Filled), with room for the column's rows taken at once.
@@ -43,6 +45,8 @@ struct GTextImportColumn {
     // The fewest and the most decimal places of the in-range numbers read (-1: none read).
     int m_nFewestPlaces = -1;
     int m_nMostPlaces = -1;
+    // The rows the column is expected to hold (see ExpectRows).
+    std::size_t m_nExpectedRows = 0;
 
     std::size_t Rows() const
     {
@@ -50,13 +54,16 @@ struct GTextImportColumn {
             return m_Filled.size();
         return m_EveryRow == Filled::kValidNumber ? m_Values.size() : m_nSameRows;
     }
-    // Room for the rows, asked of the system in large pages where it offers them: a long
-    // column then costs few page faults.
-    void ReserveRows(std::size_t rows);
+    // The rows the column will hold: the values take room for them all when the first number
+    // comes, asked of the system in large pages where it offers them, so that a long column
+    // costs few page faults; a column that holds no number (dates, times, words) takes none.
+    void ExpectRows(std::size_t rows) { m_nExpectedRows = rows; }
     void AppendNumber(double value)
     {
         if (m_Filled.empty()) {
             if (m_EveryRow == Filled::kValidNumber) {
+                if (m_Values.size() == m_Values.capacity()) [[unlikely]]
+                    ReserveValues();
                 m_Values.push_back(value);
                 return;
             }
@@ -68,6 +75,23 @@ struct GTextImportColumn {
         }
         AppendNumberAmongOthers(value);
     }
+    // Whether the rows already differ in what they hold and keep their values, so that a
+    // number and another row are appended alike (see AppendNumberOrOther).
+    bool KeepsWhatEachRowHolds() const { return !m_Filled.empty() && !m_Values.empty(); }
+    // For a column that KeepsWhatEachRowHolds: when `other`, a row holding otherKind, whose
+    // value must be 0 (as the record reader gives an empty field's); else the number, its
+    // places noted when it is in range (below 1e25 in magnitude). Without a branch on which it
+    // is, as a file's empty fields come at random.
+    [[gnu::always_inline]] void AppendNumberOrOther(double value, int places, bool other,
+                                                    Filled otherKind)
+    {
+        m_Values.push_back(value);
+        m_Filled.push_back(static_cast<std::uint8_t>(other ? otherKind : Filled::kValidNumber));
+        const bool counts = !other && std::abs(value) < 1e25;
+        const int fewest = m_nMostPlaces < 0 ? places : std::min(m_nFewestPlaces, places);
+        m_nFewestPlaces = counts ? fewest : m_nFewestPlaces;
+        m_nMostPlaces = counts ? std::max(m_nMostPlaces, places) : m_nMostPlaces;
+    }
     // Notes the decimal places an in-range number of the column was written with.
     void NotePlaces(int places)
     {
@@ -77,6 +101,14 @@ struct GTextImportColumn {
     // A valid text cell, empty or not.
     void AppendText(std::string_view text)
     {
+        // The next text of a column of texts alone (dates, times, words): its row is their
+        // count.
+        if (m_Filled.empty() && m_EveryRow == Filled::kValidText && m_pTexts != nullptr &&
+            !text.empty()) {
+            m_pTexts->Set(static_cast<int32_t>(m_nSameRows), text);
+            ++m_nSameRows;
+            return;
+        }
         if (!text.empty()) {
             if (m_pTexts == nullptr)
                 m_pTexts = std::make_unique<GCellTexts>();
@@ -110,6 +142,8 @@ private:
         }
         AppendUnlike(what);
     }
+    // Room for the expected rows' values, unless the values have it already.
+    void ReserveValues();
     // A row holding something else than the rows before it.
     void AppendUnlike(Filled what);
     void AppendNumberAmongOthers(double value);

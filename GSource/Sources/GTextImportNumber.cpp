@@ -127,25 +127,7 @@ const char* ScanDecimal(const char* at, const char* end, char otherPoint, Decima
 // Most fields hold a number of a few digits before and after the point. Those digits are found
 // and converted eight characters at a time, without a branch per character.
 
-constexpr std::uint64_t kEachByte = 0x0101010101010101;
-
-// Eight characters, the first in the lowest byte.
-std::uint64_t LoadEight(const char* at)
-{
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, at, sizeof eight);
-    return eight;
-}
-
-// How many of the eight characters, from the first, are digits (0 to 8). A byte below "0" or
-// above "9" sets its high bit in one of the two sums; carries and borrows only run towards
-// later characters, so the first such byte is exact.
-int LeadingDigitCount(std::uint64_t eight)
-{
-    const std::uint64_t notDigit =
-        ((eight + 0x46 * kEachByte) | (eight - 0x30 * kEachByte)) & (0x80 * kEachByte);
-    return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
-}
+constexpr std::uint64_t kEachByte = kEachByteOfEight;
 
 // The value of the first count (0 to 7) characters, all digits.
 std::uint64_t LeadingDigitsValue(std::uint64_t eight, int count)
@@ -174,7 +156,7 @@ const char* ScanShortDecimal(const char* at, const char* end, char otherPoint, D
         return nullptr;
     parts->negative = *at == '-';
     at += parts->negative ? 1 : 0;
-    const std::uint64_t whole = LoadEight(at);
+    const std::uint64_t whole = LoadEightChars(at);
     const int wholeDigits = LeadingDigitCount(whole);
     if (wholeDigits == 8)
         return nullptr;
@@ -183,7 +165,7 @@ const char* ScanShortDecimal(const char* at, const char* end, char otherPoint, D
     int fractionDigits = 0;
     if (*at == '.' || (otherPoint != 0 && *at == otherPoint)) {
         ++at;
-        const std::uint64_t fraction = LoadEight(at);
+        const std::uint64_t fraction = LoadEightChars(at);
         fractionDigits = LeadingDigitCount(fraction);
         if (fractionDigits == 8)
             return nullptr;

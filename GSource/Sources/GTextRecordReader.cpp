@@ -24,6 +24,14 @@ GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule
     m_NumberStart[static_cast<unsigned char>(point)] = true;
     m_bPlainPoint =
         point == 0 || std::string_view("0123456789+-eE \t").find(point) == std::string_view::npos;
+    m_NoNumberAfterDigits.fill(true);
+    for (char c : std::string_view("0123456789.eE \t"))
+        m_NoNumberAfterDigits[static_cast<unsigned char>(c)] = false;
+    m_NoNumberAfterDigits[static_cast<unsigned char>(point)] = false;
+    for (std::size_t c = 0; c < m_FieldStop.size(); ++c) {
+        if (m_FieldStop[c])
+            m_NoNumberAfterDigits[c] = false;
+    }
 }
 
 template <class ReadField>
@@ -84,6 +92,13 @@ std::size_t GTextRecordReader::ReadTypedField(std::size_t start, GTextRecordFiel
         field.kind = Kind::kEmpty;
         return start;
     }
+    // Digits before a byte that no number holds there (a date's "-", a time's ":") begin a
+    // text: told without reading the digits as a number.
+    if (m_bPlainPoint) {
+        const char* const digitsEnd = SkipShortDigitRun(text + start, end);
+        if (digitsEnd != nullptr && m_NoNumberAfterDigits[static_cast<unsigned char>(*digitsEnd)])
+            return ReadFieldRest(start, digitsEnd, true, field);
+    }
     // Most fields are numbers that end where the field does: read in the same pass. A point
     // that a number holds anyway leaves every field to the general rule.
     const char* const after =
@@ -104,14 +119,23 @@ std::size_t GTextRecordReader::ReadTypedField(std::size_t start, GTextRecordFiel
         field.kind = Kind::kGeneral;
         return stop;
     }
-    // A number read up to a byte that no number holds there (a date's "-", a time's ":") or
-    // a field whose first byte begins no number is a text: no second look at its form.
+    // A number read up to a byte that no number holds there or a field whose first byte
+    // begins no number is a text: no second look at its form.
     const bool noNumber =
         m_bPlainPoint &&
         (after != nullptr ? *after != ' ' && *after != '\t'
                           : !m_NumberStart[static_cast<unsigned char>(text[start])]);
+    return ReadFieldRest(start, after != nullptr ? after : text + start, noNumber, field);
+}
+
+std::size_t GTextRecordReader::ReadFieldRest(std::size_t start, const char* from, bool noNumber,
+                                             GTextRecordField& field) const
+{
+    using Kind = GTextRecordField::Kind;
+    const char* const text = m_Text.data();
+    const char* const end = text + m_Text.size();
     // The rest of the field, its bytes gathered to tell ASCII.
-    const char* at = after != nullptr ? after : text + start;
+    const char* at = from;
     unsigned char bits = 0;
     while (at < end && !m_FieldStop[static_cast<unsigned char>(*at)])
         bits |= static_cast<unsigned char>(*at++);

@@ -72,6 +72,11 @@ private:
     bool IsSeparator(char c) const { return m_Separator[static_cast<unsigned char>(c)]; }
     // Reads the field that begins at the offset into field; where it ends.
     std::size_t ReadTypedField(std::size_t start, GTextRecordField& field);
+    // Reads the rest of a field that is no plain number, from `from` on, into field: a text
+    // when it is ASCII and either noNumber is set or its form is no number's, else a field for
+    // the general rule. Where it ends.
+    std::size_t ReadFieldRest(std::size_t start, const char* from, bool noNumber,
+                              GTextRecordField& field) const;
     // Reads the next record's fields with readField(start), which answers where the field
     // ends; false at the end of the text.
     template <class ReadField>
@@ -93,6 +98,9 @@ private:
     char m_OtherDecimalPoint = 0;
     // The bytes a field that is a number may begin with, blanks included.
     std::array<bool, 256> m_NumberStart{};
+    // The bytes that cannot follow the leading digits of a field that is a number: all but
+    // digits, points, an exponent's "e", blanks and the bytes that end a field.
+    std::array<bool, 256> m_NoNumberAfterDigits{};
     // Whether the rule's other decimal point is no byte that a number holds anyway, so that a
     // field's bytes alone can tell that it is no number.
     bool m_bPlainPoint = true;

@@ -3,6 +3,7 @@
 // until most are gone, rows removed and reordered) must leave the same texts.
 #include "GSource/Data/GCellTexts.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -30,6 +31,15 @@ void ExpectSame(const GCellTexts& texts, const Model& model, int32_t rows, int s
         EXPECT_TRUE(seen.emplace(row, std::string(text)).second) << "row " << row << " twice";
     });
     ASSERT_EQ(seen, model) << "step " << step;
+    // Whether rows 0 to n - 1 each hold a text, none empty, and no other row holds one.
+    for (const std::size_t n : {model.size(), model.size() + 1, static_cast<std::size_t>(rows)}) {
+        const bool expected =
+            model.size() == n && std::all_of(model.begin(), model.end(), [&](const auto& entry) {
+                return entry.first >= 0 && static_cast<std::size_t>(entry.first) < n &&
+                       !entry.second.empty();
+            });
+        ASSERT_EQ(texts.HoldsATextForEachRowBelow(n), expected) << "step " << step << " n " << n;
+    }
 }
 
 class RandomTexts {
@@ -230,6 +240,41 @@ TEST(GCellTextsTest, TextsOfOneLengthKeepTheirTextsThroughEveryEdit)
             edit.edit();
         ExpectSame(texts, model, rows + 10, 1);
     }
+}
+
+// Rows from 0 on, each with a text and none empty, are told apart from every near miss, whether
+// the texts share one length (dates) or not.
+TEST(GCellTextsTest, ATextForEachRowIsToldApartFromNearMisses)
+{
+    const struct {
+        const char* what;
+        int32_t firstRow;
+        std::vector<std::string> texts;
+        bool expected;
+    } cases[] = {
+        {"dates from row 0", 0, {"2026-01-01", "2026-01-02", "2026-01-03"}, true},
+        {"words from row 0", 0, {"dry", "wet", "a", "cloudy"}, true},
+        {"dates from row 1", 1, {"2026-01-01", "2026-01-02"}, false},
+        {"an empty text last", 0, {"2026-01-01", "2026-01-02", ""}, false},
+        {"an empty text first", 0, {"", "2026-01-02"}, false},
+        {"empty texts only", 0, {"", "", ""}, false},
+    };
+    for (const auto& c : cases) {
+        GCellTexts texts;
+        for (std::size_t i = 0; i < c.texts.size(); ++i)
+            texts.Set(c.firstRow + static_cast<int32_t>(i), c.texts[i]);
+        const std::size_t rows = c.texts.size() + static_cast<std::size_t>(c.firstRow);
+        EXPECT_EQ(texts.HoldsATextForEachRowBelow(rows), c.expected) << c.what;
+        EXPECT_FALSE(texts.HoldsATextForEachRowBelow(rows + 1)) << c.what;
+    }
+    // Many blocks of dates, then a row's text erased.
+    GCellTexts dates;
+    for (int32_t row = 0; row < 100000; ++row)
+        dates.Set(row, "2026-01-01");
+    EXPECT_TRUE(dates.HoldsATextForEachRowBelow(100000));
+    dates.Erase(500);
+    EXPECT_FALSE(dates.HoldsATextForEachRowBelow(100000));
+    EXPECT_FALSE(dates.HoldsATextForEachRowBelow(99999));
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "GSource/Sources/GTextImportCellReader.h"
+
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +105,86 @@ TEST_F(GTextImportColumnTest, AColumnOfTextsAloneKeepsNoValueOrKindPerRow)
     words.AppendText("wet");
     EXPECT_TRUE(words.m_Values.empty());
     EXPECT_EQ(words.m_Filled.size(), 3u);
+}
+
+// Only a column that holds a number takes room for values: a file's dates and times take none
+// however long it is, and a column whose first number comes after texts takes room for all its
+// rows then, at once.
+TEST_F(GTextImportColumnTest, OnlyColumnsThatHoldNumbersTakeRoomForValues)
+{
+    constexpr std::size_t kRows = 1000;
+    std::string text;
+    for (std::size_t row = 0; row < kRows; ++row)
+        text += "2026-01-01,12:00:00," + std::string(row < 10 ? "n/a" : "1.5") + ",2.5\n";
+    GTextImportCellReader reader(text, GTextFieldRule::TabsAndCommas());
+    std::vector<GTextImportColumn> columns;
+    ASSERT_TRUE(reader.Read(0, text.size(), 0, 4, true, 100, &columns));
+    ASSERT_EQ(columns.size(), 4u);
+    for (std::size_t i : {0u, 1u}) {
+        EXPECT_EQ(columns[i].Rows(), kRows);
+        EXPECT_EQ(columns[i].m_Values.capacity(), 0u) << i;
+    }
+    for (std::size_t i : {2u, 3u}) {
+        EXPECT_EQ(columns[i].m_Values.size(), kRows) << i;
+        // Room for the rows taken once, not grown twofold as numbers came.
+        EXPECT_LE(columns[i].m_Values.capacity(), kRows + 1) << i;
+    }
+    EXPECT_EQ(columns[2].m_Values[9], 0.0);
+    EXPECT_EQ(columns[2].m_Values[10], 1.5);
+}
+
+// Records of numbers and empty fields, as the reader appends them, leave each column as
+// appending their cells one by one does: the same values, what each row holds, and the places
+// noted, whichever comes first in a column and however the rule takes an empty field.
+TEST_F(GTextImportColumnTest, RecordsOfNumbersAndEmptyFieldsAppendAsCellsOneByOne)
+{
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 60; ++round) {
+        GTextFieldRule rule = GTextFieldRule::TabsAndCommas();
+        rule.m_bBlankIsEmpty = round % 2 == 0;
+        const double emptyShare = std::vector<double>{0.0, 0.05, 0.2, 0.6, 1.0}[round % 5];
+        std::bernoulli_distribution empty(emptyShare);
+        constexpr std::size_t kColumns = 4;
+        std::vector<GTextImportColumn> expected(kColumns);
+        std::string text;
+        const int rows = 1 + static_cast<int>(random() % 300);
+        for (int row = 0; row < rows; ++row) {
+            for (std::size_t c = 0; c < kColumns; ++c) {
+                if (c > 0)
+                    text += ',';
+                GTextImportColumn& column = expected[c];
+                if (empty(random)) {
+                    if (rule.m_bBlankIsEmpty)
+                        column.AppendEmptyCell();
+                    else
+                        column.AppendText("");
+                    continue;
+                }
+                const int places = static_cast<int>(random() % 5);
+                const double whole =
+                    static_cast<double>(static_cast<int>(random() % 20001) - 10000);
+                char field[32];
+                std::snprintf(field, sizeof field, "%.*f", places, whole / 7.0);
+                text += field;
+                column.AppendNumber(std::strtod(field, nullptr));
+                column.NotePlaces(places);
+            }
+            text += '\n';
+        }
+        GTextImportCellReader reader(text, rule);
+        std::vector<GTextImportColumn> read;
+        ASSERT_TRUE(reader.Read(0, text.size(), 0, kColumns, true, 100, &read));
+        ASSERT_EQ(read.size(), kColumns);
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            SCOPED_TRACE("round " + std::to_string(round) + " column " + std::to_string(c));
+            EXPECT_EQ(read[c].Rows(), expected[c].Rows());
+            EXPECT_EQ(read[c].m_Values, expected[c].m_Values);
+            EXPECT_EQ(read[c].m_Filled, expected[c].m_Filled);
+            EXPECT_EQ(read[c].m_EveryRow, expected[c].m_EveryRow);
+            EXPECT_EQ(read[c].m_nFewestPlaces, expected[c].m_nFewestPlaces);
+            EXPECT_EQ(read[c].m_nMostPlaces, expected[c].m_nMostPlaces);
+        }
+    }
 }
 
 // A number after texts gives the rows before it the value 0 they hold, and the readers of the

@@ -223,6 +223,16 @@ std::string RandomMixedText(std::mt19937_64& random)
                                   "1,5.",
                                   "2.5E-3",
                                   "12345678901234567890",
+                                  "1e-5",
+                                  "-3",
+                                  "7-",
+                                  "123-4",
+                                  "1234567:8",
+                                  "12345678-9",
+                                  "5:",
+                                  "3/4",
+                                  "20261214T0930",
+                                  "12_3",
                                   "\t",
                                   ",",
                                   ";",
@@ -259,6 +269,11 @@ TEST(GTextRecordReader, ATypedRecordIsTheRecordItsFieldsMake)
     oddPoint.m_OtherDecimalPoint = '-';
     GTextFieldRule blankIsEmpty = GTextFieldRule::SemicolonsWithDecimalCommas();
     blankIsEmpty.m_bBlankIsEmpty = true;
+    // Points that dates and times hold.
+    GTextFieldRule colonPoint = GTextFieldRule::SemicolonsWithDecimalCommas();
+    colonPoint.m_OtherDecimalPoint = ':';
+    GTextFieldRule slashPoint = GTextFieldRule::TabsAndCommas();
+    slashPoint.m_OtherDecimalPoint = '/';
     const GTextFieldRule rules[] = {GTextFieldRule::TabsAndCommas(),
                                     GTextFieldRule::TabsWithDecimalCommas(),
                                     GTextFieldRule::SemicolonsWithDecimalCommas(),
@@ -266,7 +281,9 @@ TEST(GTextRecordReader, ATypedRecordIsTheRecordItsFieldsMake)
                                     GTextFieldRule::Exported(','),
                                     GTextFieldRule::Blanks(),
                                     oddPoint,
-                                    blankIsEmpty};
+                                    blankIsEmpty,
+                                    colonPoint,
+                                    slashPoint};
     using Kind = GTextRecordField::Kind;
     std::mt19937_64 random(20261215);
     int counts[4] = {};
