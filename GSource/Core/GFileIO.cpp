@@ -61,6 +61,30 @@ void DropCarriageReturnsBeforeLineFeeds(std::string& text)
     text.resize(kept);
 }
 
+// Appends the characters of a tag's name, as `nextChar` reads them, to `name` up to the ">"
+// that ends it, a "<" that begins another tag, or the end of the stream; answers which of them
+// it met. The characters are gathered a few at a time: a name grown by one character at a time
+// took a good part of the look through a document in the fuzzing build.
+template <typename NextChar>
+int GatherName(std::string& name, NextChar nextChar)
+{
+    constexpr std::size_t kGathered = 64;
+    char gathered[kGathered];
+    std::size_t count = 0;
+    for (;;) {
+        const int c = nextChar();
+        if (c == std::char_traits<char>::eof() || c == '>' || c == '<') {
+            name.append(gathered, count);
+            return c;
+        }
+        gathered[count++] = static_cast<char>(c);
+        if (count == kGathered) {
+            name.append(gathered, count);
+            count = 0;
+        }
+    }
+}
+
 }  // namespace
 
 GFileIO::GFileIO() { IndentDepth() = 0; }
@@ -184,16 +208,14 @@ int GFileIO::ReadTag()
         }
 
         m_LastTag.clear();
-        for (c = GetChar(); c != '>'; c = GetChar()) {
+        const auto nextChar = [this] { return GetChar(); };
+        for (c = GatherName(m_LastTag, nextChar); c != '>'; c = GatherName(m_LastTag, nextChar)) {
             if (c == kEnd) {
                 ReportDamage();
                 return -2;
             }
             // A "<" cannot be part of a name: what came before it was no tag, and it begins one.
-            if (c == '<')
-                m_LastTag.clear();
-            else
-                m_LastTag += static_cast<char>(c);
+            m_LastTag.clear();
         }
         if (m_LastTag.empty() || m_LastTag[0] != '/') {
             m_OpenElements.push_back(m_LastTag);
@@ -252,9 +274,9 @@ void GFileIO::ReadContentsInPieces(const TextTaker& take)
         // A tag's name ends at ">", and also at a "<", which is left to begin the next
         // candidate: in "a</b</Name>" the value is "a</b" and "</Name>" still ends it.
         std::string name;
-        while (c != kEnd && c != '>' && c != '<') {
+        if (c != kEnd && c != '>' && c != '<') {
             name += static_cast<char>(c);
-            c = GetChar();
+            c = GatherName(name, [this] { return GetChar(); });
         }
         if (c == kEnd && endTag && name == m_LastTag)
             return;  // an end tag cut off by the end of the stream still ends the value

@@ -1,9 +1,11 @@
 #include "GSource/Core/GPageObjectKind.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GXMBLTag.h"
 
 namespace {
 
@@ -104,11 +106,25 @@ const GPageObjectKind* FindPageObjectKindOfTag(int tag)
 
 bool IsPageObjectType(GObjectType type) { return FindPageObjectKindOfType(type) != nullptr; }
 
+namespace {
+
+// Whether each tag holds a page object, by tag: every element a document check or a reader
+// meets is asked about.
+constexpr std::array<bool, GXMBLTag::kTagCount> kPageObjectElementTags = [] {
+    std::array<bool, GXMBLTag::kTagCount> holds{};
+    for (const GPageObjectKind& kind : kKinds)
+        holds.at(static_cast<std::size_t>(kind.tag)) = true;
+    for (int tag : kRetiredTags)
+        holds.at(static_cast<std::size_t>(tag)) = true;
+    return holds;
+}();
+
+}  // namespace
+
 bool IsPageObjectElementTag(int tag)
 {
-    return FindPageObjectKindOfTag(tag) != nullptr ||
-           std::find(std::begin(kRetiredTags), std::end(kRetiredTags), tag) !=
-               std::end(kRetiredTags);
+    return tag >= 0 && tag < GXMBLTag::kTagCount &&
+           kPageObjectElementTags[static_cast<std::size_t>(tag)];
 }
 
 bool IsPageObjectCreationCommand(int32_t message) { return GetTypeOfCreationCommand(message) != 0; }

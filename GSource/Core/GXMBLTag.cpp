@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -52,6 +53,19 @@ const std::array<std::string, GXMBLTag::kTagCount>& TagNames()
     return names;
 }
 
+// The numbers by name: every tag a reader reads is looked up here, so it is hashed rather than
+// compared with each of the table's names in turn.
+const std::unordered_map<std::string_view, int>& TagsByName()
+{
+    static const std::unordered_map<std::string_view, int> tags = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (const TagName& row : kTagNames)
+            byName.emplace(row.name, row.tag);
+        return byName;
+    }();
+    return tags;
+}
+
 }  // namespace
 
 const std::string& GetXMBLTagName(int tag)
@@ -64,10 +78,7 @@ const std::string& GetXMBLTagName(int tag)
 
 int FindXMBLTag(const std::string& name)
 {
-    const auto& names = TagNames();
-    for (int tag = 0; tag < GXMBLTag::kTagCount; ++tag) {
-        if (names[static_cast<std::size_t>(tag)] == name)
-            return tag;
-    }
-    return -2;
+    const auto& tags = TagsByName();
+    const auto found = tags.find(name);
+    return found != tags.end() ? found->second : -2;
 }

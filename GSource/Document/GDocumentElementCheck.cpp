@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
@@ -231,27 +232,28 @@ bool IsBlockTag(int tag) { return tag == kDocument || tag == kFont || IsObjectTa
 
 // The value's words, split at blanks. Anything else between them (a tab, a line end) is not
 // how a save writes a value and stays inside a word, which then does not read.
-std::vector<std::string> Words(const std::string& value)
+std::vector<std::string_view> Words(std::string_view value)
 {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : value) {
-        if (c == ' ') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else
-            word += c;
+    // Counted first, so that the list is made once: the look goes through every value of a
+    // document.
+    std::size_t count = 0;
+    for (std::size_t at = value.find_first_not_of(' '); at != std::string_view::npos;
+         at = value.find_first_not_of(' ', value.find(' ', at)))
+        ++count;
+    std::vector<std::string_view> words;
+    words.reserve(count);
+    for (std::size_t at = value.find_first_not_of(' '); at != std::string_view::npos;) {
+        const std::size_t end = std::min(value.find(' ', at), value.size());
+        words.push_back(value.substr(at, end - at));
+        at = value.find_first_not_of(' ', end);
     }
-    if (!word.empty())
-        words.push_back(word);
     return words;
 }
 
-bool IsFlag(const std::string& word) { return word == "0" || word == "1"; }
+bool IsFlag(std::string_view word) { return word == "0" || word == "1"; }
 
 // "0x" and lower-case hexadecimal digits without leading zeros, at most 0xffff.
-bool IsColorChannel(const std::string& word)
+bool IsColorChannel(std::string_view word)
 {
     if (word.size() < 3 || word.size() > 6 || word.compare(0, 2, "0x") != 0)
         return false;
@@ -261,18 +263,18 @@ bool IsColorChannel(const std::string& word)
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-bool AreNumbers(const std::vector<std::string>& words, std::size_t first, std::size_t count)
+bool AreNumbers(const std::vector<std::string_view>& words, std::size_t first, std::size_t count)
 {
     if (words.size() != first + count)
         return false;
     return std::all_of(
         words.begin() + static_cast<std::ptrdiff_t>(first), words.end(),
-        [](const std::string& word) { return GDocumentElementCheck::IsWholeNumber(word); });
+        [](std::string_view word) { return GDocumentElementCheck::IsWholeNumber(word); });
 }
 
 // An identifier that may name an object no longer there, but never one of the program's own
 // objects (the brain, the document ...): 0 for none, or a number the counter gives.
-bool IsLooseReference(const std::string& word)
+bool IsLooseReference(std::string_view word)
 {
     int32_t id = 0;
     return GDocumentElementCheck::IsWholeInteger(word, &id) &&
@@ -280,14 +282,14 @@ bool IsLooseReference(const std::string& word)
 }
 
 // The count at the start of a list, when it is one.
-bool ReadCount(const std::vector<std::string>& words, int32_t* count)
+bool ReadCount(const std::vector<std::string_view>& words, int32_t* count)
 {
     return !words.empty() && GDocumentElementCheck::IsWholeInteger(words[0], count) && *count >= 0;
 }
 
 }  // namespace
 
-bool GDocumentElementCheck::IsWholeInteger(const std::string& token, int32_t* value)
+bool GDocumentElementCheck::IsWholeInteger(std::string_view token, int32_t* value)
 {
     int32_t read = 0;
     const char* end = token.data() + token.size();
@@ -300,7 +302,7 @@ bool GDocumentElementCheck::IsWholeInteger(const std::string& token, int32_t* va
     return true;
 }
 
-bool GDocumentElementCheck::IsWholeNumber(const std::string& token)
+bool GDocumentElementCheck::IsWholeNumber(std::string_view token)
 {
     if (token == "nan" || token == "inf" || token == "-inf")
         return true;
@@ -363,9 +365,9 @@ bool HistogramBinsReadWhole(const std::string& expression)
         std::string argument;
         if (!std::getline(arguments, argument, ','))
             return false;
-        const std::vector<std::string> words = Words(argument);
+        const std::vector<std::string_view> words = Words(argument);
         if (words.size() != 1 || !GDocumentElementCheck::IsWholeNumber(words[0]) ||
-            !std::isfinite(std::strtod(words[0].c_str(), nullptr)))
+            !std::isfinite(std::strtod(std::string(words[0]).c_str(), nullptr)))
             return false;
     }
     return true;
@@ -375,13 +377,14 @@ bool HistogramBinsReadWhole(const std::string& expression)
 
 void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value, int line)
 {
-    int32_t id = 0;
-    const std::vector<std::string> words = Words(value);
     // An FFT graph names its source with the same element; its expression has no bins.
     if (tag == kGraphPlotHistogramGraphDataSource && !m_Open.empty() &&
-        m_Open.back().tag == kPageGraphHistogram && words.size() == 1 &&
-        IsWholeInteger(words[0], &id))
-        m_HistogramSources.push_back(id);
+        m_Open.back().tag == kPageGraphHistogram) {
+        int32_t id = 0;
+        const std::vector<std::string_view> words = Words(value);
+        if (words.size() == 1 && IsWholeInteger(words[0], &id))
+            m_HistogramSources.push_back(id);
+    }
     if (tag == kCalcExpression && !m_Open.empty() && m_Open.back().tag == kCalcColumnSource &&
         m_Open.back().hasID)
         m_SourceBins[m_nCalcSourceID] = BinArguments{line, HistogramBinsReadWhole(value)};
@@ -391,7 +394,15 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
 {
     // An element of unknown name is passed over by every reader, whatever it holds.
     const bool damagedBefore = reader.IsDamaged();
-    const std::string value = reader.ReadContents();
+    // A text is only passed over (any text reads whole), except a calculated column's
+    // expression, whose bins are looked at.
+    const bool looksAtValue =
+        tag == kID || tag == kCalcExpression || (tag >= 0 && FormOf(tag) != Form::kText);
+    std::string value;
+    if (looksAtValue)
+        value = reader.ReadContents();
+    else
+        reader.ReadContentsInPieces([](std::string_view) {});
     // The value's end tag was damaged: the damage is this element's.
     if (!damagedBefore && reader.IsDamaged())
         reader.ReportDamage(line);
@@ -414,7 +425,7 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
     }
     OpenElement& owner = m_Open.back();
     owner.hasID = true;
-    const std::vector<std::string> words = Words(value);
+    const std::vector<std::string_view> words = Words(value);
     int32_t id = 0;
     // The source server has its fixed identifier; every other object one that the counter
     // gives.
@@ -454,7 +465,7 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
     case Form::kIdentifier: return false;  // taken by CheckIdentifier
     default: break;
     }
-    const std::vector<std::string> words = Words(value);
+    const std::vector<std::string_view> words = Words(value);
     int32_t count = 0;
     switch (form) {
     case Form::kInteger: return words.size() == 1 && IsWholeInteger(words[0]);
@@ -496,7 +507,7 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
     case Form::kIntegerArray:
         return ReadCount(words, &count) && words.size() == 1 + static_cast<std::size_t>(count) &&
                std::all_of(words.begin() + 1, words.end(),
-                           [](const std::string& word) { return IsWholeInteger(word); });
+                           [](std::string_view word) { return IsWholeInteger(word); });
     case Form::kDataPipe: return IsDataPipe(value, line);
     case Form::kText:
     case Form::kDamage:
@@ -505,7 +516,7 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
     return true;
 }
 
-bool GDocumentElementCheck::IsReferenceList(const std::vector<std::string>& words,
+bool GDocumentElementCheck::IsReferenceList(const std::vector<std::string_view>& words,
                                             std::size_t first, std::size_t count, int line,
                                             int need, std::size_t end)
 {
@@ -533,7 +544,7 @@ bool GDocumentElementCheck::IsDataPipe(const std::string& value, int line)
         return false;
     // The pipe reads data objects and fills columns of its data set.
     for (std::size_t list = 1; list <= 2; ++list) {
-        const std::vector<std::string> words = Words(lines[list]);
+        const std::vector<std::string_view> words = Words(lines[list]);
         int32_t count = 0;
         if (!ReadCount(words, &count) ||
             !IsReferenceList(words, 1, static_cast<std::size_t>(count), line,

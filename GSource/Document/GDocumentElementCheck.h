@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,9 +48,9 @@ public:
     void SetLooseListeners(bool loose) { m_bLooseListeners = loose; }
 
     // Whether the text is a whole number in the int32 range, as a save writes it.
-    static bool IsWholeInteger(const std::string& token, int32_t* value = nullptr);
+    static bool IsWholeInteger(std::string_view token, int32_t* value = nullptr);
     // Whether the text is a number in the decimal form a save writes ("nan" and "inf" included).
-    static bool IsWholeNumber(const std::string& token);
+    static bool IsWholeNumber(std::string_view token);
 
 private:
     struct OpenElement {
@@ -69,7 +70,7 @@ private:
     void NoteHistogramBins(int tag, const std::string& value, int line);
     // The words from `first` up to `end` (0: the last), which must be `count`, are
     // identifiers of objects of the kind `need`.
-    bool IsReferenceList(const std::vector<std::string>& tokens, std::size_t first,
+    bool IsReferenceList(const std::vector<std::string_view>& tokens, std::size_t first,
                          std::size_t count, int line, int need, std::size_t end = 0);
     bool IsDataPipe(const std::string& value, int line);
     void NoteReference(int32_t id, int line, int need);

@@ -295,6 +295,45 @@ TEST(GFileIOReading, WrittenElementsReadBackWithLfOrCrLf)
 
 }  // namespace
 
+// Names are read a few characters at a time: a name of any length reads whole, with what a
+// "<" or a line end in it does, in a begin tag and in an end tag inside a value.
+TEST(GFileIOReading, TagNamesOfAnyLengthReadWhole)
+{
+    for (const std::size_t length : {1, 63, 64, 65, 127, 128, 129, 300}) {
+        const std::string name(length, 'q');
+        const struct {
+            std::string text;
+            int tag;
+            std::string lastTag;
+            int line;
+        } tags[] = {
+            {"<" + name + ">", -2, name, 1},
+            {"<" + name + "<Font>", GXMBLTag::kFont, "Font", 1},
+            {"<" + name + "\r\n" + name + ">", -2, name + "\n" + name, 2},
+            {"<" + name, -2, name, 1},
+        };
+        for (const auto& [text, tag, lastTag, line] : tags) {
+            std::istringstream stream(text);
+            GFileIO reader(&stream);
+            EXPECT_EQ(reader.ReadTag(), tag) << length;
+            EXPECT_EQ(reader.GetLastTag(), lastTag) << length;
+            EXPECT_EQ(reader.GetLine(), line) << length;
+        }
+        const std::pair<std::string, std::string> values[] = {
+            {"<Name>a</" + name + "</Name>", "a</" + name},
+            {"<Name>a<" + name + ">b</" + name + ">c</Name>", "a<" + name + ">b</" + name + ">c"},
+            {"<Name>a</" + name + ">b</Name>", "a</" + name + ">b"},
+        };
+        for (const auto& [text, contents] : values) {
+            std::istringstream stream(text);
+            GFileIO reader(&stream);
+            ASSERT_EQ(reader.ReadTag(), GXMBLTag::kName) << length;
+            EXPECT_EQ(reader.ReadContents(), contents) << length;
+            EXPECT_FALSE(reader.IsDamaged()) << length;
+        }
+    }
+}
+
 TEST(GFileIOReadContents, AnUnfinishedEndTagInsideTheTextDoesNotSwallowTheRealOne)
 {
     std::istringstream in("<CalcExpression>a</b</CalcExpression>\n<CalcWantNANs>1</CalcWantNANs>");

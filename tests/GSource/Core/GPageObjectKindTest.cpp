@@ -96,6 +96,24 @@ TEST(GPageObjectKind, WhatIsNoPageObjectKind)
     }
 }
 
+// The answer kept by tag agrees, for every number a reader may pass, with the kinds of the
+// table and the kinds no longer made.
+TEST(GPageObjectKind, ElementTagsAreThoseOfTheKindsMadeAndRetired)
+{
+    const std::set<int> retired = {
+#define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options)
+#define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName) tag,
+#include "GSource/Core/GPageObjectKindTable.inc"
+#undef TABULIX_PAGE_OBJECT_KIND
+#undef TABULIX_RETIRED_PAGE_OBJECT_KIND
+    };
+    for (int tag = -3; tag <= GXMBLTag::kTagCount + 1; ++tag) {
+        const bool holdsPageObject =
+            FindPageObjectKindOfTag(tag) != nullptr || retired.contains(tag);
+        EXPECT_EQ(IsPageObjectElementTag(tag), holdsPageObject) << tag;
+    }
+}
+
 TEST(GPageObjectKind, CommandsOfTheKinds)
 {
     const std::pair<int32_t, GObjectType> made[] = {
