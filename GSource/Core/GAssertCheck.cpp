@@ -33,6 +33,11 @@ bool AssertCheck(bool condition, const std::string& file, int line)
     return condition;
 }
 
+bool ReportFailedAssertCheck(const char* file, int line)
+{
+    return AssertCheck(false, std::string(file != nullptr ? file : ""), line);
+}
+
 void WriteDebugTrace(const std::string& text, const char* file, int line)
 {
     if (HasLocation(file, line))

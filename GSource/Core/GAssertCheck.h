@@ -9,6 +9,13 @@
 // Returns the condition unchanged. On false, with a file name and a line other than -1, the
 // text "file(line) : Continue Anyway?" goes to the assertion sink.
 bool AssertCheck(bool condition, const std::string& file, int line);
+// The same for a file name given as a literal: its text is made only when the check fails, as
+// checks that hold are made by the thousand (several per object made).
+bool ReportFailedAssertCheck(const char* file, int line);
+inline bool AssertCheck(bool condition, const char* file, int line)
+{
+    return condition || ReportFailedAssertCheck(file, line);
+}
 
 // Writes "file(line) : text\n" (or the text alone without a file or with line -1) to the debug
 // output.

@@ -17,11 +17,14 @@ const std::unordered_map<int, std::string>& StringTable()
 
 }  // namespace
 
-std::string LoadResourceString(int id)
+std::string LoadResourceString(int id) { return ResourceStringRef(id); }
+
+const std::string& ResourceStringRef(int id)
 {
+    static const std::string none;
     const auto& table = StringTable();
     const auto found = table.find(id);
-    return found == table.end() ? std::string() : found->second;
+    return found == table.end() ? none : found->second;
 }
 
 bool LoadResourceCString(int id, std::string* out)

@@ -5,6 +5,9 @@
 
 // The text of a string-table entry; the empty text when there is no such entry.
 std::string LoadResourceString(int id);
+// The same text where the table keeps it, for the paths that read an entry per object made
+// (the table never changes while the program runs).
+const std::string& ResourceStringRef(int id);
 
 // Empties *out, loads the entry into it and answers true even when the entry does not exist;
 // false only for a null out.

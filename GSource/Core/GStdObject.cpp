@@ -130,7 +130,7 @@ GStdObject::GStdObject(GStdObject* source)
     // The uniqueness check of SetID needs the kind of object being built.
     m_nType = source->m_nType;
     SetID(GetIDForType(source->m_nType), true);
-    m_Listeners = source->m_Listeners;
+    SetListeners(source->Listeners());
     m_bReceivesBroadcasts = source->m_bReceivesBroadcasts;
     m_nBroadcastingCounter = source->m_nBroadcastingCounter - 1;
     GStdObject::CopyFrom(source);
@@ -155,7 +155,7 @@ void GStdObject::CopyFrom(GStdObject* source)
     m_bCloneAllData = source->m_bCloneAllData;
     if (m_pParent == nullptr)
         m_pParent = source->m_pParent;
-    m_Listeners = source->m_Listeners;
+    SetListeners(source->Listeners());
     m_bReceivesBroadcasts = true;
 }
 
@@ -170,7 +170,7 @@ void GStdObject::CopyInto(GStdObject* target)
     target->m_nType = m_nType;
     target->m_pParent = nullptr;
     target->SetID(m_nID, false);
-    target->m_Listeners = m_Listeners;
+    target->SetListeners(Listeners());
     target->DecrementBroadcastingCounter();
 }
 
@@ -180,7 +180,7 @@ int32_t GStdObject::CopyDataFrom(GStdObject* snapshot)
         return 0;
     m_nType = snapshot->m_nType;
     SetID(snapshot->m_nID, false);
-    m_Listeners = snapshot->m_Listeners;
+    SetListeners(snapshot->Listeners());
     return 0;
 }
 
@@ -288,9 +288,9 @@ int32_t GStdObject::Message(int32_t message, void* data)
         }
         return 0;
     case GTempMsg::kChangeOldIDToNewID:  // data: GIDRemapPair
-        if (AssertCheck(data != nullptr, kSourceName, __LINE__)) {
+        if (AssertCheck(data != nullptr, kSourceName, __LINE__) && m_pListeners != nullptr) {
             const auto* pair = static_cast<GIDRemapPair*>(data);
-            for (int32_t& listener : m_Listeners) {
+            for (int32_t& listener : *m_pListeners) {
                 // Identifier 0 names no object, so nothing follows it.
                 if (pair->m_nOldID != 0 && listener == pair->m_nOldID)
                     listener = pair->m_nNewID;
@@ -490,9 +490,9 @@ std::string GStdObject::BuildDebugTraceText()
     text << GetTypeName(m_nType) << " ID: " << m_nID << "\n";
     text << "    Broadcast Enabled: " << m_nBroadcastingCounter << " Tagged " << (m_bTagged ? 1 : 0)
          << " WriteOn " << (m_bWriteOn ? 1 : 0) << "\n";
-    if (!m_Listeners.empty()) {
+    if (!Listeners().empty()) {
         text << " Broadcasting to:";
-        for (int32_t listener : m_Listeners) {
+        for (int32_t listener : Listeners()) {
             GStdObject* object = GetObjectPtrFromID(listener);
             if (object != nullptr)
                 text << GetTypeName(object->GetType()) << "(" << listener << ") ";

@@ -126,8 +126,8 @@ public:
     void RemoveListener(int32_t id);
     bool HasListener(int32_t id) const;
     void RemoveNullListeners();
-    GIDList GetListeners() const { return m_Listeners; }
-    void SetListeners(const GIDList& listeners) { m_Listeners = listeners; }
+    GIDList GetListeners() const { return Listeners(); }
+    void SetListeners(const GIDList& listeners);
     std::vector<int32_t> GetListenerIDVector() const;
     int32_t GetListenerIDOfType(int32_t type) const;
     GIDList GetListenerIDsOfType(int32_t type) const;
@@ -226,7 +226,10 @@ protected:
     bool m_bCloneAllData = true;
     bool m_bReceivesBroadcasts = false;
     int32_t m_nBroadcastingCounter = 0;
-    GIDList m_Listeners;
+
+    // The listeners' identifiers; empty while the object has none.
+    const GIDList& Listeners() const;
+    GIDList& EditListeners();
 
 protected:
     // The body of Clone for each class: the memory test, then an unfilled object of the class
@@ -241,6 +244,10 @@ protected:
     }
 
 private:
+    // Made with the first listener: most objects (a wide file's thousands of columns) never
+    // have one.
+    std::unique_ptr<GIDList> m_pListeners;
+
     void CollectDescendantIDs(int32_t type, bool anyType, std::vector<int32_t>* out) const;
     void CollectDescendantTypeAndIDs(std::vector<GObjectRef>* out) const;
 };

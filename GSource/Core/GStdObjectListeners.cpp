@@ -37,27 +37,52 @@ const std::vector<GBroadcastRecord>& GStdObject::GetBroadcastStack() { return Br
 
 // ---- Listener list ----
 
+const GIDList& GStdObject::Listeners() const
+{
+    static const GIDList none;
+    return m_pListeners != nullptr ? *m_pListeners : none;
+}
+
+GIDList& GStdObject::EditListeners()
+{
+    if (m_pListeners == nullptr)
+        m_pListeners = std::make_unique<GIDList>();
+    return *m_pListeners;
+}
+
+void GStdObject::SetListeners(const GIDList& listeners)
+{
+    if (m_pListeners != nullptr || !listeners.empty())
+        EditListeners() = listeners;
+}
+
 void GStdObject::AddListener(int32_t id)
 {
     if (!HasListener(id))
-        m_Listeners.push_back(id);
+        EditListeners().push_back(id);
 }
 
-void GStdObject::RemoveListener(int32_t id) { m_Listeners.remove(id); }
+void GStdObject::RemoveListener(int32_t id)
+{
+    if (m_pListeners != nullptr)
+        m_pListeners->remove(id);
+}
 
 bool GStdObject::HasListener(int32_t id) const
 {
-    return std::find(m_Listeners.begin(), m_Listeners.end(), id) != m_Listeners.end();
+    const GIDList& listeners = Listeners();
+    return std::find(listeners.begin(), listeners.end(), id) != listeners.end();
 }
 
 void GStdObject::RemoveNullListeners()
 {
-    m_Listeners.remove_if([](int32_t id) { return GetObjectPtrFromID(id) == nullptr; });
+    if (m_pListeners != nullptr)
+        m_pListeners->remove_if([](int32_t id) { return GetObjectPtrFromID(id) == nullptr; });
 }
 
 std::vector<int32_t> GStdObject::GetListenerIDVector() const
 {
-    return std::vector<int32_t>(m_Listeners.begin(), m_Listeners.end());
+    return std::vector<int32_t>(Listeners().begin(), Listeners().end());
 }
 
 int32_t GStdObject::GetListenerIDOfType(int32_t type) const
@@ -80,7 +105,7 @@ std::vector<int32_t> GStdObject::GetListenerIDVectorOfType(int32_t type) const
 GIDList GStdObject::GetListenerIDsOfTypes(const std::vector<int32_t>& types) const
 {
     GIDList result;
-    for (int32_t id : m_Listeners) {
+    for (int32_t id : Listeners()) {
         const GStdObject* listener = GetObjectPtrFromID(id);
         if (listener == nullptr)
             continue;
@@ -103,14 +128,18 @@ std::vector<int32_t> GStdObject::GetListenerIDVectorOfTypes(const std::vector<in
 
 void GStdObject::Broadcast(int32_t message, void* data)
 {
+    const std::vector<GBroadcastRecord>& stack = BroadcastStack();
+    // Nobody to tell outside any delivery: nothing can be circular or too deep. New objects
+    // announce their names so, by the thousand.
+    if (m_pListeners == nullptr && stack.empty())
+        return;
     if (IsUndoSnapshot() || m_nBroadcastingCounter != 1)
         return;
-    const std::vector<GBroadcastRecord>& stack = BroadcastStack();
     const GBroadcastRecord record{m_nID, message, data};
     const bool circular = std::find(stack.begin(), stack.end(), record) != stack.end();
     // Nobody to tell and nothing to report: done without asking the brain whether the program
     // is ending (a new object announces its name before anyone listens).
-    if (m_Listeners.empty() && stack.size() <= kReportedBroadcastDepth && !circular)
+    if (Listeners().empty() && stack.size() <= kReportedBroadcastDepth && !circular)
         return;
     if (IsAppDestroyed())
         return;
@@ -123,7 +152,7 @@ void GStdObject::Broadcast(int32_t message, void* data)
         return;
     }
     // Listeners added or removed during the broadcast do not change this delivery.
-    const GIDList listeners = m_Listeners;
+    const GIDList listeners = Listeners();
     for (int32_t id : listeners) {
         GStdObject* listener = GetObjectPtrFromID(id);
         if (listener == nullptr || !listener->ReceivesBroadcasts())

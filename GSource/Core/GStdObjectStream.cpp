@@ -22,7 +22,7 @@ void GStdObject::WriteToXMBL(std::ostream& out)
 
     // Listeners that no longer exist are left out; the object's own list stays as it is.
     std::vector<int32_t> listeners;
-    for (int32_t id : m_Listeners) {
+    for (int32_t id : Listeners()) {
         if (GetObjectPtrFromID(id) != nullptr)
             listeners.push_back(id);
     }

@@ -139,7 +139,7 @@ void GStdUndoObject::DebugTrace()
 
 void GStdUndoObject::PostRestoredFromUndo()
 {
-    for (int32_t listener : m_Listeners) {
+    for (int32_t listener : Listeners()) {
         if (GetObjectPtrFromID(listener) != nullptr)
             PostAsyncMessageWithData(
                 GAsyncMessage{listener, GCoreMsg::kObjectRestoredFromUndo, this, false});

@@ -53,13 +53,21 @@ GTakenNames::Stem& GTakenNames::StemNamed(std::string_view stem)
 void GTakenNames::Note(std::string_view name)
 {
     ++m_nNoted;
+    // The name just chosen is split already.
+    if (m_pLastChosenStem != nullptr && name == m_LastChosen) {
+        NoteNumber(*m_pLastChosenStem, m_nLastChosenNumber);
+        return;
+    }
     const std::optional<Numbered> numbered = SplitNumbered(name);
     if (!numbered) {
         StemNamed(name).m_bBareTaken = true;
         return;
     }
-    Stem& stem = StemNamed(numbered->stem);
-    const std::size_t number = numbered->number;
+    NoteNumber(StemNamed(numbered->stem), numbered->number);
+}
+
+void GTakenNames::NoteNumber(Stem& stem, std::size_t number)
+{
     if (number < m_nNoted + kNearNumberMargin) {
         // Grown by doubling: names noted in order would otherwise grow it one by one.
         if (number >= stem.m_NearNumbers.size())
@@ -95,5 +103,9 @@ std::string GTakenNames::Choose(const std::string& wanted)
     chosen += wanted;
     chosen += ' ';
     chosen.append(digits, written.ptr);
+    // As noting would read it: a name of this form splits into the stem and the number again.
+    m_LastChosen = chosen;
+    m_pLastChosenStem = &stem;
+    m_nLastChosenNumber = number;
     return chosen;
 }

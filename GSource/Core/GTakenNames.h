@@ -51,6 +51,7 @@ private:
         }
     };
     Stem& StemNamed(std::string_view stem);
+    void NoteNumber(Stem& stem, std::size_t number);
     const Stem* FindStem(std::string_view stem);
     bool IsTaken(std::string_view name);
 
@@ -59,4 +60,8 @@ private:
     Stem* m_pLastStem = nullptr;
     std::string_view m_LastStemName;
     std::size_t m_nNoted = 0;
+    // The numbered name chosen last, its stem and number: the name usually noted next.
+    std::string m_LastChosen;
+    Stem* m_pLastChosenStem = nullptr;
+    std::size_t m_nLastChosenNumber = 0;
 };

@@ -33,8 +33,54 @@ GUndo::GUndo() = default;
 
 GUndo::~GUndo()
 {
-    m_RedoList.clear();
-    m_UndoList.clear();
+    if (m_pHistory == nullptr)
+        return;
+    m_pHistory->m_RedoList.clear();
+    m_pHistory->m_UndoList.clear();
+}
+
+namespace {
+const GUndoList& NoRecords()
+{
+    static const GUndoList none;
+    return none;
+}
+}  // namespace
+
+const GUndoList& GUndo::UndoList() const
+{
+    return m_pHistory != nullptr ? m_pHistory->m_UndoList : NoRecords();
+}
+
+const GUndoList& GUndo::RedoList() const
+{
+    return m_pHistory != nullptr ? m_pHistory->m_RedoList : NoRecords();
+}
+
+GUndoList& GUndo::EditUndoList()
+{
+    if (m_pHistory == nullptr)
+        m_pHistory = std::make_unique<History>();
+    return m_pHistory->m_UndoList;
+}
+
+GUndoList& GUndo::EditRedoList()
+{
+    if (m_pHistory == nullptr)
+        m_pHistory = std::make_unique<History>();
+    return m_pHistory->m_RedoList;
+}
+
+void GUndo::SetUndoList(const GUndoList& list)
+{
+    if (m_pHistory != nullptr || !list.empty())
+        EditUndoList() = list;
+}
+
+void GUndo::SetRedoList(const GUndoList& list)
+{
+    if (m_pHistory != nullptr || !list.empty())
+        EditRedoList() = list;
 }
 
 int32_t GUndo::GetUndoKind(int32_t) { return GUndoObject::kNoData; }
@@ -43,20 +89,20 @@ GUndoObject GUndo::MakeUndoRecord(int32_t kind) { return GUndoObject(kind); }
 
 void GUndo::Undo()
 {
-    if (m_UndoList.empty())
+    if (UndoList().empty())
         return;
-    GUndoObject record = m_UndoList.front();
+    GUndoObject record = UndoList().front();
     record.SetDeleter(GetUndoDataDeleter());
-    m_UndoList.pop_front();
+    EditUndoList().pop_front();
     RestoreKeepingHistory(record);
 }
 
 void GUndo::Redo()
 {
-    if (m_RedoList.empty())
+    if (RedoList().empty())
         return;
-    GUndoObject record = m_RedoList.front();
-    m_RedoList.pop_front();
+    GUndoObject record = RedoList().front();
+    EditRedoList().pop_front();
     RestoreKeepingHistory(record);
 }
 
@@ -64,11 +110,11 @@ void GUndo::RestoreKeepingHistory(const GUndoObject& record)
 {
     // Restoring a whole-object snapshot also takes over the lists the snapshot carried; the
     // history as it stands now is what remains.
-    const GUndoList undoList = m_UndoList;
-    const GUndoList redoList = m_RedoList;
+    const GUndoList undoList = UndoList();
+    const GUndoList redoList = RedoList();
     RestoreUndoRecord(record);
-    m_UndoList = undoList;
-    m_RedoList = redoList;
+    SetUndoList(undoList);
+    SetRedoList(redoList);
 }
 
 int32_t GUndo::RecordUndo(int32_t message)
@@ -82,8 +128,8 @@ GUndoObject GUndo::MakeRedoRecord(GUndoObject source) { return MakeUndoRecord(so
 
 void GUndo::PrepareForRedo()
 {
-    if (!m_RedoList.empty())
-        RecordUndoOrRedo(true, m_RedoList.front().GetKind(), nullptr);
+    if (!RedoList().empty())
+        RecordUndoOrRedo(true, RedoList().front().GetKind(), nullptr);
 }
 
 int32_t GUndo::RecordUndoOrRedo(bool undo, int32_t kind, const GUndoObject* source)
@@ -93,7 +139,7 @@ int32_t GUndo::RecordUndoOrRedo(bool undo, int32_t kind, const GUndoObject* sour
     try {
         GUndoObject record = undo ? MakeUndoRecord(kind) : MakeRedoRecord(*source);
         record.SetDeleter(GetUndoDataDeleter());
-        GUndoList& list = undo ? m_UndoList : m_RedoList;
+        GUndoList& list = undo ? EditUndoList() : EditRedoList();
         list.push_front(record);
         // The global stacks hold at most the limit's number of steps, so an object never needs
         // more records than that plus the one for the step being recorded; older ones would
@@ -109,28 +155,32 @@ int32_t GUndo::RecordUndoOrRedo(bool undo, int32_t kind, const GUndoObject* sour
 
 void GUndo::RemoveOldestUndo()
 {
-    if (!m_UndoList.empty())
-        m_UndoList.pop_back();
+    if (!UndoList().empty())
+        EditUndoList().pop_back();
 }
 
 void GUndo::RemoveNewestUndo()
 {
-    if (!m_UndoList.empty())
-        m_UndoList.pop_front();
+    if (!UndoList().empty())
+        EditUndoList().pop_front();
 }
 
 void GUndo::ClearUndoList()
 {
-    while (!m_UndoList.empty())
-        m_UndoList.pop_front();
+    if (m_pHistory == nullptr)
+        return;
+    while (!m_pHistory->m_UndoList.empty())
+        m_pHistory->m_UndoList.pop_front();
 }
 
 void GUndo::ClearRedoList()
 {
-    while (!m_RedoList.empty())
-        m_RedoList.pop_front();
+    if (m_pHistory == nullptr)
+        return;
+    while (!m_pHistory->m_RedoList.empty())
+        m_pHistory->m_RedoList.pop_front();
 }
 
-int32_t GUndo::GetUndoCount() { return static_cast<int32_t>(m_UndoList.size()); }
+int32_t GUndo::GetUndoCount() { return static_cast<int32_t>(UndoList().size()); }
 
 void GUndo::SetUndoState(int32_t state) { m_nUndoState = state; }

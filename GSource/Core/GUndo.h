@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 
 #include "GSource/Core/GUndoObject.h"
 
@@ -60,19 +61,31 @@ public:
     // Makes the coming redo undoable: records undo of the newest redo record's kind.
     void PrepareForRedo();
     int32_t RecordUndoOrRedo(bool undo, int32_t kind, const GUndoObject* source);
-    GUndoList GetUndoList() const { return m_UndoList; }
-    GUndoList GetRedoList() const { return m_RedoList; }
-    void SetUndoList(const GUndoList& list) { m_UndoList = list; }
-    void SetRedoList(const GUndoList& list) { m_RedoList = list; }
-    int32_t GetRedoCount() const { return static_cast<int32_t>(m_RedoList.size()); }
+    GUndoList GetUndoList() const { return UndoList(); }
+    GUndoList GetRedoList() const { return RedoList(); }
+    void SetUndoList(const GUndoList& list);
+    void SetRedoList(const GUndoList& list);
+    int32_t GetRedoCount() const { return static_cast<int32_t>(RedoList().size()); }
 
 protected:
     int32_t m_nUndoState = GUndoState::kLive;
 
 private:
+    struct History {
+        GUndoList m_UndoList;
+        GUndoList m_RedoList;
+    };
+
     // Restores the record, keeping both lists as they are now.
     void RestoreKeepingHistory(const GUndoObject& record);
+    // The lists as they stand; empty ones while the object has no history.
+    const GUndoList& UndoList() const;
+    const GUndoList& RedoList() const;
+    // The lists to change, made with the first record.
+    GUndoList& EditUndoList();
+    GUndoList& EditRedoList();
 
-    GUndoList m_UndoList;
-    GUndoList m_RedoList;
+    // Made with the first record: most objects (a wide file's thousands of columns) never get
+    // one, and two empty lists in each would cost more than the pointer.
+    std::unique_ptr<History> m_pHistory;
 };

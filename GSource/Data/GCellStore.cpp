@@ -83,7 +83,7 @@ void GCellStore::Clear()
     m_Shapes.clear();
     m_EveryShape = kValidNumberShape;
     m_Texts.Clear();
-    m_RareShapes.clear();
+    m_RareShapes.Reset();
 }
 
 void GCellStore::Release()
@@ -127,7 +127,7 @@ void GCellStore::ForgetShapes()
     std::vector<std::uint8_t>().swap(m_Shapes);
     m_EveryShape = kValidNumberShape;
     m_Texts.Clear();
-    m_RareShapes.clear();
+    m_RareShapes.Reset();
 }
 
 void GCellStore::ForgetSharedShapeWhenEmpty()
@@ -153,9 +153,9 @@ void GCellStore::SetShape(int row, int status, int kind)
     SpellOutShapes();
     std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
     if ((fresh & kRareShape) != 0)
-        m_RareShapes[row] = RareShape{status, kind};
+        m_RareShapes.Edit()[row] = RareShape{status, kind};
     else if ((shape & kRareShape) != 0)
-        m_RareShapes.erase(row);
+        m_RareShapes.Edit().erase(row);
     shape = static_cast<std::uint8_t>(fresh | (shape & kHasText));
 }
 
@@ -163,7 +163,7 @@ int GCellStore::Status(int row) const
 {
     const std::uint8_t shape = Shape(row);
     if ((shape & kRareShape) != 0)
-        return m_RareShapes.at(row).status;
+        return m_RareShapes.Get().at(row).status;
     return shape & kStatusMask;
 }
 
@@ -171,7 +171,7 @@ int GCellStore::Kind(int row) const
 {
     const std::uint8_t shape = Shape(row);
     if ((shape & kRareShape) != 0)
-        return m_RareShapes.at(row).kind;
+        return m_RareShapes.Get().at(row).kind;
     return (shape & kTextKind) != 0 ? kCellText : kCellNumber;
 }
 
@@ -403,7 +403,7 @@ bool GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
         const bool struck = Status(at) == kCellStruckThrough;
         ForgetText(at);
         if ((shape & kRareShape) != 0)
-            m_RareShapes.erase(at);
+            m_RareShapes.Edit().erase(at);
         shape = struck ? kStruckNumberShape : kValidNumberShape;
         anyStruck = anyStruck || struck;
     }
@@ -435,7 +435,7 @@ std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<doub
         m_Shapes.resize(count, kValidNumberShape);
         // Rows below the count kept no text or odd shape; the rest went.
         m_Texts.Clear();
-        m_RareShapes.clear();
+        m_RareShapes.Reset();
     } else {
         ForgetShapes();
     }
@@ -502,7 +502,8 @@ void GCellStore::Erase(int first, int last)
         if (!ShapesShared())
             m_Shapes.erase(m_Shapes.begin() + first, m_Shapes.begin() + last + 1);
         m_Texts.EraseRows(first, last);
-        EraseRowsFromMap(m_RareShapes, first, last);
+        if (auto* rare = m_RareShapes.IfMade())
+            EraseRowsFromMap(*rare, first, last);
     }
     ForgetSharedShapeWhenEmpty();
 }
@@ -541,6 +542,7 @@ void GCellStore::Reorder(const std::vector<int>& order)
         m_Shapes = std::move(shapes);
     }
     m_Texts.Reorder(order, count);
-    ReorderMap(m_RareShapes, order, count);
+    if (auto* rare = m_RareShapes.IfMade())
+        ReorderMap(*rare, order, count);
     m_nRows = total;
 }

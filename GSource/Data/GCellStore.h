@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "GSource/Core/GLazyValue.h"
 #include "GSource/Data/GCell.h"
 #include "GSource/Data/GCellTexts.h"
 
@@ -194,5 +195,6 @@ private:
     std::vector<std::uint8_t> m_Shapes;
     std::uint8_t m_EveryShape = kValidNumberShape;
     GCellTexts m_Texts;
-    std::unordered_map<int32_t, RareShape> m_RareShapes;
+    // Rows whose status or kind the shape byte cannot hold; made with the first such row.
+    GLazyValue<std::unordered_map<int32_t, RareShape>> m_RareShapes;
 };

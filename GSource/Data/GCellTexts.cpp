@@ -120,7 +120,7 @@ void GCellTexts::Clear()
     m_Blocks.clear();
     m_nInOrder = 0;
     m_nErased = 0;
-    m_OutOfOrder.clear();
+    m_OutOfOrder.Reset();
 }
 
 bool GCellTexts::FindInOrder(int32_t row, std::size_t* block, std::size_t* index) const
@@ -140,10 +140,11 @@ std::optional<std::string_view> GCellTexts::Find(int32_t row) const
     std::size_t index = 0;
     if (FindInOrder(row, &block, &index) && m_Blocks[block].IsLive(index))
         return m_Blocks[block].Text(index);
-    if (m_OutOfOrder.empty())
+    const auto& outOfOrder = m_OutOfOrder.Get();
+    if (outOfOrder.empty())
         return std::nullopt;
-    const auto found = m_OutOfOrder.find(row);
-    if (found == m_OutOfOrder.end())
+    const auto found = outOfOrder.find(row);
+    if (found == outOfOrder.end())
         return std::nullopt;
     return std::string_view(found->second);
 }
@@ -219,14 +220,14 @@ void GCellTexts::Set(int32_t row, std::string_view text)
 {
     // The next row's text of the same length as those before it (dates, times, codes), as a
     // column is filled: the row and the start follow from the block's first.
-    if (m_OutOfOrder.empty() && AppendNextOfWidth(row, text))
+    if (m_OutOfOrder.Get().empty() && AppendNextOfWidth(row, text))
         return;
     // A row has one text at most: a live one in the blocks, or one in the map.
     if (m_Blocks.empty() || row > m_Blocks.back().LastRow()) {
         // The old text goes only once the new one is kept.
         if (AppendInOrder(row, text)) {
-            if (!m_OutOfOrder.empty())
-                m_OutOfOrder.erase(row);
+            if (auto* outOfOrder = m_OutOfOrder.IfMade())
+                outOfOrder->erase(row);
             return;
         }
     } else {
@@ -241,7 +242,8 @@ void GCellTexts::Set(int32_t row, std::string_view text)
                     block.starts[i] &= ~Block::kErased;
                     --m_nErased;
                 }
-                m_OutOfOrder.erase(row);
+                if (auto* outOfOrder = m_OutOfOrder.IfMade())
+                    outOfOrder->erase(row);
                 return;
             }
             if (block.IsLive(i)) {
@@ -250,7 +252,7 @@ void GCellTexts::Set(int32_t row, std::string_view text)
             }
         }
     }
-    m_OutOfOrder[row] = std::string(text);
+    m_OutOfOrder.Edit()[row] = std::string(text);
 }
 
 void GCellTexts::MarkErased(std::size_t block, std::size_t index)
@@ -286,8 +288,8 @@ void GCellTexts::Erase(int32_t row)
     std::size_t index = 0;
     if (FindInOrder(row, &block, &index) && m_Blocks[block].IsLive(index))
         MarkErased(block, index);
-    else if (!m_OutOfOrder.empty())
-        m_OutOfOrder.erase(row);
+    else if (auto* outOfOrder = m_OutOfOrder.IfMade())
+        outOfOrder->erase(row);
 }
 
 void GCellTexts::EraseRows(int32_t first, int32_t last)
@@ -298,14 +300,17 @@ void GCellTexts::EraseRows(int32_t first, int32_t last)
     // Both parts are made anew before either is taken, so that running out of memory on the way
     // leaves every text where it was.
     std::unordered_map<int32_t, std::string> kept;
-    kept.reserve(m_OutOfOrder.size());
-    for (const auto& [row, text] : m_OutOfOrder) {
+    kept.reserve(m_OutOfOrder.Get().size());
+    for (const auto& [row, text] : m_OutOfOrder.Get()) {
         if (!gone(row))
             kept.emplace(moved(row), text);
     }
     // The blocks keep their order: rows after the removed ones move up together.
     RebuildInOrder([&](int32_t row) { return gone(row) ? -1 : moved(row); });
-    m_OutOfOrder = std::move(kept);
+    if (!kept.empty())
+        m_OutOfOrder.Edit() = std::move(kept);
+    else
+        m_OutOfOrder.Reset();
 }
 
 void GCellTexts::Reorder(const std::vector<int>& order, int32_t count)

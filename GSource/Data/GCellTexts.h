@@ -18,9 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "GSource/Core/GLazyValue.h"
+
 class GCellTexts {
 public:
-    std::size_t Size() const { return m_nInOrder - m_nErased + m_OutOfOrder.size(); }
+    std::size_t Size() const { return m_nInOrder - m_nErased + m_OutOfOrder.Get().size(); }
     bool Empty() const { return Size() == 0; }
     void Clear();
 
@@ -44,7 +46,7 @@ public:
                     f(block.Row(i), block.Text(i));
             }
         }
-        for (const auto& [row, text] : m_OutOfOrder)
+        for (const auto& [row, text] : m_OutOfOrder.Get())
             f(row, std::string_view(text));
     }
     // Forgets the text of every row for which drop(row) holds.
@@ -148,5 +150,6 @@ private:
     std::vector<Block> m_Blocks;
     std::size_t m_nInOrder = 0;
     std::size_t m_nErased = 0;
-    std::unordered_map<int32_t, std::string> m_OutOfOrder;
+    // Made with the first text that does not go into the blocks: most columns have none.
+    GLazyValue<std::unordered_map<int32_t, std::string>> m_OutOfOrder;
 };

@@ -36,7 +36,9 @@ GDataSet* SetAddingMany(GStdObject* parent, int32_t type)
 {
     if (parent == nullptr || type != GObjectTypeCode::kDataColumn)
         return nullptr;
-    auto* set = dynamic_cast<GDataSet*>(parent);
+    // A set of this very class, the usual case, is told without a search of the class tree.
+    auto* set = typeid(*parent) == typeid(GDataSet) ? static_cast<GDataSet*>(parent)
+                                                    : dynamic_cast<GDataSet*>(parent);
     return set != nullptr && set->IsAddingMany() ? set : nullptr;
 }
 
@@ -108,7 +110,7 @@ void GColumn::InitDefaults()
         AppendEmptyCell();
     m_bAddToGraphBase = false;
     m_bProtected = false;
-    m_Units = LoadResourceString(kNoUnitsString);
+    m_Units = ResourceStringRef(kNoUnitsString);
     IncrementBroadcastingCounter();
 }
 
@@ -118,7 +120,7 @@ void GColumn::InitDefaults()
 // qualified name, is left to the records.
 void GColumn::TakeSettingsOf(const GColumn& newest)
 {
-    SetName(newest.GetName().empty() ? LoadResourceString(kDefaultColumnName) : newest.GetName(),
+    SetName(newest.GetName().empty() ? ResourceStringRef(kDefaultColumnName) : newest.GetName(),
             true);
     SetShortName(newest.GetShortName());
     m_Units = newest.m_Units;

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "GSource/Data/GCell.h"
@@ -28,6 +29,15 @@ public:
     explicit GColumn(GStdObject* source);
     GColumn(int type, GStdObject* parent);
     ~GColumn() override;
+
+    // The object as a column; null when it is none. An object of this very class, the usual
+    // case, is told without a search of the class tree: columns are made by the thousand.
+    static GColumn* FromObject(GStdObject* object)
+    {
+        if (object != nullptr && typeid(*object) == typeid(GColumn))
+            return static_cast<GColumn*>(object);
+        return dynamic_cast<GColumn*>(object);
+    }
 
     // Copies. The clone-all-data flag decides whether a copy takes the cells.
     void CopyFrom(GStdObject* source) override;

@@ -85,7 +85,7 @@ bool GDataSet::IsNormalDataSet() const { return m_bShowInDataBrowser && !m_bHist
 
 GColumn* GDataSet::NewColumn(const std::string& name)
 {
-    auto* column = dynamic_cast<GColumn*>(AllocateObject(GObjectTypeCode::kDataColumn, this));
+    GColumn* column = GColumn::FromObject(AllocateObject(GObjectTypeCode::kDataColumn, this));
     if (column == nullptr)
         return nullptr;
     column->SetName(name, true);
@@ -94,14 +94,26 @@ GColumn* GDataSet::NewColumn(const std::string& name)
     return column;
 }
 
-GColumn* GDataSet::NewDefaultColumn() { return NewColumn(LoadResourceString(kDefaultColumnName)); }
+GColumn* GDataSet::NewDefaultColumn() { return NewColumn(ResourceStringRef(kDefaultColumnName)); }
 
 GStdObject* GDataSet::AdoptChild(GStdObject* child)
 {
+    LinkChild(child);
+    if (m_bAddingMany && child->GetType() == GObjectTypeCode::kDataColumn)
+        NoteNewestColumn(GColumn::FromObject(child));
+    return child;
+}
+
+void GDataSet::AdoptColumn(GColumn* column)
+{
+    LinkChild(column);
+    NoteNewestColumn(column);
+}
+
+void GDataSet::LinkChild(GStdObject* child)
+{
     child->SetParent(this);
     m_Children.push_back(child);
-    NoteNewestColumn(child);
-    return child;
 }
 
 int GDataSet::GetIndexInDataWorld()
@@ -136,7 +148,7 @@ void GDataSet::AddColumn(GColumn* column, bool assignColor)
         return;
     }
     column->SetName(MakeUniqueDataObjectName(column->GetName()), true);
-    AdoptChild(column);
+    AdoptColumn(column);
     if (!assignColor)
         return;
     const int columnIndex = CountColumns() - 1;
@@ -202,7 +214,7 @@ std::string GDataSet::MakeUniqueDataObjectName(std::string name)
     // A candidate is taken when FindDataObjectByName would find it: a child's name, or a
     // column's name with its units. Noting them all once keeps reading many alike-named
     // columns from taking a scan of the set for every number tried.
-    const std::string separator = LoadResourceString(kNameSeparator);
+    const std::string& separator = ResourceStringRef(kNameSeparator);
     const std::string wanted = separator.empty() || name.find(separator) == std::string::npos
                                    ? std::move(name)
                                    : ReplaceAll(name, separator, "");
@@ -263,16 +275,14 @@ bool GDataSet::IsChildOfDataWorld() const
     return std::find(sets.begin(), sets.end(), this) != sets.end();
 }
 
-void GDataSet::NoteNewestColumn(GStdObject* child)
+void GDataSet::NoteNewestColumn(GColumn* column)
 {
-    if (!m_bAddingMany || !m_NewestColumn || !m_bWorldSeesOwnColumns ||
-        child->GetType() != GObjectTypeCode::kDataColumn)
+    if (!m_bAddingMany || !m_NewestColumn || !m_bWorldSeesOwnColumns || column == nullptr ||
+        column->GetType() != GObjectTypeCode::kDataColumn)
         return;
     // As the walk compares them: unsigned, the first of equal identifiers kept.
-    auto* column = dynamic_cast<GColumn*>(child);
-    const auto id = static_cast<uint32_t>(child->GetID());
-    if (column != nullptr &&
-        (*m_NewestColumn == nullptr || id > static_cast<uint32_t>((*m_NewestColumn)->GetID())))
+    const auto id = static_cast<uint32_t>(column->GetID());
+    if ((*m_NewestColumn == nullptr || id > static_cast<uint32_t>((*m_NewestColumn)->GetID())))
         m_NewestColumn = column;
 }
 
@@ -304,7 +314,7 @@ void GDataSet::NoteNamesOfNewChildren()
     auto newest = m_Children.rbegin();
     for (std::size_t n = m_Children.size() - m_nChildrenNamesNoted; n > 0; --n, ++newest) {
         // Nearly every child is a column: one cast tells it.
-        const auto* column = dynamic_cast<const GColumn*>(*newest);
+        const GColumn* column = GColumn::FromObject(*newest);
         const auto* object = column != nullptr ? column : dynamic_cast<const GData*>(*newest);
         if (!AssertCheck(object != nullptr, "GSource/GColumn", __LINE__))
             continue;

@@ -159,7 +159,10 @@ private:
     // many, looked up once.
     int GetIndexInDataWorld();
     int FindIndexInDataWorld() const;
+    // Makes this set the child's parent and appends it; a column also counts for the newest.
     GStdObject* AdoptChild(GStdObject* child);
+    void AdoptColumn(GColumn* column);
+    void LinkChild(GStdObject* child);
     void ReadColumnElement(GFileIO& reader);
     void ReadFunctionModelElement(GFileIO& reader);
     // While a set is read its children's names are kept noted, so that each of many alike
@@ -169,7 +172,7 @@ private:
     int CountColumns();
     // While adding many, an adopted column newer than the noted newest one takes its place
     // when the data world's walk would see it.
-    void NoteNewestColumn(GStdObject* child);
+    void NoteNewestColumn(GColumn* column);
     bool IsChildOfDataWorld() const;
 
     std::string m_Name;

@@ -481,7 +481,7 @@ GUIObject* GUIObject::FindOwner() const
 GUIObjectList GUIObject::GetSubordinateObjects()
 {
     GUIObjectList boxes;
-    for (int32_t id : m_Listeners) {
+    for (int32_t id : Listeners()) {
         auto* box = dynamic_cast<GUIObject*>(GetDocumentObjectPtr(id));
         if (box != nullptr && box != this && box->m_nSubordinateToID == m_nID)
             boxes.push_back(box);

@@ -44,13 +44,17 @@ std::string FileNamePart(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-// The column just made in the set: its last child, found without a search of the data world.
-GColumn* NewestColumn(GDataSet* set, int32_t columnID)
+// A new column of the set, named so, or by default without a name; null when none was made.
+// The set found takes the request itself, as its handler of GDataMsg::kNewChildDataColumn does:
+// no look-up by identifier, no search for the column made, per column.
+GColumn* NewColumnIn(GDataSet* set, int32_t setID, const std::string* name)
 {
-    if (set != nullptr && !set->GetChildren().empty() &&
-        set->GetChildren().back()->GetID() == columnID)
-        return dynamic_cast<GColumn*>(set->GetChildren().back());
-    return dynamic_cast<GColumn*>(GetDataObjectPtr(columnID));
+    if (set != nullptr)
+        return name != nullptr ? set->NewColumn(*name) : set->NewDefaultColumn();
+    std::string nameText = name != nullptr ? *name : std::string();
+    const int32_t columnID = SendMessageToID(setID, GDataMsg::kNewChildDataColumn,
+                                             name != nullptr ? &nameText : nullptr);
+    return columnID > 0 ? dynamic_cast<GColumn*>(GetDataObjectPtr(columnID)) : nullptr;
 }
 
 }  // namespace
@@ -263,13 +267,7 @@ bool GTextImportSource::FillTable(std::size_t index, GDataBrowserState* state)
     std::size_t next = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string* columnName = named ? entry(table.m_ColumnNames, i) : nullptr;
-        std::string nameText = columnName != nullptr ? *columnName : std::string();
-        void* nameData = columnName != nullptr ? &nameText : nullptr;
-        // The set found above takes the message itself: no look-up by identifier per column.
-        const int32_t columnID =
-            set != nullptr ? set->Message(GDataMsg::kNewChildDataColumn, nameData)
-                           : SendMessageToID(setID, GDataMsg::kNewChildDataColumn, nameData);
-        GColumn* column = columnID > 0 ? NewestColumn(set, columnID) : nullptr;
+        GColumn* column = NewColumnIn(set, setID, columnName);
         if (column == nullptr)
             continue;
         if (named) {

@@ -467,3 +467,38 @@ TEST(GCellStoreTest, AnEmptyStoreTakesTheArraysOfABulkFillOfTextsAndNumbers)
     EXPECT_TRUE(values.empty());
     EXPECT_TRUE(texts.Empty());
 }
+
+// A copy of a store (an undo snapshot of a column) keeps its own cells with their odd statuses
+// and kinds and their texts set out of row order, whatever is done to the original afterwards,
+// and an assignment takes them as they are.
+TEST(GCellStoreTest, ACopyKeepsItsOwnOddCellsAndTexts)
+{
+    std::vector<GCell> model(6);
+    GCellStore store;
+    store.Assign(model);
+    const auto set = [&](int row, auto&& change) {
+        GCell cell = store.Get(row);
+        change(cell);
+        store.Set(row, cell);
+        change(model[static_cast<std::size_t>(row)]);
+    };
+    set(4, [](GCell& cell) { cell.SetText("later row first"); });
+    set(1, [](GCell& cell) { cell.SetText("earlier row after"); });
+    set(2, [](GCell& cell) { cell.SetStatus(42); });
+    set(3, [](GCell& cell) { cell.SetKind(7); });
+    const std::vector<GCell> copied = model;
+    GCellStore copy(store);
+    GCellStore assigned;
+    assigned.Append(GCell(), 3);
+    assigned = store;
+    set(1, [](GCell& cell) { cell.SetText("changed"); });
+    set(2, [](GCell& cell) { cell.SetStatus(43); });
+    set(3, [](GCell& cell) { cell.SetKind(kCellNumber); });
+    store.Erase(0, 0);
+    model.erase(model.begin());
+    ExpectSame(store, model, 0);
+    ExpectSame(copy, copied, 1);
+    ExpectSame(assigned, copied, 2);
+    store.Clear();
+    ExpectSame(copy, copied, 3);
+}

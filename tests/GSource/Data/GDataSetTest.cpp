@@ -120,6 +120,31 @@ TEST_F(GDataSetTest, ColumnsAddedManyAtOnceAreMadeAsOneByOne)
     }
 }
 
+// While many are added, a new column's name with the units it was given after it was made
+// counts as taken for the next one, as it does when they are made one by one (an import gives
+// each new column its units right after making it).
+TEST_F(GDataSetTest, NamesWithUnitsOfColumnsAddedManyCountAsTaken)
+{
+    const auto make = [&](GDataSet* set, bool many) {
+        set->NewColumn("C")->SetUnits("s");
+        if (many)
+            set->BeginAddingMany();
+        std::vector<std::string> names;
+        for (const char* asked : {"C", "C 2 (s)", "C", "C 3 (s)", "C (s)"}) {
+            GColumn* column = set->NewColumn(asked);
+            column->SetUnits("s");
+            names.push_back(column->GetName());
+        }
+        if (many)
+            set->EndAddingMany();
+        return names;
+    };
+    const std::vector<std::string> oneByOne = make(m_Build.Set("One by one"), false);
+    EXPECT_EQ(make(m_Build.Set("Many"), true), oneByOne);
+    EXPECT_EQ(oneByOne,
+              (std::vector<std::string>{"C 2", "C 2 (s) 2", "C 3", "C 3 (s) 2", "C (s) 2"}));
+}
+
 // A column comes with its one empty cell, also while many are added, unless the caller fills
 // each new column at once and asks for them without it; the mode ends with the adding.
 TEST_F(GDataSetTest, ColumnsComeWithTheirEmptyCellUnlessTheAddingAsksWithout)
