@@ -346,7 +346,7 @@ bool GCellTexts::HoldsATextForEachRowBelow(std::size_t rows) const
     if (Size() != rows)
         return false;
     // Blocks whose rows follow on from row 0, each of texts of one length that is not 0.
-    if (m_OutOfOrder.empty() && m_nErased == 0) {
+    if (m_OutOfOrder.Get().empty() && m_nErased == 0) {
         std::size_t next = 0;
         bool alike = true;
         for (const Block& block : m_Blocks) {
