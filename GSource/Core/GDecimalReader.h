@@ -45,8 +45,27 @@ public:
     // operands gives it; false otherwise (the caller then converts the text itself).
     static bool ExactValue(const Parts& parts, double& value);
 
-private:
+    // Eight characters of a text as one word, the first in the lowest byte.
+    static std::uint64_t LoadEight(const char* at)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+
+    // How many of the eight characters of a little-endian word, from the first, are digits: a
+    // byte below '0' or above '9' gets its top bit set (a borrow or carry out of it only
+    // reaches later bytes).
+    static int LeadingDigitCount(std::uint64_t word)
+    {
+        const std::uint64_t notDigit =
+            ((word + 0x46 * kEachByte) | (word - 0x30 * kEachByte)) & (0x80 * kEachByte);
+        return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+    }
+
     static constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+private:
     static constexpr std::uint64_t kPowersOfTen[] = {1,
                                                      10,
                                                      100,
@@ -92,23 +111,6 @@ private:
 
     static bool ExtendedValue(const Parts& parts, double& value);
     static bool NearDoubleMidpoint(long double rounded);
-
-    static std::uint64_t LoadEight(const char* at)
-    {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, sizeof word);
-        return word;
-    }
-
-    // How many of the eight characters of a little-endian word, from the first, are digits: a
-    // byte below '0' or above '9' gets its top bit set (a borrow or carry out of it only
-    // reaches later bytes).
-    static int LeadingDigitCount(std::uint64_t word)
-    {
-        const std::uint64_t notDigit =
-            ((word + 0x46 * kEachByte) | (word - 0x30 * kEachByte)) & (0x80 * kEachByte);
-        return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
-    }
 
     // The value of the first `count` (0 to 8) characters of a word, all digits: moved to the
     // top (in two steps, so that no shift is by 64) so that the bytes shifted in stand for

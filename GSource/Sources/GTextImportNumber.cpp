@@ -127,7 +127,7 @@ const char* ScanDecimal(const char* at, const char* end, char otherPoint, Decima
 // Most fields hold a number of a few digits before and after the point. Those digits are found
 // and converted eight characters at a time, without a branch per character.
 
-constexpr std::uint64_t kEachByte = kEachByteOfEight;
+constexpr std::uint64_t kEachByte = GDecimalReader::kEachByte;
 
 // The value of the first count (0 to 7) characters, all digits.
 std::uint64_t LeadingDigitsValue(std::uint64_t eight, int count)
@@ -156,8 +156,8 @@ const char* ScanShortDecimal(const char* at, const char* end, char otherPoint, D
         return nullptr;
     parts->negative = *at == '-';
     at += parts->negative ? 1 : 0;
-    const std::uint64_t whole = LoadEightChars(at);
-    const int wholeDigits = LeadingDigitCount(whole);
+    const std::uint64_t whole = GDecimalReader::LoadEight(at);
+    const int wholeDigits = GDecimalReader::LeadingDigitCount(whole);
     if (wholeDigits == 8)
         return nullptr;
     parts->digits = LeadingDigitsValue(whole, wholeDigits);
@@ -165,8 +165,8 @@ const char* ScanShortDecimal(const char* at, const char* end, char otherPoint, D
     int fractionDigits = 0;
     if (*at == '.' || (otherPoint != 0 && *at == otherPoint)) {
         ++at;
-        const std::uint64_t fraction = LoadEightChars(at);
-        fractionDigits = LeadingDigitCount(fraction);
+        const std::uint64_t fraction = GDecimalReader::LoadEight(at);
+        fractionDigits = GDecimalReader::LeadingDigitCount(fraction);
         if (fractionDigits == 8)
             return nullptr;
         parts->digits = parts->digits * kPowersOfTenBelowEight[fractionDigits] +

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "GSource/Core/GDecimalReader.h"
+
 // True, with the value, when the field, leading and trailing blanks and tabs aside, is wholly a
 // decimal number: a sign or none, digits with at most one point among or before them, and a
 // complete exponent or none. False for anything else (12abc, a date, 1e), which is a text.
@@ -42,29 +44,6 @@ int WrittenDecimalPlaces(std::string_view number);
 const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value,
                              int* places = nullptr);
 
-// ---- Eight characters at a time ----
-
-constexpr std::uint64_t kEachByteOfEight = 0x0101010101010101;
-
-// Eight characters, the first in the lowest byte.
-inline std::uint64_t LoadEightChars(const char* at)
-{
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, at, sizeof eight);
-    return eight;
-}
-
-// How many of the eight characters, from the first, are digits (0 to 8). A byte below "0" or
-// above "9" sets its high bit in one of the two sums; carries and borrows only run towards
-// later characters, so the first such byte is exact.
-inline int LeadingDigitCount(std::uint64_t eight)
-{
-    const std::uint64_t notDigit =
-        ((eight + 0x46 * kEachByteOfEight) | (eight - 0x30 * kEachByteOfEight)) &
-        (0x80 * kEachByteOfEight);
-    return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
-}
-
 // Past the one to seven digits that begin the text at `at`, when eight bytes or more are left
 // from there; nullptr otherwise (no digit first, eight digits or more, or too few bytes left).
 // Cheap enough to run before ScanImportNumber: the byte after the digits may already tell that
@@ -73,6 +52,6 @@ inline const char* SkipShortDigitRun(const char* at, const char* end)
 {
     if (std::endian::native != std::endian::little || end - at < 8)
         return nullptr;
-    const int digits = LeadingDigitCount(LoadEightChars(at));
+    const int digits = GDecimalReader::LeadingDigitCount(GDecimalReader::LoadEight(at));
     return digits == 0 || digits == 8 ? nullptr : at + digits;
 }
