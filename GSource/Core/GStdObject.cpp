@@ -288,9 +288,10 @@ int32_t GStdObject::Message(int32_t message, void* data)
         }
         return 0;
     case GTempMsg::kChangeOldIDToNewID:  // data: GIDRemapPair
-        if (AssertCheck(data != nullptr, kSourceName, __LINE__) && m_pListeners != nullptr) {
+        if (AssertCheck(data != nullptr, kSourceName, __LINE__) &&
+            m_Listeners.IfMade() != nullptr) {
             const auto* pair = static_cast<GIDRemapPair*>(data);
-            for (int32_t& listener : *m_pListeners) {
+            for (int32_t& listener : *m_Listeners.IfMade()) {
                 // Identifier 0 names no object, so nothing follows it.
                 if (pair->m_nOldID != 0 && listener == pair->m_nOldID)
                     listener = pair->m_nNewID;

@@ -18,6 +18,7 @@
 
 #include "GSource/Core/GBroadcastRecord.h"
 #include "GSource/Core/GIDRemapPair.h"
+#include "GSource/Core/GLazyValue.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GObjectType.h"
@@ -246,7 +247,7 @@ protected:
 private:
     // Made with the first listener: most objects (a wide file's thousands of columns) never
     // have one.
-    std::unique_ptr<GIDList> m_pListeners;
+    GLazyValue<GIDList> m_Listeners;
 
     void CollectDescendantIDs(int32_t type, bool anyType, std::vector<int32_t>* out) const;
     void CollectDescendantTypeAndIDs(std::vector<GObjectRef>* out) const;

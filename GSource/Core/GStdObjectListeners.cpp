@@ -37,22 +37,13 @@ const std::vector<GBroadcastRecord>& GStdObject::GetBroadcastStack() { return Br
 
 // ---- Listener list ----
 
-const GIDList& GStdObject::Listeners() const
-{
-    static const GIDList none;
-    return m_pListeners != nullptr ? *m_pListeners : none;
-}
+const GIDList& GStdObject::Listeners() const { return m_Listeners.Get(); }
 
-GIDList& GStdObject::EditListeners()
-{
-    if (m_pListeners == nullptr)
-        m_pListeners = std::make_unique<GIDList>();
-    return *m_pListeners;
-}
+GIDList& GStdObject::EditListeners() { return m_Listeners.Edit(); }
 
 void GStdObject::SetListeners(const GIDList& listeners)
 {
-    if (m_pListeners != nullptr || !listeners.empty())
+    if (m_Listeners.IfMade() != nullptr || !listeners.empty())
         EditListeners() = listeners;
 }
 
@@ -64,8 +55,8 @@ void GStdObject::AddListener(int32_t id)
 
 void GStdObject::RemoveListener(int32_t id)
 {
-    if (m_pListeners != nullptr)
-        m_pListeners->remove(id);
+    if (GIDList* listeners = m_Listeners.IfMade())
+        listeners->remove(id);
 }
 
 bool GStdObject::HasListener(int32_t id) const
@@ -76,8 +67,8 @@ bool GStdObject::HasListener(int32_t id) const
 
 void GStdObject::RemoveNullListeners()
 {
-    if (m_pListeners != nullptr)
-        m_pListeners->remove_if([](int32_t id) { return GetObjectPtrFromID(id) == nullptr; });
+    if (GIDList* listeners = m_Listeners.IfMade())
+        listeners->remove_if([](int32_t id) { return GetObjectPtrFromID(id) == nullptr; });
 }
 
 std::vector<int32_t> GStdObject::GetListenerIDVector() const
@@ -131,7 +122,7 @@ void GStdObject::Broadcast(int32_t message, void* data)
     const std::vector<GBroadcastRecord>& stack = BroadcastStack();
     // Nobody to tell outside any delivery: nothing can be circular or too deep. New objects
     // announce their names so, by the thousand.
-    if (m_pListeners == nullptr && stack.empty())
+    if (stack.empty() && Listeners().empty())
         return;
     if (IsUndoSnapshot() || m_nBroadcastingCounter != 1)
         return;

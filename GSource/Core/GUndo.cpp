@@ -33,53 +33,29 @@ GUndo::GUndo() = default;
 
 GUndo::~GUndo()
 {
-    if (m_pHistory == nullptr)
-        return;
-    m_pHistory->m_RedoList.clear();
-    m_pHistory->m_UndoList.clear();
+    if (History* history = m_History.IfMade()) {
+        history->m_RedoList.clear();
+        history->m_UndoList.clear();
+    }
 }
 
-namespace {
-const GUndoList& NoRecords()
-{
-    static const GUndoList none;
-    return none;
-}
-}  // namespace
+const GUndoList& GUndo::UndoList() const { return m_History.Get().m_UndoList; }
 
-const GUndoList& GUndo::UndoList() const
-{
-    return m_pHistory != nullptr ? m_pHistory->m_UndoList : NoRecords();
-}
+const GUndoList& GUndo::RedoList() const { return m_History.Get().m_RedoList; }
 
-const GUndoList& GUndo::RedoList() const
-{
-    return m_pHistory != nullptr ? m_pHistory->m_RedoList : NoRecords();
-}
+GUndoList& GUndo::EditUndoList() { return m_History.Edit().m_UndoList; }
 
-GUndoList& GUndo::EditUndoList()
-{
-    if (m_pHistory == nullptr)
-        m_pHistory = std::make_unique<History>();
-    return m_pHistory->m_UndoList;
-}
-
-GUndoList& GUndo::EditRedoList()
-{
-    if (m_pHistory == nullptr)
-        m_pHistory = std::make_unique<History>();
-    return m_pHistory->m_RedoList;
-}
+GUndoList& GUndo::EditRedoList() { return m_History.Edit().m_RedoList; }
 
 void GUndo::SetUndoList(const GUndoList& list)
 {
-    if (m_pHistory != nullptr || !list.empty())
+    if (m_History.IfMade() != nullptr || !list.empty())
         EditUndoList() = list;
 }
 
 void GUndo::SetRedoList(const GUndoList& list)
 {
-    if (m_pHistory != nullptr || !list.empty())
+    if (m_History.IfMade() != nullptr || !list.empty())
         EditRedoList() = list;
 }
 
@@ -167,18 +143,18 @@ void GUndo::RemoveNewestUndo()
 
 void GUndo::ClearUndoList()
 {
-    if (m_pHistory == nullptr)
-        return;
-    while (!m_pHistory->m_UndoList.empty())
-        m_pHistory->m_UndoList.pop_front();
+    if (History* history = m_History.IfMade()) {
+        while (!history->m_UndoList.empty())
+            history->m_UndoList.pop_front();
+    }
 }
 
 void GUndo::ClearRedoList()
 {
-    if (m_pHistory == nullptr)
-        return;
-    while (!m_pHistory->m_RedoList.empty())
-        m_pHistory->m_RedoList.pop_front();
+    if (History* history = m_History.IfMade()) {
+        while (!history->m_RedoList.empty())
+            history->m_RedoList.pop_front();
+    }
 }
 
 int32_t GUndo::GetUndoCount() { return static_cast<int32_t>(UndoList().size()); }

@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 
+#include "GSource/Core/GLazyValue.h"
 #include "GSource/Core/GUndoObject.h"
 
 // A list, not a deque: every column, cell range and page object has two of these, almost all
@@ -87,5 +88,5 @@ private:
 
     // Made with the first record: most objects (a wide file's thousands of columns) never get
     // one, and two empty lists in each would cost more than the pointer.
-    std::unique_ptr<History> m_pHistory;
+    GLazyValue<History> m_History;
 };
