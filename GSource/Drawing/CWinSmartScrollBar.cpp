@@ -25,11 +25,6 @@ constexpr int kGray = 43;
 constexpr int kDarkGray = 44;
 constexpr int kBlack = 46;
 
-Platform::CanvasPen Pen(int index)
-{
-    return Platform::CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(index)};
-}
-
 // The track's 8 by 8 checkerboard of white and light gray.
 Platform::CanvasBrush TrackBrush()
 {
@@ -45,7 +40,7 @@ Platform::CanvasBrush TrackBrush()
 // A line through the points, each segment excluding its end as the canvas draws lines.
 void Polyline(Canvas* dc, int color, std::initializer_list<CanvasPoint> points)
 {
-    stSetPen pen(dc, Pen(color));
+    stSetPen pen(dc, NamedColorHairline(color));
     auto it = points.begin();
     dc->MoveTo(it->x, it->y);
     for (++it; it != points.end(); ++it)
@@ -143,7 +138,7 @@ void CWinSmartScrollBar::DrawArrow(Canvas* dc, const CanvasRect& a, int part)
     }
     points.push_back(points.front());
     const int color = m_bEnabled ? kBlack : kDarkGray;
-    stSetPen pen(dc, Pen(color));
+    stSetPen pen(dc, NamedColorHairline(color));
     stSetBrush brush(dc, Platform::CanvasBrush::Solid(NamedColorToCOLORREF(color)));
     dc->Polygon(points);
 }

@@ -12,6 +12,11 @@ Platform::COLORREF NamedColorToCOLORREF(int index)
     return ColorToCOLORREF(GNamedColors::GetNamedColor(index));
 }
 
+Platform::CanvasPen NamedColorHairline(int index)
+{
+    return Platform::CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(index)};
+}
+
 GRGBColor COLORREFToColor(Platform::COLORREF color)
 {
     return GRGBColor{static_cast<std::uint16_t>(Platform::RedOf(color) * 257),

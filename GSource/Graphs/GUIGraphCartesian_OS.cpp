@@ -620,8 +620,7 @@ void GUIGraphCartesian::OSDrawGridAndAxes()
         if (Within(0.0, m_dYMin, m_dYMax))
             Line(dc, ValueToPixel(m_dXMin, 0.0, false), ValueToPixel(m_dXMax, 0.0, false));
     }
-    stSetPen axes(
-        dc, CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(GDrawing::kNamedColorDarkGray)});
+    stSetPen axes(dc, NamedColorHairline(GDrawing::kNamedColorDarkGray));
     const CanvasRect& p = os->m_Plot;
     dc->MoveTo(p.right, p.bottom);
     dc->LineTo(p.left, p.bottom);

@@ -118,7 +118,7 @@ void GUIGraphFFT::DrawAxisLabels(GFFTOSData* os)
 void GUIGraphFFT::DrawPlotFrame(GFFTOSData* os)
 {
     Canvas* dc = os->m_pDC;
-    stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(kDarkGray)});
+    stSetPen pen(dc, NamedColorHairline(kDarkGray));
     const CanvasRect& r = os->m_Plot;
     dc->MoveTo(r.left, r.top);
     dc->LineTo(r.right, r.top);

@@ -197,7 +197,7 @@ void GUIGraphHistogram::DrawAxisTitles(GHistogramOSData* os, const std::string& 
 void GUIGraphHistogram::DrawPlotFrame(GHistogramOSData* os)
 {
     Canvas* dc = os->m_pDC;
-    stSetPen pen(dc, CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(kDarkGray)});
+    stSetPen pen(dc, NamedColorHairline(kDarkGray));
     const auto outline = [dc](const CanvasRect& r) {
         dc->MoveTo(r.left, r.top);
         dc->LineTo(r.right, r.top);

@@ -49,11 +49,6 @@ constexpr unsigned kCentred =
 constexpr unsigned kCellTextFormat =
     Platform::DT_SINGLELINE | Platform::DT_RIGHT | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 
-Platform::CanvasPen Pen(int index)
-{
-    return Platform::CanvasPen{Platform::PS_SOLID, 1, NamedColorToCOLORREF(index)};
-}
-
 void Line(Canvas* dc, Platform::CanvasPoint from, Platform::CanvasPoint to)
 {
     dc->MoveTo(from.x, from.y);
@@ -244,7 +239,7 @@ void GUITable::OSDraw()
         stSetFont font(dc, OSCreateFont(dc, &m_Font, percent, true));
         OSLayout(dc);
         stSetROP rop(dc, Platform::R2_COPYPEN);
-        stSetPen pen(dc, Pen(kBlack));
+        stSetPen pen(dc, NamedColorHairline(kBlack));
         stSetBkMode mode(dc, Platform::BK_TRANSPARENT);
         stSetTextColor color(dc, NamedColorToCOLORREF(kBlack));
         if (!data->m_bPrintLayout)
@@ -409,7 +404,7 @@ void GUITable::OSDrawRowNumbers(Canvas* dc)
     fill = {fill.left + kMargin, fill.top, fill.right + kMargin, fill.bottom};
     dc->FillSolidRect(fill, BandFill());
     {
-        stSetPen pen(dc, Pen(kDarkGray));
+        stSetPen pen(dc, NamedColorHairline(kDarkGray));
         Line(dc, {fill.left, fill.top}, {fill.right, fill.top});
     }
     const double limit = B - GetBarBand();
@@ -421,10 +416,10 @@ void GUITable::OSDrawRowNumbers(Canvas* dc)
                         kCentred);
         const CanvasRect r = PixelRect(L, y, L + labelWidth, y + rowHeight);
         {
-            stSetPen pen(dc, Pen(kWhite));
+            stSetPen pen(dc, NamedColorHairline(kWhite));
             Line(dc, {r.left + 1, r.top + 1}, {r.right - 2, r.top + 1});
         }
-        stSetPen pen(dc, Pen(kDarkGray));
+        stSetPen pen(dc, NamedColorHairline(kDarkGray));
         dc->MoveTo(r.right - 2, r.top + 1);
         dc->LineTo(r.right - 2, r.bottom);
         dc->LineTo(r.left + 1, r.bottom);
@@ -494,7 +489,7 @@ void GUITable::OSDrawGrid(Canvas* dc)
     const double band = GetBarBand();
     const double off = GDrawing::PixelsToInches(kMargin, data->m_bPrinting);
     const double areaLeft = L + data->m_RowLabelWidth;
-    stSetPen pen(dc, Pen(kGray));
+    stSetPen pen(dc, NamedColorHairline(kGray));
     double x = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
     for (int id : m_ColumnIDs) {
         x += GetColumnWidth(id);
