@@ -87,7 +87,10 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         AddColumn(columns, 0);
 
     GTextRecordReader reader(m_Text, m_Rule, start);
+    // Room for a record of every column at once: a wide file's records would otherwise regrow
+    // it into fresh memory several times.
     std::vector<GTextRecordField> fields;
+    fields.reserve(columns->size());
     std::vector<double> numbers(columns->size());
     std::vector<int> places(columns->size());
     std::vector<std::uint8_t> empties(columns->size());

@@ -33,7 +33,6 @@ struct GTextImportColumn {
     // Empty while every row holds m_EveryRow; from the first row that holds something else,
     // what each row holds (a GCellStore::Filled), with room for the column's rows taken at once.
     std::vector<std::uint8_t> m_Filled;
-    Filled m_EveryRow = Filled::kValidNumber;
     // The rows while every row holds m_EveryRow, and that is not a number.
     std::size_t m_nSameRows = 0;
     // The texts of the text rows that are not empty, by row; made with the first such text,
@@ -45,6 +44,9 @@ struct GTextImportColumn {
     // The fewest and the most decimal places of the in-range numbers read (-1: none read).
     int m_nFewestPlaces = -1;
     int m_nMostPlaces = -1;
+    // Beside the places rather than the arrays, so that the column takes 8 bytes less: a wide
+    // file holds one for each of its thousands of columns.
+    Filled m_EveryRow = Filled::kValidNumber;
     // The rows the column is expected to hold (see ExpectRows).
     std::size_t m_nExpectedRows = 0;
 
