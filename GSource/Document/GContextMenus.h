@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Core/GPopupMenuItem.h"
 
 // Registers the menu's entries (a later call for the identifier replaces them).
 void RegisterContextMenu(int32_t menuID, std::vector<GPopupMenuItem> items);
