@@ -1,6 +1,7 @@
-// The context menus of the page-object kinds, by menu identifier, as data for the popup seam.
-// A kind registers its menu when the program starts; the page shows the menu whose identifier
-// the object under the mouse answers (GUIObject::OSGetContextMenu).
+// The context menus of the page-object kinds, by menu identifier, as data. A kind registers its
+// menu when the program starts; a right click on an object answers, unless its kind answers its
+// own, the menu registered under the identifier that the object gives (GUIObject::
+// OSGetContextMenu), and the shell shows it.
 #pragma once
 
 #include <cstdint>

@@ -337,8 +337,8 @@ std::vector<GPopupMenuItem> GUIGraphCartesian::GetContextMenuItems() const
     return MakeContextMenuItems(std::move(columns));
 }
 
-// The page shows the menu registered under the answer, so the column popup is filled with
-// this graph's columns just before.
+// A right click answers the menu registered under the identifier, so the column popup is
+// filled with this graph's columns just before.
 int32_t GUIGraphCartesian::OSGetContextMenu(const GMouseEvent*)
 {
     RegisterContextMenu(kContextMenu, GetContextMenuItems());

@@ -464,7 +464,7 @@ int GUITable::GetColumnAtRightEdge() const
 }
 
 // ---- Double click and context menu ----
-// The popup seam takes a flat list: the column entries (their qualified names) follow
+// A popup menu is a flat list: the column entries (their qualified names) follow
 // "Table Options..." where the column submenu stands.
 
 void GUITable::EditOptions(int32_t x, int32_t y)
