@@ -518,6 +518,16 @@ TEST_F(GUITableWindowTest, ARightClickOnThePageAnswersTheTablesMenu)
     EXPECT_EQ(event.m_ContextMenu[1].m_ColumnIDs, (std::vector<int32_t>{A(), B()}));
 }
 
+// Grouped, the table still answers its own menu where it lies.
+TEST_F(GUITableWindowTest, ARightClickOnAGroupedTableAnswersTheTablesMenu)
+{
+    GMouseEvent onTable = At(0.5, 0.5);
+    ASSERT_NE(Page()->GroupObjects({Table()}), nullptr);
+    Page()->Message(GViewMsg::kAlternateButtonDown, &onTable);
+    ASSERT_EQ(onTable.m_ContextMenu.size(), Table()->GetContextMenuItems().size());
+    EXPECT_EQ(onTable.m_ContextMenu[1].m_ColumnIDs, (std::vector<int32_t>{A(), B()}));
+}
+
 TEST_F(GUITableWindowTest, PrintingLaysTheBandsSideBySideAndPutsTheTableBack)
 {
     FakePrinter printer(FakePrinter::LetterMetrics(300));
