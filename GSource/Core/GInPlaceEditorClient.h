@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "GSource/Core/GPopupMenuItem.h"
 
 class GInPlaceEditorClient {
 public:
@@ -32,12 +35,13 @@ public:
         (void)y;
         return false;
     }
-    // A right click at the point (page screen pixels, without scrolling); true when the owner
-    // showed its menu, false for the host's own handling (the page's menu at that point).
-    virtual bool OnEditorContextMenu(int32_t x, int32_t y)
+    // A right click at the point (page screen pixels, without scrolling): the owner's menu,
+    // which the editor shows at the point; empty for the host's own handling (the page's menu
+    // at that point).
+    virtual std::vector<GPopupMenuItem> OnEditorContextMenu(int32_t x, int32_t y)
     {
         (void)x;
         (void)y;
-        return false;
+        return {};
     }
 };

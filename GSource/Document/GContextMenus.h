@@ -1,12 +1,13 @@
-// The context menus of the page-object kinds, by menu identifier, as data for the popup seam.
-// A kind registers its menu when the program starts; the page shows the menu whose identifier
-// the object under the mouse answers (GUIObject::OSGetContextMenu).
+// The context menus of the page-object kinds, by menu identifier, as data. A kind registers its
+// menu when the program starts; a right click on an object answers, unless its kind answers its
+// own, the menu registered under the identifier that the object gives (GUIObject::
+// OSGetContextMenu), and the shell shows it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Core/GPopupMenuItem.h"
 
 // Registers the menu's entries (a later call for the identifier replaces them).
 void RegisterContextMenu(int32_t menuID, std::vector<GPopupMenuItem> items);

@@ -289,9 +289,9 @@ public:
     // Result boxes dragged without their graph keep their new offset; then every box
     // follows its owner.
     void RepositionSubordinatesAfterDrag(const GUIObjectList& objects);
-    // An object under the point is selected and asked for its menu; on empty page the page's
-    // menu goes to the popup seam.
-    void ShowContextMenu(GMouseEvent* event);
+    // An object under the point is selected and answers its menu, on empty page the page's
+    // menu answers: left on the event for the view to show.
+    void ChooseContextMenu(GMouseEvent* event);
     // The page's context menu: its entries and command IDs.
     static std::vector<GPopupMenuItem> GetPageContextMenu();
 

@@ -10,11 +10,11 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GHitCode.h"
 #include "GSource/PageObjects/GUIGroup.h"
@@ -76,7 +76,7 @@ int32_t GPage::OSMouse(int32_t message, GMouseEvent* event)
     case GViewMsg::kMouseMove: MouseMove(event); break;
     case GViewMsg::kButtonUp: MouseButtonUp(event); break;
     case GViewMsg::kButtonDoubleClick: MouseDoubleClick(event); break;
-    case GViewMsg::kAlternateButtonDown: ShowContextMenu(event); break;
+    case GViewMsg::kAlternateButtonDown: ChooseContextMenu(event); break;
     default: break;
     }
     return 0;
@@ -336,12 +336,11 @@ void GPage::MouseDoubleClick(GMouseEvent* event)
     object->EditOptions(event->m_nX, event->m_nY);
 }
 
-void GPage::ShowContextMenu(GMouseEvent* event)
+void GPage::ChooseContextMenu(GMouseEvent* event)
 {
     GUIObject* object = FindObjectAt(event, nullptr);
     if (object == nullptr) {
-        if (GPopupMenuShower* shower = GPopupMenuShower::Get())
-            shower->ShowPopupMenu(GetPageContextMenu(), event->m_nX, event->m_nY);
+        event->m_ContextMenu = GetPageContextMenu();
         return;
     }
     if (!event->m_bShift) {
@@ -350,11 +349,8 @@ void GPage::ShowContextMenu(GMouseEvent* event)
     }
     SelectWithHandles(object);
     SetCurrentSubTarget(object->GetTypeAndID());
-    // A kind without a registered menu shows nothing.
-    const std::vector<GPopupMenuItem> items = GetContextMenuItems(object->OSGetContextMenu(event));
-    GPopupMenuShower* shower = GPopupMenuShower::Get();
-    if (!items.empty() && shower != nullptr)
-        shower->ShowPopupMenu(items, event->m_nX, event->m_nY);
+    // A kind without a menu answers none, and the click only selects.
+    event->m_ContextMenu = object->OSGetContextMenuItems(event);
 }
 
 std::vector<GPopupMenuItem> GPage::GetPageContextMenu()

@@ -18,9 +18,9 @@
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Data/GTracePair.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Graphs/GAxisPixelScale.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GTickLayout.h"
@@ -279,7 +279,7 @@ public:
     // By the drop zone under the point; asked by whatever drags data over the graph.
     int32_t GetDropCursor(int32_t x, int32_t y, bool canDrop) override;
     int32_t OSMouse(int32_t message, GMouseEvent* event) override;
-    // The graph's context menu as data for the popup seam: registered under kContextMenu,
+    // The graph's context menu as data: registered under kContextMenu,
     // its column popup refilled with the graph's columns whenever the menu is asked for.
     static constexpr int32_t kContextMenu = 1043;
     static std::vector<GPopupMenuItem> MakeContextMenuItems(std::vector<int32_t> columns);

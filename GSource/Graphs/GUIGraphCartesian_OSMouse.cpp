@@ -12,10 +12,10 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GDrawingUtilities.h"
 #include "GSource/Graphs/GCartesianOSData.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
@@ -337,8 +337,8 @@ std::vector<GPopupMenuItem> GUIGraphCartesian::GetContextMenuItems() const
     return MakeContextMenuItems(std::move(columns));
 }
 
-// The page shows the menu registered under the answer, so the column popup is filled with
-// this graph's columns just before.
+// A right click answers the menu registered under the identifier, so the column popup is
+// filled with this graph's columns just before.
 int32_t GUIGraphCartesian::OSGetContextMenu(const GMouseEvent*)
 {
     RegisterContextMenu(kContextMenu, GetContextMenuItems());

@@ -40,9 +40,10 @@ public:
     void OSBeginEdit(const std::string&) override {}
     void OSEndEdit(bool) override {}
     void OSKeyEvent(int32_t) override {}
-    // Shows GetContextMenuItems through the popup seam at the event's point; answers the
-    // menu's identifier (1053).
+    // The menu's identifier (1053); no menu is registered under it.
     int32_t OSGetContextMenu(const GMouseEvent* event) override;
+    // GetContextMenuItems, whatever the point.
+    std::vector<GPopupMenuItem> OSGetContextMenuItems(const GMouseEvent* event) override;
     // The options dialog on the selected FFT graphs, this one among them.
     void ValidateReferences() override;
     void OSDraw() override;

@@ -215,12 +215,12 @@ int32_t GUIGraphFFT::GetDropCursor(int32_t x, int32_t y, bool canDrop)
     return canDrop ? 11 : 17;
 }
 
-// The page shows registered menus; this one carries the graph's columns, so the graph shows it.
-int32_t GUIGraphFFT::OSGetContextMenu(const GMouseEvent* event)
+int32_t GUIGraphFFT::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }
+
+// The menu carries the graph's columns, so the graph answers it rather than a registered one.
+std::vector<GPopupMenuItem> GUIGraphFFT::OSGetContextMenuItems(const GMouseEvent*)
 {
-    if (GPopupMenuShower* shower = GPopupMenuShower::Get(); shower != nullptr && event != nullptr)
-        shower->ShowPopupMenu(GetContextMenuItems(), event->m_nX, event->m_nY);
-    return kContextMenu;
+    return GetContextMenuItems();
 }
 
 std::vector<GPopupMenuItem> GUIGraphFFT::GetContextMenuItems() const

@@ -16,8 +16,8 @@
 
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Graphs/GHistogramEditPart.h"
 #include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "GSource/Graphs/GUIGraph.h"

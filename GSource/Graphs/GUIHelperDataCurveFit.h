@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Graphs/GCurveFitOptions.h"
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/PageObjects/GUIFitFunctionHolder.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Graphs/GIntegralOptions.h"
 #include "GSource/Graphs/GUIHelperData.h"
 

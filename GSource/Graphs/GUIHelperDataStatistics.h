@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Graphs/GStatisticsOptions.h"
 #include "GSource/Graphs/GUIHelperData.h"
 

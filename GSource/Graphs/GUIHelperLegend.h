@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Graphs/GLegendEntry.h"
 #include "GSource/Graphs/GLegendOptions.h"
 #include "GSource/Graphs/GUIHelper.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Graphs/GPointsTangentOptions.h"
 #include "GSource/Graphs/GUIHelper.h"
 

@@ -51,6 +51,8 @@ public:
     void OSUpdateFromOSData(int32_t) override {}
     int32_t OSMouse(int32_t message, GMouseEvent* event) override;
     int32_t OSGetContextMenu(const GMouseEvent* event) override;
+    // The entries of the member under the point, else of the group.
+    std::vector<GPopupMenuItem> OSGetContextMenuItems(const GMouseEvent* event) override;
     void OSDrawSelectionHandles() override;
     void OSDraw() override;
     void OSDestroy() override {}

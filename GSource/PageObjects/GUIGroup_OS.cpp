@@ -33,6 +33,13 @@ int32_t GUIGroup::OSGetContextMenu(const GMouseEvent* event)
     return member != nullptr ? member->OSGetContextMenu(event) : kGroupMenu;
 }
 
+std::vector<GPopupMenuItem> GUIGroup::OSGetContextMenuItems(const GMouseEvent* event)
+{
+    GUIObject* member = event != nullptr ? MemberAt(event->m_nX, event->m_nY) : nullptr;
+    return member != nullptr ? member->OSGetContextMenuItems(event)
+                             : GUIObject::OSGetContextMenuItems(event);
+}
+
 void GUIGroup::OSDraw()
 {
     for (GUIObject* member : GetMembers())

@@ -12,9 +12,11 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GRect.h"
 #include "GSource/Core/GStdUndoObject.h"
@@ -118,6 +120,10 @@ public:
     virtual void OSKeyEvent(int32_t key);
     // The popup menu resource for a context click; 0 for none.
     virtual int32_t OSGetContextMenu(const GMouseEvent* event);
+    // The entries a context click shows: the menu registered under OSGetContextMenu's answer
+    // (none for an identifier without one). A kind whose menu lists its own columns answers
+    // its entries itself.
+    virtual std::vector<GPopupMenuItem> OSGetContextMenuItems(const GMouseEvent* event);
     virtual void OSUpdateOSData(int32_t what);
     virtual void OSUpdateFromOSData(int32_t what);
     // The inverted frame and eight handles; screen drawing only, never inside a group.

@@ -9,6 +9,7 @@
 #include "GSource/Core/GFontSpec.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GOSWindow.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GCanvasFont.h"
@@ -122,6 +123,11 @@ int32_t GUIObject::OSMouse(int32_t, GMouseEvent*) { return 0; }
 void GUIObject::OSKeyEvent(int32_t) {}
 
 int32_t GUIObject::OSGetContextMenu(const GMouseEvent*) { return 0; }
+
+std::vector<GPopupMenuItem> GUIObject::OSGetContextMenuItems(const GMouseEvent* event)
+{
+    return GetContextMenuItems(OSGetContextMenu(event));
+}
 
 void GUIObject::OSUpdateOSData(int32_t) {}
 

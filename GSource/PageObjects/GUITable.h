@@ -17,9 +17,9 @@
 
 #include "GSource/Core/GFontSpec.h"
 #include "GSource/Core/GInPlaceEditorClient.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Data/GTableCellSelection.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/PageObjects/GDataSelection.h"
 #include "GSource/PageObjects/GTableCellRef.h"
 #include "GSource/PageObjects/GTableColumnWidth.h"
@@ -277,6 +277,8 @@ public:
     void EditOptions(int32_t x, int32_t y) override;
     int32_t GetDropCursor(int32_t x, int32_t y, bool columns) override;
     int32_t OSGetContextMenu(const GMouseEvent* event) override;
+    // GetContextMenuItems, whatever the point.
+    std::vector<GPopupMenuItem> OSGetContextMenuItems(const GMouseEvent* event) override;
     // The table's popup menu, its column submenu filled with the displayed columns.
     std::vector<GPopupMenuItem> GetContextMenuItems() const;
 

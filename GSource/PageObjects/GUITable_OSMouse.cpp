@@ -464,7 +464,7 @@ int GUITable::GetColumnAtRightEdge() const
 }
 
 // ---- Double click and context menu ----
-// The popup seam takes a flat list: the column entries (their qualified names) follow
+// A popup menu is a flat list: the column entries (their qualified names) follow
 // "Table Options..." where the column submenu stands.
 
 void GUITable::EditOptions(int32_t x, int32_t y)
@@ -520,9 +520,9 @@ std::vector<GPopupMenuItem> GUITable::GetContextMenuItems() const
             {"Help...", 2217}};
 }
 
-int32_t GUITable::OSGetContextMenu(const GMouseEvent* event)
+int32_t GUITable::OSGetContextMenu(const GMouseEvent*) { return kTableMenu; }
+
+std::vector<GPopupMenuItem> GUITable::OSGetContextMenuItems(const GMouseEvent*)
 {
-    if (GPopupMenuShower* shower = GPopupMenuShower::Get(); shower != nullptr && event != nullptr)
-        shower->ShowPopupMenu(GetContextMenuItems(), event->m_nX, event->m_nY);
-    return kTableMenu;
+    return GetContextMenuItems();
 }

@@ -9,9 +9,9 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/GTextDrawing.h"
@@ -458,13 +458,9 @@ bool GUIText::OnEditorDoubleClick(int32_t x, int32_t y)
     return true;
 }
 
-bool GUIText::OnEditorContextMenu(int32_t x, int32_t y)
+std::vector<GPopupMenuItem> GUIText::OnEditorContextMenu(int32_t, int32_t)
 {
-    GPopupMenuShower* shower = GPopupMenuShower::Get();
-    if (shower == nullptr)
-        return false;
-    shower->ShowPopupMenu(GetContextMenuItems(), x, y);
-    return true;
+    return GetContextMenuItems();
 }
 
 int32_t GUIText::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }

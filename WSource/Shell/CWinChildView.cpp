@@ -37,6 +37,7 @@
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinInPlaceEditorHost.h"
 #include "WSource/Shell/CWinMainFrame.h"
+#include "WSource/Shell/CWinPopupMenuShower.h"
 #include "WSource/Shell/CWinPrintPreview.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 #include "WSource/Shell/CWinSmartRichEdit.h"
@@ -212,12 +213,31 @@ std::unique_ptr<Platform::QtCanvas> CWinChildView::CreateViewCanvas()
 
 int32_t CWinChildView::SendWithPageCanvas(int32_t message, void* data)
 {
+    return SendWithPageCanvas(message, data, nullptr);
+}
+
+void CWinChildView::SendContextClick(GMouseEvent* mouse)
+{
+    SendWithPageCanvas(GViewMsg::kAlternateButtonDown, mouse, [mouse] {
+        CWinPopupMenuShower::ShowIfAny(mouse->m_ContextMenu, mouse->m_nX, mouse->m_nY);
+    });
+}
+
+int32_t CWinChildView::SendWithPageCanvas(int32_t message, void* data,
+                                          const std::function<void()>& afterwards)
+{
     GPage* page = CurrentPage();
-    if (page == nullptr)
-        return SendMessageToBrain(message, data);
+    if (page == nullptr) {
+        const int32_t result = SendMessageToBrain(message, data);
+        if (afterwards)
+            afterwards();
+        return result;
+    }
     std::unique_ptr<Platform::QtCanvas> canvas = CreateViewCanvas();
     page->SetCDC(canvas.get());
     const int32_t result = SendMessageToBrain(message, data);
+    if (afterwards)
+        afterwards();
     // The page may be gone (a document closed meanwhile): look it up again.
     if (GPage* current = CurrentPage(); current == page)
         page->SetCDC(nullptr);
@@ -429,7 +449,8 @@ void CWinChildView::RightButtonDown(const QMouseEvent* event)
     SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
     if (GPage* page = CurrentPage())
         page->SetCurrentSubTarget(GObjectRef{page->GetType(), page->GetID()});
-    SendMouseMessage(GViewMsg::kAlternateButtonDown, event, false);
+    GMouseEvent mouse = MakeMouseEvent(event, false);
+    SendContextClick(&mouse);
 }
 
 void CWinChildView::mouseReleaseEvent(QMouseEvent* event)

@@ -13,6 +13,7 @@
 #include <QRegion>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,6 +88,9 @@ public:
     // Sends a message to the brain with the current page drawing on the view's canvas for its
     // duration, then shows what it drew.
     int32_t SendWithPageCanvas(int32_t message, void* data);
+    // Sends the right click to the page and shows the menu it answers at the click, the page
+    // still drawing on the view's canvas while the menu and the command chosen run.
+    void SendContextClick(GMouseEvent* mouse);
 
     // Marks the client area (or a rectangle of it, in pixels) to be redrawn by the core.
     void InvalidateAll();
@@ -122,6 +126,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // SendWithPageCanvas, running what follows the message while the canvas is still the page's.
+    int32_t SendWithPageCanvas(int32_t message, void* data,
+                               const std::function<void()>& afterwards);
     void RenderDirtyArea();
     void AfterPaintDrawn();
     void RunSecondPaintWork();

@@ -23,11 +23,11 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Platform/Qt/QtCursorDisplay.h"
 #include "WSource/Shell/CWinDBListPainter.h"
+#include "WSource/Shell/CWinPopupMenuShower.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 
 namespace {
@@ -555,11 +555,10 @@ void CWinDBListBox::RightButtonDown(const QPoint& point, const QPoint& global)
     viewport()->update();
     const std::vector<GPopupMenuItem> items =
         Layout::ContextMenu(Layout::MenuForRow(id != 0, TypeOf(id)));
-    GPopupMenuShower* shower = GPopupMenuShower::Get();
-    if (items.empty() || shower == nullptr)
+    if (items.empty() || CWinPopupMenuShower::Get() == nullptr)
         return;
     const Platform::CanvasPoint at = ScreenToPagePixels(global);
-    shower->ShowPopupMenu(items, at.x, at.y);
+    CWinPopupMenuShower::ShowIfAny(items, at.x, at.y);
 }
 
 void CWinDBListBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Core/GPopupMenuItem.h"
 
 class CWinDBListLayout {
 public:

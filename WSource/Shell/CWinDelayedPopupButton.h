@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "GSource/Document/GPopupMenuShower.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "WSource/Shell/CWinControlTimers.h"
 #include "WSource/Shell/CWinImageButton.h"
 

@@ -109,8 +109,8 @@ CWinMainFrame::~CWinMainFrame()
     // The widgets' own destruction moves the focus: this part of the window is gone by then.
     disconnect(m_FocusConnection);
     qApp->removeEventFilter(this);
-    if (GPopupMenuShower::Get() == this)
-        GPopupMenuShower::Set(nullptr);
+    if (CWinPopupMenuShower::Get() == this)
+        CWinPopupMenuShower::Set(nullptr);
 }
 
 // ---- Commands ----

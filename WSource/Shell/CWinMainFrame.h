@@ -4,7 +4,7 @@
 // up to date; every item is enabled, checked or renamed by asking the core. The frame rebuilds
 // the menus that list pages, data sets and columns, keeps the print-preview state and asks the
 // core before it closes. It is also the core's handle on the frame (GOSWindow) and shows the
-// core's popup menus (GPopupMenuShower).
+// popup menus of the page and of the shell's controls (CWinPopupMenuShower).
 #pragma once
 
 #include <QMainWindow>
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "GSource/Core/GOSWindow.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "WSource/Shell/CWinCommand.h"
+#include "WSource/Shell/CWinPopupMenuShower.h"
 
 class CWinTavik;
 class CWinChildView;
@@ -25,7 +25,7 @@ class QAction;
 class QMenu;
 class QTimer;
 
-class CWinMainFrame : public QMainWindow, public GOSWindow, public GPopupMenuShower {
+class CWinMainFrame : public QMainWindow, public GOSWindow, public CWinPopupMenuShower {
 public:
     // The window title's string (the product name).
     static constexpr int kTitleString = 1003;
@@ -105,7 +105,7 @@ public:
     bool IsIconic() override { return isMinimized(); }
     bool IsZoomed() override { return isMaximized(); }
 
-    // ---- GPopupMenuShower ----
+    // ---- CWinPopupMenuShower ----
     // Shows the menu at the point (view logical pixels) and runs the chosen command.
     void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t x, int32_t y) override;
     // The menu the core's items describe, with each item enabled by its command's rule; an

@@ -14,6 +14,7 @@
 #include "Platform/Qt/QtTextDocument.h"
 #include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinPopupMenuShower.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ void CWinSmartEdit::OpenPageMenu(const QMouseEvent* event)
     mouse.m_nY = point.y();
     SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
     page->SetCurrentSubTarget(page->GetTypeAndID());
-    m_pView->SendWithPageCanvas(GViewMsg::kAlternateButtonDown, &mouse);
+    m_pView->SendContextClick(&mouse);
 }
 
 void CWinSmartEdit::mousePressEvent(QMouseEvent* event)
@@ -241,8 +242,13 @@ void CWinSmartEdit::mousePressEvent(QMouseEvent* event)
     }
     event->accept();
     const QPoint page = ToPagePoint(event->position().toPoint());
-    if (m_pOwner != nullptr && m_pOwner->OnEditorContextMenu(page.x(), page.y()))
-        return;
+    if (m_pOwner != nullptr) {
+        const std::vector<GPopupMenuItem> menu = m_pOwner->OnEditorContextMenu(page.x(), page.y());
+        if (!menu.empty()) {
+            CWinPopupMenuShower::ShowIfAny(menu, page.x(), page.y());
+            return;
+        }
+    }
     OpenPageMenu(event);
 }
 

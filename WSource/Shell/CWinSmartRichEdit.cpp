@@ -14,6 +14,7 @@
 
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "WSource/Shell/CWinChildView.h"
+#include "WSource/Shell/CWinPopupMenuShower.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 
 CWinSmartRichEdit::CWinSmartRichEdit(QWidget* parent) : QTextEdit(parent)
@@ -161,7 +162,8 @@ void CWinSmartRichEdit::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         const QPoint page = ToPagePoint(event->position().toPoint());
         if (m_pOwner != nullptr)
-            m_pOwner->OnEditorContextMenu(page.x(), page.y());
+            CWinPopupMenuShower::ShowIfAny(m_pOwner->OnEditorContextMenu(page.x(), page.y()),
+                                           page.x(), page.y());
         event->accept();
         return;
     }

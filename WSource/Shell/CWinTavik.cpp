@@ -24,7 +24,6 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Sources/GDeviceWait.h"
 #include "Platform/ApplicationFolder.h"
@@ -43,6 +42,7 @@
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinPageSetupSettings.h"
+#include "WSource/Shell/CWinPopupMenuShower.h"
 #include "WSource/Shell/CWinSingleInstance.h"
 #include "WSource/Shell/CWinSplash.h"
 
@@ -150,7 +150,7 @@ bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
     m_pMainFrame = std::make_unique<CWinMainFrame>(*this);
     // The core's popup menus open from the frame, which routes their commands.
     if (m_bInstallServices)
-        GPopupMenuShower::Set(m_pMainFrame.get());
+        CWinPopupMenuShower::Set(m_pMainFrame.get());
     m_pMainFrame->showMaximized();
     WaitUntilMainWindowIsShown();
 

@@ -9,10 +9,10 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "tests/support/InOneSlot.h"
 #include "tests/support/PageObjectFixture.h"
@@ -46,22 +46,6 @@ public:
     int m_nOptions = 0;
 };
 
-class RecordingMenuShower : public GPopupMenuShower {
-public:
-    RecordingMenuShower() { Set(this); }
-    ~RecordingMenuShower() override { Set(nullptr); }
-    void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t x, int32_t y) override
-    {
-        m_Items = items;
-        m_nX = x;
-        m_nY = y;
-        ++m_nShown;
-    }
-    std::vector<GPopupMenuItem> m_Items;
-    int32_t m_nX = 0, m_nY = 0;
-    int m_nShown = 0;
-};
-
 // Notes what the page asks of the view, with the undo steps taken at that moment.
 class RecordingInputHooks : public GViewInputHooks {
 public:
@@ -86,7 +70,8 @@ protected:
         PageObjectFixture::SetUp();
         GDrawing::SetScreenScale(72.0);
     }
-    void Send(int32_t message, int32_t x, int32_t y, bool shift = false)
+    // The event as the page leaves it.
+    GMouseEvent Send(int32_t message, int32_t x, int32_t y, bool shift = false)
     {
         GMouseEvent event;
         event.m_bShift = shift;
@@ -94,6 +79,7 @@ protected:
         event.m_nX = x;
         event.m_nY = y;
         Page()->Message(message, &event);
+        return event;
     }
     void Click(int32_t x, int32_t y, bool shift = false)
     {
@@ -388,14 +374,12 @@ TEST_F(GPageMouseTest, ANewObjectAtTheAddressOfADeletedDragTargetGetsNoneOfItsEv
 
 // ---- Context menu ----
 
-TEST_F(GPageMouseTest, RightClickOnEmptyPageShowsThePageMenu)
+TEST_F(GPageMouseTest, RightClickOnEmptyPageAnswersThePageMenu)
 {
-    RecordingMenuShower shower;
-    Send(GViewMsg::kAlternateButtonDown, 300, 200);
-    ASSERT_EQ(shower.m_nShown, 1);
-    EXPECT_EQ(shower.m_nX, 300);
-    EXPECT_EQ(shower.m_nY, 200);
-    const std::vector<GPopupMenuItem>& items = shower.m_Items;
+    const GMouseEvent event = Send(GViewMsg::kAlternateButtonDown, 300, 200);
+    EXPECT_EQ(event.m_nX, 300);
+    EXPECT_EQ(event.m_nY, 200);
+    const std::vector<GPopupMenuItem>& items = event.m_ContextMenu;
     ASSERT_EQ(items.size(), 17u);
     EXPECT_EQ(items.front().m_Text, "Pre&vious Page");
     EXPECT_EQ(items.front().m_nCommandID, 2065);
@@ -410,15 +394,14 @@ TEST_F(GPageMouseTest, RightClickOnEmptyPageShowsThePageMenu)
 
 TEST_F(GPageMouseTest, RightClickOnAnObjectWithoutAMenuOnlySelectsIt)
 {
-    RecordingMenuShower shower;
     PageObjectProbe* a = Add(GDoubleRect(1, 1, 2, 2));
     PageObjectProbe* b = Add(GDoubleRect(3, 3, 4, 4));
     b->SetSelected(true);
-    Send(GViewMsg::kAlternateButtonDown, 100, 100);
+    const GMouseEvent event = Send(GViewMsg::kAlternateButtonDown, 100, 100);
     EXPECT_TRUE(a->IsSelected());
     EXPECT_FALSE(b->IsSelected());
     EXPECT_TRUE(Page()->IsSubTargetID(a->GetID()));
-    EXPECT_EQ(shower.m_nShown, 0);
+    EXPECT_TRUE(event.m_ContextMenu.empty());
 }
 
 // ---- Double click ----

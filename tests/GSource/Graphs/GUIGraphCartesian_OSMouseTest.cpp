@@ -335,18 +335,8 @@ TEST_F(CartesianLimitEditorTest, TabMovesRoundTheEndsAndEscapeKeepsTheLimit)
     EXPECT_DOUBLE_EQ(graph->GetXMin(), 0.0);
 }
 
-TEST_F(CartesianMouseTest, ARightClickShowsTheMenuWithTheGraphsColumnsOnce)
+TEST_F(CartesianMouseTest, ARightClickAnswersTheMenuWithTheGraphsColumns)
 {
-    class MenuShower : public GPopupMenuShower {
-    public:
-        MenuShower() { Set(this); }
-        ~MenuShower() override { Set(nullptr); }
-        void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t, int32_t) override
-        {
-            m_Shown.push_back(items);
-        }
-        std::vector<std::vector<GPopupMenuItem>> m_Shown;
-    } shower;
     GUIGraphCartesian* graph = DrawnGraph();
     GDataSet* run = m_Build.Set("Run");
     GColumn* x = m_Build.Column(run, "X", {1.0});
@@ -361,8 +351,7 @@ TEST_F(CartesianMouseTest, ARightClickShowsTheMenuWithTheGraphsColumnsOnce)
     graph->SetTraces(traces, true);
     GMouseEvent event = At(300, 250);
     Page()->OSMouse(GViewMsg::kAlternateButtonDown, &event);
-    ASSERT_EQ(shower.m_Shown.size(), 1u);
-    const std::vector<GPopupMenuItem>& items = shower.m_Shown[0];
+    const std::vector<GPopupMenuItem>& items = event.m_ContextMenu;
     ASSERT_GE(items.size(), 3u);
     EXPECT_EQ(items.front().m_Text, "Cartesian &Graph Options...");
     EXPECT_EQ(items.front().m_nCommandID, 2097);

@@ -252,6 +252,14 @@ TEST_F(GUIGraphFFTDrawTest, DropCursorsMenuAndTheExamineLine)
     EXPECT_EQ(menu.back().m_Text, "Help...");
     // The page shows no second menu of its own for the graph.
     EXPECT_TRUE(GetContextMenuItems(1053).empty());
+    // A right click answers the graph's own menu, with its columns.
+    GMouseEvent click;
+    click.m_nX = 300;
+    click.m_nY = 300;
+    const std::vector<GPopupMenuItem> answered = graph->OSGetContextMenuItems(&click);
+    ASSERT_EQ(answered.size(), menu.size());
+    EXPECT_EQ(answered.front().m_nCommandID, 2101);
+    EXPECT_EQ(answered[1].m_ColumnIDs, graph->GetFFTColumnIDs());
 
     // No part edits in place; with examine on the line follows the mouse.
     GMouseEvent event;

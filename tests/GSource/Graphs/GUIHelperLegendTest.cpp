@@ -301,24 +301,14 @@ TEST_F(GUIHelperLegendTest, ThePagesOptionRoutineEditsEverySelectedLegend)
     EXPECT_EQ(first->GetFontName(), GDrawing::GetDefaultFontName());
 }
 
-TEST_F(GUIHelperLegendTest, ARightClickOnTheLegendShowsItsMenu)
+TEST_F(GUIHelperLegendTest, ARightClickOnTheLegendAnswersItsMenu)
 {
-    class MenuShower : public GPopupMenuShower {
-    public:
-        MenuShower() { Set(this); }
-        ~MenuShower() override { Set(nullptr); }
-        void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t, int32_t) override
-        {
-            m_Items = items;
-        }
-        std::vector<GPopupMenuItem> m_Items;
-    } shower;
     GUIHelperLegend* legend = AttachLegend(m_pGraph);
     GMouseEvent event;
     event.m_nX = 600;
     event.m_nY = 150;
     Page()->Message(GViewMsg::kAlternateButtonDown, &event);
     EXPECT_TRUE(legend->IsSelected());
-    ASSERT_EQ(shower.m_Items.size(), 4u);
-    EXPECT_EQ(shower.m_Items.front().m_nCommandID, 2199);
+    ASSERT_EQ(event.m_ContextMenu.size(), 4u);
+    EXPECT_EQ(event.m_ContextMenu.front().m_nCommandID, 2199);
 }

@@ -12,9 +12,9 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GViewTimers.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/CWinSmartScrollBar.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GTextDrawing.h"
@@ -505,6 +505,27 @@ TEST_F(GUITableWindowTest, TheContextMenuHasAColumnOptionsSubmenuOfTheDisplayedC
     EXPECT_TRUE(items[2].IsSeparator());
     EXPECT_EQ(items[3].m_nCommandID, 1964);
     EXPECT_EQ(items.back().m_nCommandID, 2217);
+}
+
+// A right click on the table selects it and answers the table's own menu, once.
+TEST_F(GUITableWindowTest, ARightClickOnThePageAnswersTheTablesMenu)
+{
+    GMouseEvent event = At(0.5, 0.5);
+    Page()->Message(GViewMsg::kAlternateButtonDown, &event);
+    EXPECT_TRUE(Table()->IsSelected());
+    ASSERT_EQ(event.m_ContextMenu.size(), Table()->GetContextMenuItems().size());
+    EXPECT_EQ(event.m_ContextMenu[0].m_nCommandID, 2024);
+    EXPECT_EQ(event.m_ContextMenu[1].m_ColumnIDs, (std::vector<int32_t>{A(), B()}));
+}
+
+// Grouped, the table still answers its own menu where it lies.
+TEST_F(GUITableWindowTest, ARightClickOnAGroupedTableAnswersTheTablesMenu)
+{
+    GMouseEvent onTable = At(0.5, 0.5);
+    ASSERT_NE(Page()->GroupObjects({Table()}), nullptr);
+    Page()->Message(GViewMsg::kAlternateButtonDown, &onTable);
+    ASSERT_EQ(onTable.m_ContextMenu.size(), Table()->GetContextMenuItems().size());
+    EXPECT_EQ(onTable.m_ContextMenu[1].m_ColumnIDs, (std::vector<int32_t>{A(), B()}));
 }
 
 TEST_F(GUITableWindowTest, PrintingLaysTheBandsSideBySideAndPutsTheTableBack)

@@ -13,6 +13,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
@@ -21,7 +22,6 @@
 #include "GSource/Document/GDropRecord.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageObjectFactory.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/DataWorldBuilder.h"
@@ -50,17 +50,6 @@ Selection SelectionOf(const Platform::TextDocument& document)
     document.GetSelection(&selection.start, &selection.end);
     return selection;
 }
-
-class RecordingMenus : public GPopupMenuShower {
-public:
-    RecordingMenus() { Set(this); }
-    ~RecordingMenus() override { Set(nullptr); }
-    void ShowPopupMenu(const std::vector<GPopupMenuItem>& items, int32_t, int32_t) override
-    {
-        m_Items = items;
-    }
-    std::vector<GPopupMenuItem> m_Items;
-};
 
 }  // namespace
 
@@ -552,13 +541,12 @@ TEST_F(GUITextTest, DroppedColumnsAreNamedOnePerLineIntoAnOpenEditor)
 
 TEST_F(GUITextTest, TheEditorsMenuIsTheTextBoxMenu)
 {
-    RecordingMenus menus;
     OpenWith("x");
-    EXPECT_TRUE(Editor()->m_pClient->OnEditorContextMenu(10, 10));
-    ASSERT_EQ(menus.m_Items.size(), 12u);
-    EXPECT_EQ(menus.m_Items[0].m_Text, "Text Options...");
-    EXPECT_EQ(menus.m_Items[0].m_nCommandID, 2042);
-    EXPECT_EQ(menus.m_Items[11].m_nCommandID, 2215);
+    const std::vector<GPopupMenuItem> items = Editor()->m_pClient->OnEditorContextMenu(10, 10);
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_EQ(items[0].m_Text, "Text Options...");
+    EXPECT_EQ(items[0].m_nCommandID, 2042);
+    EXPECT_EQ(items[11].m_nCommandID, 2215);
 }
 
 TEST_F(GUITextTest, TheElementReadsBackWhateverTheTextHolds)

@@ -25,6 +25,7 @@
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
+#include "tests/WSource/Shell/RecordingPopupMenus.h"
 #include "tests/WSource/Shell/ShellFixture.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/EventLoopWait.h"
@@ -102,6 +103,27 @@ TEST_F(ViewTest, MousePositionsArriveInPageCoordinates)
     EXPECT_EQ(event.m_nY, 140);
     EXPECT_TRUE(event.m_bShift);
     EXPECT_EQ(Brain()->m_Received.back(), GViewMsg::kAlternateButtonUp);
+}
+
+// The page answers the menu of a right click; the view shows it once, at the page point.
+TEST_F(ViewTest, ARightClickShowsThePagesMenuAtThePagePoint)
+{
+    StartWithFocusOnView();
+    Brain()->GetCurrentPage()->DeleteAllChildren();  // the default content's objects
+    m_pView->verticalScrollBar()->setRange(0, 500);
+    m_pView->verticalScrollBar()->setValue(120);
+    const int32_t scrolled = m_pView->GetScrollOffset().y();
+    RecordingPopupMenus menus;
+    QTest::mousePress(Viewport(), Qt::RightButton, {}, QPoint(30, 40));
+    ASSERT_EQ(menus.m_Shown.size(), 1u);
+    std::vector<int32_t> commands;
+    for (const GPopupMenuItem& item : menus.m_Shown[0])
+        commands.push_back(item.m_nCommandID);
+    std::vector<int32_t> pageCommands;
+    for (const GPopupMenuItem& item : GPage::GetPageContextMenu())
+        pageCommands.push_back(item.m_nCommandID);
+    EXPECT_EQ(commands, pageCommands);
+    EXPECT_EQ(menus.m_Points[0], (std::vector<int32_t>{30, 40 + scrolled}));
 }
 
 TEST_F(ViewTest, ARightClickWhileTheLeftButtonIsHeldIsIgnored)

@@ -15,8 +15,8 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFunctionModel.h"
-#include "GSource/Document/GPopupMenuShower.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinPopupMenuShower.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 #include "tests/WSource/Shell/DBListClicks.h"
 #include "tests/WSource/Shell/ShellFixture.h"
@@ -26,7 +26,7 @@ namespace {
 
 using Layout = CWinDBListLayout;
 
-class RecordingMenus : public GPopupMenuShower {
+class RecordingMenus : public CWinPopupMenuShower {
 public:
     RecordingMenus() { Set(this); }
     ~RecordingMenus() override { Set(nullptr); }

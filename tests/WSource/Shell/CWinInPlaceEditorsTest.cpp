@@ -23,6 +23,7 @@
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinSmartEdit.h"
 #include "WSource/Shell/CWinSmartRichEdit.h"
+#include "tests/WSource/Shell/RecordingPopupMenus.h"
 #include "tests/WSource/Shell/ShellFixture.h"
 
 namespace {
@@ -41,10 +42,12 @@ struct RecordingClient : GInPlaceEditorClient {
         m_DoubleClicks.push_back({x, y});
         return m_bTakeDoubleClick;
     }
-    bool OnEditorContextMenu(int32_t x, int32_t y) override
+    std::vector<GPopupMenuItem> OnEditorContextMenu(int32_t x, int32_t y) override
     {
         m_Menus.push_back({x, y});
-        return m_bTakeMenu;
+        if (!m_bTakeMenu)
+            return {};
+        return {{"Owner's Options...", 4242}};
     }
 
     std::vector<int32_t> m_Keys;
@@ -135,11 +138,17 @@ TEST_F(InPlaceEditorTest, TheRichEditorReportsTypingAndGrowsInsideItsRectangle)
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(client.m_nButtonDowns, 1);
     QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    RecordingPopupMenus menus;
     QTest::mousePress(widget->viewport(), Qt::RightButton, {}, QPoint(6, 7));
     const QPoint page = widget->mapToParent(widget->viewport()->mapToParent(QPoint(6, 7))) +
                         m_pView->GetScrollOffset();
     ASSERT_EQ(client.m_Menus.size(), 1u);
     EXPECT_EQ(client.m_Menus[0], (std::vector<int32_t>{page.x(), page.y()}));
+    // The owner's menu shows at the point of the click.
+    ASSERT_EQ(menus.m_Shown.size(), 1u);
+    ASSERT_EQ(menus.m_Shown[0].size(), 1u);
+    EXPECT_EQ(menus.m_Shown[0][0].m_nCommandID, 4242);
+    EXPECT_EQ(menus.m_Points[0], (std::vector<int32_t>{page.x(), page.y()}));
     EXPECT_EQ(client.m_DoubleClicks.size(), 1u);
 
     // Escape reaches the owner through the application's key routing.
