@@ -2,6 +2,7 @@
 // outline of its sub-target and hands mouse messages and context menus to the member at the
 // point.
 #include "GSource/Core/GMouseEvent.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/stSetPen.h"
 #include "GSource/Drawing/stSetROP.h"
@@ -14,6 +15,20 @@ namespace {
 
 constexpr int32_t kGroupMenu = 1048;
 constexpr int32_t kOutlineWidth = 2;
+
+// The menu of the group's own area, between its members.
+const bool kRegistered = [] {
+    RegisterContextMenu(kGroupMenu, {{"Cu&t\tCtrl+X", 1964},
+                                     {"&Copy\tCtrl+C", 1965},
+                                     {"&Duplicate\tCtrl-D", 2038},
+                                     {"D&elete\tDel", 2137},
+                                     {},
+                                     {"Move To &Front", 2189},
+                                     {"Move To &Back", 2190},
+                                     {},
+                                     {"Help...", 2210}});
+    return true;
+}();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "GSource/PageObjects/GUIRect.h"
 
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GOptionRoutine.h"
 
 namespace {
@@ -17,6 +18,17 @@ const bool kRegistered = [] {
         [](GOvalAndRectOptions& options, int32_t) {
             return GUIShape::RunOvalAndRectOptionsDialog(&options);
         }});
+    RegisterContextMenu(kRectangleMenu, {{"Rectangle Options...", 2022},
+                                         {},
+                                         {"Cu&t\tCtrl+X", 1964},
+                                         {"&Copy\tCtrl+C", 1965},
+                                         {"&Duplicate\tCtrl-D", 2038},
+                                         {"D&elete\tDel", 2137},
+                                         {},
+                                         {"Move To &Front", 2189},
+                                         {"Move To &Back", 2190},
+                                         {},
+                                         {"Help...", 2214}});
     return true;
 }();
 

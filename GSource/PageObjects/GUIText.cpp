@@ -13,6 +13,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDropRecord.h"
 #include "GSource/Document/GOptionRoutine.h"
@@ -44,6 +45,8 @@ const bool kRegistered = [] {
         [](GTextStyleOptions& options, int32_t) {
             return GUIText::RunTextOptionsDialog(&options);
         }});
+    // A right click on a box that is not being edited shows the menu its editor shows.
+    RegisterContextMenu(GUIText::kContextMenu, GUIText::GetContextMenuItems());
     return true;
 }();
 

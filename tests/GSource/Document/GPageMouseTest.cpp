@@ -2,6 +2,7 @@
 // their close box, and drags that start inside an object.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,9 @@
 #include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GUIGroup.h"
+#include "GSource/PageObjects/GUIOval.h"
+#include "GSource/PageObjects/GUIRect.h"
+#include "GSource/PageObjects/GUIText.h"
 #include "tests/support/InOneSlot.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -402,6 +406,37 @@ TEST_F(GPageMouseTest, RightClickOnAnObjectWithoutAMenuOnlySelectsIt)
     EXPECT_FALSE(b->IsSelected());
     EXPECT_TRUE(Page()->IsSubTargetID(a->GetID()));
     EXPECT_TRUE(event.m_ContextMenu.empty());
+}
+
+// A right click on a shape or on a text box that is not being edited answers that kind's own
+// menu: its options first, its help last.
+TEST_F(GPageMouseTest, RightClickOnAShapeOrATextBoxAnswersItsKindsMenu)
+{
+    auto* rectangle = new GUIRect(GObjectTypeCode::kPageRectangle, Page());
+    auto* oval = new GUIOval(GObjectTypeCode::kPageOval, Page());
+    auto* text = new GUIText(GObjectTypeCode::kPageText, Page());
+    rectangle->SetBounds(GDoubleRect(1, 1, 2, 2));
+    oval->SetBounds(GDoubleRect(3, 1, 4, 2));
+    text->SetBounds(GDoubleRect(1, 3, 2, 4));
+    for (GUIObject* object : std::initializer_list<GUIObject*>{rectangle, oval, text})
+        Page()->AddChild(object);
+
+    struct Case {
+        int32_t x, y;
+        std::string firstText;
+        int32_t firstCommand, helpCommand;
+    };
+    const Case cases[] = {{100, 250, "Text Options...", 2042, 2215},
+                          {100, 100, "Rectangle Options...", 2022, 2214},
+                          {250, 100, "Oval Options...", 2021, 2212}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstText);
+        const GMouseEvent event = Send(GViewMsg::kAlternateButtonDown, c.x, c.y);
+        ASSERT_FALSE(event.m_ContextMenu.empty());
+        EXPECT_EQ(event.m_ContextMenu.front().m_Text, c.firstText);
+        EXPECT_EQ(event.m_ContextMenu.front().m_nCommandID, c.firstCommand);
+        EXPECT_EQ(event.m_ContextMenu.back().m_nCommandID, c.helpCommand);
+    }
 }
 
 // ---- Double click ----

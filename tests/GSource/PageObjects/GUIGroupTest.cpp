@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/PageObjects/GHitCode.h"
 #include "GSource/PageObjects/GUIRect.h"
@@ -123,6 +125,15 @@ TEST_F(GUIGroupTest, HitsMenusAndMouseGoToTheMemberAtThePoint)
     EXPECT_EQ(group->HitTest(&onEdge), m_pLeft->HitTest(&onEdge));
     EXPECT_EQ(group->OSGetContextMenu(&onLeft), 1045);
     EXPECT_EQ(group->OSGetContextMenu(&onGap), 1048);
+    // The entries shown: the member's own menu on a member, the group's between them.
+    const std::vector<GPopupMenuItem> onMember = group->OSGetContextMenuItems(&onLeft);
+    ASSERT_FALSE(onMember.empty());
+    EXPECT_EQ(onMember.front().m_Text, "Rectangle Options...");
+    EXPECT_EQ(onMember.back().m_nCommandID, 2214);
+    const std::vector<GPopupMenuItem> between = group->OSGetContextMenuItems(&onGap);
+    ASSERT_EQ(between.size(), 9u);
+    EXPECT_EQ(between.front().m_nCommandID, 1964);
+    EXPECT_EQ(between.back().m_nCommandID, 2210);
     EXPECT_EQ(group->GetTargetAt(&onLeft), m_pLeft);
     EXPECT_EQ(group->GetTargetAt(&onGap), group);
     EXPECT_EQ(group->GetMemberIDAt(130, 75), m_pRight->GetID());
