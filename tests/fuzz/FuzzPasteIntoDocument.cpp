@@ -7,6 +7,7 @@
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -72,20 +73,57 @@ bool OpensWhole(const std::string& text)
     return GDocumentFileCheck::Of(in).kind == GDocumentFileCheck::Kind::kWhole;
 }
 
-// One program state for every run: building one took longer than the pastes themselves. Each
-// run empties it as Open does and makes the document anew through the program's commands,
-// which costs less than reading it saved.
+// One program state for every run: building one took longer than the pastes themselves.
 GApplicationBrain& Brain()
 {
     static GApplicationBrain* brain = new GApplicationAssembly(nullptr);
     return *brain;
 }
 
-void EmptyAndMakeDocument(GApplicationBrain& brain)
+// The made document, kept from run to run while the runs leave it as it was. Most inputs are
+// refused whole and change nothing, and making the document anew through the program's
+// commands each run cost a quarter of a run.
+class MadeDocument {
+public:
+    // Empties the program state as Open does and makes the document anew through the
+    // program's commands, unless the last run left it as it was made. Like an opened
+    // document, it has no history.
+    void Prepare(GApplicationBrain& brain)
+    {
+        if (m_bIntact)
+            return;
+        ReadDocumentAsOpenDoes(brain, "<Document>\n<Page>\n</Page>\n</Document>\n");
+        brain.GetDocument()->SetCurrentPage(0, false);
+        MakeDocument(brain);
+        SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
+        m_Saved = Saved(brain);
+        m_bIntact = true;
+    }
+
+    // Takes what the document saves after a run: it stays for the next run only when the run
+    // recorded no step to undo and the document saves as it did when it was made.
+    void AfterRun(const std::string& saved)
+    {
+        m_bIntact = GetUndoStackSize() == 0 && GetRedoStackSize() == 0 && !HasAsyncMessages() &&
+                    saved == m_Saved;
+    }
+
+private:
+    bool m_bIntact = false;
+    std::string m_Saved;
+};
+
+// Whether the text opens whole; the text last found whole is not checked again, since most
+// runs save the document they were given.
+bool OpensWholeAgain(const std::string& text)
 {
-    ReadDocumentAsOpenDoes(brain, "<Document>\n<Page>\n</Page>\n</Document>\n");
-    brain.GetDocument()->SetCurrentPage(0, false);
-    MakeDocument(brain);
+    static std::string lastWhole;
+    if (text == lastWhole)
+        return true;
+    if (!OpensWhole(text))
+        return false;
+    lastWhole = text;
+    return true;
 }
 
 // How a run pastes: bytes that end the page objects' section paste as page objects, others as
@@ -111,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One paste a run: reading the made document again for each kind of paste cost more than
     // the pastes themselves.
     const PasteKind kind = KindOfPaste(bytes);
-    EmptyAndMakeDocument(brain);
+    static MadeDocument made;
+    made.Prepare(brain);
     std::string fragment = "<FileIDString>" + std::string(kind.from) + "</FileIDString>\n" + bytes;
     if (kind.asPageObjects)
         brain.GetCurrentPage()->PasteData(6, &fragment);
@@ -119,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         brain.GetDataWorld()->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste);
     DeliverQueuedMessages();
     ClearDeferredMessages();
-    Require(OpensWhole(Saved(brain)));
+    const std::string saved = Saved(brain);
+    Require(OpensWholeAgain(saved));
+    made.AfterRun(saved);
     return 0;
 }
