@@ -336,6 +336,8 @@ void GDocumentElementCheck::Enter(GFileIO& reader, int tag)
     // An object inside a font is read by nobody.
     if (tag != kDocument && !m_Open.empty() && m_Open.back().tag == kFont)
         reader.ReportDamage(reader.GetLine());
+    if (m_Open.empty())
+        m_ElementIDs.clear();
     m_Open.push_back(OpenElement{tag, reader.GetLine(), false});
 }
 
@@ -443,10 +445,19 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
     // document is damaged from the first on.
     const auto [held, added] = m_SectionIDs.emplace(id, Holder{line, owner.tag});
     if (!added) {
-        if (!m_bRepeatsAllowed || held->second.tag != owner.tag)
+        if (!m_bRepeatsAllowed || held->second.tag != owner.tag) {
             reader.ReportDamage(held->second.line);
+            return;
+        }
+        // Two objects of one identifier inside one element would both keep it when pasted
+        // (neither is in the document yet to tell the second that it is taken).
+        const auto [inElement, newInElement] = m_ElementIDs.emplace(id, line);
+        if (!newInElement)
+            reader.ReportDamage(inElement->second);
         return;
     }
+    if (m_bRepeatsAllowed)
+        m_ElementIDs.emplace(id, line);
     if (!m_bDeclaring)
         return;
     // Met again in another section, it must be the same kind of object.

@@ -90,6 +90,9 @@ private:
     std::unordered_map<int32_t, Holder> m_IDs;
     // The identifiers met in the present section, each with its line and element.
     std::unordered_map<int32_t, Holder> m_SectionIDs;
+    // The identifiers met in the outermost element now open, each with its line: where an
+    // object may come again, it comes again whole, never twice inside one element.
+    std::unordered_map<int32_t, int> m_ElementIDs;
     bool m_bDeclaring = true;
     bool m_bRepeatsAllowed = false;
     bool m_bLooseListeners = false;

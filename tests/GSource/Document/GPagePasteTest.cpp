@@ -331,6 +331,17 @@ TEST_F(GPagePasteTest, ADamagedPageObjectFragmentIsRefusedWholeWithItsLine)
     add("a result box analysing a data set", text, line);
     text = WithInserted(whole, "", objectsEnd, groups, &line);
     add("groups nested deeper than the Group command makes them", text, line + 2 * 64);
+    // Two columns of one data set under one identifier, where a copy may write a data set
+    // again: both would keep it, and the saved document would not open.
+    const std::size_t firstColumn = whole.find("<DataColumn>", whole.find(models));
+    const std::size_t secondColumn = whole.find("<DataColumn>", firstColumn + 1);
+    ASSERT_LT(secondColumn, whole.find("</DataSet>", firstColumn));
+    const std::size_t firstID = whole.find("<ID>", firstColumn) + 4;
+    const std::size_t secondID = whole.find("<ID>", secondColumn) + 4;
+    text = whole;
+    text.replace(secondID, whole.find("</ID>", secondID) - secondID,
+                 whole.substr(firstID, whole.find("</ID>", firstID) - firstID));
+    add("two columns of a data set with one identifier", text, LineOf(whole, "<ID>", firstColumn));
     add("the first half", whole.substr(0, whole.size() / 2), 0);
     text = whole;
     text.erase(text.find(objectsEnd),
