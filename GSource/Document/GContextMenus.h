@@ -13,3 +13,8 @@
 void RegisterContextMenu(int32_t menuID, std::vector<GPopupMenuItem> items);
 // The menu's entries; empty for an identifier without a registered menu (and for 0).
 std::vector<GPopupMenuItem> GetContextMenuItems(int32_t menuID);
+// A page object's menu: the kind's own items (none for a group), then, after a separator, the
+// edit commands every kind shares (Cut, Copy, Duplicate, Delete; Move To Front and To Back) and
+// the kind's help.
+std::vector<GPopupMenuItem> WithEditItems(std::vector<GPopupMenuItem> ownItems,
+                                          int32_t helpCommand);

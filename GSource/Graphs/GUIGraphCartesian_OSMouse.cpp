@@ -310,21 +310,13 @@ std::vector<GPopupMenuItem> GUIGraphCartesian::MakeContextMenuItems(std::vector<
     GPopupMenuItem columnMenu{"Column Options", 0};
     columnMenu.m_bColumnMenu = true;
     columnMenu.m_ColumnIDs = std::move(columns);
-    return {{"Cartesian &Graph Options...", 2097},
-            columnMenu,
-            {"&Zoom In", 2027},
-            {"Zoom &Out", 2029},
-            {"Autoscale Graph", 0, {{"&Autoscale\tCtrl-U", 2030}, {"Autoscale From &0", 2143}}},
-            {},
-            {"Cu&t\tCtrl+X", 1964},
-            {"&Copy\tCtrl+C", 1965},
-            {"&Duplicate\tCtrl-D", 2038},
-            {"D&elete\tDel", 2137},
-            {},
-            {"Move To &Front", 2189},
-            {"Move To &Back", 2190},
-            {},
-            {"Help...", 2205}};
+    return WithEditItems(
+        {{"Cartesian &Graph Options...", 2097},
+         columnMenu,
+         {"&Zoom In", 2027},
+         {"Zoom &Out", 2029},
+         {"Autoscale Graph", 0, {{"&Autoscale\tCtrl-U", 2030}, {"Autoscale From &0", 2143}}}},
+        2205);
 }
 
 // The graph's distinct columns in order of first appearance.

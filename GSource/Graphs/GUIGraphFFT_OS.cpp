@@ -11,6 +11,7 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -228,18 +229,7 @@ std::vector<GPopupMenuItem> GUIGraphFFT::GetContextMenuItems() const
     GPopupMenuItem columnMenu{"Column Options", 0};
     columnMenu.m_bColumnMenu = true;
     columnMenu.m_ColumnIDs = GetFFTColumnIDs();
-    return {{"FFT &Graph Options...", 2101},
-            columnMenu,
-            {},
-            {"Cu&t\tCtrl+X", 1964},
-            {"&Copy\tCtrl+C", 1965},
-            {"&Duplicate\tCtrl-D", 2038},
-            {"D&elete\tDel", 2137},
-            {},
-            {"Move To &Front", 2189},
-            {"Move To &Back", 2190},
-            {},
-            {"Help...", 2206}};
+    return WithEditItems({{"FFT &Graph Options...", 2101}, columnMenu}, 2206);
 }
 
 bool GUIGraphFFT::RunOptionsDialog(GFFTGraphOptions& options)

@@ -16,6 +16,7 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Document/GContextMenus.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GHistogramOSData.h"
@@ -276,18 +277,9 @@ int32_t GUIGraphHistogram::OSGetContextMenu(const GMouseEvent*) { return kContex
 
 std::vector<GPopupMenuItem> GUIGraphHistogram::GetContextMenuItems()
 {
-    return {{"&Histogram Graph Options...", 2099},
-            {"Column Options", 0, {{"ColumnIDs", 2024}}},
-            {},
-            {"Cu&t\tCtrl+X", 1964},
-            {"&Copy\tCtrl+C", 1965},
-            {"&Duplicate\tCtrl-D", 2038},
-            {"D&elete\tDel", 2137},
-            {},
-            {"Move To &Front", 2189},
-            {"Move To &Back", 2190},
-            {},
-            {"Help...", 2207}};
+    return WithEditItems(
+        {{"&Histogram Graph Options...", 2099}, {"Column Options", 0, {{"ColumnIDs", 2024}}}},
+        2207);
 }
 
 void GUIGraphHistogram::EditOptions(int32_t, int32_t)

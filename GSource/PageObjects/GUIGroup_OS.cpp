@@ -18,15 +18,7 @@ constexpr int32_t kOutlineWidth = 2;
 
 // The menu of the group's own area, between its members.
 const bool kRegistered = [] {
-    RegisterContextMenu(kGroupMenu, {{"Cu&t\tCtrl+X", 1964},
-                                     {"&Copy\tCtrl+C", 1965},
-                                     {"&Duplicate\tCtrl-D", 2038},
-                                     {"D&elete\tDel", 2137},
-                                     {},
-                                     {"Move To &Front", 2189},
-                                     {"Move To &Back", 2190},
-                                     {},
-                                     {"Help...", 2210}});
+    RegisterContextMenu(kGroupMenu, WithEditItems({}, 2210));
     return true;
 }();
 

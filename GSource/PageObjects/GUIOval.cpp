@@ -7,17 +7,7 @@ namespace {
 constexpr int32_t kOvalMenu = 1044;
 
 const bool kRegistered = [] {
-    RegisterContextMenu(kOvalMenu, {{"Oval Options...", 2021},
-                                    {},
-                                    {"Cu&t\tCtrl+X", 1964},
-                                    {"&Copy\tCtrl+C", 1965},
-                                    {"&Duplicate\tCtrl-D", 2038},
-                                    {"D&elete\tDel", 2137},
-                                    {},
-                                    {"Move To &Front", 2189},
-                                    {"Move To &Back", 2190},
-                                    {},
-                                    {"Help...", 2212}});
+    RegisterContextMenu(kOvalMenu, WithEditItems({{"Oval Options...", 2021}}, 2212));
     return true;
 }();
 

@@ -18,17 +18,7 @@ const bool kRegistered = [] {
         [](GOvalAndRectOptions& options, int32_t) {
             return GUIShape::RunOvalAndRectOptionsDialog(&options);
         }});
-    RegisterContextMenu(kRectangleMenu, {{"Rectangle Options...", 2022},
-                                         {},
-                                         {"Cu&t\tCtrl+X", 1964},
-                                         {"&Copy\tCtrl+C", 1965},
-                                         {"&Duplicate\tCtrl-D", 2038},
-                                         {"D&elete\tDel", 2137},
-                                         {},
-                                         {"Move To &Front", 2189},
-                                         {"Move To &Back", 2190},
-                                         {},
-                                         {"Help...", 2214}});
+    RegisterContextMenu(kRectangleMenu, WithEditItems({{"Rectangle Options...", 2022}}, 2214));
     return true;
 }();
 
