@@ -44,7 +44,7 @@ std::vector<GPopupMenuItem> GUIGroup::OSGetContextMenuItems(const GMouseEvent* e
 {
     GUIObject* member = event != nullptr ? MemberAt(event->m_nX, event->m_nY) : nullptr;
     return member != nullptr ? member->OSGetContextMenuItems(event)
-                             : GUIObject::OSGetContextMenuItems(event);
+                             : GetContextMenuItems(kGroupMenu);
 }
 
 void GUIGroup::OSDraw()
