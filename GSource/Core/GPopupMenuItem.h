@@ -1,19 +1,6 @@
-// One entry of a popup menu, as data: the page and its objects answer the menu that a right
-// click shows, and the shell shows it and runs the command chosen.
+// One entry of a popup menu, as data (see Platform/PopupMenuItem.h): the core's name for it.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "Platform/PopupMenuItem.h"
 
-// A separator has command 0 and no text. An entry with sub-items is a submenu; a column menu is
-// a submenu that the shell fills with the qualified names of the columns among the data
-// objects, whose commands then edit the column chosen.
-struct GPopupMenuItem {
-    std::string m_Text;
-    int32_t m_nCommandID = 0;
-    std::vector<GPopupMenuItem> m_SubItems = {};
-    bool m_bColumnMenu = false;
-    std::vector<int32_t> m_ColumnIDs = {};
-    bool IsSeparator() const { return m_nCommandID == 0 && m_SubItems.empty() && !m_bColumnMenu; }
-};
+using GPopupMenuItem = Platform::PopupMenuItem;

@@ -17,6 +17,7 @@
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
 #include "GSource/Core/GObjectRef.h"
+#include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GRect.h"
 #include "GSource/Core/GRepaintable.h"
@@ -26,7 +27,6 @@
 
 class GUIObject;
 struct GMouseEvent;
-struct GPopupMenuItem;
 using GUIObjectList = std::list<GUIObject*>;
 
 class GPage : public GStdUndoObject, public GRepaintable {

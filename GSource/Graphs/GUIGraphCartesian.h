@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GSource/Core/GIDRemapPair.h"
+#include "GSource/Core/GInPlaceEditor.h"
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GPopupMenuItem.h"
@@ -30,7 +31,6 @@
 class GColumn;
 class GUIHelperDataCurveFit;
 struct GCartesianOSData;
-class GInPlaceEditor;
 
 // How an axis is scaled; kEachAxisOwnMode is only an argument of Autoscale.
 enum GAutoscaleMode : int32_t {

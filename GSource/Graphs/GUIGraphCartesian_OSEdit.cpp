@@ -75,7 +75,7 @@ void GUIGraphCartesian::OSBeginEdit(const std::string& initialText)
     if (host == nullptr)
         return;
     GInPlaceEditorSpec spec;
-    spec.m_Rect = GRect(r.left, r.top, r.right, r.bottom);
+    spec.m_Rect = r;
     GFontSpec font = GDrawing::GetDefaultFont(true);
     font.SetSize(fontSize);
     spec.m_Font = OSCreateFont(os->m_pDC, &font, 100, false);

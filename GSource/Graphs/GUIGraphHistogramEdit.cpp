@@ -162,7 +162,7 @@ void GUIGraphHistogram::OpenEditor()
     if (host == nullptr)
         return;
     GInPlaceEditorSpec spec;
-    spec.m_Rect = GRect(r.left, r.top, r.right, r.bottom);
+    spec.m_Rect = r;
     spec.m_Font = OSCreateFont(os->m_pDC, nullptr, 100, false);
     spec.m_nJustify = rightAligned ? 2 : 0;
     os->m_pEditor = host->CreateLineEditor(spec, this);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GInPlaceEditor.h"
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GViewTimers.h"
@@ -32,7 +33,6 @@ class CWinSmartScrollBar;
 class GColumn;
 class GDataExamine;
 class GDataWorld;
-class GInPlaceEditor;
 class GPage;
 struct GKeyEvent;
 struct GNonPageRefsRequest;

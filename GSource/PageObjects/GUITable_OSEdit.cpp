@@ -233,7 +233,7 @@ void GUITable::OpenCellEditor(Platform::Canvas* dc, int row, const std::string& 
     GInPlaceEditorSpec spec;
     const Platform::CanvasRect cell = GDrawing::ClampRect16(
         GDrawing::ToScreenPixelRect(GetCellRect(m_Selection.columns.front().columnID, row)));
-    spec.m_Rect = GRect(cell.left, cell.top, cell.right + 1, cell.bottom + 1);
+    spec.m_Rect = {cell.left, cell.top, cell.right + 1, cell.bottom + 1};
     spec.m_Font = OSCreateFont(dc, &m_Font, TextScalePercent(), false);
     data->m_pEditor = host->CreateLineEditor(spec, this);
     if (data->m_pEditor == nullptr)

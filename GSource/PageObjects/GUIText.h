@@ -13,13 +13,12 @@
 #include <vector>
 
 #include "GSource/Core/GFontSpec.h"
+#include "GSource/Core/GInPlaceEditor.h"
 #include "GSource/Core/GInPlaceEditorClient.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/PageObjects/GUIObject.h"
 
-class GInPlaceEditor;
-struct GPopupMenuItem;
 struct GTextOSData;
 
 class GUIText : public GUIObject, public GInPlaceEditorClient {

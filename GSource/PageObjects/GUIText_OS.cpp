@@ -218,13 +218,15 @@ bool GUIText::CreateEditor()
     }
     m_bHasTextSelection = false;
     GInPlaceEditorSpec spec;
-    spec.m_Rect = GetEditorRect();
+    const GRect r = GetEditorRect();
+    spec.m_Rect = {r.left, r.top, r.right, r.bottom};
     record->m_nJustify = JustifyOf(m_Font);
     spec.m_nJustify = record->m_nJustify;
-    const CanvasRect area{spec.m_Rect.left, spec.m_Rect.top, spec.m_Rect.right, spec.m_Rect.bottom};
-    spec.m_Font = MakeEditorFont(dc, GetVisibleFontSize(dc, area, FormatOf(spec.m_nJustify)));
-    spec.m_TextColor = m_Font.GetColor();
-    spec.m_BackgroundColor = m_bBackgroundTransparent ? page->GetPageColor() : m_BackgroundColor;
+    spec.m_Font =
+        MakeEditorFont(dc, GetVisibleFontSize(dc, spec.m_Rect, FormatOf(spec.m_nJustify)));
+    spec.m_TextColor = ColorToCOLORREF(m_Font.GetColor());
+    spec.m_BackgroundColor =
+        ColorToCOLORREF(m_bBackgroundTransparent ? page->GetPageColor() : m_BackgroundColor);
     record->m_pEditor = host->CreateRichEditor(spec, this);
     if (record->m_pEditor == nullptr) {
         record->m_bEditPending = true;

@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr int32_t kUndoCommand = 1966;
+constexpr int32_t kRedoCommand = 1986;
+
 QKeySequence Keys(QKeyCombination combination) { return QKeySequence(combination); }
 
 // Ctrl+Alt+Shift with a digit: the keyboard reports the shifted sign or the digit.
@@ -32,8 +35,8 @@ std::vector<CWinAccelerator> CWinAccelerators::GetTable()
         {2030, {Keys(Qt::CTRL | Qt::Key_U)}},
         {1969, {Keys(Qt::CTRL | Qt::Key_V), Keys(Qt::SHIFT | Qt::Key_Insert)}},
         {1964, {Keys(Qt::CTRL | Qt::Key_X), Keys(Qt::SHIFT | Qt::Key_Delete)}},
-        {1986, {Keys(Qt::CTRL | Qt::Key_Y)}},
-        {1966, {Keys(Qt::CTRL | Qt::Key_Z), Keys(Qt::ALT | Qt::Key_Backspace)}},
+        {kRedoCommand, {Keys(Qt::CTRL | Qt::Key_Y)}},
+        {kUndoCommand, {Keys(Qt::CTRL | Qt::Key_Z), Keys(Qt::ALT | Qt::Key_Backspace)}},
         {2137, {Keys(Qt::Key_Delete)}},
         {2266, {Keys(Qt::CTRL | Qt::Key_Tab)}},
         // Shift+Tab arrives as Backtab.
@@ -52,7 +55,7 @@ std::vector<CWinAccelerator> CWinAccelerators::GetStandardKeys()
         {1981, QKeySequence::SaveAs},       {57665, QKeySequence::Quit},
         {2055, QKeySequence::HelpContents}, {2167, QKeySequence::Preferences},
         {2027, QKeySequence::ZoomIn},       {2029, QKeySequence::ZoomOut},
-        {1966, QKeySequence::Undo},         {1986, QKeySequence::Redo},
+        {kUndoCommand, QKeySequence::Undo}, {kRedoCommand, QKeySequence::Redo},
     };
     QList<QKeySequence> taken;
     for (const CWinAccelerator& accelerator : GetTable())
@@ -82,4 +85,26 @@ std::vector<CWinAccelerator> CWinAccelerators::GetAll()
     for (const auto& [id, list] : keys)
         result.push_back({id, list});
     return result;
+}
+
+namespace {
+
+bool IsKeyOfCommand(const QKeySequence& pressed, int32_t commandID)
+{
+    for (const CWinAccelerator& accelerator : CWinAccelerators::GetAll())
+        if (accelerator.m_nCommandID == commandID && accelerator.m_Keys.contains(pressed))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool CWinAccelerators::IsUndoKey(const QKeySequence& keys)
+{
+    return IsKeyOfCommand(keys, kUndoCommand);
+}
+
+bool CWinAccelerators::IsRedoKey(const QKeySequence& keys)
+{
+    return IsKeyOfCommand(keys, kRedoCommand);
 }

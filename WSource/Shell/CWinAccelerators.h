@@ -21,4 +21,8 @@ public:
     static std::vector<CWinAccelerator> GetStandardKeys();
     // Every key of both, per command.
     static std::vector<CWinAccelerator> GetAll();
+    // Whether the keys are one of the program's Undo (Redo) keys, in either list: the editors
+    // leave those to the program when they have no typing of their own to undo (redo).
+    static bool IsUndoKey(const QKeySequence& keys);
+    static bool IsRedoKey(const QKeySequence& keys);
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -33,17 +35,72 @@
 #include "GSource/PageObjects/GUITable.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Platform/Qt/QtInPlaceEditorHost.h"
+#include "Platform/Qt/QtLineEditor.h"
+#include "Platform/Qt/QtRichEditor.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
+#include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinDBListBox.h"
-#include "WSource/Shell/CWinInPlaceEditorHost.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinPopupMenuShower.h"
 #include "WSource/Shell/CWinPrintPreview.h"
-#include "WSource/Shell/CWinSmartEdit.h"
-#include "WSource/Shell/CWinSmartRichEdit.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
+
+// What the in-place editors over the page need of the view and the application, handed to the
+// editor host: the editors lie in the view's client area, map points through its scrolling,
+// show menus through the main frame and are routed Enter and Escape by the application. The
+// view may close while an editor is open: each link checks that it is still there.
+Platform::QtInPlaceEditorHost::View EditorHostView(CWinChildView& owner)
+{
+    const QPointer<CWinChildView> view(&owner);
+    Platform::QtInPlaceEditorHost::View links;
+    links.m_Surface = [view]() -> QWidget* { return view != nullptr ? view->viewport() : nullptr; };
+    links.m_ToClient = [view](const QRect& rect) {
+        return view != nullptr ? view->LogicalToClientRect(rect) : rect;
+    };
+    links.m_Register = [](QWidget* editor, bool rich, CWinTavik::KeyForwarder forward) {
+        CWinTavik* application = CWinTavik::GetApp();
+        if (application == nullptr)
+            return;
+        if (rich)
+            application->SetActiveRichEdit(editor, std::move(forward), true);
+        else
+            application->SetActiveEdit(editor, std::move(forward), false);
+    };
+    links.m_Unregister = [](bool rich) {
+        CWinTavik* application = CWinTavik::GetApp();
+        if (application == nullptr)
+            return;
+        if (rich)
+            application->ClearActiveRichEdit();
+        else
+            application->ClearActiveEdit();
+    };
+    links.m_Refocus = [view] {
+        if (view != nullptr)
+            view->setFocus();
+    };
+    Platform::QtEditorSurroundings& around = links.m_Surroundings;
+    around.m_ToPage = [view](const QPoint& point) {
+        return view != nullptr ? view->ClientToLogical(point) : point;
+    };
+    around.m_IsUndoKey = &CWinAccelerators::IsUndoKey;
+    around.m_IsRedoKey = &CWinAccelerators::IsRedoKey;
+    around.m_ShowMenu = [](const std::vector<GPopupMenuItem>& items, const QPoint& point) {
+        CWinPopupMenuShower::ShowIfAny(items, point.x(), point.y());
+    };
+    around.m_ShowPageMenu = [view](const QPoint& point, Qt::KeyboardModifiers modifiers) {
+        if (view != nullptr)
+            view->ShowPageMenuAt(point, modifiers);
+    };
+    around.m_RepaintPage = [view] {
+        if (view != nullptr)
+            view->InvalidateAll();
+    };
+    return links;
+}
 
 // Whether the key typed text for the page: a printable character, or Backspace, Tab, Enter or
 // Escape, which the page's objects take as keys. Other control characters (Ctrl+Z that nothing
@@ -84,7 +141,7 @@ CWinChildView::CWinChildView(CWinTavik& application, QWidget* parent)
     m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, viewport());
     m_pPreviousTimers = SetViewTimers(this);
     m_pPreviousInputHooks = SetViewInputHooks(this);
-    m_pEditorHost = std::make_unique<CWinInPlaceEditorHost>(*this);
+    m_pEditorHost = std::make_unique<Platform::QtInPlaceEditorHost>(EditorHostView(*this));
     m_pPreviousEditorHost = SetInPlaceEditorHost(m_pEditorHost.get());
 }
 
@@ -223,6 +280,22 @@ void CWinChildView::SendContextClick(GMouseEvent* mouse)
     });
 }
 
+void CWinChildView::ShowPageMenuAt(const QPoint& point, Qt::KeyboardModifiers modifiers)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
+    if (page == nullptr)
+        return;
+    GMouseEvent mouse;
+    mouse.m_bShift = (modifiers & Qt::ShiftModifier) != 0;
+    mouse.m_bControl = (modifiers & Qt::ControlModifier) != 0;
+    mouse.m_nX = point.x();
+    mouse.m_nY = point.y();
+    SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+    page->SetCurrentSubTarget(page->GetTypeAndID());
+    SendContextClick(&mouse);
+}
+
 int32_t CWinChildView::SendWithPageCanvas(int32_t message, void* data,
                                           const std::function<void()>& afterwards)
 {
@@ -298,9 +371,11 @@ void CWinChildView::scrollContentsBy(int dx, int dy)
 {
     // Open in-place editors stay over what they edit.
     const QPoint by(dx, dy);
-    for (auto* editor : viewport()->findChildren<CWinSmartRichEdit*>(Qt::FindDirectChildrenOnly))
+    for (auto* editor :
+         viewport()->findChildren<Platform::QtRichEditor*>(Qt::FindDirectChildrenOnly))
         editor->SetMaximumRect(editor->GetMaximumRect().translated(by));
-    for (auto* editor : viewport()->findChildren<CWinSmartEdit*>(Qt::FindDirectChildrenOnly))
+    for (auto* editor :
+         viewport()->findChildren<Platform::QtLineEditor*>(Qt::FindDirectChildrenOnly))
         editor->move(editor->pos() + by);
     InvalidateAll();
 }

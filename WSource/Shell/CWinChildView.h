@@ -18,14 +18,13 @@
 #include <memory>
 #include <string>
 
+#include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GViewInputHooks.h"
 #include "GSource/Core/GViewTimers.h"
 #include "Platform/Canvas.h"
 
-class CWinInPlaceEditorHost;
 class CWinTavik;
-class GInPlaceEditorHost;
 class GPage;
 class GUITable;
 class QRubberBand;
@@ -33,7 +32,8 @@ class CWinDataBrowserDlg;
 
 namespace Platform {
 class QtCanvas;
-}
+class QtInPlaceEditorHost;
+}  // namespace Platform
 
 class CWinChildView : public QAbstractScrollArea, public GViewTimers, public GViewInputHooks {
 public:
@@ -91,6 +91,9 @@ public:
     // Sends the right click to the page and shows the menu it answers at the click, the page
     // still drawing on the view's canvas while the menu and the command chosen run.
     void SendContextClick(GMouseEvent* mouse);
+    // The page's menu at the page point, as if the view had been right-clicked there with the
+    // modifiers held (a right click in a cell editor whose owner has no menu of its own).
+    void ShowPageMenuAt(const QPoint& point, Qt::KeyboardModifiers modifiers);
 
     // Marks the client area (or a rectangle of it, in pixels) to be redrawn by the core.
     void InvalidateAll();
@@ -165,7 +168,7 @@ private:
     // The capture taken again in the middle of a drag, given up at its button up.
     bool m_bCaptureRetaken = false;
     // The in-place editors over the page (registered while the view exists).
-    std::unique_ptr<CWinInPlaceEditorHost> m_pEditorHost;
+    std::unique_ptr<Platform::QtInPlaceEditorHost> m_pEditorHost;
     GInPlaceEditorHost* m_pPreviousEditorHost = nullptr;
     // The data browser's window, made with the brain and attached to the core's browser.
     std::unique_ptr<CWinDataBrowserDlg> m_pDataBrowser;

@@ -26,9 +26,10 @@
 #include "GSource/Drawing/GColorConversion.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Platform/Qt/QtCursorDisplay.h"
+#include "Platform/Qt/QtLineEditor.h"
+#include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinDBListPainter.h"
 #include "WSource/Shell/CWinPopupMenuShower.h"
-#include "WSource/Shell/CWinSmartEdit.h"
 
 namespace {
 
@@ -703,7 +704,11 @@ Layout::Rect CWinDBListBox::NameRectOf(int id) const
 void CWinDBListBox::BeginNameEdit(int id)
 {
     CheckMemoryFailure();
-    auto* edit = new CWinSmartEdit(viewport());
+    auto* edit = new Platform::QtLineEditor(viewport());
+    Platform::QtEditorSurroundings keys;
+    keys.m_IsUndoKey = &CWinAccelerators::IsUndoKey;
+    keys.m_IsRedoKey = &CWinAccelerators::IsRedoKey;
+    edit->SetSurroundings(std::move(keys));
     edit->setGeometry(ToQRect(NameRectOf(id)));
     edit->setFont(font());
     edit->SetText(NameOf(id));
@@ -719,7 +724,7 @@ bool CWinDBListBox::EndNameEdit(bool commit)
     if (m_pNameEdit == nullptr)
         return true;
     // Detached while the data world is asked: its message box may bring the focus back here.
-    CWinSmartEdit* edit = std::exchange(m_pNameEdit, nullptr);
+    Platform::QtLineEditor* edit = std::exchange(m_pNameEdit, nullptr);
     if (commit) {
         const std::string text = edit->GetText();
         GStdObject* object =

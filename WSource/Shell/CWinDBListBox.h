@@ -20,8 +20,11 @@
 #include "Platform/Canvas.h"
 #include "WSource/Shell/CWinDBListLayout.h"
 
-class CWinSmartEdit;
 class GStdObject;
+
+namespace Platform {
+class QtLineEditor;
+}
 
 class CWinDBListBox : public QAbstractScrollArea {
 public:
@@ -70,7 +73,7 @@ public:
     // refused the name (it has said why) and the editor stays open with its text selected.
     bool EndNameEdit(bool commit);
     // The open rename editor, or null.
-    CWinSmartEdit* GetNameEdit() const { return m_pNameEdit; }
+    Platform::QtLineEditor* GetNameEdit() const { return m_pNameEdit; }
 
     // From now on the edit shortcuts' control characters (Ctrl+A, C, D, G, U, V, X, Y, Z) are
     // posted as the main window's commands through post instead of reaching the list.
@@ -156,7 +159,7 @@ private:
     bool m_bReselectPending = false;
     int m_nAnchorID = 0;
     bool m_bRenamePending = false;
-    CWinSmartEdit* m_pNameEdit = nullptr;
+    Platform::QtLineEditor* m_pNameEdit = nullptr;
     int m_nFocusedID = 0;
     int m_nClickedID = 0;
     int m_nClickTopIndex = -1;

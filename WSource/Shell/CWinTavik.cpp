@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -39,7 +40,6 @@
 #include "WSource/Shell/CAboutQuorvaneDlg.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinDialogRunner.h"
-#include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinPageSetupSettings.h"
 #include "WSource/Shell/CWinPopupMenuShower.h"
@@ -276,17 +276,17 @@ void CWinTavik::CreateBrain()
 
 // ---- In-place editors ----
 
-void CWinTavik::SetActiveEdit(QWidget* edit, CWinKeyForwarder* forwarder, bool takesEnter)
+void CWinTavik::SetActiveEdit(QWidget* edit, KeyForwarder forwarder, bool takesEnter)
 {
     m_pActiveEdit = edit;
-    m_pEditForwarder = forwarder;
+    m_EditForwarder = std::move(forwarder);
     m_bTakesEnter = takesEnter;
 }
 
 void CWinTavik::ClearActiveEdit()
 {
     m_pActiveEdit = nullptr;
-    m_pEditForwarder = nullptr;
+    m_EditForwarder = nullptr;
 }
 
 void CWinTavik::FocusActiveEdit()
@@ -301,17 +301,17 @@ void CWinTavik::InvalidateActiveEdit()
         m_pActiveEdit->update();
 }
 
-void CWinTavik::SetActiveRichEdit(QWidget* edit, CWinKeyForwarder* forwarder, bool takesEnter)
+void CWinTavik::SetActiveRichEdit(QWidget* edit, KeyForwarder forwarder, bool takesEnter)
 {
     m_pActiveRichEdit = edit;
-    m_pRichEditForwarder = forwarder;
+    m_RichEditForwarder = std::move(forwarder);
     m_bTakesEnter = takesEnter;
 }
 
 void CWinTavik::ClearActiveRichEdit()
 {
     m_pActiveRichEdit = nullptr;
-    m_pRichEditForwarder = nullptr;
+    m_RichEditForwarder = nullptr;
 }
 
 void CWinTavik::InvalidateActiveRichEdit()
@@ -428,10 +428,10 @@ bool CWinTavik::FilterKeyPress(QKeyEvent* key)
         if (!enterToEditor && virtualKey != kVirtualKeyEscape && virtualKey != kVirtualKeyDelete)
             return false;
         QPointer<QWidget> edit = m_pActiveEdit;
-        CWinKeyForwarder* forwarder = m_pEditForwarder;
+        const KeyForwarder forwarder = m_EditForwarder;
         ForwardToEdit(edit, key);
-        if (virtualKey != kVirtualKeyDelete && forwarder != nullptr)
-            forwarder->ForwardKey(virtualKey);
+        if (virtualKey != kVirtualKeyDelete && forwarder)
+            forwarder(virtualKey);
         return true;
     }
     if (m_pActiveRichEdit != nullptr) {
@@ -440,8 +440,8 @@ bool CWinTavik::FilterKeyPress(QKeyEvent* key)
             return true;
         }
         if (virtualKey == kVirtualKeyEscape) {
-            if (m_pRichEditForwarder != nullptr)
-                m_pRichEditForwarder->ForwardKey(virtualKey);
+            if (const KeyForwarder forwarder = m_RichEditForwarder)
+                forwarder(virtualKey);
             return true;
         }
         return false;

@@ -17,7 +17,6 @@
 #include "WSource/Shell/CWinCommandLine.h"
 
 class CWinDialogRunner;
-class CWinKeyForwarder;
 class CWinMainFrame;
 class CWinChildView;
 class CWinSingleInstance;
@@ -66,12 +65,14 @@ public:
     CWinChildView* GetView() const;
 
     // ---- In-place editors ----
-    void SetActiveEdit(QWidget* edit, CWinKeyForwarder* forwarder, bool takesEnter);
+    // Hands a key (virtual-key code: 13 Enter, 27 Escape) to the open editor's owner.
+    using KeyForwarder = std::function<void(int virtualKey)>;
+    void SetActiveEdit(QWidget* edit, KeyForwarder forwarder, bool takesEnter);
     void ClearActiveEdit();
     void FocusActiveEdit();
     bool HasActiveEdit() const { return m_pActiveEdit != nullptr; }
     void InvalidateActiveEdit();
-    void SetActiveRichEdit(QWidget* edit, CWinKeyForwarder* forwarder, bool takesEnter);
+    void SetActiveRichEdit(QWidget* edit, KeyForwarder forwarder, bool takesEnter);
     void ClearActiveRichEdit();
     bool HasActiveRichEdit() const { return m_pActiveRichEdit != nullptr; }
     void InvalidateActiveRichEdit();
@@ -128,9 +129,9 @@ private:
     std::unique_ptr<CWinMainFrame> m_pMainFrame;
 
     QPointer<QWidget> m_pActiveEdit;
-    CWinKeyForwarder* m_pEditForwarder = nullptr;
+    KeyForwarder m_EditForwarder;
     QPointer<QWidget> m_pActiveRichEdit;
-    CWinKeyForwarder* m_pRichEditForwarder = nullptr;
+    KeyForwarder m_RichEditForwarder;
     bool m_bTakesEnter = false;
     bool m_bForwarding = false;
     int m_nOpenDialogs = 0;

@@ -29,7 +29,7 @@ public:
     void Show(bool visible) override { m_bVisible = visible; }
     bool IsVisible() const override { return m_bVisible; }
     void SetFocus() override { ++m_nFocusCount; }
-    void SetRect(const GRect& rect) override { m_Spec.m_Rect = rect; }
+    void SetRect(const Platform::CanvasRect& rect) override { m_Spec.m_Rect = rect; }
     void SetFont(const Platform::CanvasFont& font) override { m_Spec.m_Font = font; }
     Platform::TextDocument& GetDocument() override { return m_Document; }
 

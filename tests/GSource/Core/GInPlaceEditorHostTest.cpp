@@ -34,7 +34,7 @@ TEST(GInPlaceEditorHost, TheFakeRecordsItsEditorsAndPlaysTheUser)
     RecordingInPlaceEditorHost host;
     CountingClient client;
     GInPlaceEditorSpec spec;
-    spec.m_Rect = GRect(10, 20, 110, 60);
+    spec.m_Rect = {10, 20, 110, 60};
     spec.m_nJustify = 2;
     std::unique_ptr<GInPlaceEditor> editor = host.CreateRichEditor(spec, &client);
     ASSERT_NE(editor, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,7 @@ TEST_F(GUIGraphHistogramEditTest, TheBinSizeBoxOpensAnEditorThatRebins)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->m_Kind, FakeInPlaceEditor::Kind::Line);
     // The box (110, 470, 190, 490) grown by 2, 20 pixels high.
-    EXPECT_EQ(editor->m_Spec.m_Rect, GRect(108, 468, 192, 488));
+    EXPECT_EQ(editor->m_Spec.m_Rect, (Platform::CanvasRect{108, 468, 192, 488}));
     EXPECT_EQ(editor->GetDocument().GetText(), "1");
     EXPECT_EQ(editor->GetDocument().GetSelectedText(), "1");
     EXPECT_GE(editor->m_nFocusCount, 1);
@@ -195,7 +196,7 @@ TEST_F(GUIGraphHistogramEditTest, TabWalksThePartsAndEscapeDiscards)
     m_Host.GetOpenEditor()->PressKey(kEscape);
     editor = Open(OS().m_BinMaxLabel);
     EXPECT_EQ(editor->m_Spec.m_nJustify, 2);
-    EXPECT_LE(editor->m_Spec.m_Rect.Width(), 70);
+    EXPECT_LE(std::abs(editor->m_Spec.m_Rect.right - editor->m_Spec.m_Rect.left), 70);
 
     const double size = m_pGraph->GetBaseStep();
     const int32_t steps = GetUndoStackSize();

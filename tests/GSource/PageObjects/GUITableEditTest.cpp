@@ -176,7 +176,8 @@ TEST_F(GUITableEditTest, AnyCharacterOpensTheEditorWithItAsUtf8)
     EXPECT_EQ(EditorText(), "\xC3\xA9");
     // The editor lies over the cell, in page pixels, one pixel wider and taller.
     const GRect cell = GDrawing::ToScreenPixelRect(Table()->GetCellRect(B(), 0));
-    EXPECT_EQ(Editor()->m_Spec.m_Rect, GRect(cell.left, cell.top, cell.right + 1, cell.bottom + 1));
+    EXPECT_EQ(Editor()->m_Spec.m_Rect,
+              (Platform::CanvasRect{cell.left, cell.top, cell.right + 1, cell.bottom + 1}));
 }
 
 // A character typed on a calculated or locked column is refused with a message that says why;

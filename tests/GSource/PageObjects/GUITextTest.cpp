@@ -322,10 +322,11 @@ TEST_F(GUITextTest, AClickOpensTheEditorAtOnceOverTheBox)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->m_Kind, FakeInPlaceEditor::Kind::Rich);
     const int32_t h = GUIObject::GetHandleSize();
-    EXPECT_EQ(editor->m_Spec.m_Rect, GRect(50 + h, 50 + h, 150 - h, 100 - h));
+    EXPECT_EQ(editor->m_Spec.m_Rect, (Platform::CanvasRect{50 + h, 50 + h, 150 - h, 100 - h}));
     EXPECT_EQ(editor->m_Spec.m_nJustify, 1);
-    EXPECT_EQ(editor->m_Spec.m_TextColor, kBlue);
-    EXPECT_EQ(editor->m_Spec.m_BackgroundColor, kYellow);  // the page shows through
+    EXPECT_EQ(editor->m_Spec.m_TextColor, Platform::MakeCOLORREF(0, 0, 0xFF));  // kBlue
+    // The page shows through: kYellow.
+    EXPECT_EQ(editor->m_Spec.m_BackgroundColor, Platform::MakeCOLORREF(0xFF, 0xFF, 0));
     EXPECT_EQ(editor->GetDocument().GetText(), "Hello");
     EXPECT_EQ(SelectionOf(editor->GetDocument()), (Selection{5, 5}));  // the caret at the end
     EXPECT_TRUE(editor->IsVisible());

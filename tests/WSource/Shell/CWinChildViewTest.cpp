@@ -23,7 +23,6 @@
 #include "GSource/PageObjects/GUITable.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "WSource/Shell/CWinChildView.h"
-#include "WSource/Shell/CWinKeyForwarder.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/RecordingPopupMenus.h"
 #include "tests/WSource/Shell/ShellFixture.h"
@@ -66,8 +65,11 @@ protected:
     CWinChildView* m_pView = nullptr;
 };
 
-struct RecordingForwarder : CWinKeyForwarder {
-    void ForwardKey(int virtualKey) override { m_Keys.push_back(virtualKey); }
+struct RecordingForwarder {
+    CWinTavik::KeyForwarder Forward()
+    {
+        return [this](int virtualKey) { m_Keys.push_back(virtualKey); };
+    }
     std::vector<int> m_Keys;
 };
 
@@ -185,7 +187,7 @@ TEST_F(ViewTest, ARegisteredCellEditorTakesDeleteEnterAndEscape)
     edit->setFocus();
     edit->setCursorPosition(0);
     RecordingForwarder forwarder;
-    m_pApplication->SetActiveEdit(edit, &forwarder, false);
+    m_pApplication->SetActiveEdit(edit, forwarder.Forward(), false);
     const std::size_t before = Received();
 
     QTest::keyClick(Window(), Qt::Key_Delete);
@@ -199,7 +201,7 @@ TEST_F(ViewTest, ARegisteredCellEditorTakesDeleteEnterAndEscape)
     EXPECT_TRUE(ReceivedSince(before).empty());
 
     // With takes-Enter the editor keeps Enter to itself.
-    m_pApplication->SetActiveEdit(edit, &forwarder, true);
+    m_pApplication->SetActiveEdit(edit, forwarder.Forward(), true);
     QTest::keyClick(Window(), Qt::Key_Return);
     EXPECT_EQ(forwarder.m_Keys.size(), 2u);
     m_pApplication->ClearActiveEdit();
@@ -368,7 +370,7 @@ TEST_F(ViewTest, ARegisteredTextBoxEditorTakesArrowsAndEscape)
     start.setPosition(0);
     editor->setTextCursor(start);
     RecordingForwarder forwarder;
-    m_pApplication->SetActiveRichEdit(editor, &forwarder, true);
+    m_pApplication->SetActiveRichEdit(editor, forwarder.Forward(), true);
 
     QTest::keyClick(Window(), Qt::Key_Right);
     EXPECT_EQ(editor->textCursor().position(), 1);

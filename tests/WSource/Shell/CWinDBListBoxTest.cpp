@@ -15,9 +15,9 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFunctionModel.h"
+#include "Platform/Qt/QtLineEditor.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinPopupMenuShower.h"
-#include "WSource/Shell/CWinSmartEdit.h"
 #include "tests/WSource/Shell/DBListClicks.h"
 #include "tests/WSource/Shell/ShellFixture.h"
 #include "tests/support/DataWorldBuilder.h"
@@ -213,7 +213,7 @@ TEST_F(DBListBoxTest, AClickOnTheSelectedNameRenamesInPlaceInTheBrowserOnly)
 
     m_pList->SetBrowserMode(true);
     Click(m_pX, Layout::kObjectName);
-    CWinSmartEdit* edit = m_pList->GetNameEdit();
+    Platform::QtLineEditor* edit = m_pList->GetNameEdit();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("X"));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("X"));
@@ -242,7 +242,7 @@ TEST_F(DBListBoxTest, ANameInUseKeepsTheEditorAndAClickElsewhereRetriesFirst)
     m_pList->SetBrowserMode(true);
     Click(m_pX, Layout::kObjectName);
     Click(m_pX, Layout::kObjectName);
-    CWinSmartEdit* edit = m_pList->GetNameEdit();
+    Platform::QtLineEditor* edit = m_pList->GetNameEdit();
     ASSERT_NE(edit, nullptr);
     edit->setText("Time");
     const std::string taken = "The name entered is already in use.  Please choose another.";

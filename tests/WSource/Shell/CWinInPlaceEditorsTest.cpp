@@ -18,11 +18,11 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIText.h"
+#include "Platform/Qt/QtInPlaceEditor.h"
+#include "Platform/Qt/QtLineEditor.h"
+#include "Platform/Qt/QtRichEditor.h"
 #include "WSource/Shell/CWinChildView.h"
-#include "WSource/Shell/CWinInPlaceEditor.h"
 #include "WSource/Shell/CWinMainFrame.h"
-#include "WSource/Shell/CWinSmartEdit.h"
-#include "WSource/Shell/CWinSmartRichEdit.h"
 #include "tests/WSource/Shell/RecordingPopupMenus.h"
 #include "tests/WSource/Shell/ShellFixture.h"
 
@@ -75,14 +75,14 @@ protected:
     std::unique_ptr<GInPlaceEditor> Open(bool rich, const GRect& rect, GInPlaceEditorClient* client)
     {
         GInPlaceEditorSpec spec;
-        spec.m_Rect = rect;
+        spec.m_Rect = {rect.left, rect.top, rect.right, rect.bottom};
         spec.m_Font.height = 20;
         return rich ? GetInPlaceEditorHost()->CreateRichEditor(spec, client)
                     : GetInPlaceEditorHost()->CreateLineEditor(spec, client);
     }
     static QWidget* WidgetOf(GInPlaceEditor* editor)
     {
-        return static_cast<CWinInPlaceEditor*>(editor)->GetWidget();
+        return static_cast<Platform::QtInPlaceEditor*>(editor)->GetWidget();
     }
     QWindow* Window() const { return m_pApplication->GetMainFrame()->windowHandle(); }
 
@@ -96,7 +96,7 @@ TEST_F(InPlaceEditorTest, TheRichEditorReportsTypingAndGrowsInsideItsRectangle)
     StartWithFocusOnView();
     RecordingClient client;
     std::unique_ptr<GInPlaceEditor> editor = Open(true, GRect(40, 30, 240, 130), &client);
-    auto* widget = dynamic_cast<CWinSmartRichEdit*>(WidgetOf(editor.get()));
+    auto* widget = dynamic_cast<Platform::QtRichEditor*>(WidgetOf(editor.get()));
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(m_pApplication->HasActiveRichEdit());
     EXPECT_EQ(widget->parentWidget(), m_pView->viewport());
@@ -168,7 +168,7 @@ TEST_F(InPlaceEditorTest, TheLineEditorHandsNavigationAtItsEndsToItsOwner)
     StartWithFocusOnView();
     RecordingClient client;
     std::unique_ptr<GInPlaceEditor> editor = Open(false, GRect(10, 10, 110, 32), &client);
-    auto* widget = dynamic_cast<CWinSmartEdit*>(WidgetOf(editor.get()));
+    auto* widget = dynamic_cast<Platform::QtLineEditor*>(WidgetOf(editor.get()));
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(m_pApplication->HasActiveEdit());
     EXPECT_EQ(widget->geometry(), QRect(10, 10, 100, 22));
@@ -332,7 +332,7 @@ TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)
     QTest::mouseClick(m_pView->viewport(), Qt::LeftButton, {}, inside);
     ASSERT_TRUE(box->IsEditorOpen());
     EXPECT_TRUE(m_pApplication->HasActiveRichEdit());
-    auto* widget = m_pView->viewport()->findChild<CWinSmartRichEdit*>();
+    auto* widget = m_pView->viewport()->findChild<Platform::QtRichEditor*>();
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->toPlainText(), QStringLiteral("Title"));
     const int handle = GUIObject::GetHandleSize();
@@ -363,7 +363,8 @@ TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)
     QApplication::processEvents();
     ASSERT_TRUE(box->IsEditorOpen());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<CWinSmartRichEdit*> open = m_pView->viewport()->findChildren<CWinSmartRichEdit*>();
+    const QList<Platform::QtRichEditor*> open =
+        m_pView->viewport()->findChildren<Platform::QtRichEditor*>();
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.front()->textCursor().selectedText(), QStringLiteral("Title two"));
     EXPECT_EQ(box->GetEditorSelStart(), 0);

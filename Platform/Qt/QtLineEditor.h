@@ -1,43 +1,43 @@
-// CWinSmartEdit: the single-line editor laid over a table cell or a graph's axis label, and the
+// QtLineEditor: the single-line editor laid over a table cell or a graph's axis label, and the
 // rename editor of the data-set list box. It hands Tab, Up and Down, Left at its first character
 // and Right at its end to its owner (the owner moves to the next cell or ends the edit; with no
 // owner the keys are swallowed); Enter and Escape reach the owner through the application's key
-// routing. Undo and Redo keys undo and redo the editor's own typing; when it has none, they are
-// the program's Undo and Redo, which end the edit first. A right click opens the page's menu as if the view had been clicked there; a double
-// click beside its text goes to the owner.
+// routing, which calls ForwardKey. Undo and Redo keys undo and redo the editor's own typing;
+// when it has none, they are the program's Undo and Redo, which end the edit first. A right
+// click shows the owner's menu, or else the page's menu as if the view had been clicked there;
+// a double click beside its text goes to the owner.
 #pragma once
 
 #include <QLineEdit>
 
 #include <cstdint>
 
+#include "Platform/InPlaceEditorClient.h"
+#include "Platform/Qt/QtEditorSurroundings.h"
 #include "Platform/TextDocument.h"
-#include "WSource/Shell/CWinKeyForwarder.h"
 
-class CWinChildView;
-class GInPlaceEditorClient;
+namespace Platform {
 
-class CWinSmartEdit : public QLineEdit, public CWinKeyForwarder, public Platform::TextDocument {
+class QtLineEditor : public QLineEdit, public TextDocument {
 public:
-    explicit CWinSmartEdit(QWidget* parent = nullptr);
-    ~CWinSmartEdit() override;
+    explicit QtLineEditor(QWidget* parent = nullptr);
+    ~QtLineEditor() override;
 
     // The object being edited (not owned); null for none.
-    void SetOwner(GInPlaceEditorClient* owner) { m_pOwner = owner; }
-    GInPlaceEditorClient* GetOwner() const { return m_pOwner; }
-    // The view over whose page it lies (for page coordinates and the page's menu); may be null.
-    void SetView(CWinChildView* view) { m_pView = view; }
+    void SetOwner(InPlaceEditorClient* owner) { m_pOwner = owner; }
+    InPlaceEditorClient* GetOwner() const { return m_pOwner; }
+    void SetSurroundings(QtEditorSurroundings surroundings);
     // Hands the key (virtual-key code) to the owner.
-    void ForwardKey(int virtualKey) override;
+    void ForwardKey(int virtualKey);
     // Ctrl+H, which types the Backspace character: the editors take it as Backspace.
     static bool IsBackspaceCharacter(const QKeyEvent* event);
-    // Whether the key is one of the program's Undo or Redo keys (its Edit menu's commands).
+    // Whether the key is an Undo or Redo key: the desktop's or one of the program's own.
     enum class HistoryKey {
         kNone,
         kUndo,
         kRedo
     };
-    static HistoryKey HistoryKeyOf(const QKeyEvent* event);
+    HistoryKey HistoryKeyOf(const QKeyEvent* event) const;
 
     // ---- The text, counted in characters ----
     void SetText(const std::string& text) override;
@@ -64,8 +64,9 @@ private:
     QPoint ToPagePoint(const QPoint& local) const;
     // Where the text lies: a double click there selects a word.
     bool IsOnText(const QPoint& local) const;
-    void OpenPageMenu(const QMouseEvent* event);
 
-    GInPlaceEditorClient* m_pOwner = nullptr;
-    CWinChildView* m_pView = nullptr;
+    InPlaceEditorClient* m_pOwner = nullptr;
+    QtEditorSurroundings m_Surroundings;
 };
+
+}  // namespace Platform

@@ -1,20 +1,15 @@
-#include "WSource/Shell/CWinSmartEdit.h"
+#include "Platform/Qt/QtLineEditor.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GInPlaceEditorClient.h"
-#include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GMouseEvent.h"
-#include "GSource/Document/GPage.h"
+#include <utility>
+
 #include "Platform/Qt/QtTextDocument.h"
-#include "WSource/Shell/CWinAccelerators.h"
-#include "WSource/Shell/CWinChildView.h"
-#include "WSource/Shell/CWinPopupMenuShower.h"
+
+namespace Platform {
 
 namespace {
 
@@ -23,16 +18,6 @@ constexpr int kVirtualKeyLeft = 37;
 constexpr int kVirtualKeyUp = 38;
 constexpr int kVirtualKeyRight = 39;
 constexpr int kVirtualKeyDown = 40;
-constexpr int32_t kUndoCommand = 1966;
-constexpr int32_t kRedoCommand = 1986;
-
-bool IsKeyOfCommand(const QKeySequence& pressed, int32_t commandID)
-{
-    for (const CWinAccelerator& accelerator : CWinAccelerators::GetAll())
-        if (accelerator.m_nCommandID == commandID && accelerator.m_Keys.contains(pressed))
-            return true;
-    return false;
-}
 
 // One line: a line break shows as a blank.
 QString OneLine(const std::string& text)
@@ -44,13 +29,23 @@ QString OneLine(const std::string& text)
     return line;
 }
 
+bool Answers(const std::function<bool(const QKeySequence&)>& test, const QKeySequence& keys)
+{
+    return test && test(keys);
+}
+
 }  // namespace
 
-CWinSmartEdit::CWinSmartEdit(QWidget* parent) : QLineEdit(parent) {}
+QtLineEditor::QtLineEditor(QWidget* parent) : QLineEdit(parent) {}
 
-CWinSmartEdit::~CWinSmartEdit() = default;
+QtLineEditor::~QtLineEditor() = default;
 
-void CWinSmartEdit::ForwardKey(int virtualKey)
+void QtLineEditor::SetSurroundings(QtEditorSurroundings surroundings)
+{
+    m_Surroundings = std::move(surroundings);
+}
+
+void QtLineEditor::ForwardKey(int virtualKey)
 {
     if (m_pOwner != nullptr)
         m_pOwner->OnEditorKey(virtualKey);
@@ -58,32 +53,32 @@ void CWinSmartEdit::ForwardKey(int virtualKey)
 
 // ---- The text ----
 
-void CWinSmartEdit::SetText(const std::string& text)
+void QtLineEditor::SetText(const std::string& text)
 {
     setText(OneLine(text));
     end(false);
 }
 
-std::string CWinSmartEdit::GetText() const { return text().toStdString(); }
+std::string QtLineEditor::GetText() const { return text().toStdString(); }
 
-int32_t CWinSmartEdit::GetLength() const
+int32_t QtLineEditor::GetLength() const
 {
-    return Platform::CharacterIndexOf(text(), static_cast<int>(text().size()));
+    return CharacterIndexOf(text(), static_cast<int>(text().size()));
 }
 
-void CWinSmartEdit::SetSelection(int32_t start, int32_t end)
+void QtLineEditor::SetSelection(int32_t start, int32_t end)
 {
     if (start < 0) {
         int32_t from = 0;
         int32_t to = 0;
         GetSelection(&from, &to);
         deselect();
-        setCursorPosition(Platform::Utf16IndexOf(text(), to));
+        setCursorPosition(Utf16IndexOf(text(), to));
         return;
     }
     const Range range = SelectionRange(start, end, GetLength());
-    const int from = Platform::Utf16IndexOf(text(), range.from);
-    const int to = Platform::Utf16IndexOf(text(), range.to);
+    const int from = Utf16IndexOf(text(), range.from);
+    const int to = Utf16IndexOf(text(), range.to);
     if (from == to) {
         deselect();
         setCursorPosition(from);
@@ -92,21 +87,21 @@ void CWinSmartEdit::SetSelection(int32_t start, int32_t end)
     }
 }
 
-void CWinSmartEdit::GetSelection(int32_t* start, int32_t* end) const
+void QtLineEditor::GetSelection(int32_t* start, int32_t* end) const
 {
     if (!hasSelectedText()) {
-        *start = *end = Platform::CharacterIndexOf(text(), cursorPosition());
+        *start = *end = CharacterIndexOf(text(), cursorPosition());
         return;
     }
-    *start = Platform::CharacterIndexOf(text(), selectionStart());
-    *end = Platform::CharacterIndexOf(text(), selectionEnd());
+    *start = CharacterIndexOf(text(), selectionStart());
+    *end = CharacterIndexOf(text(), selectionEnd());
 }
 
-std::string CWinSmartEdit::GetSelectedText() const { return selectedText().toStdString(); }
+std::string QtLineEditor::GetSelectedText() const { return selectedText().toStdString(); }
 
-void CWinSmartEdit::ReplaceSelection(const std::string& text) { insert(OneLine(text)); }
+void QtLineEditor::ReplaceSelection(const std::string& text) { insert(OneLine(text)); }
 
-void CWinSmartEdit::ClearSelection()
+void QtLineEditor::ClearSelection()
 {
     if (hasSelectedText())
         del();
@@ -114,7 +109,7 @@ void CWinSmartEdit::ClearSelection()
 
 // ---- Keys ----
 
-int CWinSmartEdit::KeyForOwner(const QKeyEvent* event) const
+int QtLineEditor::KeyForOwner(const QKeyEvent* event) const
 {
     int32_t start = 0;
     int32_t end = 0;
@@ -130,29 +125,29 @@ int CWinSmartEdit::KeyForOwner(const QKeyEvent* event) const
     }
 }
 
-bool CWinSmartEdit::IsBackspaceCharacter(const QKeyEvent* event)
+bool QtLineEditor::IsBackspaceCharacter(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_H && event->modifiers() == Qt::ControlModifier;
 }
 
-CWinSmartEdit::HistoryKey CWinSmartEdit::HistoryKeyOf(const QKeyEvent* event)
+QtLineEditor::HistoryKey QtLineEditor::HistoryKeyOf(const QKeyEvent* event) const
 {
     const QKeySequence pressed(
         QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
-    if (event->matches(QKeySequence::Undo) || IsKeyOfCommand(pressed, kUndoCommand))
+    if (event->matches(QKeySequence::Undo) || Answers(m_Surroundings.m_IsUndoKey, pressed))
         return HistoryKey::kUndo;
-    if (event->matches(QKeySequence::Redo) || IsKeyOfCommand(pressed, kRedoCommand))
+    if (event->matches(QKeySequence::Redo) || Answers(m_Surroundings.m_IsRedoKey, pressed))
         return HistoryKey::kRedo;
     return HistoryKey::kNone;
 }
 
-bool CWinSmartEdit::HasOwnHistory(HistoryKey key) const
+bool QtLineEditor::HasOwnHistory(HistoryKey key) const
 {
     return (key == HistoryKey::kUndo && isUndoAvailable()) ||
            (key == HistoryKey::kRedo && isRedoAvailable());
 }
 
-bool CWinSmartEdit::event(QEvent* event)
+bool QtLineEditor::event(QEvent* event)
 {
     // An Undo or Redo key with nothing of the editor's own to undo or redo is left to the
     // program's shortcut, which ends the edit and undoes the document's last step.
@@ -175,7 +170,7 @@ bool CWinSmartEdit::event(QEvent* event)
     return QLineEdit::event(event);
 }
 
-void CWinSmartEdit::keyPressEvent(QKeyEvent* event)
+void QtLineEditor::keyPressEvent(QKeyEvent* event)
 {
     // Ctrl+H types the Backspace character, which an edit field takes as Backspace.
     if (IsBackspaceCharacter(event)) {
@@ -204,37 +199,20 @@ void CWinSmartEdit::keyPressEvent(QKeyEvent* event)
 
 // ---- Mouse ----
 
-QPoint CWinSmartEdit::ToPagePoint(const QPoint& local) const
+QPoint QtLineEditor::ToPagePoint(const QPoint& local) const
 {
     const QPoint inParent = mapToParent(local);
-    return m_pView != nullptr ? m_pView->ClientToLogical(inParent) : inParent;
+    return m_Surroundings.m_ToPage ? m_Surroundings.m_ToPage(inParent) : inParent;
 }
 
-bool CWinSmartEdit::IsOnText(const QPoint& local) const
+bool QtLineEditor::IsOnText(const QPoint& local) const
 {
     const QRect area = contentsRect();
     const int width = QFontMetrics(font()).horizontalAdvance(text());
     return local.x() >= area.left() && local.x() <= area.left() + width + 4;
 }
 
-void CWinSmartEdit::OpenPageMenu(const QMouseEvent* event)
-{
-    GApplicationBrain* brain = GetApplicationBrain();
-    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
-    if (m_pView == nullptr || page == nullptr)
-        return;
-    const QPoint point = ToPagePoint(event->position().toPoint());
-    GMouseEvent mouse;
-    mouse.m_bShift = (event->modifiers() & Qt::ShiftModifier) != 0;
-    mouse.m_bControl = (event->modifiers() & Qt::ControlModifier) != 0;
-    mouse.m_nX = point.x();
-    mouse.m_nY = point.y();
-    SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
-    page->SetCurrentSubTarget(page->GetTypeAndID());
-    m_pView->SendContextClick(&mouse);
-}
-
-void CWinSmartEdit::mousePressEvent(QMouseEvent* event)
+void QtLineEditor::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::RightButton) {
         QLineEdit::mousePressEvent(event);
@@ -243,16 +221,18 @@ void CWinSmartEdit::mousePressEvent(QMouseEvent* event)
     event->accept();
     const QPoint page = ToPagePoint(event->position().toPoint());
     if (m_pOwner != nullptr) {
-        const std::vector<GPopupMenuItem> menu = m_pOwner->OnEditorContextMenu(page.x(), page.y());
+        const std::vector<PopupMenuItem> menu = m_pOwner->OnEditorContextMenu(page.x(), page.y());
         if (!menu.empty()) {
-            CWinPopupMenuShower::ShowIfAny(menu, page.x(), page.y());
+            if (m_Surroundings.m_ShowMenu)
+                m_Surroundings.m_ShowMenu(menu, page);
             return;
         }
     }
-    OpenPageMenu(event);
+    if (m_Surroundings.m_ShowPageMenu)
+        m_Surroundings.m_ShowPageMenu(page, event->modifiers());
 }
 
-void CWinSmartEdit::mouseDoubleClickEvent(QMouseEvent* event)
+void QtLineEditor::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint local = event->position().toPoint();
     const QPoint page = ToPagePoint(local);
@@ -264,8 +244,10 @@ void CWinSmartEdit::mouseDoubleClickEvent(QMouseEvent* event)
     QLineEdit::mouseDoubleClickEvent(event);
 }
 
-void CWinSmartEdit::contextMenuEvent(QContextMenuEvent* event)
+void QtLineEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     // The page's or the owner's menu opened on the button press.
     event->accept();
 }
+
+}  // namespace Platform

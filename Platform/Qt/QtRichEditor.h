@@ -1,9 +1,9 @@
-// CWinSmartRichEdit: the editor laid over a text box while its text is typed. It reports every
+// QtRichEditor: the editor laid over a text box while its text is typed. It reports every
 // keystroke that changes the text (before, for the undo step, and after, for the new text),
 // every selection change, clicks, the double click and the right click to its owner, grows with
 // its text inside the rectangle it opened on, and hands Escape to its owner through the
-// application's key routing. Its own undo, paste and cut are off: those go through the
-// program's commands so that they can be undone.
+// application's key routing, which calls ForwardKey. Its own undo, paste and cut are off: those
+// go through the program's commands so that they can be undone.
 #pragma once
 
 #include <QRect>
@@ -11,26 +11,25 @@
 
 #include <cstdint>
 
+#include "Platform/InPlaceEditorClient.h"
+#include "Platform/Qt/QtEditorSurroundings.h"
 #include "Platform/Qt/QtTextDocument.h"
-#include "WSource/Shell/CWinKeyForwarder.h"
 
-class CWinChildView;
-class GInPlaceEditorClient;
+namespace Platform {
 
-class CWinSmartRichEdit : public QTextEdit, public CWinKeyForwarder {
+class QtRichEditor : public QTextEdit {
 public:
-    explicit CWinSmartRichEdit(QWidget* parent = nullptr);
-    ~CWinSmartRichEdit() override;
+    explicit QtRichEditor(QWidget* parent = nullptr);
+    ~QtRichEditor() override;
 
     // The object being edited (not owned); null for none.
-    void SetOwner(GInPlaceEditorClient* owner) { m_pOwner = owner; }
-    GInPlaceEditorClient* GetOwner() const { return m_pOwner; }
-    // The view over whose page it lies, for page coordinates of clicks and repaints; may be null.
-    void SetView(CWinChildView* view) { m_pView = view; }
+    void SetOwner(InPlaceEditorClient* owner) { m_pOwner = owner; }
+    InPlaceEditorClient* GetOwner() const { return m_pOwner; }
+    void SetSurroundings(QtEditorSurroundings surroundings);
     // Hands the key (virtual-key code) to the owner.
-    void ForwardKey(int virtualKey) override;
+    void ForwardKey(int virtualKey);
 
-    Platform::TextDocument& GetTextDocument() { return m_Document; }
+    TextDocument& GetTextDocument() { return m_Document; }
     // Where it opened and how far it may grow, in its parent's pixels; it moves there.
     void SetMaximumRect(const QRect& rect);
     QRect GetMaximumRect() const { return m_MaximumRect; }
@@ -54,8 +53,10 @@ private:
     static bool ChangesText(const QKeyEvent* event);
     static bool IsCommandKey(const QKeyEvent* event);
 
-    Platform::QtTextDocument m_Document{this};
-    GInPlaceEditorClient* m_pOwner = nullptr;
-    CWinChildView* m_pView = nullptr;
+    QtTextDocument m_Document{this};
+    InPlaceEditorClient* m_pOwner = nullptr;
+    QtEditorSurroundings m_Surroundings;
     QRect m_MaximumRect;
 };
+
+}  // namespace Platform

@@ -1,4 +1,4 @@
-#include "WSource/Shell/CWinSmartRichEdit.h"
+#include "Platform/Qt/QtRichEditor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -11,13 +11,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "GSource/Core/GInPlaceEditorClient.h"
-#include "WSource/Shell/CWinChildView.h"
-#include "WSource/Shell/CWinPopupMenuShower.h"
-#include "WSource/Shell/CWinSmartEdit.h"
+#include "Platform/Qt/QtLineEditor.h"
 
-CWinSmartRichEdit::CWinSmartRichEdit(QWidget* parent) : QTextEdit(parent)
+namespace Platform {
+
+QtRichEditor::QtRichEditor(QWidget* parent) : QTextEdit(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setAcceptRichText(false);
@@ -33,22 +33,27 @@ CWinSmartRichEdit::CWinSmartRichEdit(QWidget* parent) : QTextEdit(parent)
     connect(this, &QTextEdit::selectionChanged, this, [this] { ReportSelection(); });
 }
 
-CWinSmartRichEdit::~CWinSmartRichEdit() = default;
+QtRichEditor::~QtRichEditor() = default;
 
-void CWinSmartRichEdit::ForwardKey(int virtualKey)
+void QtRichEditor::SetSurroundings(QtEditorSurroundings surroundings)
+{
+    m_Surroundings = std::move(surroundings);
+}
+
+void QtRichEditor::ForwardKey(int virtualKey)
 {
     if (m_pOwner != nullptr)
         m_pOwner->OnEditorKey(virtualKey);
 }
 
-void CWinSmartRichEdit::SetMaximumRect(const QRect& rect)
+void QtRichEditor::SetMaximumRect(const QRect& rect)
 {
     m_MaximumRect = rect;
     setGeometry(rect);
     GrowToContents();
 }
 
-void CWinSmartRichEdit::SetJustification(int32_t justify)
+void QtRichEditor::SetJustification(int32_t justify)
 {
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(justify == 1   ? Qt::AlignHCenter
@@ -57,7 +62,7 @@ void CWinSmartRichEdit::SetJustification(int32_t justify)
     document()->setDefaultTextOption(option);
 }
 
-void CWinSmartRichEdit::SetColors(const QColor& text, const QColor& background)
+void QtRichEditor::SetColors(const QColor& text, const QColor& background)
 {
     QPalette colors = palette();
     colors.setColor(QPalette::Base, background);
@@ -68,7 +73,7 @@ void CWinSmartRichEdit::SetColors(const QColor& text, const QColor& background)
 
 // ---- Growing ----
 
-void CWinSmartRichEdit::GrowToContents()
+void QtRichEditor::GrowToContents()
 {
     if (m_MaximumRect.isEmpty())
         return;
@@ -80,13 +85,13 @@ void CWinSmartRichEdit::GrowToContents()
     if (geometry() != m_MaximumRect)
         setGeometry(m_MaximumRect);
     // The text runs past the box: the page shows what lies under the part not covered.
-    if (m_pView != nullptr)
-        m_pView->InvalidateAll();
+    if (m_Surroundings.m_RepaintPage)
+        m_Surroundings.m_RepaintPage();
 }
 
 // ---- Reports to the owner ----
 
-void CWinSmartRichEdit::ReportSelection()
+void QtRichEditor::ReportSelection()
 {
     if (m_pOwner == nullptr)
         return;
@@ -96,13 +101,13 @@ void CWinSmartRichEdit::ReportSelection()
     m_pOwner->OnEditorSelectionChanged(start, end);
 }
 
-QPoint CWinSmartRichEdit::ToPagePoint(const QPoint& local) const
+QPoint QtRichEditor::ToPagePoint(const QPoint& local) const
 {
     const QPoint inParent = mapToParent(local);
-    return m_pView != nullptr ? m_pView->ClientToLogical(inParent) : inParent;
+    return m_Surroundings.m_ToPage ? m_Surroundings.m_ToPage(inParent) : inParent;
 }
 
-bool CWinSmartRichEdit::ChangesText(const QKeyEvent* event)
+bool QtRichEditor::ChangesText(const QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Backspace:
@@ -118,14 +123,14 @@ bool CWinSmartRichEdit::ChangesText(const QKeyEvent* event)
 }
 
 // The editing commands the program's menus carry out, so that they can be undone.
-bool CWinSmartRichEdit::IsCommandKey(const QKeyEvent* event)
+bool QtRichEditor::IsCommandKey(const QKeyEvent* event)
 {
     return event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
            event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
            event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll);
 }
 
-bool CWinSmartRichEdit::event(QEvent* event)
+bool QtRichEditor::event(QEvent* event)
 {
     // The command keys are left to the menus' shortcuts.
     if (event->type() == QEvent::ShortcutOverride && IsCommandKey(static_cast<QKeyEvent*>(event)))
@@ -133,10 +138,10 @@ bool CWinSmartRichEdit::event(QEvent* event)
     return QTextEdit::event(event);
 }
 
-void CWinSmartRichEdit::keyPressEvent(QKeyEvent* event)
+void QtRichEditor::keyPressEvent(QKeyEvent* event)
 {
     // Ctrl+H types the Backspace character, which the editor takes as Backspace.
-    if (CWinSmartEdit::IsBackspaceCharacter(event)) {
+    if (QtLineEditor::IsBackspaceCharacter(event)) {
         QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         keyPressEvent(&backspace);
         event->accept();
@@ -157,13 +162,16 @@ void CWinSmartRichEdit::keyPressEvent(QKeyEvent* event)
         m_pOwner->OnEditorCharacterTyped();
 }
 
-void CWinSmartRichEdit::mousePressEvent(QMouseEvent* event)
+void QtRichEditor::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
         const QPoint page = ToPagePoint(event->position().toPoint());
-        if (m_pOwner != nullptr)
-            CWinPopupMenuShower::ShowIfAny(m_pOwner->OnEditorContextMenu(page.x(), page.y()),
-                                           page.x(), page.y());
+        if (m_pOwner != nullptr) {
+            const std::vector<PopupMenuItem> menu =
+                m_pOwner->OnEditorContextMenu(page.x(), page.y());
+            if (!menu.empty() && m_Surroundings.m_ShowMenu)
+                m_Surroundings.m_ShowMenu(menu, page);
+        }
         event->accept();
         return;
     }
@@ -172,7 +180,7 @@ void CWinSmartRichEdit::mousePressEvent(QMouseEvent* event)
     QTextEdit::mousePressEvent(event);
 }
 
-void CWinSmartRichEdit::mouseDoubleClickEvent(QMouseEvent* event)
+void QtRichEditor::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint page = ToPagePoint(event->position().toPoint());
     if (m_pOwner != nullptr && m_pOwner->OnEditorDoubleClick(page.x(), page.y())) {
@@ -182,8 +190,10 @@ void CWinSmartRichEdit::mouseDoubleClickEvent(QMouseEvent* event)
     QTextEdit::mouseDoubleClickEvent(event);
 }
 
-void CWinSmartRichEdit::contextMenuEvent(QContextMenuEvent* event)
+void QtRichEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     // The owner's menu opened on the button press.
     event->accept();
 }
+
+}  // namespace Platform
