@@ -136,7 +136,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         const std::size_t filled = std::min(width, columns->size());
         for (std::size_t i = 0; i < filled; ++i) {
             if (precisionLine)
-                AppendField((*columns)[i], fields[first + i].bytes, true);
+                AppendPrecisionLineField((*columns)[i], fields[first + i]);
             else
                 AppendTypedField((*columns)[i], fields[first + i]);
         }
@@ -247,6 +247,26 @@ void GTextImportCellReader::AppendTypedField(GTextImportColumn& column,
     case Kind::kGeneral:
     default: AppendField(column, field.bytes, false); return;
     }
+}
+
+void GTextImportCellReader::AppendPrecisionLineField(GTextImportColumn& column,
+                                                     const GTextRecordField& field) const
+{
+    // A number the record reader read has the value and the places that AppendField would
+    // read again from its text; only its precision text is left to take.
+    if (field.kind != GTextRecordField::Kind::kNumber || field.bytes.size() > kShortField) {
+        AppendField(column, field.bytes, true);
+        return;
+    }
+    char buffer[kShortField];
+    const std::string_view pointed =
+        WithPointMadeDot(field.bytes, m_Rule.m_OtherDecimalPoint, buffer);
+    const std::string_view plain = pointed.empty() ? field.bytes : pointed;
+    if (IsInRange(plain, field.value)) {
+        column.NotePlaces(field.places);
+        SetPrecisionText(column, plain);
+    }
+    column.AppendNumber(field.value);
 }
 
 void GTextImportCellReader::AppendText(GTextImportColumn& column, std::string_view text,

@@ -39,6 +39,9 @@ private:
     // The field's cell appended to the column; on the precision line an in-range number also
     // gives the column its precision text.
     void AppendField(GTextImportColumn& column, std::string_view field, bool precisionLine) const;
+    // A field of the precision line appended as AppendField appends it there, from what the
+    // record reader found it to be.
+    void AppendPrecisionLineField(GTextImportColumn& column, const GTextRecordField& field) const;
     // A record of a number or an empty field for each column (see NextNumberRecord).
     void AppendNumberRecord(const std::vector<double>& numbers, const std::vector<int>& places,
                             const std::vector<std::uint8_t>& empties,
