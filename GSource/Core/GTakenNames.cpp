@@ -90,9 +90,14 @@ bool GTakenNames::IsTaken(std::string_view name)
 
 std::string GTakenNames::Choose(const std::string& wanted)
 {
-    if (!IsTaken(wanted))
+    // The name wanted last time, as each of a wide file's columns wants "Column", is taken
+    // still, as names are only added, and its stem is the one chosen from.
+    const bool wantedAgain = m_pLastChosenStem != nullptr && wanted == m_LastWanted;
+    if (!wantedAgain && !IsTaken(wanted))
         return wanted;
-    Stem& stem = StemNamed(wanted);
+    Stem& stem = wantedAgain ? *m_pLastChosenStem : StemNamed(wanted);
+    if (!wantedAgain)
+        m_LastWanted = wanted;
     std::size_t& number = stem.m_nFirstFree;
     while (stem.HasNumber(number))
         ++number;

@@ -60,8 +60,10 @@ private:
     Stem* m_pLastStem = nullptr;
     std::string_view m_LastStemName;
     std::size_t m_nNoted = 0;
-    // The numbered name chosen last, its stem and number: the name usually noted next.
+    // The numbered name chosen last, its stem and number: the name usually noted next; and
+    // the name that was wanted then.
     std::string m_LastChosen;
+    std::string m_LastWanted;
     Stem* m_pLastChosenStem = nullptr;
     std::size_t m_nLastChosenNumber = 0;
 };

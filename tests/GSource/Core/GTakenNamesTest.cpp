@@ -34,6 +34,32 @@ TEST(GTakenNamesTest, EveryChoiceIsTheChoosersOverAllNamesNotedSoFar)
     }
 }
 
+// Runs of one wanted name, as a wide file's columns all want "Column", between other names
+// wanted once, free ones among them, and with a choice now and then not taken after all: each
+// choice still answers the chooser's.
+TEST(GTakenNamesTest, RunsOfOneWantedNameChooseAsTheChooser)
+{
+    std::mt19937 random(61);
+    const std::vector<std::string> wanted = {"Column", "X", "Column 2", "Fresh", "X 3"};
+    GTakenNames taken;
+    std::vector<std::string> noted;
+    for (int run = 0; run < 120; ++run) {
+        const std::string& name = wanted[random() % wanted.size()];
+        const int length = 1 + static_cast<int>(random() % 8);
+        for (int k = 0; k < length; ++k) {
+            GNumberedNameChooser chooser(name);
+            for (const std::string& n : noted)
+                chooser.NoteTaken(n);
+            const std::string chosen = taken.Choose(name);
+            ASSERT_EQ(chosen, chooser.Choose()) << "run " << run << ", step " << k;
+            if (random() % 6 == 0)
+                continue;
+            taken.Note(chosen);
+            noted.push_back(chosen);
+        }
+    }
+}
+
 // Names that look numbered but are not as a choice writes them, numbers far ahead and names
 // that are themselves numbered forms: each choice still answers the chooser's.
 TEST(GTakenNamesTest, NamesThatOnlyLookNumberedAndFarNumbersChooseAsTheChooser)
