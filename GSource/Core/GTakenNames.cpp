@@ -1,6 +1,8 @@
 #include "GSource/Core/GTakenNames.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <optional>
 
 #include "GSource/Core/GNumberedNameChooser.h"
@@ -101,16 +103,17 @@ std::string GTakenNames::Choose(const std::string& wanted)
     std::size_t& number = stem.m_nFirstFree;
     while (stem.HasNumber(number))
         ++number;
+    // Written in place over the name chosen last, whose room it reuses.
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, number);
-    std::string chosen;
-    chosen.reserve(wanted.size() + 1 + static_cast<std::size_t>(written.ptr - digits));
-    chosen += wanted;
-    chosen += ' ';
-    chosen.append(digits, written.ptr);
+    const auto digitCount = static_cast<std::size_t>(written.ptr - digits);
+    m_LastChosen.resize(wanted.size() + 1 + digitCount);
+    char* out = m_LastChosen.data();
+    std::memcpy(out, wanted.data(), wanted.size());
+    out[wanted.size()] = ' ';
+    std::memcpy(out + wanted.size() + 1, digits, digitCount);
     // As noting would read it: a name of this form splits into the stem and the number again.
-    m_LastChosen = chosen;
     m_pLastChosenStem = &stem;
     m_nLastChosenNumber = number;
-    return chosen;
+    return m_LastChosen;
 }
