@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,15 +46,25 @@ protected:
     }
 
 private:
-    // Draws the dialog as it shows into one image kept for every drawing: a new picture for
-    // each page cost more, in fresh memory, than drawing it.
+    // The height a page is drawn at. The raster engine hands any fill of 96 spans or more
+    // (about a row each, two for an outline) to its thread pool, 64 a task, and waits for them:
+    // beside the other fuzz targets each hand-off waited for a free core, and the waits cost
+    // most of a run. Drawn this low, every widget still paints itself whole through its own
+    // paint code, on a fraction of the pixels and on this thread alone.
+    static constexpr int kDrawnRows = 32;
+
+    // Draws the dialog as it shows, scaled down to kDrawnRows rows, into one image kept for
+    // every drawing: a new picture for each page cost more, in fresh memory, than drawing it.
     static void Draw(QDialog* dialog)
     {
         static QImage* image = new QImage;
         const QSize size = dialog->size();
-        if (image->width() < size.width() || image->height() < size.height())
-            *image = QImage(size.expandedTo(image->size()), QImage::Format_ARGB32_Premultiplied);
+        const qreal scale = std::min<qreal>(1, qreal(kDrawnRows) / std::max(1, size.height()));
+        const QSize drawn = (QSizeF(size) * scale).toSize().expandedTo(QSize(1, 1));
+        if (image->width() < drawn.width() || image->height() < drawn.height())
+            *image = QImage(drawn.expandedTo(image->size()), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(image);
+        painter.scale(scale, scale);
         dialog->render(&painter);
     }
     static void DrawAndCancel(QDialog* dialog)
