@@ -3,7 +3,7 @@
 // options of the last object on the first page, of one of the first few pages, its information,
 // or the dialogs of one of the first few data sets or their columns, or Sort, as the input's
 // length chooses (FuzzDialogChoice.h). The seeds hold one kind of object each. The dialog is
-// drawn, page by page, and cancelled, so what a document carries into the windows (names,
+// drawn small, page by page, and cancelled, so what a document carries into the windows (names,
 // labels, titles, comments) is fuzzed there too. Whatever the bytes, no dialog may crash, hang
 // or exhaust memory.
 #include <QApplication>
