@@ -3,7 +3,7 @@
 // options of the last object on the first page, of one of the first few pages, its information,
 // or the dialogs of one of the first few data sets or their columns, or Sort, as the input's
 // length chooses (FuzzDialogChoice.h). The seeds hold one kind of object each. The dialog is
-// drawn, page by page, and cancelled, so what a document carries into the windows (names,
+// drawn small, page by page, and cancelled, so what a document carries into the windows (names,
 // labels, titles, comments) is fuzzed there too. Whatever the bytes, no dialog may crash, hang
 // or exhaust memory.
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,15 +46,25 @@ protected:
     }
 
 private:
-    // Draws the dialog as it shows into one image kept for every drawing: a new picture for
-    // each page cost more, in fresh memory, than drawing it.
+    // The height a page is drawn at. The raster engine hands any fill of 96 spans or more
+    // (about a row each, two for an outline) to its thread pool, 64 a task, and waits for them:
+    // beside the other fuzz targets each hand-off waited for a free core, and the waits cost
+    // most of a run. Drawn this low, every widget still paints itself whole through its own
+    // paint code, on a fraction of the pixels and on this thread alone.
+    static constexpr int kDrawnRows = 32;
+
+    // Draws the dialog as it shows, scaled down to kDrawnRows rows, into one image kept for
+    // every drawing: a new picture for each page cost more, in fresh memory, than drawing it.
     static void Draw(QDialog* dialog)
     {
         static QImage* image = new QImage;
         const QSize size = dialog->size();
-        if (image->width() < size.width() || image->height() < size.height())
-            *image = QImage(size.expandedTo(image->size()), QImage::Format_ARGB32_Premultiplied);
+        const qreal scale = std::min<qreal>(1, qreal(kDrawnRows) / std::max(1, size.height()));
+        const QSize drawn = (QSizeF(size) * scale).toSize().expandedTo(QSize(1, 1));
+        if (image->width() < drawn.width() || image->height() < drawn.height())
+            *image = QImage(drawn.expandedTo(image->size()), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(image);
+        painter.scale(scale, scale);
         dialog->render(&painter);
     }
     static void DrawAndCancel(QDialog* dialog)
