@@ -13,6 +13,8 @@
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataFilterSource.h"
+#include "GSource/Data/GDataPipeFitter.h"
 
 namespace {
 
@@ -338,7 +340,18 @@ void GDocumentElementCheck::Enter(GFileIO& reader, int tag)
         reader.ReportDamage(reader.GetLine());
     if (m_Open.empty())
         m_ElementIDs.clear();
-    m_Open.push_back(OpenElement{tag, reader.GetLine(), false});
+    OpenElement opened{tag, reader.GetLine(), false};
+    if (tag == kCalcColumnSource || tag == kDataFilterSource) {
+        // What a calculated-column source is made with before it reads its elements.
+        opened.sourceCopy = static_cast<int>(m_SourceCopies.size());
+        SourceCopy copy;
+        copy.line = opened.line;
+        copy.tag = tag;
+        copy.fitterKind = GDataPipeFitter::kCalcColumn;
+        copy.filterMode = GDataFilterSource::kWholePipes;
+        m_SourceCopies.push_back(copy);
+    }
+    m_Open.push_back(opened);
 }
 
 void GDocumentElementCheck::Leave()
@@ -377,15 +390,28 @@ bool HistogramBinsReadWhole(const std::string& expression)
 
 }  // namespace
 
+namespace {
+
+// The whole number that a value of one word is, else `otherwise`.
+int32_t WholeIntegerOr(const std::string& value, int32_t otherwise)
+{
+    int32_t read = 0;
+    const std::vector<std::string_view> words = Words(value);
+    return words.size() == 1 && GDocumentElementCheck::IsWholeInteger(words[0], &read) ? read
+                                                                                       : otherwise;
+}
+
+}  // namespace
+
 void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value, int line)
 {
-    // An FFT graph names its source with the same element; its expression has no bins.
     if (tag == kGraphPlotHistogramGraphDataSource && !m_Open.empty() &&
-        m_Open.back().tag == kPageGraphHistogram) {
-        int32_t id = 0;
-        const std::vector<std::string_view> words = Words(value);
-        if (words.size() == 1 && IsWholeInteger(words[0], &id))
-            m_HistogramSources.push_back(id);
+        (m_Open.back().tag == kPageGraphHistogram || m_Open.back().tag == kPageGraphFFT)) {
+        const int32_t id = WholeIntegerOr(value, 0);
+        if (id != 0)
+            m_GraphSources.push_back(GraphSource{id, m_Open.back().tag == kPageGraphFFT
+                                                         ? GDataPipeFitter::kFFT
+                                                         : GDataPipeFitter::kHistogram});
     }
     if (tag == kCalcExpression && !m_Open.empty() && m_Open.back().tag == kCalcColumnSource &&
         m_Open.back().hasID)
@@ -417,6 +443,34 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
     if (!ReadsWhole(tag, value, line))
         reader.ReportDamage(line);
     NoteHistogramBins(tag, value, line);
+    NoteSourceSetting(tag, value, line);
+}
+
+void GDocumentElementCheck::NoteSourceSetting(int tag, const std::string& value, int line)
+{
+    if (m_Open.empty() || m_Open.back().sourceCopy < 0)
+        return;
+    SourceCopy& copy = m_SourceCopies[static_cast<std::size_t>(m_Open.back().sourceCopy)];
+    switch (tag) {
+    case kFilterPipeFitterType: {
+        // Reading keeps the fitter it has for a kind without one of its own.
+        const int32_t kind = WholeIntegerOr(value, GDataPipeFitter::kBase);
+        if (kind == GDataPipeFitter::kCalcColumn || kind == GDataPipeFitter::kFFT ||
+            kind == GDataPipeFitter::kHistogram)
+            copy.fitterKind = kind;
+        copy.fitterLine = line;
+        break;
+    }
+    case kFilterMode:
+        copy.filterMode = WholeIntegerOr(value, copy.filterMode);
+        copy.modeLine = line;
+        break;
+    case kFilterOutputDataSetID:
+        copy.outputSetID = WholeIntegerOr(value, 0);
+        copy.outputSetLine = line;
+        break;
+    default: break;
+    }
 }
 
 void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& value, int line)
@@ -441,6 +495,8 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
     }
     if (owner.tag == kCalcColumnSource)
         m_nCalcSourceID = id;
+    if (owner.sourceCopy >= 0)
+        m_SourceCopies[static_cast<std::size_t>(owner.sourceCopy)].id = id;
     // Of two objects with one identifier, reading would renumber or drop the second: the
     // document is damaged from the first on.
     const auto [held, added] = m_SectionIDs.emplace(id, Holder{line, owner.tag});
@@ -590,9 +646,44 @@ void GDocumentElementCheck::CheckReferences(GFileIO& reader, const OutsideObject
             reader.ReportDamage(reference.line);
     }
     // A histogram whose bins do not read would be read with bins other than the file's.
-    for (const int32_t source : m_HistogramSources) {
-        const auto bins = m_SourceBins.find(source);
+    for (const GraphSource& source : m_GraphSources) {
+        if (source.fitterKind != GDataPipeFitter::kHistogram)
+            continue;
+        const auto bins = m_SourceBins.find(source.id);
         if (bins != m_SourceBins.end() && !bins->second.whole)
             reader.ReportDamage(bins->second.line);
+    }
+    CheckGraphSources(reader);
+}
+
+void GDocumentElementCheck::CheckGraphSources(GFileIO& reader) const
+{
+    // The kind each named source must be; a source that graphs of both kinds name is none.
+    constexpr int32_t kNoKindFits = -1;
+    std::unordered_map<int32_t, int32_t> needed;
+    for (const GraphSource& source : m_GraphSources) {
+        const auto [kind, first] = needed.emplace(source.id, source.fitterKind);
+        if (!first && kind->second != source.fitterKind)
+            kind->second = kNoKindFits;
+    }
+    // A source of another kind would be taken as one (a calculated column filling columns of
+    // each input's data set, say): the graph would show nothing, and its copy would not paste.
+    // The damage is on the line of the value that is wrong, or where the source begins when
+    // the source goes without it.
+    const auto lineOf = [](const SourceCopy& copy, int valueLine) {
+        return valueLine != 0 ? valueLine : copy.line;
+    };
+    for (const SourceCopy& copy : m_SourceCopies) {
+        const auto kind = needed.find(copy.id);
+        if (kind == needed.end())
+            continue;
+        if (copy.tag != kCalcColumnSource)
+            reader.ReportDamage(copy.line);
+        if (copy.fitterKind != kind->second)
+            reader.ReportDamage(lineOf(copy, copy.fitterLine));
+        if (copy.filterMode != GDataFilterSource::kSingleListenedPipe)
+            reader.ReportDamage(lineOf(copy, copy.modeLine));
+        if (copy.outputSetID == 0)
+            reader.ReportDamage(lineOf(copy, copy.outputSetLine));
     }
 }

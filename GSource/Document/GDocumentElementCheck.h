@@ -57,6 +57,7 @@ private:
         int tag = 0;
         int line = 0;
         bool hasID = false;
+        int sourceCopy = -1;  // for a source's element: its entry in m_SourceCopies
     };
 
     void Enter(GFileIO& reader, int tag);
@@ -65,9 +66,14 @@ private:
     void CheckIdentifier(GFileIO& reader, const std::string& value, int line);
     // Whether the value, in the form of the tag, reads whole; its references are noted.
     bool ReadsWhole(int tag, const std::string& value, int line);
-    // Notes the sources that histogram graphs name and the bins of each calculated column's
-    // expression.
+    // Notes the sources that histogram and FFT graphs name and the bins of each calculated
+    // column's expression.
     void NoteHistogramBins(int tag, const std::string& value, int line);
+    // Notes what a source's leaf makes of the source that reading it makes.
+    void NoteSourceSetting(int tag, const std::string& value, int line);
+    // Every copy of a source that a histogram or FFT graph names must be a source of the
+    // graph's kind that fills a data set of its own.
+    void CheckGraphSources(GFileIO& reader) const;
     // The words from `first` up to `end` (0: the last), which must be `count`, are
     // identifiers of objects of the kind `need`.
     bool IsReferenceList(const std::vector<std::string_view>& tokens, std::size_t first,
@@ -100,13 +106,35 @@ private:
     std::vector<int> m_ObjectsWithoutID;
     // For the look once every identifier is known.
     std::vector<Reference> m_References;
-    // The sources that histogram graphs name, and for each calculated-column source whether
-    // its expression begins with the bin size and start that its graph takes from it.
+    // The sources that histogram and FFT graphs name, each with the kind of pipe fitter that
+    // its graph needs (GDataPipeFitter::Kind).
+    struct GraphSource {
+        int32_t id = 0;
+        int32_t fitterKind = 0;
+    };
+    std::vector<GraphSource> m_GraphSources;
+    // What reading makes of each source element, in the order of the text. A text may hold a
+    // source more than once: a paste from another document takes the last copy, one from this
+    // document the first.
+    struct SourceCopy {
+        int32_t id = 0;
+        int line = 0;  // where its element begins
+        int tag = 0;   // its element
+        int32_t fitterKind = 0;
+        int32_t filterMode = 0;
+        int32_t outputSetID = 0;
+        // The lines of the elements that gave the three values, 0 for a value not read.
+        int fitterLine = 0;
+        int modeLine = 0;
+        int outputSetLine = 0;
+    };
+    std::vector<SourceCopy> m_SourceCopies;
+    // For each calculated-column source whether its expression begins with the bin size and
+    // start that its histogram graph takes from it.
     struct BinArguments {
         int line = 0;
         bool whole = false;
     };
-    std::vector<int32_t> m_HistogramSources;
     std::unordered_map<int32_t, BinArguments> m_SourceBins;
     int32_t m_nCalcSourceID = 0;  // the calculated-column source being looked through
 };

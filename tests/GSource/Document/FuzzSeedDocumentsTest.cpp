@@ -654,9 +654,9 @@ TEST_P(FuzzSeedBuilder, IsSmallOpensWholeAndHoldsItsKinds)
                       dialogSeeds[n]);
         if (!page.empty()) {
             WriteSeed(corpus, kPageFragmentTargets, seed.name, AfterFileID(page));
-            // The paste target takes the length's evenness for the fragment's origin: the
+            // The paste targets take the length's evenness for the fragment's origin: the
             // same fragment a byte longer comes from the other.
-            WriteSeed(corpus, kPasteTargets, seed.name + "-a-byte-longer",
+            WriteSeed(corpus, kPageFragmentTargets, seed.name + "-a-byte-longer",
                       AfterFileID(page) + "\n");
         }
         if (!data.empty() && seed.copyData) {

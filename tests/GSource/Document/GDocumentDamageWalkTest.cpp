@@ -629,6 +629,10 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          binSizeNoNumber},
         {"a histogram's expression without its bins", histogramSource, "CalcExpression",
          "sum(1, 2)"},
+        // A histogram or FFT graph shows what its source fills in a data set of its own.
+        {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
+        {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
+        {"a histogram's source with an FFT's fitter", histogramSource, "FilterPipeFitterType", "2"},
     };
     for (const auto& each : cases) {
         int line = 0;

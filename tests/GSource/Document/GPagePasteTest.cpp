@@ -99,6 +99,11 @@ protected:
     std::string CopyAll() const
     {
         Page()->SelectAllObjects(true);
+        return CopySelection();
+    }
+    // What Copy puts on the clipboard for the selected objects.
+    std::string CopySelection() const
+    {
         Page()->SelectSubordinatesOfSelection();
         GUIObjectList selection = Page()->GetSelectedObjects();
         GPage::DropOrphanSubordinates(selection);
@@ -414,4 +419,117 @@ TEST_F(GPagePasteTest, ADamagedDataFragmentIsRefusedWholeWithItsLine)
     EXPECT_EQ(world->PasteFromXMBL(whole, GDataMsg::kDataBrowserPaste), 1);
     document->SetFileIDString("first document");
     EXPECT_EQ(world->PasteFromXMBL(whole, GDataMsg::kDataBrowserPaste), 1);
+}
+
+namespace {
+
+// Where the `copy`-th (from 0) element of the source with the identifier begins in the text;
+// npos when there are fewer copies.
+std::size_t SourceCopyAt(const std::string& text, const std::string& id, int copy)
+{
+    const std::string opening = "<CalcColumnSource>";
+    std::size_t at = text.find(opening);
+    for (; at != std::string::npos; at = text.find(opening, at + 1)) {
+        const std::size_t idAt = text.find("<ID>", at);
+        const std::size_t idEnd = text.find("</ID>", idAt);
+        std::string read = text.substr(idAt + 4, idEnd - idAt - 4);
+        while (!read.empty() && read.back() == ' ')
+            read.pop_back();
+        if (read == id && copy-- == 0)
+            return at;
+    }
+    return at;
+}
+
+// A change of an element's text; it answers the line, counted from the element's first line as
+// 0, from which the element is damaged.
+using ElementChange = std::function<int(std::string&)>;
+
+// The text with the `copy`-th element of the source changed; `line` receives the line (from 1)
+// from which the text is then damaged.
+std::string WithSourceCopy(const std::string& text, const std::string& id, int copy,
+                           const ElementChange& change, int* line)
+{
+    const std::size_t at = SourceCopyAt(text, id, copy);
+    if (at == std::string::npos)
+        return text;
+    const std::string closing = "</CalcColumnSource>";
+    const std::size_t end = text.find(closing, at) + closing.size();
+    std::string element = text.substr(at, end - at);
+    *line = LineOf(text, "<CalcColumnSource>", at) + change(element);
+    return text.substr(0, at) + element + text.substr(end);
+}
+
+// Gives a leaf of the element another value: the element is damaged from the leaf's line.
+ElementChange SetLeaf(const std::string& tag, const std::string& value)
+{
+    return [tag, value](std::string& element) {
+        int line = 0;
+        element = WithValue(element, "", tag, value, &line);
+        return line - 1;
+    };
+}
+
+// Removes the lines of the leaves: the element is damaged from its first line.
+ElementChange DropLeaves(const std::vector<std::string>& tags)
+{
+    return [tags](std::string& element) {
+        for (const std::string& tag : tags) {
+            const std::size_t at = element.find("<" + tag + ">");
+            if (at == std::string::npos)
+                continue;
+            const std::size_t lineStart = element.rfind('\n', at) + 1;
+            element.erase(lineStart, element.find('\n', at) + 1 - lineStart);
+        }
+        return 0;
+    };
+}
+
+}  // namespace
+
+// A histogram or FFT graph shows what its source fills in a data set of the source's own: a
+// fragment whose copy of such a source is anything else (as another calculated column, with the
+// other graph's kind of fitter, or without its data set) would paste a graph that shows nothing
+// and whose copy would not paste again. It is refused whole; a sound one pastes, and what was
+// pasted copies and pastes again.
+TEST_F(GPagePasteTest, AGraphsSourceThatIsNoSourceOfItsKindIsRefused)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GDocument* document = Brain()->GetDocument();
+    document->SetFileIDString("first document");
+    const std::string whole = CopyAll();
+    document->SetFileIDString("second document");
+    Page()->SelectAllObjects(false);
+    const std::string fftSource =
+        ValueOf(whole, "<PageGraphFFT>", "GraphPlotHistogramGraphDataSource");
+    const std::string histogramSource =
+        ValueOf(whole, "<PageGraphHistogram>", "GraphPlotHistogramGraphDataSource");
+    // Data section A, then section B: each holds the graphs' sources.
+    ASSERT_NE(SourceCopyAt(whole, fftSource, 1), std::string::npos);
+    ASSERT_NE(SourceCopyAt(whole, histogramSource, 1), std::string::npos);
+
+    std::vector<DamagedCase> cases;
+    int line = 0;
+    std::string text = WithSourceCopy(
+        whole, fftSource, 1,
+        DropLeaves({"FilterPipeFitterType", "FilterMode", "FilterOutputDataSetID"}), &line);
+    cases.push_back({"the FFT source written again as a plain calculated column", text, line});
+    text = WithSourceCopy(whole, fftSource, 0, SetLeaf("FilterMode", "1"), &line);
+    cases.push_back({"the FFT source filling columns of each input's data set", text, line});
+    text = WithSourceCopy(whole, fftSource, 0, SetLeaf("FilterPipeFitterType", "3"), &line);
+    cases.push_back({"the FFT source with a histogram's fitter", text, line});
+    text = WithSourceCopy(whole, fftSource, 1, SetLeaf("FilterOutputDataSetID", "0"), &line);
+    cases.push_back({"the FFT source without its data set", text, line});
+    text = WithSourceCopy(whole, histogramSource, 1, SetLeaf("FilterPipeFitterType", "1"), &line);
+    cases.push_back({"the histogram source with a calculated column's fitter", text, line});
+    ExpectRefused(cases, [this](const std::string& fragment) { return Paste(fragment); });
+
+    const std::size_t objects = Page()->GetObjects().size();
+    ASSERT_TRUE(Paste(whole));
+    const std::size_t pasted = Page()->GetObjects().size() - objects;
+    ASSERT_GT(pasted, 0u);
+    const std::string again = CopySelection();
+    document->SetFileIDString("third document");
+    ASSERT_TRUE(Paste(again));
+    EXPECT_EQ(Page()->GetObjects().size() - objects, 2 * pasted);
 }
