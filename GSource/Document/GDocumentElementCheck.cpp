@@ -388,10 +388,6 @@ bool HistogramBinsReadWhole(const std::string& expression)
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The whole number that a value of one word is, else `otherwise`.
 int32_t WholeIntegerOr(const std::string& value, int32_t otherwise)
 {
