@@ -349,7 +349,6 @@ void GDocumentElementCheck::Enter(GFileIO& reader, int tag)
         copy.tag = tag;
         copy.fitterKind = GDataPipeFitter::kCalcColumn;
         copy.filterMode = GDataFilterSource::kWholePipes;
-        copy.section = m_nSection;
         m_SourceCopies.push_back(copy);
     }
     m_Open.push_back(opened);
@@ -466,28 +465,8 @@ void GDocumentElementCheck::NoteSourceSetting(int tag, const std::string& value,
         copy.outputSetID = WholeIntegerOr(value, 0);
         copy.outputSetLine = line;
         break;
-    case kDataPipe: NotePipe(value, line, &copy); break;
     default: break;
     }
-}
-
-void GDocumentElementCheck::NotePipe(const std::string& value, int line, SourceCopy* copy)
-{
-    // A line end, the inputs, a line end, the outputs, a line end, the data set, a line end.
-    std::vector<std::string> lines;
-    std::istringstream text(value);
-    for (std::string each; std::getline(text, each);)
-        lines.push_back(each);
-    if (lines.size() != 4)
-        return;  // damage that the value's own look reports
-    const std::vector<std::string_view> outputs = Words(lines[2]);
-    for (std::size_t i = 1; i < outputs.size(); ++i) {
-        int32_t id = 0;
-        if (IsWholeInteger(outputs[i], &id))
-            copy->pipeOutputs.push_back(id);
-    }
-    copy->pipeSets.push_back(WholeIntegerOr(lines[3], 0));
-    copy->pipeLine = line;
 }
 
 void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& value, int line)
@@ -512,11 +491,8 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
     }
     if (owner.tag == kCalcColumnSource)
         m_nCalcSourceID = id;
-    owner.id = id;
     if (owner.sourceCopy >= 0)
         m_SourceCopies[static_cast<std::size_t>(owner.sourceCopy)].id = id;
-    if (owner.tag == kDataColumn && m_Open.size() >= 2 && m_Open[m_Open.size() - 2].tag == kDataSet)
-        m_ColumnSets[SectionKey(m_nSection, id)] = m_Open[m_Open.size() - 2].id;
     // Of two objects with one identifier, reading would renumber or drop the second: the
     // document is damaged from the first on.
     const auto [held, added] = m_SectionIDs.emplace(id, Holder{line, owner.tag});
@@ -703,20 +679,7 @@ void GDocumentElementCheck::CheckGraphSources(GFileIO& reader) const
             reader.ReportDamage(lineOf(copy, copy.fitterLine));
         if (copy.filterMode != GDataFilterSource::kSingleListenedPipe)
             reader.ReportDamage(lineOf(copy, copy.modeLine));
-        if (copy.outputSetID == 0) {
+        if (copy.outputSetID == 0)
             reader.ReportDamage(lineOf(copy, copy.outputSetLine));
-            continue;
-        }
-        // Its pipes fill columns of its data set, which comes with it: a column named that is
-        // held elsewhere would be shown, but not copied with the graph.
-        const bool ownSet = std::all_of(copy.pipeSets.begin(), copy.pipeSets.end(),
-                                        [&copy](int32_t set) { return set == copy.outputSetID; });
-        const bool ownColumns = std::all_of(
-            copy.pipeOutputs.begin(), copy.pipeOutputs.end(), [this, &copy](int32_t column) {
-                const auto set = m_ColumnSets.find(SectionKey(copy.section, column));
-                return set != m_ColumnSets.end() && set->second == copy.outputSetID;
-            });
-        if (!ownSet || !ownColumns)
-            reader.ReportDamage(copy.pipeLine);
     }
 }

@@ -37,11 +37,7 @@ public:
 
     // A new section of a text that holds the same objects more than once: an identifier may
     // come again in it, for an object of the same kind.
-    void BeginSection()
-    {
-        m_SectionIDs.clear();
-        ++m_nSection;
-    }
+    void BeginSection() { m_SectionIDs.clear(); }
     // Whether the identifiers met from now on name objects that references may reach.
     void SetDeclaring(bool declaring) { m_bDeclaring = declaring; }
     // Whether an object may come again in the present section (a copy writes a source once
@@ -61,7 +57,6 @@ private:
         int tag = 0;
         int line = 0;
         bool hasID = false;
-        int32_t id = 0;       // once read
         int sourceCopy = -1;  // for a source's element: its entry in m_SourceCopies
     };
 
@@ -77,7 +72,7 @@ private:
     // Notes what a source's leaf makes of the source that reading it makes.
     void NoteSourceSetting(int tag, const std::string& value, int line);
     // Every copy of a source that a histogram or FFT graph names must be a source of the
-    // graph's kind that fills columns of a data set of its own, written beside it.
+    // graph's kind that fills a data set of its own.
     void CheckGraphSources(GFileIO& reader) const;
     // The words from `first` up to `end` (0: the last), which must be `count`, are
     // identifiers of objects of the kind `need`.
@@ -132,22 +127,8 @@ private:
         int fitterLine = 0;
         int modeLine = 0;
         int outputSetLine = 0;
-        int section = 0;
-        // The columns its pipes fill and the data sets they name, from the line of the last pipe.
-        std::vector<int32_t> pipeOutputs;
-        std::vector<int32_t> pipeSets;
-        int pipeLine = 0;
     };
     std::vector<SourceCopy> m_SourceCopies;
-    // The data set that holds each column, by section and column identifier (SectionKey).
-    std::unordered_map<int64_t, int32_t> m_ColumnSets;
-    static int64_t SectionKey(int section, int32_t id)
-    {
-        return (static_cast<int64_t>(section) << 32) | static_cast<uint32_t>(id);
-    }
-    int m_nSection = 0;
-    // Notes the columns a pipe of the source fills and the data set it names.
-    static void NotePipe(const std::string& value, int line, SourceCopy* copy);
     // For each calculated-column source whether its expression begins with the bin size and
     // start that its histogram graph takes from it.
     struct BinArguments {

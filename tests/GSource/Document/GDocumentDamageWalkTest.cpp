@@ -574,10 +574,6 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
     const std::size_t fftOutputs = fftToTable.find('\n', 1) + 1;
     const std::size_t firstOutput = fftToTable.find(' ', fftOutputs) + 1;
     fftToTable.replace(firstOutput, fftToTable.find(' ', firstOutput) - firstOutput, tableID);
-    // ... and "2 <a column of another data set> b".
-    std::string fftToOtherSet = ValueOf(original, fft, "DataPipe");
-    fftToOtherSet.replace(firstOutput, fftToOtherSet.find(' ', firstOutput) - firstOutput,
-                          columnID);
     // The histogram graph's source, whose expression carries the graph's bin size and start.
     const std::string histogramSource =
         "<ID>" + ValueOf(original, "<PageGraphHistogram>", "GraphPlotHistogramGraphDataSource");
@@ -636,7 +632,6 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
-        {"an FFT source filling a column of another data set", fft, "DataPipe", fftToOtherSet},
         {"a histogram's source with an FFT's fitter", histogramSource, "FilterPipeFitterType", "2"},
     };
     for (const auto& each : cases) {

@@ -522,16 +522,6 @@ TEST_F(GPagePasteTest, AGraphsSourceThatIsNoSourceOfItsKindIsRefused)
     cases.push_back({"the FFT source without its data set", text, line});
     text = WithSourceCopy(whole, histogramSource, 1, SetLeaf("FilterPipeFitterType", "1"), &line);
     cases.push_back({"the histogram source with a calculated column's fitter", text, line});
-    // The FFT data set written again with another column in place of one the source fills.
-    const std::string fftSet = ValueOf(whole.substr(SourceCopyAt(whole, fftSource, 0)),
-                                       "<CalcColumnSource>", "FilterOutputDataSetID");
-    const std::string setOpening = "<DataSet>\n  <ID>" + fftSet + " </ID>";
-    const std::size_t secondSet = whole.find(setOpening, whole.find(setOpening) + 1);
-    ASSERT_NE(secondSet, std::string::npos);
-    text = whole.substr(0, secondSet) +
-           WithValue(whole.substr(secondSet), "<DataColumn>", "ID", "1999999990 ", &line);
-    cases.push_back({"the FFT data set without a column its source fills", text,
-                     LineOf(text, "<DataPipe>", SourceCopyAt(text, fftSource, 1))});
     ExpectRefused(cases, [this](const std::string& fragment) { return Paste(fragment); });
 
     const std::size_t objects = Page()->GetObjects().size();
