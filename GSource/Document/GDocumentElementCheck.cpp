@@ -289,6 +289,21 @@ bool ReadCount(const std::vector<std::string_view>& words, int32_t* count)
     return !words.empty() && GDocumentElementCheck::IsWholeInteger(words[0], count) && *count >= 0;
 }
 
+// Whether an identifier of the counted output list is also one of the counted input list's.
+bool FillsOneOfItsInputs(const std::vector<std::string_view>& inputs,
+                         const std::vector<std::string_view>& outputs)
+{
+    std::vector<int32_t> read;
+    for (std::size_t i = 1; i < inputs.size(); ++i)
+        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(inputs[i], &id) && id != 0)
+            read.push_back(id);
+    for (std::size_t i = 1; i < outputs.size(); ++i)
+        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(outputs[i], &id) &&
+                            std::find(read.begin(), read.end(), id) != read.end())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool GDocumentElementCheck::IsWholeInteger(std::string_view token, int32_t* value)
@@ -614,6 +629,10 @@ bool GDocumentElementCheck::IsDataPipe(const std::string& value, int line)
                              list == 1 ? kDataObject : kAnyColumn))
             return false;
     }
+    // A pipe that fills one of the columns it reads would start its recomputation again with
+    // every result it writes, without end; the program never makes one.
+    if (FillsOneOfItsInputs(Words(lines[1]), Words(lines[2])))
+        return false;
     return IsReferenceList(Words(lines[3]), 0, 1, line, kAnyDataSet);
 }
 

@@ -574,6 +574,13 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
     const std::size_t fftOutputs = fftToTable.find('\n', 1) + 1;
     const std::size_t firstOutput = fftToTable.find(' ', fftOutputs) + 1;
     fftToTable.replace(firstOutput, fftToTable.find(' ', firstOutput) - firstOutput, tableID);
+    // ... and "2 <its own first input> b": a pipe filling a column it reads.
+    std::string fftFillingItsInput = ValueOf(original, fft, "DataPipe");
+    const std::size_t firstInput = fftFillingItsInput.find(' ', 1) + 1;
+    const std::string ownInput = fftFillingItsInput.substr(
+        firstInput, fftFillingItsInput.find(' ', firstInput) - firstInput);
+    fftFillingItsInput.replace(firstOutput, fftFillingItsInput.find(' ', firstOutput) - firstOutput,
+                               ownInput);
     // The histogram graph's source, whose expression carries the graph's bin size and start.
     const std::string histogramSource =
         "<ID>" + ValueOf(original, "<PageGraphHistogram>", "GraphPlotHistogramGraphDataSource");
@@ -632,6 +639,7 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
+        {"an FFT source filling one of the columns it reads", fft, "DataPipe", fftFillingItsInput},
         {"a histogram's source with an FFT's fitter", histogramSource, "FilterPipeFitterType", "2"},
     };
     for (const auto& each : cases) {
