@@ -282,18 +282,10 @@ void CWinChildView::SendContextClick(GMouseEvent* mouse)
 
 void CWinChildView::ShowPageMenuAt(const QPoint& point, Qt::KeyboardModifiers modifiers)
 {
-    GApplicationBrain* brain = GetApplicationBrain();
-    GPage* page = brain != nullptr ? brain->GetCurrentPage() : nullptr;
-    if (page == nullptr)
+    if (CurrentPage() == nullptr)
         return;
-    GMouseEvent mouse;
-    mouse.m_bShift = (modifiers & Qt::ShiftModifier) != 0;
-    mouse.m_bControl = (modifiers & Qt::ControlModifier) != 0;
-    mouse.m_nX = point.x();
-    mouse.m_nY = point.y();
-    SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
-    page->SetCurrentSubTarget(page->GetTypeAndID());
-    SendContextClick(&mouse);
+    GMouseEvent mouse = MakeMouseEvent(point, modifiers, false);
+    SendPageContextClick(&mouse);
 }
 
 int32_t CWinChildView::SendWithPageCanvas(int32_t message, void* data,
@@ -390,10 +382,16 @@ bool CWinChildView::AcceptsMouse() const
 
 GMouseEvent CWinChildView::MakeMouseEvent(const QMouseEvent* event, bool leftButton) const
 {
-    const QPoint logical = ClientToLogical(event->position().toPoint());
+    return MakeMouseEvent(ClientToLogical(event->position().toPoint()), event->modifiers(),
+                          leftButton);
+}
+
+GMouseEvent CWinChildView::MakeMouseEvent(const QPoint& logical, Qt::KeyboardModifiers modifiers,
+                                          bool leftButton)
+{
     GMouseEvent mouse;
-    mouse.m_bShift = (event->modifiers() & Qt::ShiftModifier) != 0;
-    mouse.m_bControl = (event->modifiers() & Qt::ControlModifier) != 0;
+    mouse.m_bShift = (modifiers & Qt::ShiftModifier) != 0;
+    mouse.m_bControl = (modifiers & Qt::ControlModifier) != 0;
     mouse.m_bLeftButton = leftButton;
     mouse.m_nX = logical.x();
     mouse.m_nY = logical.y();
@@ -521,11 +519,16 @@ void CWinChildView::RightButtonDown(const QMouseEvent* event)
 {
     if (m_bLeftButtonBusy)
         return;
+    GMouseEvent mouse = MakeMouseEvent(event, false);
+    SendPageContextClick(&mouse);
+}
+
+void CWinChildView::SendPageContextClick(GMouseEvent* mouse)
+{
     SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
     if (GPage* page = CurrentPage())
         page->SetCurrentSubTarget(GObjectRef{page->GetType(), page->GetID()});
-    GMouseEvent mouse = MakeMouseEvent(event, false);
-    SendContextClick(&mouse);
+    SendContextClick(mouse);
 }
 
 void CWinChildView::mouseReleaseEvent(QMouseEvent* event)

@@ -137,6 +137,11 @@ private:
     void RunSecondPaintWork();
     bool AcceptsMouse() const;
     GMouseEvent MakeMouseEvent(const QMouseEvent* event, bool leftButton) const;
+    // A mouse event at the page point with the modifiers held.
+    static GMouseEvent MakeMouseEvent(const QPoint& logical, Qt::KeyboardModifiers modifiers,
+                                      bool leftButton);
+    // A right click on the page itself: the page becomes the target and answers its menu.
+    void SendPageContextClick(GMouseEvent* mouse);
     void SendMouseMessage(int32_t message, const QMouseEvent* event, bool leftButton);
     void LeftButtonDown(const QMouseEvent* event);
     void RightButtonDown(const QMouseEvent* event);
