@@ -248,7 +248,8 @@ int32_t GCalcColumnSource::FilterAllData()
     for (const GDataPipe& pipe : GetPipes()) {
         const std::vector<GColumn*> inputs = ColumnsOrNone(pipe.m_Inputs);
         const std::vector<GColumn*> outputs = ColumnsOrNone(pipe.m_Outputs);
-        if (inputs.size() != pipe.m_Inputs.size() || outputs.size() != pipe.m_Outputs.size())
+        if (inputs.size() != pipe.m_Inputs.size() || outputs.size() != pipe.m_Outputs.size() ||
+            pipe.FillsOneOfItsInputs())
             continue;
         const int inputsPerEvaluation = InputsPerEvaluation(pipe);
         // A pipe short of inputs for the function's parameters would be computed with the

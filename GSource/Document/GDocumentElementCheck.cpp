@@ -14,6 +14,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GDataFilterSource.h"
+#include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataPipeFitter.h"
 
 namespace {
@@ -289,19 +290,18 @@ bool ReadCount(const std::vector<std::string_view>& words, int32_t* count)
     return !words.empty() && GDocumentElementCheck::IsWholeInteger(words[0], count) && *count >= 0;
 }
 
-// Whether an identifier of the counted output list is also one of the counted input list's.
-bool FillsOneOfItsInputs(const std::vector<std::string_view>& inputs,
-                         const std::vector<std::string_view>& outputs)
+// The pipe of the counted input and output lists, as far as their words are identifiers.
+GDataPipe PipeOf(const std::vector<std::string_view>& inputs,
+                 const std::vector<std::string_view>& outputs)
 {
-    std::vector<int32_t> read;
+    GDataPipe pipe;
     for (std::size_t i = 1; i < inputs.size(); ++i)
-        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(inputs[i], &id) && id != 0)
-            read.push_back(id);
+        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(inputs[i], &id))
+            pipe.m_Inputs.push_back(id);
     for (std::size_t i = 1; i < outputs.size(); ++i)
-        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(outputs[i], &id) &&
-                            std::find(read.begin(), read.end(), id) != read.end())
-            return true;
-    return false;
+        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(outputs[i], &id))
+            pipe.m_Outputs.push_back(id);
+    return pipe;
 }
 
 }  // namespace
@@ -629,9 +629,7 @@ bool GDocumentElementCheck::IsDataPipe(const std::string& value, int line)
                              list == 1 ? kDataObject : kAnyColumn))
             return false;
     }
-    // A pipe that fills one of the columns it reads would start its recomputation again with
-    // every result it writes, without end; the program never makes one.
-    if (FillsOneOfItsInputs(Words(lines[1]), Words(lines[2])))
+    if (PipeOf(Words(lines[1]), Words(lines[2])).FillsOneOfItsInputs())
         return false;
     return IsReferenceList(Words(lines[3]), 0, 1, line, kAnyDataSet);
 }

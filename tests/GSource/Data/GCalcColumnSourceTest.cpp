@@ -322,6 +322,20 @@ TEST_F(GCalcColumnSourceTest, APipeLackingAnInputIsPassedOver)
     EXPECT_EQ(Values(m_pRun->FindColumnByName("Sum")), (std::vector<double>{3.0}));
 }
 
+// A pipe writing into a column it reads would start its recomputation again with every result
+// it writes, without end (a damaged document can hold one): it is passed over, and the column
+// keeps its cells.
+TEST_F(GCalcColumnSourceTest, APipeFillingOneOfItsInputsIsPassedOver)
+{
+    GDataSet* run2 = m_Build.Set("Run 2");
+    GColumn* x2 = m_Build.Column(run2, "X", {5.0});
+    GCalcColumnSource* source = Define("Y", "Y", "2*\"X\"", {m_pRun->GetID()});
+    source->AddPipe(GDataPipe{{x2->GetID()}, {x2->GetID()}, run2->GetID()});
+    EXPECT_EQ(source->FilterAllData(), 0);
+    EXPECT_EQ(Values(x2), (std::vector<double>{5.0}));
+    EXPECT_EQ(Values(Output(source)), (std::vector<double>{2.0, 4.0, 6.0}));
+}
+
 TEST_F(GCalcColumnSourceTest, AHistogramSourceEvaluatesOnceForEachInput)
 {
     GColumn* a = m_Build.Column(m_pRun, "A", {0.5, 1.5, 1.7});
