@@ -160,13 +160,16 @@ private:
 };
 
 // The sections of a page-object fragment after its FileIDString. A fragment of this document
-// is pasted without its second data sections (the document holds what they describe).
+// is pasted without its second data sections (the document holds what they describe); one of
+// another document with its second data sections only (they hold what the first hold), so
+// only the data sections pasted hold what references may name.
 void WalkPageObjects(GFileIO& reader, FragmentWalk& walk, bool foreign)
 {
     if (!walk.Section(IsPageObjectTag, kEndOfObjects) || !walk.Section(IsModelTag, kEndOfModels))
         return;
     // A source that several objects need is written once for each.
     walk.Elements().SetRepeatsAllowed(true);
+    walk.Elements().SetDeclaring(!foreign);
     if (!walk.Section(IsDataSetTag, kEndOfDataWorld) || !walk.Section(IsSourceTag, kEndOfSources))
         return;
     walk.Elements().BeginSection();

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -132,6 +133,19 @@ void CollectUntagged(GStdObject* manager, GStdObjectList* collected)
     for (GStdObject* object : found) {
         if (std::find(collected->begin(), collected->end(), object) == collected->end())
             collected->push_back(object);
+    }
+}
+
+// Passes over the elements of one section, up to and with its Stop.
+void SkipPastStop(GFileIO& reader)
+{
+    for (;;) {
+        const int tag = reader.ReadTag();
+        if (tag == -1 || tag == -3)
+            return;
+        reader.ReadContentsInPieces([](std::string_view) {});
+        if (tag == GXMBLTag::kStop)
+            return;
     }
 }
 
@@ -375,11 +389,17 @@ void GPage::ReadFragment(GFileIO& reader, bool foreign)
     Message(GCoreMsg::kEditDeSelectAll, nullptr);
     SendToUntaggedSubtree(GViewMsg::kSelect, nullptr);
 
-    GStdObjectList collected;
-    for (int section = 0; section < (foreign ? 2 : 1); ++section) {
-        document->ReadFromXMBL(reader);
-        server->ReadFromXMBL(reader);
+    // The second data sections hold what the first hold and what the objects use besides.
+    // Pasted where it was copied, the document already holds the rest; pasted elsewhere, the
+    // second sections alone are read: reading both would leave a copy of what the objects own
+    // that nothing uses.
+    if (foreign) {
+        SkipPastStop(reader);
+        SkipPastStop(reader);
     }
+    GStdObjectList collected;
+    document->ReadFromXMBL(reader);
+    server->ReadFromXMBL(reader);
     CollectUntagged(world, &collected);
     CollectUntagged(server, &collected);
     ApplyIDRemapping();

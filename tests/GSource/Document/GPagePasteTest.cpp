@@ -23,6 +23,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Graphs/GUIGraphHistogram.h"
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Sources/GSourceServer.h"
@@ -352,6 +353,16 @@ TEST_F(GPagePasteTest, ADamagedPageObjectFragmentIsRefusedWholeWithItsLine)
     text.erase(text.find(objectsEnd),
                text.find('\n', text.find(objectsEnd)) + 1 - text.find(objectsEnd));
     add("an end marker gone", text, 0);
+    // Pasted into another document, only the data that the objects use is read: what they
+    // own must be there too, as a copy writes it.
+    const std::string fftSetName = "<DataSetName>FFT 1</DataSetName>";
+    const std::size_t usedFFTSet = whole.rfind("<DataSet>", whole.rfind(fftSetName));
+    ASSERT_GT(usedFFTSet, whole.find(fftSetName));
+    text = whole;
+    text.erase(usedFFTSet, whole.find("</DataSet>\n", usedFFTSet) + 11 - usedFFTSet);
+    // The damage shows where the FFT source's first copy names the data set it fills.
+    add("the FFT graph's data set only among what the objects own", text,
+        LineOf(text, "<DataPipe>", text.find("<FilterPipeFitterType>2</FilterPipeFitterType>")));
     ExpectRefused(cases, [this](const std::string& fragment) { return Paste(fragment); });
 
     // The whole fragment pastes, into another document and into the one it came from.
@@ -532,4 +543,50 @@ TEST_F(GPagePasteTest, AGraphsSourceThatIsNoSourceOfItsKindIsRefused)
     document->SetFileIDString("third document");
     ASSERT_TRUE(Paste(again));
     EXPECT_EQ(Page()->GetObjects().size() - objects, 2 * pasted);
+}
+
+// A histogram or FFT graph owns its source and the data set that source fills; a copy writes
+// them with what the graph owns and again with everything it uses. Pasted into another
+// document, the graphs come with one source and one data set each, besides the data they
+// show, and no copy is left that nothing uses.
+TEST_F(GPagePasteTest, GraphsPastedIntoAnotherDocumentBringOneCopyOfWhatTheyOwn)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GDocument* document = Brain()->GetDocument();
+    document->SetFileIDString("first document");
+    Page()->SelectAllObjects(false);
+    for (GUIObject* object : Page()->GetObjects())
+        object->SetSelected(dynamic_cast<GUIGraphHistogram*>(object) != nullptr);
+    const std::string copied = CopySelection();
+    const std::vector<int32_t> setsBefore = m_Build.World()->GetChildIDs();
+    const std::vector<int32_t> sourcesBefore = Brain()->GetSourceServer()->GetChildIDs();
+    document->SetFileIDString("second document");
+    Page()->SelectAllObjects(false);
+    ASSERT_TRUE(Paste(copied));
+
+    std::vector<GUIGraphHistogram*> graphs;
+    for (GUIObject* object : Page()->GetSelectedObjects())
+        if (auto* graph = dynamic_cast<GUIGraphHistogram*>(object))
+            graphs.push_back(graph);
+    ASSERT_EQ(graphs.size(), 2u);  // the histogram and the FFT graph
+    const auto added = [](const std::vector<int32_t>& before, const std::vector<int32_t>& now) {
+        std::set<int32_t> ids(now.begin(), now.end());
+        for (int32_t id : before)
+            ids.erase(id);
+        return ids;
+    };
+    // Each graph's source and data set, and the one data set of the columns both show.
+    std::set<int32_t> used;
+    std::set<int32_t> usedSources;
+    for (const GUIGraphHistogram* graph : graphs) {
+        usedSources.insert(graph->GetSourceID());
+        used.insert(graph->GetOutputDataSetID());
+        for (int32_t input : graph->GetInputIDs())
+            used.insert(GetDataObjectPtr(input)->GetParent()->GetID());
+    }
+    EXPECT_EQ(added(sourcesBefore, Brain()->GetSourceServer()->GetChildIDs()), usedSources);
+    EXPECT_EQ(added(setsBefore, m_Build.World()->GetChildIDs()), used);
+    EXPECT_EQ(used.size(), 3u);
+    for (const GUIGraphHistogram* graph : graphs)
+        EXPECT_FALSE(Counts(graph).empty());
 }
