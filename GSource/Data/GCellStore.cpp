@@ -82,8 +82,16 @@ void GCellStore::Clear()
     m_Values.clear();
     m_Shapes.clear();
     m_EveryShape = kValidNumberShape;
-    m_Texts.Clear();
+    m_Texts.Reset();
     m_RareShapes.Reset();
+}
+
+void GCellStore::AdoptTexts(GCellTexts&& texts)
+{
+    if (texts.Empty())
+        m_Texts.Reset();
+    else
+        m_Texts.Edit() = std::move(texts);
 }
 
 void GCellStore::Release()
@@ -126,7 +134,7 @@ void GCellStore::ForgetShapes()
 {
     std::vector<std::uint8_t>().swap(m_Shapes);
     m_EveryShape = kValidNumberShape;
-    m_Texts.Clear();
+    m_Texts.Reset();
     m_RareShapes.Reset();
 }
 
@@ -179,7 +187,7 @@ std::string_view GCellStore::Text(int row) const
 {
     if (!HasText(row))
         return {};
-    return m_Texts.Find(row).value_or(std::string_view());
+    return Texts().Find(row).value_or(std::string_view());
 }
 
 GCell GCellStore::Get(int row) const
@@ -279,7 +287,7 @@ void GCellStore::AppendValidText(std::string&& text)
     if (!text.empty() && (Empty() || AllKeptTexts())) {
         // Texts alone: the rows cost their texts.
         m_EveryShape = kKeptTextShape;
-        m_Texts.Set(row, text);
+        m_Texts.Edit().Set(row, text);
         ++m_nRows;
         return;
     }
@@ -315,12 +323,12 @@ void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
         texts.Clear();
         return;
     }
-    if (filled.empty() && everyRow == Filled::kValidText && Empty() && m_Texts.Empty() &&
+    if (filled.empty() && everyRow == Filled::kValidText && Empty() && Texts().Empty() &&
         texts.HoldsATextForEachRowBelow(rows)) {
         // Texts alone: the store keeps them and nothing else.
         m_nRows = rows;
         m_EveryShape = kKeptTextShape;
-        m_Texts = std::move(texts);
+        AdoptTexts(std::move(texts));
         texts.Clear();
         std::vector<double>().swap(values);
         return;
@@ -348,7 +356,7 @@ void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
         std::transform(filled.begin(), filled.end(), std::back_inserter(m_Shapes), shapeOf);
     }
     m_nRows += rows;
-    const bool adopted = m_Texts.Empty() && first == 0;
+    const bool adopted = Texts().Empty() && first == 0;
     texts.ForEach([&](int32_t row, std::string_view text) {
         if (row < 0 || static_cast<std::size_t>(row) >= rows)
             return;
@@ -359,11 +367,11 @@ void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
     if (adopted) {
         // A text given for a row that is no valid text cell is not kept.
         texts.EraseIf([&](int32_t row) { return row < 0 || row >= Size() || !HasText(row); });
-        m_Texts = std::move(texts);
+        AdoptTexts(std::move(texts));
     } else {
         texts.ForEach([&](int32_t row, std::string_view text) {
             if (row >= 0 && first + row < Size() && HasText(first + row))
-                m_Texts.Set(first + row, text);
+                m_Texts.Edit().Set(first + row, text);
         });
     }
     texts.Clear();
@@ -434,7 +442,7 @@ std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<doub
     if (anyStruck) {
         m_Shapes.resize(count, kValidNumberShape);
         // Rows below the count kept no text or odd shape; the rest went.
-        m_Texts.Clear();
+        m_Texts.Reset();
         m_RareShapes.Reset();
     } else {
         ForgetShapes();
@@ -467,7 +475,10 @@ void GCellStore::SetKind(int row, int kind) { SetShape(row, Status(row), kind); 
 
 void GCellStore::ClearDisplayTexts()
 {
-    m_Texts.EraseIf([&](int32_t row) {
+    GCellTexts* texts = m_Texts.IfMade();
+    if (texts == nullptr)
+        return;
+    texts->EraseIf([&](int32_t row) {
         if (Kind(row) == kCellText)
             return false;
         m_Shapes[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
@@ -479,7 +490,7 @@ void GCellStore::CacheDisplayText(int row, std::string text)
 {
     if (!AllKeptTexts() || text.empty())
         SpellOutShapes();
-    m_Texts.Set(row, std::move(text));
+    m_Texts.Edit().Set(row, std::move(text));
     if (!ShapesShared())
         m_Shapes[static_cast<std::size_t>(row)] |= kHasText;
 }
@@ -489,7 +500,7 @@ void GCellStore::ForgetText(int row)
     if (!HasText(row))
         return;
     SpellOutShapes();
-    m_Texts.Erase(row);
+    m_Texts.Edit().Erase(row);
     m_Shapes[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
 }
 
@@ -501,7 +512,8 @@ void GCellStore::Erase(int first, int last)
     if (!AllValidNumbers()) {
         if (!ShapesShared())
             m_Shapes.erase(m_Shapes.begin() + first, m_Shapes.begin() + last + 1);
-        m_Texts.EraseRows(first, last);
+        if (auto* texts = m_Texts.IfMade())
+            texts->EraseRows(first, last);
         if (auto* rare = m_RareShapes.IfMade())
             EraseRowsFromMap(*rare, first, last);
     }
@@ -541,7 +553,8 @@ void GCellStore::Reorder(const std::vector<int>& order)
             shapes.push_back(Shape(static_cast<int>(row)));
         m_Shapes = std::move(shapes);
     }
-    m_Texts.Reorder(order, count);
+    if (auto* texts = m_Texts.IfMade())
+        texts->Reorder(order, count);
     if (auto* rare = m_RareShapes.IfMade())
         ReorderMap(*rare, order, count);
     m_nRows = total;

@@ -184,6 +184,9 @@ private:
     void ForgetSharedShapeWhenEmpty();
     void SetShape(int row, int status, int kind);
     void ForgetText(int row);
+    const GCellTexts& Texts() const { return m_Texts.Get(); }
+    // Takes the texts as the store's own; an empty set of texts leaves none made.
+    void AdoptTexts(GCellTexts&& texts);
     // Rows begin .. end - 1 become numbers without text, struck through when they were; answers
     // whether any of them is struck through.
     bool MakeNumbersKeepingStrike(std::size_t begin, std::size_t end);
@@ -194,7 +197,9 @@ private:
     // One byte a row, or none at all while every row has m_EveryShape.
     std::vector<std::uint8_t> m_Shapes;
     std::uint8_t m_EveryShape = kValidNumberShape;
-    GCellTexts m_Texts;
+    // Made with the first text: a column of numbers alone (most columns, and every column of a
+    // wide numeric file) never keeps one.
+    GLazyValue<GCellTexts> m_Texts;
     // Rows whose status or kind the shape byte cannot hold; made with the first such row.
     GLazyValue<std::unordered_map<int32_t, RareShape>> m_RareShapes;
 };

@@ -110,8 +110,16 @@ void GColumn::InitDefaults()
         AppendEmptyCell();
     m_bAddToGraphBase = false;
     m_bProtected = false;
-    m_Units = ResourceStringRef(kNoUnitsString);
+    SetUnits(ResourceStringRef(kNoUnitsString));
     IncrementBroadcastingCounter();
+}
+
+void GColumn::SetUnits(std::string units)
+{
+    if (units.empty())
+        m_Units.Reset();
+    else
+        m_Units.Edit() = std::move(units);
 }
 
 // What applying the default record and then the newest column's settings record gives, copied
@@ -231,7 +239,7 @@ GUndoObject GColumn::MakeUndoRecord(int32_t kind)
     }
     if (kind == kUndoUnits) {
         GUndoObject record(kUndoUnits);
-        record.SetData(new std::string(m_Units));
+        record.SetData(new std::string(Units()));
         return record;
     }
     GUndoObject record(kUndoWholeColumn);
@@ -316,7 +324,7 @@ int32_t GColumn::Message(int32_t message, void* data)
         // data: std::string*, receives the units
         if (data == nullptr)
             return -1;
-        *static_cast<std::string*>(data) = m_Units;
+        *static_cast<std::string*>(data) = Units();
         return 0;
     case GDataMsg::kMakeReadOnly: m_bProtected = true; return 0;
     case GDataMsg::kMakeWritable: m_bProtected = false; return 0;

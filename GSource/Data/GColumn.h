@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "GSource/Core/GLazyValue.h"
 #include "GSource/Data/GCell.h"
 #include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GColumnOptions.h"
@@ -191,8 +192,8 @@ public:
     std::string GetQualifiedNameWithUnits() const;
     std::string GetShortNameWithUnits() const;
     std::string GetUnitsInParentheses() const;
-    void SetUnits(std::string units) { m_Units = std::move(units); }
-    std::string GetUnits() const { return m_Units; }
+    void SetUnits(std::string units);
+    std::string GetUnits() const { return Units(); }
     bool IsProtected() const { return m_bProtected; }
     void SetProtected(bool on) { m_bProtected = on; }
     bool IsTreatAsText() const { return m_bTreatAsText; }
@@ -252,6 +253,7 @@ public:
     static void DeleteUndoData(GUndoObject* record);
 
 private:
+    const std::string& Units() const { return m_Units.Get(); }
     void InitDefaults();
     // The settings a new column takes from the newest column without an error column.
     void TakeSettingsOf(const GColumn& newest);
@@ -283,17 +285,20 @@ private:
     void GenerateNames(int kind, int firstItem, int count);
     void GenerateDataWorldNames(bool columnNames);
 
-    std::string m_Units;
+    // The members are ordered so that none waits on padding: a wide file makes columns by the
+    // thousand, and their bytes are what making them costs.
+    int32_t m_nPPStyle = 0;
+    // Made with the first units other than none: most columns have none.
+    GLazyValue<std::string> m_Units;
+    GCellStore m_Cells;
+    double m_ErrorValue = 0.0;
+    int32_t m_nPPInterval = 1;
+    int32_t m_nErrorColumnID = 0;
     bool m_bProtected = false;
     bool m_bTreatAsText = false;
-    GCellStore m_Cells;
-    int32_t m_nPPStyle = 0;
-    int32_t m_nPPInterval = 1;
     bool m_bUseErrorCalculations = false;
     bool m_bErrorFixed = false;
     bool m_bErrorConstant = false;
-    double m_ErrorValue = 0.0;
-    int32_t m_nErrorColumnID = 0;
     bool m_bAddToGraphBase = false;
 };
 

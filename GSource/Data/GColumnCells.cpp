@@ -714,17 +714,17 @@ int GColumn::FindClosestCell(double x, int mode) const
 
 bool GColumn::HasSameUnits(const GColumn* other) const
 {
-    return other != nullptr && other->m_Units == m_Units;
+    return other != nullptr && other->Units() == Units();
 }
 
 std::string GColumn::GetNameWithUnits() const
 {
-    return m_Units.empty() ? GetName() : GetName() + " (" + m_Units + ")";
+    return Units().empty() ? GetName() : GetName() + " (" + Units() + ")";
 }
 
 std::string GColumn::GetQualifiedNameWithUnits() const
 {
-    return m_Units.empty() ? GetQualifiedName() : GetQualifiedName() + " (" + m_Units + ")";
+    return Units().empty() ? GetQualifiedName() : GetQualifiedName() + " (" + Units() + ")";
 }
 
 std::string GColumn::GetShortNameWithUnits() const
@@ -734,7 +734,7 @@ std::string GColumn::GetShortNameWithUnits() const
 
 std::string GColumn::GetUnitsInParentheses() const
 {
-    return m_Units.empty() ? std::string() : "(" + m_Units + ")";
+    return Units().empty() ? std::string() : "(" + Units() + ")";
 }
 
 int GColumn::GetSelectedTableRow() const

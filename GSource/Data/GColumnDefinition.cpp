@@ -197,7 +197,7 @@ GManualColumnDialogData GColumn::GetSettingsDialogData() const
 {
     GManualColumnDialogData record;
     record.m_Definition =
-        SingleColumnDefinition(GetName(), GetShortName(), m_Units, m_bProtected, m_bTreatAsText);
+        SingleColumnDefinition(GetName(), GetShortName(), Units(), m_bProtected, m_bTreatAsText);
     // Reading a column never asks to generate, so applying its own record keeps its cells.
     record.m_Definition.m_bHasGenerate = true;
 
@@ -208,10 +208,10 @@ GManualColumnDialogData GColumn::GetSettingsDialogData() const
     GStdObject* error = world != nullptr && m_nErrorColumnID != 0
                             ? world->FindDescendantByID(m_nErrorColumnID)
                             : nullptr;
-    const auto* errorColumn = error != nullptr && MatchesTypeFilter(GObjectTypeCode::kDataColumn,
-                                                                    error->GetType())
-                                  ? dynamic_cast<const GColumn*>(error)
-                                  : nullptr;
+    const auto* errorColumn =
+        error != nullptr && MatchesTypeFilter(GObjectTypeCode::kDataColumn, error->GetType())
+            ? dynamic_cast<const GColumn*>(error)
+            : nullptr;
     if (errorColumn != nullptr) {
         record.m_Options.m_nErrorColumnIndex = 0;
         record.m_Options.m_ErrorColumnNames.push_back(errorColumn->GetQualifiedName());
@@ -254,7 +254,7 @@ void GColumn::SetDialogData(GManualColumnDialogData record)
         SetShortName(definition.m_ShortName);
         attributesChanged = true;
     }
-    if (definition.m_bHasUnits && definition.m_Units != m_Units) {
+    if (definition.m_bHasUnits && definition.m_Units != Units()) {
         SetUnits(definition.m_Units);
         attributesChanged = true;
     }

@@ -451,7 +451,7 @@ void GColumn::WriteToXMBL(std::ostream& out)
         return;
     GFileIO::WriteBeginTag(out, GXMBLTag::kDataColumn, true);
     GData::WriteToXMBL(out);
-    GFileIO::WriteTextLeaf(out, GXMBLTag::kColumnUnits, m_Units);
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kColumnUnits, Units());
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnProtected, FlagText(m_bProtected));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnTreatAsText, FlagText(m_bTreatAsText));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnPPStyle, std::to_string(m_nPPStyle));

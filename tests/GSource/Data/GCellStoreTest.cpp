@@ -298,6 +298,47 @@ TEST(GCellStoreTest, RandomEditsLeaveTheCellsAPlainCellVectorWouldHold)
     }
 }
 
+// Two stores edited at random, now and then copied, moved or cleared into one another: each
+// copy keeps texts of its own (a store of numbers alone keeps none at all, and one copied
+// over a store with texts leaves none behind), so every later edit of either finds its cells
+// as its own cell vector holds them.
+TEST(GCellStoreTest, CopiesMovesAndClearsBetweenStoresKeepEachStoresOwnCells)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        RandomEdits edits(seed);
+        GCellStore stores[2];
+        std::vector<GCell> models[2];
+        for (int step = 0; step < 300; ++step) {
+            const int to = edits.Pick(2);
+            const int from = 1 - to;
+            switch (edits.Pick(12)) {
+            case 0:
+                stores[to] = stores[from];
+                models[to] = models[from];
+                break;
+            case 1: {
+                GCellStore copy(stores[from]);
+                stores[to] = std::move(copy);
+                models[to] = models[from];
+                break;
+            }
+            case 2:
+                if (edits.Pick(2) == 0)
+                    stores[to].Clear();
+                else
+                    stores[to].Release();
+                models[to].clear();
+                break;
+            default: edits.Apply(stores[to], models[to]); break;
+            }
+            ExpectSame(stores[0], models[0], step);
+            ExpectSame(stores[1], models[1], step);
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+}
+
 TEST(GCellStoreTest, AColumnOfNumbersOnlyTakesEveryEditAsAPlainCellVectorWould)
 {
     // A store whose cells all became valid numbers without text, by each of the bulk writes,

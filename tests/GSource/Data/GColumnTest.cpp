@@ -399,6 +399,41 @@ TEST_F(GColumnTest, CopiesTakeCellsOnlyWhenAllDataIsCloned)
     EXPECT_EQ(Values(copy), (std::vector<double>{1, 2, 3}));
 }
 
+// Units set, cleared, asked for by message and copied from a column with or without units:
+// each route leaves exactly the units last given, none after none was given.
+TEST_F(GColumnTest, UnitsAreWhatWasLastGivenByEveryRoute)
+{
+    DataSetStandIn* set = AddDataSet("Run");
+    GColumn* kelvin = AddColumn(set, "Temp", {1});
+    GColumn* plain = AddColumn(set, "Time", {2});
+    kelvin->SetUnits("K");
+    EXPECT_EQ(kelvin->GetNameWithUnits(), "Temp (K)");
+    EXPECT_FALSE(kelvin->HasSameUnits(plain));
+
+    GColumn copy(kelvin);
+    EXPECT_EQ(copy.GetUnits(), "K");
+    copy.CopyOptionsFrom(plain);
+    EXPECT_EQ(copy.GetUnits(), "");
+    EXPECT_EQ(copy.GetNameWithUnits(), "Time");
+    EXPECT_TRUE(copy.HasSameUnits(plain));
+    copy.CopyOptionsFrom(kelvin);
+    EXPECT_EQ(copy.GetUnitsInParentheses(), "(K)");
+
+    std::string given = "";
+    std::string asked = "not asked";
+    EXPECT_EQ(kelvin->Message(GDataMsg::kSetColumnUnits, &given), 0);
+    EXPECT_EQ(kelvin->Message(GDataMsg::kGetDataObjectUnits, &asked), 0);
+    EXPECT_EQ(asked, "");
+    EXPECT_EQ(kelvin->GetNameWithUnits(), "Temp");
+    EXPECT_TRUE(kelvin->HasSameUnits(plain)) << "units cleared equal units never given";
+    EXPECT_EQ(copy.GetUnits(), "K") << "the copy keeps units of its own";
+
+    kelvin->SetUnits("m/s");
+    std::unique_ptr<GStdObject> snapshot(kelvin->Clone());
+    kelvin->SetUnits("");
+    EXPECT_EQ(dynamic_cast<GColumn&>(*snapshot).GetUnits(), "m/s");
+}
+
 TEST_F(GColumnTest, ASnapshotHasNoParentAndReceivesNoBroadcasts)
 {
     DataSetStandIn* set = AddDataSet("Run");
