@@ -4,7 +4,10 @@
 // converted with std::from_chars into one vector per column. Counters: the import's MB/s
 // (bytes_per_second), the reference's MB/s, their ratio (import time / reference time) and
 // the import's peak memory growth, measured in a child process, against the values' own size
-// (cells x 8 bytes).
+// (cells x 8 bytes). ratio_after_first leaves out the first iteration, whose import is the
+// first to write the memory the data world takes (fresh, or shared with the child process of
+// the case before until written) and pays a page fault for each of its pages: where faults are
+// dear, as on a virtual machine, that decides the first iteration's time.
 //
 // Cases: 100 MB of five columns separated by tabs, by commas, and by semicolons with decimal
 // commas; and two lines of 16 000 fields (a wide table: the cost of making columns).
@@ -188,6 +191,10 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
     const std::string path = FilePath(layout, &bytes);
     double roadSeconds = 0.0;
     double referenceSeconds = 0.0;
+    // The same sums without the first iteration, whose import is the first to touch the memory
+    // the data world takes and so pays the system's page faults for all of it.
+    double laterRoadSeconds = 0.0;
+    double laterReferenceSeconds = 0.0;
     long cells = 0;
     for (auto _ : state) {
         auto brain = std::make_unique<GApplicationAssembly>(nullptr);
@@ -203,6 +210,10 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
             return;
         }
         benchmark::DoNotOptimize(values);
+        if (roadSeconds > 0.0) {
+            laterRoadSeconds += Seconds(t1 - t0);
+            laterReferenceSeconds += Seconds(t3 - t2);
+        }
         roadSeconds += Seconds(t1 - t0);
         referenceSeconds += Seconds(t3 - t2);
         state.SetIterationTime(Seconds(t1 - t0));
@@ -218,6 +229,8 @@ void BM_ImportTextRoad(benchmark::State& state, Layout layout)
     state.counters["reference_MB_per_s"] =
         static_cast<double>(bytes) * iterations / referenceSeconds / 1e6;
     state.counters["ratio"] = roadSeconds / referenceSeconds;
+    state.counters["ratio_after_first"] =
+        laterReferenceSeconds > 0.0 ? laterRoadSeconds / laterReferenceSeconds : 0.0;
     state.counters["peak_growth_MiB"] = growthMiB;
     state.counters["growth_per_values_size"] =
         growthMiB >= 0.0 && cells > 0
