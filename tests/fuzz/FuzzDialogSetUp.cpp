@@ -82,8 +82,8 @@ private:
     // Draws the dialog as it shows, scaled down to kDrawnRows rows, into one image kept for
     // every drawing: a new picture for each page cost more, in fresh memory, than drawing it.
     // Only the shown widgets whose painting reaches our own code are drawn, each alone at its
-    // place: the library's own widgets paint nothing of ours, and drawing them cost half the
-    // drawing's time, most of it in laying out their texts.
+    // place: the library's own widgets paint nothing of ours, and drawing them cost more than
+    // half the drawing's time, most of it in laying out their texts.
     static void Draw(QDialog* dialog)
     {
         static QImage* image = new QImage;
@@ -114,8 +114,8 @@ private:
 };
 
 // The offscreen platform cannot pass a window's size limits on, and says so each time a dialog
-// is laid out: a line a run, whose writes, beside the other fuzz targets, cost more than the
-// platform's work. That one notice is dropped; every other message goes on as before.
+// is laid out: a line in the log at nearly every run, written beside the other fuzz targets'
+// logs. That one notice is dropped; every other message goes on as before.
 QtMessageHandler g_passMessageOn = nullptr;
 void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
