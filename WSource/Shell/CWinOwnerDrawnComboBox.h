@@ -18,4 +18,12 @@ public:
     int PopupWidthForEntries() const;
 
     void showPopup() override;
+
+private:
+    // The windowing library makes the open list, a dozen widgets, at its first use; handing it
+    // the painter when the list was made cost every dialog of many lists that never open a tenth
+    // of its making. The painter goes to the open list when the list is first measured or shown.
+    void PaintEntriesThroughPainter() const;
+
+    CWinComboItemDelegate* m_pEntryPainter;
 };

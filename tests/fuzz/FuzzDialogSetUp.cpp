@@ -3,9 +3,11 @@
 // options of the last object on the first page, of one of the first few pages, its information,
 // or the dialogs of one of the first few data sets or their columns, or Sort, as the input's
 // length chooses (FuzzDialogChoice.h). The seeds hold one kind of object each. The dialog is
-// drawn small, page by page, and cancelled, so what a document carries into the windows (names,
+// laid out and shown page by page, what of each page paints through this program's own code is
+// drawn small, and the dialog is cancelled, so what a document carries into the windows (names,
 // labels, titles, comments) is fuzzed there too. Whatever the bytes, no dialog may crash, hang
 // or exhaust memory.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -14,11 +16,13 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "GSource/Application/GApplicationAssembly.h"
@@ -53,8 +57,33 @@ private:
     // paint code, on a fraction of the pixels and on this thread alone.
     static constexpr int kDrawnRows = 32;
 
+    // Whether the widget's class is this program's own rather than the windowing library's,
+    // whose classes are named with a leading Q. A class of the global namespace is named in the
+    // compiler's type information by its name's length and then its name ("7QWidget"); a class
+    // named otherwise (nested, in a namespace) counts as our own, which costs only a drawing.
+    static bool IsOwnClass(const QWidget& widget)
+    {
+        const char* name = typeid(widget).name();
+        while (*name >= '0' && *name <= '9')
+            ++name;
+        return *name != 'Q';
+    }
+
+    // Whether drawing the widget alone runs our own paint code: a widget of our own class, or
+    // the viewport of our own scroll area, whose paint events go to the area's paintEvent.
+    static bool PaintsThroughOwnCode(const QWidget& widget)
+    {
+        if (IsOwnClass(widget))
+            return true;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+        return area != nullptr && area->viewport() == &widget && IsOwnClass(*area);
+    }
+
     // Draws the dialog as it shows, scaled down to kDrawnRows rows, into one image kept for
     // every drawing: a new picture for each page cost more, in fresh memory, than drawing it.
+    // Only the shown widgets whose painting reaches our own code are drawn, each alone at its
+    // place: the library's own widgets paint nothing of ours, and drawing them cost more than
+    // half the drawing's time, most of it in laying out their texts.
     static void Draw(QDialog* dialog)
     {
         static QImage* image = new QImage;
@@ -65,7 +94,10 @@ private:
             *image = QImage(drawn.expandedTo(image->size()), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(image);
         painter.scale(scale, scale);
-        dialog->render(&painter);
+        for (QWidget* widget : dialog->findChildren<QWidget*>())
+            if (widget->isVisibleTo(dialog) && PaintsThroughOwnCode(*widget))
+                widget->render(&painter, widget->mapTo(dialog, QPoint(0, 0)), QRegion(),
+                               QWidget::RenderFlags());
     }
     static void DrawAndCancel(QDialog* dialog)
     {
@@ -81,11 +113,23 @@ private:
     }
 };
 
+// The offscreen platform cannot pass a window's size limits on, and says so each time a dialog
+// is laid out: a line in the log at nearly every run, written beside the other fuzz targets'
+// logs. That one notice is dropped; every other message goes on as before.
+QtMessageHandler g_passMessageOn = nullptr;
+void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    g_passMessageOn(type, context, text);
+}
+
 void EnsureApplication()
 {
     if (QCoreApplication::instance() != nullptr)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_passMessageOn = qInstallMessageHandler(DropSizeHintNotice);
     static int argc = 1;
     static char name[] = "FuzzDialogSetUp";
     static char* argv[] = {name, nullptr};

@@ -95,6 +95,23 @@ TEST_F(OptionListsTest, TheColourPairKeepsTheButtonAndTheListInStep)
     EXPECT_EQ(combo->currentIndex(), 0);
 }
 
+// A dialog shows many lists that never open: a list makes its open list, and hands it the
+// painter of its entries, only when it opens, and then its entries are drawn by that painter.
+TEST_F(OptionListsTest, AListMakesItsOpenListWhenItOpens)
+{
+    CColorComboBox colors(nullptr);
+    colors.FillList();
+    colors.setCurrentIndex(1);
+    colors.resize(160, 24);
+    (void)colors.sizeHint();
+    EXPECT_EQ(colors.findChild<QAbstractItemView*>(), nullptr);
+    colors.showPopup();
+    QApplication::processEvents();
+    ASSERT_NE(colors.findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_NE(dynamic_cast<CWinComboItemDelegate*>(colors.itemDelegate()), nullptr);
+    colors.hidePopup();
+}
+
 TEST_F(OptionListsTest, EntriesAreDrawnWithTheirSamples)
 {
     CThicknessComboBox thickness(nullptr);
