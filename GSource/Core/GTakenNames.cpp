@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <optional>
 
 #include "GSource/Core/GNumberedNameChooser.h"
@@ -103,15 +102,10 @@ std::string GTakenNames::Choose(const std::string& wanted)
     std::size_t& number = stem.m_nFirstFree;
     while (stem.HasNumber(number))
         ++number;
-    // Written in place over the name chosen last, whose room it reuses.
+    // Written over the name chosen last, whose room it reuses.
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, number);
-    const auto digitCount = static_cast<std::size_t>(written.ptr - digits);
-    m_LastChosen.resize(wanted.size() + 1 + digitCount);
-    char* out = m_LastChosen.data();
-    std::memcpy(out, wanted.data(), wanted.size());
-    out[wanted.size()] = ' ';
-    std::memcpy(out + wanted.size() + 1, digits, digitCount);
+    m_LastChosen.assign(wanted).append(1, ' ').append(digits, written.ptr);
     // As noting would read it: a name of this form splits into the stem and the number again.
     m_pLastChosenStem = &stem;
     m_nLastChosenNumber = number;

@@ -290,18 +290,21 @@ bool ReadCount(const std::vector<std::string_view>& words, int32_t* count)
     return !words.empty() && GDocumentElementCheck::IsWholeInteger(words[0], count) && *count >= 0;
 }
 
+// The identifiers among the words of a counted list, after its count.
+std::vector<int> IdentifiersAfterCount(const std::vector<std::string_view>& words)
+{
+    std::vector<int> ids;
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(words[i], &id))
+            ids.push_back(id);
+    return ids;
+}
+
 // The pipe of the counted input and output lists, as far as their words are identifiers.
 GDataPipe PipeOf(const std::vector<std::string_view>& inputs,
                  const std::vector<std::string_view>& outputs)
 {
-    GDataPipe pipe;
-    for (std::size_t i = 1; i < inputs.size(); ++i)
-        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(inputs[i], &id))
-            pipe.m_Inputs.push_back(id);
-    for (std::size_t i = 1; i < outputs.size(); ++i)
-        if (int32_t id = 0; GDocumentElementCheck::IsWholeInteger(outputs[i], &id))
-            pipe.m_Outputs.push_back(id);
-    return pipe;
+    return GDataPipe{IdentifiersAfterCount(inputs), IdentifiersAfterCount(outputs)};
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ bool IsInRange(std::string_view field, double value)
 constexpr std::size_t kShortField = 64;
 
 // A short unquoted field without a "." with the other decimal point made one, as the general
-// path changes it, written into the buffer; empty when the field is not such a field.
+// path changes it, written into the buffer; any other field as it is.
 std::string_view WithPointMadeDot(std::string_view field, char point, char (&buffer)[kShortField])
 {
     if (point == 0 || field.empty() || field.size() > kShortField || field[0] == '"' ||
         field.find('.') != std::string_view::npos)
-        return {};
+        return field;
     std::replace_copy(field.begin(), field.end(), buffer, point, '.');
     return {buffer, field.size()};
 }
@@ -163,8 +163,7 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
     // A number with a decimal comma is read where it stands as well, its comma made a point
     // (a field without one reads the same either way).
     char buffer[kShortField];
-    const std::string_view pointed = WithPointMadeDot(field, m_Rule.m_OtherDecimalPoint, buffer);
-    const std::string_view plain = pointed.empty() ? field : pointed;
+    const std::string_view plain = WithPointMadeDot(field, m_Rule.m_OtherDecimalPoint, buffer);
     if (ReadWholeImportNumber(plain, &value)) {
         if (IsInRange(plain, value))
             NoteNumberText(column, plain, precisionLine);
@@ -259,9 +258,8 @@ void GTextImportCellReader::AppendPrecisionLineField(GTextImportColumn& column,
         return;
     }
     char buffer[kShortField];
-    const std::string_view pointed =
+    const std::string_view plain =
         WithPointMadeDot(field.bytes, m_Rule.m_OtherDecimalPoint, buffer);
-    const std::string_view plain = pointed.empty() ? field.bytes : pointed;
     if (IsInRange(plain, field.value)) {
         column.NotePlaces(field.places);
         SetPrecisionText(column, plain);

@@ -27,8 +27,6 @@ QRgb ToRgb(COLORREF color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(co
 
 COLORREF ToCOLORREF(QRgb rgb) { return MakeCOLORREF(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
-QColor ToQColor(COLORREF color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
-
 QRgb Monochrome(QRgb rgb) { return qGray(rgb) >= 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); }
 
 std::int32_t Clamp(std::int64_t value)
@@ -656,6 +654,8 @@ COLORREF QtCanvas::GetPixel(std::int32_t x, std::int32_t y) const
 }
 
 // ---- Text ----
+
+QColor ToQColor(COLORREF color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 QFont ToQFont(const CanvasFont& spec, const QPaintDevice* device, bool antialiased)
 {

@@ -6,6 +6,7 @@
 // Paged devices draw the same calls plainly, without the inverting modes.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRegion>
@@ -24,6 +25,8 @@ namespace Platform {
 // character height in pixels, a positive one the cell height, which the largest pixel size whose
 // line fits it fills. Editors over a page use it to show text as the page draws it.
 QFont ToQFont(const CanvasFont& spec, const QPaintDevice* device, bool antialiased);
+// The Qt colour of a canvas colour.
+QColor ToQColor(COLORREF color);
 
 class QtCanvas final : public Canvas {
 public:

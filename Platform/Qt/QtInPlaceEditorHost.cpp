@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Platform/Canvas.h"
+#include "Platform/Qt/QtCanvas.h"
 #include "Platform/Qt/QtInPlaceEditor.h"
 #include "Platform/Qt/QtLineEditor.h"
 #include "Platform/Qt/QtRichEditor.h"
@@ -13,8 +14,6 @@
 namespace Platform {
 
 namespace {
-
-QColor ToQColor(COLORREF color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 Qt::Alignment AlignmentOf(int32_t justify)
 {
