@@ -1,0 +1,1 @@
+#include "../Document/GProbePage.h"
