@@ -103,7 +103,7 @@ bool GApplicationBrain::RecordUndoCheckpoint(int32_t message, bool page, bool do
     for (const auto& candidate : consulted) {
         if (!candidate.flagged)
             continue;
-        if (answer == 2)
+        if (answer == GRecordUndoFailedChoice::kCancelAction)
             break;  // the user cancelled the change
         GStdObject* node = candidate.fixedID == GFixedObjectID::kNone
                                ? GetCurrentPageStdObject()
@@ -120,9 +120,9 @@ bool GApplicationBrain::RecordUndoCheckpoint(int32_t message, bool page, bool do
         entryAdded = true;
     }
     // The change goes on without a step, which would otherwise have marked the document.
-    if (answer != 2 && withoutUndo)
+    if (answer != GRecordUndoFailedChoice::kCancelAction && withoutUndo)
         SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr);
-    return answer != 2;
+    return answer != GRecordUndoFailedChoice::kCancelAction;
 }
 
 void GApplicationBrain::SetRedoEnabled(bool enabled)

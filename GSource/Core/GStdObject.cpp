@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <sstream>
 #include <vector>
 
@@ -76,7 +77,9 @@ int32_t TakeCounterID()
                 return id;
         }
     }
-    return static_cast<int32_t>(g_nIDCounter++);
+    // Every usable identifier is held: no object can be made, as when memory runs out, and the
+    // callers that make objects already refuse the change on std::bad_alloc with a message.
+    throw std::bad_alloc();
 }
 
 // The messages that kCanHandleMessage answers with yes.
