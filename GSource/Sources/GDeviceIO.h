@@ -14,6 +14,15 @@
 
 #include "GSource/Core/GStdObject.h"
 
+// Why a transfer over a device failed, as the link that used it saw it, so that a failed import
+// can tell the user why.
+enum class GDeviceFailure : uint8_t {
+    kNone,         // no failure noted
+    kNoAnswer,     // fewer bytes came than were waited for
+    kDamagedData,  // the bytes came, but their checksum did not match them
+    kWriteFailed,  // the device did not take the bytes written to it
+};
+
 class GDeviceIO : public GStdObject {
 public:
     // A free-standing device (used for the length of a calculator check).
@@ -49,6 +58,15 @@ public:
     void SetHandle(void* handle) { m_hDevice = handle; }
     uint32_t GetTimeout() const { return m_nTimeout; }
     void SetTimeout(uint32_t milliseconds) { m_nTimeout = milliseconds; }
+    // The first failure noted since ClearFailure: later failures of the same exchange follow
+    // from it.
+    GDeviceFailure GetFailure() const { return m_nFailure; }
+    void NoteFailure(GDeviceFailure failure)
+    {
+        if (m_nFailure == GDeviceFailure::kNone)
+            m_nFailure = failure;
+    }
+    void ClearFailure() { m_nFailure = GDeviceFailure::kNone; }
 
     // The handle value that, like null, means that no port is held.
     static void* InvalidHandle() { return reinterpret_cast<void*>(static_cast<intptr_t>(-1)); }
@@ -64,4 +82,5 @@ protected:
     bool m_bOpen = false;
     void* m_hDevice = nullptr;
     uint32_t m_nTimeout = 2000;
+    GDeviceFailure m_nFailure = GDeviceFailure::kNone;
 };

@@ -7,6 +7,7 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GApplicationPreferences.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -21,14 +22,12 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GDeviceWait.h"
 #include "GSource/Sources/GSourceServer.h"
-#include "GSource/Sources/GTICBLDataRequest.h"
 #include "GSource/Sources/GTICalculatorSource.h"
 #include "GSource/Sources/GTICatalogNames.h"
 #include "GSource/Sources/GTIImportDialog.h"
+#include "GSource/Sources/GTIImportTransfer.h"
 #include "GSource/Sources/GTILink.h"
 #include "GSource/Sources/GTILinkParams.h"
-#include "GSource/Sources/GTIListData.h"
-#include "GSource/Sources/GTISavedExperimentRequest.h"
 #include "Platform/SerialLines.h"
 #include "Platform/UsbLinkCables.h"
 
@@ -88,57 +87,14 @@ GColumn* NewEmptyColumn(int32_t setID, std::string name)
     return column;
 }
 
-void AddFilledColumn(int32_t setID, const std::string& name, const std::vector<double>& values,
-                     const std::string& units)
+void AddFilledColumn(int32_t setID, const GTIImportTransfer::Column& fetched)
 {
-    GColumn* column = NewEmptyColumn(setID, name);
+    GColumn* column = NewEmptyColumn(setID, fetched.m_Name);
     if (column == nullptr)
         return;
-    for (double value : values)
+    for (double value : fetched.m_Values)
         column->AppendValue(value, 1);
-    column->SetUnits(units);
-}
-
-void ImportLists(int32_t setID, const GTICatalogNames& selection)
-{
-    std::vector<std::string> names = selection.lists;
-    const std::string folder = SplitCommonTIFolder(names);
-    for (const std::string& name : names) {
-        GTIListData request;
-        request.name = folder + name;
-        if (SendMessageToID(selection.sourceID, GSourceMsg::kTICalc_GetLIST, &request) != -1)
-            AddFilledColumn(setID, name, request.values, "");
-    }
-}
-
-void ImportCBLData(int32_t setID, const GTICatalogNames& selection)
-{
-    for (const std::string& name : selection.cblData) {
-        GTICBLDataRequest request;
-        request.itemName = name;
-        if (SendMessageToID(selection.sourceID, GSourceMsg::kTICalc_GetCBLDATA, &request) == -1)
-            continue;
-        for (size_t k = 0; k < request.columnNames.size(); ++k) {
-            // A source that returns fewer unit or value rows than names gives those columns
-            // empty.
-            const std::vector<double> none;
-            AddFilledColumn(setID, request.columnNames[k],
-                            k < request.values.size() ? request.values[k] : none,
-                            k < request.units.size() ? request.units[k] : std::string());
-        }
-    }
-}
-
-void ImportSavedExperiments(int32_t setID, const GTICatalogNames& selection)
-{
-    for (const std::string& name : selection.savedExperiments) {
-        GTISavedExperimentRequest request;
-        request.experimentName = name;
-        if (SendMessageToID(selection.sourceID, GSourceMsg::kTICalc_GetSAVEDEXP, &request) == -1)
-            continue;
-        for (const GTIListData& column : request.columns)
-            AddFilledColumn(setID, column.name, column.values, "");
-    }
+    column->SetUnits(fetched.m_Units);
 }
 
 void NotifyNewDataSet(int32_t setID, GDataBrowserState& state)
@@ -152,11 +108,10 @@ void NotifyNewDataSet(int32_t setID, GDataBrowserState& state)
     SendMessageToBrain(GCoreMsg::kSetDocDirty, nullptr);
 }
 
-// Everything after the dialog's OK: one undo step holding one new data set of the chosen items.
-void ImportChosenItems(GApplicationBrain& brain, const GTIImportSettings& settings)
+// One undo step holding one new data set of the columns that came.
+void AddImportedDataSet(GApplicationBrain& brain, uint8_t model,
+                        const std::vector<GTIImportTransfer::Column>& columns)
 {
-    const GWaitCursor waitCursor;
-    StoreSettings(brain, settings);
     GDataBrowserState state;
     SendMessageToBrain(GDataMsg::kDataBrowserGetState, &state);
     if (!brain.RecordUndoCheckpoint(GQZMsg::kImportFromTICalculator, false, true, true, false,
@@ -166,16 +121,29 @@ void ImportChosenItems(GApplicationBrain& brain, const GTIImportSettings& settin
     if (world == nullptr)
         return;
     world->Message(GDataMsg::kDeleteSingletonEmptyDataSet, nullptr);
-    std::string name = GetTIModelDisplayName(settings.model);
+    std::string name = GetTIModelDisplayName(model);
     // The data world answers -1 when it could not make the set: nothing can be imported then.
     const int32_t setID = world->Message(GDataMsg::kAddNewDataSet, &name);
     if (setID <= 0)
         return;
     state.m_ExpandedDataSetIDs.push_back(setID);
-    ImportLists(setID, settings.selection);
-    ImportCBLData(setID, settings.selection);
-    ImportSavedExperiments(setID, settings.selection);
+    for (const GTIImportTransfer::Column& column : columns)
+        AddFilledColumn(setID, column);
     NotifyNewDataSet(setID, state);
+}
+
+// Everything after the dialog's OK. The chosen items are fetched before the document changes:
+// when not one of them came, it stays as it was. Answers the report of the items that did not
+// come ("" when every one came).
+std::string ImportChosenItems(GApplicationBrain& brain, const GTIImportSettings& settings)
+{
+    const GWaitCursor waitCursor;
+    StoreSettings(brain, settings);
+    GTIImportTransfer transfer(settings.selection);
+    transfer.Run();
+    if (!transfer.CameToNothing())
+        AddImportedDataSet(brain, settings.model, transfer.GetColumns());
+    return transfer.FailureReport();
 }
 
 // Appends the group's names: those whose first character is L (or l) sorted by number, then
@@ -205,11 +173,12 @@ void AppendLNamesThenOthers(const std::vector<std::string>& names, bool timeFirs
 int ImportFromTICalculator()
 {
     GApplicationBrain* brain = GetApplicationBrain();
+    std::string failures;
     try {
         if (brain != nullptr) {
             GTIImportSettings settings = StoredSettings(*brain);
             if (ShowTIImportDialog(settings))
-                ImportChosenItems(*brain, settings);
+                failures = ImportChosenItems(*brain, settings);
         }
     } catch (...) {
         // The open link must not outlive the command, however it ends.
@@ -217,6 +186,8 @@ int ImportFromTICalculator()
         throw;
     }
     DeleteTISource();
+    if (!failures.empty())
+        MessageBoxOK(failures);
     return 1;
 }
 

@@ -56,7 +56,10 @@ int WriteByte(GDeviceIO* cable, uint8_t byte)
 {
     int count = 1;
     int answer = cable->Write(&byte, &count);
-    return count == 1 ? answer : -1;
+    if (count == 1 && answer != -1)
+        return answer;
+    cable->NoteFailure(GDeviceFailure::kWriteFailed);
+    return -1;
 }
 
 // Reads one byte; the cable's answer, or -1 when no byte came.
@@ -64,7 +67,10 @@ int ReadByte(GDeviceIO* cable, uint8_t* byte)
 {
     int count = 1;
     int answer = cable->Read(byte, &count);
-    return count == 1 ? answer : -1;
+    if (count == 1 && answer != -1)
+        return answer;
+    cable->NoteFailure(GDeviceFailure::kNoAnswer);
+    return -1;
 }
 
 // Reads the packet's length of data into its buffer; each read asks for all still missing.
@@ -75,8 +81,10 @@ int ReadData(GDeviceIO* cable, GTIPacket* packet)
     while (got < packet->m_nLength) {
         int count = packet->m_nLength - got;
         result = cable->Read(packet->m_Data.data() + got, &count);
-        if (result == -1 || count <= 0)
+        if (result == -1 || count <= 0) {
+            cable->NoteFailure(GDeviceFailure::kNoAnswer);
             return -1;
+        }
         got += std::min(count, packet->m_nLength - got);
     }
     return result;
@@ -87,12 +95,17 @@ int ReadAndCompareChecksum(GDeviceIO* cable, const GTIPacket* packet)
     uint8_t bytes[2] = {};
     int count = 2;
     int result = cable->Read(bytes, &count);
-    if (result == -1 || count != 2)
+    if (result == -1 || count != 2) {
+        cable->NoteFailure(GDeviceFailure::kNoAnswer);
         return -1;
+    }
     unsigned short checksum = 0;
     JoinBytesToWord(bytes[0], bytes[1], &checksum);
     const auto* data = reinterpret_cast<const char*>(packet->m_Data.data());
-    return checksum == SumBytes16(data, packet->m_nLength) ? result : -1;
+    if (checksum == SumBytes16(data, packet->m_nLength))
+        return result;
+    cable->NoteFailure(GDeviceFailure::kDamagedData);
+    return -1;
 }
 
 }  // namespace
@@ -153,8 +166,10 @@ int SendPacket(GDeviceIO* cable, const GTIPacket* packet)
         const int piece = std::min(kPieceSize, toSend - sent);
         int count = piece;
         result = cable->Write(packet->m_Data.data() + sent, &count);
-        if (count != piece)
+        if (count != piece) {
+            cable->NoteFailure(GDeviceFailure::kWriteFailed);
             result = -1;
+        }
         sent += std::clamp(count, 0, piece);
     }
     return result;

@@ -7,6 +7,7 @@
 #include "Platform/Qt/QtMessageBoxes.h"
 #include "Platform/Qt/QtPreferenceStore.h"
 #include "Platform/Qt/QtUrlOpener.h"
+#include "Platform/Qt/QtWaitBox.h"
 
 namespace Platform {
 
@@ -19,7 +20,7 @@ QtDesktopServices::QtDesktopServices(const std::string& applicationName, const s
       m_FontCatalog(std::make_unique<FontconfigFontCatalog>()),
       m_PreferenceStore(
           std::make_unique<QtPreferenceStore>(QtPreferenceStore::ForProduct(maker, product))),
-      m_UrlOpener(std::make_unique<QtUrlOpener>())
+      m_UrlOpener(std::make_unique<QtUrlOpener>()), m_WaitBox(std::make_unique<QtWaitBox>())
 {
     InstallMessageBoxes(m_MessageBoxes.get());
     InstallClipboard(m_Clipboard.get());
@@ -28,6 +29,7 @@ QtDesktopServices::QtDesktopServices(const std::string& applicationName, const s
     InstallFontCatalog(m_FontCatalog.get());
     InstallPreferenceStore(m_PreferenceStore.get());
     InstallUrlOpener(m_UrlOpener.get());
+    InstallWaitBox(m_WaitBox.get());
 }
 
 QtDesktopServices::~QtDesktopServices()
@@ -39,6 +41,7 @@ QtDesktopServices::~QtDesktopServices()
     InstallFontCatalog(nullptr);
     InstallPreferenceStore(nullptr);
     InstallUrlOpener(nullptr);
+    InstallWaitBox(nullptr);
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 // The real implementations of the desktop-facing platform interfaces: message boxes, clipboard,
-// file choosers, help viewer, fonts, the preference store and the web-address opener. The program makes one after its
-// QApplication; it installs everything it holds and uninstalls it again when it goes away.
+// file choosers, help viewer, fonts, the preference store, the web-address opener and the wait
+// box. The program makes one after its QApplication; it installs everything it holds and
+// uninstalls it again when it goes away.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@ class QtHelpViewer;
 class FontconfigFontCatalog;
 class QtPreferenceStore;
 class QtUrlOpener;
+class QtWaitBox;
 
 class QtDesktopServices {
 public:
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<FontconfigFontCatalog> m_FontCatalog;
     std::unique_ptr<QtPreferenceStore> m_PreferenceStore;
     std::unique_ptr<QtUrlOpener> m_UrlOpener;
+    std::unique_ptr<QtWaitBox> m_WaitBox;
 };
 
 }  // namespace Platform

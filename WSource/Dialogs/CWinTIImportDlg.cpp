@@ -180,21 +180,12 @@ int CWinTIImportDlg::exec()
 
 void CWinTIImportDlg::OnInitDialog()
 {
-    {
-        const QSignalBlocker blocker(m_pPort);
-        m_pPort->clear();
-        for (const std::string& name : GetSerialPortNames())
-            m_pPort->addItem(QString::fromStdString(name));
-        m_pPort->addItem(USBItemText());
-        int row = m_pPort->findText(QString::fromStdString(m_Settings.portName));
-        if (m_Settings.portName == kUSBPortName)
-            row = m_pPort->count() - 1;
-        if (row < 0) {
-            row = 0;
-            m_Settings.portName = m_pPort->itemText(0).toStdString();
-        }
-        m_pPort->setCurrentIndex(row);
-    }
+    const std::string rememberedPort = m_Settings.portName;
+    const bool offered = FillPortCombo();
+    // The calculator found last time sat on a port this computer no longer offers: no other
+    // port is searched in its place, as only a port the user chose may be written to.
+    if (!offered)
+        m_Settings.model = 0;
     UpdateCableButtons();
     m_pSavedExperiments->setChecked(m_Settings.scanForSavedExperiments);
     UpdateModelDisplay();
@@ -204,8 +195,30 @@ void CWinTIImportDlg::OnInitDialog()
         QTimer::singleShot(0, this, [this] { OnScanForCalculator(); });
     } else {
         EnableOK(false);
-        SetStatusText(LoadResourceString(kChoosePortString));
+        if (offered || rememberedPort.empty())
+            SetStatusText(LoadResourceString(kChoosePortString));
+        else
+            SetStatusText(rememberedPort + LoadResourceString(kPortMissingString));
     }
+}
+
+bool CWinTIImportDlg::FillPortCombo()
+{
+    const QSignalBlocker blocker(m_pPort);
+    m_pPort->clear();
+    for (const std::string& name : GetSerialPortNames())
+        m_pPort->addItem(QString::fromStdString(name));
+    m_pPort->addItem(USBItemText());
+    int row = m_pPort->findText(QString::fromStdString(m_Settings.portName));
+    if (m_Settings.portName == kUSBPortName)
+        row = m_pPort->count() - 1;
+    const bool offered = row >= 0;
+    if (!offered) {
+        row = 0;
+        m_Settings.portName = m_pPort->itemText(0).toStdString();
+    }
+    m_pPort->setCurrentIndex(row);
+    return offered;
 }
 
 QString CWinTIImportDlg::USBItemText() const { return ResourceText(kUSBLinkString); }

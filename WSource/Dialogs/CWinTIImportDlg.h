@@ -47,7 +47,8 @@ public:
 
     void OpenHelpTopic() override;
     // Fills the controls from the settings; a calculator found in an earlier import is
-    // searched for again as soon as the dialog shows.
+    // searched for again as soon as the dialog shows, on its own port only: a port that is no
+    // longer offered is named in the status instead.
     void OnInitDialog();
     // Initialises and runs the dialog.
     int exec() override;
@@ -72,6 +73,9 @@ public:
 
 private:
     void BuildLayout();
+    // Fills the port list and selects the settings' port; when the list does not offer it, the
+    // first port is selected and becomes the settings' port, and the answer is false.
+    bool FillPortCombo();
     void UpdateCableButtons();
     void ReadPortAndCable();
     void UpdateModelDisplay();

@@ -25,6 +25,7 @@
 #include "GSource/Sources/GTICatalogNames.h"
 #include "GSource/Sources/GTILinkParams.h"
 #include "Platform/MemoryCheck.h"
+#include "Platform/MessageBoxes.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/MessageRecordingBrain.h"
 #include "tests/support/ScriptedCableMaker.h"
@@ -45,6 +46,28 @@ constexpr uint8_t kInterfaceID = 0x32;
 std::string Z80List(const char* nameBytes, size_t length)
 {
     return Z80HeaderBytes(0x01, std::string(nameBytes, length), 29);
+}
+
+const std::string kL1Header = Z80List("\x5D\x00", 2);
+const std::string kL2Header = Z80List("\x5D\x01", 2);
+
+// The computer's request for the TI-83 Plus list with that header.
+std::string TI83PlusListRequest(const std::string& header)
+{
+    return TIPacketBytes(kTI83PlusID, 0xA2, TIBytes({0, 0, 0}) + header.substr(3, 8));
+}
+
+// A TI-83 Plus list fetched as usual, except that its data arrive with a wrong checksum.
+void ScriptDamagedTI83PlusList(ScriptedCalculator& calculator, const std::string& header,
+                               const std::vector<double>& values)
+{
+    constexpr uint8_t kACK = 0x56, kCTS = 0x09, kVAR = 0x06, kXDP = 0x15;
+    std::string data = TIPacketBytes(kTI83Plus, kXDP, Z80ListBytes(values, false));
+    data.back() = static_cast<char>(data.back() ^ 0x01);
+    calculator.Expect(TI83PlusListRequest(header))
+        .Answer(TIHeaderBytes(kTI83Plus, kACK) + TIPacketBytes(kTI83Plus, kVAR, header))
+        .Expect(TIHeaderBytes(kTI83PlusID, kACK) + TIHeaderBytes(kTI83PlusID, kCTS))
+        .Answer(TIHeaderBytes(kTI83Plus, kACK) + data);
 }
 
 }  // namespace
@@ -206,6 +229,7 @@ public:
             SelectTIImportRows(m_List, m_Rows, settings.selection);
             settings.selection.sourceID = g_nTISourceID;
             m_nSourcesDuringDialog = Server()->GetNumChildren();
+            m_nDialogEnd = m_Fakes.m_Clock.Now();
         };
         m_Maker.Plug("COM2", &m_Calculator);
     }
@@ -279,6 +303,7 @@ public:
     bool m_bCatalog = false;
     GTIImportList m_List;
     int m_nSourcesDuringDialog = 0;
+    uint32_t m_nDialogEnd = 0;  // the virtual time the dialog closed
     std::vector<GTIImportSettings> m_GivenSettings;
 };
 
@@ -434,18 +459,18 @@ TEST_F(GTIImportTest, AFolderedCalculatorIsAskedByFullNamesAndItsDataKeepTheirUn
     EXPECT_EQ(described, (Names{"l1 [] 2", "c1 [s] 2", "c2 [m] 1", "c3 [K] 0"}));
 }
 
-TEST_F(GTIImportTest, AFailedItemIsSkippedAndAMissingOneGivesAnEmptyColumn)
+TEST_F(GTIImportTest, AFailedItemIsSkippedAndNamedAndAMissingOneGivesAnEmptyColumn)
 {
     ScriptTI83Plus({{"L1", {1}}});
     // L2 is asked for, but the calculator never answers the request.
-    m_Calculator.Expect(
-        TIPacketBytes(kTI83PlusID, 0xA2, TIBytes({0, 0, 0}) + Z80List("\x5D\x01", 2).substr(3, 8)));
+    m_Calculator.Expect(TI83PlusListRequest(kL2Header));
     m_Rows = {1, 2};
     // A list the catalog does not hold comes back empty but still makes its column.
     m_Runner.m_EditTIImport = [edit = m_Runner.m_EditTIImport](GTIImportSettings& s) {
         edit(s);
-        s.selection.lists.push_back("L9");
+        s.selection.lists.insert(s.selection.lists.begin() + 1, "L9");
     };
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
 
     SendMessageToBrain(GQZMsg::kImportFromTICalculator, nullptr);
 
@@ -454,7 +479,119 @@ TEST_F(GTIImportTest, AFailedItemIsSkippedAndAMissingOneGivesAnEmptyColumn)
     for (GColumn* column : Columns(LastDataSet()))
         names.push_back(column->GetName() + ":" + std::to_string(column->GetCellCount()));
     EXPECT_EQ(names, (Names{"L1:1", "L9:0"}));
-    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              Names{"These items could not be imported from your calculator:\n"
+                    "L2: The calculator stopped answering."});
+}
+
+// The data of a list arrive damaged: the list is named with the reason, the lists that came
+// whole are imported, and when none did no data set is made (the untouched empty one stays).
+TEST_F(GTIImportTest, ADamagedListIsNamedAndNoEmptyDataSetIsLeft)
+{
+    const struct {
+        const char* m_Name;
+        bool m_bL2Damaged;
+        Names m_SetsAfter;
+        Names m_Columns;
+        std::string m_Report;
+    } cases[] = {
+        {"every list damaged",
+         true,
+         {"Data Set"},
+         {},
+         "These items could not be imported from your calculator:\n"
+         "L1: The data arrived damaged (checksum error).\n"
+         "L2: The data arrived damaged (checksum error)."},
+        {"one list damaged",
+         false,
+         {"TI-83 Plus"},
+         {"L2"},
+         "These items could not be imported from your calculator:\n"
+         "L1: The data arrived damaged (checksum error)."},
+    };
+    World()->Message(GDataMsg::kNewEmptyDataSet, nullptr);
+    m_Rows = {1, 2};  // L1, L2
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        ScriptTI83Plus({});
+        ScriptDamagedTI83PlusList(m_Calculator, kL1Header, {1, 2});
+        if (c.m_bL2Damaged)
+            ScriptDamagedTI83PlusList(m_Calculator, kL2Header, {3});
+        else
+            ScriptZ80List(m_Calculator, kTI83PlusID, kTI83Plus, kL2Header,
+                          Z80ListBytes({3}, false));
+        const int32_t undoBefore = GetUndoStackSize();
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+
+        SendMessageToBrain(GQZMsg::kImportFromTICalculator, nullptr);
+
+        EXPECT_EQ(m_Calculator.Failure(), "") << m_Calculator.TranscriptText();
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), Names{c.m_Report});
+        Names sets;
+        for (GDataSet* set : DataSets())
+            sets.push_back(set->GetName());
+        EXPECT_EQ(sets, c.m_SetsAfter);
+        Names columns;
+        for (GColumn* column : Columns(LastDataSet()))
+            columns.push_back(column->GetName());
+        EXPECT_EQ(columns, c.m_Columns);
+        EXPECT_EQ(GetUndoStackSize(), undoBefore + (c.m_Columns.empty() ? 0 : 1));
+        EXPECT_EQ(Server()->GetNumChildren(), 0);
+    }
+}
+
+// A calculator that stops answering after its catalog is not asked for the lists after the
+// first: the transfer ends after one time-out instead of one for every list, names every list
+// not imported, and leaves no empty data set.
+TEST_F(GTIImportTest, ACalculatorThatStopsAnsweringEndsTheTransferAfterOneTimeOut)
+{
+    ScriptTI83Plus({});
+    m_Calculator.Expect(TI83PlusListRequest(kL1Header));
+    m_Rows = {1, 2, 3};  // L1, L2, ABC
+    World()->Message(GDataMsg::kNewEmptyDataSet, nullptr);
+    const int32_t undoBefore = GetUndoStackSize();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+
+    SendMessageToBrain(GQZMsg::kImportFromTICalculator, nullptr);
+
+    EXPECT_EQ(m_Calculator.Failure(), "") << m_Calculator.TranscriptText();
+    // The request in its pieces, then the 2 s that the cable waits for an answer.
+    EXPECT_LT(m_Fakes.m_Clock.Now() - m_nDialogEnd, 3000u);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              Names{"These items could not be imported from your calculator:\n"
+                    "L1: The calculator stopped answering.\n"
+                    "L2: Not asked for, after the failure above.\n"
+                    "ABC: Not asked for, after the failure above."});
+    ASSERT_EQ(DataSets().size(), 1u);
+    EXPECT_EQ(LastDataSet()->GetName(), "Data Set");
+    EXPECT_EQ(GetUndoStackSize(), undoBefore);
+    EXPECT_EQ(Server()->GetNumChildren(), 0);
+    EXPECT_EQ(g_nTISourceID, 0);
+}
+
+TEST_F(GTIImportTest, AReportOfManyItemsNamesTheFirstTen)
+{
+    ScriptTI83Plus({});
+    m_Calculator.Expect(TI83PlusListRequest(kL1Header));
+    m_Rows = {1};
+    // Fifteen lists the calculator does not hold were chosen too (a stale selection).
+    m_Runner.m_EditTIImport = [edit = m_Runner.m_EditTIImport](GTIImportSettings& s) {
+        edit(s);
+        for (int i = 0; i < 15; ++i)
+            s.selection.lists.push_back("X" + std::to_string(i));
+    };
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+
+    SendMessageToBrain(GQZMsg::kImportFromTICalculator, nullptr);
+
+    const Names texts = m_Fakes.m_Boxes.ShownTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("\nX8: Not asked for, after the failure above.\n"
+                            "6 more items could not be imported."),
+              std::string::npos)
+        << texts[0];
+    EXPECT_EQ(texts[0].find("X9"), std::string::npos);
 }
 
 TEST_F(GTIImportTest, TheCatalogOfAnInterfaceCountsEvenEmptyWithoutSavedExperiments)

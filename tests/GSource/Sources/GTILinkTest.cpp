@@ -115,11 +115,14 @@ TEST_F(GTILinkTest, AFailedWriteEndsTheSend)
     EXPECT_EQ(SendPacket(&m_Cable, &packet), -1);
     EXPECT_EQ(m_Cable.WrittenBytes(), Bytes({0x23}));
     EXPECT_EQ(m_Fakes.m_DebugOutput, std::vector<std::string>{"nResult was bad in SendPacket()\n"});
+    EXPECT_EQ(m_Cable.GetFailure(), GDeviceFailure::kWriteFailed);
 
     m_Cable.m_Writes.clear();
+    m_Cable.ClearFailure();
     m_Cable.FailCall(6);  // the second piece
     EXPECT_EQ(SendPacket(&m_Cable, &packet), -1);
     EXPECT_EQ(m_Cable.WrittenBytes().size(), 8u);
+    EXPECT_EQ(m_Cable.GetFailure(), GDeviceFailure::kWriteFailed);
 }
 
 TEST_F(GTILinkTest, ReadsAHeaderAndTheDataWithTheirChecksum)
@@ -132,6 +135,7 @@ TEST_F(GTILinkTest, ReadsAHeaderAndTheDataWithTheirChecksum)
     EXPECT_EQ(packet.m_nLength, 3);
     EXPECT_EQ(packet.m_Data, (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(m_Cable.m_ReadsAsked, (std::vector<int>{1, 1, 1, 1, 3, 2}));
+    EXPECT_EQ(m_Cable.GetFailure(), GDeviceFailure::kNone);
 }
 
 TEST_F(GTILinkTest, EndOfTransmissionAndEmptyPacketsAreHeadersAlone)
@@ -153,6 +157,10 @@ TEST_F(GTILinkTest, AChecksumDifferenceFailsButKeepsTheData)
     GTIPacket packet;
     EXPECT_EQ(ReadPacket(&m_Cable, &packet, 0), -1);
     EXPECT_EQ(packet.m_Data, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(m_Cable.GetFailure(), GDeviceFailure::kDamagedData);
+    // What fails after it follows from it: the first cause is kept.
+    EXPECT_EQ(ReadPacket(&m_Cable, &packet, 0), -1);
+    EXPECT_EQ(m_Cable.GetFailure(), GDeviceFailure::kDamagedData);
 }
 
 TEST_F(GTILinkTest, ShortReadsFailThePacket)
@@ -165,6 +173,7 @@ TEST_F(GTILinkTest, ShortReadsFailThePacket)
             cable.Queue(whole.substr(0, cut));
             GTIPacket packet;
             EXPECT_EQ(ReadPacket(&cable, &packet, 0), -1) << cut;
+            EXPECT_EQ(cable.GetFailure(), GDeviceFailure::kNoAnswer) << cut;
             if (cut < 4) {
                 EXPECT_EQ(packet.m_nLength, 0) << cut;
             }

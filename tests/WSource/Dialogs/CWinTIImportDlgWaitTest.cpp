@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -158,4 +159,29 @@ TEST_F(CWinTIImportDlgWaitTest, AMissingOrUnusablePortIsNamed)
     ScanOn("COM3");
     EXPECT_EQ(Status(), "COM3 could not be opened.  Another program may be using it, or you may "
                         "not have permission to use it.");
+}
+
+// A calculator found in an earlier import on a port that has since gone (an adapter unplugged)
+// is not searched for on another port: nothing is written to any port, and the status names
+// the port that is gone.
+TEST_F(CWinTIImportDlgWaitTest, ARememberedPortThatIsGoneIsNamedAndNoOtherPortIsSearched)
+{
+    GTIImportSettings settings;
+    settings.model = 0x73;  // a TI-83 Plus
+    settings.portName = "/dev/ttyUSB95";
+    m_Dialog.SetSettings(settings);
+
+    m_Dialog.OnInitDialog();
+    // A search would be queued to run once the dialog shows.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    EXPECT_TRUE(m_Lines.m_OpenedNames.empty());
+    EXPECT_TRUE(m_Silent.m_Writes.empty());
+    EXPECT_EQ(Status(), "/dev/ttyUSB95 is not present on this computer.  Choose another port.");
+    EXPECT_EQ(Control<QLabel>(CWinTIImportDlg::kModelID)->text(), "Unknown");
+    EXPECT_EQ(Scan()->text(), "Scan For Calculator");
+    EXPECT_FALSE(Control<QPushButton>(CWinTIImportDlg::kOKID)->isEnabled());
+    EXPECT_EQ(m_Dialog.GetSettings().model, 0);
+    EXPECT_EQ(Port()->currentText(), "COM1");
 }
