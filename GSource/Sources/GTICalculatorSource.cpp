@@ -7,6 +7,7 @@
 #include "GSource/Sources/GTICatalogNames.h"
 #include "GSource/Sources/GTILink.h"
 #include "GSource/Sources/GTILinkParams.h"
+#include "GSource/Sources/GTIListData.h"
 
 namespace {
 constexpr const char* kSourceName = "GSource/GTICalculatorSource";
@@ -220,12 +221,25 @@ const GTICatalogEntry* GTICalculatorSource::FindCatalogEntry(int32_t type,
     return nullptr;
 }
 
-int32_t GTICalculatorSource::WriteFirstList(std::stringstream* report, const ListFetch& getList)
+int GTICalculatorSource::GetList(GTICatalogEntry, std::vector<double>*) { return -1; }
+
+int32_t GTICalculatorSource::GetCatalogList(GTIListData* request)
+{
+    if (request == nullptr)
+        return 0;
+    const GTICatalogEntry* entry = FindCatalogEntry(GTICatalogType::kList, request->name);
+    if (entry == nullptr)
+        return 0;
+    // A failed transfer must not pass for a whole list.
+    return GetList(*entry, &request->values) == -1 ? -1 : 1;
+}
+
+int32_t GTICalculatorSource::WriteFirstList(std::stringstream* report)
 {
     if (report == nullptr || m_Catalog.empty())
         return 0;
     std::vector<double> values;
-    if (getList(m_Catalog.front(), &values) == -1)
+    if (GetList(m_Catalog.front(), &values) == -1)
         return 0;
     for (double value : values)
         *report << value << "\n";

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "GSource/Sources/GDeviceIOSource.h"
 #include "GSource/Sources/GTICatalogEntry.h"
 
+struct GTIListData;
 struct GTIPacket;
 
 class GTICalculatorSource : public GDeviceIOSource {
@@ -49,6 +49,9 @@ public:
     // Reads the calculator's directory into the catalog; the flag asks the CBL 2 family for
     // saved experiments too. The base has no directory: -1.
     virtual int UpdateCatalog(uint8_t flag);
+    // Fetches the catalog entry's list and appends its values; -1 on failure. The base has no
+    // lists: -1.
+    virtual int GetList(GTICatalogEntry entry, std::vector<double>* values);
     // Kept for the families; nothing calls them. -1 here.
     virtual int ReservedOperation1(void* item);
     virtual int ReservedOperation2(void* item);
@@ -93,10 +96,14 @@ protected:
     // The first catalog entry of the kind and name; null when there is none.
     const GTICatalogEntry* FindCatalogEntry(int32_t type, const std::string& name) const;
 
-    using ListFetch = std::function<int(const GTICatalogEntry& entry, std::vector<double>* values)>;
-    // The values of the first catalog entry, fetched by `getList`, one a line; 1 after a
-    // transfer that succeeded, else 0 (and 0 without a report or a catalog).
-    int32_t WriteFirstList(std::stringstream* report, const ListFetch& getList);
+    // GSourceMsg::kTICalc_GetLIST for the families whose lists are catalog entries: fetches the
+    // catalog list of the request's name by GetList; 1 when read whole, -1 when the transfer
+    // failed (the values read so far stay), 0 without a request or such a list.
+    int32_t GetCatalogList(GTIListData* request);
+    // GSourceMsg::kDDK_DeveloperMessage2: the values of the first catalog entry, fetched by
+    // GetList, one a line; 1 after a transfer that succeeded, else 0 (and 0 without a report or
+    // a catalog).
+    int32_t WriteFirstList(std::stringstream* report);
 
     uint8_t m_nModel = 0;
     uint8_t m_nMachineID = 0;

@@ -156,15 +156,9 @@ GUndoObject::Deleter GTICalculatorSource68k::GetUndoDataDeleter() { return nullp
 int32_t GTICalculatorSource68k::Message(int32_t message, void* data)
 {
     switch (message) {
-    case GSourceMsg::kTICalc_GetLIST: {
+    case GSourceMsg::kTICalc_GetLIST:
         // data: GTIListData*
-        auto* request = static_cast<GTIListData*>(data);
-        const GTICatalogEntry* entry =
-            request != nullptr ? FindCatalogEntry(GTICatalogType::kList, request->name) : nullptr;
-        if (entry == nullptr)
-            return 0;
-        return GetList(*entry, &request->values) == -1 ? -1 : 1;
-    }
+        return GetCatalogList(static_cast<GTIListData*>(data));
     case GSourceMsg::kTICalc_GetCBLDATA: {
         // data: GTICBLDataRequest*
         auto* request = static_cast<GTICBLDataRequest*>(data);
@@ -177,10 +171,7 @@ int32_t GTICalculatorSource68k::Message(int32_t message, void* data)
     }
     case GSourceMsg::kDDK_DeveloperMessage2:
         // data: std::stringstream* report, or null
-        return WriteFirstList(static_cast<std::stringstream*>(data),
-                              [this](const GTICatalogEntry& entry, std::vector<double>* values) {
-                                  return GetList(entry, values);
-                              });
+        return WriteFirstList(static_cast<std::stringstream*>(data));
     default: return GTICalculatorSource::Message(message, data);
     }
 }

@@ -46,7 +46,7 @@ public:
     // the answer is false, as for any entry the import cannot use.
     bool MakeCatalogEntry(GTICatalogEntry& entry, std::string* folder);
     // One variable transfer each, appending to the output; -1 on failure.
-    int GetList(GTICatalogEntry entry, std::vector<double>* values);
+    int GetList(GTICatalogEntry entry, std::vector<double>* values) override;
     int GetCBLData(GTICatalogEntry entry, GTICBLDataRequest* request);
     // Decode one data packet (the first carries a 4-byte prefix); false for content that is
     // not supported or does not fit the packet.

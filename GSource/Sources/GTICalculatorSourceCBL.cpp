@@ -43,26 +43,12 @@ int32_t GTICalculatorSourceCBL::Message(int32_t message, void* data)
     switch (message) {
     case GSourceMsg::kTICalc_GetLIST:
         // data: GTIListData*
-        return GetListMessage(static_cast<GTIListData*>(data));
+        return GetCatalogList(static_cast<GTIListData*>(data));
     case GSourceMsg::kDDK_DeveloperMessage2:
         // data: std::stringstream* report, or null
-        return WriteFirstList(static_cast<std::stringstream*>(data),
-                              [this](const GTICatalogEntry& entry, std::vector<double>* values) {
-                                  return GetList(entry, values);
-                              });
+        return WriteFirstList(static_cast<std::stringstream*>(data));
     default: return GTICalculatorSource::Message(message, data);
     }
-}
-
-int32_t GTICalculatorSourceCBL::GetListMessage(GTIListData* request)
-{
-    if (request == nullptr)
-        return 0;
-    const GTICatalogEntry* entry = FindCatalogEntry(GTICatalogType::kList, request->name);
-    if (entry == nullptr)
-        return 0;
-    // A failed reading must not pass for a whole channel.
-    return GetList(*entry, &request->values) == -1 ? -1 : 1;
 }
 
 std::string GTICalculatorSourceCBL::GetChannelName(int channel) const

@@ -35,11 +35,10 @@ public:
     int GetStatus(std::vector<double>* status);
     int AddChannelEntry(int channel);
     // Appends the values of the entry's channel; -1 for a channel the unit cannot send.
-    int GetList(GTICatalogEntry entry, std::vector<double>* values);
+    int GetList(GTICatalogEntry entry, std::vector<double>* values) override;
 
     std::string GetChannelName(int channel) const;
     int GetChannelNumber(const std::string& name) const;
 
 private:
-    int32_t GetListMessage(GTIListData* request);
 };

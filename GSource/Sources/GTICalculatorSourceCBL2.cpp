@@ -64,29 +64,15 @@ int32_t GTICalculatorSourceCBL2::Message(int32_t message, void* data)
     switch (message) {
     case GSourceMsg::kTICalc_GetLIST:
         // data: GTIListData*
-        return GetListMessage(static_cast<GTIListData*>(data));
+        return GetCatalogList(static_cast<GTIListData*>(data));
     case GSourceMsg::kTICalc_GetSAVEDEXP:
         // data: GTISavedExperimentRequest*
         return GetSavedExperimentMessage(static_cast<GTISavedExperimentRequest*>(data));
     case GSourceMsg::kDDK_DeveloperMessage2:
         // data: std::stringstream* report, or null
-        return WriteFirstList(static_cast<std::stringstream*>(data),
-                              [this](const GTICatalogEntry& entry, std::vector<double>* values) {
-                                  return GetList(entry, values);
-                              });
+        return WriteFirstList(static_cast<std::stringstream*>(data));
     default: return GTICalculatorSource::Message(message, data);
     }
-}
-
-int32_t GTICalculatorSourceCBL2::GetListMessage(GTIListData* request)
-{
-    if (request == nullptr)
-        return 0;
-    const GTICatalogEntry* entry = FindCatalogEntry(GTICatalogType::kList, request->name);
-    if (entry == nullptr)
-        return 0;
-    // A failed reading must not pass for a whole channel.
-    return GetList(*entry, &request->values) == -1 ? -1 : 1;
 }
 
 int32_t GTICalculatorSourceCBL2::GetSavedExperimentMessage(GTISavedExperimentRequest* request)

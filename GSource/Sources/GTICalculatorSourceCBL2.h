@@ -46,7 +46,7 @@ public:
     int AddChannelEntry(int channel);
     // Appends the entry's channel, m_nPointsToRead points, in chunks; -1 at the first chunk
     // that fails (no later chunk is asked for).
-    int GetList(GTICatalogEntry entry, std::vector<double>* values);
+    int GetList(GTICatalogEntry entry, std::vector<double>* values) override;
 
     int GetExperimentCount(int* count);
     int ScanSavedExperiments();
@@ -67,7 +67,6 @@ public:
     void SetPointsToRead(int32_t points) { m_nPointsToRead = points; }
 
 private:
-    int32_t GetListMessage(GTIListData* request);
     int32_t GetSavedExperimentMessage(GTISavedExperimentRequest* request);
     // The status again after {6, 0}, for the states that need it.
     int RefreshStatus(std::vector<double>* status, int result);

@@ -106,10 +106,7 @@ int32_t GTICalculatorSourceZ80::Message(int32_t message, void* data)
     case GSourceMsg::kTICalc_CheckForXMITData: return 0;
     case GSourceMsg::kDDK_DeveloperMessage2:
         // data: std::stringstream* report, or null
-        return WriteFirstList(static_cast<std::stringstream*>(data),
-                              [this](const GTICatalogEntry& entry, std::vector<double>* values) {
-                                  return GetList(entry, values);
-                              });
+        return WriteFirstList(static_cast<std::stringstream*>(data));
     default: return GTICalculatorSource::Message(message, data);
     }
 }
@@ -125,11 +122,7 @@ int32_t GTICalculatorSourceZ80::GetListMessage(GTIListData* request)
         }
         return 0;
     }
-    const GTICatalogEntry* entry = FindCatalogEntry(GTICatalogType::kList, request->name);
-    if (entry == nullptr)
-        return 0;
-    // A failed transfer must not pass for a whole list.
-    return GetList(*entry, &request->values) == -1 ? -1 : 1;
+    return GetCatalogList(request);
 }
 
 int32_t GTICalculatorSourceZ80::TryForTransmittedData(GTITransmittedNames* names)

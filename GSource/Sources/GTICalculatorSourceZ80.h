@@ -50,7 +50,7 @@ public:
     // use.
     bool MakeCatalogEntry(GTICatalogEntry& entry);
     // Fetches the list and appends its values; -1 on failure.
-    int GetList(GTICatalogEntry entry, std::vector<double>* values);
+    int GetList(GTICatalogEntry entry, std::vector<double>* values) override;
     // Receives variables until the calculator ends its transmission; 1, or -1.
     int ReceiveTransmittedData(std::vector<GTIListData>* items);
     // Appends the list's real elements; false when the data hold fewer than the count says (the
