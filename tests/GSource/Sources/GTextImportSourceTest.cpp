@@ -445,6 +445,54 @@ TEST_F(GTextImportSourceTest, EveryNumberShowsTheDecimalsItWasWrittenWith)
     EXPECT_EQ(shown, (std::vector<std::string>{"0.0", "1.5", "6.1"}));
 }
 
+// A nonzero number never shows as zero: numbers written with an exponent keep their
+// significant figures, small numbers get the places (or the exponent form) they need, and
+// ordinary numbers keep the places the second data line gives them.
+TEST_F(GTextImportSourceTest, NoNonzeroNumberShowsAsZero)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t column;
+        std::vector<std::string> shown;
+    } cases[] = {
+        // These showed 0, 0.00000, 0.000 and 0.000000000.
+        {"exponents written alike", "1e-5\n2e-5\n", 0, {"1E-005", "2E-005"}},
+        {"an exponent after a point", "1.5e-12\n2.5e-12\n", 0, {"1.5E-012", "2.5E-012"}},
+        {"six places written alike", "0.000123\n0.000456\n", 0, {"0.000123", "0.000456"}},
+        {"p-values of a statistics table",
+         "term,coef,p\nx1,0.5012,1.234567e-12\nx2,-0.25,3.2e-13\n",
+         2,
+         {"p", "1.234567E-012", "3.200000E-013"}},
+        {"more places than a column shows",
+         "0.5\n0.25\n0.000000000001\n",
+         0,
+         {"0.50", "0.25", "1.0E-012"}},
+        // Ordinary numbers are shown as before.
+        {"coefficients beside the p-values",
+         "term,coef,p\nx1,0.5012,1.234567e-12\nx2,-0.25,3.2e-13\n",
+         1,
+         {"coef", "0.5012", "-0.2500"}},
+        {"many places written alike", "0.1234567\n0.7654321\n", 0, {"0.123", "0.765"}},
+        {"an exponent that shows", "1.5e-3\n2.5e-3\n", 0, {"0.0015", "0.0025"}},
+        {"whole numbers in exponent form", "1e10\n2e10\n", 0, {"1E+010", "2E+010"}},
+        // Magnitudes below 1e-26 are read as 0.
+        {"numbers limited to zero", "1e-30\n2e-30\n", 0, {"0", "0"}},
+    };
+    for (const auto& c : cases) {
+        // A new column takes the newest column's precision: each case starts from none.
+        for (GDataSet* set : Sets())
+            World()->DeleteChild(set->GetID());
+        ASSERT_EQ(Import(Write("small.txt", c.text)), 0) << c.what;
+        const std::vector<GColumn*> columns = Columns(Sets().back());
+        ASSERT_LT(c.column, columns.size()) << c.what;
+        std::vector<std::string> shown;
+        for (int row = 0; row < columns[c.column]->GetCellCount(); ++row)
+            shown.push_back(columns[c.column]->GetCellDisplayText(row));
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
+}
+
 TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
 {
     const struct {
