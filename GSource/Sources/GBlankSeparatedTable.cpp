@@ -1,6 +1,7 @@
 #include "GSource/Sources/GBlankSeparatedTable.h"
 
 #include <algorithm>
+#include <span>
 
 #include "GSource/Sources/GTextFieldRule.h"
 #include "GSource/Sources/GTextImportNumber.h"
@@ -12,6 +13,9 @@ namespace {
 // no table of numbers, and is not read to its end to find out.
 constexpr std::size_t kBytesLookedForData = 65536;
 constexpr std::string_view kOtherSeparators = "\t,;";
+// How many fields of a line tell whether it holds mostly numbers: a line of thousands of fields
+// is not read whole for it.
+constexpr std::size_t kFieldsLookedAt = 64;
 
 }  // namespace
 
@@ -24,7 +28,8 @@ bool GBlankSeparatedTable::HoldsMostlyNumbers(const std::vector<std::string_view
 {
     std::size_t numbers = 0;
     std::size_t texts = 0;
-    for (std::string_view field : fields) {
+    const std::size_t looked = std::min(fields.size(), kFieldsLookedAt);
+    for (std::string_view field : std::span(fields.data(), looked)) {
         double value = 0.0;
         if (GTextRecordReader::IsQuoted(field)
                 ? ParseImportNumber(GTextRecordReader::FieldText(field), &value)

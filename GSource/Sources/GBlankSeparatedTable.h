@@ -21,7 +21,8 @@ public:
     static std::optional<std::size_t> FindSplitStart(std::string_view text);
 
     // Whether at least one field is a number, quotes and blanks around it aside, and no fewer
-    // fields are numbers than are texts; empty fields count for neither.
+    // fields are numbers than are texts, among the first 64 fields; empty fields count for
+    // neither.
     static bool HoldsMostlyNumbers(const std::vector<std::string_view>& fields);
 
 private:
