@@ -414,6 +414,9 @@ TEST_F(GTextImportSourceTest, NumbersLinedUpWithBlanksAreColumns)
         {"a names line wider than the table is a title",
          "Data:   y   x\n1 2\n",
          {{"'Data:   y   x'", "1"}, {"''", "2"}}},
+        {"a comment's Windows-1252 byte",
+         "# T in \xB0 (Celsius)\n1 2\n",
+         {{"'# T in \xC2\xB0 (Celsius)'", "1"}, {"''", "2"}}},
         // Still one text a line.
         {"lines of different widths", "1 2\n3\n", {{"'1 2'", "3"}}},
         {"words", "Meeting at 5 pm\n", {{"'Meeting at 5 pm'"}}},
