@@ -1,19 +1,22 @@
 #include "GSource/Sources/GTextFieldRule.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "GSource/Sources/GTextImportNumber.h"
-#include "GSource/Sources/GTextLineReader.h"
+#include "GSource/Sources/GBlankSeparatedTable.h"
 #include "GSource/Sources/GTextRecordReader.h"
 
 namespace {
 
-// Enough lines to see past a title line or two, and a bound for files with very long lines.
-constexpr int kLinesLookedAt = 10;
+// Enough lines other than comments to see past a title line or two, and a bound for files
+// with very long lines.
+constexpr std::size_t kLinesLookedAt = 10;
 constexpr std::size_t kBytesLookedAt = 65536;
 
 struct LineSeparators {
+    // Whether the line holds mostly numbers.
+    bool data = false;
     bool tab = false;
     bool comma = false;
     bool semicolon = false;
@@ -49,58 +52,40 @@ GTextFieldRule GTextFieldRule::SemicolonsWithDecimalCommas()
     return rule;
 }
 
-GTextFieldRule GTextFieldRule::Blanks()
+GTextFieldRule GTextFieldRule::Blanks(std::size_t splitFrom)
 {
     GTextFieldRule rule;
     rule.m_Separators = " ";
     rule.m_bRunsAsOne = true;
-    rule.m_bQuotes = false;
+    rule.m_bCommentLinesWhole = true;
+    rule.m_nSplitFrom = splitFrom;
     return rule;
 }
 
-bool GTextFieldRule::IsBlankSeparatedNumbers(std::string_view text)
+bool GTextFieldRule::IsCommentLine(std::string_view line)
 {
-    if (text.find_first_of("\t,;") != std::string_view::npos)
-        return false;
-    GTextLineReader lines(text);
-    std::size_t width = 0;
-    for (std::string_view line = lines.NextLine(); !line.empty(); line = lines.NextLine()) {
-        std::size_t fields = 0;
-        for (std::size_t at = line.find_first_not_of(' '); at != std::string_view::npos;
-             at = line.find_first_not_of(' ', at)) {
-            const std::size_t end = std::min(line.find(' ', at), line.size());
-            double value = 0.0;
-            if (!ParseImportNumber(line.substr(at, end - at), &value))
-                return false;
-            ++fields;
-            at = end;
-        }
-        if (width == 0)
-            width = fields;
-        if (fields != width || width < 2)
-            return false;
-    }
-    return width != 0;
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first != std::string_view::npos &&
+           kCommentMarks.find(line[first]) != std::string_view::npos;
 }
 
 GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
 {
-    // Any other text without tabs, commas or semicolons stays one field a line: its blanks may
-    // as well be inside names or texts.
-    if (IsBlankSeparatedNumbers(text))
-        return Blanks();
-    bool tabs = false;
-    bool semicolons = false;
-    bool commasWithoutTab = false;
-    bool commasWithoutSemicolon = false;
+    if (const std::optional<std::size_t> splitFrom = GBlankSeparatedTable::FindSplitStart(text))
+        return Blanks(*splitFrom);
     // The lines are split at every candidate separator the way the reader splits them, so a
     // quote inside a field (an inch mark) opens nothing, and a quoted field hides what it holds.
     GTextFieldRule candidates;
     candidates.m_Separators = "\t,;";
     GTextRecordReader reader(text.substr(0, kBytesLookedAt), candidates);
     std::vector<std::string_view> fields;
-    for (int lines = 0; lines < kLinesLookedAt && reader.NextRecord(fields); ++lines) {
-        LineSeparators line;
+    std::vector<LineSeparators> lines;
+    while (lines.size() < kLinesLookedAt && reader.NextRecord(fields)) {
+        // A comment says nothing of how the data is separated.
+        if (IsCommentLine(fields.front()))
+            continue;
+        LineSeparators& line = lines.emplace_back();
+        line.data = GBlankSeparatedTable::HoldsMostlyNumbers(fields);
         // Each field but the last ends at the separator after it.
         for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
             const char separator = fields[i].data()[fields[i].size()];
@@ -108,10 +93,21 @@ GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
             line.comma = line.comma || separator == ',';
             line.semicolon = line.semicolon || separator == ';';
         }
-        tabs = tabs || line.tab;
-        semicolons = semicolons || line.semicolon;
-        commasWithoutTab = commasWithoutTab || (line.comma && !line.tab);
-        commasWithoutSemicolon = commasWithoutSemicolon || (line.comma && !line.semicolon);
+    }
+    // The data lines and the names line above them decide; the title lines above those do not.
+    const auto firstData = std::find_if(lines.begin(), lines.end(),
+                                        [](const LineSeparators& line) { return line.data; });
+    const auto from =
+        firstData == lines.end() || firstData == lines.begin() ? lines.begin() : firstData - 1;
+    bool tabs = false;
+    bool semicolons = false;
+    bool commasWithoutTab = false;
+    bool commasWithoutSemicolon = false;
+    for (auto line = from; line != lines.end(); ++line) {
+        tabs = tabs || line->tab;
+        semicolons = semicolons || line->semicolon;
+        commasWithoutTab = commasWithoutTab || (line->comma && !line->tab);
+        commasWithoutSemicolon = commasWithoutSemicolon || (line->comma && !line->semicolon);
     }
     if (tabs && !commasWithoutTab)
         return TabsWithDecimalCommas();

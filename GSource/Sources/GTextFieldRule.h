@@ -3,6 +3,7 @@
 // which character other than "." a number may use as its decimal point.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,17 @@ struct GTextFieldRule {
     char m_OtherDecimalPoint = 0;
     // A field of blanks is an empty cell rather than a text.
     bool m_bBlankIsEmpty = false;
+    // Whether a comment line (IsCommentLine) is one field: the whole line, without the blanks
+    // around it.
+    bool m_bCommentLinesWhole = false;
+    // The lines that begin before this offset are one field each, the whole line without the
+    // blanks around it: the title lines above a table's names line.
+    std::size_t m_nSplitFrom = 0;
+
+    // What a comment line begins with, blanks before it aside.
+    static constexpr std::string_view kCommentMarks = "#%!";
+    // Whether the line's first byte other than a blank or a tab is a comment mark.
+    static bool IsCommentLine(std::string_view line);
 
     // Tabs and commas, as every layout but the export splits its data lines.
     static GTextFieldRule TabsAndCommas();
@@ -27,19 +39,18 @@ struct GTextFieldRule {
     // Tabs only, or semicolons only, each reading decimal commas.
     static GTextFieldRule TabsWithDecimalCommas();
     static GTextFieldRule SemicolonsWithDecimalCommas();
-    // Runs of blanks, as instruments and programs write columns of numbers lined up.
-    static GTextFieldRule Blanks();
+    // Runs of blanks, as instruments and programs write columns of numbers lined up; fields may
+    // be quoted (R writes its texts so), comment lines are whole, and so are the lines that
+    // begin before splitFrom.
+    static GTextFieldRule Blanks(std::size_t splitFrom = 0);
 
-    // Whether the text holds no tab, comma or semicolon and each of its lines splits at runs of
-    // blanks into the same number (two or more) of fields that are all numbers.
-    static bool IsBlankSeparatedNumbers(std::string_view text);
-
-    // The rule for plain columns: blanks for blank-separated numbers (IsBlankSeparatedNumbers);
-    // otherwise from the first lines of the text (outside quoted fields, a quoted field being
-    // one that opens with a quote where a field begins, as the reader takes it):
-    // tabs when they hold tabs, semicolons when they hold semicolons and no tabs, else tabs and
-    // commas. A line with commas but without the other separator shows that commas separate
-    // fields, and keeps tabs and commas.
+    // The rule for plain columns: blanks for a blank-separated table (GBlankSeparatedTable);
+    // otherwise from the first lines of the text that are no comment lines (outside quoted
+    // fields, a quoted field being one that opens with a quote where a field begins, as the
+    // reader takes it), from the line above the first one that holds mostly numbers (its names
+    // line) when there is one: tabs when they hold tabs, semicolons when they hold semicolons
+    // and no tabs, else tabs and commas. A line with commas but without the other separator
+    // shows that commas separate fields, and keeps tabs and commas.
     static GTextFieldRule ChooseForPlainColumns(std::string_view text);
 
     bool operator==(const GTextFieldRule&) const = default;

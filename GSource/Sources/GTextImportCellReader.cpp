@@ -55,6 +55,9 @@ std::string_view WithPointMadeDot(std::string_view field, char point, char (&buf
 void SetPrecisionText(GTextImportColumn& column, std::string_view text)
 {
     column.m_nPrecisionPlaces = GColumn::PlacesOfNumberString(text);
+    column.m_nPrecisionFigures = static_cast<std::int8_t>(
+        std::min(WrittenSignificantFigures(text), GTextImportColumn::kMostFiguresShown));
+    column.m_bPrecisionExponent = IsWrittenWithExponent(text);
 }
 
 // An in-range number read from its text (its point "."): the places it is written with, and on

@@ -1,11 +1,39 @@
 #include "GSource/Sources/GTextImportColumn.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "GSource/Core/GHugePages.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Data/GColumn.h"
+
+namespace {
+
+// Whether the value shows a digit other than 0 with that many decimal places, as a column
+// shows it.
+bool ShowsANonzeroDigit(double value, int places)
+{
+    const std::string shown = NumberToText(value, places, kNumberFormatDecimalPlaces);
+    return shown.substr(0, shown.find('E')).find_first_of("123456789") != std::string::npos;
+}
+
+// The fewest significant figures that give back the value (1.5e-12 has 2).
+int ShortestSignificantFigures(double value)
+{
+    char text[40];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
+    const std::string_view mantissa = written.substr(0, written.find('e'));
+    return static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(),
+                                          [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+}  // namespace
 
 void GTextImportColumn::ApplyPrecision(GColumn* column) const
 {
@@ -22,6 +50,49 @@ void GTextImportColumn::ApplyPrecision(GColumn* column) const
         column->SetPrecisionDecimal(true);
         column->SetPrecision(places);
     }
+    KeepNonzeroNumbersNonzero(column);
+}
+
+void GTextImportColumn::KeepNonzeroNumbersNonzero(GColumn* column) const
+{
+    // A number written with no more places than are shown shows its last digit at least.
+    if (!column->IsPrecisionDecimal() || m_nMostPlaces <= column->GetPrecision())
+        return;
+    const double smallest = SmallestNonzeroMagnitude();
+    if (smallest == 0.0 || ShowsANonzeroDigit(smallest, column->GetPrecision()))
+        return;
+    if (!m_bPrecisionExponent && m_nMostPlaces <= kMostPlacesShown) {
+        column->SetPrecision(m_nMostPlaces);
+        return;
+    }
+    // Significant figures show the small numbers in exponent form.
+    column->SetPrecisionDecimal(false);
+    column->SetPrecision(SignificantFiguresWritten());
+}
+
+double GTextImportColumn::SmallestNonzeroMagnitude() const
+{
+    // The rows that hold no number hold 0.
+    double smallest = 0.0;
+    for (double value : m_Values) {
+        const double magnitude = std::abs(value);
+        if (magnitude != 0.0 && (smallest == 0.0 || magnitude < smallest))
+            smallest = magnitude;
+    }
+    return smallest;
+}
+
+int GTextImportColumn::SignificantFiguresWritten() const
+{
+    int figures = std::max<int>(m_nPrecisionFigures, 1);
+    for (double value : m_Values) {
+        if (figures >= kMostFiguresShown)
+            break;
+        // 1e25 stands for anything larger, and says nothing of the figures written.
+        if (value != 0.0 && std::isfinite(value) && std::abs(value) < 1e25)
+            figures = std::max(figures, ShortestSignificantFigures(value));
+    }
+    return std::min(figures, kMostFiguresShown);
 }
 
 void GTextImportColumn::SpellOutFilled()

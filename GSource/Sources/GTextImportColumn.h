@@ -22,8 +22,10 @@
 class GColumn;
 
 struct GTextImportColumn {
-    // The most decimal places a column shows, as its options offer them.
+    // The most decimal places, and the most significant figures, a column shows, as its
+    // options offer them.
     static constexpr int kMostPlacesShown = 9;
+    static constexpr int kMostFiguresShown = 9;
 
     using Filled = GCellStore::Filled;
 
@@ -47,6 +49,10 @@ struct GTextImportColumn {
     // Beside the places rather than the arrays, so that the column takes 8 bytes less: a wide
     // file holds one for each of its thousands of columns.
     Filled m_EveryRow = Filled::kValidNumber;
+    // The significant figures of the in-range number on the second data line, and whether it
+    // was written with an exponent (0 and false when that line held none).
+    std::int8_t m_nPrecisionFigures = 0;
+    bool m_bPrecisionExponent = false;
     // The rows the column is expected to hold (see ExpectRows).
     std::size_t m_nExpectedRows = 0;
 
@@ -124,7 +130,10 @@ struct GTextImportColumn {
     // column the precision: the second data line's, raised, when the numbers were written with
     // differing places or the second line held none, to the most places any was written with
     // (at most kMostPlacesShown), so that no number shows fewer digits than it was written
-    // with. The column takes the arrays themselves, without a copy.
+    // with. Where a nonzero number would then show as zero, the column shows the places the
+    // numbers were written with, or, for numbers written with an exponent or with more places
+    // than a column shows, the significant figures they were written with. The column takes
+    // the arrays themselves, without a copy.
     void MoveInto(GColumn* column);
 
 private:
@@ -152,4 +161,11 @@ private:
     // Gives every row what it holds, before a row holds something else.
     void SpellOutFilled();
     void ApplyPrecision(GColumn* column) const;
+    // Changes a precision in decimal places under which a nonzero number shows as zero.
+    void KeepNonzeroNumbersNonzero(GColumn* column) const;
+    // The smallest magnitude of the nonzero numbers; 0 when there is none.
+    double SmallestNonzeroMagnitude() const;
+    // The most significant figures any number needs to show as it was written (at least 1,
+    // at most kMostFiguresShown).
+    int SignificantFiguresWritten() const;
 };

@@ -286,6 +286,21 @@ int WrittenDecimalPlaces(std::string_view number)
     return static_cast<int>(std::clamp(places, 0L, long{kLargestExponentRead}));
 }
 
+int WrittenSignificantFigures(std::string_view number)
+{
+    const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return 0;
+    return static_cast<int>(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
+                                          mantissa.end(), IsDigit));
+}
+
+bool IsWrittenWithExponent(std::string_view number)
+{
+    return number.find_first_of("eE") != std::string_view::npos;
+}
+
 const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value,
                              int* places)
 {

@@ -35,6 +35,14 @@ bool ReadWholeImportNumber(std::string_view field, double* value);
 // that is below 0 (12.50 has 2, 1.5e-3 has 4, 1.5e3 none).
 int WrittenDecimalPlaces(std::string_view number);
 
+// How many significant figures a decimal number (as WrittenDecimalPlaces takes it) is written
+// with: the digits of its mantissa from the first that is not 0 on, trailing zeros included
+// (1.50e-5 has 3, 0.000123 has 3, 100 has 3); 0 for a zero.
+int WrittenSignificantFigures(std::string_view number);
+
+// Whether a number's text holds an exponent.
+bool IsWrittenWithExponent(std::string_view number);
+
 // The plain decimal number that starts at at, with "." or the other decimal point (none when 0)
 // as its point, when it can be read exactly without a general conversion: where it ends, with
 // its value as ReadWholeImportNumber reads a field of just those bytes (the other point made

@@ -6,7 +6,8 @@
 // Four layouts are understood: the program's own text export (1), counted blocks (2), the
 // table section of a configuration file (3) and plain columns (4), separated by tabs and
 // commas, or, where the first lines show it, by tabs only or semicolons only with decimal
-// commas, or by runs of blanks in a file of numbers lined up. A file is taken for counted
+// commas (comment lines aside), or by runs of blanks in a table lined up with blanks, its
+// comment and title lines each one text (GBlankSeparatedTable). A file is taken for counted
 // blocks by its content only when its first block header reads. Fields may be quoted as
 // spreadsheets write them. The file is read into memory once; every reader and the cell
 // reader walk that text, and stop at its end whatever counts the file claims. The cells are

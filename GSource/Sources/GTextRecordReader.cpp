@@ -34,16 +34,31 @@ GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule
     }
 }
 
-template <class ReadField>
-bool GTextRecordReader::ReadRecordWith(ReadField&& readField)
+template <class ReadField, class TakeWholeLine>
+bool GTextRecordReader::ReadRecordWith(ReadField&& readField, TakeWholeLine&& takeWholeLine)
 {
     std::size_t at = m_Position;
     const std::size_t size = m_Text.size();
-    while (at < size && IsLineEnd(m_Text[at]))
-        ++at;
-    if (at >= size) {
-        m_Position = size;
-        return false;
+    for (;;) {
+        while (at < size && IsLineEnd(m_Text[at]))
+            ++at;
+        if (at >= size) {
+            m_Position = size;
+            return false;
+        }
+        // With runs counting as one, a line of separators only holds no field: no record.
+        const std::size_t first = SkipSeparatorRun(at);
+        if (!m_Rule.m_bRunsAsOne || (first < size && !IsLineEnd(m_Text[first])))
+            break;
+        at = first;
+    }
+    if (IsWholeLine(at)) {
+        std::size_t end = at;
+        while (end < size && !IsLineEnd(m_Text[end]))
+            ++end;
+        takeWholeLine(WithoutImportBlanks(m_Text.substr(at, end - at)));
+        m_Position = end;
+        return true;
     }
     for (;;) {
         if (m_Rule.m_bRunsAsOne) {
@@ -64,22 +79,43 @@ bool GTextRecordReader::ReadRecordWith(ReadField&& readField)
     return true;
 }
 
+bool GTextRecordReader::IsWholeLine(std::size_t start) const
+{
+    if (start < m_Rule.m_nSplitFrom)
+        return true;
+    if (!m_Rule.m_bCommentLinesWhole)
+        return false;
+    const std::size_t first = m_Text.find_first_not_of(" \t", start);
+    return first != std::string_view::npos &&
+           GTextFieldRule::kCommentMarks.find(m_Text[first]) != std::string_view::npos;
+}
+
 bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
 {
     fields.clear();
-    return ReadRecordWith([this, &fields](std::size_t start) {
-        const std::size_t end = FieldEnd(start);
-        fields.push_back(m_Text.substr(start, end - start));
-        return end;
-    });
+    return ReadRecordWith(
+        [this, &fields](std::size_t start) {
+            const std::size_t end = FieldEnd(start);
+            fields.push_back(m_Text.substr(start, end - start));
+            return end;
+        },
+        [&fields](std::string_view line) { fields.push_back(line); });
 }
 
 bool GTextRecordReader::NextTypedRecord(std::vector<GTextRecordField>& fields)
 {
     fields.clear();
-    return ReadRecordWith([this, &fields](std::size_t start) {
-        return ReadTypedField(start, fields.emplace_back());
-    });
+    return ReadRecordWith(
+        [this, &fields](std::size_t start) { return ReadTypedField(start, fields.emplace_back()); },
+        [&fields](std::string_view line) {
+            // A whole line is a text, whatever it holds; the general rule makes valid UTF-8 of
+            // one with other bytes than ASCII.
+            GTextRecordField& field = fields.emplace_back();
+            field.bytes = line;
+            const bool ascii =
+                std::none_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+            field.kind = ascii ? GTextRecordField::Kind::kText : GTextRecordField::Kind::kGeneral;
+        });
 }
 
 std::size_t GTextRecordReader::ReadTypedField(std::size_t start, GTextRecordField& field)
@@ -162,6 +198,9 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int
     std::size_t at = m_Position;
     while (at < size && IsLineEnd(text[at]))
         ++at;
+    // A line read whole is no record of numbers.
+    if (at < size && IsWholeLine(at))
+        return false;
     std::size_t count = 0;
     // An empty field taken; false when the record has more fields than values.
     const auto takeEmpty = [&] {

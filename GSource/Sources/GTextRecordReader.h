@@ -3,7 +3,9 @@
 // over line ends: it begins with a double quote and ends at the matching closing quote, a
 // doubled quote inside standing for one quote; separators and line ends inside belong to the
 // field. A field whose quote is never closed is read as an unquoted one. Empty lines are no
-// records. A field is a view of its bytes, quotes included; FieldText gives its text.
+// records, nor, where runs of separators count as one, lines of separators only. A comment or
+// title line that the rule reads whole is one field. A field is a view of its bytes, quotes
+// included; FieldText gives its text.
 #pragma once
 
 #include <array>
@@ -77,10 +79,13 @@ private:
     // the general rule. Where it ends.
     std::size_t ReadFieldRest(std::size_t start, const char* from, bool noNumber,
                               GTextRecordField& field) const;
+    // Whether the line that begins at start is one field, the whole line (see GTextFieldRule).
+    bool IsWholeLine(std::size_t start) const;
     // Reads the next record's fields with readField(start), which answers where the field
-    // ends; false at the end of the text.
-    template <class ReadField>
-    bool ReadRecordWith(ReadField&& readField);
+    // ends, or, for a line that is one field, with takeWholeLine(its text without the blanks
+    // around it); false at the end of the text.
+    template <class ReadField, class TakeWholeLine>
+    bool ReadRecordWith(ReadField&& readField, TakeWholeLine&& takeWholeLine);
     // Where the field that begins at the offset ends.
     std::size_t FieldEnd(std::size_t start);
     // The offset of the quote closing a quoted field that opens at start; npos when none.

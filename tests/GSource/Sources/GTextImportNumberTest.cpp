@@ -181,6 +181,19 @@ TEST(GTextImportNumber, TheDecimalPlacesANumberIsWrittenWith)
         EXPECT_EQ(WrittenDecimalPlaces(number), places) << number;
 }
 
+TEST(GTextImportNumber, TheSignificantFiguresANumberIsWrittenWith)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0},        {"0.000", 0}, {"1e-5", 1},  {"1.5e-12", 2}, {"1.50E-5", 3},
+        {"0.000123", 3}, {"100", 3},   {"-12.5", 3}, {"+0.0400", 3}, {"1.234567e-12", 7},
+    };
+    for (const auto& [number, figures] : cases)
+        EXPECT_EQ(WrittenSignificantFigures(number), figures) << number;
+    EXPECT_TRUE(IsWrittenWithExponent("1.5e-3"));
+    EXPECT_TRUE(IsWrittenWithExponent("2E7"));
+    EXPECT_FALSE(IsWrittenWithExponent("0.000123"));
+}
+
 // A number scanned where it stands, with what follows it, must end where the longest whole
 // number ends and read as that field reads.
 TEST(GTextImportNumber, ANumberScannedInPlaceReadsAsItsWholeField)

@@ -33,6 +33,7 @@
 #include "GSource/Sources/GTextFileInput.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/RecordingCursorDisplay.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -383,7 +384,8 @@ TEST_F(GTextImportSourceTest, OnlyAFileWhoseBlockHeaderReadsIsReadAsCountedBlock
 }
 
 // Columns of numbers lined up with blanks, as instruments and programs write them, are split
-// at the blanks; any other text without tabs, commas or semicolons stays a line a cell.
+// at the blanks, under a names line, comment lines and title lines, with lines of blanks and
+// texts among them; any other text without tabs, commas or semicolons stays a line a cell.
 TEST_F(GTextImportSourceTest, NumbersLinedUpWithBlanksAreColumns)
 {
     const ImportCase cases[] = {
@@ -392,16 +394,99 @@ TEST_F(GTextImportSourceTest, NumbersLinedUpWithBlanksAreColumns)
          "1.5 -2e3  +4  \r\n3 4 5\r\n\r\n",
          {{"1.5", "3"}, {"-2000", "4"}, {"4", "5"}}},
         {"one number a line", " 1\n2 \n", {{"1", "2"}}},
-        {"a names line", "Time Temp\n1 2\n", {{"'Time Temp'", "'1 2'"}}},
+        // These were one text a line.
+        {"a names line", "Time Temp\n1 2\n", {{"'Time'", "1"}, {"'Temp'", "2"}}},
+        {"a names line over two rows", "x y\n1 2\n3 4\n", {{"'x'", "1", "3"}, {"'y'", "2", "4"}}},
+        {"a text among the numbers", "1 2 x\n3 4 5\n", {{"1", "3"}, {"2", "4"}, {"'x'", "5"}}},
+        {"NaN among the numbers", "1 NaN\n3 4\n", {{"1", "3"}, {"'NaN'", "4"}}},
+        {"a hexadecimal field", "0x1A 5\n0x1B 6\n", {{"'0x1A'", "'0x1B'"}, {"5", "6"}}},
+        {"a line of blanks", "1 2\n   \n3 4\n", {{"1", "3"}, {"2", "4"}}},
+        {"a trailing line of blanks", "1 2\n3 4\n   \n", {{"1", "3"}, {"2", "4"}}},
+        {"a comment line, whole",
+         "# made by hand, twice\n1 2\n3 4\n",
+         {{"'# made by hand, twice'", "1", "3"}, {"''", "2", "4"}}},
+        {"comment marks % and !",
+         "% octave\n  ! fortran\n1 2\n",
+         {{"'% octave'", "'! fortran'", "1"}, {"''", "''", "2"}}},
+        {"title lines above the names line, whole",
+         "Run 3 of the cooling test\nt T\n0 20.5\n",
+         {{"'Run 3 of the cooling test'", "'t'", "0"}, {"''", "'T'", "20.5"}}},
+        {"a names line wider than the table is a title",
+         "Data:   y   x\n1 2\n",
+         {{"'Data:   y   x'", "1"}, {"''", "2"}}},
+        {"a comment's Windows-1252 byte",
+         "# T in \xB0 (Celsius)\n1 2\n",
+         {{"'# T in \xC2\xB0 (Celsius)'", "1"}, {"''", "2"}}},
+        // Still one text a line.
         {"lines of different widths", "1 2\n3\n", {{"'1 2'", "3"}}},
-        {"a text among the numbers", "1 2 x\n3 4 5\n", {{"'1 2 x'", "'3 4 5'"}}},
-        {"a line of blanks", "1 2\n   \n3 4\n", {{"'1 2'", "'   '", "'3 4'"}}},
+        {"words", "Meeting at 5 pm\n", {{"'Meeting at 5 pm'"}}},
         {"a comma elsewhere", "1 2\n3,4\n", {{"'1 2'", "3"}, {"''", "4"}}},
         {"a tab elsewhere", "1 2\n3\t4\n", {{"'1 2'", "3"}, {"''", "4"}}},
         {"a semicolon elsewhere", "1 2\n3;4\n", {{"'1 2'", "3"}, {"''", "4"}}},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Import(Write("lined-up.dat", c.text)), 0) << c.what;
+        EXPECT_EQ(TypedCells(), c.cells) << c.what;
+    }
+}
+
+// Blank-separated files as R's write.table, gnuplot's demos and NIST's reference data write
+// them: a quoted names line over quoted row names, comment lines between blocks, a page of
+// titles over the data. Each comment and title line is one text in the first column.
+TEST_F(GTextImportSourceTest, BlankSeparatedFilesOfRGnuplotAndNistAreColumns)
+{
+    const std::string folder = TestDataFolder();
+    ASSERT_EQ(Import(folder + "/text-import/r-write-table.txt"), 0);
+    EXPECT_EQ(TypedCells(), (CellTable{{"'weight'", "1", "2", "3", "4"},
+                                       {"'group'", "4.17", "5.58", "5.18", "'NA'"},
+                                       {"''", "'ctrl'", "'ctrl'", "'trt1'", "'trt 2'"}}));
+
+    ASSERT_EQ(Import(folder + "/text-import/gnuplot-blocks.dat"), 0);
+    EXPECT_EQ(TypedCells(), (CellTable{{"'# This file is called   force.dat'",
+                                        "'# Force-Deflection data for a beam and a bar'",
+                                        "'# Deflection    Col-Force       Beam-Force'", "0",
+                                        "0.001", "0.002", "'# second block'", "0.003", "0.004"},
+                                       {"''", "''", "''", "0", "104", "202", "''", "298", "394"},
+                                       {"''", "''", "''", "0", "51", "101", "''", "148", "196"}}));
+
+    ASSERT_EQ(Import(folder + "/nist-strd/Misra1a.dat"), 0);
+    const CellTable nist = TypedCells();
+    ASSERT_EQ(nist.size(), 2u);
+    EXPECT_EQ(nist[0].front(), "'NIST/ITL StRD'");
+    EXPECT_EQ(nist[0][1], "'Dataset Name:  Misra1a           (Misra1a.dat)'");
+    ASSERT_GE(nist[0].size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(nist[0].end() - 15, nist[0].end()),
+              (std::vector<std::string>{"'Data:   y               x'", "10.07", "14.73", "17.94",
+                                        "23.93", "29.61", "35.18", "40.02", "44.82", "50.76",
+                                        "55.05", "61.01", "66.4", "75.47", "81.78"}));
+    EXPECT_EQ(
+        std::vector<std::string>(nist[1].end() - 15, nist[1].end()),
+        (std::vector<std::string>{"''", "77.6", "114.9", "141.1", "190.8", "239.9", "289", "332.8",
+                                  "378.4", "434.8", "477.3", "536.8", "593.1", "689.1", "760"}));
+}
+
+// The separator is chosen from the data lines and their names line, never from a comment or a
+// title above them; a comma file's comment line still splits at its commas.
+TEST_F(GTextImportSourceTest, CommentsChooseNoSeparator)
+{
+    const ImportCase cases[] = {
+        {"semicolons in a comment over blank-separated data",
+         "# x;y\n1 2\n3 4\n",
+         {{"'# x;y'", "1", "3"}, {"''", "2", "4"}}},
+        {"commas in comments over a tab file, as in zone.tab",
+         "# a, b\n#code\tcoordinates\tTZ\tcomments\nAD\t+4230+00131\tEurope/Andorra\n"
+         "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\tArgentina (most areas: CB, CC, CN)\n",
+         {{"'# a, b'", "'#code'", "'AD'", "'AR'"},
+          {"''", "'coordinates'", "'+4230+00131'", "'-3436-05827'"},
+          {"''", "'TZ'", "'Europe/Andorra'", "'America/Argentina/Buenos_Aires'"},
+          {"''", "'comments'", "''", "'Argentina (most areas: CB, CC, CN)'"}}},
+        {"a title with a comma over a tab file",
+         "Results, run 3\nx\ty\n1\t2,5\n",
+         {{"'Results, run 3'", "'x'", "1"}, {"''", "'y'", "2.5"}}},
+        {"a comment in a comma file", "# a, b\n1,2\n", {{"'# a'", "1"}, {"' b'", "2"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("comments.txt", c.text)), 0) << c.what;
         EXPECT_EQ(TypedCells(), c.cells) << c.what;
     }
 }
@@ -443,6 +528,54 @@ TEST_F(GTextImportSourceTest, EveryNumberShowsTheDecimalsItWasWrittenWith)
     for (int row = 1; row < x->GetCellCount(); ++row)
         shown.push_back(x->GetCellDisplayText(row));
     EXPECT_EQ(shown, (std::vector<std::string>{"0.0", "1.5", "6.1"}));
+}
+
+// A nonzero number never shows as zero: numbers written with an exponent keep their
+// significant figures, small numbers get the places (or the exponent form) they need, and
+// ordinary numbers keep the places the second data line gives them.
+TEST_F(GTextImportSourceTest, NoNonzeroNumberShowsAsZero)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t column;
+        std::vector<std::string> shown;
+    } cases[] = {
+        // These showed 0, 0.00000, 0.000 and 0.000000000.
+        {"exponents written alike", "1e-5\n2e-5\n", 0, {"1E-005", "2E-005"}},
+        {"an exponent after a point", "1.5e-12\n2.5e-12\n", 0, {"1.5E-012", "2.5E-012"}},
+        {"six places written alike", "0.000123\n0.000456\n", 0, {"0.000123", "0.000456"}},
+        {"p-values of a statistics table",
+         "term,coef,p\nx1,0.5012,1.234567e-12\nx2,-0.25,3.2e-13\n",
+         2,
+         {"p", "1.234567E-012", "3.200000E-013"}},
+        {"more places than a column shows",
+         "0.5\n0.25\n0.000000000001\n",
+         0,
+         {"0.50", "0.25", "1.0E-012"}},
+        // Ordinary numbers are shown as before.
+        {"coefficients beside the p-values",
+         "term,coef,p\nx1,0.5012,1.234567e-12\nx2,-0.25,3.2e-13\n",
+         1,
+         {"coef", "0.5012", "-0.2500"}},
+        {"many places written alike", "0.1234567\n0.7654321\n", 0, {"0.123", "0.765"}},
+        {"an exponent that shows", "1.5e-3\n2.5e-3\n", 0, {"0.0015", "0.0025"}},
+        {"whole numbers in exponent form", "1e10\n2e10\n", 0, {"1E+010", "2E+010"}},
+        // Magnitudes below 1e-26 are read as 0.
+        {"numbers limited to zero", "1e-30\n2e-30\n", 0, {"0", "0"}},
+    };
+    for (const auto& c : cases) {
+        // A new column takes the newest column's precision: each case starts from none.
+        for (GDataSet* set : Sets())
+            World()->DeleteChild(set->GetID());
+        ASSERT_EQ(Import(Write("small.txt", c.text)), 0) << c.what;
+        const std::vector<GColumn*> columns = Columns(Sets().back());
+        ASSERT_LT(c.column, columns.size()) << c.what;
+        std::vector<std::string> shown;
+        for (int row = 0; row < columns[c.column]->GetCellCount(); ++row)
+            shown.push_back(columns[c.column]->GetCellDisplayText(row));
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
 }
 
 TEST_F(GTextImportSourceTest, TheLayoutComesFromTheNameOrTheFirstLines)
