@@ -15,6 +15,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTICatalogNames.h"
+#include "GSource/Sources/GTILinkParams.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/FakeSerialLines.h"
 #include "tests/support/FakeWaitBox.h"
