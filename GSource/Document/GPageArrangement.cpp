@@ -21,6 +21,7 @@
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GArrangementGrid.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIGroupMembers.h"
 #include "GSource/PageObjects/GUIObject.h"
@@ -528,13 +529,25 @@ GDoubleRect GPage::GetColumnCell(const GDoubleRect& region, int32_t n, int32_t k
     return GArrangementGrid::ColumnLayout(region, n).GetCell(k);
 }
 
+GDoubleRect GPage::ArrangementArea() const
+{
+    // The arrangement is made for the paper in every view: in the screen view the page is the
+    // window's shape, and an arrangement made for it would be squeezed onto the paper when
+    // printed and would not fit the page-layout view. Without a printer, the page it is.
+    GDrawing::InitializePrinter();
+    GDoubleRect area = GDrawing::GetPrinterPageBounds();
+    if (area.IsEmpty())
+        area = m_Bounds;
+    area.Normalize();
+    return area;
+}
+
 void GPage::AutoArrange()
 {
     if (IsRunning(GPageMsg::kAutoArrange) &&
         !TakeArrangementCheckpoint(GPageMsg::kAutoArrange, true))
         return;
-    GDoubleRect p = m_Bounds;
-    p.Normalize();
+    GDoubleRect p = ArrangementArea();
     // Without a page size there is nothing to divide the page by.
     if (!HasObjects() || p.IsEmpty())
         return;
