@@ -16,10 +16,12 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GArrangementGrid.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIGroup.h"
@@ -611,6 +613,10 @@ void GPage::AutoArrange()
     // Result boxes move and scale with their graphs.
     for (std::size_t i = 0; i < graphs.size(); ++i)
         graphs[i]->CarrySubordinates(graphsBefore[i]);
+    // Paper taller or wider than the window: the view scrolls over the arrangement.
+    if (GApplicationBrain* brain = GetApplicationBrain(); brain && brain->GetMainWindow())
+        if (GOSWindow* window = brain->GetMainWindow()->GetOSWindow())
+            window->UpdateScrollSizes();
     Invalidate();
 }
 

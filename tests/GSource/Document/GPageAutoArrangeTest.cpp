@@ -9,9 +9,11 @@
 
 #include "GSource/Core/GFreePlaceFinder.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/PageObjectFixture.h"
+#include "tests/support/RecordingOSWindow.h"
 
 namespace {
 
@@ -200,7 +202,12 @@ TEST_F(GPageAutoArrangeTest, TheArrangementIsMadeForThePaperInEveryView)
         SetPage(view == 0 ? kLandscape : PageShape{"paper", 6.5, 9.0});
         const std::vector<LeastSizeProbe*> graphs = AddGraphs(2);
         LeastSizeProbe* table = AddSized(GObjectTypeCode::kPageTable, {1.0, 2.0});
+        RecordingOSWindow window;
+        Brain()->GetMainWindow()->SetOSWindow(&window);
         Page()->AutoArrange();
+        Brain()->GetMainWindow()->SetOSWindow(nullptr);
+        // Paper taller than the window: the view scrolls over the arrangement.
+        EXPECT_GT(window.m_ScrollSizeUpdates, 0);
         for (GUIObject* object : Page()->GetObjectsVector())
             EXPECT_TRUE(object->GetBounds().IsInside(paper));
         // The table's column takes the quarter of the paper's width, the graphs the rest of it,
