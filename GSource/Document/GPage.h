@@ -231,6 +231,9 @@ public:
     // Maps the previous page rectangle onto the present page bounds; answers 1.
     int32_t SizeObjectsToNewScreen(const GDoubleRect* previous);
     void AutoArrange();
+    // The paper's printable page in inches, in the document's orientation; the page's bounds
+    // when there is no printer.
+    GDoubleRect ArrangementArea() const;
     // Cell k (from 1) of n in the region, inset by 0.08 inch: rows (two columns for 4, 6 and
     // 8), or for GetColumnCell columns (two rows for 4, 6 and 8).
     static GDoubleRect GetRowCell(const GDoubleRect& region, int32_t n, int32_t k);

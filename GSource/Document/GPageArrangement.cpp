@@ -16,11 +16,14 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GArrangementGrid.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIGroupMembers.h"
 #include "GSource/PageObjects/GUIObject.h"
@@ -528,13 +531,25 @@ GDoubleRect GPage::GetColumnCell(const GDoubleRect& region, int32_t n, int32_t k
     return GArrangementGrid::ColumnLayout(region, n).GetCell(k);
 }
 
+GDoubleRect GPage::ArrangementArea() const
+{
+    // The arrangement is made for the paper in every view: in the screen view the page is the
+    // window's shape, and an arrangement made for it would be squeezed onto the paper when
+    // printed and would not fit the page-layout view. Without a printer, the page it is.
+    GDrawing::InitializePrinter();
+    GDoubleRect area = GDrawing::GetPrinterPageBounds();
+    if (area.IsEmpty())
+        area = m_Bounds;
+    area.Normalize();
+    return area;
+}
+
 void GPage::AutoArrange()
 {
     if (IsRunning(GPageMsg::kAutoArrange) &&
         !TakeArrangementCheckpoint(GPageMsg::kAutoArrange, true))
         return;
-    GDoubleRect p = m_Bounds;
-    p.Normalize();
+    GDoubleRect p = ArrangementArea();
     // Without a page size there is nothing to divide the page by.
     if (!HasObjects() || p.IsEmpty())
         return;
@@ -598,6 +613,10 @@ void GPage::AutoArrange()
     // Result boxes move and scale with their graphs.
     for (std::size_t i = 0; i < graphs.size(); ++i)
         graphs[i]->CarrySubordinates(graphsBefore[i]);
+    // Paper taller or wider than the window: the view scrolls over the arrangement.
+    if (GApplicationBrain* brain = GetApplicationBrain(); brain && brain->GetMainWindow())
+        if (GOSWindow* window = brain->GetMainWindow()->GetOSWindow())
+            window->UpdateScrollSizes();
     Invalidate();
 }
 

@@ -108,6 +108,41 @@ double MapCoordinate(double value, double fromStart, double fromLength, double t
     return toStart + (value - fromStart) * (toLength / fromLength);
 }
 
+GDoubleRect MapRect(const GDoubleRect& bounds, const GDoubleRect& from, const GDoubleRect& to)
+{
+    GDoubleRect mapped;
+    mapped.left = MapCoordinate(bounds.left, from.left, from.Width(), to.left, to.Width());
+    mapped.right = MapCoordinate(bounds.right, from.left, from.Width(), to.left, to.Width());
+    mapped.top = MapCoordinate(bounds.top, from.top, from.Height(), to.top, to.Height());
+    mapped.bottom = MapCoordinate(bounds.bottom, from.top, from.Height(), to.top, to.Height());
+    return mapped;
+}
+
+// A result box is as large as its text, which prints at its own size whatever the scale: the
+// box keeps its size around the centre the fitting gives it (scaled down, its text would no
+// longer fit, and a box that does not fit is not drawn), and stays on its graph when it stood
+// on it.
+GDoubleRect KeepSizeOnPrintedOwner(GUIObject* box,
+                                   const std::map<GUIObject*, GDoubleRect>& screenBounds,
+                                   const std::map<GUIObject*, GDoubleRect>& printedBounds)
+{
+    const GDoubleRect& screen = screenBounds.at(box);
+    const GDoubleRect& printed = printedBounds.at(box);
+    const double halfWidth = screen.Width() / 2.0;
+    const double halfHeight = screen.Height() / 2.0;
+    const double centreX = (printed.left + printed.right) / 2.0;
+    const double centreY = (printed.top + printed.bottom) / 2.0;
+    const GDoubleRect kept(centreX - halfWidth, centreY - halfHeight, centreX + halfWidth,
+                           centreY + halfHeight);
+    auto* owner = dynamic_cast<GUIObject*>(GetDocumentObjectPtr(box->GetSubordinateToID()));
+    const auto ownerScreen = screenBounds.find(owner);
+    const auto ownerPrinted = printedBounds.find(owner);
+    if (owner == nullptr || ownerScreen == screenBounds.end() ||
+        ownerPrinted == printedBounds.end() || !screen.IsInside(ownerScreen->second))
+        return kept;
+    return kept.MovedInside(ownerPrinted->second);
+}
+
 }  // namespace
 
 // ---- Screen and printer drawing ----
@@ -275,17 +310,13 @@ void GPage::PrintObjectsFitted(const GUIObjectList& objects)
     if (canScale) {
         const GDoubleRect target = FitUnionOntoPage(pageRect, unionRect);
         SetBounds(pageRect);
-        for (auto& [object, bounds] : savedBounds) {
-            GDoubleRect b = bounds;
-            b.left = MapCoordinate(b.left, unionRect.left, unionRect.Width(), target.left,
-                                   target.Width());
-            b.right = MapCoordinate(b.right, unionRect.left, unionRect.Width(), target.left,
-                                    target.Width());
-            b.top = MapCoordinate(b.top, unionRect.top, unionRect.Height(), target.top,
-                                  target.Height());
-            b.bottom = MapCoordinate(b.bottom, unionRect.top, unionRect.Height(), target.top,
-                                     target.Height());
-            object->SetBounds(b);
+        std::map<GUIObject*, GDoubleRect> fitted;
+        for (const auto& [object, bounds] : savedBounds)
+            fitted.emplace(object, MapRect(bounds, unionRect, target));
+        for (auto& [object, bounds] : fitted) {
+            if (!object->CanResize())
+                bounds = KeepSizeOnPrintedOwner(object, savedBounds, fitted);
+            object->SetBounds(bounds);
         }
     }
     SetDrawingForScreen(false);

@@ -99,6 +99,12 @@ public:
     void SetColumnWidth(int id, double width);
     void RemoveColumnWidth(int id);
     double GetTotalColumnWidth(const std::list<int>& ids) const;
+    // The widths the columns are shown at (window half): their own, unless the displayed
+    // columns are wider together than the cells area; then they share it, each down to a least
+    // width. The share is the part of its own width each column gets, 1 when all fit.
+    double GetColumnShare() const;
+    double GetShownColumnWidth(int id, double share) const;
+    double GetShownTotalColumnWidth() const;
 
     // ---- Selection ----
     GDataSelection GetSelection() const { return m_Selection; }

@@ -43,6 +43,9 @@ constexpr double kRowLabelSlack = 0.5;
 // The row number is drawn this much short of the row-number column's right edge.
 constexpr double kRowNumberInset = 0.1;
 constexpr int kPrintedPointSize = 9;
+// Columns that share a narrow table's width keep at least this much of it each, in inches:
+// narrower than that, a value no longer reads, and the horizontal bar shows the rest.
+constexpr double kLeastSharedColumnWidth = 0.5;
 constexpr int kEmptyTableHint = 20356;
 constexpr unsigned kCentred =
     Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
@@ -136,6 +139,36 @@ CWinSmartScrollBar* GUITable::GetHorizontalBar() const
     return OSData() != nullptr ? OSData()->m_pHScroll.get() : nullptr;
 }
 
+double GUITable::GetColumnShare() const
+{
+    const GTableOSData* data = OSData();
+    // A printed sheet is laid out for the columns' own widths.
+    if (data != nullptr && data->m_bPrintLayout)
+        return 1.0;
+    const double total = GetTotalColumnWidth(m_ColumnIDs);
+    // The room the horizontal bar measures: the cells area inside its margins, whole pixels.
+    const int roomPixels = GDrawing::ToScreenPixels(m_Bounds.right - m_Bounds.left -
+                                                    GetRowLabelWidth() - GetBarBand()) -
+                           2 * kMargin;
+    const double room = GDrawing::ScreenPixelsToInches(roomPixels);
+    return total > room && room > 0.0 ? room / total : 1.0;
+}
+
+double GUITable::GetShownColumnWidth(int id, double share) const
+{
+    const double own = GetColumnWidth(id);
+    return share < 1.0 ? std::max(own * share, std::min(own, kLeastSharedColumnWidth)) : own;
+}
+
+double GUITable::GetShownTotalColumnWidth() const
+{
+    const double share = GetColumnShare();
+    double total = 0.0;
+    for (int id : m_ColumnIDs)
+        total += GetShownColumnWidth(id, share);
+    return total;
+}
+
 void GUITable::OSLayout(Canvas* dc)
 {
     OSInitialize();
@@ -170,9 +203,10 @@ GDoubleRect GUITable::GetCellRect(int columnID, int row) const
     double x = GetRowLabelWidth() - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
     double left = x;
     double right = x;
+    const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {
         left = x;
-        x += GetColumnWidth(id);
+        x += GetShownColumnWidth(id, share);
         right = x;
         if (id == columnID)
             break;
@@ -193,8 +227,9 @@ int GUITable::GetColumnAtPoint(const GDoublePoint& point) const
 {
     double x = m_Bounds.left + GetRowLabelWidth() -
                GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {
-        x += GetColumnWidth(id);
+        x += GetShownColumnWidth(id, share);
         if (x > point.x)
             return id;
     }
@@ -229,6 +264,11 @@ void GUITable::OSDraw()
     GTableOSData* data = OSData();
     data->m_pDC = dc;
     data->m_bPrinting = dc->IsPrinting();
+    // Paper does not scroll: a printed table shows its columns from the first, without bars,
+    // and the screen keeps its place.
+    const int savedPosition = data->m_pHScroll->GetScrollPos();
+    if (data->m_bPrinting)
+        data->m_pHScroll->SetScrollPos(0);
     const int savedSize = m_Font.GetSize();
     int percent = TextScalePercent();
     if (data->m_bPrintLayout) {
@@ -247,7 +287,7 @@ void GUITable::OSDraw()
         if (m_ColumnIDs.empty()) {
             OSDrawEmptyHint(dc);
         } else {
-            if (!data->m_bPrintLayout)
+            if (!data->m_bPrinting)
                 OSDrawScrollBars(dc);
             OSDrawDataSetNames(dc);
             OSDrawColumnHeaders(dc);
@@ -259,6 +299,7 @@ void GUITable::OSDraw()
         }
     }
     m_Font.SetSize(savedSize);
+    data->m_pHScroll->SetScrollPos(savedPosition);
     if (data->m_bEditPending) {
         const std::string text = data->m_PendingText;
         data->m_bEditPending = false;
@@ -309,8 +350,9 @@ void GUITable::OSDrawDataSetNames(Canvas* dc)
 
     double x = labelRight - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
     double groupLeft = x;
+    const double share = GetColumnShare();
     for (auto it = m_ColumnIDs.begin(); it != m_ColumnIDs.end(); ++it) {
-        x += GetColumnWidth(*it);
+        x += GetShownColumnWidth(*it, share);
         auto next = std::next(it);
         GColumn* column = ColumnOf(*it);
         GColumn* following = next != m_ColumnIDs.end() ? ColumnOf(*next) : nullptr;
@@ -358,11 +400,12 @@ void GUITable::OSDrawColumnHeaders(Canvas* dc)
          PixelPoint(labelRight, T + data->m_HeaderHeight));
     const double limit = R - BandFor(data);
     double x = labelRight - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {
         if (x >= limit)
             break;
         const double left = x;
-        x += GetColumnWidth(id);
+        x += GetShownColumnWidth(id, share);
         if (GColumn* column = ColumnOf(id))
             DrawColumnHeader(dc, column, left, x);
     }
@@ -439,11 +482,12 @@ void GUITable::OSDrawCells(Canvas* dc)
     CanvasRect clip = data->m_bPrinting ? PixelRect(areaLeft, areaTop, R, B) : data->m_CellsRect;
     clip = {clip.left + kMargin, clip.top + kMargin, clip.right - kMargin, clip.bottom - kMargin};
     double x = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {
         if (x > R - band)
             break;
         const double left = x;
-        x += GetColumnWidth(id);
+        x += GetShownColumnWidth(id, share);
         if (GColumn* column = ColumnOf(id))
             DrawColumnCells(dc, column, left, x, clip);
     }
@@ -491,8 +535,9 @@ void GUITable::OSDrawGrid(Canvas* dc)
     const double areaLeft = L + data->m_RowLabelWidth;
     stSetPen pen(dc, NamedColorHairline(kGray));
     double x = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {
-        x += GetColumnWidth(id);
+        x += GetShownColumnWidth(id, share);
         if (x <= areaLeft + off)
             continue;
         if (x >= R - band)
@@ -500,7 +545,7 @@ void GUITable::OSDrawGrid(Canvas* dc)
         Line(dc, PixelPoint(x, T + data->m_HeaderHeight + off), PixelPoint(x, B - band));
     }
     const double lastRight = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition()) +
-                             GetTotalColumnWidth(m_ColumnIDs);
+                             GetShownTotalColumnWidth();
     const bool columnsEndInside = lastRight < R - band;
     Platform::CanvasPoint end = PixelPoint(columnsEndInside ? lastRight : R - band, 0.0);
     if (columnsEndInside)

@@ -64,14 +64,15 @@ void GUITable::HitTestTable(double x, double y, GTableHit* hit) const
     const double rowHeight = data->m_RowHeight, header = data->m_HeaderHeight;
     const double labelWidth = data->m_RowLabelWidth;
     const double start = labelWidth - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
-    const double colsEnd = std::min(start + GetTotalColumnWidth(m_ColumnIDs), W - band);
+    const double share = GetColumnShare();
+    const double colsEnd = std::min(start + GetShownTotalColumnWidth(), W - band);
 
     if (y >= rowHeight && y <= H - band) {
         const double skip = labelWidth + GDrawing::ScreenPixelsToInches(2);
         const double reach = GetHandleSize() / 2.0;
         double left = start;
         for (int id : m_ColumnIDs) {
-            const double right = left + GetColumnWidth(id);
+            const double right = left + GetShownColumnWidth(id, share);
             if (right > colsEnd)
                 break;
             if (right > skip &&
@@ -87,7 +88,7 @@ void GUITable::HitTestTable(double x, double y, GTableHit* hit) const
     int column = 0;
     double left = start;
     for (int id : m_ColumnIDs) {
-        const double right = left + GetColumnWidth(id);
+        const double right = left + GetShownColumnWidth(id, share);
         if (left <= x && x <= right) {
             column = id;
             break;
@@ -441,10 +442,11 @@ int GUITable::GetFirstVisibleColumnID() const
 {
     const double visibleLeft = m_Bounds.left + GetRowLabelWidth();
     double left = visibleLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {
         if (left >= visibleLeft)
             return id;
-        left += GetColumnWidth(id);
+        left += GetShownColumnWidth(id, share);
     }
     return 0;
 }
@@ -455,8 +457,9 @@ int GUITable::GetColumnAtRightEdge() const
     const double limit = m_Bounds.right - GetBarBand();
     double right = m_Bounds.left + GetRowLabelWidth() -
                    GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
+    const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {
-        right += GetColumnWidth(id);
+        right += GetShownColumnWidth(id, share);
         if (right > limit)
             return id;
     }

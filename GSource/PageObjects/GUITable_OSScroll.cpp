@@ -44,7 +44,7 @@ void GUITable::OSDrawScrollBars(Platform::Canvas* dc)
     Platform::CanvasRect r = GDrawing::ToClampedPixelRect(
         GDoubleRect(L + data->m_RowLabelWidth, B - band, R - band, B), printing);
     across.SetBarRect({r.left - 1, r.top, r.right + 1, r.bottom});
-    data->m_nContentWidth = GDrawing::ToScreenPixels(GetTotalColumnWidth(m_ColumnIDs));
+    data->m_nContentWidth = GDrawing::ToScreenPixels(GetShownTotalColumnWidth());
     data->m_nViewWidth = GDrawing::ToScreenPixels(R - L - band - data->m_RowLabelWidth) - 4;
     across.SetMinimum(0);
     across.SetMaximum(data->m_nContentWidth - 1);
@@ -143,9 +143,10 @@ void GUITable::ScrollColumnIntoView(int columnID)
 {
     CWinSmartScrollBar* bar = GetHorizontalBar();
     if (bar != nullptr && bar->GetPageSize() > 0) {
+        const double share = GetColumnShare();
         double width = 0.0;
         for (int id : m_ColumnIDs) {
-            width += GetColumnWidth(id);
+            width += GetShownColumnWidth(id, share);
             if (id == columnID)
                 break;
         }

@@ -17,6 +17,10 @@
 namespace {
 
 constexpr const char* kPaperName = "Paper";
+// "Portrait" or "Landscape".
+constexpr const char* kOrientationName = "Orientation";
+constexpr const char* kPortraitText = "Portrait";
+constexpr const char* kLandscapeText = "Landscape";
 // Left, top, right and bottom, in millimetres, separated by blanks.
 constexpr const char* kMarginsName = "Margins";
 constexpr double kMillimetresPerInch = 25.4;
@@ -101,8 +105,20 @@ void CWinPageSetupSettings::Load(Platform::Printer& printer)
         printer.SetMarginsInInches(Platform::FromQMarginsF(inches));
 }
 
-void CWinPageSetupSettings::Save(const Platform::Printer& printer)
+std::optional<bool> CWinPageSetupSettings::LoadPortrait()
 {
+    const std::optional<std::string> text = Stored(kOrientationName);
+    if (text == kPortraitText)
+        return true;
+    if (text == kLandscapeText)
+        return false;
+    return std::nullopt;
+}
+
+void CWinPageSetupSettings::Save(const Platform::Printer& printer, bool portrait)
+{
+    OSWritePreference(GPreferenceSection::kPageSetup, kOrientationName,
+                      portrait ? kPortraitText : kLandscapeText);
     const auto paper = static_cast<QPageSize::PageSizeId>(printer.GetPaperSizeID());
     if (paper != QPageSize::Custom)
         OSWritePreference(GPreferenceSection::kPageSetup, kPaperName,

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -247,6 +249,8 @@ void CWinTavik::CreateBrain()
         GDrawing::InitializeScreen();
     }
 
+    TakeStoredOrientation();
+
     GFileRef document;
     const bool startupFile = m_pBrain->GetStartupFile();
     const bool named = m_CommandLine.IsOpenOnStart() || m_CommandLine.IsPrintOnStart();
@@ -272,6 +276,18 @@ void CWinTavik::CreateBrain()
     }
     if (!opened)
         SendMessageToBrain(GDocMsg::kNewDefaultContent, nullptr);
+}
+
+// The document made at start-up is laid out on the paper of the last page setup; a document
+// opened now brings its own orientation.
+void CWinTavik::TakeStoredOrientation()
+{
+    const std::optional<bool> portrait = CWinPageSetupSettings::LoadPortrait();
+    GDocument* document = m_pBrain->GetDocument();
+    if (!portrait || document == nullptr)
+        return;
+    document->SetPortrait(*portrait);
+    GDrawing::InitializePrinter();
 }
 
 // ---- In-place editors ----
@@ -361,7 +377,7 @@ bool CWinTavik::RunPrintSetupDialog()
     printer.SetPortrait(choice.portrait);
     if (!Platform::GetPrintDialog().RunSetup(printer, choice))
         return false;
-    CWinPageSetupSettings::Save(printer);
+    CWinPageSetupSettings::Save(printer, choice.portrait);
     m_bHasPrinterSettings = true;
     m_bPrinterPortrait = choice.portrait;
     return true;

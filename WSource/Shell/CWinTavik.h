@@ -112,6 +112,7 @@ private:
     void WaitUntilMainWindowIsShown();
     void InstallServices();
     std::unique_ptr<GApplicationBrain> MakeBrain();
+    void TakeStoredOrientation();
 
     BrainFactory m_BrainFactory;
     int m_SplashMilliseconds = kSplashMilliseconds;

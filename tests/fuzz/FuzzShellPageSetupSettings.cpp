@@ -55,12 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(printer.GetMetrics().printableWidth > 0 && printer.GetMetrics().printableHeight > 0);
 
     // Written and read again, the page setup comes back the same.
-    CWinPageSetupSettings::Save(printer);
+    CWinPageSetupSettings::Save(printer, true);
     Platform::QtPrinter again(Platform::QtPrinter::Choice::PDF);
     CWinPageSetupSettings::Load(again);
     Require(again.GetPaperSizeID() == printer.GetPaperSizeID());
     Require(again.HasChosenMargins() == printer.HasChosenMargins());
     Require(Same(Platform::ToQMarginsF(again.GetMarginsInInches()), margins));
+    Require(CWinPageSetupSettings::LoadPortrait() == true);
 
     Platform::InstallPreferenceStore(previous);
     return 0;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "GSource/Core/GFreePlaceFinder.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
+#include "tests/support/FakePrinter.h"
 #include "tests/support/PageObjectFixture.h"
+#include "tests/support/RecordingOSWindow.h"
 
 namespace {
 
@@ -177,4 +181,40 @@ TEST_F(GPageAutoArrangeTest, ResultBoxesStayInsideTheirGraphsApart)
             EXPECT_FALSE(GFreePlaceFinder::Covers(boxes[i]->GetBounds(), boxes[j]->GetBounds()))
                 << i << " covers " << j;
     }
+}
+
+// Auto Arrange lays the page out for the paper in every view: in the screen view, whose page is
+// the window's landscape shape, it was the window's layout, which portrait paper squeezed and
+// page-layout view asked to resize.
+TEST_F(GPageAutoArrangeTest, TheArrangementIsMadeForThePaperInEveryView)
+{
+    Platform::PrinterMetrics portrait;  // 6.5 by 9 inches printable, at 100 dots an inch
+    portrait.dotsPerInchX = portrait.dotsPerInchY = 100;
+    portrait.printableWidth = portrait.paperWidth = 650;
+    portrait.printableHeight = portrait.paperHeight = 900;
+    FakePrinter printer(portrait);
+    Brain()->GetDocument()->SetPortrait(true);
+    const GDoubleRect paper(0.0, 0.0, 6.5, 9.0);
+    for (const int view : {0, 3}) {
+        SCOPED_TRACE(view);
+        Page()->DeleteAllChildren();
+        Brain()->GetDocument()->SetPageView(view);
+        SetPage(view == 0 ? kLandscape : PageShape{"paper", 6.5, 9.0});
+        const std::vector<LeastSizeProbe*> graphs = AddGraphs(2);
+        LeastSizeProbe* table = AddSized(GObjectTypeCode::kPageTable, {1.0, 2.0});
+        RecordingOSWindow window;
+        Brain()->GetMainWindow()->SetOSWindow(&window);
+        Page()->AutoArrange();
+        Brain()->GetMainWindow()->SetOSWindow(nullptr);
+        // Paper taller than the window: the view scrolls over the arrangement.
+        EXPECT_GT(window.m_ScrollSizeUpdates, 0);
+        for (GUIObject* object : Page()->GetObjectsVector())
+            EXPECT_TRUE(object->GetBounds().IsInside(paper));
+        // The table's column takes the quarter of the paper's width, the graphs the rest of it,
+        // one above the other down the paper.
+        EXPECT_NEAR(table->GetBounds().right, 0.25 * 6.5 - 0.08, 1e-9);
+        EXPECT_NEAR(graphs[0]->GetBounds().right, 6.5 - 0.08, 1e-9);
+        EXPECT_NEAR(graphs[1]->GetBounds().bottom, 9.0 - 0.08, 1e-9);
+    }
+    Brain()->GetDocument()->SetPageView(0);
 }

@@ -304,10 +304,12 @@ TEST_F(GUITableWindowTest, ScrollBarsFollowTheColumnsRowsAndSelection)
     Table()->SetStartIndex(3);
     Paint();
     EXPECT_EQ(Table()->GetStartIndex(), 0);
-    // Columns that no longer fit enable the bar.
+    // Columns that no longer fit, even sharing the width, enable the bar.
     Table()->SetColumnWidth(B(), 2.5);
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
     Paint();
     EXPECT_TRUE(across->IsEnabled());
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 3.5, 7.5));
     // A selection below the data extends the vertical bar to it.
     Table()->SelectCell(A(), 50);
     Paint();
@@ -327,6 +329,7 @@ TEST_F(GUITableWindowTest, OnlyColumnsThatJoinTheTableScrollItAcross)
     GColumn* power = m_Build.Column(fft, "Power", {1.0, 2.0});
     Table()->SetColumns({A(), B(), power->GetID()}, true);
     Table()->SetColumnWidth(B(), 2.5);
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 2.0, 7.5));  // too narrow for them, even shared
     Table()->SetAddNewData(true);
     Paint();
     CWinSmartScrollBar* across = Table()->GetHorizontalBar();
@@ -348,6 +351,74 @@ TEST_F(GUITableWindowTest, OnlyColumnsThatJoinTheTableScrollItAcross)
     Paint();
     EXPECT_EQ(Table()->GetColumns(), (std::list<int>{A(), B(), power->GetID(), phase->GetID()}));
     EXPECT_GT(across->GetScrollPos(), 0);
+}
+
+// A table narrower than its columns (on portrait paper, Auto Arrange gives it less than their
+// two inches) shows them all: they share its width, each down to half an inch; past that the
+// horizontal bar shows the rest. Their own widths stay as they were.
+TEST_F(GUITableWindowTest, ColumnsShareTheWidthOfANarrowTable)
+{
+    struct Case {
+        double tableWidth;
+        bool allShown;
+    };
+    for (const Case c : {Case{2.5, true}, Case{2.0, true}, Case{1.3, false}}) {
+        SCOPED_TRACE(c.tableWidth);
+        Table()->SetBounds(GDoubleRect(0.5, 0.5, 0.5 + c.tableWidth, 7.5));
+        Paint();
+        // The cells area inside its margins of two pixels.
+        const double areaRight = Table()->GetBounds().left + Table()->GetCellsArea().right -
+                                 GDrawing::ScreenPixelsToInches(4);
+        const GDoubleRect first = Table()->GetCellRect(A(), 0);
+        const GDoubleRect second = Table()->GetCellRect(B(), 0);
+        EXPECT_EQ(!Table()->GetHorizontalBar()->IsEnabled(), c.allShown);
+        if (c.allShown) {
+            EXPECT_NEAR(second.right, areaRight, 0.01);
+            EXPECT_NEAR(first.Width(), second.Width(), 1e-9);
+        } else {
+            EXPECT_NEAR(first.Width(), 0.5, 1e-9);
+            EXPECT_GT(second.right, areaRight);
+        }
+        EXPECT_EQ(Table()->GetColumnAtPoint(GDoublePoint(second.left + 0.01, 1.0)), B());
+        EXPECT_EQ(Table()->GetColumnWidth(A()), 1.0);
+        EXPECT_EQ(Table()->GetColumnWidth(B()), 1.0);
+    }
+}
+
+// The page printed with the table scrolled across: paper does not scroll, so the table prints
+// its columns from the first and no scroll bar; the screen keeps its place.
+TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollBars)
+{
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
+    Paint();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    ASSERT_TRUE(across->IsEnabled());
+    across->SetScrollPos(across->GetMaximum());
+    Paint();
+    const int scrolled = across->GetScrollPos();
+    ASSERT_GT(scrolled, 0);
+
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    GDrawing::InitializePrinter();
+    RecordingCanvas paper(Platform::CanvasSize{850, 1100});
+    paper.SetPrinting(true);
+    paper.SetPixelsPerInch(100);
+    Page()->SetCDC(&paper);
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+
+    EXPECT_TRUE(paper.CallsNamed("Polygon").empty());  // no bar's arrows
+    const double firstLeft = Table()->GetBounds().left + Data()->m_RowLabelWidth;
+    const int32_t expectedLeft = GDrawing::ToClampedPixelPoint(firstLeft, 0.0, true).x;
+    bool timeDrawn = false;
+    for (const RecordedCall& call : paper.CallsNamed("DrawText")) {
+        if (call.text != "Time")
+            continue;
+        timeDrawn = true;
+        EXPECT_NEAR(call.values[0], expectedLeft, 1);
+    }
+    EXPECT_TRUE(timeDrawn);
+    EXPECT_EQ(across->GetScrollPos(), scrolled);
 }
 
 TEST_F(GUITableWindowTest, HitTestingNamesEachPartOfTheTable)

@@ -63,6 +63,7 @@ TEST_F(PageSetupSettingsTest, PaperAndMarginsChosenInPageSetupComeBackAtTheNextS
     });
     Trigger(1975);
     EXPECT_TRUE(Document()->IsPortrait());  // the orientation goes with the document
+    EXPECT_EQ(CWinPageSetupSettings::LoadPortrait(), true);  // and is kept for the next start
     Platform::InstallPrintDialog(previousDialog);
     Platform::InstallPrinter(previousPrinter);
 
@@ -112,6 +113,26 @@ TEST_F(PageSetupSettingsTest, DamagedOrImpossibleSettingsLeaveThePrintersOwn)
         if (!c.marginsTaken) {
             EXPECT_DOUBLE_EQ(margins.left(), QtPrinter::kDefaultPDFMargin);
         }
+    }
+}
+
+// The orientation chosen last is that of the document the next start makes; what is stored is
+// outside input, and anything but the two words leaves the new document landscape.
+TEST_F(PageSetupSettingsTest, TheNextStartsDocumentTakesTheOrientationChosenLast)
+{
+    struct Case {
+        const char* stored;
+        bool portrait;
+    };
+    const Case cases[] = {
+        {"Portrait", true}, {"Landscape", false}, {"portrait", false}, {"1", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store("Orientation", c.stored);
+        TearDown();
+        SetUp();
+        StartShell();
+        EXPECT_EQ(Document()->IsPortrait(), c.portrait);
     }
 }
 
