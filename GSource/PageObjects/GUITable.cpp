@@ -305,7 +305,9 @@ int32_t GUITable::OnKeyBoardEvent(const GKeyEvent* key)
     // Control characters (Ctrl with a letter gives one) type nothing.
     if (!key->m_bCharacter || IsControlCharacter(key->m_nCode))
         return 0;
-    if (!IsEditActive() && RefuseTypingIntoProtectedCell())
+    // Asked at every character without an open editor: a click or a key that selects such a
+    // cell leaves the table edit-active, with no editor open on it.
+    if (GetCellEditor() == nullptr && RefuseTypingIntoProtectedCell())
         return 1;
     ActivateEdit(CodePointToUtf8(key->m_nCode));
     return 1;
