@@ -28,6 +28,9 @@ public:
     // The outer half of the edge, which the pen draws centred on the bounds, and a pixel for
     // its rounding.
     int32_t GetEdgeOverflow() const override;
+    // The base hit test, and the outer half of the edge as the frame: a click on the drawn edge
+    // is the shape's, not that of an object beneath it.
+    int32_t HitTest(const GMouseEvent* event) override;
     void OSDraw() override;
 
     int32_t GetEdgeThickness() const { return m_nEdgeThickness; }
@@ -59,6 +62,8 @@ private:
     // The rectangle writes a blank before the number as well; the oval only after it.
     std::string NumberText(int32_t value) const;
     void StrokeShape(Platform::Canvas* dc, const Platform::CanvasRect& r);
+    // Whether the screen pixel lies inside the shape grown by its edge overflow.
+    bool IsWithinOuterEdge(int32_t x, int32_t y) const;
 
     int32_t m_nEdgeThickness = 3;
     GRGBColor m_EdgeColor;

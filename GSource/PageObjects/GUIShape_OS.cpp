@@ -1,14 +1,17 @@
 // GUIShape: the window half. The shape is drawn into the current page's canvas, which exists
 // only while the page paints, prints or draws its clipboard picture.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
+#include "GSource/Core/GMouseEvent.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/stSetBrush.h"
 #include "GSource/Drawing/stSetPen.h"
 #include "GSource/Drawing/stSetROP.h"
+#include "GSource/PageObjects/GHitCode.h"
 #include "GSource/PageObjects/GUIShape.h"
 
 using Platform::Canvas;
@@ -29,6 +32,32 @@ int32_t GUIShape::GetEdgeOverflow() const
     const int32_t width =
         std::clamp(GDrawing::PointsToPixels(m_nEdgeThickness, false), 0, kWidestEdgeOverflow);
     return width / 2 + 1;
+}
+
+int32_t GUIShape::HitTest(const GMouseEvent* event)
+{
+    const int32_t code = GUIObject::HitTest(event);
+    if (code != GHitCode::kOutside || event == nullptr ||
+        !IsWithinOuterEdge(event->m_nX, event->m_nY))
+        return code;
+    return GHitCode::kFrame;
+}
+
+bool GUIShape::IsWithinOuterEdge(int32_t x, int32_t y) const
+{
+    const GRect bounds = GetScreenPixelBounds();
+    const double overflow = GetEdgeOverflow();
+    const double halfWidth = (bounds.right - bounds.left) / 2.0 + overflow;
+    const double halfHeight = (bounds.bottom - bounds.top) / 2.0 + overflow;
+    const double dx = x - (bounds.left + bounds.right) / 2.0;
+    const double dy = y - (bounds.top + bounds.bottom) / 2.0;
+    if (std::abs(dx) > halfWidth || std::abs(dy) > halfHeight)
+        return false;
+    if (IsRectangle())
+        return true;
+    const double u = dx / halfWidth;
+    const double v = dy / halfHeight;
+    return u * u + v * v <= 1.0;
 }
 
 void GUIShape::OSDraw()

@@ -305,7 +305,9 @@ int32_t GUITable::OnKeyBoardEvent(const GKeyEvent* key)
     // Control characters (Ctrl with a letter gives one) type nothing.
     if (!key->m_bCharacter || IsControlCharacter(key->m_nCode))
         return 0;
-    if (!IsEditActive() && RefuseTypingIntoProtectedCell())
+    // Asked at every character without an open editor: a click or a key that selects such a
+    // cell leaves the table edit-active, with no editor open on it.
+    if (GetCellEditor() == nullptr && RefuseTypingIntoProtectedCell())
         return 1;
     ActivateEdit(CodePointToUtf8(key->m_nCode));
     return 1;
@@ -394,25 +396,35 @@ void GUITable::SetSelectionFromGraph(const GDataSelection& selection)
     Invalidate();
 }
 
-// A shown data set's new columns, and new columns of any data set, join the table.
+// A shown data set's new columns, and new columns of any data set, join the table. Only the
+// user's own data bring the view across to them: the columns a histogram or FFT graph makes for
+// its results join where they fall, leaving the table on the cells the user is working in.
 void GUITable::OnNewDataObjectsAdded(const std::vector<int>& ids)
 {
     GDataWorld* world = World();
     if (world == nullptr)
         return;
     std::vector<int> taken;
+    std::vector<int> graphResults;
     for (int id : ids) {
-        if (GDataSet* set = world->GetDataSet(id)) {
-            if (set->GetShowInDataBrowser())
-                taken.push_back(id);
-        } else if (GData* object = world->GetDataObject(id);
-                   object != nullptr && dynamic_cast<GDataSet*>(object->GetParent()) != nullptr) {
-            taken.push_back(id);
+        GDataSet* set = world->GetDataSet(id);
+        if (set != nullptr && !set->GetShowInDataBrowser())
+            continue;
+        if (set == nullptr) {
+            GData* object = world->GetDataObject(id);
+            set = object != nullptr ? dynamic_cast<GDataSet*>(object->GetParent()) : nullptr;
         }
+        if (set != nullptr)
+            (set->IsHistogram() || set->IsFFT() ? graphResults : taken).push_back(id);
     }
-    if (taken.empty())
+    if (taken.empty() && graphResults.empty())
         return;
-    AddColumns(taken, 0);
+    int firstJoined = 0;
+    JoinColumns(graphResults, 0, &firstJoined);
+    firstJoined = 0;  // the graphs' results do not move the view
+    JoinColumns(taken, 0, &firstJoined);
+    if (firstJoined != 0)
+        ScrollColumnIntoView(firstJoined);
     Invalidate();
 }
 
@@ -545,13 +557,24 @@ bool GUITable::AddColumn(const std::string& name, int beforeID)
 
 bool GUITable::AddColumns(const std::vector<int>& ids, int beforeID)
 {
+    int firstJoined = 0;
+    if (!JoinColumns(ids, beforeID, &firstJoined))
+        return false;
+    // Columns the table shows already (announced again, or moved by a drop) leave the view
+    // where the user has it.
+    if (firstJoined != 0)
+        ScrollColumnIntoView(firstJoined);
+    return true;
+}
+
+bool GUITable::JoinColumns(const std::vector<int>& ids, int beforeID, int* firstJoined)
+{
     if (ids.empty())
         return false;
     const std::vector<int> columns = CollectColumnIDsFromIDs(ids);
     if (columns.empty())
         return false;
     GDataWorld* world = World();
-    int firstJoined = 0;
     for (int id : columns) {
         int position = beforeID;
         if (position == 0 && world != nullptr) {
@@ -564,13 +587,9 @@ bool GUITable::AddColumns(const std::vector<int>& ids, int beforeID)
                 position = GetColumnAfter(lastOfSet);
         }
         const bool joins = !IsColumnDisplayed(id);
-        if (AddColumn(id, position, true) && joins && firstJoined == 0)
-            firstJoined = id;
+        if (AddColumn(id, position, true) && joins && *firstJoined == 0)
+            *firstJoined = id;
     }
-    // Columns the table shows already (announced again, or moved by a drop) leave the view
-    // where the user has it.
-    if (firstJoined != 0)
-        ScrollColumnIntoView(firstJoined);
     return true;
 }
 

@@ -301,6 +301,9 @@ private:
     void StopListeningTo(int columnID);
     static GColumn* ColumnOf(int id);
     bool StandsAt(int columnID, int beforeID) const;
+    // AddColumns without moving the view; *firstJoined becomes the first column that was not
+    // shown before, when it is still 0.
+    bool JoinColumns(const std::vector<int>& ids, int beforeID, int* firstJoined);
     void ReplaceColumnID(int oldID, int newID);
     void ReadTableColumn(const std::string& text);
     void ReadTableEditActive(const std::string& text);
@@ -352,6 +355,12 @@ private:
     void DropHeader(GMouseEvent* event);
     void StopAutoScroll();
     void CancelCellEdit();
+    // A column of the data world that is not locked; calculated columns are locked.
+    static bool ColumnTakesTyping(int columnID);
+    // Where Enter goes on from the column when it moves right: the next column that takes
+    // typing, in this row (the step stays) or the next (step 1); false when none does, or the
+    // column is not shown.
+    bool FindNextTypingCell(int* columnID, int* step) const;
     void ScrollCellIntoView(int columnID, int row, int step);
     void StoreEditedText(const std::string& text);
     void CloseEditorWithoutStoring();

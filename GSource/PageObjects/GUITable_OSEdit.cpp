@@ -1,7 +1,9 @@
 // GUITable: typing into the cells. One cell at a time is edited in a single-line editor laid
 // over it; Enter, Tab and the arrows store the text as one undo step and move on to the next
-// cell, which opens at the next paint; Esc drops the typing.
+// cell (Enter to the next one that takes typing), which opens at the next paint; Esc drops the
+// typing.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -54,7 +56,8 @@ void GUITable::OSKeyEvent(int32_t, const GKeyEvent& key)
     uint32_t code = key.m_nCode & 0xFF;
     if (key.m_bCharacter && code != kTab && code != kEnter && code != kEscape)
         return;
-    if (code == kEnter)
+    const bool enter = code == kEnter;
+    if (enter)
         code = MovesSelectionDown() ? kDown : kTab;
     if (code == kEscape) {
         CancelCellEdit();
@@ -77,10 +80,13 @@ void GUITable::OSKeyEvent(int32_t, const GKeyEvent& key)
     int columnID = first.columnID;
     const int row = first.firstRows.front();
     if (code == kTab || code == kRight) {
-        columnID = GetColumnAfter(columnID);
-        if (columnID == 0) {
-            step = 1;
-            columnID = GetFirstColumnID();
+        // Enter goes on to the next cell that takes typing, Tab and Right to the next cell.
+        if (!enter || !FindNextTypingCell(&columnID, &step)) {
+            columnID = GetColumnAfter(columnID);
+            if (columnID == 0) {
+                step = 1;
+                columnID = GetFirstColumnID();
+            }
         }
     } else if (code == kLeft) {
         const int before = GetColumnBefore(columnID);
@@ -99,6 +105,32 @@ void GUITable::OSKeyEvent(int32_t, const GKeyEvent& key)
     OSData()->m_bEditPending = true;
     OSData()->m_PendingText.clear();
     Invalidate();
+}
+
+bool GUITable::ColumnTakesTyping(int columnID)
+{
+    const GColumn* column = ColumnOf(columnID);
+    return column != nullptr && !column->IsProtected();
+}
+
+// Right of the column in its row, else the first such column of the next row: a value typed
+// after Enter never lands on a calculated or locked column, where it would go nowhere.
+bool GUITable::FindNextTypingCell(int* columnID, int* step) const
+{
+    const auto current = std::find(m_ColumnIDs.begin(), m_ColumnIDs.end(), *columnID);
+    if (current == m_ColumnIDs.end())
+        return false;
+    const auto right = std::find_if(std::next(current), m_ColumnIDs.end(), ColumnTakesTyping);
+    if (right != m_ColumnIDs.end()) {
+        *columnID = *right;
+        return true;
+    }
+    const auto first = std::find_if(m_ColumnIDs.begin(), m_ColumnIDs.end(), ColumnTakesTyping);
+    if (first == m_ColumnIDs.end())
+        return false;
+    *columnID = *first;
+    *step = 1;
+    return true;
 }
 
 void GUITable::CancelCellEdit()

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "Platform/Clipboard.h"
 #include "Platform/Qt/QtTextDocument.h"
 
 namespace Platform {
@@ -156,6 +157,12 @@ bool QtLineEditor::event(QEvent* event)
         const HistoryKey history = HistoryKeyOf(key);
         if (history != HistoryKey::kNone) {
             key->setAccepted(HasOwnHistory(history));
+            return true;
+        }
+        // The editor pastes text only: what else the clipboard holds (page objects, a picture)
+        // is left to the program's Paste, which puts it where it fits.
+        if (key->matches(QKeySequence::Paste) && !GetClipboard().HasFormat(kClipboardTextFormat)) {
+            key->setAccepted(false);
             return true;
         }
     }

@@ -3,7 +3,8 @@
 // and Right at its end to its owner (the owner moves to the next cell or ends the edit; with no
 // owner the keys are swallowed); Enter and Escape reach the owner through the application's key
 // routing, which calls ForwardKey. Undo and Redo keys undo and redo the editor's own typing;
-// when it has none, they are the program's Undo and Redo, which end the edit first. A right
+// when it has none, they are the program's Undo and Redo, which end the edit first. A Paste key
+// while the clipboard holds no text is the program's Paste. A right
 // click shows the owner's menu, or else the page's menu as if the view had been clicked there;
 // a double click beside its text goes to the owner.
 #pragma once

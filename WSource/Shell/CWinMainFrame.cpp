@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -420,10 +421,16 @@ void CWinMainFrame::Paste()
     GPage* page = CurrentPage();
     if (Brain() == nullptr)
         return;
-    // A cell being edited in a table is cancelled first: the paste goes to the table.
+    // A cell being edited in a table is cancelled first when the paste goes to the table. Page
+    // objects, which the table cannot take, go to the page: the typing is stored, as before any
+    // other command.
     if (page != nullptr && page->GetCurrentSubTarget().m_nType == GObjectTypeCode::kPageTable) {
-        GKeyEvent escape = GKeyEvent::Key(kVirtualKeyEscape);
-        SendMessageToBrain(GViewMsg::kKeyBoardEvent, &escape);
+        if (IsClipboardTextAvailable()) {
+            GKeyEvent escape = GKeyEvent::Key(kVirtualKeyEscape);
+            SendMessageToBrain(GViewMsg::kKeyBoardEvent, &escape);
+        } else {
+            SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
+        }
     }
     SendMessageToBrain(GCoreMsg::kEditPaste, nullptr);
 }

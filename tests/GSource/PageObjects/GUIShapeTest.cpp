@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Document/GOptionFolds.h"
+#include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageObjectFactory.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIOval.h"
 #include "GSource/PageObjects/GUIRect.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "Platform/Canvas.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/GuiApplication.h"
@@ -247,6 +250,44 @@ TEST_F(GUIShapeTest, ShapesOnAnImage)
     EXPECT_EQ(canvas->GetPixel(100, 21), 0u);     // its black edge
     EXPECT_EQ(canvas->GetPixel(290, 165), ColorToCOLORREF(kYellow));
     EXPECT_EQ(canvas->GetPixel(201, 60), white);  // the oval leaves its corners alone
+}
+
+// The pen draws a thick edge centred on the bounds, half of it outside them: every pixel of the
+// edge is the shape's to click, not the data table's beneath it; past the edge the table's.
+TEST_F(GUIShapeTest, EveryPixelOfAThickEdgeOverATableHitsTheShape)
+{
+    EnsureGuiApplication();
+    GDrawing::SetScreenScale(100.0);
+    auto* table = new GUITable(GObjectTypeCode::kPageTable, Page());
+    table->SetBounds(GDoubleRect(0.2, 0.2, 3.8, 3.8));
+    Page()->AddChild(table);
+    const GDoubleRect bounds(1.0, 1.0, 3.0, 2.5);
+    for (const bool rectangle : {true, false}) {
+        SCOPED_TRACE(rectangle ? "rectangle" : "oval");
+        GUIShape* shape = rectangle ? static_cast<GUIShape*>(AddRect(bounds)) : AddOval(bounds);
+        shape->SetEdgeThickness(40);
+        shape->SetEdgeColor(kRed);
+        std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(400, 400);
+        Page()->SetCDC(canvas.get());
+        shape->OSDraw();
+        Page()->SetCDC(nullptr);
+        int edgePixels = 0;
+        int missed = 0;
+        GMouseEvent click;
+        for (click.m_nY = 0; click.m_nY < 400; ++click.m_nY)
+            for (click.m_nX = 0; click.m_nX < 400; ++click.m_nX) {
+                if (canvas->GetPixel(click.m_nX, click.m_nY) != ColorToCOLORREF(kRed))
+                    continue;
+                ++edgePixels;
+                missed += Page()->FindObjectAt(&click, nullptr) != shape;
+            }
+        EXPECT_GT(edgePixels, 0);
+        EXPECT_EQ(missed, 0) << "of " << edgePixels << " edge pixels";
+        click.m_nX = 200;
+        click.m_nY = 250 + 28 + 4;  // below the edge's 28 outer pixels
+        EXPECT_EQ(Page()->FindObjectAt(&click, nullptr), table);
+        Page()->DeleteChild(shape->GetID());
+    }
 }
 
 TEST_F(GUIShapeTest, ThePagesOptionRoutineEditsEveryRectangle)

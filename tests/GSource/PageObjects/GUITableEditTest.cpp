@@ -1,6 +1,7 @@
 // Typing into the data table's cells through the page's key road and the in-place editor seam.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <sstream>
 #include <string>
@@ -211,6 +212,102 @@ TEST_F(GUITableEditTest, LockedColumnsOpenNoEditorButKeysStillMove)
         EXPECT_EQ(Table()->GetSelection(), Cell(B(), 0));
     }
     m_pA->SetDataSourceID(0);
+}
+
+// Enter goes on to the next cell that takes typing: past calculated and locked columns, and
+// into the next row's first such cell. Tab still stops on every cell; with no column that takes
+// typing Enter moves as Tab does.
+TEST_F(GUITableEditTest, EnterGoesOnToTheNextCellThatTakesTyping)
+{
+    GColumn* calculated = m_Build.Column(m_pSet, "Calc", {1.0, 4.0, 9.0});
+    calculated->SetProtected(true);
+    calculated->SetDataSourceID(9999);
+    GColumn* locked = m_Build.Column(m_pSet, "Locked", {0.0, 60.0, 120.0});
+    locked->SetProtected(true);
+    const int c = calculated->GetID();
+    const int l = locked->GetID();
+    const struct {
+        std::list<int> columns;
+        uint32_t key;
+        int fromColumn;
+        int fromRow;
+        int toColumn;
+        int toRow;
+    } cases[] = {
+        {{A(), c, B()}, 13, A(), 0, B(), 0},     // past a calculated column in the row
+        {{A(), B(), c}, 13, B(), 0, A(), 1},     // past the row's end into the next row
+        {{l, A(), B()}, 13, B(), 1, A(), 2},     // the next row's first cell is locked
+        {{A(), l, c, B()}, 13, A(), 2, B(), 2},  // past two
+        {{c, l}, 13, c, 0, l, 0},                // none takes typing: as Tab
+        {{A(), c, B()}, 9, A(), 0, c, 0},        // Tab stops on every cell
+    };
+    for (const auto& k : cases) {
+        Table()->SetColumns(k.columns, true);
+        Table()->SetSelection(Cell(k.fromColumn, k.fromRow));
+        Key(k.key);
+        EXPECT_EQ(Table()->GetSelection(), Cell(k.toColumn, k.toRow))
+            << k.key << " from " << k.fromColumn << ", " << k.fromRow;
+        Paint();
+        Table()->DeactivateEdit(false);
+    }
+    calculated->SetDataSourceID(0);
+}
+
+// Values typed one after the other with Enter in a table whose last column is calculated each
+// land in a cell that keeps them: none goes to the calculated column, none to the wrong row.
+TEST_F(GUITableEditTest, ValuesTypedWithEnterBesideACalculatedColumnAreAllKept)
+{
+    GColumn* squared = m_Build.Column(m_pSet, "B^2", {16.0, 25.0, 36.0});
+    squared->SetProtected(true);
+    squared->SetDataSourceID(9999);
+    Table()->SetColumns({A(), B(), squared->GetID()}, true);
+    Table()->SelectCell(A(), 3);
+    OpenBy('0');
+    for (const char* value : {"1.2", "2.2", "1.4", "2.37"}) {
+        SCOPED_TRACE(value);
+        ASSERT_NE(Editor(), nullptr);
+        Editor()->m_Document.SetText(value);
+        Editor()->PressKey(13);
+        Paint();
+    }
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3", "1.2", "1.4"}));
+    EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "6", "2.2", "2.37"}));
+    EXPECT_EQ(Cells(squared), (Column{"16", "25", "36"}));
+    EXPECT_EQ(Table()->GetSelection(), Cell(A(), 5));
+    squared->SetDataSourceID(0);
+}
+
+// A calculated cell reached by Tab or a double click leaves the table edit-active with no editor
+// open; a character typed there is still refused with the message, at every try.
+TEST_F(GUITableEditTest, TypingOnACalculatedCellReachedByAKeyOrAClickIsRefusedEveryTime)
+{
+    m_pB->SetProtected(true);
+    m_pB->SetDataSourceID(9999);
+    std::string message = "The cells of the column %s are calculated and cannot be typed into.";
+    message.replace(message.find("%s"), 2, m_pB->GetQualifiedName());
+    const std::function<void()> reach[] = {
+        [&] {
+            Table()->SelectCell(A(), 0);
+            Key(9);
+        },
+        [&] { Table()->StartCellEdit(1, B()); },
+    };
+    for (const auto& reachTheCell : reach) {
+        reachTheCell();
+        Paint();
+        ASSERT_TRUE(Table()->IsEditActive());
+        m_Fakes.m_Boxes.Forget();
+        for (const uint32_t character : {'1', '.', '4'}) {
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+            Type(character);
+            Paint();
+            EXPECT_EQ(Editor(), nullptr);
+        }
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), (std::vector<std::string>(3, message)));
+        EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "6"}));
+        Table()->DeactivateEdit(false);
+    }
+    m_pB->SetDataSourceID(0);
 }
 
 // Control characters (Ctrl+Z that nothing took gives SUB) type nothing: no editor opens on an

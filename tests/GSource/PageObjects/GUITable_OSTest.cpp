@@ -421,6 +421,37 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollB
     EXPECT_EQ(across->GetScrollPos(), scrolled);
 }
 
+// A histogram's or FFT graph's new result columns join the table without moving it across to
+// them: the view stays on the columns the user is working in. A new data set of the user's own
+// still brings the view to it.
+TEST_F(GUITableWindowTest, AGraphsNewResultColumnsJoinWithoutScrollingTheTable)
+{
+    Table()->SetColumnWidth(B(), 2.5);
+    Table()->SetAddNewData(true);
+    Paint();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    ASSERT_EQ(across->GetScrollPos(), 0);
+    for (const bool histogram : {true, false}) {
+        SCOPED_TRACE(histogram ? "histogram" : "FFT");
+        GDataSet* results = m_Build.Set(histogram ? "Histogram 1" : "FFT 1");
+        results->SetHistogram(histogram);
+        results->SetFFT(!histogram);
+        GColumn* first = m_Build.Column(results, "Bins", {0.5, 1.5});
+        GColumn* second = m_Build.Column(results, "Counts", {3.0, 1.0});
+        std::vector<int> ids{first->GetID(), second->GetID()};
+        Table()->Message(GDataMsg::kNewDataObjectsAdded, &ids);
+        Paint();
+        EXPECT_TRUE(Table()->IsColumnDisplayed(second->GetID()));
+        EXPECT_EQ(across->GetScrollPos(), 0);
+    }
+    GDataSet* own = m_Build.Set("Run 2");
+    m_Build.Column(own, "Time", {1.0});
+    std::vector<int> ids{own->GetID()};
+    Table()->Message(GDataMsg::kNewDataObjectsAdded, &ids);
+    Paint();
+    EXPECT_GT(across->GetScrollPos(), 0);
+}
+
 TEST_F(GUITableWindowTest, HitTestingNamesEachPartOfTheTable)
 {
     EXPECT_EQ(Hit(1.5, 1.0).Part, kTableHitNone);  // before the first paint

@@ -4,6 +4,7 @@
 // QT_QPA_PLATFORM=offscreen, then commit the pictures.
 #include <QDir>
 
+#include "GSource/Core/GPreferences.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -182,7 +183,7 @@ void HelpPicturesTest::SavePageAndOptionDialogs()
     p.ShowTipsAtStartup = true;
     p.UndoLevels = 64;
     p.NewDataSetTemplate = true;
-    p.MoveTableSelectionDown = true;
+    p.MoveTableSelectionDown = GetDefaultPreferences().MoveTableSelectionDown;
     p.DefaultFolderRef.SetPath("/home/student/Experiments");
     preferences.SetPreferences(p);
     SaveInitialised(preferences, "preferences");

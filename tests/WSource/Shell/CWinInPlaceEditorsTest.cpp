@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Document/GPage.h"
+#include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIText.h"
 #include "Platform/Qt/QtInPlaceEditor.h"
@@ -25,6 +27,7 @@
 #include "WSource/Shell/CWinMainFrame.h"
 #include "tests/WSource/Shell/RecordingPopupMenus.h"
 #include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/FakeClipboard.h"
 
 namespace {
 
@@ -313,6 +316,33 @@ TEST_F(InPlaceEditorTest, UndoAndRedoKeysUndoTheEditorsTypingThenTheDocuments)
     EXPECT_TRUE(Brain()->m_KeyEvents.empty());
     QTest::keyClicks(m_pView, QStringLiteral("a"));
     EXPECT_EQ(Brain()->m_KeyEvents.size(), 1u);
+}
+
+// The cell editor pastes text; when the clipboard holds none (page objects copied from a page,
+// with their picture) the Paste key is the program's Paste, which puts them where they fit.
+TEST_F(InPlaceEditorTest, APasteKeyWithNoTextOnTheClipboardIsTheProgramsPaste)
+{
+    m_Answers[GCoreMsg::kEditPaste] = 0;
+    StartWithFocusOnView();
+    FakeClipboard clipboard;
+    RecordingClient client;
+    std::unique_ptr<GInPlaceEditor> editor = Open(false, GRect(10, 10, 110, 32), &client);
+    QWidget* widget = WidgetOf(editor.get());
+    editor->SetFocus();
+    const struct {
+        std::map<std::string, std::string> contents;
+        int programPastes;
+    } cases[] = {
+        {{{kPageObjectsClipboardFormat, "objects"}, {Platform::kClipboardDIBFormat, "picture"}}, 1},
+        {{{Platform::kClipboardTextFormat, "2.5"}}, 0},
+    };
+    for (const auto& c : cases) {
+        clipboard.SetContents(c.contents);
+        Brain()->m_Received.clear();
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Brain()->CountOf(GCoreMsg::kEditPaste), c.programPastes)
+            << c.contents.begin()->first;
+    }
 }
 
 TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)

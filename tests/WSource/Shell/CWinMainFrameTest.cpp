@@ -17,6 +17,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFunctionModel.h"
+#include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
@@ -26,6 +27,7 @@
 #include "WSource/Shell/CWinDBListBox.h"
 #include "tests/WSource/Shell/ExamineGraph.h"
 #include "tests/WSource/Shell/MainFrameFixture.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/FakePrinter.h"
 
 namespace {
@@ -94,11 +96,26 @@ TEST_F(MainFrameTest, EveryCommandSendsItsMessageAfterItsPrelude)
 
 TEST_F(MainFrameTest, PasteIntoATableCancelsItsCellEditFirstWithoutThePrelude)
 {
+    FakeClipboard clipboard;
+    clipboard.SetContents({{Platform::kClipboardTextFormat, "1\t2"}});
     StartShell();
     PageObjectProbe* table = AddProbe(GObjectTypeCode::kPageTable, {GCoreMsg::kEditPaste});
     Page()->SetCurrentSubTarget(table->GetTypeAndID());
     Brain()->SetPageAsCurrentTarget();
     EXPECT_EQ(Trigger(1969), (std::vector<SentMessage>{Sent(8026, {27}), Sent(20)}));
+}
+
+// Page objects on the clipboard go to the page, which the table's paste leaves them to: the cell
+// being typed into keeps its typing, stored as before any other command.
+TEST_F(MainFrameTest, PastingPageObjectsFromATableStoresItsCellEditFirst)
+{
+    FakeClipboard clipboard;
+    clipboard.SetContents({{kPageObjectsClipboardFormat, "objects"}});
+    StartShell();
+    PageObjectProbe* table = AddProbe(GObjectTypeCode::kPageTable, {GCoreMsg::kEditPaste});
+    Page()->SetCurrentSubTarget(table->GetTypeAndID());
+    Brain()->SetPageAsCurrentTarget();
+    EXPECT_EQ(Trigger(1969), (std::vector<SentMessage>{Sent(8013), Sent(20)}));
 }
 
 TEST_F(MainFrameTest, PrintingSuspendsTheViewsDrawingAndCtrlPPrintsWithoutTheDialog)
