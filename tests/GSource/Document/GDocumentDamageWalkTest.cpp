@@ -590,6 +590,12 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
     binStartNoNumber.replace(binStart, histogram.find(',', binStart) - binStart, "0.\xd9");
     std::string binSizeNoNumber = histogram;
     binSizeNoNumber.replace(histogram.find('(') + 1, binStart - 2 - histogram.find('(') - 1, "1x");
+    // The graph takes only a bin size above 0, and writes no other.
+    const auto withBinSize = [&histogram, binStart](const std::string& size) {
+        std::string changed = histogram;
+        changed.replace(histogram.find('(') + 1, binStart - 2 - histogram.find('(') - 1, size);
+        return changed;
+    };
     const struct {
         const char* what;
         std::string anchor;
@@ -636,6 +642,13 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          binSizeNoNumber},
         {"a histogram's expression without its bins", histogramSource, "CalcExpression",
          "sum(1, 2)"},
+        {"a histogram's bin size of 0", histogramSource, "CalcExpression", withBinSize("0")},
+        {"a histogram's negative bin size", histogramSource, "CalcExpression",
+         withBinSize("-0.25")},
+        {"a histogram graph's bin size of 0", "<PageGraphHistogram>", "GraphPlotHistogramBinSize",
+         "0"},
+        {"a histogram graph's negative bin size", "<PageGraphHistogram>",
+         "GraphPlotHistogramBinSize", "-1"},
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
