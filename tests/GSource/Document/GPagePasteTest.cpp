@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
@@ -26,6 +30,7 @@
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/HistogramGraphFixture.h"
@@ -590,3 +595,34 @@ TEST_F(GPagePasteTest, GraphsPastedIntoAnotherDocumentBringOneCopyOfWhatTheyOwn)
     for (const GUIGraphHistogram* graph : graphs)
         EXPECT_FALSE(Counts(graph).empty());
 }
+
+// Undo of a paste puts back every object as it was, down to the flags a kind answers for
+// otherwise (a shape's transparency is its content's, a group's always on): what the page
+// writes afterwards is what it wrote before the paste.
+TEST_F(GPagePasteTest, UndoingAPasteLeavesThePageAsItWas)
+{
+    BuildSampleDocument(Brain(), m_Build, true);
+    const auto written = [this] {
+        GFileIO resetDepth;
+        std::ostringstream out;
+        Page()->WriteToXMBL(out);
+        return out.str();
+    };
+    Page()->SelectAllObjects(false);
+    const std::string before = written();
+    ASSERT_NE(before.find("<BackgroundTransparent>0"), std::string::npos);
+    for (bool sameDocument : {true, false}) {
+        SCOPED_TRACE(sameDocument ? "pasted where it was copied" : "pasted from elsewhere");
+        Brain()->GetDocument()->SetFileIDString("copied here");
+        const std::string fragment = CopyAll();
+        Page()->SelectAllObjects(false);
+        if (!sameDocument)
+            Brain()->GetDocument()->SetFileIDString("pasted here");
+        ASSERT_TRUE(Paste(fragment));
+        SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+        DeliverPosted();
+        Page()->SelectAllObjects(false);
+        EXPECT_EQ(written(), before);
+    }
+}
+
