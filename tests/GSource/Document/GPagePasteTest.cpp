@@ -626,3 +626,51 @@ TEST_F(GPagePasteTest, UndoingAPasteLeavesThePageAsItWas)
     }
 }
 
+// Whatever the user selects on a page of every kind of object (each object alone with its
+// result boxes, a table of what a histogram computes, everything at once), the copy pastes
+// into a new document: a copied source comes with the columns it reads.
+TEST_F(GPagePasteTest, EveryCopyOfADocumentOfEveryKindPastesIntoANewDocument)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GUIGraphHistogram* histogram = nullptr;
+    for (GUIObject* object : Page()->GetObjects())
+        if (object->GetType() == GObjectTypeCode::kPageGraphHistogram)
+            histogram = dynamic_cast<GUIGraphHistogram*>(object);
+    ASSERT_NE(histogram, nullptr);
+    ASSERT_FALSE(Counts(histogram).empty());
+    // A table of the histogram's bins and counts alone: its columns' source reads Height,
+    // which the table does not show.
+    const int32_t tableID = Page()->Message(GPageMsg::kCreateNewTable, nullptr);
+    auto* table = dynamic_cast<GUITable*>(Page()->FindDescendantByID(tableID));
+    ASSERT_NE(table, nullptr);
+    table->SetColumns({}, true);
+    ASSERT_TRUE(table->AddDataSetColumns(histogram->GetOutputDataSetID(), 0));
+    DeliverPosted();
+    Brain()->GetDocument()->SetFileIDString("copied here");
+
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (GUIObject* object : Page()->GetObjects()) {
+        if (object->HasOwner())
+            continue;  // a result box travels with its graph
+        Page()->SelectAllObjects(false);
+        object->SetSelected(true);
+        copies.emplace_back("a copy of an object of type " + std::to_string(object->GetType()) +
+                                (object == table ? " (the table of bins and counts)" : ""),
+                            CopySelection());
+    }
+    copies.emplace_back("a copy of the whole page", CopyAll());
+    ASSERT_GE(copies.size(), 9u);
+
+    for (const auto& [what, fragment] : copies) {
+        SCOPED_TRACE(what);
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+        DeliverPosted();
+        Brain()->GetDocument()->SetFileIDString("pasted here");
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        EXPECT_TRUE(Paste(fragment));
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{});
+        EXPECT_FALSE(Page()->GetSelectedObjects().empty());
+    }
+}
