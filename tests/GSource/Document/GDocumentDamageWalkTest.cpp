@@ -373,10 +373,15 @@ protected:
         return opened;
     }
 
-    // The file of a document of every kind, saved; empty when it cannot be saved.
-    std::string SavedEveryKindDocument()
+    // The file of a document of every kind, saved; empty when it cannot be saved. With text
+    // cells, its data set holds a column of texts among empty and struck cells too.
+    std::string SavedEveryKindDocument(bool textCells = false)
     {
         BuildEveryKindDocument(Brain(), m_Build);
+        if (GDataSet* run = World()->FindDataSetByName("Run 1"); run != nullptr && textCells)
+            m_Build.Column(run, "Notes",
+                           {"z", "caf\u00E9", Cell::Empty(), Cell::Struck(4.0), "12:30",
+                            Cell::Struck(7.0), "Z1 2:typed", "x", 1.5, "y"});
         GDocument* document = Brain()->GetDocument();
         document->GetFileRef().AssignPath(m_Path.string());
         return document->Save() ? ReadWholeFile(m_Path.string()) : std::string();
@@ -454,6 +459,7 @@ struct DamageWalk {
     unsigned seed;
     int changes;
     bool insideCellLines;
+    bool textCells = false;  // the document holds a column of texts among empty and struck cells
 };
 
 void PrintTo(const DamageWalk& walk, std::ostream* out) { *out << walk.name; }
@@ -467,7 +473,7 @@ class GDocumentDamageWalkByteTest : public GDocumentDamageWalkTest,
 TEST_P(GDocumentDamageWalkByteTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyDifferent)
 {
     const DamageWalk& walk = GetParam();
-    const std::string original = SavedEveryKindDocument();
+    const std::string original = SavedEveryKindDocument(walk.textCells);
     ASSERT_NE(original, "");
     for (const char* kind :
          {"<PageGraphCartesian>", "<PageGraphHistogram>", "<PageGraphFFT>", "<PageOval>",
@@ -524,7 +530,10 @@ const auto kWalkName = [](const ::testing::TestParamInfo<DamageWalk>& info) {
 };
 
 INSTANTIATE_TEST_SUITE_P(Walks, GDocumentDamageWalkByteTest,
-                         ::testing::Values(DamageWalk{"Anywhere68", 68, 500, false}), kWalkName);
+                         ::testing::Values(DamageWalk{"Anywhere68", 68, 500, false},
+                                           DamageWalk{"InsideTextCellLines97", 97, 300, true,
+                                                      true}),
+                         kWalkName);
 
 // The longer walks take minutes each in the sanitizer build: run them by hand with
 // --gtest_also_run_disabled_tests --gtest_filter='DISABLED_LongWalks/*'.
