@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -26,6 +27,10 @@ public:
     // store cannot be written.
     virtual bool WriteValue(const std::string& keyPath, const std::string& name,
                             const std::string& value) = 0;
+
+    // The files of preferences passed over so far because they are there but are no regular
+    // file (a folder, a pipe, a device): their scope reads as empty and is not written.
+    virtual std::vector<std::string> RefusedFiles() const { return {}; }
 };
 
 // The installed store; without one, a store that holds nothing and keeps nothing.

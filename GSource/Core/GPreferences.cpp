@@ -2,9 +2,11 @@
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GIDLists.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "Platform/PreferenceStore.h"
 
 #include <algorithm>
@@ -21,6 +23,9 @@ constexpr const char* kMakerKeyName = "Quorvane";
 constexpr int kProductNameString = 20001;  // "Tabulix"
 constexpr int kVersionString = 20513;      // "3.0"
 constexpr int kVersionKeyString = 20514;   // "3.0"
+// "The preferences file %s is not a regular file and was not read; the program uses the
+// default preferences."
+constexpr int kNotAPreferencesFileString = 29305;
 
 struct KeyInfo {
     const char* name;
@@ -231,6 +236,9 @@ GApplicationPreferences ReadAllPreferences(const GApplicationPreferences& start)
     read(GPreferenceKey::kMoveTableSelectionDown);
     for (int key = GPreferenceKey::kShowFooter; key <= GPreferenceKey::kTIScanForExperiments; ++key)
         read(key);
+    // A file that is there but not a file of preferences is named; its values are the defaults.
+    for (const std::string& file : Platform::GetPreferenceStore().RefusedFiles())
+        MessageBoxOK(ReplaceAll(LoadResourceString(kNotAPreferencesFileString), "%s", file));
     return record;
 }
 

@@ -148,6 +148,23 @@ constexpr std::array<std::pair<char, std::string_view>, 4> kStreamEscapes = {{
     {'<', "&#60;"},
 }};
 
+// Entities that EscapeStreamText does not write but that every stream text reader decodes:
+// the cell lines of a column write the "Z" of a text that would read as a cell's mark so.
+constexpr std::array<std::pair<char, std::string_view>, 1> kReadOnlyEscapes = {{
+    {'Z', "&#90;"},
+}};
+
+// The entity, written or only read, that the text begins with; null when it begins with none.
+const std::pair<char, std::string_view>* FindStreamEscape(std::string_view text)
+{
+    const auto starts = [text](const auto& entry) { return text.starts_with(entry.second); };
+    const auto* written = std::find_if(kStreamEscapes.begin(), kStreamEscapes.end(), starts);
+    if (written != kStreamEscapes.end())
+        return written;
+    const auto* readOnly = std::find_if(kReadOnlyEscapes.begin(), kReadOnlyEscapes.end(), starts);
+    return readOnly != kReadOnlyEscapes.end() ? readOnly : nullptr;
+}
+
 }  // namespace
 
 std::string EscapeStreamText(std::string_view text)
@@ -181,10 +198,7 @@ std::string Unescape(const std::string& text, bool specialCharacters)
             continue;
         }
         const std::string_view rest = std::string_view(text).substr(at);
-        const auto* escape =
-            std::find_if(kStreamEscapes.begin(), kStreamEscapes.end(),
-                         [&](const auto& entry) { return rest.starts_with(entry.second); });
-        if (escape != kStreamEscapes.end()) {
+        if (const auto* escape = FindStreamEscape(rest)) {
             plain += escape->first;
             at += escape->second.size();
             continue;

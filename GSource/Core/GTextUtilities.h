@@ -30,8 +30,9 @@ std::string DecodeSpecialCharacters(std::string text);
 std::string EscapeStreamText(std::string_view text);
 
 // Undo EscapeStreamText, the second also EncodeSpecialCharacters, in one pass from the left,
-// so that an escaped "&" is never read as the start of another entity. Any other "&" stays as
-// it is: texts written before "&" was escaped read as they were written.
+// so that an escaped "&" is never read as the start of another entity; "&#90;" reads as "Z" too
+// (a column's text cells write a "Z" so where it would read as a cell's mark). Any other "&"
+// stays as it is: texts written before "&" was escaped read as they were written.
 std::string UnescapeStreamText(const std::string& text);
 std::string UnescapeStreamTextAndSpecialCharacters(const std::string& text);
 

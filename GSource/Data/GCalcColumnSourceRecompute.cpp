@@ -48,6 +48,11 @@ std::vector<GColumn*> ColumnsOrNone(const std::vector<int>& ids)
 // no second array of its length, which the system would have to map page by page.
 void WriteValues(GColumn* column, std::vector<double>&& values)
 {
+    // A result that is not finite is no value, in every row as in a single real (SetValue):
+    // storing would otherwise clamp an infinity to the largest magnitude a cell keeps.
+    const double noValue = std::numeric_limits<double>::quiet_NaN();
+    for (double& value : values)
+        value = std::isinf(value) ? noValue : value;
     PACE::VectorPool::Give(column->ReplaceValues(std::move(values)));
 }
 

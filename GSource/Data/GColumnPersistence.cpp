@@ -315,6 +315,40 @@ struct CellMark {
 
 // Where the value of a marked line starts: after "Z1 2:".
 constexpr std::size_t kMarkedValueStart = 5;
+// The entity of "Z" that every stream text reader decodes.
+constexpr std::string_view kEscapedZ = "&#90;";
+
+// Whether a mark begins at `at`: "Z", a status, a blank, a kind and a colon, as every marked
+// line begins.
+bool IsMarkAt(std::string_view text, std::size_t at)
+{
+    return text.size() >= at + kMarkedValueStart && text[at] == 'Z' && text[at + 2] == ' ' &&
+           text[at + 4] == ':' && ReadMarkDigit(text, at + 1, kCellValid, kCellStruckThrough) &&
+           ReadMarkDigit(text, at + 3, kCellNumber, kCellText);
+}
+
+// Whether a written text holds a mark: a save writes the "Z" of one as an entity, so that a
+// mark in a text line is where another line began (its line end changed into another byte).
+bool HoldsMark(std::string_view text)
+{
+    for (std::size_t at = text.find('Z'); at != std::string_view::npos; at = text.find('Z', at + 1))
+        if (IsMarkAt(text, at))
+            return true;
+    return false;
+}
+
+// The text of a text cell as its line holds it: escaped as every stream text, and the "Z" of
+// anything that reads as a mark written as its entity.
+std::string CellLineText(std::string_view text)
+{
+    std::string escaped = EscapeStreamText(text);
+    for (std::size_t at = escaped.find('Z'); at != std::string::npos; at = escaped.find('Z', at))
+        if (IsMarkAt(escaped, at))
+            escaped.replace(at, 1, kEscapedZ);
+        else
+            ++at;
+    return escaped;
+}
 
 // The mark of a marked line as a save writes it: "Z", the status (valid, empty or struck
 // through), a blank, the kind (number or text), a colon, then the number (none for a number
@@ -330,7 +364,7 @@ std::optional<CellMark> ReadMark(std::string_view line)
     const std::string_view value = line.substr(kMarkedValueStart);
     const bool valueWritten = *kind == kCellNumber
                                   ? value.empty() || ReadWrittenNumber(value).has_value()
-                                  : value.find('\r') == std::string_view::npos;
+                                  : value.find('\r') == std::string_view::npos && !HoldsMark(value);
     if (!valueWritten)
         return std::nullopt;
     return CellMark{*status, *kind};
@@ -424,7 +458,7 @@ void GColumn::AppendCellLine(int row, std::string& out) const
     if (kind == kCellNumber)
         AppendCellNumberText(value, out);
     else
-        out += EscapeStreamText(m_Cells.Text(row));
+        out += CellLineText(m_Cells.Text(row));
 }
 
 bool GColumn::HasLiveDataSource() const

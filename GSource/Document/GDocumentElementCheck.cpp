@@ -399,8 +399,11 @@ bool HistogramBinsReadWhole(const std::string& expression)
         if (!std::getline(arguments, argument, ','))
             return false;
         const std::vector<std::string_view> words = Words(argument);
-        if (words.size() != 1 || !GDocumentElementCheck::IsWholeNumber(words[0]) ||
-            !std::isfinite(std::strtod(std::string(words[0]).c_str(), nullptr)))
+        if (words.size() != 1 || !GDocumentElementCheck::IsWholeNumber(words[0]))
+            return false;
+        const double number = std::strtod(std::string(words[0]).c_str(), nullptr);
+        // The bin size comes first, and the graph takes only one above 0.
+        if (!std::isfinite(number) || (i == 0 && !(number > 0.0)))
             return false;
     }
     return true;
@@ -432,6 +435,14 @@ void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value,
         m_SourceBins[m_nCalcSourceID] = BinArguments{line, HistogramBinsReadWhole(value)};
 }
 
+bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::string& value) const
+{
+    if (tag != kGraphPlotHistogramBinSize || m_Open.empty() ||
+        m_Open.back().tag != kPageGraphHistogram)
+        return false;
+    return !(std::strtod(value.c_str(), nullptr) > 0.0);
+}
+
 void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
 {
     // An element of unknown name is passed over by every reader, whatever it holds.
@@ -454,7 +465,7 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
         CheckIdentifier(reader, value, line);
         return;
     }
-    if (!ReadsWhole(tag, value, line))
+    if (!ReadsWhole(tag, value, line) || IsBinSizeNoHistogramWrites(tag, value))
         reader.ReportDamage(line);
     NoteHistogramBins(tag, value, line);
     NoteSourceSetting(tag, value, line);

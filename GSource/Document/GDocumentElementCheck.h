@@ -69,6 +69,9 @@ private:
     // Notes the sources that histogram and FFT graphs name and the bins of each calculated
     // column's expression.
     void NoteHistogramBins(int tag, const std::string& value, int line);
+    // Whether the leaf is a histogram graph's bin size that no histogram writes: its options
+    // take only a size above 0.
+    bool IsBinSizeNoHistogramWrites(int tag, const std::string& value) const;
     // Notes what a source's leaf makes of the source that reading it makes.
     void NoteSourceSetting(int tag, const std::string& value, int line);
     // Every copy of a source that a histogram or FFT graph names must be a source of the

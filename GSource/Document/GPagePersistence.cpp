@@ -126,6 +126,25 @@ void RelinkFilterSource(GDataFilterSource* source)
     }
 }
 
+// Adds what the listed sources read and the sources that fill what they read, until nothing
+// new turns up: pasted into another document, each source finds its inputs in the fragment,
+// which the document it was copied from held without their being shown.
+void AddWhatSourcesRead(std::vector<int32_t>& ids)
+{
+    const auto add = [&ids](int32_t id) {
+        if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    };
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (const auto* source = dynamic_cast<GDataFilterSource*>(GetSourceObjectPtr(ids[i]))) {
+            for (int input : source->GetAllInputIDs())
+                add(input);
+        } else if (const auto* data = dynamic_cast<GData*>(GetDataObjectPtr(ids[i]))) {
+            add(data->GetDataSourceID());
+        }
+    }
+}
+
 void CollectUntagged(GStdObject* manager, GStdObjectList* collected)
 {
     GStdObjectList found;
@@ -282,7 +301,12 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
             owned.push_back(id);
     WriteFragmentDataSections(out, owned);
     std::vector<int32_t> all = owned;
+    std::vector<int32_t> used;
     for (int32_t id : CollectNonPageRefs(objects, false))
+        if (notAModel(id))
+            used.push_back(id);
+    AddWhatSourcesRead(used);
+    for (int32_t id : used)
         if (notAModel(id))
             all.push_back(id);
     WriteFragmentDataSections(out, all);

@@ -1,7 +1,10 @@
 #include "GSource/Math/GColumnFunctionTable.h"
 
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Math/GColumnFunctions.h"
 #include "GSource/Math/GTreeNode.h"
+#include "Pace/PACEErrors.h"
+#include "Pace/PACEException.h"
 
 #include <algorithm>
 
@@ -18,8 +21,18 @@ PACE::RealMatrix ToRealMatrix(const GColumnRows& rows)
     return matrix;
 }
 
+// "A histogram with this bin size would have more than 100000 bins and is not calculated..."
+constexpr int kTooManyBinsString = 29316;
+
 PACE::RealMatrix HistogramMatrix(double binSize, double binStart, const PACE::RealVector& x)
 {
+    // Bins beyond the limit would cost seconds and memory for a graph that shows none of them
+    // apart: the evaluation fails with the reason, and the columns keep what they held.
+    if (HasTooManyHistogramBins(binSize, binStart, x)) {
+        PACE::Exception refused(PACE::kError_Calculation);
+        refused.message = LoadResourceString(kTooManyBinsString);
+        throw refused;
+    }
     return ToRealMatrix(CalcHistogram(binSize, binStart, x));
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -287,14 +288,18 @@ GColumnValues CalcDerivativeTimeShift(const GColumnValues& y, const GColumnValue
     return out;
 }
 
-GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& x)
-{
-    const GWaitCursor waitCursor;
-    const GColumnRows kNoBins{{0.0, 0.0}};
-    const double b = std::fabs(binSize);
-    if (x.empty() || b == 0.0 || !std::isfinite(b))
-        return kNoBins;
+namespace {
 
+// Where the bins of a histogram lie: the lower edge of the first, and how many there are.
+struct HistogramGrid {
+    double start = 0.0;
+    double bins = 0.0;  // not finite when the grid cannot be laid
+};
+
+// The grid through binStart whose first bin holds the smallest finite value and whose last
+// holds the largest; none when x has no finite value.
+std::optional<HistogramGrid> LayHistogramGrid(double b, double binStart, const GColumnValues& x)
+{
     bool anyFinite = false;
     double minimum = 0.0;
     double maximum = 0.0;
@@ -306,15 +311,42 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
         anyFinite = true;
     }
     if (!anyFinite)
-        return {};
+        return std::nullopt;
+    HistogramGrid grid;
+    grid.start = std::floor((minimum - binStart) / b) * b + binStart;
+    const double q = (maximum - grid.start) / b;
+    grid.bins = std::ceil(q);
+    if (NearWholeNumber(q, grid.bins, b / 1e9))
+        grid.bins += 1.0;  // a maximum on a bin edge opens a bin of its own
+    return grid;
+}
+
+}  // namespace
+
+bool HasTooManyHistogramBins(double binSize, double binStart, const GColumnValues& x)
+{
+    const double b = std::fabs(binSize);
+    if (x.empty() || b == 0.0 || !std::isfinite(b))
+        return false;
+    const std::optional<HistogramGrid> grid = LayHistogramGrid(b, binStart, x);
+    return grid && !(grid->bins <= kMaxHistogramBins);
+}
+
+GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& x)
+{
+    const GWaitCursor waitCursor;
+    const GColumnRows kNoBins{{0.0, 0.0}};
+    const double b = std::fabs(binSize);
+    if (x.empty() || b == 0.0 || !std::isfinite(b))
+        return kNoBins;
 
     // The grid passes through binStart; start is the lower edge of the bin holding the minimum.
-    const double start = std::floor((minimum - binStart) / b) * b + binStart;
+    const std::optional<HistogramGrid> grid = LayHistogramGrid(b, binStart, x);
+    if (!grid)
+        return {};
+    const double start = grid->start;
     const double eps = b / 1e9;
-    const double q = (maximum - start) / b;
-    double bins = std::ceil(q);
-    if (NearWholeNumber(q, bins, eps))
-        bins += 1.0;  // a maximum on a bin edge opens a bin of its own
+    const double bins = grid->bins;
     if (!std::isfinite(bins) || bins > kMaxHistogramBins || bins < 1.0)
         return kNoBins;
 

@@ -23,8 +23,9 @@ constexpr int kDefaultSmoothSGPoints = 3;
 constexpr int kDefaultDerivativePoints = 3;
 constexpr bool kDefaultRadians = true;
 
-// More histogram bins than this are refused (answered like a zero bin size).
-constexpr double kMaxHistogramBins = 1.0e6;
+// More histogram bins than this are refused: the histogram column function says so, and
+// CalcHistogram answers them like a zero bin size. Far fewer bins than points fill a graph.
+constexpr double kMaxHistogramBins = 1.0e5;
 
 // ---- Forms with the settings as arguments ----
 
@@ -95,6 +96,8 @@ double CalcAtan(double x);
 // grid through binStart. One row (0, 0) for no rows, a zero or non-finite bin size, or more
 // than kMaxHistogramBins bins; no rows when X has no finite value.
 GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& x);
+// Whether CalcHistogram of the same arguments would lay more than kMaxHistogramBins bins.
+bool HasTooManyHistogramBins(double binSize, double binStart, const GColumnValues& x);
 // FFT (Time, Y): rows (frequency, magnitude) of the detrended, windowed spectrum over the rows
 // both columns hold, trailing bins below 1/512 of the peak trimmed. One row (0, 1) below three
 // rows; one row (0, 0) when no magnitude is positive.

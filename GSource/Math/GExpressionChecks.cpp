@@ -139,14 +139,25 @@ void AddDefaultXArgument(std::string& expression, const std::string& name,
     }
 }
 
+// The last character of a comparison sign (==, !=, <, <=, >, >= and the engine's one-byte
+// not-equal sign): what follows it is an operand, never a factor of a product.
+bool EndsComparison(char c)
+{
+    constexpr char kNotEqualByte = static_cast<char>(0xAD);
+    return c == '=' || c == '<' || c == '>' || c == kNotEqualByte;
+}
+
+// Whether an operand that follows the character needs no "*" before it.
+bool TakesOperandAfter(char c) { return IsOperatorChar(c) || EndsComparison(c); }
+
 // Puts "*" where a product is written without one: before an x that follows no operator, and
 // before a "(" that follows neither an operator nor a quote (a masked function name ends in one).
 void InsertImplicitMultiplication(std::string& text)
 {
     for (size_t i = 1; i < text.size(); ++i) {
-        if ((text[i] == 'x' || text[i] == 'X') && !IsOperatorChar(text[i - 1]))
+        if ((text[i] == 'x' || text[i] == 'X') && !TakesOperandAfter(text[i - 1]))
             text.insert(i, "*");
-        if (text[i] == '(' && text[i - 1] != '"' && !IsOperatorChar(text[i - 1]))
+        if (text[i] == '(' && text[i - 1] != '"' && !TakesOperandAfter(text[i - 1]))
             text.insert(i, "*");
     }
 }

@@ -101,7 +101,9 @@ void GUIObject::CopyFrom(GStdObject* source)
     m_nSubordinateToID = object->m_nSubordinateToID;
     m_SubordinateOffset = object->m_SubordinateOffset;
     m_BackgroundColor = object->m_BackgroundColor;
-    m_bBackgroundTransparent = object->IsBackgroundTransparent();
+    // The stored flag, not the kind's answer (a shape answers its content's transparency, a
+    // group always true): a copy, an undo snapshot among them, writes what the original wrote.
+    m_bBackgroundTransparent = object->m_bBackgroundTransparent;
     m_bAddNewData = object->m_bAddNewData;
     m_bLocked = object->m_bLocked;
 }

@@ -1,6 +1,12 @@
 #include "Platform/Qt/QtPreferenceStore.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <QLibraryInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -43,11 +49,23 @@ QtPreferenceStore::QtPreferenceStore(std::string currentUserFile, std::string de
 QtPreferenceStore QtPreferenceStore::ForProduct(const std::string& maker,
                                                 const std::string& product)
 {
-    const QString org = QString::fromStdString(maker);
-    const QString app = QString::fromStdString(product);
-    const QSettings user(QSettings::IniFormat, QSettings::UserScope, org, app);
-    const QSettings system(QSettings::IniFormat, QSettings::SystemScope, org, app);
-    return QtPreferenceStore(user.fileName().toStdString(), system.fileName().toStdString());
+    // The files QSettings takes for the user and system scopes of an INI file, named without a
+    // QSettings of those scopes: making one reads its file at once, whatever that file is.
+    const std::string name = "/" + maker + "/" + product + ".ini";
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString system = QLibraryInfo::path(QLibraryInfo::SettingsPath);
+    return QtPreferenceStore(user.toStdString() + name, system.toStdString() + name);
+}
+
+bool QtPreferenceStore::MayOpen(const std::string& file)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status))
+        return true;
+    if (std::find(m_RefusedFiles.begin(), m_RefusedFiles.end(), file) == m_RefusedFiles.end())
+        m_RefusedFiles.push_back(file);
+    return false;
 }
 
 std::optional<std::string> QtPreferenceStore::ReadValue(PreferenceScope scope,
@@ -56,7 +74,7 @@ std::optional<std::string> QtPreferenceStore::ReadValue(PreferenceScope scope,
 {
     const std::string& file =
         scope == PreferenceScope::CurrentUser ? m_CurrentUserFile : m_DefaultUserFile;
-    if (file.empty())
+    if (file.empty() || !MayOpen(file))
         return std::nullopt;
     // A fresh QSettings per access sees what other processes wrote in the meantime.
     const QSettings settings(QString::fromStdString(file), QSettings::IniFormat);
@@ -69,7 +87,7 @@ std::optional<std::string> QtPreferenceStore::ReadValue(PreferenceScope scope,
 bool QtPreferenceStore::WriteValue(const std::string& keyPath, const std::string& name,
                                    const std::string& value)
 {
-    if (m_CurrentUserFile.empty())
+    if (m_CurrentUserFile.empty() || !MayOpen(m_CurrentUserFile))
         return false;
     QSettings settings(QString::fromStdString(m_CurrentUserFile), QSettings::IniFormat);
     if (!settings.isWritable())

@@ -1,5 +1,5 @@
 // Preferences kept in INI files through QSettings: one file for the current user, one
-// system-wide file read as the default user's fallback.
+// system-wide file read as the default user's fallback. Only a regular file is read or written.
 #pragma once
 
 #include "Platform/PreferenceStore.h"
@@ -20,13 +20,19 @@ public:
                                          const std::string& name) override;
     bool WriteValue(const std::string& keyPath, const std::string& name,
                     const std::string& value) override;
+    std::vector<std::string> RefusedFiles() const override { return m_RefusedFiles; }
 
     const std::string& CurrentUserFile() const { return m_CurrentUserFile; }
     const std::string& DefaultUserFile() const { return m_DefaultUserFile; }
 
 private:
+    // Whether the file may be handed to QSettings: a regular file or none at all. Anything else
+    // is noted as refused; QSettings would wait on a pipe for ever, or read a device's bytes.
+    bool MayOpen(const std::string& file);
+
     std::string m_CurrentUserFile;
     std::string m_DefaultUserFile;
+    std::vector<std::string> m_RefusedFiles;
 };
 
 }  // namespace Platform

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include "tests/support/FakeMessageBoxes.h"
 
 namespace {
 
@@ -96,6 +101,37 @@ TEST_F(QtPreferenceStoreTest, PreferencesSurviveTheRoundTripThroughTheFile)
     EXPECT_EQ(read.UndoLevels, 12);
 }
 
+// A preferences file that is a pipe would keep the program waiting at its start for a writer
+// that never comes, and a folder or a device is no file of preferences either: each is passed
+// over, named once, and the defaults stay.
+TEST_F(QtPreferenceStoreTest, OnlyARegularFileIsReadOrWritten)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("user"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("system/Tabulix.ini"));  // a folder
+    ASSERT_EQ(::mkfifo(userFile.c_str(), 0600), 0);
+    const std::vector<std::string> refused = {userFile, defaultFile};
+    EXPECT_EQ(store.ReadValue(PreferenceScope::CurrentUser, kPath, "LargeText"), std::nullopt);
+    EXPECT_EQ(store.ReadValue(PreferenceScope::DefaultUser, kPath, "LargeText"), std::nullopt);
+    EXPECT_FALSE(store.WriteValue(kPath, "LargeText", "1"));
+    EXPECT_EQ(store.RefusedFiles(), refused);
+
+    // Start-up reads every preference: the defaults stay, and each file is named once.
+    QtPreferenceStore fresh(userFile, defaultFile);
+    Platform::InstallPreferenceStore(&fresh);
+    FakeMessageBoxes boxes;
+    boxes.AnswerAnyWithOK();
+    GApplicationPreferences start;
+    start.UndoLevels = 7;
+    const GApplicationPreferences read = ReadAllPreferences(start);
+    Platform::InstallPreferenceStore(nullptr);
+    EXPECT_EQ(read.UndoLevels, 7);
+    ASSERT_EQ(boxes.ShownTexts().size(), 2u);
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_EQ(boxes.ShownTexts()[i], "The preferences file " + refused[i] +
+                                             " is not a regular file and was not read; the "
+                                             "program uses the default preferences.");
+}
+
 TEST(QtPreferenceStoreFiles, ProductFilesLieInTheMakersFolders)
 {
     const QtPreferenceStore store = QtPreferenceStore::ForProduct("Quorvane", "Tabulix");
@@ -104,6 +140,11 @@ TEST(QtPreferenceStoreFiles, ProductFilesLieInTheMakersFolders)
     EXPECT_TRUE(store.DefaultUserFile().ends_with("/Quorvane/Tabulix.ini"))
         << store.DefaultUserFile();
     EXPECT_NE(store.CurrentUserFile(), store.DefaultUserFile());
+    // The files QSettings itself takes for the two scopes.
+    const QSettings user(QSettings::IniFormat, QSettings::UserScope, "Quorvane", "Tabulix");
+    const QSettings system(QSettings::IniFormat, QSettings::SystemScope, "Quorvane", "Tabulix");
+    EXPECT_EQ(store.CurrentUserFile(), user.fileName().toStdString());
+    EXPECT_EQ(store.DefaultUserFile(), system.fileName().toStdString());
 }
 
 }  // namespace

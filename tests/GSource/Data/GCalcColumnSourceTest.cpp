@@ -23,6 +23,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GDataWorldExpressionChecks.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
@@ -608,6 +609,60 @@ TEST_F(GCalcColumnSourceTest, AnOverlongExpressionIsRefusedWithAMessage)
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     EXPECT_NE(source->ValidateDialogDefinition(record), 0);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+}
+
+// A result that is not finite is no value, whether it is a single real or a row of a vector:
+// one rule, not an infinity stored as the largest magnitude in one case and dropped in the other.
+TEST_F(GCalcColumnSourceTest, AResultThatIsNotFiniteIsNoValueInEveryKindOfResult)
+{
+    struct Case {
+        const char* expression;
+        std::vector<bool> noValue;  // row by row
+    };
+    const Case cases[] = {
+        {"exp(1000*(\"X\"-1))", {false, true, true}},
+        {"-exp(1000*(\"X\"-1))", {false, true, true}},
+        {"exp(1000*mean(\"X\"))", {true}},
+        {"-exp(1000*mean(\"X\"))", {true}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        const std::string name = "Inverse " + std::to_string(++n);
+        GCalcColumnSource* source =
+            Define(name, "I" + std::to_string(n), c.expression, {m_pRun->GetID()});
+        const std::vector<double> values = Values(Output(source));
+        ASSERT_EQ(values.size(), c.noValue.size());
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            EXPECT_EQ(std::isnan(values[row]), c.noValue[row]) << "row " << row;
+            EXPECT_TRUE(std::isnan(values[row]) || std::fabs(values[row]) <= 1e25) << "row " << row;
+        }
+    }
+}
+
+// A comparison whose second operand is in parentheses is read as written, and computes what
+// the same comparison without them does.
+TEST_F(GCalcColumnSourceTest, AComparisonWithABracketedOperandIsCalculated)
+{
+    m_Build.Column(m_pRun, "Y", {5.0, 1.0, 0.0});
+    const char* const comparisons[] = {">", ">=", "<", "<=", "==", "!="};
+    int n = 0;
+    for (const char* comparison : comparisons) {
+        SCOPED_TRACE(comparison);
+        // Normalised as the definition dialog normalises what the user typed.
+        std::string bracketed = "\"X\"" + std::string(comparison) + "(\"Y\"-1)";
+        const std::string typed = bracketed;
+        NormalizeColumnExpression(bracketed);
+        EXPECT_EQ(bracketed, typed);
+        const std::string plain = "\"X\"" + std::string(comparison) + "\"Y\"-1";
+        ++n;
+        GCalcColumnSource* source = Define("Bracketed " + std::to_string(n),
+                                           "B" + std::to_string(n), bracketed, {m_pRun->GetID()});
+        GCalcColumnSource* reference =
+            Define("Plain " + std::to_string(n), "P" + std::to_string(n), plain, {m_pRun->GetID()});
+        EXPECT_EQ(source->GetExpression(), bracketed);
+        EXPECT_EQ(Values(Output(source)), Values(Output(reference)));
+    }
 }
 
 TEST_F(GCalcColumnSourceTest, ARecomputeWritesEachRowAsTheCellRuleDoesAndCanBeUndone)

@@ -581,6 +581,45 @@ TEST_F(GColumnPersistenceTest, TextsWithLineBreaksOrTheEndTagReadBackWhole)
                     {Text("R&D &amp; &#176;")});
 }
 
+// A text that would read as a cell's mark ("Z", a status, a blank, a kind and a colon) is
+// written with the "Z" as its entity: a mark inside a text line is then always a sign of two
+// lines run together.
+TEST_F(GColumnPersistenceTest, TextsThatReadAsACellsMarkAreWrittenSoAndReadBackWhole)
+{
+    GColumn* column = AddColumn(set, "x");
+    const std::vector<GCell> cells = {Text("Z1 2:x"),          Text("aZ3 1:b Z2 2:"), Text("Z"),
+                                      Text("Zoo: Z1 2 Z9 9:"), Text("&#90;Z1 1:"),    Number(5)};
+    column->SetCells(cells);
+    const std::string element = Write(*column);
+    EXPECT_EQ(CellsText(element), "\nZ1 2:&#90;1 2:x\nZ1 2:a&#90;3 1:b &#90;2 2:\nZ1 2:Z\n"
+                                  "Z1 2:Zoo: Z1 2 Z9 9:\nZ1 2:&#38;#90;&#90;1 1:\n5\n");
+    bool damaged = true;
+    ExpectSameCells(Read(element, &damaged)->GetCells(), cells);
+    EXPECT_FALSE(damaged);
+}
+
+// A line end between two marked lines that became any other byte runs them together into one
+// line holding a second mark: damage, never a cell fewer with the rows below moved up.
+TEST_F(GColumnPersistenceTest, MarkedLinesRunTogetherAreDamage)
+{
+    const std::string lines = "Z1 2:z\nZ1 2:caf\xC3\xA9\nZ3 1:\nZ2 2:\nZ3 2:12:30\nZ1 1:\n";
+    bool damaged = true;
+    ASSERT_EQ(Read(ElementWithCells(lines), &damaged)->GetCellCount(), 6);
+    ASSERT_FALSE(damaged);
+    for (std::size_t at = lines.find('\n'); at + 1 < lines.size(); at = lines.find('\n', at + 1)) {
+        for (int byte = 1; byte < 256; ++byte) {
+            if (byte == '\n')
+                continue;
+            std::string joined = lines;
+            joined[at] = static_cast<char>(byte);
+            SCOPED_TRACE("line end at " + std::to_string(at) + " became " + std::to_string(byte));
+            Read(ElementWithCells(joined), &damaged);
+            EXPECT_TRUE(damaged);
+            EXPECT_NE(GColumn::FindDamagedCellLine("\n" + joined), std::string_view::npos);
+        }
+    }
+}
+
 TEST_F(GColumnPersistenceTest, WritingRunsUnderTheWaitCursor)
 {
     GColumn* column = AddColumn(set, "x", {1, 2});

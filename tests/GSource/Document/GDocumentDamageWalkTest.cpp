@@ -21,8 +21,12 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Data/GCalcColumnDefinition.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
@@ -369,10 +373,15 @@ protected:
         return opened;
     }
 
-    // The file of a document of every kind, saved; empty when it cannot be saved.
-    std::string SavedEveryKindDocument()
+    // The file of a document of every kind, saved; empty when it cannot be saved. With text
+    // cells, its data set holds a column of texts among empty and struck cells too.
+    std::string SavedEveryKindDocument(bool textCells = false)
     {
         BuildEveryKindDocument(Brain(), m_Build);
+        if (GDataSet* run = World()->FindDataSetByName("Run 1"); run != nullptr && textCells)
+            m_Build.Column(run, "Notes",
+                           {"z", "caf\u00E9", Cell::Empty(), Cell::Struck(4.0), "12:30",
+                            Cell::Struck(7.0), "Z1 2:typed", "x", 1.5, "y"});
         GDocument* document = Brain()->GetDocument();
         document->GetFileRef().AssignPath(m_Path.string());
         return document->Save() ? ReadWholeFile(m_Path.string()) : std::string();
@@ -450,6 +459,7 @@ struct DamageWalk {
     unsigned seed;
     int changes;
     bool insideCellLines;
+    bool textCells = false;  // the document holds a column of texts among empty and struck cells
 };
 
 void PrintTo(const DamageWalk& walk, std::ostream* out) { *out << walk.name; }
@@ -463,7 +473,7 @@ class GDocumentDamageWalkByteTest : public GDocumentDamageWalkTest,
 TEST_P(GDocumentDamageWalkByteTest, NoByteChangeOfADocumentOfEveryKindOpensSilentlyDifferent)
 {
     const DamageWalk& walk = GetParam();
-    const std::string original = SavedEveryKindDocument();
+    const std::string original = SavedEveryKindDocument(walk.textCells);
     ASSERT_NE(original, "");
     for (const char* kind :
          {"<PageGraphCartesian>", "<PageGraphHistogram>", "<PageGraphFFT>", "<PageOval>",
@@ -520,7 +530,10 @@ const auto kWalkName = [](const ::testing::TestParamInfo<DamageWalk>& info) {
 };
 
 INSTANTIATE_TEST_SUITE_P(Walks, GDocumentDamageWalkByteTest,
-                         ::testing::Values(DamageWalk{"Anywhere68", 68, 500, false}), kWalkName);
+                         ::testing::Values(DamageWalk{"Anywhere68", 68, 500, false},
+                                           DamageWalk{"InsideTextCellLines97", 97, 300, true,
+                                                      true}),
+                         kWalkName);
 
 // The longer walks take minutes each in the sanitizer build: run them by hand with
 // --gtest_also_run_disabled_tests --gtest_filter='DISABLED_LongWalks/*'.
@@ -590,6 +603,12 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
     binStartNoNumber.replace(binStart, histogram.find(',', binStart) - binStart, "0.\xd9");
     std::string binSizeNoNumber = histogram;
     binSizeNoNumber.replace(histogram.find('(') + 1, binStart - 2 - histogram.find('(') - 1, "1x");
+    // The graph takes only a bin size above 0, and writes no other.
+    const auto withBinSize = [&histogram, binStart](const std::string& size) {
+        std::string changed = histogram;
+        changed.replace(histogram.find('(') + 1, binStart - 2 - histogram.find('(') - 1, size);
+        return changed;
+    };
     const struct {
         const char* what;
         std::string anchor;
@@ -636,6 +655,13 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          binSizeNoNumber},
         {"a histogram's expression without its bins", histogramSource, "CalcExpression",
          "sum(1, 2)"},
+        {"a histogram's bin size of 0", histogramSource, "CalcExpression", withBinSize("0")},
+        {"a histogram's negative bin size", histogramSource, "CalcExpression",
+         withBinSize("-0.25")},
+        {"a histogram graph's bin size of 0", "<PageGraphHistogram>", "GraphPlotHistogramBinSize",
+         "0"},
+        {"a histogram graph's negative bin size", "<PageGraphHistogram>",
+         "GraphPlotHistogramBinSize", "-1"},
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
@@ -679,5 +705,52 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
         WithValue(original, "<DataColumn>", "DataObjectDataSource", "1999999999", &line);
     ASSERT_NE(pasted, original);
     EXPECT_TRUE(OpenText(pasted, &shown)) << shown;
+    EXPECT_EQ(shown, "");
+}
+
+// Calculated columns that read each other (which no definition gets past its checks, but a file
+// may hold) cannot be calculated: the document opens with them empty and a message naming them.
+TEST_F(GDocumentDamageWalkTest, CalculatedColumnsThatReadEachOtherAreNamedWhenOpened)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GDataSet* run = World()->FindDataSetByName("Run 1");
+    ASSERT_NE(run, nullptr);
+    auto* thrice = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
+    ASSERT_NE(thrice, nullptr);
+    Brain()->GetSourceServer()->AddChild(thrice);
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Thrice";
+    definition.m_ShortName = "Th";
+    definition.m_Expression = "3*\"Twice\"";
+    definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
+    ASSERT_TRUE(thrice->ApplyDialogDefinition(&definition));
+    DeliverPosted();
+    const GColumn* height = run->FindColumnByName("Height");
+    const GColumn* thriceColumn = run->FindColumnByName("Thrice");
+    ASSERT_NE(height, nullptr);
+    ASSERT_NE(thriceColumn, nullptr);
+    GDocument* document = Brain()->GetDocument();
+    document->GetFileRef().AssignPath(m_Path.string());
+    ASSERT_TRUE(document->Save());
+    const std::string original = ReadWholeFile(m_Path.string());
+
+    // Twice, 2 * Height, becomes 2 * Thrice, and Thrice is 3 * Twice.
+    std::string text = original;
+    const std::string expression = "<CalcExpression>2*\"Height\"</CalcExpression>";
+    const std::size_t at = text.find(expression);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, expression.size(), "<CalcExpression>2*\"Thrice\"</CalcExpression>");
+    const std::size_t source = text.rfind("<CalcColumnSource>", at);
+    const std::string input = "\n1 " + std::to_string(height->GetID()) + " \n";
+    const std::size_t pipe = text.find(input, source);
+    ASSERT_LT(pipe, at);
+    text.replace(pipe, input.size(), "\n1 " + std::to_string(thriceColumn->GetID()) + " \n");
+
+    std::string shown;
+    EXPECT_TRUE(OpenText(text, &shown)) << shown;
+    EXPECT_EQ(shown, "The calculated columns Run 1:Twice, Run 1:Thrice read each other, so none "
+                     "of them can be calculated; they are left empty.");
+    EXPECT_EQ(OpenText(original, &shown), true);
     EXPECT_EQ(shown, "");
 }

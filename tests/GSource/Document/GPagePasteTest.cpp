@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFileRef.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
@@ -26,6 +30,7 @@
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "GSource/Graphs/GUIHelperData.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/HistogramGraphFixture.h"
@@ -589,4 +594,83 @@ TEST_F(GPagePasteTest, GraphsPastedIntoAnotherDocumentBringOneCopyOfWhatTheyOwn)
     EXPECT_EQ(used.size(), 3u);
     for (const GUIGraphHistogram* graph : graphs)
         EXPECT_FALSE(Counts(graph).empty());
+}
+
+// Undo of a paste puts back every object as it was, down to the flags a kind answers for
+// otherwise (a shape's transparency is its content's, a group's always on): what the page
+// writes afterwards is what it wrote before the paste.
+TEST_F(GPagePasteTest, UndoingAPasteLeavesThePageAsItWas)
+{
+    BuildSampleDocument(Brain(), m_Build, true);
+    const auto written = [this] {
+        GFileIO resetDepth;
+        std::ostringstream out;
+        Page()->WriteToXMBL(out);
+        return out.str();
+    };
+    Page()->SelectAllObjects(false);
+    const std::string before = written();
+    ASSERT_NE(before.find("<BackgroundTransparent>0"), std::string::npos);
+    for (bool sameDocument : {true, false}) {
+        SCOPED_TRACE(sameDocument ? "pasted where it was copied" : "pasted from elsewhere");
+        Brain()->GetDocument()->SetFileIDString("copied here");
+        const std::string fragment = CopyAll();
+        Page()->SelectAllObjects(false);
+        if (!sameDocument)
+            Brain()->GetDocument()->SetFileIDString("pasted here");
+        ASSERT_TRUE(Paste(fragment));
+        SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+        DeliverPosted();
+        Page()->SelectAllObjects(false);
+        EXPECT_EQ(written(), before);
+    }
+}
+
+// Whatever the user selects on a page of every kind of object (each object alone with its
+// result boxes, a table of what a histogram computes, everything at once), the copy pastes
+// into a new document: a copied source comes with the columns it reads.
+TEST_F(GPagePasteTest, EveryCopyOfADocumentOfEveryKindPastesIntoANewDocument)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GUIGraphHistogram* histogram = nullptr;
+    for (GUIObject* object : Page()->GetObjects())
+        if (object->GetType() == GObjectTypeCode::kPageGraphHistogram)
+            histogram = dynamic_cast<GUIGraphHistogram*>(object);
+    ASSERT_NE(histogram, nullptr);
+    ASSERT_FALSE(Counts(histogram).empty());
+    // A table of the histogram's bins and counts alone: its columns' source reads Height,
+    // which the table does not show.
+    const int32_t tableID = Page()->Message(GPageMsg::kCreateNewTable, nullptr);
+    auto* table = dynamic_cast<GUITable*>(Page()->FindDescendantByID(tableID));
+    ASSERT_NE(table, nullptr);
+    table->SetColumns({}, true);
+    ASSERT_TRUE(table->AddDataSetColumns(histogram->GetOutputDataSetID(), 0));
+    DeliverPosted();
+    Brain()->GetDocument()->SetFileIDString("copied here");
+
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (GUIObject* object : Page()->GetObjects()) {
+        if (object->HasOwner())
+            continue;  // a result box travels with its graph
+        Page()->SelectAllObjects(false);
+        object->SetSelected(true);
+        copies.emplace_back("a copy of an object of type " + std::to_string(object->GetType()) +
+                                (object == table ? " (the table of bins and counts)" : ""),
+                            CopySelection());
+    }
+    copies.emplace_back("a copy of the whole page", CopyAll());
+    ASSERT_GE(copies.size(), 9u);
+
+    for (const auto& [what, fragment] : copies) {
+        SCOPED_TRACE(what);
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+        DeliverPosted();
+        Brain()->GetDocument()->SetFileIDString("pasted here");
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        EXPECT_TRUE(Paste(fragment));
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{});
+        EXPECT_FALSE(Page()->GetSelectedObjects().empty());
+    }
 }

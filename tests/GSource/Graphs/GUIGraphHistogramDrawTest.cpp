@@ -183,6 +183,7 @@ TEST_F(GUIGraphHistogramDrawTest, BarsSideBySideStackedAndAsLines)
 TEST_F(GUIGraphHistogramDrawTest, ATinyBinOnAWideAxisDrawsOnlyTheRowsThatExist)
 {
     GUIGraphHistogram* graph = Graph(GDoubleRect(0.0, 0.0, 4.34, 4.0), {{1.0, 2.0}}, 0.0, 100.0);
+    m_Fakes.m_Boxes.AnswerAnyWithOK();  // the source refuses that many bins with a message
     graph->SetBinning(1e-9, 0.0);
     EXPECT_GT(graph->GetVisibleBinCount(), 1'000'000'000);
     Draw(graph);  // finishes at once; the columns hold few rows

@@ -126,7 +126,9 @@ TEST_F(GUIGraphHistogramScaleTest, TheStackedMaximumLooksOnlyAtVisibleBins)
     graph->SetOptions(options, false);
     EXPECT_EQ(graph->GetVisibleBinCount(), 2);
     EXPECT_EQ(graph->GetMaxStackedCount(), 2.0);
-    // A tiny bin size on the same axis visits only the rows the columns hold.
+    // A tiny bin size on the same axis visits only the rows the columns hold (the source
+    // refuses to count that many bins, with a message).
+    m_Fakes.m_Boxes.AnswerAnyWithOK();
     graph->SetBinning(1e-9, 0.5);
     EXPECT_GT(graph->GetVisibleBinCount(), 1'000'000'000);
     EXPECT_LE(graph->GetMaxStackedCount(), 18.0);

@@ -361,3 +361,33 @@ TEST_F(GUIGraphHistogramTest, ABinSizeThatCannotDivideReadsAsOne)
         EXPECT_EQ(read.GetBaseStep(), 1.0) << size;
     }
 }
+
+// A bin size so small for the data that the bins would run into the hundreds of thousands is
+// refused with the reason: the bars stay as they were, and nothing waits for seconds.
+TEST_F(GUIGraphHistogramTest, TooManyBinsAreRefusedWithAMessageAndTheBarsStay)
+{
+    GDataSet* run = m_Build.Set("Run");
+    m_Build.Column(run, "X", {0.0, 2.0, 9.5});
+    GUIGraphHistogram* graph = NewGraph();
+    ASSERT_NE(graph, nullptr);
+    const Doubles bins = Bins(graph);
+    const Doubles counts = Counts(graph);
+    ASSERT_FALSE(counts.empty());
+
+    m_Fakes.m_Boxes.AnswerAnyWithOK();
+    graph->SetBinning(1e-5, 0.0);  // 950 000 bins
+    DeliverPosted();
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"A histogram with this bin size would have more than "
+                                       "100000 bins and is not calculated.  Choose a larger bin "
+                                       "size."});
+    EXPECT_EQ(Bins(graph), bins);
+    EXPECT_EQ(Counts(graph), counts);
+
+    m_Fakes.m_Boxes.Forget();
+    graph->SetBinning(1e-4, 0.0);  // 95 000 bins: within the limit
+    DeliverPosted();
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{});
+    EXPECT_GT(Counts(graph).size(), 90000u);
+    EXPECT_LE(Counts(graph).size(), 100000u);
+}

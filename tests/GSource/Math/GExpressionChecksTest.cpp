@@ -66,6 +66,12 @@ TEST(NormalizeColumnExpression, TidiesWhatTheUserTyped)
         {"\"Y\"\"Time\"", "\"Y\",\"Time\""},
         {"secondDerivativeSG(\"Y\")+derivativeTimeShift(\"Y\")",
          "secondDerivativeSG(\"Y\",\"Time\")+derivativeTimeShift(\"Y\",\"Time\")"},
+        // A comparison is followed by its second operand, never by a factor.
+        {"\"Time\">(\"Y\"+3)", "\"Time\">(\"Y\"+3)"},
+        {"\"Time\" >= (\"Y\"+3)", "\"Time\">=(\"Y\"+3)"},
+        {"\"Time\"<(\"Y\")", "\"Time\"<(\"Y\")"},
+        {"\"Time\"<=(\"Y\")+(\"Y\"==(2))", "\"Time\"<=(\"Y\")+(\"Y\"==(2))"},
+        {"(\"Y\"!=(1))", "(\"Y\"!=(1))"},
     };
     for (const Case& c : cases) {
         std::string expression = c.typed;
