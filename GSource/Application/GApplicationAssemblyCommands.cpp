@@ -133,7 +133,10 @@ void GApplicationAssembly::HandleAutoscale(bool fromZero)
 int32_t GApplicationAssembly::FileExportText()
 {
     GFileRef file;
-    if (!GFileRef::ChooseFileToSave(file, true))
+    GDocument* document = GetDocument();
+    const std::string documentName =
+        document != nullptr ? document->GetDisplayFileName() : std::string();
+    if (!GFileRef::ChooseFileToSave(file, true, documentName))
         return 0;
     GDataWorld* world = GetDataWorld();
     if (!AssertCheck(world != nullptr, kSourceName, __LINE__))

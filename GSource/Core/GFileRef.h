@@ -51,9 +51,11 @@ public:
     // The open chooser, starting in the current folder with the read-only check box; on OK the
     // reference takes the chosen path, and both read-only flags take the box's state.
     static bool ChooseFileToOpen(GFileRef& ref, const std::string& initialFileName = {});
-    // The save chooser for a document, or with text for a text file, proposing "Untitled";
-    // on OK the reference takes the chosen path.
-    static bool ChooseFileToSave(GFileRef& ref, bool text);
+    // The save chooser for a document, or with text for a text file, proposing the given file
+    // name (without its extension), or "Untitled" when none is given; on OK the reference
+    // takes the chosen path.
+    static bool ChooseFileToSave(GFileRef& ref, bool text,
+                                 const std::string& proposedFileName = {});
 
 protected:
     // Platform clean-up when the reference is cleared or destroyed; nothing to do here.

@@ -14,6 +14,11 @@ constexpr int kTextFilterString = 20405;         // "Text Files (*.txt)|..."
 
 constexpr std::size_t kMaxInitialFileName = 255;
 
+std::string WithoutExtension(const std::string& fileName)
+{
+    return fileName.substr(0, fileName.rfind('.'));
+}
+
 }  // namespace
 
 bool GFileRef::ChooseFileToOpen(GFileRef& ref, const std::string& initialFileName)
@@ -33,14 +38,16 @@ bool GFileRef::ChooseFileToOpen(GFileRef& ref, const std::string& initialFileNam
     return true;
 }
 
-bool GFileRef::ChooseFileToSave(GFileRef& ref, bool text)
+bool GFileRef::ChooseFileToSave(GFileRef& ref, bool text, const std::string& proposedFileName)
 {
     Platform::FileDialogOptions options;
     options.defaultExtension =
         LoadResourceString(text ? kTextExtensionString : kDocumentExtensionString);
     options.filter = LoadResourceString(text ? kTextFilterString : kDocumentFilterString);
-    const std::string proposed = GetDefaultSaveFileName(text);
-    options.fileName = proposed.substr(0, proposed.rfind('.'));
+    // The name without its extension: the chooser adds the one of the file kind.
+    options.fileName = WithoutExtension(proposedFileName);
+    if (options.fileName.empty())
+        options.fileName = WithoutExtension(GetDefaultSaveFileName(text));
     options.confirmOverwrite = true;
     options.folder = GetChooserStartFolder();
     const Platform::FileDialogChoice choice = Platform::GetFileDialogs().ChooseFileToSave(options);

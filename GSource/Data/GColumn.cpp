@@ -158,6 +158,9 @@ void GColumn::CopyFrom(GStdObject* source)
         return;
     GColumn::CopyOptionsFrom(source);
     m_Cells = column->m_Cells;
+    // How the cells were generated goes with them; a column that only takes the settings
+    // does not take it.
+    m_Generation = column->m_Generation;
 }
 
 void GColumn::CopyOptionsFrom(GStdObject* source)

@@ -20,6 +20,7 @@
 #include "GSource/Core/GLazyValue.h"
 #include "GSource/Data/GCell.h"
 #include "GSource/Data/GCellStore.h"
+#include "GSource/Data/GColumnGeneration.h"
 #include "GSource/Data/GColumnOptions.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GManualColumnDialogData.h"
@@ -245,7 +246,9 @@ public:
     // every column of the data world: what a new column copies from the newest one, at a cost
     // that does not grow with the number of columns.
     GManualColumnDialogData GetSettingsDialogData() const;
+    // Applies the record; a series it generates is remembered for the next GetDialogData.
     void SetDialogData(GManualColumnDialogData record);
+    const GColumnGeneration& GetGeneration() const { return m_Generation.Get(); }
     bool GenerateCells(int kind, double start, double end, double increment, int firstItem,
                        int count);
     static int ValidateDialogDefinition(GManualColumnDialogData record);
@@ -290,6 +293,8 @@ private:
     int32_t m_nPPStyle = 0;
     // Made with the first units other than none: most columns have none.
     GLazyValue<std::string> m_Units;
+    // Made when the column is first generated: most columns never are.
+    GLazyValue<GColumnGeneration> m_Generation;
     GCellStore m_Cells;
     double m_ErrorValue = 0.0;
     int32_t m_nPPInterval = 1;

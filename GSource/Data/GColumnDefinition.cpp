@@ -198,8 +198,10 @@ GManualColumnDialogData GColumn::GetSettingsDialogData() const
     GManualColumnDialogData record;
     record.m_Definition =
         SingleColumnDefinition(GetName(), GetShortName(), Units(), m_bProtected, m_bTreatAsText);
-    // Reading a column never asks to generate, so applying its own record keeps its cells.
+    // Reading a column never asks to generate, so applying its own record keeps its cells; the
+    // series shown is the one the cells were last generated with.
     record.m_Definition.m_bHasGenerate = true;
+    m_Generation.Get().ShowIn(record.m_Definition);
 
     record.m_Options = GetOptions();
     record.m_Options.m_nErrorColumnIndex = -1;
@@ -269,6 +271,7 @@ void GColumn::SetDialogData(GManualColumnDialogData record)
     if (definition.m_bHasGenerate && definition.m_bGenerate) {
         GenerateCells(definition.m_nGenerateKind, definition.m_Start, definition.m_End,
                       definition.m_Increment, definition.m_nFirstItem, definition.m_nCount);
+        m_Generation.Edit() = GColumnGeneration::Of(definition);
         dataChanged = true;
     }
     EndOptionsChange();

@@ -55,6 +55,9 @@ void MergeDefinition(GManualColumnDefinition& into, const GManualColumnDefinitio
     KeepIfEqual(into.m_bHasUnits, into.m_Units, other.m_Units);
     KeepIfEqual(into.m_bHasLock, into.m_bLock, other.m_bLock);
     KeepIfEqual(into.m_bHasTreatAsText, into.m_bTreatAsText, other.m_bTreatAsText);
+    // Columns generated differently show the series a new column starts with.
+    if (GColumnGeneration::Of(into) != GColumnGeneration::Of(other))
+        GColumnGeneration().ShowIn(into);
 }
 
 GColumn* ColumnOf(int id) { return dynamic_cast<GColumn*>(GetDataObjectPtr(id)); }

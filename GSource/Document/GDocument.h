@@ -100,6 +100,11 @@ public:
     // Set while a page-view change is to resize objects that do not fit the new pages.
     bool GetFitObjectsToPage() const { return m_bFitObjectsToPage; }
     void SetFitObjectsToPage(bool fit) { m_bFitObjectsToPage = fit; }
+    // Whether the user has let objects be resized to fit the pages of another view. The
+    // layout toggle then resizes them without asking again, also in the document File New
+    // makes (its content is the program's own); opening a file asks afresh.
+    bool GetViewResizeAccepted() const { return m_bViewResizeAccepted; }
+    void SetViewResizeAccepted(bool accepted) { m_bViewResizeAccepted = accepted; }
     // A data table read while its cell was being edited: the edit is resumed once the file
     // is open. Open starts with none (table 0).
     void SetPendingTableEdit(int32_t tableID, int32_t row, int32_t columnID)
@@ -237,6 +242,7 @@ private:
     int m_nPageView = 0;
     bool m_bPortrait = false;  // documents print landscape unless saved otherwise
     bool m_bFitObjectsToPage = false;
+    bool m_bViewResizeAccepted = false;
     std::string m_UserFileName;
     std::string m_FileIDString;
     bool m_bAutoscaleFromZero = false;

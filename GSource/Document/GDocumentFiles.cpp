@@ -328,6 +328,7 @@ void GDocument::FinishOpen(GFileRef& ref)
     }
     m_FileRef.CopyFrom(ref);
     SetDirty(false);
+    m_bViewResizeAccepted = false;
     GApplicationBrain* brain = GetApplicationBrain();
     // The printer's page is measured in this document's orientation before its pages are sized
     // to it: the one measured last may be that of the document this one replaces.

@@ -123,8 +123,11 @@ void GMainWindow::TogglePageLayout()
     const bool fitsOther = screenView ? AllObjectsFitPrinterPage() : AllObjectsFitScreenPage();
     bool resize = false;
     if (fitsNow && !fitsOther) {
-        if (!MessageBoxYesNo(kResizeToFitQuestionID))
-            return;
+        if (!document->GetViewResizeAccepted()) {
+            if (!MessageBoxYesNo(kResizeToFitQuestionID))
+                return;
+            document->SetViewResizeAccepted(true);
+        }
         resize = true;
     }
     const int32_t recorded = document->RecordUndo(GPageMsg::kFitObjectsToPage);

@@ -36,7 +36,7 @@ QRadioButton* MakeRadio(const QString& text, int id, QWidget* parent)
 
 CWinAddNewPageDlg::CWinAddNewPageDlg(QWidget* parent)
     : CWinSmartDialog(kTemplateID, parent), m_pBlank(MakeRadio(tr("&Blank"), 1690, this)),
-      m_pNewDataSetAndGraph(MakeRadio(tr("New Data Set and Graph"), 1692, this)),
+      m_pNewDataSetAndGraph(MakeRadio(tr("&New Data Set and Graph"), 1692, this)),
       m_pCopyCurrentPage(MakeRadio(tr("&Copy Current Page"), 1694, this)),
       m_pBefore(MakeRadio(tr("B&efore Current Page"), 1880, this)),
       m_pAfter(MakeRadio(tr("&After Current Page"), 1881, this)),

@@ -25,8 +25,15 @@ CWinFontChoice::CWinFontChoice(int fontListID, int sizeListID, QWidget* parent)
 
 void CWinFontChoice::SetFont(bool has, const std::string& name)
 {
-    m_pFontList->setCurrentIndex(
-        has ? m_pFontList->findText(QString::fromStdString(name), Qt::MatchExactly) : -1);
+    const QString face = QString::fromStdString(name);
+    // A face the system draws with a metric-compatible substitute (Arial drawn with Liberation
+    // Sans) is the object's font all the same: the list offers it under its own name.
+    if (has && m_pFontList->findText(face, Qt::MatchExactly) < 0 &&
+        GFontSpec::IsFontInstalled(name)) {
+        m_pFontList->addItem(face);
+        m_pFontList->model()->sort(0);
+    }
+    m_pFontList->setCurrentIndex(has ? m_pFontList->findText(face, Qt::MatchExactly) : -1);
 }
 
 void CWinFontChoice::SetSize(bool has, int32_t size)

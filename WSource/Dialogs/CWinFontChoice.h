@@ -20,8 +20,8 @@ public:
     QComboBox* FontList() const { return m_pFontList; }
     QComboBox* SizeList() const { return m_pSizeList; }
 
-    // Selects the first entry equal to the name when has is set (none when the screen does not
-    // offer it), else none.
+    // Selects the first entry equal to the name when has is set, else none. A name the screen
+    // draws with a substitute joins the list; one it does not offer at all selects none.
     void SetFont(bool has, const std::string& name);
     // Shows the size as typed text when has is set, else a blank field.
     void SetSize(bool has, int32_t size);

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GHelp.h"
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
@@ -26,11 +28,22 @@ constexpr int kHelpTopic = 5;
 const CWinGraphAppearanceControls::IDs kAppearanceIDs = {1889, 1890, 1891, 1896, 1898,
                                                          1900, 1897, 1899, 1901};
 
-std::vector<std::string> OfferedBaseColumns()
+GDataWorld* DataWorld()
 {
     GApplicationBrain* brain = GetApplicationBrainPtr();
-    GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
-    return world != nullptr ? world->GetNormalColumnNames(true) : std::vector<std::string>{};
+    return brain != nullptr ? brain->GetDataWorld() : nullptr;
+}
+
+// The data set of the first column that still exists; 0 when none does.
+int DataSetOfFirstColumn(const std::vector<int>& columnIDs)
+{
+    for (int id : columnIDs) {
+        if (GStdObject* column = GetObjectPtrFromID(id))
+            if (column->GetParent() != nullptr &&
+                column->GetParent()->GetType() == GObjectTypeCode::kDataSet)
+                return column->GetParent()->GetID();
+    }
+    return 0;
 }
 
 void ShowLabel(QLineEdit* edit, bool set, const std::string& label)
@@ -125,8 +138,7 @@ void CWinGraphFFTOptionsDlg::LoadControls()
     FillBaseColumns();
 
     // The first fill leaves out histogram output as well as FFT output.
-    m_pDataColumns->SetDataSets(
-        DataSetsForColumnName(ToStdString(m_pBaseColumn->currentText()), true));
+    m_pDataColumns->SetDataSets(DataSetsForColumnName(ChosenBaseColumnName(), true));
     ShowCheckedColumns(m_pDataColumns, o.dataColumnIDsSet ? o.dataColumnIDs : std::vector<int>{},
                        true);
     m_ShownDataColumns = m_pDataColumns->GetCheckedIDs();
@@ -135,29 +147,57 @@ void CWinGraphFFTOptionsDlg::LoadControls()
 void CWinGraphFFTOptionsDlg::FillBaseColumns()
 {
     m_bLoading = true;
-    m_BaseColumnNames = OfferedBaseColumns();
+    m_BaseColumns.clear();
+    if (GDataWorld* world = DataWorld()) {
+        for (const std::string& name : world->GetNormalColumnNames(true)) {
+            std::vector<BaseColumn> holders;
+            for (int setID : world->GetNormalDataSetIDs()) {
+                GDataSet* set = world->GetDataSet(setID);
+                if (const GColumn* column = set != nullptr ? set->FindColumnByName(name) : nullptr)
+                    holders.push_back({column->GetQualifiedNameWithUnits(), name, setID});
+            }
+            if (holders.size() < 2)
+                holders = {{name, name, 0}};
+            m_BaseColumns.insert(m_BaseColumns.end(), holders.begin(), holders.end());
+        }
+    }
     m_pBaseColumn->clear();
-    for (const std::string& name : m_BaseColumnNames)
-        m_pBaseColumn->addItem(ToQString(name));
-    // Graphs that disagree on their base open on the first column offered.
-    int selected = m_BaseColumnNames.empty() ? -1 : 0;
+    for (const BaseColumn& entry : m_BaseColumns)
+        m_pBaseColumn->addItem(ToQString(entry.m_Shown));
+    // Graphs that disagree on their base open on the first column offered; a shared name opens
+    // on the entry of the data set whose column the graph transforms first.
+    int selected = m_BaseColumns.empty() ? -1 : 0;
     if (m_Options.baseColumnNameSet) {
-        const auto found =
-            std::find(m_BaseColumnNames.begin(), m_BaseColumnNames.end(), m_Options.baseColumnName);
-        selected = found != m_BaseColumnNames.end()
-                       ? static_cast<int>(found - m_BaseColumnNames.begin())
-                       : -1;
+        const int transformed = DataSetOfFirstColumn(
+            m_Options.dataColumnIDsSet ? m_Options.dataColumnIDs : std::vector<int>{});
+        selected = -1;
+        for (std::size_t i = 0; i < m_BaseColumns.size(); ++i) {
+            const BaseColumn& entry = m_BaseColumns[i];
+            if (entry.m_Name != m_Options.baseColumnName)
+                continue;
+            if (selected == -1 || entry.m_nDataSetID == transformed)
+                selected = static_cast<int>(i);
+            if (entry.m_nDataSetID == transformed)
+                break;
+        }
     }
     m_pBaseColumn->setCurrentIndex(selected);
     m_bLoading = false;
+}
+
+std::string CWinGraphFFTOptionsDlg::ChosenBaseColumnName() const
+{
+    const int index = m_pBaseColumn->currentIndex();
+    return index >= 0 && index < static_cast<int>(m_BaseColumns.size())
+               ? m_BaseColumns[static_cast<std::size_t>(index)].m_Name
+               : std::string();
 }
 
 void CWinGraphFFTOptionsDlg::OnBaseColumnChanged()
 {
     if (m_bLoading)
         return;
-    m_pDataColumns->SetDataSets(
-        DataSetsForColumnName(ToStdString(m_pBaseColumn->currentText()), false));
+    m_pDataColumns->SetDataSets(DataSetsForColumnName(ChosenBaseColumnName(), false));
     m_pDataColumns->RebuildList();
 }
 
@@ -183,7 +223,7 @@ void CWinGraphFFTOptionsDlg::SaveControls()
                                  &o.frequencyMaximumSet, &o.frequencyMaximum);
     o.baseColumnNameSet = m_pBaseColumn->currentIndex() >= 0;
     if (o.baseColumnNameSet)
-        o.baseColumnName = ToStdString(m_pBaseColumn->currentText());
+        o.baseColumnName = ChosenBaseColumnName();
     StoreCheckedColumns(m_pDataColumns, m_ShownDataColumns, &o.dataColumnIDsSet, &o.dataColumnIDs);
 }
 

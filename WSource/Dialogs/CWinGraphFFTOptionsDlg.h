@@ -43,8 +43,19 @@ public:
     void accept() override;
 
 private:
+    // An entry of the base column list. The base is a column name (with its units), found in
+    // each data set transformed; a name that columns of several data sets share is offered
+    // once for each, under its qualified name, so that the user tells them apart.
+    struct BaseColumn {
+        std::string m_Shown;
+        std::string m_Name;
+        int m_nDataSetID = 0;
+    };
+
     void LoadControls();
     void FillBaseColumns();
+    // The name the chosen entry stands for; empty without one.
+    std::string ChosenBaseColumnName() const;
     void SaveControls();
     void OnBaseColumnChanged();
     void OnPeakFrequencyClicked();
@@ -60,7 +71,7 @@ private:
     CWinAxisScaleControls m_FrequencyScale;
     QLineEdit* m_pAmplitudeLabel;
     CWinAxisScaleControls m_AmplitudeScale;
-    std::vector<std::string> m_BaseColumnNames;
+    std::vector<BaseColumn> m_BaseColumns;
     std::vector<int> m_ShownDataColumns;
     bool m_bLoading = false;
 };

@@ -149,7 +149,7 @@ bool CWinManualColumnDefDlg::OnSetActive()
     for (int kind = 0; kind < kKindCount; ++kind)
         m_pKind->addItem(ToQString(LoadResourceString(kFirstKindString + kind)));
     m_pKind->setCurrentIndex(m_Definition.m_nGenerateKind);
-    ApplyLayoutRule();
+    ApplyLayoutRule(true);
     ApplyEnableRule();
     return CWinSmartPropertyPage::OnSetActive();
 }
@@ -182,7 +182,7 @@ void CWinManualColumnDefDlg::CancelGeneration()
 // Name lists are text; numbers are not.
 void CWinManualColumnDefDlg::OnKindChanged()
 {
-    ApplyLayoutRule();
+    ApplyLayoutRule(false);
     m_pTextCells->setCheckState(SelectedKind() != kGenerateNumericValues ? Qt::Checked
                                                                          : Qt::Unchecked);
 }
@@ -197,7 +197,7 @@ bool CWinManualColumnDefDlg::eventFilter(QObject* watched, QEvent* event)
 
 int CWinManualColumnDefDlg::SelectedKind() const { return m_pKind->currentIndex(); }
 
-void CWinManualColumnDefDlg::ApplyLayoutRule()
+void CWinManualColumnDefDlg::ApplyLayoutRule(bool kindFromRecord)
 {
     m_Definition.m_nGenerateKind = SelectedKind();
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -228,7 +228,8 @@ void CWinManualColumnDefDlg::ApplyLayoutRule()
         m_pFirstName->show();
         m_pEndLabel->setText(ToQString(LoadResourceString(kNumberLabelString)));
         m_pEndLabel->show();
-        m_pEnd->setText(QString::number(list.count));
+        const bool countGiven = kindFromRecord && m_Definition.m_nCount >= 1;
+        m_pEnd->setText(QString::number(countGiven ? m_Definition.m_nCount : list.count));
         m_pEnd->show();
         return;
     }

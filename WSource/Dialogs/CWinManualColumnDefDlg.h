@@ -53,7 +53,10 @@ protected:
 
 private:
     int SelectedKind() const;
-    void ApplyLayoutRule();
+    // Shows the controls of the chosen kind. A list of names shows how many the record holds
+    // when the kind is the record's own (the count the column was generated with), else the
+    // length of the list.
+    void ApplyLayoutRule(bool kindFromRecord);
     void ApplyEnableRule();
 
     GManualColumnDefinition m_Definition;

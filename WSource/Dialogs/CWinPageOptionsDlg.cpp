@@ -37,7 +37,7 @@ CWinPageOptionsDlg::CWinPageOptionsDlg(QWidget* parent)
     top->addWidget(m_pPageNumber, 0, 0, 1, 3);
     top->addWidget(MakeBuddyLabel(tr("&Title:"), a.m_pTitle, this), 1, 0);
     top->addWidget(a.m_pTitle, 1, 1, 1, 2);
-    top->addWidget(MakeBuddyLabel(tr("Background Color:"), a.m_pBackgroundList, this), 2, 0);
+    top->addWidget(MakeBuddyLabel(tr("Bac&kground Color:"), a.m_pBackgroundList, this), 2, 0);
     top->addWidget(a.m_pBackground, 2, 1);
     top->addWidget(a.m_pBackgroundList, 2, 2);
 

@@ -251,11 +251,11 @@ void CWinTIImportDlg::UpdateModelDisplay()
     m_pSavedExperiments->setEnabled(false);
     if (m_Settings.model != 0) {
         m_pModel->setText(QString::fromStdString(GetTIModelDisplayName(m_Settings.model)));
-        m_pScan->setText(ResourceText(kRefreshCatalogString));
+        m_pScan->setText(PlainText::MenuText(ResourceText(kRefreshCatalogString), u'R'));
         m_pSavedExperiments->setEnabled(IsXandelModel(m_Settings.model));
     } else {
         m_pModel->setText(ResourceText(kUnknownModelString));
-        m_pScan->setText(ResourceText(kScanForCalculatorString));
+        m_pScan->setText(PlainText::MenuText(ResourceText(kScanForCalculatorString), u'S'));
     }
     m_pScan->update();
 }

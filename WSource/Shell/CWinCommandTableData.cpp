@@ -17,6 +17,7 @@
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandBuilders.h"
 #include "WSource/Shell/CWinCommandTable.h"
+#include "WSource/Shell/ColumnChoices.h"
 
 using namespace CWinCommandBuilders;
 using Rules = CWinCommandRules;
@@ -78,10 +79,10 @@ std::string NameAt(NameList list, std::size_t index)
     return index < names.size() ? names[index] : std::string();
 }
 
-std::vector<std::string> ColumnNames()
+std::vector<ColumnChoice> ColumnChoices()
 {
     GDataWorld* world = DataWorld();
-    return world != nullptr ? world->GetColumnNames(false) : std::vector<std::string>();
+    return world != nullptr ? GetColumnChoices(*world) : std::vector<ColumnChoice>();
 }
 
 // The one-name chooser over a list, opened on its first unlisted name; empty when cancelled.
@@ -100,20 +101,6 @@ std::vector<std::string> ChooseNames(std::vector<std::string> names, int caption
                                CWinCommandTable::kListedItems))
         return {};
     return names;
-}
-
-// The identifiers of every data object with one of the names.
-std::vector<int> DataObjectIDsOfNames(const std::vector<std::string>& names)
-{
-    std::vector<int> ids;
-    GDataWorld* world = DataWorld();
-    if (world == nullptr)
-        return ids;
-    for (const std::string& name : names) {
-        const std::vector<int> named = world->GetDataObjectIDsByName(name);
-        ids.insert(ids.end(), named.begin(), named.end());
-    }
-    return ids;
 }
 
 GDataBrowserState BrowserState()
@@ -161,15 +148,22 @@ CWinCommand::Action ChooseDataSet(NameList list, int captionID, void (*act)(int3
     };
 }
 
-// The column lists are numbered by the column names they show, so an item acts on the
-// column it names.
+// The column lists are numbered by the entries they show, so an item acts on the columns of
+// its entry.
 CWinCommand::Action ColumnAt(int32_t index, int32_t message)
 {
     return [index, message](CWinMainFrame&) {
-        const std::vector<std::string> names = ColumnNames();
-        if (static_cast<std::size_t>(index) < names.size())
-            SendIDs(message, DataObjectIDsOfNames({names[index]}));
+        const std::vector<ColumnChoice> choices = ColumnChoices();
+        if (static_cast<std::size_t>(index) < choices.size())
+            SendIDs(message, choices[static_cast<std::size_t>(index)].m_IDs);
     };
+}
+
+// The list's "More..." item acts on the columns of the entries chosen from the whole list.
+void ChooseColumns(int32_t message, int captionID)
+{
+    const std::vector<ColumnChoice> choices = ColumnChoices();
+    SendIDs(message, IDsOfChosen(choices, ChooseNames(TextsOf(choices), captionID)));
 }
 
 CWinCommand::Action ContextColumnAt(int32_t index)
@@ -253,15 +247,12 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
              Always()},
             {kMoreColumnOptions, "More...", None,
              [](CWinMainFrame&) {
-                 SendIDs(GDataMsg::kEditColumns, DataObjectIDsOfNames(ChooseNames(
-                                                     ColumnNames(), kEditColumnsChooserString)));
+                 ChooseColumns(GDataMsg::kEditColumns, kEditColumnsChooserString);
              },
              Always()},
             {kMoreDeleteColumn, "More...", None,
              [](CWinMainFrame&) {
-                 SendIDs(
-                     GDataMsg::kDataBrowserDelete,
-                     DataObjectIDsOfNames(ChooseNames(ColumnNames(), kDeleteColumnsChooserString)));
+                 ChooseColumns(GDataMsg::kDataBrowserDelete, kDeleteColumnsChooserString);
              },
              Always()},
             {kMoreContextColumns, "More...", None, ChooseContextColumns, Always()},

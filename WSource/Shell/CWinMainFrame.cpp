@@ -36,6 +36,7 @@
 #include "WSource/Shell/CWinMainMenu.h"
 #include "WSource/Shell/CWinSmartToolbar.h"
 #include "WSource/Shell/CWinTavik.h"
+#include "WSource/Shell/ColumnChoices.h"
 #include "WSource/Shell/PlainText.h"
 
 namespace {
@@ -356,8 +357,8 @@ void CWinMainFrame::RebuildDataMenus()
     const std::vector<std::string> normal = world->GetNormalDataSetNames();
     FillNameMenu(m_DataMenus[2], normal.size() >= 2 ? normal : std::vector<std::string>(),
                  CWinCommandTable::kFirstDeleteDataSet, CWinCommandTable::kMoreDeleteDataSet);
-    // Both column lists are numbered by the column names their commands read.
-    const std::vector<std::string> columns = world->GetColumnNames(false);
+    // Both column lists are numbered by the entries their commands read.
+    const std::vector<std::string> columns = TextsOf(GetColumnChoices(*world));
     FillNameMenu(m_DataMenus[3], columns, CWinCommandTable::kFirstColumnOptions,
                  CWinCommandTable::kMoreColumnOptions);
     FillNameMenu(m_DataMenus[4], columns, CWinCommandTable::kFirstDeleteColumn,

@@ -116,6 +116,31 @@ TEST_F(GApplicationBrainCommandsTest, ExportTextWritesTheFileOrSaysWhyItCannot)
     std::filesystem::remove_all(folder);
 }
 
+// The export of a saved document is named after it, so that "Cooling lab.qz3" exports to
+// "Cooling lab.txt" unless the user types another name.
+TEST_F(GApplicationBrainCommandsTest, ExportTextProposesTheDocumentsName)
+{
+    GDocument* document = Brain()->GetDocument();
+    const struct {
+        const char* documentPath;
+        const char* proposed;
+    } cases[] = {
+        {"", "Untitled"},
+        {"/home/lab/Cooling lab.qz3", "Cooling lab"},
+        {"/home/lab/run.2.qz3", "run.2"},
+        {"/home/lab/notes", "notes"},
+    };
+    for (const auto& [documentPath, proposed] : cases) {
+        SCOPED_TRACE(documentPath);
+        document->GetFileRef().AssignPath(documentPath);
+        m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+        EXPECT_EQ(SendMessageToBrain(GQZMsg::kFileExportText, nullptr), 0);
+        ASSERT_FALSE(m_Fakes.m_FileDialogs.SaveRuns().empty());
+        EXPECT_EQ(m_Fakes.m_FileDialogs.SaveRuns().back().fileName, proposed);
+        EXPECT_EQ(m_Fakes.m_FileDialogs.SaveRuns().back().defaultExtension, "txt");
+    }
+}
+
 // Export once opened the chosen file for writing first: a pipe hung the program, and a full
 // disk left the old file cut short although the user was told the export failed.
 TEST_F(GApplicationBrainCommandsTest, ExportTextLeavesTheOldFileWholeAndRefusesWhatIsNoFile)

@@ -127,6 +127,54 @@ TEST_F(GColumnDefinitionTest, ApplyingAColumnsOwnRecordChangesNothing)
     EXPECT_EQ(DataNotices(listener), (std::vector<int32_t>{GTempMsg::kObjectOptionsChanged}));
 }
 
+// A generated column's definition reopens with the series it was generated with (without
+// asking to generate again), and the series goes with the cells into a copy.
+TEST_F(GColumnDefinitionTest, AGeneratedColumnReopensWithItsSeries)
+{
+    const struct {
+        int kind;
+        double start, end, increment;
+        int firstItem, count;
+    } cases[] = {
+        {kGenerateNumericValues, 0, 600, 10, 0, 1},
+        {kGenerateMonthNames, 1, 100, 1, 10, 24},
+        {kGenerateShortDayNames, 1, 100, 1, 5, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GColumn* column = AddColumn(run, "Series " + std::to_string(c.kind));
+        GManualColumnDialogData record = column->GetDialogData();
+        GManualColumnDefinition& asked = record.m_Definition;
+        asked.m_bGenerate = true;
+        asked.m_nGenerateKind = c.kind;
+        asked.m_Start = c.start;
+        asked.m_End = c.end;
+        asked.m_Increment = c.increment;
+        asked.m_nFirstItem = c.firstItem;
+        asked.m_nCount = c.count;
+        column->SetDialogData(record);
+
+        for (GColumn* shown : {column, static_cast<GColumn*>(column->Clone())}) {
+            const GManualColumnDefinition reopened = shown->GetDialogData().m_Definition;
+            EXPECT_FALSE(reopened.m_bGenerate) << "reading a column never asks to generate";
+            EXPECT_EQ(reopened.m_nGenerateKind, c.kind);
+            EXPECT_EQ(reopened.m_Start, c.start);
+            EXPECT_EQ(reopened.m_End, c.end);
+            EXPECT_EQ(reopened.m_Increment, c.increment);
+            EXPECT_EQ(reopened.m_nFirstItem, c.firstItem);
+            EXPECT_EQ(reopened.m_nCount, c.count);
+            if (shown != column)
+                delete shown;
+        }
+
+        // Applying the reopened record keeps the cells and the series.
+        const int cells = column->GetCellCount();
+        column->SetDialogData(column->GetDialogData());
+        EXPECT_EQ(column->GetCellCount(), cells);
+        EXPECT_EQ(column->GetDialogData().m_Definition.m_nCount, c.count);
+    }
+}
+
 TEST_F(GColumnDefinitionTest, ApplyingARecordAnnouncesTheBatchOnce)
 {
     GColumn* time = AddColumn(run, "Time", {1, 2});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataBrowser.h"
@@ -153,4 +154,29 @@ TEST_F(GMainWindowTest, ObjectsThatWouldHaveToShrinkAskFirst)
     EXPECT_EQ(Document()->GetPageView(), 3);
     EXPECT_EQ(GetUndoStackSize(), 1);
     EXPECT_FALSE(Document()->GetFitObjectsToPage()) << "cleared once applied";
+}
+
+// Once the user has let the objects be resized for the page layout, the document File New makes
+// in that view (the program's own content) changes view without the question.
+TEST_F(GMainWindowTest, AfterResizingWasAcceptedANewDocumentDoesNotAskAgain)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(600, 150));  // page 8 x 10.5 inches
+    Document()->SetPortrait(true);
+    GDrawing::InitializePrinter();
+    new ShapeProbe(Brain()->GetCurrentPage(), GDoubleRect(1, 1, 9, 2));  // fits 10.4 x 8.3
+    m_Fakes.m_Boxes.Expect(MessageBoxAnswer::Yes);
+    m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
+    ASSERT_EQ(m_Fakes.m_Boxes.Shown().size(), 1u);
+    ASSERT_EQ(Document()->GetPageView(), 3);
+
+    m_Fakes.m_Boxes.Expect(MessageBoxAnswer::No);  // the changes need not be saved
+    SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    ASSERT_EQ(m_Fakes.m_Boxes.Shown().size(), 2u);
+    EXPECT_EQ(Document()->GetPageView(), 3) << "the new document opens in the same view";
+    ASSERT_TRUE(m_pMainWindow->AllObjectsFitPrinterPage());
+    ASSERT_FALSE(m_pMainWindow->AllObjectsFitScreenPage()) << "made for the taller printer page";
+    m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
+    EXPECT_EQ(m_Fakes.m_Boxes.Shown().size(), 2u) << "no second question about resizing";
+    EXPECT_EQ(Document()->GetPageView(), 0);
+    EXPECT_TRUE(m_pMainWindow->AllObjectsFitScreenPage()) << "resized as accepted";
 }

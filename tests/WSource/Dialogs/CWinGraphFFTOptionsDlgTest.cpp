@@ -133,6 +133,33 @@ TEST_F(FFTOptionsDlgTest, DisagreeingBasesOpenOnTheFirstOfferedColumn)
     EXPECT_EQ(dialog->GetOptions().dataColumnIDs, options.dataColumnIDs);
 }
 
+// Two runs that both have a Time column offer it once for each run, by its qualified name; the
+// graph's base stays the column name, found in every run transformed, and the list opens on
+// the run whose column the graph transforms.
+TEST_F(FFTOptionsDlgTest, ASharedBaseNameIsOfferedOnceForEachDataSet)
+{
+    GDataSet* run2 = m_Build.Set("Run 2");
+    m_Build.Column(run2, "Time", {1.0});
+    GColumn* current = m_Build.Column(run2, "Current", {1.0});
+    GFFTGraphOptions options = Record();
+    options.dataColumnIDs = {current->GetID()};
+    auto dialog = Open(options);
+    auto* base = Control<QComboBox>(dialog.get(), FFTDlg::kBaseColumnID);
+    std::vector<std::string> offered;
+    for (int i = 0; i < base->count(); ++i)
+        offered.push_back(base->itemText(i).toStdString());
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{"Run 1:Time", "Run 2:Time", "Voltage", "Current"}));
+    EXPECT_EQ(base->currentText(), QStringLiteral("Run 2:Time"));
+    auto* list = Control<CWinDBListBox>(dialog.get(), FFTDlg::kDataColumnsID);
+    EXPECT_EQ(list->GetDataSets(), (std::vector<int>{m_pRun->GetID(), run2->GetID()}));
+
+    base->setCurrentIndex(0);
+    dialog->accept();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->GetOptions().baseColumnName, "Time");
+}
+
 TEST_F(FFTOptionsDlgTest, HistogramSetsAreOfferedOnlyAfterABaseChange)
 {
     auto dialog = Open(Record());

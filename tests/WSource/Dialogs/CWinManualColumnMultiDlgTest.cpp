@@ -91,6 +91,39 @@ TEST_F(ManualColumnSheetTest, NameKindsShowTheirNamesAndCountAndTreatCellsAsText
         EXPECT_FALSE(sheet.findChild<QWidget*>(QString::number(id))->isVisibleTo(&sheet)) << id;
 }
 
+// A column generated with 24 month names from November reopens showing that series; a kind
+// the user picks shows its whole list.
+TEST_F(ManualColumnSheetTest, AGeneratedSeriesReopensAsItWasSet)
+{
+    GManualColumnDialogData record = NewColumnRecord();
+    record.m_bEditing = true;
+    record.m_Definition.m_bHasGenerate = true;
+    record.m_Definition.m_nGenerateKind = kGenerateMonthNames;
+    record.m_Definition.m_nFirstItem = 10;
+    record.m_Definition.m_nCount = 24;
+    CWinManualColumnMultiDlg sheet("Column Options");
+    Open(sheet, record);
+    EXPECT_EQ(Control<QComboBox>(&sheet, ManualPage::kKindID)->currentIndex(), kGenerateMonthNames);
+    EXPECT_EQ(Control<QComboBox>(&sheet, ManualPage::kFirstNameID)->currentText(),
+              QStringLiteral("November"));
+    EXPECT_EQ(Text(sheet, ManualPage::kEndID), QStringLiteral("24"));
+    ChooseKind(sheet, kGenerateDayNames);
+    EXPECT_EQ(Text(sheet, ManualPage::kEndID), QStringLiteral("7"));
+    ChooseKind(sheet, kGenerateMonthNames);
+    EXPECT_EQ(Text(sheet, ManualPage::kEndID), QStringLiteral("12"));
+
+    record.m_Definition.m_nGenerateKind = kGenerateNumericValues;
+    record.m_Definition.m_Start = 0;
+    record.m_Definition.m_End = 600;
+    record.m_Definition.m_Increment = 10;
+    CWinManualColumnMultiDlg numeric("Column Options");
+    Open(numeric, record);
+    EXPECT_EQ(Text(numeric, ManualPage::kStartID), QStringLiteral("0"));
+    EXPECT_EQ(Text(numeric, ManualPage::kEndID), QStringLiteral("600"));
+    EXPECT_EQ(Text(numeric, ManualPage::kIncrementID), QStringLiteral("10"));
+    EXPECT_EQ(Text(numeric, ManualPage::kCountID), QStringLiteral("61"));
+}
+
 TEST_F(ManualColumnSheetTest, TheCellCountFollowsTheTypedSeries)
 {
     struct Case {

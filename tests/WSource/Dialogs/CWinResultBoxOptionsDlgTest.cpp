@@ -105,6 +105,19 @@ TEST_F(ResultBoxOptionsDialogTest, ShowsTheGivenValues)
     EXPECT_EQ((Accepted<CWinHelperIntegralOptionsDlg>(options, [](QWidget*) {})), expected);
 }
 
+TEST_F(ResultBoxOptionsDialogTest, AFaceDrawnWithASubstituteShowsUnderItsOwnName)
+{
+    FakeFontCatalog fonts({"DejaVu Sans", "Liberation Sans"}, {"Arial"});
+    GIntegralOptions options;
+    options.fontName = "Arial";
+    CWinHelperIntegralOptionsDlg dialog(nullptr);
+    dialog.SetOptions(options);
+    EXPECT_EQ(Control<QComboBox>(&dialog, kFontName)->currentText(), "Arial");
+    const GIntegralOptions read = Accepted<CWinHelperIntegralOptionsDlg>(options, [](QWidget*) {});
+    EXPECT_TRUE(read.fontNameSet);
+    EXPECT_EQ(read.fontName, "Arial");
+}
+
 TEST_F(ResultBoxOptionsDialogTest, DifferingValuesOpenBlankAndStayUnset)
 {
     const GIntegralOptions options = DifferingOptions();

@@ -171,7 +171,7 @@ TEST_F(CWinTIImportDlgTest, TheStoredPortAndCableChooseTheControls)
     EXPECT_EQ(Status(),
               "Choose a port (and a cable if serial), then press \"Scan For Calculator.\"");
     EXPECT_EQ(Model(), "Unknown");
-    EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "Scan For Calculator");
+    EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "&Scan For Calculator");
     EXPECT_FALSE(Control<QCheckBox>(CWinTIImportDlg::kSavedExperimentsID)->isEnabled());
 
     m_Help.SetCompiledHelpShown(true);
@@ -188,7 +188,7 @@ TEST_F(CWinTIImportDlgTest, AScanListsTheCatalogAndOKHandsBackTheChosenNames)
     EXPECT_EQ(Rows(), (Names{"-------Lists--------", "L1", "L2", "ABC"}));
     EXPECT_EQ(Status(), "Ready to import.");
     EXPECT_EQ(Model(), "TI-83 Plus");
-    EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "Refresh Catalog");
+    EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "&Refresh Catalog");
     EXPECT_FALSE(OK()->isEnabled());
 
     List()->item(3)->setSelected(true);
@@ -300,7 +300,7 @@ TEST_F(CWinTIImportDlgTest, APortOrCableChangeForgetsTheFoundCalculator)
 
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(Model(), "Unknown");
-    EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "Scan For Calculator");
+    EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "&Scan For Calculator");
     EXPECT_EQ(g_nTISourceID, 0);
     EXPECT_EQ(GetSourceObjectPtr(found), nullptr);
     EXPECT_TRUE(OK()->isEnabled());  // left as it was
@@ -351,7 +351,7 @@ TEST_F(CWinTIImportDlgTest, AFailedPollSaysTheLinkIsGone)
     EXPECT_EQ(Status(), "Error updating catalog, or nothing in catalog.  Verify port and cable "
                         "settings and try again.");
     EXPECT_EQ(Model(), "Unknown");
-    EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "Scan For Calculator");
+    EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "&Scan For Calculator");
     EXPECT_EQ(g_nTISourceID, 0);
     EXPECT_EQ(GetSourceObjectPtr(found), nullptr);
 }

@@ -8,8 +8,11 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 #include "WSource/Dialogs/CWinManualColumnDefDlg.h"
 #include "WSource/Dialogs/CWinManualColumnMultiDlg.h"
+#include "WSource/Dialogs/CWinTIImportDlg.h"
 #include "WSource/Shell/CWinSmartPropertySheet.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/WSource/Dialogs/EveryDialog.h"
@@ -76,6 +79,45 @@ TEST_F(DialogMnemonicsTest, EveryDialogAndSheetPageGivesEachLetterToOneControl)
             sheet->SetActivePage(page);
             ExpectUniqueLetters(sheet, maker.m_Name + ", page " + std::to_string(page));
         }
+    }
+}
+
+// A control that Alt reaches by its own text, or by the label that names it.
+QString LetterTextOf(QWidget* window, int id)
+{
+    QWidget* control = window->findChild<QWidget*>(QString::number(id));
+    if (control == nullptr)
+        return "no control " + QString::number(id);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label->text();
+    return "no label for " + QString::number(id);
+}
+
+TEST_F(DialogMnemonicsTest, TheseControlsHaveALetterOfTheirOwn)
+{
+    const struct {
+        const char* dialog;
+        int control;
+    } cases[] = {
+        {"Add Page", 1692},      // New Data Set and Graph
+        {"Add Page", 1696},      // Title
+        {"Page Options", 1603},  // Title
+        {"Page Options", 1607},  // Background Color
+        {"Import From TI Calculator", CWinTIImportDlg::kScanButtonID},
+    };
+    const std::vector<DialogMaker> dialogs = EveryDialog();
+    for (const auto& c : cases) {
+        const std::string name = c.dialog;
+        const auto maker = std::find_if(dialogs.begin(), dialogs.end(),
+                                        [&](const DialogMaker& d) { return d.m_Name == name; });
+        ASSERT_NE(maker, dialogs.end()) << name;
+        std::unique_ptr<QDialog> dialog = maker->m_Make();
+        const QString text = LetterTextOf(dialog.get(), c.control);
+        EXPECT_FALSE(MnemonicOf(text).isNull()) << name << ": \"" << text.toStdString() << "\"";
+        ExpectUniqueLetters(dialog.get(), name);
     }
 }
 

@@ -199,6 +199,19 @@ TEST_F(TableOptionsDialogTest, AFontNotOfferedOpensUnselectedAndOKClearsHasFont)
     EXPECT_TRUE(dialog.GetOptions().italicSet);
 }
 
+TEST_F(TableOptionsDialogTest, AFaceDrawnWithASubstituteShowsUnderItsOwnName)
+{
+    FakeFontCatalog fonts({"DejaVu Sans", "Liberation Sans"}, {"Arial"});
+    CWinTableOptionsDlg dialog(nullptr);
+    dialog.SetOptions(ShowingColumns({m_pTime1->GetID()}));
+    RunWith<CWinTableOptionsDlg>(dialog, [](CWinTableOptionsDlg& d) {
+        EXPECT_EQ(ControlOf<QComboBox>(d, kFontList)->currentText(), "Arial");
+        d.accept();
+    });
+    EXPECT_TRUE(dialog.GetOptions().fontNameSet);
+    EXPECT_EQ(dialog.GetOptions().fontName, "Arial");
+}
+
 TEST_F(TableOptionsDialogTest, TheRunnerTakesTheRecordBackOnlyOnOK)
 {
     CWinDialogRunner runner;

@@ -110,6 +110,23 @@ TEST_F(TextOptionsDialogTest, OpensWithTheValuesAndReadsWhatTheUserChanges)
     EXPECT_EQ(stored.fontName, "Arial");
 }
 
+// Most systems draw Arial with a metric-compatible substitute and list only the substitute's
+// family: the box still shows the text's own face, and OK keeps it.
+TEST_F(TextOptionsDialogTest, AFaceDrawnWithASubstituteShowsUnderItsOwnName)
+{
+    FakeFontCatalog fonts({"DejaVu Sans", "Liberation Sans"}, {"Arial"});
+    CWinTextOptionsDlg dialog(nullptr);
+    dialog.SetOptions(Boxes());
+    RunWith<CWinTextOptionsDlg>(dialog, [](CWinTextOptionsDlg& d) {
+        auto* faces = ControlOf<QComboBox>(d, 1320);
+        EXPECT_EQ(faces->currentText(), "Arial");
+        EXPECT_EQ(faces->itemText(0), "Arial") << "sorted";
+        d.accept();
+    });
+    EXPECT_TRUE(dialog.GetOptions().fontNameSet);
+    EXPECT_EQ(dialog.GetOptions().fontName, "Arial");
+}
+
 TEST_F(TextOptionsDialogTest, TheRunnerTakesTheRecordBackOnlyOnOK)
 {
     CWinDialogRunner runner;

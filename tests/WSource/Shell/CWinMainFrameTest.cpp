@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -392,6 +394,63 @@ TEST_F(MainFrameTest, ColumnItemsEditTheColumnTheyNameAlsoWithAFunctionModelFirs
     EXPECT_EQ(second->data().toInt(), 2335);
     EXPECT_EQ(Text(second), dynamic_cast<GData*>(GetDataObjectPtr(listed[2]))->GetQualifiedName());
     EXPECT_EQ(Trigger(2335), (std::vector<SentMessage>{Sent(8013), Sent(1004, {listed[2]})}));
+}
+
+// Columns of the same name in two data sets are listed each under its data set, and an item
+// edits or deletes only the column it names.
+TEST_F(MainFrameTest, SameNamedColumnsOfTwoSetsAreToldApartInTheColumnLists)
+{
+    StartShell();
+    GDataWorld* world = Brain()->GetDataWorld();
+    const int first = world->GetNormalDataSetIDs().front();
+    auto* firstSet = dynamic_cast<GDataSet*>(GetDataObjectPtr(first));
+    const int firstTime = firstSet->NewColumn("Time")->GetID();
+    SendMessageToBrain(1001, nullptr);  // a new set takes the columns of the newest one
+    const int second = world->GetNormalDataSetIDs().back();
+    auto* secondSet = dynamic_cast<GDataSet*>(GetDataObjectPtr(second));
+    ASSERT_NE(secondSet->FindColumnByName("Time"), nullptr);
+    const int secondTime = secondSet->FindColumnByName("Time")->GetID();
+    const int unique = secondSet->NewColumn("Only Here")->GetID();
+    const std::string firstName = firstSet->GetName() + ":Time";
+    const std::string secondName = secondSet->GetName() + ":Time";
+
+    Frame()->UpdateCommand(1989);
+    const struct {
+        int position;     // of the submenu in the Data menu
+        int32_t firstID;  // of its items
+        int32_t message;
+        int32_t moreID;
+    } lists[] = {{10, 2145, 1005, 2165}, {11, 2312, 1055, 2332}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.firstID);
+        QMenu* menu = Frame()->GetMainPopup(2)->actions()[list.position]->menu();
+        std::vector<std::string> texts;
+        for (QAction* item : menu->actions())
+            texts.push_back(Text(item));
+        const auto at = [&texts](const std::string& text) {
+            return static_cast<int32_t>(std::find(texts.begin(), texts.end(), text) -
+                                        texts.begin());
+        };
+        ASSERT_LT(at(firstName), static_cast<int32_t>(texts.size()));
+        ASSERT_EQ(at(secondName), at(firstName) + 1);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Time"), 0);
+        ASSERT_LT(at("Only Here"), static_cast<int32_t>(texts.size()));
+        EXPECT_EQ(Trigger(list.firstID + at(secondName)),
+                  (std::vector<SentMessage>{Sent(8013), Sent(list.message, {secondTime})}));
+        EXPECT_EQ(Trigger(list.firstID + at("Only Here")),
+                  (std::vector<SentMessage>{Sent(8013), Sent(list.message, {unique})}));
+
+        // The chooser offers the same entries.
+        std::vector<std::string> offered;
+        m_Dialogs.m_EditNames = [&offered, &firstName](std::vector<std::string>& names) {
+            offered = names;
+            names = {firstName};
+        };
+        EXPECT_EQ(Trigger(list.moreID),
+                  (std::vector<SentMessage>{Sent(list.message, {firstTime})}));
+        EXPECT_EQ(offered, texts);
+        m_Dialogs.m_EditNames = nullptr;
+    }
 }
 
 TEST_F(MainFrameTest, ContextMenusComeAsDataAndItemsWithoutAHandlerAreDisabled)
