@@ -1,0 +1,3 @@
+// The month names begin at string 20292, which a comment may say.
+constexpr NameList kNameLists[] = {{20292, 12}};
+const char* const kShown = "20836";
