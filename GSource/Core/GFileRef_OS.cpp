@@ -4,13 +4,9 @@
 #include "GSource/Core/GChooserFolder.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/FileDialogs.h"
+#include "Resources/StringIDs.h"
 
 namespace {
-
-constexpr int kDocumentExtensionString = 20400;  // "qz3"
-constexpr int kDocumentFilterString = 20401;     // "Tabulix 3.0 Files (*.qz3)|..."
-constexpr int kTextExtensionString = 20404;      // "txt"
-constexpr int kTextFilterString = 20405;         // "Text Files (*.txt)|..."
 
 constexpr std::size_t kMaxInitialFileName = 255;
 
@@ -19,8 +15,8 @@ constexpr std::size_t kMaxInitialFileName = 255;
 bool GFileRef::ChooseFileToOpen(GFileRef& ref, const std::string& initialFileName)
 {
     Platform::FileDialogOptions options;
-    options.defaultExtension = LoadResourceString(kDocumentExtensionString);
-    options.filter = LoadResourceString(kDocumentFilterString);
+    options.defaultExtension = LoadResourceString(GStringID::kDocumentExtension);
+    options.filter = LoadResourceString(GStringID::kDocumentFilter);
     options.fileName = initialFileName.substr(0, kMaxInitialFileName);
     options.folder = GetChooserStartFolder();
     options.showReadOnlyBox = true;
@@ -37,8 +33,8 @@ bool GFileRef::ChooseFileToSave(GFileRef& ref, bool text)
 {
     Platform::FileDialogOptions options;
     options.defaultExtension =
-        LoadResourceString(text ? kTextExtensionString : kDocumentExtensionString);
-    options.filter = LoadResourceString(text ? kTextFilterString : kDocumentFilterString);
+        LoadResourceString(text ? GStringID::kTextExtension : GStringID::kDocumentExtension);
+    options.filter = LoadResourceString(text ? GStringID::kTextFilter : GStringID::kDocumentFilter);
     const std::string proposed = GetDefaultSaveFileName(text);
     options.fileName = proposed.substr(0, proposed.rfind('.'));
     options.confirmOverwrite = true;

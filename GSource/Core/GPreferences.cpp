@@ -6,6 +6,7 @@
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/PreferenceStore.h"
+#include "Resources/StringIDs.h"
 
 #include <algorithm>
 #include <array>
@@ -18,9 +19,6 @@ namespace {
 
 constexpr const char* kSourceName = "GSource/GPreferences";
 constexpr const char* kMakerKeyName = "Quorvane";
-constexpr int kProductNameString = 20001;  // "Tabulix"
-constexpr int kVersionString = 20513;      // "3.0"
-constexpr int kVersionKeyString = 20514;   // "3.0"
 
 struct KeyInfo {
     const char* name;
@@ -131,8 +129,10 @@ std::string GetPreferenceKeyPath(int section)
         section == GPreferenceSection::kApplication || section == GPreferenceSection::kPageSetup;
     if (!AssertCheck(known, kSourceName, __LINE__))
         return {};
-    return std::string("Software/") + kMakerKeyName + "/" + LoadResourceString(kProductNameString) +
-           " " + LoadResourceString(kVersionString) + "/" + LoadResourceString(kVersionKeyString) +
+    return std::string("Software/") + kMakerKeyName + "/" +
+           LoadResourceString(GStringID::kProductName) + " " +
+           LoadResourceString(GStringID::kVersion) + "/" +
+           LoadResourceString(GStringID::kVersionKey) +
            (section == GPreferenceSection::kPageSetup ? "/PageSetup" : "/Application");
 }
 
