@@ -7,6 +7,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Math/GTreeNode.h"
 #include "Pace/PACESimpleNode.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,38 +27,38 @@ struct FunctionCase {
 
 // In the order of the calculator's names.
 const FunctionCase kFunctions[] = {
-    {"sin", 1, 20776, false, kTreeSin},
-    {"cos", 1, 20777, false, kTreeCos},
-    {"tan", 1, 20778, false, kTreeTan},
-    {"asin", 1, 20779, false, kTreeAsin},
-    {"acos", 1, 20780, false, kTreeAcos},
-    {"atan", 1, 20781, false, kTreeAtan},
-    {"sqrt", 1, 20782, false, 15},
-    {"abs", 1, 20783, false, kTreeAbs},
-    {"ln", 1, 20784, false, kTreeLn},
-    {"exp", 1, 20785, false, kTreeExp},
-    {"log", 1, 20786, false, kTreeLog},
-    {"ceiling", 1, 20787, false, 16},
-    {"floor", 1, 20788, false, 17},
-    {"round", 1, 20789, false, 18},
-    {"sum", 1, 20790, false, 19},
-    {"mean", 1, 20791, false, 20},
-    {"median", 1, 20792, false, 21},
-    {"stddev", 1, 20793, false, 22},
-    {"min", 1, 20794, false, 23},
-    {"max", 1, 20795, false, 24},
-    {"smoothAve", 1, 20796, false, 25},
-    {"smoothSG", 2, 20797, true, 26},
-    {"derivative", 2, 20798, true, 27},
-    {"derivativeSG", 2, 20799, true, 28},
-    {"secondDerivative", 2, 20800, true, 29},
-    {"secondDerivativeSG", 2, 20801, true, 30},
-    {"derivativeTimeShift", 2, 20802, true, 31},
-    {"histogram", 3, 20803, false, 32},
-    {"FFT", 2, 20804, false, 33},
-    {"delta", 1, 20805, false, 34},
-    {"noise", 2, 20806, false, 35},
-    {"numRows", 1, 20807, false, kTreeUnset},
+    {"sin", 1, GStringID::kSinXSine, false, kTreeSin},
+    {"cos", 1, GStringID::kCosXCosine, false, kTreeCos},
+    {"tan", 1, GStringID::kTanXTangent, false, kTreeTan},
+    {"asin", 1, GStringID::kAsinXArcsine, false, kTreeAsin},
+    {"acos", 1, GStringID::kAcosXArccosine, false, kTreeAcos},
+    {"atan", 1, GStringID::kAtanXArctangent, false, kTreeAtan},
+    {"sqrt", 1, GStringID::kSqrtXSquare, false, 15},
+    {"abs", 1, GStringID::kAbsXAbsolute, false, kTreeAbs},
+    {"ln", 1, GStringID::kLnXNatural, false, kTreeLn},
+    {"exp", 1, GStringID::kExpXExponential, false, kTreeExp},
+    {"log", 1, GStringID::kLogXLog, false, kTreeLog},
+    {"ceiling", 1, GStringID::kCeilingXCeiling, false, 16},
+    {"floor", 1, GStringID::kFloorXFloor, false, 17},
+    {"round", 1, GStringID::kRoundXRound, false, 18},
+    {"sum", 1, GStringID::kSumXRunning, false, 19},
+    {"mean", 1, GStringID::kMeanXMean, false, 20},
+    {"median", 1, GStringID::kMedianXMedian, false, 21},
+    {"stddev", 1, GStringID::kStddevXStandard, false, 22},
+    {"min", 1, GStringID::kMinXMinimum, false, 23},
+    {"max", 1, GStringID::kMaxXMaximum, false, 24},
+    {"smoothAve", 1, GStringID::kSmoothAveXSmooth, false, 25},
+    {"smoothSG", 2, GStringID::kSmoothSGYX, true, 26},
+    {"derivative", 2, GStringID::kDerivativeYX, true, 27},
+    {"derivativeSG", 2, GStringID::kDerivativeSGYX, true, 28},
+    {"secondDerivative", 2, GStringID::kSecondDerivativeYX, true, 29},
+    {"secondDerivativeSG", 2, GStringID::kSecondDerivativeSGYX, true, 30},
+    {"derivativeTimeShift", 2, GStringID::kDerivativeTimeShiftYX, true, 31},
+    {"histogram", 3, GStringID::kHistogramXBinSizeXBinStart, false, 32},
+    {"FFT", 2, GStringID::kFFTTimeY, false, 33},
+    {"delta", 1, GStringID::kDeltaXDifference, false, 34},
+    {"noise", 2, GStringID::kNoiseXX, false, 35},
+    {"numRows", 1, GStringID::kNumRowsXNumber, false, kTreeUnset},
 };
 
 const GColumnNameTable kXYColumns{{"X", "Y"}, {101, 102}};
