@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GWaitCursor.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/RecordingCursorDisplay.h"
@@ -218,7 +219,8 @@ TEST_F(GColumnDefinitionTest, ASeriesBeyondWhatAColumnMayHoldIsRefusedAndLosesNo
         FakeMessageBoxes boxes;
         boxes.Expect(MessageBoxAnswer::OK);
         EXPECT_TRUE(Loose().GenerateCells(c.kind, 0, c.end, 1, 0, c.count));
-        EXPECT_EQ(boxes.ShownTexts(), std::vector<std::string>{LoadResourceString(29000)});
+        EXPECT_EQ(boxes.ShownTexts(),
+                  std::vector<std::string>{LoadResourceString(GStringID::kTooManyCells)});
         EXPECT_EQ(Loose().GetValidValues(), (std::vector<double>{1, 2}));
     }
 }
@@ -249,7 +251,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
         {"new data set without a name",
          [](GManualColumnDialogData& r) { r.m_DataSetChoice.m_bCreateNewDataSet = true; },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20215)},
+         {LoadResourceString(GStringID::kEmptyNameMessage)},
          kManualColumnBadNewDataSetName},
         {"new data set with a colon",
          [](GManualColumnDialogData& r) {
@@ -257,22 +259,22 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_DataSetChoice.m_NewDataSetName = "a:b";
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20213)},
+         {LoadResourceString(GStringID::kIllegalNameMessage)},
          kManualColumnBadNewDataSetName},
         {"no data set",
          [](GManualColumnDialogData& r) { r.m_DataSetChoice.m_DataSetIDs.clear(); },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20224)},
+         {LoadResourceString(GStringID::kNoDataSetMessage)},
          kManualColumnNoDataSet},
         {"empty name",
          [](GManualColumnDialogData& r) { r.m_Definition.m_Name = ""; },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20215)},
+         {LoadResourceString(GStringID::kEmptyNameMessage)},
          kManualColumnNameRefused},
         {"name with a double quote",
          [](GManualColumnDialogData& r) { r.m_Definition.m_Name = "a\"b"; },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20213)},
+         {LoadResourceString(GStringID::kIllegalNameMessage)},
          kManualColumnNameRefused},
         {"name in use",
          [](GManualColumnDialogData& r) { r.m_Definition.m_Name = "Time"; },
@@ -291,12 +293,12 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
         {"short name longer, declined",
          [](GManualColumnDialogData& r) { r.m_Definition.m_ShortName = "Speediest"; },
          {MessageBoxAnswer::No},
-         {LoadResourceString(20216)},
+         {LoadResourceString(GStringID::kLongShortNameQuestion)},
          kManualColumnShortNameDeclined},
         {"short name longer, accepted",
          [](GManualColumnDialogData& r) { r.m_Definition.m_ShortName = "Speediest"; },
          {MessageBoxAnswer::Yes},
-         {LoadResourceString(20216)},
+         {LoadResourceString(GStringID::kLongShortNameQuestion)},
          kManualColumnAccepted},
         {"no month names to generate",
          [](GManualColumnDialogData& r) {
@@ -305,7 +307,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_nCount = 0;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20369)},
+         {LoadResourceString(GStringID::kNoNamesToGenerate)},
          kManualColumnNoNamesToGenerate},
         {"data-set names need no count",
          [](GManualColumnDialogData& r) {
@@ -322,7 +324,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Start = kNaN;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20363)},
+         {LoadResourceString(GStringID::kStartNotNumber)},
          kManualColumnBadStart},
         {"end not a number",
          [](GManualColumnDialogData& r) {
@@ -330,7 +332,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_End = kInf;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20364)},
+         {LoadResourceString(GStringID::kEndNotNumber)},
          kManualColumnBadEnd},
         {"increment not a number",
          [](GManualColumnDialogData& r) {
@@ -338,7 +340,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Increment = kNaN;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20362)},
+         {LoadResourceString(GStringID::kIncrementNotNumber)},
          kManualColumnBadIncrement},
         {"increment zero",
          [](GManualColumnDialogData& r) {
@@ -346,7 +348,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Increment = 0;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20361)},
+         {LoadResourceString(GStringID::kIncrementZero)},
          kManualColumnBadIncrement},
         {"start equals end",
          [](GManualColumnDialogData& r) {
@@ -354,7 +356,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_End = 1;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20365)},
+         {LoadResourceString(GStringID::kStartEqualsEnd)},
          kManualColumnBadStart},
         {"large series declined",
          [](GManualColumnDialogData& r) {
@@ -373,7 +375,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_End = 1e25;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(29000)},
+         {LoadResourceString(GStringID::kTooManyCells)},
          kManualColumnLargeSeriesDeclined},
         {"also when counted downwards",
          [](GManualColumnDialogData& r) {
@@ -383,7 +385,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Increment = -1;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(29000)},
+         {LoadResourceString(GStringID::kTooManyCells)},
          kManualColumnLargeSeriesDeclined},
         {"a series of exactly the most cells is only asked about",
          [](GManualColumnDialogData& r) {
@@ -402,7 +404,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_nCount = 2000000000;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(29000)},
+         {LoadResourceString(GStringID::kTooManyCells)},
          kManualColumnNoNamesToGenerate},
         {"large series counted downwards is not asked about",
          [](GManualColumnDialogData& r) {
@@ -421,7 +423,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Options.m_bErrorConstant = false;
          },
          {MessageBoxAnswer::No},
-         {LoadResourceString(20391)},
+         {LoadResourceString(GStringID::kPercentErrorsQuestion)},
          kManualColumnPercentFromColumnDeclined},
         {"percentages from a column, accepted",
          [](GManualColumnDialogData& r) {
@@ -430,7 +432,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Options.m_bErrorConstant = false;
          },
          {MessageBoxAnswer::Yes},
-         {LoadResourceString(20391)},
+         {LoadResourceString(GStringID::kPercentErrorsQuestion)},
          kManualColumnAccepted},
         {"the first refusal ends the checks",
          [](GManualColumnDialogData& r) {
@@ -439,7 +441,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Increment = 0;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20215)},
+         {LoadResourceString(GStringID::kEmptyNameMessage)},
          kManualColumnNameRefused},
     };
     for (const Case& c : cases) {
@@ -478,7 +480,8 @@ TEST_F(GColumnDefinitionTest, EditingChecksNamesInTheColumnsOwnDataSet)
         record.m_Definition.m_Name = "Time";
         record.m_Definition.m_bGenerate = true;
         EXPECT_EQ(GColumn::ValidateDialogDefinition(record), kManualColumnEraseDeclined);
-        EXPECT_EQ(boxes.ShownTexts(), (std::vector<std::string>{LoadResourceString(20368)}));
+        EXPECT_EQ(boxes.ShownTexts(),
+                  (std::vector<std::string>{LoadResourceString(GStringID::kEraseColumnData)}));
     }
 }
 
