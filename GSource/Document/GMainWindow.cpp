@@ -10,10 +10,10 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kResizeToFitQuestionID = 20359;
 constexpr int kPageLayoutView = 3;
 
 GDocument* Document()
@@ -123,7 +123,7 @@ void GMainWindow::TogglePageLayout()
     const bool fitsOther = screenView ? AllObjectsFitPrinterPage() : AllObjectsFitScreenPage();
     bool resize = false;
     if (fitsNow && !fitsOther) {
-        if (!MessageBoxYesNo(kResizeToFitQuestionID))
+        if (!MessageBoxYesNo(GStringID::kResizeToFitQuestion))
             return;
         resize = true;
     }
