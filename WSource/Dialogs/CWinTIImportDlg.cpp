@@ -30,25 +30,12 @@
 #include "GSource/Sources/GTILink.h"
 #include "GSource/Sources/GTILinkParams.h"
 #include "GSource/Sources/GTITransmittedNames.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/PlainText.h"
 
 namespace {
 
-constexpr int kCatalogErrorString = 20226;
-constexpr int kNotFoundString = 20227;
-constexpr int kUnknownModelString = 20230;
-constexpr int kRefreshingString = 20231;
-constexpr int kWaitingForTransmitString = 20232;
-constexpr int kReadyString = 20235;
-constexpr int kRefreshCatalogString = 20242;
-constexpr int kScanForCalculatorString = 20243;
-constexpr int kScanningString = 20246;
-constexpr int kSavedExperimentsQuestion = 20250;
-constexpr int kUSBLinkString = 20251;
-constexpr int kChoosePortString = 20252;
-constexpr int kPortMissingString = 29200;   // " is not present on this computer."
-constexpr int kPortUnusableString = 29201;  // " could not be opened. ..."
 constexpr int kTransmitPollMs = 10;
 // The port name of the USB link cable.
 const char* const kUSBPortName = "\\\\.\\Silver0";
@@ -100,7 +87,7 @@ CWinTIImportDlg::CWinTIImportDlg(QWidget* parent)
       m_pDataList(NamedControl(new QListWidget(this), kDataListID)),
       m_pOK(NamedControl(new QPushButton(tr("OK"), this), kOKID))
 {
-    setWindowTitle(ResourceText(20518));
+    setWindowTitle(ResourceText(GStringID::kImportFromTI));
     BuildLayout();
     m_TransmitTimer.setInterval(kTransmitPollMs);
     m_TransmitTimer.setObjectName(QString::number(kTransmitTimerID));
@@ -204,11 +191,11 @@ void CWinTIImportDlg::OnInitDialog()
         QTimer::singleShot(0, this, [this] { OnScanForCalculator(); });
     } else {
         EnableOK(false);
-        SetStatusText(LoadResourceString(kChoosePortString));
+        SetStatusText(LoadResourceString(GStringID::kChoosePort));
     }
 }
 
-QString CWinTIImportDlg::USBItemText() const { return ResourceText(kUSBLinkString); }
+QString CWinTIImportDlg::USBItemText() const { return ResourceText(GStringID::kUSBLink); }
 
 void CWinTIImportDlg::UpdateCableButtons()
 {
@@ -238,11 +225,11 @@ void CWinTIImportDlg::UpdateModelDisplay()
     m_pSavedExperiments->setEnabled(false);
     if (m_Settings.model != 0) {
         m_pModel->setText(QString::fromStdString(GetTIModelDisplayName(m_Settings.model)));
-        m_pScan->setText(ResourceText(kRefreshCatalogString));
+        m_pScan->setText(ResourceText(GStringID::kRefreshCatalog));
         m_pSavedExperiments->setEnabled(IsXandelModel(m_Settings.model));
     } else {
-        m_pModel->setText(ResourceText(kUnknownModelString));
-        m_pScan->setText(ResourceText(kScanForCalculatorString));
+        m_pModel->setText(ResourceText(GStringID::kUnknownModel));
+        m_pScan->setText(ResourceText(GStringID::kScanForCalculator));
     }
     m_pScan->update();
 }
@@ -267,7 +254,7 @@ void CWinTIImportDlg::ShowItemList(const GTIImportList& list)
     m_pDataList->clear();
     for (const std::string& name : m_ItemList.displayNames)
         m_pDataList->addItem(QString::fromStdString(name));
-    SetStatusText(LoadResourceString(kReadyString));
+    SetStatusText(LoadResourceString(GStringID::kReady));
 }
 
 bool CWinTIImportDlg::TalkToCalculator(const std::function<void()>& work)
@@ -307,10 +294,10 @@ std::string CWinTIImportDlg::SearchFailedText() const
 {
     const int error = TIPortOpenError(m_Settings);
     if (error == 0)
-        return LoadResourceString(kNotFoundString);
+        return LoadResourceString(GStringID::kCouldNotFind);
     const std::string port = m_pPort->currentText().toStdString();
-    return port +
-           LoadResourceString(IsMissingPortError(error) ? kPortMissingString : kPortUnusableString);
+    return port + LoadResourceString(IsMissingPortError(error) ? GStringID::kPortMissing
+                                                               : GStringID::kPortUnusable);
 }
 
 void CWinTIImportDlg::OnScanForCalculator()
@@ -325,7 +312,7 @@ void CWinTIImportDlg::SearchAndListCatalog()
     ReadPortAndCable();
     ClearDataList();
     m_ItemList = GTIImportList();
-    SetStatusText(LoadResourceString(kScanningString));
+    SetStatusText(LoadResourceString(GStringID::kScanning));
     if (!FindTICalculator(m_Settings)) {
         // A cancelled search has nothing to say: the dialog is closing.
         if (!m_pTalk->IsCancelled())
@@ -334,10 +321,10 @@ void CWinTIImportDlg::SearchAndListCatalog()
     } else {
         UpdateModelDisplay();
         if (IsTransmitOnlyModel(m_Settings.model)) {
-            SetStatusText(LoadResourceString(kWaitingForTransmitString));
+            SetStatusText(LoadResourceString(GStringID::kWaitingForTransmit));
             m_TransmitTimer.start();
         } else {
-            SetStatusText(LoadResourceString(kRefreshingString));
+            SetStatusText(LoadResourceString(GStringID::kRefreshing));
             const bool withSavedExperiments =
                 m_pSavedExperiments->isChecked() && IsXandelModel(m_Settings.model);
             GTICatalogNames catalog;
@@ -345,7 +332,7 @@ void CWinTIImportDlg::SearchAndListCatalog()
                 ShowItemList(BuildTIImportItemList(catalog.lists, catalog.cblData,
                                                    catalog.savedExperiments));
             } else {
-                SetStatusText(LoadResourceString(kCatalogErrorString));
+                SetStatusText(LoadResourceString(GStringID::kCatalogError));
                 m_Settings.model = 0;
             }
         }
@@ -374,7 +361,7 @@ void CWinTIImportDlg::OnTimer()
         m_Settings.model = 0;
         g_nTISourceID = 0;
         // The link is gone: say so, rather than keep asking the user to transmit.
-        SetStatusText(LoadResourceString(kCatalogErrorString));
+        SetStatusText(LoadResourceString(GStringID::kCatalogError));
         UpdateModelDisplay();
     }
 }
@@ -440,7 +427,7 @@ void CWinTIImportDlg::accept()
     m_Settings.scanForSavedExperiments = m_pSavedExperiments->isChecked();
     const auto listsChosen = static_cast<int32_t>(m_Settings.selection.lists.size());
     if (savedChosen && listsChosen < m_ItemList.listCount &&
-        !MessageBoxYesNo(kSavedExperimentsQuestion))
+        !MessageBoxYesNo(GStringID::kSavedExperimentsQuestion))
         return;
     CWinSmartDialog::accept();
 }
