@@ -20,7 +20,6 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GFunctionModel";
-constexpr int kPolynomialFormulaBase = 20166;  // + degree: "A + BX" ...
 constexpr int kLastBuiltInType = 16;
 constexpr int kMinPolynomialDegree = 1;
 constexpr int kMaxPolynomialDegree = 5;
@@ -121,7 +120,7 @@ void GFunctionModel::SetModelType(int32_t type, int degree, double power,
     if (IsBuiltInType(type))
         text = LoadResourceString(GStringID::kFirstEquation + type);
     if (type == kPolynomial)
-        text = LoadResourceString(kPolynomialFormulaBase + heldDegree);
+        text = LoadResourceString(GStringID::kPolynomialDegree1 + heldDegree - 1);
     if (type == kVariablePower || type == kNthInverse)
         text = ReplaceAll(text, LoadResourceString(GStringID::kPowerPlaceholder),
                           NumberToText(power, 3, kNumberFormatGeneral));
