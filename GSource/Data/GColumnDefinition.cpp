@@ -31,9 +31,9 @@ constexpr const char* kSourceName = "GSource/GColumn";
 constexpr int kDefaultPointProtector = kPPEmptySquare;
 constexpr int kDefaultPrecision = 3;
 constexpr double kLargeSeries = 30000.0;
-// The most cells a generated series may have (string 29000 names the number). Far above the
-// size that is asked about, and far below what would exhaust memory: an answer of "Yes" to a
-// series of 1E+025 cells must not end the program and lose the user's work.
+// The most cells a generated series may have (GStringID::kTooManyCells names the number). Far
+// above the size that is asked about, and far below what would exhaust memory: an answer of "Yes"
+// to a series of 1E+025 cells must not end the program and lose the user's work.
 constexpr double kMostGeneratedCells = 1000000.0;
 
 // First string and cycle length of the name series, by generate kind 1 to 4.
