@@ -13,7 +13,8 @@ set(TABULIX_NOT_STRING_NUMBERS
 file(STRINGS "${ROOT}/Resources/StringTable.inc" rows REGEX "^TABULIX_STRING\\(")
 set(numbers)
 foreach(row IN LISTS rows)
-  string(REGEX REPLACE "^TABULIX_STRING\\([^,]*, *([0-9]+),.*" "\\1" number "${row}")
+  # Both TABULIX_STRING(kName, 20836, "text") and a row not named yet, (20836, "text").
+  string(REGEX REPLACE "^TABULIX_STRING\\((k[A-Za-z0-9_]+, *)?([0-9]+),.*" "\\2" number "${row}")
   if(number MATCHES "^[0-9]+$" AND number GREATER_EQUAL 20000)
     list(APPEND numbers "${number}")
   endif()
