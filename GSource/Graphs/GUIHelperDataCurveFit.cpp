@@ -149,7 +149,7 @@ void GUIHelperDataCurveFit::CreateLinearModel()
     if (!AssertCheck(models != nullptr, kSourceName, __LINE__))
         return;
     GFunctionModel* model =
-        models->NewFunctionModel(LoadResourceString(GStringID::kLinearModelName));
+        models->NewFunctionModel(LoadResourceString(GStringID::kLinearEquation));
     if (model == nullptr)
         return;
     std::vector<std::string> names = {"m(Slope)", "b(Y-Intercept)"};
