@@ -38,11 +38,10 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 const char* const kSourceName = "GSource/GApplicationBrain";
-// "Not enough free memory to continue.  Close all other open applications and try again."
-constexpr int kNotEnoughMemoryString = 20357;
 
 // The assembly owns a manager; the brain names it for everyone else.
 template <typename Manager>
@@ -95,7 +94,7 @@ GApplicationAssembly::GApplicationAssembly(void* osApplication)
         DeleteManagersAfterFailure(documentStarted);
         ReportException(caught);
         FreeLowMemoryBuffer();
-        MessageBoxOK(kNotEnoughMemoryString);
+        MessageBoxOK(GStringID::kNotEnoughMemory);
         OSExit();
         return;  // reached only when the exit is a test's stand-in
     }

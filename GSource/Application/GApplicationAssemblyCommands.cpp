@@ -21,14 +21,12 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GApplicationBrainCommands";
-constexpr int kFirstTipString = 20467;
 constexpr int kTipCount = 16;
-constexpr int kCannotOpenFileString = 29170;  // "The file could not be opened: "
-constexpr int kNotWritableString = 20836;  // " is not a writable file; please choose another name."
 // The answers of the save question.
 constexpr int kSaveChangesYes = 0;
 constexpr int kSaveChangesNo = 1;
@@ -58,7 +56,7 @@ void GApplicationAssembly::FileNew()
         GFileRef startupFile = GetStartupFileRef();
         makeDefaultContent = SendMessageToBrain(GDocMsg::kFileOpen, &startupFile) == -1;
         if (makeDefaultContent && IsChosenStartupFile(*this, startupFile))
-            MessageBoxOK(LoadResourceString(kCannotOpenFileString) + startupFile.GetPath());
+            MessageBoxOK(LoadResourceString(GStringID::kCannotOpenFile) + startupFile.GetPath());
     }
     if (makeDefaultContent)
         MakeNewDocumentContent(document);
@@ -108,7 +106,7 @@ void GApplicationAssembly::ShowHelpTips()
     tips.ShowTipsAtStartup = GetShowTipsAtStartup();
     tips.TipToShow = GetTipToShow();
     for (int i = 0; i < kTipCount; ++i)
-        tips.Tips.push_back(LoadResourceString(kFirstTipString + i));
+        tips.Tips.push_back(LoadResourceString(GStringID::kFirstTip + i));
     ShowTipsDialog(tips);
     if (tips.ShowTipsAtStartup == GetShowTipsAtStartup() && tips.TipToShow == GetTipToShow())
         return;
@@ -149,7 +147,7 @@ int32_t GApplicationAssembly::FileExportText()
     switch (result) {
     case GSafeFileWriteResult::kWritten: return 1;
     case GSafeFileWriteResult::kNotRegularFile:
-        MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(kNotWritableString));
+        MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(GStringID::kNotWritable));
         return -1;
     case GSafeFileWriteResult::kOpenFailed:
     case GSafeFileWriteResult::kWriteFailed:

@@ -9,11 +9,10 @@
 #include "Platform/ApplicationFolder.h"
 #include "Platform/CursorDisplay.h"
 #include "Platform/ProcessExit.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 const char* const kSourceName = "GSource/GApplicationBrain_OS";
-// "StartUp.QZ3"
-constexpr int kStartupFileNameString = 20008;
 }  // namespace
 
 void GApplicationBrain::OSExit() { Platform::GetProcessExit().Exit(0); }
@@ -66,7 +65,7 @@ void GApplicationBrain::MakeDefaultStartupFileRef(GFileRef* ref) const
 {
     if (!AssertCheck(ref != nullptr, kSourceName, __LINE__))
         return;
-    ref->SetPath(GetApplicationFolder() + LoadResourceString(kStartupFileNameString));
+    ref->SetPath(GetApplicationFolder() + LoadResourceString(GStringID::kStartupFileName));
 }
 
 void GApplicationBrain::MakeDefaultFolderRef(GFileRef* ref) const

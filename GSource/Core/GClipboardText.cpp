@@ -5,17 +5,15 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/Clipboard.h"
 #include "Platform/MessageBoxes.h"
+#include "Resources/StringIDs.h"
 
 namespace {
-
-constexpr int kClipboardErrorString = 20379;  // "Clipboard Error"
-constexpr int kErrorCaptionString = 20353;    // "Error"
 
 bool ReachClipboard()
 {
     if (Platform::GetClipboard().IsAvailable())
         return true;
-    MessageBoxOK(kClipboardErrorString);
+    MessageBoxOK(GStringID::kClipboardError);
     return false;
 }
 
@@ -23,7 +21,7 @@ void ShowRefusal(const std::string& reason)
 {
     Platform::MessageBoxRequest request;
     request.text = reason;
-    request.caption = LoadResourceString(kErrorCaptionString);
+    request.caption = LoadResourceString(GStringID::kErrorCaption);
     request.icon = Platform::MessageBoxIcon::Information;
     Platform::GetMessageBoxes().Show(request);
 }

@@ -1,17 +1,10 @@
 #include "GSource/Core/GFileRef.h"
 
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 #include <filesystem>
 #include <system_error>
-
-namespace {
-
-constexpr int kUntitledString = 20398;           // "Untitled"
-constexpr int kDocumentExtensionString = 20400;  // "qz3"
-constexpr int kTextExtensionString = 20404;      // "txt"
-
-}  // namespace
 
 GFileRef::GFileRef() = default;
 
@@ -97,6 +90,6 @@ std::string GetFileNameFromPath(const std::string& path)
 
 std::string GetDefaultSaveFileName(bool text)
 {
-    return LoadResourceString(kUntitledString) + "." +
-           LoadResourceString(text ? kTextExtensionString : kDocumentExtensionString);
+    return LoadResourceString(GStringID::kUntitled) + "." +
+           LoadResourceString(text ? GStringID::kTextExtension : GStringID::kDocumentExtension);
 }

@@ -4,13 +4,9 @@
 #include "GSource/Core/GChooserFolder.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/FileDialogs.h"
+#include "Resources/StringIDs.h"
 
 namespace {
-
-constexpr int kDocumentExtensionString = 20400;  // "qz3"
-constexpr int kDocumentFilterString = 20401;     // "Tabulix 3.0 Files (*.qz3)|..."
-constexpr int kTextExtensionString = 20404;      // "txt"
-constexpr int kTextFilterString = 20405;         // "Text Files (*.txt)|..."
 
 constexpr std::size_t kMaxInitialFileName = 255;
 
@@ -24,8 +20,8 @@ std::string WithoutExtension(const std::string& fileName)
 bool GFileRef::ChooseFileToOpen(GFileRef& ref, const std::string& initialFileName)
 {
     Platform::FileDialogOptions options;
-    options.defaultExtension = LoadResourceString(kDocumentExtensionString);
-    options.filter = LoadResourceString(kDocumentFilterString);
+    options.defaultExtension = LoadResourceString(GStringID::kDocumentExtension);
+    options.filter = LoadResourceString(GStringID::kDocumentFilter);
     options.fileName = initialFileName.substr(0, kMaxInitialFileName);
     options.folder = GetChooserStartFolder();
     options.showReadOnlyBox = true;
@@ -42,8 +38,8 @@ bool GFileRef::ChooseFileToSave(GFileRef& ref, bool text, const std::string& pro
 {
     Platform::FileDialogOptions options;
     options.defaultExtension =
-        LoadResourceString(text ? kTextExtensionString : kDocumentExtensionString);
-    options.filter = LoadResourceString(text ? kTextFilterString : kDocumentFilterString);
+        LoadResourceString(text ? GStringID::kTextExtension : GStringID::kDocumentExtension);
+    options.filter = LoadResourceString(text ? GStringID::kTextFilter : GStringID::kDocumentFilter);
     // The name without its extension: the chooser adds the one of the file kind.
     options.fileName = WithoutExtension(proposedFileName);
     if (options.fileName.empty())

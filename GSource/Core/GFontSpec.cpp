@@ -6,13 +6,12 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "Platform/FontCatalog.h"
+#include "Resources/StringIDs.h"
 
 #include <ostream>
 #include <sstream>
 
 namespace {
-
-constexpr int kDefaultFaceString = 20091;  // "Arial"
 
 std::string Blanked(int value) { return " " + std::to_string(value) + " "; }
 
@@ -46,7 +45,7 @@ bool GFontSpec::IsFontInstalled(const std::string& name)
     return Platform::GetFontCatalog().IsFontInstalled(name);
 }
 
-std::string GFontSpec::GetDefaultFaceName() { return LoadResourceString(kDefaultFaceString); }
+std::string GFontSpec::GetDefaultFaceName() { return LoadResourceString(GStringID::kDefaultFace); }
 
 void GFontSpec::WriteToXMBL(std::ostream& stream) const
 {

@@ -6,10 +6,10 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/HelpViewer.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kNotFoundString = 20207;  // " Not Found"
 constexpr const char* kCompiledHelpFile = "TabulixHelp.chm";
 
 // The folder the help lies in, ending with its separator: the application folder, or the
@@ -112,5 +112,5 @@ void ShowHelp(int topic, const std::string& section)
         return;
     if (viewer.OpenPageAt(base + "Help/" + page, section))
         return;
-    MessageBoxOK(page + LoadResourceString(kNotFoundString));
+    MessageBoxOK(page + LoadResourceString(GStringID::kNotFound));
 }

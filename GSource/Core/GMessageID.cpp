@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 

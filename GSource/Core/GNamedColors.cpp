@@ -5,6 +5,7 @@
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 namespace GNamedColors {
 namespace {
@@ -49,10 +50,22 @@ void Fill(ColorTables& tables)
     // Rows go from the darkest shades of each hue (first data set) to the lightest.
     // String-table identifiers of the 47 names, in index order.
     static constexpr int kNameIDs[kNamedColorCount] = {
-        20036, 20037, 20038, 20039, 20040, 20041, 20079, 20080, 20081, 20062, 20063, 20064,
-        20065, 20066, 20067, 20042, 20043, 20045, 20044, 20046, 20047, 20048, 20049, 20051,
-        20052, 20053, 20054, 20055, 20068, 20069, 20070, 20071, 20072, 20056, 20057, 20058,
-        20059, 20060, 20061, 20083, 20082, 20073, 20074, 20075, 20076, 20077, 20078,
+        GStringID::kPink,       GStringID::kDarkPink,     GStringID::kRed,
+        GStringID::kTomato,     GStringID::kBrickRed,     GStringID::kDarkRed,
+        GStringID::kCream,      GStringID::kLemon,        GStringID::kYellow,
+        GStringID::kGoldenrod,  GStringID::kPeach,        GStringID::kButterscotch,
+        GStringID::kOrange,     GStringID::kDarkOrange,   GStringID::kPumpkin,
+        GStringID::kLightGreen, GStringID::kPaleGreen,    GStringID::kGreen,
+        GStringID::kTeal,       GStringID::kHunterGreen,  GStringID::kDarkGreen,
+        GStringID::kSkyBlue,    GStringID::kSteelBlue,    GStringID::kAzure,
+        GStringID::kRoyalBlue,  GStringID::kBlue,         GStringID::kDarkBlue,
+        GStringID::kCobalt,     GStringID::kBlueZircon,   GStringID::kTanzanite,
+        GStringID::kCornflower, GStringID::kMidnightBlue, GStringID::kIndigo,
+        GStringID::kThistle,    GStringID::kLavender,     GStringID::kViolet,
+        GStringID::kPansy,      GStringID::kPlum,         GStringID::kDarkPurple,
+        GStringID::kTaupe,      GStringID::kBisque,       GStringID::kWhite,
+        GStringID::kLightGray,  GStringID::kGray,         GStringID::kDarkGray,
+        GStringID::kGraphite,   GStringID::kBlack,
     };
     static constexpr int kTraceNamedColors[kTraceRows][kTraceColumns] = {
         {46, 5, 20, 26, 38, 14, 32},
@@ -100,9 +113,9 @@ GRGBColor GetDefaultTraceColor(int dataSetIndex, int columnIndex)
 int GetColorNameID(int index)
 {
     if (index == kTransparentColor)
-        return 20034;
+        return GStringID::kTransparent;
     if (index == kCustomColor)
-        return 20035;
+        return GStringID::kCustom;
     if (!AssertCheck(index >= 0 && index < kNamedColorCount, kSourceName, __LINE__))
         return -1;
     return FilledTables().nameIDs[index];

@@ -24,8 +24,9 @@ void InitColorTable();
 // The colour of named colour 0..46; an index outside that range is reported as an assertion
 // and answers black.
 GRGBColor GetNamedColor(int index);
-// The string-table identifier of a named colour's name: 20034 "transparent" for -2, 20035
-// "custom" for -1, the colour's name for 0..46; -1 (and an assertion) for anything else.
+// The string-table identifier of a named colour's name: GStringID::kTransparent for -2,
+// GStringID::kCustom for -1, the colour's name for 0..46; -1 (and an assertion) for anything
+// else.
 int GetColorNameID(int index);
 std::string GetColorName(int index);
 // The default trace colour of a column: row dataSetIndex mod 4, column columnIndex mod 7 of

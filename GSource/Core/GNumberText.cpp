@@ -1,6 +1,7 @@
 #include "GSource/Core/GNumberText.h"
 
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +12,6 @@
 #include <system_error>
 
 namespace {
-
-// String-table entry shown for a value that is not finite (it is empty).
-constexpr int kNonFiniteNumberText = 20187;
 
 // printf's default precision, used for a precision of 0 in the significant-figures form and
 // for a negative precision everywhere, as a "*" precision below zero is ignored.
@@ -120,7 +118,7 @@ std::string DecimalPlacesWithPoint(double value, int digits)
 std::string NumberWithPoint(double value, int digits, int format)
 {
     if (!std::isfinite(value))
-        return LoadResourceString(kNonFiniteNumberText);
+        return LoadResourceString(GStringID::kNonFiniteNumberText);
     switch (format) {
     case kNumberFormatGeneral: return Render(value, std::chars_format::general, 12);
     case kNumberFormatDecimalPlaces: return DecimalPlacesWithPoint(value, digits);

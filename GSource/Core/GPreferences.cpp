@@ -8,6 +8,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "Platform/PreferenceStore.h"
+#include "Resources/StringIDs.h"
 
 #include <algorithm>
 #include <array>
@@ -20,12 +21,6 @@ namespace {
 
 constexpr const char* kSourceName = "GSource/GPreferences";
 constexpr const char* kMakerKeyName = "Quorvane";
-constexpr int kProductNameString = 20001;  // "Tabulix"
-constexpr int kVersionString = 20513;      // "3.0"
-constexpr int kVersionKeyString = 20514;   // "3.0"
-// "The preferences file %s is not a regular file and was not read; the program uses the
-// default preferences."
-constexpr int kNotAPreferencesFileString = 29305;
 
 struct KeyInfo {
     const char* name;
@@ -136,8 +131,10 @@ std::string GetPreferenceKeyPath(int section)
         section == GPreferenceSection::kApplication || section == GPreferenceSection::kPageSetup;
     if (!AssertCheck(known, kSourceName, __LINE__))
         return {};
-    return std::string("Software/") + kMakerKeyName + "/" + LoadResourceString(kProductNameString) +
-           " " + LoadResourceString(kVersionString) + "/" + LoadResourceString(kVersionKeyString) +
+    return std::string("Software/") + kMakerKeyName + "/" +
+           LoadResourceString(GStringID::kProductName) + " " +
+           LoadResourceString(GStringID::kVersion) + "/" +
+           LoadResourceString(GStringID::kVersionKey) +
            (section == GPreferenceSection::kPageSetup ? "/PageSetup" : "/Application");
 }
 
@@ -238,7 +235,7 @@ GApplicationPreferences ReadAllPreferences(const GApplicationPreferences& start)
         read(key);
     // A file that is there but not a file of preferences is named; its values are the defaults.
     for (const std::string& file : Platform::GetPreferenceStore().RefusedFiles())
-        MessageBoxOK(ReplaceAll(LoadResourceString(kNotAPreferencesFileString), "%s", file));
+        MessageBoxOK(ReplaceAll(LoadResourceString(GStringID::kNotAPreferencesFile), "%s", file));
     return record;
 }
 

@@ -1,4 +1,6 @@
-// The one string table: every text the program shows comes from here by identifier.
+// The one string table: every text the program shows comes from here by identifier. The code
+// names an entry by its name, LoadResourceString(GStringID::kNotWritable) (Resources/StringIDs.h),
+// never by its number.
 #pragma once
 
 #include <string>

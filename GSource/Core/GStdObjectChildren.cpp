@@ -14,14 +14,13 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GStdObject.h"
 #include "GSource/Core/GStdUndoObject.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 const char* const kSourceName = "GSource/GStdObject";
 
 // How often an object was deleted or a child taken out of a list in this run.
 uint64_t g_nChildRemovals = 0;
-// "Not enough free memory to continue.  Close all other open applications and try again."
-constexpr int kNotEnoughMemoryString = 20357;
 
 // Child by child, and for each child type by type: the child where it matches the type and,
 // with grandchildren, the child's own children of that type.
@@ -226,7 +225,7 @@ void GStdObject::RestoreChildren(GStdObjectList* snapshotChildren, GStdObject** 
         } catch (const std::bad_alloc&) {
             if (objectBeingRestored != nullptr)
                 *objectBeingRestored = nullptr;
-            MessageBoxOK(kNotEnoughMemoryString);
+            MessageBoxOK(GStringID::kNotEnoughMemory);
         }
     }
 

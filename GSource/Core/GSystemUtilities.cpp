@@ -10,10 +10,9 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/Clock.h"
 #include "Platform/SystemAccount.h"
+#include "Resources/StringIDs.h"
 
 namespace {
-
-constexpr int kYourNameHereString = 20273;
 
 const char* NameOf(const char* const* names, int count, int index)
 {
@@ -46,7 +45,7 @@ std::string GetDateTimeString()
 
 std::string GetRegisteredOwner()
 {
-    return Platform::GetUserFullName().value_or(LoadResourceString(kYourNameHereString));
+    return Platform::GetUserFullName().value_or(LoadResourceString(GStringID::kYourNameHere));
 }
 
 std::string MakeFileIDString()

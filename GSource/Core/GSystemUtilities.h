@@ -14,8 +14,8 @@ std::string DateTimeText(const std::tm& localTime);
 // The current local time as DateTimeText.
 std::string GetDateTimeString();
 
-// The owner's name: the full name of the user's system account, or string 20273 ("Your name
-// here") when the account gives none.
+// The owner's name: the full name of the user's system account, or GStringID::kYourNameHere
+// ("Your name here") when the account gives none.
 std::string GetRegisteredOwner();
 
 // The identity text of a new document: GetDateTimeString, GetRegisteredOwner, then two numbers

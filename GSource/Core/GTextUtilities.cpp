@@ -1,6 +1,7 @@
 #include "GSource/Core/GTextUtilities.h"
 
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +13,6 @@
 #include <utility>
 
 namespace {
-
-// String-table entry of the separator between a data set's name and an object's name (":").
-constexpr int kQualifiedNameSeparator = 20212;
 
 void AppendUtf8(std::string& out, char32_t code)
 {
@@ -226,7 +224,7 @@ std::string UnescapeStreamTextAndSpecialCharacters(const std::string& text)
 
 bool HasIllegalNameCharacter(std::string name)
 {
-    const std::string separator = LoadResourceString(kQualifiedNameSeparator);
+    const std::string separator = LoadResourceString(GStringID::kNameSeparator);
     // An empty separator would be found in every name.
     if (!separator.empty() && name.find(separator) != std::string::npos)
         return true;

@@ -6,12 +6,10 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 const char* const kSourceName = "GSource/GUndoStack";
-// "Undo" and "Redo"
-constexpr int kUndoMenuString = 20019;
-constexpr int kRedoMenuString = 20527;
 
 GUndoStepStack& UndoStack()
 {
@@ -206,9 +204,9 @@ const GUndoStepStack& GetUndoStack() { return UndoStack(); }
 
 const GUndoStepStack& GetRedoStack() { return RedoStack(); }
 
-std::string GetUndoMenuText() { return MenuText(kUndoMenuString, UndoStack()); }
+std::string GetUndoMenuText() { return MenuText(GStringID::kUndoMenu, UndoStack()); }
 
-std::string GetRedoMenuText() { return MenuText(kRedoMenuString, RedoStack()); }
+std::string GetRedoMenuText() { return MenuText(GStringID::kRedoMenu, RedoStack()); }
 
 void DumpUndoStack(std::ostream& trace) { DumpStack(trace, "    Undo List IDs:", UndoStack()); }
 

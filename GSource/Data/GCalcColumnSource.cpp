@@ -19,12 +19,12 @@
 #include "GSource/Data/GCalcColumnPipeFitter.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
 #include "GSource/Math/GMathEngine.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
 // "The expression of the column %s is longer than 100000 characters and is not calculated."
-constexpr int kExpressionTooLongString = 29313;
 constexpr const char* kFunctionNamePrefix = "_CALCULATED_COLUMN_FUNCTION_";
 
 GMathEngine* MathEngine()
@@ -206,7 +206,7 @@ bool GCalcColumnSource::CheckExpressionLength(const std::string& expression,
 {
     if (expression.size() <= kMaxExpressionLength)
         return true;
-    MessageBoxOK(ReplaceAll(LoadResourceString(kExpressionTooLongString), "%s", name));
+    MessageBoxOK(ReplaceAll(LoadResourceString(GStringID::kExpressionTooLong), "%s", name));
     return false;
 }
 

@@ -16,13 +16,11 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Math/GMathEngine.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
-constexpr int kNoColumnsMessage = 20350;
-constexpr int kDefaultName = 20351;       // "Calc. Column"
-constexpr int kDefaultShortName = 20352;  // "CCol"
 
 GDataWorld* DataWorld()
 {
@@ -44,7 +42,7 @@ bool NameIsTaken(std::string candidate)
 
 void GCalcColumnSource::MakeDefaultColumnNames(std::string* name, std::string* shortName)
 {
-    const std::string stem = LoadResourceString(kDefaultName) + " ";
+    const std::string stem = LoadResourceString(GStringID::kDefaultName) + " ";
     int n = 1;
     // A multi-output column of the name takes it too: its first output is "name.1".
     while (NameIsTaken(stem + std::to_string(n)) || NameIsTaken(stem + std::to_string(n) + ".1"))
@@ -52,7 +50,7 @@ void GCalcColumnSource::MakeDefaultColumnNames(std::string* name, std::string* s
     if (name != nullptr)
         *name = stem + std::to_string(n);
     if (shortName != nullptr)
-        *shortName = LoadResourceString(kDefaultShortName) + std::to_string(n);
+        *shortName = LoadResourceString(GStringID::kDefaultShortName) + std::to_string(n);
 }
 
 void GCalcColumnSource::PrepareNewColumnRecord(GCalcColumnDialogData& record)
@@ -119,7 +117,7 @@ bool GCalcColumnSource::UserConfigure(void* data)
     lists.m_ConstantNames = math->GetVariableNames();
     lists.m_CalculatorFunctions = math->GetFunctionSignatures();
     if (world->GetColumnNames(false).empty()) {
-        MessageBoxOK(kNoColumnsMessage);
+        MessageBoxOK(GStringID::kNoColumnsMessage);
         return false;
     }
     if (!OSEditCalculatedColumn(&record))

@@ -23,12 +23,11 @@
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Math/GMathEngine.h"
 #include "Pace/PACEVectorPool.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
-// "There is not enough memory to calculate the column %s; it keeps the cells it had."
-constexpr int kNoMemoryToCalculateString = 29312;
 
 // The columns with the identifiers; empty when any of them is not a column.
 std::vector<GColumn*> ColumnsOrNone(const std::vector<int>& ids)
@@ -272,7 +271,7 @@ int32_t GCalcColumnSource::FilterAllData()
             arguments.clear();
             const std::string name = outputs.empty() ? "" : outputs.front()->GetQualifiedName();
             ReportNotEnoughMemory(
-                ReplaceAll(LoadResourceString(kNoMemoryToCalculateString), "%s", name));
+                ReplaceAll(LoadResourceString(GStringID::kNoMemoryToCalculate), "%s", name));
             break;
         }
     }

@@ -23,22 +23,12 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
 #include "GSource/Math/GMathEngine.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GCalcColumnSource";
 constexpr const char* kTrialFunctionName = "_TEST_ValidateDefinition_";
-constexpr int kSyntaxErrorMessage = 20181;
-constexpr int kCircularMessageStart = 20182;
-constexpr int kCircularMessageEnd = 20183;
-constexpr int kUnknownColumnMessage = 20184;
-constexpr int kNoCommonDataSetMessage = 20185;
-constexpr int kIllegalNameMessage = 20213;
-constexpr int kEmptyNameMessage = 20215;
-constexpr int kLongShortNameQuestion = 20216;
-constexpr int kNoDataSetMessage = 20224;
-constexpr int kNameInUseMessage = 20225;
-constexpr int kPercentErrorsQuestion = 20391;
 
 GMathEngine* MathEngine()
 {
@@ -63,22 +53,22 @@ std::string Unquote(const std::string& quoted) { return quoted.substr(1, quoted.
 
 void ShowNameInUse(const std::string& name)
 {
-    MessageBoxOK("\"" + name + "\"" + LoadResourceString(kNameInUseMessage));
+    MessageBoxOK("\"" + name + "\"" + LoadResourceString(GStringID::kNameInUseMessage));
 }
 
 int CheckNewColumnDataSets(const GDataSetChoice& choice)
 {
     if (choice.m_bCreateNewDataSet) {
         if (choice.m_NewDataSetName.empty()) {
-            MessageBoxOK(kEmptyNameMessage);
+            MessageBoxOK(GStringID::kEmptyNameMessage);
             return GCalcColumnSource::kBadNewDataSetName;
         }
         if (HasIllegalNameCharacter(choice.m_NewDataSetName)) {
-            MessageBoxOK(kIllegalNameMessage);
+            MessageBoxOK(GStringID::kIllegalNameMessage);
             return GCalcColumnSource::kBadNewDataSetName;
         }
     } else if (choice.m_DataSetIDs.empty()) {
-        MessageBoxOK(kNoDataSetMessage);
+        MessageBoxOK(GStringID::kNoDataSetMessage);
         return GCalcColumnSource::kNoDataSet;
     }
     return GCalcColumnSource::kAccepted;
@@ -87,11 +77,11 @@ int CheckNewColumnDataSets(const GDataSetChoice& choice)
 int CheckColumnName(const std::string& name, int code)
 {
     if (code == GCalcColumnSource::kAccepted && name.empty()) {
-        MessageBoxOK(kEmptyNameMessage);
+        MessageBoxOK(GStringID::kEmptyNameMessage);
         return GCalcColumnSource::kBadColumnName;
     }
     if (!name.empty() && HasIllegalNameCharacter(name)) {
-        MessageBoxOK(kIllegalNameMessage);
+        MessageBoxOK(GStringID::kIllegalNameMessage);
         return GCalcColumnSource::kBadColumnName;
     }
     return code;
@@ -138,15 +128,15 @@ int CheckExpression(const GCalcColumnDialogData& record)
     const int code = GCalcColumnSource::ValidateExpression(&expression, record.m_SourceRef.m_nType,
                                                            record.m_SourceRef.m_nID, &names);
     switch (code) {
-    case GCalcColumnSource::kBadExpression: MessageBoxOK(kSyntaxErrorMessage); break;
+    case GCalcColumnSource::kBadExpression: MessageBoxOK(GStringID::kSyntaxErrorMessage); break;
     case GCalcColumnSource::kCircularReference: {
-        std::string text = LoadResourceString(kCircularMessageStart);
+        std::string text = LoadResourceString(GStringID::kCircularMessageStart);
         for (const std::string& name : names)
             text += " " + name;
-        MessageBoxOK(text + LoadResourceString(kCircularMessageEnd));
+        MessageBoxOK(text + LoadResourceString(GStringID::kCircularMessageEnd));
         break;
     }
-    case GCalcColumnSource::kUnknownColumn: MessageBoxOK(kUnknownColumnMessage); break;
+    case GCalcColumnSource::kUnknownColumn: MessageBoxOK(GStringID::kUnknownColumnMessage); break;
     default: break;
     }
     return code;
@@ -165,7 +155,7 @@ int GCalcColumnSource::ValidateDialogDefinition(GCalcColumnDialogData record)
         code = CheckNameInUse(record);
     if (code == kAccepted &&
         CharacterCount(definition.m_ShortName) > CharacterCount(definition.m_Name) &&
-        !MessageBoxYesNo(kLongShortNameQuestion))
+        !MessageBoxYesNo(GStringID::kLongShortNameQuestion))
         code = kShortNameRefused;
     if (code == kAccepted && !CheckExpressionLength(definition.m_Expression, definition.m_Name))
         code = kBadExpression;
@@ -175,13 +165,13 @@ int GCalcColumnSource::ValidateDialogDefinition(GCalcColumnDialogData record)
         std::vector<int> dataSets = definition.m_DataSetChoice.m_DataSetIDs;
         FindDataSetsForExpression(definition.m_Expression, nullptr, &dataSets);
         if (dataSets.empty()) {
-            MessageBoxOK(kNoCommonDataSetMessage);
+            MessageBoxOK(GStringID::kNoCommonDataSetMessage);
             code = kBadExpression;
         }
     }
     const GColumnOptions& options = record.m_Options;
     if (code == kAccepted && options.m_bUseErrorCalculations && !options.m_bErrorFixed &&
-        !options.m_bErrorConstant && !MessageBoxYesNo(kPercentErrorsQuestion))
+        !options.m_bErrorConstant && !MessageBoxYesNo(GStringID::kPercentErrorsQuestion))
         code = kPercentErrorsRefused;
     return code;
 }

@@ -16,13 +16,11 @@
 #include "GSource/Data/GColumnDataWorld.h"
 #include "GSource/Data/GDataSet.h"
 #include "Pace/PACEVectorPool.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
-constexpr int kNoUnitsString = 20223;      // ""
-constexpr int kReadOnlyString = 20552;     // "read-only"
-constexpr int kDefaultColumnName = 20220;  // "Column"
 constexpr int kCalcColumnSourceType = 18;
 
 // Undo record kinds of a column.
@@ -110,7 +108,7 @@ void GColumn::InitDefaults()
         AppendEmptyCell();
     m_bAddToGraphBase = false;
     m_bProtected = false;
-    SetUnits(ResourceStringRef(kNoUnitsString));
+    SetUnits(ResourceStringRef(GStringID::kNoUnits));
     IncrementBroadcastingCounter();
 }
 
@@ -128,7 +126,8 @@ void GColumn::SetUnits(std::string units)
 // qualified name, is left to the records.
 void GColumn::TakeSettingsOf(const GColumn& newest)
 {
-    SetName(newest.GetName().empty() ? ResourceStringRef(kDefaultColumnName) : newest.GetName(),
+    SetName(newest.GetName().empty() ? ResourceStringRef(GStringID::kDefaultColumnName)
+                                     : newest.GetName(),
             true);
     SetShortName(newest.GetShortName());
     m_Units = newest.m_Units;
@@ -398,7 +397,7 @@ std::string GColumn::GetInfoString()
         return expression;
     }
     if (m_bProtected)
-        return LoadResourceString(kReadOnlyString);
+        return LoadResourceString(GStringID::kReadOnly);
     return "---";
 }
 

@@ -19,6 +19,7 @@
 #include "GSource/Data/GSortEntry.h"
 #include "GSource/Data/GTableCellSelection.h"
 #include "Pace/PACENaN.h"
+#include "Resources/StringIDs.h"
 
 // A loop over many values that runs on vector registers gets a second build for processors
 // with AVX2, taking four values an instruction instead of two; the program picks one at start.
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
-constexpr int kRowPrefixString = 20465;  // "row-"
 
 // The quiet NaN that stands for "no value" in cells: the engine's own marker.
 double NoValue() { return PACE::GetNaN(); }
@@ -640,7 +640,7 @@ bool GColumn::HasNumericData() const
 
 int GColumn::FindRowForAxisText(const std::string& text) const
 {
-    const std::string prefix = LoadResourceString(kRowPrefixString);
+    const std::string prefix = LoadResourceString(GStringID::kRowPrefix);
     if (text.compare(0, prefix.size(), prefix) == 0)
         return static_cast<int>(TextToLong(text.substr(prefix.size()), 0));
     for (int row = 0; row < GetCellCount(); ++row) {
@@ -657,7 +657,7 @@ std::string GColumn::GetAxisLabelForPosition(double position) const
         return std::string();
     const int n = static_cast<int>(std::floor(position));
     std::string label =
-        n > 0 ? LoadResourceString(kRowPrefixString) + IntToString(n) : std::string();
+        n > 0 ? LoadResourceString(GStringID::kRowPrefix) + IntToString(n) : std::string();
     const bool whole = std::fabs(n - position) < 1e-26;
     if (whole && n - 1 >= 0 && n - 1 < GetCellCount() && m_Cells.Status(n - 1) == kCellValid)
         label = m_Cells.Text(n - 1);

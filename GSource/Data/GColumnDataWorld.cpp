@@ -8,11 +8,11 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
-constexpr int kQualifiedNameSeparator = 20212;  // ":"
 
 GDataWorld* DataWorld() { return dynamic_cast<GDataWorld*>(GColumnDataWorld::GetDataWorld()); }
 
@@ -89,7 +89,7 @@ GStdObject* GetDataSet(int id)
 GColumn* FindColumnByQualifiedName(const std::string& qualifiedName)
 {
     GStdObject* world = GetDataWorld();
-    const std::string separator = LoadResourceString(kQualifiedNameSeparator);
+    const std::string separator = LoadResourceString(GStringID::kNameSeparator);
     const std::size_t at = qualifiedName.find(separator);
     if (world == nullptr || at == std::string::npos)
         return nullptr;
@@ -112,8 +112,7 @@ GColumn* FindColumnByQualifiedName(const std::string& qualifiedName)
 GColumn* GetNewestColumn(int32_t type)
 {
     GStdObject* world = GetDataWorld();
-    return world != nullptr ? dynamic_cast<GColumn*>(NewestDescendantOfType(world, type))
-                            : nullptr;
+    return world != nullptr ? dynamic_cast<GColumn*>(NewestDescendantOfType(world, type)) : nullptr;
 }
 
 std::vector<int> GetAllColumnIDs()

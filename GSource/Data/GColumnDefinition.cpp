@@ -22,40 +22,18 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumnDataWorld.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GColumn";
 
-// String-table texts of the definition.
-constexpr int kDefaultColumnName = 20220;  // "Column"
-constexpr int kDefaultShortName = 20222;   // "C"
-constexpr int kNoUnits = 20223;            // ""
-constexpr int kIllegalName = 20213;
-constexpr int kEmptyName = 20215;
-constexpr int kShortNameLonger = 20216;
-constexpr int kNoDataSetChosen = 20224;
-constexpr int kNameInUse = 20225;
-constexpr int kIncrementZero = 20361;
-constexpr int kIncrementNotNumber = 20362;
-constexpr int kStartNotNumber = 20363;
-constexpr int kEndNotNumber = 20364;
-constexpr int kStartEqualsEnd = 20365;
-constexpr int kLargeSeriesBefore = 20366;
-constexpr int kLargeSeriesAfter = 20367;
-constexpr int kEraseColumnData = 20368;
-constexpr int kNoNamesToGenerate = 20369;
-constexpr int kPercentFromColumn = 20391;
-constexpr int kTooManyCells = 29000;
-constexpr int kNewManualColumnCaption = 20275;  // "New Manual Column"
-constexpr int kColumnOptionsCaption = 20276;    // "Column Options"
-
 constexpr int kDefaultPointProtector = kPPEmptySquare;
 constexpr int kDefaultPrecision = 3;
 constexpr double kLargeSeries = 30000.0;
-// The most cells a generated series may have (string 29000 names the number). Far above the
-// size that is asked about, and far below what would exhaust memory: an answer of "Yes" to a
-// series of 1E+025 cells must not end the program and lose the user's work.
+// The most cells a generated series may have (GStringID::kTooManyCells names the number). Far
+// above the size that is asked about, and far below what would exhaust memory: an answer of "Yes"
+// to a series of 1E+025 cells must not end the program and lose the user's work.
 constexpr double kMostGeneratedCells = 1000000.0;
 
 // First string and cycle length of the name series, by generate kind 1 to 4.
@@ -64,10 +42,10 @@ struct NameSeries {
     int cycle;
 };
 constexpr NameSeries kNameSeries[] = {
-    {20292, 12},  // January ... December
-    {20304, 12},  // Jan ... Dec
-    {20316, 7},   // Sunday ... Saturday
-    {20323, 7},   // Sun ... Sat
+    {GStringID::kJanuary, 12},  // January ... December
+    {GStringID::kJan, 12},      // Jan ... Dec
+    {GStringID::kSunday, 7},    // Sunday ... Saturday
+    {GStringID::kSun, 7},       // Sun ... Sat
 };
 
 // The value written in fixed notation with `places` decimals and read back, so that a series
@@ -164,9 +142,10 @@ GManualColumnDialogData GColumn::GetDefaultDialogData()
     record.m_bEditing = false;
     const bool locked = false;
     const bool treatAsText = false;
-    record.m_Definition = SingleColumnDefinition(LoadResourceString(kDefaultColumnName),
-                                                 LoadResourceString(kDefaultShortName),
-                                                 LoadResourceString(kNoUnits), locked, treatAsText);
+    record.m_Definition =
+        SingleColumnDefinition(LoadResourceString(GStringID::kDefaultColumnName),
+                               LoadResourceString(GStringID::kDefaultColumnShortName),
+                               LoadResourceString(GStringID::kNoUnits), locked, treatAsText);
 
     GColumnOptions& options = record.m_Options;
     options.m_bHasStyle = true;
@@ -293,7 +272,7 @@ bool GColumn::GenerateCells(int kind, double start, double end, double increment
     // The dialog's check refuses such a series; any other caller gets the same answer, and the
     // column keeps its cells.
     if (IsTooLongSeries(kind, start, end, increment, count)) {
-        MessageBoxOK(kTooManyCells);
+        MessageBoxOK(GStringID::kTooManyCells);
         return true;
     }
     DeleteCells(0, -1);
@@ -397,9 +376,9 @@ bool IsNameInUse(const GManualColumnDialogData& record)
 int NameRefusal(const std::string& name)
 {
     if (name.empty())
-        return kEmptyName;
+        return GStringID::kEmptyNameMessage;
     if (HasIllegalNameCharacter(name))
-        return kIllegalName;
+        return GStringID::kIllegalNameMessage;
     return 0;
 }
 
@@ -413,7 +392,7 @@ int CheckNewDataSetChoice(const GDataSetChoice& choice)
         return kManualColumnAccepted;
     }
     if (choice.m_DataSetIDs.empty()) {
-        MessageBoxOK(kNoDataSetChosen);
+        MessageBoxOK(GStringID::kNoDataSetMessage);
         return kManualColumnNoDataSet;
     }
     return kManualColumnAccepted;
@@ -429,12 +408,13 @@ int CheckNames(const GManualColumnDialogData& record)
         return kManualColumnNameRefused;
     }
     if (IsNameInUse(record)) {
-        MessageBoxOK("\"" + definition.m_Name + "\"" + LoadResourceString(kNameInUse));
+        MessageBoxOK("\"" + definition.m_Name + "\"" +
+                     LoadResourceString(GStringID::kNameInUseMessage));
         return kManualColumnNameRefused;
     }
     if (definition.m_bHasShortName &&
         CountCharacters(definition.m_ShortName) > CountCharacters(definition.m_Name) &&
-        !MessageBoxYesNo(kShortNameLonger))
+        !MessageBoxYesNo(GStringID::kLongShortNameQuestion))
         return kManualColumnShortNameDeclined;
     return kManualColumnAccepted;
 }
@@ -445,33 +425,33 @@ int CheckNumericSeries(const GManualColumnDefinition& definition)
     const double end = definition.m_End;
     const double increment = definition.m_Increment;
     if (!IsFiniteDouble(start)) {
-        MessageBoxOK(kStartNotNumber);
+        MessageBoxOK(GStringID::kStartNotNumber);
         return kManualColumnBadStart;
     }
     if (!IsFiniteDouble(end)) {
-        MessageBoxOK(kEndNotNumber);
+        MessageBoxOK(GStringID::kEndNotNumber);
         return kManualColumnBadEnd;
     }
     if (!IsFiniteDouble(increment)) {
-        MessageBoxOK(kIncrementNotNumber);
+        MessageBoxOK(GStringID::kIncrementNotNumber);
         return kManualColumnBadIncrement;
     }
     if (increment == 0.0) {
-        MessageBoxOK(kIncrementZero);
+        MessageBoxOK(GStringID::kIncrementZero);
         return kManualColumnBadIncrement;
     }
     if (start == end) {
-        MessageBoxOK(kStartEqualsEnd);
+        MessageBoxOK(GStringID::kStartEqualsEnd);
         return kManualColumnBadStart;
     }
     if (IsTooLongSeries(kGenerateNumericValues, start, end, increment, 0)) {
-        MessageBoxOK(kTooManyCells);
+        MessageBoxOK(GStringID::kTooManyCells);
         return kManualColumnLargeSeriesDeclined;
     }
     const double cells = std::trunc(std::fabs(start - end) / increment + 1.0);
     if (cells > kLargeSeries &&
-        !MessageBoxYesNo(LoadResourceString(kLargeSeriesBefore) + WholeNumberText(cells) +
-                         LoadResourceString(kLargeSeriesAfter)))
+        !MessageBoxYesNo(LoadResourceString(GStringID::kLargeSeriesBefore) +
+                         WholeNumberText(cells) + LoadResourceString(GStringID::kLargeSeriesAfter)))
         return kManualColumnLargeSeriesDeclined;
     return kManualColumnAccepted;
 }
@@ -485,17 +465,17 @@ int CheckGeneration(const GManualColumnDefinition& definition)
         const GColumn* column = GColumnDataWorld::GetColumn(id);
         if (column == nullptr || column->CountValidCells() < 2)
             continue;
-        if (!MessageBoxYesNo(kEraseColumnData))
+        if (!MessageBoxYesNo(GStringID::kEraseColumnData))
             return kManualColumnEraseDeclined;
         break;
     }
     const int kind = definition.m_nGenerateKind;
     if (kind >= kGenerateMonthNames && kind <= kGenerateShortDayNames && definition.m_nCount < 1) {
-        MessageBoxOK(kNoNamesToGenerate);
+        MessageBoxOK(GStringID::kNoNamesToGenerate);
         return kManualColumnNoNamesToGenerate;
     }
     if (kind != kGenerateNumericValues && IsTooLongSeries(kind, 0, 0, 0, definition.m_nCount)) {
-        MessageBoxOK(kTooManyCells);
+        MessageBoxOK(GStringID::kTooManyCells);
         return kManualColumnNoNamesToGenerate;
     }
     if (kind == kGenerateNumericValues)
@@ -518,7 +498,7 @@ int GColumn::ValidateDialogDefinition(GManualColumnDialogData record)
     if (result == kManualColumnAccepted && options.m_bHasUseErrorCalculations &&
         options.m_bUseErrorCalculations && options.m_bHasErrorFixed && !options.m_bErrorFixed &&
         options.m_bHasErrorConstant && !options.m_bErrorConstant &&
-        !MessageBoxYesNo(kPercentFromColumn))
+        !MessageBoxYesNo(GStringID::kPercentErrorsQuestion))
         result = kManualColumnPercentFromColumnDeclined;
     return result;
 }
@@ -529,7 +509,8 @@ bool RunManualColumnDialog(GManualColumnDialogData* record)
 {
     return RunDialogOnCopy(record, [](GManualColumnDialogData& edited) {
         const std::string caption =
-            LoadResourceString(edited.m_bEditing ? kColumnOptionsCaption : kNewManualColumnCaption);
+            LoadResourceString(edited.m_bEditing ? GStringID::kColumnOptionsCaption
+                                                 : GStringID::kNewManualColumnCaption);
         return GetDialogRunner().RunManualColumnDialog(caption, &edited);
     });
 }

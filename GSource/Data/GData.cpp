@@ -16,11 +16,11 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GDataSource.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GData";
-constexpr int kQualifiedNameSeparator = 20212;  // ":"
 constexpr int kCalcColumnSourceType = 18;
 
 }  // namespace
@@ -157,7 +157,7 @@ std::string GData::GetQualifiedName() const
 {
     if (GetParent() == nullptr || GetParent()->GetType() != GObjectTypeCode::kDataSet)
         return m_Name;
-    return GetDataSetName() + LoadResourceString(kQualifiedNameSeparator) + m_Name;
+    return GetDataSetName() + LoadResourceString(GStringID::kNameSeparator) + m_Name;
 }
 
 std::string GData::GetDataSetName() const

@@ -23,13 +23,11 @@
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFunctionModel.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataSet";
-constexpr int kDefaultColumnName = 20220;      // "Column"
-constexpr int kDefaultDataObjectName = 20221;  // "DataObject"
-constexpr int kNameSeparator = 20212;          // ":"
 constexpr int kMarkerStyleCount = 15;
 constexpr std::size_t kColumnShortNameLength = 3;
 
@@ -94,7 +92,10 @@ GColumn* GDataSet::NewColumn(const std::string& name)
     return column;
 }
 
-GColumn* GDataSet::NewDefaultColumn() { return NewColumn(ResourceStringRef(kDefaultColumnName)); }
+GColumn* GDataSet::NewDefaultColumn()
+{
+    return NewColumn(ResourceStringRef(GStringID::kDefaultColumnName));
+}
 
 GStdObject* GDataSet::AdoptChild(GStdObject* child)
 {
@@ -210,11 +211,11 @@ std::string GDataSet::UniqueNameForModel(const GFunctionModel& model)
 std::string GDataSet::MakeUniqueDataObjectName(std::string name)
 {
     if (name.empty())
-        name = LoadResourceString(kDefaultDataObjectName);
+        name = LoadResourceString(GStringID::kDefaultDataObjectName);
     // A candidate is taken when FindDataObjectByName would find it: a child's name, or a
     // column's name with its units. Noting them all once keeps reading many alike-named
     // columns from taking a scan of the set for every number tried.
-    const std::string& separator = ResourceStringRef(kNameSeparator);
+    const std::string& separator = ResourceStringRef(GStringID::kNameSeparator);
     const std::string wanted = separator.empty() || name.find(separator) == std::string::npos
                                    ? std::move(name)
                                    : ReplaceAll(name, separator, "");

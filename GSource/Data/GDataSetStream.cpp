@@ -18,13 +18,11 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFunctionModel.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataSet";
-constexpr int kEmptyNameMessage = 20215;
-constexpr int kIllegalNameMessage = 20213;
-constexpr int kNotUniqueQuestion = 20217;
 
 const char* FlagText(bool flag) { return flag ? "1" : "0"; }
 
@@ -167,13 +165,13 @@ void GDataSet::SetOptions(GDataSetOptions options)
 int GDataSet::ValidateOptions(GDataSetOptions options)
 {
     if (options.m_Name.empty()) {
-        MessageBoxOK(kEmptyNameMessage);
+        MessageBoxOK(GStringID::kEmptyNameMessage);
         return 1;
     }
     // A colon would split the set's qualified names at the wrong place, and a double quote
     // would end a quoted column reference early; renaming refuses both the same way.
     if (HasIllegalNameCharacter(options.m_Name)) {
-        MessageBoxOK(kIllegalNameMessage);
+        MessageBoxOK(GStringID::kIllegalNameMessage);
         return 1;
     }
     GDataWorld* world = DataWorld();
@@ -181,6 +179,6 @@ int GDataSet::ValidateOptions(GDataSetOptions options)
         return 0;
     GDataSet* holder = world->FindDataSetByName(options.m_Name);
     if (holder != nullptr && holder != options.m_pDataSet)
-        return MessageBoxYesNo(kNotUniqueQuestion) ? 0 : 2;
+        return MessageBoxYesNo(GStringID::kNotUniqueQuestion) ? 0 : 2;
     return 0;
 }

@@ -3,19 +3,14 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GCalcColumnDialogData.h"
 #include "GSource/Data/GDataSource.h"
-
-namespace {
-
-constexpr int kColumnOptionsCaption = 20276;
-constexpr int kNewCalculatedColumnCaption = 20277;
-
-}  // namespace
+#include "Resources/StringIDs.h"
 
 bool GDataSource::OSEditCalculatedColumn(GCalcColumnDialogData* record)
 {
     return RunDialogOnCopy(record, [](GCalcColumnDialogData& edited) {
-        const std::string caption = LoadResourceString(
-            edited.m_bEditingExisting ? kColumnOptionsCaption : kNewCalculatedColumnCaption);
+        const std::string caption =
+            LoadResourceString(edited.m_bEditingExisting ? GStringID::kColumnOptionsCaption
+                                                         : GStringID::kNewCalculatedColumnCaption);
         return GetDialogRunner().RunCalculatedColumnDialog(caption, &edited);
     });
 }

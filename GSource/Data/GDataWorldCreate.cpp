@@ -21,18 +21,11 @@
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataWorld";
-constexpr int kDefaultDataSetName = 20219;        // "Data Set"
-constexpr int kNameSeparator = 20212;             // ":"
-constexpr int kDefaultColumnName = 20220;         // "Column"
-constexpr int kDefaultColumnShortName = 20222;    // "C"
-constexpr int kDefaultXColumnName = 20406;        // "X"
-constexpr int kDefaultYColumnName = 20407;        // "Y"
-constexpr int kDefaultUnits = 20223;              // ""
-constexpr int kCurveFitFunctionsSetName = 20174;  // "&&^% CurveFitFunctions %^&&"
 constexpr int kMarkerStyleCycle = 14;
 
 }  // namespace
@@ -40,10 +33,11 @@ constexpr int kMarkerStyleCycle = 14;
 std::string GDataWorld::MakeUniqueDataSetName(std::string wanted)
 {
     if (wanted.empty())
-        wanted = LoadResourceString(kDefaultDataSetName);
+        wanted = LoadResourceString(GStringID::kDefaultDataSetName);
     // The names FindDataSetByName would find, noted once, so that many alike-named sets do
     // not cost a walk of the data world for every number tried.
-    GNumberedNameChooser chooser(ReplaceAll(wanted, LoadResourceString(kNameSeparator), ""));
+    GNumberedNameChooser chooser(
+        ReplaceAll(wanted, LoadResourceString(GStringID::kNameSeparator), ""));
     for (const GDataSet* set : DataSets(true))
         chooser.NoteTaken(set->GetName());
     return chooser.Choose();
@@ -93,15 +87,15 @@ int32_t GDataWorld::NewDefaultDataSet()
         int colorColumn;
     };
     // The colours are those of the first row of the table, whatever the set's position.
-    const DefaultColumn columns[] = {{kDefaultXColumnName, kPPEmptySquare, 0},
-                                     {kDefaultYColumnName, kPPEmptyCircle, 1}};
+    const DefaultColumn columns[] = {{GStringID::kDefaultXColumnName, kPPEmptySquare, 0},
+                                     {GStringID::kDefaultYColumnName, kPPEmptyCircle, 1}};
     for (const DefaultColumn& wanted : columns) {
         const std::string name = LoadResourceString(wanted.nameString);
         GColumn* column = set->NewColumn(name);
         if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
             continue;
         column->SetShortName(name);
-        column->SetUnits(LoadResourceString(kDefaultUnits));
+        column->SetUnits(LoadResourceString(GStringID::kNoUnits));
         column->SetPointProtectorStyle(wanted.style);
         column->SetColor(GNamedColors::GetDefaultTraceColor(0, wanted.colorColumn));
     }
@@ -157,7 +151,7 @@ GDataSet* GDataWorld::CreateNewDataSet()
 
 void GDataWorld::AddFunctionToDataWorld(const std::string* name)
 {
-    const std::string setName = LoadResourceString(kCurveFitFunctionsSetName);
+    const std::string setName = LoadResourceString(GStringID::kCurveFitFunctionsSetName);
     GDataSet* set = FindDataSetByName(setName);
     if (set == nullptr) {
         std::string wanted = setName;
@@ -230,8 +224,8 @@ void GDataWorld::NewManualColumn(const std::vector<int32_t>* dataSetIDs)
     }
 
     // The proposed name is free in every chosen set.
-    record.m_Definition.m_Name = LoadResourceString(kDefaultColumnName);
-    record.m_Definition.m_ShortName = LoadResourceString(kDefaultColumnShortName);
+    record.m_Definition.m_Name = LoadResourceString(GStringID::kDefaultColumnName);
+    record.m_Definition.m_ShortName = LoadResourceString(GStringID::kDefaultColumnShortName);
     for (int id : chosen) {
         if (GDataSet* set = GetDataSet(id))
             record.m_Definition.m_Name = set->MakeUniqueDataObjectName(record.m_Definition.m_Name);
@@ -284,7 +278,7 @@ void GDataWorld::NewManualColumn(const std::vector<int32_t>* dataSetIDs)
 GColumn* GDataWorld::NewColumnInDataSet(const std::string& dataSetName,
                                         const std::string& columnName)
 {
-    const std::string separator = LoadResourceString(kNameSeparator);
+    const std::string separator = LoadResourceString(GStringID::kNameSeparator);
     AssertCheck(dataSetName.find(separator) == std::string::npos &&
                     columnName.find(separator) == std::string::npos,
                 kSourceName, __LINE__);

@@ -21,15 +21,11 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GSortDataSetDialog.h"
 #include "GSource/Data/GSortDataSetOptions.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataWorld";
-constexpr int kLastNormalSetMessage = 20672;
-constexpr int kOwnedSetMessage = 20673;
-constexpr int kOwnedColumnMessage = 20674;
-constexpr int kRenamedOnMoveMessage = 20360;
-constexpr int kNameSeparator = 20212;  // ":"
 
 }  // namespace
 
@@ -59,11 +55,11 @@ void GDataWorld::DeleteIDs(const std::vector<int32_t>* ids)
         if (auto* set = dynamic_cast<GDataSet*>(object)) {
             // Counted afresh for each identifier: of two normal sets, the second stays.
             if (!set->IsNormalDataSet())
-                MessageBoxOK(kOwnedSetMessage);
+                MessageBoxOK(GStringID::kOwnedSetMessage);
             else if (CountNormalDataSets() > 1)
                 DeleteDataSetByName(set->GetName());
             else
-                MessageBoxOK(kLastNormalSetMessage);
+                MessageBoxOK(GStringID::kLastNormalSetMessage);
         } else if (auto* data = dynamic_cast<GData*>(object)) {
             auto* parent = dynamic_cast<GDataSet*>(data->GetParent());
             if (parent == nullptr)
@@ -71,7 +67,7 @@ void GDataWorld::DeleteIDs(const std::vector<int32_t>* ids)
             if (parent->IsNormalDataSet())
                 DeleteDataObject(parent->GetName(), data->GetName());
             else
-                MessageBoxOK(kOwnedColumnMessage);
+                MessageBoxOK(GStringID::kOwnedColumnMessage);
         }
     }
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
@@ -108,7 +104,7 @@ void GDataWorld::DeleteDataObject(const std::string& dataSetName, const std::str
 
 void GDataWorld::DeleteDataObjectByQualifiedName(const std::string& qualifiedName)
 {
-    const std::string separator = LoadResourceString(kNameSeparator);
+    const std::string separator = LoadResourceString(GStringID::kNameSeparator);
     const std::size_t at = qualifiedName.find(separator);
     if (at != std::string::npos)
         DeleteDataObject(qualifiedName.substr(0, at), qualifiedName.substr(at + separator.size()));
@@ -205,7 +201,7 @@ void GDataWorld::MoveColumn(const std::string& columnName, const std::string& fr
     if (to->FindColumnByName(column->GetName()) != nullptr) {
         const std::string unique = to->MakeUniqueDataObjectName(column->GetName());
         column->SetName(unique, true);
-        MessageBoxOK(LoadResourceString(kRenamedOnMoveMessage) + unique);
+        MessageBoxOK(LoadResourceString(GStringID::kRenamedOnMoveMessage) + unique);
     }
     from->DetachChild(column);
     to->AddColumn(column, true);

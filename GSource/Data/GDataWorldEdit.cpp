@@ -18,13 +18,11 @@
 #include "GSource/Data/GDataBrowserState.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataWorld";
-constexpr int kIllegalNameMessage = 20213;
-constexpr int kNameTakenMessage = 20214;
-constexpr int kEmptyNameMessage = 20215;
 
 template <typename T>
 void KeepIfEqual(bool& has, const T& value, const T& other)
@@ -223,11 +221,11 @@ void GDataWorld::EditDataSet(const int32_t* dataSetID)
 bool GDataWorld::ChangeObjectName(std::string name, GStdObject* object)
 {
     if (HasIllegalNameCharacter(name)) {
-        MessageBoxOK(kIllegalNameMessage);
+        MessageBoxOK(GStringID::kIllegalNameMessage);
         return false;
     }
     if (name.empty()) {
-        MessageBoxOK(kEmptyNameMessage);
+        MessageBoxOK(GStringID::kEmptyNameMessage);
         return false;
     }
     GApplicationBrain* brain = GetApplicationBrain();
@@ -235,7 +233,7 @@ bool GDataWorld::ChangeObjectName(std::string name, GStdObject* object)
         if (name == set->GetName())
             return false;
         if (FindDataSetByName(name) != nullptr) {
-            MessageBoxOK(kNameTakenMessage);
+            MessageBoxOK(GStringID::kNameTakenMessage);
             return false;
         }
         if (brain == nullptr || !brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserEditDataSetName,
@@ -257,7 +255,7 @@ bool GDataWorld::ChangeObjectName(std::string name, GStdObject* object)
         auto* parent = dynamic_cast<GDataSet*>(data->GetParent());
         if (AssertCheck(parent != nullptr, kSourceName, __LINE__) &&
             parent->FindDataObjectByName(name) != nullptr) {
-            MessageBoxOK(kNameTakenMessage);
+            MessageBoxOK(GStringID::kNameTakenMessage);
             return false;
         }
         if (!AssertCheck(brain != nullptr, kSourceName, __LINE__) ||

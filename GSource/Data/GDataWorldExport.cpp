@@ -23,10 +23,9 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 
 namespace {
-
-constexpr int kExportHeader = 20511;  // "Quorvane Format 2"
 
 // The fields of one line, each followed by a tab, the last by the line's end.
 template <typename Field>
@@ -63,7 +62,7 @@ void GDataWorld::ExportText(std::ostream& out, const std::vector<GObjectRef>* re
             continue;
         std::string displayName;
         SendMessageToID(GFixedObjectID::kDocument, GDocMsg::kGetFilePath, &displayName);
-        out << LoadResourceString(kExportHeader) << std::endl;
+        out << LoadResourceString(GStringID::kExportHeader) << std::endl;
         out << displayName << ' ' << GetDateTimeString() << std::endl;
         out << set->GetName() << std::endl;
         ExportColumnsText(out, &columns);

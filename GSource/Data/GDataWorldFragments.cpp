@@ -34,16 +34,13 @@
 #include "GSource/Data/GDataFragmentDocument.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 using GFragmentStop::kEndOfDataSets;
 
 constexpr const char* kSourceName = "GSource/GDataWorldFragments";
-// "Not enough free memory to continue.  Close all other open applications and try again."
-constexpr int kNotEnoughMemoryString = 20357;
-// "There is not enough memory to paste; nothing was pasted."
-constexpr int kNoMemoryToPasteString = 29314;
 
 GStdObject* FindDocument() { return GetObjectPtrFromID(GFixedObjectID::kDocument); }
 
@@ -70,7 +67,7 @@ bool Contains(const std::vector<int>& ids, int id)
 void ReportOutOfMemory(const std::bad_alloc& caught)
 {
     ReportException(caught);
-    MessageBoxOK(kNotEnoughMemoryString);
+    MessageBoxOK(GStringID::kNotEnoughMemory);
 }
 
 // A nameless data set holding copies of the objects (only hand-made ones when asked); null
@@ -252,7 +249,7 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
         return ReadPastedFragment(fragment);
     } catch (const std::bad_alloc&) {
         half.Undo();
-        ReportNotEnoughMemory(kNoMemoryToPasteString);
+        ReportNotEnoughMemory(GStringID::kNoMemoryToPaste);
         return 0;
     }
 }

@@ -13,16 +13,16 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GFunctionModel.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataWorld";
-constexpr int kNameSeparator = 20212;  // ":"
 
 // Splits a qualified name at its first separator; false when it holds none.
 bool SplitQualifiedName(const std::string& text, std::string* setName, std::string* objectName)
 {
-    const std::string separator = LoadResourceString(kNameSeparator);
+    const std::string separator = LoadResourceString(GStringID::kNameSeparator);
     const std::size_t at = text.find(separator);
     if (at == std::string::npos)
         return false;

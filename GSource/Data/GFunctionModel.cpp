@@ -15,16 +15,11 @@
 #include "GSource/Math/GExpressionChecks.h"
 #include "GSource/Math/GModelTree.h"
 #include "GSource/Math/GTreeNode.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GFunctionModel";
-constexpr int kFirstFormulaText = 20095;       // "Ax"
-constexpr int kPolynomialFormulaBase = 20166;  // + degree: "A + BX" ...
-constexpr int kPowerPlaceholder = 20149;       // "n"
-constexpr int kFirstParameterName = 20150;     // "A"
-constexpr int kFirstShortTypeName = 20131;     // "Propor."
-constexpr int kCalculatedTypeName = 20175;     // " (Calculated)"
 constexpr int kLastBuiltInType = 16;
 constexpr int kMinPolynomialDegree = 1;
 constexpr int kMaxPolynomialDegree = 5;
@@ -123,11 +118,11 @@ void GFunctionModel::SetModelType(int32_t type, int degree, double power,
     const int heldDegree = HeldDegree(degree);
     std::string text;
     if (IsBuiltInType(type))
-        text = LoadResourceString(kFirstFormulaText + type);
+        text = LoadResourceString(GStringID::kFirstEquation + type);
     if (type == kPolynomial)
-        text = LoadResourceString(kPolynomialFormulaBase + heldDegree);
+        text = LoadResourceString(GStringID::kPolynomialDegree1 + heldDegree - 1);
     if (type == kVariablePower || type == kNthInverse)
-        text = ReplaceAll(text, LoadResourceString(kPowerPlaceholder),
+        text = ReplaceAll(text, LoadResourceString(GStringID::kPowerPlaceholder),
                           NumberToText(power, 3, kNumberFormatGeneral));
     SetModelString(text);
     ConfigureType(type, heldDegree);
@@ -138,7 +133,7 @@ void GFunctionModel::SetModelType(int32_t type, int degree, double power,
     ResetCoefficients();
     if (names.empty())
         for (int i = 0; i < m_nNumCoefficients; ++i)
-            names.push_back(LoadResourceString(kFirstParameterName + i));
+            names.push_back(LoadResourceString(GStringID::kFirstParameterName + i));
     SetParameterNames(names);
     m_bModelReady = true;
 }
@@ -299,8 +294,8 @@ std::vector<std::string> GFunctionModel::GetCoefficientTexts(int digits, bool de
 std::string GFunctionModel::GetShortTypeName() const
 {
     if (IsBuiltInType(m_nModelType))
-        return LoadResourceString(kFirstShortTypeName + m_nModelType);
-    return LoadResourceString(kCalculatedTypeName);
+        return LoadResourceString(GStringID::kFirstShortTypeName + m_nModelType);
+    return LoadResourceString(GStringID::kCalculatedTypeName);
 }
 
 std::string GFunctionModel::GetInfoString() { return GetShortTypeName(); }

@@ -43,7 +43,7 @@ public:
         kGaussian = 16,
         kCustom = 1000,
     };
-    // Fit error codes; the text of code c is string 20190 + c.
+    // Fit error codes; the text of code c is string GStringID::kFirstStatusText + c.
     enum FitError : int32_t {
         kFitNoError = 0,
         kFitInvalidPointsIgnored = 1,

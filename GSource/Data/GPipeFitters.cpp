@@ -12,21 +12,11 @@
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataFilterSource";
-constexpr int kBinName = 20439;         // "Bin"
-constexpr int kHistName = 20440;        // "Hist"
-constexpr int kCountsUnits = 20444;     // "cts"
-constexpr int kFrequencyName = 20441;   // "Frequency"
-constexpr int kFrequencyShort = 20442;  // "Freq"
-constexpr int kHertz = 20445;           // "Hz"
-constexpr int kCyclesPer = 20446;       // "cycles/"
-constexpr int kSecondsLong = 20447;     // "seconds"
-constexpr int kSecondsShort = 20448;    // "s"
-constexpr int kFFTName = 20771;         // "FFT"
-constexpr int kNameSeparator = 20212;   // ":"
 
 GColumn* ColumnAt(const std::vector<int>& ids, std::size_t index)
 {
@@ -96,8 +86,8 @@ bool GHistogramColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource
         return true;
     AssertCheck(pipe->m_Outputs.size() == 2 * pipe->m_Inputs.size() || pipe->m_Inputs.empty(),
                 kSourceName, __LINE__);
-    const std::string bin = LoadResourceString(kBinName);
-    const std::string hist = LoadResourceString(kHistName);
+    const std::string bin = LoadResourceString(GStringID::kHistogramBase);
+    const std::string hist = LoadResourceString(GStringID::kHistName);
     for (std::size_t i = 0; i < pipe->m_Inputs.size(); ++i) {
         const GColumn* input = ColumnAt(pipe->m_Inputs, i);
         GColumn* bins = ColumnAt(pipe->m_Outputs, 2 * i);
@@ -106,7 +96,8 @@ bool GHistogramColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource
                          __LINE__))
             continue;
         Label(bins, bin + " - " + input->GetShortName(), bin, input->GetUnits());
-        Label(counts, hist + " - " + input->GetShortName(), hist, LoadResourceString(kCountsUnits));
+        Label(counts, hist + " - " + input->GetShortName(), hist,
+              LoadResourceString(GStringID::kCountsUnits));
     }
     return true;
 }
@@ -134,22 +125,22 @@ bool GFFTColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource*)
         const GColumn* base = ColumnAt(pipe->m_Inputs, 2 * c);
         GColumn* frequencies = ColumnAt(pipe->m_Outputs, 2 * c);
         if (AssertCheck(base != nullptr && frequencies != nullptr, kSourceName, __LINE__)) {
-            frequencies->SetName(LoadResourceString(kFrequencyName) + number, false);
-            frequencies->SetShortName(LoadResourceString(kFrequencyShort) + number);
+            frequencies->SetName(LoadResourceString(GStringID::kFrequency) + number, false);
+            frequencies->SetShortName(LoadResourceString(GStringID::kFrequencyShort) + number);
             const std::string units = base->GetUnits();
-            if (units == LoadResourceString(kSecondsLong) ||
-                units == LoadResourceString(kSecondsShort))
-                frequencies->SetUnits(LoadResourceString(kHertz));
+            if (units == LoadResourceString(GStringID::kSecondsLong) ||
+                units == LoadResourceString(GStringID::kSecondsShort))
+                frequencies->SetUnits(LoadResourceString(GStringID::kHertz));
             else if (!units.empty())
-                frequencies->SetUnits(LoadResourceString(kCyclesPer) + units);
+                frequencies->SetUnits(LoadResourceString(GStringID::kCyclesPer) + units);
         }
         const GColumn* data = ColumnAt(pipe->m_Inputs, 2 * c + 1);
         GColumn* spectrum = ColumnAt(pipe->m_Outputs, 2 * c + 1);
         if (AssertCheck(data != nullptr && spectrum != nullptr, kSourceName, __LINE__)) {
-            spectrum->SetName(
-                ReplaceAll(data->GetQualifiedName(), LoadResourceString(kNameSeparator), " "),
-                false);
-            spectrum->SetShortName(LoadResourceString(kFFTName) + number);
+            spectrum->SetName(ReplaceAll(data->GetQualifiedName(),
+                                         LoadResourceString(GStringID::kNameSeparator), " "),
+                              false);
+            spectrum->SetShortName(LoadResourceString(GStringID::kFFTWord) + number);
             spectrum->SetUnits(data->GetUnits());
         }
     }

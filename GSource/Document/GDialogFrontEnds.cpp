@@ -7,12 +7,7 @@
 #include "GSource/Core/GTipsData.h"
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Graphs/GCartesianGraphOptions.h"
-
-namespace {
-
-constexpr int kSaveChangesQuestionID = 20396;
-
-}  // namespace
+#include "Resources/StringIDs.h"
 
 void ShowTipsDialog(GTipsData& tips)
 {
@@ -72,7 +67,8 @@ bool RunAddNewPageDialog(GAddNewPageOptions& options)
 
 int ShowSaveChangesPrompt(const std::string& name)
 {
-    const std::string question = LoadResourceString(kSaveChangesQuestionID) + "\"" + name + "\"?";
+    const std::string question =
+        LoadResourceString(GStringID::kSaveChangesQuestion) + "\"" + name + "\"?";
     const int answer = MessageBoxYesNoCancel(question);
     return answer == 0 || answer == 1 ? answer : 2;
 }

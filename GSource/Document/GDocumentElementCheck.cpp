@@ -16,6 +16,7 @@
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataPipeFitter.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -384,13 +385,11 @@ void GDocumentElementCheck::Leave()
 
 namespace {
 
-constexpr int kHistogramWordString = 20770;
-
 // Whether a histogram's expression begins as its graph writes it, "histogram(1, 0.5, ...": the
 // graph takes its bin size and start from there when it is read, so each must read whole.
 bool HistogramBinsReadWhole(const std::string& expression)
 {
-    const std::string head = LoadResourceString(kHistogramWordString) + "(";
+    const std::string head = LoadResourceString(GStringID::kHistogramWord) + "(";
     if (expression.rfind(head, 0) != 0)
         return false;
     std::istringstream arguments(expression.substr(head.size()));

@@ -45,22 +45,11 @@
 #include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "GSource/Sources/GTextFileInput.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 const char* const kSourceName = "GSource/GDocumentFiles";
-constexpr int kUntitledString = 20398;     // "Untitled"
-constexpr int kExtensionString = 20400;    // "qz3"
-constexpr int kNotWritableString = 20836;  // " is not a writable file; please choose another name."
-// "There is not enough memory to open this file; the document on screen is unchanged."
-constexpr int kNoMemoryToOpenString = 29310;
-// "This file cannot be opened due to incompatible file format. Do you want to try importing it
-// as text?"
-constexpr int kIncompatibleFileString = 20397;
-
-// "The calculated columns %s read each other, so none of them can be calculated; they are
-// left empty."
-constexpr int kCalculatedColumnCycleString = 29317;
 
 // The qualified names of the calculated columns that read themselves through other columns,
 // joined by commas; empty when there are none. The definition checks refuse such a column,
@@ -94,7 +83,8 @@ std::string GDocument::GetDisplayFileName() const
     const std::string name = m_FileRef.GetOpenReadOnly() ? std::string() : m_FileRef.GetFileName();
     if (!name.empty())
         return name;
-    return LoadResourceString(kUntitledString) + "." + LoadResourceString(kExtensionString);
+    return LoadResourceString(GStringID::kUntitled) + "." +
+           LoadResourceString(GStringID::kDocumentExtension);
 }
 
 bool GDocument::Save()
@@ -116,7 +106,7 @@ bool GDocument::Save()
     case GSafeFileWriteResult::kOpenFailed:
     case GSafeFileWriteResult::kNotRegularFile:
         // The reference stays, so that a Save As cancelled now leaves the document's name.
-        MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(kNotWritableString));
+        MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(GStringID::kNotWritable));
         return SaveAs();
     case GSafeFileWriteResult::kWriteFailed:
     default:
@@ -179,7 +169,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
     try {
         check = GDocumentFileCheck::Of(in);
     } catch (const std::bad_alloc&) {
-        ReportNotEnoughMemory(kNoMemoryToOpenString);
+        ReportNotEnoughMemory(GStringID::kNoMemoryToOpen);
         return false;
     }
     if (check.kind == GDocumentFileCheck::Kind::kDamaged) {
@@ -189,7 +179,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return false;
     }
     if (check.kind != GDocumentFileCheck::Kind::kWhole) {
-        if (MessageBoxYesNo(LoadResourceString(kIncompatibleFileString))) {
+        if (MessageBoxYesNo(LoadResourceString(GStringID::kIncompatibleFile))) {
             in = std::istringstream();  // the import reads the file itself
             ImportAsText(std::move(file), ref->GetPath(), atStartup);
         }
@@ -237,7 +227,7 @@ bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* fi
     } catch (const std::bad_alloc&) {
         text->clear();
         text->shrink_to_fit();
-        ReportNotEnoughMemory(kNoMemoryToOpenString);
+        ReportNotEnoughMemory(GStringID::kNoMemoryToOpen);
         return false;
     }
 }
@@ -255,7 +245,7 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
     // the way brings it back.
     GOpenRollback kept;
     if (!kept.Take(this)) {
-        ReportNotEnoughMemory(kNoMemoryToOpenString);
+        ReportNotEnoughMemory(GStringID::kNoMemoryToOpen);
         return false;
     }
     brain->SetCursorType(GCursorType::kWait);
@@ -278,7 +268,7 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
         // Half a document cannot be trusted: the one that was on screen comes back.
         brain->FreeLowMemoryBuffer();
         kept.Restore(this);
-        ReportNotEnoughMemory(kNoMemoryToOpenString);
+        ReportNotEnoughMemory(GStringID::kNoMemoryToOpen);
         endLoad();
         return false;
     } catch (const std::exception& error) {
@@ -362,7 +352,8 @@ void GDocument::FinishOpen(GFileRef& ref)
         SendMessageToID(GFixedObjectID::kDataBrowser, GViewMsg::kHide, nullptr);
     // Columns that read each other stay empty: the user hears which, instead of finding out.
     if (const std::string cycle = CalculatedColumnsReadingThemselves(); !cycle.empty())
-        MessageBoxOK(ReplaceAll(LoadResourceString(kCalculatedColumnCycleString), "%s", cycle));
+        MessageBoxOK(
+            ReplaceAll(LoadResourceString(GStringID::kCalculatedColumnCycle), "%s", cycle));
 }
 
 void GDocument::ResumePendingTableEdit()
@@ -381,7 +372,7 @@ void GDocument::OfferTextImport(GFileRef& ref, bool atStartup)
 {
     ClearIDRemapping();
     CreateFirstPage();
-    const bool import = MessageBoxYesNo(LoadResourceString(kIncompatibleFileString));
+    const bool import = MessageBoxYesNo(LoadResourceString(GStringID::kIncompatibleFile));
     SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
     if (import) {
         GTextFileInput input;

@@ -22,6 +22,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ using GFragmentStop::kEndOfObjects;
 using GFragmentStop::kEndOfSources;
 
 using namespace GXMBLTag;
-
-// "What was copied is damaged from its line %s on and was not pasted; the document is
-// unchanged."
-constexpr int kDamagedFragmentString = 29380;
 
 bool IsPageObjectTag(int tag) { return GPage::GetObjectTypeOfTag(tag) != 0; }
 bool IsModelTag(int tag) { return tag == kFunctionModel; }
@@ -228,7 +225,7 @@ bool GDocumentFragmentCheck::Refuses(const std::string& text, Kind kind,
     const GDocumentFragmentCheck check = Of(text, kind, documentFileID);
     if (!check.damaged)
         return false;
-    MessageBoxOK(ReplaceAll(LoadResourceString(kDamagedFragmentString), "%s",
+    MessageBoxOK(ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s",
                             std::to_string(check.damageLine)));
     return true;
 }

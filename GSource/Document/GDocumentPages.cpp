@@ -22,11 +22,11 @@
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 const char* const kSourceName = "GSource/GDocumentPages";
-constexpr int kPageWordString = 20004;  // "Page"
 // A kind of undo record that holds only the current page's index.
 constexpr int32_t kPageIndexRecord = 3;
 
@@ -69,7 +69,7 @@ std::string GDocument::GetPageTitle(int32_t n) const
     if (page == nullptr)
         return std::string();
     if (page->GetTitle().empty())
-        return LoadResourceString(kPageWordString) + " " + std::to_string(n + 1);
+        return LoadResourceString(GStringID::kPage) + " " + std::to_string(n + 1);
     return std::to_string(n + 1) + ": " + page->GetTitle();
 }
 

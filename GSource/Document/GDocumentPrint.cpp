@@ -15,11 +15,11 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Platform/Printer.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 const char* const kSourceName = "GSource/GDocumentPrint";
-constexpr int kApplicationTitleID = 57344;  // the print job's title
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void GDocument::OSPrint(bool withDialog)
     const int32_t last = std::min<int32_t>(pages.lastPage, GetNumPages());
     const int32_t remembered = GetCurrentPageIndex();
     SetCurrentPage(0, true);
-    if (first <= last && printer.Begin(LoadResourceString(kApplicationTitleID))) {
+    if (first <= last && printer.Begin(LoadResourceString(GStringID::kApplicationTitle))) {
         for (int32_t n = first; n <= last; ++n) {
             if (n > first && !printer.NewPage())
                 break;

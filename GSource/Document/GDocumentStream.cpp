@@ -32,12 +32,11 @@
 #include "GSource/Math/GExpressionChecks.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 const char* const kSourceName = "GSource/GDocumentStream";
-constexpr int kVersionString = 20516;    // "3.0 FC4"
-constexpr int kCopyrightString = 20000;  // the product's copyright notice
 constexpr int kCreatorOS = 2;
 
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
@@ -80,9 +79,9 @@ int32_t GDocument::NearestPointCountChoice(long count)
 void GDocument::WriteToXMBL(std::ostream& out)
 {
     GFileIO::WriteBeginTag(out, GXMBLTag::kDocument, true);
-    GFileIO::WriteLeaf(out, GXMBLTag::kVersion, LoadResourceString(kVersionString));
+    GFileIO::WriteLeaf(out, GXMBLTag::kVersion, LoadResourceString(GStringID::k30FC4));
     GFileIO::WriteLeaf(out, GXMBLTag::kApplicationBuildDateTime, "  " + GetBuildDateString() + " ");
-    GFileIO::WriteTextLeaf(out, GXMBLTag::kCopyright, LoadResourceString(kCopyrightString));
+    GFileIO::WriteTextLeaf(out, GXMBLTag::kCopyright, LoadResourceString(GStringID::kCopyright));
     GFileIO::WriteTextLeaf(out, GXMBLTag::kFileName, m_UserFileName);
     GFileIO::WriteTextLeaf(out, GXMBLTag::kFileIDString, m_FileIDString);
     GFileIO::WriteLeaf(out, GXMBLTag::kCreatorOS, std::to_string(kCreatorOS));

@@ -8,6 +8,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GMainWindow.h"
+#include "Resources/StringIDs.h"
 
 bool GDocument::OSEditFileSettings(GFileSettings& settings)
 {
@@ -17,9 +18,6 @@ bool GDocument::OSEditFileSettings(GFileSettings& settings)
 }
 
 namespace {
-
-constexpr int kProductNameString = 20001;  // "Tabulix"
-constexpr int kUntitledString = 20398;     // "Untitled"
 
 GOSWindow* FrameWindow()
 {
@@ -47,9 +45,10 @@ void GDocument::OSSetWindowTitle(bool dirty)
     GOSWindow* frame = FrameWindow();
     if (frame == nullptr || m_nUndoState != GUndoState::kLive)
         return;
-    const std::string title = m_UserFileName.empty() ? LoadResourceString(kUntitledString)
+    const std::string title = m_UserFileName.empty() ? LoadResourceString(GStringID::kUntitled)
                                                      : GetFileNameFromPath(m_UserFileName);
-    frame->SetCaption(title + (dirty ? "*" : "") + " " + LoadResourceString(kProductNameString));
+    frame->SetCaption(title + (dirty ? "*" : "") + " " +
+                      LoadResourceString(GStringID::kProductName));
 }
 
 void GDocument::OSSetDocumentTitle(const std::string& name)

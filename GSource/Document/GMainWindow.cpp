@@ -10,10 +10,10 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kResizeToFitQuestionID = 20359;
 constexpr int kPageLayoutView = 3;
 
 GDocument* Document()
@@ -124,7 +124,7 @@ void GMainWindow::TogglePageLayout()
     bool resize = false;
     if (fitsNow && !fitsOther) {
         if (!document->GetViewResizeAccepted()) {
-            if (!MessageBoxYesNo(kResizeToFitQuestionID))
+            if (!MessageBoxYesNo(GStringID::kResizeToFitQuestion))
                 return;
             document->SetViewResizeAccepted(true);
         }

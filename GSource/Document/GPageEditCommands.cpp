@@ -20,10 +20,10 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kClipboardErrorID = 20379;
 constexpr int32_t kDropDataObjects = 2;
 constexpr int32_t kUpdateAll = 1;
 const char* const kSourceName = "GSource/GPageEditCommands";
@@ -121,7 +121,7 @@ int32_t GPage::CopyObjectsToClipboard(GUIObjectList* objects)
     WriteObjectsFragment(*objects, &fragment);
     if (PutPageObjectsOnClipboard(fragment, true) && PutSelectionPictureOnClipboard(false))
         return 1;
-    MessageBoxOK(LoadResourceString(kClipboardErrorID));
+    MessageBoxOK(LoadResourceString(GStringID::kClipboardError));
     return -1;
 }
 

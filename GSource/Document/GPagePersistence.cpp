@@ -39,6 +39,7 @@
 #include "GSource/PageObjects/GUIFitFunctionHolder.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ using GFragmentStop::kEndOfObjects;
 using GFragmentStop::kEndOfSources;
 
 const char* const kSourceName = "GSource/GPagePersistence";
-constexpr int kCurveFitFunctionsSetName = 20174;  // "&&^% CurveFitFunctions %^&&"
 constexpr int32_t kFragmentKind = 6;
-// "There is not enough memory to paste; nothing was pasted."
-constexpr int kNoMemoryToPasteString = 29314;
 
 // The elements a page reads as objects: those of the page-object kinds, old and new, and the
 // examine element of older documents, which is passed over whole like a kind no longer made.
@@ -366,7 +364,7 @@ bool GPage::PasteData(int32_t kind, void* data)
     } catch (const std::bad_alloc&) {
         half.Undo();
         Invalidate();
-        ReportNotEnoughMemory(kNoMemoryToPasteString);
+        ReportNotEnoughMemory(GStringID::kNoMemoryToPaste);
     }
     return true;
 }
@@ -399,7 +397,7 @@ void GPage::ReadFragment(GFileIO& reader, bool foreign)
     ClearIDRemapping();
     ReadFromXMBL(reader);
 
-    std::string modelsName = LoadResourceString(kCurveFitFunctionsSetName);
+    std::string modelsName = LoadResourceString(GStringID::kCurveFitFunctionsSetName);
     GDataSet* models = world->FindDataSetByName(modelsName);
     if (models == nullptr)
         models = world->AddNewDataSet(modelsName);

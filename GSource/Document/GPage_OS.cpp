@@ -37,6 +37,7 @@
 #include "Platform/Clipboard.h"
 #include "Platform/MessageBoxes.h"
 #include "Platform/Printer.h"
+#include "Resources/StringIDs.h"
 
 using Platform::Canvas;
 using Platform::CanvasRect;
@@ -45,9 +46,6 @@ namespace {
 
 constexpr int kNamedWhite = 41;
 constexpr int kPageLayoutView = 3;
-constexpr int kClipboardErrorID = 20379;
-constexpr int kErrorCaptionID = 20353;
-constexpr int kApplicationTitleID = 57344;
 constexpr int32_t kCursorCanDrop = 12;
 constexpr int32_t kCursorCannotDrop = 18;
 constexpr double kPrintInset = 0.1;  // inches kept free around printed objects
@@ -72,7 +70,7 @@ GOSWindow* ViewWindow()
     return mainWindow != nullptr ? mainWindow->GetOSWindow() : nullptr;
 }
 
-void ShowClipboardError() { MessageBoxOK(LoadResourceString(kClipboardErrorID)); }
+void ShowClipboardError() { MessageBoxOK(LoadResourceString(GStringID::kClipboardError)); }
 
 // Every page object of the list and, depth first, all it holds (group members).
 void CollectWithDescendants(GStdObject* object, std::vector<GUIObject*>* out)
@@ -391,7 +389,7 @@ void GPage::OSPrintObjects(const std::vector<int>& ids)
     printer.SetPortrait(document == nullptr || document->IsPortrait());
     if (!Platform::GetPrintDialog().Run(printer))
         return;
-    if (!printer.Begin(LoadResourceString(kApplicationTitleID)))
+    if (!printer.Begin(LoadResourceString(GStringID::kApplicationTitle)))
         return;
     bool firstSheet = true;
     for (int id : ids) {
@@ -444,7 +442,7 @@ bool PutClipboardItem(Platform::ClipboardItem item, bool emptyFirst)
     if (!clipboard.Put({std::move(item)}, mode, &reason)) {
         Platform::MessageBoxRequest request;
         request.text = reason;
-        request.caption = LoadResourceString(kErrorCaptionID);
+        request.caption = LoadResourceString(GStringID::kErrorCaption);
         request.icon = Platform::MessageBoxIcon::Information;
         Platform::GetMessageBoxes().Show(request);
         return false;

@@ -3,6 +3,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ std::vector<std::string> GetColorComboTexts(bool grayList, bool transparentEntry
     return texts;
 }
 
-std::vector<std::string> GetThicknessNames() { return LoadStrings(20200, 7); }
+std::vector<std::string> GetThicknessNames() { return LoadStrings(GStringID::kHairline, 7); }
 
-std::vector<std::string> GetPointProtectorNames() { return LoadStrings(20330, 15); }
+std::vector<std::string> GetPointProtectorNames() { return LoadStrings(GStringID::kNone, 15); }
 
-std::vector<std::string> GetTickStyleNames() { return LoadStrings(20459, 6); }
+std::vector<std::string> GetTickStyleNames() { return LoadStrings(GStringID::kNoLine, 6); }
 
 int FindColorComboEntry(Platform::COLORREF color, bool grayList, bool transparentEntry)
 {

@@ -12,13 +12,12 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Drawing/GDrawingState.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDrawing";
 constexpr int kDefaultFontSize = 12;
-constexpr int kDefaultFaceID = 20091;
-constexpr int kEllipsisID = 20005;
 constexpr int kLabelIndexLimit = 10000;
 constexpr double kPointsPerInch = 72.0;
 
@@ -125,7 +124,7 @@ GFontSpec GetDefaultFont(bool flag)
     return font;
 }
 
-std::string GetDefaultFontName() { return LoadResourceString(kDefaultFaceID); }
+std::string GetDefaultFontName() { return LoadResourceString(GStringID::kDefaultFace); }
 
 // ---- Mappings ----
 
@@ -371,7 +370,7 @@ std::vector<GTraceLabel> LayoutTraceLabels(Platform::Canvas* dc, const std::vect
     }
 
     // Ellipses replace the labels from the end, one at a time.
-    const std::string ellipsis = LoadResourceString(kEllipsisID);
+    const std::string ellipsis = LoadResourceString(GStringID::kEllipsis);
     const int32_t ellipsisWidth = GetTextWidth(dc, ellipsis);
     int32_t total = SumTraceLabelWidths(labels);
     for (std::size_t i = labels.size(); i-- > 0;) {

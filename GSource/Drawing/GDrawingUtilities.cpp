@@ -12,13 +12,11 @@
 #include "GSource/Drawing/GDrawingHost.h"
 #include "Platform/FontCatalog.h"
 #include "Platform/MessageBoxes.h"
+#include "Resources/StringIDs.h"
 
 using Platform::CanvasRect;
 
 namespace {
-
-constexpr int kErrorCaptionID = 20353;
-constexpr int kNoSystemErrorID = 29160;
 
 void SetEvenPixels(Platform::Canvas* dc, std::int64_t from, std::int64_t to,
                    Platform::COLORREF color, bool vertical, int fixed)
@@ -82,9 +80,9 @@ void ShowLastErrorMessage()
 {
     const int error = errno;
     Platform::MessageBoxRequest request;
-    request.text =
-        error != 0 ? std::system_category().message(error) : LoadResourceString(kNoSystemErrorID);
-    request.caption = LoadResourceString(kErrorCaptionID);
+    request.text = error != 0 ? std::system_category().message(error)
+                              : LoadResourceString(GStringID::kNoSystemError);
+    request.caption = LoadResourceString(GStringID::kErrorCaption);
     request.icon = Platform::MessageBoxIcon::Information;
     Platform::GetMessageBoxes().Show(request);
 }

@@ -5,12 +5,9 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 
 namespace {
-
-constexpr int kStringTime = 20254;
-constexpr int kStringRefusedColumns = 20450;
-constexpr int kStringNamePlaceholder = 20451;
 
 std::vector<GColumn*> NumericColumns(GDataSet& set)
 {
@@ -69,7 +66,7 @@ GFFTColumnPairing::Choice GFFTColumnPairing::ChooseDefaultColumn(GDataWorld& wor
     if (numeric.size() != 2)
         return {};
     // Showing the time column's spectrum against itself would show nothing.
-    const bool secondIsTime = numeric[1]->GetName() == LoadResourceString(kStringTime);
+    const bool secondIsTime = numeric[1]->GetName() == LoadResourceString(GStringID::kStringTime);
     GColumn* data = secondIsTime ? numeric[0] : numeric[1];
     GColumn* base = secondIsTime ? numeric[1] : numeric[0];
     return {data->GetID(), base->GetNameWithUnits()};
@@ -78,8 +75,8 @@ GFFTColumnPairing::Choice GFFTColumnPairing::ChooseDefaultColumn(GDataWorld& wor
 std::string GFFTColumnPairing::BuildRefusedMessage(const std::string& baseName,
                                                    const std::vector<std::string>& refusedNames)
 {
-    std::string text = ReplaceAll(LoadResourceString(kStringRefusedColumns),
-                                  LoadResourceString(kStringNamePlaceholder), baseName) +
+    std::string text = ReplaceAll(LoadResourceString(GStringID::kStringRefusedColumns),
+                                  LoadResourceString(GStringID::kTextPlaceholder), baseName) +
                        "\n";
     for (const std::string& name : refusedNames)
         text += name + "\n";

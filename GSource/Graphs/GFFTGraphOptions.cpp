@@ -5,11 +5,11 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GFFTGraphOptions";
-constexpr int kStringTime = 20254;
 
 GDataWorld* World()
 {
@@ -28,7 +28,7 @@ GFFTGraphOptions GFFTGraphOptions::GetDefaults()
     GDataWorld* world = World();
     if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
         return record;
-    const std::string time = LoadResourceString(kStringTime);
+    const std::string time = LoadResourceString(GStringID::kStringTime);
     if (world->ColumnNameExists(time))
         record.baseColumnName = time;
     return record;

@@ -27,20 +27,13 @@
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIGraphCartesian";
 constexpr int32_t kDropKindDataObjects = 2;
 constexpr int32_t kUpdateAll = 1;
-
-constexpr int kStringFitFunctionsSet = 20174;
-constexpr int kStringAxisLimitsEqual = 20376;
-constexpr int kStringNoXColumn = 20373;
-constexpr int kStringNoYColumns = 20374;
-constexpr int kStringColumnsNotAdded = 20389;
-constexpr int kStringNamePlaceholder = 20390;
-constexpr int kStringXAxisOneColumn = 20408;
 
 constexpr int32_t kDefaultTitleColor = GDrawing::kNamedColorBlack;
 constexpr int32_t kDefaultMajorTickColor = GDrawing::kNamedColorDarkGray;
@@ -125,7 +118,7 @@ void GUIGraphCartesian::Initialize()
 
 void GUIGraphCartesian::KeepDataColumnTracesOnly()
 {
-    const std::string hidden = LoadResourceString(kStringFitFunctionsSet);
+    const std::string hidden = LoadResourceString(GStringID::kCurveFitFunctionsSetName);
     std::vector<int32_t> kept;
     for (int32_t id : GetTraceIDs()) {
         GStdObject* object = GetDataObjectPtr(id);
@@ -308,11 +301,12 @@ GOptionsProblem GUIGraphCartesian::ValidateXAxisOptions(const GXAxisOptions& x)
 {
     if (x.maximumSet && x.minimumSet && x.scalingSet && x.scaling == kAutoscaleManual &&
         LimitsEqual(x.maximum, x.minimum)) {
-        MessageBoxOK(kStringAxisLimitsEqual);
+        MessageBoxOK(GStringID::kStringAxisLimitsEqual);
         return kOptionsProblemXLimitsEqual;
     }
     if (x.columnSet && x.columnName.empty())
-        return MessageBoxYesNo(kStringNoXColumn) ? kOptionsProblemNone : kOptionsProblemNoXColumn;
+        return MessageBoxYesNo(GStringID::kStringNoXColumn) ? kOptionsProblemNone
+                                                            : kOptionsProblemNoXColumn;
     return kOptionsProblemNone;
 }
 
@@ -320,11 +314,12 @@ GOptionsProblem GUIGraphCartesian::ValidateYAxisOptions(const GYAxisOptions& y)
 {
     if (y.maximumSet && y.minimumSet && y.scalingSet && y.scaling == kAutoscaleManual &&
         LimitsEqual(y.maximum, y.minimum)) {
-        MessageBoxOK(kStringAxisLimitsEqual);
+        MessageBoxOK(GStringID::kStringAxisLimitsEqual);
         return kOptionsProblemYLimitsEqual;
     }
     if (y.tracesSet && y.traceIDs.empty())
-        return MessageBoxYesNo(kStringNoYColumns) ? kOptionsProblemNone : kOptionsProblemNoYColumn;
+        return MessageBoxYesNo(GStringID::kStringNoYColumns) ? kOptionsProblemNone
+                                                             : kOptionsProblemNoYColumn;
     return kOptionsProblemNone;
 }
 
@@ -620,7 +615,7 @@ void GUIGraphCartesian::DropColumns(std::vector<int> ids, GDropZone zone)
         return;
     if (zone == kDropZoneXAxis) {
         if (ids.size() > 1)
-            MessageBoxOK(kStringXAxisOneColumn);
+            MessageBoxOK(GStringID::kStringXAxisOneColumn);
         SetBaseColumnID(ids.front(), true);
         return;
     }
@@ -651,10 +646,10 @@ void GUIGraphCartesian::ReportUnpairedColumns(const std::vector<int>& failed)
     GDataWorld* world = World();
     if (failed.empty() || base == nullptr)
         return;
-    std::string text =
-        ReplaceAll(LoadResourceString(kStringColumnsNotAdded),
-                   LoadResourceString(kStringNamePlaceholder), base->GetNameWithUnits()) +
-        "\n";
+    std::string text = ReplaceAll(LoadResourceString(GStringID::kStringColumnsNotAdded),
+                                  LoadResourceString(GStringID::kStringNamePlaceholder),
+                                  base->GetNameWithUnits()) +
+                       "\n";
     for (int id : failed) {
         const GData* data = world->GetDataObject(id);
         if (data == nullptr)

@@ -42,6 +42,7 @@
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/Graphs/GUIHelperDataIntegral.h"
 #include "GSource/PageObjects/GOpaqueFramesInFront.h"
+#include "Resources/StringIDs.h"
 
 using Platform::Canvas;
 using Platform::CanvasBrush;
@@ -51,9 +52,6 @@ using Platform::CanvasRect;
 
 namespace {
 
-constexpr int kStringDx = 20430;
-constexpr int kStringDy = 20431;
-constexpr int kStringTestString = 20488;
 constexpr char kSourceName[] = "GUIGraphCartesian_OS.cpp";
 constexpr double kMarginInches = 0.15;
 constexpr double kGapInches = 0.1;
@@ -179,7 +177,7 @@ void GUIGraphCartesian::OSDraw()
     spec.SetSize(brain != nullptr ? brain->GetDefaultFontSize(!IsPreview()) : spec.GetSize());
     {
         stSetFont font(dc, OSCreateFont(dc, &spec, 100, true));
-        os->m_nTextHeight = GDrawing::GetTextHeight(dc, LoadResourceString(kStringTestString));
+        os->m_nTextHeight = GDrawing::GetTextHeight(dc, LoadResourceString(GStringID::kTestString));
         os->m_dTextHeightInches = GDrawing::PixelsToInches(os->m_nTextHeight, os->m_bPrinting);
 
         // A repaint that changes nothing the graph shows but its mouse read-outs copies the
@@ -915,9 +913,9 @@ void GUIGraphCartesian::OSDrawCursorStatus()
                NumberToText(v.y, yDigits, yFormat) + ") ";
     if (HasSelection()) {
         const GDoubleRect s = GetSelectionRect();
-        text += LoadResourceString(kStringDx) + " " +
+        text += LoadResourceString(GStringID::kStringDx) + " " +
                 NumberToText(std::fabs(s.right - s.left), xDigits, xFormat) + " " +
-                LoadResourceString(kStringDy) + " " +
+                LoadResourceString(GStringID::kStringDy) + " " +
                 NumberToText(std::fabs(s.bottom - s.top), yDigits, yFormat);
     }
     if (text.empty())

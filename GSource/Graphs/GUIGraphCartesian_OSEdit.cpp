@@ -19,12 +19,10 @@
 #include "GSource/Graphs/GCartesianOSData.h"
 #include "GSource/Graphs/GLimitEditorPlacement.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kStringLimitsEqual = 20376;
-constexpr int kStringReverseAxis = 20377;
-constexpr int kStringNoSuchRow = 20466;
 constexpr int32_t kKeyTab = 9;
 constexpr int32_t kKeyEnter = 13;
 constexpr int32_t kKeyEscape = 27;
@@ -124,20 +122,20 @@ bool GUIGraphCartesian::ApplyTypedLimit(int32_t area, const std::string& text)
     if (isX && base != nullptr && base->IsTextColumn()) {
         const int row = base->FindRowForAxisText(text);
         if (row < 1) {
-            MessageBoxOK(kStringNoSuchRow);
+            MessageBoxOK(GStringID::kStringNoSuchRow);
             return false;
         }
         value = row;
     }
     const double other = isX ? (isMin ? m_dXMax : m_dXMin) : (isMin ? m_dYMax : m_dYMin);
     if (!std::isfinite(value) || value == other) {
-        MessageBoxOK(kStringLimitsEqual);
+        MessageBoxOK(GStringID::kStringAxisLimitsEqual);
         return false;
     }
     const double min = isX ? m_dXMin : m_dYMin;
     const double max = isX ? m_dXMax : m_dYMax;
     const bool reverses = max > min && (isMin ? value > max : value < min);
-    if (reverses && !MessageBoxYesNo(kStringReverseAxis))
+    if (reverses && !MessageBoxYesNo(GStringID::kReverseAxis))
         return false;
     if (isX && isMin)
         SetXMin(value);

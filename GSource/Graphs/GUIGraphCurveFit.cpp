@@ -21,11 +21,11 @@
 #include "GSource/Graphs/GCurveFitDialogData.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIGraphCurveFit";
-constexpr int kCalculatedSuffix = 20175;  // " (Calculated)"
 
 GDataWorld* World()
 {
@@ -110,7 +110,8 @@ void MakeFittedColumn(GUIHelperDataCurveFit* box, GFunctionModel* model,
             AppendToUndoStep(GDataMsg::kNewChildDataColumn, set->GetType(), set->GetID(), true,
                              true);
         if (answer != 2) {
-            std::string name = model->GetName() + LoadResourceString(kCalculatedSuffix);
+            std::string name =
+                model->GetName() + LoadResourceString(GStringID::kCalculatedTypeName);
             const int32_t id = set->Message(GDataMsg::kNewChildDataColumn, &name);
             if (GColumn* column = world->GetColumn(id)) {
                 column->SetShortName(model->GetShortTypeName());

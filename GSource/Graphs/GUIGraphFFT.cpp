@@ -24,14 +24,12 @@
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Graphs/GFFTColumnPairing.h"
 #include "GSource/Graphs/GFFTSpectrumGeometry.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIGraphFFT";
 constexpr int32_t kAutoscaleEachAxis = 3;
-constexpr int kFFTWordString = 20771;
-constexpr int kNoBaseColumnString = 20456;
-constexpr int kNoFFTColumnsString = 20457;
 constexpr int32_t kNoBaseColumnDeclined = 0;
 constexpr int32_t kNoDataColumnsDeclined = 1;
 constexpr int32_t kAccepted = 2;
@@ -133,7 +131,7 @@ void GUIGraphFFT::InitializeFFT()
 
 std::string GUIGraphFFT::MakeDefaultTitle() const
 {
-    const std::string word = LoadResourceString(kFFTWordString);
+    const std::string word = LoadResourceString(GStringID::kFFTWord);
     for (int n = 1;; ++n) {
         std::string candidate = word + " " + std::to_string(n);
         if (SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kGetObjectIDByName, &candidate) <=
@@ -169,8 +167,8 @@ void GUIGraphFFT::CreateCalcColumnSource()
 
 std::string GUIGraphFFT::BuildColumnExpression() const
 {
-    return LoadResourceString(kFFTWordString) + "(" + kBasePlaceholder + ", " + kDataPlaceholder +
-           ")";
+    return LoadResourceString(GStringID::kFFTWord) + "(" + kBasePlaceholder + ", " +
+           kDataPlaceholder + ")";
 }
 
 void GUIGraphFFT::ValidateReferences()
@@ -396,9 +394,9 @@ void GUIGraphFFT::SetOptions(GFFTGraphOptions o, bool initializing)
 int32_t GUIGraphFFT::ValidateOptions(const GFFTGraphOptions& options)
 {
     if (options.baseColumnNameSet && options.baseColumnName.empty())
-        return MessageBoxYesNo(kNoBaseColumnString) ? kAccepted : kNoBaseColumnDeclined;
+        return MessageBoxYesNo(GStringID::kNoBaseColumn) ? kAccepted : kNoBaseColumnDeclined;
     if (options.dataColumnIDsSet && options.dataColumnIDs.empty())
-        return MessageBoxYesNo(kNoFFTColumnsString) ? kAccepted : kNoDataColumnsDeclined;
+        return MessageBoxYesNo(GStringID::kNoFFTColumns) ? kAccepted : kNoDataColumnsDeclined;
     return kAccepted;
 }
 

@@ -22,6 +22,7 @@
 #include "GSource/Graphs/GFFTOSData.h"
 #include "GSource/Graphs/GFFTSpectrumGeometry.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
+#include "Resources/StringIDs.h"
 
 using Platform::Canvas;
 using Platform::CanvasPen;
@@ -31,9 +32,6 @@ namespace {
 
 constexpr double kTickLengthInches = 0.14;
 constexpr double kMarginInches = 0.1;
-constexpr int kTestString = 20488;
-constexpr int kFrequencyString = 20441;
-constexpr int kAmplitudeString = 20458;
 constexpr int kDarkGray = 44;
 // Far enough outside any plot (whose pixels are held to 16 bits) that moving a pixel by a bar's
 // width can neither overflow nor bring it into the plot.
@@ -74,7 +72,7 @@ void GUIGraphFFT::OSDraw()
     {
         stSetClipRect clipToBounds(dc, os->m_Bounds);
         stSetFont font(dc, OSCreateFont(dc, nullptr, 100, true));
-        os->m_nTextHeight = GDrawing::GetTextHeight(dc, LoadResourceString(kTestString));
+        os->m_nTextHeight = GDrawing::GetTextHeight(dc, LoadResourceString(GStringID::kTestString));
         os->m_TextHeightInches = GDrawing::PixelsToInches(os->m_nTextHeight, os->m_bPrinting);
         os->m_nTickLength = GDrawing::ToPixels(kTickLengthInches, true, os->m_bPrinting);
         UpdateTicks();
@@ -112,8 +110,9 @@ void GUIGraphFFT::LayoutPlot(GFFTOSData* os)
 
 void GUIGraphFFT::DrawAxisLabels(GFFTOSData* os)
 {
-    DrawAxisTitles(os, m_BinLabel.empty() ? LoadResourceString(kFrequencyString) : m_BinLabel,
-                   m_CountsLabel.empty() ? LoadResourceString(kAmplitudeString) : m_CountsLabel);
+    DrawAxisTitles(os, m_BinLabel.empty() ? LoadResourceString(GStringID::kFrequency) : m_BinLabel,
+                   m_CountsLabel.empty() ? LoadResourceString(GStringID::kAmplitude)
+                                         : m_CountsLabel);
 }
 
 void GUIGraphFFT::DrawPlotFrame(GFFTOSData* os)

@@ -31,14 +31,13 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GHistogramOSData.h"
 #include "GSource/Graphs/GUIHelper.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIGraphHistogram";
 constexpr int32_t kAutoscaleEachAxis = 3;
 constexpr int32_t kDropKindDataObjects = 2;
-constexpr int kHistogramWordString = 20770;
-constexpr int kHistogramTitleString = 20742;
 constexpr const char* kPlaceholder = "\"_histogram_column_\"";
 
 // The page's histogram option routine reaches histogram graphs through this access.
@@ -146,7 +145,7 @@ void GUIGraphHistogram::InitializeHistogram()
 
 std::string GUIGraphHistogram::MakeDefaultTitle() const
 {
-    const std::string word = LoadResourceString(kHistogramTitleString);
+    const std::string word = LoadResourceString(GStringID::kHistogramTitle);
     for (int n = 1;; ++n) {
         std::string candidate = word + " " + std::to_string(n);
         if (SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kGetObjectIDByName, &candidate) <=
@@ -197,7 +196,7 @@ void GUIGraphHistogram::CreateBulkSource(int32_t request)
 std::string GUIGraphHistogram::BuildColumnExpression() const
 {
     std::ostringstream text;
-    text << LoadResourceString(kHistogramWordString) << "(" << m_BinSize << ", " << m_BinStart
+    text << LoadResourceString(GStringID::kHistogramWord) << "(" << m_BinSize << ", " << m_BinStart
          << ", " << kPlaceholder << ")";
     return text.str();
 }
@@ -236,7 +235,7 @@ void GUIGraphHistogram::RecoverBinningFromSource()
     if (source == nullptr ||
         SendToSource(m_nSourceID, GSourceMsg::kGetCalcColumnExpression, &expression) < 0)
         return;
-    const std::string head = LoadResourceString(kHistogramWordString) + "(";
+    const std::string head = LoadResourceString(GStringID::kHistogramWord) + "(";
     const std::size_t at = expression.find(head);
     if (at == std::string::npos)
         return;

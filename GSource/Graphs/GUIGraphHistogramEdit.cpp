@@ -23,6 +23,7 @@
 #include "GSource/Graphs/GLimitEditorPlacement.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "Platform/TextDocument.h"
+#include "Resources/StringIDs.h"
 
 using Platform::CanvasRect;
 
@@ -33,10 +34,6 @@ constexpr int32_t kAutoscaleEachAxis = 3;
 constexpr int32_t kInsideHitCode = 13;
 constexpr int32_t kEditCursor = 8;
 constexpr int32_t kArrowCursor = 0;
-constexpr int kOptionsCaption = 20027;
-constexpr int kSameLimitsString = 20376;
-constexpr int kReverseAxisString = 20377;
-constexpr int kBadBinSizeString = 20452;
 constexpr int32_t kKeyTab = 9;
 constexpr int32_t kKeyEnter = 13;
 constexpr int32_t kKeyEscape = 27;
@@ -201,7 +198,7 @@ bool GUIGraphHistogram::ApplyEditedLimit(int32_t part, double value)
 {
     if (part == kHistogramEditBinSize) {
         if (!(std::isfinite(value) && value > 0.0)) {
-            MessageBoxOK(kBadBinSizeString);
+            MessageBoxOK(GStringID::kBadBinSize);
             return false;
         }
         SetBinning(value, m_BinStart);
@@ -235,10 +232,10 @@ bool GUIGraphHistogram::ApplyEditedLimit(int32_t part, double value)
     default: AssertCheck(false, kSourceName, __LINE__); return false;
     }
     if (std::isnan(value) || value == other) {
-        MessageBoxOK(kSameLimitsString);
+        MessageBoxOK(GStringID::kStringAxisLimitsEqual);
         return false;
     }
-    if (reverses && !MessageBoxYesNo(kReverseAxisString))
+    if (reverses && !MessageBoxYesNo(GStringID::kReverseAxis))
         return false;
     *limit = value;
     return true;
@@ -290,7 +287,7 @@ void GUIGraphHistogram::EditOptions(int32_t, int32_t)
 
 bool GUIGraphHistogram::RunOptionsSheet(GHistogramGraphOptions& options)
 {
-    const std::string caption = LoadResourceString(kOptionsCaption);
+    const std::string caption = LoadResourceString(GStringID::kOptionsCaption);
     return RunDialogOnCopy(&options, [&caption](GHistogramGraphOptions& edited) {
         return GetDialogRunner().RunHistogramGraphOptionsDialog(caption, &edited);
     });

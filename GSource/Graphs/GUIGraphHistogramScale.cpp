@@ -9,13 +9,11 @@
 #include "GSource/Core/GRect.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr int32_t kAutoscaleEachAxis = 3;
-constexpr int kBadBinSizeString = 20452;
-constexpr int kBadBinStartString = 20454;
-constexpr int kNoColumnsString = 20455;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Limits that cannot be drawn get usable ones: 0, 100, or a range of 100 above the min.
@@ -364,14 +362,14 @@ int32_t GUIGraphHistogram::ValidateOptions(const GHistogramGraphOptions& options
 {
     const GHistogramBinAxisPart& bin = options.bin;
     if (bin.binSizeSet && !(std::isfinite(bin.binSize) && bin.binSize > 0.0)) {
-        MessageBoxOK(kBadBinSizeString);
+        MessageBoxOK(GStringID::kBadBinSize);
         return 0;
     }
     if (bin.binStartSet && !std::isfinite(bin.binStart)) {
-        MessageBoxOK(kBadBinStartString);
+        MessageBoxOK(GStringID::kBadBinStart);
         return 1;
     }
     if (options.counts.columnsSet && options.counts.columns.empty())
-        return MessageBoxYesNo(kNoColumnsString) ? 3 : 2;
+        return MessageBoxYesNo(GStringID::kNoColumns) ? 3 : 2;
     return 3;
 }

@@ -23,6 +23,7 @@
 #include "GSource/Graphs/GHistogramOSData.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "GSource/PageObjects/GOpaqueFramesInFront.h"
+#include "Resources/StringIDs.h"
 
 using Platform::Canvas;
 using Platform::CanvasPen;
@@ -32,10 +33,6 @@ namespace {
 
 constexpr const char* kSourceName = "GSource/GUIGraphHistogram_OS";
 constexpr double kTickLengthInches = 0.14;
-constexpr int kTestString = 20488;
-constexpr int kBinsString = 20435;
-constexpr int kFrequencyString = 20436;
-constexpr int kBinSizeString = 20437;
 constexpr int kDarkGray = 44;
 constexpr int kBlack = 46;
 
@@ -104,7 +101,7 @@ void GUIGraphHistogram::OSDraw()
         ++clip.bottom;
         stSetClipRect clipToBounds(dc, clip);
         stSetFont font(dc, OSCreateFont(dc, nullptr, 100, true));
-        os->m_nTextHeight = GDrawing::GetTextHeight(dc, LoadResourceString(kTestString));
+        os->m_nTextHeight = GDrawing::GetTextHeight(dc, LoadResourceString(GStringID::kTestString));
         os->m_TextHeightInches = GDrawing::PixelsToInches(os->m_nTextHeight, os->m_bPrinting);
         os->m_nTickLength = GDrawing::ToPixels(kTickLengthInches, true, os->m_bPrinting);
         UpdateTicks();
@@ -154,7 +151,8 @@ void GUIGraphHistogram::LayoutPlot(GHistogramOSData* os)
 
     const double boxLeft = m_Bounds.left + m;
     const double boxWidth = GDrawing::PixelsToInches(
-        GDrawing::GetTextWidth(os->m_pDC, LoadResourceString(kBinSizeString)), os->m_bPrinting);
+        GDrawing::GetTextWidth(os->m_pDC, LoadResourceString(GStringID::kBinSize)),
+        os->m_bPrinting);
     const double boxBottom = m_Bounds.bottom - m;
     const GDoubleRect box(boxLeft, boxBottom - th, boxLeft + boxWidth, boxBottom);
     os->m_BinSizeBox = GDrawing::ClampRect16(GDrawing::ToPixelRect(box, os->m_bPrinting));
@@ -169,13 +167,14 @@ std::string GUIGraphHistogram::GetBinAxisLabelText() const
         if (const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(inputs.front())))
             return column->GetNameWithUnits();
     }
-    return LoadResourceString(kBinsString);
+    return LoadResourceString(GStringID::kBins);
 }
 
 void GUIGraphHistogram::DrawAxisLabels(GHistogramOSData* os)
 {
     DrawAxisTitles(os, GetBinAxisLabelText(),
-                   m_CountsLabel.empty() ? LoadResourceString(kFrequencyString) : m_CountsLabel);
+                   m_CountsLabel.empty() ? LoadResourceString(GStringID::kFrequency2)
+                                         : m_CountsLabel);
 }
 
 void GUIGraphHistogram::DrawAxisTitles(GHistogramOSData* os, const std::string& binTitle,
@@ -212,7 +211,7 @@ void GUIGraphHistogram::DrawPlotFrame(GHistogramOSData* os)
     CanvasRect above = os->m_BinSizeBox;
     above.top -= os->m_nTextHeight;
     above.bottom -= os->m_nTextHeight;
-    DrawClippedText(dc, LoadResourceString(kBinSizeString), above,
+    DrawClippedText(dc, LoadResourceString(GStringID::kBinSize), above,
                     Platform::DT_VCENTER | Platform::DT_SINGLELINE);
 }
 

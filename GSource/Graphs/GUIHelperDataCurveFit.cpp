@@ -28,23 +28,11 @@
 #include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Math/GExpressionChecks.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIHelperDataCurveFit";
-constexpr int kCurveFitFunctionsSetName = 20174;  // "&&^% CurveFitFunctions %^&&"
-constexpr int kLinearModelName = 20096;           // "mx+b"
-constexpr int kEquationStart = 20188;             // "y = "
-constexpr int kFirstStatusText = 20190;           // "No error", then the codes 1 to 7
-constexpr int kVerticalLineText = 20177;          // "Cannot fit to vertical line."
-constexpr int kLinearTitle = 20414;               // "Linear Fit For: "
-constexpr int kManualTitle = 20415;               // "Manual Fit For: "
-constexpr int kAutoTitle = 20416;                 // "Auto Fit For: "
-constexpr int kCorrelationLabel = 20426;          // "Correlation:"
-constexpr int kRMSELabel = 20427;                 // "RMSE: "
-constexpr int kSlopeDevLabel = 20433;             // "Std. Dev. of Slope: "
-constexpr int kInterceptDevLabel = 20434;         // "Std. Dev. of Y-Intercept: "
-constexpr int kEmptyExpression = 20823;           // "Please type an expression."
 
 // The page's option routine reaches fit boxes through this access; a box that is not fitted
 // automatically has no uncertainties to offer.
@@ -76,7 +64,7 @@ GDataSet* FitModelSet()
     GApplicationBrain* brain = GetApplicationBrain();
     GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
     return world != nullptr
-               ? world->FindDataSetByName(LoadResourceString(kCurveFitFunctionsSetName))
+               ? world->FindDataSetByName(LoadResourceString(GStringID::kCurveFitFunctionsSetName))
                : nullptr;
 }
 
@@ -160,7 +148,8 @@ void GUIHelperDataCurveFit::CreateLinearModel()
     GDataSet* models = FitModelSet();
     if (!AssertCheck(models != nullptr, kSourceName, __LINE__))
         return;
-    GFunctionModel* model = models->NewFunctionModel(LoadResourceString(kLinearModelName));
+    GFunctionModel* model =
+        models->NewFunctionModel(LoadResourceString(GStringID::kLinearEquation));
     if (model == nullptr)
         return;
     std::vector<std::string> names = {"m(Slope)", "b(Y-Intercept)"};
@@ -229,7 +218,7 @@ std::vector<std::string> GUIHelperDataCurveFit::GetCoefficientTexts() const
 int GUIHelperDataCurveFit::ValidateCustomExpression(const std::string& text)
 {
     if (text.empty()) {
-        MessageBoxOK(kEmptyExpression);
+        MessageBoxOK(GStringID::kMsgEmptyExpression);
         return 0;
     }
     const std::string error = ValidateCustomCurveFit(text);
@@ -516,7 +505,8 @@ std::vector<std::string> GUIHelperDataCurveFit::BuildResultLines() const
     const bool automatic = m_nFitMethod == kAutomaticFit;
     const bool linear = IsLinearFit();
     if (const auto* trace = dynamic_cast<GData*>(GetDataObjectPtr(m_nTraceColumnID))) {
-        const int title = !automatic ? kManualTitle : (linear ? kLinearTitle : kAutoTitle);
+        const int title = !automatic ? GStringID::kManualTitle
+                                     : (linear ? GStringID::kLinearTitle : GStringID::kAutoTitle);
         lines.push_back(LoadResourceString(title) + " " + trace->GetQualifiedName());
     }
     const GFunctionModel* model = GetFunctionModel();
@@ -528,13 +518,14 @@ std::vector<std::string> GUIHelperDataCurveFit::BuildResultLines() const
     for (std::string& line : GetEquationLines())
         lines.push_back(std::move(line));
     if (automatic && linear) {
-        lines.push_back(LoadResourceString(kCorrelationLabel) + Number(m_dCorrelation));
+        lines.push_back(LoadResourceString(GStringID::kCorrelationLabel) + Number(m_dCorrelation));
         if (m_bShowStdDevSlope)
-            lines.push_back(LoadResourceString(kSlopeDevLabel) + Number(m_dStdDevSlope));
+            lines.push_back(LoadResourceString(GStringID::kSlopeDevLabel) + Number(m_dStdDevSlope));
         if (m_bShowStdDevIntercept)
-            lines.push_back(LoadResourceString(kInterceptDevLabel) + Number(m_dStdDevIntercept));
+            lines.push_back(LoadResourceString(GStringID::kInterceptDevLabel) +
+                            Number(m_dStdDevIntercept));
     } else {
-        lines.push_back(LoadResourceString(kRMSELabel) + Number(m_dFitError));
+        lines.push_back(LoadResourceString(GStringID::kRMSELabel) + Number(m_dFitError));
     }
     return lines;
 }
@@ -553,7 +544,8 @@ std::vector<std::string> GUIHelperDataCurveFit::GetEquationLines() const
     const GFunctionModel* model = GetFunctionModel();
     if (model == nullptr)
         return {};
-    std::vector<std::string> lines{LoadResourceString(kEquationStart) + model->GetModelString()};
+    std::vector<std::string> lines{LoadResourceString(GStringID::kEquationStart) +
+                                   model->GetModelString()};
     const bool uncertainty = m_bShowUncertainty && m_nFitMethod == kAutomaticFit && !IsLinearFit();
     const std::vector<std::string> names = model->GetParameterNames();
     const std::vector<std::string> values =
@@ -571,11 +563,11 @@ std::vector<std::string> GUIHelperDataCurveFit::GetStatusLines() const
     const int32_t status = model->GetFitErrorCode();
     // A linear fit fails with this code only on points that share one x.
     if (status == GFunctionModel::kFitDivideByZero && IsLinearFit())
-        return {LoadResourceString(kVerticalLineText)};
+        return {LoadResourceString(GStringID::kVerticalLineMessage)};
     if (status < GFunctionModel::kFitInvalidPointsIgnored ||
         status > GFunctionModel::kFitArgumentTooSmall)
         return {};
-    return {LoadResourceString(kFirstStatusText + status)};
+    return {LoadResourceString(GStringID::kFirstStatusText + status)};
 }
 
 // ---- Placement ----

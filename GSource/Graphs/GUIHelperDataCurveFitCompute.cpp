@@ -18,6 +18,7 @@
 #include "GSource/Math/GFFT.h"
 #include "GSource/Math/GLinearRegression.h"
 #include "GSource/Math/GNumericalMethods.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ bool GUIHelperDataCurveFit::FitLinear(const std::vector<double>& x, const std::v
     const int result = LinearFitXY(x, y, &slope, &intercept, &m_dCorrelation, &m_dStdDevSlope,
                                    &m_dStdDevIntercept);
     // Points that share one x have no line through them: nothing to draw or show.
-    if (result == kVerticalLineMessage) {
+    if (result == GStringID::kVerticalLineMessage) {
         model->SetFitErrorCode(GFunctionModel::kFitDivideByZero);
         return false;
     }

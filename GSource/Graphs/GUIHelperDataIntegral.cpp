@@ -17,13 +17,11 @@
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIHelperDataIntegral";
-constexpr int kIntegralLabel = 20411;  // "Integral: "
-constexpr int kIntegralTitle = 20412;  // "Integral For: "
-constexpr int kTooFewPoints = 20385;   // "You should select at least 2 points."
 
 // The page's option routine and context menu reach integral boxes through this access.
 const bool kRegistered = [] {
@@ -139,7 +137,7 @@ void GUIHelperDataIntegral::Compute()
 {
     RequestWaitCursor();
     m_AreaPoints.clear();
-    std::string line2 = LoadResourceString(kIntegralLabel);
+    std::string line2 = LoadResourceString(GStringID::kIntegralLabel);
     if (GUIGraph* graph = GetOwnerGraph()) {
         const int32_t base = graph->GetBaseColumnForTrace(m_nTraceColumnID);
         GApplicationBrain* brain = GetApplicationBrain();
@@ -164,12 +162,12 @@ void GUIHelperDataIntegral::Compute()
             }
         }
         if (n < 2)
-            line2 = LoadResourceString(kTooFewPoints);
+            line2 = LoadResourceString(GStringID::kTooFewPoints);
         else if (dynamic_cast<GColumn*>(GetDataObjectPtr(m_nTraceColumnID)) != nullptr)
             line2 +=
                 NumberToText(area, GetPrecision(), NumberFormatFromFlag(GetPrecisionDecimal()));
     }
-    std::string line1 = LoadResourceString(kIntegralTitle);
+    std::string line1 = LoadResourceString(GStringID::kIntegralTitle);
     if (auto* trace = dynamic_cast<GData*>(GetDataObjectPtr(m_nTraceColumnID)))
         line1 += trace->GetQualifiedName();
     SetTextLines({line1, line2});

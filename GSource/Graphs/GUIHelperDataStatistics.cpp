@@ -20,19 +20,11 @@
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIHelperDataStatistics";
-constexpr int kTitle = 20413;         // "Statistics For: "
-constexpr int kMeanLabel = 20418;     // "mean: "
-constexpr int kMedianLabel = 20419;   // "median: "
-constexpr int kStdDevLabel = 20420;   // "std. dev: "
-constexpr int kMinLabel = 20421;      // "min: "
-constexpr int kMaxLabel = 20422;      // "max: "
-constexpr int kAtLabel = 20423;       // " at "
-constexpr int kCountLabel = 20425;    // "point count: "
-constexpr int kTooFewPoints = 20386;  // "You should select at least 1 point."
 
 // The summary of the y values; min and max keep the earliest of equal values.
 struct Summary {
@@ -203,17 +195,18 @@ void GUIHelperDataStatistics::Compute()
         const int format = NumberFormatFromFlag(GetPrecisionDecimal());
         auto f = [format](double v, int digits) { return NumberToText(v, digits, format); };
         if (s.n < 1) {
-            lines.push_back(LoadResourceString(kTooFewPoints));
+            lines.push_back(LoadResourceString(GStringID::kShouldSelectLeast));
         } else {
-            const std::string at = LoadResourceString(kAtLabel);
-            lines.push_back(LoadResourceString(kTitle) + trace->GetQualifiedName());
-            lines.push_back(LoadResourceString(kMinLabel) + f(s.min, p) + at + XText(base, s.xMin) +
-                            " " + LoadResourceString(kMaxLabel) + f(s.max, p) + at +
-                            XText(base, s.xMax));
-            lines.push_back(LoadResourceString(kMeanLabel) + f(s.mean, p) + " " +
-                            LoadResourceString(kMedianLabel) + f(s.median, p));
-            lines.push_back(LoadResourceString(kStdDevLabel) + f(s.stdDev, p + 1) + " " +
-                            LoadResourceString(kCountLabel) + std::to_string(s.n));
+            const std::string at = LoadResourceString(GStringID::kAtLabel);
+            lines.push_back(LoadResourceString(GStringID::kStatisticsFor) +
+                            trace->GetQualifiedName());
+            lines.push_back(LoadResourceString(GStringID::kMinLabel) + f(s.min, p) + at +
+                            XText(base, s.xMin) + " " + LoadResourceString(GStringID::kMaxLabel) +
+                            f(s.max, p) + at + XText(base, s.xMax));
+            lines.push_back(LoadResourceString(GStringID::kMeanLabel) + f(s.mean, p) + " " +
+                            LoadResourceString(GStringID::kMedianLabel) + f(s.median, p));
+            lines.push_back(LoadResourceString(GStringID::kStdDevLabel) + f(s.stdDev, p + 1) + " " +
+                            LoadResourceString(GStringID::kCountLabel) + std::to_string(s.n));
         }
     }
     SetTextLines(lines);

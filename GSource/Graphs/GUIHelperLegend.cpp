@@ -22,11 +22,11 @@
 #include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/Graphs/GUIGraphFFT.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIHelperLegend";
-constexpr int kPeakLabel = 20443;  // "    Peak Freq: "
 constexpr double kOwnerInset = 0.25;
 constexpr double kSampleColumn = 0.25;
 constexpr double kSizeMargin = 0.0625;
@@ -201,7 +201,7 @@ std::vector<std::pair<std::string, GLegendEntry>> GUIHelperLegend::ComposeLines(
                 continue;
             const std::pair<double, double> values = GetPeakValues(column);
             const int format = NumberFormatFromFlag(column->IsPrecisionDecimal());
-            lines.push_back({LoadResourceString(kPeakLabel) +
+            lines.push_back({LoadResourceString(GStringID::kPeakLabel) +
                                  NumberToText(values.first, column->GetPrecision(), format) +
                                  " - " +
                                  NumberToText(values.second, column->GetPrecision(), format),

@@ -26,14 +26,11 @@
 #include "GSource/Graphs/GResultBoxOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/PageObjects/GDataSelection.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIHelperPointsTangent";
-constexpr int kSlopeLabel = 20410;     // "Slope: "
-constexpr int kMissingValue = 20432;   // "----"
-constexpr int kHistogramBase = 20439;  // "Bin"
-constexpr int kFrequencyBase = 20441;  // "Frequency"
 constexpr double kOwnerInset = 0.25;
 constexpr double kStartWidth = 1.0;
 constexpr double kStartHeight = 0.25;
@@ -62,7 +59,7 @@ std::string Number(double value, const GData* data)
 
 std::string SlopeText(const std::string& value)
 {
-    return "  " + LoadResourceString(kSlopeLabel) + value;
+    return "  " + LoadResourceString(GStringID::kSlopeLabel) + value;
 }
 
 }  // namespace
@@ -321,9 +318,9 @@ std::string GUIHelperPointsTangent::BaseLine(GUIGraph* graph, const GColumn* bas
 {
     std::string label = base->GetName();
     if (graph->GetType() == GObjectTypeCode::kPageGraphHistogram)
-        label = LoadResourceString(kHistogramBase);
+        label = LoadResourceString(GStringID::kHistogramBase);
     else if (graph->GetType() == GObjectTypeCode::kPageGraphFFT)
-        label = LoadResourceString(kFrequencyBase);
+        label = LoadResourceString(GStringID::kFrequency);
     std::string text = label + ": ";
     if (sample) {
         text += GetWidestValueText(base);
@@ -358,7 +355,7 @@ std::string GUIHelperPointsTangent::TraceLine(GUIGraph* graph, const GColumn* tr
             hasY = trace->GetValue(row, &y);
         }
         if (!hasY) {
-            text += LoadResourceString(kMissingValue);
+            text += LoadResourceString(GStringID::kMissingValue);
         } else {
             text += ": " + (sample ? GetWidestValueText(trace) : Number(y, trace));
             if (graph->GetShowTraceErrorBars() && trace->GetUseErrorCalculations())
@@ -377,7 +374,7 @@ std::string GUIHelperPointsTangent::TraceLine(GUIGraph* graph, const GColumn* tr
                              : graph->GetSlopeAtRow(trace->GetID(), row, &slope, nullptr))
             value = Number(slope, trace);
         else
-            value = LoadResourceString(kMissingValue);
+            value = LoadResourceString(GStringID::kMissingValue);
         text += SlopeText(value);
     }
     return text;

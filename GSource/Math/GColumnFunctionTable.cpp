@@ -5,6 +5,7 @@
 #include "GSource/Math/GTreeNode.h"
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
+#include "Resources/StringIDs.h"
 
 #include <algorithm>
 
@@ -21,16 +22,13 @@ PACE::RealMatrix ToRealMatrix(const GColumnRows& rows)
     return matrix;
 }
 
-// "A histogram with this bin size would have more than 100000 bins and is not calculated..."
-constexpr int kTooManyBinsString = 29316;
-
 PACE::RealMatrix HistogramMatrix(double binSize, double binStart, const PACE::RealVector& x)
 {
     // Bins beyond the limit would cost seconds and memory for a graph that shows none of them
     // apart: the evaluation fails with the reason, and the columns keep what they held.
     if (HasTooManyHistogramBins(binSize, binStart, x)) {
         PACE::Exception refused(PACE::kError_Calculation);
-        refused.message = LoadResourceString(kTooManyBinsString);
+        refused.message = LoadResourceString(GStringID::kTooManyBins);
         throw refused;
     }
     return ToRealMatrix(CalcHistogram(binSize, binStart, x));
@@ -47,54 +45,63 @@ std::vector<GColumnFunctionRow> MakeRows()
     constexpr int kOwnWord = 0;  // the engine's own word: no signature of ours
     // name, help, arguments, default x, tree kind, signature, routine, hidden
     return {
-        {20763, 20796, 1, false, kTreeSmoothAve, kSignature_VectorToVector,
-         VectorToVector{CalcSmoothAve}, false},
-        {20764, 20797, 2, true, kTreeSmoothSG, kSignature_VectorVectorToVector,
-         VectorVectorToVector{CalcSmoothSG}, false},
-        {20765, 20798, 2, true, kTreeDerivative, kSignature_VectorVectorToVector,
-         VectorVectorToVector{CalcDerivative}, false},
-        {20766, 20799, 2, true, kTreeDerivativeSG, kSignature_VectorVectorToVector,
-         VectorVectorToVector{CalcDerivativeSG}, false},
-        {20767, 20800, 2, true, kTreeSecondDerivative, kSignature_VectorVectorToVector,
+        {GStringID::kSmoothAve, GStringID::kSmoothAveHelp, 1, false, kTreeSmoothAve,
+         kSignature_VectorToVector, VectorToVector{CalcSmoothAve}, false},
+        {GStringID::kSmoothSG, GStringID::kSmoothSGHelp, 2, true, kTreeSmoothSG,
+         kSignature_VectorVectorToVector, VectorVectorToVector{CalcSmoothSG}, false},
+        {GStringID::kDerivative, GStringID::kDerivativeHelp, 2, true, kTreeDerivative,
+         kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivative}, false},
+        {GStringID::kDerivativeSG, GStringID::kDerivativeSGHelp, 2, true, kTreeDerivativeSG,
+         kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivativeSG}, false},
+        {GStringID::kSecondDerivative, GStringID::kSecondDerivativeHelp, 2, true,
+         kTreeSecondDerivative, kSignature_VectorVectorToVector,
          VectorVectorToVector{CalcSecondDerivative}, false},
-        {20768, 20801, 2, true, kTreeSecondDerivativeSG, kSignature_VectorVectorToVector,
+        {GStringID::kSecondDerivativeSG, GStringID::kSecondDerivativeSGHelp, 2, true,
+         kTreeSecondDerivativeSG, kSignature_VectorVectorToVector,
          VectorVectorToVector{CalcSecondDerivativeSG}, false},
-        {20769, 20802, 2, true, kTreeDerivativeTimeShift, kSignature_VectorVectorToVector,
+        {GStringID::kDerivativeTimeShift, GStringID::kDerivativeTimeShiftHelp, 2, true,
+         kTreeDerivativeTimeShift, kSignature_VectorVectorToVector,
          VectorVectorToVector{CalcDerivativeTimeShift}, false},
-        {20743, 20776, 1, false, kTreeSin, kSignature_RealToReal, RealToReal{CalcSin}, false},
-        {20744, 20777, 1, false, kTreeCos, kSignature_RealToReal, RealToReal{CalcCos}, false},
-        {20745, 20778, 1, false, kTreeTan, kSignature_RealToReal, RealToReal{CalcTan}, false},
-        {20746, 20779, 1, false, kTreeAsin, kSignature_RealToReal, RealToReal{CalcAsin}, false},
-        {20747, 20780, 1, false, kTreeAcos, kSignature_RealToReal, RealToReal{CalcAcos}, false},
-        {20748, 20781, 1, false, kTreeAtan, kSignature_RealToReal, RealToReal{CalcAtan}, false},
-        {20770, 20803, 3, false, kTreeHistogram, kSignature_RealRealVectorToMatrix,
-         RealRealVectorToMatrix{HistogramMatrix}, true},
-        {20771, 20804, 2, false, kTreeFFT, kSignature_VectorVectorToMatrix,
-         VectorVectorToMatrix{FFTMatrix}, true},
-        {20772, 20805, 1, false, kTreeDelta, kSignature_VectorToVector, VectorToVector{CalcDelta},
-         false},
-        {20773, 20806, 2, false, kTreeNoise, kSignature_RealVectorToVector,
-         RealVectorToVector{CalcNoise}, false},
-        {20774, 20807, 1, false, kTreeUnset, kSignature_VectorToReal, VectorToReal{CalcNumRows},
-         false},
-        {20756, 20789, 1, false, kTreeRound, kSignature_VectorToVector, VectorToVector{CalcRound},
-         false},
-        {20754, 20787, 1, false, kTreeCeiling, kSignature_VectorToVector,
-         VectorToVector{CalcCeiling}, false},
-        {20757, 20790, 1, false, kTreeSum, kSignature_VectorToVector, VectorToVector{CalcSum},
-         false},
+        {GStringID::kSin, GStringID::kSinHelp, 1, false, kTreeSin, kSignature_RealToReal,
+         RealToReal{CalcSin}, false},
+        {GStringID::kCos, GStringID::kCosHelp, 1, false, kTreeCos, kSignature_RealToReal,
+         RealToReal{CalcCos}, false},
+        {GStringID::kTan, GStringID::kTanHelp, 1, false, kTreeTan, kSignature_RealToReal,
+         RealToReal{CalcTan}, false},
+        {GStringID::kAsin, GStringID::kAsinHelp, 1, false, kTreeAsin, kSignature_RealToReal,
+         RealToReal{CalcAsin}, false},
+        {GStringID::kAcos, GStringID::kAcosHelp, 1, false, kTreeAcos, kSignature_RealToReal,
+         RealToReal{CalcAcos}, false},
+        {GStringID::kAtan, GStringID::kAtanHelp, 1, false, kTreeAtan, kSignature_RealToReal,
+         RealToReal{CalcAtan}, false},
+        {GStringID::kHistogramWord, GStringID::kHistogramHelp, 3, false, kTreeHistogram,
+         kSignature_RealRealVectorToMatrix, RealRealVectorToMatrix{HistogramMatrix}, true},
+        {GStringID::kFFTWord, GStringID::kFFTHelp, 2, false, kTreeFFT,
+         kSignature_VectorVectorToMatrix, VectorVectorToMatrix{FFTMatrix}, true},
+        {GStringID::kDelta, GStringID::kDeltaHelp, 1, false, kTreeDelta, kSignature_VectorToVector,
+         VectorToVector{CalcDelta}, false},
+        {GStringID::kNoise, GStringID::kNoiseHelp, 2, false, kTreeNoise,
+         kSignature_RealVectorToVector, RealVectorToVector{CalcNoise}, false},
+        {GStringID::kNumRows, GStringID::kNumRowsHelp, 1, false, kTreeUnset,
+         kSignature_VectorToReal, VectorToReal{CalcNumRows}, false},
+        {GStringID::kRound, GStringID::kRoundHelp, 1, false, kTreeRound, kSignature_VectorToVector,
+         VectorToVector{CalcRound}, false},
+        {GStringID::kCeiling, GStringID::kCeilingHelp, 1, false, kTreeCeiling,
+         kSignature_VectorToVector, VectorToVector{CalcCeiling}, false},
+        {GStringID::kSum, GStringID::kSumHelp, 1, false, kTreeSum, kSignature_VectorToVector,
+         VectorToVector{CalcSum}, false},
         // The engine's own words.
-        {20749, 20782, 1, false, kTreeSqrt, kOwnWord, {}, false},
-        {20750, 20783, 1, false, kTreeAbs, kOwnWord, {}, false},
-        {20751, 20784, 1, false, kTreeLn, kOwnWord, {}, false},
-        {20752, 20785, 1, false, kTreeExp, kOwnWord, {}, false},
-        {20753, 20786, 1, false, kTreeLog, kOwnWord, {}, false},
-        {20755, 20788, 1, false, kTreeFloor, kOwnWord, {}, false},
-        {20758, 20791, 1, false, kTreeMean, kOwnWord, {}, false},
-        {20759, 20792, 1, false, kTreeMedian, kOwnWord, {}, false},
-        {20760, 20793, 1, false, kTreeStdDev, kOwnWord, {}, false},
-        {20761, 20794, 1, false, kTreeMin, kOwnWord, {}, false},
-        {20762, 20795, 1, false, kTreeMax, kOwnWord, {}, false},
+        {GStringID::kSqrt, GStringID::kSqrtHelp, 1, false, kTreeSqrt, kOwnWord, {}, false},
+        {GStringID::kAbs, GStringID::kAbsHelp, 1, false, kTreeAbs, kOwnWord, {}, false},
+        {GStringID::kLnFunction, GStringID::kLnHelp, 1, false, kTreeLn, kOwnWord, {}, false},
+        {GStringID::kExpFunction, GStringID::kExpHelp, 1, false, kTreeExp, kOwnWord, {}, false},
+        {GStringID::kLogFunction, GStringID::kLogHelp, 1, false, kTreeLog, kOwnWord, {}, false},
+        {GStringID::kFloor, GStringID::kFloorHelp, 1, false, kTreeFloor, kOwnWord, {}, false},
+        {GStringID::kMean, GStringID::kMeanHelp, 1, false, kTreeMean, kOwnWord, {}, false},
+        {GStringID::kMedian, GStringID::kMedianHelp, 1, false, kTreeMedian, kOwnWord, {}, false},
+        {GStringID::kStddev, GStringID::kStddevHelp, 1, false, kTreeStdDev, kOwnWord, {}, false},
+        {GStringID::kMin, GStringID::kMinHelp, 1, false, kTreeMin, kOwnWord, {}, false},
+        {GStringID::kMax, GStringID::kMaxHelp, 1, false, kTreeMax, kOwnWord, {}, false},
     };
 }
 

@@ -14,11 +14,11 @@
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEExpressionNode.h"
 #include "Pace/PACEFunctionTree.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDerivative";
-constexpr int kCurveFitFunctionID = 20189;  // "fCurveFit(x)"
 constexpr std::array<const char*, 6> kCoefficientLetters = {"a", "b", "c", "d", "e", "f"};
 
 bool IsCall(const PACE::SimpleNode& node)
@@ -160,7 +160,7 @@ void ParseModelExpression(const std::string& text, GTreeNode*& tree,
     if (engine == nullptr)
         return;
     const std::string definition =
-        LoadResourceString(kCurveFitFunctionID) + "=" + NormalizeUnaryMinus(text);
+        LoadResourceString(GStringID::kCurveFitFunction) + "=" + NormalizeUnaryMinus(text);
     const int wordID = engine->DefineFunctionFromText(definition);
     if (wordID == 0)
         return;

@@ -7,6 +7,7 @@
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEExpressionNode.h"
 #include "Pace/PACEFunctionTree.h"
+#include "Resources/StringIDs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,27 +15,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kMsgCannotInterpretFunction = 20180;
-constexpr int kCurveFitFunctionID = 20189;  // "fCurveFit(x)"
-constexpr int kMsgUnmatchedQuote = 20809;
-constexpr int kMsgArgumentCount = 20810;
-constexpr int kMsgArgumentCountPlaceholder = 20811;
-constexpr int kMsgMismatchedParentheses = 20815;
-constexpr int kMsgMissingParentheses = 20816;
-constexpr int kMsgNotAColumnName = 20817;
-constexpr int kMsgCurveFitFunction = 20818;
-constexpr int kMsgCurveFitNeedsX = 20819;
-constexpr int kMsgNeedsCoefficient = 20820;
-constexpr int kMsgDuplicatedCoefficient = 20821;
-constexpr int kMsgTooManyCoefficients = 20822;
-constexpr int kMsgEmptyExpression = 20823;
-constexpr int kMsgNotAConstant = 20825;
-constexpr int kMsgQuotesInCurveFit = 20826;
-constexpr int kMsgNotAFunction = 20827;
-constexpr int kMsgNeedsColumnName = 20834;
-// "The custom curve fit that begins %s is longer than 100000 characters and is not used."
-constexpr int kMsgCurveFitTooLong = 29390;
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
@@ -185,8 +165,8 @@ public:
     {
         if (m_pEngine == nullptr)
             return;
-        m_nWordID =
-            m_pEngine->DefineFunctionFromText(LoadResourceString(kCurveFitFunctionID) + "=" + body);
+        m_nWordID = m_pEngine->DefineFunctionFromText(
+            LoadResourceString(GStringID::kCurveFitFunction) + "=" + body);
         if (m_nWordID != 0)
             m_pTree = m_pEngine->GetFunctionTree(m_nWordID);
     }
@@ -258,7 +238,7 @@ std::string CheckExpressionNodes(const PACE::NodeList& nodes,
     auto checkName = [&](const std::string& text) -> std::string {
         if (text.find('"') == std::string::npos &&
             std::find(allowed.begin(), allowed.end(), text) == allowed.end())
-            return text + LoadResourceString(kMsgNotAConstant);
+            return text + LoadResourceString(GStringID::kMsgNotAConstant);
         return {};
     };
     auto checkCall = [](const std::string& text) { return CheckFunctionName(text); };
@@ -294,7 +274,7 @@ std::string CheckTrialDefinition(const std::string& body, Check check)
         return {};
     const PACE::NodeList* nodes = trial.Nodes();
     if (nodes == nullptr)
-        return LoadResourceString(kMsgCannotInterpretFunction);
+        return LoadResourceString(GStringID::kMsgCannotInterpretFunction);
     return check(*nodes);
 }
 
@@ -426,7 +406,7 @@ std::string CheckQuotes(const std::string& text)
 {
     if (std::count(text.begin(), text.end(), '"') % 2 == 0)
         return {};
-    return LoadResourceString(kMsgUnmatchedQuote) + text.substr(0, text.find('"') + 1);
+    return LoadResourceString(GStringID::kMsgUnmatchedQuote) + text.substr(0, text.find('"') + 1);
 }
 
 std::string CheckParentheses(const std::string& text)
@@ -444,7 +424,8 @@ std::string CheckParentheses(const std::string& text)
     }
     if (opening == closing)
         return {};
-    return LoadResourceString(kMsgMismatchedParentheses) + text.substr(0, text.find('('));
+    return LoadResourceString(GStringID::kMsgMismatchedParentheses) +
+           text.substr(0, text.find('('));
 }
 
 std::string CheckColumnNames(const std::string& text, const GColumnNameTable& columns)
@@ -458,7 +439,7 @@ std::string CheckColumnNames(const std::string& text, const GColumnNameTable& co
     const size_t close = rest.find('"', open + 1);
     const std::string name =
         close == std::string::npos ? rest.substr(open) : rest.substr(open, close - open + 1);
-    return name + LoadResourceString(kMsgNotAColumnName);
+    return name + LoadResourceString(GStringID::kMsgNotAColumnName);
 }
 
 std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& columns)
@@ -478,12 +459,12 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
                 continue;
             const size_t open = at + name.size();
             if (open >= calls.size() || calls[open] != '(')
-                return "\"" + name + LoadResourceString(kMsgMissingParentheses);
+                return "\"" + name + LoadResourceString(GStringID::kMsgMissingParentheses);
             size_t close = std::string::npos;
             if (CountCallArguments(calls, open, close) != function.row->arguments) {
                 const std::string message =
-                    ReplaceAll(LoadResourceString(kMsgArgumentCount),
-                               LoadResourceString(kMsgArgumentCountPlaceholder), name);
+                    ReplaceAll(LoadResourceString(GStringID::kMsgArgumentCount),
+                               LoadResourceString(GStringID::kMsgArgumentCountPlaceholder), name);
                 return message + "\n\n" + LoadResourceString(function.row->helpID);
             }
         }
@@ -496,7 +477,7 @@ std::string CheckCurveFitHasX(const std::string& text)
     const std::string masked = MaskFunctionNames(text);
     if (masked.find_first_of("xX") != std::string::npos)
         return {};
-    return LoadResourceString(kMsgCurveFitNeedsX);
+    return LoadResourceString(GStringID::kMsgCurveFitNeedsX);
 }
 
 std::string CheckCurveFitFunction(const std::string& functionName)
@@ -506,7 +487,7 @@ std::string CheckCurveFitFunction(const std::string& functionName)
     for (const char* allowed : kAllowed)
         if (functionName == allowed)
             return {};
-    return LoadResourceString(kMsgCurveFitFunction) + functionName;
+    return LoadResourceString(GStringID::kMsgCurveFitFunction) + functionName;
 }
 
 std::string CheckFunctionName(const std::string& functionName)
@@ -514,7 +495,7 @@ std::string CheckFunctionName(const std::string& functionName)
     const auto names = CalculatorFunctionNames();
     if (std::find(names.begin(), names.end(), functionName) != names.end())
         return {};
-    return functionName + LoadResourceString(kMsgNotAFunction);
+    return functionName + LoadResourceString(GStringID::kMsgNotAFunction);
 }
 
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
@@ -536,19 +517,19 @@ std::string CheckCurveFitDefinition(const std::string& text)
         std::string message = CollectCurveFitWords(nodes, words);
         const auto& coefficients = words.coefficients;
         if (message.empty() && !words.usesX)
-            message = LoadResourceString(kMsgCurveFitNeedsX);
+            message = LoadResourceString(GStringID::kMsgCurveFitNeedsX);
         if (message.empty() && coefficients.empty())
-            message = LoadResourceString(kMsgNeedsCoefficient);
+            message = LoadResourceString(GStringID::kMsgNeedsCoefficient);
         if (message.empty() && coefficients.size() > static_cast<size_t>(kMaxCurveFitCoefficients))
-            message = LoadResourceString(kMsgTooManyCoefficients) +
+            message = LoadResourceString(GStringID::kMsgTooManyCoefficients) +
                       std::to_string(kMaxCurveFitCoefficients) + ".";
         if (message.empty()) {
             // Every equal pair is looked at; the last one found is reported.
             for (size_t i = 0; i < coefficients.size(); ++i)
                 for (size_t j = i + 1; j < coefficients.size(); ++j)
                     if (coefficients[i] == coefficients[j])
-                        message =
-                            "\"" + coefficients[i] + LoadResourceString(kMsgDuplicatedCoefficient);
+                        message = "\"" + coefficients[i] +
+                                  LoadResourceString(GStringID::kMsgDuplicatedCoefficient);
         }
         return message;
     });
@@ -557,9 +538,9 @@ std::string CheckCurveFitDefinition(const std::string& text)
 std::string ValidateColumnExpression(const std::string& text, const GColumnNameTable& columns)
 {
     if (text.empty())
-        return LoadResourceString(kMsgEmptyExpression);
+        return LoadResourceString(GStringID::kMsgEmptyExpression);
     if (text.find('"') == std::string::npos)
-        return LoadResourceString(kMsgNeedsColumnName);
+        return LoadResourceString(GStringID::kMsgNeedsColumnName);
     std::string message = CheckQuotes(text);
     if (message.empty())
         message = CheckParentheses(text);
@@ -590,11 +571,12 @@ std::string QuotedBeginning(const std::string& text)
 std::string ValidateCustomCurveFit(const std::string& text)
 {
     if (text.size() > kMaxCurveFitLength)
-        return ReplaceAll(LoadResourceString(kMsgCurveFitTooLong), "%s", QuotedBeginning(text));
+        return ReplaceAll(LoadResourceString(GStringID::kMsgCurveFitTooLong), "%s",
+                          QuotedBeginning(text));
     if (text.empty())
-        return LoadResourceString(kMsgEmptyExpression);
+        return LoadResourceString(GStringID::kMsgEmptyExpression);
     if (text.find('"') != std::string::npos)
-        return LoadResourceString(kMsgQuotesInCurveFit);
+        return LoadResourceString(GStringID::kMsgQuotesInCurveFit);
     std::string message = CheckCurveFitHasX(text);
     if (message.empty())
         message = CheckParentheses(text);

@@ -1,4 +1,5 @@
 #include "GSource/Math/GLinearRegression.h"
+#include "Resources/StringIDs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ int FitTwoPoints(const GDoublePoint& p0, const GDoublePoint& p1, double* slope, 
                  double* correlation, double* slopeError, double* interceptError)
 {
     if (p0.x == p1.x)
-        return kVerticalLineMessage;
+        return GStringID::kVerticalLineMessage;
     double m = (p1.y - p0.y) / (p1.x - p0.x);
     Store(slope, m);
     Store(intercept, p0.y - m * p0.x);
@@ -148,18 +149,18 @@ int FitLine(const Points& points, double* slope, double* intercept, double* corr
     Store(intercept, 0.0);
     Store(correlation, 0.0);
     if (points.Size() < 2)
-        return kNotEnoughPointsMessage;
+        return GStringID::kNotEnoughPointsMessage;
     if (points.Size() == 2)
         return FitTwoPoints(points.At(0), points.At(1), slope, intercept, correlation, slopeError,
                             interceptError);
 
     // Equal x values can leave a rounding residue in the determinant; they are a vertical line.
     if (AllXEqual(points))
-        return kVerticalLineMessage;
+        return GStringID::kVerticalLineMessage;
     const LineSums sums = SumsOf(points, false);
     double d = sums.Determinant();
     if (d == 0 || std::isnan(d))
-        return kVerticalLineMessage;
+        return GStringID::kVerticalLineMessage;
     Store(slope, sums.Slope(d));
     Store(intercept, sums.Intercept(d));
 

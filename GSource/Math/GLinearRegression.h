@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "GSource/Core/GDoublePoint.h"
+#include "Resources/StringIDs.h"
 
-// String-table identifiers of the two failures.
-inline constexpr int kNotEnoughPointsMessage = 20176;  // "Not enough points."
-inline constexpr int kVerticalLineMessage = 20177;     // "Cannot fit to vertical line."
-
-// Fits the points (x, y). Answers 0, kNotEnoughPointsMessage for fewer than two points, or
-// kVerticalLineMessage when every x is the same. Slope and intercept are set to 0 first, the
+// Fits the points (x, y). Answers 0, GStringID::kNotEnoughPointsMessage for fewer than two points, or
+// GStringID::kVerticalLineMessage when every x is the same. Slope and intercept are set to 0 first, the
 // correlation too when it is asked for; the outputs asked for with null are left out. Two
 // points give their line exactly, with correlation 1 and no error.
 int LinearRegression(const std::vector<GDoublePoint>& points, double* slope, double* intercept,

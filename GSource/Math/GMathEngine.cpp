@@ -14,6 +14,7 @@
 #include "Pace/PACEException.h"
 #include "Pace/PACENaN.h"
 #include "Pace/PACEVectorPool.h"
+#include "Resources/StringIDs.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kMsgCannotInterpretFunction = 20180;
 const char* const kCurveFitFunctionName = "fCurveFit";
 
 std::string JoinParameters(const std::vector<std::string>& parameters)
@@ -79,7 +79,7 @@ int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
         if (!showEngineExceptions)
             return -1;
         std::string message = exception.message.empty()
-                                  ? LoadResourceString(kMsgCannotInterpretFunction)
+                                  ? LoadResourceString(GStringID::kMsgCannotInterpretFunction)
                                   : exception.message;
         if (messageToShow != nullptr)
             *messageToShow = std::move(message);

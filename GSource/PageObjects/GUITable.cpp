@@ -28,14 +28,11 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GTableSelectionRecord.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUITable";
-// "The cells of the column %s are calculated and cannot be typed into."
-constexpr int kCalculatedColumnString = 29340;
-// "The column %s is locked: its cells cannot be typed into."
-constexpr int kLockedColumnString = 29341;
 
 // C0 and C1 control characters and DEL.
 bool IsControlCharacter(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
@@ -319,7 +316,8 @@ bool GUITable::RefuseTypingIntoProtectedCell()
     if (column == nullptr || !column->IsProtected())
         return false;
     // A column with a source has its cells computed; any other protected column is locked.
-    const int stringID = column->HasDataSource() ? kCalculatedColumnString : kLockedColumnString;
+    const int stringID =
+        column->HasDataSource() ? GStringID::kCalculatedColumn : GStringID::kLockedColumn;
     MessageBoxOK(ReplaceAll(LoadResourceString(stringID), "%s", column->GetQualifiedName()));
     return true;
 }

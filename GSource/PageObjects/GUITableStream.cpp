@@ -17,10 +17,10 @@
 #include "GSource/Document/GOptionRoutine.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kNoColumnsQuestion = 29190;
 constexpr int kLargestStartIndex = 1000000000;
 // A stored column narrower than this is damaged, not a width.
 constexpr double kNarrowestStoredWidth = 0.1;
@@ -127,7 +127,8 @@ void GUITable::SetOptions(const GTableOptions& options)
 
 bool GUITable::ConfirmOptions(const GTableOptions& options)
 {
-    return options.columnsSet && options.columns.empty() && !MessageBoxYesNo(kNoColumnsQuestion);
+    return options.columnsSet && options.columns.empty() &&
+           !MessageBoxYesNo(GStringID::kNoColumnsQuestion);
 }
 
 // ---- Document stream ----

@@ -27,6 +27,7 @@
 #include "GSource/Drawing/stSetTextColor.h"
 #include "GSource/PageObjects/GTableOSData.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "Resources/StringIDs.h"
 
 using Platform::Canvas;
 using Platform::CanvasRect;
@@ -46,7 +47,6 @@ constexpr int kPrintedPointSize = 9;
 // Columns that share a narrow table's width keep at least this much of it each, in inches:
 // narrower than that, a value no longer reads, and the horizontal bar shows the rest.
 constexpr double kLeastSharedColumnWidth = 0.5;
-constexpr int kEmptyTableHint = 20356;
 constexpr unsigned kCentred =
     Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 constexpr unsigned kCellTextFormat =
@@ -332,7 +332,7 @@ void GUITable::OSDrawEmptyHint(Canvas* dc)
 {
     CanvasRect r = PixelRect(m_Bounds.left, m_Bounds.top, m_Bounds.right, m_Bounds.bottom);
     r = {r.left + kMargin, r.top + kMargin, r.right - kMargin, r.bottom - kMargin};
-    DrawClippedText(dc, LoadResourceString(kEmptyTableHint), r,
+    DrawClippedText(dc, LoadResourceString(GStringID::kEmptyTableHint), r,
                     Platform::DT_WORDBREAK | Platform::DT_NOPREFIX);
 }
 

@@ -15,11 +15,10 @@
 #include "GSource/PageObjects/GTableOSData.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Platform/Printer.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kPagesToPrint = 20012;
-constexpr int kApplicationTitle = 57344;
 constexpr double kPrintRowHeight = 0.15;
 constexpr double kBandGap = 0.5;
 constexpr int kSmallestPageStep = 2;
@@ -162,7 +161,7 @@ bool GUITable::ConfirmPageCount(int sheets)
     GPage* page = CurrentPage();
     Platform::Canvas* canvas = page != nullptr ? page->GetCDC() : nullptr;
     const bool confirmed =
-        MessageBoxOKCancel(LoadResourceString(kPagesToPrint) + std::to_string(sheets));
+        MessageBoxOKCancel(LoadResourceString(GStringID::kPagesToPrint) + std::to_string(sheets));
     if (page != nullptr)
         page->SetCDC(canvas);
     return confirmed;
@@ -184,7 +183,7 @@ void GUITable::PrintPages(const std::vector<GTablePrintPage>& sheets)
         const bool blackAndWhite = m_bDisplayBlackAndWhite;
         const int startIndex = m_nStartIndex;
         m_bDisplayBlackAndWhite = true;
-        if (printer.Begin(LoadResourceString(kApplicationTitle))) {
+        if (printer.Begin(LoadResourceString(GStringID::kApplicationTitle))) {
             PrintSheets(printer, page, sheets, bounds);
             printer.End();
         }

@@ -20,13 +20,11 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GHitCode.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUIText";
-constexpr int kEmptyTextID = 20274;
-constexpr int kSameColorsID = 29270;
-constexpr int kDroppedObjectsID = 29271;
 constexpr int kNamedWhite = 41;
 constexpr int kNamedBlack = 46;
 constexpr int32_t kDropText = 0;
@@ -88,7 +86,7 @@ GUIText::~GUIText()
 
 void GUIText::InitializeText()
 {
-    m_Text = LoadResourceString(kEmptyTextID);
+    m_Text = LoadResourceString(GStringID::kEmptyText);
     SetOptions(GetDefaultOptions());
     GApplicationBrain* brain = GetApplicationBrain();
     GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
@@ -188,7 +186,7 @@ bool GUIText::ConfirmTextOptions(const GTextStyleOptions& options)
                         !options.backgroundTransparent &&
                         options.textColor == options.backgroundColor;
     if (hidden)
-        MessageBoxOK(kSameColorsID);
+        MessageBoxOK(GStringID::kSameColors);
     return hidden;
 }
 
@@ -402,7 +400,7 @@ bool GUIText::CanAcceptDrop(int32_t dropKind, int32_t, int32_t)
 
 std::string GUIText::DroppedObjectsText(const std::vector<GObjectRef>& objects)
 {
-    std::string text = LoadResourceString(kDroppedObjectsID) + "\n";
+    std::string text = LoadResourceString(GStringID::kDroppedObjects) + "\n";
     GApplicationBrain* brain = GetApplicationBrain();
     GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
     for (const GObjectRef& object : objects) {

@@ -29,12 +29,11 @@
 #include "GSource/Sources/GTextFileInput.h"
 #include "GSource/Sources/GTextImportSource.h"
 #include "GSource/Sources/GXandelSource.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GSourceServer";
-// "There is not enough memory to import this file; nothing was imported."
-constexpr int kNoMemoryToImportString = 29311;
 
 // A source of the class, made in the request's mode: default, a copy of the given object, or
 // of the type with the given object as parent.
@@ -274,7 +273,7 @@ int32_t GSourceServer::ImportText(GTextFileInput* input)
         return source->UserGenerateData(input) ? 0 : -1;
     } catch (const std::bad_alloc&) {
         half.Undo();
-        ReportNotEnoughMemory(kNoMemoryToImportString);
+        ReportNotEnoughMemory(GStringID::kNoMemoryToImport);
         return -1;
     }
 }

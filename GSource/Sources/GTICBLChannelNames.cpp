@@ -1,6 +1,7 @@
 #include "GSource/Sources/GTICBLChannelNames.h"
 
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -10,15 +11,16 @@ struct Channel {
     bool m_bCBL2Only;
 };
 
-constexpr int kDistanceString = 20260;
-constexpr int kDist1String = 20261;
 constexpr int kDistanceChannel = 11;
 
 // Events is named but never looked up: its reverse lookup gives 0.
 constexpr Channel kChannels[] = {
-    {-1, 20254, false}, {-2, 20255, true},  {1, 20256, false},  {2, 20257, false},
-    {3, 20258, false},  {4, 20259, false},  {12, 20264, false}, {111, 20262, true},
-    {112, 20265, true}, {211, 20263, true}, {212, 20266, true},
+    {-1, GStringID::kStringTime, false}, {-2, GStringID::kEvents, true},
+    {1, GStringID::kCH1, false},         {2, GStringID::kCH2, false},
+    {3, GStringID::kCH3, false},         {4, GStringID::kCH4, false},
+    {12, GStringID::kDist2, false},      {111, GStringID::kVel1, true},
+    {112, GStringID::kVel2, true},       {211, GStringID::kAccel1, true},
+    {212, GStringID::kAccel2, true},
 };
 
 }  // namespace
@@ -26,7 +28,7 @@ constexpr Channel kChannels[] = {
 std::string CBLChannelName(int channel, bool dist1Name, bool cbl2)
 {
     if (channel == kDistanceChannel)
-        return LoadResourceString(dist1Name ? kDist1String : kDistanceString);
+        return LoadResourceString(dist1Name ? GStringID::kDist1 : GStringID::kDistance);
     for (const Channel& row : kChannels) {
         if (row.m_nCode == channel && (cbl2 || !row.m_bCBL2Only))
             return LoadResourceString(row.m_nString);
@@ -38,7 +40,8 @@ int CBLChannelNumber(const std::string& name, bool cbl2)
 {
     if (name.empty())
         return 0;
-    if (name == LoadResourceString(kDistanceString) || name == LoadResourceString(kDist1String))
+    if (name == LoadResourceString(GStringID::kDistance) ||
+        name == LoadResourceString(GStringID::kDist1))
         return kDistanceChannel;
     for (const Channel& row : kChannels) {
         if (row.m_nCode != -2 && (cbl2 || !row.m_bCBL2Only) &&

@@ -30,15 +30,12 @@
 #include "GSource/Sources/GTILinkParams.h"
 #include "Platform/SerialLines.h"
 #include "Platform/UsbLinkCables.h"
+#include "Resources/StringIDs.h"
 
 int32_t g_nTISourceID = 0;
 
 namespace {
 
-constexpr int kListsHeading = 20247;      // "-------Lists--------"
-constexpr int kCBLDataHeading = 20248;    // "-------CBLdata--------"
-constexpr int kArchiveHeading = 20249;    // "-------Archive--------"
-constexpr int kTimeListName = 20254;      // "Time"
 constexpr uint32_t kSearchPauseMs = 100;  // before a calculator search
 constexpr uint32_t kCatalogPauseMs = 50;  // before each catalog message
 
@@ -151,7 +148,7 @@ std::string ImportChosenItems(GApplicationBrain& brain, const GTIImportSettings&
 void AppendLNamesThenOthers(const std::vector<std::string>& names, bool timeFirst,
                             std::vector<std::string>& rows)
 {
-    const std::string time = LoadResourceString(kTimeListName);
+    const std::string time = LoadResourceString(GStringID::kStringTime);
     std::list<std::string> lNames;
     std::vector<std::string> others;
     for (const std::string& name : names) {
@@ -255,15 +252,15 @@ GTIImportList BuildTIImportItemList(std::vector<std::string> lists,
     list.savedExperimentFolder = SplitCommonTIFolder(savedExperiments);
     std::vector<std::string>& rows = list.displayNames;
     if (!lists.empty()) {
-        rows.push_back(LoadResourceString(kListsHeading));
+        rows.push_back(LoadResourceString(GStringID::kListsHeading));
         AppendLNamesThenOthers(lists, true, rows);
     }
     if (!cblData.empty()) {
-        rows.push_back(LoadResourceString(kCBLDataHeading));
+        rows.push_back(LoadResourceString(GStringID::kCBLDataHeading));
         AppendLNamesThenOthers(cblData, false, rows);
     }
     if (!savedExperiments.empty()) {
-        rows.push_back(LoadResourceString(kArchiveHeading));
+        rows.push_back(LoadResourceString(GStringID::kArchiveHeading));
         std::sort(savedExperiments.begin(), savedExperiments.end());
         rows.insert(rows.end(), savedExperiments.begin(), savedExperiments.end());
     }

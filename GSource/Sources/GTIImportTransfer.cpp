@@ -16,31 +16,23 @@
 #include "GSource/Sources/GTIImport.h"
 #include "GSource/Sources/GTIListData.h"
 #include "GSource/Sources/GTISavedExperimentRequest.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kImportCaption = 20518;       // "Import From TI Calculator"
-constexpr int kNotImportedHeading = 29210;  // "These items could not be imported from your ..."
-constexpr int kNoAnswerReason = 29211;      // "The calculator stopped answering."
-constexpr int kDamagedDataReason = 29212;   // "The data arrived damaged (checksum error)."
-constexpr int kWriteFailedReason = 29213;   // "The link to the calculator failed."
-constexpr int kUnreadableReason = 29214;    // "The calculator's answer could not be read."
-constexpr int kNotAskedReason = 29215;      // "Not asked for, after the failure above."
-constexpr int kMoreNotImported = 29216;     // " more items could not be imported."
-constexpr int kImportingText = 29217;       // "Importing from your calculator.  Please wait..."
 // The report names at most this many items, so that its box fits on the screen.
 constexpr size_t kMostItemsNamed = 10;
 
 int ReasonString(GDeviceFailure failure)
 {
     switch (failure) {
-    case GDeviceFailure::kNoAnswer: return kNoAnswerReason;
-    case GDeviceFailure::kDamagedData: return kDamagedDataReason;
-    case GDeviceFailure::kWriteFailed: return kWriteFailedReason;
+    case GDeviceFailure::kNoAnswer: return GStringID::kNoAnswerReason;
+    case GDeviceFailure::kDamagedData: return GStringID::kDamagedDataReason;
+    case GDeviceFailure::kWriteFailed: return GStringID::kWriteFailedReason;
     case GDeviceFailure::kNone: break;
     }
     // The link carried whole packets, but not what the source expected in them.
-    return kUnreadableReason;
+    return GStringID::kUnreadableReason;
 }
 
 // Whether a link that failed so is worth asking for the next item: a calculator that did not
@@ -67,13 +59,13 @@ GTIImportTransfer::GTIImportTransfer(const GTICatalogNames& selection)
 
 void GTIImportTransfer::Run()
 {
-    const GDeviceCancelBox transfer(LoadResourceString(kImportCaption),
-                                    LoadResourceString(kImportingText));
+    const GDeviceCancelBox transfer(LoadResourceString(GStringID::kImportFromTI),
+                                    LoadResourceString(GStringID::kImportingText));
     for (const Item& item : m_Items) {
         if (!m_bStopped)
             Fetch(item);
         else if (!transfer.IsCancelled())
-            m_Failures.push_back({item.m_AskedName, kNotAskedReason});
+            m_Failures.push_back({item.m_AskedName, GStringID::kNotAskedReason});
     }
     m_bCancelled = transfer.IsCancelled();
 }
@@ -153,13 +145,13 @@ std::string GTIImportTransfer::FailureReport() const
 {
     if (m_Failures.empty())
         return "";
-    std::string report = LoadResourceString(kNotImportedHeading);
+    std::string report = LoadResourceString(GStringID::kNotImportedHeading);
     const size_t named = std::min(m_Failures.size(), kMostItemsNamed);
     for (size_t i = 0; i < named; ++i)
         report +=
             "\n" + m_Failures[i].m_Name + ": " + LoadResourceString(m_Failures[i].m_nReasonString);
     if (named < m_Failures.size())
-        report +=
-            "\n" + std::to_string(m_Failures.size() - named) + LoadResourceString(kMoreNotImported);
+        report += "\n" + std::to_string(m_Failures.size() - named) +
+                  LoadResourceString(GStringID::kMoreNotImported);
     return report;
 }

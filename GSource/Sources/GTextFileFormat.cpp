@@ -3,6 +3,7 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GStreamTokenizer.h"
+#include "Resources/StringIDs.h"
 
 #include <istream>
 #include <limits>
@@ -11,10 +12,6 @@
 #include <string_view>
 
 namespace {
-
-// String-table entries of the first lines that identify the program's own files.
-constexpr int kTextExportHeader = 20511;
-constexpr int kConfigurationHeader = 20512;
 
 const char* const kLineDelimiters = "\n\r";
 
@@ -81,9 +78,9 @@ namespace {
 // the second line decides.
 int FormatFromFirstLine(std::string_view first)
 {
-    if (LineHoldsEntry(first, kTextExportHeader))
+    if (LineHoldsEntry(first, GStringID::kExportHeader))
         return kTextFileExport;
-    if (LineHoldsEntry(first, kConfigurationHeader))
+    if (LineHoldsEntry(first, GStringID::kConfigurationHeader))
         return kTextFileConfiguration;
 
     // Only a line of exactly two whole numbers matters: a third field, or one that is not a

@@ -13,10 +13,10 @@
 #include "GSource/Sources/GTextImportSource.h"
 #include "GSource/Sources/GTextLineReader.h"
 #include "GSource/Sources/GTextRecordReader.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kExportHeader = 20511;  // "Quorvane Format 2"
 constexpr std::string_view kTableSection = "Display: TABLE";
 constexpr std::string_view kDataLine = "Data";
 constexpr std::string_view kTableEnd = "EndTable";
@@ -80,7 +80,7 @@ std::string FirstCharacter(const std::string& text)
 
 bool GTextImportSource::ReadExportFormat()
 {
-    const std::string header = LoadResourceString(kExportHeader);
+    const std::string header = LoadResourceString(GStringID::kExportHeader);
     GTextLineReader reader(FileText());
     std::string_view blockHeader = reader.NextLine();
     while (!blockHeader.empty()) {

@@ -24,16 +24,10 @@
 #include "GSource/Sources/GTextFileInput.h"
 #include "GSource/Sources/GTextImportCellReader.h"
 #include "GSource/Sources/GTextLineReader.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
-constexpr int kNotTextMessage = 29171;         // "This file does not hold text ..."
-constexpr int kNoTableMessage = 29172;         // "No table was found in this file."
-constexpr int kTooWideMessage = 29173;         // "This file has more than 16384 columns ..."
-constexpr int kEmptyFileMessage = 29174;       // "... which is empty or holds only empty lines"
-constexpr int kNoExportTableMessage = 29175;   // "... begins as an exported data file but ..."
-constexpr int kNoConfigurationTable = 29176;   // "... configuration file, which has no table ..."
-constexpr int kNoCountedBlockMessage = 29177;  // "... its name ends in .TEXT ..."
 constexpr std::size_t kTextCheckLength = 65536;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -135,11 +129,11 @@ int32_t GTextImportSource::ChooseLayout() const
 int GTextImportSource::NoTableMessage() const
 {
     switch (m_nLayout) {
-    case kTextFileExport: return kNoExportTableMessage;
-    case kTextFileTwoNumberHeader: return kNoCountedBlockMessage;
-    case kTextFileConfiguration: return kNoConfigurationTable;
-    case kTextFileDelimited: return kEmptyFileMessage;
-    default: return kNoTableMessage;
+    case kTextFileExport: return GStringID::kNoExportTableMessage;
+    case kTextFileTwoNumberHeader: return GStringID::kNoCountedBlockMessage;
+    case kTextFileConfiguration: return GStringID::kNoConfigurationTable;
+    case kTextFileDelimited: return GStringID::kEmptyFileMessage;
+    default: return GStringID::kNoTableMessage;
     }
 }
 
@@ -175,7 +169,7 @@ bool GTextImportSource::ScanText(std::istream& stream)
 bool GTextImportSource::ScanLoadedText()
 {
     if (!CheckLoadedText()) {
-        MessageBoxOK(kNotTextMessage);
+        MessageBoxOK(GStringID::kNotTextMessage);
         return false;
     }
     m_nLayout = ChooseLayout();
@@ -189,7 +183,7 @@ bool GTextImportSource::ScanLoadedText()
     }
     if (!TablesAreUsable() || !ReadTextImportCells()) {
         m_TableCells.clear();
-        MessageBoxOK(kTooWideMessage);
+        MessageBoxOK(GStringID::kTooWideMessage);
         return false;
     }
     // The cells and the tables hold all that is needed of the text: it goes before the

@@ -13,6 +13,7 @@
 
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/ColorPairHandlers.h"
 #include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int kPageStringID = 20004;
-constexpr int kCopyStringID = 20025;
 constexpr CWinPageAttributeControls::IDs kAttributeIDs = {1696, 1715, 1701, 1703, 1718,
                                                           1713, 1706, 1710, 1708};
 
@@ -116,7 +115,7 @@ void CWinAddNewPageDlg::UpdatePageNumber()
     m_Options.m_bInsertAfter = !m_pBefore->isChecked();
     const int32_t number =
         m_Options.m_CurrentPage.m_nPageNumber + (m_Options.m_bInsertAfter ? 1 : 0);
-    m_pPageNumber->setText(QString::fromStdString(LoadResourceString(kPageStringID)) + ' ' +
+    m_pPageNumber->setText(QString::fromStdString(LoadResourceString(GStringID::kPage)) + ' ' +
                            QString::number(number));
 }
 
@@ -139,7 +138,7 @@ void CWinAddNewPageDlg::OnCopyCurrentPage()
 {
     GPageOptions copy = m_Options.m_CurrentPage;
     if (!copy.m_Title.empty())
-        copy.m_Title += "-" + LoadResourceString(kCopyStringID);
+        copy.m_Title += "-" + LoadResourceString(GStringID::kCopy);
     m_Options.m_nStartingContents = GAddNewPageOptions::kCopyOfCurrentPage;
     FillControls(copy);
     EnableAttributes(false);

@@ -16,6 +16,7 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/FileDialogs.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kLargestPrecision = 9;
 constexpr std::array<int32_t, 6> kUndoLevels = {0, 1, 3, 16, 32, 64};
-constexpr int kBrowseForFileID = 20484;
-constexpr int kBrowseForFolderID = 20485;
 
 QPushButton* MakeButton(const QString& text, int id, QWidget* parent)
 {
@@ -227,7 +226,7 @@ void CWinApplicationPreferencesDlg::OnStartupFile()
 void CWinApplicationPreferencesDlg::OnBrowseStartupFile()
 {
     GFileRef& startupFile = m_Preferences.StartupFileRef;
-    if (!GFileRef::ChooseFileToOpen(startupFile, LoadResourceString(kBrowseForFileID)))
+    if (!GFileRef::ChooseFileToOpen(startupFile, LoadResourceString(GStringID::kBrowseForFile)))
         return;
     m_pStartupPath->setText(QString::fromStdString(startupFile.GetPath()));
     if (startupFile.GetReadOnlyChoice())
@@ -237,7 +236,7 @@ void CWinApplicationPreferencesDlg::OnBrowseStartupFile()
 void CWinApplicationPreferencesDlg::OnBrowseDefaultFolder()
 {
     const Platform::FileDialogChoice choice =
-        Platform::GetFileDialogs().ChooseFolder(LoadResourceString(kBrowseForFolderID));
+        Platform::GetFileDialogs().ChooseFolder(LoadResourceString(GStringID::kBrowseForFolder));
     if (choice.accepted)
         m_pDefaultFolder->setText(QString::fromStdString(choice.path));
 }

@@ -13,6 +13,7 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Drawing/GColorConversion.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CColorButton.h"
 #include "WSource/Shell/CColorComboBox.h"
@@ -37,7 +38,6 @@ constexpr int kErrorValueID = 1414;
 constexpr int kErrorColumnID = 1444;
 // The program-wide largest displayed precision.
 constexpr int kMaxPrecision = 9;
-constexpr int kErrorValueNotNumberString = 29180;  // "The Error Constant must be a number. ..."
 
 QRadioButton* MakeRadio(const QString& text, int id, QWidget* parent)
 {
@@ -212,7 +212,7 @@ bool CWinColumnOptionsControls::CheckTypedNumbers() const
     const std::string errorValue = ToStdString(m_pErrorValue->text());
     if (errorValue.empty() || ParseDouble(errorValue, nullptr))
         return true;
-    MessageBoxOK(LoadResourceString(kErrorValueNotNumberString));
+    MessageBoxOK(LoadResourceString(GStringID::kErrorValueNotNumber));
     m_pErrorValue->setFocus();
     m_pErrorValue->selectAll();
     return false;

@@ -31,6 +31,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/CWinDeltaButton.h"
 #include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
@@ -42,9 +43,6 @@
 
 namespace {
 
-constexpr int kFirstEquation = 20095;
-constexpr int kFirstModelName = 20113;
-constexpr int kFitModelSetName = 20174;  // the hidden data set of fit models
 constexpr int kPreviewWidth = 300;
 constexpr int kPreviewHeight = 220;
 
@@ -52,8 +50,9 @@ GDataSet* FitModelSet()
 {
     GApplicationBrain* brain = GetApplicationBrainPtr();
     GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
-    return world != nullptr ? world->FindDataSetByName(LoadResourceString(kFitModelSetName))
-                            : nullptr;
+    return world != nullptr
+               ? world->FindDataSetByName(LoadResourceString(GStringID::kCurveFitFunctionsSetName))
+               : nullptr;
 }
 
 }  // namespace
@@ -232,8 +231,8 @@ void CWinCurveFitDlg::ConnectHandlers()
 
 std::string CWinCurveFitDlg::GeneralEntryText(int index)
 {
-    return LoadResourceString(kFirstEquation + index) + "      (" +
-           LoadResourceString(kFirstModelName + index) + ")";
+    return LoadResourceString(GStringID::kFirstEquation + index) + "      (" +
+           LoadResourceString(GStringID::kFirstModelName + index) + ")";
 }
 
 void CWinCurveFitDlg::ResetMemories()
@@ -328,7 +327,8 @@ int32_t CWinCurveFitDlg::CreateFunctionModel(int index, int degree, double power
     // A user function's index types the model as the first equation; the selection handler
     // then makes it the user function.
     const int type = index >= 0 && index < kGeneralCount ? index : 0;
-    GFunctionModel* model = models->NewFunctionModel(LoadResourceString(kFirstModelName + type));
+    GFunctionModel* model =
+        models->NewFunctionModel(LoadResourceString(GStringID::kFirstModelName + type));
     if (model == nullptr)
         return 0;
     std::vector<std::string> names;

@@ -22,6 +22,7 @@
 #include "GSource/Data/GFunctionModel.h"
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/CWinCurveFitDlg.h"
 #include "WSource/Dialogs/CWinCustomCurveFitDlg.h"
 #include "WSource/Dialogs/CWinDeltaButton.h"
@@ -32,15 +33,6 @@
 
 namespace {
 
-constexpr int kFirstEquation = 20095;
-constexpr int kDegreeLabel = 20172;       // "Degree:"
-constexpr int kPowerLabel = 20173;        // "Power:"
-constexpr int kAddNewDataSet = 20186;     // "Add New Dataset..."
-constexpr int kFirstStatusText = 20190;   // "No error", ...
-constexpr int kFitErrorTitle = 20198;     // "Error encountered during curve fit"
-constexpr int kFitErrorAdvice = 20199;    // "Please check coefficients, data range and ..."
-constexpr int kCorrelationLabel = 20426;  // "Correlation:"
-constexpr int kRMSELabel = 20427;         // "RMSE: "
 constexpr int kLastStatus = 8;
 constexpr int kPolynomial = 3;
 constexpr int kVariablePower = 5;
@@ -83,13 +75,13 @@ void CWinCurveFitDlg::OnSelChangeEquation()
     } else {
         if (index == kPolynomial) {
             m_pDegree->show();
-            m_pOptionLabel->setText(ToQString(LoadResourceString(kDegreeLabel)));
+            m_pOptionLabel->setText(ToQString(LoadResourceString(GStringID::kDegreeLabel)));
             m_pOptionLabel->show();
             m_nDegree = m_pDegree->currentIndex() + 3;
             m_pDegree->setFocus();
         } else if (index == kVariablePower || index == kNthInverse) {
             m_pPower->show();
-            m_pOptionLabel->setText(ToQString(LoadResourceString(kPowerLabel)));
+            m_pOptionLabel->setText(ToQString(LoadResourceString(GStringID::kPowerLabel)));
             m_pOptionLabel->show();
             m_pPower->selectAll();
             m_pPower->setFocus();
@@ -184,8 +176,8 @@ bool CWinCurveFitDlg::IsModelAutomaticLinear() const
 
 void CWinCurveFitDlg::SetErrorLabel()
 {
-    m_pErrorLabel->setText(
-        ToQString(LoadResourceString(IsModelAutomaticLinear() ? kCorrelationLabel : kRMSELabel)));
+    m_pErrorLabel->setText(ToQString(LoadResourceString(
+        IsModelAutomaticLinear() ? GStringID::kCorrelationLabel : GStringID::kRMSELabel)));
 }
 
 void CWinCurveFitDlg::OnChangeCoefficient()
@@ -297,9 +289,9 @@ void CWinCurveFitDlg::ShowFitError()
     int status = model->GetFitErrorCode();
     if (status < 0 || status > kLastStatus)
         status = kLastStatus;
-    MessageBoxOK(LoadResourceString(kFitErrorTitle) + "\n" +
-                 LoadResourceString(kFirstStatusText + status) + "\n" +
-                 LoadResourceString(kFitErrorAdvice));
+    MessageBoxOK(LoadResourceString(GStringID::kFitErrorTitle) + "\n" +
+                 LoadResourceString(GStringID::kFirstStatusText + status) + "\n" +
+                 LoadResourceString(GStringID::kFitErrorAdvice));
 }
 
 // ---- Controls and state ----
@@ -367,7 +359,7 @@ void CWinCurveFitDlg::OnDefineFunction()
     if (index >= kGeneralCount)
         start = ToStdString(m_pEquations->item(index)->text());
     else if (index >= 0)
-        start = ReplaceAll(LoadResourceString(kFirstEquation + index), "+ ...", "");
+        start = ReplaceAll(LoadResourceString(GStringID::kFirstEquation + index), "+ ...", "");
     CWinCustomCurveFitDlg dialog(nullptr);
     dialog.SetText(start);
     if (dialog.exec() != QDialog::Accepted)
@@ -411,7 +403,7 @@ void CWinCurveFitDlg::FillDataSets(const std::string& extraName)
         m_pDataSet->addItem(ToQString(name));
     if (!extraName.empty())
         m_pDataSet->addItem(ToQString(extraName));
-    m_pDataSet->addItem(ToQString(LoadResourceString(kAddNewDataSet)));
+    m_pDataSet->addItem(ToQString(LoadResourceString(GStringID::kAddNewDataSet)));
     m_pDataSet->setCurrentIndex(extraName.empty() ? 0 : m_pDataSet->count() - 2);
 }
 

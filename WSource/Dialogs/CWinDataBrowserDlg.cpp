@@ -13,20 +13,13 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinSmartIconButton.h"
 #include "WSource/Shell/CWinTavik.h"
 
 namespace {
-
-// The tool-tip texts, "New Data Set" ... "Select Same Name".
-constexpr int kNewDataSetTip = 20489;
-constexpr int kNewManualColumnTip = 20490;
-constexpr int kNewCalculatedColumnTip = 20491;
-constexpr int kDeleteTip = 20492;
-constexpr int kExpandCollapseTip = 20493;
-constexpr int kSelectSameNameTip = 20494;
 
 // Layout: the buttons in a row above the list, which fills the rest with fixed margins.
 constexpr int kButtonSize = 26;
@@ -131,12 +124,13 @@ CWinDataBrowserDlg::CWinDataBrowserDlg(QWidget* parent)
     setSizeGripEnabled(true);
     setMouseTracking(true);
     m_Buttons = {
-        MakeButton(kNewDataSetID, kNewDataSetTip, kIconNewDataSet),
-        MakeButton(kNewManualColumnID, kNewManualColumnTip, kIconNewManualColumn),
-        MakeButton(kNewCalculatedColumnID, kNewCalculatedColumnTip, kIconNewCalculatedColumn),
-        MakeButton(kExpandCollapseID, kExpandCollapseTip, kIconExpandCollapse),
-        MakeButton(kSelectSameNameID, kSelectSameNameTip, kIconSelectSameName),
-        MakeButton(kDeleteID, kDeleteTip, kIconDelete)};
+        MakeButton(kNewDataSetID, GStringID::kNewDataSetTip, kIconNewDataSet),
+        MakeButton(kNewManualColumnID, GStringID::kNewManualColumnTip, kIconNewManualColumn),
+        MakeButton(kNewCalculatedColumnID, GStringID::kNewCalculatedColumnTip,
+                   kIconNewCalculatedColumn),
+        MakeButton(kExpandCollapseID, GStringID::kExpandCollapseTip, kIconExpandCollapse),
+        MakeButton(kSelectSameNameID, GStringID::kSelectSameNameTip, kIconSelectSameName),
+        MakeButton(kDeleteID, GStringID::kDeleteTip, kIconDelete)};
     for (size_t i = 0; i < m_Buttons.size(); ++i) {
         const int gap = i + 1 == m_Buttons.size() ? kDeleteGap : 0;
         m_Buttons[i]->move(kMargin + static_cast<int>(i) * (kButtonSize + 2) + gap, 4);

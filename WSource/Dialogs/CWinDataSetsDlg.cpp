@@ -9,6 +9,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/PlainText.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int kInstructionID = 1616;
 constexpr int kCreateNewID = 1377;
-// "Check the data set(s) to which you wish to add this column, or check ..."
-constexpr int kInstructionWithNewSet = 20271;
-// "Check the data set(s) to which you wish to add this column."
-constexpr int kInstructionExistingOnly = 20272;
 
 std::vector<int> NormalDataSetIDs()
 {
@@ -70,8 +67,9 @@ bool CWinDataSetsDlg::OnSetActive()
     m_pCreateNew->setChecked(m_Choice.m_bCreateNewDataSet);
     m_pNewName->setText(ToQString(m_Choice.m_NewDataSetName));
     ApplyEnableRule();
-    m_pInstruction->setText(ToQString(
-        LoadResourceString(m_bHideNewDataSet ? kInstructionExistingOnly : kInstructionWithNewSet)));
+    m_pInstruction->setText(
+        ToQString(LoadResourceString(m_bHideNewDataSet ? GStringID::kInstructionExistingOnly
+                                                       : GStringID::kInstructionWithNewSet)));
     return CWinSmartPropertyPage::OnSetActive();
 }
 

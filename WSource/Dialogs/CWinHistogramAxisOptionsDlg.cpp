@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Dialogs/GraphColumnLists.h"
 #include "WSource/Dialogs/SmartCheckBoxClicks.h"
@@ -19,8 +20,6 @@
 #include "WSource/Shell/CWinSmartCheckBox.h"
 
 namespace {
-
-constexpr int kCountLimitNotNumberString = 29181;  // "The Counts-Axis Bottom and Top must ..."
 
 void ShowLabel(QLineEdit* edit, bool set, const std::string& label)
 {
@@ -110,7 +109,7 @@ bool CWinHistogramAxisOptionsDlg::CheckCountLimits()
     for (QLineEdit* edit : {m_CountsScale.MinimumEdit(), m_CountsScale.MaximumEdit()}) {
         if (edit->text().isEmpty() || ParseDouble(ToStdString(edit->text()), nullptr))
             continue;
-        MessageBoxOK(LoadResourceString(kCountLimitNotNumberString));
+        MessageBoxOK(LoadResourceString(GStringID::kCountLimitNotNumber));
         edit->setFocus();
         edit->selectAll();
         return false;

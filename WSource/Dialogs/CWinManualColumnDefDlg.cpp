@@ -13,6 +13,7 @@
 
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
 #include "WSource/Shell/CWinSmartSpecialChars.h"
@@ -21,18 +22,17 @@
 namespace {
 
 // "Numeric Values" ... "Column Names"
-constexpr int kFirstKindString = 20285;
 constexpr int kKindCount = 7;
-// "&End:" and "&Number:"
-constexpr int kEndLabelString = 20283;
-constexpr int kNumberLabelString = 20284;
 
 struct NameList {
     int firstString;
     int count;
 };
 // The names of the kinds 1 to 4: months, short months, days, short days.
-constexpr NameList kNameLists[] = {{20292, 12}, {20304, 12}, {20316, 7}, {20323, 7}};
+constexpr NameList kNameLists[] = {{GStringID::kJanuary, 12},
+                                   {GStringID::kJan, 12},
+                                   {GStringID::kSunday, 7},
+                                   {GStringID::kSun, 7}};
 
 bool IsNameKind(int kind) { return kind >= kGenerateMonthNames && kind <= kGenerateShortDayNames; }
 
@@ -147,7 +147,7 @@ bool CWinManualColumnDefDlg::OnSetActive()
     m_pTextCells->SetTriState(m_Definition.m_bHasTreatAsText, m_Definition.m_bTreatAsText);
     m_pKind->clear();
     for (int kind = 0; kind < kKindCount; ++kind)
-        m_pKind->addItem(ToQString(LoadResourceString(kFirstKindString + kind)));
+        m_pKind->addItem(ToQString(LoadResourceString(GStringID::kFirstKind + kind)));
     m_pKind->setCurrentIndex(m_Definition.m_nGenerateKind);
     ApplyLayoutRule(true);
     ApplyEnableRule();
@@ -207,7 +207,7 @@ void CWinManualColumnDefDlg::ApplyLayoutRule(bool kindFromRecord)
     const int kind = m_Definition.m_nGenerateKind;
     if (kind == kGenerateNumericValues) {
         m_pStartLabel->show();
-        m_pEndLabel->setText(ToQString(LoadResourceString(kEndLabelString)));
+        m_pEndLabel->setText(ToQString(LoadResourceString(GStringID::kEndLabel)));
         m_pEndLabel->show();
         m_pIncrementLabel->show();
         m_pStart->setText(ToQString(NumberToText(m_Definition.m_Start, 0, kNumberFormatGeneral)));
@@ -226,7 +226,7 @@ void CWinManualColumnDefDlg::ApplyLayoutRule(bool kindFromRecord)
             m_pFirstName->addItem(ToQString(LoadResourceString(list.firstString + i)));
         m_pFirstName->setCurrentIndex(m_Definition.m_nFirstItem);
         m_pFirstName->show();
-        m_pEndLabel->setText(ToQString(LoadResourceString(kNumberLabelString)));
+        m_pEndLabel->setText(ToQString(LoadResourceString(GStringID::kNumberLabel)));
         m_pEndLabel->show();
         const bool countGiven = kindFromRecord && m_Definition.m_nCount >= 1;
         m_pEnd->setText(QString::number(countGiven ? m_Definition.m_nCount : list.count));

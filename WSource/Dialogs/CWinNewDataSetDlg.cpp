@@ -8,15 +8,13 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
 
 namespace {
 // The page about new data set names, which this dialog asks for.
 constexpr int kHelpTopic = 39;
-// "An empty name was entered; ..." and "Names cannot contain the characters colon ..."
-constexpr int kEmptyNameMessage = 20215;
-constexpr int kIllegalNameMessage = 20213;
 }  // namespace
 
 CWinNewDataSetDlg::CWinNewDataSetDlg(QWidget* parent)
@@ -37,9 +35,9 @@ void CWinNewDataSetDlg::accept()
     m_NewName = ToStdString(m_pName->text());
     int refusal = 0;
     if (m_NewName.empty())
-        refusal = kEmptyNameMessage;
+        refusal = GStringID::kEmptyNameMessage;
     else if (HasIllegalNameCharacter(m_NewName))
-        refusal = kIllegalNameMessage;
+        refusal = GStringID::kIllegalNameMessage;
     if (refusal != 0) {
         MessageBoxOK(refusal);
         m_pName->setFocus();

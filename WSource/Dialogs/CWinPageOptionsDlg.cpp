@@ -11,6 +11,7 @@
 
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogButtonRow.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/CColorButton.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kPageStringID = 20004;
 constexpr CWinPageAttributeControls::IDs kAttributeIDs = {1603, 1717, 1607, 1342, 1716,
                                                           1719, 1344, 1610, 1612};
 
@@ -69,7 +69,7 @@ int CWinPageOptionsDlg::exec()
 
 void CWinPageOptionsDlg::InitControls()
 {
-    m_pPageNumber->setText(QString::fromStdString(LoadResourceString(kPageStringID)) + ' ' +
+    m_pPageNumber->setText(QString::fromStdString(LoadResourceString(GStringID::kPage)) + ' ' +
                            QString::number(m_Options.m_nPageNumber));
     m_Attributes.Fill(m_Options);
 }

@@ -9,14 +9,13 @@
 
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GMessageBoxes.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/PlainText.h"
 
 namespace {
 constexpr int kHelpTopic = 26;
-// "You must select at least one name (or cancel)."
-constexpr int kNothingSelectedMessage = 20383;
 // Room in a title bar for its icon and its buttons, in pixels.
 constexpr int kTitleBarButtonsWidth = 140;
 }  // namespace
@@ -63,7 +62,7 @@ void CWinSelectNamesDlg::accept()
         if (m_pList->item(row)->isSelected())
             chosen.push_back(m_Names[row]);
     if (chosen.empty()) {
-        MessageBoxOK(kNothingSelectedMessage);
+        MessageBoxOK(GStringID::kNothingSelectedMessage);
         return;
     }
     m_Names = std::move(chosen);

@@ -10,14 +10,13 @@
 
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/PlainText.h"
 
 namespace {
 constexpr int kHelpTopic = 27;
-// "Sort"
-constexpr int kCaptionString = 20548;
 }  // namespace
 
 CWinSortDataSetDlg::CWinSortDataSetDlg(QWidget* parent)
@@ -50,7 +49,7 @@ void CWinSortDataSetDlg::SetOptions(const GSortDataSetOptions& options)
 {
     m_Options = options;
     PlainText::SetWindowTitle(
-        this, ToQString(LoadResourceString(kCaptionString) + " " + options.m_DataSetName));
+        this, ToQString(LoadResourceString(GStringID::kSortCaption) + " " + options.m_DataSetName));
     (options.m_bAscending ? m_pAscending : m_pDescending)->setChecked(true);
     m_pColumns->clear();
     for (const std::string& name : options.m_ColumnNames)

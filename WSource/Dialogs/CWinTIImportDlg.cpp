@@ -30,25 +30,12 @@
 #include "GSource/Sources/GTILink.h"
 #include "GSource/Sources/GTILinkParams.h"
 #include "GSource/Sources/GTITransmittedNames.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Shell/PlainText.h"
 
 namespace {
 
-constexpr int kCatalogErrorString = 20226;
-constexpr int kNotFoundString = 20227;
-constexpr int kUnknownModelString = 20230;
-constexpr int kRefreshingString = 20231;
-constexpr int kWaitingForTransmitString = 20232;
-constexpr int kReadyString = 20235;
-constexpr int kRefreshCatalogString = 20242;
-constexpr int kScanForCalculatorString = 20243;
-constexpr int kScanningString = 20246;
-constexpr int kSavedExperimentsQuestion = 20250;
-constexpr int kUSBLinkString = 20251;
-constexpr int kChoosePortString = 20252;
-constexpr int kPortMissingString = 29200;   // " is not present on this computer."
-constexpr int kPortUnusableString = 29201;  // " could not be opened. ..."
 constexpr int kTransmitPollMs = 10;
 // The port name of the USB link cable.
 const char* const kUSBPortName = "\\\\.\\Silver0";
@@ -100,7 +87,7 @@ CWinTIImportDlg::CWinTIImportDlg(QWidget* parent)
       m_pDataList(NamedControl(new QListWidget(this), kDataListID)),
       m_pOK(NamedControl(new QPushButton(tr("OK"), this), kOKID))
 {
-    setWindowTitle(ResourceText(20518));
+    setWindowTitle(ResourceText(GStringID::kImportFromTI));
     BuildLayout();
     m_TransmitTimer.setInterval(kTransmitPollMs);
     m_TransmitTimer.setObjectName(QString::number(kTransmitTimerID));
@@ -196,9 +183,9 @@ void CWinTIImportDlg::OnInitDialog()
     } else {
         EnableOK(false);
         if (offered || rememberedPort.empty())
-            SetStatusText(LoadResourceString(kChoosePortString));
+            SetStatusText(LoadResourceString(GStringID::kChoosePort));
         else
-            SetStatusText(rememberedPort + LoadResourceString(kPortMissingString));
+            SetStatusText(rememberedPort + LoadResourceString(GStringID::kPortMissing));
     }
 }
 
@@ -221,7 +208,7 @@ bool CWinTIImportDlg::FillPortCombo()
     return offered;
 }
 
-QString CWinTIImportDlg::USBItemText() const { return ResourceText(kUSBLinkString); }
+QString CWinTIImportDlg::USBItemText() const { return ResourceText(GStringID::kUSBLink); }
 
 void CWinTIImportDlg::UpdateCableButtons()
 {
@@ -251,11 +238,11 @@ void CWinTIImportDlg::UpdateModelDisplay()
     m_pSavedExperiments->setEnabled(false);
     if (m_Settings.model != 0) {
         m_pModel->setText(QString::fromStdString(GetTIModelDisplayName(m_Settings.model)));
-        m_pScan->setText(PlainText::MenuText(ResourceText(kRefreshCatalogString), u'R'));
+        m_pScan->setText(PlainText::MenuText(ResourceText(GStringID::kRefreshCatalog), u'R'));
         m_pSavedExperiments->setEnabled(IsXandelModel(m_Settings.model));
     } else {
-        m_pModel->setText(ResourceText(kUnknownModelString));
-        m_pScan->setText(PlainText::MenuText(ResourceText(kScanForCalculatorString), u'S'));
+        m_pModel->setText(ResourceText(GStringID::kUnknownModel));
+        m_pScan->setText(PlainText::MenuText(ResourceText(GStringID::kScanForCalculator), u'S'));
     }
     m_pScan->update();
 }
@@ -280,7 +267,7 @@ void CWinTIImportDlg::ShowItemList(const GTIImportList& list)
     m_pDataList->clear();
     for (const std::string& name : m_ItemList.displayNames)
         m_pDataList->addItem(QString::fromStdString(name));
-    SetStatusText(LoadResourceString(kReadyString));
+    SetStatusText(LoadResourceString(GStringID::kReady));
 }
 
 bool CWinTIImportDlg::TalkToCalculator(const std::function<void()>& work)
@@ -320,10 +307,10 @@ std::string CWinTIImportDlg::SearchFailedText() const
 {
     const int error = TIPortOpenError(m_Settings);
     if (error == 0)
-        return LoadResourceString(kNotFoundString);
+        return LoadResourceString(GStringID::kCouldNotFind);
     const std::string port = m_pPort->currentText().toStdString();
-    return port +
-           LoadResourceString(IsMissingPortError(error) ? kPortMissingString : kPortUnusableString);
+    return port + LoadResourceString(IsMissingPortError(error) ? GStringID::kPortMissing
+                                                               : GStringID::kPortUnusable);
 }
 
 void CWinTIImportDlg::OnScanForCalculator()
@@ -338,7 +325,7 @@ void CWinTIImportDlg::SearchAndListCatalog()
     ReadPortAndCable();
     ClearDataList();
     m_ItemList = GTIImportList();
-    SetStatusText(LoadResourceString(kScanningString));
+    SetStatusText(LoadResourceString(GStringID::kScanning));
     if (!FindTICalculator(m_Settings)) {
         // A cancelled search has nothing to say: the dialog is closing.
         if (!m_pTalk->IsCancelled())
@@ -347,10 +334,10 @@ void CWinTIImportDlg::SearchAndListCatalog()
     } else {
         UpdateModelDisplay();
         if (IsTransmitOnlyModel(m_Settings.model)) {
-            SetStatusText(LoadResourceString(kWaitingForTransmitString));
+            SetStatusText(LoadResourceString(GStringID::kWaitingForTransmit));
             m_TransmitTimer.start();
         } else {
-            SetStatusText(LoadResourceString(kRefreshingString));
+            SetStatusText(LoadResourceString(GStringID::kRefreshing));
             const bool withSavedExperiments =
                 m_pSavedExperiments->isChecked() && IsXandelModel(m_Settings.model);
             GTICatalogNames catalog;
@@ -358,7 +345,7 @@ void CWinTIImportDlg::SearchAndListCatalog()
                 ShowItemList(BuildTIImportItemList(catalog.lists, catalog.cblData,
                                                    catalog.savedExperiments));
             } else {
-                SetStatusText(LoadResourceString(kCatalogErrorString));
+                SetStatusText(LoadResourceString(GStringID::kCatalogError));
                 m_Settings.model = 0;
             }
         }
@@ -387,7 +374,7 @@ void CWinTIImportDlg::OnTimer()
         m_Settings.model = 0;
         g_nTISourceID = 0;
         // The link is gone: say so, rather than keep asking the user to transmit.
-        SetStatusText(LoadResourceString(kCatalogErrorString));
+        SetStatusText(LoadResourceString(GStringID::kCatalogError));
         UpdateModelDisplay();
     }
 }
@@ -453,7 +440,7 @@ void CWinTIImportDlg::accept()
     m_Settings.scanForSavedExperiments = m_pSavedExperiments->isChecked();
     const auto listsChosen = static_cast<int32_t>(m_Settings.selection.lists.size());
     if (savedChosen && listsChosen < m_ItemList.listCount &&
-        !MessageBoxYesNo(kSavedExperimentsQuestion))
+        !MessageBoxYesNo(GStringID::kSavedExperimentsQuestion))
         return;
     CWinSmartDialog::accept();
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ struct Spacing {
     int nameID;
     double inches;
 };
-constexpr std::array<Spacing, 3> kSpacings = {{{20392, 0.125}, {20393, 0.25}, {20394, 0.5}}};
+constexpr std::array<Spacing, 3> kSpacings = {
+    {{GStringID::kSmall, 0.125}, {GStringID::kMedium, 0.25}, {GStringID::kLarge, 0.5}}};
 
 }  // namespace
 

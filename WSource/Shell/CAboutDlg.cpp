@@ -11,13 +11,9 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/UrlOpener.h"
+#include "Resources/StringIDs.h"
 
 namespace {
-constexpr int kProductNameString = 20001;
-constexpr int kMakerAddressString = 20011;
-constexpr int kNotFoundString = 20207;
-constexpr int kVersionString = 20514;
-constexpr int kAboutCaptionString = 20636;
 constexpr int kProductLabelID = 1910;
 constexpr int kBuildDateLabelID = 1912;
 
@@ -34,11 +30,11 @@ QLabel* MakeLabel(const QString& text, int id, QWidget* parent)
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CWinSmartDialog(kTemplateID, parent)
 {
-    setWindowTitle(ResourceText(kAboutCaptionString) + ResourceText(kProductNameString));
+    setWindowTitle(ResourceText(GStringID::kAboutCaption) + ResourceText(GStringID::kProductName));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeLinkButton(this));
-    layout->addWidget(MakeLabel(ResourceText(kProductNameString) + QLatin1Char(' ') +
-                                    ResourceText(kVersionString),
+    layout->addWidget(MakeLabel(ResourceText(GStringID::kProductName) + QLatin1Char(' ') +
+                                    ResourceText(GStringID::kVersionKey),
                                 kProductLabelID, this));
     layout->addWidget(
         MakeLabel(QString::fromStdString(GetBuildDateString()), kBuildDateLabelID, this));
@@ -59,14 +55,14 @@ void CAboutDlg::OpenHelpTopic() { ShowHelp(kHelpTopic); }
 
 void CAboutDlg::OpenMakerAddress()
 {
-    const std::string address = LoadResourceString(kMakerAddressString);
+    const std::string address = LoadResourceString(GStringID::kMakerAddress);
     if (!Platform::GetUrlOpener().OpenUrl(address))
-        MessageBoxOK(address + LoadResourceString(kNotFoundString));
+        MessageBoxOK(address + LoadResourceString(GStringID::kNotFound));
 }
 
 QWidget* CAboutDlg::MakeLinkButton(QWidget* parent)
 {
-    auto* link = new QPushButton(ResourceText(kMakerAddressString), parent);
+    auto* link = new QPushButton(ResourceText(GStringID::kMakerAddress), parent);
     link->setObjectName(QString::number(kLinkButtonID));
     link->setFlat(true);
     link->setAutoDefault(false);

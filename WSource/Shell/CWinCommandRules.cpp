@@ -14,22 +14,13 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
 #include "GSource/PageObjects/GUIFitFunctionHolder.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Shell/PlainText.h"
 
 namespace {
 
 constexpr int32_t kYes = 2;
 
-constexpr int kCantUndoString = 20020;
-constexpr int kCantRedoString = 20021;
-constexpr int kUndoKeyString = 20022;  // "\tCtrl+Z"
-constexpr int kRedoKeyString = 20023;  // "\tCtrl+Y"
-constexpr int kClearString = 20531;
-constexpr int kClearCellsString = 20532;
-constexpr int kDeleteString = 20533;
-constexpr int kDeleteCellsString = 20534;
-constexpr int kSettingsForString = 20837;  // "Settings For "
-constexpr int kUntitledString = 20398;
 constexpr const char* kDeleteKeyText = "\tDel";
 
 // The item text made at run time, with the letter its item has in the menu.
@@ -104,12 +95,15 @@ CWinCommandState CWinCommandRules::EditCommand(int32_t message)
     CWinCommandState state = Enabled(true);
     const bool table = deep.m_nType == GObjectTypeCode::kPageTable;
     if (message == GCoreMsg::kEditDelete)
-        state.m_Text = WithMnemonic(
-            LoadResourceString(table ? kDeleteCellsString : kDeleteString) + kDeleteKeyText, 'e');
+        state.m_Text =
+            WithMnemonic(LoadResourceString(table ? GStringID::kDeleteCells : GStringID::kDelete) +
+                             kDeleteKeyText,
+                         'e');
     else if (message == GCoreMsg::kEditClear)
-        state.m_Text = WithMnemonic(
-            LoadResourceString(table && !IsTableEditActive() ? kClearCellsString : kClearString),
-            'l');
+        state.m_Text =
+            WithMnemonic(LoadResourceString(table && !IsTableEditActive() ? GStringID::kClearCells
+                                                                          : GStringID::kClear),
+                         'l');
     return state;
 }
 
@@ -160,8 +154,8 @@ CWinCommandState CWinCommandRules::Undo()
     const bool possible = brain != nullptr && GetUndoStackSize() > 0 && brain->GetUndoLevels() >= 1;
     CWinCommandState state = Enabled(possible);
     state.m_Text =
-        WithMnemonic((possible ? GetUndoMenuText() : LoadResourceString(kCantUndoString)) +
-                         LoadResourceString(kUndoKeyString),
+        WithMnemonic((possible ? GetUndoMenuText() : LoadResourceString(GStringID::kCantUndo)) +
+                         LoadResourceString(GStringID::kUndoKey),
                      'u');
     return state;
 }
@@ -172,8 +166,8 @@ CWinCommandState CWinCommandRules::Redo()
     const bool possible = brain != nullptr && GetRedoStackSize() > 0 && brain->GetUndoLevels() >= 1;
     CWinCommandState state = Enabled(possible);
     state.m_Text =
-        WithMnemonic((possible ? GetRedoMenuText() : LoadResourceString(kCantRedoString)) +
-                         LoadResourceString(kRedoKeyString),
+        WithMnemonic((possible ? GetRedoMenuText() : LoadResourceString(GStringID::kCantRedo)) +
+                         LoadResourceString(GStringID::kRedoKey),
                      'r');
     return state;
 }
@@ -184,13 +178,13 @@ CWinCommandState CWinCommandRules::FileSettings()
     GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
     std::string name = document != nullptr ? document->GetUserFileName() : std::string();
     if (name.empty())
-        name = LoadResourceString(kUntitledString);
+        name = LoadResourceString(GStringID::kUntitled);
     else
         name = GetFileNameFromPath(name);
     CWinCommandState state = Enabled(true);
     // The file's name is shown as it is: an ampersand in it is no mnemonic; the item's letter is
     // the F of "For".
-    state.m_Text = WithMnemonic(LoadResourceString(kSettingsForString) + name + "...", 'f');
+    state.m_Text = WithMnemonic(LoadResourceString(GStringID::kSettingsFor) + name + "...", 'f');
     return state;
 }
 

@@ -13,6 +13,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandBuilders.h"
@@ -23,12 +24,6 @@ using namespace CWinCommandBuilders;
 using Rules = CWinCommandRules;
 
 namespace {
-
-constexpr int kSortChooserString = 20554;            // "Choose Data Set to Sort"
-constexpr int kDeleteDataSetsChooserString = 20555;  // "Choose Data Sets to Delete"
-constexpr int kEditDataSetChooserString = 20556;     // "Choose Data Set to Edit"
-constexpr int kDeleteColumnsChooserString = 20557;   // "Choose Columns to Delete"
-constexpr int kEditColumnsChooserString = 20558;     // "Choose Columns to Edit"
 
 constexpr int32_t kNewDataSet = 1001;
 constexpr int32_t kSortDataSet = 1008;
@@ -185,7 +180,7 @@ void ChooseContextColumns(CWinMainFrame& frame)
             names.push_back(data->GetQualifiedName());
         }
     }
-    const std::vector<std::string> chosen = ChooseNames(names, kEditColumnsChooserString);
+    const std::vector<std::string> chosen = ChooseNames(names, GStringID::kEditColumnsChooser);
     std::vector<int> ids;
     for (const auto& [id, name] : remembered)
         if (std::find(chosen.begin(), chosen.end(), name) != chosen.end())
@@ -226,10 +221,11 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
              Basic()},
             {2174, "Cl&ear All Data", P, Send(kClearAllData), Always()},
             {kMoreDataSetOptions, "More...", None,
-             ChooseDataSet(&GDataWorld::GetDataSetNames, kEditDataSetChooserString, EditDataSet),
+             ChooseDataSet(&GDataWorld::GetDataSetNames, GStringID::kEditDataSetChooser,
+                           EditDataSet),
              Always()},
             {kMoreSortDataSet, "More...", None,
-             ChooseDataSet(&GDataWorld::GetNormalDataSetNamesWithColumns, kSortChooserString,
+             ChooseDataSet(&GDataWorld::GetNormalDataSetNamesWithColumns, GStringID::kSortChooser,
                            SortDataSet),
              Always()},
             {kMoreDeleteDataSet, "More...", None,
@@ -238,8 +234,8 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                  if (world == nullptr)
                      return;
                  std::vector<int> ids;
-                 for (const std::string& name :
-                      ChooseNames(world->GetNormalDataSetNames(), kDeleteDataSetsChooserString))
+                 for (const std::string& name : ChooseNames(world->GetNormalDataSetNames(),
+                                                            GStringID::kDeleteDataSetsChooser))
                      if (const int32_t id = DataSetIDByName(name))
                          ids.push_back(id);
                  SendIDs(GDataMsg::kDataBrowserDelete, ids);
@@ -247,12 +243,12 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
              Always()},
             {kMoreColumnOptions, "More...", None,
              [](CWinMainFrame&) {
-                 ChooseColumns(GDataMsg::kEditColumns, kEditColumnsChooserString);
+                 ChooseColumns(GDataMsg::kEditColumns, GStringID::kEditColumnsChooser);
              },
              Always()},
             {kMoreDeleteColumn, "More...", None,
              [](CWinMainFrame&) {
-                 ChooseColumns(GDataMsg::kDataBrowserDelete, kDeleteColumnsChooserString);
+                 ChooseColumns(GDataMsg::kDataBrowserDelete, GStringID::kDeleteColumnsChooser);
              },
              Always()},
             {kMoreContextColumns, "More...", None, ChooseContextColumns, Always()},

@@ -7,6 +7,7 @@
 #include "GSource/PageObjects/GOvalAndRectOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/CWinAddNewPageDlg.h"
 #include "WSource/Dialogs/CWinApplicationPreferencesDlg.h"
 #include "WSource/Dialogs/CWinFileSettingsDlg.h"
@@ -321,14 +322,12 @@ bool RunCheckedOptionsSheet(const std::string& caption, Record* record,
     });
 }
 
-constexpr int kCartesianCaption = 20026;  // "Graph Options"
-
 }  // namespace
 
 bool CWinDialogRunner::RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options)
 {
     return RunCheckedOptionsSheet<CWinGraphCartesianOptionsMultiDlg>(
-        LoadResourceString(kCartesianCaption), options,
+        LoadResourceString(GStringID::kCartesianCaption), options,
         GraphOptionsCheck<GCartesianGraphOptions>(GUIGraphCartesian::ValidateOptions));
 }
 

@@ -28,6 +28,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Sources/GDeviceWait.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinChildView.h"
@@ -41,9 +42,6 @@
 
 namespace {
 
-constexpr int kMoreString = 20024;         // "More..."
-constexpr int kGoToPageString = 20030;     // "Go To Page"
-constexpr int kResizeToFitString = 20359;  // "This action will force some objects ..."
 constexpr int32_t kVirtualKeyEscape = 27;
 constexpr int kRestoredMargin = 72;
 
@@ -385,7 +383,7 @@ void CWinMainFrame::FillColumnMenu(QMenu* menu, int32_t firstID,
             if (QAction* more = GetAction(moreID))
                 menu->addAction(more);
             else
-                menu->addAction(QString::fromStdString(LoadResourceString(kMoreString)))
+                menu->addAction(QString::fromStdString(LoadResourceString(GStringID::kMore)))
                     ->setData(moreID);
             return;
         }
@@ -454,7 +452,7 @@ void CWinMainFrame::GoToPageChooser()
     for (int32_t n = 0; n < document->GetNumPages(); ++n)
         titles.push_back(document->GetPageTitle(n));
     std::vector<std::string> chosen = titles;
-    if (!ShowSelectOneNameDialog(chosen, LoadResourceString(kGoToPageString),
+    if (!ShowSelectOneNameDialog(chosen, LoadResourceString(GStringID::kGoToPage),
                                  CWinCommandTable::kListedItems) ||
         chosen.empty())
         return;
@@ -479,8 +477,8 @@ void CWinMainFrame::PageSetup()
     GDrawing::InitializePrinter();
     GMainWindow* mainWindow = brain->GetMainWindow();
     const bool fits = mainWindow == nullptr || mainWindow->AllObjectsFitCurrentView();
-    const bool resize =
-        !fits && document->IsPortrait() != oldPortrait && MessageBoxYesNo(kResizeToFitString);
+    const bool resize = !fits && document->IsPortrait() != oldPortrait &&
+                        MessageBoxYesNo(GStringID::kResizeToFitQuestion);
     document->SendMessageToChildren(document->GetPageView() != 0
                                         ? GPageMsg::kSetPageBoundsForPrinting
                                         : GPageMsg::kSetPageBoundsToMaxClient,

@@ -6,15 +6,11 @@
 #include <QVBoxLayout>
 
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 #include "WSource/Shell/CWinSmartPropertyPage.h"
 #include "WSource/Shell/CWinTavik.h"
 #include "WSource/Shell/PlainText.h"
-
-namespace {
-// "Help"
-constexpr int kHelpCaptionString = 20211;
-}  // namespace
 
 CWinSmartPropertySheet::CWinSmartPropertySheet(const std::string& caption)
     : QDialog(nullptr), m_pTabs(new QTabWidget(this)),
@@ -57,8 +53,9 @@ void CWinSmartPropertySheet::AddHelpButton()
 {
     if (m_pHelpButton != nullptr)
         return;
-    m_pHelpButton = m_pButtons->addButton(
-        QString::fromStdString(LoadResourceString(kHelpCaptionString)), QDialogButtonBox::HelpRole);
+    m_pHelpButton =
+        m_pButtons->addButton(QString::fromStdString(LoadResourceString(GStringID::kHelpCaption)),
+                              QDialogButtonBox::HelpRole);
     m_pHelpButton->setObjectName(QString::number(CWinSmartDialog::kHelpButtonID));
     m_pHelpButton->setAutoDefault(false);
     // The help role would close nothing, but its signal is not needed: the click opens the

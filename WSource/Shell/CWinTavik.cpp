@@ -38,6 +38,7 @@
 #include "Platform/Qt/QtEventPump.h"
 #include "Platform/Qt/QtPrintDialog.h"
 #include "Platform/Qt/QtPrinter.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Shell/CAboutDlg.h"
 #include "WSource/Shell/CAboutQuorvaneDlg.h"
 #include "WSource/Shell/CWinChildView.h"
@@ -58,10 +59,6 @@ bool IsWindowOf(const QWidget* view, const QObject* window)
 CWinTavik* g_pApplication = nullptr;
 // How long start-up waits at most for the window system to show the main window.
 constexpr int kWindowShownMilliseconds = 3000;
-
-// "Tabulix is already running.  Do you want to start another copy?"
-constexpr int kAlreadyRunningString = 20387;
-constexpr int kProductNameString = 20001;
 
 // The virtual-key codes the filter knows.
 constexpr int kVirtualKeyReturn = 13;
@@ -196,7 +193,7 @@ bool CWinTavik::IsFirstCopyOrChosen()
     if (m_pSingleInstance == nullptr)
         m_pSingleInstance = std::make_unique<CWinSingleInstance>();
     if (m_pSingleInstance->IsAnotherRunning()) {
-        if (!MessageBoxYesNo(kAlreadyRunningString)) {
+        if (!MessageBoxYesNo(GStringID::kAlreadyRunning)) {
             m_pSingleInstance->ActivateOther();
             return false;
         }
@@ -208,7 +205,7 @@ bool CWinTavik::IsFirstCopyOrChosen()
 
 void CWinTavik::InstallServices()
 {
-    const std::string product = LoadResourceString(kProductNameString);
+    const std::string product = LoadResourceString(GStringID::kProductName);
     m_pDesktopServices =
         std::make_unique<Platform::QtDesktopServices>(product, "Quorvane", product);
     m_pPrinter = std::make_unique<Platform::QtPrinter>();

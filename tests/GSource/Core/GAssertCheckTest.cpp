@@ -1,5 +1,6 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "Resources/StringIDs.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,12 @@ TEST(DebugTrace, FormatsLocationAndCutsLongTexts)
 
 TEST(ResourceStrings, KnownAndUnknownIdentifiers)
 {
-    EXPECT_EQ(LoadResourceString(20001), "Tabulix");
+    EXPECT_EQ(LoadResourceString(GStringID::kProductName), "Tabulix");
     EXPECT_EQ(LoadResourceString(-5), "");
     std::string out = "old";
     EXPECT_TRUE(LoadResourceCString(123456, &out));
     EXPECT_EQ(out, "");
-    EXPECT_FALSE(LoadResourceCString(20001, nullptr));
+    EXPECT_FALSE(LoadResourceCString(GStringID::kProductName, nullptr));
 }
 
 }  // namespace

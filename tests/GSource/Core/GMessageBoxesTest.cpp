@@ -1,5 +1,6 @@
 #include "GSource/Core/GMessageBoxes.h"
 
+#include "Resources/StringIDs.h"
 #include "tests/support/FakeMessageBoxes.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +47,10 @@ TEST(MessageBoxes, TextsComeAsGivenOrFromTheStringTable)
     FakeMessageBoxes boxes;
     for (int i = 0; i < 8; ++i)
         boxes.Expect(MessageBoxAnswer::OK);
-    MessageBoxOK(20379);
-    MessageBoxYesNo(20379);
-    MessageBoxOKCancel(20379);
-    MessageBoxYesNoCancel(20379);
+    MessageBoxOK(GStringID::kClipboardError);
+    MessageBoxYesNo(GStringID::kClipboardError);
+    MessageBoxOKCancel(GStringID::kClipboardError);
+    MessageBoxYesNoCancel(GStringID::kClipboardError);
     MessageBoxOK(std::string("a \xC2\xB5 text"));
     MessageBoxOK(static_cast<const char*>(nullptr));
     MessageBoxOK(99999);  // no such entry: an empty text

@@ -13,6 +13,7 @@
 #include "GSource/Core/GRandom.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "Platform/SystemAccount.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/VirtualClock.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(SystemUtilities, OwnerIsTheAccountNameOrTheStandInText)
     if (accountName) {
         EXPECT_EQ(owner, *accountName);
     } else {
-        EXPECT_EQ(owner, LoadResourceString(20273));
+        EXPECT_EQ(owner, LoadResourceString(GStringID::kYourNameHere));
     }
 }
 

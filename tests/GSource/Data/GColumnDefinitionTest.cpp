@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GWaitCursor.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/RecordingCursorDisplay.h"
@@ -266,7 +267,8 @@ TEST_F(GColumnDefinitionTest, ASeriesBeyondWhatAColumnMayHoldIsRefusedAndLosesNo
         FakeMessageBoxes boxes;
         boxes.Expect(MessageBoxAnswer::OK);
         EXPECT_TRUE(Loose().GenerateCells(c.kind, 0, c.end, 1, 0, c.count));
-        EXPECT_EQ(boxes.ShownTexts(), std::vector<std::string>{LoadResourceString(29000)});
+        EXPECT_EQ(boxes.ShownTexts(),
+                  std::vector<std::string>{LoadResourceString(GStringID::kTooManyCells)});
         EXPECT_EQ(Loose().GetValidValues(), (std::vector<double>{1, 2}));
     }
 }
@@ -297,7 +299,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
         {"new data set without a name",
          [](GManualColumnDialogData& r) { r.m_DataSetChoice.m_bCreateNewDataSet = true; },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20215)},
+         {LoadResourceString(GStringID::kEmptyNameMessage)},
          kManualColumnBadNewDataSetName},
         {"new data set with a colon",
          [](GManualColumnDialogData& r) {
@@ -305,22 +307,22 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_DataSetChoice.m_NewDataSetName = "a:b";
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20213)},
+         {LoadResourceString(GStringID::kIllegalNameMessage)},
          kManualColumnBadNewDataSetName},
         {"no data set",
          [](GManualColumnDialogData& r) { r.m_DataSetChoice.m_DataSetIDs.clear(); },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20224)},
+         {LoadResourceString(GStringID::kNoDataSetMessage)},
          kManualColumnNoDataSet},
         {"empty name",
          [](GManualColumnDialogData& r) { r.m_Definition.m_Name = ""; },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20215)},
+         {LoadResourceString(GStringID::kEmptyNameMessage)},
          kManualColumnNameRefused},
         {"name with a double quote",
          [](GManualColumnDialogData& r) { r.m_Definition.m_Name = "a\"b"; },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20213)},
+         {LoadResourceString(GStringID::kIllegalNameMessage)},
          kManualColumnNameRefused},
         {"name in use",
          [](GManualColumnDialogData& r) { r.m_Definition.m_Name = "Time"; },
@@ -339,12 +341,12 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
         {"short name longer, declined",
          [](GManualColumnDialogData& r) { r.m_Definition.m_ShortName = "Speediest"; },
          {MessageBoxAnswer::No},
-         {LoadResourceString(20216)},
+         {LoadResourceString(GStringID::kLongShortNameQuestion)},
          kManualColumnShortNameDeclined},
         {"short name longer, accepted",
          [](GManualColumnDialogData& r) { r.m_Definition.m_ShortName = "Speediest"; },
          {MessageBoxAnswer::Yes},
-         {LoadResourceString(20216)},
+         {LoadResourceString(GStringID::kLongShortNameQuestion)},
          kManualColumnAccepted},
         {"no month names to generate",
          [](GManualColumnDialogData& r) {
@@ -353,7 +355,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_nCount = 0;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20369)},
+         {LoadResourceString(GStringID::kNoNamesToGenerate)},
          kManualColumnNoNamesToGenerate},
         {"data-set names need no count",
          [](GManualColumnDialogData& r) {
@@ -370,7 +372,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Start = kNaN;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20363)},
+         {LoadResourceString(GStringID::kStartNotNumber)},
          kManualColumnBadStart},
         {"end not a number",
          [](GManualColumnDialogData& r) {
@@ -378,7 +380,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_End = kInf;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20364)},
+         {LoadResourceString(GStringID::kEndNotNumber)},
          kManualColumnBadEnd},
         {"increment not a number",
          [](GManualColumnDialogData& r) {
@@ -386,7 +388,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Increment = kNaN;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20362)},
+         {LoadResourceString(GStringID::kIncrementNotNumber)},
          kManualColumnBadIncrement},
         {"increment zero",
          [](GManualColumnDialogData& r) {
@@ -394,7 +396,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Increment = 0;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20361)},
+         {LoadResourceString(GStringID::kIncrementZero)},
          kManualColumnBadIncrement},
         {"start equals end",
          [](GManualColumnDialogData& r) {
@@ -402,7 +404,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_End = 1;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20365)},
+         {LoadResourceString(GStringID::kStartEqualsEnd)},
          kManualColumnBadStart},
         {"large series declined",
          [](GManualColumnDialogData& r) {
@@ -421,7 +423,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_End = 1e25;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(29000)},
+         {LoadResourceString(GStringID::kTooManyCells)},
          kManualColumnLargeSeriesDeclined},
         {"also when counted downwards",
          [](GManualColumnDialogData& r) {
@@ -431,7 +433,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Increment = -1;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(29000)},
+         {LoadResourceString(GStringID::kTooManyCells)},
          kManualColumnLargeSeriesDeclined},
         {"a series of exactly the most cells is only asked about",
          [](GManualColumnDialogData& r) {
@@ -450,7 +452,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_nCount = 2000000000;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(29000)},
+         {LoadResourceString(GStringID::kTooManyCells)},
          kManualColumnNoNamesToGenerate},
         {"large series counted downwards is not asked about",
          [](GManualColumnDialogData& r) {
@@ -469,7 +471,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Options.m_bErrorConstant = false;
          },
          {MessageBoxAnswer::No},
-         {LoadResourceString(20391)},
+         {LoadResourceString(GStringID::kPercentErrorsQuestion)},
          kManualColumnPercentFromColumnDeclined},
         {"percentages from a column, accepted",
          [](GManualColumnDialogData& r) {
@@ -478,7 +480,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Options.m_bErrorConstant = false;
          },
          {MessageBoxAnswer::Yes},
-         {LoadResourceString(20391)},
+         {LoadResourceString(GStringID::kPercentErrorsQuestion)},
          kManualColumnAccepted},
         {"the first refusal ends the checks",
          [](GManualColumnDialogData& r) {
@@ -487,7 +489,7 @@ TEST_F(GColumnDefinitionTest, DefinitionChecksInOrder)
              r.m_Definition.m_Increment = 0;
          },
          {MessageBoxAnswer::OK},
-         {LoadResourceString(20215)},
+         {LoadResourceString(GStringID::kEmptyNameMessage)},
          kManualColumnNameRefused},
     };
     for (const Case& c : cases) {
@@ -526,7 +528,8 @@ TEST_F(GColumnDefinitionTest, EditingChecksNamesInTheColumnsOwnDataSet)
         record.m_Definition.m_Name = "Time";
         record.m_Definition.m_bGenerate = true;
         EXPECT_EQ(GColumn::ValidateDialogDefinition(record), kManualColumnEraseDeclined);
-        EXPECT_EQ(boxes.ShownTexts(), (std::vector<std::string>{LoadResourceString(20368)}));
+        EXPECT_EQ(boxes.ShownTexts(),
+                  (std::vector<std::string>{LoadResourceString(GStringID::kEraseColumnData)}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/DataWorldBuilder.h"
 
 namespace {
@@ -50,9 +51,11 @@ TEST_F(GDataWorldExpressionChecksTest, IdFormFollowsTheColumnsAndComesBack)
 TEST_F(GDataWorldExpressionChecksTest, ChecksKnowTheDataWorldsColumns)
 {
     EXPECT_EQ(CheckColumnNames("\"Temp\"*2"), "");
-    EXPECT_EQ(CheckColumnNames("\"Nope\"*2"), "\"Nope\"" + LoadResourceString(20817));
+    EXPECT_EQ(CheckColumnNames("\"Nope\"*2"),
+              "\"Nope\"" + LoadResourceString(GStringID::kMsgNotAColumnName));
     EXPECT_EQ(ValidateColumnExpression("\"Temp\"*2"), "");
-    EXPECT_EQ(ValidateColumnExpression("\"Nope\"+1"), "\"Nope\"" + LoadResourceString(20817));
+    EXPECT_EQ(ValidateColumnExpression("\"Nope\"+1"),
+              "\"Nope\"" + LoadResourceString(GStringID::kMsgNotAColumnName));
 }
 
 TEST_F(GDataWorldExpressionChecksTest, DerivativeWithOnlyYTakesTheFirstColumnAsX)

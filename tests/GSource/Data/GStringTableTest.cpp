@@ -13,7 +13,7 @@ namespace {
 const std::vector<std::pair<int, std::string>>& RawEntries()
 {
     static const std::vector<std::pair<int, std::string>> entries = {
-#define TABULIX_STRING(id, text) {id, text},
+#define TABULIX_STRING(name, id, text) {id, text},
 #include "Resources/StringTable.inc"
 #undef TABULIX_STRING
     };

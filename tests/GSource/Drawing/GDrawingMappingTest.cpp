@@ -8,6 +8,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Drawing/GDrawingState.h"
 #include "GSource/PageObjects/GUIObject.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/DebugSinkRecorder.h"
 #include "tests/support/RecordingCanvas.h"
 
@@ -32,11 +33,11 @@ TEST(DrawingMappingTest, ClampRect16HoldsCoordinatesWithinSixteenBits)
 TEST(DrawingMappingTest, ColourNamesComeFromTheTable)
 {
     DebugSinkRecorder recorder;
-    EXPECT_EQ(GDrawing::GetColorNameID(-2), 20034);
-    EXPECT_EQ(GDrawing::GetColorNameID(-1), 20035);
-    EXPECT_EQ(GDrawing::GetColorNameID(0), 20036);
-    EXPECT_EQ(GDrawing::GetColorNameID(19), 20046);
-    EXPECT_EQ(GDrawing::GetColorNameID(46), 20078);
+    EXPECT_EQ(GDrawing::GetColorNameID(-2), GStringID::kTransparent);
+    EXPECT_EQ(GDrawing::GetColorNameID(-1), GStringID::kCustom);
+    EXPECT_EQ(GDrawing::GetColorNameID(0), GStringID::kPink);
+    EXPECT_EQ(GDrawing::GetColorNameID(19), GStringID::kHunterGreen);
+    EXPECT_EQ(GDrawing::GetColorNameID(46), GStringID::kBlack);
     EXPECT_TRUE(recorder.m_Assertions.empty());
     EXPECT_EQ(GDrawing::GetColorNameID(47), -1);
     EXPECT_EQ(recorder.m_Assertions.size(), 1u);

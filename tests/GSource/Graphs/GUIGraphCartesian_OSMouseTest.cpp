@@ -17,6 +17,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GCartesianOSData.h"
 #include "GSource/PageObjects/GHitCode.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/CartesianGraphFixture.h"
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/RecordingCanvas.h"
@@ -288,8 +289,8 @@ TEST_F(CartesianLimitEditorTest, TheEditorOpensAtTheNextDrawingAndEnterSetsTheLi
 
 TEST_F(CartesianLimitEditorTest, TypedLimitsAreCheckedBeforeTheyAreSet)
 {
-    const std::string equal = LoadResourceString(20376);
-    const std::string reverse = LoadResourceString(20377);
+    const std::string equal = LoadResourceString(GStringID::kStringAxisLimitsEqual);
+    const std::string reverse = LoadResourceString(GStringID::kReverseAxis);
     struct Case {
         int32_t area;
         std::string text;

@@ -7,6 +7,7 @@
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Math/GTreeNode.h"
 #include "Pace/PACESimpleNode.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,38 +27,38 @@ struct FunctionCase {
 
 // In the order of the calculator's names.
 const FunctionCase kFunctions[] = {
-    {"sin", 1, 20776, false, kTreeSin},
-    {"cos", 1, 20777, false, kTreeCos},
-    {"tan", 1, 20778, false, kTreeTan},
-    {"asin", 1, 20779, false, kTreeAsin},
-    {"acos", 1, 20780, false, kTreeAcos},
-    {"atan", 1, 20781, false, kTreeAtan},
-    {"sqrt", 1, 20782, false, 15},
-    {"abs", 1, 20783, false, kTreeAbs},
-    {"ln", 1, 20784, false, kTreeLn},
-    {"exp", 1, 20785, false, kTreeExp},
-    {"log", 1, 20786, false, kTreeLog},
-    {"ceiling", 1, 20787, false, 16},
-    {"floor", 1, 20788, false, 17},
-    {"round", 1, 20789, false, 18},
-    {"sum", 1, 20790, false, 19},
-    {"mean", 1, 20791, false, 20},
-    {"median", 1, 20792, false, 21},
-    {"stddev", 1, 20793, false, 22},
-    {"min", 1, 20794, false, 23},
-    {"max", 1, 20795, false, 24},
-    {"smoothAve", 1, 20796, false, 25},
-    {"smoothSG", 2, 20797, true, 26},
-    {"derivative", 2, 20798, true, 27},
-    {"derivativeSG", 2, 20799, true, 28},
-    {"secondDerivative", 2, 20800, true, 29},
-    {"secondDerivativeSG", 2, 20801, true, 30},
-    {"derivativeTimeShift", 2, 20802, true, 31},
-    {"histogram", 3, 20803, false, 32},
-    {"FFT", 2, 20804, false, 33},
-    {"delta", 1, 20805, false, 34},
-    {"noise", 2, 20806, false, 35},
-    {"numRows", 1, 20807, false, kTreeUnset},
+    {"sin", 1, GStringID::kSinHelp, false, kTreeSin},
+    {"cos", 1, GStringID::kCosHelp, false, kTreeCos},
+    {"tan", 1, GStringID::kTanHelp, false, kTreeTan},
+    {"asin", 1, GStringID::kAsinHelp, false, kTreeAsin},
+    {"acos", 1, GStringID::kAcosHelp, false, kTreeAcos},
+    {"atan", 1, GStringID::kAtanHelp, false, kTreeAtan},
+    {"sqrt", 1, GStringID::kSqrtHelp, false, 15},
+    {"abs", 1, GStringID::kAbsHelp, false, kTreeAbs},
+    {"ln", 1, GStringID::kLnHelp, false, kTreeLn},
+    {"exp", 1, GStringID::kExpHelp, false, kTreeExp},
+    {"log", 1, GStringID::kLogHelp, false, kTreeLog},
+    {"ceiling", 1, GStringID::kCeilingHelp, false, 16},
+    {"floor", 1, GStringID::kFloorHelp, false, 17},
+    {"round", 1, GStringID::kRoundHelp, false, 18},
+    {"sum", 1, GStringID::kSumHelp, false, 19},
+    {"mean", 1, GStringID::kMeanHelp, false, 20},
+    {"median", 1, GStringID::kMedianHelp, false, 21},
+    {"stddev", 1, GStringID::kStddevHelp, false, 22},
+    {"min", 1, GStringID::kMinHelp, false, 23},
+    {"max", 1, GStringID::kMaxHelp, false, 24},
+    {"smoothAve", 1, GStringID::kSmoothAveHelp, false, 25},
+    {"smoothSG", 2, GStringID::kSmoothSGHelp, true, 26},
+    {"derivative", 2, GStringID::kDerivativeHelp, true, 27},
+    {"derivativeSG", 2, GStringID::kDerivativeSGHelp, true, 28},
+    {"secondDerivative", 2, GStringID::kSecondDerivativeHelp, true, 29},
+    {"secondDerivativeSG", 2, GStringID::kSecondDerivativeSGHelp, true, 30},
+    {"derivativeTimeShift", 2, GStringID::kDerivativeTimeShiftHelp, true, 31},
+    {"histogram", 3, GStringID::kHistogramHelp, false, 32},
+    {"FFT", 2, GStringID::kFFTHelp, false, 33},
+    {"delta", 1, GStringID::kDeltaHelp, false, 34},
+    {"noise", 2, GStringID::kNoiseHelp, false, 35},
+    {"numRows", 1, GStringID::kNumRowsHelp, false, kTreeUnset},
 };
 
 const GColumnNameTable kXYColumns{{"X", "Y"}, {101, 102}};

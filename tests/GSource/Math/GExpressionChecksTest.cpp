@@ -2,6 +2,7 @@
 
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Math/GMathEngine.h"
+#include "Resources/StringIDs.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST(ExpressionChecks, FunctionCallsAndArgumentCounts)
 
     const std::string wrongCount = CheckFunctionCalls("derivative(\"Y\")", kColumns);
     EXPECT_EQ(wrongCount, "The number of arguments for derivative is incorrect.\n\n" +
-                              LoadResourceString(20798));
+                              LoadResourceString(GStringID::kDerivativeHelp));
     const std::string numRows = CheckFunctionCalls("numRows()", kColumns);
     const std::string help = "(Number of Rows) Returns the number of rows in the passed-in column.";
     ASSERT_GE(numRows.size(), help.size());

@@ -1,4 +1,5 @@
 #include "GSource/Math/GLinearRegression.h"
+#include "Resources/StringIDs.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,18 @@ Fit FitAll(const std::vector<GDoublePoint>& points)
 TEST(LinearRegression, TooFewPointsOrAVerticalLineAreRefused)
 {
     Fit none = FitAll({});
-    EXPECT_EQ(none.answer, 20176);
+    EXPECT_EQ(none.answer, GStringID::kNotEnoughPointsMessage);
     Fit one = FitAll({{1, 2}});
-    EXPECT_EQ(one.answer, 20176);
+    EXPECT_EQ(one.answer, GStringID::kNotEnoughPointsMessage);
     EXPECT_EQ(one.slope, 0);
     EXPECT_EQ(one.intercept, 0);
     EXPECT_EQ(one.correlation, 0);
-    EXPECT_EQ(FitAll({{1, 2}, {1, 5}}).answer, 20177);
-    EXPECT_EQ(FitAll({{1, 2}, {1, 5}, {1, 7}}).answer, 20177);
+    EXPECT_EQ(FitAll({{1, 2}, {1, 5}}).answer, GStringID::kVerticalLineMessage);
+    EXPECT_EQ(FitAll({{1, 2}, {1, 5}, {1, 7}}).answer, GStringID::kVerticalLineMessage);
     // Equal fractional x values leave a rounding residue in the determinant.
-    EXPECT_EQ(FitAll({{0.3, 2}, {0.3, 5}, {0.3, 7}}).answer, 20177);
-    EXPECT_EQ(FitAll({{0.1, 1}, {0.1, 2}, {0.1, 3}, {0.1, 4}, {0.1, 5}}).answer, 20177);
+    EXPECT_EQ(FitAll({{0.3, 2}, {0.3, 5}, {0.3, 7}}).answer, GStringID::kVerticalLineMessage);
+    EXPECT_EQ(FitAll({{0.1, 1}, {0.1, 2}, {0.1, 3}, {0.1, 4}, {0.1, 5}}).answer,
+              GStringID::kVerticalLineMessage);
 }
 
 TEST(LinearRegression, TwoPointsGiveTheirLineExactly)
@@ -106,7 +108,7 @@ TEST(LinearFitXY, PairsValuesUpToTheShorterLength)
     EXPECT_EQ(slope, 2);
     EXPECT_EQ(intercept, 1);
     EXPECT_EQ(correlation, 1);
-    EXPECT_EQ(LinearFitXY({0}, {1, 5}, &slope, &intercept), 20176);
+    EXPECT_EQ(LinearFitXY({0}, {1, 5}, &slope, &intercept), GStringID::kNotEnoughPointsMessage);
     EXPECT_EQ(slope, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Graphs/GHistogramGraphOptions.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/GraphOptionChecks.h"
 
 namespace GraphCheckStandIns {
@@ -15,14 +16,15 @@ inline int32_t CheckHistogram(const GHistogramGraphOptions& options)
 {
     const GHistogramBinAxisPart& bin = options.bin;
     if (bin.binSizeSet && !(std::isfinite(bin.binSize) && bin.binSize > 0)) {
-        MessageBoxOK(20452);
+        MessageBoxOK(GStringID::kBadBinSize);
         return HistogramOptionCheck::kBadBinSize;
     }
     if (bin.binStartSet && !std::isfinite(bin.binStart)) {
-        MessageBoxOK(20454);
+        MessageBoxOK(GStringID::kBadBinStart);
         return HistogramOptionCheck::kBadBinStart;
     }
-    if (options.counts.columnsSet && options.counts.columns.empty() && !MessageBoxYesNo(20455))
+    if (options.counts.columnsSet && options.counts.columns.empty() &&
+        !MessageBoxYesNo(GStringID::kNoColumns))
         return HistogramOptionCheck::kNoColumnsDeclined;
     return HistogramOptionCheck::kAccepted;
 }

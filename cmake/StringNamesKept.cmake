@@ -1,0 +1,26 @@
+# Strings reached by name, kept by the build: before the given targets compile, no code outside
+# Resources/StringTable.inc may write the number of one of its strings (see
+# cmake/ScanForStringNumbers.cmake). The scan reruns whenever a scanned file or the table changes.
+function(tabulix_keep_string_names)
+  file(GLOB_RECURSE scanned CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/GSource/*.h" "${CMAKE_SOURCE_DIR}/GSource/*.cpp"
+       "${CMAKE_SOURCE_DIR}/GSource/*.inc" "${CMAKE_SOURCE_DIR}/WSource/*.h"
+       "${CMAKE_SOURCE_DIR}/WSource/*.cpp" "${CMAKE_SOURCE_DIR}/Platform/*.h"
+       "${CMAKE_SOURCE_DIR}/Platform/*.cpp" "${CMAKE_SOURCE_DIR}/Pace/*.h"
+       "${CMAKE_SOURCE_DIR}/Pace/*.cpp" "${CMAKE_SOURCE_DIR}/app/*.h"
+       "${CMAKE_SOURCE_DIR}/app/*.cpp")
+  set(stamp "${CMAKE_BINARY_DIR}/string-names-kept.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -D "ROOT=${CMAKE_SOURCE_DIR}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/ScanForStringNumbers.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${scanned} "${CMAKE_SOURCE_DIR}/Resources/StringTable.inc"
+            "${CMAKE_SOURCE_DIR}/cmake/ScanForStringNumbers.cmake"
+    COMMENT "Checking that code reaches the string table's strings by name, not by number"
+    VERBATIM)
+  add_custom_target(string_names_kept DEPENDS "${stamp}")
+  foreach(target IN LISTS ARGN)
+    add_dependencies(${target} string_names_kept)
+  endforeach()
+endfunction()
