@@ -263,6 +263,8 @@ public:
     // The graph's area is drawn again from its kept picture: for changes of what is drawn
     // over it (the examine and tangent marks and their box), not of the graph itself.
     void InvalidateKeepingPicture();
+    // The handles of a selection are drawn over the kept picture.
+    void InvalidateSelection() override;
     // XOR drawings: a second identical call erases the first.
     void OSDrawExamineMarker(double x, bool interpolate) override;
     void OSDrawTangentLine(double x) override;
