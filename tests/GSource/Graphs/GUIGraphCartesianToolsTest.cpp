@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,6 +243,23 @@ TEST_F(GUIGraphCartesianToolsTest, TheExamineBoxShowsWhatItReadsNow)
         EXPECT_EQ(shown, box->GetTextLines());
         EXPECT_NE(shown, before);
     }
+}
+
+// A copy of a graph (an undo step takes one) is its source's alone: it takes nothing of the
+// newest graph's look that a new graph takes, so it listens to no column only that one plots.
+TEST_F(GUIGraphCartesianToolsTest, ACopyTakesNothingOfTheNewestGraph)
+{
+    GUIGraphCartesian* newest = AddGraph();
+    newest->SetBaseColumnID(Id(m_pTime), true);
+    newest->AddTrace(Id(m_Columns[2]));
+    std::unique_ptr<GStdObject> copy(m_pGraph->Clone());
+    auto* graph = dynamic_cast<GUIGraphCartesian*>(copy.get());
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->GetTraceIDs(), m_pGraph->GetTraceIDs());
+    EXPECT_EQ(graph->GetBaseIDs(), m_pGraph->GetBaseIDs());
+    EXPECT_EQ(graph->GetAxisLimits(), m_pGraph->GetAxisLimits());
+    EXPECT_FALSE(m_Columns[2]->HasListener(graph->GetID()));
+    EXPECT_TRUE(m_Columns[0]->HasListener(graph->GetID()));
 }
 
 TEST_F(GUIGraphCartesianToolsTest, QueriesOfTheBoxesAndTheDrawing)
