@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -165,6 +166,34 @@ void GCellStore::SetShape(int row, int status, int kind)
     else if ((shape & kRareShape) != 0)
         m_RareShapes.Edit().erase(row);
     shape = static_cast<std::uint8_t>(fresh | (shape & kHasText));
+}
+
+bool GCellStore::FindFiniteNumberRange(double range[2]) const
+{
+    bool found = false;
+    double low = 0.0;
+    double high = 0.0;
+    const auto take = [&](double value) {
+        if (!std::isfinite(value))
+            return;
+        low = found ? std::min(low, value) : value;
+        high = found ? std::max(high, value) : value;
+        found = true;
+    };
+    if (AllValidNumbers()) {
+        for (std::size_t row = 0; row < m_nRows; ++row)
+            take(Value(static_cast<int>(row)));
+    } else if (!ShapesShared()) {
+        for (std::size_t row = 0; row < m_nRows; ++row) {
+            if ((m_Shapes[row] & (kStatusMask | kTextKind | kRareShape)) == kCellValid)
+                take(Value(static_cast<int>(row)));
+        }
+    }
+    if (found) {
+        range[0] = low;
+        range[1] = high;
+    }
+    return found;
 }
 
 int GCellStore::Status(int row) const

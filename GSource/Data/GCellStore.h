@@ -125,6 +125,10 @@ public:
     bool ValuesKept() const { return m_Values.size() == m_nRows; }
     // Whether every row is a valid number without text (its cell is its value alone).
     bool HoldsValidNumbersOnly() const { return AllValidNumbers(); }
+    // The smallest and largest finite value of the valid number cells, each the first one a
+    // reading of the rows in order finds (of 0 and -0, the first); false, range untouched,
+    // when there is none. One pass over the values where they are: columns may hold millions.
+    bool FindFiniteNumberRange(double range[2]) const;
     // The values' array itself, for a store of valid numbers only, which holds no cell until
     // TakeBackValues hands the array back: a computation can read the values where they are.
     std::vector<double> LendValues()

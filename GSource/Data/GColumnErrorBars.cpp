@@ -164,6 +164,8 @@ double GColumn::GetErrorAmount(int row, const GColumn* errorColumn) const
 
 bool GColumn::GetValueRange(double range[2], bool withErrorBars) const
 {
+    if (!withErrorBars)
+        return m_Cells.FindFiniteNumberRange(range);
     const GColumn* errorColumn = nullptr;
     if (withErrorBars && m_bUseErrorCalculations && !m_bErrorConstant &&
         AssertCheck(GColumnDataWorld::GetDataWorld() != nullptr, kSourceName, __LINE__))

@@ -255,9 +255,11 @@ std::vector<int32_t> GPage::CollectNonPageRefs(const GUIObjectList& objects, boo
 
 void GPage::SelectAllObjects(bool select)
 {
+    // Each object is repainted for its handles; what it draws itself has not changed (a graph
+    // keeps the picture of its points).
     for (GUIObject* object : GetObjects()) {
         object->Message(select ? GViewMsg::kSelect : GViewMsg::kDeselect, nullptr);
-        object->Message(GViewMsg::kRefresh, nullptr);
+        object->InvalidateSelection();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "GSource/Graphs/GUIGraphCartesian.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GMessageBoxes.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -77,7 +79,10 @@ GUIGraphCartesian::GUIGraphCartesian() { Initialize(); }
 
 GUIGraphCartesian::GUIGraphCartesian(GStdObject* source) : GUIGraph(source)
 {
-    Initialize();
+    // A copy takes every option from its source: the newest graph's look, which a new graph
+    // takes, would only be autoscaled over all its data and then replaced, and would leave the
+    // copy listening to the columns of that graph.
+    InitializeFields(false);
     CopyFrom(source);
 }
 
@@ -86,6 +91,8 @@ GUIGraphCartesian::GUIGraphCartesian(int32_t type, GStdObject* parent) : GUIGrap
     Initialize();
 }
 
+GUIGraphCartesian::GUIGraphCartesian(BlankCopy) { InitializeFields(false); }
+
 GUIGraphCartesian::~GUIGraphCartesian()
 {
     DeactivateEdit(false);
@@ -93,7 +100,9 @@ GUIGraphCartesian::~GUIGraphCartesian()
 }
 
 // The cartesian part only: the graph base initialised itself as it was built.
-void GUIGraphCartesian::Initialize()
+void GUIGraphCartesian::Initialize() { InitializeFields(true); }
+
+void GUIGraphCartesian::InitializeFields(bool lookLikeNewestGraph)
 {
     m_dXMin = m_dXMax = m_dYMin = m_dYMax = 0.0;
     m_dXUnitsPerPixel = m_dYUnitsPerPixel = 0.0;
@@ -101,7 +110,8 @@ void GUIGraphCartesian::Initialize()
     m_nBaseColumnID = 0;
     SetOptions(MakeDefaultOptions());
     // A new graph looks like the last one made, without the functions that one showed.
-    if (GApplicationBrain* brain = GetApplicationBrain()) {
+    GApplicationBrain* brain = lookLikeNewestGraph ? GetApplicationBrain() : nullptr;
+    if (brain != nullptr) {
         GDocument* document = brain->GetDocument();
         const int32_t newest = document != nullptr
                                    ? document->GetMaxIDOfType(GObjectTypeCode::kPageGraphCartesian)
@@ -360,6 +370,14 @@ void GUIGraphCartesian::SetTraces(std::vector<GTracePair> traces, bool listen)
 }
 
 // ---- Copying ----
+
+GStdObject* GUIGraphCartesian::Clone()
+{
+    CheckMemoryFailure();
+    std::unique_ptr<GUIGraphCartesian> clone(new GUIGraphCartesian(BlankCopy{}));
+    CopyInto(clone.get());
+    return clone.release();
+}
 
 void GUIGraphCartesian::CopyFrom(GStdObject* source)
 {

@@ -84,7 +84,8 @@ public:
     static GOptionsProblem ValidateXAxisOptions(const GXAxisOptions& x);
     static GOptionsProblem ValidateYAxisOptions(const GYAxisOptions& y);
     void CopyFrom(GStdObject* source) override;
-    GStdObject* Clone() override { return CloneAs<GUIGraphCartesian>(); }
+    // Made blank, without the newest graph's look, and filled from this graph.
+    GStdObject* Clone() override;
     // Nothing is pasted into a graph.
     bool PasteData(int32_t kind, void* data) override;
 
@@ -263,6 +264,8 @@ public:
     // The graph's area is drawn again from its kept picture: for changes of what is drawn
     // over it (the examine and tangent marks and their box), not of the graph itself.
     void InvalidateKeepingPicture();
+    // The handles of a selection are drawn over the kept picture.
+    void InvalidateSelection() override;
     // XOR drawings: a second identical call erases the first.
     void OSDrawExamineMarker(double x, bool interpolate) override;
     void OSDrawTangentLine(double x) override;
@@ -300,6 +303,9 @@ public:
     GInPlaceEditor* GetLimitEditor() const;
 
 private:
+    // A blank graph to be filled as a copy: the defaults without the newest graph's look.
+    struct BlankCopy {};
+    explicit GUIGraphCartesian(BlankCopy);
     void OnButtonDown(const GMouseEvent& event);
     void OnMouseMove(const GMouseEvent& event);
     void OnButtonUp(const GMouseEvent& event);
@@ -341,6 +347,8 @@ private:
     bool ApplyXAxisPart(const GXAxisOptions& x);
     bool ApplyYAxisPart(const GYAxisOptions& y);
     void KeepDataColumnTracesOnly();
+    // The defaults of the cartesian fields, then, when asked, the look of the newest graph.
+    void InitializeFields(bool lookLikeNewestGraph);
     // The new fit boxes among the IDs become linear fits.
     void MakeLinearFits(const std::vector<int32_t>& boxIDs);
     void DropColumns(std::vector<int> ids, GDropZone zone);

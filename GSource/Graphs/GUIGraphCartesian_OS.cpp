@@ -333,6 +333,8 @@ void GUIGraphCartesian::OSInvalidate()
 
 void GUIGraphCartesian::InvalidateKeepingPicture() { GUIGraph::OSInvalidate(); }
 
+void GUIGraphCartesian::InvalidateSelection() { InvalidateKeepingPicture(); }
+
 void GUIGraphCartesian::LayoutPlotArea()
 {
     GCartesianOSData* os = GetCartesianOSData();

@@ -352,12 +352,14 @@ bool GUIHelperDataCurveFit::RunCurveFitDialog(GCurveFitDialogData* record)
 std::vector<GPopupMenuItem> GUIHelperDataCurveFit::GetContextMenuItems(bool linear)
 {
     if (linear)
-        return {{"LinearFit Helper Options...", 2201},
+        return {{"Linear Fit Helper Options...", 2201},
                 {"Linear Fit Help", 2260},
                 {},
                 {"Delete\tDel", 2137}};
-    return {
-        {"CurveFit Helper Options", 2202}, {"CurveFit Help...", 2261}, {}, {"Delete\tDel", 2137}};
+    return {{"Curve Fit Helper Options...", 2202},
+            {"CurveFit Help...", 2261},
+            {},
+            {"Delete\tDel", 2137}};
 }
 
 int32_t GUIHelperDataCurveFit::OSGetContextMenu(const GMouseEvent*)
@@ -405,7 +407,11 @@ int32_t GUIHelperDataCurveFit::Message(int32_t message, void* data)
             graph->RemoveTrace(m_nFunctionID);
         GUIHelperData::Message(message, data);
         return 0;
-    case GDataMsg::kObjectNameChanged:  // data: the renamed object (or the graph passing it on)
+    // data: the renamed or changed object (or the graph passing it on). A column's options
+    // dialog renames it while its notices are held, and announces the change as new attributes.
+    case GDataMsg::kObjectNameChanged:
+    case GDataMsg::kColumnAttributesChanged:
+    case GTempMsg::kObjectOptionsChanged:
         RetitleFromLastFit();
         return GUIHelperData::Message(message, data);
     case GTempMsg::kChangeOldIDToNewID: {  // data: GIDRemapPair*

@@ -6,6 +6,7 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
+#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
@@ -129,8 +130,11 @@ void GUIHelperPointsTangent::CopyFrom(GStdObject* source)
     auto* box = dynamic_cast<GUIHelperPointsTangent*>(source);
     AssertCheck(box != nullptr, kSourceName, __LINE__);
     GUIHelper::CopyFrom(source);
-    if (box != nullptr)
-        m_LineColors = box->m_LineColors;
+    if (box == nullptr)
+        return;
+    m_LineColors = box->m_LineColors;
+    m_bShowsReadOut = box->m_bShowsReadOut;
+    m_dReadOutX = box->m_dReadOutX;
 }
 
 // ---- Messages ----
@@ -148,6 +152,10 @@ int32_t GUIHelperPointsTangent::Message(int32_t message, void* data)
             BroadcastExaminedValues(*static_cast<double*>(data));
         return 0;
     case GGraphMsg::kUpdateHelperDataCalculation: ShowReadOutIfEmpty(); return 0;
+    case GDataMsg::kClearAllData:
+        // The page hears it before the data sets clear: the lines are read again after.
+        PostAsyncMessage(GetID(), GDataMsg::kDataObjectChangedData);
+        return 0;
     case GTempMsg::kAboutToBeDeleted: SwitchOwnerToolsOff(); return 0;
     case GTempMsg::kHelperShowPointsOrTangent:  // data: double* x
         if (data != nullptr)
@@ -230,6 +238,8 @@ void GUIHelperPointsTangent::Layout(void* data)
 
 void GUIHelperPointsTangent::ComputeLines(double x)
 {
+    m_bShowsReadOut = true;
+    m_dReadOutX = x;
     m_TextLines.clear();
     m_LineColors.clear();
     for (const Line& line : ComposeLines(x, false)) {
@@ -408,6 +418,14 @@ void GUIHelperPointsTangent::BroadcastExaminedValues(double x)
 
 void GUIHelperPointsTangent::RebuildContent(bool update)
 {
+    // A tool switched, a column changed or the data cleared (each asks for an update; a move
+    // of the box does not): the lines shown must not stay those of before, clipped by the new
+    // size.
+    if (update) {
+        if (m_bShowsReadOut)
+            ComputeLines(m_dReadOutX);
+        Invalidate();
+    }
     const std::vector<Line> lines = ComposeLines(0.0, true);
     if (lines.empty())
         return;
@@ -421,8 +439,10 @@ void GUIHelperPointsTangent::RebuildContent(bool update)
     const double lineCount = static_cast<double>(lines.size());
     SetBounds(GDoubleRect(m_Bounds.left, m_Bounds.top, m_Bounds.left + width + kSizeMargin,
                           m_Bounds.top + lineCount * height + kSizeMargin));
-    if (update)
+    if (update) {
         UpdateOSData(1);
+        Invalidate();
+    }
 }
 
 void GUIHelperPointsTangent::ResetBounds()

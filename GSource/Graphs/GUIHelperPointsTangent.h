@@ -38,7 +38,8 @@ public:
     static bool RunPointsTangentOptionsDialog(GPointsTangentOptions* options);
 
     // ---- The read-out ----
-    // The lines and colours at the examined x.
+    // The lines and colours at the examined x, which the box keeps showing: its content is
+    // rebuilt there.
     void ComputeLines(double x);
     // Tells the page's children (the tables mark them) the rows nearest x of every column
     // trace.
@@ -57,7 +58,9 @@ public:
     void WriteToXMBL(std::ostream& out) override;
     // data: double* x.
     void Layout(void* data) override;
-    // Sized for the widest sample texts of every line; the top-left corner stays.
+    // The box sized for the widest sample texts of every line; the top-left corner stays. With
+    // update, the lines are first composed again at the x they show, for what the graph shows
+    // now, and the box is repainted where it was and where it now is.
     void RebuildContent(bool update) override;
     // A quarter inch inside the owner's top-left corner, 1 by 0.25 inch.
     void ResetBounds() override;
@@ -87,4 +90,7 @@ private:
     void SwitchOwnerToolsOff();
 
     std::vector<GRGBColor> m_LineColors;
+    // The x the lines were last composed at; none before the cursor first moved.
+    bool m_bShowsReadOut = false;
+    double m_dReadOutX = 0.0;
 };

@@ -319,6 +319,8 @@ void GUIObject::Draw() { OSDraw(); }
 
 void GUIObject::Invalidate() { OSInvalidate(); }
 
+void GUIObject::InvalidateSelection() { Invalidate(); }
+
 bool GUIObject::IsBackgroundTransparent() const { return m_bBackgroundTransparent; }
 
 bool GUIObject::FillsBounds() const { return true; }
@@ -424,7 +426,7 @@ void GUIObject::SetSelected(bool selected)
     if (selected == m_bSelected)
         return;
     m_bSelected = selected;
-    Invalidate();
+    InvalidateSelection();
     Message(GTempMsg::kSelectSubordinateObjects, &selected);
 }
 

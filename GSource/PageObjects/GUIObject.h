@@ -87,6 +87,9 @@ public:
     virtual void DrawSelectionHandles();
     virtual void Draw();
     virtual void Invalidate();
+    // Repaints what a change of the selection changes. The handles are drawn over the object,
+    // so a kind that keeps a picture of its drawing keeps it; the base invalidates.
+    virtual void InvalidateSelection();
     // What lies behind the object shows through it.
     virtual bool IsBackgroundTransparent() const;
     // The object covers its whole bounds rectangle (not an oval).

@@ -318,6 +318,59 @@ TEST_F(GColumnCellsTest, CountsAndValueListsUseValidFiniteNumbers)
     EXPECT_EQ(range[0], -1.0);
 }
 
+// The range of a column's valid finite numbers against a reading of each row in turn, on random
+// columns of every kind of cell, held cell by cell or as plain values: the same ends, down to
+// which of 0 and -0 comes first.
+TEST_F(GColumnCellsTest, ValueRangeIsTheRangeOfTheRowsReadOneByOne)
+{
+    std::mt19937 random(83);
+    const double values[] = {0.0, -0.0, 1.5, -7.25, 1e300, -1e-300, kInf, -kInf, kNaN};
+    const auto value = [&]() { return values[random() % std::size(values)]; };
+    const auto cell = [&]() {
+        switch (random() % 6) {
+        case 0:
+        case 1: return Number(value());
+        case 2: return Number(value(), kCellStruckThrough);
+        case 3: return EmptyText();
+        case 4: return Text("t", random() % 2 == 0 ? kCellValid : kCellStruckThrough);
+        default: return Number(value(), kCellEmpty);
+        }
+    };
+    const auto rangeReadRowByRow = [](const GColumn& c, double range[2]) {
+        bool found = false;
+        for (int row = 0; row < c.GetCellCount(); ++row) {
+            double v = 0.0;
+            if (!c.GetValue(row, &v))
+                continue;
+            range[0] = found ? std::min(range[0], v) : v;
+            range[1] = found ? std::max(range[1], v) : v;
+            found = true;
+        }
+        return found;
+    };
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (int round = 0; round < 400; ++round) {
+        GColumn c;
+        if (round % 2 == 0) {
+            std::vector<GCell> cells(random() % 40);
+            for (GCell& each : cells)
+                each = cell();
+            c.SetCells(cells);
+        } else {
+            std::vector<double> plain(random() % 40);
+            for (double& each : plain)
+                each = value();
+            c.AppendValues(plain);
+        }
+        double expected[2] = {3.0, 3.0};
+        double range[2] = {3.0, 3.0};
+        const bool found = rangeReadRowByRow(c, expected);
+        ASSERT_EQ(c.GetValueRange(range, false), found) << "round " << round;
+        EXPECT_EQ(bits(range[0]), bits(expected[0])) << "round " << round;
+        EXPECT_EQ(bits(range[1]), bits(expected[1])) << "round " << round;
+    }
+}
+
 TEST_F(GColumnCellsTest, UnstruckTextsIncludeNumbersOnlyInATextColumn)
 {
     Fill({Text("a"), Number(1.5), Text("b", kCellStruckThrough), EmptyText()});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GAsyncQueue.h"
@@ -198,6 +201,65 @@ TEST_F(GUIGraphCartesianToolsTest, MovingTheExamineCursorErasesTheOldMarks)
     graph->ClearTraces();
     graph->Message(GGraphMsg::kShowPoints, &x);
     EXPECT_EQ(graph->m_Marks.size(), 3u);
+}
+
+// The examine box shows what it reads now at the cursor: a tool switched off or on, a column's
+// values changed and all data cleared each leave it with the lines it would compose afresh,
+// never the old ones (which its new size clipped).
+TEST_F(GUIGraphCartesianToolsTest, TheExamineBoxShowsWhatItReadsNow)
+{
+    m_pGraph->Message(GGraphMsg::kExamineOn, nullptr);
+    m_pGraph->Message(GGraphMsg::kTangentOn, nullptr);
+    auto* box = dynamic_cast<GUIHelperPointsTangent*>(GetDocumentObjectPtr(ExamineBoxID()));
+    ASSERT_NE(box, nullptr);
+    double x = 1.2;
+    m_pGraph->Message(GGraphMsg::kShowPoints, &x);
+    ASSERT_EQ(box->GetTextLines().size(), 2u);
+    ASSERT_NE(box->GetTextLines()[1].find("Slope"), std::string::npos);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"tangent off", [this] { m_pGraph->Message(GGraphMsg::kTangentOff, nullptr); }},
+        {"a value of the trace changed",
+         [this] {
+             DataWorldBuilder::Fill(m_Columns[0], {1.0, 50.0, 4.0, 8.0});
+             m_Columns[0]->Broadcast(GDataMsg::kDataObjectChangedData, m_Columns[0]);
+         }},
+        {"tangent on again", [this] { m_pGraph->Message(GGraphMsg::kTangentOn, nullptr); }},
+        {"all data cleared",
+         [this] {
+             // As the data world clears: the page hears it first, then the data sets clear.
+             Page()->Message(GDataMsg::kClearAllData, nullptr);
+             m_pRun->Message(GDataMsg::kClearAllData, nullptr);
+             while (HasAsyncMessages())
+                 DeliverNextAsyncMessage();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> before = box->GetTextLines();
+        change();
+        const std::vector<std::string> shown = box->GetTextLines();
+        box->ComputeLines(x);
+        EXPECT_EQ(shown, box->GetTextLines());
+        EXPECT_NE(shown, before);
+    }
+}
+
+// A copy of a graph (an undo step takes one) is its source's alone: it takes nothing of the
+// newest graph's look that a new graph takes, so it listens to no column only that one plots.
+TEST_F(GUIGraphCartesianToolsTest, ACopyTakesNothingOfTheNewestGraph)
+{
+    GUIGraphCartesian* newest = AddGraph();
+    newest->SetBaseColumnID(Id(m_pTime), true);
+    newest->AddTrace(Id(m_Columns[2]));
+    std::unique_ptr<GStdObject> copy(m_pGraph->Clone());
+    auto* graph = dynamic_cast<GUIGraphCartesian*>(copy.get());
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->GetTraceIDs(), m_pGraph->GetTraceIDs());
+    EXPECT_EQ(graph->GetBaseIDs(), m_pGraph->GetBaseIDs());
+    EXPECT_EQ(graph->GetAxisLimits(), m_pGraph->GetAxisLimits());
+    EXPECT_FALSE(m_Columns[2]->HasListener(graph->GetID()));
+    EXPECT_TRUE(m_Columns[0]->HasListener(graph->GetID()));
 }
 
 TEST_F(GUIGraphCartesianToolsTest, QueriesOfTheBoxesAndTheDrawing)

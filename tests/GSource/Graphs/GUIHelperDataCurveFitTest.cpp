@@ -12,6 +12,7 @@
 
 #include "GSource/Core/GIDRemapPair.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Graphs/GCurveFitDialogData.h"
 #include "tests/GSource/Graphs/CurveFitBoxFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -200,8 +201,6 @@ TEST_F(GUIHelperDataCurveFitTest, RangeCopyMenusAndDialogs)
     EXPECT_FALSE(copy->IsModelTraceAdded());
 
     EXPECT_EQ(box->OSGetContextMenu(nullptr), GUIHelperDataCurveFit::kLinearFitMenu);
-    EXPECT_EQ(GUIHelperDataCurveFit::GetContextMenuItems(true)[0].m_Text,
-              "LinearFit Helper Options...");
     EXPECT_EQ(GUIHelperDataCurveFit::GetContextMenuItems(false)[1].m_Text, "CurveFit Help...");
 
     GCurveFitOptions options = box->GetOptions();
@@ -294,6 +293,25 @@ TEST_F(GUIHelperDataCurveFitTest, SettingsRenumberingAndDeletion)
     EXPECT_NE(box->GetFunctionModel(), nullptr);
 }
 
+// The options item of each fit menu names its tool as the Options menu and the string table
+// spell it, and ends in "..." as every item that opens a dialog does.
+TEST_F(GUIHelperDataCurveFitTest, TheOptionsItemsNameTheirToolAndOpenADialog)
+{
+    const struct {
+        bool linear;
+        std::string text;
+        int32_t command;
+    } cases[] = {{true, "Linear Fit Helper Options...", 2201},
+                 {false, "Curve Fit Helper Options...", 2202}};
+    for (const auto& c : cases) {
+        const std::vector<GPopupMenuItem> menu =
+            GUIHelperDataCurveFit::GetContextMenuItems(c.linear);
+        ASSERT_FALSE(menu.empty());
+        EXPECT_EQ(menu[0].m_Text, c.text);
+        EXPECT_EQ(menu[0].m_nCommandID, c.command) << c.text;
+    }
+}
+
 // Renaming the trace column or its data set in the data browser retitles the box at once,
 // and leaves the fitted values as they are.
 TEST_F(GUIHelperDataCurveFitTest, TheTitleFollowsRenamedColumnsAndDataSets)
@@ -319,6 +337,23 @@ TEST_F(GUIHelperDataCurveFitTest, TheTitleFollowsRenamedColumnsAndDataSets)
         expected.front() = rename.title;
         EXPECT_EQ(box->GetTextLines(), expected) << rename.name;
     }
+}
+
+// Renaming the trace column in its Column Options dialog retitles the box at once too: the
+// dialog announces the change as the column's new attributes, after its options change.
+TEST_F(GUIHelperDataCurveFitTest, TheTitleFollowsAColumnRenamedInItsOptionsDialog)
+{
+    SetData({1.0, 2.0, 3.0, 4.0, 5.0}, {2.2, 4.1, 6.2, 7.9, 10.1});
+    GUIHelperDataCurveFit* box = NewLinearBox(1.0, 5.0);
+    const std::vector<std::string> before = box->GetTextLines();
+    ASSERT_EQ(before.front(), "Linear Fit For:  Data Set:Y");
+    GManualColumnDialogData record = m_pY->GetDialogData();
+    record.m_Definition.m_bHasName = true;
+    record.m_Definition.m_Name = "Speed";
+    m_pY->SetDialogData(record);
+    std::vector<std::string> expected = before;
+    expected.front() = "Linear Fit For:  Data Set:Speed";
+    EXPECT_EQ(box->GetTextLines(), expected);
 }
 
 // A fit reads the document's angle unit once, not at every point of every step.

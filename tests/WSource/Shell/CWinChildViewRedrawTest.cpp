@@ -1,6 +1,6 @@
 // What the view redraws after a change on a page with a data table and a graph: only what
-// changed, the graph's points not again for a table scroll or a mouse read-out, once for a
-// zoom, and always the picture a whole redraw would paint.
+// changed, the graph's points not again for a table scroll, a mouse read-out or Examine
+// switched, once for a zoom, and always the picture a whole redraw would paint.
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int kRows = 3000;
+constexpr int kExamineCommand = 2088;
 
 class ViewRedrawTest : public ShellFixture {
 protected:
@@ -103,6 +104,15 @@ protected:
              [this] { QTest::mouseMove(m_pView->viewport(), InPlot(0.45)); }, 0},
             {"zoom out", [] { SendMessageToBrain(GGraphMsg::kZoomOut, nullptr); }, 1},
             {"page up in the table", [this] { QTest::keyClick(m_pView, Qt::Key_PageUp); }, 0},
+            // As after a click beside the graph: Examine, which selects the graph it acts on.
+            {"examine off and on again with nothing selected",
+             [this] {
+                 for (int turn = 0; turn < 2; ++turn) {
+                     Brain()->GetCurrentPage()->SelectAllObjects(false);
+                     m_pApplication->GetMainFrame()->RunCommand(kExamineCommand);
+                 }
+             },
+             0},
         };
     }
 
@@ -111,8 +121,8 @@ protected:
     GUIGraphCartesian* m_pGraph = nullptr;
 };
 
-// A table scroll and the mouse read-outs leave the graph's points alone; a zoom draws the
-// graph once.
+// A table scroll, the mouse read-outs and Examine switched leave the graph's points alone (a
+// selection's handles are drawn over them); a zoom draws the graph once.
 TEST_F(ViewRedrawTest, OnlyAChangeOfTheGraphDrawsItsPointsAndThenOnce)
 {
     StartWithAWave();
