@@ -180,7 +180,7 @@ TEST_F(CWinTIImportDlgWaitTest, ARememberedPortThatIsGoneIsNamedAndNoOtherPortIs
     EXPECT_TRUE(m_Silent.m_Writes.empty());
     EXPECT_EQ(Status(), "/dev/ttyUSB95 is not present on this computer.  Choose another port.");
     EXPECT_EQ(Control<QLabel>(CWinTIImportDlg::kModelID)->text(), "Unknown");
-    EXPECT_EQ(Scan()->text(), "Scan For Calculator");
+    EXPECT_EQ(Scan()->text(), "&Scan For Calculator");
     EXPECT_FALSE(Control<QPushButton>(CWinTIImportDlg::kOKID)->isEnabled());
     EXPECT_EQ(m_Dialog.GetSettings().model, 0);
     EXPECT_EQ(Port()->currentText(), "COM1");
