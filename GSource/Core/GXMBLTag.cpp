@@ -9,13 +9,14 @@ namespace {
 struct TagName {
     int tag;
     std::string_view name;
+    GXMBLForm form;
 };
 
 constexpr TagName kTagNames[] = {
-#define TABULIX_XMBL_TAG(constant, number, name) {number, name},
+#define TABULIX_XMBL_TAG(constant, number, name, form) {number, name, GXMBLForm::form},
 #define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options) \
-    {tag, tagName},
-#define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName) {tag, tagName},
+    {tag, tagName, GXMBLForm::kBlock},
+#define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName) {tag, tagName, GXMBLForm::kBlock},
 #include "GSource/Core/GPageObjectKindTable.inc"
 #include "GSource/Core/GXMBLTagTable.inc"
 #undef TABULIX_XMBL_TAG
@@ -53,6 +54,14 @@ const std::array<std::string, GXMBLTag::kTagCount>& TagNames()
     return names;
 }
 
+// The forms by number: every leaf a document check meets is asked about.
+constexpr std::array<GXMBLForm, GXMBLTag::kTagCount> kTagForms = [] {
+    std::array<GXMBLForm, GXMBLTag::kTagCount> byNumber{};
+    for (const TagName& row : kTagNames)
+        byNumber.at(static_cast<std::size_t>(row.tag)) = row.form;
+    return byNumber;
+}();
+
 // The numbers by name: every tag a reader reads is looked up here, so it is hashed rather than
 // compared with each of the table's names in turn.
 const std::unordered_map<std::string_view, int>& TagsByName()
@@ -81,4 +90,11 @@ int FindXMBLTag(const std::string& name)
     const auto& tags = TagsByName();
     const auto found = tags.find(name);
     return found != tags.end() ? found->second : -2;
+}
+
+GXMBLForm GetXMBLTagForm(int tag)
+{
+    if (tag < 0 || tag >= GXMBLTag::kTagCount)
+        return GXMBLForm::kDamage;
+    return kTagForms[static_cast<std::size_t>(tag)];
 }

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "GSource/Core/GXMBLForm.h"
+
 namespace GXMBLTag {
 
 enum : int {
-#define TABULIX_XMBL_TAG(constant, number, name) constant = number,
+#define TABULIX_XMBL_TAG(constant, number, name, form) constant = number,
 #define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options) \
     kPage##kind = tag,
 #define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName) kPage##kind = tag,
@@ -23,7 +25,7 @@ enum : int {
 // Number of names in the table; valid tag ids are 0 to kTagCount - 1 (GXMBLTag.cpp checks that
 // the two tables number the tags from 0 without a gap or a number used twice).
 inline constexpr int kTagCount = 0
-#define TABULIX_XMBL_TAG(constant, number, name) +1
+#define TABULIX_XMBL_TAG(constant, number, name, form) +1
 #define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options) \
     +1
 #define TABULIX_RETIRED_PAGE_OBJECT_KIND(kind, tag, tagName) +1
@@ -42,3 +44,7 @@ const std::string& GetXMBLTagName(int tag);
 
 // The id of a name, compared exactly and case-sensitively; -2 when the table has no such name.
 int FindXMBLTag(const std::string& name);
+
+// How the value of a tag's element is written; a page-object kind's element is a block.
+// kDamage for an id outside the table.
+GXMBLForm GetXMBLTagForm(int tag);

@@ -22,159 +22,7 @@ namespace {
 
 using namespace GXMBLTag;
 
-// How a leaf element's value is written.
-enum class Form {
-    kText,            // anything: names, comments, expressions, cells (they have their own look)
-    kInteger,         // one whole number
-    kFlag,            // 0 or 1
-    kNumber,          // one number
-    kTwoNumbers,      // an offset
-    kFourNumbers,     // bounds
-    kColor,           // three hexadecimal channels
-    kIdentifier,      // the object's own identifier
-    kReference,       // an object's identifier, 0 for none
-    kLooseReference,  // the same, where the object may be gone (the program takes it as none)
-    kReferenceList,   // the count, then that many identifiers
-    kLooseReferenceList,  // the same, where objects may be gone
-    kReferencePairs,      // the count, then that many pairs of identifiers
-    kTableColumn,         // a column's identifier and its width
-    kTableEdit,           // a row and a column's identifier, which may be gone
-    kStyles,              // six flags
-    kNumberArray,         // the count, then that many numbers
-    kIntegerArray,        // the count, then that many whole numbers
-    kDataPipe,            // inputs, outputs and the output data set, one a line
-    kDamage,              // no document holds it
-};
-
-Form FormOf(int tag)
-{
-    switch (tag) {
-    case kStop: return Form::kDamage;
-    case kID: return Form::kIdentifier;
-    case kCreatorOS:
-    case kNumDerivativePoints:
-    case kNumSmoothingPoints:
-    case kPageView:
-    case kMathType:
-    case kSize:
-    case kJustification:
-    case kFamily:
-    case kEdgeThickness:
-    case kColumnPPStyle:
-    case kColumnDisplayPPInterval:
-    case kDataObjectPrecision:
-    case kStartIndex:
-    case kGraphMajorTickStyle:
-    case kGraphMinorTickStyle:
-    case kGraphPlotXAutoscale:
-    case kGraphPlotYAutoscale:
-    case kGraphPlotHistogramBinAxisAutoscale:
-    case kGraphPlotHistogramCountsAxisAutoscale:
-    case kGUIHelperPrecision:
-    case kCurveFitMethod:
-    case kFilterPipeFitterType:
-    case kFilterMode:
-    case kFunctionModelType:
-    case kFunctionModelInvalidDataFlags: return Form::kInteger;
-    case kRadians:
-    case kPrinterOrientation:
-    case kAllowOptionsDialogs:
-    case kAllowAutoCurveFit:
-    case kAutoscaleFromZero:
-    case kDataBrowserVisible:
-    case kPageDisplayPageInfo:
-    case kPageGraphPaper:
-    case kBackgroundTransparent:
-    case kAddNewData:
-    case kLocked:
-    case kContentTransparent:
-    case kDataSetShowInDataBrowser:
-    case kDataSetHistogram:
-    case kDataSetFFT:
-    case kDataObjectPrecisionDecimal:
-    case kColumnProtected:
-    case kColumnTreatAsText:
-    case kColumnUseErrorCalculations:
-    case kColumnErrorFixed:
-    case kColumnErrorConstant:
-    case kTextReadOnly:
-    case kTextMakeAllTextVisible:
-    case kDisplayBlackAndWhite:
-    case kGraphShowTraceErrorBars:
-    case kGraphShowBaseErrorBars:
-    case kGraphShowPointProtectors:
-    case kGraphConnectLines:
-    case kGraphBarGraph:
-    case kGraphShowPoints:
-    case kGraphInterpolate:
-    case kGraphShowTangent:
-    case kGraphShowCursorStatus:
-    case kGraphShowLegend:
-    case kGraphPlotHistogramStackColumns:
-    case kFFTShowPeakFrequency:
-    case kGUIHelperPrecisionDecimal:
-    case kCurveFitStdDevSlope:
-    case kCurveFitStdDevYIntercept:
-    case kCurveFitUncertainty:
-    case kCalcWantNANs:
-    case kFunctionModelLinear: return Form::kFlag;
-    case kPageGraphPaperLineSpacing:
-    case kColumnErrorValue:
-    case kGraphPlotXMin:
-    case kGraphPlotXMax:
-    case kGraphPlotYMin:
-    case kGraphPlotYMax:
-    case kGraphPlotHistogramBinSize:
-    case kGraphPlotHistogramBinAxisMin:
-    case kGraphPlotHistogramBinAxisMax:
-    case kGraphPlotHistogramCountsAxisMin:
-    case kGraphPlotHistogramCountsAxisMax:
-    case kGUIHelperRangeMin:
-    case kGUIHelperRangeMax:
-    case kCurveFitError:
-    case kFunctionModelPower:
-    case kFunctionModelDegree: return Form::kNumber;
-    case kSubordinateOffset: return Form::kTwoNumbers;
-    case kPageBounds:
-    case kBounds: return Form::kFourNumbers;
-    case kPageColor:
-    case kPageGraphPaperLineColor:
-    case kBackgroundColor:
-    case kEdgeColor:
-    case kContentColor:
-    case kDataObjectColor:
-    case kColor:
-    case kGraphTitleColor:
-    case kGraphMajorTickColor:
-    case kGraphMinorTickColor: return Form::kColor;
-    // A column pasted without its source keeps the source's identifier; a fit's column may be
-    // deleted while the fit stays.
-    case kDataObjectDataSource:
-    case kCurveFitColumnID: return Form::kLooseReference;
-    case kSubordinateToID:
-    case kColumnErrorColumnID:
-    case kGraphPlotBaseColumnID:
-    case kGraphPlotHistogramGraphDataSource:
-    case kFilterOutputDataSetID:
-    case kGUIHelperTraceColumnID:
-    case kGUIHelperBaseColumnID:
-    case kCurveFitFunctionID: return Form::kReference;
-    case kBroadcastTo: return Form::kReferenceList;
-    // The data browser's window keeps what it shows selected and expanded; it passes over an
-    // item that is not there.
-    case kDataBrowserSelected:
-    case kDataBrowserExpanded: return Form::kLooseReferenceList;
-    case kGraphPlotTraceIDPairs: return Form::kReferencePairs;
-    case kTableColumn: return Form::kTableColumn;
-    case kTableEditActive: return Form::kTableEdit;
-    case kStyles: return Form::kStyles;
-    case kFunctionCoefficientArray:
-    case kFunctionCoefficientUncertaintyArray: return Form::kNumberArray;
-    case kFunctionFixedCoefficientArray: return Form::kIntegerArray;
-    case kDataPipe: return Form::kDataPipe;
-    default: return Form::kText;
-    }
-}
+using Form = GXMBLForm;
 
 // The kind of object a reference must name.
 enum Need {
@@ -232,7 +80,7 @@ bool IsObjectTag(int tag)
 }
 
 // Elements that hold other elements.
-bool IsBlockTag(int tag) { return tag == kDocument || tag == kFont || IsObjectTag(tag); }
+bool IsBlockTag(int tag) { return GetXMBLTagForm(tag) == Form::kBlock; }
 
 // The value's words, split at blanks. Anything else between them (a tab, a line end) is not
 // how a save writes a value and stays inside a word, which then does not read.
@@ -449,7 +297,7 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
     // A text is only passed over (any text reads whole), except a calculated column's
     // expression, whose bins are looked at.
     const bool looksAtValue =
-        tag == kID || tag == kCalcExpression || (tag >= 0 && FormOf(tag) != Form::kText);
+        tag == kID || tag == kCalcExpression || (tag >= 0 && GetXMBLTagForm(tag) != Form::kText);
     std::string value;
     if (looksAtValue)
         value = reader.ReadContents();
@@ -548,10 +396,11 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
 
 bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int line)
 {
-    const Form form = FormOf(tag);
+    const Form form = GetXMBLTagForm(tag);
     // A text (cells among them) may be long and is not made of words.
     switch (form) {
     case Form::kText: return true;
+    case Form::kBlock:  // a block is entered, never read as a value
     case Form::kDamage: return false;
     case Form::kIdentifier: return false;  // taken by CheckIdentifier
     default: break;
@@ -601,6 +450,7 @@ bool GDocumentElementCheck::ReadsWhole(int tag, const std::string& value, int li
                            [](std::string_view word) { return IsWholeInteger(word); });
     case Form::kDataPipe: return IsDataPipe(value, line);
     case Form::kText:
+    case Form::kBlock:
     case Form::kDamage:
     case Form::kIdentifier: break;  // answered above
     }

@@ -1,23 +1,9 @@
-// The options record of integral boxes. Every value has a set flag before it; applying the record
-// changes only the values whose flag is on, so one record can edit several objects that disagree.
+// The options record of integral boxes: that of every range box (GRangeBoxOptions), as a type of
+// its own so that each box's options dialog and fold take only its own record.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "GSource/Graphs/GRangeBoxOptions.h"
 
-#include "GSource/Core/GRGBColor.h"
-
-struct GIntegralOptions {
-    bool fontNameSet = true;
-    std::string fontName;
-    bool sizeSet = true;
-    int32_t size = 12;
-    bool colorSet = true;
-    GRGBColor color;
-    bool precisionSet = true;
-    int32_t precision = 3;
-    bool decimalSet = true;
-    bool decimal = false;
-
+struct GIntegralOptions : GRangeBoxOptions {
     bool operator==(const GIntegralOptions&) const = default;
 };

@@ -12,7 +12,10 @@ struct GColumnFunctionRow {
     int helpID;          // the help text shown with a call of the wrong argument count
     int arguments;       // how many a call takes
     bool takesDefaultX;  // a call with one argument gets the table's first column as its x
-    int treeKind;        // its kind in a curve-fit model's tree; kTreeUnset when it has none
+    // Its kind in a curve-fit model's tree (GTreeNodeKind), kTreeUnset when it has none: the
+    // named kinds for the functions a model may hold, and the fixed numbers 14 to 35, given
+    // only here, for the others. Each kind belongs to one row.
+    int treeKind;
     // How the engine calls the routine; a row without a routine is the engine's own word.
     int signatureCode;
     PACE::VerbHandler routine;

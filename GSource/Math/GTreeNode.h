@@ -11,7 +11,8 @@ namespace PACE {
 class SimpleNode;
 }
 
-// Node kinds. 14 to 35 are engine functions recognised by name that a model never holds; they
+// Node kinds. The numbers are fixed. 5 to 35 are the calculator's functions, recognised by the
+// name of their row in the column-function table; 14 to 35 are functions a model never holds and
 // are leaves for every tree operation. kAngleFactor only appears in derivative trees.
 enum GTreeNodeKind : int {
     kTreeUnset = -1,
@@ -29,29 +30,9 @@ enum GTreeNodeKind : int {
     kTreeAsin = 11,
     kTreeAcos = 12,
     kTreeAtan = 13,
-    kTreeAbs = 14,
-    kTreeSqrt = 15,
-    kTreeCeiling = 16,
-    kTreeFloor = 17,
-    kTreeRound = 18,
-    kTreeSum = 19,
-    kTreeMean = 20,
-    kTreeMedian = 21,
-    kTreeStdDev = 22,
-    kTreeMin = 23,
-    kTreeMax = 24,
-    kTreeSmoothAve = 25,
-    kTreeSmoothSG = 26,
-    kTreeDerivative = 27,
-    kTreeDerivativeSG = 28,
-    kTreeSecondDerivative = 29,
-    kTreeSecondDerivativeSG = 30,
-    kTreeDerivativeTimeShift = 31,
-    kTreeHistogram = 32,
-    kTreeFFT = 33,
-    kTreeDelta = 34,
-    kTreeNoise = 35,
-    kTreeLastNamedFunction = kTreeNoise,
+    // 14 to 35: the calculator's other functions; each one's row of the column-function table
+    // (GColumnFunctionTable.cpp) gives its number.
+    kTreeLastNamedFunction = 35,
     kTreeCoefficientA = 36,
     kTreeCoefficientF = 41,
     kTreeVariableX = 42,

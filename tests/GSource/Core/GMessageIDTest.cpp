@@ -1,8 +1,11 @@
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GResourceStrings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -12,21 +15,19 @@ struct FamilyExpectation {
     GMessageID first;
     GMessageID last;
     std::function<bool(GMessageID)> isInFamily;
-    int names;
-    int captions;
 };
 
 const FamilyExpectation kFamilies[] = {
-    {"GCoreMsg", 0, 60, IsCoreMessage, 58, 8},
-    {"GDataMsg", 1000, 1064, IsDataMessage, 53, 15},  // the browser's paste has one too
-    {"GDocMsg", 2000, 2024, IsDocMessage, 21, 3},
-    {"GQZMsg", 3000, 3020, IsQZMessage, 14, 4},
-    {"GGraphMsg", 4000, 4053, IsGraphMessage, 54, 35},
-    {"GSourceMsg", 5000, 5072, IsSourceMessage, 72, 1},
-    {"GPageMsg", 6000, 6080, IsPageMessage, 24, 57},
-    {"GTempMsg", 50000, 50036, IsTempMessage, 36, 1},
-    {"GUndoMsg", 7001, 7016, IsUndoMessage, 14, 2},
-    {"GViewMsg", 8000, 8031, IsViewMessage, 27, 6},
+    {"GCoreMsg", 0, 60, IsCoreMessage},
+    {"GDataMsg", 1000, 1064, IsDataMessage},  // the browser's paste has one too
+    {"GDocMsg", 2000, 2024, IsDocMessage},
+    {"GQZMsg", 3000, 3020, IsQZMessage},
+    {"GGraphMsg", 4000, 4053, IsGraphMessage},
+    {"GSourceMsg", 5000, 5072, IsSourceMessage},
+    {"GPageMsg", 6000, 6080, IsPageMessage},
+    {"GTempMsg", 50000, 50036, IsTempMessage},
+    {"GUndoMsg", 7001, 7016, IsUndoMessage},
+    {"GViewMsg", 8000, 8031, IsViewMessage},
 };
 
 class GMessageIDTest : public ::testing::Test {
@@ -74,26 +75,60 @@ TEST(GMessageIDTables, AreEmptyUntilBuilt)
     EXPECT_FALSE(IsRegisteredMessage(1024));
 }
 
-TEST_F(GMessageIDTest, EachFamilyHasAllItsNamesAndCaptions)
+// One row of the message table as the table itself gives it.
+struct MessageRow {
+    const char* family;
+    const char* name;  // null for a constant the name table leaves out
+    GMessageID id;
+    int caption;  // its string, 0 for none
+};
+
+const MessageRow kRows[] = {
+#define TABULIX_MESSAGE_FAMILY(family, shortName, first, last)
+#define TABULIX_MESSAGE(family, constant, id, caption)                                             \
+    {#family, #family "::" #constant, id, caption},
+#define TABULIX_UNNAMED_MESSAGE(family, constant, id, caption) {#family, nullptr, id, caption},
+#include "GSource/Core/GMessageTable.inc"
+#undef TABULIX_MESSAGE_FAMILY
+#undef TABULIX_MESSAGE
+#undef TABULIX_UNNAMED_MESSAGE
+};
+
+// Every row of the table: its identifier lies in its family's range and is no other row's, a
+// named one leads from its name to its identifier and back, an unnamed one has no name, and a
+// caption's text is the row's string.
+TEST_F(GMessageIDTest, EveryRowIsReachedByItsNameAndCaption)
 {
-    for (const FamilyExpectation& family : kFamilies) {
-        SCOPED_TRACE(family.family);
-        int names = 0;
-        int captions = 0;
-        for (GMessageID id = family.first; id <= family.last; ++id) {
-            if (!GetMessageDescription(id).empty())
-                ++captions;
-            std::string name = GetMessageName(id);
-            if (name.empty())
-                continue;
-            ++names;
-            EXPECT_EQ(name.rfind(std::string(family.family) + "::k", 0), 0u) << name;
-            EXPECT_EQ(GetMessageID(name), id) << name;
+    std::set<GMessageID> ids;
+    for (const MessageRow& row : kRows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_TRUE(ids.insert(row.id).second);
+        const auto family = std::find_if(
+            std::begin(kFamilies), std::end(kFamilies),
+            [&row](const FamilyExpectation& f) { return f.family == std::string(row.family); });
+        ASSERT_NE(family, std::end(kFamilies));
+        EXPECT_TRUE(family->isInFamily(row.id));
+        if (row.name != nullptr) {
+            EXPECT_EQ(GetMessageName(row.id), row.name);
+            EXPECT_EQ(GetMessageID(row.name), row.id);
+        } else {
+            EXPECT_EQ(GetMessageName(row.id), "");
         }
-        EXPECT_EQ(names, family.names);
-        EXPECT_EQ(captions, family.captions);
-        EXPECT_TRUE(IsRegisteredMessage(family.first));
-        EXPECT_TRUE(IsRegisteredMessage(family.last));
+        if (row.caption != 0)
+            EXPECT_EQ(GetMessageDescription(row.id), LoadResourceString(row.caption));
+        else
+            EXPECT_EQ(GetMessageDescription(row.id), "");
+    }
+    // Nothing outside the table has a name or a caption.
+    for (const FamilyExpectation& family : kFamilies) {
+        EXPECT_TRUE(IsRegisteredMessage(family.first)) << family.family;
+        EXPECT_TRUE(IsRegisteredMessage(family.last)) << family.family;
+        for (GMessageID id = family.first; id <= family.last; ++id) {
+            if (ids.contains(id))
+                continue;
+            EXPECT_EQ(GetMessageName(id), "") << id;
+            EXPECT_EQ(GetMessageDescription(id), "") << id;
+        }
     }
 }
 

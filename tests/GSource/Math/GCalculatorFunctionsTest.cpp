@@ -1,8 +1,9 @@
-// What each calculator function brings to the program, pinned function by function: its name
-// and the order of the names, the arguments a call takes, the help text a wrong call shows,
-// whether a missing x argument is filled in, its kind in a curve-fit model's tree, and the
-// order in which the math engine registers the routines.
+// What the calculator's function table must satisfy, row by row: each name is one function's,
+// a call is checked by the row's argument count and shows the row's help, a missing x is filled
+// in where the row says so, and each tree kind belongs to one function and leads back to its
+// name. A few values that documents and models depend on are pinned on their own.
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Math/GColumnFunctionTable.h"
 #include "GSource/Math/GExpressionChecks.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Math/GTreeNode.h"
@@ -12,54 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct FunctionCase {
-    const char* name;
-    int arguments;
-    int helpID;
-    bool takesDefaultX;
-    int treeKind;  // kTreeUnset: no kind of its own in a model's tree
-};
-
-// In the order of the calculator's names.
-const FunctionCase kFunctions[] = {
-    {"sin", 1, GStringID::kSinHelp, false, kTreeSin},
-    {"cos", 1, GStringID::kCosHelp, false, kTreeCos},
-    {"tan", 1, GStringID::kTanHelp, false, kTreeTan},
-    {"asin", 1, GStringID::kAsinHelp, false, kTreeAsin},
-    {"acos", 1, GStringID::kAcosHelp, false, kTreeAcos},
-    {"atan", 1, GStringID::kAtanHelp, false, kTreeAtan},
-    {"sqrt", 1, GStringID::kSqrtHelp, false, 15},
-    {"abs", 1, GStringID::kAbsHelp, false, kTreeAbs},
-    {"ln", 1, GStringID::kLnHelp, false, kTreeLn},
-    {"exp", 1, GStringID::kExpHelp, false, kTreeExp},
-    {"log", 1, GStringID::kLogHelp, false, kTreeLog},
-    {"ceiling", 1, GStringID::kCeilingHelp, false, 16},
-    {"floor", 1, GStringID::kFloorHelp, false, 17},
-    {"round", 1, GStringID::kRoundHelp, false, 18},
-    {"sum", 1, GStringID::kSumHelp, false, 19},
-    {"mean", 1, GStringID::kMeanHelp, false, 20},
-    {"median", 1, GStringID::kMedianHelp, false, 21},
-    {"stddev", 1, GStringID::kStddevHelp, false, 22},
-    {"min", 1, GStringID::kMinHelp, false, 23},
-    {"max", 1, GStringID::kMaxHelp, false, 24},
-    {"smoothAve", 1, GStringID::kSmoothAveHelp, false, 25},
-    {"smoothSG", 2, GStringID::kSmoothSGHelp, true, 26},
-    {"derivative", 2, GStringID::kDerivativeHelp, true, 27},
-    {"derivativeSG", 2, GStringID::kDerivativeSGHelp, true, 28},
-    {"secondDerivative", 2, GStringID::kSecondDerivativeHelp, true, 29},
-    {"secondDerivativeSG", 2, GStringID::kSecondDerivativeSGHelp, true, 30},
-    {"derivativeTimeShift", 2, GStringID::kDerivativeTimeShiftHelp, true, 31},
-    {"histogram", 3, GStringID::kHistogramHelp, false, 32},
-    {"FFT", 2, GStringID::kFFTHelp, false, 33},
-    {"delta", 1, GStringID::kDeltaHelp, false, 34},
-    {"noise", 2, GStringID::kNoiseHelp, false, 35},
-    {"numRows", 1, GStringID::kNumRowsHelp, false, kTreeUnset},
-};
 
 const GColumnNameTable kXYColumns{{"X", "Y"}, {101, 102}};
 
@@ -72,51 +31,93 @@ std::string Call(const std::string& name, int arguments)
     return call + ")";
 }
 
-}  // namespace
+std::string NameOf(const GColumnFunctionRow& row) { return LoadResourceString(row.nameID); }
 
-TEST(CalculatorFunctions, NamesStandInTheCalculatorsOrder)
+// The kind a model's tree gives a parsed call of the name.
+int TreeKindOfName(const std::string& name)
 {
-    std::vector<std::string> expected;
-    for (const FunctionCase& f : kFunctions)
-        expected.push_back(f.name);
-    EXPECT_EQ(CalculatorFunctionNames(), expected);
+    PACE::SimpleNode parsed;
+    parsed.kind = PACE::kNode_BuiltinCall;
+    parsed.token.text = name;
+    GTreeNode node;
+    node.SetFromParseNode(parsed);
+    return node.GetKind();
 }
 
-TEST(CalculatorFunctions, ACallWithTheWrongArgumentCountShowsTheFunctionsHelp)
+}  // namespace
+
+TEST(CalculatorFunctions, EachNameIsOneRowsAndTheNamesStandInTheOrderOfTheirRows)
 {
-    for (const FunctionCase& f : kFunctions) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(CheckFunctionCalls(Call(f.name, f.arguments), kXYColumns), "");
-        const std::string message = CheckFunctionCalls(Call(f.name, f.arguments + 1), kXYColumns);
-        EXPECT_EQ(message, "The number of arguments for " + std::string(f.name) +
-                               " is incorrect.\n\n" + LoadResourceString(f.helpID));
+    std::set<std::string> names;
+    std::vector<std::string> byName;
+    for (const GColumnFunctionRow* row : GetColumnFunctionRowsByName()) {
+        EXPECT_FALSE(NameOf(*row).empty()) << row->nameID;
+        EXPECT_TRUE(names.insert(NameOf(*row)).second) << NameOf(*row);
+        byName.push_back(NameOf(*row));
+    }
+    EXPECT_EQ(CalculatorFunctionNames(), byName);
+    EXPECT_EQ(byName.size(), GetColumnFunctionRows().size());
+}
+
+TEST(CalculatorFunctions, ACallWithTheWrongArgumentCountShowsTheRowsHelp)
+{
+    for (const GColumnFunctionRow& row : GetColumnFunctionRows()) {
+        const std::string name = NameOf(row);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CheckFunctionCalls(Call(name, row.arguments), kXYColumns), "");
+        const std::string message = CheckFunctionCalls(Call(name, row.arguments + 1), kXYColumns);
+        EXPECT_FALSE(LoadResourceString(row.helpID).empty());
+        EXPECT_EQ(message, "The number of arguments for " + name + " is incorrect.\n\n" +
+                               LoadResourceString(row.helpID));
     }
 }
 
 TEST(CalculatorFunctions, OnlyFunctionsOfYAndXGetTheFirstColumnAsTheirMissingX)
 {
-    for (const FunctionCase& f : kFunctions) {
-        SCOPED_TRACE(f.name);
-        std::string expression = std::string(f.name) + "(\"Y\")";
+    for (const GColumnFunctionRow& row : GetColumnFunctionRows()) {
+        const std::string name = NameOf(row);
+        SCOPED_TRACE(name);
+        // Only a function of two columns can take one as its x.
+        if (row.takesDefaultX)
+            EXPECT_EQ(row.arguments, 2);
+        std::string expression = name + "(\"Y\")";
         NormalizeColumnExpression(expression, kXYColumns);
-        EXPECT_EQ(expression,
-                  std::string(f.name) + (f.takesDefaultX ? "(\"Y\",\"X\")" : "(\"Y\")"));
+        EXPECT_EQ(expression, name + (row.takesDefaultX ? "(\"Y\",\"X\")" : "(\"Y\")"));
     }
 }
 
-TEST(CalculatorFunctions, AModelTreeKnowsEachFunctionByItsName)
+// Every kind from sin up to the last named function belongs to exactly one row, a model's tree
+// knows the row's function by its name, and the kind's text is that name again.
+TEST(CalculatorFunctions, EachTreeKindBelongsToOneFunctionAndLeadsBackToItsName)
 {
-    for (const FunctionCase& f : kFunctions) {
-        SCOPED_TRACE(f.name);
-        PACE::SimpleNode parsed;
-        parsed.kind = PACE::kNode_BuiltinCall;
-        parsed.token.text = f.name;
-        GTreeNode node;
-        node.SetFromParseNode(parsed);
-        EXPECT_EQ(node.GetKind(), f.treeKind);
-        if (f.treeKind != kTreeUnset)
-            EXPECT_EQ(GTreeNode(f.treeKind, 0.0).GetText(), f.name);
+    std::map<int, std::string> names;
+    for (const GColumnFunctionRow& row : GetColumnFunctionRows()) {
+        const std::string name = NameOf(row);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(TreeKindOfName(name), row.treeKind);
+        if (row.treeKind == kTreeUnset)
+            continue;
+        EXPECT_TRUE(names.emplace(row.treeKind, name).second) << row.treeKind;
+        EXPECT_EQ(GTreeNode(row.treeKind, 0.0).GetText(), name);
     }
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(kTreeLastNamedFunction - kTreeSin + 1));
+    EXPECT_EQ(names.begin()->first, kTreeSin);
+    EXPECT_EQ(names.rbegin()->first, kTreeLastNamedFunction);
+}
+
+// The numbers a model's tree gives functions, and the forms of a few calls, that are fixed.
+TEST(CalculatorFunctions, KindsAndCallsThatAreFixed)
+{
+    const std::pair<const char*, int> kinds[] = {
+        {"sin", 5},    {"atan", 13},           {"abs", 14}, {"sqrt", 15}, {"histogram", 32},
+        {"noise", 35}, {"numRows", kTreeUnset}};
+    for (const auto& [name, kind] : kinds)
+        EXPECT_EQ(TreeKindOfName(name), kind) << name;
+    EXPECT_EQ(CheckFunctionCalls(Call("histogram", 3), kXYColumns), "");
+    EXPECT_EQ(CheckFunctionCalls(Call("derivative", 2), kXYColumns), "");
+    std::string expression = "derivative(\"Y\")";
+    NormalizeColumnExpression(expression, kXYColumns);
+    EXPECT_EQ(expression, "derivative(\"Y\",\"X\")");
 }
 
 class CalculatorFunctionsInTheEngine : public CoreFixture {};

@@ -30,6 +30,9 @@
 
 namespace {
 
+// abs: a calculator function that a model never holds, a leaf for every tree operation.
+constexpr int kAbsKind = 14;
+
 const std::vector<std::string> kModelTexts = {
     // The built-in formulas written as custom texts.
     "A*x",
@@ -329,7 +332,7 @@ TEST_F(GModelProgramTest, ManyPointsAtOnceAnswerAsOneByOne)
 TEST_F(GModelProgramTest, ATreeWithANodeItCannotEvaluateIsLeftToTheWalk)
 {
     GTreeNode* tree =
-        MakeProduct(new GTreeNode(kTreeCoefficientA, 0.0), new GTreeNode(kTreeAbs, 0.0));
+        MakeProduct(new GTreeNode(kTreeCoefficientA, 0.0), new GTreeNode(kAbsKind, 0.0));
     GModelProgram program;
     EXPECT_FALSE(program.Compile(tree, {}));
     EXPECT_TRUE(program.IsEmpty());

@@ -13,6 +13,9 @@
 
 namespace {
 
+// abs: a calculator function that a model never holds, a leaf for every tree operation.
+constexpr int kAbsLeafKind = 14;
+
 class GModelTreeTest : public CurveFitFixture {
 protected:
     // The tree's value at x with the coefficients, or the exception's code (as -1 - code).
@@ -54,7 +57,7 @@ TEST_F(GModelTreeTest, EvaluatesOperatorsFunctionsAndDomainErrors)
     EXPECT_EQ(Value(MakeFunction(kTreeAtan, Num(1))), std::numbers::pi / 4);
     EXPECT_EQ(Value(new GTreeNode(kTreeAngleFactor, 0.0)), 1.0);
     // Leaves the model never holds keep the caller's value; a missing operand gives NaN.
-    EXPECT_EQ(Value(MakeFunction(kTreeAbs, Num(-3))), -12345.0);
+    EXPECT_EQ(Value(MakeFunction(kAbsLeafKind, Num(-3))), -12345.0);
     EXPECT_EQ(Value(new GTreeNode()), -12345.0);
     EXPECT_TRUE(std::isnan(Value(MakeProduct(Num(2), nullptr))));
     EXPECT_TRUE(std::isnan(Value(new GTreeNode(kTreeSin, 0.0))));
@@ -121,7 +124,7 @@ TEST_F(GModelTreeTest, NodesTellTheirKindAndText)
         EXPECT_EQ(c.node.GetText(), c.text);
     EXPECT_TRUE(GTreeNode(kTreePower, 0).IsOperator());
     EXPECT_TRUE(GTreeNode(kTreeAtan, 0).IsFunction());
-    EXPECT_FALSE(GTreeNode(kTreeAbs, 0).IsFunction());
+    EXPECT_FALSE(GTreeNode(kAbsLeafKind, 0).IsFunction());
     EXPECT_TRUE(GTreeNode(kTreeVariableX, 0).IsVariable());
     EXPECT_TRUE(GTreeNode(kTreeConstant, 0).IsConstant());
 

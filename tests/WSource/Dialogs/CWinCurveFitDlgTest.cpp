@@ -625,17 +625,31 @@ TEST_F(CurveFitDialogTest, TheHelpPageQuotesTheDialogsOwnTexts)
         EXPECT_EQ(texts.count(quoted), 1u) << "\"" << quoted << "\"";
 }
 
-TEST_F(CurveFitDialogTest, Picture)
+// The pictures show a tried fit: the preview holds the data and the fitted curve over its
+// background, and the fit's error is written; then the polynomial with its degree.
+TEST_F(CurveFitDialogTest, PicturesShowTheTriedFitAndThePolynomialsDegree)
 {
     const auto dialog = Open(Record());
     Choose(dialog.get(), 1);
     Click(dialog.get(), FitDlg::kTryFitID);
-    GrabToPng(dialog.get(), "curve-fit");
+    const QImage fitted = GrabToPng(dialog.get(), "curve-fit");
+    EXPECT_EQ(fitted.size(), dialog->size() * fitted.devicePixelRatio());
+    const QWidget* preview = Control<QWidget>(dialog.get(), FitDlg::kPreviewID);
+    const QRect previewArea(preview->mapTo(dialog.get(), QPoint(0, 0)), preview->size());
+    EXPECT_GE(ColoursIn(fitted, previewArea), 3);
+    EXPECT_FALSE(Text(dialog.get(), FitDlg::kErrorValueID).isEmpty());
+
     Choose(dialog.get(), 3);
     Control<QComboBox>(dialog.get(), FitDlg::kDegreeID)->setCurrentIndex(2);
     Click(dialog.get(), FitDlg::kManualID);
     Click(dialog.get(), FitDlg::kCreateColumnID);
-    GrabToPng(dialog.get(), "curve-fit-polynomial");
+    const QImage polynomial = GrabToPng(dialog.get(), "curve-fit-polynomial");
+    EXPECT_TRUE(Shows(dialog.get(), FitDlg::kDegreeID));
+    EXPECT_EQ(Text(dialog.get(), FitDlg::kOptionLabelID), QStringLiteral("Degree:"));
+    const QWidget* degree = Control<QWidget>(dialog.get(), FitDlg::kDegreeID);
+    EXPECT_GE(
+        ColoursIn(polynomial, QRect(degree->mapTo(dialog.get(), QPoint(0, 0)), degree->size())), 2);
+    EXPECT_NE(polynomial, fitted);
 }
 
 }  // namespace

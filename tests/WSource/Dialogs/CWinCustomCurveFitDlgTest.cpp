@@ -55,11 +55,19 @@ TEST_F(CustomCurveFitDialogTest, RefusedExpressionsKeepTheDialogOpen)
     }
 }
 
-TEST_F(CustomCurveFitDialogTest, Picture)
+// The picture shows the function being edited: the field holds its text, drawn over the
+// field's background.
+TEST_F(CustomCurveFitDialogTest, ThePictureShowsTheFunctionInItsField)
 {
     CWinCustomCurveFitDlg dialog(nullptr);
     dialog.SetText("A + Bx + Cx^2 + Dx^3 ");
-    GrabToPng(&dialog, "user-defined-function");
+    const QImage picture = GrabToPng(&dialog, "user-defined-function");
+    auto* edit = Control<QLineEdit>(&dialog, kExpression);
+    EXPECT_EQ(edit->text(), QStringLiteral("A + Bx + Cx^2 + Dx^3 "));
+    EXPECT_TRUE(edit->isVisibleTo(&dialog));
+    const QRect field(edit->mapTo(&dialog, QPoint(0, 0)), edit->size());
+    EXPECT_TRUE(picture.rect().contains(field));
+    EXPECT_GE(ColoursIn(picture, field), 3);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
+
+#include <set>
 
 // Fontconfig keeps caches that it never frees; Qt's widgets load it. Leaks of our own code
 // are still reported.
@@ -20,7 +23,7 @@ void EnsureDialogApplication()
     new QApplication(argc, argv);
 }
 
-void DialogsFixture::GrabToPng(QWidget* window, const std::string& name)
+QImage DialogsFixture::GrabToPng(QWidget* window, const std::string& name)
 {
     window->show();
     QApplication::processEvents();
@@ -28,6 +31,17 @@ void DialogsFixture::GrabToPng(QWidget* window, const std::string& name)
     const QString folder =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dialog-pictures"));
     QDir().mkpath(folder);
-    window->grab().save(folder + QLatin1Char('/') + QString::fromStdString(name) +
-                        QStringLiteral(".png"));
+    const QImage picture = window->grab().toImage();
+    picture.save(folder + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png"));
+    return picture;
+}
+
+int DialogsFixture::ColoursIn(const QImage& picture, const QRect& area)
+{
+    std::set<QRgb> colours;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            colours.insert(picture.pixel(x, y));
+    return static_cast<int>(colours.size());
 }

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -60,8 +62,11 @@ protected:
         return call();
     }
 
-    // Draws the window into a PNG in the build's test output folder, for looking at.
-    static void GrabToPng(QWidget* window, const std::string& name);
+    // Draws the window into a PNG in the build's test output folder, for looking at, and answers
+    // the picture, for the test to say what it must show.
+    static QImage GrabToPng(QWidget* window, const std::string& name);
+    // How many different colours the picture has inside the rectangle: 1 for a plain area.
+    static int ColoursIn(const QImage& picture, const QRect& area);
 
     std::vector<std::string> Shown() const { return m_Fakes.m_Boxes.ShownTexts(); }
 };
