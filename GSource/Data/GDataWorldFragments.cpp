@@ -26,6 +26,7 @@
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GData.h"
@@ -246,7 +247,10 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
             return 0;
         if (!brain->RecordUndoCheckpoint(message, false, true, true, true, true))
             return 0;
-        return ReadPastedFragment(fragment);
+        const int32_t pasted = ReadPastedFragment(fragment);
+        // Columns that read each other stay empty: the user hears which, as on Open.
+        ReportCalculatedColumnCycles();
+        return pasted;
     } catch (const std::bad_alloc&) {
         half.Undo();
         ReportNotEnoughMemory(GStringID::kNoMemoryToPaste);

@@ -1,5 +1,4 @@
 // GDocument: saving the document to its file.
-#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <fstream>
@@ -9,7 +8,6 @@
 #include <sstream>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -27,12 +25,10 @@
 #include "GSource/Core/GPagePrefault.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSafeFileWrite.h"
-#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndo.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GWaitCursor.h"
-#include "GSource/Data/GCalcColumnSource.h"
-#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
@@ -50,31 +46,6 @@
 namespace {
 
 const char* const kSourceName = "GSource/GDocumentFiles";
-
-// The qualified names of the calculated columns that read themselves through other columns,
-// joined by commas; empty when there are none. The definition checks refuse such a column,
-// so only a file written elsewhere or damaged holds one.
-std::string CalculatedColumnsReadingThemselves()
-{
-    std::string names;
-    GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
-    if (server == nullptr)
-        return names;
-    for (GStdObject* child : server->GetChildren()) {
-        const auto* source = dynamic_cast<const GCalcColumnSource*>(child);
-        if (source == nullptr)
-            continue;
-        for (int id : source->GetAllOutputIDs()) {
-            const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
-            if (column == nullptr)
-                continue;
-            const std::vector<int> inputs = column->GetAllInputIDs();
-            if (std::find(inputs.begin(), inputs.end(), id) != inputs.end())
-                names += (names.empty() ? "" : ", ") + column->GetQualifiedName();
-        }
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -351,9 +322,7 @@ void GDocument::FinishOpen(GFileRef& ref)
     else
         SendMessageToID(GFixedObjectID::kDataBrowser, GViewMsg::kHide, nullptr);
     // Columns that read each other stay empty: the user hears which, instead of finding out.
-    if (const std::string cycle = CalculatedColumnsReadingThemselves(); !cycle.empty())
-        MessageBoxOK(
-            ReplaceAll(LoadResourceString(GStringID::kCalculatedColumnCycle), "%s", cycle));
+    ReportCalculatedColumnCycles();
 }
 
 void GDocument::ResumePendingTableEdit()

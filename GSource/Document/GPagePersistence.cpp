@@ -28,6 +28,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataFilterSource.h"
@@ -361,6 +362,8 @@ bool GPage::PasteData(int32_t kind, void* data)
         if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
             return false;
         PasteFragmentText(*text);
+        // Columns that read each other stay empty: the user hears which, as on Open.
+        ReportCalculatedColumnCycles();
     } catch (const std::bad_alloc&) {
         half.Undo();
         Invalidate();

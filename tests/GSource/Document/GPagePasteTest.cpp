@@ -21,6 +21,8 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GCalcColumnDefinition.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -672,5 +674,68 @@ TEST_F(GPagePasteTest, EveryCopyOfADocumentOfEveryKindPastesIntoANewDocument)
         EXPECT_TRUE(Paste(fragment));
         EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{});
         EXPECT_FALSE(Page()->GetSelectedObjects().empty());
+    }
+}
+
+// A pasted fragment whose calculated columns read each other, which only a fragment written
+// elsewhere or damaged holds, is named in a message as Open names such a document; a fragment
+// without one pastes without a word.
+TEST_F(GPagePasteTest, PastedCalculatedColumnsThatReadEachOtherAreNamed)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GDataSet* run = m_Build.World()->FindDataSetByName("Run 1");
+    ASSERT_NE(run, nullptr);
+    auto* thrice = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
+    ASSERT_NE(thrice, nullptr);
+    Brain()->GetSourceServer()->AddChild(thrice);
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Thrice";
+    definition.m_ShortName = "Th";
+    definition.m_Expression = "3*\"Twice\"";
+    definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
+    ASSERT_TRUE(thrice->ApplyDialogDefinition(&definition));
+    DeliverPosted();
+    const GColumn* height = run->FindColumnByName("Height");
+    const GColumn* thriceColumn = run->FindColumnByName("Thrice");
+    ASSERT_NE(height, nullptr);
+    ASSERT_NE(thriceColumn, nullptr);
+    Brain()->GetDocument()->SetFileIDString("copied here");
+    const std::string whole = CopyAll();
+
+    // Twice, 2 * Height, becomes 2 * Thrice, and Thrice is 3 * Twice.
+    std::string cycle = whole;
+    const std::string expression = "<CalcExpression>2*\"Height\"</CalcExpression>";
+    const std::size_t at = cycle.find(expression);
+    ASSERT_NE(at, std::string::npos);
+    cycle.replace(at, expression.size(), "<CalcExpression>2*\"Thrice\"</CalcExpression>");
+    const std::size_t source = cycle.rfind("<CalcColumnSource>", at);
+    const std::string input = "\n1 " + std::to_string(height->GetID()) + " \n";
+    const std::size_t pipe = cycle.find(input, source);
+    ASSERT_LT(pipe, at);
+    cycle.replace(pipe, input.size(), "\n1 " + std::to_string(thriceColumn->GetID()) + " \n");
+
+    struct Case {
+        const char* what;
+        std::string fragment;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"the copy as written", whole, {}},
+        {"columns that read each other",
+         cycle,
+         {"The calculated columns Run 1 2:Twice, Run 1 2:Thrice read each other, so none of them "
+          "can be calculated; they are left empty."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+        DeliverPosted();
+        Brain()->GetDocument()->SetFileIDString("pasted here");
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        EXPECT_TRUE(Paste(c.fragment));
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), c.shown);
     }
 }
