@@ -60,6 +60,10 @@ public:
     // cell, each ended by LF (CR LF in older files): a number whole, or a marked line
     // "Z<status> <kind>:" with the cell's number or text. Any other line is damage.
     static std::size_t FindDamagedCellLine(std::string_view cells);
+    // How many cells the lines of a ColumnCells value hold: its line ends but the one of the
+    // empty line right after the begin tag. A save writes the count after the value, so that
+    // lines run together or split by a changed byte are damage.
+    static std::size_t CountCellLines(std::string_view cells);
     // Whether one cell line (without its line end) is as a save writes it.
     static bool IsCellLineAsWritten(std::string_view line);
     // The number of a bare cell line as a save writes it (a valid number); none for any other

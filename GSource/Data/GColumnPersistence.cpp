@@ -402,9 +402,29 @@ std::string_view WithoutCarriageReturn(std::string_view line)
     return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
 }
 
+// A cell count as a save writes it: decimal digits, nothing else but the blanks around them.
+bool ParseWholeCount(const std::string& text, int32_t* count)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(begin, end, *count);
+    return error == std::errc() && stop == end && IsDigit(*begin);
+}
+
 }  // namespace
 
 bool GColumn::IsCellLineAsWritten(std::string_view line) { return IsWrittenCellLine(line); }
+
+std::size_t GColumn::CountCellLines(std::string_view cells)
+{
+    const std::size_t firstEmpty = cells.starts_with('\n') || cells.starts_with("\r\n") ? 1 : 0;
+    const auto lineEnds = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), '\n'));
+    return lineEnds - std::min(lineEnds, firstEmpty);
+}
 
 std::optional<double> GColumn::ReadBareCellLine(std::string_view line)
 {
@@ -518,6 +538,10 @@ void GColumn::WriteToXMBL(std::ostream& out)
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
     GFileIO::WriteEndTag(out, GXMBLTag::kColumnCells, false);
+    // Nothing else tells two rows from one whose line end became a digit, or from a line split
+    // in two: the count of the lines does.
+    if (WritesItsCells())
+        GFileIO::WriteLeaf(out, GXMBLTag::kColumnCellCount, std::to_string(GetCellCount()));
     GFileIO::WriteEndTag(out, GXMBLTag::kDataColumn, true);
 }
 
@@ -547,6 +571,13 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
         SetErrorColumnID(ObjectIDFromText(reader.ReadContents()));
         break;
     case GXMBLTag::kColumnCells: ReadCellLines(reader); break;
+    case GXMBLTag::kColumnCellCount: {
+        // Written after the cells: the count of the lines read, or damage.
+        int32_t count = 0;
+        if (!ParseWholeCount(reader.ReadContents(), &count) || count != GetCellCount())
+            reader.ReportDamage();
+        break;
+    }
     default: handled = GData::ReadElement(reader, tag); break;
     }
     IncrementBroadcastingCounter();

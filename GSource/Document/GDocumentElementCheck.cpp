@@ -207,6 +207,9 @@ void GDocumentElementCheck::Enter(GFileIO& reader, int tag)
         reader.ReportDamage(reader.GetLine());
     if (m_Open.empty())
         m_ElementIDs.clear();
+    // A column's cell count follows its own cell lines only.
+    if (tag == kDataColumn)
+        m_CellLines.reset();
     OpenElement opened{tag, reader.GetLine(), false};
     if (tag == kCalcColumnSource || tag == kDataFilterSource) {
         // What a calculated-column source is made with before it reads its elements.
@@ -290,6 +293,15 @@ bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::strin
     return !(std::strtod(value.c_str(), nullptr) > 0.0);
 }
 
+bool GDocumentElementCheck::IsCellCountNotOfTheLines(int tag, const std::string& value) const
+{
+    if (tag != kColumnCellCount || !m_CellLines)
+        return false;
+    // Its form, one whole number, is checked as every leaf's is.
+    const int32_t count = WholeIntegerOr(value, -1);
+    return count < 0 || static_cast<std::size_t>(count) != *m_CellLines;
+}
+
 void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
 {
     // An element of unknown name is passed over by every reader, whatever it holds.
@@ -312,7 +324,8 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
         CheckIdentifier(reader, value, line);
         return;
     }
-    if (!ReadsWhole(tag, value, line) || IsBinSizeNoHistogramWrites(tag, value))
+    if (!ReadsWhole(tag, value, line) || IsBinSizeNoHistogramWrites(tag, value) ||
+        IsCellCountNotOfTheLines(tag, value))
         reader.ReportDamage(line);
     NoteHistogramBins(tag, value, line);
     NoteSourceSetting(tag, value, line);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,9 @@ public:
     // (its end tag too); a block element is entered and left as the reader reads its tags.
     // Damage found is reported to the reader at the element's line.
     void Take(GFileIO& reader, int tag);
+    // Notes how many cell lines the ColumnCells value just looked through holds (none: they
+    // could not be counted), for the cell count that a save writes after them.
+    void NoteCellLines(std::optional<std::size_t> lines) { m_CellLines = lines; }
 
     // Once the whole document was read: every reference must name an object of the document
     // of the kind it needs (a column, a data set, a source ...), and either every object or
@@ -72,6 +76,9 @@ private:
     // Whether the leaf is a histogram graph's bin size that no histogram writes: its options
     // take only a size above 0.
     bool IsBinSizeNoHistogramWrites(int tag, const std::string& value) const;
+    // Whether the leaf is a column's cell count other than the count of the cell lines just
+    // before it, when those were counted.
+    bool IsCellCountNotOfTheLines(int tag, const std::string& value) const;
     // Notes what a source's leaf makes of the source that reading it makes.
     void NoteSourceSetting(int tag, const std::string& value, int line);
     // Every copy of a source that a histogram or FFT graph names must be a source of the
@@ -139,5 +146,6 @@ private:
         bool whole = false;
     };
     std::unordered_map<int32_t, BinArguments> m_SourceBins;
-    int32_t m_nCalcSourceID = 0;  // the calculated-column source being looked through
+    int32_t m_nCalcSourceID = 0;             // the calculated-column source being looked through
+    std::optional<std::size_t> m_CellLines;  // of the last ColumnCells value
 };

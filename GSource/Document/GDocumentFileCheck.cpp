@@ -1,6 +1,7 @@
 #include "GSource/Document/GDocumentFileCheck.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -40,7 +41,8 @@ std::size_t EstimatedRowCount(std::string_view value)
 // Reads the value of the ColumnCells element whose begin tag was just read. Its text up to the
 // first "<" (all of it, unless it is damaged) is looked through where it stands in the stream's
 // text and passed over; the rest comes from the reader piece by piece, as a damaged value's does.
-void TakeCells(GFileIO& reader, CheckedCells& cells)
+// Answers the number of its cell lines when the value is whole.
+std::optional<std::size_t> TakeCells(GFileIO& reader, CheckedCells& cells)
 {
     const int line = reader.GetLine();
     const bool damagedBefore = reader.IsDamaged();
@@ -65,14 +67,16 @@ void TakeCells(GFileIO& reader, CheckedCells& cells)
     if (!damagedBefore && reader.IsDamaged())
         reader.ReportDamage(line);
     if (start < 0 || !check.IsWhole())
-        return;
+        return std::nullopt;
     cells.whole.insert(start);
     GFileIO::ReadAheadCells read = check.TakeReadAhead();
-    if (read.numbers.empty())
-        return;
+    const std::size_t lines = read.numbers.size();
+    if (lines == 0)
+        return lines;
     if (read.textSize == inPlace.size())
         read.text = inPlace;
     cells.numbers.insert_or_assign(start, std::move(read));
+    return lines;
 }
 
 // Walks the elements of the Document element whose begin tag was just read, up to its end
@@ -102,7 +106,7 @@ int WalkDocumentElement(GFileIO& reader, CheckedCells& cells)
             }
         }
         if (tag == GXMBLTag::kColumnCells)
-            TakeCells(reader, cells);
+            elements.NoteCellLines(TakeCells(reader, cells));
         else
             elements.Take(reader, tag);
     }

@@ -150,6 +150,8 @@ private:
         if (damaged != std::string::npos)
             m_Reader.ReportDamage(
                 line + static_cast<int>(std::count(cells.begin(), cells.begin() + damaged, '\n')));
+        else
+            m_Elements.NoteCellLines(GColumn::CountCellLines(cells));
     }
 
     GFileIO& m_Reader;

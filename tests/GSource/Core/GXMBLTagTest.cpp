@@ -37,7 +37,7 @@ TEST(GXMBLTag, NamesAndIdsCorrespond)
         EXPECT_EQ(FindXMBLTag(name), tag) << name;
         names.insert(name);
     }
-    EXPECT_EQ(names.size(), 189u);
+    EXPECT_EQ(names.size(), 190u);
 }
 
 TEST(GXMBLTag, LookupIsExact)
@@ -45,7 +45,7 @@ TEST(GXMBLTag, LookupIsExact)
     for (const char* name : {"stop", "Stop ", " Stop", "PageStaticText", "", "/Stop"})
         EXPECT_EQ(FindXMBLTag(name), -2) << '"' << name << '"';
     EXPECT_EQ(GetXMBLTagName(-1), "");
-    EXPECT_EQ(GetXMBLTagName(189), "");
+    EXPECT_EQ(GetXMBLTagName(GXMBLTag::kTagCount), "");
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST_F(GColumnPersistenceTest, ElementHoldsTheLeavesInOrder)
                                   "  <ColumnCells>\n"
                                   "1.5\n"
                                   "</ColumnCells>\n"
+                                  "  <ColumnCellCount>1</ColumnCellCount>\n"
                                   "</DataColumn>\n");
 }
 
@@ -380,6 +381,7 @@ TEST_F(GColumnPersistenceTest, AColumnWithASourceWritesNoCellsAndIsRecomputedAft
     column->Message(GDataMsg::kSetDataSource, &source);
     const std::string element = Write(*column);
     EXPECT_NE(element.find("  <ColumnCells></ColumnCells>\n"), std::string::npos);
+    EXPECT_EQ(element.find("ColumnCellCount"), std::string::npos);
     EXPECT_NE(element.find("<DataObjectDataSource>4321</DataObjectDataSource>"), std::string::npos);
 
     FlushAsyncMessages();
@@ -556,6 +558,7 @@ TEST_F(GColumnPersistenceTest, AColumnWhoseSourceIsGoneKeepsItsCells)
     orphan->SetDataSourceID(999);
     const std::string element = Write(*orphan);
     EXPECT_EQ(CellsText(element), "\n1\n2\n");
+    EXPECT_NE(element.find("<ColumnCellCount>2</ColumnCellCount>"), std::string::npos);
     GColumn* read = Read(element);
     EXPECT_EQ(read->GetDataSourceID(), 999);
     EXPECT_EQ(read->GetValidValues(), (std::vector<double>{1, 2}));
@@ -618,6 +621,54 @@ TEST_F(GColumnPersistenceTest, MarkedLinesRunTogetherAreDamage)
             EXPECT_NE(GColumn::FindDamagedCellLine("\n" + joined), std::string_view::npos);
         }
     }
+}
+
+// Nothing in a cell line tells it from the next one but its line end: a line end that became a
+// digit joins two numbers into one, a digit that became a line end splits one number into two.
+// The count a save writes after the lines makes every such change damage.
+TEST_F(GColumnPersistenceTest, LinesJoinedOrSplitDisagreeWithTheCountWrittenAfterThem)
+{
+    GColumn* column = AddColumn(set, "x", {1.5, 2, 125});
+    std::vector<GCell> cells = column->GetCells();
+    cells.push_back(Text("ab"));
+    cells.push_back(Number(3));
+    column->SetCells(cells);
+    const std::string element = Write(*column);
+    ASSERT_NE(element.find("<ColumnCellCount>5</ColumnCellCount>"), std::string::npos);
+    bool damaged = true;
+    ExpectSameCells(Read(element, &damaged)->GetCells(), cells);
+    EXPECT_FALSE(damaged);
+
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+    } changes[] = {
+        {"a line end between two numbers became a digit", "1.5\n2\n", "1.592\n"},
+        {"a digit became a line end", "\n125\n", "\n1\n5\n"},
+        {"the line end after a text became a digit", "Z1 2:ab\n3\n", "Z1 2:ab93\n"},
+        {"a line end was added", "\n2\n", "\n2\n\n"},
+        {"the count itself changed", ">5<", ">6<"},
+        {"the count is no number", ">5<", ">5x<"},
+        {"the count is negative", ">5<", ">-5<"},
+    };
+    for (const auto& change : changes) {
+        std::string text = element;
+        const std::size_t at = text.find(change.from);
+        ASSERT_NE(at, std::string::npos) << change.what;
+        text.replace(at, std::string(change.from).size(), change.to);
+        damaged = false;
+        Read(text, &damaged);
+        EXPECT_TRUE(damaged) << change.what;
+    }
+
+    // A file written before the count was kept reads as ever.
+    std::string older = element;
+    const std::string count = "  <ColumnCellCount>5</ColumnCellCount>\n";
+    older.erase(older.find(count), count.size());
+    damaged = true;
+    ExpectSameCells(Read(older, &damaged)->GetCells(), cells);
+    EXPECT_FALSE(damaged);
 }
 
 TEST_F(GColumnPersistenceTest, WritingRunsUnderTheWaitCursor)

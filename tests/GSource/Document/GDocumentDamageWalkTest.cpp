@@ -485,6 +485,7 @@ TEST_P(GDocumentDamageWalkByteTest, NoByteChangeOfADocumentOfEveryKindOpensSilen
     std::string message;
     ASSERT_TRUE(OpenText(original, &message));
     ASSERT_EQ(message, "");
+    const int originalCells = Held().cells;
     const std::vector<std::string> originalMeaning = Meaning(Written());
     ASSERT_EQ(FirstDifference(Meaning(original), originalMeaning), "");
     const std::string damage = fs::path(m_Path).filename().string() + " is damaged from line ";
@@ -505,6 +506,10 @@ TEST_P(GDocumentDamageWalkByteTest, NoByteChangeOfADocumentOfEveryKindOpensSilen
         } else if (!shown.empty()) {
             ++reported;
         } else {
+            // A change inside the cell lines may change what a cell holds, never how many
+            // cells there are: lines run together or split are damage.
+            if (walk.insideCellLines)
+                EXPECT_EQ(Held().cells, originalCells) << what;
             const std::vector<std::string> opened = Meaning(Written());
             if (opened == Meaning(text))
                 ++asTheFile;
@@ -532,7 +537,8 @@ const auto kWalkName = [](const ::testing::TestParamInfo<DamageWalk>& info) {
 INSTANTIATE_TEST_SUITE_P(Walks, GDocumentDamageWalkByteTest,
                          ::testing::Values(DamageWalk{"Anywhere68", 68, 500, false},
                                            DamageWalk{"InsideTextCellLines97", 97, 300, true,
-                                                      true}),
+                                                      true},
+                                           DamageWalk{"InsideCellLines1215", 1215, 300, true}),
                          kWalkName);
 
 // The longer walks take minutes each in the sanitizer build: run them by hand with

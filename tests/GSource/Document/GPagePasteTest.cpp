@@ -430,6 +430,12 @@ TEST_F(GPagePasteTest, ADamagedDataFragmentIsRefusedWholeWithItsLine)
     text = whole;
     text.replace(cell + 1, 3, "x0.5");
     cases.push_back({"a cell line no save writes", text, LineOf(whole, "\n0.5\n") + 1});
+    // "0.5" split into "0" and "5": each line is as a save writes it, the count after them
+    // is one short.
+    text = whole;
+    text.replace(cell + 2, 1, "\n");
+    cases.push_back({"a cell line split in two", text,
+                     LineOf(text, "<ColumnCellCount>", cell)});
     ExpectRefused(cases, [world](const std::string& fragment) {
         return world->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste) == 1;
     });
