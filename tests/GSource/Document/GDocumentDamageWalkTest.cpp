@@ -536,8 +536,7 @@ const auto kWalkName = [](const ::testing::TestParamInfo<DamageWalk>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, GDocumentDamageWalkByteTest,
                          ::testing::Values(DamageWalk{"Anywhere68", 68, 500, false},
-                                           DamageWalk{"InsideTextCellLines97", 97, 300, true,
-                                                      true},
+                                           DamageWalk{"InsideTextCellLines97", 97, 300, true, true},
                                            DamageWalk{"InsideCellLines1215", 1215, 300, true}),
                          kWalkName);
 
