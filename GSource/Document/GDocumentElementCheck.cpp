@@ -299,7 +299,7 @@ bool GDocumentElementCheck::IsCellCountNotOfTheLines(int tag, const std::string&
         return false;
     // Its form, one whole number, is checked as every leaf's is.
     const int32_t count = WholeIntegerOr(value, -1);
-    return count < 0 || static_cast<std::size_t>(count) != *m_CellLines;
+    return count < 0 || static_cast<std::size_t>(count) != m_CellLines->count;
 }
 
 void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
@@ -324,9 +324,11 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
         CheckIdentifier(reader, value, line);
         return;
     }
-    if (!ReadsWhole(tag, value, line) || IsBinSizeNoHistogramWrites(tag, value) ||
-        IsCellCountNotOfTheLines(tag, value))
+    if (!ReadsWhole(tag, value, line) || IsBinSizeNoHistogramWrites(tag, value))
         reader.ReportDamage(line);
+    else if (IsCellCountNotOfTheLines(tag, value))
+        // Lines run together or split: the damage lies in the cells, from their first line.
+        reader.ReportDamage(m_CellLines->line);
     NoteHistogramBins(tag, value, line);
     NoteSourceSetting(tag, value, line);
 }

@@ -30,8 +30,12 @@ public:
     // Damage found is reported to the reader at the element's line.
     void Take(GFileIO& reader, int tag);
     // Notes how many cell lines the ColumnCells value just looked through holds (none: they
-    // could not be counted), for the cell count that a save writes after them.
-    void NoteCellLines(std::optional<std::size_t> lines) { m_CellLines = lines; }
+    // could not be counted) and the line of its begin tag, for the cell count that a save
+    // writes after them.
+    void NoteCellLines(std::optional<std::size_t> count, int line)
+    {
+        m_CellLines = count ? std::optional<CellLines>(CellLines{*count, line}) : std::nullopt;
+    }
 
     // Once the whole document was read: every reference must name an object of the document
     // of the kind it needs (a column, a data set, a source ...), and either every object or
@@ -146,6 +150,10 @@ private:
         bool whole = false;
     };
     std::unordered_map<int32_t, BinArguments> m_SourceBins;
-    int32_t m_nCalcSourceID = 0;             // the calculated-column source being looked through
-    std::optional<std::size_t> m_CellLines;  // of the last ColumnCells value
+    int32_t m_nCalcSourceID = 0;  // the calculated-column source being looked through
+    struct CellLines {
+        std::size_t count = 0;
+        int line = 0;  // of the begin tag
+    };
+    std::optional<CellLines> m_CellLines;  // of the last ColumnCells value
 };

@@ -105,8 +105,10 @@ int WalkDocumentElement(GFileIO& reader, CheckedCells& cells)
                 break;
             }
         }
-        if (tag == GXMBLTag::kColumnCells)
-            elements.NoteCellLines(TakeCells(reader, cells));
+        if (tag == GXMBLTag::kColumnCells) {
+            const int line = reader.GetLine();
+            elements.NoteCellLines(TakeCells(reader, cells), line);
+        }
         else
             elements.Take(reader, tag);
     }

@@ -151,7 +151,7 @@ private:
             m_Reader.ReportDamage(
                 line + static_cast<int>(std::count(cells.begin(), cells.begin() + damaged, '\n')));
         else
-            m_Elements.NoteCellLines(GColumn::CountCellLines(cells));
+            m_Elements.NoteCellLines(GColumn::CountCellLines(cells), line);
     }
 
     GFileIO& m_Reader;

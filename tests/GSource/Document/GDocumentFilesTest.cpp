@@ -553,11 +553,14 @@ std::string NestedGroups(int depth)
 }
 
 // A document whose one column holds the given cell lines, which start on line 7.
-std::string CellsDocument(const std::string& lines)
+// With a count, the column's cell count follows the lines.
+std::string CellsDocument(const std::string& lines, const std::string& count = std::string())
 {
+    const std::string counted =
+        count.empty() ? std::string() : "<ColumnCellCount>" + count + "</ColumnCellCount>\n";
     return "<Document>\n<Page><ID>100</ID>\n</Page>\n<DataSet><ID>101</ID>\n"
            "<DataColumn><ID>102</ID>\n<ColumnCells>\n" +
-           lines + "</ColumnCells>\n</DataColumn>\n</DataSet>\n</Document>\n";
+           lines + "</ColumnCells>\n" + counted + "</DataColumn>\n</DataSet>\n</Document>\n";
 }
 
 }  // namespace
@@ -656,6 +659,14 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
         {CellsDocument("Z3 1:x\n"), 7},
         {CellsDocument("Z1 2:a\rb\n"), 7},
         {CellsDocument(std::string(40, '1') + "\n"), 7},
+        // Lines as a save writes them, but run together or split: the count after them says
+        // so, and the damage is the cells', from their begin tag.
+        {CellsDocument("1.592\n", "2"), 6},
+        {CellsDocument("1\n5\n", "1"), 6},
+        {CellsDocument("Z1 2:ab93\n", "2"), 6},
+        {CellsDocument("1\n2\n", "0"), 6},
+        {CellsDocument("1\n2\n", "2x"), 10},
+        {CellsDocument("1\n2\n", "-2"), 6},
     };
     for (const auto& [text, line] : cases) {
         const fs::path path = WriteFile("bad.qz3", text);
@@ -719,6 +730,13 @@ TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
     ASSERT_EQ(m_Build.World()->GetNumChildren(), 1);
     auto* set = static_cast<GDataSet*>(m_Build.World()->GetChildren().front());
     ASSERT_EQ(set->GetNumChildren(), 1);
+    EXPECT_EQ(static_cast<GColumn*>(set->GetChildren().front())->GetCellCount(), 11);
+
+    // With the count a save writes after them, CR LF line ends and all.
+    WriteFile("cells.qz3", CellsDocument(lines, "11"));
+    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_TRUE(m_Fakes.m_Boxes.ShownTexts().empty());
+    set = static_cast<GDataSet*>(m_Build.World()->GetChildren().front());
     EXPECT_EQ(static_cast<GColumn*>(set->GetChildren().front())->GetCellCount(), 11);
 }
 

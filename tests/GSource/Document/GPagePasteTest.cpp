@@ -434,7 +434,8 @@ TEST_F(GPagePasteTest, ADamagedDataFragmentIsRefusedWholeWithItsLine)
     // is one short.
     text = whole;
     text.replace(cell + 2, 1, "\n");
-    cases.push_back({"a cell line split in two", text, LineOf(text, "<ColumnCellCount>", cell)});
+    cases.push_back({"a cell line split in two", text,
+                     LineOf(text, "<ColumnCells>", whole.rfind("<ColumnCells>", cell))});
     ExpectRefused(cases, [world](const std::string& fragment) {
         return world->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste) == 1;
     });
