@@ -108,8 +108,7 @@ int WalkDocumentElement(GFileIO& reader, CheckedCells& cells)
         if (tag == GXMBLTag::kColumnCells) {
             const int line = reader.GetLine();
             elements.NoteCellLines(TakeCells(reader, cells), line);
-        }
-        else
+        } else
             elements.Take(reader, tag);
     }
     // After an early stop the objects past it were never seen: a reference to one of them
