@@ -130,14 +130,17 @@ void AddImportedDataSet(GApplicationBrain& brain, uint8_t model,
 }
 
 // Everything after the dialog's OK. The chosen items are fetched before the document changes:
-// when not one of them came, it stays as it was. Answers the report of the items that did not
-// come ("" when every one came).
+// when not one of them came, or the user cancelled the transfer, it stays as it was. Answers
+// the report of the items that did not come ("" when every one came, or after a cancel).
 std::string ImportChosenItems(GApplicationBrain& brain, const GTIImportSettings& settings)
 {
     const GWaitCursor waitCursor;
     StoreSettings(brain, settings);
     GTIImportTransfer transfer(settings.selection);
     transfer.Run();
+    // A cancelled import imports nothing, not the items that came before the Cancel.
+    if (transfer.WasCancelled())
+        return "";
     if (!transfer.CameToNothing())
         AddImportedDataSet(brain, settings.model, transfer.GetColumns());
     return transfer.FailureReport();

@@ -18,8 +18,8 @@ extern int32_t g_nTISourceID;
 
 // The command: runs the dialog on the stored choices, and after OK stores them and imports the
 // chosen items into one new data set (one undo step). Items the calculator did not send are
-// named in a message, with the reason; when not one of them came, no data set is made. The
-// search's source is deleted either way. Answers 1.
+// named in a message, with the reason; when not one of them came, or the user cancelled the
+// transfer, no data set is made. The search's source is deleted either way. Answers 1.
 int ImportFromTICalculator();
 
 // Deletes the previous search's source, then looks for a calculator on the settings' port and

@@ -77,17 +77,21 @@ protected:
 
 }  // namespace
 
-// The calculator stops answering after its catalog. A second into the wait for its first list
-// the user presses the wait box's Cancel: the transfer ends within half a second, the box
-// goes, and the document is as it was. A cancel is no failure: no message follows.
+// The calculator stops answering after its catalog, or after sending its first list. A second
+// into the wait the user presses the wait box's Cancel: the transfer ends within half a second,
+// the box goes, and the document is as it was, without the list that came before the Cancel. A
+// cancel is no failure: no message follows.
 TEST_F(GTIImportWaitTest, CancelInTheWaitBoxEndsTheTransferAtOnce)
 {
-    ScriptTISearch(m_Calculator, kTI83Plus, kTI83PlusID);
-    ScriptReadyCheck(m_Calculator, kTI83PlusID, kTI83Plus);
     const std::string l1 = NumberedListHeader(0);
-    ScriptZ80Directory(m_Calculator, kTI83PlusID, kTI83Plus,
-                       {l1, NumberedListHeader(1), NumberedListHeader(2)});
-    m_Calculator.Expect(TIPacketBytes(kTI83PlusID, 0xA2, TIBytes({0, 0, 0}) + l1.substr(3, 8)));
+    const std::string l2 = NumberedListHeader(1);
+    const struct {
+        const char* m_Name;
+        bool m_bFirstListCame;
+    } cases[] = {
+        {"while the first list is awaited", false},
+        {"after the first list came", true},
+    };
     uint32_t cancelledAt = 0;
     m_Pump.m_OnTurn = [&] {
         if (cancelledAt == 0 && m_nDialogEnd != 0 && Clock().Now() - m_nDialogEnd >= 1000 &&
@@ -95,22 +99,37 @@ TEST_F(GTIImportWaitTest, CancelInTheWaitBoxEndsTheTransferAtOnce)
             cancelledAt = Clock().Now();
     };
     Brain()->GetDataWorld()->Message(GDataMsg::kNewEmptyDataSet, nullptr);
-    const int32_t undoBefore = GetUndoStackSize();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        ScriptTISearch(m_Calculator, kTI83Plus, kTI83PlusID);
+        ScriptReadyCheck(m_Calculator, kTI83PlusID, kTI83Plus);
+        ScriptZ80Directory(m_Calculator, kTI83PlusID, kTI83Plus, {l1, l2, NumberedListHeader(2)});
+        if (c.m_bFirstListCame)
+            ScriptZ80List(m_Calculator, kTI83PlusID, kTI83Plus, l1, Z80ListBytes({4, 5}, false));
+        const std::string& silent = c.m_bFirstListCame ? l2 : l1;
+        m_Calculator.Expect(
+            TIPacketBytes(kTI83PlusID, 0xA2, TIBytes({0, 0, 0}) + silent.substr(3, 8)));
+        cancelledAt = 0;
+        m_nDialogEnd = 0;
+        m_WaitBox.m_Shown.clear();
+        m_WaitBox.m_nHides = 0;
+        const int32_t undoBefore = GetUndoStackSize();
 
-    EXPECT_EQ(SendMessageToBrain(GQZMsg::kImportFromTICalculator, nullptr), 1);
+        EXPECT_EQ(SendMessageToBrain(GQZMsg::kImportFromTICalculator, nullptr), 1);
 
-    EXPECT_EQ(m_Calculator.Failure(), "") << m_Calculator.TranscriptText();
-    ASSERT_NE(cancelledAt, 0u) << "no wait box offered Cancel";
-    EXPECT_LT(Clock().Now() - cancelledAt, 500u);
-    ASSERT_EQ(m_WaitBox.m_Shown.size(), 1u);
-    EXPECT_EQ(m_WaitBox.m_Shown[0].m_Caption, "Import From TI Calculator");
-    EXPECT_EQ(m_WaitBox.m_Shown[0].m_Text, "Importing from your calculator.  Please wait...");
-    EXPECT_FALSE(m_WaitBox.IsShowing());
-    EXPECT_EQ(m_WaitBox.m_nHides, 1);
-    EXPECT_EQ(DataSetNames(), std::vector<std::string>{"Data Set"});
-    EXPECT_EQ(GetUndoStackSize(), undoBefore);
-    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
-    EXPECT_EQ(Brain()->GetSourceServer()->GetNumChildren(), 0);
+        EXPECT_EQ(m_Calculator.Failure(), "") << m_Calculator.TranscriptText();
+        ASSERT_NE(cancelledAt, 0u) << "no wait box offered Cancel";
+        EXPECT_LT(Clock().Now() - cancelledAt, 500u);
+        ASSERT_EQ(m_WaitBox.m_Shown.size(), 1u);
+        EXPECT_EQ(m_WaitBox.m_Shown[0].m_Caption, "Import From TI Calculator");
+        EXPECT_EQ(m_WaitBox.m_Shown[0].m_Text, "Importing from your calculator.  Please wait...");
+        EXPECT_FALSE(m_WaitBox.IsShowing());
+        EXPECT_EQ(m_WaitBox.m_nHides, 1);
+        EXPECT_EQ(DataSetNames(), std::vector<std::string>{"Data Set"});
+        EXPECT_EQ(GetUndoStackSize(), undoBefore);
+        EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+        EXPECT_EQ(Brain()->GetSourceServer()->GetNumChildren(), 0);
+    }
 }
 
 // The turns of the transfer let the user's input through only while the wait box shows, so
