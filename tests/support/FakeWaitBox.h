@@ -21,20 +21,24 @@ public:
     {
         m_Shown.push_back({caption, text});
         m_OnCancel = std::move(onCancel);
+        m_bShowing = true;
     }
     void Hide() override
     {
         m_OnCancel = nullptr;
+        m_bShowing = false;
         ++m_nHides;
     }
 
-    bool IsShowing() const { return static_cast<bool>(m_OnCancel); }
+    // A box may show without a Cancel callback: whether it shows is kept apart from it.
+    bool IsShowing() const { return m_bShowing; }
     // The user presses Cancel; false when no box shows.
     bool PressCancel()
     {
-        if (!m_OnCancel)
+        if (!m_bShowing)
             return false;
-        m_OnCancel();
+        if (m_OnCancel)
+            m_OnCancel();
         return true;
     }
 
@@ -47,5 +51,6 @@ public:
 
 private:
     std::function<void()> m_OnCancel;
+    bool m_bShowing = false;
     Platform::WaitBox* m_pPrevious;
 };
