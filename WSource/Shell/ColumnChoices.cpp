@@ -1,24 +1,52 @@
 #include "WSource/Shell/ColumnChoices.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
-#include "GSource/Core/GObjectLookup.h"
-#include "GSource/Data/GData.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+
+namespace {
+
+// The columns of the data sets the browser shows, by name, the names in the order they first
+// appear. Function models, and the hidden set of fit functions, are no part of these lists,
+// also when one shares a column's name.
+std::vector<std::pair<std::string, std::vector<const GColumn*>>>
+ShownColumnsByName(GDataWorld& world)
+{
+    std::vector<std::pair<std::string, std::vector<const GColumn*>>> byName;
+    std::map<std::string, std::size_t> indexOfName;
+    for (GStdObject* child : world.GetChildren()) {
+        auto* set = dynamic_cast<GDataSet*>(child);
+        if (set == nullptr || !set->GetShowInDataBrowser())
+            continue;
+        for (GStdObject* object : set->GetChildren()) {
+            const auto* column = dynamic_cast<const GColumn*>(object);
+            if (column == nullptr)
+                continue;
+            const auto [at, added] = indexOfName.try_emplace(column->GetName(), byName.size());
+            if (added)
+                byName.push_back({column->GetName(), {}});
+            byName[at->second].second.push_back(column);
+        }
+    }
+    return byName;
+}
+
+}  // namespace
 
 std::vector<ColumnChoice> GetColumnChoices(GDataWorld& world)
 {
     std::vector<ColumnChoice> choices;
-    for (const std::string& name : world.GetColumnNames(false)) {
-        const std::vector<int> named = world.GetDataObjectIDsByName(name);
-        if (named.size() < 2) {
-            choices.push_back({name, named});
+    for (const auto& [name, columns] : ShownColumnsByName(world)) {
+        if (columns.size() == 1) {
+            choices.push_back({name, {columns.front()->GetID()}});
             continue;
         }
-        for (int id : named) {
-            const auto* object = dynamic_cast<GData*>(GetDataObjectPtr(id));
-            choices.push_back({object != nullptr ? object->GetQualifiedName() : name, {id}});
-        }
+        for (const GColumn* column : columns)
+            choices.push_back({column->GetQualifiedName(), {column->GetID()}});
     }
     return choices;
 }
