@@ -42,11 +42,11 @@ std::vector<ColumnChoice> GetColumnChoices(GDataWorld& world)
     std::vector<ColumnChoice> choices;
     for (const auto& [name, columns] : ShownColumnsByName(world)) {
         if (columns.size() == 1) {
-            choices.push_back({name, {columns.front()->GetID()}});
+            choices.push_back({name, columns.front()->GetID()});
             continue;
         }
         for (const GColumn* column : columns)
-            choices.push_back({column->GetQualifiedName(), {column->GetID()}});
+            choices.push_back({column->GetQualifiedName(), column->GetID()});
     }
     return choices;
 }
@@ -66,7 +66,7 @@ std::vector<int> IDsOfChosen(const std::vector<ColumnChoice>& choices,
     std::vector<int> ids;
     for (const ColumnChoice& choice : choices) {
         if (std::find(chosen.begin(), chosen.end(), choice.m_Text) != chosen.end())
-            ids.insert(ids.end(), choice.m_IDs.begin(), choice.m_IDs.end());
+            ids.push_back(choice.m_nColumnID);
     }
     return ids;
 }

@@ -11,11 +11,11 @@ class GDataWorld;
 
 struct ColumnChoice {
     std::string m_Text;
-    std::vector<int> m_IDs;  // the data objects the entry acts on
+    int m_nColumnID = 0;  // the column the entry acts on
 };
 
 std::vector<ColumnChoice> GetColumnChoices(GDataWorld& world);
 std::vector<std::string> TextsOf(const std::vector<ColumnChoice>& choices);
-// The objects of the entries whose texts are among the chosen ones, in the entries' order.
+// The columns of the entries whose texts are among the chosen ones, in the entries' order.
 std::vector<int> IDsOfChosen(const std::vector<ColumnChoice>& choices,
                              const std::vector<std::string>& chosen);
