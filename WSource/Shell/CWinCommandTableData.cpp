@@ -76,7 +76,7 @@ std::string NameAt(NameList list, std::size_t index)
 std::vector<ColumnChoice> ColumnChoices()
 {
     GDataWorld* world = DataWorld();
-    return world != nullptr ? GetColumnChoices(*world) : std::vector<ColumnChoice>();
+    return world != nullptr ? GetColumnChoices(*world, false) : std::vector<ColumnChoice>();
 }
 
 // The one-name chooser over a list, opened on its first unlisted name; empty when cancelled.
@@ -175,7 +175,7 @@ void ChooseContextColumns(CWinMainFrame& frame)
     std::vector<ColumnChoice> choices;
     for (int32_t id : frame.GetRememberedColumnIDs()) {
         if (const auto* data = dynamic_cast<GData*>(GetDataObjectPtr(id)))
-            choices.push_back({data->GetQualifiedName(), id});
+            choices.push_back({data->GetQualifiedName(), data->GetName(), id});
     }
     SendIDs(GDataMsg::kEditColumns,
             IDsOfChosen(choices, ChooseNames(TextsOf(choices), GStringID::kEditColumnsChooser)));

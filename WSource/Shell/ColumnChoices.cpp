@@ -10,45 +10,60 @@
 
 namespace {
 
-// The columns of the data sets the browser shows, by name, the names in the order they first
-// appear. Function models, and the hidden set of fit functions, are no part of these lists,
-// also when one shares a column's name.
-std::vector<std::pair<std::string, std::vector<const GColumn*>>>
-ShownColumnsByName(GDataWorld& world)
+using ColumnsOfName = std::pair<std::string, std::vector<const GColumn*>>;
+
+// The columns of the data sets taken, by name, the names in the order they first appear.
+// Function models, and the hidden set of fit functions, are no part of these lists, also when
+// one shares a column's name.
+std::vector<ColumnsOfName> ColumnsByName(GDataWorld& world, bool normalOnly, bool withUnits)
 {
-    std::vector<std::pair<std::string, std::vector<const GColumn*>>> byName;
+    std::vector<ColumnsOfName> byName;
     std::map<std::string, std::size_t> indexOfName;
     for (GStdObject* child : world.GetChildren()) {
         auto* set = dynamic_cast<GDataSet*>(child);
-        if (set == nullptr || !set->GetShowInDataBrowser())
+        if (set == nullptr || !(normalOnly ? set->IsNormalDataSet() : set->GetShowInDataBrowser()))
             continue;
         for (GStdObject* object : set->GetChildren()) {
             const auto* column = dynamic_cast<const GColumn*>(object);
             if (column == nullptr)
                 continue;
-            const auto [at, added] = indexOfName.try_emplace(column->GetName(), byName.size());
+            std::string name = withUnits ? column->GetNameWithUnits() : column->GetName();
+            const auto [at, added] = indexOfName.try_emplace(name, byName.size());
             if (added)
-                byName.push_back({column->GetName(), {}});
+                byName.push_back({std::move(name), {}});
             byName[at->second].second.push_back(column);
         }
     }
     return byName;
 }
 
-}  // namespace
-
-std::vector<ColumnChoice> GetColumnChoices(GDataWorld& world)
+std::vector<ColumnChoice> Choices(GDataWorld& world, bool normalOnly, bool withUnits)
 {
     std::vector<ColumnChoice> choices;
-    for (const auto& [name, columns] : ShownColumnsByName(world)) {
+    for (const auto& [name, columns] : ColumnsByName(world, normalOnly, withUnits)) {
         if (columns.size() == 1) {
-            choices.push_back({name, columns.front()->GetID()});
+            choices.push_back({name, name, columns.front()->GetID()});
             continue;
         }
-        for (const GColumn* column : columns)
-            choices.push_back({column->GetQualifiedName(), column->GetID()});
+        for (const GColumn* column : columns) {
+            choices.push_back(
+                {withUnits ? column->GetQualifiedNameWithUnits() : column->GetQualifiedName(), name,
+                 column->GetID()});
+        }
     }
     return choices;
+}
+
+}  // namespace
+
+std::vector<ColumnChoice> GetColumnChoices(GDataWorld& world, bool withUnits)
+{
+    return Choices(world, false, withUnits);
+}
+
+std::vector<ColumnChoice> GetNormalColumnChoices(GDataWorld& world, bool withUnits)
+{
+    return Choices(world, true, withUnits);
 }
 
 std::vector<std::string> TextsOf(const std::vector<ColumnChoice>& choices)
