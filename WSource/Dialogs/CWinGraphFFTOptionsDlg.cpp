@@ -12,8 +12,6 @@
 #include "GSource/Core/GHelp.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
-#include "GSource/Data/GColumn.h"
-#include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "WSource/Dialogs/DialogButtons.h"
 #include "WSource/Dialogs/DialogControls.h"
@@ -147,23 +145,12 @@ void CWinGraphFFTOptionsDlg::LoadControls()
 void CWinGraphFFTOptionsDlg::FillBaseColumns()
 {
     m_bLoading = true;
-    m_BaseColumns.clear();
-    if (GDataWorld* world = DataWorld()) {
-        for (const std::string& name : world->GetNormalColumnNames(true)) {
-            std::vector<BaseColumn> holders;
-            for (int setID : world->GetNormalDataSetIDs()) {
-                GDataSet* set = world->GetDataSet(setID);
-                if (const GColumn* column = set != nullptr ? set->FindColumnByName(name) : nullptr)
-                    holders.push_back({column->GetQualifiedNameWithUnits(), name, setID});
-            }
-            if (holders.size() < 2)
-                holders = {{name, name, 0}};
-            m_BaseColumns.insert(m_BaseColumns.end(), holders.begin(), holders.end());
-        }
-    }
+    GDataWorld* world = DataWorld();
+    m_BaseColumns =
+        world != nullptr ? GetNormalColumnChoices(*world, true) : std::vector<ColumnChoice>();
     m_pBaseColumn->clear();
-    for (const BaseColumn& entry : m_BaseColumns)
-        m_pBaseColumn->addItem(ToQString(entry.m_Shown));
+    for (const ColumnChoice& entry : m_BaseColumns)
+        m_pBaseColumn->addItem(ToQString(entry.m_Text));
     // Graphs that disagree on their base open on the first column offered; a shared name opens
     // on the entry of the data set whose column the graph transforms first.
     int selected = m_BaseColumns.empty() ? -1 : 0;
@@ -172,12 +159,13 @@ void CWinGraphFFTOptionsDlg::FillBaseColumns()
             m_Options.dataColumnIDsSet ? m_Options.dataColumnIDs : std::vector<int>{});
         selected = -1;
         for (std::size_t i = 0; i < m_BaseColumns.size(); ++i) {
-            const BaseColumn& entry = m_BaseColumns[i];
+            const ColumnChoice& entry = m_BaseColumns[i];
             if (entry.m_Name != m_Options.baseColumnName)
                 continue;
-            if (selected == -1 || entry.m_nDataSetID == transformed)
+            const bool ofTransformedSet = DataSetOfFirstColumn({entry.m_nColumnID}) == transformed;
+            if (selected == -1 || ofTransformedSet)
                 selected = static_cast<int>(i);
-            if (entry.m_nDataSetID == transformed)
+            if (ofTransformedSet)
                 break;
         }
     }

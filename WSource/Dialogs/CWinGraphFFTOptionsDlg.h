@@ -11,6 +11,7 @@
 #include "WSource/Dialogs/CWinGraphAppearanceControls.h"
 #include "WSource/Dialogs/GraphOptionChecks.h"
 #include "WSource/Shell/CWinSmartDialog.h"
+#include "WSource/Shell/ColumnChoices.h"
 
 class CWinDBListBox;
 class CWinSmartCheckBox;
@@ -43,15 +44,6 @@ public:
     void accept() override;
 
 private:
-    // An entry of the base column list. The base is a column name (with its units), found in
-    // each data set transformed; a name that columns of several data sets share is offered
-    // once for each, under its qualified name, so that the user tells them apart.
-    struct BaseColumn {
-        std::string m_Shown;
-        std::string m_Name;
-        int m_nDataSetID = 0;
-    };
-
     void LoadControls();
     void FillBaseColumns();
     // The name the chosen entry stands for; empty without one.
@@ -71,7 +63,9 @@ private:
     CWinAxisScaleControls m_FrequencyScale;
     QLineEdit* m_pAmplitudeLabel;
     CWinAxisScaleControls m_AmplitudeScale;
-    std::vector<BaseColumn> m_BaseColumns;
+    // The base is a column name (with its units), found in each data set transformed; a name
+    // that columns of several data sets share is offered once for each of them.
+    std::vector<ColumnChoice> m_BaseColumns;
     std::vector<int> m_ShownDataColumns;
     bool m_bLoading = false;
 };

@@ -1,6 +1,5 @@
 // The commands of the Data menu, its data-set and column lists, the data browser's context
 // menus and the column lists of the graph and table context menus.
-#include <algorithm>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageID.h"
@@ -77,7 +76,7 @@ std::string NameAt(NameList list, std::size_t index)
 std::vector<ColumnChoice> ColumnChoices()
 {
     GDataWorld* world = DataWorld();
-    return world != nullptr ? GetColumnChoices(*world) : std::vector<ColumnChoice>();
+    return world != nullptr ? GetColumnChoices(*world, false) : std::vector<ColumnChoice>();
 }
 
 // The one-name chooser over a list, opened on its first unlisted name; empty when cancelled.
@@ -143,14 +142,14 @@ CWinCommand::Action ChooseDataSet(NameList list, int captionID, void (*act)(int3
     };
 }
 
-// The column lists are numbered by the entries they show, so an item acts on the columns of
-// its entry.
+// The column lists are numbered by the entries they show, so an item acts on the column of its
+// entry.
 CWinCommand::Action ColumnAt(int32_t index, int32_t message)
 {
     return [index, message](CWinMainFrame&) {
         const std::vector<ColumnChoice> choices = ColumnChoices();
         if (static_cast<std::size_t>(index) < choices.size())
-            SendIDs(message, choices[static_cast<std::size_t>(index)].m_IDs);
+            SendIDs(message, {choices[static_cast<std::size_t>(index)].m_nColumnID});
     };
 }
 
@@ -170,22 +169,16 @@ CWinCommand::Action ContextColumnAt(int32_t index)
     };
 }
 
+// The context menu's "More..." item edits the columns chosen among those its list remembered.
 void ChooseContextColumns(CWinMainFrame& frame)
 {
-    std::vector<std::string> names;
-    std::vector<std::pair<int32_t, std::string>> remembered;
+    std::vector<ColumnChoice> choices;
     for (int32_t id : frame.GetRememberedColumnIDs()) {
-        if (const auto* data = dynamic_cast<GData*>(GetDataObjectPtr(id))) {
-            remembered.emplace_back(id, data->GetQualifiedName());
-            names.push_back(data->GetQualifiedName());
-        }
+        if (const auto* data = dynamic_cast<GData*>(GetDataObjectPtr(id)))
+            choices.push_back({data->GetQualifiedName(), data->GetName(), id});
     }
-    const std::vector<std::string> chosen = ChooseNames(names, GStringID::kEditColumnsChooser);
-    std::vector<int> ids;
-    for (const auto& [id, name] : remembered)
-        if (std::find(chosen.begin(), chosen.end(), name) != chosen.end())
-            ids.push_back(id);
-    SendIDs(GDataMsg::kEditColumns, ids);
+    SendIDs(GDataMsg::kEditColumns,
+            IDsOfChosen(choices, ChooseNames(TextsOf(choices), GStringID::kEditColumnsChooser)));
 }
 
 }  // namespace

@@ -356,7 +356,7 @@ void CWinMainFrame::RebuildDataMenus()
     FillNameMenu(m_DataMenus[2], normal.size() >= 2 ? normal : std::vector<std::string>(),
                  CWinCommandTable::kFirstDeleteDataSet, CWinCommandTable::kMoreDeleteDataSet);
     // Both column lists are numbered by the entries their commands read.
-    const std::vector<std::string> columns = TextsOf(GetColumnChoices(*world));
+    const std::vector<std::string> columns = TextsOf(GetColumnChoices(*world, false));
     FillNameMenu(m_DataMenus[3], columns, CWinCommandTable::kFirstColumnOptions,
                  CWinCommandTable::kMoreColumnOptions);
     FillNameMenu(m_DataMenus[4], columns, CWinCommandTable::kFirstDeleteColumn,

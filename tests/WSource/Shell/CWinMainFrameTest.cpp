@@ -453,6 +453,48 @@ TEST_F(MainFrameTest, SameNamedColumnsOfTwoSetsAreToldApartInTheColumnLists)
     }
 }
 
+// The column lists hold columns of the data sets the browser shows: a function model that shares
+// a column's name, in another data set or in the hidden set of fit functions, is no entry of
+// its own and goes neither to the column's options nor with it when the column is deleted.
+TEST_F(MainFrameTest, ColumnListsLeaveOutFunctionModelsSharingAColumnsName)
+{
+    StartShell();
+    GDataWorld* world = Brain()->GetDataWorld();
+    auto* firstSet =
+        dynamic_cast<GDataSet*>(GetDataObjectPtr(world->GetNormalDataSetIDs().front()));
+    const int time = firstSet->NewColumn("Time")->GetID();
+    std::string secondName = "Models";
+    GDataSet* secondSet = world->AddNewDataSet(secondName);
+    ASSERT_NE(secondSet, nullptr);
+    ASSERT_NE(secondSet->NewFunctionModel("Time"), nullptr);
+    const std::string fitName = "Time";
+    world->AddFunctionToDataWorld(&fitName);
+    ASSERT_EQ(world->GetDataObjectIDsByName("Time").size(), 3u);
+
+    Frame()->UpdateCommand(1989);
+    const struct {
+        int position;     // of the submenu in the Data menu
+        int32_t firstID;  // of its items
+        int32_t message;
+    } lists[] = {{10, 2145, 1005}, {11, 2312, 1055}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.firstID);
+        QMenu* menu = Frame()->GetMainPopup(2)->actions()[list.position]->menu();
+        std::vector<std::string> texts;
+        for (QAction* item : menu->actions())
+            texts.push_back(Text(item));
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [](const std::string& text) {
+                                    return text.find("Time") != std::string::npos;
+                                }),
+                  1);
+        const auto at = std::find(texts.begin(), texts.end(), "Time");
+        ASSERT_NE(at, texts.end());
+        EXPECT_EQ(Trigger(list.firstID + static_cast<int32_t>(at - texts.begin())),
+                  (std::vector<SentMessage>{Sent(8013), Sent(list.message, {time})}));
+    }
+}
+
 TEST_F(MainFrameTest, ContextMenusComeAsDataAndItemsWithoutAHandlerAreDisabled)
 {
     StartShell();
