@@ -16,6 +16,7 @@
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataPipeFitter.h"
+#include "GSource/Graphs/GUIGraphHistogram.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -252,8 +253,8 @@ bool HistogramBinsReadWhole(const std::string& expression)
         if (words.size() != 1 || !GDocumentElementCheck::IsWholeNumber(words[0]))
             return false;
         const double number = std::strtod(std::string(words[0]).c_str(), nullptr);
-        // The bin size comes first, and the graph takes only one above 0.
-        if (!std::isfinite(number) || (i == 0 && !(number > 0.0)))
+        // The bin size comes first, and the graph takes only one it can divide by.
+        if (!std::isfinite(number) || (i == 0 && !GUIGraphHistogram::IsUsableBinSize(number)))
             return false;
     }
     return true;
@@ -290,7 +291,7 @@ bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::strin
     if (tag != kGraphPlotHistogramBinSize || m_Open.empty() ||
         m_Open.back().tag != kPageGraphHistogram)
         return false;
-    return !(std::strtod(value.c_str(), nullptr) > 0.0);
+    return !GUIGraphHistogram::IsUsableBinSize(std::strtod(value.c_str(), nullptr));
 }
 
 bool GDocumentElementCheck::IsCellCountNotOfTheLines(int tag, const std::string& value) const

@@ -77,8 +77,8 @@ private:
     // Notes the sources that histogram and FFT graphs name and the bins of each calculated
     // column's expression.
     void NoteHistogramBins(int tag, const std::string& value, int line);
-    // Whether the leaf is a histogram graph's bin size that no histogram writes: its options
-    // take only a size above 0.
+    // Whether the leaf is a histogram graph's bin size that no histogram writes: one the graph
+    // cannot divide by.
     bool IsBinSizeNoHistogramWrites(int tag, const std::string& value) const;
     // Whether the leaf is a column's cell count other than the count of the cell lines just
     // before it, when those were counted.

@@ -667,6 +667,8 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          "0"},
         {"a histogram graph's negative bin size", "<PageGraphHistogram>",
          "GraphPlotHistogramBinSize", "-1"},
+        {"a histogram graph's infinite bin size", "<PageGraphHistogram>",
+         "GraphPlotHistogramBinSize", "inf"},
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
