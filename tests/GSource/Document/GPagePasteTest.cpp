@@ -21,8 +21,6 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
-#include "GSource/Data/GCalcColumnDefinition.h"
-#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -689,37 +687,13 @@ TEST_F(GPagePasteTest, EveryCopyOfADocumentOfEveryKindPastesIntoANewDocument)
 TEST_F(GPagePasteTest, PastedCalculatedColumnsThatReadEachOtherAreNamed)
 {
     BuildEveryKindDocument(Brain(), m_Build);
-    GDataSet* run = m_Build.World()->FindDataSetByName("Run 1");
-    ASSERT_NE(run, nullptr);
-    auto* thrice = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
-    ASSERT_NE(thrice, nullptr);
-    Brain()->GetSourceServer()->AddChild(thrice);
-    GCalcColumnDefinition definition;
-    definition.m_Name = "Thrice";
-    definition.m_ShortName = "Th";
-    definition.m_Expression = "3*\"Twice\"";
-    definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
-    ASSERT_TRUE(thrice->ApplyDialogDefinition(&definition));
-    DeliverPosted();
-    const GColumn* height = run->FindColumnByName("Height");
-    const GColumn* thriceColumn = run->FindColumnByName("Thrice");
-    ASSERT_NE(height, nullptr);
-    ASSERT_NE(thriceColumn, nullptr);
+    ASSERT_TRUE(AddThriceColumn(Brain()));
     Brain()->GetDocument()->SetFileIDString("copied here");
     const std::string whole = CopyAll();
 
     // Twice, 2 * Height, becomes 2 * Thrice, and Thrice is 3 * Twice.
-    std::string cycle = whole;
-    const std::string expression = "<CalcExpression>2*\"Height\"</CalcExpression>";
-    const std::size_t at = cycle.find(expression);
-    ASSERT_NE(at, std::string::npos);
-    cycle.replace(at, expression.size(), "<CalcExpression>2*\"Thrice\"</CalcExpression>");
-    const std::size_t source = cycle.rfind("<CalcColumnSource>", at);
-    const std::string input = "\n1 " + std::to_string(height->GetID()) + " \n";
-    const std::size_t pipe = cycle.find(input, source);
-    ASSERT_LT(pipe, at);
-    cycle.replace(pipe, input.size(), "\n1 " + std::to_string(thriceColumn->GetID()) + " \n");
+    const std::string cycle = WithTwiceReadingThrice(whole, Brain());
+    ASSERT_NE(cycle, "");
 
     struct Case {
         const char* what;
