@@ -368,6 +368,19 @@ TEST_F(GPagePasteTest, ADamagedPageObjectFragmentIsRefusedWholeWithItsLine)
     // The damage shows where the FFT source's first copy names the data set it fills.
     add("the FFT graph's data set only among what the objects own", text,
         LineOf(text, "<DataPipe>", text.find("<FilterPipeFitterType>2</FilterPipeFitterType>")));
+    // What Open refuses in a graph and in the cells, a paste refuses too.
+    for (const char* size : {"0", "inf"}) {
+        text = WithValue(whole, "<PageGraphHistogram>", "GraphPlotHistogramBinSize", size, &line);
+        add(std::string("a histogram graph's bin size of ") + size, text, line);
+    }
+    // "0.5" split into "0" and "5": each line is as a save writes it, the count after them is
+    // one short.
+    const std::size_t cell = whole.find("\n0.5\n", whole.find("<ColumnCells>"));
+    ASSERT_NE(cell, std::string::npos);
+    text = whole;
+    text.replace(cell + 2, 1, "\n");
+    add("a cell line split in two", text,
+        LineOf(text, "<ColumnCells>", whole.rfind("<ColumnCells>", cell)));
     ExpectRefused(cases, [this](const std::string& fragment) { return Paste(fragment); });
 
     // The whole fragment pastes, into another document and into the one it came from.
