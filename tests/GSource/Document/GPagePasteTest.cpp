@@ -447,6 +447,10 @@ TEST_F(GPagePasteTest, ADamagedDataFragmentIsRefusedWholeWithItsLine)
     text.replace(cell + 2, 1, "\n");
     cases.push_back({"a cell line split in two", text,
                      LineOf(text, "<ColumnCells>", whole.rfind("<ColumnCells>", cell))});
+    // A count of cells that reading meets before any: as Open, it is refused before reading.
+    text =
+        WithInserted(whole, "", "<ColumnCells>", "<ColumnCellCount>1</ColumnCellCount>\n", &line);
+    cases.push_back({"a cell count before the cells", text, line});
     ExpectRefused(cases, [world](const std::string& fragment) {
         return world->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste) == 1;
     });
