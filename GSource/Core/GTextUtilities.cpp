@@ -149,7 +149,7 @@ constexpr std::array<std::pair<char, std::string_view>, 4> kStreamEscapes = {{
 // Entities that EscapeStreamText does not write but that every stream text reader decodes:
 // the cell lines of a column write the "Z" of a text that would read as a cell's mark so.
 constexpr std::array<std::pair<char, std::string_view>, 1> kReadOnlyEscapes = {{
-    {'Z', "&#90;"},
+    {'Z', kStreamEntityOfZ},
 }};
 
 // The entity, written or only read, that the text begins with; null when it begins with none.

@@ -29,6 +29,10 @@ std::string DecodeSpecialCharacters(std::string text);
 // element early.
 std::string EscapeStreamText(std::string_view text);
 
+// The entity of "Z", which EscapeStreamText never writes but UnescapeStreamText reads: a
+// column's text cells write so the "Z" of anything that would read as a cell's mark.
+inline constexpr std::string_view kStreamEntityOfZ = "&#90;";
+
 // Undo EscapeStreamText, the second also EncodeSpecialCharacters, in one pass from the left,
 // so that an escaped "&" is never read as the start of another entity; "&#90;" reads as "Z" too
 // (a column's text cells write a "Z" so where it would read as a cell's mark). Any other "&"

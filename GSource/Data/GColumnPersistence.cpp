@@ -315,8 +315,6 @@ struct CellMark {
 
 // Where the value of a marked line starts: after "Z1 2:".
 constexpr std::size_t kMarkedValueStart = 5;
-// The entity of "Z" that every stream text reader decodes.
-constexpr std::string_view kEscapedZ = "&#90;";
 
 // Whether a mark begins at `at`: "Z", a status, a blank, a kind and a colon, as every marked
 // line begins.
@@ -344,7 +342,7 @@ std::string CellLineText(std::string_view text)
     std::string escaped = EscapeStreamText(text);
     for (std::size_t at = escaped.find('Z'); at != std::string::npos; at = escaped.find('Z', at))
         if (IsMarkAt(escaped, at))
-            escaped.replace(at, 1, kEscapedZ);
+            escaped.replace(at, 1, kStreamEntityOfZ);
         else
             ++at;
     return escaped;

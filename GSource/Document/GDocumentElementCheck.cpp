@@ -16,6 +16,7 @@
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataPipeFitter.h"
+#include "GSource/Graphs/GUIGraphHistogram.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -209,7 +210,7 @@ void GDocumentElementCheck::Enter(GFileIO& reader, int tag)
         m_ElementIDs.clear();
     // A column's cell count follows its own cell lines only.
     if (tag == kDataColumn)
-        m_CellLines.reset();
+        m_CellLines = CellLines();
     OpenElement opened{tag, reader.GetLine(), false};
     if (tag == kCalcColumnSource || tag == kDataFilterSource) {
         // What a calculated-column source is made with before it reads its elements.
@@ -252,8 +253,8 @@ bool HistogramBinsReadWhole(const std::string& expression)
         if (words.size() != 1 || !GDocumentElementCheck::IsWholeNumber(words[0]))
             return false;
         const double number = std::strtod(std::string(words[0]).c_str(), nullptr);
-        // The bin size comes first, and the graph takes only one above 0.
-        if (!std::isfinite(number) || (i == 0 && !(number > 0.0)))
+        // The bin size comes first, and the graph takes only one it can divide by.
+        if (!std::isfinite(number) || (i == 0 && !GUIGraphHistogram::IsUsableBinSize(number)))
             return false;
     }
     return true;
@@ -290,16 +291,28 @@ bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::strin
     if (tag != kGraphPlotHistogramBinSize || m_Open.empty() ||
         m_Open.back().tag != kPageGraphHistogram)
         return false;
-    return !(std::strtod(value.c_str(), nullptr) > 0.0);
+    return !GUIGraphHistogram::IsUsableBinSize(std::strtod(value.c_str(), nullptr));
+}
+
+void GDocumentElementCheck::NoteCellLines(std::optional<std::size_t> count, int line)
+{
+    if (m_CellLines.line == 0)
+        m_CellLines.line = line;
+    if (count)
+        m_CellLines.count += *count;
+    else
+        m_CellLines.counted = false;
 }
 
 bool GDocumentElementCheck::IsCellCountNotOfTheLines(int tag, const std::string& value) const
 {
-    if (tag != kColumnCellCount || !m_CellLines)
+    // Only a column reads a cell count.
+    if (tag != kColumnCellCount || m_Open.empty() || m_Open.back().tag != kDataColumn ||
+        !m_CellLines.counted)
         return false;
     // Its form, one whole number, is checked as every leaf's is.
     const int32_t count = WholeIntegerOr(value, -1);
-    return count < 0 || static_cast<std::size_t>(count) != m_CellLines->count;
+    return count < 0 || static_cast<std::size_t>(count) != m_CellLines.count;
 }
 
 void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
@@ -327,8 +340,9 @@ void GDocumentElementCheck::CheckLeaf(GFileIO& reader, int tag, int line)
     if (!ReadsWhole(tag, value, line) || IsBinSizeNoHistogramWrites(tag, value))
         reader.ReportDamage(line);
     else if (IsCellCountNotOfTheLines(tag, value))
-        // Lines run together or split: the damage lies in the cells, from their first line.
-        reader.ReportDamage(m_CellLines->line);
+        // Lines run together or split: the damage lies in the cells, from their first line; a
+        // count with no cells before it is damage itself.
+        reader.ReportDamage(m_CellLines.line != 0 ? m_CellLines.line : line);
     NoteHistogramBins(tag, value, line);
     NoteSourceSetting(tag, value, line);
 }

@@ -32,10 +32,7 @@ public:
     // Notes how many cell lines the ColumnCells value just looked through holds (none: they
     // could not be counted) and the line of its begin tag, for the cell count that a save
     // writes after them.
-    void NoteCellLines(std::optional<std::size_t> count, int line)
-    {
-        m_CellLines = count ? std::optional<CellLines>(CellLines{*count, line}) : std::nullopt;
-    }
+    void NoteCellLines(std::optional<std::size_t> count, int line);
 
     // Once the whole document was read: every reference must name an object of the document
     // of the kind it needs (a column, a data set, a source ...), and either every object or
@@ -77,11 +74,11 @@ private:
     // Notes the sources that histogram and FFT graphs name and the bins of each calculated
     // column's expression.
     void NoteHistogramBins(int tag, const std::string& value, int line);
-    // Whether the leaf is a histogram graph's bin size that no histogram writes: its options
-    // take only a size above 0.
+    // Whether the leaf is a histogram graph's bin size that no histogram writes: one the graph
+    // cannot divide by.
     bool IsBinSizeNoHistogramWrites(int tag, const std::string& value) const;
-    // Whether the leaf is a column's cell count other than the count of the cell lines just
-    // before it, when those were counted.
+    // Whether the leaf is a column's cell count other than the count of the column's cell
+    // lines before it, when those were counted.
     bool IsCellCountNotOfTheLines(int tag, const std::string& value) const;
     // Notes what a source's leaf makes of the source that reading it makes.
     void NoteSourceSetting(int tag, const std::string& value, int line);
@@ -151,9 +148,12 @@ private:
     };
     std::unordered_map<int32_t, BinArguments> m_SourceBins;
     int32_t m_nCalcSourceID = 0;  // the calculated-column source being looked through
+    // The cell lines of the column being looked through: reading counts the rows of all its
+    // ColumnCells values met before the cell count.
     struct CellLines {
         std::size_t count = 0;
-        int line = 0;  // of the begin tag
+        int line = 0;         // of the first value's begin tag, 0 before one
+        bool counted = true;  // false once a value could not be counted (its damage is named)
     };
-    std::optional<CellLines> m_CellLines;  // of the last ColumnCells value
+    CellLines m_CellLines;
 };

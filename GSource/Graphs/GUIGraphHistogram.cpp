@@ -69,9 +69,6 @@ int32_t SendToSource(int32_t source, int32_t message, void* data)
     return source != 0 ? SendMessageToID(source, message, data) : -2;
 }
 
-// A bin size the graph can divide by: finite and above 0.
-bool IsUsableBinSize(double size) { return std::isfinite(size) && size > 0.0; }
-
 }  // namespace
 
 // ---- Construction ----

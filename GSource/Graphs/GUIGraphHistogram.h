@@ -10,6 +10,7 @@
 // keys, menu, options sheet). The FFT graph derives from it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -144,6 +145,9 @@ public:
     // ---- Options ----
     GHistogramGraphOptions GetOptions() const;
     void SetOptions(GHistogramGraphOptions options, bool initializing);
+    // Whether the graph can divide by a bin size: finite and above 0. It takes no other from
+    // a file, and writes no other.
+    static bool IsUsableBinSize(double size) { return std::isfinite(size) && size > 0.0; }
     // 0 bad bin size, 1 bad bin start, 2 no columns and the user stopped, 3 accepted.
     static int32_t ValidateOptions(const GHistogramGraphOptions& options);
     // The options sheet on the record; true with the edited record on OK.

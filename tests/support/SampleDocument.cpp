@@ -106,3 +106,45 @@ void BuildEveryKindDocument(GApplicationBrain* brain, DataWorldBuilder& build)
     DeliverPosted();
     brain->GetDocument()->SetCustomCurveFits({"a*x^2+b"});
 }
+
+bool AddThriceColumn(GApplicationBrain* brain)
+{
+    GDataSet* run = brain->GetDataWorld()->FindDataSetByName("Run 1");
+    auto* thrice = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, brain->GetSourceServer()));
+    if (run == nullptr || thrice == nullptr)
+        return false;
+    brain->GetSourceServer()->AddChild(thrice);
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Thrice";
+    definition.m_ShortName = "Th";
+    definition.m_Expression = "3*\"Twice\"";
+    definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
+    if (!thrice->ApplyDialogDefinition(&definition))
+        return false;
+    DeliverPosted();
+    return run->FindColumnByName("Thrice") != nullptr;
+}
+
+std::string WithTwiceReadingThrice(const std::string& text, GApplicationBrain* brain)
+{
+    GDataSet* run = brain->GetDataWorld()->FindDataSetByName("Run 1");
+    const GColumn* height = run != nullptr ? run->FindColumnByName("Height") : nullptr;
+    const GColumn* thrice = run != nullptr ? run->FindColumnByName("Thrice") : nullptr;
+    if (height == nullptr || thrice == nullptr)
+        return {};
+    std::string changed = text;
+    const std::string expression = "<CalcExpression>2*\"Height\"</CalcExpression>";
+    const std::size_t at = changed.find(expression);
+    if (at == std::string::npos)
+        return {};
+    changed.replace(at, expression.size(), "<CalcExpression>2*\"Thrice\"</CalcExpression>");
+    // Twice's data pipe, before its expression, reads Height: it reads Thrice instead.
+    const std::size_t source = changed.rfind("<CalcColumnSource>", at);
+    const std::string input = "\n1 " + std::to_string(height->GetID()) + " \n";
+    const std::size_t pipe = changed.find(input, source);
+    if (source == std::string::npos || pipe >= at)
+        return {};
+    changed.replace(pipe, input.size(), "\n1 " + std::to_string(thrice->GetID()) + " \n");
+    return changed;
+}

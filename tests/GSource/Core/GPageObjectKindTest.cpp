@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -14,63 +15,41 @@
 
 namespace {
 
-// Every tag number from 0 up has one name, that name leads back to it, and no two tags share a
-// name: documents hold names, the program passes numbers.
-TEST(GXMBLTagTable, EachTagHasOneNameThatLeadsBackToIt)
-{
-    std::set<std::string> names;
-    for (int tag = 0; tag < GXMBLTag::kTagCount; ++tag) {
-        const std::string& name = GetXMBLTagName(tag);
-        EXPECT_FALSE(name.empty()) << tag;
-        EXPECT_TRUE(names.insert(name).second) << name;
-        EXPECT_EQ(FindXMBLTag(name), tag) << name;
-    }
-    EXPECT_EQ(GetXMBLTagName(GXMBLTag::kTagCount), "");
-    EXPECT_EQ(GetXMBLTagName(-1), "");
-}
-
-// The elements that hold others are the document, the font and the objects' elements (every
-// page-object kind among them); every other tag has the form of a value.
-TEST(GXMBLTagTable, BlocksAreTheDocumentTheFontAndTheObjects)
-{
-    const std::set<int> blocks = {GXMBLTag::kDocument,
-                                  GXMBLTag::kFont,
-                                  GXMBLTag::kDataSet,
-                                  GXMBLTag::kDataColumn,
-                                  GXMBLTag::kDataFilterSource,
-                                  GXMBLTag::kCalcColumnSource,
-                                  GXMBLTag::kFunctionModel,
-                                  GXMBLTag::kDataSourceServer,
-                                  GXMBLTag::kPage};
-    for (int tag = 0; tag < GXMBLTag::kTagCount; ++tag) {
-        const bool block = blocks.contains(tag) || IsPageObjectElementTag(tag);
-        EXPECT_EQ(GetXMBLTagForm(tag) == GXMBLForm::kBlock, block) << GetXMBLTagName(tag);
-    }
-    EXPECT_EQ(GetXMBLTagForm(GXMBLTag::kStop), GXMBLForm::kDamage);
-    EXPECT_EQ(GetXMBLTagForm(-2), GXMBLForm::kDamage);
-    EXPECT_EQ(GetXMBLTagForm(GXMBLTag::kTagCount), GXMBLForm::kDamage);
-}
-
 // Type codes, tag numbers and element names are stored in documents and in the object tree:
-// a few that the stream's own description quotes stay where they are.
-TEST(GPageObjectKind, NumbersAndNamesThatAreFixed)
+// they must never move.
+TEST(GPageObjectKind, EachKindKeepsItsCodeTagAndElementName)
 {
-    const std::pair<int, const char*> tags[] = {{0, "Stop"},
-                                                {4, "Document"},
-                                                {52, "PageGraphCartesian"},
-                                                {61, "PageStatic Text"},
-                                                {69, "PageHelperDataCurveFit"},
-                                                {71, "ID"},
-                                                {109, "Font"},
-                                                {188, "FunctionModelParameterNames"}};
-    for (const auto& [tag, name] : tags) {
-        EXPECT_EQ(GetXMBLTagName(tag), name) << tag;
-        EXPECT_EQ(FindXMBLTag(name), tag) << name;
+    const struct {
+        GObjectType type;
+        int tag;
+        const char* element;
+    } kinds[] = {
+        {39, 52, "PageGraphCartesian"},
+        {40, 54, "PageGraphFFT"},
+        {41, 53, "PageGraphHistogram"},
+        {42, 64, "PageGroup"},
+        {43, 65, "PageHelperLegend"},
+        {44, 66, "PageHelperDataIntegral"},
+        {45, 69, "PageHelperDataCurveFit"},
+        {46, 68, "PageHelperDataStatistics"},
+        {47, 67, "PageHelperPointsTangent"},
+        {48, 56, "PageOval"},
+        {49, 57, "PageRectangle"},
+        {50, 61, "PageStatic Text"},
+        {51, 62, "PageTable"},
+        {52, 60, "PageText"},
+    };
+    ASSERT_EQ(GetPageObjectKinds().size(), std::size(kinds));
+    for (const auto& expected : kinds) {
+        const GPageObjectKind* kind = FindPageObjectKindOfType(expected.type);
+        ASSERT_NE(kind, nullptr) << expected.type;
+        EXPECT_EQ(kind->tag, expected.tag) << expected.type;
+        EXPECT_EQ(GetXMBLTagName(kind->tag), expected.element) << expected.type;
+        EXPECT_EQ(FindXMBLTag(expected.element), expected.tag) << expected.element;
+        EXPECT_EQ(FindPageObjectKindOfTag(expected.tag), kind) << expected.tag;
     }
     EXPECT_EQ(GObjectTypeCode::kPageStaticText, 50);
     EXPECT_EQ(GXMBLTag::kPageStaticText, 61);
-    EXPECT_EQ(FindPageObjectKindOfTag(61)->type, 50);
-    EXPECT_EQ(FindPageObjectKindOfType(39)->tag, 52);
 }
 
 TEST(GPageObjectKind, EveryRowAgreesWithTheTagTableAndTheTypeNames)

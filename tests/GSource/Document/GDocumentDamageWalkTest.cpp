@@ -21,10 +21,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
-#include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GTextUtilities.h"
-#include "GSource/Data/GCalcColumnDefinition.h"
-#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -667,6 +664,8 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          "0"},
         {"a histogram graph's negative bin size", "<PageGraphHistogram>",
          "GraphPlotHistogramBinSize", "-1"},
+        {"a histogram graph's infinite bin size", "<PageGraphHistogram>",
+         "GraphPlotHistogramBinSize", "inf"},
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
@@ -718,39 +717,15 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
 TEST_F(GDocumentDamageWalkTest, CalculatedColumnsThatReadEachOtherAreNamedWhenOpened)
 {
     BuildEveryKindDocument(Brain(), m_Build);
-    GDataSet* run = World()->FindDataSetByName("Run 1");
-    ASSERT_NE(run, nullptr);
-    auto* thrice = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
-    ASSERT_NE(thrice, nullptr);
-    Brain()->GetSourceServer()->AddChild(thrice);
-    GCalcColumnDefinition definition;
-    definition.m_Name = "Thrice";
-    definition.m_ShortName = "Th";
-    definition.m_Expression = "3*\"Twice\"";
-    definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
-    ASSERT_TRUE(thrice->ApplyDialogDefinition(&definition));
-    DeliverPosted();
-    const GColumn* height = run->FindColumnByName("Height");
-    const GColumn* thriceColumn = run->FindColumnByName("Thrice");
-    ASSERT_NE(height, nullptr);
-    ASSERT_NE(thriceColumn, nullptr);
+    ASSERT_TRUE(AddThriceColumn(Brain()));
     GDocument* document = Brain()->GetDocument();
     document->GetFileRef().AssignPath(m_Path.string());
     ASSERT_TRUE(document->Save());
     const std::string original = ReadWholeFile(m_Path.string());
 
     // Twice, 2 * Height, becomes 2 * Thrice, and Thrice is 3 * Twice.
-    std::string text = original;
-    const std::string expression = "<CalcExpression>2*\"Height\"</CalcExpression>";
-    const std::size_t at = text.find(expression);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, expression.size(), "<CalcExpression>2*\"Thrice\"</CalcExpression>");
-    const std::size_t source = text.rfind("<CalcColumnSource>", at);
-    const std::string input = "\n1 " + std::to_string(height->GetID()) + " \n";
-    const std::size_t pipe = text.find(input, source);
-    ASSERT_LT(pipe, at);
-    text.replace(pipe, input.size(), "\n1 " + std::to_string(thriceColumn->GetID()) + " \n");
+    const std::string text = WithTwiceReadingThrice(original, Brain());
+    ASSERT_NE(text, "");
 
     std::string shown;
     EXPECT_TRUE(OpenText(text, &shown)) << shown;

@@ -552,15 +552,21 @@ std::string NestedGroups(int depth)
     return text + "</Page>\n</Document>\n";
 }
 
+// A document whose one column holds the given elements, which start on line 6.
+std::string ColumnDocument(const std::string& elements)
+{
+    return "<Document>\n<Page><ID>100</ID>\n</Page>\n<DataSet><ID>101</ID>\n"
+           "<DataColumn><ID>102</ID>\n" +
+           elements + "</DataColumn>\n</DataSet>\n</Document>\n";
+}
+
 // A document whose one column holds the given cell lines, which start on line 7.
 // With a count, the column's cell count follows the lines.
 std::string CellsDocument(const std::string& lines, const std::string& count = std::string())
 {
     const std::string counted =
         count.empty() ? std::string() : "<ColumnCellCount>" + count + "</ColumnCellCount>\n";
-    return "<Document>\n<Page><ID>100</ID>\n</Page>\n<DataSet><ID>101</ID>\n"
-           "<DataColumn><ID>102</ID>\n<ColumnCells>\n" +
-           lines + "</ColumnCells>\n" + counted + "</DataColumn>\n</DataSet>\n</Document>\n";
+    return ColumnDocument("<ColumnCells>\n" + lines + "</ColumnCells>\n" + counted);
 }
 
 }  // namespace
@@ -667,6 +673,15 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
         {CellsDocument("1\n2\n", "0"), 6},
         {CellsDocument("1\n2\n", "2x"), 10},
         {CellsDocument("1\n2\n", "-2"), 6},
+        // The count is of all the cells before it in its column, as reading counts them: none
+        // before it, or more in an element of cells before the last.
+        {ColumnDocument(
+             "<ColumnCellCount>2</ColumnCellCount>\n<ColumnCells>\n1\n2\n</ColumnCells>\n"),
+         6},
+        {ColumnDocument("<ColumnCellCount>1</ColumnCellCount>\n"), 6},
+        {ColumnDocument("<ColumnCells>\n1\n</ColumnCells>\n<ColumnCells>\n2\n</ColumnCells>\n"
+                        "<ColumnCellCount>1</ColumnCellCount>\n"),
+         6},
     };
     for (const auto& [text, line] : cases) {
         const fs::path path = WriteFile("bad.qz3", text);

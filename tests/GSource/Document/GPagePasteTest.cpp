@@ -21,8 +21,6 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
-#include "GSource/Data/GCalcColumnDefinition.h"
-#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -370,6 +368,19 @@ TEST_F(GPagePasteTest, ADamagedPageObjectFragmentIsRefusedWholeWithItsLine)
     // The damage shows where the FFT source's first copy names the data set it fills.
     add("the FFT graph's data set only among what the objects own", text,
         LineOf(text, "<DataPipe>", text.find("<FilterPipeFitterType>2</FilterPipeFitterType>")));
+    // What Open refuses in a graph and in the cells, a paste refuses too.
+    for (const char* size : {"0", "inf"}) {
+        text = WithValue(whole, "<PageGraphHistogram>", "GraphPlotHistogramBinSize", size, &line);
+        add(std::string("a histogram graph's bin size of ") + size, text, line);
+    }
+    // "0.5" split into "0" and "5": each line is as a save writes it, the count after them is
+    // one short.
+    const std::size_t cell = whole.find("\n0.5\n", whole.find("<ColumnCells>"));
+    ASSERT_NE(cell, std::string::npos);
+    text = whole;
+    text.replace(cell + 2, 1, "\n");
+    add("a cell line split in two", text,
+        LineOf(text, "<ColumnCells>", whole.rfind("<ColumnCells>", cell)));
     ExpectRefused(cases, [this](const std::string& fragment) { return Paste(fragment); });
 
     // The whole fragment pastes, into another document and into the one it came from.
@@ -436,6 +447,10 @@ TEST_F(GPagePasteTest, ADamagedDataFragmentIsRefusedWholeWithItsLine)
     text.replace(cell + 2, 1, "\n");
     cases.push_back({"a cell line split in two", text,
                      LineOf(text, "<ColumnCells>", whole.rfind("<ColumnCells>", cell))});
+    // A count of cells that reading meets before any: as Open, it is refused before reading.
+    text =
+        WithInserted(whole, "", "<ColumnCells>", "<ColumnCellCount>1</ColumnCellCount>\n", &line);
+    cases.push_back({"a cell count before the cells", text, line});
     ExpectRefused(cases, [world](const std::string& fragment) {
         return world->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste) == 1;
     });
@@ -689,37 +704,13 @@ TEST_F(GPagePasteTest, EveryCopyOfADocumentOfEveryKindPastesIntoANewDocument)
 TEST_F(GPagePasteTest, PastedCalculatedColumnsThatReadEachOtherAreNamed)
 {
     BuildEveryKindDocument(Brain(), m_Build);
-    GDataSet* run = m_Build.World()->FindDataSetByName("Run 1");
-    ASSERT_NE(run, nullptr);
-    auto* thrice = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
-    ASSERT_NE(thrice, nullptr);
-    Brain()->GetSourceServer()->AddChild(thrice);
-    GCalcColumnDefinition definition;
-    definition.m_Name = "Thrice";
-    definition.m_ShortName = "Th";
-    definition.m_Expression = "3*\"Twice\"";
-    definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
-    ASSERT_TRUE(thrice->ApplyDialogDefinition(&definition));
-    DeliverPosted();
-    const GColumn* height = run->FindColumnByName("Height");
-    const GColumn* thriceColumn = run->FindColumnByName("Thrice");
-    ASSERT_NE(height, nullptr);
-    ASSERT_NE(thriceColumn, nullptr);
+    ASSERT_TRUE(AddThriceColumn(Brain()));
     Brain()->GetDocument()->SetFileIDString("copied here");
     const std::string whole = CopyAll();
 
     // Twice, 2 * Height, becomes 2 * Thrice, and Thrice is 3 * Twice.
-    std::string cycle = whole;
-    const std::string expression = "<CalcExpression>2*\"Height\"</CalcExpression>";
-    const std::size_t at = cycle.find(expression);
-    ASSERT_NE(at, std::string::npos);
-    cycle.replace(at, expression.size(), "<CalcExpression>2*\"Thrice\"</CalcExpression>");
-    const std::size_t source = cycle.rfind("<CalcColumnSource>", at);
-    const std::string input = "\n1 " + std::to_string(height->GetID()) + " \n";
-    const std::size_t pipe = cycle.find(input, source);
-    ASSERT_LT(pipe, at);
-    cycle.replace(pipe, input.size(), "\n1 " + std::to_string(thriceColumn->GetID()) + " \n");
+    const std::string cycle = WithTwiceReadingThrice(whole, Brain());
+    ASSERT_NE(cycle, "");
 
     struct Case {
         const char* what;
