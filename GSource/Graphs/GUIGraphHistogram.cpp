@@ -192,10 +192,10 @@ void GUIGraphHistogram::CreateBulkSource(int32_t request)
 
 std::string GUIGraphHistogram::BuildColumnExpression() const
 {
-    std::ostringstream text;
-    text << LoadResourceString(GStringID::kHistogramWord) << "(" << m_BinSize << ", " << m_BinStart
-         << ", " << kPlaceholder << ")";
-    return text.str();
+    // The source counts with the numbers as written here, and a reopened graph takes its bin
+    // start back from them: both are written so that they read back as they are.
+    return LoadResourceString(GStringID::kHistogramWord) + "(" + DoubleToDocumentText(m_BinSize) +
+           ", " + DoubleToDocumentText(m_BinStart) + ", " + kPlaceholder + ")";
 }
 
 void GUIGraphHistogram::SetBinning(double binSize, double binStart)

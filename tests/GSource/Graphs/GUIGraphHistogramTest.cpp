@@ -277,6 +277,26 @@ TEST_F(GUIGraphHistogramTest, AReopenedGraphKeepsItsSettingsAndItsBinStart)
     EXPECT_EQ(Bins(read), (Doubles{-0.75, 0.25}));
 }
 
+// Bin settings of more than six figures are counted with, and reopened as, the numbers set.
+TEST_F(GUIGraphHistogramTest, BinSettingsOfManyFiguresAreCountedAndReopenedAsSet)
+{
+    GDataSet* run = m_Build.Set("Run");
+    m_Build.Column(run, "X", {1234567.2, 1234567.4});
+    GUIGraphHistogram* graph = NewGraph();
+    graph->SetBinning(0.25, 1234567.1);
+    EXPECT_EQ(ExpressionOf(graph), "histogram(0.25, 1234567.1, \"_histogram_column_\")");
+    // Each bin begins where the start says: the start rounded to six figures would move them.
+    const Doubles bins = Bins(graph);
+    ASSERT_EQ(bins.size(), 2u);
+    EXPECT_NEAR(bins[0], 1234567.1, 1e-6);
+    EXPECT_NEAR(bins[1], 1234567.35, 1e-6);
+
+    GUIGraphHistogram* read = SaveAndReopen();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetBinStart(), 1234567.1);
+    EXPECT_EQ(Bins(read), bins);
+}
+
 // ---- Stream elements ----
 
 namespace {
