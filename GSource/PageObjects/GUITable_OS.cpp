@@ -266,7 +266,7 @@ void GUITable::OSDraw()
     data->m_bPrinting = dc->IsPrinting();
     // Paper does not scroll: a printed table shows its columns from the first, without bars,
     // and the screen keeps its place.
-    const int savedPosition = data->m_pHScroll->GetScrollPos();
+    const int screenPosition = data->m_pHScroll->GetScrollPos();
     if (data->m_bPrinting)
         data->m_pHScroll->SetScrollPos(0);
     const int savedSize = m_Font.GetSize();
@@ -299,7 +299,10 @@ void GUITable::OSDraw()
         }
     }
     m_Font.SetSize(savedSize);
-    data->m_pHScroll->SetScrollPos(savedPosition);
+    // Only a print puts the screen's place back: a paint on the screen keeps the place its bars
+    // gave it, which a table grown to show every column has moved back to the first.
+    if (data->m_bPrinting)
+        data->m_pHScroll->SetScrollPos(screenPosition);
     if (data->m_bEditPending) {
         const std::string text = data->m_PendingText;
         data->m_bEditPending = false;

@@ -421,6 +421,26 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollB
     EXPECT_EQ(across->GetScrollPos(), scrolled);
 }
 
+// A table scrolled across and then widened until its columns fit shows them from the first
+// again: its bar, now disabled, could not bring back the columns a kept position would hide.
+TEST_F(GUITableWindowTest, AScrolledTableWidenedToFitItsColumnsShowsThemFromTheFirst)
+{
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
+    Paint();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    ASSERT_TRUE(across->IsEnabled());
+    across->SetScrollPos(across->GetMaximum());
+    Paint();
+    ASSERT_GT(across->GetScrollPos(), 0);
+
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 3.5, 7.5));
+    Paint();
+    EXPECT_FALSE(across->IsEnabled());
+    EXPECT_EQ(across->GetScrollPos(), 0);
+    EXPECT_NEAR(Table()->GetCellRect(A(), 0).left,
+                Table()->GetBounds().left + Data()->m_RowLabelWidth, 1e-9);
+}
+
 // A histogram's or FFT graph's new result columns join the table without moving it across to
 // them: the view stays on the columns the user is working in. A new data set of the user's own
 // still brings the view to it.
