@@ -301,9 +301,9 @@ private:
     void StopListeningTo(int columnID);
     static GColumn* ColumnOf(int id);
     bool StandsAt(int columnID, int beforeID) const;
-    // AddColumns without moving the view; *firstJoined becomes the first column that was not
-    // shown before, when it is still 0.
-    bool JoinColumns(const std::vector<int>& ids, int beforeID, int* firstJoined);
+    // AddColumns of column IDs without moving the view: the first column that was not shown
+    // before, or 0.
+    int JoinColumns(const std::vector<int>& columns, int beforeID);
     void ReplaceColumnID(int oldID, int newID);
     void ReadTableColumn(const std::string& text);
     void ReadTableEditActive(const std::string& text);
