@@ -300,6 +300,11 @@ private:
     void ListenTo(int columnID);
     void StopListeningTo(int columnID);
     static GColumn* ColumnOf(int id);
+    // The width the displayed columns share when they are wider together: the cells area.
+    double GetSharedRoom() const;
+    // The own width at which the displayed column shows at the width given, where the share can
+    // show it so: a dragged border then follows the mouse in a table whose columns share it.
+    double GetOwnWidthShowing(int id, double shown) const;
     bool StandsAt(int columnID, int beforeID) const;
     // AddColumns of column IDs without moving the view: the first column that was not shown
     // before, or 0.

@@ -146,12 +146,29 @@ double GUITable::GetColumnShare() const
     if (data != nullptr && data->m_bPrintLayout)
         return 1.0;
     const double total = GetTotalColumnWidth(m_ColumnIDs);
+    const double room = GetSharedRoom();
+    return total > room && room > 0.0 ? room / total : 1.0;
+}
+
+double GUITable::GetSharedRoom() const
+{
     // The room the horizontal bar measures: the cells area inside its margins, whole pixels.
     const int roomPixels = GDrawing::ToScreenPixels(m_Bounds.right - m_Bounds.left -
                                                     GetRowLabelWidth() - GetBarBand()) -
                            2 * kMargin;
-    const double room = GDrawing::ScreenPixelsToInches(roomPixels);
-    return total > room && room > 0.0 ? room / total : 1.0;
+    return GDrawing::ScreenPixelsToInches(roomPixels);
+}
+
+double GUITable::GetOwnWidthShowing(int id, double shown) const
+{
+    const double room = GetSharedRoom();
+    const double others = GetTotalColumnWidth(m_ColumnIDs) - GetColumnWidth(id);
+    // Its own width shows as it is when it fits beside the others or is no wider than the least
+    // shared width; no share shows a column as wide as the whole room.
+    if (shown <= kLeastSharedColumnWidth || shown + others <= room || shown >= room)
+        return shown;
+    // Shared, a column of width w shows at w * room / (w + others).
+    return shown * others / (room - shown);
 }
 
 double GUITable::GetShownColumnWidth(int id, double share) const

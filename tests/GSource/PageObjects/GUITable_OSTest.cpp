@@ -542,6 +542,28 @@ TEST_F(GUITableWindowTest, ABorderDragResizesAsOneStepWithinLimits)
     EXPECT_EQ(GetUndoMenuText(), "Undo Change Column Width");
 }
 
+// In a table too narrow for its columns, which share its width, a dragged border follows the
+// mouse: the column shows as wide as it is dragged, wider or narrower.
+TEST_F(GUITableWindowTest, ABorderDraggedInANarrowTableFollowsTheMouse)
+{
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 2.5, 7.5));
+    Paint();
+    ASSERT_LT(Table()->GetColumnShare(), 1.0);
+    const auto shownBorder = [this] {
+        return Table()->GetCellRect(A(), 0).right - Table()->GetBounds().left;
+    };
+    const double border = shownBorder();
+    Mouse(GViewMsg::kButtonDown, At(border, RowY(1)));
+    for (const double to : {border + 0.2, border - 0.3, border + 0.1}) {
+        SCOPED_TRACE(to - border);
+        Mouse(GViewMsg::kMouseMove, At(to, RowY(1)));
+        Paint();
+        EXPECT_NEAR(shownBorder(), to, 0.011);
+    }
+    Mouse(GViewMsg::kButtonUp, At(border + 0.1, RowY(1), false, false));
+    EXPECT_GT(Table()->GetColumnWidth(A()), 1.0);
+}
+
 TEST_F(GUITableWindowTest, ASelectionDraggedBelowScrollsARowATickThenAPage)
 {
     DataWorldBuilder::Fill(m_pA, std::vector<Cell>(200, Cell(1.0)));
