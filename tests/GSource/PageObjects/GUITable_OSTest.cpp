@@ -702,6 +702,35 @@ TEST_F(GUITableWindowTest, PrintingLaysTheBandsSideBySideAndPutsTheTableBack)
     EXPECT_TRUE(table->m_Paints.empty());
 }
 
+// Printing the data table prints its columns from the first, as unscrolled, and leaves the
+// screen where the user scrolled it across.
+TEST_F(GUITableWindowTest, PrintingTheTableKeepsTheScreensPlaceAcross)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    ScriptedPrintDialog dialog;
+    const GTablePrintPage sheet{{{0, 4}}, 2.0, {A(), B()}};
+    const auto printedTexts = [&] {
+        Table()->PrintPages({sheet});
+        std::vector<std::string> texts;
+        for (const RecordedCall& call : printer.Pages().back()->CallsNamed("DrawText"))
+            texts.push_back(call.ToString());
+        return texts;
+    };
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
+    Paint();
+    const std::vector<std::string> unscrolled = printedTexts();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    ASSERT_TRUE(across->IsEnabled());
+    across->SetScrollPos(across->GetMaximum());
+    Paint();
+    const int scrolled = across->GetScrollPos();
+    ASSERT_GT(scrolled, 0);
+
+    EXPECT_EQ(printedTexts(), unscrolled);
+    Paint();
+    EXPECT_EQ(across->GetScrollPos(), scrolled);
+}
+
 TEST_F(GUITableWindowTest, ManySheetsAskFirstAndCancelPrintsNothing)
 {
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
