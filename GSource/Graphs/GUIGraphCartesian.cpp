@@ -1,7 +1,6 @@
 #include "GSource/Graphs/GUIGraphCartesian.h"
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -12,7 +11,6 @@
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GMessageBoxes.h"
-#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -75,7 +73,9 @@ const bool kRegistered = [] {
 
 // ---- Construction ----
 
-GUIGraphCartesian::GUIGraphCartesian() { Initialize(); }
+// Blank, to be read or filled as a copy: without the newest graph's look, which a new graph
+// takes.
+GUIGraphCartesian::GUIGraphCartesian() { InitializeFields(false); }
 
 GUIGraphCartesian::GUIGraphCartesian(GStdObject* source) : GUIGraph(source)
 {
@@ -90,8 +90,6 @@ GUIGraphCartesian::GUIGraphCartesian(int32_t type, GStdObject* parent) : GUIGrap
 {
     Initialize();
 }
-
-GUIGraphCartesian::GUIGraphCartesian(BlankCopy) { InitializeFields(false); }
 
 GUIGraphCartesian::~GUIGraphCartesian()
 {
@@ -370,14 +368,6 @@ void GUIGraphCartesian::SetTraces(std::vector<GTracePair> traces, bool listen)
 }
 
 // ---- Copying ----
-
-GStdObject* GUIGraphCartesian::Clone()
-{
-    CheckMemoryFailure();
-    std::unique_ptr<GUIGraphCartesian> clone(new GUIGraphCartesian(BlankCopy{}));
-    CopyInto(clone.get());
-    return clone.release();
-}
 
 void GUIGraphCartesian::CopyFrom(GStdObject* source)
 {

@@ -85,7 +85,7 @@ public:
     static GOptionsProblem ValidateYAxisOptions(const GYAxisOptions& y);
     void CopyFrom(GStdObject* source) override;
     // Made blank, without the newest graph's look, and filled from this graph.
-    GStdObject* Clone() override;
+    GStdObject* Clone() override { return CloneAs<GUIGraphCartesian>(); }
     // Nothing is pasted into a graph.
     bool PasteData(int32_t kind, void* data) override;
 
@@ -303,9 +303,6 @@ public:
     GInPlaceEditor* GetLimitEditor() const;
 
 private:
-    // A blank graph to be filled as a copy: the defaults without the newest graph's look.
-    struct BlankCopy {};
-    explicit GUIGraphCartesian(BlankCopy);
     void OnButtonDown(const GMouseEvent& event);
     void OnMouseMove(const GMouseEvent& event);
     void OnButtonUp(const GMouseEvent& event);

@@ -209,6 +209,11 @@ int32_t GUIHelperData::Message(int32_t message, void* data)
         Compute();
         RebuildContent(true);
         return 0;
+    // data: the renamed or changed object (or the graph passing it on). A column's options
+    // dialog renames it while its notices are held, and announces the change as new attributes.
+    case GDataMsg::kObjectNameChanged:
+    case GDataMsg::kColumnAttributesChanged:
+    case GTempMsg::kObjectOptionsChanged: Retitle(); return GUIHelper::Message(message, data);
     case GCoreMsg::kValidateDocument: RebuildContent(true); return 0;
     case GDataMsg::kClearAllData:
         PostAsyncMessage(GetID(), GDataMsg::kDataObjectChanged);

@@ -38,6 +38,9 @@ public:
     virtual bool GetPrecisionDecimal() const { return m_bPrecisionDecimal; }
     // Each kind computes its result from the trace's points in the range and its lines.
     virtual void Compute() {}
+    // The lines again after the trace column or its data set was renamed, since they name it:
+    // computed anew here; a kind whose computing is costly composes them from its last result.
+    virtual void Retitle() { Compute(); }
     // Moves the box next to its data (through PlaceCentredAt); nothing here: the kinds place
     // themselves.
     virtual void PlaceNearData() {}

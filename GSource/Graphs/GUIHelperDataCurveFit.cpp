@@ -407,13 +407,6 @@ int32_t GUIHelperDataCurveFit::Message(int32_t message, void* data)
             graph->RemoveTrace(m_nFunctionID);
         GUIHelperData::Message(message, data);
         return 0;
-    // data: the renamed or changed object (or the graph passing it on). A column's options
-    // dialog renames it while its notices are held, and announces the change as new attributes.
-    case GDataMsg::kObjectNameChanged:
-    case GDataMsg::kColumnAttributesChanged:
-    case GTempMsg::kObjectOptionsChanged:
-        RetitleFromLastFit();
-        return GUIHelperData::Message(message, data);
     case GTempMsg::kChangeOldIDToNewID: {  // data: GIDRemapPair*
         GUIHelperData::Message(message, data);
         const auto* pair = static_cast<const GIDRemapPair*>(data);
@@ -536,7 +529,7 @@ std::vector<std::string> GUIHelperDataCurveFit::BuildResultLines() const
     return lines;
 }
 
-void GUIHelperDataCurveFit::RetitleFromLastFit()
+void GUIHelperDataCurveFit::Retitle()
 {
     // A box not yet fitted (one just read) shows nothing until its first fit.
     if (GetTextLines().empty())

@@ -129,6 +129,8 @@ public:
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
     void Compute() override;
+    // The lines again from the last fit, without fitting.
+    void Retitle() override;
     // As the other range boxes, on a cartesian graph only.
     void PlaceNearData() override;
     bool OSInitialize() override { return true; }
@@ -137,8 +139,6 @@ public:
     void OSDrawLeaderLine() override;
 
 private:
-    // The lines again from the last fit, without fitting: a renamed trace retitles the box.
-    void RetitleFromLastFit();
     std::vector<std::string> GetEquationLines() const;
     std::vector<std::string> GetStatusLines() const;
     std::string Number(double value) const;

@@ -385,10 +385,14 @@ GUIObject* GUIGroup::FindMemberHitAt(const GMouseEvent* event, int32_t* code)
     const GUIObjectList members = GetMembers();
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
         const GDoubleRect bounds = (*it)->GetBounds();
-        if (at.x < bounds.left || at.x > bounds.right || at.y < bounds.top || at.y > bounds.bottom)
+        const bool inBounds = bounds.ContainsPoint(at.x, at.y);
+        // A wide edge reaches past the bounds: there, only the member's own test says it is hit.
+        GDoubleRect reach = bounds;
+        reach.Inset(-GDrawing::ScreenPixelsToInches((*it)->GetEdgeOverflow()));
+        if (!reach.ContainsPoint(at.x, at.y))
             continue;
         const int32_t memberCode = (*it)->HitTest(event);
-        if (IsHandleHitCode(memberCode))
+        if (IsHandleHitCode(memberCode) || (!inBounds && memberCode == GHitCode::kOutside))
             continue;
         *code = memberCode;
         return *it;

@@ -417,12 +417,8 @@ void GUITable::OnNewDataObjectsAdded(const std::vector<int>& ids)
     }
     if (taken.empty() && graphResults.empty())
         return;
-    int firstJoined = 0;
-    JoinColumns(graphResults, 0, &firstJoined);
-    firstJoined = 0;  // the graphs' results do not move the view
-    JoinColumns(taken, 0, &firstJoined);
-    if (firstJoined != 0)
-        ScrollColumnIntoView(firstJoined);
+    JoinColumns(CollectColumnIDsFromIDs(graphResults), 0);
+    AddColumns(taken, 0);
     Invalidate();
 }
 
@@ -555,24 +551,20 @@ bool GUITable::AddColumn(const std::string& name, int beforeID)
 
 bool GUITable::AddColumns(const std::vector<int>& ids, int beforeID)
 {
-    int firstJoined = 0;
-    if (!JoinColumns(ids, beforeID, &firstJoined))
+    const std::vector<int> columns = CollectColumnIDsFromIDs(ids);
+    if (columns.empty())
         return false;
     // Columns the table shows already (announced again, or moved by a drop) leave the view
     // where the user has it.
-    if (firstJoined != 0)
+    if (const int firstJoined = JoinColumns(columns, beforeID); firstJoined != 0)
         ScrollColumnIntoView(firstJoined);
     return true;
 }
 
-bool GUITable::JoinColumns(const std::vector<int>& ids, int beforeID, int* firstJoined)
+int GUITable::JoinColumns(const std::vector<int>& columns, int beforeID)
 {
-    if (ids.empty())
-        return false;
-    const std::vector<int> columns = CollectColumnIDsFromIDs(ids);
-    if (columns.empty())
-        return false;
     GDataWorld* world = World();
+    int firstJoined = 0;
     for (int id : columns) {
         int position = beforeID;
         if (position == 0 && world != nullptr) {
@@ -585,10 +577,10 @@ bool GUITable::JoinColumns(const std::vector<int>& ids, int beforeID, int* first
                 position = GetColumnAfter(lastOfSet);
         }
         const bool joins = !IsColumnDisplayed(id);
-        if (AddColumn(id, position, true) && joins && *firstJoined == 0)
-            *firstJoined = id;
+        if (AddColumn(id, position, true) && joins && firstJoined == 0)
+            firstJoined = id;
     }
-    return true;
+    return firstJoined;
 }
 
 bool GUITable::AddDataSetColumns(int setID, int beforeID)

@@ -300,10 +300,15 @@ private:
     void ListenTo(int columnID);
     void StopListeningTo(int columnID);
     static GColumn* ColumnOf(int id);
+    // The width the displayed columns share when they are wider together: the cells area.
+    double GetSharedRoom() const;
+    // The own width at which the displayed column shows at the width given, where the share can
+    // show it so: a dragged border then follows the mouse in a table whose columns share it.
+    double GetOwnWidthShowing(int id, double shown) const;
     bool StandsAt(int columnID, int beforeID) const;
-    // AddColumns without moving the view; *firstJoined becomes the first column that was not
-    // shown before, when it is still 0.
-    bool JoinColumns(const std::vector<int>& ids, int beforeID, int* firstJoined);
+    // AddColumns of column IDs without moving the view: the first column that was not shown
+    // before, or 0.
+    int JoinColumns(const std::vector<int>& columns, int beforeID);
     void ReplaceColumnID(int oldID, int newID);
     void ReadTableColumn(const std::string& text);
     void ReadTableEditActive(const std::string& text);

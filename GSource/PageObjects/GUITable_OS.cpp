@@ -146,12 +146,29 @@ double GUITable::GetColumnShare() const
     if (data != nullptr && data->m_bPrintLayout)
         return 1.0;
     const double total = GetTotalColumnWidth(m_ColumnIDs);
+    const double room = GetSharedRoom();
+    return total > room && room > 0.0 ? room / total : 1.0;
+}
+
+double GUITable::GetSharedRoom() const
+{
     // The room the horizontal bar measures: the cells area inside its margins, whole pixels.
     const int roomPixels = GDrawing::ToScreenPixels(m_Bounds.right - m_Bounds.left -
                                                     GetRowLabelWidth() - GetBarBand()) -
                            2 * kMargin;
-    const double room = GDrawing::ScreenPixelsToInches(roomPixels);
-    return total > room && room > 0.0 ? room / total : 1.0;
+    return GDrawing::ScreenPixelsToInches(roomPixels);
+}
+
+double GUITable::GetOwnWidthShowing(int id, double shown) const
+{
+    const double room = GetSharedRoom();
+    const double others = GetTotalColumnWidth(m_ColumnIDs) - GetColumnWidth(id);
+    // Its own width shows as it is when it fits beside the others or is no wider than the least
+    // shared width; no share shows a column as wide as the whole room.
+    if (shown <= kLeastSharedColumnWidth || shown + others <= room || shown >= room)
+        return shown;
+    // Shared, a column of width w shows at w * room / (w + others).
+    return shown * others / (room - shown);
 }
 
 double GUITable::GetShownColumnWidth(int id, double share) const
@@ -266,7 +283,7 @@ void GUITable::OSDraw()
     data->m_bPrinting = dc->IsPrinting();
     // Paper does not scroll: a printed table shows its columns from the first, without bars,
     // and the screen keeps its place.
-    const int savedPosition = data->m_pHScroll->GetScrollPos();
+    const int screenPosition = data->m_pHScroll->GetScrollPos();
     if (data->m_bPrinting)
         data->m_pHScroll->SetScrollPos(0);
     const int savedSize = m_Font.GetSize();
@@ -299,7 +316,10 @@ void GUITable::OSDraw()
         }
     }
     m_Font.SetSize(savedSize);
-    data->m_pHScroll->SetScrollPos(savedPosition);
+    // Only a print puts the screen's place back: a paint on the screen keeps the place its bars
+    // gave it, which a table grown to show every column has moved back to the first.
+    if (data->m_bPrinting)
+        data->m_pHScroll->SetScrollPos(screenPosition);
     if (data->m_bEditPending) {
         const std::string text = data->m_PendingText;
         data->m_bEditPending = false;

@@ -255,7 +255,7 @@ void GUITable::ResizeColumnTo(double x)
             RecordUndoStep(GPageMsg::kChangeColumnWidth, GetType(), GetID());
     }
     const double edge = std::min(x, m_Bounds.right - m_Bounds.left - GetBarBand());
-    const double width = std::max(edge - last.Left, kNarrowestColumn);
+    const double width = GetOwnWidthShowing(last.ID, std::max(edge - last.Left, kNarrowestColumn));
     if (width != GetColumnWidth(last.ID)) {
         SetColumnWidth(last.ID, width);
         Invalidate();

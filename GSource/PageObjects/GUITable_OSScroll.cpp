@@ -215,8 +215,8 @@ void GUITable::PrintSheets(Platform::Printer& printer, GPage* page,
         const double top = bounds.top;
         const double bottom =
             top + (mostRows + 3) * kPrintRowHeight + 3 * GDrawing::ScreenPixelsToInches(2);
-        if (CWinSmartScrollBar* bar = GetHorizontalBar())
-            bar->SetScrollPos(0);
+        // Each band prints from the first column (as every printed table does) and leaves the
+        // screen's place across as it was.
         double left = kBandGap;
         for (const GTableRowBand& band : sheet.bands) {
             SetBounds(GDoubleRect(left, top, left + sheet.bandWidth + kBandGap, bottom));

@@ -8,13 +8,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GManualColumnDialogData.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/Graphs/GUIHelperDataIntegral.h"
 #include "tests/GSource/Graphs/RangeBoxFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/SharedDigits.h"
@@ -86,6 +90,46 @@ TEST_F(GUIHelperDataStatisticsTest, SummarisesTheTraceInRange)
         "mean: 1.75 median: 1.50",
         "std. dev: 0.9574 point count: 4"};  // sqrt(2.75 / 3) = 0.957427...
     EXPECT_EQ(box->GetTextLines(), expected);
+}
+
+// Renaming the trace column or its data set, in the data browser or in the column's options
+// dialog (which announces the change as new attributes), retitles the range boxes at once.
+TEST_F(GUIHelperDataStatisticsTest, RangeBoxTitlesFollowRenamedColumnsAndDataSets)
+{
+    SetData({1.0, 2.0, 3.0, 4.0}, {3.0, 1.0, 2.0, 1.0});
+    GUIHelperDataStatistics* statistics = NewBox(1.0, 4.0);
+    auto* integral = RangeBoxFixture::NewBox<GUIHelperDataIntegral>(
+        GObjectTypeCode::kPageHelperDataIntegral, 1.0, 4.0);
+    const std::vector<std::string> statisticsBefore = statistics->GetTextLines();
+    const std::vector<std::string> integralBefore = integral->GetTextLines();
+    ASSERT_EQ(statisticsBefore.front(), "Statistics For: Data Set:Y");
+    ASSERT_EQ(integralBefore.front(), "Integral For: Data Set:Y");
+    const auto renameInDialog = [this](const std::string& name) {
+        GManualColumnDialogData record = m_pY->GetDialogData();
+        record.m_Definition.m_bHasName = true;
+        record.m_Definition.m_Name = name;
+        m_pY->SetDialogData(record);
+    };
+    const struct {
+        std::function<void()> rename;
+        std::string shownName;
+    } renames[] = {
+        {[this] { EXPECT_TRUE(m_Build.World()->ChangeObjectName("Speed", m_pY)); },
+         "Data Set:Speed"},
+        {[this] { EXPECT_TRUE(m_Build.World()->ChangeObjectName("Run 2", m_pSet)); },
+         "Run 2:Speed"},
+        {[&] { renameInDialog("Height"); }, "Run 2:Height"},
+    };
+    for (const auto& r : renames) {
+        SCOPED_TRACE(r.shownName);
+        r.rename();
+        std::vector<std::string> expected = statisticsBefore;
+        expected.front() = "Statistics For: " + r.shownName;
+        EXPECT_EQ(statistics->GetTextLines(), expected);
+        expected = integralBefore;
+        expected.front() = "Integral For: " + r.shownName;
+        EXPECT_EQ(integral->GetTextLines(), expected);
+    }
 }
 
 TEST_F(GUIHelperDataStatisticsTest, EdgeCasesOfTheSummary)

@@ -17,6 +17,7 @@
 #include "GSource/Document/GPageObjectFactory.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIOval.h"
 #include "GSource/PageObjects/GUIRect.h"
 #include "GSource/PageObjects/GUITable.h"
@@ -253,7 +254,8 @@ TEST_F(GUIShapeTest, ShapesOnAnImage)
 }
 
 // The pen draws a thick edge centred on the bounds, half of it outside them: every pixel of the
-// edge is the shape's to click, not the data table's beneath it; past the edge the table's.
+// edge is the shape's to click (or its group's), not the data table's beneath it; past the edge
+// the table's.
 TEST_F(GUIShapeTest, EveryPixelOfAThickEdgeOverATableHitsTheShape)
 {
     EnsureGuiApplication();
@@ -262,32 +264,45 @@ TEST_F(GUIShapeTest, EveryPixelOfAThickEdgeOverATableHitsTheShape)
     table->SetBounds(GDoubleRect(0.2, 0.2, 3.8, 3.8));
     Page()->AddChild(table);
     const GDoubleRect bounds(1.0, 1.0, 3.0, 2.5);
-    for (const bool rectangle : {true, false}) {
-        SCOPED_TRACE(rectangle ? "rectangle" : "oval");
-        GUIShape* shape = rectangle ? static_cast<GUIShape*>(AddRect(bounds)) : AddOval(bounds);
-        shape->SetEdgeThickness(40);
-        shape->SetEdgeColor(kRed);
-        std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(400, 400);
-        Page()->SetCDC(canvas.get());
-        shape->OSDraw();
-        Page()->SetCDC(nullptr);
-        int edgePixels = 0;
-        int missed = 0;
-        GMouseEvent click;
-        for (click.m_nY = 0; click.m_nY < 400; ++click.m_nY)
-            for (click.m_nX = 0; click.m_nX < 400; ++click.m_nX) {
-                if (canvas->GetPixel(click.m_nX, click.m_nY) != ColorToCOLORREF(kRed))
-                    continue;
-                ++edgePixels;
-                missed += Page()->FindObjectAt(&click, nullptr) != shape;
+    for (const bool grouped : {false, true})
+        for (const bool rectangle : {true, false}) {
+            SCOPED_TRACE(std::string(rectangle ? "rectangle" : "oval") +
+                         (grouped ? " in a group" : ""));
+            GUIShape* shape =
+                rectangle
+                    ? static_cast<GUIShape*>(new GUIRect(GObjectTypeCode::kPageRectangle, Page()))
+                    : new GUIOval(GObjectTypeCode::kPageOval, Page());
+            shape->SetBounds(bounds);
+            shape->SetEdgeThickness(40);
+            shape->SetEdgeColor(kRed);
+            GUIObject* clicked = shape;
+            if (grouped) {
+                auto* group = new GUIGroup(GObjectTypeCode::kPageGroup, Page());
+                group->GroupObjects({shape});
+                clicked = group;
             }
-        EXPECT_GT(edgePixels, 0);
-        EXPECT_EQ(missed, 0) << "of " << edgePixels << " edge pixels";
-        click.m_nX = 200;
-        click.m_nY = 250 + 28 + 4;  // below the edge's 28 outer pixels
-        EXPECT_EQ(Page()->FindObjectAt(&click, nullptr), table);
-        Page()->DeleteChild(shape->GetID());
-    }
+            Page()->AddChild(clicked);
+            std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(400, 400);
+            Page()->SetCDC(canvas.get());
+            shape->OSDraw();
+            Page()->SetCDC(nullptr);
+            int edgePixels = 0;
+            int missed = 0;
+            GMouseEvent click;
+            for (click.m_nY = 0; click.m_nY < 400; ++click.m_nY)
+                for (click.m_nX = 0; click.m_nX < 400; ++click.m_nX) {
+                    if (canvas->GetPixel(click.m_nX, click.m_nY) != ColorToCOLORREF(kRed))
+                        continue;
+                    ++edgePixels;
+                    missed += Page()->FindObjectAt(&click, nullptr) != clicked;
+                }
+            EXPECT_GT(edgePixels, 0);
+            EXPECT_EQ(missed, 0) << "of " << edgePixels << " edge pixels";
+            click.m_nX = 200;
+            click.m_nY = 250 + 28 + 4;  // below the edge's 28 outer pixels
+            EXPECT_EQ(Page()->FindObjectAt(&click, nullptr), table);
+            Page()->DeleteChild(clicked->GetID());
+        }
 }
 
 TEST_F(GUIShapeTest, ThePagesOptionRoutineEditsEveryRectangle)

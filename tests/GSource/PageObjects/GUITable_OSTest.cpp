@@ -421,6 +421,26 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollB
     EXPECT_EQ(across->GetScrollPos(), scrolled);
 }
 
+// A table scrolled across and then widened until its columns fit shows them from the first
+// again: its bar, now disabled, could not bring back the columns a kept position would hide.
+TEST_F(GUITableWindowTest, AScrolledTableWidenedToFitItsColumnsShowsThemFromTheFirst)
+{
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
+    Paint();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    ASSERT_TRUE(across->IsEnabled());
+    across->SetScrollPos(across->GetMaximum());
+    Paint();
+    ASSERT_GT(across->GetScrollPos(), 0);
+
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 3.5, 7.5));
+    Paint();
+    EXPECT_FALSE(across->IsEnabled());
+    EXPECT_EQ(across->GetScrollPos(), 0);
+    EXPECT_NEAR(Table()->GetCellRect(A(), 0).left,
+                Table()->GetBounds().left + Data()->m_RowLabelWidth, 1e-9);
+}
+
 // A histogram's or FFT graph's new result columns join the table without moving it across to
 // them: the view stays on the columns the user is working in. A new data set of the user's own
 // still brings the view to it.
@@ -520,6 +540,28 @@ TEST_F(GUITableWindowTest, ABorderDragResizesAsOneStepWithinLimits)
                 3.0 - GUITable::GetBarBand() - Data()->m_RowLabelWidth, 0.011);
     Mouse(GViewMsg::kButtonUp, At(2.95, RowY(1), false, false));
     EXPECT_EQ(GetUndoMenuText(), "Undo Change Column Width");
+}
+
+// In a table too narrow for its columns, which share its width, a dragged border follows the
+// mouse: the column shows as wide as it is dragged, wider or narrower.
+TEST_F(GUITableWindowTest, ABorderDraggedInANarrowTableFollowsTheMouse)
+{
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 2.5, 7.5));
+    Paint();
+    ASSERT_LT(Table()->GetColumnShare(), 1.0);
+    const auto shownBorder = [this] {
+        return Table()->GetCellRect(A(), 0).right - Table()->GetBounds().left;
+    };
+    const double border = shownBorder();
+    Mouse(GViewMsg::kButtonDown, At(border, RowY(1)));
+    for (const double to : {border + 0.2, border - 0.3, border + 0.1}) {
+        SCOPED_TRACE(to - border);
+        Mouse(GViewMsg::kMouseMove, At(to, RowY(1)));
+        Paint();
+        EXPECT_NEAR(shownBorder(), to, 0.011);
+    }
+    Mouse(GViewMsg::kButtonUp, At(border + 0.1, RowY(1), false, false));
+    EXPECT_GT(Table()->GetColumnWidth(A()), 1.0);
 }
 
 TEST_F(GUITableWindowTest, ASelectionDraggedBelowScrollsARowATickThenAPage)
@@ -658,6 +700,35 @@ TEST_F(GUITableWindowTest, PrintingLaysTheBandsSideBySideAndPutsTheTableBack)
     table->m_Paints.clear();
     table->PrintPages({sheet});
     EXPECT_TRUE(table->m_Paints.empty());
+}
+
+// Printing the data table prints its columns from the first, as unscrolled, and leaves the
+// screen where the user scrolled it across.
+TEST_F(GUITableWindowTest, PrintingTheTableKeepsTheScreensPlaceAcross)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    ScriptedPrintDialog dialog;
+    const GTablePrintPage sheet{{{0, 4}}, 2.0, {A(), B()}};
+    const auto printedTexts = [&] {
+        Table()->PrintPages({sheet});
+        std::vector<std::string> texts;
+        for (const RecordedCall& call : printer.Pages().back()->CallsNamed("DrawText"))
+            texts.push_back(call.ToString());
+        return texts;
+    };
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
+    Paint();
+    const std::vector<std::string> unscrolled = printedTexts();
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    ASSERT_TRUE(across->IsEnabled());
+    across->SetScrollPos(across->GetMaximum());
+    Paint();
+    const int scrolled = across->GetScrollPos();
+    ASSERT_GT(scrolled, 0);
+
+    EXPECT_EQ(printedTexts(), unscrolled);
+    Paint();
+    EXPECT_EQ(across->GetScrollPos(), scrolled);
 }
 
 TEST_F(GUITableWindowTest, ManySheetsAskFirstAndCancelPrintsNothing)
