@@ -250,9 +250,8 @@ public:
     // every column of the data world: what a new column copies from the newest one, at a cost
     // that does not grow with the number of columns.
     GManualColumnDialogData GetSettingsDialogData() const;
-    // Applies the record; a series it generates is remembered for the next GetDialogData.
     void SetDialogData(GManualColumnDialogData record);
-    const GColumnGeneration& GetGeneration() const { return m_Generation.Get(); }
+    // A series generated is remembered for the next GetDialogData; one refused is not.
     bool GenerateCells(int kind, double start, double end, double increment, int firstItem,
                        int count);
     static int ValidateDialogDefinition(GManualColumnDialogData record);

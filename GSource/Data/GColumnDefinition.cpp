@@ -250,7 +250,6 @@ void GColumn::SetDialogData(GManualColumnDialogData record)
     if (definition.m_bHasGenerate && definition.m_bGenerate) {
         GenerateCells(definition.m_nGenerateKind, definition.m_Start, definition.m_End,
                       definition.m_Increment, definition.m_nFirstItem, definition.m_nCount);
-        m_Generation.Edit() = GColumnGeneration::Of(definition);
         dataChanged = true;
     }
     EndOptionsChange();
@@ -288,6 +287,8 @@ bool GColumn::GenerateCells(int kind, double start, double end, double increment
             GenerateDataWorldNames(false);
         else if (kind == kGenerateColumnNames)
             GenerateDataWorldNames(true);
+        // Only a series the cells were made with is shown when the definition reopens.
+        m_Generation.Edit() = {kind, start, end, increment, firstItem, count};
     } catch (const std::bad_alloc& failure) {
         if (GApplicationBrain* brain = GetApplicationBrain())
             brain->FreeLowMemoryBuffer();

@@ -167,7 +167,7 @@ bool GColumn::GetValueRange(double range[2], bool withErrorBars) const
     if (!withErrorBars)
         return m_Cells.FindFiniteNumberRange(range);
     const GColumn* errorColumn = nullptr;
-    if (withErrorBars && m_bUseErrorCalculations && !m_bErrorConstant &&
+    if (m_bUseErrorCalculations && !m_bErrorConstant &&
         AssertCheck(GColumnDataWorld::GetDataWorld() != nullptr, kSourceName, __LINE__))
         errorColumn = GColumnDataWorld::GetColumn(m_nErrorColumnID);
     bool found = false;
@@ -177,13 +177,9 @@ bool GColumn::GetValueRange(double range[2], bool withErrorBars) const
         double value = 0.0;
         if (!GetValue(row, &value))
             continue;
-        double lowest = value;
-        double highest = value;
-        if (withErrorBars) {
-            const double error = GetErrorAmount(row, errorColumn);
-            lowest = value - error;
-            highest = value + error;
-        }
+        const double error = GetErrorAmount(row, errorColumn);
+        const double lowest = value - error;
+        const double highest = value + error;
         low = found ? std::min(low, lowest) : lowest;
         high = found ? std::max(high, highest) : highest;
         found = true;

@@ -8,6 +8,7 @@
 #include "Resources/StringIDs.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -26,12 +27,13 @@ PACE::RealMatrix HistogramMatrix(double binSize, double binStart, const PACE::Re
 {
     // Bins beyond the limit would cost seconds and memory for a graph that shows none of them
     // apart: the evaluation fails with the reason, and the columns keep what they held.
-    if (HasTooManyHistogramBins(binSize, binStart, x)) {
+    const std::optional<GColumnRows> rows = CalcHistogramWithinBinLimit(binSize, binStart, x);
+    if (!rows) {
         PACE::Exception refused(PACE::kError_Calculation);
         refused.message = LoadResourceString(GStringID::kTooManyBins);
         throw refused;
     }
-    return ToRealMatrix(CalcHistogram(binSize, binStart, x));
+    return ToRealMatrix(*rows);
 }
 
 PACE::RealMatrix FFTMatrix(const PACE::RealVector& time, const PACE::RealVector& y)

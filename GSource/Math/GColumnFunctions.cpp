@@ -323,16 +323,8 @@ std::optional<HistogramGrid> LayHistogramGrid(double b, double binStart, const G
 
 }  // namespace
 
-bool HasTooManyHistogramBins(double binSize, double binStart, const GColumnValues& x)
-{
-    const double b = std::fabs(binSize);
-    if (x.empty() || b == 0.0 || !std::isfinite(b))
-        return false;
-    const std::optional<HistogramGrid> grid = LayHistogramGrid(b, binStart, x);
-    return grid && !(grid->bins <= kMaxHistogramBins);
-}
-
-GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& x)
+std::optional<GColumnRows> CalcHistogramWithinBinLimit(double binSize, double binStart,
+                                                       const GColumnValues& x)
 {
     const GWaitCursor waitCursor;
     const GColumnRows kNoBins{{0.0, 0.0}};
@@ -343,11 +335,13 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
     // The grid passes through binStart; start is the lower edge of the bin holding the minimum.
     const std::optional<HistogramGrid> grid = LayHistogramGrid(b, binStart, x);
     if (!grid)
-        return {};
+        return GColumnRows();
     const double start = grid->start;
     const double eps = b / 1e9;
     const double bins = grid->bins;
-    if (!std::isfinite(bins) || bins > kMaxHistogramBins || bins < 1.0)
+    if (!(bins <= kMaxHistogramBins))
+        return std::nullopt;
+    if (bins < 1.0)
         return kNoBins;
 
     // One counting pass into a flat list, then the rows.
@@ -367,6 +361,11 @@ GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& 
     for (int k = 0; k < count; ++k)
         rows[k] = {k * b + start, counts[k]};
     return rows;
+}
+
+GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& x)
+{
+    return CalcHistogramWithinBinLimit(binSize, binStart, x).value_or(GColumnRows{{0.0, 0.0}});
 }
 
 GColumnRows CalcFFT(const GColumnValues& time, const GColumnValues& y)

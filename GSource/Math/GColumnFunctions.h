@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 using GColumnValues = std::vector<double>;
@@ -96,8 +97,9 @@ double CalcAtan(double x);
 // grid through binStart. One row (0, 0) for no rows, a zero or non-finite bin size, or more
 // than kMaxHistogramBins bins; no rows when X has no finite value.
 GColumnRows CalcHistogram(double binSize, double binStart, const GColumnValues& x);
-// Whether CalcHistogram of the same arguments would lay more than kMaxHistogramBins bins.
-bool HasTooManyHistogramBins(double binSize, double binStart, const GColumnValues& x);
+// CalcHistogram, or none where it would lay more than kMaxHistogramBins bins.
+std::optional<GColumnRows> CalcHistogramWithinBinLimit(double binSize, double binStart,
+                                                       const GColumnValues& x);
 // FFT (Time, Y): rows (frequency, magnitude) of the detrended, windowed spectrum over the rows
 // both columns hold, trailing bins below 1/512 of the peak trimmed. One row (0, 1) below three
 // rows; one row (0, 0) when no magnitude is positive.

@@ -1,4 +1,5 @@
 #include "GSource/Math/GLinearRegression.h"
+
 #include "Resources/StringIDs.h"
 
 #include <algorithm>

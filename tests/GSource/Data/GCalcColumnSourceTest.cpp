@@ -20,6 +20,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -663,6 +664,21 @@ TEST_F(GCalcColumnSourceTest, AComparisonWithABracketedOperandIsCalculated)
         EXPECT_EQ(source->GetExpression(), bracketed);
         EXPECT_EQ(Values(Output(source)), Values(Output(reference)));
     }
+}
+
+// Columns that each read the two before them reach the first ones along more paths than there
+// are atoms in the world: finding the columns that read themselves looks at each column once.
+TEST_F(GCalcColumnSourceTest, ColumnsReadingThemselvesAreFoundWithoutFollowingEveryPath)
+{
+    std::string before = "\"X\"";
+    std::string last = "\"X\"";
+    for (int n = 1; n <= 80; ++n) {
+        const std::string name = "Chain " + std::to_string(n);
+        Define(name, "Ch" + std::to_string(n), before + "+" + last, {m_pRun->GetID()});
+        before = last;
+        last = "\"" + name + "\"";
+    }
+    EXPECT_EQ(CalculatedColumnsReadingThemselves(), "");
 }
 
 TEST_F(GCalcColumnSourceTest, ARecomputeWritesEachRowAsTheCellRuleDoesAndCanBeUndone)

@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GWaitCursor.h"
+#include "GSource/Data/GColumnGeneration.h"
 #include "Resources/StringIDs.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/FakeMessageBoxes.h"
@@ -269,6 +270,19 @@ TEST_F(GColumnDefinitionTest, ASeriesBeyondWhatAColumnMayHoldIsRefusedAndLosesNo
         EXPECT_TRUE(Loose().GenerateCells(c.kind, 0, c.end, 1, 0, c.count));
         EXPECT_EQ(boxes.ShownTexts(),
                   std::vector<std::string>{LoadResourceString(GStringID::kTooManyCells)});
+        EXPECT_EQ(Loose().GetValidValues(), (std::vector<double>{1, 2}));
+
+        // Asked for through the definition, the refused series is not the one it reopens with.
+        FakeMessageBoxes refusal;
+        refusal.Expect(MessageBoxAnswer::OK);
+        GManualColumnDialogData record = Loose().GetDialogData();
+        record.m_Definition.m_bGenerate = true;
+        record.m_Definition.m_nGenerateKind = c.kind;
+        record.m_Definition.m_Start = 0;
+        record.m_Definition.m_End = c.end;
+        record.m_Definition.m_nCount = c.count;
+        Loose().SetDialogData(record);
+        EXPECT_EQ(GColumnGeneration::Of(Loose().GetDialogData().m_Definition), GColumnGeneration());
         EXPECT_EQ(Loose().GetValidValues(), (std::vector<double>{1, 2}));
     }
 }
