@@ -361,7 +361,7 @@ void GUIGraphHistogram::SetOptions(GHistogramGraphOptions options, bool initiali
 int32_t GUIGraphHistogram::ValidateOptions(const GHistogramGraphOptions& options)
 {
     const GHistogramBinAxisPart& bin = options.bin;
-    if (bin.binSizeSet && !(std::isfinite(bin.binSize) && bin.binSize > 0.0)) {
+    if (bin.binSizeSet && !IsUsableBinSize(bin.binSize)) {
         MessageBoxOK(GStringID::kBadBinSize);
         return 0;
     }
