@@ -67,6 +67,31 @@ void BuildSampleDocument(GApplicationBrain* brain, DataWorldBuilder& build, bool
     brain->GetDocument()->AddChild(second);
 }
 
+namespace {
+
+// A calculated column of the data set, made as its definition dialog makes one; false when the
+// definition was refused.
+bool AddCalculatedColumn(GApplicationBrain* brain, GDataSet* set, const std::string& name,
+                         const std::string& shortName, const std::string& expression)
+{
+    auto* source = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, brain->GetSourceServer()));
+    if (source == nullptr)
+        return false;
+    brain->GetSourceServer()->AddChild(source);
+    GCalcColumnDefinition definition;
+    definition.m_Name = name;
+    definition.m_ShortName = shortName;
+    definition.m_Expression = expression;
+    definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
+    if (!source->ApplyDialogDefinition(&definition))
+        return false;
+    DeliverPosted();
+    return true;
+}
+
+}  // namespace
+
 void BuildEveryKindDocument(GApplicationBrain* brain, DataWorldBuilder& build)
 {
     BuildSampleDocument(brain, build, true);
@@ -74,18 +99,7 @@ void BuildEveryKindDocument(GApplicationBrain* brain, DataWorldBuilder& build)
     GPage* page = brain->GetCurrentPage();
     if (set == nullptr || page == nullptr)
         return;
-    auto* source = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, brain->GetSourceServer()));
-    if (source != nullptr) {
-        brain->GetSourceServer()->AddChild(source);
-        GCalcColumnDefinition definition;
-        definition.m_Name = "Twice";
-        definition.m_ShortName = "T";
-        definition.m_Expression = "2*\"Height\"";
-        definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
-        source->ApplyDialogDefinition(&definition);
-        DeliverPosted();
-    }
+    AddCalculatedColumn(brain, set, "Twice", "T", "2*\"Height\"");
     GUIGraphCartesian* graph = nullptr;
     for (GStdObject* child : page->GetChildren()) {
         if ((graph = dynamic_cast<GUIGraphCartesian*>(child)) != nullptr)
@@ -110,20 +124,8 @@ void BuildEveryKindDocument(GApplicationBrain* brain, DataWorldBuilder& build)
 bool AddThriceColumn(GApplicationBrain* brain)
 {
     GDataSet* run = brain->GetDataWorld()->FindDataSetByName("Run 1");
-    auto* thrice = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, brain->GetSourceServer()));
-    if (run == nullptr || thrice == nullptr)
-        return false;
-    brain->GetSourceServer()->AddChild(thrice);
-    GCalcColumnDefinition definition;
-    definition.m_Name = "Thrice";
-    definition.m_ShortName = "Th";
-    definition.m_Expression = "3*\"Twice\"";
-    definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
-    if (!thrice->ApplyDialogDefinition(&definition))
-        return false;
-    DeliverPosted();
-    return run->FindColumnByName("Thrice") != nullptr;
+    return run != nullptr && AddCalculatedColumn(brain, run, "Thrice", "Th", "3*\"Twice\"") &&
+           run->FindColumnByName("Thrice") != nullptr;
 }
 
 std::string WithTwiceReadingThrice(const std::string& text, GApplicationBrain* brain)

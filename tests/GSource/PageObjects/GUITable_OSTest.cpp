@@ -78,6 +78,18 @@ protected:
         Target(Table());
     }
     GTableOSData* Data() const { return Table()->OSData(); }
+    // Narrows the table until its columns no longer fit and scrolls it across to its end;
+    // answers the position the bar stands at (above 0 when it could scroll).
+    int ScrollANarrowTableAcross()
+    {
+        Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
+        Paint();
+        CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+        EXPECT_TRUE(across->IsEnabled());
+        across->SetScrollPos(across->GetMaximum());
+        Paint();
+        return across->GetScrollPos();
+    }
     int A() const { return m_pA->GetID(); }
     int B() const { return m_pB->GetID(); }
 
@@ -389,14 +401,9 @@ TEST_F(GUITableWindowTest, ColumnsShareTheWidthOfANarrowTable)
 // its columns from the first and no scroll bar; the screen keeps its place.
 TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollBars)
 {
-    Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
-    Paint();
-    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
-    ASSERT_TRUE(across->IsEnabled());
-    across->SetScrollPos(across->GetMaximum());
-    Paint();
-    const int scrolled = across->GetScrollPos();
+    const int scrolled = ScrollANarrowTableAcross();
     ASSERT_GT(scrolled, 0);
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
 
     FakePrinter printer(FakePrinter::LetterMetrics(100));
     GDrawing::InitializePrinter();
@@ -425,13 +432,8 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollB
 // again: its bar, now disabled, could not bring back the columns a kept position would hide.
 TEST_F(GUITableWindowTest, AScrolledTableWidenedToFitItsColumnsShowsThemFromTheFirst)
 {
-    Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
-    Paint();
+    ASSERT_GT(ScrollANarrowTableAcross(), 0);
     CWinSmartScrollBar* across = Table()->GetHorizontalBar();
-    ASSERT_TRUE(across->IsEnabled());
-    across->SetScrollPos(across->GetMaximum());
-    Paint();
-    ASSERT_GT(across->GetScrollPos(), 0);
 
     Table()->SetBounds(GDoubleRect(0.5, 0.5, 3.5, 7.5));
     Paint();
@@ -719,12 +721,9 @@ TEST_F(GUITableWindowTest, PrintingTheTableKeepsTheScreensPlaceAcross)
     Table()->SetBounds(GDoubleRect(0.5, 0.5, 1.8, 7.5));
     Paint();
     const std::vector<std::string> unscrolled = printedTexts();
-    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
-    ASSERT_TRUE(across->IsEnabled());
-    across->SetScrollPos(across->GetMaximum());
-    Paint();
-    const int scrolled = across->GetScrollPos();
+    const int scrolled = ScrollANarrowTableAcross();
     ASSERT_GT(scrolled, 0);
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
 
     EXPECT_EQ(printedTexts(), unscrolled);
     Paint();

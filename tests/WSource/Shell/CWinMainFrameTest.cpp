@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -39,6 +41,15 @@ using MainFrameTest = MainFrameFixture;
 SentMessage Sent(int32_t message, std::vector<int> data = {}) { return {message, data, false}; }
 
 std::string Text(QAction* action) { return action->text().toStdString(); }
+
+// The texts of a menu's items, in their order.
+std::vector<std::string> ItemTexts(const QMenu* menu)
+{
+    std::vector<std::string> texts;
+    for (QAction* item : menu->actions())
+        texts.push_back(Text(item));
+    return texts;
+}
 
 // One row: the command, the probe the current target is (none for type 0), the message the
 // probe can take, whether it is selected, and what reaches the brain.
@@ -424,9 +435,7 @@ TEST_F(MainFrameTest, SameNamedColumnsOfTwoSetsAreToldApartInTheColumnLists)
     for (const auto& list : lists) {
         SCOPED_TRACE(list.firstID);
         QMenu* menu = Frame()->GetMainPopup(2)->actions()[list.position]->menu();
-        std::vector<std::string> texts;
-        for (QAction* item : menu->actions())
-            texts.push_back(Text(item));
+        const std::vector<std::string> texts = ItemTexts(menu);
         const auto at = [&texts](const std::string& text) {
             return static_cast<int32_t>(std::find(texts.begin(), texts.end(), text) -
                                         texts.begin());
@@ -480,9 +489,7 @@ TEST_F(MainFrameTest, ColumnListsLeaveOutFunctionModelsSharingAColumnsName)
     for (const auto& list : lists) {
         SCOPED_TRACE(list.firstID);
         QMenu* menu = Frame()->GetMainPopup(2)->actions()[list.position]->menu();
-        std::vector<std::string> texts;
-        for (QAction* item : menu->actions())
-            texts.push_back(Text(item));
+        const std::vector<std::string> texts = ItemTexts(menu);
         EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                                 [](const std::string& text) {
                                     return text.find("Time") != std::string::npos;
