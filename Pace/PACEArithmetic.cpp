@@ -226,6 +226,97 @@ void Combine(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni*
     }
 }
 
+// One operand of a comparison: a real, the elements of a vector or the rows of a matrix.
+struct ComparisonOperand {
+    int kind = kKind_Real;
+    double real = 0.0;
+    const RealVector* vector = nullptr;
+    const RealMatrix* rows = nullptr;
+
+    // False for a value of no kind, which compares with nothing.
+    static bool Of(const PACEValue& value, ComparisonOperand& operand)
+    {
+        switch (value.GetType()) {
+        case kValue_Real:
+            operand.real = static_cast<const PACEValue_real&>(value).GetValue();
+            return true;
+        case kValue_Vector:
+            operand.kind = kKind_Vector;
+            operand.vector = &static_cast<const PACEValue_realvector&>(value).GetData();
+            return true;
+        case kValue_Matrix:
+            operand.kind = kKind_Matrix;
+            operand.rows = &static_cast<const PACEValue_realmatrix&>(value).GetRows();
+            return true;
+        default: return false;
+        }
+    }
+
+    // A real or a vector stands for every row; only a matrix has rows of its own.
+    std::size_t RowCount() const { return kind == kKind_Matrix ? rows->size() : 0; }
+
+    // The elements of a row: a vector stands for every row of a matrix, a matrix's missing
+    // row has none; a real has none (it stands for every element instead).
+    const RealVector* Row(std::size_t i) const
+    {
+        if (kind == kKind_Vector)
+            return vector;
+        if (kind == kKind_Matrix && i < rows->size())
+            return &(*rows)[i];
+        return nullptr;
+    }
+
+    // Element j of row i: the real itself, or 0.0 beyond the row's end (the shorter operand
+    // is extended with zeros, as the arithmetic operators extend it).
+    double At(std::size_t i, std::size_t j) const
+    {
+        if (kind == kKind_Real)
+            return real;
+        const RealVector* row = Row(i);
+        return row != nullptr && j < row->size() ? (*row)[j] : 0.0;
+    }
+
+    std::size_t Length(std::size_t i) const
+    {
+        const RealVector* row = Row(i);
+        return row != nullptr ? row->size() : 0;
+    }
+};
+
+// Row i of both operands compared element by element, as long as the longer row (or `width`
+// when that is longer): 1.0 or 0.0 for each pair.
+RealVector ComparedElements(const ComparisonOperand& a, std::size_t rowOfA,
+                            const ComparisonOperand& b, std::size_t rowOfB, int code,
+                            std::size_t width)
+{
+    const std::size_t n = std::max({a.Length(rowOfA), b.Length(rowOfB), width});
+    RealVector out = VectorPool::TakeRoom(n);
+    for (std::size_t j = 0; j < n; ++j)
+        out.push_back(CompareReals(a.At(rowOfA, j), b.At(rowOfB, j), code));
+    return out;
+}
+
+// A comparison with a matrix on either side: a row for every row of the matrices, the rows of
+// two matrices paired in order and all made as wide as the widest; with a vector, each row of
+// the matrix compared with the vector; with a real, each entry with the real.
+RealMatrix ComparedRows(const ComparisonOperand& a, const ComparisonOperand& b, int code)
+{
+    const bool bothMatrices = a.kind == kKind_Matrix && b.kind == kKind_Matrix;
+    std::size_t width = 0;
+    if (bothMatrices) {
+        for (const RealVector& row : *a.rows)
+            width = std::max(width, row.size());
+        for (const RealVector& row : *b.rows)
+            width = std::max(width, row.size());
+    }
+    const std::size_t count = std::max(a.RowCount(), b.RowCount());
+    RealMatrix compared;
+    compared.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        compared.push_back(ComparedElements(a, i, b, i, code, width));
+    return compared;
+}
+
 }  // namespace
 
 void CombineValues(ArithmeticOp op, PACEValue* left, PACEValue* right, PACEValue_omni* result)
@@ -276,35 +367,22 @@ void PowerValues(PACEValue* left, PACEValue* right, PACEValue_omni* result)
 void CompareValues(PACEValue* left, PACEValue* right, int code, PACEValue_omni* result)
 {
     left = CurrentPart(left);
-    if (!left)
+    right = CurrentPart(right);
+    if (!left || !right || !result)
         throw Exception(kError_BadAddress);
-    if (left->GetType() != kValue_Real) {
-        if ((left->GetType() == kValue_Vector || left->GetType() == kValue_Matrix) &&
-            (!right || !result))
-            throw Exception(kError_BadAddress);
+    ComparisonOperand a;
+    ComparisonOperand b;
+    if (!ComparisonOperand::Of(*left, a) || !ComparisonOperand::Of(*right, b))
+        return;
+    if (a.kind == kKind_Real && b.kind == kKind_Real) {
+        result->SetReal(CompareReals(a.real, b.real, code));
         return;
     }
-    right = CurrentPart(right);
-    if (!right || !result)
-        throw Exception(kError_BadAddress);
-    const double a = static_cast<PACEValue_real*>(left)->GetValue();
-    if (right->GetType() == kValue_Real) {
-        result->SetReal(CompareReals(a, static_cast<PACEValue_real*>(right)->GetValue(), code));
-    } else if (right->GetType() == kValue_Vector) {
-        RealVector compared;
-        for (double element : static_cast<PACEValue_realvector*>(right)->GetData())
-            compared.push_back(CompareReals(a, element, code));
-        result->SetVector(compared);
-    } else if (right->GetType() == kValue_Matrix) {
-        RealMatrix compared;
-        for (const auto& row : static_cast<PACEValue_realmatrix*>(right)->GetRows()) {
-            RealVector comparedRow;
-            for (double entry : row)
-                comparedRow.push_back(CompareReals(a, entry, code));
-            compared.push_back(std::move(comparedRow));
-        }
-        result->SetMatrix(compared);
+    if (a.kind != kKind_Matrix && b.kind != kKind_Matrix) {
+        result->SetVector(ComparedElements(a, 0, b, 0, code, 0));
+        return;
     }
+    result->SetMatrix(ComparedRows(a, b, code));
 }
 
 double CompareReals(double a, double b, int code)

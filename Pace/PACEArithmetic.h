@@ -36,9 +36,12 @@ void CombineTemporaries(ArithmeticOp op, PACEValue_omni& left, PACEValue_omni& r
 void CombineOperands(ArithmeticOp op, PACEValue& left, bool takeLeft, PACEValue& right,
                      bool takeRight, PACEValue_omni& result);
 
-// Compares a real left operand with a real, each element of a vector or each entry of
-// a matrix, giving 1.0 or 0.0 in the same shape. With a vector or matrix on the left
-// nothing is computed and the result keeps what it held.
+// Compares left with right element by element, giving 1.0 or 0.0 for each pair, whichever
+// side holds the real, the vector or the matrix: a real is compared with every element of
+// the other operand, a vector with every row of a matrix, and where two vectors or rows
+// differ in length the shorter one is extended with zeros, as the arithmetic operators extend
+// it, so the result has as many elements as the longer. The rows of two matrices are paired
+// in order and the result is as wide as the wider matrix. A null operand raises error 12.
 void CompareValues(PACEValue* left, PACEValue* right, int code, PACEValue_omni* result);
 // 1.0 when a and b stand in the relation of the code, else 0.0. A NaN operand makes
 // every relation false except "!=", as in plain floating-point comparison.

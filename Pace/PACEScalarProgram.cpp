@@ -353,13 +353,13 @@ public:
     }
     void SetLeaf(std::uint16_t slot, double real) { m_sources[slot].real = real; }
 
-    // Which registers hold vectors; false when an operation vectors cannot go through meets one.
+    // Which registers hold vectors; false when an operation vectors cannot go through (a native
+    // function of two reals) meets one.
     bool Propagate()
     {
         for (const Instruction& instruction : m_program.m_instructions) {
             const bool vector = m_isVector[instruction.left] || m_isVector[instruction.right];
-            if (vector &&
-                (instruction.code == Code::kCompare || instruction.code == Code::kCallRealReal))
+            if (vector && instruction.code == Code::kCallRealReal)
                 return false;
             m_isVector[instruction.target] = vector;
         }

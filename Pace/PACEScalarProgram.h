@@ -41,7 +41,7 @@ public:
     // least): a vector operand makes every operation on it run element by element, as the
     // operators and native functions do on vectors, in one pass over the elements. False,
     // with nothing done, for any other value, a variable read that holds no real, or a
-    // comparison or two-argument function meeting a vector.
+    // two-argument native function meeting a vector.
     bool RunElementwise(const ValueDataList& values, PACEValueData& result) const;
     // The same with explicit bindings: a word bound more than once takes its last value, and a
     // word not bound is read as it is.
@@ -54,10 +54,10 @@ private:
         kMultiply,
         kDivide,
         kPower,
-        kCompare,     // target = 1 or 0 as left and right compare
-        kNegate,      // target = left * -1
-        kCallReal,    // target = realFunction(left)
-        kCallRealReal // target = realRealFunction(left, right)
+        kCompare,      // target = 1 or 0 as left and right compare
+        kNegate,       // target = left * -1
+        kCallReal,     // target = realFunction(left)
+        kCallRealReal  // target = realRealFunction(left, right)
     };
     struct Instruction {
         Code code = Code::kNegate;

@@ -5,7 +5,9 @@
 // BM_SortRowOrder times the ordering alone (SortedRowOrder over the sort column's cells, read
 // where they are stored).
 // BM_SortDataSetCommand times the whole Sort Data Set command as the menu runs it: the undo
-// checkpoint, ordering the sort column's rows, and rearranging both columns of the set. The
+// checkpoint, ordering the sort column's rows, and rearranging both columns of the set; with a
+// second argument of 1 the set also holds a calculated column reading both, recomputed in the
+// new order within the command, as in a document with such a column on its page. The
 // goal is a ratio under 2 at every size in the release build, so that the command grows as
 // n log n. The keys are random whole numbers below n / 4, so there are ties, and every
 // iteration sorts freshly shuffled keys.
@@ -13,12 +15,16 @@
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GCalcColumnDefinition.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GSortDataSetOptions.h"
 #include "GSource/Data/GSortEntry.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
@@ -96,9 +102,26 @@ public:
     }
 };
 
+// A calculated column of the set reading both of its columns, or false.
+bool AddCalculatedColumn(GApplicationAssembly& brain, GDataSet& set)
+{
+    GSourceServer* server = brain.GetSourceServer();
+    auto* source = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
+    if (source == nullptr)
+        return false;
+    server->AddChild(source);
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Calculated";
+    definition.m_Expression = "2*\"Row\"+sin(\"Key\")";
+    definition.m_DataSetChoice.m_DataSetIDs = {set.GetID()};
+    return source->ApplyDialogDefinition(&definition);
+}
+
 void BM_SortDataSetCommand(benchmark::State& state)
 {
     const auto n = static_cast<std::size_t>(state.range(0));
+    const bool withCalculatedColumn = state.range(1) != 0;
     auto brain = std::make_unique<GApplicationAssembly>(nullptr);
     ChooseKeyColumn dialogs;
     GDialogRunner* previous = SetDialogRunner(&dialogs);
@@ -109,6 +132,8 @@ void BM_SortDataSetCommand(benchmark::State& state)
     std::vector<double> rows(n);
     for (std::size_t i = 0; i < n; ++i)
         rows[i] = static_cast<double>(i);
+    if (withCalculatedColumn && !AddCalculatedColumn(*brain, *set))
+        state.SkipWithError("the calculated column could not be defined");
     std::mt19937_64 random(2103);
     int32_t id = set->GetID();
     double ours = 0.0;
@@ -142,9 +167,7 @@ BENCHMARK(BM_SortRowOrder)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortDataSetCommand)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Arg(10000000)
+    ->ArgsProduct({{100000, 1000000, 10000000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

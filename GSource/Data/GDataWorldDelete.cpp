@@ -166,7 +166,6 @@ void GDataWorld::ClearAllData()
 
 void GDataWorld::SortDataSet(const int32_t* dataSetID)
 {
-    const GWaitCursor waitCursor;
     GDataSet* set = dataSetID != nullptr ? GetDataSet(*dataSetID) : nullptr;
     if (set == nullptr)
         return;
@@ -177,6 +176,9 @@ void GDataWorld::SortDataSet(const int32_t* dataSetID)
     GApplicationBrain* brain = GetApplicationBrain();
     if (!AssertCheck(brain != nullptr, kSourceName, __LINE__) || !ShowSortDataSetDialog(options))
         return;
+    // From the dialog's OK to the last recomputed column: the dialog keeps the ordinary
+    // pointer while the user chooses.
+    const GWaitCursor waitCursor;
     if (!brain->RecordUndoCheckpoint(GDataMsg::kSortDataSet, false, true, true, true, true))
         return;
     // The dialog may have run a long time: the set and the column are looked up again.

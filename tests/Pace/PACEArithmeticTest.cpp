@@ -141,7 +141,7 @@ TEST(PACEArithmetic, OperandsKeepTheirValuesUnlessTheyAreTemporaries)
         << "an operand that is also the result is read, not taken";
 }
 
-TEST(PACEArithmetic, ComparisonsOfARealLeftOperand)
+TEST(PACEArithmetic, ComparisonsOfEveryArrangementOfOperands)
 {
     const OperationCase cases[] = {
         {"3", "==", "3.0000000000000000000000000000000000000001", "1"},
@@ -160,9 +160,24 @@ TEST(PACEArithmetic, ComparisonsOfARealLeftOperand)
         {"NaN", "<", "1", "0"},
         {"1", ">=", "NaN", "0"},
         {"NaN", "!=", "1", "1"},
-        // a vector or matrix on the left computes nothing
-        {"[1, 2]", "==", "1", "42"},
-        {"[[1]]", "<", "[[2]]", "42"},
+        // a vector or matrix on the left compares element by element too
+        {"[1, 2]", "==", "1", "[1, 0]"},
+        {"[1, 2, 3, 4, 5, 6]", ">", "3", "[0, 0, 0, 1, 1, 1]"},
+        {"3", "<", "[1, 2, 3, 4, 5, 6]", "[0, 0, 0, 1, 1, 1]"},
+        {"[1, 5, 3]", ">=", "[1, 6, 2]", "[1, 0, 1]"},
+        {"[1, NaN, 3]", "<", "[2, 2, NaN]", "[1, 0, 0]"},
+        {"[NaN]", "!=", "[NaN]", "[1]"},
+        {"[]", "<", "1", "[]"},
+        // the shorter of two vectors is extended with zeros, so every row has an answer
+        {"[1, 2, 3]", "==", "[1, 2]", "[1, 1, 0]"},
+        {"[1, -2]", "<", "[2, 2, 3]", "[1, 1, 1]"},
+        // matrices: entry by entry, a vector against every row, rows paired in order
+        {"[[1]]", "<", "[[2]]", "[[1]]"},
+        {"[[1, 2], [3, 4]]", ">", "2", "[[0, 0], [1, 1]]"},
+        {"[[1, 2], [3, 4]]", "==", "[1, 4]", "[[1, 0], [0, 1]]"},
+        {"[2, 3]", "<", "[[1, 5, 0], [3, 3, 9]]", "[[0, 1, 0], [1, 0, 1]]"},
+        {"[[1, 2], [3, 4]]", "<=", "[[1, 1]]", "[[1, 0], [0, 0]]"},
+        {"[[1]]", "==", "[[1, 0], [0, 0]]", "[[1, 1], [1, 1]]"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Apply(c.left, c.op, c.right), c.expected) << Described(c);
@@ -179,6 +194,8 @@ TEST(PACEArithmetic, NullOperandRaisesError12)
     EXPECT_THROW(PowerValues(nullptr, &value, &result), Exception);
     PACEValue_omni vector(Literal("[1]"));
     EXPECT_THROW(CompareValues(&vector, nullptr, 0, &result), Exception);
+    EXPECT_THROW(CompareValues(&value, nullptr, 0, &result), Exception);
+    EXPECT_EQ(engine.PopError(), kError_BadAddress);
     EXPECT_EQ(engine.PopError(), kError_BadAddress);
     EXPECT_EQ(engine.PopError(), kError_BadAddress);
     EXPECT_EQ(engine.PopError(), kError_BadAddress);

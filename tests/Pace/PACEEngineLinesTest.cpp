@@ -84,7 +84,10 @@ TEST(PACEEngineLines, ArithmeticAndPrecedence)
          "[[1, 2, 1], [2, 4, 2]]",
          "[[1, 2, 1], [2, 4, 2]]"},
         {{"1/array(2,0)"}, "0.5 NaN ", "[0.5, NaN]", "[0.5, NaN]"},
-        {{"array(1,2)==1"}, "0", "0", "0"},  // a vector on the left compares nothing
+        {{"array(1,2)==1"},
+         "1 0 ",
+         "[1, 0]",
+         "[1, 0]"},  // a vector on the left, element by element
         {{"3==3+1e-40"}, "1", "1", "1"},
         {{"-2"}, "-2", "-2", "-2"},
         {{"--2"}, "Syntax error near character 1\n", "0", "0"},

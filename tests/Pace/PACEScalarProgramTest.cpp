@@ -112,6 +112,10 @@ const char* const kDefinitions[] = {
     "f(x,y)=x<y",
     "f(x,y)=x+1>=y*2",
     "f(x,y)=(x==y)+(x!=y)",
+    "f(x)=x>0",
+    "f(x)=1<x",
+    "f(x,y)=x*(x<=y)-(y>=x+1)",
+    "f(x,y)=x==y",
     "f(x)=x*k+pi-e",
     "f(x)=exp(-x*x/2)/sqrt(2*pi)",
     "f(x)=ln(x)+log(abs(x))+sqrt(x)",
@@ -342,10 +346,8 @@ TEST(PACEScalarProgram, VectorElementsAreTheRealCallsBits)
                 engine.ClearErrors();
                 continue;  // two-argument functions take no vectors
             }
-            // A comparison with a vector on its left computes nothing, so its result is no
-            // vector of the elements' answers.
-            if (whole.kind != kKind_Vector || whole.vector.size() != length)
-                continue;
+            ASSERT_EQ(whole.kind, kKind_Vector) << definition;
+            ASSERT_EQ(whole.vector.size(), length) << definition;
             for (std::size_t k = 0; k < length; ++k) {
                 ValueDataList reals;
                 for (const PACEValueData& v : vectors)
@@ -396,4 +398,77 @@ TEST(PACEScalarProgram, AFunctionRebuiltFromItsNodesGivesTheTextsBits)
         }
         engine.DeleteWord(rebuilt);
     });
+}
+
+namespace {
+
+// A random body over x and y: numbers, the parameters, groups and calls of one-argument
+// functions joined by every arithmetic and comparison operator, so that comparisons meet
+// vectors on either side, inside groups and as operands of arithmetic.
+class RandomBody {
+public:
+    explicit RandomBody(std::mt19937& generator) : m_generator(generator) {}
+
+    std::string Expression(int depth)
+    {
+        std::string text = Operand(depth);
+        const int more = Pick(0, 3);
+        for (int i = 0; i < more; ++i) {
+            // The language reads no comparison sign but "==" after ")".
+            const int last = text.back() == ')' ? kAfterParenthesis : kOperatorCount;
+            text += kOperators[static_cast<std::size_t>(Pick(0, last - 1))] + Operand(depth);
+        }
+        return text;
+    }
+
+private:
+    static constexpr int kOperatorCount = 11;
+    static constexpr int kAfterParenthesis = 6;
+    static constexpr const char* kOperators[kOperatorCount] = {
+        "+", "-", "*", "/", "^", "==", "<", "<=", ">", ">=", "!="};
+
+    int Pick(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_generator);
+    }
+
+    std::string Operand(int depth)
+    {
+        switch (Pick(0, depth > 0 ? 5 : 2)) {
+        case 0: return std::to_string(Pick(0, 3));
+        case 1: return "x";
+        case 2: return "y";
+        case 3: return "(" + Expression(depth - 1) + ")";
+        case 4: return (Pick(0, 1) == 0 ? "sin(" : "abs(") + Expression(depth - 1) + ")";
+        default: return "(-" + Operand(depth - 1) + ")";
+        }
+    }
+
+    std::mt19937& m_generator;
+};
+
+}  // namespace
+
+// Random bodies with comparisons anywhere: called with reals, with vectors and with a vector
+// beside a real, the compiled form gives the plain evaluation's bits.
+TEST(PACEScalarProgram, RandomBodiesWithComparisonsGiveThePlainEvaluationsBits)
+{
+    Engine engine;
+    std::mt19937 generator(3111);
+    RandomBody bodies(generator);
+    for (int trial = 0; trial < 400; ++trial) {
+        const std::string definition = "f(x,y)=" + bodies.Expression(3);
+        const int f = engine.DefineFunctionFromText(definition);
+        ASSERT_NE(f, 0) << definition;
+        const ValueDataList arguments[] = {
+            {PACEValueData::Real(RandomArgument(generator, trial)),
+             PACEValueData::Real(RandomArgument(generator, trial + 1))},
+            {RandomVector(generator, 9, trial), RandomVector(generator, 9, trial + 2)},
+            {RandomVector(generator, 300, trial), PACEValueData::Real(1.0)},
+            {PACEValueData::Real(2.0), RandomVector(generator, 5, trial)},
+        };
+        for (const ValueDataList& values : arguments)
+            ExpectCallsAgree(engine, f, definition, values, definition);
+        engine.DeleteWord(f);
+    }
 }

@@ -666,6 +666,34 @@ TEST_F(GCalcColumnSourceTest, AComparisonWithABracketedOperandIsCalculated)
     }
 }
 
+// A comparison with a column gives an answer for every row, whichever side the column stands
+// on and whatever it is compared with, alone or inside arithmetic.
+TEST_F(GCalcColumnSourceTest, AComparisonWithAColumnAnswersRowByRow)
+{
+    m_Build.Column(m_pRun, "Six", {1.0, 2.0, 3.0, 4.0, 5.0, 6.0});
+    m_Build.Column(m_pRun, "Other", {2.0, 2.0, 9.0, 4.0, 5.0, 1.0});
+    const struct {
+        const char* expression;
+        std::vector<double> expected;
+    } cases[] = {
+        {"\"Six\">3", {0, 0, 0, 1, 1, 1}},
+        {"3<\"Six\"", {0, 0, 0, 1, 1, 1}},
+        {"\"Six\">(\"Other\"+3)", {0, 0, 0, 0, 0, 1}},
+        {"\"Six\"==\"Other\"", {0, 1, 0, 1, 1, 0}},
+        {"\"Six\"!=4", {1, 1, 1, 0, 1, 1}},
+        {"\"Six\"*(\"Six\">3)", {0, 0, 0, 4, 5, 6}},
+        {"(\"Six\"<=2)+(\"Six\">=5)", {1, 1, 0, 0, 1, 1}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        ++n;
+        GCalcColumnSource* source = Define("Compared " + std::to_string(n), "C" + std::to_string(n),
+                                           c.expression, {m_pRun->GetID()});
+        EXPECT_EQ(Values(Output(source)), c.expected);
+    }
+}
+
 // Columns that each read the two before them reach the first ones along more paths than there
 // are atoms in the world: finding the columns that read themselves looks at each column once.
 TEST_F(GCalcColumnSourceTest, ColumnsReadingThemselvesAreFoundWithoutFollowingEveryPath)

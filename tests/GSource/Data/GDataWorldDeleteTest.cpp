@@ -275,16 +275,22 @@ TEST_F(GDataWorldDeleteTest, AMovedColumnIsRenamedWhenItsNameIsTaken)
     EXPECT_EQ(b->GetColumn(b->GetColumnIDs().back())->GetParent(), b);
 }
 
-TEST_F(GDataWorldDeleteTest, SortingRunsUnderTheWaitCursor)
+// The wait cursor stands from the dialog's OK until the sorted rows are in place; while the
+// user chooses in the dialog the pointer is the ordinary one.
+TEST_F(GDataWorldDeleteTest, SortingRunsUnderTheWaitCursorButTheDialogDoesNot)
 {
     GDataSet* set = m_Build.Set("Run");
     m_Build.Column(set, "Key", {2.0, 1.0});
-    m_Dialogs.m_EditSortOptions = [](GSortDataSetOptions& options) {
+    int openDuringDialog = -1;
+    m_Dialogs.m_EditSortOptions = [&](GSortDataSetOptions& options) {
+        openDuringDialog = m_Fakes.m_Cursor.m_nOpenLongWork;
         options.m_ChosenColumn = "Key";
     };
     int32_t id = set->GetID();
     m_Fakes.m_Cursor.m_Shown.clear();
     SendMessageToBrain(GDataMsg::kSortDataSet, &id);
+    EXPECT_EQ(openDuringDialog, 0);
+    EXPECT_EQ(m_Fakes.m_Cursor.m_nOpenLongWork, 0);
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
                                                           GWaitCursor::kOrdinaryPointerResource}));
 }
