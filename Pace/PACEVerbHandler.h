@@ -77,4 +77,59 @@ using VerbHandler =
                  RealRealToData, VectorRealToData, VectorVectorToData, DataDataToData,
                  DataListToData, CommandHandler, StatRealHandler, StatVectorHandler>;
 
+// The signature code that calls a handler of the form, for the forms a math verb's routine may
+// take: each form is called by exactly one code, so a routine cannot be registered under a code
+// that would not call it.
+template <class Handler>
+inline constexpr int kSignatureOf = 0;
+template <>
+inline constexpr int kSignatureOf<RealToReal> = kSignature_RealToReal;
+template <>
+inline constexpr int kSignatureOf<VectorToReal> = kSignature_VectorToReal;
+template <>
+inline constexpr int kSignatureOf<MatrixToReal> = kSignature_MatrixToReal;
+template <>
+inline constexpr int kSignatureOf<RealRealToReal> = kSignature_RealRealToReal;
+template <>
+inline constexpr int kSignatureOf<RealToVector> = kSignature_RealToVector;
+template <>
+inline constexpr int kSignatureOf<VectorToVector> = kSignature_VectorToVector;
+template <>
+inline constexpr int kSignatureOf<MatrixToVector> = kSignature_MatrixToVector;
+template <>
+inline constexpr int kSignatureOf<RealRealToVector> = kSignature_RealRealToVector;
+template <>
+inline constexpr int kSignatureOf<RealVectorToVector> = kSignature_RealVectorToVector;
+template <>
+inline constexpr int kSignatureOf<VectorVectorToVector> = kSignature_VectorVectorToVector;
+template <>
+inline constexpr int kSignatureOf<RealToMatrix> = kSignature_RealToMatrix;
+template <>
+inline constexpr int kSignatureOf<VectorToMatrix> = kSignature_VectorToMatrix;
+template <>
+inline constexpr int kSignatureOf<MatrixToMatrix> = kSignature_MatrixToMatrix;
+template <>
+inline constexpr int kSignatureOf<RealRealToMatrix> = kSignature_RealRealToMatrix;
+template <>
+inline constexpr int kSignatureOf<VectorVectorToMatrix> = kSignature_VectorVectorToMatrix;
+template <>
+inline constexpr int kSignatureOf<RealRealVectorToMatrix> = kSignature_RealRealVectorToMatrix;
+template <>
+inline constexpr int kSignatureOf<RealRealToData> = kSignature_RealRealToData;
+template <>
+inline constexpr int kSignatureOf<VectorRealToData> = kSignature_VectorRealToData;
+template <>
+inline constexpr int kSignatureOf<VectorVectorToData> = kSignature_VectorVectorToData;
+template <>
+inline constexpr int kSignatureOf<DataDataToData> = kSignature_DataDataToData;
+template <>
+inline constexpr int kSignatureOf<DataListToData> = kSignature_DataListToData;
+
+// How many arguments a handler of the form takes.
+template <class Result, class... Arguments>
+constexpr int ArgumentCountOf(Result (*)(Arguments...))
+{
+    return static_cast<int>(sizeof...(Arguments));
+}
+
 }  // namespace PACE

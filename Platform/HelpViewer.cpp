@@ -7,7 +7,6 @@ namespace {
 
 class NoHelpViewer final : public HelpViewer {
 public:
-    bool ShowCompiledHelpTopic(const std::string&) override { return false; }
     bool OpenPage(const std::string&) override { return false; }
 };
 

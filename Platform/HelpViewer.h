@@ -9,10 +9,6 @@ class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
 
-    // Shows a page of a compiled help file, given as "<file>::/<page>"; false when there is no
-    // viewer for compiled help or it cannot show the page.
-    virtual bool ShowCompiledHelpTopic(const std::string& location) = 0;
-
     // Opens a help page file in the desktop's viewer for it; false when the file does not exist
     // or no viewer could be started.
     virtual bool OpenPage(const std::string& path) = 0;
@@ -25,7 +21,7 @@ public:
     }
 };
 
-// The installed viewer; without one, nothing can be shown and both operations answer false.
+// The installed viewer; without one, nothing can be shown and every operation answers false.
 HelpViewer& GetHelpViewer();
 // Installs a viewer (not owned; null uninstalls) and returns the previous one.
 HelpViewer* InstallHelpViewer(HelpViewer* viewer);

@@ -1,6 +1,7 @@
 # cmake -D ROOT=<source dir> [-D EXCEPTIONS=<list>] -P ScanForUpwardIncludes.cmake
 # Fails when a file includes a header of a higher layer (cmake/Layers.cmake) that the exception
-# list does not name, or when the list names an include that is gone.
+# list does not name (by #include, #include_next or #import), when an include names its header
+# through a macro, or when the list names an include that is gone.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
 # -D EXCEPTIONS=... checks a tree against that list instead of the real one.
@@ -75,10 +76,17 @@ foreach(f IN LISTS files)
     continue()
   endif()
   get_filename_component(dir "${f}" DIRECTORY)
-  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*(include|include_next|import)([^A-Za-z0-9_]|$)")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"].*" "\\1" form "${line}")
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"].*" "\\2" header "${line}")
+    set(directive "^[ \t]*#[ \t]*(include|include_next|import)[ \t]*")
+    # A name given through a macro cannot be judged here, so it is refused wherever it leads.
+    if(NOT line MATCHES "${directive}[<\"][^>\"]+[>\"]")
+      string(STRIP "${line}" shown)
+      list(APPEND offenders "  ${rel} names its header through a macro: ${shown}")
+      continue()
+    endif()
+    string(REGEX REPLACE "${directive}([<\"])([^>\"]+)[>\"].*" "\\2" form "${line}")
+    string(REGEX REPLACE "${directive}([<\"])([^>\"]+)[>\"].*" "\\3" header "${line}")
     tabulix_resolve_include("${dir}" "${form}" "${header}" included)
     if(included STREQUAL "")
       continue()
@@ -117,7 +125,8 @@ if(offenders)
   message(FATAL_ERROR
           "Include of a higher layer:\n${text}\n"
           "A layer uses only its own and lower layers (cmake/Layers.cmake, from the bottom up). "
-          "Reach the higher one through an interface its layer implements, or move the code up.")
+          "Reach the higher one through an interface its layer implements, or move the code up. "
+          "An include names its header itself, in quotes or angle brackets.")
 endif()
 if(stale)
   list(JOIN stale "\n" text)

@@ -1,14 +1,10 @@
 # Strings reached by name, kept by the build: before the given targets compile, no code outside
 # Resources/StringTable.inc may write the number of one of its strings (see
 # cmake/ScanForStringNumbers.cmake). The scan reruns whenever a scanned file or the table changes.
+include("${CMAKE_CURRENT_LIST_DIR}/StringNumberScanFiles.cmake")
+
 function(tabulix_keep_string_names)
-  file(GLOB_RECURSE scanned CONFIGURE_DEPENDS
-       "${CMAKE_SOURCE_DIR}/GSource/*.h" "${CMAKE_SOURCE_DIR}/GSource/*.cpp"
-       "${CMAKE_SOURCE_DIR}/GSource/*.inc" "${CMAKE_SOURCE_DIR}/WSource/*.h"
-       "${CMAKE_SOURCE_DIR}/WSource/*.cpp" "${CMAKE_SOURCE_DIR}/Platform/*.h"
-       "${CMAKE_SOURCE_DIR}/Platform/*.cpp" "${CMAKE_SOURCE_DIR}/Pace/*.h"
-       "${CMAKE_SOURCE_DIR}/Pace/*.cpp" "${CMAKE_SOURCE_DIR}/app/*.h"
-       "${CMAKE_SOURCE_DIR}/app/*.cpp")
+  tabulix_string_number_scan_files("${CMAKE_SOURCE_DIR}" scanned)
   set(stamp "${CMAKE_BINARY_DIR}/string-names-kept.stamp")
   add_custom_command(
     OUTPUT "${stamp}"
@@ -17,6 +13,7 @@ function(tabulix_keep_string_names)
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS ${scanned} "${CMAKE_SOURCE_DIR}/Resources/StringTable.inc"
             "${CMAKE_SOURCE_DIR}/cmake/ScanForStringNumbers.cmake"
+            "${CMAKE_SOURCE_DIR}/cmake/StringNumberScanFiles.cmake"
     COMMENT "Checking that code reaches the string table's strings by name, not by number"
     VERBATIM)
   add_custom_target(string_names_kept DEPENDS "${stamp}")

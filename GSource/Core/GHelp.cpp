@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kCompiledHelpFile = "TabulixHelp.chm";
-
 // The folder the help lies in, ending with its separator: the application folder, or the
 // current folder when none was recorded.
 std::string HelpBaseFolder()
@@ -37,80 +35,22 @@ std::string PageFileName(const std::string& entry)
 const std::vector<std::string>& GetHelpTopicTable()
 {
     static const std::vector<std::string> table = {
-        "HelpIntro.html",
-        "CartGraphOptionsTab.html",
-        "XY-OptionsTab.html",
-        "X-AxisOptions.html",
-        "Y-AxisOptions.html",
-        "FFTGraph.html",
-        "Histogram.html",
-        "ColumnDefinitionTab.html",
-        "OptionsTab.html",
-        "DataSetsTab.html",
-        "TableOptions.html",
-        "TextOptions.html",
-        "LineOptions.html",
-        "OvalOptions.html",
-        "RectangleOptions.html",
-        "PageOptions.html",
-        "CurveFit.html",
-        "AboutTabulix.html",
-        "UserPreferences.html",
-        "TabulixTips.html",
-        "ExamineOptions.html",
-        "LegendOptions.html",
-        "IntegralOptions.html",
-        "StatisticsOptions.html",
-        "LinearFitOptions.html",
-        "CurveFitOptions.html",
-        "SelectOneName.html",
-        "SortDataSet.html",
-        "DataSetOptions.html",
-        "AddPage.html",
-        "PrintingOptions.html",
-        "PrintPreview.html",
-        "TIGraphingCalc.html",
-        "CurveFit.html",
-        "ColumnDefTab.html",
-        "OptsTab.html",
-        "DataSetTab.html",
-        "SettingsForFile.html",
-        "DefineFunction.html",
-        "NewDatasetName.html",
-        "ColumnOptions.html",
-        "ShowPageInfo.html",
-        "DataBrowser.html",
-        "Cartesian.html",
-        "FFT.html",
-        "Histogram.html",
-        "Group.html",
-        "Line.html",
-        "NewOval.html",
-        "Page.html",
-        "NewRectangle.html",
-        "RichEdit.html",
-        "Table.html",
-        "Text.html",
-        "HelperObjects.html",
-        "GraphAxisLabelsHot.html",
-        "DrawingRegressionLine.html",
+#define TABULIX_HELP_TOPIC(name, page) page,
+#include "GSource/Core/GHelpTopicTable.inc"
+#undef TABULIX_HELP_TOPIC
     };
     return table;
 }
 
-void ShowHelp(int topic) { ShowHelp(topic, std::string()); }
+void ShowHelp(GHelpTopic topic) { ShowHelp(topic, std::string()); }
 
-void ShowHelp(int topic, const std::string& section)
+void ShowHelp(GHelpTopic topic, const std::string& section)
 {
-    if (!AssertCheck(topic >= 0 && topic < kHelpTopicCount, "GSource/GHelp", __LINE__))
+    const int number = static_cast<int>(topic);
+    if (!AssertCheck(number >= 0 && number < kHelpTopicCount, "GSource/GHelp", __LINE__))
         return;
-    const std::string page = PageFileName(GetHelpTopicTable()[topic]);
-    const std::string base = HelpBaseFolder();
-    Platform::HelpViewer& viewer = Platform::GetHelpViewer();
-    const std::string place = section.empty() ? page : page + "#" + section;
-    if (viewer.ShowCompiledHelpTopic(base + kCompiledHelpFile + "::/" + place))
-        return;
-    if (viewer.OpenPageAt(base + "Help/" + page, section))
+    const std::string page = PageFileName(GetHelpTopicTable()[number]);
+    if (Platform::GetHelpViewer().OpenPageAt(HelpBaseFolder() + "Help/" + page, section))
         return;
     MessageBoxOK(page + LoadResourceString(GStringID::kNotFound));
 }

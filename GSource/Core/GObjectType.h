@@ -33,6 +33,35 @@ inline constexpr GObjectType kDataSet = 34;
 inline constexpr GObjectType kFunctionModel = 36;
 inline constexpr GObjectType kDataColumn = 37;
 inline constexpr GObjectType kPage = 38;
+// An object built by the default constructor and not yet filled from another one.
+inline constexpr GObjectType kUndefined = 53;
+// The codes above, which no kind of page object may take.
+inline constexpr GObjectType kCodesOfOtherObjects[] = {kNone,
+                                                       kAppBrain,
+                                                       kDDKBrain,
+                                                       kDocument,
+                                                       kDataWorld,
+                                                       kMainWindow,
+                                                       kDataBrowser,
+                                                       kMathEngine,
+                                                       kSourceServer,
+                                                       kTemporaryObjects,
+                                                       kDataSource,
+                                                       kTICalculatorSourceZ80,
+                                                       kTICalculatorSource68k,
+                                                       kTICalculatorSourceCBL2,
+                                                       kTICalculatorSourceCBL,
+                                                       kXandelSource,
+                                                       kTextImportSource,
+                                                       kCalcColumnSource,
+                                                       kSerialDevice,
+                                                       kTIBlackLinkDevice,
+                                                       kTIUSBGraphLinkDevice,
+                                                       kDataSet,
+                                                       kFunctionModel,
+                                                       kDataColumn,
+                                                       kPage,
+                                                       kUndefined};
 // The kinds of page objects: one row each in GPageObjectKindTable.inc.
 #define TABULIX_PAGE_OBJECT_KIND(kind, type, tag, tagName, typeName, kindClass, creation, options) \
     inline constexpr GObjectType kPage##kind = type;
@@ -40,8 +69,6 @@ inline constexpr GObjectType kPage = 38;
 #include "GSource/Core/GPageObjectKindTable.inc"
 #undef TABULIX_PAGE_OBJECT_KIND
 #undef TABULIX_RETIRED_PAGE_OBJECT_KIND
-// An object built by the default constructor and not yet filled from another one.
-inline constexpr GObjectType kUndefined = 53;
 }  // namespace GObjectTypeCode
 
 // Whether objects of the type are graphs (cartesian, FFT or histogram).

@@ -64,6 +64,21 @@ constexpr bool EachKindHasItsOwnCodeAndTag()
 }
 static_assert(EachKindHasItsOwnCodeAndTag(), "each kind has its own code, tag and command");
 
+// A kind whose code another object of the tree already has would be made, found and counted as
+// that object.
+constexpr bool NoKindTakesTheCodeOfAnotherObject()
+{
+    for (const GPageObjectKind& kind : kKinds) {
+        if (std::find(std::begin(GObjectTypeCode::kCodesOfOtherObjects),
+                      std::end(GObjectTypeCode::kCodesOfOtherObjects),
+                      kind.type) != std::end(GObjectTypeCode::kCodesOfOtherObjects))
+            return false;
+    }
+    return true;
+}
+static_assert(NoKindTakesTheCodeOfAnotherObject(),
+              "a page-object kind takes a type code another object has (GObjectType.h)");
+
 // A further options command that another row already names would be answered for that row.
 constexpr bool EachFurtherOptionsCommandIsNamedOnce()
 {

@@ -1,4 +1,5 @@
-// GDocument: saving the document to its file.
+// GDocument: its files: saving, opening (a file that is no document is offered to the text
+// import) and importing text files.
 #include <cerrno>
 #include <exception>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "GSource/Core/GPagePrefault.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSafeFileWrite.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndo.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GWaitCursor.h"
@@ -144,9 +146,10 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return false;
     }
     if (check.kind == GDocumentFileCheck::Kind::kDamaged) {
-        MessageBoxOK(GetFileNameFromPath(ref->GetPath()) + " is damaged from line " +
-                     std::to_string(check.damageLine) +
-                     " on and was not opened; the document on screen is unchanged.");
+        // The line goes in first, so that a file name holding the placeholders stays as it is.
+        const std::string message = ReplaceAll(LoadResourceString(GStringID::kDamagedFile), "%d",
+                                               std::to_string(check.damageLine));
+        MessageBoxOK(ReplaceAll(message, "%s", GetFileNameFromPath(ref->GetPath())));
         return false;
     }
     if (check.kind != GDocumentFileCheck::Kind::kWhole) {

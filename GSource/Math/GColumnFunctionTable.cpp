@@ -41,66 +41,67 @@ PACE::RealMatrix FFTMatrix(const PACE::RealVector& time, const PACE::RealVector&
     return ToRealMatrix(CalcFFT(time, y));
 }
 
+// A function of ours: how the engine calls it and how many arguments a call takes both follow
+// from the routine's own form, so that neither can disagree with it.
+template <class Handler>
+GColumnFunctionRow RoutineRow(int nameID, int helpID, bool takesDefaultX, int treeKind,
+                              Handler routine, bool hidden = false)
+{
+    static_assert(PACE::kSignatureOf<Handler> != 0, "a math verb's routine has a signature");
+    return {nameID,        helpID,   PACE::ArgumentCountOf(routine),
+            takesDefaultX, treeKind, PACE::kSignatureOf<Handler>,
+            routine,       hidden};
+}
+
+// A word the engine evaluates itself: it has no routine or signature of ours.
+GColumnFunctionRow OwnWordRow(int nameID, int helpID, int arguments, int treeKind)
+{
+    return {nameID, helpID, arguments, false, treeKind, 0, {}, false};
+}
+
 std::vector<GColumnFunctionRow> MakeRows()
 {
     using namespace PACE;
-    constexpr int kOwnWord = 0;  // the engine's own word: no signature of ours
-    // name, help, arguments, default x, tree kind, signature, routine, hidden
+    // name, help, default x, tree kind, routine (hidden: left out of what a user is offered)
     return {
-        {GStringID::kSmoothAve, GStringID::kSmoothAveHelp, 1, false, 25, kSignature_VectorToVector,
-         VectorToVector{CalcSmoothAve}, false},
-        {GStringID::kSmoothSG, GStringID::kSmoothSGHelp, 2, true, 26,
-         kSignature_VectorVectorToVector, VectorVectorToVector{CalcSmoothSG}, false},
-        {GStringID::kDerivative, GStringID::kDerivativeHelp, 2, true, 27,
-         kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivative}, false},
-        {GStringID::kDerivativeSG, GStringID::kDerivativeSGHelp, 2, true, 28,
-         kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivativeSG}, false},
-        {GStringID::kSecondDerivative, GStringID::kSecondDerivativeHelp, 2, true, 29,
-         kSignature_VectorVectorToVector, VectorVectorToVector{CalcSecondDerivative}, false},
-        {GStringID::kSecondDerivativeSG, GStringID::kSecondDerivativeSGHelp, 2, true, 30,
-         kSignature_VectorVectorToVector, VectorVectorToVector{CalcSecondDerivativeSG}, false},
-        {GStringID::kDerivativeTimeShift, GStringID::kDerivativeTimeShiftHelp, 2, true, 31,
-         kSignature_VectorVectorToVector, VectorVectorToVector{CalcDerivativeTimeShift}, false},
-        {GStringID::kSin, GStringID::kSinHelp, 1, false, kTreeSin, kSignature_RealToReal,
-         RealToReal{CalcSin}, false},
-        {GStringID::kCos, GStringID::kCosHelp, 1, false, kTreeCos, kSignature_RealToReal,
-         RealToReal{CalcCos}, false},
-        {GStringID::kTan, GStringID::kTanHelp, 1, false, kTreeTan, kSignature_RealToReal,
-         RealToReal{CalcTan}, false},
-        {GStringID::kAsin, GStringID::kAsinHelp, 1, false, kTreeAsin, kSignature_RealToReal,
-         RealToReal{CalcAsin}, false},
-        {GStringID::kAcos, GStringID::kAcosHelp, 1, false, kTreeAcos, kSignature_RealToReal,
-         RealToReal{CalcAcos}, false},
-        {GStringID::kAtan, GStringID::kAtanHelp, 1, false, kTreeAtan, kSignature_RealToReal,
-         RealToReal{CalcAtan}, false},
-        {GStringID::kHistogramWord, GStringID::kHistogramHelp, 3, false, 32,
-         kSignature_RealRealVectorToMatrix, RealRealVectorToMatrix{HistogramMatrix}, true},
-        {GStringID::kFFTWord, GStringID::kFFTHelp, 2, false, 33, kSignature_VectorVectorToMatrix,
-         VectorVectorToMatrix{FFTMatrix}, true},
-        {GStringID::kDelta, GStringID::kDeltaHelp, 1, false, 34, kSignature_VectorToVector,
-         VectorToVector{CalcDelta}, false},
-        {GStringID::kNoise, GStringID::kNoiseHelp, 2, false, 35, kSignature_RealVectorToVector,
-         RealVectorToVector{CalcNoise}, false},
-        {GStringID::kNumRows, GStringID::kNumRowsHelp, 1, false, kTreeUnset,
-         kSignature_VectorToReal, VectorToReal{CalcNumRows}, false},
-        {GStringID::kRound, GStringID::kRoundHelp, 1, false, 18, kSignature_VectorToVector,
-         VectorToVector{CalcRound}, false},
-        {GStringID::kCeiling, GStringID::kCeilingHelp, 1, false, 16, kSignature_VectorToVector,
-         VectorToVector{CalcCeiling}, false},
-        {GStringID::kSum, GStringID::kSumHelp, 1, false, 19, kSignature_VectorToVector,
-         VectorToVector{CalcSum}, false},
+        RoutineRow(GStringID::kSmoothAve, GStringID::kSmoothAveHelp, false, 25, CalcSmoothAve),
+        RoutineRow(GStringID::kSmoothSG, GStringID::kSmoothSGHelp, true, 26, CalcSmoothSG),
+        RoutineRow(GStringID::kDerivative, GStringID::kDerivativeHelp, true, 27, CalcDerivative),
+        RoutineRow(GStringID::kDerivativeSG, GStringID::kDerivativeSGHelp, true, 28,
+                   CalcDerivativeSG),
+        RoutineRow(GStringID::kSecondDerivative, GStringID::kSecondDerivativeHelp, true, 29,
+                   CalcSecondDerivative),
+        RoutineRow(GStringID::kSecondDerivativeSG, GStringID::kSecondDerivativeSGHelp, true, 30,
+                   CalcSecondDerivativeSG),
+        RoutineRow(GStringID::kDerivativeTimeShift, GStringID::kDerivativeTimeShiftHelp, true, 31,
+                   CalcDerivativeTimeShift),
+        RoutineRow(GStringID::kSin, GStringID::kSinHelp, false, kTreeSin, CalcSin),
+        RoutineRow(GStringID::kCos, GStringID::kCosHelp, false, kTreeCos, CalcCos),
+        RoutineRow(GStringID::kTan, GStringID::kTanHelp, false, kTreeTan, CalcTan),
+        RoutineRow(GStringID::kAsin, GStringID::kAsinHelp, false, kTreeAsin, CalcAsin),
+        RoutineRow(GStringID::kAcos, GStringID::kAcosHelp, false, kTreeAcos, CalcAcos),
+        RoutineRow(GStringID::kAtan, GStringID::kAtanHelp, false, kTreeAtan, CalcAtan),
+        RoutineRow(GStringID::kHistogramWord, GStringID::kHistogramHelp, false, 32, HistogramMatrix,
+                   true),
+        RoutineRow(GStringID::kFFTWord, GStringID::kFFTHelp, false, 33, FFTMatrix, true),
+        RoutineRow(GStringID::kDelta, GStringID::kDeltaHelp, false, 34, CalcDelta),
+        RoutineRow(GStringID::kNoise, GStringID::kNoiseHelp, false, 35, CalcNoise),
+        RoutineRow(GStringID::kNumRows, GStringID::kNumRowsHelp, false, kTreeUnset, CalcNumRows),
+        RoutineRow(GStringID::kRound, GStringID::kRoundHelp, false, 18, CalcRound),
+        RoutineRow(GStringID::kCeiling, GStringID::kCeilingHelp, false, 16, CalcCeiling),
+        RoutineRow(GStringID::kSum, GStringID::kSumHelp, false, 19, CalcSum),
         // The engine's own words.
-        {GStringID::kSqrt, GStringID::kSqrtHelp, 1, false, 15, kOwnWord, {}, false},
-        {GStringID::kAbs, GStringID::kAbsHelp, 1, false, 14, kOwnWord, {}, false},
-        {GStringID::kLnFunction, GStringID::kLnHelp, 1, false, kTreeLn, kOwnWord, {}, false},
-        {GStringID::kExpFunction, GStringID::kExpHelp, 1, false, kTreeExp, kOwnWord, {}, false},
-        {GStringID::kLogFunction, GStringID::kLogHelp, 1, false, kTreeLog, kOwnWord, {}, false},
-        {GStringID::kFloor, GStringID::kFloorHelp, 1, false, 17, kOwnWord, {}, false},
-        {GStringID::kMean, GStringID::kMeanHelp, 1, false, 20, kOwnWord, {}, false},
-        {GStringID::kMedian, GStringID::kMedianHelp, 1, false, 21, kOwnWord, {}, false},
-        {GStringID::kStddev, GStringID::kStddevHelp, 1, false, 22, kOwnWord, {}, false},
-        {GStringID::kMin, GStringID::kMinHelp, 1, false, 23, kOwnWord, {}, false},
-        {GStringID::kMax, GStringID::kMaxHelp, 1, false, 24, kOwnWord, {}, false},
+        OwnWordRow(GStringID::kSqrt, GStringID::kSqrtHelp, 1, 15),
+        OwnWordRow(GStringID::kAbs, GStringID::kAbsHelp, 1, 14),
+        OwnWordRow(GStringID::kLnFunction, GStringID::kLnHelp, 1, kTreeLn),
+        OwnWordRow(GStringID::kExpFunction, GStringID::kExpHelp, 1, kTreeExp),
+        OwnWordRow(GStringID::kLogFunction, GStringID::kLogHelp, 1, kTreeLog),
+        OwnWordRow(GStringID::kFloor, GStringID::kFloorHelp, 1, 17),
+        OwnWordRow(GStringID::kMean, GStringID::kMeanHelp, 1, 20),
+        OwnWordRow(GStringID::kMedian, GStringID::kMedianHelp, 1, 21),
+        OwnWordRow(GStringID::kStddev, GStringID::kStddevHelp, 1, 22),
+        OwnWordRow(GStringID::kMin, GStringID::kMinHelp, 1, 23),
+        OwnWordRow(GStringID::kMax, GStringID::kMaxHelp, 1, 24),
     };
 }
 

@@ -36,7 +36,7 @@ std::string ReplaceColumnNamesWithIDs(const std::string& expression,
 std::string ReplaceIDsWithColumnNames(const std::string& expression,
                                       const GColumnNameTable& columns);
 
-// The 32 calculator function names, in string-table order.
+// The calculator function names, one for each row of the function table, in string-table order.
 std::vector<std::string> CalculatorFunctionNames();
 // Replaces each calculator function name by a placeholder (quote, "?", index, quote), longest
 // names first so that no name is cut up by a shorter one; UnmaskFunctionNames undoes it.

@@ -12,8 +12,6 @@ QtHelpViewer::QtHelpViewer() = default;
 // The window goes with the viewer, also when a dialog holds it for the moment.
 QtHelpViewer::~QtHelpViewer() { delete m_pWindow.data(); }
 
-bool QtHelpViewer::ShowCompiledHelpTopic(const std::string&) { return false; }
-
 bool QtHelpViewer::OpenPage(const std::string& path) { return OpenPageAt(path, {}); }
 
 bool QtHelpViewer::OpenPageAt(const std::string& path, const std::string& section)

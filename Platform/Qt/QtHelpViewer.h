@@ -1,5 +1,4 @@
-// Help pages shown in the program's own help window. There is no compiled-help viewer on this
-// system, so compiled topics are never shown and callers fall back to the loose pages.
+// Help pages shown in the program's own help window.
 #pragma once
 
 #include "Platform/HelpViewer.h"
@@ -17,7 +16,6 @@ public:
     QtHelpViewer(const QtHelpViewer&) = delete;
     QtHelpViewer& operator=(const QtHelpViewer&) = delete;
 
-    bool ShowCompiledHelpTopic(const std::string& location) override;
     // Shows the page in the help window, made on first use; false when the file is missing.
     bool OpenPage(const std::string& path) override;
     bool OpenPageAt(const std::string& path, const std::string& section) override;

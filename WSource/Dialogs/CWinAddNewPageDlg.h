@@ -4,6 +4,7 @@
 // it and locks its colours and graph paper.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "WSource/Dialogs/CWinPageAttributeControls.h"
 #include "WSource/Shell/CWinSmartDialog.h"
@@ -14,7 +15,7 @@ class QRadioButton;
 class CWinAddNewPageDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1150;
-    static constexpr int kHelpTopic = 29;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kAddPage;
 
     explicit CWinAddNewPageDlg(QWidget* parent);
 

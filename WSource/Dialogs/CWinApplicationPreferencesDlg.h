@@ -5,6 +5,7 @@
 #pragma once
 
 #include "GSource/Core/GApplicationPreferences.h"
+#include "GSource/Core/GHelpTopic.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
 class QCheckBox;
@@ -16,7 +17,7 @@ class QRadioButton;
 class CWinApplicationPreferencesDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1088;
-    static constexpr int kHelpTopic = 18;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kUserPreferences;
 
     explicit CWinApplicationPreferencesDlg(QWidget* parent);
 

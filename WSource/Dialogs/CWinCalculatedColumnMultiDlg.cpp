@@ -13,7 +13,9 @@ int CWinCalculatedColumnMultiDlg::s_nLastPage = 0;
 namespace {
 constexpr int kDefinitionPage = 0;
 constexpr int kDataSetsPage = 2;
-constexpr int kHelpTopics[] = {34, 35, 36};
+constexpr GHelpTopic kHelpTopics[] = {GHelpTopic::kCalculatedColumnDefinition,
+                                      GHelpTopic::kCalculatedColumnOptions,
+                                      GHelpTopic::kCalculatedColumnDataSets};
 }  // namespace
 
 CWinCalculatedColumnMultiDlg::CWinCalculatedColumnMultiDlg(const std::string& caption)
@@ -46,7 +48,7 @@ void CWinCalculatedColumnMultiDlg::SetDialogData(GCalcColumnDialogData data)
 void CWinCalculatedColumnMultiDlg::OpenHelpTopic()
 {
     const int page = GetActiveIndex();
-    ShowHelp(page >= 0 && page < 3 ? kHelpTopics[page] : 0);
+    ShowHelp(page >= 0 && page < 3 ? kHelpTopics[page] : GHelpTopic::kHelpIntro);
 }
 
 void CWinCalculatedColumnMultiDlg::accept()

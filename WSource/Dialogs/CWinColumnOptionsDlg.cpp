@@ -9,7 +9,7 @@
 #include <QDialogButtonBox>
 
 namespace {
-constexpr int kHelpTopic = 40;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kColumnOptions;
 }  // namespace
 
 CWinColumnOptionsDlg::CWinColumnOptionsDlg(QWidget* parent)

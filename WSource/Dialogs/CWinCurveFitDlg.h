@@ -6,6 +6,7 @@
 // a run that ends otherwise deletes the model it made.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ class QRadioButton;
 class CWinCurveFitDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1005;
-    static constexpr int kHelpTopic = 16;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kCurveFit;
     static constexpr int kPreviewID = 1482;
     static constexpr int kAutoscaleID = 1902;
     static constexpr int kZoomInID = 1903;

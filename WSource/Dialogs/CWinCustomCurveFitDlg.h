@@ -4,6 +4,7 @@
 // the tidied text.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include <string>
 
 #include "WSource/Shell/CWinSmartDialog.h"
@@ -14,7 +15,7 @@ class CWinCustomCurveFitDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1191;
     // The curve fit's page, at its section about this dialog.
-    static constexpr int kHelpTopic = 16;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kCurveFit;
     static constexpr const char* kHelpSection = "define";
     static constexpr int kExpressionID = 1847;
 

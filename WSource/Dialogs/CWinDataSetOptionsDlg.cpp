@@ -17,7 +17,7 @@
 namespace {
 constexpr int kCreatedID = 1684;
 constexpr int kSourceID = 1686;
-constexpr int kHelpTopic = 28;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kDataSetOptions;
 // Answers of the name check that send the user back to the name.
 constexpr int kEmptyName = 1;
 constexpr int kNameTakenDeclined = 2;

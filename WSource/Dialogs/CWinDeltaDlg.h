@@ -3,6 +3,7 @@
 // A step text that starts with no number keeps the step as it was.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
 class QCheckBox;
@@ -12,7 +13,7 @@ class CWinDeltaDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1179;
     // The curve fit's page, at its section about this dialog.
-    static constexpr int kHelpTopic = 33;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kCurveFitDelta;
     static constexpr const char* kHelpSection = "delta";
     static constexpr int kDeltaID = 1818;
     static constexpr int kAutomaticID = 1819;

@@ -3,6 +3,7 @@
 // offered shows no selection and is kept unless the user picks one.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "GSource/Document/GFileSettings.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
@@ -12,7 +13,7 @@ class QRadioButton;
 class CWinFileSettingsDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1125;
-    static constexpr int kHelpTopic = 37;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kSettingsForFile;
 
     explicit CWinFileSettingsDlg(QWidget* parent);
 

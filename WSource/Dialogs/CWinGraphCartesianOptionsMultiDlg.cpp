@@ -11,7 +11,7 @@ int CWinGraphCartesianOptionsMultiDlg::s_nLastPage = 0;
 
 namespace {
 constexpr int kAxesPage = 1;
-constexpr int kHelpTopics[] = {1, 2};
+constexpr GHelpTopic kHelpTopics[] = {GHelpTopic::kCartesianGraphOptions, GHelpTopic::kXYOptions};
 
 void ForgetUnreadLimits(GCartesianAxesOptions* axes)
 {
@@ -41,7 +41,7 @@ void CWinGraphCartesianOptionsMultiDlg::SetOptions(GCartesianGraphOptions option
 void CWinGraphCartesianOptionsMultiDlg::OpenHelpTopic()
 {
     const int page = GetActiveIndex();
-    ShowHelp(page >= 0 && page < 2 ? kHelpTopics[page] : 0);
+    ShowHelp(page >= 0 && page < 2 ? kHelpTopics[page] : GHelpTopic::kHelpIntro);
 }
 
 bool CWinGraphCartesianOptionsMultiDlg::CollectPages()

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kHelpTopic = 5;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kFFTGraphOptions;
 const CWinGraphAppearanceControls::IDs kAppearanceIDs = {1889, 1890, 1891, 1896, 1898,
                                                          1900, 1897, 1899, 1901};
 

@@ -11,7 +11,7 @@ int CWinGraphHistogramOptionsMultiDlg::s_nLastPage = 0;
 namespace {
 constexpr int kAxisPage = 1;
 // The histogram's page, at the section about the active page of the sheet.
-constexpr int kHelpTopic = 6;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kHistogramOptions;
 constexpr const char* kGraphPageHelpSection = "graphpage";
 constexpr const char* kAxisPageHelpSection = "axespage";
 }  // namespace

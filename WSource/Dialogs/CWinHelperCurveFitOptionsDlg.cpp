@@ -5,7 +5,7 @@
 #include "WSource/Dialogs/CWinTriStateBox.h"
 
 namespace {
-constexpr int kHelpTopic = 25;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kCurveFitOptions;
 }  // namespace
 
 CWinHelperCurveFitOptionsDlg::CWinHelperCurveFitOptionsDlg(QWidget* parent)

@@ -1,7 +1,7 @@
 #include "WSource/Dialogs/CWinHelperExamineOptionsDlg.h"
 
 namespace {
-constexpr int kHelpTopic = 20;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kExamineOptions;
 }  // namespace
 
 CWinHelperExamineOptionsDlg::CWinHelperExamineOptionsDlg(QWidget* parent)

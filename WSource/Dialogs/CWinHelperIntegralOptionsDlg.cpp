@@ -1,7 +1,7 @@
 #include "WSource/Dialogs/CWinHelperIntegralOptionsDlg.h"
 
 namespace {
-constexpr int kHelpTopic = 22;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kIntegralOptions;
 }  // namespace
 
 CWinHelperIntegralOptionsDlg::CWinHelperIntegralOptionsDlg(QWidget* parent)

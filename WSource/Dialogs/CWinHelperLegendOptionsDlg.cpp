@@ -1,7 +1,7 @@
 #include "WSource/Dialogs/CWinHelperLegendOptionsDlg.h"
 
 namespace {
-constexpr int kHelpTopic = 21;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kLegendOptions;
 }  // namespace
 
 CWinHelperLegendOptionsDlg::CWinHelperLegendOptionsDlg(QWidget* parent)

@@ -7,7 +7,7 @@
 #include "WSource/Dialogs/CWinTriStateBox.h"
 
 namespace {
-constexpr int kHelpTopic = 24;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kLinearFitOptions;
 }  // namespace
 
 CWinHelperLinearFitOptionsDlg::CWinHelperLinearFitOptionsDlg(QWidget* parent)

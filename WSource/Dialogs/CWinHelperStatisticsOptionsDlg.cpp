@@ -1,7 +1,7 @@
 #include "WSource/Dialogs/CWinHelperStatisticsOptionsDlg.h"
 
 namespace {
-constexpr int kHelpTopic = 23;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kStatisticsOptions;
 }  // namespace
 
 CWinHelperStatisticsOptionsDlg::CWinHelperStatisticsOptionsDlg(QWidget* parent)

@@ -12,7 +12,8 @@ int CWinManualColumnMultiDlg::s_nLastPage = 0;
 namespace {
 constexpr int kDefinitionPage = 0;
 constexpr int kDataSetsPage = 2;
-constexpr int kHelpTopics[] = {7, 8, 9};
+constexpr GHelpTopic kHelpTopics[] = {GHelpTopic::kColumnDefinition, GHelpTopic::kColumnOptionsTab,
+                                      GHelpTopic::kColumnDataSets};
 
 // The page-0 control that a refusal focuses; 0 for the codes handled otherwise.
 int FocusedControlOf(int code)
@@ -57,7 +58,7 @@ void CWinManualColumnMultiDlg::SetDialogData(GManualColumnDialogData data)
 void CWinManualColumnMultiDlg::OpenHelpTopic()
 {
     const int page = GetActiveIndex();
-    ShowHelp(page >= 0 && page < 3 ? kHelpTopics[page] : 0);
+    ShowHelp(page >= 0 && page < 3 ? kHelpTopics[page] : GHelpTopic::kHelpIntro);
 }
 
 void CWinManualColumnMultiDlg::accept()

@@ -14,7 +14,7 @@
 
 namespace {
 // The page about new data set names, which this dialog asks for.
-constexpr int kHelpTopic = 39;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kNewDataSetName;
 }  // namespace
 
 CWinNewDataSetDlg::CWinNewDataSetDlg(QWidget* parent)

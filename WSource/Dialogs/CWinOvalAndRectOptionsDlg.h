@@ -3,6 +3,7 @@
 // topic tell them apart. A colour's set flag turns on only when the user picks a colour.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "GSource/PageObjects/GOvalAndRectOptions.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
@@ -13,8 +14,8 @@ class CThicknessComboBox;
 class CWinOvalAndRectOptionsDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1016;
-    static constexpr int kOvalHelpTopic = 13;
-    static constexpr int kRectangleHelpTopic = 14;
+    static constexpr GHelpTopic kOvalHelpTopic = GHelpTopic::kOvalOptions;
+    static constexpr GHelpTopic kRectangleHelpTopic = GHelpTopic::kRectangleOptions;
 
     explicit CWinOvalAndRectOptionsDlg(QWidget* parent);
 

@@ -3,6 +3,7 @@
 // three offered shows no selection and reads back as -1.0 (no graph-paper lines).
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "GSource/Document/GPageOptions.h"
 #include "WSource/Dialogs/CWinPageAttributeControls.h"
 #include "WSource/Shell/CWinSmartDialog.h"
@@ -12,7 +13,7 @@ class QLabel;
 class CWinPageOptionsDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1024;
-    static constexpr int kHelpTopic = 15;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kPageOptions;
 
     explicit CWinPageOptionsDlg(QWidget* parent);
 

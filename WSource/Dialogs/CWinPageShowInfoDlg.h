@@ -2,6 +2,7 @@
 // it stands, Escape leaves it. There is no Cancel button.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include <string>
 
 #include "WSource/Shell/CWinSmartDialog.h"
@@ -12,7 +13,7 @@ class CWinPageShowInfoDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1166;
     // The page about this dialog.
-    static constexpr int kHelpTopic = 41;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kShowPageInfo;
 
     explicit CWinPageShowInfoDlg(QWidget* parent);
 

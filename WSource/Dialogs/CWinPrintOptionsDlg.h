@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GSource/Core/GApplicationPreferences.h"
+#include "GSource/Core/GHelpTopic.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
 class QCheckBox;
@@ -12,7 +13,7 @@ class QLineEdit;
 class CWinPrintOptionsDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1175;
-    static constexpr int kHelpTopic = 30;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kPrintingOptions;
 
     explicit CWinPrintOptionsDlg(QWidget* parent);
 

@@ -3,6 +3,7 @@
 // radio buttons however the dialog closes, Escape included; there is no close box.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include <QDialog>
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class CWinRecordUndoFailedDlg : public QDialog {
 public:
     static constexpr int kTemplateID = 1035;
     // The preferences' page, where the undo levels are set, at its section about this dialog.
-    static constexpr int kHelpTopic = 18;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kUserPreferences;
     static constexpr const char* kHelpSection = "lowmemory";
 
     explicit CWinRecordUndoFailedDlg(QWidget* parent);

@@ -33,10 +33,10 @@ void ClearPair(QRadioButton* first, QRadioButton* second)
 
 }  // namespace
 
-CWinResultBoxOptionsDlg::CWinResultBoxOptionsDlg(int templateID, int helpTopic,
+CWinResultBoxOptionsDlg::CWinResultBoxOptionsDlg(int templateID, GHelpTopic helpTopic,
                                                  const QString& caption, const ControlIDs& ids,
                                                  const QString& precisionTitle, QWidget* parent)
-    : CWinSmartDialog(templateID, parent), m_nHelpTopic(helpTopic),
+    : CWinSmartDialog(templateID, parent), m_HelpTopic(helpTopic),
       m_Font(ids.fontName, ids.fontSize, this), m_pOwnControls(new QVBoxLayout)
 {
     setWindowTitle(caption);
@@ -90,7 +90,7 @@ void CWinResultBoxOptionsDlg::BuildColorAndPrecision(const ControlIDs& ids,
     FollowColorList(m_pSwatch, m_pColorCombo, [this] { m_bColorSet = true; });
 }
 
-void CWinResultBoxOptionsDlg::OpenHelpTopic() { ShowHelp(m_nHelpTopic); }
+void CWinResultBoxOptionsDlg::OpenHelpTopic() { ShowHelp(m_HelpTopic); }
 
 void CWinResultBoxOptionsDlg::ShowColor(bool set, const GRGBColor& color)
 {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "GSource/Core/GHelpTopic.h"
 #include "GSource/Core/GRGBColor.h"
 #include "WSource/Dialogs/CWinFontChoice.h"
 #include "WSource/Shell/CWinSmartDialog.h"
@@ -34,7 +35,7 @@ public:
     void OpenHelpTopic() override;
 
 protected:
-    CWinResultBoxOptionsDlg(int templateID, int helpTopic, const QString& caption,
+    CWinResultBoxOptionsDlg(int templateID, GHelpTopic helpTopic, const QString& caption,
                             const ControlIDs& ids, const QString& precisionTitle, QWidget* parent);
 
     // Where a dialog puts its own controls, between the shared groups and the buttons.
@@ -74,7 +75,7 @@ private:
     void BuildColorAndPrecision(const ControlIDs& ids, const QString& precisionTitle,
                                 QVBoxLayout* layout);
 
-    int m_nHelpTopic;
+    GHelpTopic m_HelpTopic;
     CWinFontChoice m_Font;
     CColorButton* m_pSwatch = nullptr;
     CColorComboBox* m_pColorCombo = nullptr;

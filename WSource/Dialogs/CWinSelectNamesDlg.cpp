@@ -15,7 +15,7 @@
 #include "WSource/Shell/PlainText.h"
 
 namespace {
-constexpr int kHelpTopic = 26;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kSelectOneName;
 // Room in a title bar for its icon and its buttons, in pixels.
 constexpr int kTitleBarButtonsWidth = 140;
 }  // namespace

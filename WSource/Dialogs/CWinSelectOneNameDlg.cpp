@@ -11,7 +11,7 @@
 #include "WSource/Shell/PlainText.h"
 
 namespace {
-constexpr int kHelpTopic = 26;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kSelectOneName;
 }  // namespace
 
 CWinSelectOneNameDlg::CWinSelectOneNameDlg(QWidget* parent)

@@ -16,7 +16,7 @@
 #include "WSource/Shell/PlainText.h"
 
 namespace {
-constexpr int kHelpTopic = 27;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kSortDataSet;
 }  // namespace
 
 CWinSortDataSetDlg::CWinSortDataSetDlg(QWidget* parent)

@@ -4,6 +4,7 @@
 // can only send is polled every 10 ms until its items arrive. Controls are named by their ids.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include <QTimer>
 
 #include <functional>
@@ -25,7 +26,7 @@ class GDeviceCancelScope;
 class CWinTIImportDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1176;
-    static constexpr int kHelpTopic = 32;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kCalculatorImport;
     static constexpr int kPortComboID = 1778;
     static constexpr int kGrayCableID = 1776;
     static constexpr int kBlackCableID = 1777;

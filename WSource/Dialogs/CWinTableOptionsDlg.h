@@ -4,6 +4,7 @@
 // changes them. Showing no column at all has to be confirmed.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "GSource/PageObjects/GTableOptions.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
@@ -16,7 +17,7 @@ class CWinTriStateBox;
 class CWinTableOptionsDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1039;
-    static constexpr int kHelpTopic = 10;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kTableOptions;
 
     explicit CWinTableOptionsDlg(QWidget* parent);
     ~CWinTableOptionsDlg() override;

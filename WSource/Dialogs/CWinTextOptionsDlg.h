@@ -6,6 +6,7 @@
 // background is refused, with the text colour list focused.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
@@ -21,7 +22,7 @@ class QRadioButton;
 class CWinTextOptionsDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1029;
-    static constexpr int kHelpTopic = 11;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kTextOptions;
 
     explicit CWinTextOptionsDlg(QWidget* parent);
     ~CWinTextOptionsDlg() override;

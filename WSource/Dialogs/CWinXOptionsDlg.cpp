@@ -13,7 +13,7 @@
 #include "WSource/Dialogs/XColumnCombo.h"
 
 namespace {
-constexpr int kHelpTopic = 3;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kXAxisOptions;
 }  // namespace
 
 CWinXOptionsDlg::CWinXOptionsDlg(QWidget* parent, GraphOptionsCheck<GXAxisOptions> check)

@@ -15,7 +15,7 @@
 #include "WSource/Shell/CWinDBListBox.h"
 
 namespace {
-constexpr int kHelpTopic = 4;
+constexpr GHelpTopic kHelpTopic = GHelpTopic::kYAxisOptions;
 }  // namespace
 
 CWinYOptionsDlg::CWinYOptionsDlg(QWidget* parent, GraphOptionsCheck<GYAxisOptions> check)

@@ -2,12 +2,13 @@
 // link button to the maker's web address.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
 class CAboutDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1000;
-    static constexpr int kHelpTopic = 17;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kAboutTabulix;
     static constexpr int kLinkButtonID = 1486;
 
     explicit CAboutDlg(QWidget* parent);

@@ -6,9 +6,11 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "Resources/StringIDs.h"
 #include "WSource/Dialogs/CWinDbgSendMessageDlg.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandBuilders.h"
@@ -39,7 +41,7 @@ CWinCommand::Update PageRule(bool (*rule)(GPage&))
     };
 }
 
-CWinCommand::Action Help(int topic)
+CWinCommand::Action Help(GHelpTopic topic)
 {
     return [topic](CWinMainFrame&) { ShowHelp(topic); };
 }
@@ -321,7 +323,7 @@ void CWinCommandTable::AddHelpAndHiddenCommands(std::vector<CWinCommand>& table)
 {
     table.insert(table.end(),
                  {
-                     {2055, "Tabulix &Help...", P, Help(0), Always()},
+                     {2055, "Tabulix &Help...", P, Help(GHelpTopic::kHelpIntro), Always()},
                      {2057, "Tabulix &Tips...", P, Send(GQZMsg::kHelpTips), Always()},
                      {2188, "&About Tabulix...", None,
                       [](CWinMainFrame&) {
@@ -345,24 +347,37 @@ void CWinCommandTable::AddHelpAndHiddenCommands(std::vector<CWinCommand>& table)
                       Always()},
                      {2354, "Open Log File", None,
                       [](CWinMainFrame&) {
-                          MessageBoxOK("Opening Log file");
+                          MessageBoxOK(LoadResourceString(GStringID::kOpeningLogFile));
                           if (GApplicationBrain* brain = GetApplicationBrain())
                               brain->OpenLogFile();
                       },
                       Always()},
                      {2355, "Close Log File", None,
                       [](CWinMainFrame&) {
-                          MessageBoxOK("Closing Log file");
+                          MessageBoxOK(LoadResourceString(GStringID::kClosingLogFile));
                           if (GApplicationBrain* brain = GetApplicationBrain())
                               brain->CloseLogFile();
                       },
                       Always()},
                  });
     // The help items of the context menus, each with its topic.
-    const std::pair<int32_t, int> helpTopics[] = {
-        {2204, 42}, {2205, 43}, {2206, 44}, {2207, 45}, {2210, 46}, {2212, 48},
-        {2213, 49}, {2214, 50}, {2216, 51}, {2217, 52}, {2215, 53}, {2262, 20},
-        {2264, 21}, {2267, 22}, {2263, 23}, {2260, 24}, {2261, 25}};
+    const std::pair<int32_t, GHelpTopic> helpTopics[] = {{2204, GHelpTopic::kDataBrowser},
+                                                         {2205, GHelpTopic::kCartesianGraph},
+                                                         {2206, GHelpTopic::kFFTGraph},
+                                                         {2207, GHelpTopic::kHistogramGraph},
+                                                         {2210, GHelpTopic::kGroup},
+                                                         {2212, GHelpTopic::kOval},
+                                                         {2213, GHelpTopic::kPage},
+                                                         {2214, GHelpTopic::kRectangle},
+                                                         {2216, GHelpTopic::kRichEdit},
+                                                         {2217, GHelpTopic::kTable},
+                                                         {2215, GHelpTopic::kText},
+                                                         {2262, GHelpTopic::kExamineOptions},
+                                                         {2264, GHelpTopic::kLegendOptions},
+                                                         {2267, GHelpTopic::kIntegralOptions},
+                                                         {2263, GHelpTopic::kStatisticsOptions},
+                                                         {2260, GHelpTopic::kLinearFitOptions},
+                                                         {2261, GHelpTopic::kCurveFitOptions}};
     for (const auto& [id, topic] : helpTopics)
         table.push_back({id, "Help...", None, Help(topic), Always()});
 }

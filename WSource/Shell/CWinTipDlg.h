@@ -4,6 +4,7 @@
 // a second one ends at once as cancelled.
 #pragma once
 
+#include "GSource/Core/GHelpTopic.h"
 #include "GSource/Core/GTipsData.h"
 #include "WSource/Shell/CWinSmartDialog.h"
 
@@ -13,7 +14,7 @@ class QLabel;
 class CWinTipDlg : public CWinSmartDialog {
 public:
     static constexpr int kTemplateID = 1001;
-    static constexpr int kHelpTopic = 19;
+    static constexpr GHelpTopic kHelpTopic = GHelpTopic::kTips;
 
     explicit CWinTipDlg(QWidget* parent);
     ~CWinTipDlg() override;

@@ -65,11 +65,9 @@ protected:
     QTemporaryDir m_Dir;
 };
 
-TEST_F(QtHelpViewerTest, NoCompiledHelpAndNoMissingPage)
+TEST_F(QtHelpViewerTest, NoMissingPage)
 {
     Platform::QtHelpViewer viewer;
-    EXPECT_FALSE(viewer.ShowCompiledHelpTopic(
-        m_Dir.filePath("TabulixHelp.chm::/HelpIntro.html").toStdString()));
     EXPECT_FALSE(viewer.OpenPage(Page("Missing.html").toStdString()));
     EXPECT_FALSE(viewer.OpenPage(m_Dir.path().toStdString()));  // a folder is not a page
     EXPECT_EQ(viewer.Window(), nullptr);

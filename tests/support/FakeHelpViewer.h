@@ -1,5 +1,5 @@
 // A help viewer for tests. Installs itself while it lives. Records what it was asked to show;
-// compiled help is shown only when allowed, a page only when it was declared present.
+// a page is shown only when it was declared present, or when every page is.
 #pragma once
 
 #include "Platform/HelpViewer.h"
@@ -13,21 +13,18 @@ public:
     FakeHelpViewer();
     ~FakeHelpViewer() override;
 
-    bool ShowCompiledHelpTopic(const std::string& location) override;
     bool OpenPage(const std::string& path) override;
     // Recorded as the path, "#" and the section.
     bool OpenPageAt(const std::string& path, const std::string& section) override;
 
-    void SetCompiledHelpShown(bool shown) { m_CompiledHelpShown = shown; }
+    void ShowEveryPage() { m_EveryPageShown = true; }
     void AddPage(const std::string& path) { m_Pages.insert(path); }
 
-    const std::vector<std::string>& CompiledRequests() const { return m_CompiledRequests; }
     const std::vector<std::string>& PageRequests() const { return m_PageRequests; }
 
 private:
     Platform::HelpViewer* m_Previous;
-    bool m_CompiledHelpShown = false;
+    bool m_EveryPageShown = false;
     std::set<std::string> m_Pages;
-    std::vector<std::string> m_CompiledRequests;
     std::vector<std::string> m_PageRequests;
 };

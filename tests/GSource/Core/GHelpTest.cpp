@@ -28,33 +28,24 @@ TEST_F(HelpTest, TheTableHasEveryTopicAndTheSharedPages)
     EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), 55u);
 }
 
-TEST_F(HelpTest, CompiledHelpIsAskedFirst)
-{
-    viewer.SetCompiledHelpShown(true);
-    ShowHelp(0);
-    ShowHelp(16);
-    ShowHelp(33);
-    EXPECT_EQ(viewer.CompiledRequests(),
-              (std::vector<std::string>{"/tmp/tabulix-app/TabulixHelp.chm::/HelpIntro.html",
-                                        "/tmp/tabulix-app/TabulixHelp.chm::/CurveFit.html",
-                                        "/tmp/tabulix-app/TabulixHelp.chm::/CurveFit.html"}));
-    EXPECT_TRUE(viewer.PageRequests().empty());
-}
-
-TEST_F(HelpTest, WithoutCompiledHelpThePageOpensFromTheHelpFolder)
+TEST_F(HelpTest, ThePageOpensFromTheHelpFolderBesideTheProgram)
 {
     viewer.AddPage("/tmp/tabulix-app/Help/UserPreferences.html");
-    ShowHelp(18);
-    EXPECT_EQ(viewer.CompiledRequests().size(), 1u);
+    viewer.AddPage("/tmp/tabulix-app/Help/CurveFit.html");
+    ShowHelp(GHelpTopic::kUserPreferences);
+    ShowHelp(GHelpTopic::kCurveFit);
+    ShowHelp(GHelpTopic::kCurveFitDelta, "delta");
     EXPECT_EQ(viewer.PageRequests(),
-              (std::vector<std::string>{"/tmp/tabulix-app/Help/UserPreferences.html"}));
+              (std::vector<std::string>{"/tmp/tabulix-app/Help/UserPreferences.html",
+                                        "/tmp/tabulix-app/Help/CurveFit.html",
+                                        "/tmp/tabulix-app/Help/CurveFit.html#delta"}));
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(HelpTest, AMissingPageIsReported)
 {
     boxes.Expect(Platform::MessageBoxAnswer::OK);
-    ShowHelp(0);
+    ShowHelp(GHelpTopic::kHelpIntro);
     EXPECT_EQ(boxes.ShownTexts(), (std::vector<std::string>{"HelpIntro.html Not Found"}));
 }
 
@@ -62,17 +53,14 @@ TEST_F(HelpTest, WithoutARecordedFolderTheCurrentFolderIsUsed)
 {
     platform.m_ApplicationFolder.m_Folder = "";
     viewer.AddPage("./Help/FFT.html");
-    ShowHelp(44);
-    EXPECT_EQ(viewer.CompiledRequests(),
-              (std::vector<std::string>{"./TabulixHelp.chm::/FFT.html"}));
+    ShowHelp(GHelpTopic::kFFTGraph);
     EXPECT_EQ(viewer.PageRequests(), (std::vector<std::string>{"./Help/FFT.html"}));
 }
 
 TEST_F(HelpTest, TopicsOutsideTheTableOpenNothing)
 {
-    for (int topic : {57, -1}) {
-        ShowHelp(topic);
-        EXPECT_TRUE(viewer.CompiledRequests().empty()) << topic;
+    for (int topic : {kHelpTopicCount, -1}) {
+        ShowHelp(static_cast<GHelpTopic>(topic));
         EXPECT_TRUE(viewer.PageRequests().empty()) << topic;
     }
     EXPECT_EQ(platform.m_Assertions.size(), 2u);

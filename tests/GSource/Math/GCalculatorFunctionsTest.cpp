@@ -9,6 +9,7 @@
 #include "GSource/Math/GTreeNode.h"
 #include "Pace/PACESimpleNode.h"
 #include "Resources/StringIDs.h"
+#include "tests/GSource/Math/ColumnFunctionCalls.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -32,6 +35,37 @@ std::string Call(const std::string& name, int arguments)
 }
 
 std::string NameOf(const GColumnFunctionRow& row) { return LoadResourceString(row.nameID); }
+
+// The arguments of a call of a routine of that form: a number for each real it takes beside a
+// column, and one input column for every other argument, the first ";101", the next ";102".
+template <class Result, class... Parameters>
+std::vector<std::string> ArgumentTextsOfForm(Result (*)(Parameters...))
+{
+    constexpr bool takesAColumn = (!std::is_same_v<std::decay_t<Parameters>, double> || ...);
+    std::vector<std::string> texts;
+    int column = 101;
+    for (const bool real : {std::is_same_v<std::decay_t<Parameters>, double>...})
+        texts.push_back(real && takesAColumn ? "2" : "\";" + std::to_string(column++) + "\"");
+    return texts;
+}
+
+// The arguments of a call with the row's own count: as its routine takes them, or an input
+// column for each argument of one of the engine's own words.
+std::vector<std::string> ArgumentTextsOf(const GColumnFunctionRow& row)
+{
+    return std::visit(
+        [&row](auto routine) -> std::vector<std::string> {
+            if constexpr (std::is_pointer_v<decltype(routine)>) {
+                return ArgumentTextsOfForm(routine);
+            } else {
+                std::vector<std::string> texts;
+                for (int i = 0; i < row.arguments; ++i)
+                    texts.push_back("\";" + std::to_string(101 + i) + "\"");
+                return texts;
+            }
+        },
+        row.routine);
+}
 
 // The kind a model's tree gives a parsed call of the name.
 int TreeKindOfName(const std::string& name)
@@ -122,35 +156,45 @@ TEST(CalculatorFunctions, KindsAndCallsThatAreFixed)
 
 class CalculatorFunctionsInTheEngine : public CoreFixture {};
 
+// Every row with a routine is a word of the engine, registered in the order of the rows.
 TEST_F(CalculatorFunctionsInTheEngine, TheRoutinesAreRegisteredInTheirOrder)
 {
     GMathEngine* math = Brain()->GetMathEngine();
-    const char* const registered[] = {"smoothAve",
-                                      "smoothSG",
-                                      "derivative",
-                                      "derivativeSG",
-                                      "secondDerivative",
-                                      "secondDerivativeSG",
-                                      "derivativeTimeShift",
-                                      "sin",
-                                      "cos",
-                                      "tan",
-                                      "asin",
-                                      "acos",
-                                      "atan",
-                                      "histogram",
-                                      "FFT",
-                                      "delta",
-                                      "noise",
-                                      "numRows",
-                                      "round",
-                                      "ceiling",
-                                      "sum"};
     int previous = 0;
-    for (const char* name : registered) {
+    int routines = 0;
+    for (const GColumnFunctionRow& row : GetColumnFunctionRows()) {
+        if (!row.HasRoutine())
+            continue;
+        const std::string name = NameOf(row);
         SCOPED_TRACE(name);
         const int id = math->GetWordID(name);
         EXPECT_GT(id, previous);
         previous = id;
+        ++routines;
+    }
+    EXPECT_GT(routines, 0);
+}
+
+// Every row, called through the engine as a calculated column calls it, with the row's number
+// of arguments, gives a value: the row's count, its routine's form and the engine agree. (A call
+// with one more argument is refused by the expression checks before the engine sees it.)
+TEST_F(CalculatorFunctionsInTheEngine, EachRowEvaluatesWithItsOwnArgumentCount)
+{
+    GMathEngine& math = *Brain()->GetMathEngine();
+    const PACE::RealVector column{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int next = 300;
+    for (const GColumnFunctionRow& row : GetColumnFunctionRows()) {
+        const std::vector<std::string> arguments = ArgumentTextsOf(row);
+        ASSERT_EQ(static_cast<int>(arguments.size()), row.arguments) << NameOf(row);
+        std::string call = NameOf(row) + "(";
+        for (size_t i = 0; i < arguments.size(); ++i)
+            call += (i == 0 ? "" : ",") + arguments[i];
+        call += ")";
+        SCOPED_TRACE(call);
+        const int id = DefineColumnFunction(math, "_column_" + std::to_string(next++), call);
+        ASSERT_NE(id, 0);
+        PACE::PACEValueData result;
+        EXPECT_EQ(EvaluateWithColumns(math, id, std::vector<PACE::RealVector>(3, column), result),
+                  0);
     }
 }

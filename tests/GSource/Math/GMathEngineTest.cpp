@@ -8,6 +8,7 @@
 #include "GSource/Math/GColumnFunctions.h"
 #include "GSource/Math/GExpressionChecks.h"
 #include "Pace/PACEEngine.h"
+#include "tests/GSource/Math/ColumnFunctionCalls.h"
 #include "tests/support/CoreFixture.h"
 
 #include <cmath>
@@ -41,22 +42,15 @@ protected:
                           [&](const PACE::FunctionInfo& info) { return info.name == name; }));
     }
 
-    // Defines a calculated-column function the way calculated columns do: parameters are the
-    // quoted id references of the expression.
     int DefineColumnFunction(const std::string& name, const std::string& idForm)
     {
-        return m_pMath->DefineFunction(name, ExtractQuotedNames(idForm), idForm, true);
+        return ::DefineColumnFunction(*m_pMath, name, idForm);
     }
 
-    // Evaluates with one vector per parameter, in parameter order.
     int EvaluateWithColumns(int id, const std::vector<PACE::RealVector>& columns,
                             PACE::PACEValueData& result)
     {
-        const auto parameters = m_pMath->GetFunctionParameterNames(id);
-        std::vector<PACE::WordValue> bindings;
-        for (size_t i = 0; i < parameters.size() && i < columns.size(); ++i)
-            bindings.push_back({parameters[i].wordID, PACE::PACEValueData::Vector(columns[i])});
-        return m_pMath->EvaluateFunction(id, bindings, &result);
+        return ::EvaluateWithColumns(*m_pMath, id, columns, result);
     }
 
     GMathEngine* m_pMath = nullptr;

@@ -212,8 +212,8 @@ TEST_F(ApplicationDialogsTest, TheLowMemoryHelpOpensThePreferencesPageAtItsSecti
     });
     CWinDialogRunner runner;
     runner.RunRecordUndoFailedDialog();
-    EXPECT_EQ(m_Help.CompiledRequests(),
-              std::vector<std::string>{HelpRequestOf(18) + "#lowmemory"});
+    EXPECT_EQ(m_Help.PageRequests(),
+              std::vector<std::string>{HelpRequestOf(GHelpTopic::kUserPreferences) + "#lowmemory"});
 }
 
 // ---- Debug -- SendMessage ----

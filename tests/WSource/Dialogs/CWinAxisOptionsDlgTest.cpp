@@ -233,7 +233,7 @@ namespace {
 TEST_F(AxisOptionsDlgTest, EachDialogOpensItsHelpPage)
 {
     FakeHelpViewer viewer;
-    viewer.SetCompiledHelpShown(true);
+    viewer.ShowEveryPage();
     CWinXOptionsDlg x(nullptr, {});
     CWinYOptionsDlg y(nullptr, {});
     CWinGraphFFTOptionsDlg fft(nullptr, {});
@@ -241,9 +241,9 @@ TEST_F(AxisOptionsDlgTest, EachDialogOpensItsHelpPage)
         dialog->OpenHelpTopic();
     const std::vector<std::string> pages = {"X-AxisOptions.html", "Y-AxisOptions.html",
                                             "FFTGraph.html"};
-    ASSERT_EQ(viewer.CompiledRequests().size(), pages.size());
+    ASSERT_EQ(viewer.PageRequests().size(), pages.size());
     for (size_t i = 0; i < pages.size(); ++i)
-        EXPECT_NE(viewer.CompiledRequests()[i].find(pages[i]), std::string::npos) << pages[i];
+        EXPECT_NE(viewer.PageRequests()[i].find(pages[i]), std::string::npos) << pages[i];
 }
 
 }  // namespace

@@ -596,11 +596,12 @@ TEST_F(CurveFitDialogTest, TheDeltaButtonSetsTheStepOfBothButtonsOfItsRow)
 TEST_F(CurveFitDialogTest, HelpOpensTheCurveFitTopicAndLeavesTheDialogOpen)
 {
     FakeHelpViewer viewer;
-    viewer.SetCompiledHelpShown(true);
+    viewer.ShowEveryPage();
     const auto dialog = Open(Record());
     Click(dialog.get(), CWinSmartDialog::kHelpButtonID);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(viewer.CompiledRequests(), std::vector<std::string>{HelpRequestOf(16)});
+    EXPECT_EQ(viewer.PageRequests(),
+              std::vector<std::string>{HelpRequestOf(GHelpTopic::kCurveFit)});
 }
 
 // The help page of the dialog quotes its controls and those of the dialogs it opens.

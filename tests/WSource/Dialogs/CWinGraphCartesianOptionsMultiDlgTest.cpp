@@ -263,14 +263,14 @@ TEST_F(CartesianOptionsSheetTest, ReopensOnThePageOfTheLastAcceptedOk)
 TEST_F(CartesianOptionsSheetTest, HelpFollowsTheActivePage)
 {
     FakeHelpViewer viewer;
-    viewer.SetCompiledHelpShown(true);
+    viewer.ShowEveryPage();
     auto sheet = Open(Record());
     sheet->OpenHelpTopic();
     sheet->SetActivePage(kAxesPage);
     sheet->OpenHelpTopic();
-    ASSERT_EQ(viewer.CompiledRequests().size(), 2u);
-    EXPECT_NE(viewer.CompiledRequests()[0].find("CartGraphOptionsTab.html"), std::string::npos);
-    EXPECT_NE(viewer.CompiledRequests()[1].find("XY-OptionsTab.html"), std::string::npos);
+    ASSERT_EQ(viewer.PageRequests().size(), 2u);
+    EXPECT_NE(viewer.PageRequests()[0].find("CartGraphOptionsTab.html"), std::string::npos);
+    EXPECT_NE(viewer.PageRequests()[1].find("XY-OptionsTab.html"), std::string::npos);
 }
 
 }  // namespace

@@ -200,16 +200,16 @@ TEST_F(HistogramOptionsSheetTest, ARefusedOkIsRememberedAsTheNextRunsPage)
 TEST_F(HistogramOptionsSheetTest, HelpOpensTheHistogramPageAtTheActivePagesSection)
 {
     FakeHelpViewer viewer;
-    viewer.SetCompiledHelpShown(true);
+    viewer.ShowEveryPage();
     auto sheet = Open(Record());
     sheet->OpenHelpTopic();
     sheet->SetActivePage(kAxisPage);
     sheet->OpenHelpTopic();
-    ASSERT_EQ(viewer.CompiledRequests().size(), 2u);
-    EXPECT_TRUE(viewer.CompiledRequests()[0].ends_with("::/Histogram.html#graphpage"))
-        << viewer.CompiledRequests()[0];
-    EXPECT_TRUE(viewer.CompiledRequests()[1].ends_with("::/Histogram.html#axespage"))
-        << viewer.CompiledRequests()[1];
+    ASSERT_EQ(viewer.PageRequests().size(), 2u);
+    EXPECT_TRUE(viewer.PageRequests()[0].ends_with("/Help/Histogram.html#graphpage"))
+        << viewer.PageRequests()[0];
+    EXPECT_TRUE(viewer.PageRequests()[1].ends_with("/Help/Histogram.html#axespage"))
+        << viewer.PageRequests()[1];
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ TEST_F(ResultBoxOptionsDialogTest, RunnerTakesTheRecordBackOnlyOnOk)
 TEST_F(ResultBoxOptionsDialogTest, HelpOpensEachDialogsTopic)
 {
     FakeHelpViewer viewer;
-    viewer.SetCompiledHelpShown(true);
+    viewer.ShowEveryPage();
     std::vector<std::unique_ptr<CWinSmartDialog>> dialogs;
     dialogs.push_back(std::make_unique<CWinHelperCurveFitOptionsDlg>(nullptr));
     dialogs.push_back(std::make_unique<CWinHelperLinearFitOptionsDlg>(nullptr));
@@ -366,31 +366,39 @@ TEST_F(ResultBoxOptionsDialogTest, HelpOpensEachDialogsTopic)
         Control<QPushButton>(dialog.get(), CWinSmartDialog::kHelpButtonID)->click();
         EXPECT_TRUE(dialog->isVisible());
     }
-    const std::vector<std::string> requests = viewer.CompiledRequests();
+    const std::vector<std::string> requests = viewer.PageRequests();
     FakeHelpViewer expected;
-    expected.SetCompiledHelpShown(true);
-    for (int topic : {25, 24, 22, 23, 20, 21})
+    expected.ShowEveryPage();
+    for (GHelpTopic topic :
+         {GHelpTopic::kCurveFitOptions, GHelpTopic::kLinearFitOptions, GHelpTopic::kIntegralOptions,
+          GHelpTopic::kStatisticsOptions, GHelpTopic::kExamineOptions, GHelpTopic::kLegendOptions})
         ShowHelp(topic);
-    EXPECT_EQ(requests, expected.CompiledRequests());
+    EXPECT_EQ(requests, expected.PageRequests());
 }
 
-TEST_F(ResultBoxOptionsDialogTest, Pictures)
+// Each dialog, as the picture of it shows it, holds every one of its controls whole: none lies
+// outside the window or is left undrawn.
+TEST_F(ResultBoxOptionsDialogTest, EachPictureShowsEveryControl)
 {
     GCurveFitOptions fit;
     fit.fontName = "Arial";
     fit.showUncertaintySet = false;
     CWinHelperCurveFitOptionsDlg curve(nullptr);
     curve.SetOptions(fit);
-    GrabToPng(&curve, "curve-fit-options");
     CWinHelperLinearFitOptionsDlg linear(nullptr);
     linear.SetOptions(fit);
-    GrabToPng(&linear, "linear-fit-options");
     CWinHelperStatisticsOptionsDlg statistics(nullptr);
     statistics.SetOptions(GStatisticsOptions{});
-    GrabToPng(&statistics, "statistics-options");
     CWinHelperLegendOptionsDlg legend(nullptr);
     legend.SetOptions(GLegendOptions{});
-    GrabToPng(&legend, "legend-options");
+    const std::pair<QWidget*, const char*> dialogs[] = {{&curve, "curve-fit-options"},
+                                                        {&linear, "linear-fit-options"},
+                                                        {&statistics, "statistics-options"},
+                                                        {&legend, "legend-options"}};
+    for (const auto& [dialog, name] : dialogs) {
+        const QImage picture = GrabToPng(dialog, name);
+        EXPECT_EQ(ControlsNotShown(dialog, picture), std::vector<std::string>{}) << name;
+    }
 }
 
 }  // namespace

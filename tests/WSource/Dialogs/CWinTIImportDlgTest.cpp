@@ -174,10 +174,10 @@ TEST_F(CWinTIImportDlgTest, TheStoredPortAndCableChooseTheControls)
     EXPECT_EQ(Text(CWinTIImportDlg::kScanButtonID), "&Scan For Calculator");
     EXPECT_FALSE(Control<QCheckBox>(CWinTIImportDlg::kSavedExperimentsID)->isEnabled());
 
-    m_Help.SetCompiledHelpShown(true);
+    m_Help.ShowEveryPage();
     Control<QPushButton>(CWinSmartDialog::kHelpButtonID)->click();
-    ASSERT_EQ(m_Help.CompiledRequests().size(), 1u);
-    EXPECT_NE(m_Help.CompiledRequests()[0].find("TIGraphingCalc.html"), std::string::npos);
+    ASSERT_EQ(m_Help.PageRequests().size(), 1u);
+    EXPECT_NE(m_Help.PageRequests()[0].find("TIGraphingCalc.html"), std::string::npos);
 }
 
 TEST_F(CWinTIImportDlgTest, AScanListsTheCatalogAndOKHandsBackTheChosenNames)

@@ -90,12 +90,12 @@ protected:
         if (button == nullptr || !button->isVisibleTo(window))
             return {};
         FakeHelpViewer viewer;
-        viewer.SetCompiledHelpShown(true);
+        viewer.ShowEveryPage();
         button->click();
-        if (viewer.CompiledRequests().size() != 1)
-            return "asked " + std::to_string(viewer.CompiledRequests().size()) + " times";
-        const std::string& request = viewer.CompiledRequests().front();
-        return request.substr(request.find("::/") + 3);
+        if (viewer.PageRequests().size() != 1)
+            return "asked " + std::to_string(viewer.PageRequests().size()) + " times";
+        const std::string& request = viewer.PageRequests().front();
+        return request.substr(request.find("/Help/") + 6);
     }
 
     void ExpectPlace(const std::string& asked, const HelpPlace& expected, const std::string& where)

@@ -21,17 +21,17 @@ protected:
     void SetUp() override
     {
         DialogsFixture::SetUp();
-        m_Viewer.SetCompiledHelpShown(true);
+        m_Viewer.ShowEveryPage();
     }
 
     // What ShowHelp asks the viewer for each of the topics.
-    static std::vector<std::string> RequestsOf(const std::vector<int>& topics)
+    static std::vector<std::string> RequestsOf(const std::vector<GHelpTopic>& topics)
     {
         FakeHelpViewer viewer;
-        viewer.SetCompiledHelpShown(true);
-        for (int topic : topics)
+        viewer.ShowEveryPage();
+        for (GHelpTopic topic : topics)
             ShowHelp(topic);
-        return viewer.CompiledRequests();
+        return viewer.PageRequests();
     }
 
     static void ClickHelp(QWidget* dialog)
@@ -58,7 +58,11 @@ TEST_F(DialogHelpTopicsTest, SheetsOpenTheTopicOfTheirActivePage)
         }
         EXPECT_TRUE(sheet->isVisible());
     }
-    EXPECT_EQ(m_Viewer.CompiledRequests(), RequestsOf({34, 35, 36, 7, 8, 9}));
+    EXPECT_EQ(
+        m_Viewer.PageRequests(),
+        RequestsOf({GHelpTopic::kCalculatedColumnDefinition, GHelpTopic::kCalculatedColumnOptions,
+                    GHelpTopic::kCalculatedColumnDataSets, GHelpTopic::kColumnDefinition,
+                    GHelpTopic::kColumnOptionsTab, GHelpTopic::kColumnDataSets}));
 }
 
 TEST_F(DialogHelpTopicsTest, DialogsOpenTheirOwnTopic)
@@ -76,7 +80,10 @@ TEST_F(DialogHelpTopicsTest, DialogsOpenTheirOwnTopic)
     CWinSelectNamesDlg names(nullptr);
     names.OpenHelpTopic();
     // New Dataset opens the page about new data set names, which it asks for.
-    EXPECT_EQ(m_Viewer.CompiledRequests(), RequestsOf({40, 39, 28, 27, 26}));
+    EXPECT_EQ(m_Viewer.PageRequests(),
+              RequestsOf({GHelpTopic::kColumnOptions, GHelpTopic::kNewDataSetName,
+                          GHelpTopic::kDataSetOptions, GHelpTopic::kSortDataSet,
+                          GHelpTopic::kSelectOneName}));
 }
 
 }  // namespace

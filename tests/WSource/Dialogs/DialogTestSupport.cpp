@@ -2,16 +2,16 @@
 
 #include "GSource/Core/GHelp.h"
 
-std::string HelpRequestOf(int topic)
+std::string HelpRequestOf(GHelpTopic topic)
 {
     FakeHelpViewer viewer;
-    viewer.SetCompiledHelpShown(true);
+    viewer.ShowEveryPage();
     ShowHelp(topic);
-    return viewer.CompiledRequests().empty() ? std::string() : viewer.CompiledRequests().back();
+    return viewer.PageRequests().empty() ? std::string() : viewer.PageRequests().back();
 }
 
 DialogTest::DialogTest()
 {
     EnsureDialogApplication();
-    m_Help.SetCompiledHelpShown(true);
+    m_Help.ShowEveryPage();
 }

@@ -31,7 +31,7 @@ int RunWith(Dialog& dialog, const std::function<void(Dialog&)>& steps)
 }
 
 // The path of the help page that ShowHelp opens for a topic, as the fake viewer records it.
-std::string HelpRequestOf(int topic);
+std::string HelpRequestOf(GHelpTopic topic);
 
 class DialogTest : public ::testing::Test {
 protected:

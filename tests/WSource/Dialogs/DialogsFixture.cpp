@@ -1,7 +1,12 @@
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include <set>
@@ -34,6 +39,34 @@ QImage DialogsFixture::GrabToPng(QWidget* window, const std::string& name)
     const QImage picture = window->grab().toImage();
     picture.save(folder + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png"));
     return picture;
+}
+
+std::vector<std::string> DialogsFixture::ControlsNotShown(QWidget* window, const QImage& picture)
+{
+    std::vector<std::string> missing;
+    const qreal scale = picture.devicePixelRatio();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString text = label != nullptr    ? label->text()
+                             : button != nullptr ? button->text()
+                                                 : QString();
+        const bool takesInput = button != nullptr || qobject_cast<QComboBox*>(control) != nullptr ||
+                                qobject_cast<QLineEdit*>(control) != nullptr ||
+                                qobject_cast<QAbstractItemView*>(control) != nullptr;
+        if (!control->isVisibleTo(window) || (text.isEmpty() && !takesInput))
+            continue;
+        const QRect place(control->mapTo(window, QPoint(0, 0)) * scale, control->size() * scale);
+        // A text needs more than one colour to be seen; a control without one (a colour swatch)
+        // may be a plain area, but not one outside the window.
+        const bool shown =
+            picture.rect().contains(place) && (text.isEmpty() || ColoursIn(picture, place) > 1);
+        if (!shown)
+            missing.push_back(!text.isEmpty() ? text.toStdString()
+                                              : std::string(control->metaObject()->className()) +
+                                                    " " + control->objectName().toStdString());
+    }
+    return missing;
 }
 
 int DialogsFixture::ColoursIn(const QImage& picture, const QRect& area)

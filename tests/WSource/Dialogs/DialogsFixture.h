@@ -67,6 +67,10 @@ protected:
     static QImage GrabToPng(QWidget* window, const std::string& name);
     // How many different colours the picture has inside the rectangle: 1 for a plain area.
     static int ColoursIn(const QImage& picture, const QRect& area);
+    // The visible controls of the window that carry a text or take input (labels, buttons,
+    // boxes, lists), each named by its text or id, that the picture of the window does not show
+    // whole: one outside the picture, or drawn as a plain area. Empty when every one is shown.
+    static std::vector<std::string> ControlsNotShown(QWidget* window, const QImage& picture);
 
     std::vector<std::string> Shown() const { return m_Fakes.m_Boxes.ShownTexts(); }
 };

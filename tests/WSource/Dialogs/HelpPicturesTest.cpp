@@ -1,8 +1,16 @@
-// Draws the pictures of the help pages (Resources/Help/picture-*.png) into the folder named by
-// TABULIX_HELP_PICTURES; without it the test is skipped. After changing a pictured dialog, run
-// this test with TABULIX_HELP_PICTURES set to the Resources/Help folder of the clone and
-// QT_QPA_PLATFORM=offscreen, then commit the pictures.
+// Draws the pictures of the help pages (Resources/Help/picture-*.png), and checks that each
+// shows its dialog's every control whole and that the pages show exactly the pictures drawn here.
+// They are drawn into the folder named by TABULIX_HELP_PICTURES, else into a temporary one. After
+// changing a pictured dialog, run this test with TABULIX_HELP_PICTURES set to the Resources/Help
+// folder of the clone and QT_QPA_PLATFORM=offscreen, then commit the pictures.
 #include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 #include "GSource/Core/GPreferences.h"
 #include "GSource/Data/GColumn.h"
@@ -28,6 +36,7 @@
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/support/FakeFontCatalog.h"
 #include "tests/support/FakeSerialLines.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -37,21 +46,45 @@ protected:
     {
         DialogsFixture::SetUp();
         m_Folder = qEnvironmentVariable("TABULIX_HELP_PICTURES");
+        if (m_Folder.isEmpty())
+            m_Folder = m_TemporaryFolder.path();
         GDataSet* run = m_Build.Set("Run 1");
         m_nTime = m_Build.Column(run, "Time", {0.0, 0.1, 0.2})->GetID();
         m_nPosition = m_Build.Column(run, "Position", {0.0, 0.05, 0.2})->GetID();
         m_Build.Column(m_Build.Set("Run 2"), "Time", {0.0});
     }
 
-    // Saves the window as shown now, at its natural size, as picture-<name>.png.
+    // Saves the window as shown now, at its natural size, as picture-<name>.png, once it shows
+    // every control of the window whole.
     void Save(QWidget& window, const QString& name)
     {
         window.show();
         window.adjustSize();
         QApplication::processEvents();
-        const QString file = QDir(m_Folder).filePath("picture-" + name + ".png");
-        EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+        const QString file = "picture-" + name + ".png";
+        const QImage picture = window.grab().toImage();
+        EXPECT_EQ(ControlsNotShown(&window, picture), std::vector<std::string>{})
+            << file.toStdString();
+        EXPECT_TRUE(picture.save(QDir(m_Folder).filePath(file))) << file.toStdString();
+        m_Drawn.insert(file.toStdString());
         window.hide();
+    }
+
+    // The pictures the help pages show, by file name.
+    static std::set<std::string> PicturesOfThePages()
+    {
+        std::set<std::string> pictures;
+        const QRegularExpression picture("picture-[A-Za-z0-9-]+\\.png");
+        for (const auto& entry : std::filesystem::directory_iterator(InstalledHelpFolder())) {
+            if (entry.path().extension() != ".html")
+                continue;
+            std::ifstream page(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(page)),
+                                   std::istreambuf_iterator<char>());
+            for (auto found = picture.globalMatch(QString::fromStdString(text)); found.hasNext();)
+                pictures.insert(found.next().captured().toStdString());
+        }
+        return pictures;
     }
 
     // The option dialogs fill their controls on exec; here before the picture.
@@ -68,7 +101,9 @@ protected:
     void SaveDataDialogs();
 
     FakeFontCatalog m_Fonts{{"Arial", "Courier New", "Times New Roman"}};
+    QTemporaryDir m_TemporaryFolder;
     QString m_Folder;
+    std::set<std::string> m_Drawn;
     int m_nTime = 0;
     int m_nPosition = 0;
 };
@@ -235,14 +270,13 @@ void HelpPicturesTest::SaveDataDialogs()
     Save(import, "calculator-import");
 }
 
-TEST_F(HelpPicturesTest, DrawsThePicturesOfTheHelpPages)
+TEST_F(HelpPicturesTest, DrawsEveryPictureOfTheHelpPagesShowingEachControl)
 {
-    if (m_Folder.isEmpty())
-        GTEST_SKIP() << "TABULIX_HELP_PICTURES names no folder";
     SaveColumnDialogs();
     SaveGraphDialogs();
     SavePageAndOptionDialogs();
     SaveDataDialogs();
+    EXPECT_EQ(m_Drawn, PicturesOfThePages());
 }
 
 }  // namespace

@@ -28,27 +28,27 @@ TEST_F(OptionDialogHelpTopicsTest, EachHelpButtonOpensItsDialogsTopicAndLeavesIt
     struct Case {
         const char* dialog;
         std::function<std::unique_ptr<CWinSmartDialog>()> make;
-        int topic;
+        GHelpTopic topic;
     };
     const Case cases[] = {
-        {"Table Options", Make<CWinTableOptionsDlg>(), 10},
-        {"Text Options", Make<CWinTextOptionsDlg>(), 11},
-        {"Add Page", Make<CWinAddNewPageDlg>(), 29},
-        {"Page Options", Make<CWinPageOptionsDlg>(), 15},
-        {"Page Information", Make<CWinPageShowInfoDlg>(), 41},
-        {"Printing Options", Make<CWinPrintOptionsDlg>(), 30},
-        {"Preferences", Make<CWinApplicationPreferencesDlg>(), 18},
-        {"Settings for this file", Make<CWinFileSettingsDlg>(), 37},
+        {"Table Options", Make<CWinTableOptionsDlg>(), GHelpTopic::kTableOptions},
+        {"Text Options", Make<CWinTextOptionsDlg>(), GHelpTopic::kTextOptions},
+        {"Add Page", Make<CWinAddNewPageDlg>(), GHelpTopic::kAddPage},
+        {"Page Options", Make<CWinPageOptionsDlg>(), GHelpTopic::kPageOptions},
+        {"Page Information", Make<CWinPageShowInfoDlg>(), GHelpTopic::kShowPageInfo},
+        {"Printing Options", Make<CWinPrintOptionsDlg>(), GHelpTopic::kPrintingOptions},
+        {"Preferences", Make<CWinApplicationPreferencesDlg>(), GHelpTopic::kUserPreferences},
+        {"Settings for this file", Make<CWinFileSettingsDlg>(), GHelpTopic::kSettingsForFile},
     };
     for (const Case& c : cases) {
         FakeHelpViewer help;
-        help.SetCompiledHelpShown(true);
+        help.ShowEveryPage();
         std::unique_ptr<CWinSmartDialog> dialog = c.make();
         EXPECT_EQ(dialog->windowTitle().toStdString(), c.dialog);
         dialog->show();
         ControlOf<QPushButton>(*dialog, 2358)->click();
         EXPECT_TRUE(dialog->isVisible()) << c.dialog;
-        EXPECT_EQ(help.CompiledRequests(), std::vector<std::string>{HelpRequestOf(c.topic)})
+        EXPECT_EQ(help.PageRequests(), std::vector<std::string>{HelpRequestOf(c.topic)})
             << c.dialog;
     }
 }

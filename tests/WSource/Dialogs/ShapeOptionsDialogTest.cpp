@@ -47,11 +47,12 @@ TEST_F(ShapeOptionsDialogTest, CaptionAndHelpTopicFollowTheShape)
     struct Case {
         bool rectangle;
         QString caption;
-        int topic;
+        GHelpTopic topic;
     };
-    for (const Case& c : {Case{false, "Oval Options", 13}, Case{true, "Rectangle Options", 14}}) {
+    for (const Case& c : {Case{false, "Oval Options", GHelpTopic::kOvalOptions},
+                          Case{true, "Rectangle Options", GHelpTopic::kRectangleOptions}}) {
         FakeHelpViewer help;
-        help.SetCompiledHelpShown(true);
+        help.ShowEveryPage();
         CWinOvalAndRectOptionsDlg dialog(nullptr);
         dialog.SetOptions(Shapes(c.rectangle));
         QString caption;
@@ -60,7 +61,7 @@ TEST_F(ShapeOptionsDialogTest, CaptionAndHelpTopicFollowTheShape)
             ControlOf<QPushButton>(d, 2358)->click();
         });
         EXPECT_EQ(caption, c.caption);
-        EXPECT_EQ(help.CompiledRequests(), std::vector<std::string>{HelpRequestOf(c.topic)});
+        EXPECT_EQ(help.PageRequests(), std::vector<std::string>{HelpRequestOf(c.topic)});
     }
 }
 

@@ -82,12 +82,12 @@ TEST(HelpPagesTest, EveryTopicOpensItsPageFromTheApplicationFolder)
     PlatformFakes platform;
     const fs::path helpFolder(InstalledHelpFolder());
     platform.m_ApplicationFolder.m_Folder = helpFolder.parent_path().string();
-    FakeHelpViewer viewer;  // no compiled help; a page opens when its file is there
+    FakeHelpViewer viewer;  // a page opens when its file is there
     for (const auto& entry : fs::directory_iterator(helpFolder))
         viewer.AddPage(platform.m_ApplicationFolder.m_Folder + "/Help/" +
                        entry.path().filename().string());
     for (int topic = 0; topic < kHelpTopicCount; ++topic)
-        ShowHelp(topic);
+        ShowHelp(static_cast<GHelpTopic>(topic));
     EXPECT_EQ(viewer.PageRequests().size(), static_cast<size_t>(kHelpTopicCount));
     EXPECT_TRUE(platform.m_Boxes.Shown().empty());
 }
@@ -104,7 +104,7 @@ TEST(HelpPagesTest, EveryTopicShowsItsPageInTheProgramsHelpWindow)
     const auto& table = GetHelpTopicTable();
     for (int topic = 0; topic < kHelpTopicCount; ++topic) {
         SCOPED_TRACE(topic);
-        ShowHelp(topic);
+        ShowHelp(static_cast<GHelpTopic>(topic));
         ASSERT_NE(viewer.Window(), nullptr);
         EXPECT_TRUE(viewer.Window()->isVisible());
         EXPECT_EQ(fs::path(viewer.Window()->CurrentPage().toLocalFile().toStdString()),
@@ -149,7 +149,6 @@ TEST(HelpPagesTest, EveryPictureShowsOnItsOwnInTheHelpWindow)
     EXPECT_GE(pictures, 20);
 }
 
-// A page missing from the Help folder is reported with its name.
 // noise(x, "Column") gives noise alone, drawn afresh at every recompute; the page once said it
 // gave the column with noise added.
 TEST(HelpPagesTest, TheNoiseFunctionIsDescribedAsNoiseOnly)
@@ -166,6 +165,7 @@ TEST(HelpPagesTest, TheNoiseFunctionIsDescribedAsNoiseOnly)
     EXPECT_EQ(row.find("noise of a given size added"), std::string::npos) << row;
 }
 
+// A page missing from the Help folder is reported with its name.
 TEST(HelpPagesTest, AMissingPageIsNotFound)
 {
     PlatformFakes platform;
@@ -174,7 +174,7 @@ TEST(HelpPagesTest, AMissingPageIsNotFound)
     Platform::QtHelpViewer viewer;
     Platform::HelpViewer* previous = Platform::InstallHelpViewer(&viewer);
     platform.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-    ShowHelp(0);
+    ShowHelp(GHelpTopic::kHelpIntro);
     Platform::InstallHelpViewer(previous);
     EXPECT_EQ(platform.m_Boxes.ShownTexts(), std::vector<std::string>{"HelpIntro.html Not Found"});
     EXPECT_EQ(viewer.Window(), nullptr);

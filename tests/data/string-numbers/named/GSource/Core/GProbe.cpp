@@ -8,3 +8,9 @@ std::string Header() { return LoadResourceString(GStringID::kExportHeader) + "20
 std::string Tip() { return LoadResourceString(1985); }
 constexpr int kRounds = 20512;
 constexpr double kScale = 2.0836;
+// Other forms of numbers that are no string's: a mask, a floating number, a large count with
+// separators and a tooltip's number with one.
+constexpr int kMask = 0x0FFF;
+constexpr double kRatio = 20836.5;
+constexpr long kMany = 20'511'000L;
+std::string OtherTip() { return LoadResourceString(1'985); }

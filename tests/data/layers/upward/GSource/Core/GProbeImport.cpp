@@ -1,0 +1,2 @@
+// An include written as an import.
+#import "GSource/Document/GProbePage.h"

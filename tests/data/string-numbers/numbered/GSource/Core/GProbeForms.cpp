@@ -1,0 +1,8 @@
+#include "GSource/Core/GProbe.h"
+
+// The same numbers in the other forms the compiler reads.
+constexpr unsigned kSuffixed = 20836u;
+constexpr int kSeparated = 20'292;
+constexpr int kHexadecimal = 0x501F;
+constexpr int kOctal = 047504;
+constexpr long kBinary = 0b111'0010'1101'1000L;
