@@ -44,9 +44,12 @@ constexpr double kRowLabelSlack = 0.5;
 // The row number is drawn this much short of the row-number column's right edge.
 constexpr double kRowNumberInset = 0.1;
 constexpr int kPrintedPointSize = 9;
-// Columns that share a narrow table's width keep at least this much of it each, in inches:
-// narrower than that, a value no longer reads, and the horizontal bar shows the rest.
-constexpr double kLeastSharedColumnWidth = 0.5;
+// Before the first paint measures them, row numbers are reckoned at this many digits of this
+// part of the font's size each.
+constexpr int kReckonedRowNumberDigits = 3;
+constexpr double kDigitWidthOfFontSize = 0.6;
+// Halving the room this many times settles it far below a pixel.
+constexpr int kRoomHalvings = 60;
 constexpr unsigned kCentred =
     Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 constexpr unsigned kCellTextFormat =
@@ -175,6 +178,53 @@ double GUITable::GetShownColumnWidth(int id, double share) const
 {
     const double own = GetColumnWidth(id);
     return share < 1.0 ? std::max(own * share, std::min(own, kLeastSharedColumnWidth)) : own;
+}
+
+double GUITable::GetLeastSharedRoom() const
+{
+    const double total = GetTotalColumnWidth(m_ColumnIDs);
+    const auto allShowIn = [this, total](double room) {
+        const double share = total > room && room > 0.0 ? room / total : 1.0;
+        double shown = 0.0;
+        for (int id : m_ColumnIDs)
+            shown += GetShownColumnWidth(id, share);
+        return shown <= room;
+    };
+    // Below the sum of their least widths the columns never all show; at their own total they
+    // do. Between, the least room is found by halving.
+    double tooSmall = 0.0;
+    for (int id : m_ColumnIDs)
+        tooSmall += std::min(GetColumnWidth(id), kLeastSharedColumnWidth);
+    if (allShowIn(tooSmall))
+        return tooSmall;
+    double fits = total;
+    for (int i = 0; i < kRoomHalvings && fits > tooSmall; ++i) {
+        const double middle = (tooSmall + fits) / 2.0;
+        (allShowIn(middle) ? fits : tooSmall) = middle;
+    }
+    return fits;
+}
+
+double GUITable::GetLeastWidthShowingColumns() const
+{
+    // The shared room is the cells area less its margins, in whole pixels: one pixel more
+    // keeps the rounding from taking a column's last pixel.
+    return GetRowLabelWidthForLayout() + GetLeastSharedRoom() + GetBarBand() +
+           GDrawing::ScreenPixelsToInches(2 * kMargin + 1);
+}
+
+GDoublePoint GUITable::GetLeastUsableSize()
+{
+    const GDoublePoint minimum = GetMinimumSize();
+    return GDoublePoint(std::max(minimum.x, GetLeastWidthShowingColumns()), minimum.y);
+}
+
+double GUITable::GetRowLabelWidthForLayout() const
+{
+    if (const double measured = GetRowLabelWidth(); measured > 0.0)
+        return measured;
+    const double fontInches = m_Font.GetSize() / 72.0 * (TextScalePercent() / 100.0);
+    return kRowLabelSlack + kReckonedRowNumberDigits * kDigitWidthOfFontSize * fontInches;
 }
 
 double GUITable::GetShownTotalColumnWidth() const

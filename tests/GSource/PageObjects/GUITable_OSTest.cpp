@@ -397,6 +397,35 @@ TEST_F(GUITableWindowTest, ColumnsShareTheWidthOfANarrowTable)
     }
 }
 
+// The least width that shows every column: the width Auto Arrange and a new table's placement
+// give a table. At it the columns all show; a little narrower, the bar shows the last.
+TEST_F(GUITableWindowTest, AtItsLeastWidthATableShowsEveryColumnAndNarrowerItDoesNot)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> widths;
+    };
+    const Case cases[] = {
+        {"own widths", {1.0, 1.0}},
+        {"a wide and a narrow column", {2.0, 0.3}},
+        {"columns narrower than their least shared width", {0.4, 0.3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table()->SetColumnWidth(A(), c.widths[0]);
+        Table()->SetColumnWidth(B(), c.widths[1]);
+        for (const double narrower : {0.0, 0.05}) {
+            const double width = Table()->GetLeastWidthShowingColumns() - narrower;
+            Table()->SetBounds(GDoubleRect(0.5, 0.5, 0.5 + width, 7.5));
+            Paint();
+            const double areaRight = Table()->GetBounds().left + Table()->GetCellsArea().right;
+            const bool allShow = !Table()->GetHorizontalBar()->IsEnabled() &&
+                                 Table()->GetCellRect(B(), 0).right <= areaRight;
+            EXPECT_EQ(allShow, narrower == 0.0) << width;
+        }
+    }
+}
+
 // The page printed with the table scrolled across: paper does not scroll, so the table prints
 // its columns from the first and no scroll bar; the screen keeps its place.
 TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollBars)
