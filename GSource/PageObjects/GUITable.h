@@ -343,6 +343,11 @@ private:
     void PlaceDefaultBounds();
 
     // Window half helpers.
+    // Keeps what a screen paint shows, for a printed page to show the same.
+    void RememberScreenWidths();
+    // For the paint of a printed page: the screen's row-number column and column widths, scaled
+    // as the page scaled the table.
+    void ScaleScreenWidthsForPrintedPage();
     static double RowHeightFor(int points, int percent);
     static double BandFor(const GTableOSData* data);
     Platform::CanvasRect PixelRect(double left, double top, double right, double bottom) const;

@@ -145,9 +145,12 @@ CWinSmartScrollBar* GUITable::GetHorizontalBar() const
 double GUITable::GetColumnShare() const
 {
     const GTableOSData* data = OSData();
-    // A printed sheet is laid out for the columns' own widths.
+    // A printed sheet is laid out for the columns' own widths; a printed page shows them as the
+    // screen does.
     if (data != nullptr && data->m_bPrintLayout)
         return 1.0;
+    if (data != nullptr && data->m_PrintedWidthScale > 0.0)
+        return data->m_ScreenColumnShare;
     const double total = GetTotalColumnWidth(m_ColumnIDs);
     const double room = GetSharedRoom();
     return total > room && room > 0.0 ? room / total : 1.0;
@@ -177,7 +180,11 @@ double GUITable::GetOwnWidthShowing(int id, double shown) const
 double GUITable::GetShownColumnWidth(int id, double share) const
 {
     const double own = GetColumnWidth(id);
-    return share < 1.0 ? std::max(own * share, std::min(own, kLeastSharedColumnWidth)) : own;
+    const double shown =
+        share < 1.0 ? std::max(own * share, std::min(own, kLeastSharedColumnWidth)) : own;
+    const GTableOSData* data = OSData();
+    return data != nullptr && data->m_PrintedWidthScale > 0.0 ? shown * data->m_PrintedWidthScale
+                                                              : shown;
 }
 
 double GUITable::GetLeastSharedRoom() const
@@ -342,9 +349,17 @@ void GUITable::OSDraw()
         m_Font.SetSize(kPrintedPointSize);
         percent = 100;
     }
+    // A printed page shows the widths the screen shows, scaled with the table; the row-number
+    // column measured on the screen is the screen's again after the print.
+    const double screenRowLabelWidth = data->m_RowLabelWidth;
+    const bool printedPage = data->m_bPrinting && !data->m_bPrintLayout;
     {
         stSetFont font(dc, OSCreateFont(dc, &m_Font, percent, true));
         OSLayout(dc);
+        if (printedPage)
+            ScaleScreenWidthsForPrintedPage();
+        else if (!data->m_bPrinting)
+            RememberScreenWidths();
         stSetROP rop(dc, Platform::R2_COPYPEN);
         stSetPen pen(dc, NamedColorHairline(kBlack));
         stSetBkMode mode(dc, Platform::BK_TRANSPARENT);
@@ -366,6 +381,10 @@ void GUITable::OSDraw()
         }
     }
     m_Font.SetSize(savedSize);
+    if (printedPage) {
+        data->m_PrintedWidthScale = 0.0;
+        data->m_RowLabelWidth = screenRowLabelWidth;
+    }
     // Only a print puts the screen's place back: a paint on the screen keeps the place its bars
     // gave it, which a table grown to show every column has moved back to the first.
     if (data->m_bPrinting)
@@ -380,6 +399,29 @@ void GUITable::OSDraw()
     data->m_PendingText.clear();
     // No canvas outlives its paint.
     data->m_pDC = nullptr;
+}
+
+void GUITable::RememberScreenWidths()
+{
+    GTableOSData* data = OSData();
+    data->m_ScreenWidth = m_Bounds.right - m_Bounds.left;
+    data->m_ScreenRowLabelWidth = data->m_RowLabelWidth;
+    data->m_ScreenColumnShare = GetColumnShare();
+}
+
+void GUITable::ScaleScreenWidthsForPrintedPage()
+{
+    GTableOSData* data = OSData();
+    // Never shown on the screen: the columns share the printed width as they would there.
+    if (data->m_ScreenWidth <= 0.0)
+        return;
+    // The bar's band is kept on paper too: what lies beside it scales.
+    const double band = GetBarBand();
+    const double scale = (m_Bounds.right - m_Bounds.left - band) / (data->m_ScreenWidth - band);
+    if (!(scale > 0.0))
+        return;
+    data->m_RowLabelWidth = data->m_ScreenRowLabelWidth * scale;
+    data->m_PrintedWidthScale = scale;
 }
 
 CanvasRect GUITable::PixelRect(double left, double top, double right, double bottom) const

@@ -457,6 +457,51 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollB
     EXPECT_EQ(across->GetScrollPos(), scrolled);
 }
 
+// The screen view's page printed on paper smaller than the window: the page is fitted to the
+// paper, the table with it, and the printed table shared its narrower width anew, cutting the
+// columns the screen showed side by side. Paper shows the screen's columns, scaled with it.
+TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsTheScreenShowsScaledWithTheTable)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    GDrawing::InitializePrinter();
+    for (const double width : {2.0, 3.5}) {
+        SCOPED_TRACE(width);
+        const GDoubleRect screen(0.5, 0.5, 0.5 + width, 7.5);
+        Table()->SetBounds(screen);
+        Paint();
+        ASSERT_FALSE(Table()->GetHorizontalBar()->IsEnabled());
+        const double screenRowLabels = Data()->m_RowLabelWidth;
+        // Fitted to the paper at a little over half its size.
+        const double scale = 0.55;
+        const GDoubleRect printed(0.5, 0.5, 0.5 + scale * width, 0.5 + scale * 7.0);
+        Table()->SetBounds(printed);
+        RecordingCanvas paper(Platform::CanvasSize{850, 1100});
+        paper.SetPrinting(true);
+        paper.SetPixelsPerInch(100);
+        Page()->SetCDC(&paper);
+        Table()->OSDraw();
+        Page()->SetCDC(nullptr);
+        const int32_t cellsRight =
+            GDrawing::ToClampedPixelPoint(printed.right - GUITable::GetBarBand(), 0.0, true).x;
+        int headers = 0;
+        for (const RecordedCall& call : paper.CallsNamed("DrawText")) {
+            const bool measured = (call.values[4] & Platform::DT_CALCRECT) != 0;
+            const bool header = call.text == m_pA->GetName() || call.text == m_pA->GetShortName() ||
+                                call.text == m_pB->GetName() || call.text == m_pB->GetShortName();
+            if (measured || !header)
+                continue;
+            ++headers;
+            EXPECT_LE(call.values[2], cellsRight + 1) << call.text;
+        }
+        EXPECT_EQ(headers, 2);
+        // The screen keeps its own row numbers' column.
+        Table()->SetBounds(screen);
+        Paint();
+        EXPECT_DOUBLE_EQ(Data()->m_RowLabelWidth, screenRowLabels);
+        EXPECT_FALSE(Table()->GetHorizontalBar()->IsEnabled());
+    }
+}
+
 // A table scrolled across and then widened until its columns fit shows them from the first
 // again: its bar, now disabled, could not bring back the columns a kept position would hide.
 TEST_F(GUITableWindowTest, AScrolledTableWidenedToFitItsColumnsShowsThemFromTheFirst)
