@@ -61,6 +61,12 @@ void Line(Canvas* dc, Platform::CanvasPoint from, Platform::CanvasPoint to)
     dc->LineTo(to.x, to.y);
 }
 
+// A screen pixel on paper, as the frames draw their lines there.
+int32_t PrinterPixelsPerScreenPixel()
+{
+    return std::max(1, GDrawing::ToPrinterPixels(GDrawing::ScreenPixelsToInches(1)));
+}
+
 int TextScalePercent()
 {
     GApplicationBrain* brain = GetApplicationBrainPtr();
@@ -592,7 +598,11 @@ void GUITable::OSDrawCells(Canvas* dc)
                      GDrawing::GetNamedColor(kWhite));
     data->m_CellsRect = PixelRect(areaLeft, areaTop, R - band, B - band);
     CanvasRect clip = data->m_bPrinting ? PixelRect(areaLeft, areaTop, R, B) : data->m_CellsRect;
-    clip = {clip.left + kMargin, clip.top + kMargin, clip.right - kMargin, clip.bottom - kMargin};
+    // The margin keeps the cells off the area's frame, whose lines are a screen pixel wide on
+    // paper too: there the margin is two screen pixels, or the rows filled would cover the
+    // frame and the grid would seem to start below them.
+    const int32_t margin = data->m_bPrinting ? kMargin * PrinterPixelsPerScreenPixel() : kMargin;
+    clip = {clip.left + margin, clip.top + margin, clip.right - margin, clip.bottom - margin};
     double x = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
     const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {

@@ -23,6 +23,8 @@
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
 #include "tests/support/CanvasPixels.h"
 #include "tests/support/FakePrinter.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/PrintingImageCanvas.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/ScriptedPrintDialog.h"
 
@@ -500,6 +502,43 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsTheScreenShowsScaledWithTh
         EXPECT_DOUBLE_EQ(Data()->m_RowLabelWidth, screenRowLabels);
         EXPECT_FALSE(Table()->GetHorizontalBar()->IsEnabled());
     }
+}
+
+// A printed page: the cells of rows with values or a selection were filled over the cells
+// area's frame, whose lines are a screen pixel wide on paper, so that the frame and with it the
+// cell grid began below those rows instead of at the header and the first row label.
+TEST_F(GUITableWindowTest, APrintedPagesCellGridLinesUpWithTheHeaderAndTheRowLabels)
+{
+    EnsureGuiApplication();
+    FakePrinter printer(FakePrinter::LetterMetrics(300));
+    GDrawing::InitializePrinter();
+    Table()->SelectCell(A(), 0);
+    Paint();
+    PrintingImageCanvas paper(1200, 2400, 300);
+    Page()->SetCDC(paper.Get());
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+    const GDoubleRect bounds = Table()->GetBounds();
+    const double areaLeft = bounds.left + Data()->m_RowLabelWidth;
+    const double areaTop = bounds.top + Data()->m_HeaderHeight;
+    const Platform::CanvasPoint corner = GDrawing::ToClampedPixelPoint(areaLeft, areaTop, true);
+    // The frame's inner ring, black, lies a screen pixel in from the cells area's edges.
+    const int32_t screenPixel = GDrawing::ToPrinterPixels(GDrawing::ScreenPixelsToInches(1));
+    const int32_t inner = screenPixel + screenPixel / 2;
+    const Platform::COLORREF black = Platform::MakeCOLORREF(0, 0, 0);
+    struct Row {
+        const char* name;
+        int row;
+    };
+    for (const Row r : {Row{"selected", 0}, Row{"with values", 2}, Row{"empty", 10}}) {
+        SCOPED_TRACE(r.name);
+        const double middle = areaTop + (r.row + 0.5) * Data()->m_RowHeight;
+        const int32_t y = GDrawing::ToClampedPixelPoint(areaLeft, middle, true).y;
+        EXPECT_EQ(paper.Get()->GetPixel(corner.x + inner, y), black);
+    }
+    const double columnMiddle = Table()->GetCellRect(A(), 0).left + 0.5;
+    const int32_t x = GDrawing::ToClampedPixelPoint(columnMiddle, areaTop, true).x;
+    EXPECT_EQ(paper.Get()->GetPixel(x, corner.y + inner), black);
 }
 
 // A table scrolled across and then widened until its columns fit shows them from the first
