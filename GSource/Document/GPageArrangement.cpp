@@ -166,7 +166,7 @@ int32_t SizeOf(const std::vector<GUIObject*>& objects)
 // its result boxes.
 GDoublePoint LeastSizeOf(GUIObject* object)
 {
-    GDoublePoint least = object->GetMinimumSize();
+    GDoublePoint least = object->GetLeastUsableSize();
     GDoubleRect bounds = object->GetBounds();
     bounds.Normalize();
     if (const auto* group = dynamic_cast<const GUIGroup*>(object)) {
@@ -213,6 +213,17 @@ void PlaceInGrid(const std::vector<GUIObject*>& objects, const GArrangementGrid&
             object->SetBoundsChecked(grid.GetCell(k));
         object->UpdateOSData(2);
     }
+}
+
+// The width a region needs to give every object of the class its least width in the layout's
+// columns, with their insets; 0 for an empty class.
+double RegionWidthFor(const std::vector<GUIObject*>& objects, const GArrangementGrid& layout)
+{
+    double widest = 0.0;
+    for (GUIObject* object : objects)
+        if (!object->IsLocked())
+            widest = std::max(widest, LeastSizeOf(object).x);
+    return widest > 0.0 ? layout.GetColumns() * (widest + 2.0 * kCellInset) : 0.0;
 }
 
 bool SameBounds(const GDoubleRect& a, const GDoubleRect& b)
@@ -586,7 +597,20 @@ void GPage::AutoArrange()
     const bool g = !graphs.empty();
     const bool t = !tables.empty();
     const bool o = !others.empty();
-    const double tableEdge = tableFraction * p.Width();
+    double tableEdge = tableFraction * p.Width();
+    if (t && o && !g)
+        tableEdge = p.left + p.Width() / 2.0;
+    // The tables' column is at least as wide as their columns need at their least shared width:
+    // the graphs beside it (or the others, without graphs) give up the room, down to their own
+    // least width.
+    if (t && (g || o)) {
+        const double tablesNeed =
+            RegionWidthFor(tables, GArrangementGrid::ColumnLayout(p, SizeOf(tables)));
+        const std::vector<GUIObject*>& beside = g ? graphs : others;
+        const double besideNeed =
+            RegionWidthFor(beside, GArrangementGrid::RowLayout(p, SizeOf(beside)));
+        tableEdge = std::max(tableEdge, std::min(p.left + tablesNeed, p.right - besideNeed));
+    }
     if (g && t) {
         graphRegion.left = tableEdge;
         tableRegion.right = tableEdge;
@@ -601,8 +625,8 @@ void GPage::AutoArrange()
         graphRegion.top = p.top + othersFraction * p.Height();
         othersRegion.bottom = p.top + othersFraction * p.Height();
     } else if (t && o) {
-        tableRegion.right = p.left + p.Width() / 2.0;
-        othersRegion.left = p.left + p.Width() / 2.0;
+        tableRegion.right = tableEdge;
+        othersRegion.left = tableEdge;
     }
     std::vector<GDoubleRect> graphsBefore;
     for (GUIObject* graph : graphs)
@@ -771,22 +795,25 @@ std::optional<GDoubleRect> GPage::FindRoomFor(GUIObject* object) const
     const GFreePlaceFinder finder(area, std::move(taken));
     GDoubleRect bounds = object->GetBounds();
     bounds.Normalize();
-    const GDoublePoint minimum = object->GetMinimumSize();
+    // Never smaller than the size that shows what the object holds (a table's columns).
+    const GDoublePoint least = object->GetLeastUsableSize();
     for (int tenths = 10; tenths >= kSmallestNewObjectTenths; --tenths) {
         const double scale = tenths / 10.0;
-        const double width = std::max(bounds.Width() * scale, minimum.x);
-        const double height = std::max(bounds.Height() * scale, minimum.y);
+        const double width = std::max(bounds.Width() * scale, least.x);
+        const double height = std::max(bounds.Height() * scale, least.y);
         if (const std::optional<GDoubleRect> free = finder.FirstFree(width, height))
             return free;
     }
     return std::nullopt;
 }
 
-// On a page too small for the object it is made to fit and moved onto the page.
+// On a page too small for the object it is made to fit and moved onto the page, as wide as
+// what it holds needs where the page is that wide.
 void GPage::KeepObjectOnPage(GUIObject* object)
 {
     GDoubleRect bounds = object->GetBounds();
     bounds.Normalize();
+    bounds.right = bounds.left + std::max(bounds.Width(), object->GetLeastUsableSize().x);
     bounds.right = bounds.left + std::min(bounds.Width(), m_Bounds.Width());
     bounds.bottom = bounds.top + std::min(bounds.Height(), m_Bounds.Height());
     bounds = bounds.MovedInside(m_Bounds);

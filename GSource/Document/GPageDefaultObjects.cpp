@@ -28,8 +28,11 @@ void GPage::NewDefaultUIObjects(int32_t dataSetID)
     if (graph == nullptr || table == nullptr)
         return;
 
-    const GDoubleRect r(m_Bounds.left + kMargin, m_Bounds.top + kMargin, m_Bounds.right - kMargin,
-                        m_Bounds.bottom - kMargin);
+    // Laid out for the paper, as Auto Arrange lays a page out: in the screen view the page has
+    // the window's shape, which the paper kept in the page setup need not share.
+    const GDoubleRect area = ArrangementArea();
+    const GDoubleRect r(area.left + kMargin, area.top + kMargin, area.right - kMargin,
+                        area.bottom - kMargin);
     table->SetBoundsChecked(GDoubleRect(r.left, r.top, r.left + kTableWidth, r.bottom));
     graph->SetBoundsChecked(GDoubleRect(r.left + kTableWidth + kMargin, r.top, r.right, r.bottom));
     // The new graph starts with the default look (not the last graph's) and without result

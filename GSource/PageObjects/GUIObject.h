@@ -79,6 +79,10 @@ public:
     virtual void UpdateFromOSData(int32_t what);
     // (width, height) in inches.
     virtual GDoublePoint GetMinimumSize();
+    // The least size at which the object still shows what it holds: Auto Arrange and the
+    // placement of a new object give it at least this where the page has room. The minimum
+    // size, unless the kind needs more.
+    virtual GDoublePoint GetLeastUsableSize() { return GetMinimumSize(); }
     virtual GDoublePoint GetPreferredSize();
     virtual bool IsDeletedOnClearAllData();
 

@@ -65,6 +65,8 @@ public:
     GDoublePoint GetMinimumSize() override { return GDoublePoint(1.0, 2.0); }
     bool HitTestInterior(const GMouseEvent* /*event*/) override { return true; }
     GDoublePoint GetPreferredSize() override;
+    // As wide as every displayed column needs at its least shared width.
+    GDoublePoint GetLeastUsableSize() override;
     // Drops IDs that name no column any more and listens to the rest again.
     void ValidateReferences() override;
     void SetSelectionFromGraph(const GDataSelection& selection);
@@ -95,6 +97,9 @@ public:
     void AddAllVisibleDataSets();
 
     // ---- Column widths ----
+    // Columns that share a narrow table's width keep at least this much of it each, in inches:
+    // narrower than that, a value no longer reads, and the horizontal bar shows the rest.
+    static constexpr double kLeastSharedColumnWidth = 0.5;
     double GetColumnWidth(int id) const;
     void SetColumnWidth(int id, double width);
     void RemoveColumnWidth(int id);
@@ -105,6 +110,10 @@ public:
     double GetColumnShare() const;
     double GetShownColumnWidth(int id, double share) const;
     double GetShownTotalColumnWidth() const;
+    // The least cells room in which the displayed columns, sharing it, all show.
+    double GetLeastSharedRoom() const;
+    // The table width that room needs: the row numbers, the cells' margins and the bar beside.
+    double GetLeastWidthShowingColumns() const;
 
     // ---- Selection ----
     GDataSelection GetSelection() const { return m_Selection; }
@@ -219,6 +228,8 @@ public:
     virtual void PrintPages(const std::vector<GTablePrintPage>& sheets);
     // The row-number column's width and the row height, in inches (the window half's layout).
     double GetRowLabelWidth() const;
+    // The row-number column's width, reckoned before the first paint has measured it.
+    double GetRowLabelWidthForLayout() const;
     double GetRowHeight() const;
     // Pixels shared with the window half's layout.
     static constexpr int kLayoutConstant = 15;
@@ -332,6 +343,11 @@ private:
     void PlaceDefaultBounds();
 
     // Window half helpers.
+    // Keeps what a screen paint shows, for a printed page to show the same.
+    void RememberScreenWidths();
+    // For the paint of a printed page: the screen's row-number column and column widths, scaled
+    // as the page scaled the table.
+    void ScaleScreenWidthsForPrintedPage();
     static double RowHeightFor(int points, int percent);
     static double BandFor(const GTableOSData* data);
     Platform::CanvasRect PixelRect(double left, double top, double right, double bottom) const;

@@ -44,9 +44,12 @@ constexpr double kRowLabelSlack = 0.5;
 // The row number is drawn this much short of the row-number column's right edge.
 constexpr double kRowNumberInset = 0.1;
 constexpr int kPrintedPointSize = 9;
-// Columns that share a narrow table's width keep at least this much of it each, in inches:
-// narrower than that, a value no longer reads, and the horizontal bar shows the rest.
-constexpr double kLeastSharedColumnWidth = 0.5;
+// Before the first paint measures them, row numbers are reckoned at this many digits of this
+// part of the font's size each.
+constexpr int kReckonedRowNumberDigits = 3;
+constexpr double kDigitWidthOfFontSize = 0.6;
+// Halving the room this many times settles it far below a pixel.
+constexpr int kRoomHalvings = 60;
 constexpr unsigned kCentred =
     Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 constexpr unsigned kCellTextFormat =
@@ -56,6 +59,12 @@ void Line(Canvas* dc, Platform::CanvasPoint from, Platform::CanvasPoint to)
 {
     dc->MoveTo(from.x, from.y);
     dc->LineTo(to.x, to.y);
+}
+
+// A screen pixel on paper, as the frames draw their lines there.
+int32_t PrinterPixelsPerScreenPixel()
+{
+    return std::max(1, GDrawing::ToPrinterPixels(GDrawing::ScreenPixelsToInches(1)));
 }
 
 int TextScalePercent()
@@ -142,9 +151,12 @@ CWinSmartScrollBar* GUITable::GetHorizontalBar() const
 double GUITable::GetColumnShare() const
 {
     const GTableOSData* data = OSData();
-    // A printed sheet is laid out for the columns' own widths.
+    // A printed sheet is laid out for the columns' own widths; a printed page shows them as the
+    // screen does.
     if (data != nullptr && data->m_bPrintLayout)
         return 1.0;
+    if (data != nullptr && data->m_PrintedWidthScale > 0.0)
+        return data->m_ScreenColumnShare;
     const double total = GetTotalColumnWidth(m_ColumnIDs);
     const double room = GetSharedRoom();
     return total > room && room > 0.0 ? room / total : 1.0;
@@ -174,7 +186,58 @@ double GUITable::GetOwnWidthShowing(int id, double shown) const
 double GUITable::GetShownColumnWidth(int id, double share) const
 {
     const double own = GetColumnWidth(id);
-    return share < 1.0 ? std::max(own * share, std::min(own, kLeastSharedColumnWidth)) : own;
+    const double shown =
+        share < 1.0 ? std::max(own * share, std::min(own, kLeastSharedColumnWidth)) : own;
+    const GTableOSData* data = OSData();
+    return data != nullptr && data->m_PrintedWidthScale > 0.0 ? shown * data->m_PrintedWidthScale
+                                                              : shown;
+}
+
+double GUITable::GetLeastSharedRoom() const
+{
+    const double total = GetTotalColumnWidth(m_ColumnIDs);
+    const auto allShowIn = [this, total](double room) {
+        const double share = total > room && room > 0.0 ? room / total : 1.0;
+        double shown = 0.0;
+        for (int id : m_ColumnIDs)
+            shown += GetShownColumnWidth(id, share);
+        return shown <= room;
+    };
+    // Below the sum of their least widths the columns never all show; at their own total they
+    // do. Between, the least room is found by halving.
+    double tooSmall = 0.0;
+    for (int id : m_ColumnIDs)
+        tooSmall += std::min(GetColumnWidth(id), kLeastSharedColumnWidth);
+    if (allShowIn(tooSmall))
+        return tooSmall;
+    double fits = total;
+    for (int i = 0; i < kRoomHalvings && fits > tooSmall; ++i) {
+        const double middle = (tooSmall + fits) / 2.0;
+        (allShowIn(middle) ? fits : tooSmall) = middle;
+    }
+    return fits;
+}
+
+double GUITable::GetLeastWidthShowingColumns() const
+{
+    // The shared room is the cells area less its margins, in whole pixels: one pixel more
+    // keeps the rounding from taking a column's last pixel.
+    return GetRowLabelWidthForLayout() + GetLeastSharedRoom() + GetBarBand() +
+           GDrawing::ScreenPixelsToInches(2 * kMargin + 1);
+}
+
+GDoublePoint GUITable::GetLeastUsableSize()
+{
+    const GDoublePoint minimum = GetMinimumSize();
+    return GDoublePoint(std::max(minimum.x, GetLeastWidthShowingColumns()), minimum.y);
+}
+
+double GUITable::GetRowLabelWidthForLayout() const
+{
+    if (const double measured = GetRowLabelWidth(); measured > 0.0)
+        return measured;
+    const double fontInches = m_Font.GetSize() / 72.0 * (TextScalePercent() / 100.0);
+    return kRowLabelSlack + kReckonedRowNumberDigits * kDigitWidthOfFontSize * fontInches;
 }
 
 double GUITable::GetShownTotalColumnWidth() const
@@ -292,9 +355,17 @@ void GUITable::OSDraw()
         m_Font.SetSize(kPrintedPointSize);
         percent = 100;
     }
+    // A printed page shows the widths the screen shows, scaled with the table; the row-number
+    // column measured on the screen is the screen's again after the print.
+    const double screenRowLabelWidth = data->m_RowLabelWidth;
+    const bool printedPage = data->m_bPrinting && !data->m_bPrintLayout;
     {
         stSetFont font(dc, OSCreateFont(dc, &m_Font, percent, true));
         OSLayout(dc);
+        if (printedPage)
+            ScaleScreenWidthsForPrintedPage();
+        else if (!data->m_bPrinting)
+            RememberScreenWidths();
         stSetROP rop(dc, Platform::R2_COPYPEN);
         stSetPen pen(dc, NamedColorHairline(kBlack));
         stSetBkMode mode(dc, Platform::BK_TRANSPARENT);
@@ -316,6 +387,10 @@ void GUITable::OSDraw()
         }
     }
     m_Font.SetSize(savedSize);
+    if (printedPage) {
+        data->m_PrintedWidthScale = 0.0;
+        data->m_RowLabelWidth = screenRowLabelWidth;
+    }
     // Only a print puts the screen's place back: a paint on the screen keeps the place its bars
     // gave it, which a table grown to show every column has moved back to the first.
     if (data->m_bPrinting)
@@ -330,6 +405,29 @@ void GUITable::OSDraw()
     data->m_PendingText.clear();
     // No canvas outlives its paint.
     data->m_pDC = nullptr;
+}
+
+void GUITable::RememberScreenWidths()
+{
+    GTableOSData* data = OSData();
+    data->m_ScreenWidth = m_Bounds.right - m_Bounds.left;
+    data->m_ScreenRowLabelWidth = data->m_RowLabelWidth;
+    data->m_ScreenColumnShare = GetColumnShare();
+}
+
+void GUITable::ScaleScreenWidthsForPrintedPage()
+{
+    GTableOSData* data = OSData();
+    // Never shown on the screen: the columns share the printed width as they would there.
+    if (data->m_ScreenWidth <= 0.0)
+        return;
+    // The bar's band is kept on paper too: what lies beside it scales.
+    const double band = GetBarBand();
+    const double scale = (m_Bounds.right - m_Bounds.left - band) / (data->m_ScreenWidth - band);
+    if (!(scale > 0.0))
+        return;
+    data->m_RowLabelWidth = data->m_ScreenRowLabelWidth * scale;
+    data->m_PrintedWidthScale = scale;
 }
 
 CanvasRect GUITable::PixelRect(double left, double top, double right, double bottom) const
@@ -500,7 +598,11 @@ void GUITable::OSDrawCells(Canvas* dc)
                      GDrawing::GetNamedColor(kWhite));
     data->m_CellsRect = PixelRect(areaLeft, areaTop, R - band, B - band);
     CanvasRect clip = data->m_bPrinting ? PixelRect(areaLeft, areaTop, R, B) : data->m_CellsRect;
-    clip = {clip.left + kMargin, clip.top + kMargin, clip.right - kMargin, clip.bottom - kMargin};
+    // The margin keeps the cells off the area's frame, whose lines are a screen pixel wide on
+    // paper too: there the margin is two screen pixels, or the rows filled would cover the
+    // frame and the grid would seem to start below them.
+    const int32_t margin = data->m_bPrinting ? kMargin * PrinterPixelsPerScreenPixel() : kMargin;
+    clip = {clip.left + margin, clip.top + margin, clip.right - margin, clip.bottom - margin};
     double x = areaLeft - GDrawing::ScreenPixelsToInches(GetHorizontalPosition());
     const double share = GetColumnShare();
     for (int id : m_ColumnIDs) {

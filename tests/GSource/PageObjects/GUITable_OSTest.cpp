@@ -23,6 +23,8 @@
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
 #include "tests/support/CanvasPixels.h"
 #include "tests/support/FakePrinter.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/PrintingImageCanvas.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/ScriptedPrintDialog.h"
 
@@ -397,6 +399,35 @@ TEST_F(GUITableWindowTest, ColumnsShareTheWidthOfANarrowTable)
     }
 }
 
+// The least width that shows every column: the width Auto Arrange and a new table's placement
+// give a table. At it the columns all show; a little narrower, the bar shows the last.
+TEST_F(GUITableWindowTest, AtItsLeastWidthATableShowsEveryColumnAndNarrowerItDoesNot)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> widths;
+    };
+    const Case cases[] = {
+        {"own widths", {1.0, 1.0}},
+        {"a wide and a narrow column", {2.0, 0.3}},
+        {"columns narrower than their least shared width", {0.4, 0.3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table()->SetColumnWidth(A(), c.widths[0]);
+        Table()->SetColumnWidth(B(), c.widths[1]);
+        for (const double narrower : {0.0, 0.05}) {
+            const double width = Table()->GetLeastWidthShowingColumns() - narrower;
+            Table()->SetBounds(GDoubleRect(0.5, 0.5, 0.5 + width, 7.5));
+            Paint();
+            const double areaRight = Table()->GetBounds().left + Table()->GetCellsArea().right;
+            const bool allShow = !Table()->GetHorizontalBar()->IsEnabled() &&
+                                 Table()->GetCellRect(B(), 0).right <= areaRight;
+            EXPECT_EQ(allShow, narrower == 0.0) << width;
+        }
+    }
+}
+
 // The page printed with the table scrolled across: paper does not scroll, so the table prints
 // its columns from the first and no scroll bar; the screen keeps its place.
 TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollBars)
@@ -426,6 +457,88 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollB
     }
     EXPECT_TRUE(timeDrawn);
     EXPECT_EQ(across->GetScrollPos(), scrolled);
+}
+
+// The screen view's page printed on paper smaller than the window: the page is fitted to the
+// paper, the table with it, and the printed table shared its narrower width anew, cutting the
+// columns the screen showed side by side. Paper shows the screen's columns, scaled with it.
+TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsTheScreenShowsScaledWithTheTable)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    GDrawing::InitializePrinter();
+    for (const double width : {2.0, 3.5}) {
+        SCOPED_TRACE(width);
+        const GDoubleRect screen(0.5, 0.5, 0.5 + width, 7.5);
+        Table()->SetBounds(screen);
+        Paint();
+        ASSERT_FALSE(Table()->GetHorizontalBar()->IsEnabled());
+        const double screenRowLabels = Data()->m_RowLabelWidth;
+        // Fitted to the paper at a little over half its size.
+        const double scale = 0.55;
+        const GDoubleRect printed(0.5, 0.5, 0.5 + scale * width, 0.5 + scale * 7.0);
+        Table()->SetBounds(printed);
+        RecordingCanvas paper(Platform::CanvasSize{850, 1100});
+        paper.SetPrinting(true);
+        paper.SetPixelsPerInch(100);
+        Page()->SetCDC(&paper);
+        Table()->OSDraw();
+        Page()->SetCDC(nullptr);
+        const int32_t cellsRight =
+            GDrawing::ToClampedPixelPoint(printed.right - GUITable::GetBarBand(), 0.0, true).x;
+        int headers = 0;
+        for (const RecordedCall& call : paper.CallsNamed("DrawText")) {
+            const bool measured = (call.values[4] & Platform::DT_CALCRECT) != 0;
+            const bool header = call.text == m_pA->GetName() || call.text == m_pA->GetShortName() ||
+                                call.text == m_pB->GetName() || call.text == m_pB->GetShortName();
+            if (measured || !header)
+                continue;
+            ++headers;
+            EXPECT_LE(call.values[2], cellsRight + 1) << call.text;
+        }
+        EXPECT_EQ(headers, 2);
+        // The screen keeps its own row numbers' column.
+        Table()->SetBounds(screen);
+        Paint();
+        EXPECT_DOUBLE_EQ(Data()->m_RowLabelWidth, screenRowLabels);
+        EXPECT_FALSE(Table()->GetHorizontalBar()->IsEnabled());
+    }
+}
+
+// A printed page: the cells of rows with values or a selection were filled over the cells
+// area's frame, whose lines are a screen pixel wide on paper, so that the frame and with it the
+// cell grid began below those rows instead of at the header and the first row label.
+TEST_F(GUITableWindowTest, APrintedPagesCellGridLinesUpWithTheHeaderAndTheRowLabels)
+{
+    EnsureGuiApplication();
+    FakePrinter printer(FakePrinter::LetterMetrics(300));
+    GDrawing::InitializePrinter();
+    Table()->SelectCell(A(), 0);
+    Paint();
+    PrintingImageCanvas paper(1200, 2400, 300);
+    Page()->SetCDC(paper.Get());
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+    const GDoubleRect bounds = Table()->GetBounds();
+    const double areaLeft = bounds.left + Data()->m_RowLabelWidth;
+    const double areaTop = bounds.top + Data()->m_HeaderHeight;
+    const Platform::CanvasPoint corner = GDrawing::ToClampedPixelPoint(areaLeft, areaTop, true);
+    // The frame's inner ring, black, lies a screen pixel in from the cells area's edges.
+    const int32_t screenPixel = GDrawing::ToPrinterPixels(GDrawing::ScreenPixelsToInches(1));
+    const int32_t inner = screenPixel + screenPixel / 2;
+    const Platform::COLORREF black = Platform::MakeCOLORREF(0, 0, 0);
+    struct Row {
+        const char* name;
+        int row;
+    };
+    for (const Row r : {Row{"selected", 0}, Row{"with values", 2}, Row{"empty", 10}}) {
+        SCOPED_TRACE(r.name);
+        const double middle = areaTop + (r.row + 0.5) * Data()->m_RowHeight;
+        const int32_t y = GDrawing::ToClampedPixelPoint(areaLeft, middle, true).y;
+        EXPECT_EQ(paper.Get()->GetPixel(corner.x + inner, y), black);
+    }
+    const double columnMiddle = Table()->GetCellRect(A(), 0).left + 0.5;
+    const int32_t x = GDrawing::ToClampedPixelPoint(columnMiddle, areaTop, true).x;
+    EXPECT_EQ(paper.Get()->GetPixel(x, corner.y + inner), black);
 }
 
 // A table scrolled across and then widened until its columns fit shows them from the first
