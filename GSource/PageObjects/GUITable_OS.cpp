@@ -549,7 +549,7 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
                                         ? selected
                                         : NamedColorToCOLORREF(kWhite));
         stSetTextColor color(dc, textColor);
-        DrawCellText(dc, column, row, cell);
+        DrawCellText(dc, column, row, cell, clip);
         if (column->GetCellStatus(row) == 3) {
             const int middle = (cell.top + cell.bottom) / 2;
             Line(dc, {cell.left, middle}, {cell.right, middle});
@@ -561,27 +561,33 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
     }
 }
 
-// A number is never shown cut: when its text is wider than the cell, the cell shows it in the
-// form that fits (or the mark that none does). A text wider than the cell shows its beginning.
-void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRect& cell)
+// A number is never shown cut: when its text is wider than what shows of the cell (a column
+// partly scrolled out of view shows only a part), the cell shows it in the form that fits, or
+// the mark that none does. A text wider than the cell shows its beginning.
+void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRect& cell,
+                            const CanvasRect& clip)
 {
+    const CanvasRect shown{std::max(cell.left, clip.left), cell.top,
+                           std::min(cell.right, clip.right), cell.bottom};
+    if (shown.right <= shown.left)
+        return;
     const std::string text = column->GetCellDisplayText(row);
     const GTextWidth width = TextWidthOn(dc);
-    const int room = RoomIn(cell);
+    const int room = RoomIn(shown);
     if (text.empty() || width(text) <= room) {
-        DrawClippedText(dc, text, cell, kCellTextFormat);
+        DrawClippedText(dc, text, shown, kCellTextFormat);
         return;
     }
     const GCell held = column->GetCellAt(row);
     if (held.GetKind() != kCellNumber) {
-        DrawClippedText(dc, text, cell, kCellTextFormat & ~Platform::DT_RIGHT);
+        DrawClippedText(dc, text, shown, kCellTextFormat & ~Platform::DT_RIGHT);
         return;
     }
     DrawClippedText(dc,
                     NumberTextToFit(held.GetValue(), column->GetPrecision(),
                                     NumberFormatFromFlag(column->IsPrecisionDecimal()), room,
                                     width),
-                    cell, kCellTextFormat);
+                    shown, kCellTextFormat);
 }
 
 void GUITable::OSDrawGrid(Canvas* dc)

@@ -890,3 +890,26 @@ TEST_F(GUITableWindowTest, WideTextsShowTheirBeginningAndWideHeadersAnEllipsis)
     const RecordedCall& text = drawn.at("a text wider than its cell");
     EXPECT_EQ(text.values[4] & (Platform::DT_RIGHT | Platform::DT_CENTER), 0);
 }
+
+// A table scrolled across shows its first column only in part: the numbers of that column fit
+// the part that shows, or show the mark, and are not cut at the edge of the cells area.
+TEST_F(GUITableWindowTest, AColumnPartlyScrolledOutOfViewShowsItsNumbersWhole)
+{
+    ASSERT_GT(ScrollANarrowTableAcross(), 0);
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    canvas.SetCharacterWidth(7);
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+    const CanvasRect area = Data()->m_CellsRect;
+    const GDoubleRect first = Table()->GetCellRect(A(), 0);
+    ASSERT_LT(GDrawing::ToClampedPixelRect(first, false).left, area.left);
+    const std::vector<RecordedCall> cells = CellTextCalls(canvas);
+    ASSERT_FALSE(cells.empty());
+    for (const RecordedCall& call : cells) {
+        SCOPED_TRACE(call.ToString());
+        EXPECT_GE(call.values[0], area.left);
+        EXPECT_LE(call.values[2], area.right);
+        EXPECT_TRUE(FitsItsBox(canvas, call));
+    }
+}
