@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GNumberText.h"
@@ -66,10 +67,10 @@ std::vector<Rendering> ShorterRenderings(double value, const std::string& own)
     // Answers whether a finer rendering could still show more than this one.
     const auto add = [&](std::string text) {
         const int place = LastDigitPlace(text);
+        const bool sameForm = IsExponentForm(text) == ownExponent;
         // A value that its own text shows as non-zero must not read as zero.
         if (!ownShowsNonZero || ShowsNonZeroDigit(text))
-            renderings.push_back(
-                {text, std::max(place, ownPlace), IsExponentForm(text) == ownExponent});
+            renderings.push_back({std::move(text), std::max(place, ownPlace), sameForm});
         return place > ownPlace;
     };
     for (int places = 0; places <= kMostDecimalPlaces; ++places)
