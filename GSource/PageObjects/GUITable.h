@@ -363,6 +363,8 @@ private:
     void OSDrawCells(Platform::Canvas* dc);
     void DrawColumnCells(Platform::Canvas* dc, GColumn* column, double left, double right,
                          const Platform::CanvasRect& clip);
+    static void DrawCellText(Platform::Canvas* dc, GColumn* column, int row,
+                             const Platform::CanvasRect& cell, const Platform::CanvasRect& clip);
     void OSDrawGrid(Platform::Canvas* dc);
     void PrintSheets(Platform::Printer& printer, GPage* page,
                      const std::vector<GTablePrintPage>& sheets, const GDoubleRect& bounds);

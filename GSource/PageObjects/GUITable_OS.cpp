@@ -11,6 +11,8 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextToFit.h"
+#include "GSource/Data/GCell.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Document/GPage.h"
@@ -66,6 +68,16 @@ int32_t PrinterPixelsPerScreenPixel()
 {
     return std::max(1, GDrawing::ToPrinterPixels(GDrawing::ScreenPixelsToInches(1)));
 }
+
+// The width of a text in the canvas's current font, in its pixels.
+GTextWidth TextWidthOn(Canvas* dc)
+{
+    return [dc](const std::string& text) { return dc->GetTextExtent(text).cx; };
+}
+
+// The room a text has in a cell or header box: its width less a margin, so that the text keeps
+// clear of the grid line beside it.
+int RoomIn(const CanvasRect& box) { return std::max(box.right - box.left - kMargin, 0); }
 
 int TextScalePercent()
 {
@@ -498,8 +510,9 @@ void GUITable::DrawDataSetGroup(Canvas* dc, GColumn* last, double left, double r
         PixelRect(m_Bounds.left + data->m_RowLabelWidth, T, m_Bounds.right, m_Bounds.bottom);
     clip = {clip.left + kMargin, clip.top + kMargin, clip.right - kMargin, clip.bottom};
     stSetClipRect guard(dc, clip);
-    DrawClippedText(dc, set->GetName(), PixelRect(left, T, right, T + data->m_RowHeight), kCentred);
     const CanvasRect edges = PixelRect(left, T, right, T + data->m_RowHeight);
+    DrawClippedText(dc, ShortenedTextToFit(set->GetName(), RoomIn(edges), TextWidthOn(dc)), edges,
+                    kCentred);
     Line(dc, {edges.left, edges.top + kMargin}, {edges.left, edges.bottom});
     Line(dc, {edges.right, edges.top + kMargin}, {edges.right, edges.bottom});
     Line(dc, {edges.left - 1, edges.bottom}, {edges.right + 1, edges.bottom});
@@ -548,9 +561,12 @@ void GUITable::DrawColumnHeader(Canvas* dc, GColumn* column, double left, double
     CalcTextRect(&needed, dc, name, nameRect, kCentred);
     if (needed.right - needed.left > nameRect.right - nameRect.left)
         name = column->GetShortName();
-    DrawClippedText(dc, name, nameRect, kCentred);
-    DrawClippedText(dc, column->GetUnitsInParentheses(),
-                    PixelRect(left, T + 2 * rowHeight, right, T + 3 * rowHeight), kCentred);
+    DrawClippedText(dc, ShortenedTextToFit(name, RoomIn(nameRect), TextWidthOn(dc)), nameRect,
+                    kCentred);
+    const CanvasRect unitsRect = PixelRect(left, T + 2 * rowHeight, right, T + 3 * rowHeight);
+    DrawClippedText(
+        dc, ShortenedTextToFit(column->GetUnitsInParentheses(), RoomIn(unitsRect), TextWidthOn(dc)),
+        unitsRect, kCentred);
     Line(dc, PixelPoint(right, T + rowHeight), PixelPoint(right, T + 3 * rowHeight));
 }
 
@@ -628,7 +644,6 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
     int row = m_nStartIndex;
     for (double y = m_Bounds.top + data->m_HeaderHeight; y < limit && row < count;
          y += data->m_RowHeight, ++row) {
-        const std::string text = column->GetCellDisplayText(row);
         stSetClipRect guard(dc, clip);
         const CanvasRect cell = PixelRect(left, y, right, y + data->m_RowHeight);
         if (!data->m_bPrintLayout)
@@ -636,7 +651,7 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
                                         ? selected
                                         : NamedColorToCOLORREF(kWhite));
         stSetTextColor color(dc, textColor);
-        DrawClippedText(dc, text, cell, kCellTextFormat);
+        DrawCellText(dc, column, row, cell, clip);
         if (column->GetCellStatus(row) == 3) {
             const int middle = (cell.top + cell.bottom) / 2;
             Line(dc, {cell.left, middle}, {cell.right, middle});
@@ -646,6 +661,35 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
             dc->Rectangle(CanvasRect{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1});
         }
     }
+}
+
+// A number is never shown cut: when its text is wider than what shows of the cell (a column
+// partly scrolled out of view shows only a part), the cell shows it in the form that fits, or
+// the mark that none does. A text wider than the cell shows its beginning.
+void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRect& cell,
+                            const CanvasRect& clip)
+{
+    const CanvasRect shown{std::max(cell.left, clip.left), cell.top,
+                           std::min(cell.right, clip.right), cell.bottom};
+    if (shown.right <= shown.left)
+        return;
+    const std::string text = column->GetCellDisplayText(row);
+    const GTextWidth width = TextWidthOn(dc);
+    const int room = RoomIn(shown);
+    if (text.empty() || width(text) <= room) {
+        DrawClippedText(dc, text, shown, kCellTextFormat);
+        return;
+    }
+    const GCell held = column->GetCellAt(row);
+    if (held.GetKind() != kCellNumber) {
+        DrawClippedText(dc, text, shown, kCellTextFormat & ~Platform::DT_RIGHT);
+        return;
+    }
+    DrawClippedText(dc,
+                    NumberTextToFit(held.GetValue(), column->GetPrecision(),
+                                    NumberFormatFromFlag(column->IsPrecisionDecimal()), room,
+                                    width),
+                    shown, kCellTextFormat);
 }
 
 void GUITable::OSDrawGrid(Canvas* dc)

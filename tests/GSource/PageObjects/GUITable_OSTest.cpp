@@ -2,6 +2,7 @@
 // autoscroll, double clicks, the context menu and printing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <list>
 #include <map>
@@ -13,6 +14,7 @@
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GPopupMenuItem.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GViewTimers.h"
 #include "GSource/Drawing/CWinSmartScrollBar.h"
@@ -20,6 +22,7 @@
 #include "GSource/Drawing/GTextDrawing.h"
 #include "GSource/PageObjects/GHitCode.h"
 #include "GSource/PageObjects/GTableOSData.h"
+#include "Resources/StringIDs.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
 #include "tests/support/CanvasPixels.h"
 #include "tests/support/FakePrinter.h"
@@ -135,6 +138,33 @@ protected:
     GColumn* m_pA = nullptr;
     GColumn* m_pB = nullptr;
 };
+
+// The texts drawn into the cells (right-aligned, or from the left when too wide), not those of
+// the headers and row numbers (centred).
+std::vector<RecordedCall> CellTextCalls(const RecordingCanvas& canvas)
+{
+    std::vector<RecordedCall> cells;
+    for (const RecordedCall& call : canvas.CallsNamed("DrawText"))
+        if ((call.values[4] & Platform::DT_CENTER) == 0 && !call.text.empty())
+            cells.push_back(call);
+    return cells;
+}
+
+// Whether the drawn text fits its box whole, as the canvas measures it.
+bool FitsItsBox(RecordingCanvas& canvas, const RecordedCall& call)
+{
+    return canvas.GetTextExtent(call.text).cx <= call.values[2] - call.values[0];
+}
+
+// Whether the text reads as the value, rounded at its first figure at worst, and not as zero.
+bool ReadsAs(const std::string& text, double value)
+{
+    double shown = 0.0;
+    if (!ParseDouble(text, &shown) || shown == 0.0)
+        return false;
+    return std::fabs(shown - value) <=
+           0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(shown))));
+}
 
 }  // namespace
 
@@ -887,4 +917,112 @@ TEST_F(GUITableWindowTest, PrintDataTableAsksBeforeManySheetsAndPrintsEachOnItsP
     EXPECT_EQ(static_cast<int>(printer.Pages().size()), sheets);
     EXPECT_EQ(Table()->GetColumns(), (std::list<int>{A()}));
     EXPECT_EQ(Table()->GetBounds(), GDoubleRect(0.5, 0.5, 3.5, 7.5));
+}
+
+// Numbers wider than their cells: typed with seven places, and in three significant figures,
+// in columns of 0.6 inch. On the screen and on paper every cell shows a text that fits it whole
+// and reads as its value, or the mark that nothing fits; never a number cut at its left.
+TEST_F(GUITableWindowTest, NoNumberIsShownCutOnTheScreenOrOnPaper)
+{
+    const std::vector<Cell> cells = {123456.789, 1.0, 0.000123, 0.000562, -98765.4321, -0.000123};
+    const std::vector<double> values = {123456.789, 1.0,         0.000123,
+                                        0.000562,   -98765.4321, -0.000123};
+    GColumn* placed = m_Build.Column(m_pSet, "Placed", cells);
+    placed->SetPrecision(7);
+    placed->SetPrecisionDecimal(true);
+    GColumn* figures = m_Build.Column(m_pSet, "Figures", cells);
+    figures->SetPrecision(3);
+    figures->SetPrecisionDecimal(false);
+    for (GColumn* column : {placed, figures}) {
+        column->ClearCachedTexts();
+        Table()->SetColumnWidth(column->GetID(), 0.6);
+    }
+    Table()->SetColumns({placed->GetID(), figures->GetID()}, true);
+    const std::string mark = LoadResourceString(GStringID::kNumberDoesNotFit);
+    const auto expectWholeNumbers = [&](RecordingCanvas& canvas) {
+        const std::vector<RecordedCall> shown = CellTextCalls(canvas);
+        ASSERT_EQ(shown.size(), 2 * values.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(shown[i].text);
+            if (shown[i].text == mark)
+                continue;
+            EXPECT_TRUE(FitsItsBox(canvas, shown[i]));
+            EXPECT_TRUE(ReadsAs(shown[i].text, values[i % values.size()]));
+        }
+    };
+
+    // On the screen, at nine pixels a character, six characters fit a cell.
+    RecordingCanvas screen(Platform::CanvasSize{400, 800});
+    screen.SetCharacterWidth(9);
+    Page()->SetCDC(&screen);
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+    expectWholeNumbers(screen);
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : CellTextCalls(screen))
+        texts.push_back(call.text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"123457", "1.0000", "0.0001", "0.0006", "-98765", mark,
+                                        "123457", "1.00", "0.0001", "0.0006", "-98765", mark}));
+
+    // On paper, in the printed table's own font.
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    ScriptedPrintDialog dialog;
+    Table()->PrintPages({GTablePrintPage{{{0, 9}}, 1.2, {placed->GetID(), figures->GetID()}}});
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    expectWholeNumbers(*printer.Pages()[0]);
+}
+
+// A text wider than its cell shows its beginning, cut at the right; a name or units wider than
+// their header end with an ellipsis, in the column bands and the data-set band alike.
+TEST_F(GUITableWindowTest, WideTextsShowTheirBeginningAndWideHeadersAnEllipsis)
+{
+    const std::string dots = LoadResourceString(GStringID::kTextCutMark);
+    m_pSet->SetName("Cooling of a beaker");
+    m_pB->SetName("Water temperature", false);
+    m_pB->SetShortName("Temperature");
+    m_pB->SetUnits("degrees Celsius");
+    m_pB->SetTextAt(1, "a text wider than its cell");
+    Table()->SetColumnWidth(A(), 0.6);
+    Table()->SetColumnWidth(B(), 0.6);
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    canvas.SetCharacterWidth(9);
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+
+    std::map<std::string, RecordedCall> drawn;
+    for (const RecordedCall& call : canvas.CallsNamed("DrawText"))
+        drawn.emplace(call.text, call);
+    for (const std::string& header : {"Tempe" + dots, "(degr" + dots, "Cooling of a" + dots}) {
+        SCOPED_TRACE(header);
+        ASSERT_EQ(drawn.count(header), 1u);
+        EXPECT_TRUE(FitsItsBox(canvas, drawn.at(header)));
+    }
+    ASSERT_EQ(drawn.count("a text wider than its cell"), 1u);
+    const RecordedCall& text = drawn.at("a text wider than its cell");
+    EXPECT_EQ(text.values[4] & (Platform::DT_RIGHT | Platform::DT_CENTER), 0);
+}
+
+// A table scrolled across shows its first column only in part: the numbers of that column fit
+// the part that shows, or show the mark, and are not cut at the edge of the cells area.
+TEST_F(GUITableWindowTest, AColumnPartlyScrolledOutOfViewShowsItsNumbersWhole)
+{
+    ASSERT_GT(ScrollANarrowTableAcross(), 0);
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    canvas.SetCharacterWidth(7);
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+    const CanvasRect area = Data()->m_CellsRect;
+    const GDoubleRect first = Table()->GetCellRect(A(), 0);
+    ASSERT_LT(GDrawing::ToClampedPixelRect(first, false).left, area.left);
+    const std::vector<RecordedCall> cells = CellTextCalls(canvas);
+    ASSERT_FALSE(cells.empty());
+    for (const RecordedCall& call : cells) {
+        SCOPED_TRACE(call.ToString());
+        EXPECT_GE(call.values[0], area.left);
+        EXPECT_LE(call.values[2], area.right);
+        EXPECT_TRUE(FitsItsBox(canvas, call));
+    }
 }
