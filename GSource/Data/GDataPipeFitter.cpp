@@ -44,6 +44,10 @@ int GDataPipeFitter::MakeOutputColumn(const GDataPipe& pipe, GDataFilterSource* 
     GDataSourceInfo info = source->GetDataSourceInfo();
     SendMessageToID(id, GDataMsg::kSetDataSource, &self);
     SendMessageToID(id, GDataMsg::kSetDataSourceInfo, &info);
+    // Its cells are the source's to fill, whenever it is made: what the user typed or pasted
+    // there would be saved and then computed over when the document opens again.
+    SendMessageToID(id, GDataMsg::kMakeReadOnly, nullptr);
+    SendMessageToID(id, GDataMsg::kClearTreatAsText, nullptr);
     return id;
 }
 
@@ -65,8 +69,6 @@ bool GDataPipeFitter::SetUpPipe(GDataPipe* pipe, GDataFilterSource* source)
         if (id == 0)
             continue;
         pipe->m_Outputs.push_back(id);
-        SendMessageToID(id, GDataMsg::kMakeReadOnly, nullptr);
-        SendMessageToID(id, GDataMsg::kClearTreatAsText, nullptr);
         made.push_back(id);
     }
     const bool labelled = LabelOutputs(pipe, source);

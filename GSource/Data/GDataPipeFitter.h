@@ -38,7 +38,8 @@ public:
     static std::unique_ptr<GDataPipeFitter> MakeOfKind(int32_t kind);
 
 protected:
-    // A new column in the pipe's output data set; its identifier, 0 when none was made.
+    // A new column in the pipe's output data set, read-only and not text, naming the source;
+    // its identifier, 0 when none was made.
     static int MakeOutputColumn(const GDataPipe& pipe, GDataFilterSource* source);
     static void AnnounceNewColumns(std::vector<int>& ids);
 };

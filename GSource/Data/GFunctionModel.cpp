@@ -313,24 +313,16 @@ void GFunctionModel::CopyFrom(GStdObject* source)
 
 void GFunctionModel::CopyModelFields(const GFunctionModel& source)
 {
+    // The type is configured for what it does besides storing (the model in a data set is
+    // renamed after its formula); then every stored setting is taken over as it is.
     m_ModelString = source.m_ModelString;
     ConfigureType(source.m_nModelType, HeldDegree(source.m_Degree));
-    m_bLinear = source.m_bLinear;
-    m_Coefficients = source.m_Coefficients;
-    m_Uncertainties = source.m_Uncertainties;
-    m_FitFlags = source.m_FitFlags;
-    SetPower(source.m_Power);
-    m_Degree = source.m_Degree;
-    m_nIterationLimit = source.m_nIterationLimit;
-    m_nLambdaResetMode = source.m_nLambdaResetMode;
-    m_nInvalidDataFlags = source.m_nInvalidDataFlags;
+    static_cast<GFunctionModelFields&>(*this) = source.GetFields();
     FreeTrees();
     for (const GTreeNode* tree : source.m_DerivativeTrees)
         m_DerivativeTrees.push_back(CopyTree(nullptr, tree));
     m_pModelTree = CopyTree(nullptr, source.m_pModelTree);
     CompileTrees();
-    m_nNumCoefficients = source.m_nNumCoefficients;
-    m_nFitErrorCode = source.m_nFitErrorCode;
 }
 
 GStdObject* GFunctionModel::Clone() { return CloneAs<GFunctionModel>(); }

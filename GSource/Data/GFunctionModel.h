@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "GSource/Data/GData.h"
+#include "GSource/Data/GFunctionModelFields.h"
 #include "GSource/Math/GFitModel.h"
 #include "GSource/Math/GModelProgram.h"
 
 class GTreeNode;
 
-class GFunctionModel : public GData, public GFitModel {
+class GFunctionModel : public GData, public GFitModel, private GFunctionModelFields {
 public:
     // Model types: 0 to 16 built in, 1000 custom; -1 (not yet set) and every other value are
     // unknown.
@@ -129,6 +130,9 @@ public:
     bool IsModelReady() const { return m_bModelReady; }
     void SetModelReady(bool ready) { m_bModelReady = ready; }
     int GetNumCoefficients() const { return static_cast<int>(m_Coefficients.size()); }
+    // The settings a copy takes over as they are: all of the model but its trees, its
+    // ready flag and the scratch of its evaluation.
+    const GFunctionModelFields& GetFields() const { return *this; }
 
     // ---- Custom models ----
     // Parses the text into a model tree and its derivative trees; the user's coefficient names
@@ -194,23 +198,11 @@ private:
     // The program the fit evaluates, from the trees as they stand now.
     void CompileTrees();
 
-    bool m_bLinear = false;
-    int32_t m_nModelType = kModelTypeUnset;
-    int m_nNumCoefficients = 1;
-    std::vector<double> m_Coefficients;
-    std::vector<double> m_Uncertainties;
-    std::vector<std::string> m_ParameterNames;
-    std::string m_ModelString;
+    // The stored settings are the fields of GFunctionModelFields; every other field of the
+    // model is made again from them, or is not copied.
     std::vector<GTreeNode*> m_DerivativeTrees;  // owned
     GTreeNode* m_pModelTree = nullptr;          // owned
-    std::vector<int> m_FitFlags;
-    double m_Power = 1.0;
-    double m_Degree = 1.0;
-    int32_t m_nInvalidDataFlags = 0;
-    int32_t m_nFitErrorCode = kFitNoError;
     bool m_bModelReady = false;
-    int m_nLambdaResetMode = 0;
-    int m_nIterationLimit = 100;
     std::vector<double> m_TrialCoefficients;  // scratch of the custom derivative call
     std::array<bool, GModelProgram::kMostPoints> m_BadPoints{};  // of the call at several points
     GModelProgram m_Program;  // the trees compiled; empty without them

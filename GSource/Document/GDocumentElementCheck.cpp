@@ -17,6 +17,7 @@
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataPipeFitter.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
+#include "GSource/Math/GHistogramBins.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -209,8 +210,10 @@ void GDocumentElementCheck::Enter(GFileIO& reader, int tag)
     if (m_Open.empty())
         m_ElementIDs.clear();
     // A column's cell count follows its own cell lines only.
-    if (tag == kDataColumn)
+    if (tag == kDataColumn) {
         m_CellLines = CellLines();
+        m_nColumnID = 0;
+    }
     OpenElement opened{tag, reader.GetLine(), false};
     if (tag == kCalcColumnSource || tag == kDataFilterSource) {
         // What a calculated-column source is made with before it reads its elements.
@@ -238,13 +241,15 @@ void GDocumentElementCheck::Leave()
 namespace {
 
 // Whether a histogram's expression begins as its graph writes it, "histogram(1, 0.5, ...": the
-// graph takes its bin size and start from there when it is read, so each must read whole.
-bool HistogramBinsReadWhole(const std::string& expression)
+// graph takes its bin size and start from there when it is read, so each must read whole, as
+// a size and a start the histogram counts with.
+bool HistogramBinsReadWhole(const std::string& expression, double* size, double* start)
 {
     const std::string head = LoadResourceString(GStringID::kHistogramWord) + "(";
     if (expression.rfind(head, 0) != 0)
         return false;
     std::istringstream arguments(expression.substr(head.size()));
+    double* values[] = {size, start};
     for (int i = 0; i < 2; ++i) {
         std::string argument;
         if (!std::getline(arguments, argument, ','))
@@ -252,12 +257,9 @@ bool HistogramBinsReadWhole(const std::string& expression)
         const std::vector<std::string_view> words = Words(argument);
         if (words.size() != 1 || !GDocumentElementCheck::IsWholeNumber(words[0]))
             return false;
-        const double number = std::strtod(std::string(words[0]).c_str(), nullptr);
-        // The bin size comes first, and the graph takes only one it can divide by.
-        if (!std::isfinite(number) || (i == 0 && !GUIGraphHistogram::IsUsableBinSize(number)))
-            return false;
+        *values[i] = GHistogramBins::Read(std::string(words[0]));
     }
-    return true;
+    return GHistogramBins::IsUsableSize(*size) && GHistogramBins::IsUsableStart(*start);
 }
 
 // The whole number that a value of one word is, else `otherwise`.
@@ -282,8 +284,11 @@ void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value,
                                                          : GDataPipeFitter::kHistogram});
     }
     if (tag == kCalcExpression && !m_Open.empty() && m_Open.back().tag == kCalcColumnSource &&
-        m_Open.back().hasID)
-        m_SourceBins[m_nCalcSourceID] = BinArguments{line, HistogramBinsReadWhole(value)};
+        m_Open.back().hasID) {
+        BinArguments bins{line, false};
+        bins.whole = HistogramBinsReadWhole(value, &bins.size, &bins.start);
+        m_SourceBins[m_nCalcSourceID] = bins;
+    }
 }
 
 bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::string& value) const
@@ -291,13 +296,20 @@ bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::strin
     if (tag != kGraphPlotHistogramBinSize || m_Open.empty() ||
         m_Open.back().tag != kPageGraphHistogram)
         return false;
-    return !GUIGraphHistogram::IsUsableBinSize(std::strtod(value.c_str(), nullptr));
+    return !GHistogramBins::IsUsableSize(GHistogramBins::Read(value));
 }
 
-void GDocumentElementCheck::NoteCellLines(std::optional<std::size_t> count, int line)
+void GDocumentElementCheck::NoteCellLines(GFileIO& reader, std::optional<std::size_t> count,
+                                          int line, std::optional<std::pair<double, double>> range)
 {
-    if (m_CellLines.line == 0)
-        m_CellLines.line = line;
+    // As for a count that is not of the lines, the damage is the cells', from their first line.
+    if (m_CellLines.line != 0) {
+        reader.ReportDamage(m_CellLines.line);
+        return;
+    }
+    m_CellLines.line = line;
+    if (range && m_nColumnID != 0 && !m_Open.empty() && m_Open.back().tag == kDataColumn)
+        m_ColumnRanges[m_nColumnID] = *range;
     if (count)
         m_CellLines.count += *count;
     else
@@ -370,6 +382,21 @@ void GDocumentElementCheck::NoteSourceSetting(int tag, const std::string& value,
         copy.outputSetID = WholeIntegerOr(value, 0);
         copy.outputSetLine = line;
         break;
+    case kDataPipe: {
+        // Its second line: the count of its inputs, then their identifiers.
+        std::istringstream lines(value);
+        std::string first;
+        std::string inputs;
+        if (!std::getline(lines, first) || !std::getline(lines, inputs))
+            break;
+        const std::vector<std::string_view> words = Words(inputs);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            int32_t id = 0;
+            if (IsWholeInteger(words[i], &id))
+                copy.inputs.push_back(id);
+        }
+        break;
+    }
     default: break;
     }
 }
@@ -396,6 +423,8 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
     }
     if (owner.tag == kCalcColumnSource)
         m_nCalcSourceID = id;
+    if (owner.tag == kDataColumn)
+        m_nColumnID = id;
     if (owner.sourceCopy >= 0)
         m_SourceCopies[static_cast<std::size_t>(owner.sourceCopy)].id = id;
     // Of two objects with one identifier, reading would renumber or drop the second: the
@@ -559,6 +588,28 @@ void GDocumentElementCheck::CheckReferences(GFileIO& reader, const OutsideObject
             reader.ReportDamage(bins->second.line);
     }
     CheckGraphSources(reader);
+    CheckHistogramBinCounts(reader);
+}
+
+void GDocumentElementCheck::CheckHistogramBinCounts(GFileIO& reader) const
+{
+    for (const GraphSource& source : m_GraphSources) {
+        const auto bins = m_SourceBins.find(source.id);
+        if (source.fitterKind != GDataPipeFitter::kHistogram || bins == m_SourceBins.end() ||
+            !bins->second.whole)
+            continue;
+        for (const SourceCopy& copy : m_SourceCopies) {
+            if (copy.id != source.id)
+                continue;
+            for (int32_t input : copy.inputs) {
+                const auto range = m_ColumnRanges.find(input);
+                if (range != m_ColumnRanges.end() &&
+                    !GHistogramBins::FitsWithinLimit(bins->second.size, bins->second.start,
+                                                     range->second.first, range->second.second))
+                    reader.ReportDamage(bins->second.line);
+            }
+        }
+    }
 }
 
 void GDocumentElementCheck::CheckGraphSources(GFileIO& reader) const

@@ -240,13 +240,14 @@ void GUIGraphHistogram::RecoverBinningFromSource()
     const std::size_t comma = rest.find(',');
     if (comma == std::string::npos)
         return;
-    double size = 0.0;
-    double start = 0.0;
-    if (!ParseDouble(rest.substr(0, comma), &size) || !ParseDouble(rest.substr(comma + 1), &start))
-        return;
-    m_BinSize = IsUsableBinSize(size) ? size : 1.0;
-    if (std::isfinite(start))
+    // Read by the one rule for bins; a document whose bins it refuses is not opened, so none
+    // stands in for them here.
+    const double size = GHistogramBins::Read(rest.substr(0, comma));
+    const double start = GHistogramBins::Read(rest.substr(comma + 1));
+    if (GHistogramBins::IsUsableSize(size) && GHistogramBins::IsUsableStart(start)) {
+        m_BinSize = size;
         m_BinStart = start;
+    }
 }
 
 int32_t GUIGraphHistogram::GetOutputDataSetID() const
@@ -387,6 +388,16 @@ void GUIGraphHistogram::ListenToOutputs()
     for (const GTracePair& pair : GetTraces()) {
         SendMessageToID(pair.m_nBaseColumnID, GCoreMsg::kAddListener, &self);
         SendMessageToID(pair.m_nTraceObjectID, GCoreMsg::kAddListener, &self);
+    }
+}
+
+// Documents written before every output was made read-only hold outputs that take typing:
+// what was typed there is computed over at the next open.
+void GUIGraphHistogram::ProtectOutputs()
+{
+    for (const GTracePair& pair : GetTraces()) {
+        SendMessageToID(pair.m_nBaseColumnID, GDataMsg::kMakeReadOnly, nullptr);
+        SendMessageToID(pair.m_nTraceObjectID, GDataMsg::kMakeReadOnly, nullptr);
     }
 }
 
@@ -669,6 +680,7 @@ void GUIGraphHistogram::FollowSourceOnceRead()
     if (m_InputIDs.empty())
         m_InputIDs = GetInputIDs();
     ListenToOutputs();
+    ProtectOutputs();
     Autoscale(kAutoscaleEachAxis);
 }
 
@@ -821,10 +833,13 @@ bool GUIGraphHistogram::ReadHistogramElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kGraphMajorTickColor: m_MajorTickColor = StringToColor(text); break;
     case GXMBLTag::kGraphMinorTickStyle: m_nMinorTickStyle = whole; break;
     case GXMBLTag::kGraphMinorTickColor: m_MinorTickColor = StringToColor(text); break;
-    // A size that cannot divide stays at 1.
-    case GXMBLTag::kGraphPlotHistogramBinSize:
-        m_BinSize = IsUsableBinSize(value) ? value : 1.0;
+    // A size the bins cannot be counted with stays at 1 (a document holding one is damaged
+    // and not read; the source's expression gives the size of a graph that is read).
+    case GXMBLTag::kGraphPlotHistogramBinSize: {
+        const double size = GHistogramBins::Read(text);
+        m_BinSize = IsUsableBinSize(size) ? size : 1.0;
         break;
+    }
     case GXMBLTag::kAddNewData: SetAddNewData(whole == 1); break;
     case GXMBLTag::kGraphPlotHistogramBinAxisAutoscale: m_nBinAxisScaling = whole; break;
     case GXMBLTag::kGraphPlotHistogramBinAxisMin: m_BinAxisMin = value; break;

@@ -22,6 +22,7 @@
 #include "GSource/Graphs/GHistogramEditPart.h"
 #include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Math/GHistogramBins.h"
 
 class GColumn;
 class GData;
@@ -145,9 +146,12 @@ public:
     // ---- Options ----
     GHistogramGraphOptions GetOptions() const;
     void SetOptions(GHistogramGraphOptions options, bool initializing);
-    // Whether the graph can divide by a bin size: finite and above 0. It takes no other from
-    // a file, and writes no other.
-    static bool IsUsableBinSize(double size) { return std::isfinite(size) && size > 0.0; }
+    // Whether the graph can count with a bin size (GHistogramBins::IsUsableSize). It takes no
+    // other from a file, and writes no other.
+    static bool IsUsableBinSize(double size) { return GHistogramBins::IsUsableSize(size); }
+    // The message that refuses the bin size and start for this graph's columns (not usable,
+    // or more bins over a column than a histogram counts); 0 when the bins can be counted.
+    int32_t RefusalOfBinning(double size, double start) const;
     // 0 bad bin size, 1 bad bin start, 2 no columns and the user stopped, 3 accepted.
     static int32_t ValidateOptions(const GHistogramGraphOptions& options);
     // The options sheet on the record; true with the edited record on OK.
@@ -179,6 +183,8 @@ protected:
     // Makes the graph a listener of every output column, so that it rescales whenever its
     // source computes them again.
     void ListenToOutputs();
+    // Makes every output column read-only, as the source makes them.
+    void ProtectOutputs();
     // Gives the source the graph's own expression again when it holds another one (a file
     // damaged there), and has it compute the outputs from it.
     void RestoreSourceExpression();
@@ -239,6 +245,9 @@ private:
     double GetMinCount() const;
     double GetMaxCount() const;
     void EndEditWithKey(bool keep);
+    // A typed bin size that cannot be used is refused with the reason while the editor stays
+    // open on it for a correction (true); false for any other text and part.
+    bool RefuseTypedBinSize();
     bool ApplyEditedLimit(int32_t part, double value);
     void OpenEditor();
     void LayoutPlot(GHistogramOSData* os);

@@ -188,17 +188,40 @@ void GUIGraphHistogram::OSEndEdit(bool keep)
     if (brain == nullptr ||
         !brain->RecordUndoCheckpoint(GGraphMsg::kGraphChange, true, false, false, false, false))
         return;
-    ApplyEditedLimit(os->m_nEditedPart, TextToDouble(text));
+    // The bin size is read by the rule of bins, which refuses a value beyond the number
+    // reader's limit instead of taking the limit.
+    const double value = os->m_nEditedPart == kHistogramEditBinSize ? GHistogramBins::Read(text)
+                                                                    : TextToDouble(text);
+    ApplyEditedLimit(os->m_nEditedPart, value);
     Invalidate();
 }
 
+bool GUIGraphHistogram::RefuseTypedBinSize()
+{
+    GHistogramOSData* os = GetOSRecord();
+    if (os == nullptr || os->m_pEditor == nullptr || !os->m_pEditor->IsAlive() ||
+        os->m_nEditedPart != kHistogramEditBinSize)
+        return false;
+    Platform::TextDocument& document = os->m_pEditor->GetDocument();
+    const std::string text = document.GetText();
+    if (text == os->m_InitialText)
+        return false;
+    const int32_t refusal = RefusalOfBinning(GHistogramBins::Read(text), m_BinStart);
+    if (refusal == 0)
+        return false;
+    MessageBoxOK(refusal);
+    document.SetSelection(0, document.GetLength());
+    os->m_pEditor->SetFocus();
+    return true;
+}
+
 // A value that is no number counts as equal to the other limit (refused), and a bin size must
-// be a finite number above 0.
+// be one the bins can be counted with over the graph's columns.
 bool GUIGraphHistogram::ApplyEditedLimit(int32_t part, double value)
 {
     if (part == kHistogramEditBinSize) {
-        if (!(std::isfinite(value) && value > 0.0)) {
-            MessageBoxOK(GStringID::kBadBinSize);
+        if (const int32_t refusal = RefusalOfBinning(value, m_BinStart); refusal != 0) {
+            MessageBoxOK(refusal);
             return false;
         }
         SetBinning(value, m_BinStart);
@@ -245,6 +268,10 @@ void GUIGraphHistogram::OSKeyEvent(int32_t key)
 {
     GHistogramOSData* os = GetOSRecord();
     if (os == nullptr)
+        return;
+    // Keys that would store the text keep the editor open on a bin size that is refused.
+    if ((key == kKeyTab || key == kKeyEnter || key == kKeyUp || key == kKeyDown) &&
+        RefuseTypedBinSize())
         return;
     switch (key) {
     case kKeyTab:

@@ -6,12 +6,27 @@
 
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GRect.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "Resources/StringIDs.h"
 
 namespace {
+
+// Whether the bins stay within their limit over each of the columns.
+bool BinsFitColumns(double size, double start, const std::vector<int32_t>& columns)
+{
+    for (int32_t id : columns) {
+        const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
+        double minimum = 0.0;
+        double maximum = 0.0;
+        if (column != nullptr && column->GetMinValue(&minimum) && column->GetMaxValue(&maximum) &&
+            !GHistogramBins::FitsWithinLimit(size, start, minimum, maximum))
+            return false;
+    }
+    return true;
+}
 
 constexpr int32_t kAutoscaleEachAxis = 3;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -233,7 +248,8 @@ int32_t GUIGraphHistogram::GetVisibleBinCount() const
 
 double GUIGraphHistogram::SnapToBin(double x) const
 {
-    return m_BinStart + std::floor((x - m_BinStart) / m_BinSize) * m_BinSize + m_BinSize / 2.0;
+    // The bin as the counting lays it, so that the line stands on the bar that counts x.
+    return GHistogramBins::EdgeBelow(m_BinSize, m_BinStart, x) + m_BinSize / 2.0;
 }
 
 // ---- Limit texts ----
@@ -349,13 +365,26 @@ void GUIGraphHistogram::SetOptions(GHistogramGraphOptions options, bool initiali
         if (initializing) {
             m_BinSize = size;
             m_BinStart = start;
-        } else {
+        } else if (BinsFitColumns(size, start, GetInputIDs())) {
             SetBinning(size, start);
+        } else {
+            // Only graphs edited together whose columns differ get here: the check of the
+            // options knew no columns to count.
+            MessageBoxOK(GStringID::kTooManyBins);
         }
     }
     if (!initializing)
         Autoscale(kAutoscaleEachAxis);
     EndOptionsChange();
+}
+
+int32_t GUIGraphHistogram::RefusalOfBinning(double size, double start) const
+{
+    if (!IsUsableBinSize(size))
+        return GStringID::kBadBinSize;
+    if (!GHistogramBins::IsUsableStart(start))
+        return GStringID::kBadBinStart;
+    return BinsFitColumns(size, start, GetInputIDs()) ? 0 : GStringID::kTooManyBins;
 }
 
 int32_t GUIGraphHistogram::ValidateOptions(const GHistogramGraphOptions& options)
@@ -365,9 +394,17 @@ int32_t GUIGraphHistogram::ValidateOptions(const GHistogramGraphOptions& options
         MessageBoxOK(GStringID::kBadBinSize);
         return 0;
     }
-    if (bin.binStartSet && !std::isfinite(bin.binStart)) {
+    if (bin.binStartSet && !GHistogramBins::IsUsableStart(bin.binStart)) {
         MessageBoxOK(GStringID::kBadBinStart);
         return 1;
+    }
+    // Over the columns chosen: graphs edited together that count different columns are each
+    // kept from bins beyond the limit when the record is applied.
+    if (bin.binSizeSet && options.counts.columnsSet &&
+        !BinsFitColumns(bin.binSize, bin.binStartSet ? bin.binStart : 0.0,
+                        options.counts.columns)) {
+        MessageBoxOK(GStringID::kTooManyBins);
+        return 0;
     }
     if (options.counts.columnsSet && options.counts.columns.empty())
         return MessageBoxYesNo(GStringID::kNoColumns) ? 3 : 2;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -132,11 +133,6 @@ int SmoothingPoints(int defaultCount)
 int DerivativePoints()
 {
     return DocumentPointCount(GDocMsg::kGetNumDerivativePoints, kDefaultDerivativePoints);
-}
-
-bool NearWholeNumber(double value, double whole, double eps)
-{
-    return whole - eps < value && value < whole + eps;
 }
 
 }  // namespace
@@ -288,41 +284,6 @@ GColumnValues CalcDerivativeTimeShift(const GColumnValues& y, const GColumnValue
     return out;
 }
 
-namespace {
-
-// Where the bins of a histogram lie: the lower edge of the first, and how many there are.
-struct HistogramGrid {
-    double start = 0.0;
-    double bins = 0.0;  // not finite when the grid cannot be laid
-};
-
-// The grid through binStart whose first bin holds the smallest finite value and whose last
-// holds the largest; none when x has no finite value.
-std::optional<HistogramGrid> LayHistogramGrid(double b, double binStart, const GColumnValues& x)
-{
-    bool anyFinite = false;
-    double minimum = 0.0;
-    double maximum = 0.0;
-    for (double v : x) {
-        if (!std::isfinite(v))
-            continue;
-        minimum = anyFinite ? std::min(minimum, v) : v;
-        maximum = anyFinite ? std::max(maximum, v) : v;
-        anyFinite = true;
-    }
-    if (!anyFinite)
-        return std::nullopt;
-    HistogramGrid grid;
-    grid.start = std::floor((minimum - binStart) / b) * b + binStart;
-    const double q = (maximum - grid.start) / b;
-    grid.bins = std::ceil(q);
-    if (NearWholeNumber(q, grid.bins, b / 1e9))
-        grid.bins += 1.0;  // a maximum on a bin edge opens a bin of its own
-    return grid;
-}
-
-}  // namespace
-
 std::optional<GColumnRows> CalcHistogramWithinBinLimit(double binSize, double binStart,
                                                        const GColumnValues& x)
 {
@@ -333,12 +294,13 @@ std::optional<GColumnRows> CalcHistogramWithinBinLimit(double binSize, double bi
         return kNoBins;
 
     // The grid passes through binStart; start is the lower edge of the bin holding the minimum.
-    const std::optional<HistogramGrid> grid = LayHistogramGrid(b, binStart, x);
-    if (!grid)
+    const std::optional<std::pair<double, double>> range = GHistogramBins::FiniteRange(x);
+    if (!range)
         return GColumnRows();
-    const double start = grid->start;
+    const GHistogramBins::Grid grid = GHistogramBins::Lay(b, binStart, range->first, range->second);
+    const double start = grid.start;
     const double eps = b / 1e9;
-    const double bins = grid->bins;
+    const double bins = grid.count;
     if (!(bins <= kMaxHistogramBins))
         return std::nullopt;
     if (bins < 1.0)
@@ -352,7 +314,7 @@ std::optional<GColumnRows> CalcHistogramWithinBinLimit(double binSize, double bi
             continue;
         double r = (v - start) / b;
         const double up = std::ceil(r);
-        if (NearWholeNumber(r, up, eps))
+        if (GHistogramBins::IsNearWhole(r, up, eps))
             r = up;
         const int bin = std::clamp(static_cast<int>(std::trunc(r)), 0, count - 1);
         counts[bin] += 1.0;

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "GSource/Math/GHistogramBins.h"
+
 using GColumnValues = std::vector<double>;
 using GColumnRow = std::array<double, 2>;
 using GColumnRows = std::vector<GColumnRow>;
@@ -26,7 +28,7 @@ constexpr bool kDefaultRadians = true;
 
 // More histogram bins than this are refused: the histogram column function says so, and
 // CalcHistogram answers them like a zero bin size. Far fewer bins than points fill a graph.
-constexpr double kMaxHistogramBins = 1.0e5;
+constexpr double kMaxHistogramBins = GHistogramBins::kMaxBins;
 
 // ---- Forms with the settings as arguments ----
 

@@ -28,6 +28,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GTableSelectionRecord.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/PageObjects/GProtectedColumnMessage.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -315,10 +316,7 @@ bool GUITable::RefuseTypingIntoProtectedCell()
     const GColumn* column = ColumnOf(m_Selection.columns.front().columnID);
     if (column == nullptr || !column->IsProtected())
         return false;
-    // A column with a source has its cells computed; any other protected column is locked.
-    const int stringID =
-        column->HasDataSource() ? GStringID::kCalculatedColumn : GStringID::kLockedColumn;
-    MessageBoxOK(ReplaceAll(LoadResourceString(stringID), "%s", column->GetQualifiedName()));
+    ShowProtectedColumnMessage(*column);
     return true;
 }
 

@@ -333,7 +333,15 @@ private:
     int32_t OnEditCommand(int32_t message);
     static GDataWorld* World();
     bool AnySelectedCellHasStatus(bool struck);
-    void PasteText(const std::string& text, int anchorRow, int anchorColumn);
+    // Pastes the text; answers the first computed or locked column whose cells it left alone,
+    // null when there was none.
+    GColumn* PasteText(const std::string& text, int anchorRow, int anchorColumn);
+    // The first column the text would be pasted into when each of its fields would land in a
+    // computed or locked column (the paste would change nothing); else null.
+    GColumn* FindPasteChangingNothing(const std::string& text, int anchorColumn) const;
+    // The first selected column whose cells Clear and Delete leave alone (null for none), and
+    // whether any selected column takes them.
+    GColumn* FindProtectedSelectedColumn(bool* anyChangeable) const;
     static void PasteField(GColumn* column, int row, const std::string& field);
     void SelectPasted(const std::vector<GStdObject*>& touched, int firstRow, int lastRow);
     int32_t DropPositionAt(int32_t x, int32_t y);

@@ -18,6 +18,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/PageObjects/GProtectedColumnMessage.h"
 #include "GSource/PageObjects/GUITable.h"
 
 namespace {
@@ -65,10 +66,36 @@ int32_t GUITable::CutSelection()
     return CellCommand(false, true);
 }
 
+// The first selected column whose cells Clear and Delete leave alone, and whether any selected
+// column takes them.
+GColumn* GUITable::FindProtectedSelectedColumn(bool* anyChangeable) const
+{
+    GColumn* protectedColumn = nullptr;
+    *anyChangeable = false;
+    for (const GColumnSelection& selected : m_Selection.columns) {
+        GColumn* column = ColumnOf(selected.columnID);
+        if (column == nullptr || !IsColumnDisplayed(selected.columnID))
+            continue;
+        if (!column->IsProtected())
+            *anyChangeable = true;
+        else if (protectedColumn == nullptr)
+            protectedColumn = column;
+    }
+    return protectedColumn;
+}
+
 int32_t GUITable::CellCommand(bool clear, bool cut)
 {
     if (!m_Selection.active)
         return 1;
+    // Cells of computed and locked columns stay: the user is told so, and a command that
+    // would change nothing else records no step.
+    bool anyChangeable = false;
+    if (const GColumn* kept = FindProtectedSelectedColumn(&anyChangeable)) {
+        ShowProtectedColumnMessage(*kept);
+        if (!anyChangeable)
+            return 1;
+    }
     const int32_t kind = cut ? GCoreMsg::kEditCut : GCoreMsg::kEditDelete;
     GApplicationBrain* brain = GetApplicationBrainPtr();
     GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;

@@ -22,6 +22,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GProtectedColumnMessage.h"
 #include "GSource/PageObjects/GUITable.h"
 
 namespace {
@@ -103,20 +104,52 @@ bool GUITable::PasteData(int32_t kind, void* data)
     int anchorColumn = 0;
     GetSelectionAnchor(&anchorRow, &anchorColumn);
     DeactivateEdit(true);
+    const std::string& text = *static_cast<const std::string*>(data);
+    // A paste that would change nothing, all of it landing in computed or locked columns, is
+    // refused with the reason and records no step.
+    if (const GColumn* kept = FindPasteChangingNothing(text, anchorColumn)) {
+        ShowProtectedColumnMessage(*kept);
+        return true;
+    }
     if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
         return true;
     // The table itself joins the step, so that columns the paste adds leave it at Undo.
     if (RecordUndo(GViewMsg::kPaste) == 1)
         AppendToUndoStep(GViewMsg::kPaste, GetType(), GetID(), true, true);
-    PasteText(*static_cast<const std::string*>(data), std::max(anchorRow, 0), anchorColumn);
+    if (const GColumn* kept = PasteText(text, std::max(anchorRow, 0), anchorColumn))
+        ShowProtectedColumnMessage(*kept);
     return true;
 }
 
-void GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn)
+GColumn* GUITable::FindPasteChangingNothing(const std::string& text, int anchorColumn) const
+{
+    GColumn* first = nullptr;
+    std::istringstream lines(NormalizeLineEndings(text));
+    std::string line;
+    while (ReadTextLine(lines, line)) {
+        std::istringstream fields(MarkEmptyFields(line));
+        GStreamTokenizer tokenizer(fields, "\t");
+        int columnID = anchorColumn;
+        for (std::string field = tokenizer.NextToken(); !field.empty();
+             field = tokenizer.NextToken()) {
+            GColumn* column = ColumnOf(columnID);
+            // A field past the last column makes a new one, which takes it.
+            if (column == nullptr || !column->IsProtected())
+                return nullptr;
+            if (first == nullptr)
+                first = column;
+            columnID = GetColumnAfter(columnID);
+        }
+    }
+    return first;
+}
+
+GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn)
 {
     GDataWorld* world = World();
     if (world == nullptr)
-        return;
+        return nullptr;
+    GColumn* kept = nullptr;
     std::vector<GStdObject*> touched;
     const auto remember = [&touched](GStdObject* object) {
         if (std::find(touched.begin(), touched.end(), object) == touched.end())
@@ -137,12 +170,12 @@ void GUITable::PasteText(const std::string& text, int anchorRow, int anchorColum
                 if (target == nullptr) {
                     target = world->NewEmptyNamedDataSet();
                     if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
-                        return;
+                        return kept;
                     remember(target);
                 }
                 column = target->NewDefaultColumn();
                 if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
-                    return;
+                    return kept;
                 AddColumn(column->GetID(), 0, true);
                 column->AppendText("", row);
                 // An empty table's first new column is where every later line starts.
@@ -152,6 +185,8 @@ void GUITable::PasteText(const std::string& text, int anchorRow, int anchorColum
             PasteField(column, row, field);
             if (!column->IsProtected())
                 remember(column);
+            else if (kept == nullptr)
+                kept = column;
             target = dynamic_cast<GDataSet*>(column->GetParent());
             columnID = GetColumnAfter(column->GetID());
         }
@@ -163,6 +198,7 @@ void GUITable::PasteText(const std::string& text, int anchorRow, int anchorColum
             object->Broadcast(GDataMsg::kDataObjectChangedData, object);
     if (IsEditActive())
         DeactivateEdit(true);
+    return kept;
 }
 
 // Locked and calculated columns keep their cells: a recompute would overwrite them anyway.

@@ -241,6 +241,10 @@ int32_t GUITable::EditCommand(int32_t message)
     GTableOSData* data = OSData();
     if (data != nullptr && data->m_pEditor != nullptr)
         EditorCommand(message);
+    else if (message != GCoreMsg::kEditCopy)
+        // A calculated or locked cell, which opens no editor, changes for no command: the
+        // user is told so, as for a character typed there.
+        RefuseTypingIntoProtectedCell();
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Math/GHistogramBins.h"
 #include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
 #include "WSource/Dialogs/GraphColumnLists.h"
@@ -53,6 +54,15 @@ void StoreCount(const QLineEdit* edit, bool* set, int32_t* count)
 }
 
 QLineEdit* MakeEdit(QWidget* owner, int id) { return NamedControl(new QLineEdit(owner), id); }
+
+// A bin size or start is read by the rule of bins: a value beyond the number reader's limits
+// stays as typed, for the check at OK to refuse, instead of becoming the limit.
+void StoreBinNumber(const QLineEdit* edit, bool* set, double* value)
+{
+    *set = !edit->text().isEmpty();
+    if (*set)
+        *value = GHistogramBins::Read(ToStdString(edit->text()));
+}
 
 }  // namespace
 
@@ -141,8 +151,8 @@ void CWinHistogramAxisOptionsDlg::SaveControls()
 {
     GHistogramBinAxisPart& bin = m_Part.bin;
     GHistogramCountsAxisPart& counts = m_Part.counts;
-    CWinAxisScaleControls::StoreNumber(m_pBinSize, &bin.binSizeSet, &bin.binSize);
-    CWinAxisScaleControls::StoreNumber(m_pBinStart, &bin.binStartSet, &bin.binStart);
+    StoreBinNumber(m_pBinSize, &bin.binSizeSet, &bin.binSize);
+    StoreBinNumber(m_pBinStart, &bin.binStartSet, &bin.binStart);
     m_BinScale.StoreLimits(&bin.minimumSet, &bin.minimum, &bin.maximumSet, &bin.maximum);
     StoreLabel(m_pBinLabel, &bin.labelSet, &bin.label);
     StoreLabel(m_pCountsLabel, &counts.labelSet, &counts.label);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "GSource/Core/GAsyncQueue.h"
@@ -17,6 +18,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/support/DocumentStreamSupport.h"
 
 void HistogramGraphFixture::SetUp()
 {
@@ -75,13 +77,19 @@ int HistogramGraphFixture::CountSources() const
     return Brain()->GetSourceServer()->GetNumChildren();
 }
 
-GUIGraphHistogram* HistogramGraphFixture::SaveAndReopen()
+GUIGraphHistogram*
+HistogramGraphFixture::SaveAndReopen(const std::function<void(std::string&)>& change)
 {
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("tabulix-histogram-" + std::to_string(::getpid()) + ".qz3");
     GDocument* document = Brain()->GetDocument();
     document->GetFileRef().AssignPath(path.string());
     EXPECT_TRUE(document->Save());
+    if (change) {
+        std::string text = ReadWholeFile(path.string());
+        change(text);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
     GFileRef ref;
     ref.AssignPath(path.string());
     EXPECT_TRUE(document->Open(&ref, false));

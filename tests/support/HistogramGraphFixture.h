@@ -4,6 +4,7 @@
 // that make graphs the way the Graph menu does and read their bins and counts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ protected:
     int CountHistogramSets() const;
     int CountSources() const;
     // Saves the document to a file in the temporary folder, opens it again, removes the file and
-    // answers the reopened page's first histogram graph (an FFT graph being one).
-    GUIGraphHistogram* SaveAndReopen();
+    // answers the reopened page's first histogram graph (an FFT graph being one). `change`, when
+    // given, changes the saved text before it is opened (as an older program wrote it, say).
+    GUIGraphHistogram* SaveAndReopen(const std::function<void(std::string&)>& change = {});
 };

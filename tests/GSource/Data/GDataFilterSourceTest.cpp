@@ -116,7 +116,8 @@ TEST_F(GDataFilterSourceTest, AHistogramSourceGetsFourReadOnlyOutputsForTwoInput
     const GDataPipe refitted = source->GetPipe(0);
     EXPECT_EQ(refitted.m_Inputs.size(), 3u);
     ASSERT_EQ(refitted.m_Outputs.size(), 6u);
-    EXPECT_FALSE(World()->GetColumn(refitted.m_Outputs[4])->IsProtected());
+    EXPECT_TRUE(World()->GetColumn(refitted.m_Outputs[4])->IsProtected());
+    EXPECT_TRUE(World()->GetColumn(refitted.m_Outputs[5])->IsProtected());
     EXPECT_EQ(Names({refitted.m_Outputs[4]}), std::vector<std::string>{"Bin - Vol|Bin|"});
     EXPECT_EQ(RecordingBrain()->m_Announced.size(), 2u);
     EXPECT_EQ(source->Message(GSourceMsg::kAddDataObjectInputs, nullptr), -1);

@@ -420,3 +420,57 @@ TEST_F(GFunctionModelTest, WritingRunsUnderTheWaitCursor)
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
                                                           GWaitCursor::kOrdinaryPointerResource}));
 }
+
+// Every stored setting of a model, each unlike a new model's, reaches each kind of copy: an undo
+// snapshot (Clone), the model it is restored into (CopyDataFrom) and a plain copy (CopyFrom).
+// The binding names every field of the record, so a field added to it must be named here too.
+TEST_F(GFunctionModelTest, EveryStoredSettingReachesEveryKindOfCopy)
+{
+    GFunctionModel* model = BuiltIn(GFunctionModel::kLinear);
+    model->SetLinear(true);
+    model->SetCoefficients({2.5, -1.25});
+    model->SetUncertainties({0.5, 0.125});
+    model->SetParameterNames({"m(Slope)", "b(Y-Intercept)"});
+    model->SetFitFlags({0, 1});
+    model->SetPower(-3.0);
+    model->SetDegreeValue(2.0);
+    model->SetInvalidDataFlags(GFunctionModel::kSkipNegativeX);
+    model->SetFitErrorCode(GFunctionModel::kFitNotConverging);
+    model->SetLambdaResetMode(1);
+    model->SetIterationLimit(250);
+
+    const GFunctionModelFields fresh = GFunctionModel().GetFields();
+    const auto& [linear, type, count, coefficients, uncertainties, names, formula, fitFlags, power,
+                 degree, invalidData, fitError, lambdaReset, iterations] = model->GetFields();
+    const auto& [freshLinear, freshType, freshCount, freshCoefficients, freshUncertainties,
+                 freshNames, freshFormula, freshFitFlags, freshPower, freshDegree, freshInvalidData,
+                 freshFitError, freshLambdaReset, freshIterations] = fresh;
+    EXPECT_NE(linear, freshLinear);
+    EXPECT_NE(type, freshType);
+    EXPECT_NE(count, freshCount);
+    EXPECT_NE(coefficients, freshCoefficients);
+    EXPECT_NE(uncertainties, freshUncertainties);
+    EXPECT_NE(names, freshNames);
+    EXPECT_NE(formula, freshFormula);
+    EXPECT_NE(fitFlags, freshFitFlags);
+    EXPECT_NE(power, freshPower);
+    EXPECT_NE(degree, freshDegree);
+    EXPECT_NE(invalidData, freshInvalidData);
+    EXPECT_NE(fitError, freshFitError);
+    EXPECT_NE(lambdaReset, freshLambdaReset);
+    EXPECT_NE(iterations, freshIterations);
+
+    std::unique_ptr<GStdObject> snapshot(model->Clone());
+    auto* snapshotModel = dynamic_cast<GFunctionModel*>(snapshot.get());
+    ASSERT_NE(snapshotModel, nullptr);
+    EXPECT_EQ(snapshotModel->GetFields(), model->GetFields());
+
+    GFunctionModel* restored = BuiltIn(GFunctionModel::kQuadratic);
+    restored->CopyDataFrom(snapshot.get());
+    EXPECT_EQ(restored->GetFields(), model->GetFields());
+
+    GFunctionModel copy;
+    copy.CopyFrom(model);
+    EXPECT_EQ(copy.GetFields(), model->GetFields());
+    EXPECT_EQ(copy.GetParameterNames(), (std::vector<std::string>{"m(Slope)", "b(Y-Intercept)"}));
+}

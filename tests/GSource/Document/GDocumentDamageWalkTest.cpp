@@ -611,6 +611,11 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
         changed.replace(histogram.find('(') + 1, binStart - 2 - histogram.find('(') - 1, size);
         return changed;
     };
+    const auto withBinStart = [&histogram, binStart](const std::string& start) {
+        std::string changed = histogram;
+        changed.replace(binStart, histogram.find(',', binStart) - binStart, start);
+        return changed;
+    };
     const struct {
         const char* what;
         std::string anchor;
@@ -666,6 +671,19 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          "GraphPlotHistogramBinSize", "-1"},
         {"a histogram graph's infinite bin size", "<PageGraphHistogram>",
          "GraphPlotHistogramBinSize", "inf"},
+        // Numbers beyond what the number reader keeps would be read as 0 (then 1) or 1e+25.
+        {"a histogram's bin size below the reader's limit", histogramSource, "CalcExpression",
+         withBinSize("1e-35")},
+        {"a histogram's bin size beyond the reader's limit", histogramSource, "CalcExpression",
+         withBinSize("1e30")},
+        {"a histogram's bin start beyond the reader's limit", histogramSource, "CalcExpression",
+         withBinStart("1e30")},
+        {"a histogram's bins more than a histogram counts over its data", histogramSource,
+         "CalcExpression", withBinSize("1e-20")},
+        {"a histogram graph's bin size below the reader's limit", "<PageGraphHistogram>",
+         "GraphPlotHistogramBinSize", "1e-35"},
+        {"a histogram graph's bin size beyond the reader's limit", "<PageGraphHistogram>",
+         "GraphPlotHistogramBinSize", "1e30"},
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
@@ -685,6 +703,33 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
                              " on and was not opened; the document on screen is unchanged.")
             << each.what;
         EXPECT_EQ(FirstDifference(Meaning(Written()), held), "") << each.what;
+    }
+
+    {
+        // A column holding its cells twice, with a cell count of both: reading would append
+        // the second block to the first and open the column doubled.
+        const std::string begin = "<ColumnCells>\n";
+        const std::string end = "</ColumnCells>\n";
+        const std::size_t cells = original.find(begin);
+        const std::size_t afterCells = original.find(end, cells) + end.size();
+        const std::string block = original.substr(cells, afterCells - cells);
+        const std::size_t countAt = original.find("<ColumnCellCount>", afterCells);
+        ASSERT_LT(countAt, original.find("</DataColumn>", cells));
+        const int count = std::stoi(ValueOf(original.substr(countAt), "", "ColumnCellCount"));
+        ASSERT_GT(count, 0);
+        std::string text = original.substr(0, afterCells) + block + original.substr(afterCells);
+        int countLine = 0;
+        text = WithValue(text, text.substr(afterCells, block.size()), "ColumnCellCount",
+                         std::to_string(2 * count), &countLine);
+        // The damage is the cells', from the first block's begin tag.
+        const int firstLine =
+            1 + static_cast<int>(std::count(original.begin(), original.begin() + cells, '\n'));
+        std::string shown;
+        EXPECT_FALSE(OpenText(text, &shown));
+        EXPECT_EQ(shown, m_Path.filename().string() + " is damaged from line " +
+                             std::to_string(firstLine) +
+                             " on and was not opened; the document on screen is unchanged.");
+        EXPECT_EQ(FirstDifference(Meaning(Written()), held), "");
     }
 
     // An object whose identifier line is gone, in a file whose objects hold identifiers.

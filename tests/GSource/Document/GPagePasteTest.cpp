@@ -369,7 +369,7 @@ TEST_F(GPagePasteTest, ADamagedPageObjectFragmentIsRefusedWholeWithItsLine)
     add("the FFT graph's data set only among what the objects own", text,
         LineOf(text, "<DataPipe>", text.find("<FilterPipeFitterType>2</FilterPipeFitterType>")));
     // What Open refuses in a graph and in the cells, a paste refuses too.
-    for (const char* size : {"0", "inf"}) {
+    for (const char* size : {"0", "inf", "1e-35", "1e30"}) {
         text = WithValue(whole, "<PageGraphHistogram>", "GraphPlotHistogramBinSize", size, &line);
         add(std::string("a histogram graph's bin size of ") + size, text, line);
     }

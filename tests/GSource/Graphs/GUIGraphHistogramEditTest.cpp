@@ -152,12 +152,61 @@ TEST_F(GUIGraphHistogramEditTest, TypedValuesThatCannotBeLimitsAreRefused)
         EXPECT_EQ(BoxTexts().back(), c.message) << c.text;
         EXPECT_EQ(m_pGraph->GetBaseStep(), size);
         EXPECT_EQ(m_pGraph->GetAxisLimits(), limits);
+        // A refused bin size keeps its editor open for a correction; Escape leaves it.
+        if (c.part == kHistogramEditBinSize) {
+            ASSERT_EQ(m_Host.GetOpenEditor(), editor) << c.text;
+            editor->PressKey(kEscape);
+        }
     }
     // A limit typed equal to the other one.
     FakeInPlaceEditor* editor = Open(OS().m_BinMinLabel);
     m_Fakes.m_Boxes.Expect(MessageBoxAnswer::OK);
     Enter(editor, m_pGraph->GetBinMaxText());
     EXPECT_EQ(BoxTexts().back(), sameLimits);
+}
+
+// A bin size beyond what a number keeps, or one laying more bins over the data than a histogram
+// counts, is refused once with the reason; the editor stays open on it, and a correction typed
+// there is taken as one step.
+TEST_F(GUIGraphHistogramEditTest, ARefusedBinSizeKeepsTheEditorOpenForACorrection)
+{
+    const std::string badSize = "Bin Size must be a positive number. Please re-enter.";
+    const std::string tooMany = "A histogram with this bin size would have more than 100000 bins "
+                                "and is not calculated.  Choose a larger bin size.";
+    const struct {
+        const char* text;
+        int32_t key;
+        std::string message;
+    } cases[] = {{"1e-35", kEnter, badSize},
+                 {"1e30", kEnter, badSize},
+                 {"0.0000001", kEnter, tooMany},
+                 {"0.0000001", kTab, tooMany}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int32_t steps = GetUndoStackSize();
+        const std::vector<double> bins = Bins(m_pGraph);
+        FakeInPlaceEditor* editor = Open(OS().m_BinSizeBox);
+        ASSERT_NE(editor, nullptr);
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.Expect(MessageBoxAnswer::OK);
+        Enter(editor, c.text, c.key);
+        DeliverPosted();
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
+        ASSERT_EQ(m_Host.GetOpenEditor(), editor);
+        EXPECT_EQ(editor->GetDocument().GetSelectedText(), c.text);
+        EXPECT_EQ(m_pGraph->GetBaseStep(), 1.0);
+        EXPECT_EQ(Bins(m_pGraph), bins);
+        EXPECT_EQ(GetUndoStackSize(), steps);
+
+        Enter(editor, "0.5");
+        DeliverPosted();
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(m_Host.GetOpenEditor(), nullptr);
+        EXPECT_EQ(m_pGraph->GetBaseStep(), 0.5);
+        EXPECT_EQ(GetUndoStackSize(), steps + 1);
+        SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+        EXPECT_EQ(m_pGraph->GetBaseStep(), 1.0);
+    }
 }
 
 TEST_F(GUIGraphHistogramEditTest, ReversingAnAxisNeedsTheUsersYes)

@@ -195,10 +195,18 @@ TEST_F(GUIGraphHistogramScaleTest, ValidationMessagesAndAnswers)
         int32_t answer;
         std::string message;
     };
-    const Case cases[] = {{0.0, 0.5, 0, badSize},   {-1.0, 0.5, 0, badSize},
-                          {kNaN, 0.5, 0, badSize},  {INFINITY, 0.5, 0, badSize},
-                          {1.0, kNaN, 1, badStart}, {0.0, kNaN, 0, badSize},
-                          {0.25, -3.0, 3, ""}};
+    const Case cases[] = {{0.0, 0.5, 0, badSize},
+                          {-1.0, 0.5, 0, badSize},
+                          {kNaN, 0.5, 0, badSize},
+                          {INFINITY, 0.5, 0, badSize},
+                          {1.0, kNaN, 1, badStart},
+                          {0.0, kNaN, 0, badSize},
+                          {0.25, -3.0, 3, ""},
+                          // Beyond what a number keeps: the dialog reads them as typed.
+                          {1e-35, 0.5, 0, badSize},
+                          {1e30, 0.5, 0, badSize},
+                          {1.0, 1e30, 1, badStart},
+                          {1.0, -1e-30, 1, badStart}};
     for (const Case& c : cases) {
         GHistogramGraphOptions options = GHistogramGraphOptions::GetDefaults();
         options.bin.binSize = c.size;
@@ -225,6 +233,33 @@ TEST_F(GUIGraphHistogramScaleTest, ValidationMessagesAndAnswers)
     EXPECT_EQ(boxes().back(), noColumns);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
     EXPECT_EQ(GUIGraphHistogram::ValidateOptions(empty), 3);
+}
+
+// A bin size that would lay more bins over a chosen column than a histogram counts is refused at
+// OK with the reason, with the focus on the size, instead of being taken and not counted.
+TEST_F(GUIGraphHistogramScaleTest, ABinSizeGivingTooManyBinsOverTheColumnsIsRefused)
+{
+    GColumn* x = m_Build.Column(m_Build.Set("Run"), "X", {0.0, 250.0, 1000.0});
+    const std::string tooMany = "A histogram with this bin size would have more than 100000 bins "
+                                "and is not calculated.  Choose a larger bin size.";
+    const struct {
+        double size;
+        int32_t answer;
+    } cases[] = {{0.0000001, 0}, {0.01, 0}, {0.0101, 3}, {1.0, 3}};
+    for (const auto& c : cases) {
+        GHistogramGraphOptions options = GHistogramGraphOptions::GetDefaults();
+        options.bin.binSize = c.size;
+        options.bin.binStart = 0.0;
+        options.counts.columns = {x->GetID()};
+        options.counts.columnsSet = true;
+        m_Fakes.m_Boxes.Forget();
+        if (c.answer == 0)
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        EXPECT_EQ(GUIGraphHistogram::ValidateOptions(options), c.answer) << c.size;
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+                  c.answer == 0 ? std::vector<std::string>{tooMany} : std::vector<std::string>{})
+            << c.size;
+    }
 }
 
 TEST_F(GUIGraphHistogramScaleTest, EditingTheSizeOfSeveralGraphsKeepsEachStart)

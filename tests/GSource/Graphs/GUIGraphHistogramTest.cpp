@@ -371,6 +371,36 @@ TEST_F(GUIGraphHistogramTest, OutputColumnsNameTheirSourceAndAreWrittenWithTheir
     EXPECT_EQ(Counts(graph), (Doubles{1, 2}));
 }
 
+// Every column a histogram fills takes no typing, paste or deletion, for each of its inputs, also
+// in a document written while only the first input's bins and counts were read-only: what was
+// typed there was saved and then computed over at the next open.
+TEST_F(GUIGraphHistogramTest, EveryOutputColumnIsReadOnlyAlsoInDocumentsWrittenBefore)
+{
+    m_Build.Column(m_Build.Set("Run"), "X", {1.0, 2.0});
+    GUIGraphHistogram* graph = NewGraph();
+    GColumn* time = m_Build.Column(m_Build.Set("Timing"), "Tim", {3.0, 4.0, 4.5});
+    graph->AddColumns({time->GetID()});
+    const auto expectOutputsReadOnly = [](const GUIGraphHistogram* shown) {
+        ASSERT_EQ(shown->GetTraces().size(), 2u);
+        for (const GTracePair& pair : shown->GetTraces()) {
+            for (int32_t id : {pair.m_nBaseColumnID, pair.m_nTraceObjectID}) {
+                auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+                ASSERT_NE(column, nullptr);
+                EXPECT_TRUE(column->IsProtected()) << column->GetName();
+            }
+        }
+    };
+    expectOutputsReadOnly(graph);
+
+    GUIGraphHistogram* read = SaveAndReopen([](std::string& text) {
+        const std::string locked = "<ColumnProtected>1</ColumnProtected>";
+        for (std::size_t at = text.find(locked); at != std::string::npos; at = text.find(locked))
+            text.replace(at, locked.size(), "<ColumnProtected>0</ColumnProtected>");
+    });
+    ASSERT_NE(read, nullptr);
+    expectOutputsReadOnly(read);
+}
+
 TEST_F(GUIGraphHistogramTest, ABinSizeThatCannotDivideReadsAsOne)
 {
     for (const char* size : {"0", "-2", "abc", "nan", ""}) {

@@ -219,7 +219,9 @@ GColumnRows HistogramByRows(double binSize, double binStart, const GColumnValues
             high = std::max(high, v);
         }
     }
-    const double start = std::floor((low - binStart) / b) * b + binStart;
+    // The first bin's edge is laid by the rule of bins, whose own tests check it; what is
+    // compared here is the counting.
+    const double start = GHistogramBins::EdgeBelow(b, binStart, low);
     const double eps = b / 1e9;
     const double q = (high - start) / b;
     int bins = static_cast<int>(std::ceil(q));

@@ -138,10 +138,105 @@ TEST_F(GUITableCommandsTest, LockedColumnsKeepTheirCellsWhenPastedOver)
     m_pQ->AppendValue(8.0, 1);
     m_pQ->SetProtected(true);
     Table()->SelectCell(m_pP->GetID(), 0);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     Paste("1\t2\t3");
     EXPECT_EQ(Cells(m_pP), (Column{"1"}));
     EXPECT_EQ(Cells(m_pQ), (Column{"8"}));
     EXPECT_EQ(Cells(m_pR), (Column{"3"}));
+    EXPECT_EQ(
+        m_Fakes.m_Boxes.ShownTexts(),
+        std::vector<std::string>{"The column Run:Q is locked: its cells cannot be typed into."});
+}
+
+// Paste, Clear and Delete on cells of a calculated or locked column say why those cells stay,
+// once; a command that changes nothing else records no step, one that changes other cells
+// records its step.
+TEST_F(GUITableCommandsTest, PasteClearAndDeleteOnCalculatedOrLockedCellsSayWhyTheyStay)
+{
+    const std::string calculated =
+        "The cells of the column Run:Q are calculated and cannot be typed into.";
+    const std::string locked = "The column Run:Q is locked: its cells cannot be typed into.";
+    const struct {
+        const char* what;
+        int sourceID;  // a calculated column has a source
+        int32_t command;
+        bool withP;  // P, which takes the command, is selected too
+        std::string message;
+        Column p, q;
+        const char* undo;
+    } cases[] = {
+        {"paste on a calculated column",
+         9999,
+         GCoreMsg::kEditPaste,
+         false,
+         calculated,
+         {"1", "2"},
+         {"8", "9"},
+         ""},
+        {"paste on a locked column",
+         0,
+         GCoreMsg::kEditPaste,
+         false,
+         locked,
+         {"1", "2"},
+         {"8", "9"},
+         ""},
+        {"clear on a calculated column",
+         9999,
+         GCoreMsg::kEditClear,
+         false,
+         calculated,
+         {"1", "2"},
+         {"8", "9"},
+         ""},
+        {"delete on a locked column",
+         0,
+         GCoreMsg::kEditDelete,
+         false,
+         locked,
+         {"1", "2"},
+         {"8", "9"},
+         ""},
+        {"delete beside a calculated column",
+         9999,
+         GCoreMsg::kEditDelete,
+         true,
+         calculated,
+         {"2"},
+         {"8", "9"},
+         "Undo Delete"},
+        {"clear beside a locked column",
+         0,
+         GCoreMsg::kEditClear,
+         true,
+         locked,
+         {"<empty>", "2"},
+         {"8", "9"},
+         "Undo Delete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Command(GUndoMsg::kEmptyUndoAndRedoStacks);
+        DataWorldBuilder::Fill(m_pP, {1.0, 2.0});
+        DataWorldBuilder::Fill(m_pQ, {8.0, 9.0});
+        m_pQ->SetProtected(true);
+        m_pQ->SetDataSourceID(c.sourceID);
+        GDataSelection selection{true, {{m_pQ->GetID(), {0}, {0}}}};
+        if (c.withP)
+            selection.columns.insert(selection.columns.begin(), {m_pP->GetID(), {0}, {0}});
+        Table()->SetSelection(selection);
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        if (c.command == GCoreMsg::kEditPaste)
+            Paste("5\n6");
+        else
+            EXPECT_EQ(Command(c.command), 1);
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Cells(m_pP), c.p);
+        EXPECT_EQ(Cells(m_pQ), c.q);
+        EXPECT_EQ(GetUndoMenuText(), c.undo);
+    }
+    m_pQ->SetDataSourceID(0);
 }
 
 TEST_F(GUITableCommandsTest, PastingDataObjectsPastesNothingAndRecordsNothing)

@@ -310,6 +310,32 @@ TEST_F(GUITableEditTest, TypingOnACalculatedCellReachedByAKeyOrAClickIsRefusedEv
     m_pB->SetDataSourceID(0);
 }
 
+// Cut, Clear and Delete on a calculated cell reached by a click, where no editor opens, say why
+// the cell stays, as a character typed there does; Copy still copies without a word.
+TEST_F(GUITableEditTest, CellCommandsOnACalculatedCellWithoutAnEditorSayWhyItStays)
+{
+    m_pB->SetProtected(true);
+    m_pB->SetDataSourceID(9999);
+    std::string message = "The cells of the column %s are calculated and cannot be typed into.";
+    message.replace(message.find("%s"), 2, m_pB->GetQualifiedName());
+    Table()->StartCellEdit(1, B());
+    Paint();
+    ASSERT_TRUE(Table()->IsEditActive());
+    ASSERT_EQ(Editor(), nullptr);
+    m_Fakes.m_Boxes.Forget();
+    for (const int32_t command :
+         {GCoreMsg::kEditCut, GCoreMsg::kEditClear, GCoreMsg::kEditDelete}) {
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        Command(command);
+    }
+    Command(GCoreMsg::kEditCopy);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), (std::vector<std::string>(3, message)));
+    EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "6"}));
+    EXPECT_EQ(GetUndoStackSize(), 0);
+    Table()->DeactivateEdit(false);
+    m_pB->SetDataSourceID(0);
+}
+
 // Control characters (Ctrl+Z that nothing took gives SUB) type nothing: no editor opens on an
 // invisible character that Enter would then store.
 TEST_F(GUITableEditTest, ControlCharactersTypeNothing)
