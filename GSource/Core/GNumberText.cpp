@@ -21,6 +21,10 @@ constexpr int kDefaultPrecision = 6;
 // this count the C conversions only add zeros; the cap keeps absurd requests from allocating.
 constexpr int kLongestPrecision = 1100;
 
+// The most figures a number shown in decimal places shows in the fixed form: every double of
+// fifteen significant digits reads back as written.
+constexpr std::size_t kMostFixedFigures = 15;
+
 std::string& DisplayDecimalPoint()
 {
     static std::string point = ".";
@@ -101,17 +105,31 @@ std::string SignificantFiguresWithPoint(double value, int digits)
     return text;
 }
 
+// The figures a fixed rendering shows: its digits from the first one that is not 0 to its end
+// (1000000.50 shows 9); 0 when every digit is 0.
+std::size_t FiguresShown(const std::string& fixed)
+{
+    const std::size_t first = fixed.find_first_of("123456789");
+    if (first == std::string::npos)
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(fixed.begin() + static_cast<std::ptrdiff_t>(first), fixed.end(),
+                      [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 std::string DecimalPlacesWithPoint(double value, int digits)
 {
     const int places = UsablePrecision(digits);
     const std::string fixed = Render(value, std::chars_format::fixed, places);
-    const std::string scientific =
-        digits == 0 ? Render(value, std::chars_format::general, kDefaultPrecision)
-                    : Render(value, std::chars_format::scientific, places);
-    // The fixed form wins ties.
-    if (!fixed.empty() && fixed.size() <= scientific.size())
+    // A number keeps the fixed form while a double holds every figure it shows, so that large
+    // counts, clock times and sample numbers read as written (10000001, 8628960.12); beyond
+    // that, and where the fixed form would show a nonzero number as zero, the exponent form.
+    const std::size_t figures = FiguresShown(fixed);
+    const bool showsNonzeroAsZero = figures == 0 && value != 0.0;
+    if (figures <= kMostFixedFigures && !showsNonzeroAsZero)
         return fixed;
-    return scientific;
+    return digits == 0 ? Render(value, std::chars_format::general, kDefaultPrecision)
+                       : Render(value, std::chars_format::scientific, places);
 }
 
 // Every rendering is made with "."; the display form swaps in the display decimal point.

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The data lines' second line gives each column its display precision.
+// The table's second data line gives each column its display precision.
 constexpr int kPrecisionLine = 2;
 // How far the reader gets between two releases of the text behind it.
 constexpr std::size_t kReleaseStep = std::size_t{8} << 20;
@@ -101,6 +101,9 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     // file are: the next is then tried as one first.
     bool numbersOnly = true;
     std::size_t rows = 0;
+    // The data lines read, counted up to the precision line, and whether that line was read.
+    int dataLines = 0;
+    bool precisionLineRead = false;
     std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
         if (m_ReleaseBehind && before - released >= kReleaseStep) {
@@ -109,7 +112,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         }
         // The common record, a number or an empty field for each column, goes straight into
         // the columns.
-        if (numbersOnly && fieldsToSkip == 0 && rows + 1 != kPrecisionLine &&
+        if (numbersOnly && fieldsToSkip == 0 && dataLines == kPrecisionLine &&
             reader.NextNumberRecord({numbers.data(), columns->size()},
                                     {places.data(), columns->size()},
                                     {empties.data(), columns->size()})) {
@@ -135,8 +138,11 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
             empties.resize(columns->size());
         }
         ++rows;
-        const bool precisionLine = rows == kPrecisionLine;
         const std::size_t filled = std::min(width, columns->size());
+        if (dataLines < kPrecisionLine && IsDataLine(fields, first, filled))
+            ++dataLines;
+        const bool precisionLine = dataLines == kPrecisionLine && !precisionLineRead;
+        precisionLineRead = precisionLineRead || precisionLine;
         for (std::size_t i = 0; i < filled; ++i) {
             if (precisionLine)
                 AppendPrecisionLineField((*columns)[i], fields[first + i]);
@@ -148,6 +154,37 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
             AppendEmptyField((*columns)[i]);
     }
     return true;
+}
+
+bool GTextImportCellReader::IsDataLine(const std::vector<GTextRecordField>& fields,
+                                       std::size_t first, std::size_t count) const
+{
+    if (fields.empty() || GTextFieldRule::IsCommentLine(fields.front().bytes))
+        return false;
+    const auto end = fields.begin() + static_cast<std::ptrdiff_t>(first + count);
+    return std::any_of(fields.begin() + static_cast<std::ptrdiff_t>(first), end,
+                       [this](const GTextRecordField& field) { return ReadsAsNumber(field); });
+}
+
+bool GTextImportCellReader::ReadsAsNumber(const GTextRecordField& field) const
+{
+    using Kind = GTextRecordField::Kind;
+    if (field.kind != Kind::kGeneral)
+        return field.kind == Kind::kNumber;
+    // Read as AppendField reads it: as it stands, then unquoted, its other decimal point made
+    // a point.
+    double value = 0.0;
+    char buffer[kShortField];
+    if (ReadWholeImportNumber(WithPointMadeDot(field.bytes, m_Rule.m_OtherDecimalPoint, buffer),
+                              &value))
+        return true;
+    std::string text = GTextRecordReader::IsQuoted(field.bytes)
+                           ? GTextRecordReader::FieldText(field.bytes)
+                           : std::string(field.bytes);
+    const char point = m_Rule.m_OtherDecimalPoint;
+    if (point != 0 && text.find('.') == std::string::npos)
+        std::replace(text.begin(), text.end(), point, '.');
+    return ParseImportNumber(text, &value);
 }
 
 void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,

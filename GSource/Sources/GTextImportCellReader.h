@@ -35,6 +35,13 @@ public:
     }
 
 private:
+    // Whether the record is one of the table's data lines, the lines its precision is taken
+    // from: no comment line, and one of the table's count fields from first on is a number.
+    // Titles, names and units lines hold none.
+    bool IsDataLine(const std::vector<GTextRecordField>& fields, std::size_t first,
+                    std::size_t count) const;
+    // Whether the field is a number as AppendField reads it.
+    bool ReadsAsNumber(const GTextRecordField& field) const;
     void AddColumn(std::vector<GTextImportColumn>* columns, std::size_t rows) const;
     // The field's cell appended to the column; on the precision line an in-range number also
     // gives the column its precision text.

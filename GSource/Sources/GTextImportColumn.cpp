@@ -4,21 +4,25 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "GSource/Core/GHugePages.h"
-#include "GSource/Core/GNumberText.h"
 #include "GSource/Data/GColumn.h"
 
 namespace {
 
-// Whether the value shows a digit other than 0 with that many decimal places, as a column
-// shows it.
+// Whether the value written in the fixed form with that many decimal places shows a digit
+// other than 0. (A column would show such a value in the exponent form, with those places.)
 bool ShowsANonzeroDigit(double value, int places)
 {
-    const std::string shown = NumberToText(value, places, kNumberFormatDecimalPlaces);
-    return shown.substr(0, shown.find('E')).find_first_of("123456789") != std::string::npos;
+    char fixed[400];
+    const auto result =
+        std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, places);
+    const std::string_view shown(fixed, static_cast<std::size_t>(result.ptr - fixed));
+    return result.ec == std::errc() && shown.find_first_of("123456789") != std::string_view::npos;
 }
 
 // The fewest significant figures that give back the value (1.5e-12 has 2).
@@ -37,6 +41,13 @@ int ShortestSignificantFigures(double value)
 
 void GTextImportColumn::ApplyPrecision(GColumn* column) const
 {
+    // Numbers written with an exponent (1e10, 3.2e-13) show the figures they were written
+    // with, in the exponent form for large and small magnitudes.
+    if (m_bPrecisionExponent) {
+        column->SetPrecisionDecimal(false);
+        column->SetPrecision(SignificantFiguresWritten());
+        return;
+    }
     const bool hasPrecisionLine = m_nPrecisionPlaces >= 0;
     if (hasPrecisionLine)
         column->SetPrecisionFromPlaces(m_nPrecisionPlaces);

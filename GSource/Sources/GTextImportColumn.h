@@ -127,13 +127,14 @@ struct GTextImportColumn {
     void AppendEmptyCell() { AppendOther(Filled::kEmptyCell); }
 
     // Appends the cells to the column, the runs of numbers each in one piece, and gives the
-    // column the precision: the second data line's, raised, when the numbers were written with
-    // differing places or the second line held none, to the most places any was written with
-    // (at most kMostPlacesShown), so that no number shows fewer digits than it was written
-    // with. Where a nonzero number would then show as zero, the column shows the places the
-    // numbers were written with, or, for numbers written with an exponent or with more places
-    // than a column shows, the significant figures they were written with. The column takes
-    // the arrays themselves, without a copy.
+    // column the precision: when the second data line's number is written with an exponent,
+    // the significant figures the numbers were written with; otherwise the second data line's
+    // places, raised, when the numbers were written with differing places or the second line
+    // held none, to the most places any was written with (at most kMostPlacesShown), so that
+    // no number shows fewer digits than it was written with. Where a nonzero number would then
+    // show as zero, the column shows the places the numbers were written with, or, for numbers
+    // written with an exponent or with more places than a column shows, the significant figures
+    // they were written with. The column takes the arrays themselves, without a copy.
     void MoveInto(GColumn* column);
 
 private:

@@ -39,6 +39,8 @@ HelpPage ReadHelpPage(const std::string& path)
     QXmlStreamReader reader(&file);
     int controlDepth = 0;  // nesting inside a control text span
     QString controlText;
+    int codeDepth = 0;  // nesting inside a code element
+    QString codeText;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isEntityReference()) {
@@ -49,14 +51,25 @@ HelpPage ReadHelpPage(const std::string& path)
             controlText += reader.text();
         if (reader.isEndElement() && controlDepth > 0 && --controlDepth == 0)
             page.m_ControlTexts.push_back(controlText.simplified().toStdString());
+        if (reader.isCharacters() && codeDepth > 0)
+            codeText += reader.text();
+        if (reader.isEndElement() && codeDepth > 0 && --codeDepth == 0)
+            page.m_CodeTexts.push_back(codeText.toStdString());
         if (!reader.isStartElement())
             continue;
         const QStringView name = reader.name();
         const QXmlStreamAttributes attributes = reader.attributes();
         if (controlDepth > 0)
             ++controlDepth;
+        if (codeDepth > 0)
+            ++codeDepth;
+        else if (name == u"code") {
+            codeDepth = 1;
+            codeText.clear();
+        }
         if (name == u"title")
             page.m_Title = reader.readElementText().simplified().toStdString();
+
         else if (name == u"p")
             ++page.m_nParagraphs;
         else if (name == u"span" &&

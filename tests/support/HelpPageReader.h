@@ -16,6 +16,7 @@ struct HelpPage {
     std::vector<std::string> m_Fragments;     // "#id" parts of links to this page or another
     std::vector<std::string> m_IDs;           // id attributes of the page's elements
     std::vector<std::string> m_ControlTexts;  // texts of <span class="ui"> elements, simplified
+    std::vector<std::string> m_CodeTexts;     // texts of <code> elements, as written
 };
 
 HelpPage ReadHelpPage(const std::string& path);

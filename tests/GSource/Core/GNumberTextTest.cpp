@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/SpecialNumbers.h"
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -40,16 +41,32 @@ TEST(NumberToText, RendersEachFormat)
         {0.00001, 0, kNumberFormatGeneral, "1E-005"},
         {-2.0 / 3.0, 7, kNumberFormatGeneral, "-0.666666666667"},
         {1e300, 0, kNumberFormatGeneral, "1E+300"},
-        // Decimal places: the fixed form unless the scientific one is shorter.
+        // Decimal places: the fixed form while it shows at most fifteen figures and shows a
+        // nonzero number as nonzero, else the exponent form.
         {1234.5, 2, kNumberFormatDecimalPlaces, "1234.50"},
-        {0.000012345, 2, kNumberFormatDecimalPlaces, "0.00"},
+        {0.000012345, 2, kNumberFormatDecimalPlaces, "1.23E-005"},
+        {-0.001, 2, kNumberFormatDecimalPlaces, "-1.00E-003"},
+        {0.3, 0, kNumberFormatDecimalPlaces, "0.3"},
+        {0.0, 2, kNumberFormatDecimalPlaces, "0.00"},
         {1e20, 0, kNumberFormatDecimalPlaces, "1E+020"},
         {1e20, 2, kNumberFormatDecimalPlaces, "1.00E+020"},
         {12345.678, 1, kNumberFormatDecimalPlaces, "12345.7"},
-        {100000.0, 0, kNumberFormatDecimalPlaces, "100000"},  // a tie keeps the fixed form
+        {100000.0, 0, kNumberFormatDecimalPlaces, "100000"},
         {1234567.0, 0, kNumberFormatDecimalPlaces, "1234567"},
-        {12345678901.5, 1, kNumberFormatDecimalPlaces, "1.2E+010"},
+        {12345678901.5, 1, kNumberFormatDecimalPlaces, "12345678901.5"},
         {-3.26, 1, kNumberFormatDecimalPlaces, "-3.3"},
+        // Counts, sample numbers and clock times above a million keep their digits.
+        {10000001.0, 0, kNumberFormatDecimalPlaces, "10000001"},
+        {10000003.0, 0, kNumberFormatDecimalPlaces, "10000003"},
+        {1700000001.0, 0, kNumberFormatDecimalPlaces, "1700000001"},
+        {8628960.12, 2, kNumberFormatDecimalPlaces, "8628960.12"},
+        {8633678.5, 2, kNumberFormatDecimalPlaces, "8633678.50"},
+        {1006119.0, 1, kNumberFormatDecimalPlaces, "1006119.0"},
+        {1000000000000.3, 1, kNumberFormatDecimalPlaces, "1000000000000.3"},
+        {-123456789012345.0, 0, kNumberFormatDecimalPlaces, "-123456789012345"},
+        // Beyond fifteen figures the exponent form.
+        {1234567890123456.0, 0, kNumberFormatDecimalPlaces, "1.23457E+015"},
+        {1000000000000.3, 3, kNumberFormatDecimalPlaces, "1.000E+012"},
         // Significant figures: trailing zeros restored.
         {0.0, 3, kNumberFormatSignificantFigures, "0"},
         {0.0, 1, kNumberFormatSignificantFigures, "0"},
@@ -107,7 +124,14 @@ TEST(NumberToText, MatchesTheCConversionsOverManyMagnitudes)
         const std::string fixed = CReference("%.*f", places, value);
         const std::string scientific =
             places == 0 ? CReference("%.*G", 6, value) : CReference("%.*E", places, value);
-        const std::string expected = fixed.size() <= scientific.size() ? fixed : scientific;
+        // The figures of the fixed form, from its first digit other than 0.
+        const std::size_t first = fixed.find_first_of("123456789");
+        const auto figures =
+            first == std::string::npos
+                ? 0
+                : std::count_if(fixed.begin() + static_cast<std::ptrdiff_t>(first), fixed.end(),
+                                [](char c) { return c >= '0' && c <= '9'; });
+        const std::string expected = figures >= 1 && figures <= 15 ? fixed : scientific;
         EXPECT_EQ(NumberToText(value, places, kNumberFormatDecimalPlaces), expected) << value;
     }
 }

@@ -121,6 +121,16 @@ TEST_F(GUIGraphLabelsTest, LabelsUseTheSpansDecimalsOrTheGeneralFormat)
     EXPECT_EQ(GUIGraph::MakeTickLabels({0, 5, 10}, 0), (std::vector<std::string>{"0", "5", "10"}));
 }
 
+// An axis of clock times or sample numbers above a million labels each tick with its digits
+// (every label of these once read 1.7E+009 or 1E+006).
+TEST_F(GUIGraphLabelsTest, LargeTicksKeepTheirDigits)
+{
+    EXPECT_EQ(GUIGraph::MakeTickLabels({1700000000, 1700000005, 1700000010}, 0),
+              (std::vector<std::string>{"1700000000", "1700000005", "1700000010"}));
+    EXPECT_EQ(GUIGraph::MakeTickLabels({1000000, 1000000.5, 1000001}, 0),
+              (std::vector<std::string>{"1000000.0", "1000000.5", "1000001.0"}));
+}
+
 TEST_F(GUIGraphLabelsTest, ATextAxisColumnLabelsItsRows)
 {
     GColumn* names = m_Build.Column(m_Build.Set("Run"), "Name", {"red", "green", "blue"});

@@ -138,6 +138,16 @@ protected:
         return cells;
     }
 
+    // The column's last count rows as the table shows them.
+    static std::vector<std::string> LastShown(GColumn* column, std::size_t count)
+    {
+        const int rows = column->GetCellCount();
+        std::vector<std::string> shown;
+        for (int row = std::max(0, rows - static_cast<int>(count)); row < rows; ++row)
+            shown.push_back(column->GetCellDisplayText(row));
+        return shown;
+    }
+
     std::vector<std::string> ColumnNames() const
     {
         std::vector<std::string> names;
@@ -283,6 +293,61 @@ TEST_F(GTextImportSourceTest, TheSecondDataLineGivesThePrecision)
     const GColumn* column = Columns(Sets().back()).front();
     EXPECT_EQ(column->GetPrecision(), expected.GetPrecision());
     EXPECT_EQ(column->IsPrecisionDecimal(), expected.IsPrecisionDecimal());
+}
+
+// Comment, title, names and units lines are no data lines: the precision comes from the
+// second line that holds a number, so whole numbers under such lines show whole (they showed
+// 8.91E+005 and 1.44E+005, three figures by default).
+TEST_F(GTextImportSourceTest, ThePrecisionComesFromTheSecondLineHoldingData)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t column;
+        std::vector<std::string> lastShown;  // the column's last rows as the table shows them
+    } cases[] = {
+        {"a comment and a names line",
+         "# run 7\nx y\n891106 1\n891107 2\n",
+         0,
+         {"891106", "891107"}},
+        {"a title over names",
+         "Immigrants by year\nyear immigrants\n1990 143945\n1991 144058\n",
+         1,
+         {"143945", "144058"}},
+        {"names and units over commas", "Time,Count\ns,n\n0.5,12\n1.25,17\n", 1, {"12", "17"}},
+        {"a comment over semicolons", "t;x\n# paused\n1;25\n2;37\n", 1, {"25", "37"}},
+        // Seven places written alike show three, as without the lines above.
+        {"many places under names and units",
+         "Time\ns\n0.1234567\n0.7654321\n",
+         0,
+         {"0.123", "0.765"}},
+        {"a one-line title over a tab file", "Run 3\nx\ty\n1\t10\n2\t20\n", 1, {"10", "20"}},
+    };
+    for (const auto& c : cases) {
+        for (GDataSet* set : Sets())
+            World()->DeleteChild(set->GetID());
+        ASSERT_EQ(Import(Write("lines.txt", c.text)), 0) << c.what;
+        const std::vector<GColumn*> columns = Columns(Sets().back());
+        ASSERT_LT(c.column, columns.size()) << c.what;
+        EXPECT_EQ(LastShown(columns[c.column], c.lastShown.size()), c.lastShown) << c.what;
+    }
+
+    // NIST's files put a page of titles over their data: every value shows as written.
+    const struct {
+        const char* file;
+        std::size_t column;
+        std::vector<std::string> lastShown;
+    } nist[] = {
+        {"NumAcc1.dat", 0, {"10000001", "10000003", "10000002"}},
+        {"Longley.dat", 0, {"68169", "66513", "68655", "69564", "69331", "70551"}},
+        {"Longley.dat", 1, {"108.4", "110.8", "112.6", "114.2", "115.7", "116.9"}},
+        {"Longley.dat", 2, {"442769", "444546", "482704", "502601", "518173", "554894"}},
+    };
+    for (const auto& c : nist) {
+        ASSERT_EQ(Import(TestDataFolder() + "/nist-strd/" + c.file), 0) << c.file;
+        EXPECT_EQ(LastShown(Columns(Sets().back()).at(c.column), c.lastShown.size()), c.lastShown)
+            << c.file << " column " << c.column;
+    }
 }
 
 TEST_F(GTextImportSourceTest, PlainTablesAreNamedAfterTheFileWithoutFolderOrExtension)

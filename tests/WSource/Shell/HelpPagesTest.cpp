@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,8 @@
 #include <QTextDocument>
 
 #include "GSource/Core/GHelp.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Math/GColumnFunctionTable.h"
 #include "Platform/Qt/QtHelpViewer.h"
 #include "Platform/Qt/QtHelpWindow.h"
 #include "tests/WSource/Shell/MainFrameFixture.h"
@@ -163,6 +166,35 @@ TEST(HelpPagesTest, TheNoiseFunctionIsDescribedAsNoiseOnly)
     EXPECT_NE(row.find("not used"), std::string::npos) << row;
     EXPECT_NE(row.find("recalculated"), std::string::npos) << row;
     EXPECT_EQ(row.find("noise of a given size added"), std::string::npos) << row;
+}
+
+// The equations page names every function a calculated column offers, so that a function
+// added to the table and left off the page is found here.
+TEST(HelpPagesTest, TheEquationsPageNamesEveryFunctionOffered)
+{
+    const HelpPage page = ReadHelpPage(PagePath("DefineFunction.html"));
+    ASSERT_EQ(page.m_Error, "");
+    std::set<std::string> named;
+    for (const std::string& code : page.m_CodeTexts) {
+        std::string word;
+        for (const char c : code + " ") {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_') {
+                word += c;
+            } else if (!word.empty()) {
+                named.insert(word);
+                word.clear();
+            }
+        }
+    }
+    int offered = 0;
+    for (const GColumnFunctionRow& row : GetColumnFunctionRows()) {
+        if (row.hidden)
+            continue;
+        ++offered;
+        const std::string name = LoadResourceString(row.nameID);
+        EXPECT_TRUE(named.contains(name)) << name << " is not on the page";
+    }
+    EXPECT_GT(offered, 0);
 }
 
 // A page missing from the Help folder is reported with its name.
