@@ -16,9 +16,13 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "GSource/PageObjects/GUIText.h"
 #include "Platform/Qt/QtInPlaceEditor.h"
 #include "Platform/Qt/QtLineEditor.h"
@@ -400,4 +404,51 @@ TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)
     EXPECT_EQ(box->GetEditorSelStart(), 0);
     EXPECT_EQ(box->GetEditorSelEnd(), 9);
     box->DeactivateEdit(true);
+}
+
+// Ctrl+S while a cell is being typed into stores the typing first, as its own undo step that
+// marks the document changed, and only then saves: the file holds what the table shows.
+TEST_F(InPlaceEditorTest, SavingWhileACellIsTypedIntoStoresTheTypingFirst)
+{
+    StartWithFocusOnView();
+    GPage* page = Brain()->GetCurrentPage();
+    const GStdObjectList tables = page->GetDescendantsOfType(GObjectTypeCode::kPageTable);
+    ASSERT_FALSE(tables.empty());
+    auto* table = dynamic_cast<GUITable*>(tables.front());
+    ASSERT_NE(table, nullptr);
+    const int columnID = table->GetFirstColumnID();
+    auto* column = dynamic_cast<GColumn*>(Brain()->GetDataWorld()->FindDescendantByID(columnID));
+    ASSERT_NE(column, nullptr);
+    page->SetCurrentSubTarget(table->GetTypeAndID());
+    Brain()->SetPageAsCurrentTarget();
+    table->SetFocused(true);
+    // The editor the new document opened on its first cell goes; the next paint opens this one.
+    table->DeactivateEdit(false);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    table->StartCellEdit(0, columnID);
+    m_pView->InvalidateAll();
+    QApplication::processEvents();
+    ASSERT_NE(table->GetCellEditor(), nullptr);
+    auto* widget = m_pView->viewport()->findChild<Platform::QtLineEditor*>();
+    ASSERT_NE(widget, nullptr);
+    widget->selectAll();
+    QTest::keyClicks(widget, QStringLiteral("55.5"));
+    Brain()->GetDocument()->SetDirty(false);
+    ClearUndoStack();
+    // The save itself is scripted: what counts is what the document holds when it runs.
+    Brain()->m_Answers[GDocMsg::kFileSave] = 1;
+    Brain()->m_Received.clear();
+    QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Brain()->CountOf(GDocMsg::kFileSave), 1);
+    const auto deactivate = std::find(Brain()->m_Received.begin(), Brain()->m_Received.end(),
+                                      GViewMsg::kDeactivateEdit);
+    const auto save =
+        std::find(Brain()->m_Received.begin(), Brain()->m_Received.end(), GDocMsg::kFileSave);
+    EXPECT_LT(deactivate, save);
+    double value = 0.0;
+    EXPECT_TRUE(column->GetValue(0, &value));
+    EXPECT_EQ(value, 55.5);
+    EXPECT_EQ(GetUndoStackSize(), 1);
+    EXPECT_TRUE(Brain()->GetDocument()->IsDirty());
+    EXPECT_EQ(table->GetCellEditor(), nullptr);
 }
