@@ -28,6 +28,8 @@ constexpr uint32_t kLeft = 37;
 constexpr uint32_t kUp = 38;
 constexpr uint32_t kRight = 39;
 constexpr uint32_t kDown = 40;
+// The editor's justification code for right-aligned text.
+constexpr int32_t kRightAligned = 2;
 
 int TextScalePercent()
 {
@@ -284,8 +286,8 @@ GInPlaceEditor* GUITable::GetCellEditor() const
     return OSData() != nullptr ? OSData()->m_pEditor.get() : nullptr;
 }
 
-// A line editor over the cell, in the table's font, showing the typed text with the caret after
-// it, or the cell's text all selected.
+// A line editor over the cell, in the table's font and the cell's alignment, showing the typed
+// text with the caret after it, or the cell's text all selected.
 void GUITable::OpenCellEditor(Platform::Canvas* dc, int row, const std::string& text)
 {
     GTableOSData* data = OSData();
@@ -300,6 +302,9 @@ void GUITable::OpenCellEditor(Platform::Canvas* dc, int row, const std::string& 
         GDrawing::ToScreenPixelRect(GetCellRect(m_Selection.columns.front().columnID, row)));
     spec.m_Rect = {cell.left, cell.top, cell.right + 1, cell.bottom + 1};
     spec.m_Font = OSCreateFont(dc, &m_Font, TextScalePercent(), false);
+    // Right-aligned, as the cell shows its text: the text stays where it was, so a click on it
+    // puts the caret there, not past its end.
+    spec.m_nJustify = kRightAligned;
     data->m_pEditor = host->CreateLineEditor(spec, this);
     if (data->m_pEditor == nullptr)
         return;
