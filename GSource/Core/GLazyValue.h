@@ -30,6 +30,8 @@ public:
             m_pValue = std::make_unique<T>();
         return *m_pValue;
     }
+    // Whether the value has been made (changed at least once since it was last reset).
+    bool IsMade() const { return m_pValue != nullptr; }
     // The value to change when it has been made; null otherwise.
     T* IfMade() { return m_pValue.get(); }
     // Back to the unmade, empty value.

@@ -120,6 +120,9 @@ public:
     // the column taking the values' array itself as its storage; answers the array the column
     // held (its contents unspecified), so that the next computation can reuse it.
     std::vector<double> ReplaceValues(std::vector<double>&& values);
+    // A typed text: empty makes the cell empty; a text that is one number as a whole (as the
+    // text import reads numbers) a number cell, unless the column treats cells as text; any
+    // other text a text cell holding it as typed, so that a typo never becomes another number.
     void SetCellFromText(int row, const std::string& text);
     void SetCellStatus(int row, int status);
     void DeleteAllCells() { m_Cells.Clear(); }
@@ -254,6 +257,9 @@ public:
     // A series generated is remembered for the next GetDialogData; one refused is not.
     bool GenerateCells(int kind, double start, double end, double increment, int firstItem,
                        int count);
+    // Whether the cells were made by GenerateCells and hold data: a designed series, which a
+    // run of typing with Enter passes unless it began on it.
+    bool HoldsGeneratedSeries() const;
     static int ValidateDialogDefinition(GManualColumnDialogData record);
 
     static void DeleteUndoData(GUndoObject* record);

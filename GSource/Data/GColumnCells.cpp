@@ -16,6 +16,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GSortEntry.h"
 #include "GSource/Data/GTableCellSelection.h"
 #include "Pace/PACENaN.h"
@@ -260,7 +261,7 @@ void GColumn::SetCellFromText(int row, const std::string& text)
     if (text.empty()) {
         m_Cells.SetText(row, "");
         m_Cells.SetStatus(row, kCellEmpty);
-    } else if (!m_bTreatAsText && ParseDouble(text, &value)) {
+    } else if (!m_bTreatAsText && ParseWholeNumber(text, &value)) {
         SetValue(row, value);
     } else {
         m_Cells.SetText(row, text);

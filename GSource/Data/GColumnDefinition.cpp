@@ -265,6 +265,12 @@ void GColumn::SetDialogData(GManualColumnDialogData record)
 
 // ---- Generation ----
 
+bool GColumn::HoldsGeneratedSeries() const
+{
+    return m_Generation.IsMade() &&
+           (GetCellCount() > 1 || (GetCellCount() == 1 && GetCellStatus(0) != kCellEmpty));
+}
+
 bool GColumn::GenerateCells(int kind, double start, double end, double increment, int firstItem,
                             int count)
 {

@@ -41,6 +41,9 @@ struct GTableOSData {
     int m_nCurrentRow = -1;
     int m_nAnchorColumnID = 0;
     int m_nCurrentColumnID = 0;
+    // The column where the present run of typing began: the cell last clicked or reached with
+    // an arrow key. Enter comes back to it at the end of a row; 0 before any.
+    int m_nTypingRunColumnID = 0;
     bool m_bAutoScrolling = false;
     int m_nAutoScrollTicks = 0;
     int m_nAutoScrollDirection = 0;  // 0 up, 1 down, 2 left, 3 right

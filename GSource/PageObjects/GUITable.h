@@ -388,10 +388,17 @@ private:
     void CancelCellEdit();
     // A column of the data world that is not locked; calculated columns are locked.
     static bool ColumnTakesTyping(int columnID);
-    // Where Enter goes on from the column when it moves right: the next column that takes
-    // typing, in this row (the step stays) or the next (step 1); false when none does, or the
-    // column is not shown.
+    // Where Enter goes on from the column when it moves right, in a run of typing: the next
+    // column of the same data set that takes the run's typing, in this row (the step stays);
+    // after the row's last, the column where the run began in the next row (step 1). False when
+    // none does, or the column is not shown.
     bool FindNextTypingCell(int* columnID, int* step) const;
+    // The column where the run of typing that reached the column began: shown, of the column's
+    // data set and not right of it; else 0 (no such run).
+    int GetTypingRunStart(int columnID) const;
+    // Whether a run of typing that began at runStart types into the column: a column of the
+    // data set that takes typing, and not a generated series unless the run began on it.
+    static bool TakesRunTyping(int columnID, const GStdObject* dataSet, int runStart);
     void ScrollCellIntoView(int columnID, int row, int step);
     void StoreEditedText(const std::string& text);
     void CloseEditorWithoutStoring();

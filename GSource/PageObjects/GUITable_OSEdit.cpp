@@ -1,7 +1,7 @@
 // GUITable: typing into the cells. One cell at a time is edited in a single-line editor laid
 // over it; Enter, Tab and the arrows store the text as one undo step and move on to the next
-// cell (Enter to the next one that takes typing), which opens at the next paint; Esc drops the
-// typing.
+// cell (Enter to the next one that takes typing, and from the end of a row back to where the
+// run of typing began), which opens at the next paint; Esc drops the typing.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -28,6 +28,8 @@ constexpr uint32_t kLeft = 37;
 constexpr uint32_t kUp = 38;
 constexpr uint32_t kRight = 39;
 constexpr uint32_t kDown = 40;
+// The editor's justification code for right-aligned text.
+constexpr int32_t kRightAligned = 2;
 
 int TextScalePercent()
 {
@@ -102,6 +104,9 @@ void GUITable::OSKeyEvent(int32_t, const GKeyEvent& key)
     SelectCell(columnID, newRow);
     ScrollCellIntoView(columnID, newRow, step);
     OSInitialize();
+    // An arrow key begins a new run of typing; Tab and Enter go on with the present one.
+    if (!enter && code != kTab)
+        OSData()->m_nTypingRunColumnID = columnID;
     OSData()->m_bEditPending = true;
     OSData()->m_PendingText.clear();
     Invalidate();
@@ -113,24 +118,54 @@ bool GUITable::ColumnTakesTyping(int columnID)
     return column != nullptr && !column->IsProtected();
 }
 
-// Right of the column in its row, else the first such column of the next row: a value typed
-// after Enter never lands on a calculated or locked column, where it would go nowhere.
+// Right of the column in its row, else back at the run's first column in the next row: a value
+// typed after Enter never lands on a calculated or locked column, where it would go nowhere, nor
+// in another data set's columns or left of where the user began typing.
 bool GUITable::FindNextTypingCell(int* columnID, int* step) const
 {
     const auto current = std::find(m_ColumnIDs.begin(), m_ColumnIDs.end(), *columnID);
-    if (current == m_ColumnIDs.end())
+    const GColumn* column = ColumnOf(*columnID);
+    if (current == m_ColumnIDs.end() || column == nullptr)
         return false;
-    const auto right = std::find_if(std::next(current), m_ColumnIDs.end(), ColumnTakesTyping);
+    const GStdObject* dataSet = column->GetParent();
+    const int runStart = GetTypingRunStart(*columnID);
+    const auto inRun = [&](int id) { return TakesRunTyping(id, dataSet, runStart); };
+    const auto right = std::find_if(std::next(current), m_ColumnIDs.end(), inRun);
     if (right != m_ColumnIDs.end()) {
         *columnID = *right;
         return true;
     }
-    const auto first = std::find_if(m_ColumnIDs.begin(), m_ColumnIDs.end(), ColumnTakesTyping);
+    // Without a run begun by a click or an arrow key, the row begins at the data set's first
+    // column that takes typing.
+    const auto rowStart = runStart != 0
+                              ? std::find(m_ColumnIDs.begin(), m_ColumnIDs.end(), runStart)
+                              : m_ColumnIDs.begin();
+    const auto first = std::find_if(rowStart, m_ColumnIDs.end(), inRun);
     if (first == m_ColumnIDs.end())
         return false;
     *columnID = *first;
     *step = 1;
     return true;
+}
+
+int GUITable::GetTypingRunStart(int columnID) const
+{
+    const GTableOSData* data = OSData();
+    const int start = data != nullptr ? data->m_nTypingRunColumnID : 0;
+    const GColumn* column = ColumnOf(columnID);
+    const GColumn* startColumn = ColumnOf(start);
+    if (column == nullptr || startColumn == nullptr || !IsColumnDisplayed(start) ||
+        startColumn->GetParent() != column->GetParent() ||
+        (start != columnID && !ColumnPrecedes(start, columnID)))
+        return 0;
+    return start;
+}
+
+bool GUITable::TakesRunTyping(int columnID, const GStdObject* dataSet, int runStart)
+{
+    const GColumn* column = ColumnOf(columnID);
+    return column != nullptr && column->GetParent() == dataSet && ColumnTakesTyping(columnID) &&
+           (columnID == runStart || !column->HoldsGeneratedSeries());
 }
 
 void GUITable::CancelCellEdit()
@@ -255,8 +290,8 @@ GInPlaceEditor* GUITable::GetCellEditor() const
     return OSData() != nullptr ? OSData()->m_pEditor.get() : nullptr;
 }
 
-// A line editor over the cell, in the table's font, showing the typed text with the caret after
-// it, or the cell's text all selected.
+// A line editor over the cell, in the table's font and the cell's alignment, showing the typed
+// text with the caret after it, or the cell's text all selected.
 void GUITable::OpenCellEditor(Platform::Canvas* dc, int row, const std::string& text)
 {
     GTableOSData* data = OSData();
@@ -271,6 +306,9 @@ void GUITable::OpenCellEditor(Platform::Canvas* dc, int row, const std::string& 
         GDrawing::ToScreenPixelRect(GetCellRect(m_Selection.columns.front().columnID, row)));
     spec.m_Rect = {cell.left, cell.top, cell.right + 1, cell.bottom + 1};
     spec.m_Font = OSCreateFont(dc, &m_Font, TextScalePercent(), false);
+    // Right-aligned, as the cell shows its text: the text stays where it was, so a click on it
+    // puts the caret there, not past its end.
+    spec.m_nJustify = kRightAligned;
     data->m_pEditor = host->CreateLineEditor(spec, this);
     if (data->m_pEditor == nullptr)
         return;

@@ -192,6 +192,8 @@ void GUITable::OnButtonDown(GMouseEvent* event)
             extend ? (ColumnPrecedes(hit.ID, column1) ? column2 : column1) : hit.ID;
         data->m_nCurrentRow = hit.Row;
         data->m_nCurrentColumnID = hit.ID;
+        // A click begins a run of typing there: Enter comes back to this column.
+        data->m_nTypingRunColumnID = hit.ID;
         break;
     case kTableHitRowLabel:
         data->m_bSelecting = true;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GWholeNumberText.h"
 
 namespace {
 
@@ -23,39 +24,6 @@ bool StartsPlainNumber(std::string_view field)
     if (at < field.size() && field[at] == '.')
         ++at;
     return at < field.size() && IsDigit(field[at]);
-}
-
-// What may stand around a number in its field.
-constexpr std::string_view kBlanks = " \t";
-
-// Whether the text is one decimal number and nothing else: a sign or none, digits with at most
-// one point among or before them (at least one digit), and a complete exponent or none.
-bool IsWholeDecimal(std::string_view text)
-{
-    std::size_t at = 0;
-    const auto skipDigits = [&] {
-        const std::size_t from = at;
-        while (at < text.size() && IsDigit(text[at]))
-            ++at;
-        return at - from;
-    };
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        ++at;
-    std::size_t digits = skipDigits();
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        digits += skipDigits();
-    }
-    if (digits == 0)
-        return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            ++at;
-        if (skipDigits() == 0)
-            return false;
-    }
-    return at == text.size();
 }
 
 // A plain decimal number taken apart: its digits as an integer, and the power of ten that
@@ -210,27 +178,21 @@ bool ConvertWholeField(std::string_view field, double* value)
 
 }  // namespace
 
-std::string_view WithoutImportBlanks(std::string_view field)
-{
-    const std::size_t first = field.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return field.substr(first, field.find_last_not_of(kBlanks) + 1 - first);
-}
+std::string_view WithoutImportBlanks(std::string_view field) { return WithoutNumberBlanks(field); }
 
 bool HasImportNumberForm(std::string_view field, char otherPoint)
 {
     if (otherPoint == 0 || field.find(otherPoint) == std::string_view::npos ||
         field.find('.') != std::string_view::npos)
-        return IsWholeDecimal(WithoutImportBlanks(field));
+        return IsWholeDecimalNumber(WithoutImportBlanks(field));
     // A point that may stand in a number anyway changes what its replacement means.
     if (IsDigit(otherPoint) ||
         std::string_view("+-eE").find(otherPoint) != std::string_view::npos ||
-        kBlanks.find(otherPoint) != std::string_view::npos)
+        kNumberBlanks.find(otherPoint) != std::string_view::npos)
         return true;
     std::string pointed(field);
     std::replace(pointed.begin(), pointed.end(), otherPoint, '.');
-    return IsWholeDecimal(WithoutImportBlanks(pointed));
+    return IsWholeDecimalNumber(WithoutImportBlanks(pointed));
 }
 
 bool ParseImportNumber(std::string_view field, double* value)
@@ -239,7 +201,7 @@ bool ParseImportNumber(std::string_view field, double* value)
     if (ReadWholeImportNumber(number, value))
         return true;
     // A "+", or a value beyond the double range: the general rule, for a whole number only.
-    return IsWholeDecimal(number) && ParseDouble(std::string(number), value);
+    return ParseWholeNumber(number, value);
 }
 
 bool ReadWholeImportNumber(std::string_view field, double* value)

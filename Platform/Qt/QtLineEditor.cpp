@@ -215,8 +215,14 @@ QPoint QtLineEditor::ToPagePoint(const QPoint& local) const
 bool QtLineEditor::IsOnText(const QPoint& local) const
 {
     const QRect area = contentsRect();
-    const int width = QFontMetrics(font()).horizontalAdvance(text());
-    return local.x() >= area.left() && local.x() <= area.left() + width + 4;
+    const int width = QFontMetrics(font()).horizontalAdvance(text()) + 4;
+    // The text stands where the alignment puts it.
+    int left = area.left();
+    if (alignment() & Qt::AlignRight)
+        left = area.right() - width;
+    else if (alignment() & Qt::AlignHCenter)
+        left = area.center().x() - width / 2;
+    return local.x() >= left && local.x() <= left + width;
 }
 
 void QtLineEditor::mousePressEvent(QMouseEvent* event)

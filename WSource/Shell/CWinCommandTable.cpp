@@ -88,15 +88,15 @@ void CWinCommandTable::AddFileCommands(std::vector<CWinCommand>& table)
         {
             {1985, "&New\tCtrl+N", P, Send(GDocMsg::kFileNew), Basic()},
             {1984, "&Open...\tCtrl+O", P, Send(GDocMsg::kFileOpen), Basic()},
-            {1982, "&Save...\tCtrl+S", P0, Send(GDocMsg::kFileSave), Basic()},
-            {1981, "Save &As...", P0, Send(GDocMsg::kFileSaveAs), Basic()},
+            {1982, "&Save...\tCtrl+S", P, Send(GDocMsg::kFileSave), Basic()},
+            {1981, "Save &As...", P, Send(GDocMsg::kFileSaveAs), Basic()},
             {1979, "&TI Calculator or Xandel/CBL...", P, Send(GQZMsg::kImportFromTICalculator),
              Basic()},
             {1978, "T&ext File...", P, Send(GSourceMsg::kImportText), Always()},
             {1977, "&Export as Text...", P, Send(GQZMsg::kFileExportText), Always()},
             {1975, "Page Set&up...", P, [](CWinMainFrame& frame) { frame.PageSetup(); }, Always()},
             {2118, "Prin&ting Options...", P, Send(GQZMsg::kPrintOptions), Always()},
-            {2175, "Print Pre&view...", None,
+            {2175, "Print Pre&view...", P,
              [](CWinMainFrame& frame) { frame.GetChildView()->PrintPreview(); }, Always()},
             {2194, "&Print...\tCtrl+P", P, print(GDocMsg::kFilePrint), Always()},
             {2119, "Print &Data Table... ", P, Send(GQZMsg::kFilePrintData),
@@ -186,7 +186,7 @@ void CWinCommandTable::AddAnalyzeCommands(std::vector<CWinCommand>& table)
              AutoscaleRule(false)},
             {2143, "Autoscale From &0", P, Send(GGraphMsg::kHandleAutoscale_From0),
              AutoscaleRule(true)},
-            {1649, "Autoscale", None,
+            {1649, "Autoscale", P,
              [](CWinMainFrame&) {
                  GDocument* document = Document();
                  int32_t fromZero = document != nullptr && document->GetAutoscaleFromZero();

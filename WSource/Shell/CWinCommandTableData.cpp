@@ -213,15 +213,15 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
             {1993, "New C&alculated Column...", P, Send(GDataMsg::kCreateNewCalculatedColumn),
              Basic()},
             {2174, "Cl&ear All Data", P, Send(kClearAllData), Always()},
-            {kMoreDataSetOptions, "More...", None,
+            {kMoreDataSetOptions, "More...", P,
              ChooseDataSet(&GDataWorld::GetDataSetNames, GStringID::kEditDataSetChooser,
                            EditDataSet),
              Always()},
-            {kMoreSortDataSet, "More...", None,
+            {kMoreSortDataSet, "More...", P,
              ChooseDataSet(&GDataWorld::GetNormalDataSetNamesWithColumns, GStringID::kSortChooser,
                            SortDataSet),
              Always()},
-            {kMoreDeleteDataSet, "More...", None,
+            {kMoreDeleteDataSet, "More...", P,
              [](CWinMainFrame&) {
                  GDataWorld* world = DataWorld();
                  if (world == nullptr)
@@ -234,17 +234,17 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                  SendIDs(GDataMsg::kDataBrowserDelete, ids);
              },
              Always()},
-            {kMoreColumnOptions, "More...", None,
+            {kMoreColumnOptions, "More...", P,
              [](CWinMainFrame&) {
                  ChooseColumns(GDataMsg::kEditColumns, GStringID::kEditColumnsChooser);
              },
              Always()},
-            {kMoreDeleteColumn, "More...", None,
+            {kMoreDeleteColumn, "More...", P,
              [](CWinMainFrame&) {
                  ChooseColumns(GDataMsg::kDataBrowserDelete, GStringID::kDeleteColumnsChooser);
              },
              Always()},
-            {kMoreContextColumns, "More...", None, ChooseContextColumns, Always()},
+            {kMoreContextColumns, "More...", P, ChooseContextColumns, Always()},
             // The data browser's context menus.
             {2269, "&Data Set Options...", P,
              [](CWinMainFrame&) {
@@ -254,7 +254,7 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
              [](CWinMainFrame&) {
                  return Rules::Enabled(FirstSelectedOfType(GObjectTypeCode::kDataSet, false) != 0);
              }},
-            {2183, "&Sort Data Set...", None,
+            {2183, "&Sort Data Set...", P,
              [](CWinMainFrame&) {
                  std::vector<int32_t> selected;
                  SendMessageToBrain(kSelectedDataSets, &selected);
@@ -273,7 +273,7 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                  return Rules::Enabled(IsBrowserVisible() &&
                                        !DataBrowser()->GetState().m_SelectedIDs.empty());
              }},
-            {2087, "Column &Options...", None,
+            {2087, "Column &Options...", P,
              [](CWinMainFrame&) {
                  if (const int32_t id = FirstSelectedOfType(GObjectTypeCode::kDataColumn, true))
                      SendID(GDataMsg::kEditColumn, id);

@@ -162,6 +162,37 @@ TEST_F(GColumnCellsTest, TypedTextBecomesANumberUnlessTheColumnTreatsCellsAsText
     EXPECT_EQ(column.GetValueAt(0), 12.5);
 }
 
+// A typed text is a number only when all of it, blanks around it aside, reads as one; a typo is
+// kept as typed, never stored as the number its start reads as.
+TEST_F(GColumnCellsTest, ATypedTextIsANumberOnlyWhenAllOfItReadsAsOne)
+{
+    struct Case {
+        const char* typed;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"8.5", true, 8.5},      {" 55.5 ", true, 55.5},  {"-.5", true, -0.5},
+        {"+3", true, 3.0},       {"1.5e3", true, 1500.0}, {"1e30", true, 1e25},
+        {"6.1.5", false, 0.0},   {"7,5", false, 0.0},     {"12abc", false, 0.0},
+        {"8.58.60", false, 0.0}, {"1e", false, 0.0},      {"5 6", false, 0.0},
+        {".", false, 0.0},       {"inf", false, 0.0},     {"0x1A", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        GColumn typed;
+        typed.SetCellFromText(0, c.typed);
+        const GCell cell = typed.GetCells()[0];
+        EXPECT_EQ(cell.GetStatus(), kCellValid) << c.typed;
+        if (c.number) {
+            EXPECT_EQ(cell.GetKind(), kCellNumber) << c.typed;
+            EXPECT_EQ(typed.GetValueAt(0), c.value) << c.typed;
+        } else {
+            EXPECT_EQ(cell.GetKind(), kCellText) << c.typed;
+            EXPECT_EQ(typed.GetCellString(0, true), c.typed);
+        }
+    }
+}
+
 TEST_F(GColumnCellsTest, ClampRangePutsTheRangeInOrderInsideTheColumn)
 {
     struct Case {

@@ -10,10 +10,12 @@
 #include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GTableOSData.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -61,10 +63,56 @@ protected:
         ASSERT_NE(Editor(), nullptr);
     }
     GDataSelection Cell(int columnID, int row) const { return {true, {{columnID, {row}, {row}}}}; }
+    // A click on the middle of the cell, as the user's, which opens its editor at the next paint.
+    void ClickCell(int columnID, int row)
+    {
+        const GDoubleRect cell = Table()->GetCellRect(columnID, row);
+        const GPoint point = GDrawing::ToScreenPixelPoint((cell.left + cell.right) / 2.0,
+                                                          (cell.top + cell.bottom) / 2.0);
+        GMouseEvent event;
+        event.m_bLeftButton = true;
+        event.m_nX = point.x;
+        event.m_nY = point.y;
+        Table()->Message(GViewMsg::kButtonDown, &event);
+        event.m_bLeftButton = false;
+        Table()->Message(GViewMsg::kButtonUp, &event);
+        Paint();
+    }
+    // Types the text into the open editor and presses Enter, as the user does.
+    void TypeAndEnter(const std::string& text)
+    {
+        ASSERT_NE(Editor(), nullptr) << text;
+        Editor()->m_Document.SetText(text);
+        Editor()->PressKey(13);
+        Paint();
+    }
+    // A second data set shown in the same table: Note, Time generated from 0 to 240 by 60, and
+    // Temperature, after the first data set's A and B and a calculated column of B.
+    void ShowACoolingLabBesideTheRun()
+    {
+        m_pSquared = m_Build.Column(m_pSet, "B^2", {16.0, 25.0, 36.0});
+        m_pSquared->SetProtected(true);
+        m_pSquared->SetDataSourceID(9999);
+        GDataSet* cooling = m_Build.Set("Cooling");
+        m_pNote = m_Build.Column(cooling, "Note", {});
+        m_pTime = m_Build.Column(cooling, "Time", {});
+        m_pTime->GenerateCells(kGenerateNumericValues, 0.0, 240.0, 60.0, 0, 0);
+        m_pTemperature = m_Build.Column(cooling, "Temperature", {});
+        Table()->SetColumns({A(), B(), m_pSquared->GetID(), m_pNote->GetID(), m_pTime->GetID(),
+                             m_pTemperature->GetID()},
+                            true);
+        // Wide enough to show all six columns.
+        Table()->SetBounds(GDoubleRect(0.5, 0.5, 5.0, 7.5));
+        Paint(nullptr, 600);
+    }
 
     GDataSet* m_pSet = nullptr;
     GColumn* m_pA = nullptr;
     GColumn* m_pB = nullptr;
+    GColumn* m_pSquared = nullptr;
+    GColumn* m_pNote = nullptr;
+    GColumn* m_pTime = nullptr;
+    GColumn* m_pTemperature = nullptr;
 };
 
 using Column = std::vector<std::string>;
@@ -251,6 +299,68 @@ TEST_F(GUITableEditTest, EnterGoesOnToTheNextCellThatTakesTyping)
         Table()->DeactivateEdit(false);
     }
     calculated->SetDataSourceID(0);
+}
+
+// A run of typing begins where the user clicks or moves with an arrow key; Enter goes right
+// through the columns of that data set that take typing, and after the row's last comes back to
+// where the run began, one row down. It never enters another data set's columns, never goes left
+// of where the run began, and passes a generated series unless the run began on it.
+TEST_F(GUITableEditTest, EnterComesBackToWhereTheRunOfTypingBegan)
+{
+    ShowACoolingLabBesideTheRun();
+    const int a = A(), b = B(), note = m_pNote->GetID(), time = m_pTime->GetID(),
+              temperature = m_pTemperature->GetID();
+    const struct {
+        const char* what;
+        int column;
+        int row;
+        uint32_t arrow;  // 0 for none, else pressed after the click
+        std::vector<std::pair<int, int>> landings;
+    } cases[] = {
+        {"the second data set's last column",
+         temperature,
+         0,
+         0,
+         {{temperature, 1}, {temperature, 2}}},
+        {"the first data set's last typed column", b, 3, 0, {{b, 4}, {b, 5}}},
+        {"a row of the first data set", a, 0, 0, {{b, 0}, {a, 1}, {b, 1}}},
+        {"past the generated series", note, 0, 0, {{temperature, 0}, {note, 1}}},
+        {"on the generated series", time, 0, 0, {{temperature, 0}, {time, 1}}},
+        {"an arrow begins a new run", a, 0, 39, {{b, 1}}},
+        {"an arrow onto the series", temperature, 0, 37, {{temperature, 0}, {time, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClickCell(c.column, c.row);
+        if (c.arrow != 0) {
+            Key(c.arrow);
+            Paint();
+        }
+        for (const auto& [column, row] : c.landings) {
+            ASSERT_NE(Editor(), nullptr);
+            Editor()->PressKey(13);
+            EXPECT_EQ(Table()->GetSelection(), Cell(column, row));
+            Paint();
+        }
+        Table()->DeactivateEdit(false);
+    }
+    m_pSquared->SetDataSourceID(0);
+}
+
+// Values typed by hand with Enter into the second data set of a table land where they were
+// aimed: none in the first data set's columns, none over the generated times.
+TEST_F(GUITableEditTest, ValuesTypedIntoASecondDataSetStayThereAndKeepItsGeneratedTimes)
+{
+    ShowACoolingLabBesideTheRun();
+    ClickCell(m_pTemperature->GetID(), 0);
+    for (const char* value : {"80.0", "71.5", "65.2"})
+        TypeAndEnter(value);
+    EXPECT_EQ(Cells(m_pTemperature), (Column{"80", "71.5", "65.2"}));
+    EXPECT_EQ(Cells(m_pTime), (Column{"0", "60", "120", "180", "240"}));
+    EXPECT_EQ(Cells(m_pA), (Column{"1", "2", "3"}));
+    EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "6"}));
+    EXPECT_TRUE(Cells(m_pNote).empty());
+    m_pSquared->SetDataSourceID(0);
 }
 
 // Values typed one after the other with Enter in a table whose last column is calculated each

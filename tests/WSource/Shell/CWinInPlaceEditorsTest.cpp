@@ -3,6 +3,7 @@
 // editor of cells (its key filter and its text in characters), and a text box edited through
 // the view end to end.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
@@ -16,9 +17,13 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "GSource/PageObjects/GUIText.h"
 #include "Platform/Qt/QtInPlaceEditor.h"
 #include "Platform/Qt/QtLineEditor.h"
@@ -88,8 +93,37 @@ protected:
         return static_cast<Platform::QtInPlaceEditor*>(editor)->GetWidget();
     }
     QWindow* Window() const { return m_pApplication->GetMainFrame()->windowHandle(); }
+    // The cell editor on row 1 of the first column of the table the new document shows, empty,
+    // with the table the page's target.
+    void OpenFirstCellOfTheNewDocumentsTable()
+    {
+        GPage* page = Brain()->GetCurrentPage();
+        const GStdObjectList tables = page->GetDescendantsOfType(GObjectTypeCode::kPageTable);
+        ASSERT_FALSE(tables.empty());
+        m_pTable = dynamic_cast<GUITable*>(tables.front());
+        ASSERT_NE(m_pTable, nullptr);
+        const int columnID = m_pTable->GetFirstColumnID();
+        m_pColumn = dynamic_cast<GColumn*>(Brain()->GetDataWorld()->FindDescendantByID(columnID));
+        ASSERT_NE(m_pColumn, nullptr);
+        page->SetCurrentSubTarget(m_pTable->GetTypeAndID());
+        Brain()->SetPageAsCurrentTarget();
+        m_pTable->SetFocused(true);
+        // The editor the new document opened on its first cell goes; the next paint opens this.
+        m_pTable->DeactivateEdit(false);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_pTable->StartCellEdit(0, columnID);
+        m_pView->InvalidateAll();
+        QApplication::processEvents();
+        ASSERT_NE(m_pTable->GetCellEditor(), nullptr);
+        m_pCellEditor = m_pView->viewport()->findChild<Platform::QtLineEditor*>();
+        ASSERT_NE(m_pCellEditor, nullptr);
+        m_pCellEditor->selectAll();
+    }
 
     CWinChildView* m_pView = nullptr;
+    GUITable* m_pTable = nullptr;
+    GColumn* m_pColumn = nullptr;
+    Platform::QtLineEditor* m_pCellEditor = nullptr;
 };
 
 }  // namespace
@@ -400,4 +434,57 @@ TEST_F(InPlaceEditorTest, ATextBoxIsTypedIntoThroughTheView)
     EXPECT_EQ(box->GetEditorSelStart(), 0);
     EXPECT_EQ(box->GetEditorSelEnd(), 9);
     box->DeactivateEdit(true);
+}
+
+// Ctrl+S while a cell is being typed into stores the typing first, as its own undo step that
+// marks the document changed, and only then saves: the file holds what the table shows.
+TEST_F(InPlaceEditorTest, SavingWhileACellIsTypedIntoStoresTheTypingFirst)
+{
+    StartWithFocusOnView();
+    OpenFirstCellOfTheNewDocumentsTable();
+    ASSERT_NE(m_pCellEditor, nullptr);
+    GUITable* table = m_pTable;
+    GColumn* column = m_pColumn;
+    Platform::QtLineEditor* widget = m_pCellEditor;
+    QTest::keyClicks(widget, QStringLiteral("55.5"));
+    Brain()->GetDocument()->SetDirty(false);
+    ClearUndoStack();
+    // The save itself is scripted: what counts is what the document holds when it runs.
+    Brain()->m_Answers[GDocMsg::kFileSave] = 1;
+    Brain()->m_Received.clear();
+    QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Brain()->CountOf(GDocMsg::kFileSave), 1);
+    const auto deactivate = std::find(Brain()->m_Received.begin(), Brain()->m_Received.end(),
+                                      GViewMsg::kDeactivateEdit);
+    const auto save =
+        std::find(Brain()->m_Received.begin(), Brain()->m_Received.end(), GDocMsg::kFileSave);
+    EXPECT_LT(deactivate, save);
+    double value = 0.0;
+    EXPECT_TRUE(column->GetValue(0, &value));
+    EXPECT_EQ(value, 55.5);
+    EXPECT_EQ(GetUndoStackSize(), 1);
+    EXPECT_TRUE(Brain()->GetDocument()->IsDirty());
+    EXPECT_EQ(table->GetCellEditor(), nullptr);
+}
+
+// The cell editor shows its text where the cell shows it, at the right: a click on the text that
+// was typed puts the caret there, so that retyping a digit changes that digit instead of adding
+// a second number after the first.
+TEST_F(InPlaceEditorTest, AClickOnACellsTypedTextPutsTheCaretWhereClicked)
+{
+    StartWithFocusOnView();
+    OpenFirstCellOfTheNewDocumentsTable();
+    ASSERT_NE(m_pCellEditor, nullptr);
+    QTest::keyClicks(m_pCellEditor, QStringLiteral("8.5"));
+    // The editor places its text as it paints, as on the screen.
+    m_pCellEditor->repaint();
+    const QRect area = m_pCellEditor->contentsRect();
+    const int width = QFontMetrics(m_pCellEditor->font()).horizontalAdvance(QStringLiteral("8.5"));
+    // The middle of the text as the cell draws it, right-aligned.
+    const QPoint middle(area.right() - 2 - width / 2, area.center().y());
+    QTest::mouseClick(m_pCellEditor, Qt::LeftButton, {}, middle);
+    EXPECT_GT(m_pCellEditor->cursorPosition(), 0);
+    EXPECT_LT(m_pCellEditor->cursorPosition(), 3);
+    EXPECT_EQ(m_pCellEditor->text(), QStringLiteral("8.5"));
+    EXPECT_NE(m_pTable->GetCellEditor(), nullptr);
 }

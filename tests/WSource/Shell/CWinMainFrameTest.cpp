@@ -64,9 +64,8 @@ struct CommandCase {
 TEST_F(MainFrameTest, EveryCommandSendsItsMessageAfterItsPrelude)
 {
     const CommandCase cases[] = {
-        // P0 and unmarked commands reach an open edit unchanged: no 8013.
-        {1982, 0, 0, false, {Sent(2006)}},
-        {1981, 0, 0, false, {Sent(2007)}},
+        // Commands that act on the text being edited, Restore and the debug trace reach an open
+        // edit unchanged: no 8013.
         {1964, 52, 18, false, {Sent(18)}},
         {1965, 52, 19, false, {Sent(19)}},
         {1987, 52, 21, false, {Sent(21)}},
@@ -74,7 +73,9 @@ TEST_F(MainFrameTest, EveryCommandSendsItsMessageAfterItsPrelude)
         {1988, 52, 24, false, {Sent(24)}},
         {2186, 52, 28, false, {Sent(28)}},
         {2061, 0, 0, false, {Sent(57)}},
-        // P commands end the edit first.
+        // Every other command ends the edit first, storing its typing: Save and Save As too.
+        {1982, 0, 0, false, {Sent(8013), Sent(2006)}},
+        {1981, 0, 0, false, {Sent(8013), Sent(2007)}},
         {1985, 0, 0, false, {Sent(8013), Sent(2002)}},
         {1984, 0, 0, false, {Sent(8013), Sent(2003)}},
         {2038, 52, 26, false, {Sent(8013), Sent(26)}},
@@ -355,8 +356,8 @@ TEST_F(MainFrameTest, DataSetItemsAndTheirChoosersActOnTheSetTheyName)
     } cases[] = {
         {2271, {Sent(8013), Sent(1009, {second})}, nullptr},
         {2240, {Sent(8013), Sent(1008, {second})}, nullptr},
-        {2290, {Sent(1009, {second})}, "Choose Data Set to Edit"},
-        {2259, {Sent(1008, {second})}, "Choose Data Set to Sort"},
+        {2290, {Sent(8013), Sent(1009, {second})}, "Choose Data Set to Edit"},
+        {2259, {Sent(8013), Sent(1008, {second})}, "Choose Data Set to Sort"},
     };
     for (const auto& c : cases) {
         m_Dialogs.m_NameDialogs.clear();
@@ -456,7 +457,7 @@ TEST_F(MainFrameTest, SameNamedColumnsOfTwoSetsAreToldApartInTheColumnLists)
             names = {firstName};
         };
         EXPECT_EQ(Trigger(list.moreID),
-                  (std::vector<SentMessage>{Sent(list.message, {firstTime})}));
+                  (std::vector<SentMessage>{Sent(8013), Sent(list.message, {firstTime})}));
         EXPECT_EQ(offered, texts);
         m_Dialogs.m_EditNames = nullptr;
     }
@@ -672,7 +673,7 @@ TEST_F(MainFrameFixture, AColumnListEndsWithMoreBeforeItsNumbersRunOut)
     ASSERT_EQ(m_Dialogs.m_NameDialogs.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_NameDialogs[0].selected, 20);
     EXPECT_EQ(m_Dialogs.m_NameDialogs[0].caption, "Choose Columns to Edit");
-    EXPECT_EQ(sent, (std::vector<SentMessage>{Sent(1005, {ids[21]})}));
+    EXPECT_EQ(sent, (std::vector<SentMessage>{Sent(8013), Sent(1005, {ids[21]})}));
 }
 
 }  // namespace

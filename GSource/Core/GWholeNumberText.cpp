@@ -1,0 +1,54 @@
+#include "GSource/Core/GWholeNumberText.h"
+
+#include <cstddef>
+#include <string>
+
+#include "GSource/Core/GNumberText.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string_view WithoutNumberBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(kNumberBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kNumberBlanks) + 1 - first);
+}
+
+bool IsWholeDecimalNumber(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto skipDigits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && IsDigit(text[at]))
+            ++at;
+        return at - from;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    std::size_t digits = skipDigits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        digits += skipDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (skipDigits() == 0)
+            return false;
+    }
+    return at == text.size();
+}
+
+bool ParseWholeNumber(std::string_view text, double* value)
+{
+    const std::string_view number = WithoutNumberBlanks(text);
+    return IsWholeDecimalNumber(number) && ParseDouble(std::string(number), value);
+}
