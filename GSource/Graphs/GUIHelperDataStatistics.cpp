@@ -136,10 +136,10 @@ bool GUIHelperDataStatistics::RunOptionsDialog(GStatisticsOptions* options)
 
 std::vector<GPopupMenuItem> GUIHelperDataStatistics::GetContextMenuItems()
 {
-    return {{"Statistics Helper Options...", 2200},
-            {"Statistics Help...", 2263},
+    return {{"Statistics Helper &Options...", 2200},
+            {"Statistics &Help...", 2263},
             {},
-            {"Delete\tDel", 2137}};
+            {"&Delete\tDel", 2137}};
 }
 
 int32_t GUIHelperDataStatistics::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }

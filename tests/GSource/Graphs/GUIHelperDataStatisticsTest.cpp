@@ -291,9 +291,9 @@ TEST_F(GUIHelperDataStatisticsTest, OptionsDialogMenuAndStream)
 
     const auto menu = GUIHelperDataStatistics::GetContextMenuItems();
     ASSERT_EQ(menu.size(), 4u);
-    EXPECT_EQ(menu[0].m_Text, "Statistics Helper Options...");
-    EXPECT_EQ(menu[1].m_Text, "Statistics Help...");
-    EXPECT_EQ(menu[3].m_Text, "Delete\tDel");
+    EXPECT_EQ(menu[0].m_Text, "Statistics Helper &Options...");
+    EXPECT_EQ(menu[1].m_Text, "Statistics &Help...");
+    EXPECT_EQ(menu[3].m_Text, "&Delete\tDel");
     EXPECT_EQ(box->OSGetContextMenu(nullptr), 1272);
 
     box->SetPrecision(4);
