@@ -274,11 +274,17 @@ void GPage::OSDrawPrinter()
     Canvas* printer = m_pCDC;
     GDocument* document = CurrentDocument();
     if (document == nullptr || document->GetPageView() == 0) {
+        // The objects are fitted onto the printable page, and so is the graph paper under them.
+        const GDoubleRect pageBounds = m_Bounds;
+        m_Bounds = GDrawing::GetPrinterPageBounds();
+        OSDrawBackground();
+        m_Bounds = pageBounds;
         PrintObjectsFitted(GetObjects());
     } else {
         CanvasRect clip = GDrawing::ToClampedPixelRect(m_Bounds, true);
         clip.bottom += GDrawing::GetFooterBandHeight(true);
         stSetClipRect guard(printer, clip);
+        OSDrawBackground();
         SetDrawingForScreen(false);
         DrawObjects();
     }
@@ -334,7 +340,9 @@ void GPage::OSDrawBackground()
     stSetROP rop(dc, Platform::R2_COPYPEN);
     const bool printing = dc->IsPrinting();
     const CanvasRect r = GDrawing::ToClampedPixelRect(m_Bounds, printing);
-    dc->FillSolidRect(r, ColorToCOLORREF(m_PageColor));
+    // Paper keeps its own white: of the page's background only the graph paper's lines print.
+    if (!printing)
+        dc->FillSolidRect(r, ColorToCOLORREF(m_PageColor));
     if (!m_bGraphPaper || !std::isfinite(m_GraphPaperSpacing) || !(m_GraphPaperSpacing > 0.0))
         return;
     const int32_t step = GDrawing::ToPixels(m_GraphPaperSpacing, true, printing);
