@@ -30,9 +30,17 @@ enum class MessageBoxAnswer {
     No
 };
 
+// The button that Enter answers. A question whose Yes or OK erases or overwrites data asks
+// for NoOrCancel: No on a Yes/No box, Cancel on a box that has one.
+enum class MessageBoxDefault {
+    YesOrOK,
+    NoOrCancel
+};
+
 struct MessageBoxRequest {
     std::string text;
     MessageBoxButtons buttons = MessageBoxButtons::OK;
+    MessageBoxDefault defaultButton = MessageBoxDefault::YesOrOK;
     std::string caption;  // empty: the application's name
     MessageBoxIcon icon = MessageBoxIcon::Default;
 };
@@ -40,7 +48,8 @@ struct MessageBoxRequest {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // Shows the box modally and waits for the user.
+    // Shows the box modally and waits for the user. Only what the user does once the box is
+    // shown answers it: keys and clicks still queued from before are dropped.
     virtual MessageBoxAnswer Show(const MessageBoxRequest& request) = 0;
     // The system's simple alert sound.
     virtual void Beep() = 0;

@@ -458,7 +458,9 @@ int CheckNumericSeries(const GManualColumnDefinition& definition)
     const double cells = std::trunc(std::fabs(start - end) / increment + 1.0);
     if (cells > kLargeSeries &&
         !MessageBoxYesNo(LoadResourceString(GStringID::kLargeSeriesBefore) +
-                         WholeNumberText(cells) + LoadResourceString(GStringID::kLargeSeriesAfter)))
+                             WholeNumberText(cells) +
+                             LoadResourceString(GStringID::kLargeSeriesAfter),
+                         GMessageBoxDefault::kNoOrCancel))
         return kManualColumnLargeSeriesDeclined;
     return kManualColumnAccepted;
 }
@@ -472,7 +474,7 @@ int CheckGeneration(const GManualColumnDefinition& definition)
         const GColumn* column = GColumnDataWorld::GetColumn(id);
         if (column == nullptr || column->CountValidCells() < 2)
             continue;
-        if (!MessageBoxYesNo(GStringID::kEraseColumnData))
+        if (!MessageBoxYesNo(GStringID::kEraseColumnData, GMessageBoxDefault::kNoOrCancel))
             return kManualColumnEraseDeclined;
         break;
     }

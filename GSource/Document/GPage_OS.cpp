@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GClipboardText.h"
@@ -141,6 +142,62 @@ GDoubleRect KeepSizeOnPrintedOwner(GUIObject* box,
     return kept.MovedInside(ownerPrinted->second);
 }
 
+bool Overlap(const GDoubleRect& a, const GDoubleRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Moves `later` off `earlier` the way it lay apart from it on the screen (below, right or left
+// of it), by the gap it had there.
+GDoubleRect SeparatedLikeOnScreen(const GDoubleRect& later, const GDoubleRect& earlier,
+                                  const GDoubleRect& laterScreen, const GDoubleRect& earlierScreen)
+{
+    GDoubleRect moved = later;
+    if (laterScreen.top >= earlierScreen.bottom)
+        moved.Offset(0.0, earlier.bottom + (laterScreen.top - earlierScreen.bottom) - later.top);
+    else if (laterScreen.left >= earlierScreen.right)
+        moved.Offset(earlier.right + (laterScreen.left - earlierScreen.right) - later.left, 0.0);
+    else if (laterScreen.right <= earlierScreen.left)
+        moved.Offset(earlier.left - (earlierScreen.left - laterScreen.right) - later.right, 0.0);
+    return moved;
+}
+
+// Result boxes keep their size while the page around them shrinks onto the paper, so boxes
+// that stood apart on the screen could cover each other's lines on paper. Taken from the top
+// of the screen down, each such box moves off the ones before it as it lay apart from them.
+void KeepPrintedBoxesApart(const std::map<GUIObject*, GDoubleRect>& screenBounds,
+                           std::map<GUIObject*, GDoubleRect>* printedBounds)
+{
+    std::vector<GUIObject*> boxes;
+    for (const auto& [object, bounds] : *printedBounds)
+        if (!object->CanResize())
+            boxes.push_back(object);
+    const auto screenOf = [&screenBounds](GUIObject* box) { return screenBounds.at(box); };
+    std::sort(boxes.begin(), boxes.end(), [&screenOf](GUIObject* a, GUIObject* b) {
+        const GDoubleRect ra = screenOf(a), rb = screenOf(b);
+        return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+    });
+    for (std::size_t later = 0; later < boxes.size(); ++later) {
+        GDoubleRect& printed = printedBounds->at(boxes[later]);
+        // A move off one box may land on another before it: again until none is covered (each
+        // move only goes on past the box moved off, so at most one round per box before it).
+        for (std::size_t round = 0; round < later; ++round) {
+            bool moved = false;
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                const GDoubleRect& before = printedBounds->at(boxes[earlier]);
+                if (Overlap(printed, before) &&
+                    !Overlap(screenOf(boxes[later]), screenOf(boxes[earlier]))) {
+                    printed = SeparatedLikeOnScreen(printed, before, screenOf(boxes[later]),
+                                                    screenOf(boxes[earlier]));
+                    moved = true;
+                }
+            }
+            if (!moved)
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 // ---- Screen and printer drawing ----
@@ -274,11 +331,17 @@ void GPage::OSDrawPrinter()
     Canvas* printer = m_pCDC;
     GDocument* document = CurrentDocument();
     if (document == nullptr || document->GetPageView() == 0) {
+        // The objects are fitted onto the printable page, and so is the graph paper under them.
+        const GDoubleRect pageBounds = m_Bounds;
+        m_Bounds = GDrawing::GetPrinterPageBounds();
+        OSDrawBackground();
+        m_Bounds = pageBounds;
         PrintObjectsFitted(GetObjects());
     } else {
         CanvasRect clip = GDrawing::ToClampedPixelRect(m_Bounds, true);
         clip.bottom += GDrawing::GetFooterBandHeight(true);
         stSetClipRect guard(printer, clip);
+        OSDrawBackground();
         SetDrawingForScreen(false);
         DrawObjects();
     }
@@ -311,11 +374,13 @@ void GPage::PrintObjectsFitted(const GUIObjectList& objects)
         std::map<GUIObject*, GDoubleRect> fitted;
         for (const auto& [object, bounds] : savedBounds)
             fitted.emplace(object, MapRect(bounds, unionRect, target));
-        for (auto& [object, bounds] : fitted) {
+        std::map<GUIObject*, GDoubleRect> printed = fitted;
+        for (auto& [object, bounds] : printed)
             if (!object->CanResize())
                 bounds = KeepSizeOnPrintedOwner(object, savedBounds, fitted);
+        KeepPrintedBoxesApart(savedBounds, &printed);
+        for (const auto& [object, bounds] : printed)
             object->SetBounds(bounds);
-        }
     }
     SetDrawingForScreen(false);
     DrawObjects(&objects);
@@ -334,7 +399,9 @@ void GPage::OSDrawBackground()
     stSetROP rop(dc, Platform::R2_COPYPEN);
     const bool printing = dc->IsPrinting();
     const CanvasRect r = GDrawing::ToClampedPixelRect(m_Bounds, printing);
-    dc->FillSolidRect(r, ColorToCOLORREF(m_PageColor));
+    // Paper keeps its own white: of the page's background only the graph paper's lines print.
+    if (!printing)
+        dc->FillSolidRect(r, ColorToCOLORREF(m_PageColor));
     if (!m_bGraphPaper || !std::isfinite(m_GraphPaperSpacing) || !(m_GraphPaperSpacing > 0.0))
         return;
     const int32_t step = GDrawing::ToPixels(m_GraphPaperSpacing, true, printing);

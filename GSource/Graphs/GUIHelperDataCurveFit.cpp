@@ -352,14 +352,14 @@ bool GUIHelperDataCurveFit::RunCurveFitDialog(GCurveFitDialogData* record)
 std::vector<GPopupMenuItem> GUIHelperDataCurveFit::GetContextMenuItems(bool linear)
 {
     if (linear)
-        return {{"Linear Fit Helper Options...", 2201},
-                {"Linear Fit Help", 2260},
+        return {{"Linear Fit Helper &Options...", 2201},
+                {"Linear Fit &Help...", 2260},
                 {},
-                {"Delete\tDel", 2137}};
-    return {{"Curve Fit Helper Options...", 2202},
-            {"CurveFit Help...", 2261},
+                {"&Delete\tDel", 2137}};
+    return {{"Curve Fit Helper &Options...", 2202},
+            {"Curve Fit &Help...", 2261},
             {},
-            {"Delete\tDel", 2137}};
+            {"&Delete\tDel", 2137}};
 }
 
 int32_t GUIHelperDataCurveFit::OSGetContextMenu(const GMouseEvent*)

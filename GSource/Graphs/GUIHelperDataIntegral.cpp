@@ -93,10 +93,10 @@ bool GUIHelperDataIntegral::RunOptionsDialog(GIntegralOptions* options)
 
 std::vector<GPopupMenuItem> GUIHelperDataIntegral::GetContextMenuItems()
 {
-    return {{"Integral Helper Options...", 2203},
-            {"Integral Help...", 2267},
+    return {{"Integral Helper &Options...", 2203},
+            {"Integral &Help...", 2267},
             {},
-            {"Delete\tDel", 2137}};
+            {"&Delete\tDel", 2137}};
 }
 
 int32_t GUIHelperDataIntegral::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }

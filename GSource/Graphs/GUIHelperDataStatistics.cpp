@@ -136,10 +136,10 @@ bool GUIHelperDataStatistics::RunOptionsDialog(GStatisticsOptions* options)
 
 std::vector<GPopupMenuItem> GUIHelperDataStatistics::GetContextMenuItems()
 {
-    return {{"Statistics Helper Options...", 2200},
-            {"Statistics Help...", 2263},
+    return {{"Statistics Helper &Options...", 2200},
+            {"Statistics &Help...", 2263},
             {},
-            {"Delete\tDel", 2137}};
+            {"&Delete\tDel", 2137}};
 }
 
 int32_t GUIHelperDataStatistics::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }
@@ -194,12 +194,13 @@ void GUIHelperDataStatistics::Compute()
         const int p = GetPrecision();
         const int format = NumberFormatFromFlag(GetPrecisionDecimal());
         auto f = [format](double v, int digits) { return NumberToText(v, digits, format); };
+        // The title stays when there is nothing to summarise (the data cleared, the range
+        // moved off the points), so that the box still says what it is for.
+        lines.push_back(LoadResourceString(GStringID::kStatisticsFor) + trace->GetQualifiedName());
         if (s.n < 1) {
             lines.push_back(LoadResourceString(GStringID::kShouldSelectLeast));
         } else {
             const std::string at = LoadResourceString(GStringID::kAtLabel);
-            lines.push_back(LoadResourceString(GStringID::kStatisticsFor) +
-                            trace->GetQualifiedName());
             lines.push_back(LoadResourceString(GStringID::kMinLabel) + f(s.min, p) + at +
                             XText(base, s.xMin) + " " + LoadResourceString(GStringID::kMaxLabel) +
                             f(s.max, p) + at + XText(base, s.xMax));

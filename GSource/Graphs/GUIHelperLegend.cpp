@@ -256,7 +256,7 @@ void GUIHelperLegend::ResetBounds()
 std::vector<GPopupMenuItem> GUIHelperLegend::GetContextMenuItems()
 {
     return {
-        {"Legend Helper Options...", 2199}, {"Legend Help...", 2264}, {}, {"&Delete\tDel", 2137}};
+        {"Legend Helper &Options...", 2199}, {"Legend &Help...", 2264}, {}, {"&Delete\tDel", 2137}};
 }
 
 int32_t GUIHelperLegend::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }

@@ -460,8 +460,10 @@ void GUIHelperPointsTangent::ResetBounds()
 
 std::vector<GPopupMenuItem> GUIHelperPointsTangent::GetContextMenuItems()
 {
-    return {
-        {"Examine Helper Options...", 2198}, {"Examine Help...", 2262}, {}, {"Delete\tDel", 2137}};
+    return {{"Examine Helper &Options...", 2198},
+            {"Examine &Help...", 2262},
+            {},
+            {"&Delete\tDel", 2137}};
 }
 
 int32_t GUIHelperPointsTangent::OSGetContextMenu(const GMouseEvent*) { return kContextMenu; }

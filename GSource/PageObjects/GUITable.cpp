@@ -554,15 +554,15 @@ bool GUITable::AddColumns(const std::vector<int>& ids, int beforeID)
         return false;
     // Columns the table shows already (announced again, or moved by a drop) leave the view
     // where the user has it.
-    if (const int firstJoined = JoinColumns(columns, beforeID); firstJoined != 0)
-        ScrollColumnIntoView(firstJoined);
+    if (const std::vector<int> joined = JoinColumns(columns, beforeID); !joined.empty())
+        ScrollColumnsIntoView(joined);
     return true;
 }
 
-int GUITable::JoinColumns(const std::vector<int>& columns, int beforeID)
+std::vector<int> GUITable::JoinColumns(const std::vector<int>& columns, int beforeID)
 {
     GDataWorld* world = World();
-    int firstJoined = 0;
+    std::vector<int> joined;
     for (int id : columns) {
         int position = beforeID;
         if (position == 0 && world != nullptr) {
@@ -575,10 +575,10 @@ int GUITable::JoinColumns(const std::vector<int>& columns, int beforeID)
                 position = GetColumnAfter(lastOfSet);
         }
         const bool joins = !IsColumnDisplayed(id);
-        if (AddColumn(id, position, true) && joins && firstJoined == 0)
-            firstJoined = id;
+        if (AddColumn(id, position, true) && joins)
+            joined.push_back(id);
     }
-    return firstJoined;
+    return joined;
 }
 
 bool GUITable::AddDataSetColumns(int setID, int beforeID)

@@ -242,8 +242,9 @@ public:
         SelectCell(columnID, row);
         ActivateEdit("");
     }
-    // Scrolls so that the column's right edge shows.
-    void ScrollColumnIntoView(int columnID);
+    // Scrolls across so that the columns show: all of them when they fit, else from the first
+    // of them, with the name of their data set above them.
+    void ScrollColumnsIntoView(const std::vector<int>& columnIDs);
     // Scrolls to the selection when none of its range ends shows.
     void ScrollSelectionIntoView();
 
@@ -317,9 +318,8 @@ private:
     // show it so: a dragged border then follows the mouse in a table whose columns share it.
     double GetOwnWidthShowing(int id, double shown) const;
     bool StandsAt(int columnID, int beforeID) const;
-    // AddColumns of column IDs without moving the view: the first column that was not shown
-    // before, or 0.
-    int JoinColumns(const std::vector<int>& columns, int beforeID);
+    // AddColumns of column IDs without moving the view: the columns that were not shown before.
+    std::vector<int> JoinColumns(const std::vector<int>& columns, int beforeID);
     void ReplaceColumnID(int oldID, int newID);
     void ReadTableColumn(const std::string& text);
     void ReadTableEditActive(const std::string& text);

@@ -138,18 +138,31 @@ void GUITable::ScrollSelectionIntoView()
     Invalidate();
 }
 
-void GUITable::ScrollColumnIntoView(int columnID)
+void GUITable::ScrollColumnsIntoView(const std::vector<int>& columnIDs)
 {
     CWinSmartScrollBar* bar = GetHorizontalBar();
     if (bar != nullptr && bar->GetPageSize() > 0) {
+        // The span of the columns in the strip of all shown columns, in inches from its left.
         const double share = GetColumnShare();
-        double width = 0.0;
+        double x = 0.0;
+        double spanLeft = -1.0;
+        double spanRight = 0.0;
         for (int id : m_ColumnIDs) {
-            width += GetShownColumnWidth(id, share);
-            if (id == columnID)
-                break;
+            const double right = x + GetShownColumnWidth(id, share);
+            if (std::find(columnIDs.begin(), columnIDs.end(), id) != columnIDs.end()) {
+                if (spanLeft < 0.0)
+                    spanLeft = x;
+                spanRight = right;
+            }
+            x = right;
         }
-        bar->SetScrollPos(std::max(GDrawing::ToScreenPixels(width) - bar->GetPageSize(), 0));
+        if (spanLeft >= 0.0) {
+            // The span's right end in view, unless that would hide its left end: a data set's
+            // name stands centred over its columns, and its first column is where typing starts.
+            const int toShowRight = GDrawing::ToScreenPixels(spanRight) - bar->GetPageSize();
+            bar->SetScrollPos(
+                std::max(std::min(toShowRight, GDrawing::ToScreenPixels(spanLeft)), 0));
+        }
     }
     Invalidate();
 }

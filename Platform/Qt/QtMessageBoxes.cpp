@@ -18,15 +18,19 @@ QMessageBox::StandardButtons ButtonsOf(MessageBoxButtons buttons)
     return QMessageBox::Ok;
 }
 
-// The first button is the default one, and Escape answers Cancel, or the last button of a box
-// without one (No for Yes/No, OK for a lone OK).
-QMessageBox::StandardButton DefaultButtonOf(MessageBoxButtons buttons)
+// Enter answers Yes or OK, or, for a question that would erase data, No or Cancel.
+QMessageBox::StandardButton DefaultButtonOf(const MessageBoxRequest& request)
 {
+    const MessageBoxButtons buttons = request.buttons;
     const bool yesNo =
         buttons == MessageBoxButtons::YesNo || buttons == MessageBoxButtons::YesNoCancel;
+    if (request.defaultButton == MessageBoxDefault::NoOrCancel && buttons != MessageBoxButtons::OK)
+        return buttons == MessageBoxButtons::YesNo ? QMessageBox::No : QMessageBox::Cancel;
     return yesNo ? QMessageBox::Yes : QMessageBox::Ok;
 }
 
+// Escape answers Cancel, or the last button of a box without one (No for Yes/No, OK for a
+// lone OK).
 QMessageBox::StandardButton EscapeButtonOf(MessageBoxButtons buttons)
 {
     switch (buttons) {
@@ -61,6 +65,39 @@ MessageBoxAnswer AnswerOf(QMessageBox::StandardButton button)
     }
 }
 
+// Swallows the keys and clicks that reach the application while it lives.
+class UserInputSwallower final : public QObject {
+public:
+    UserInputSwallower() { QCoreApplication::instance()->installEventFilter(this); }
+    ~UserInputSwallower() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: return true;
+        default: return false;
+        }
+    }
+};
+
+// Keys typed before a question appears were meant for what had the focus then (a dialog's
+// field, a table cell); delivered later they would answer the question unseen, an Enter
+// choosing its default. They are fetched from the window system now and dropped, with any
+// queued clicks, so that only what the user does once the box shows answers it.
+void DropQueuedUserInput()
+{
+    const UserInputSwallower swallower;
+    QGuiApplication::sync();
+}
+
 }  // namespace
 
 QtMessageBoxes::QtMessageBoxes(std::string applicationName)
@@ -75,8 +112,9 @@ MessageBoxAnswer QtMessageBoxes::Show(const MessageBoxRequest& request)
                     QApplication::activeWindow());
     // The texts name files and documents: they are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(DefaultButtonOf(request.buttons));
+    box.setDefaultButton(DefaultButtonOf(request));
     box.setEscapeButton(EscapeButtonOf(request.buttons));
+    DropQueuedUserInput();
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == nullptr)

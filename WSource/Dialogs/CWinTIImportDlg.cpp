@@ -440,7 +440,7 @@ void CWinTIImportDlg::accept()
     m_Settings.scanForSavedExperiments = m_pSavedExperiments->isChecked();
     const auto listsChosen = static_cast<int32_t>(m_Settings.selection.lists.size());
     if (savedChosen && listsChosen < m_ItemList.listCount &&
-        !MessageBoxYesNo(GStringID::kSavedExperimentsQuestion))
+        !MessageBoxYesNo(GStringID::kSavedExperimentsQuestion, GMessageBoxDefault::kNoOrCancel))
         return;
     CWinSmartDialog::accept();
 }

@@ -517,8 +517,11 @@ void CWinChildView::FinishRubberBand(const QMouseEvent* event)
 
 void CWinChildView::RightButtonDown(const QMouseEvent* event)
 {
-    if (m_bLeftButtonBusy)
+    if (m_bLeftButtonBusy && (event->buttons() & Qt::LeftButton) != 0)
         return;
+    // The left button is up although its release never came here: a window that its press
+    // opened (an axis's options, a message box) took the release.
+    m_bLeftButtonBusy = false;
     GMouseEvent mouse = MakeMouseEvent(event, false);
     SendPageContextClick(&mouse);
 }

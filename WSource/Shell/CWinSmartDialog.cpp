@@ -3,10 +3,12 @@
 #include <QPushButton>
 
 #include "WSource/Shell/CWinTavik.h"
+#include "WSource/Shell/GreyedControlClicks.h"
 
 CWinSmartDialog::CWinSmartDialog(int templateID, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(templateID));
+    new GreyedControlClicks(this);
     if (CWinTavik* application = CWinTavik::GetApp())
         application->SetDialogActive(true);
 }

@@ -10,6 +10,7 @@
 #include "WSource/Shell/CWinSmartDialog.h"
 #include "WSource/Shell/CWinSmartPropertyPage.h"
 #include "WSource/Shell/CWinTavik.h"
+#include "WSource/Shell/GreyedControlClicks.h"
 #include "WSource/Shell/PlainText.h"
 
 CWinSmartPropertySheet::CWinSmartPropertySheet(const std::string& caption)
@@ -17,6 +18,7 @@ CWinSmartPropertySheet::CWinSmartPropertySheet(const std::string& caption)
       m_pButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     PlainText::SetWindowTitle(this, QString::fromStdString(caption));
+    new GreyedControlClicks(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs);
     layout->addWidget(m_pButtons);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,11 +27,45 @@ Platform::MessageBoxRequest Request(std::string text, MessageBoxButtons buttons,
     return request;
 }
 
-void PressEscape(QMessageBox* box)
+void PressKey(QWidget* receiver, int key)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(box, &press);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &press);
 }
+
+void PressEscape(QMessageBox* box) { PressKey(box, Qt::Key_Escape); }
+
+// Enter as the user presses it: to the widget that has the focus in the box.
+void PressEnter(QMessageBox* box)
+{
+    PressKey(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+}
+
+// A key the user typed before a box appeared, still queued: the window system hands it to
+// whatever has the focus when the application next reads its events.
+class QueuedKeystroke final : public QObject {
+public:
+    explicit QueuedKeystroke(int key) : m_nKey(key)
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr)
+            focused = QApplication::activeModalWidget();
+        if (focused != nullptr)
+            PressKey(focused, m_nKey);
+        return true;
+    }
+
+private:
+    int m_nKey;
+};
 
 TEST(QtMessageBoxes, EscapeAnswersCancelOrTheLastButton)
 {
@@ -49,6 +85,72 @@ TEST(QtMessageBoxes, EscapeAnswersCancelOrTheLastButton)
         EXPECT_EQ(boxes.Show(Request("Save changes?", c.buttons)), c.expected)
             << static_cast<int>(c.buttons);
     }
+}
+
+// A question that would erase data if answered Yes asks with No or Cancel as its default, so
+// that an Enter meant for something else keeps the data.
+TEST(QtMessageBoxes, EnterAnswersTheDefaultTheQuestionAsksFor)
+{
+    using Platform::MessageBoxDefault;
+    struct Case {
+        MessageBoxButtons buttons;
+        MessageBoxDefault defaultButton;
+        MessageBoxAnswer expected;
+    };
+    const Case cases[] = {
+        {MessageBoxButtons::YesNo, MessageBoxDefault::YesOrOK, MessageBoxAnswer::Yes},
+        {MessageBoxButtons::YesNo, MessageBoxDefault::NoOrCancel, MessageBoxAnswer::No},
+        {MessageBoxButtons::YesNoCancel, MessageBoxDefault::YesOrOK, MessageBoxAnswer::Yes},
+        {MessageBoxButtons::YesNoCancel, MessageBoxDefault::NoOrCancel, MessageBoxAnswer::Cancel},
+        {MessageBoxButtons::OKCancel, MessageBoxDefault::YesOrOK, MessageBoxAnswer::OK},
+        {MessageBoxButtons::OKCancel, MessageBoxDefault::NoOrCancel, MessageBoxAnswer::Cancel},
+        {MessageBoxButtons::OK, MessageBoxDefault::NoOrCancel, MessageBoxAnswer::OK},
+    };
+    Platform::QtMessageBoxes boxes("Tabulix");
+    for (const Case& c : cases) {
+        Platform::MessageBoxRequest request = Request("Erase the column?", c.buttons);
+        request.defaultButton = c.defaultButton;
+        WhenModalShown<QMessageBox>(PressEnter);
+        EXPECT_EQ(boxes.Show(request), c.expected)
+            << static_cast<int>(c.buttons) << " " << static_cast<int>(c.defaultButton);
+    }
+}
+
+// The free functions take the default for the question.
+TEST(QtMessageBoxes, TheCoresQuestionsPassTheirDefaultToTheBox)
+{
+    Platform::QtMessageBoxes boxes("Tabulix");
+    Platform::InstallMessageBoxes(&boxes);
+    WhenModalShown<QMessageBox>(PressEnter);
+    EXPECT_FALSE(MessageBoxYesNo("Erase the column?", GMessageBoxDefault::kNoOrCancel));
+    WhenModalShown<QMessageBox>(PressEnter);
+    EXPECT_TRUE(MessageBoxYesNo("Keep the column?"));
+    WhenModalShown<QMessageBox>(PressEnter);
+    EXPECT_FALSE(MessageBoxOKCancel(std::string("Overwrite?"), GMessageBoxDefault::kNoOrCancel));
+    WhenModalShown<QMessageBox>(PressEnter);
+    EXPECT_EQ(MessageBoxYesNoCancel("Discard?", GMessageBoxDefault::kNoOrCancel), 2);
+    Platform::InstallMessageBoxes(nullptr);
+}
+
+// Keys typed before the box appeared were meant for what had the focus then; still queued,
+// they must not answer the box unseen. Only the keys pressed once it shows answer it.
+TEST(QtMessageBoxes, KeysQueuedBeforeTheBoxShowsDoNotAnswerIt)
+{
+    Platform::QtMessageBoxes boxes("Tabulix");
+    QDialog form;
+    auto* field = new QLineEdit(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    field->setFocus();
+    const QueuedKeystroke typedBefore(Qt::Key_Return);
+    WhenModalShown<QMessageBox>(PressEscape);
+    EXPECT_EQ(boxes.Show(Request("Start another copy?", MessageBoxButtons::YesNo)),
+              MessageBoxAnswer::No);
+
+    const QueuedKeystroke typedBeforeAgain(Qt::Key_Return);
+    WhenModalShown<QMessageBox>(PressEnter);
+    EXPECT_EQ(boxes.Show(Request("Start another copy?", MessageBoxButtons::YesNo)),
+              MessageBoxAnswer::Yes);
 }
 
 TEST(QtMessageBoxes, YesNoCancelClosedWithEscapeAnswersCancel)

@@ -547,6 +547,56 @@ TEST_F(GColumnDefinitionTest, EditingChecksNamesInTheColumnsOwnDataSet)
     }
 }
 
+// An Enter meant for the dialog must not erase the column: the questions whose Yes replaces
+// the column's cells default to No; the others keep Yes.
+TEST_F(GColumnDefinitionTest, QuestionsWhoseYesReplacesTheCellsDefaultToNo)
+{
+    using Platform::MessageBoxDefault;
+    GColumn* time = AddColumn(run, "Time", {0.013, 0.048, 5});
+    GColumn* count = AddColumn(run, "Count", {1});  // not asked about erasing one cell
+    struct Case {
+        const char* what;
+        bool filled;
+        void (*change)(GManualColumnDialogData&);
+        MessageBoxDefault expected;
+    };
+    const Case cases[] = {
+        {"generating over the column's data", true,
+         [](GManualColumnDialogData& r) { r.m_Definition.m_bGenerate = true; },
+         MessageBoxDefault::NoOrCancel},
+        {"generating a large series into the column", false,
+         [](GManualColumnDialogData& r) {
+             r.m_Definition.m_bGenerate = true;
+             r.m_Definition.m_Start = 0;
+             r.m_Definition.m_End = 40000;
+         },
+         MessageBoxDefault::NoOrCancel},
+        {"a short name longer than the name", true,
+         [](GManualColumnDialogData& r) { r.m_Definition.m_ShortName = "Stopwatches"; },
+         MessageBoxDefault::YesOrOK},
+        {"error values as percentages", true,
+         [](GManualColumnDialogData& r) {
+             r.m_Options.m_bUseErrorCalculations = true;
+             r.m_Options.m_bErrorFixed = false;
+             r.m_Options.m_bErrorConstant = false;
+         },
+         MessageBoxDefault::YesOrOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMessageBoxes boxes;
+        boxes.Expect(MessageBoxAnswer::No);
+        GColumn* edited = c.filled ? time : count;
+        GManualColumnDialogData record = edited->GetDialogData();
+        record.m_bEditing = true;
+        record.m_Definition.m_ColumnIDs = {edited->GetID()};
+        c.change(record);
+        GColumn::ValidateDialogDefinition(record);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].defaultButton, c.expected) << boxes.Shown()[0].text;
+    }
+}
+
 TEST_F(GColumnDefinitionTest, FrontEndsHandTheRecordToTheDialogAndTakeItBackOnOK)
 {
     ScriptedDialogRunner dialogs;

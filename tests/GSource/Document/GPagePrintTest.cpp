@@ -153,6 +153,33 @@ TEST_F(GPagePrintTest, PrintedPixelsLandWhereTheScaledObjectsAre)
         Platform::SaveCanvasAsPNG(*sheet.Get(), std::string(folder) + "/printed-sheet.png");
 }
 
+// Graph paper shown on the screen prints too, in every page view: its lines at its spacing
+// over the printable page, on the paper's own white rather than the page's screen colour.
+TEST_F(GPagePrintTest, GraphPaperPrintsItsLinesOnWhitePaper)
+{
+    EnsureGuiApplication();
+    Page()->SetGraphPaper(true);
+    Page()->SetGraphPaperSpacing(0.5);
+    const Platform::COLORREF line = ColorToCOLORREF(Page()->GetGraphPaperLineColor());
+    const Platform::COLORREF white = Platform::MakeCOLORREF(255, 255, 255);
+    BoundsProbe::AddTo(Page(), GDoubleRect(1.0, 1.0, 2.0, 2.0));
+    for (int view : {0, 1}) {
+        SCOPED_TRACE(view);
+        Brain()->GetDocument()->SetPageView(view);
+        if (view != 0)
+            Page()->SetBounds(GDoubleRect(0.0, 0.0, 8.0, 6.0));
+        PrintingImageCanvas sheet(1000, 750, 100);
+        PrintPage(sheet.Get());
+        // Lines every half inch (50 dots) from the page's top left, left of the object; white
+        // between them.
+        EXPECT_EQ(sheet.Get()->GetPixel(50, 25), line);
+        EXPECT_EQ(sheet.Get()->GetPixel(100, 375), line);
+        EXPECT_EQ(sheet.Get()->GetPixel(25, 50), line);
+        EXPECT_EQ(sheet.Get()->GetPixel(25, 25), white);
+        EXPECT_EQ(sheet.Get()->GetPixel(75, 375), white);
+    }
+}
+
 TEST_F(GPagePrintTest, FooterIsPrintedInTheBandBelowThePrintablePage)
 {
     EnsureGuiApplication();

@@ -201,7 +201,7 @@ TEST_F(GUIHelperDataCurveFitTest, RangeCopyMenusAndDialogs)
     EXPECT_FALSE(copy->IsModelTraceAdded());
 
     EXPECT_EQ(box->OSGetContextMenu(nullptr), GUIHelperDataCurveFit::kLinearFitMenu);
-    EXPECT_EQ(GUIHelperDataCurveFit::GetContextMenuItems(false)[1].m_Text, "CurveFit Help...");
+    EXPECT_EQ(GUIHelperDataCurveFit::GetContextMenuItems(false)[1].m_Text, "Curve Fit &Help...");
 
     GCurveFitOptions options = box->GetOptions();
     m_Dialogs.m_EditCurveFitOptions = [](GCurveFitOptions& o) { o.precision = 4; };
@@ -301,8 +301,8 @@ TEST_F(GUIHelperDataCurveFitTest, TheOptionsItemsNameTheirToolAndOpenADialog)
         bool linear;
         std::string text;
         int32_t command;
-    } cases[] = {{true, "Linear Fit Helper Options...", 2201},
-                 {false, "Curve Fit Helper Options...", 2202}};
+    } cases[] = {{true, "Linear Fit Helper &Options...", 2201},
+                 {false, "Curve Fit Helper &Options...", 2202}};
     for (const auto& c : cases) {
         const std::vector<GPopupMenuItem> menu =
             GUIHelperDataCurveFit::GetContextMenuItems(c.linear);

@@ -114,10 +114,10 @@ TEST_F(GUIHelperDataIntegralTest, OptionsCarryOverAndTheStreamRoundTrips)
     EXPECT_TRUE(options.decimal);
     const auto menu = GUIHelperDataIntegral::GetContextMenuItems();
     ASSERT_EQ(menu.size(), 4u);
-    EXPECT_EQ(menu[0].m_Text, "Integral Helper Options...");
-    EXPECT_EQ(menu[1].m_Text, "Integral Help...");
+    EXPECT_EQ(menu[0].m_Text, "Integral Helper &Options...");
+    EXPECT_EQ(menu[1].m_Text, "Integral &Help...");
     EXPECT_TRUE(menu[2].IsSeparator());
-    EXPECT_EQ(menu[3].m_Text, "Delete\tDel");
+    EXPECT_EQ(menu[3].m_Text, "&Delete\tDel");
 
     const std::string text =
         WriteDocumentText([second](std::ostream& out) { second->WriteToXMBL(out); });

@@ -151,14 +151,31 @@ TEST_F(GUIHelperDataStatisticsTest, EdgeCasesOfTheSummary)
          3.0,
          {"Statistics For: Data Set:Y", "min: 1.00 at 2.00 max: 9.00 at 3.00",
           "mean: 5.00 median: 5.00", "std. dev: 4.000 point count: 3"}},
-        // Nothing in range: only the request for a point.
-        {{1.0, 2.0}, {5.0, 1.0}, 7.0, 9.0, {"You should select at least 1 point."}},
+        // Nothing in range: the title and the request for a point.
+        {{1.0, 2.0},
+         {5.0, 1.0},
+         7.0,
+         9.0,
+         {"Statistics For: Data Set:Y", "You should select at least 1 point."}},
     };
     for (const auto& c : cases) {
         SetData(c.x, c.y);
         GUIHelperDataStatistics* box = NewBox(c.min, c.max);
         EXPECT_EQ(box->GetTextLines(), c.lines);
     }
+}
+
+// Clearing the data leaves the box saying what it summarises, and asking for a point.
+TEST_F(GUIHelperDataStatisticsTest, ClearedDataKeepsTheTitle)
+{
+    SetData({1.0, 2.0, 3.0}, {5.0, 1.0, 9.0});
+    GUIHelperDataStatistics* box = NewBox(1.0, 3.0);
+    ASSERT_EQ(box->GetTextLines().size(), 4u);
+    m_pSet->ClearAllData();
+    box->Message(GDataMsg::kDataObjectChanged, nullptr);  // as Clear All Data has it posted
+    EXPECT_EQ(box->GetTextLines(),
+              (std::vector<std::string>{"Statistics For: Data Set:Y",
+                                        "You should select at least 1 point."}));
 }
 
 TEST_F(GUIHelperDataStatisticsTest, ATextBaseNamesTheRowsOfMinimumAndMaximum)
@@ -291,9 +308,9 @@ TEST_F(GUIHelperDataStatisticsTest, OptionsDialogMenuAndStream)
 
     const auto menu = GUIHelperDataStatistics::GetContextMenuItems();
     ASSERT_EQ(menu.size(), 4u);
-    EXPECT_EQ(menu[0].m_Text, "Statistics Helper Options...");
-    EXPECT_EQ(menu[1].m_Text, "Statistics Help...");
-    EXPECT_EQ(menu[3].m_Text, "Delete\tDel");
+    EXPECT_EQ(menu[0].m_Text, "Statistics Helper &Options...");
+    EXPECT_EQ(menu[1].m_Text, "Statistics &Help...");
+    EXPECT_EQ(menu[3].m_Text, "&Delete\tDel");
     EXPECT_EQ(box->OSGetContextMenu(nullptr), 1272);
 
     box->SetPrecision(4);

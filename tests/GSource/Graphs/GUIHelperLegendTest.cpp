@@ -257,7 +257,7 @@ TEST_F(GUIHelperLegendTest, FactoryMenuCopyAndStream)
     EXPECT_NE(dynamic_cast<GUIHelperLegend*>(made.get()), nullptr);
     const std::vector<GPopupMenuItem> menu = GUIHelperLegend::GetContextMenuItems();
     ASSERT_EQ(menu.size(), 4u);
-    EXPECT_EQ(menu[0].m_Text, "Legend Helper Options...");
+    EXPECT_EQ(menu[0].m_Text, "Legend Helper &Options...");
     EXPECT_EQ(menu[0].m_nCommandID, 2199);
     EXPECT_EQ(menu[1].m_nCommandID, 2264);
     EXPECT_TRUE(menu[2].IsSeparator());

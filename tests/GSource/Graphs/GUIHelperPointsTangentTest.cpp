@@ -316,7 +316,7 @@ TEST_F(GUIHelperPointsTangentTest, FactoryMenuCopyAndStream)
     EXPECT_EQ(m_pBox->OSGetContextMenu(nullptr), 1276);
     const std::vector<GPopupMenuItem> menu = GUIHelperPointsTangent::GetContextMenuItems();
     ASSERT_EQ(menu.size(), 4u);
-    EXPECT_EQ(menu[0].m_Text, "Examine Helper Options...");
+    EXPECT_EQ(menu[0].m_Text, "Examine Helper &Options...");
     EXPECT_EQ(menu[0].m_nCommandID, 2198);
     EXPECT_EQ(menu[1].m_nCommandID, 2262);
     EXPECT_TRUE(menu[2].IsSeparator());

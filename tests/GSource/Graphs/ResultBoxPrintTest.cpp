@@ -109,3 +109,24 @@ TEST_F(ResultBoxPrintTest, ABoxOnAGraphPrintedSmallerKeepsItsSizeInsideTheGraph)
     EXPECT_LE(lines[0].values[2], 290);
     EXPECT_LE(lines[1].values[3], 200);
 }
+
+// Two boxes one under the other on the screen, on a graph printed at half its size: the boxes
+// keep their size while the graph shrinks, and the lower one still prints below the upper one
+// instead of over its last line.
+TEST_F(ResultBoxPrintTest, BoxesApartOnTheScreenStayApartOnPaper)
+{
+    auto* lower = NewBox<TwoLineBox>(GObjectTypeCode::kPageHelperDataIntegral, 0.0, 10.0);
+    m_pBox->SetBounds(GDoubleRect(3.0, 2.0, 5.0, 2.5));
+    m_pBox->RebuildContent(false);
+    const GDoubleRect upper = m_pBox->GetBounds();
+    const double gap = 0.05;
+    lower->SetBounds(GDoubleRect(3.0, upper.bottom + gap, 5.0, upper.bottom + gap + 0.5));
+    lower->RebuildContent(false);
+
+    const std::vector<RecordedCall> lines = PrintOn(3.0, 2.0).CallsNamed("DrawText");
+    ASSERT_EQ(lines.size(), 4u);
+    // Each line is drawn in its band (left, top, right, bottom): the upper box's two, then the
+    // lower box's two.
+    EXPECT_GE(lines[2].values[1], lines[1].values[3]);
+    EXPECT_EQ(m_pBox->GetBounds(), upper);
+}

@@ -397,6 +397,46 @@ TEST_F(GUITableWindowTest, OnlyColumnsThatJoinTheTableScrollItAcross)
     EXPECT_GT(across->GetScrollPos(), 0);
 }
 
+// A new data set joins a table that is already full: the table scrolls across so that the new
+// set's columns show, all of them when they fit, else from its first; either way the set's first
+// column and its name above it show whole.
+TEST_F(GUITableWindowTest, ANewDataSetIsScrolledIntoViewWithItsName)
+{
+    for (int columns : {2, 4}) {
+        SCOPED_TRACE(columns);
+        Table()->SetColumns({A(), B()}, true);
+        Table()->SetColumnWidth(A(), 1.0);
+        Table()->SetColumnWidth(B(), 1.0);
+        Table()->SetBounds(GDoubleRect(0.5, 0.5, 2.6, 7.5));
+        Table()->SetAddNewData(true);
+        Paint();
+        Table()->GetHorizontalBar()->SetScrollPos(0);
+        Paint();
+        GDataSet* added = m_Build.Set("Data Set " + std::to_string(columns));
+        std::vector<int> ids;
+        for (int i = 0; i < columns; ++i)
+            ids.push_back(m_Build.Column(added, "C" + std::to_string(i), {1.0})->GetID());
+        std::vector<int> announced{added->GetID()};
+        Table()->Message(GDataMsg::kNewDataObjectsAdded, &announced);
+        Paint();
+        ASSERT_TRUE(Table()->GetHorizontalBar()->IsEnabled());
+        const GDoubleRect area = Table()->GetCellsArea();
+        const double visibleLeft = Table()->GetBounds().left + area.left;
+        const double visibleRight = Table()->GetBounds().left + area.right;
+        const double tolerance = GDrawing::ScreenPixelsToInches(3);
+        const GDoubleRect first = Table()->GetCellRect(ids.front(), 0);
+        const GDoubleRect last = Table()->GetCellRect(ids.back(), 0);
+        EXPECT_GE(first.left, visibleLeft - tolerance);
+        EXPECT_LE(first.right, visibleRight + tolerance);
+        // The name stands centred over the set's columns.
+        const double nameCentre = (first.left + last.right) / 2;
+        EXPECT_GT(nameCentre, visibleLeft);
+        EXPECT_LT(nameCentre, visibleRight);
+        if (columns == 2)
+            EXPECT_LE(last.right, visibleRight + tolerance);
+    }
+}
+
 // A table narrower than its columns (on portrait paper, Auto Arrange gives it less than their
 // two inches) shows them all: they share its width, each down to half an inch; past that the
 // horizontal bar shows the rest. Their own widths stay as they were.

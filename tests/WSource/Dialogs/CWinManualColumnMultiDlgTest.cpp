@@ -1,19 +1,24 @@
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
+#include "Platform/Qt/QtMessageBoxes.h"
 #include "WSource/Dialogs/CWinDataSetsDlg.h"
 #include "WSource/Dialogs/CWinManualColumnDefDlg.h"
 #include "WSource/Dialogs/CWinManualColumnMultiDlg.h"
 #include "WSource/Shell/CWinDBListBox.h"
 #include "WSource/Shell/CWinDialogRunner.h"
 #include "WSource/Shell/CWinSmartCheckBox.h"
+#include "tests/Platform/ModalDriver.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/WSource/Shell/DBListClicks.h"
 
@@ -212,6 +217,64 @@ TEST_F(ManualColumnSheetTest, DecliningToEraseTurnsGenerationOffAndKeepsTheSheet
     sheet.accept();
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
     EXPECT_FALSE(sheet.GetDialogData().m_Definition.m_bGenerate);
+}
+
+// With the program's own boxes: Enter on the erase question, as a user pressing it for the
+// sheet, answers No; the column's data stays and generation is turned off.
+TEST_F(ManualColumnSheetTest, EnterOnTheEraseQuestionKeepsTheColumnsData)
+{
+    GColumn* filled = m_pRun->FindColumnByName("X");
+    GManualColumnDialogData record = NewColumnRecord();
+    record.m_bEditing = true;
+    record.m_Definition.m_Name = "X";
+    record.m_Definition.m_ColumnIDs = {filled->GetID()};
+    CWinManualColumnMultiDlg::s_nLastPage = 0;
+    CWinManualColumnMultiDlg sheet("Column Options");
+    Open(sheet, record);
+    auto* generate = Control<CWinSmartCheckBox>(&sheet, ManualPage::kGenerateID);
+    generate->click();
+    Platform::QtMessageBoxes boxes("Tabulix");
+    Platform::MessageBoxes* previous = Platform::InstallMessageBoxes(&boxes);
+    QString question;
+    WhenModalShown<QMessageBox>([&question](QMessageBox* box) {
+        question = box->text();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box->focusWidget() != nullptr ? box->focusWidget() : box, &enter);
+    });
+    sheet.accept();
+    Platform::InstallMessageBoxes(previous);
+    EXPECT_TRUE(question.startsWith("Choosing generate will erase the data"))
+        << question.toStdString();
+    EXPECT_NE(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(generate->checkState(), Qt::Unchecked);
+}
+
+// A greyed field cannot take the focus; a click on it takes the focus from the field that had
+// it, so that what the user types next, meant for the greyed field, lands in no other field.
+TEST_F(ManualColumnSheetTest, TypingAfterAClickOnAGreyedFieldReachesNoOtherField)
+{
+    GManualColumnDialogData record = NewColumnRecord();
+    record.m_bEditing = true;
+    record.m_Definition.m_Name = "Time";
+    record.m_Definition.m_ColumnIDs = {m_pRun->FindColumnByName("X")->GetID()};
+    CWinManualColumnMultiDlg sheet("Column Options");
+    Open(sheet, record);
+    QApplication::setActiveWindow(&sheet);
+    auto* units = Control<QLineEdit>(&sheet, ManualPage::kUnitsID);
+    units->setFocus();
+    QTest::keyClicks(units, "s");
+    for (int greyed : {ManualPage::kStartID, ManualPage::kEndID, ManualPage::kStartLabelID}) {
+        auto* control = Control<QWidget>(&sheet, greyed);
+        ASSERT_FALSE(control->isEnabled()) << greyed;
+        units->setFocus();
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::keyClicks(sheet.focusWidget() != nullptr ? sheet.focusWidget() : &sheet, "60");
+        EXPECT_EQ(units->text(), QStringLiteral("s")) << greyed;
+    }
+    EXPECT_EQ(Text(sheet, ManualPage::kStartID), QStringLiteral("1"));
+    // A click on a field that takes typing still gives it the focus.
+    QTest::mouseClick(Control<QLineEdit>(&sheet, ManualPage::kNameID), Qt::LeftButton);
+    EXPECT_EQ(FocusedID(&sheet), ManualPage::kNameID);
 }
 
 TEST_F(ManualColumnSheetTest, NoDataSetAndNoneCreatedSendsTheUserBackToTheList)

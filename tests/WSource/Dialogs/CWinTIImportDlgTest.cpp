@@ -267,6 +267,8 @@ TEST_F(CWinTIImportDlgTest, SavedExperimentsOverOtherListsAskFirst)
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
               (Names{"Importing saved experiments may erase the lists in your Xandel.  Continue "
                      "anyway?"}));
+    // Yes would erase the calculator's lists: an Enter meant for the dialog answers No.
+    EXPECT_EQ(m_Fakes.m_Boxes.Shown()[0].defaultButton, Platform::MessageBoxDefault::NoOrCancel);
     EXPECT_TRUE(m_Dialog.isVisible());
     EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 4}));
 

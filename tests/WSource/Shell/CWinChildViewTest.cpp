@@ -147,6 +147,22 @@ TEST_F(ViewTest, ARightClickWhileTheLeftButtonIsHeldIsIgnored)
     EXPECT_TRUE(Contains(later, GViewMsg::kAlternateButtonDown));
 }
 
+// A left press that opens a window (an axis label opens the axis options) loses its release to
+// that window; the next right click, with the left button up, still shows the menu.
+TEST_F(ViewTest, ARightClickAfterALeftReleaseTakenByAnotherWindowGoesToThePage)
+{
+    StartWithFocusOnView();
+    QWidget opened;
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&opened, Qt::LeftButton, {}, QPoint(5, 5));
+    const std::size_t before = Received();
+    QTest::mousePress(Viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    const std::vector<int32_t> sent = ReceivedSince(before);
+    EXPECT_TRUE(Contains(sent, GQZMsg::kSetPageAsCurrentTarget));
+    EXPECT_TRUE(Contains(sent, GViewMsg::kAlternateButtonDown));
+    QTest::mouseRelease(Viewport(), Qt::RightButton, {}, QPoint(5, 5));
+}
+
 TEST_F(ViewTest, AClickOnEmptyPageMakesThePageTheTargetAndUpdatesTheToolbars)
 {
     StartWithFocusOnView();

@@ -102,6 +102,30 @@ TEST_F(MenuMnemonicsTest, ItemsNamedAtRunTimeKeepTheirLetters)
     EXPECT_EQ(MnemonicOf(Frame()->GetAction(1987)->text()), QChar('L'));
 }
 
+// The result boxes' items of the Options menu and every item of the boxes' own menus have a
+// letter, as the other option items have, and name their tool as the rest of the program does.
+TEST_F(MenuMnemonicsTest, TheResultBoxesOptionItemsAndMenusHaveLetters)
+{
+    StartShell();
+    for (int32_t command : {2198, 2203, 2200, 2201, 2202, 2199})
+        EXPECT_FALSE(MnemonicOf(Frame()->GetAction(command)->text()).isNull())
+            << Frame()->GetAction(command)->text().toStdString();
+    const std::pair<std::vector<GPopupMenuItem>, const char*> menus[] = {
+        {GUIHelperDataCurveFit::GetContextMenuItems(true), "linear fit"},
+        {GUIHelperDataCurveFit::GetContextMenuItems(false), "curve fit"},
+        {GUIHelperDataIntegral::GetContextMenuItems(), "integral"},
+        {GUIHelperDataStatistics::GetContextMenuItems(), "statistics"},
+        {GUIHelperLegend::GetContextMenuItems(), "legend"},
+        {GUIHelperPointsTangent::GetContextMenuItems(), "examine"},
+    };
+    for (const auto& [items, where] : menus)
+        for (const GPopupMenuItem& item : items)
+            if (!item.IsSeparator())
+                EXPECT_FALSE(MnemonicOf(QString::fromStdString(item.m_Text)).isNull())
+                    << where << ": " << item.m_Text;
+    EXPECT_EQ(GUIHelperDataCurveFit::GetContextMenuItems(false)[1].m_Text, "Curve Fit &Help...");
+}
+
 TEST_F(MenuMnemonicsTest, EveryContextMenuGivesEachLetterToOneItem)
 {
     StartShell();
