@@ -85,9 +85,12 @@ TEST(NumberTextToFit, KeepsTheOwnTextWhenItFitsElseShowsAsMuchOfTheValueAsFits)
         // A shorter fixed form shows as much as the own exponent form and more readably.
         {123456.789, 3, kNumberFormatSignificantFigures, 8, "123457"},
         {12345678.9, 2, kNumberFormatDecimalPlaces, 6, "1E+007"},
-        // The column's format shows nothing but zeros: the zeros shrink, no figure appears.
-        {0.000012345, 2, kNumberFormatDecimalPlaces, 3, "0.0"},
-        {0.000012345, 2, kNumberFormatDecimalPlaces, 2, "0"},
+        // A nonzero number whose places would show only zeros is shown in exponent form, which
+        // keeps its figures or gives way to the mark: it never shrinks to zeros.
+        {0.000012345, 2, kNumberFormatDecimalPlaces, 9, "1.23E-005"},
+        {0.000012345, 2, kNumberFormatDecimalPlaces, 8, "1.2E-005"},
+        {0.000012345, 2, kNumberFormatDecimalPlaces, 3, "###"},
+        {0.000012345, 2, kNumberFormatDecimalPlaces, 2, "###"},
         {0.0, 3, kNumberFormatDecimalPlaces, 1, "0"},
         {0.0, 3, kNumberFormatDecimalPlaces, 0, mark.c_str()},
         // Nothing to show stays nothing.

@@ -558,8 +558,15 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsTheScreenShowsScaledWithTh
         int headers = 0;
         for (const RecordedCall& call : paper.CallsNamed("DrawText")) {
             const bool measured = (call.values[4] & Platform::DT_CALCRECT) != 0;
-            const bool header = call.text == m_pA->GetName() || call.text == m_pA->GetShortName() ||
-                                call.text == m_pB->GetName() || call.text == m_pB->GetShortName();
+            // A name, or the beginning of one ending with an ellipsis where it is too wide.
+            const std::string shown = call.text.ends_with("\u2026")
+                                          ? call.text.substr(0, call.text.size() - 3)
+                                          : call.text;
+            const auto names = [&shown](const std::string& name) {
+                return !shown.empty() && name.starts_with(shown);
+            };
+            const bool header = names(m_pA->GetName()) || names(m_pA->GetShortName()) ||
+                                names(m_pB->GetName()) || names(m_pB->GetShortName());
             if (measured || !header)
                 continue;
             ++headers;
