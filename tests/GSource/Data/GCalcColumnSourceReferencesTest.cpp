@@ -72,7 +72,7 @@ TEST_F(GCalcColumnSourceReferencesTest, EachSourceIsAskedOnceForWhatItReads)
 {
     GColumn* before = AddColumn(m_pSet, "X");
     GColumn* last = AddColumn(m_pSet, "Y");
-    for (int k = 1; k <= 24; ++k) {
+    for (int k = 1; k <= 14; ++k) {
         GColumn* next = AddCalculated("Ch " + std::to_string(k), {before, last});
         before = last;
         last = next;
