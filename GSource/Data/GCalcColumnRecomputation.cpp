@@ -238,5 +238,3 @@ void GCalcColumnRecomputation::BringUpToDate(GCalcColumnSource* source)
     recomputation.Mark(source, false);
     recomputation.Run();
 }
-
-bool GCalcColumnRecomputation::IsRunning() { return g_pRunning != nullptr; }

@@ -30,6 +30,4 @@ public:
     // those reading its outputs are brought up to date. While a recomputation runs, the source
     // is only marked.
     static void BringUpToDate(GCalcColumnSource* source);
-    // Whether a recomputation is running.
-    static bool IsRunning();
 };
