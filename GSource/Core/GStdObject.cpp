@@ -304,7 +304,9 @@ int32_t GStdObject::Message(int32_t message, void* data)
     case GTempMsg::kAddNewIDIfOldID:  // data: GIDRemapPair
         if (data != nullptr) {
             const auto* pair = static_cast<GIDRemapPair*>(data);
-            if (AcceptsListenerCopy(pair->m_nOldID) && HasListener(pair->m_nOldID) &&
+            // Cheapest first: every object of a paste hears every renumbered identifier, and
+            // a column looks its listener up in the whole tree to know whether it takes it.
+            if (HasListener(pair->m_nOldID) && AcceptsListenerCopy(pair->m_nOldID) &&
                 GetDocumentObjectPtr(pair->m_nOldID) != nullptr)
                 AddListener(pair->m_nNewID);
         }

@@ -17,6 +17,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnPipeFitter.h"
+#include "GSource/Data/GCalcColumnRecomputation.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
 #include "GSource/Math/GMathEngine.h"
 #include "Resources/StringIDs.h"
@@ -84,6 +85,7 @@ void GCalcColumnSource::CopyFrom(GStdObject* source)
     if (!AssertCheck(other != nullptr, kSourceName, __LINE__))
         return;
     m_nFunctionID = other->m_nFunctionID;
+    m_FunctionStamp.Renew();
     CopyDefinitionFrom(*other);
     m_bWantNANs = other->m_bWantNANs;
     m_bEditable = other->m_bEditable;
@@ -120,6 +122,7 @@ int32_t GCalcColumnSource::CopyDataFrom(GStdObject* snapshot)
         if (math->IsNameDefined(m_nFunctionID))
             math->DeleteFunction(m_nFunctionID);
         m_nFunctionID = 0;
+        m_FunctionStamp.Renew();
         if (m_Expression.size() <= kMaxExpressionLength) {
             const std::string body = ReplaceColumnNamesWithIDs(m_Expression);
             m_nFunctionID =
@@ -221,6 +224,7 @@ int GCalcColumnSource::SetExpression(const std::string* expression)
         return -1;
     const std::string body = ReplaceColumnNamesWithIDs(*expression);
     const std::vector<std::string> parameters = ExtractQuotedNames(body);
+    m_FunctionStamp.Renew();
     int answer = -1;
     if (math->IsNameDefined(m_nFunctionID)) {
         answer = math->RedefineFunction(m_nFunctionID, parameters, body, true);
@@ -268,7 +272,20 @@ int32_t GCalcColumnSource::Message(int32_t message, void* data)
         return 0;
     case GCoreMsg::kObjectRestoredFromUndo:
     case GDataMsg::kDataObjectChangedData:
-    case GDocMsg::kFileSettingsChanged: FilterAllData(); return 0;
+    case GDocMsg::kFileSettingsChanged:
+        // Recomputed only when what it reads changed, after the columns it reads and before
+        // the columns that read it: a notice that reaches it along many paths, or after it
+        // was brought up to date, changes nothing.
+        GCalcColumnRecomputation::BringUpToDate(this);
+        return 0;
+    case GSourceMsg::kFilterData:
+        // data: null (its cells were read: computed once the document or fragment is in), or
+        // what the filter source hands on. Every source of a document gets one, and most are
+        // up to date by then, brought there by the columns they read.
+        if (data != nullptr)
+            return GDataFilterSource::Message(message, data);
+        GCalcColumnRecomputation::BringUpToDate(this);
+        return m_nLastComputeAnswer;
     case GCoreMsg::kDebugTrace: DebugTrace(); return 0;
     case GDataMsg::kColumnAttributesChanged:
     case GDataMsg::kObjectNameChanged:

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GChangeStamp.h"
 #include "GSource/Data/GCalcColumnDefinition.h"
 #include "GSource/Data/GCalcColumnDialogData.h"
 #include "GSource/Data/GDataFilterSource.h"
@@ -158,9 +159,19 @@ public:
     void ApplyColumnOptions(GColumnOptions* options);
 
     // ---- Recomputing ----
-    // Evaluates the function for every pipe and writes the outputs: the answer of the last
-    // evaluation, -1 when nothing was evaluated.
+    // Computes the outputs, first bringing up to date the calculated columns they are computed
+    // from and afterwards those computed from them, each once (GCalcColumnRecomputation): the
+    // answer of this source's last evaluation, -1 when nothing was evaluated.
     int32_t FilterAllData() override;
+    // Evaluates the function for every pipe and writes the outputs, here and now: the answer of
+    // the last evaluation, -1 when nothing was evaluated.
+    int32_t ComputeOutputs();
+    // Whether the outputs hold what ComputeOutputs would write now: it ran, and since then
+    // neither the function, the pipes, the cells of the inputs and outputs nor the document's
+    // settings for the engine changed.
+    bool IsComputedFromCurrentInputs() const;
+    // The answer ComputeOutputs gave last; -1 before it ran.
+    int32_t GetLastComputeAnswer() const { return m_nLastComputeAnswer; }
 
 private:
     void Initialize();
@@ -177,6 +188,8 @@ private:
     int FilterGroup(const std::vector<GColumn*>& inputs, const std::vector<GColumn*>& outputs,
                     int group, int inputsPerEvaluation, std::vector<PACE::WordValue>& arguments,
                     bool mayLend);
+    // Everything ComputeOutputs reads, as marks that change whenever it changes.
+    std::vector<std::uint64_t> ComputationInputs() const;
     void PrepareNewColumnRecord(GCalcColumnDialogData& record);
     bool RecordEditCheckpoint();
 
@@ -192,6 +205,11 @@ private:
     bool m_bEditable = true;
     bool m_bAddToGraphAsBase = false;
     bool m_bWantNANs = true;
+    // Renewed whenever the engine function may have changed: defined, redefined, copied.
+    GChangeStamp m_FunctionStamp;
+    // ComputationInputs when ComputeOutputs last ran to its end; empty before.
+    std::vector<std::uint64_t> m_ComputedFrom;
+    int32_t m_nLastComputeAnswer = -1;
 };
 
 // The values at the column index of every row, in row order; a row too short for the index

@@ -3,6 +3,7 @@
 // output columns: a real as one cell, a vector as one cell per value, a matrix column by column.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <string>
@@ -18,6 +19,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
+#include "GSource/Data/GCalcColumnRecomputation.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
@@ -236,10 +238,58 @@ int GCalcColumnSource::FilterGroup(const std::vector<GColumn*>& inputs,
 
 int32_t GCalcColumnSource::FilterAllData()
 {
+    return GCalcColumnRecomputation::ComputeAndFollow(this);
+}
+
+std::vector<std::uint64_t> GCalcColumnSource::ComputationInputs() const
+{
+    std::vector<std::uint64_t> marks{
+        m_FunctionStamp.Value(), static_cast<std::uint64_t>(m_nFunctionID),
+        static_cast<std::uint64_t>(m_nOutputsPerPipe), m_bWantNANs ? 1u : 0u,
+        static_cast<std::uint64_t>(GetFilterMode())};
+    // The document's settings that the engine's functions read (angles, derivative and
+    // smoothing points).
+    bool radians = false;
+    int derivativePoints = 0;
+    int smoothingPoints = 0;
+    SendMessageToBrain(GDocMsg::kGetRadians, &radians);
+    SendMessageToBrain(GDocMsg::kGetNumDerivativePoints, &derivativePoints);
+    SendMessageToBrain(GDocMsg::kGetNumSmoothingPoints, &smoothingPoints);
+    marks.insert(marks.end(), {radians ? 1u : 0u, static_cast<std::uint64_t>(derivativePoints),
+                               static_cast<std::uint64_t>(smoothingPoints)});
+    // Each column by identifier and cells; 0 for one that is no column.
+    const auto addColumns = [&marks](const std::vector<int>& ids) {
+        marks.push_back(ids.size());
+        for (int id : ids) {
+            const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
+            marks.push_back(static_cast<std::uint64_t>(id));
+            marks.push_back(column != nullptr ? column->GetCellsStamp() : 0u);
+        }
+    };
+    for (const GDataPipe& pipe : const_cast<GCalcColumnSource*>(this)->GetPipes()) {
+        marks.push_back(static_cast<std::uint64_t>(InputsPerEvaluation(pipe)));
+        addColumns(pipe.m_Inputs);
+        addColumns(pipe.m_Outputs);
+    }
+    return marks;
+}
+
+bool GCalcColumnSource::IsComputedFromCurrentInputs() const
+{
+    return !m_ComputedFrom.empty() && m_ComputedFrom == ComputationInputs();
+}
+
+int32_t GCalcColumnSource::ComputeOutputs()
+{
     const GWaitCursor waitCursor;
+    // Forgotten until the computation ends: one that stops half way is not up to date.
+    m_ComputedFrom.clear();
     int answer = -1;
-    if (m_nFunctionID == 0)
+    if (m_nFunctionID == 0) {
+        m_nLastComputeAnswer = answer;
+        m_ComputedFrom = ComputationInputs();
         return answer;
+    }
     auto* math = dynamic_cast<GMathEngine*>(GetObjectPtrFromID(GFixedObjectID::kMathEngine));
     if (!AssertCheck(math != nullptr, kSourceName, __LINE__))
         return answer;
@@ -249,6 +299,7 @@ int32_t GCalcColumnSource::FilterAllData()
     // An argument lent an input's values is left empty after its evaluation: only when no
     // evaluation reads what an earlier one left in its arguments.
     const bool mayLend = EveryEvaluationFillsEveryArgument(arguments.size());
+    bool outOfMemory = false;
     for (const GDataPipe& pipe : GetPipes()) {
         const std::vector<GColumn*> inputs = ColumnsOrNone(pipe.m_Inputs);
         const std::vector<GColumn*> outputs = ColumnsOrNone(pipe.m_Outputs);
@@ -268,6 +319,7 @@ int32_t GCalcColumnSource::FilterAllData()
         } catch (const std::bad_alloc&) {
             // The outputs keep the cells they had; the user hears why they were not computed.
             answer = -1;
+            outOfMemory = true;
             arguments.clear();
             const std::string name = outputs.empty() ? "" : outputs.front()->GetQualifiedName();
             ReportNotEnoughMemory(
@@ -278,5 +330,9 @@ int32_t GCalcColumnSource::FilterAllData()
     for (PACE::WordValue& argument : arguments)
         PACE::VectorPool::Give(std::move(argument.value.vector));
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+    m_nLastComputeAnswer = answer;
+    // Memory may be found for the next request.
+    if (!outOfMemory)
+        m_ComputedFrom = ComputationInputs();
     return answer;
 }

@@ -212,9 +212,9 @@ int GCalcColumnSource::CheckReferences(std::vector<int> ids, int sourceType, int
         return kUnknownColumn;
     const bool sourceGiven = sourceID != 0 && sourceType != 0;
     int code = kAccepted;
-    for (int id : ids) {
-        if (code != kAccepted)
-            break;
+    // A column that passed on one path passes on every other: each is looked at once, in the
+    // order a walk of every path first reaches it, so the same column is named.
+    GData::VisitInputsOnce(ids, [&](int id) {
         const auto* column = dynamic_cast<GColumn*>(world->FindDescendantByID(id));
         if (column == nullptr || !sourceGiven) {
             code = kUnknownColumn;
@@ -223,10 +223,9 @@ int GCalcColumnSource::CheckReferences(std::vector<int> ids, int sourceType, int
             code = kCircularReference;
             if (names != nullptr)
                 names->push_back(column->GetName());
-        } else {
-            code = CheckReferences(column->GetAllInputIDs(), sourceType, sourceID, names);
         }
-    }
+        return code == kAccepted;
+    });
     return code;
 }
 

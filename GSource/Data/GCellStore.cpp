@@ -79,6 +79,7 @@ void GCellStore::Reserve(std::size_t n)
 
 void GCellStore::Clear()
 {
+    m_Stamp.Renew();
     m_nRows = 0;
     m_Values.clear();
     m_Shapes.clear();
@@ -232,6 +233,7 @@ GCell GCellStore::Get(int row) const
 
 void GCellStore::Set(int row, const GCell& cell)
 {
+    m_Stamp.Renew();
     if (!ValuesKept() && !IsPlainZero(cell.GetValue()))
         SpellOutValues();
     if (ValuesKept())
@@ -246,6 +248,7 @@ void GCellStore::Set(int row, const GCell& cell)
 
 void GCellStore::Append(const GCell& cell, int n)
 {
+    m_Stamp.Renew();
     if (n <= 0)
         return;
     const int first = Size();
@@ -271,6 +274,7 @@ void GCellStore::Append(const GCell& cell, int n)
 
 void GCellStore::GrowWithEmptyTexts(int count)
 {
+    m_Stamp.Renew();
     if (count <= Size())
         return;
     const auto n = static_cast<std::size_t>(count);
@@ -291,6 +295,7 @@ std::vector<GCell> GCellStore::ToCells() const
 
 void GCellStore::Assign(const std::vector<GCell>& cells)
 {
+    m_Stamp.Renew();
     Clear();
     Reserve(cells.size());
     for (const GCell& cell : cells)
@@ -299,6 +304,7 @@ void GCellStore::Assign(const std::vector<GCell>& cells)
 
 void GCellStore::AppendValidNumbers(std::span<const double> values)
 {
+    m_Stamp.Renew();
     if (values.empty())
         return;
     if (!AllValidNumbers()) {
@@ -312,6 +318,7 @@ void GCellStore::AppendValidNumbers(std::span<const double> values)
 
 void GCellStore::AppendValidText(std::string&& text)
 {
+    m_Stamp.Renew();
     const int row = Size();
     if (!text.empty() && (Empty() || AllKeptTexts())) {
         // Texts alone: the rows cost their texts.
@@ -331,6 +338,7 @@ void GCellStore::AppendValidText(std::string&& text)
 void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8_t>&& filled,
                             GCellTexts&& texts)
 {
+    m_Stamp.Renew();
     const std::size_t rows = std::min(values.size(), filled.size());
     values.resize(rows);
     filled.resize(rows);
@@ -340,6 +348,7 @@ void GCellStore::AdoptCells(std::vector<double>&& values, std::vector<std::uint8
 void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
                             std::vector<std::uint8_t>&& filled, Filled everyRow, GCellTexts&& texts)
 {
+    m_Stamp.Renew();
     const auto shapeOf = [](std::uint8_t what) {
         switch (static_cast<Filled>(what)) {
         case Filled::kValidNumber: return kValidNumberShape;
@@ -410,6 +419,7 @@ void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
 
 void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
 {
+    m_Stamp.Renew();
     if (Empty()) {
         m_Values = std::move(values);
         m_nRows = m_Values.size();
@@ -449,6 +459,7 @@ bool GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
 
 void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> values)
 {
+    m_Stamp.Renew();
     const auto begin = static_cast<std::size_t>(first);
     const std::size_t inside = std::min(values.size(), m_nRows - begin);
     if (inside > 0) {
@@ -464,6 +475,7 @@ void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> valu
 
 std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<double>&& values)
 {
+    m_Stamp.Renew();
     const std::size_t count = values.size();
     // Shapes shared by every row are valid numbers or texts: none struck through.
     const bool anyStruck =
@@ -483,6 +495,7 @@ std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<doub
 
 void GCellStore::SetValue(int row, double value)
 {
+    m_Stamp.Renew();
     SpellOutValues();
     m_Values[static_cast<std::size_t>(row)] = value;
     SetShape(row, kCellValid, kCellNumber);
@@ -491,6 +504,7 @@ void GCellStore::SetValue(int row, double value)
 
 void GCellStore::SetText(int row, std::string text)
 {
+    m_Stamp.Renew();
     SetShape(row, kCellValid, kCellText);
     if (text.empty())
         ForgetText(row);
@@ -498,9 +512,17 @@ void GCellStore::SetText(int row, std::string text)
         CacheDisplayText(row, std::move(text));
 }
 
-void GCellStore::SetStatus(int row, int status) { SetShape(row, status, Kind(row)); }
+void GCellStore::SetStatus(int row, int status)
+{
+    m_Stamp.Renew();
+    SetShape(row, status, Kind(row));
+}
 
-void GCellStore::SetKind(int row, int kind) { SetShape(row, Status(row), kind); }
+void GCellStore::SetKind(int row, int kind)
+{
+    m_Stamp.Renew();
+    SetShape(row, Status(row), kind);
+}
 
 void GCellStore::ClearDisplayTexts()
 {
@@ -535,6 +557,7 @@ void GCellStore::ForgetText(int row)
 
 void GCellStore::Erase(int first, int last)
 {
+    m_Stamp.Renew();
     if (ValuesKept())
         m_Values.erase(m_Values.begin() + first, m_Values.begin() + last + 1);
     m_nRows -= static_cast<std::size_t>(last - first + 1);
@@ -551,6 +574,7 @@ void GCellStore::Erase(int first, int last)
 
 void GCellStore::Reorder(const std::vector<int>& order)
 {
+    m_Stamp.Renew();
     const int count = Size();
     const std::size_t total = std::max(order.size(), m_nRows);
     const bool allInside = std::all_of(order.begin(), order.end(),

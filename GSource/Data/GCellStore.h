@@ -19,12 +19,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "GSource/Core/GChangeStamp.h"
 #include "GSource/Core/GLazyValue.h"
 #include "GSource/Data/GCell.h"
 #include "GSource/Data/GCellTexts.h"
 
 class GCellStore {
 public:
+    // New after every change of a cell, of the rows or of the whole store (a copy, a restore):
+    // what a computation read from the cells is still what they hold while it is unchanged.
+    // Cached display texts and lent values are no change.
+    std::uint64_t Stamp() const { return m_Stamp.Value(); }
+
     int Size() const { return static_cast<int>(m_nRows); }
     bool Empty() const { return m_nRows == 0; }
     // Room for n cells in all; a larger need than the room held grows it at least twofold.
@@ -48,6 +54,7 @@ public:
     void AdoptValidNumbers(std::vector<double>&& values);
     void AppendValidNumber(double value)
     {
+        m_Stamp.Renew();
         if (!AllValidNumbers()) {
             AppendValidNumbers(std::span<const double>(&value, 1));
             return;
@@ -66,6 +73,7 @@ public:
     // The values of `count` rows from `first`, to be changed in place in one pass.
     std::span<double> ValuesToEdit(int first, std::size_t count)
     {
+        m_Stamp.Renew();
         SpellOutValues();
         return std::span<double>(m_Values).subspan(static_cast<std::size_t>(first), count);
     }
@@ -206,4 +214,5 @@ private:
     GLazyValue<GCellTexts> m_Texts;
     // Rows whose status or kind the shape byte cannot hold; made with the first such row.
     GLazyValue<std::unordered_map<int32_t, RareShape>> m_RareShapes;
+    GChangeStamp m_Stamp;
 };

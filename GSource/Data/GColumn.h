@@ -83,6 +83,8 @@ public:
 
     // ---- Cell storage (rows count from 0; writers grow the column with empty cells) ----
     int GetCellCount() const { return m_Cells.Size(); }
+    // New whenever a cell or the rows change (GCellStore::Stamp).
+    std::uint64_t GetCellsStamp() const { return m_Cells.Stamp(); }
     int AppendEmptyCell();
     int AppendEmptyCells(int n);
     int AppendCells(const GCell& cell, int n);

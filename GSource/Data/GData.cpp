@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <unordered_set>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileIO.h"
@@ -193,7 +194,7 @@ std::vector<int> GData::GetAllInputIDs() const
     return CollectInputIDs(&path);
 }
 
-std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
+std::vector<int> GData::GetDirectInputIDs() const
 {
     std::vector<int> inputs;
     if (!HasDataSource() || SourceInfo().m_nSourceType != kCalcColumnSourceType)
@@ -201,6 +202,32 @@ std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
     AssertCheck(GetObjectPtrFromID(2) != nullptr, kSourceName, __LINE__);
     SendMessageToObjectRef(SourceInfo().m_nSourceType, SourceInfo().m_nSourceID,
                            GSourceMsg::kGetAllInputIDs, &inputs);
+    return inputs;
+}
+
+bool GData::VisitInputsOnce(const std::vector<int>& ids, const std::function<bool(int id)>& visit)
+{
+    std::unordered_set<int> seen;
+    // Depth first: the identifiers still to visit, the next one last.
+    std::vector<int> pending(ids.rbegin(), ids.rend());
+    while (!pending.empty()) {
+        const int id = pending.back();
+        pending.pop_back();
+        if (!seen.insert(id).second)
+            continue;
+        if (!visit(id))
+            return false;
+        if (const auto* object = dynamic_cast<const GData*>(GetDataObjectPtr(id))) {
+            const std::vector<int> inputs = object->GetDirectInputIDs();
+            pending.insert(pending.end(), inputs.rbegin(), inputs.rend());
+        }
+    }
+    return true;
+}
+
+std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
+{
+    std::vector<int> inputs = GetDirectInputIDs();
     const std::vector<int> direct = inputs;
     for (int id : direct) {
         // The checks of calculated columns keep dependencies acyclic, but a damaged document

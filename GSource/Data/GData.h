@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -73,6 +74,15 @@ public:
     // each direct input in turn, depth first; repeats stay. An input that depends on itself
     // (a damaged document) is listed but not expanded again.
     std::vector<int> GetAllInputIDs() const;
+    // What the calculated column's source reads (all its pipes' inputs); nothing for an object
+    // typed in or filled otherwise.
+    std::vector<int> GetDirectInputIDs() const;
+    // Visits the identifiers and, below each, the objects it is computed from, in the order
+    // GetAllInputIDs lists them, but each identifier once: columns that read the two before
+    // them reach the first ones along exponentially many paths. An identifier is expanded
+    // after `visit` answers true for it; the first false ends the walk and answers false.
+    static bool VisitInputsOnce(const std::vector<int>& ids,
+                                const std::function<bool(int id)>& visit);
 
 protected:
     // Leaf values read as the C library's atoi and atof read them (leading blanks skipped, the

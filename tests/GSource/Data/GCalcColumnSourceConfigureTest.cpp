@@ -247,6 +247,46 @@ TEST_F(GCalcColumnSourceConfigureTest, AColumnMayNotReferToItselfOrToWhatIsCompu
               GCalcColumnSource::kAccepted);
 }
 
+// Each column reads the two before it, so that the first ones are reached along exponentially
+// many paths: sixty of them pass the dialog's checks and are made, and a column still may not
+// come to read itself through all of them.
+TEST_F(GCalcColumnSourceConfigureTest, SixtyColumnsEachReadingTheTwoBeforePassTheChecks)
+{
+    constexpr int kColumns = 60;
+    std::vector<int> codes;
+    std::string before = "\"X\"";
+    std::string last = "\"X\"";
+    GColumn* column = nullptr;
+    for (int n = 1; n <= kColumns; ++n) {
+        const std::string name = "Ch " + std::to_string(n);
+        const std::string expression = before + "+" + last;
+        m_Dialogs.m_EditCalculatedColumn = [&](GCalcColumnDialogData& record) {
+            record.m_Definition.m_Name = name;
+            record.m_Definition.m_ShortName = "C" + std::to_string(n);
+            record.m_Definition.m_Expression = expression;
+            codes.push_back(GCalcColumnSource::ValidateDialogDefinition(record));
+        };
+        SendMessageToBrain(GDataMsg::kCreateNewCalculatedColumn, nullptr);
+        column = m_pRun->FindColumnByName(name);
+        ASSERT_NE(column, nullptr) << name;
+        before = last;
+        last = "\"" + name + "\"";
+    }
+    EXPECT_EQ(codes, std::vector<int>(kColumns, GCalcColumnSource::kAccepted));
+    // Ch n is X times the (n + 2)th Fibonacci number; Ch 60 holds 4 052 739 537 881 X.
+    EXPECT_EQ(ValuesOrNaN(column),
+              (std::vector<double>{4052739537881.0, 8105479075762.0, 12158218613643.0}));
+
+    GColumn* first = m_pRun->FindColumnByName("Ch 1");
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(
+        GCalcColumnSource::ValidateDialogDefinition(EditRecord(SourceOf(first), "\"Ch 60\"+\"X\"")),
+        GCalcColumnSource::kCircularReference);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+              "The following column(s) create a circular dependency: Ch 1. Retype the definition "
+              "without using these columns.");
+}
+
 TEST_F(GCalcColumnSourceConfigureTest, NamesAndDataSetsAreCheckedFirst)
 {
     const int run = m_pRun->GetID();

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -542,4 +543,66 @@ TEST(GCellStoreTest, ACopyKeepsItsOwnOddCellsAndTexts)
     ExpectSame(assigned, copied, 2);
     store.Clear();
     ExpectSame(copy, copied, 3);
+}
+
+// What a computation read from a store is still what it holds while the stamp stays: every
+// change of a cell or of the rows, and every copy, gives a new stamp; cached display texts and
+// values lent to a computation do not.
+TEST(GCellStoreTest, EveryChangeAndEveryCopyRenewsTheStamp)
+{
+    const auto filled = [] {
+        GCellStore store;
+        store.AppendValidNumbers(std::vector<double>{1.0, 2.0, 3.0});
+        return store;
+    };
+    const struct {
+        const char* name;
+        std::function<void(GCellStore&)> change;
+    } changes[] = {
+        {"Clear", [](GCellStore& s) { s.Clear(); }},
+        {"Release", [](GCellStore& s) { s.Release(); }},
+        {"Set", [](GCellStore& s) { s.Set(0, GCell()); }},
+        {"Append", [](GCellStore& s) { s.Append(GCell(), 1); }},
+        {"GrowWithEmptyTexts", [](GCellStore& s) { s.GrowWithEmptyTexts(5); }},
+        {"Assign", [](GCellStore& s) { s.Assign({GCell()}); }},
+        {"AppendValidNumbers", [](GCellStore& s) { s.AppendValidNumbers(std::vector{4.0}); }},
+        {"AppendValidNumber", [](GCellStore& s) { s.AppendValidNumber(4.0); }},
+        {"AdoptValidNumbers", [](GCellStore& s) { s.AdoptValidNumbers({4.0}); }},
+        {"AppendValidText", [](GCellStore& s) { s.AppendValidText("a"); }},
+        {"SetNumbersKeepingStrike",
+         [](GCellStore& s) { s.SetNumbersKeepingStrike(1, std::vector{9.0}); }},
+        {"ReplaceWithNumbersKeepingStrike",
+         [](GCellStore& s) { s.ReplaceWithNumbersKeepingStrike(std::vector{9.0}); }},
+        {"ValuesToEdit", [](GCellStore& s) { s.ValuesToEdit(0, 1)[0] = 9.0; }},
+        {"SetValue", [](GCellStore& s) { s.SetValue(2, 9.0); }},
+        {"SetText", [](GCellStore& s) { s.SetText(2, "b"); }},
+        {"SetStatus", [](GCellStore& s) { s.SetStatus(1, kCellStruckThrough); }},
+        {"SetKind", [](GCellStore& s) { s.SetKind(1, kCellText); }},
+        {"Erase", [](GCellStore& s) { s.Erase(0, 0); }},
+        {"Reorder",
+         [](GCellStore& s) {
+             s.Reorder({2, 1, 0});
+         }},
+        {"AdoptCells",
+         [](GCellStore& s) {
+             s.AdoptCells({5.0}, {static_cast<std::uint8_t>(GCellStore::Filled::kValidNumber)},
+                          GCellTexts());
+         }},
+        {"copied over", [&filled](GCellStore& s) { s = filled(); }},
+    };
+    for (const auto& each : changes) {
+        GCellStore store = filled();
+        const std::uint64_t before = store.Stamp();
+        each.change(store);
+        EXPECT_NE(store.Stamp(), before) << each.name;
+    }
+    GCellStore store = filled();
+    const std::uint64_t before = store.Stamp();
+    store.Reserve(1000);
+    store.CacheDisplayText(0, "1.00");
+    store.ClearDisplayTexts();
+    store.TakeBackValues(store.LendValues());
+    EXPECT_EQ(store.Stamp(), before);
+    const GCellStore copy = store;
+    EXPECT_NE(copy.Stamp(), store.Stamp());
 }

@@ -22,10 +22,13 @@
 #include <sstream>
 #include <string>
 
+#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GSafeFileWrite.h"
+#include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -35,11 +38,13 @@
 #include "GSource/Math/GExpressionChecks.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/PageObjectFixture.h"
+#include "tests/support/RecordingObject.h"
 
 namespace fs = std::filesystem;
 
@@ -251,6 +256,62 @@ TEST_F(GDocumentFilesTest, SavedDocumentOpensWithItsSettingsPagesAndData)
         EXPECT_EQ(readColumn->GetValueAt(row), values[row]) << row;
     EXPECT_EQ(Document()->GetUserFileName(), path.string());
     EXPECT_FALSE(Document()->IsDirty());
+}
+
+// Calculated columns each reading the two before them are computed once each after an Open,
+// when the queue is delivered, however many paths lead to the first ones.
+TEST_F(GDocumentFilesTest, AChainOfCalculatedColumnsOpensComputingEachColumnOnce)
+{
+    constexpr int kColumns = 25;
+    DataWorldBuilder build;
+    GDataSet* set = build.Set("Run 1");
+    build.Column(set, "X", {1.0, 2.0});
+    std::string before = "\"X\"";
+    std::string last = "\"X\"";
+    for (int n = 1; n <= kColumns; ++n) {
+        auto* source = dynamic_cast<GCalcColumnSource*>(GStdObject::AllocateObject(
+            GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
+        Brain()->GetSourceServer()->AddChild(source);
+        GCalcColumnDefinition definition;
+        definition.m_Name = "Ch " + std::to_string(n);
+        definition.m_Expression = before + "+" + last;
+        definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
+        ASSERT_TRUE(source->ApplyDialogDefinition(&definition));
+        before = last;
+        last = "\"" + definition.m_Name + "\"";
+    }
+    const fs::path path = m_Folder / "chain.qz3";
+    Document()->GetFileRef().AssignPath(path.string());
+    ASSERT_TRUE(Document()->Save());
+    GFileRef ref;
+    ref.AssignPath(path.string());
+    ASSERT_TRUE(Document()->Open(&ref, false));
+
+    auto* read = dynamic_cast<GDataSet*>(build.World()->GetChildren().front());
+    ASSERT_NE(read, nullptr);
+    std::vector<GColumn*> outputs;
+    std::vector<RecordingObject*> listeners;
+    for (int n = 1; n <= kColumns; ++n) {
+        GColumn* output = read->FindColumnByName("Ch " + std::to_string(n));
+        ASSERT_NE(output, nullptr) << n;
+        auto* listener = new RecordingObject(37, Brain()->GetTemporaryObjects());
+        Brain()->GetTemporaryObjects()->AddChild(listener);
+        output->AddListener(listener->GetID());
+        outputs.push_back(output);
+        listeners.push_back(listener);
+    }
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+
+    // Ch n is X times the (n + 2)th Fibonacci number.
+    double fibonacci[2] = {1.0, 1.0};
+    for (int n = 1; n <= kColumns; ++n) {
+        const double next = fibonacci[0] + fibonacci[1];
+        fibonacci[0] = fibonacci[1];
+        fibonacci[1] = next;
+        EXPECT_EQ(outputs[n - 1]->GetValuesOrNaN(), (std::vector<double>{next, 2 * next})) << n;
+        EXPECT_EQ(listeners[n - 1]->CountOf(GDataMsg::kDataObjectChangedData), 1) << n;
+    }
 }
 
 // The numbers of columns that hold only valid numbers are converted once, while the file is
