@@ -98,6 +98,16 @@ protected:
     int A() const { return m_pA->GetID(); }
     int B() const { return m_pB->GetID(); }
 
+    // Draws the table on paper of 100 pixels an inch, as a printed page does.
+    void PrintTableOn(RecordingCanvas& paper)
+    {
+        paper.SetPrinting(true);
+        paper.SetPixelsPerInch(100);
+        Page()->SetCDC(&paper);
+        Table()->OSDraw();
+        Page()->SetCDC(nullptr);
+    }
+
     // A mouse event at the table-relative point in inches.
     GMouseEvent At(double x, double y, bool shift = false, bool down = true) const
     {
@@ -509,11 +519,7 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsFromTheFirstWithoutScrollB
     FakePrinter printer(FakePrinter::LetterMetrics(100));
     GDrawing::InitializePrinter();
     RecordingCanvas paper(Platform::CanvasSize{850, 1100});
-    paper.SetPrinting(true);
-    paper.SetPixelsPerInch(100);
-    Page()->SetCDC(&paper);
-    Table()->OSDraw();
-    Page()->SetCDC(nullptr);
+    PrintTableOn(paper);
 
     EXPECT_TRUE(paper.CallsNamed("Polygon").empty());  // no bar's arrows
     const double firstLeft = Table()->GetBounds().left + Data()->m_RowLabelWidth;
@@ -548,11 +554,7 @@ TEST_F(GUITableWindowTest, APrintedPageShowsTheColumnsTheScreenShowsScaledWithTh
         const GDoubleRect printed(0.5, 0.5, 0.5 + scale * width, 0.5 + scale * 7.0);
         Table()->SetBounds(printed);
         RecordingCanvas paper(Platform::CanvasSize{850, 1100});
-        paper.SetPrinting(true);
-        paper.SetPixelsPerInch(100);
-        Page()->SetCDC(&paper);
-        Table()->OSDraw();
-        Page()->SetCDC(nullptr);
+        PrintTableOn(paper);
         const int32_t cellsRight =
             GDrawing::ToClampedPixelPoint(printed.right - GUITable::GetBarBand(), 0.0, true).x;
         int headers = 0;

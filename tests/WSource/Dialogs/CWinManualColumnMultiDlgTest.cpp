@@ -44,6 +44,16 @@ protected:
         return record;
     }
 
+    // The record of the options of the run's column X, shown under the name given.
+    GManualColumnDialogData OptionsOfX(const std::string& name) const
+    {
+        GManualColumnDialogData record = NewColumnRecord();
+        record.m_bEditing = true;
+        record.m_Definition.m_Name = name;
+        record.m_Definition.m_ColumnIDs = {m_pRun->FindColumnByName("X")->GetID()};
+        return record;
+    }
+
     static void Open(CWinManualColumnMultiDlg& sheet, const GManualColumnDialogData& record)
     {
         sheet.SetDialogData(record);
@@ -193,14 +203,9 @@ TEST_F(ManualColumnSheetTest, NoNamesToGenerateIsRefusedOnTheNumber)
 
 TEST_F(ManualColumnSheetTest, DecliningToEraseTurnsGenerationOffAndKeepsTheSheetOpen)
 {
-    GColumn* filled = m_pRun->FindColumnByName("X");
-    GManualColumnDialogData record = NewColumnRecord();
-    record.m_bEditing = true;
-    record.m_Definition.m_Name = "X";
-    record.m_Definition.m_ColumnIDs = {filled->GetID()};
     CWinManualColumnMultiDlg::s_nLastPage = 0;
     CWinManualColumnMultiDlg sheet("Column Options");
-    Open(sheet, record);
+    Open(sheet, OptionsOfX("X"));
     EXPECT_EQ(sheet.GetTabs()->count(), 2);
     auto* generate = Control<CWinSmartCheckBox>(&sheet, ManualPage::kGenerateID);
     generate->click();
@@ -223,14 +228,9 @@ TEST_F(ManualColumnSheetTest, DecliningToEraseTurnsGenerationOffAndKeepsTheSheet
 // sheet, answers No; the column's data stays and generation is turned off.
 TEST_F(ManualColumnSheetTest, EnterOnTheEraseQuestionKeepsTheColumnsData)
 {
-    GColumn* filled = m_pRun->FindColumnByName("X");
-    GManualColumnDialogData record = NewColumnRecord();
-    record.m_bEditing = true;
-    record.m_Definition.m_Name = "X";
-    record.m_Definition.m_ColumnIDs = {filled->GetID()};
     CWinManualColumnMultiDlg::s_nLastPage = 0;
     CWinManualColumnMultiDlg sheet("Column Options");
-    Open(sheet, record);
+    Open(sheet, OptionsOfX("X"));
     auto* generate = Control<CWinSmartCheckBox>(&sheet, ManualPage::kGenerateID);
     generate->click();
     Platform::QtMessageBoxes boxes("Tabulix");
@@ -253,12 +253,8 @@ TEST_F(ManualColumnSheetTest, EnterOnTheEraseQuestionKeepsTheColumnsData)
 // it, so that what the user types next, meant for the greyed field, lands in no other field.
 TEST_F(ManualColumnSheetTest, TypingAfterAClickOnAGreyedFieldReachesNoOtherField)
 {
-    GManualColumnDialogData record = NewColumnRecord();
-    record.m_bEditing = true;
-    record.m_Definition.m_Name = "Time";
-    record.m_Definition.m_ColumnIDs = {m_pRun->FindColumnByName("X")->GetID()};
     CWinManualColumnMultiDlg sheet("Column Options");
-    Open(sheet, record);
+    Open(sheet, OptionsOfX("Time"));
     QApplication::setActiveWindow(&sheet);
     auto* units = Control<QLineEdit>(&sheet, ManualPage::kUnitsID);
     units->setFocus();
