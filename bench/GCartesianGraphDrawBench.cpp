@@ -6,7 +6,10 @@
 // BM_RedrawAgainstQPainter reports their ratio. The program then prints the times and ratios
 // and fails when a redraw of 10^6 to 10^7 points takes twice its QPainter polyline or more
 // (three times its drawPoints for marks), or more than 2 x 100 times the 10^4-point redraw
-// at 10^6.
+// at 10^6. BM_UnorderedAgainstQPainter and the printout's last part draw the same points in a
+// random row order, as a sort by another column leaves them, so that every segment crosses the
+// plot, with a one-pixel and a thick (round-ended) line, beside QPainter's
+// drawPolyline of the same points with the same pen.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
@@ -25,11 +28,14 @@
 #include <QPolygon>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,13 +53,16 @@ struct DrawnGraph {
     std::vector<double> xs;
     std::vector<double> ys;
 
-    DrawnGraph(int n, bool connected)
+    DrawnGraph(int n, bool connected, bool shuffled = false, bool thick = false)
     {
         GDrawing::SetScreenScale(100.0);
         GDrawing::SetScreenOrigin(0, 0);
+        brain->SetThickGraphLines(thick);
         NoisyWave wave = MakeNoisyWave(n);
         xs = std::move(wave.xs);
         ys = std::move(wave.ys);
+        if (shuffled)
+            ShuffleRows();
         std::string name = "Bench";
         GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
         GColumn* x = set->NewColumn("X");
@@ -75,6 +84,23 @@ struct DrawnGraph {
         graph->Autoscale(kAutoscaleEachAxisOwnMode);
         Redraw();
     }
+    // The rows in a random order of their own, the same in every run.
+    void ShuffleRows()
+    {
+        std::vector<std::size_t> order(xs.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::shuffle(order.begin(), order.end(), std::mt19937(7));
+        std::vector<double> shuffledXs(xs.size());
+        std::vector<double> shuffledYs(ys.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            shuffledXs[i] = xs[order[i]];
+            shuffledYs[i] = ys[order[i]];
+        }
+        xs = std::move(shuffledXs);
+        ys = std::move(shuffledYs);
+    }
+    // The graph line's width in pixels.
+    int LinePixels() const { return GDrawing::PointsToPixels(brain->GetGraphLineWidth(), false); }
     void Redraw()
     {
         GPage* page = brain->GetCurrentPage();
@@ -90,13 +116,16 @@ struct PainterDrawing {
     QImage image{kWidth, kHeight, QImage::Format_RGB32};
     QPolygon polygon;
     bool connected;
+    QPen pen;
     GRect plot;
     double xMin, xMax, yMin, yMax;
     const std::vector<double>& xs;
     const std::vector<double>& ys;
 
-    PainterDrawing(const DrawnGraph& drawn, bool connectedLine)
-        : connected(connectedLine), plot(drawn.graph->GetPlotRect()), xMin(drawn.graph->GetXMin()),
+    PainterDrawing(const DrawnGraph& drawn, bool connectedLine, int penWidth = 1)
+        : connected(connectedLine),
+          pen(Qt::red, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+          plot(drawn.graph->GetPlotRect()), xMin(drawn.graph->GetXMin()),
           xMax(drawn.graph->GetXMax()), yMin(drawn.graph->GetYMin()), yMax(drawn.graph->GetYMax()),
           xs(drawn.xs), ys(drawn.ys)
     {
@@ -113,7 +142,7 @@ struct PainterDrawing {
                        plot.bottom - static_cast<int>(std::lround((ys[i] - yMin) * sy)));
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::red, 1));
+        painter.setPen(pen);
         if (connected)
             painter.drawPolyline(polygon);
         else
@@ -189,6 +218,51 @@ BENCHMARK(BM_RedrawAgainstQPainter)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A connected line through the points in random row order, one pixel or thick, timed
+// against QPainter's drawPolyline of the same points with the same pen.
+void BM_UnorderedAgainstQPainter(benchmark::State& state)
+{
+    const bool thick = state.range(1) != 0;
+    DrawnGraph drawn(static_cast<int>(state.range(0)), true, true, thick);
+    PainterDrawing painter(drawn, true, drawn.LinePixels());
+    double redrawSeconds = 0.0;
+    double painterSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        drawn.Redraw();
+        const auto redrawn = std::chrono::steady_clock::now();
+        painter.Draw();
+        const auto painted = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(redrawn - start).count();
+        redrawSeconds += seconds;
+        painterSeconds += std::chrono::duration<double>(painted - redrawn).count();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["ratio"] = redrawSeconds / painterSeconds;
+    state.counters["qpainter_ms"] = 1e3 * painterSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UnorderedAgainstQPainter)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->ArgNames({"n", "thick"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Prints the times and ratios of connected lines through unordered points.
+void CompareUnordered()
+{
+    std::printf("connected, rows in random order:\n");
+    for (const bool thick : {false, true}) {
+        for (const int n : {100000, 1000000}) {
+            DrawnGraph drawn(n, true, true, thick);
+            PainterDrawing reference(drawn, true, drawn.LinePixels());
+            const double graph = SecondsPerCall([&] { drawn.Redraw(); });
+            const double painter = SecondsPerCall([&] { reference.Draw(); });
+            std::printf("  %s n %8d: graph redraw %9.2f ms, QPainter %9.2f ms, ratio %.2f\n",
+                        thick ? "thick" : "thin ", n, graph * 1e3, painter * 1e3, graph / painter);
+        }
+    }
+}
+
 // Prints one drawing mode's times and ratios; false when a goal is missed.
 bool CompareMode(bool connected)
 {
@@ -223,6 +297,7 @@ int main(int argc, char** argv)
     return RunGuiBenchmarks(argc, argv, [] {
         const bool connected = CompareMode(true);
         const bool marks = CompareMode(false);
+        CompareUnordered();
         return connected && marks;
     });
 }

@@ -18,7 +18,7 @@ void GPixelColumnLine::MoveTo(Platform::CanvasPoint p)
         m_pDC->MoveTo(p.x, p.y);
         return;
     }
-    Flush();
+    FlushRun();
     Open(p);
 }
 
@@ -29,8 +29,8 @@ void GPixelColumnLine::LineTo(Platform::CanvasPoint p)
         return;
     }
     if (!m_bOpen || p.x != m_Enter.x) {
-        Flush();
-        m_pDC->LineTo(p.x, p.y);
+        FlushRun();
+        ChainLineTo(p);
         Open(p);
         return;
     }
@@ -52,28 +52,34 @@ void GPixelColumnLine::LineTo(Platform::CanvasPoint p)
     m_nLast = p.y;
 }
 
+void GPixelColumnLine::Flush()
+{
+    FlushRun();
+    DrawChain();
+}
+
 // The covered rows form one unbroken range with the leaving row inside it or next to it; the
 // order of the turns leaves exactly that range drawn, the leaving point itself only when the
 // point-by-point line drew it.
-void GPixelColumnLine::Flush()
+void GPixelColumnLine::FlushRun()
 {
     if (!m_bOpen)
         return;
     m_bOpen = false;
     const int32_t x = m_Enter.x;
-    m_pDC->MoveTo(x, m_Enter.y);
+    ChainMoveTo({x, m_Enter.y});
     if (m_bWide) {
         if (!m_bMoved)
             return;
         // A run that never left its pixel still draws its dot, as the point-by-point line does.
         if (m_nLow == m_nHigh) {
-            m_pDC->LineTo(x, m_nLow);
+            ChainLineTo({x, m_nLow});
             return;
         }
         int32_t at = m_Enter.y;
         for (int32_t y : {m_nLow, m_nHigh, m_nLast}) {
             if (y != at)
-                m_pDC->LineTo(x, y);
+                ChainLineTo({x, y});
             at = y;
         }
         return;
@@ -99,7 +105,40 @@ void GPixelColumnLine::Flush()
     int32_t at = m_Enter.y;
     for (int i = 0; i < count; ++i) {
         if (turns[i] != at)
-            m_pDC->LineTo(x, turns[i]);
+            ChainLineTo({x, turns[i]});
         at = turns[i];
     }
+}
+
+void GPixelColumnLine::ChainMoveTo(Platform::CanvasPoint p)
+{
+    if (!m_Chain.empty() && m_Chain.back() == p)
+        return;
+    DrawChain();
+    m_Chain.assign(1, p);
+}
+
+void GPixelColumnLine::ChainLineTo(Platform::CanvasPoint p)
+{
+    // Without a point to start from, the line starts where the canvas stands.
+    if (m_Chain.empty()) {
+        m_pDC->LineTo(p.x, p.y);
+        m_Chain.assign(1, p);
+        return;
+    }
+    m_Chain.push_back(p);
+    // A long line is handed over in pieces, which bounds the points held.
+    constexpr std::size_t kLongestChain = 1 << 16;
+    if (m_Chain.size() >= kLongestChain)
+        DrawChain();
+}
+
+void GPixelColumnLine::DrawChain()
+{
+    if (m_Chain.empty())
+        return;
+    if (m_Chain.size() > 1)
+        m_pDC->Polyline(m_Chain);
+    m_pDC->MoveTo(m_Chain.back().x, m_Chain.back().y);
+    m_Chain.erase(m_Chain.begin(), m_Chain.end() - 1);
 }

@@ -6,10 +6,13 @@
 // through them. The lines between columns are the same. With a thousand points to a column
 // this draws a few segments in place of a thousand. Only for surfaces that paint whole pixels,
 // in copy mode and one colour, where painting a pixel again changes nothing; otherwise it
-// passes every call straight to the canvas.
+// passes every call straight to the canvas. The joined line reaches the canvas as one polyline
+// per stretch between moves, so that a wide pen's canvas strokes it all in one go rather than
+// a segment at a time; a line through the same points in any order draws the same pixels.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Platform/Canvas.h"
 
@@ -30,6 +33,13 @@ public:
 
 private:
     void Open(Platform::CanvasPoint p);
+    // Draws the column run under way into the polyline.
+    void FlushRun();
+    // The joined line's own moves and lines, gathered into the polyline under way.
+    void ChainMoveTo(Platform::CanvasPoint p);
+    void ChainLineTo(Platform::CanvasPoint p);
+    // Hands the polyline under way to the canvas and leaves the canvas at its last point.
+    void DrawChain();
 
     Platform::Canvas* m_pDC;
     bool m_bJoin;
@@ -46,4 +56,6 @@ private:
     bool m_bCovered = false;
     int32_t m_nCoveredLow = 0;
     int32_t m_nCoveredHigh = 0;
+    // The points of the polyline not yet drawn; the last is where the line stands.
+    std::vector<Platform::CanvasPoint> m_Chain;
 };

@@ -453,11 +453,15 @@ void QtCanvas::DrawLineSegment(QPoint a, QPoint b)
     const int width = PenWidth();
     const QRect bounds = QRect(a, b).normalized().adjusted(-width, -width, width, width);
     PaintShape(bounds, [&](QPainter& painter) {
-        QPen pen(ToQColor(m_State.pen.color), width, QtPenStyle(m_State.pen.style), Qt::RoundCap,
-                 Qt::RoundJoin);
-        painter.setPen(pen);
+        painter.setPen(WideLinePen());
         painter.drawLine(a, b);
     });
+}
+
+QPen QtCanvas::WideLinePen() const
+{
+    return QPen(ToQColor(m_State.pen.color), PenWidth(), QtPenStyle(m_State.pen.style),
+                Qt::RoundCap, Qt::RoundJoin);
 }
 
 void QtCanvas::FillDeviceRect(const QRect& rect, const CanvasBrush& brush, bool useMode)
@@ -486,17 +490,47 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points)
     if (points.size() < 2 || !HasPen())
         return;
     if (IsRaster() && ThinPen()) {
-        std::vector<StyledPixel> pixels;
-        int phase = 0;
-        for (std::size_t i = 1; i < points.size(); ++i)
-            AppendThinLine(ToDevice(points[i - 1].x, points[i - 1].y),
-                           ToDevice(points[i].x, points[i].y), phase, pixels);
-        PlotStyled(pixels);
+        PlotThinPolyline(points);
         return;
     }
-    for (std::size_t i = 1; i < points.size(); ++i)
-        DrawLineSegment(ToDevice(points[i - 1].x, points[i - 1].y),
-                        ToDevice(points[i].x, points[i].y));
+    if (Inverting()) {
+        // Each segment inverts its own pixels, as separate lines do, so that a pixel two
+        // segments share is inverted twice.
+        for (std::size_t i = 1; i < points.size(); ++i)
+            DrawLineSegment(ToDevice(points[i - 1].x, points[i - 1].y),
+                            ToDevice(points[i].x, points[i].y));
+        return;
+    }
+    // One painter strokes every segment on its own, with the round ends each separate line
+    // has: the same pixels as line after line, without a painter for each of millions.
+    Paint([&](QPainter& painter) {
+        painter.setPen(WideLinePen());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            painter.drawLine(ToDevice(points[i - 1].x, points[i - 1].y),
+                             ToDevice(points[i].x, points[i].y));
+    });
+}
+
+void QtCanvas::PlotThinPolyline(const std::vector<CanvasPoint>& points)
+{
+    // Where no pixel has to be sorted out from its repeats, the pixels are plotted a piece at a
+    // time: a line through millions of unordered points sets billions of them.
+    constexpr std::size_t kPlottedPiece = 1 << 16;
+    const bool repeatsHarmless =
+        m_State.rop == R2_COPYPEN &&
+        (m_State.bkMode != BK_OPAQUE || DashPattern(m_State.pen.style).empty());
+    std::vector<StyledPixel>& pixels = m_ThinShapePixels;
+    pixels.clear();
+    int phase = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        AppendThinLine(ToDevice(points[i - 1].x, points[i - 1].y),
+                       ToDevice(points[i].x, points[i].y), phase, pixels);
+        if (repeatsHarmless && pixels.size() >= kPlottedPiece) {
+            PlotStyled(pixels);
+            pixels.clear();
+        }
+    }
+    PlotStyled(pixels);
 }
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& points)

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QRegion>
 
 #include <memory>
@@ -173,6 +174,10 @@ private:
     // One-pixel line from a to b in device pixels, the end left out; pattern phase carried.
     void AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<StyledPixel>& out) const;
     void DrawLineSegment(QPoint a, QPoint b);
+    // The pen of a line wider than one pixel: round ends and joins.
+    QPen WideLinePen() const;
+    // A one-pixel polyline, each segment without its end point, the pattern phase carried.
+    void PlotThinPolyline(const std::vector<CanvasPoint>& points);
     // False, drawing nothing, where only the general path draws the outline exactly.
     bool PlotSolidOutline(const QRect& box);
     void FillDeviceRect(const QRect& rect, const CanvasBrush& brush, bool useMode);

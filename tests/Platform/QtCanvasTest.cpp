@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <random>
 
 #include "tests/support/CanvasPixels.h"
 
@@ -469,4 +471,42 @@ TEST(QtCanvasTest, PreviewImagesAreFlaggedPrinting)
     preview.SetPixel(1, 1, kBlack);
     EXPECT_EQ(image.pixel(1, 1) & 0xFFFFFF, 0u);
     EXPECT_FALSE(QtCanvas(&image).IsPrinting());
+}
+
+// A polyline, which strokes all its segments with one painter, sets exactly the pixels of the
+// same segments drawn line after line, each with its own: for pens of every width, through
+// points in order of x and in random order, long enough to be plotted in pieces, inside a clip.
+TEST(QtCanvasTest, APolylineSetsThePixelsOfItsSegmentsDrawnOneByOne)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> coordinate(-12, 92);
+    const auto drawn = [](const std::vector<CanvasPoint>& points, int width, bool clipped,
+                          bool asPolyline) {
+        std::unique_ptr<Canvas> canvas = WhiteCanvas(80, 80);
+        canvas->SelectPen(CanvasPen{PS_SOLID, width, MakeCOLORREF(200, 30, 60)});
+        if (clipped)
+            canvas->IntersectClipRect({5, 7, 71, 66});
+        if (asPolyline) {
+            canvas->Polyline(points);
+        } else {
+            canvas->MoveTo(points.front().x, points.front().y);
+            for (std::size_t i = 1; i < points.size(); ++i)
+                canvas->LineTo(points[i].x, points[i].y);
+        }
+        return Pixels(*canvas);
+    };
+    for (int line = 0; line < 24; ++line) {
+        const bool ordered = line % 2 == 0;
+        const bool clipped = line % 3 == 0;
+        std::vector<CanvasPoint> points(line < 20 ? 50 : 3000);
+        for (CanvasPoint& point : points)
+            point = {coordinate(random), coordinate(random)};
+        if (ordered)
+            std::stable_sort(points.begin(), points.end(),
+                             [](CanvasPoint a, CanvasPoint b) { return a.x < b.x; });
+        for (int width : {0, 1, 2, 3, 4, 5, 8, 13}) {
+            ASSERT_EQ(drawn(points, width, clipped, true), drawn(points, width, clipped, false))
+                << "line " << line << " width " << width;
+        }
+    }
 }

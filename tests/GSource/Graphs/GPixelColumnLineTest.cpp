@@ -1,7 +1,7 @@
 // A line joined by pixel columns sets exactly the pixels of the point-by-point line, with thin
 // and wide pens, including a trace's last column, where no following segment draws the leaving
 // point: written-out runs for each way a column can be left, then random walks over a few
-// columns.
+// columns, and lines through points in random order, which reach the canvas as one polyline.
 #include "GSource/Graphs/GPixelColumnLine.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "GSource/Drawing/stSetPen.h"
 #include "Platform/Canvas.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 
@@ -71,5 +72,26 @@ TEST(GPixelColumnLineTest, RandomWalksOverFewColumnsSetThePointByPointPixels)
         for (int width = 2; width <= 6; ++width)
             ASSERT_TRUE(Drawn(points, true, width) == Drawn(points, false, width))
                 << "walk " << walk << " width " << width;
+    }
+}
+
+TEST(GPixelColumnLineTest, UnorderedPointsReachTheCanvasAsOnePolylineOfTheSamePixels)
+{
+    EnsureGuiApplication();
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> coordinate(-3, 42);
+    Points points;
+    for (int i = 0; i < 400; ++i)
+        points.push_back({coordinate(random), coordinate(random)});
+    for (int width : {1, 2, 3, 6}) {
+        RecordingCanvas canvas(Platform::CanvasSize{40, 40});
+        GPixelColumnLine line(&canvas, true, width > 1);
+        line.MoveTo(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            line.LineTo(points[i]);
+        line.Flush();
+        EXPECT_TRUE(canvas.CallsNamed("LineTo").empty()) << width;
+        EXPECT_EQ(canvas.CallsNamed("Polyline").size(), 1u) << width;
+        EXPECT_TRUE(Drawn(points, true, width) == Drawn(points, false, width)) << width;
     }
 }
