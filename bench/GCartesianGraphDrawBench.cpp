@@ -191,11 +191,8 @@ BENCHMARK(BM_QPainterDrawing)
 
 // The redraw and its QPainter drawing timed in turn in each iteration; "ratio" is their
 // quotient.
-void BM_RedrawAgainstQPainter(benchmark::State& state)
+void TimeRedrawAgainstPainter(benchmark::State& state, DrawnGraph& drawn, PainterDrawing& painter)
 {
-    const bool connected = state.range(1) != 0;
-    DrawnGraph drawn(static_cast<int>(state.range(0)), connected);
-    PainterDrawing painter(drawn, connected);
     double redrawSeconds = 0.0;
     double painterSeconds = 0.0;
     for (auto _ : state) {
@@ -212,6 +209,14 @@ void BM_RedrawAgainstQPainter(benchmark::State& state)
     state.counters["ratio"] = redrawSeconds / painterSeconds;
     state.counters["qpainter_ms"] = 1e3 * painterSeconds / static_cast<double>(state.iterations());
 }
+
+void BM_RedrawAgainstQPainter(benchmark::State& state)
+{
+    const bool connected = state.range(1) != 0;
+    DrawnGraph drawn(static_cast<int>(state.range(0)), connected);
+    PainterDrawing painter(drawn, connected);
+    TimeRedrawAgainstPainter(state, drawn, painter);
+}
 BENCHMARK(BM_RedrawAgainstQPainter)
     ->ArgsProduct({{1000000, 2000000, 5000000, 10000000}, {1, 0}})
     ->ArgNames({"n", "connected"})
@@ -225,21 +230,7 @@ void BM_UnorderedAgainstQPainter(benchmark::State& state)
     const bool thick = state.range(1) != 0;
     DrawnGraph drawn(static_cast<int>(state.range(0)), true, true, thick);
     PainterDrawing painter(drawn, true, drawn.LinePixels());
-    double redrawSeconds = 0.0;
-    double painterSeconds = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        drawn.Redraw();
-        const auto redrawn = std::chrono::steady_clock::now();
-        painter.Draw();
-        const auto painted = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(redrawn - start).count();
-        redrawSeconds += seconds;
-        painterSeconds += std::chrono::duration<double>(painted - redrawn).count();
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = redrawSeconds / painterSeconds;
-    state.counters["qpainter_ms"] = 1e3 * painterSeconds / static_cast<double>(state.iterations());
+    TimeRedrawAgainstPainter(state, drawn, painter);
 }
 BENCHMARK(BM_UnorderedAgainstQPainter)
     ->ArgsProduct({{100000, 1000000}, {0, 1}})
