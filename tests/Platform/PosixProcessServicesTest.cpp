@@ -64,6 +64,9 @@ TEST(PosixApplicationFolder, ALongPathIsRecordedWhole)
 
 TEST(PosixProcessExit, EndsTheProcessWithTheCode)
 {
+    // The child starts afresh and runs this test alone: a fork of a process that earlier tests
+    // left with threads may not exit cleanly.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(Platform::GetProcessExit().Exit(0), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(Platform::GetProcessExit().Exit(3), ::testing::ExitedWithCode(3), "");
 }
