@@ -55,6 +55,7 @@ public:
     bool IsCloneable() override { return true; }
     void WriteToXMBL(std::ostream& out) override;
     bool ReadElement(GFileIO& reader, int32_t tag) override;
+    void PrepareForRead() override;
     // Where the first line of a ColumnCells value begins that is not as a save writes it, or
     // std::string_view::npos when every one is. A save writes a line end, then one line per
     // cell, each ended by LF (CR LF in older files): a number whole, or a marked line
@@ -316,6 +317,8 @@ private:
     bool m_bErrorFixed = false;
     bool m_bErrorConstant = false;
     bool m_bAddToGraphBase = false;
+    // Whether the element being read held its block of cells already: a second is damage.
+    bool m_bCellBlockRead = false;
 };
 
 // Run the dialogs on a record; true and the edited record when the user accepted.

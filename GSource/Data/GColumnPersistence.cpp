@@ -568,7 +568,16 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
     case GXMBLTag::kColumnErrorColumnID:
         SetErrorColumnID(ObjectIDFromText(reader.ReadContents()));
         break;
-    case GXMBLTag::kColumnCells: ReadCellLines(reader); break;
+    case GXMBLTag::kColumnCells:
+        // One block of cells a column: a second is damage, passed over whole.
+        if (m_bCellBlockRead) {
+            reader.ReportDamage();
+            handled = false;
+            break;
+        }
+        m_bCellBlockRead = true;
+        ReadCellLines(reader);
+        break;
     case GXMBLTag::kColumnCellCount: {
         // Written after the cells: the count of the lines read, or damage.
         int32_t count = 0;
@@ -580,6 +589,12 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
     }
     IncrementBroadcastingCounter();
     return handled;
+}
+
+void GColumn::PrepareForRead()
+{
+    GData::PrepareForRead();
+    m_bCellBlockRead = false;
 }
 
 void GColumn::ReadCellLines(GFileIO& reader)

@@ -651,6 +651,10 @@ TEST_F(GColumnPersistenceTest, LinesJoinedOrSplitDisagreeWithTheCountWrittenAfte
         {"the count itself changed", ">5<", ">6<"},
         {"the count is no number", ">5<", ">5x<"},
         {"the count is negative", ">5<", ">-5<"},
+        {"a second block of the cells, counted with the first",
+         "</ColumnCells>\n  <ColumnCellCount>5<",
+         "</ColumnCells>\n<ColumnCells>\n1.5\n2\n125\nZ1 2:ab\n3\n</ColumnCells>\n"
+         "  <ColumnCellCount>10<"},
     };
     for (const auto& change : changes) {
         std::string text = element;
