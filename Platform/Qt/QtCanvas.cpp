@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Platform/CanvasTextLayout.h"
+#include "Platform/Qt/QtCoveredPixels.h"
 
 namespace Platform {
 namespace {
@@ -386,11 +387,14 @@ void QtCanvas::PlotStyled(std::vector<StyledPixel>& pixels)
     }
 }
 
-void QtCanvas::AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<StyledPixel>& out) const
+QRect QtCanvas::ThinLineWalkedArea() const { return DeviceRect().adjusted(-2, -2, 2, 2); }
+
+template <class Visit>
+void QtCanvas::WalkThinLine(QPoint a, QPoint b, Visit&& visit) const
 {
     // Only the part near the surface is walked, so a line to a far point stays cheap.
     double x0 = a.x(), y0 = a.y(), x1 = b.x(), y1 = b.y();
-    const QRect area = DeviceRect().adjusted(-2, -2, 2, 2);
+    const QRect area = ThinLineWalkedArea();
     const bool endInside = area.contains(b);
     if (!ClipSegment(x0, y0, x1, y1, area))
         return;
@@ -402,15 +406,33 @@ void QtCanvas::AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<Styled
     const int dy = -std::abs(endY - y);
     const int stepX = x < endX ? 1 : -1;
     const int stepY = y < endY ? 1 : -1;
-    const std::vector<int>& pattern = DashPattern(m_State.pen.style);
-    int period = 0;
-    for (int run : pattern)
-        period += run;
     int error = dx + dy;
     while (true) {
         const bool atEnd = x == endX && y == endY;
         if (atEnd && endInside)
             break;  // the end point itself is not drawn
+        visit(x, y);
+        if (atEnd)
+            break;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void QtCanvas::AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<StyledPixel>& out) const
+{
+    const std::vector<int>& pattern = DashPattern(m_State.pen.style);
+    int period = 0;
+    for (int run : pattern)
+        period += run;
+    WalkThinLine(a, b, [&](int x, int y) {
         bool on = true;
         if (period > 0) {
             int offset = phase % period;
@@ -424,18 +446,7 @@ void QtCanvas::AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<Styled
         }
         out.push_back({x, y, on});
         ++phase;
-        if (atEnd)
-            break;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
+    });
 }
 
 void QtCanvas::DrawLineSegment(QPoint a, QPoint b)
@@ -503,16 +514,46 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points)
     }
     // One painter strokes every segment on its own, with the round ends each separate line
     // has: the same pixels as line after line, without a painter for each of millions.
+    const std::unique_ptr<QtCoveredPixels> covered = WatchCoveredPixels(points.size());
+    const int width = PenWidth();
+    // Round ends reach half the width from the line; a pixel more for the rasteriser's rounding.
+    const int reach = width / 2 + 1;
     Paint([&](QPainter& painter) {
         painter.setPen(WideLinePen());
-        for (std::size_t i = 1; i < points.size(); ++i)
-            painter.drawLine(ToDevice(points[i - 1].x, points[i - 1].y),
-                             ToDevice(points[i].x, points[i].y));
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const QPoint a = ToDevice(points[i - 1].x, points[i - 1].y);
+            const QPoint b = ToDevice(points[i].x, points[i].y);
+            if (covered && covered->Covers(a, b, reach))
+                continue;
+            painter.drawLine(a, b);
+            if (covered && covered->CountDrawn(a, b, width))
+                covered->Look();
+        }
     });
+}
+
+std::unique_ptr<QtCoveredPixels> QtCanvas::WatchCoveredPixels(std::size_t points) const
+{
+    // Watching costs a look at the clip's pixels: worth it for long lines only.
+    constexpr std::size_t kWatchedLinePoints = 1024;
+    // Skipped segments must be ones that would set the pen's colour and nothing else: copy
+    // mode, and no gaps for a one-pixel pen, whose pattern runs on from segment to segment.
+    // (A wide pen's gaps are left as they are, and each segment starts its pattern anew.)
+    if (points < kWatchedLinePoints || !IsRaster() || m_State.rop != R2_COPYPEN ||
+        (ThinPen() && !DashPattern(m_State.pen.style).empty()))
+        return nullptr;
+    const QRect area = MakePixelGate().area;
+    if (static_cast<std::int64_t>(area.width()) * area.height() > QtCoveredPixels::kMostPixels)
+        return nullptr;
+    return std::make_unique<QtCoveredPixels>(*m_pImage, area, ToRgb(m_State.pen.color));
 }
 
 void QtCanvas::PlotThinPolyline(const std::vector<CanvasPoint>& points)
 {
+    if (const std::unique_ptr<QtCoveredPixels> covered = WatchCoveredPixels(points.size())) {
+        PlotWatchedThinPolyline(points, *covered);
+        return;
+    }
     // Where no pixel has to be sorted out from its repeats, the pixels are plotted a piece at a
     // time: a line through millions of unordered points sets billions of them.
     constexpr std::size_t kPlottedPiece = 1 << 16;
@@ -531,6 +572,31 @@ void QtCanvas::PlotThinPolyline(const std::vector<CanvasPoint>& points)
         }
     }
     PlotStyled(pixels);
+}
+
+void QtCanvas::PlotWatchedThinPolyline(const std::vector<CanvasPoint>& points,
+                                       QtCoveredPixels& covered)
+{
+    // Solid and in copy mode: every pixel is set to the pen's colour straight away, in any
+    // order, however often.
+    const QRgb colour = ToRgb(m_State.pen.color) | 0xFF000000;
+    const PixelGate gate = MakePixelGate();
+    const PixelRows rows = WritableRows();
+    const QRect walked = ThinLineWalkedArea();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPoint a = ToDevice(points[i - 1].x, points[i - 1].y);
+        const QPoint b = ToDevice(points[i].x, points[i].y);
+        // The pixels of a whole line are the nearest to it; a clipped end was rounded once more.
+        const int reach = walked.contains(a) && walked.contains(b) ? 0 : 2;
+        if (covered.Covers(a, b, reach))
+            continue;
+        WalkThinLine(a, b, [&](int x, int y) {
+            if (gate.Allows(x, y))
+                *rows.At(x, y) = colour;
+        });
+        if (covered.CountDrawn(a, b, 1))
+            covered.Look();
+    }
 }
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& points)

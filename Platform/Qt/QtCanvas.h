@@ -22,6 +22,8 @@ class QPaintDevice;
 
 namespace Platform {
 
+class QtCoveredPixels;
+
 // The Qt font of a canvas font on the device (null: the screen): a negative height is the
 // character height in pixels, a positive one the cell height, which the largest pixel size whose
 // line fits it fills. Editors over a page use it to show text as the page draws it.
@@ -171,11 +173,23 @@ private:
     // Sets a pixel that the gate allowed, in the drawing mode.
     void ApplyDrawingMode(QRgb* pixel, QRgb color) const;
     void PlotStyled(std::vector<StyledPixel>& pixels);
+    // Calls visit(x, y) for each pixel of the one-pixel line from a to b in device pixels, the
+    // end left out, within the walked area.
+    template <class Visit>
+    void WalkThinLine(QPoint a, QPoint b, Visit&& visit) const;
+    // The surface and a margin: a one-pixel line is clipped to it before it is walked.
+    QRect ThinLineWalkedArea() const;
     // One-pixel line from a to b in device pixels, the end left out; pattern phase carried.
     void AppendThinLine(QPoint a, QPoint b, int& phase, std::vector<StyledPixel>& out) const;
     void DrawLineSegment(QPoint a, QPoint b);
     // The pen of a line wider than one pixel: round ends and joins.
     QPen WideLinePen() const;
+    // A watch over the clip's pixels for a line through `points` points in the pen's colour,
+    // whose segments over covered pixels may be passed over; null where every one is drawn.
+    std::unique_ptr<QtCoveredPixels> WatchCoveredPixels(std::size_t points) const;
+    // A solid one-pixel polyline in copy mode under a watch: segments over covered pixels are
+    // passed over, the others set straight into the image.
+    void PlotWatchedThinPolyline(const std::vector<CanvasPoint>& points, QtCoveredPixels& covered);
     // A one-pixel polyline, each segment without its end point, the pattern phase carried.
     void PlotThinPolyline(const std::vector<CanvasPoint>& points);
     // False, drawing nothing, where only the general path draws the outline exactly.

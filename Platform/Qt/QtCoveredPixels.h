@@ -1,0 +1,60 @@
+// Which pixels of an image already hold a pen's colour, for a line drawn through millions of
+// points. Where a sort has left a graph's points unordered, every segment crosses the plot, the
+// plot is soon covered, and most later segments would only set pixels that already hold the
+// colour: drawn in copy mode, such a segment changes nothing and can be passed over.
+//
+// The pixels are looked at as a summed-area table of those that differ from the colour, so that
+// a box is answered with four reads. A look is due again once the drawing since the last one has
+// set about as many pixels as the area holds, so looking never costs much more than drawing.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform {
+
+class QtCoveredPixels {
+public:
+    // The largest area watched (a 4K screen); larger surfaces are drawn plainly.
+    static constexpr std::int64_t kMostPixels = 3840LL * 2160LL;
+
+    // Watches `area` of `image` (clipped to the image) for `colour`, and looks at it once. The
+    // image must hold RGB32 or premultiplied ARGB32 pixels and outlive the watch.
+    QtCoveredPixels(const QImage& image, const QRect& area, QRgb colour);
+
+    // True when every pixel within `reach` pixels of the straight line from a to b is outside
+    // the area or held the colour at the last look. Pixels outside the area count as covered:
+    // the caller draws nothing there.
+    bool Covers(QPoint a, QPoint b, int reach) const;
+    // Counts the pixels that drawing the segment at `width` sets, about; true once a new look
+    // is due.
+    bool CountDrawn(QPoint a, QPoint b, int width);
+    // Looks at the pixels again.
+    void Look();
+
+private:
+    // True when no pixel of the box (inclusive device coordinates) within the area differs.
+    bool BoxCovered(int left, int top, int right, int bottom) const;
+    // Covers for a piece of a segment: the piece's box grown by reach, else its two halves.
+    bool PieceCovered(double ax, double ay, double bx, double by, int reach) const;
+    std::uint32_t DifferingBefore(int column, int row) const
+    {
+        return m_Differing[static_cast<std::size_t>(row) * m_Stride + column];
+    }
+
+    const QImage& m_Image;
+    QRect m_Area;
+    QRgb m_Colour;
+    QRgb m_IgnoredBits;
+    std::size_t m_Stride = 0;
+    // (width + 1) x (height + 1): entry (c, r) counts the differing pixels of the area's first
+    // r rows and c columns.
+    std::vector<std::uint32_t> m_Differing;
+    std::int64_t m_DrawnSinceLook = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,191 @@
+// The watch over pixels that already hold a line's colour, and the long lines drawn under it:
+// a line through thousands of points must set exactly the pixels its segments set when drawn
+// one by one, whatever was passed over.
+#include "Platform/Qt/QtCoveredPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Platform/Canvas.h"
+
+using namespace Platform;
+
+namespace {
+
+constexpr QRgb kInk = 0xFF2040C0;
+
+// A 40 x 30 image all in ink but for one pixel.
+QImage InkedImageWithHole(QPoint hole, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(40, 30, format);
+    image.fill(kInk);
+    image.setPixel(hole, 0xFFFFFFFF);
+    return image;
+}
+
+TEST(QtCoveredPixelsTest, ASegmentIsCoveredWhenNoPixelWithinItsReachDiffers)
+{
+    struct Case {
+        const char* what;
+        QPoint a, b;
+        int reach;
+        bool covered;
+    };
+    const QPoint hole(20, 15);
+    const Case cases[] = {
+        {"through the hole", {0, 15}, {39, 15}, 0, false},
+        {"a row above, no reach", {0, 14}, {39, 14}, 0, true},
+        {"a row above, reach 1", {0, 14}, {39, 14}, 1, false},
+        {"three rows above, reach 2", {0, 12}, {39, 12}, 2, true},
+        {"diagonal through it", {5, 0}, {35, 30}, 0, false},
+        {"diagonal past it, far", {0, 0}, {10, 29}, 2, true},
+        {"ending just before it", {0, 15}, {18, 15}, 1, true},
+        {"ending next to it, no reach", {0, 15}, {19, 15}, 0, true},
+        {"ending next to it, reach 1", {0, 15}, {19, 15}, 1, false},
+        {"a single point on it", {20, 15}, {20, 15}, 0, false},
+        {"wholly outside the image", {-50, -50}, {-10, 100}, 3, true},
+        {"from far outside through it", {-4000000, 15}, {4000000, 15}, 0, false},
+    };
+    const QImage image = InkedImageWithHole(hole);
+    const QtCoveredPixels covered(image, image.rect(), kInk);
+    for (const Case& c : cases)
+        EXPECT_EQ(covered.Covers(c.a, c.b, c.reach), c.covered) << c.what;
+}
+
+TEST(QtCoveredPixelsTest, OnlyTheWatchedAreaCountsAndALookSeesWhatWasDrawnSince)
+{
+    QImage image = InkedImageWithHole({20, 15});
+    const QtCoveredPixels outside(image, QRect(0, 0, 10, 30), kInk);
+    EXPECT_TRUE(outside.Covers({0, 15}, {39, 15}, 0)) << "the hole is outside the area";
+
+    QtCoveredPixels watch(image, image.rect(), kInk);
+    image.setPixel(20, 15, kInk);
+    EXPECT_FALSE(watch.Covers({0, 15}, {39, 15}, 0)) << "not looked at again yet";
+    EXPECT_FALSE(watch.CountDrawn({0, 0}, {10, 0}, 1));
+    EXPECT_TRUE(watch.CountDrawn({0, 0}, {39, 0}, 40)) << "about the area's pixels drawn";
+    watch.Look();
+    EXPECT_TRUE(watch.Covers({0, 15}, {39, 15}, 0));
+
+    // With alpha, a see-through pixel of the colour is not the colour.
+    QImage withAlpha = InkedImageWithHole({20, 15}, QImage::Format_ARGB32_Premultiplied);
+    withAlpha.setPixel(20, 15, kInk & 0x7FFFFFFF);
+    const QtCoveredPixels seeThrough(withAlpha, withAlpha.rect(), kInk);
+    EXPECT_FALSE(seeThrough.Covers({0, 15}, {39, 15}, 0));
+}
+
+// ---- Long lines on the canvas ----
+
+constexpr int kWidth = 90;
+constexpr int kHeight = 70;
+constexpr COLORREF kPenColour = 0x0000C0;
+
+enum class Layout {
+    kUniform,       // every segment crosses the surface
+    kSortedByY,     // nearly level segments rising row by row, as after a sort by y
+    kBand,          // a noisy wave: covered inside, never above or below it
+    kPartlyFarOut,  // some points far off the surface
+};
+
+std::vector<CanvasPoint> MakePoints(Layout layout, std::mt19937& random)
+{
+    constexpr int kPoints = 3000;
+    std::uniform_int_distribution<int> x(0, kWidth - 1);
+    std::uniform_int_distribution<int> y(0, kHeight - 1);
+    std::uniform_int_distribution<int> noise(-6, 6);
+    std::uniform_int_distribution<int> far(-100000, 100000);
+    std::uniform_int_distribution<int> oneIn(0, 9);
+    std::vector<CanvasPoint> points;
+    for (int i = 0; i < kPoints; ++i) {
+        const int px = x(random);
+        switch (layout) {
+        case Layout::kUniform:
+        case Layout::kSortedByY: points.push_back({px, y(random)}); break;
+        case Layout::kBand: points.push_back({px, kHeight / 2 + px % 20 + noise(random)}); break;
+        case Layout::kPartlyFarOut:
+            points.push_back(oneIn(random) == 0 ? CanvasPoint{far(random), far(random)}
+                                                : CanvasPoint{px, y(random)});
+            break;
+        }
+    }
+    if (layout == Layout::kSortedByY)
+        std::stable_sort(points.begin(), points.end(),
+                         [](const CanvasPoint& a, const CanvasPoint& b) { return a.y < b.y; });
+    return points;
+}
+
+enum class Clip {
+    kNone,
+    kRectangle,
+    kRegion
+};
+
+// A surface with a few pixels in the pen's colour already and a few of others, clipped.
+std::unique_ptr<Canvas> PreparedCanvas(Clip clip, int penWidth, int penStyle, std::mt19937& random)
+{
+    std::unique_ptr<Canvas> canvas = CreateMemoryCanvas(kWidth, kHeight);
+    std::uniform_int_distribution<int> x(0, kWidth - 1);
+    std::uniform_int_distribution<int> y(0, kHeight - 1);
+    for (int i = 0; i < 300; ++i)
+        canvas->SetPixel(x(random), y(random), i % 2 == 0 ? kPenColour : 0x00FF00);
+    if (clip != Clip::kNone)
+        canvas->IntersectClipRect({5, 4, kWidth - 7, kHeight - 3});
+    if (clip == Clip::kRegion)
+        canvas->ExcludeClipRect({30, 20, 50, 40});
+    canvas->SelectPen({penStyle, penWidth, kPenColour});
+    return canvas;
+}
+
+std::vector<COLORREF> PixelsOf(const Canvas& canvas)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            pixels.push_back(canvas.GetPixel(x, y));
+    }
+    return pixels;
+}
+
+TEST(QtCanvasLongLineTest, ALongLineSetsThePixelsOfItsSegmentsDrawnOneByOne)
+{
+    struct Pen {
+        int width;
+        int style;
+    };
+    const Pen pens[] = {{1, PS_SOLID}, {2, PS_SOLID}, {3, PS_SOLID},
+                        {4, PS_SOLID}, {7, PS_SOLID}, {3, PS_DASH}};
+    const Layout layouts[] = {Layout::kUniform, Layout::kSortedByY, Layout::kBand,
+                              Layout::kPartlyFarOut};
+    const Clip clips[] = {Clip::kNone, Clip::kRectangle, Clip::kRegion};
+    int seed = 0;
+    for (const Pen& pen : pens) {
+        for (const Layout layout : layouts) {
+            for (const Clip clip : clips) {
+                std::mt19937 random(++seed);
+                const std::vector<CanvasPoint> points = MakePoints(layout, random);
+                std::mt19937 surfaceRandom(seed);
+                std::unique_ptr<Canvas> whole =
+                    PreparedCanvas(clip, pen.width, pen.style, surfaceRandom);
+                surfaceRandom.seed(seed);
+                std::unique_ptr<Canvas> oneByOne =
+                    PreparedCanvas(clip, pen.width, pen.style, surfaceRandom);
+                whole->Polyline(points);
+                for (std::size_t i = 1; i < points.size(); ++i) {
+                    oneByOne->MoveTo(points[i - 1].x, points[i - 1].y);
+                    oneByOne->LineTo(points[i].x, points[i].y);
+                }
+                EXPECT_EQ(PixelsOf(*whole), PixelsOf(*oneByOne))
+                    << "pen width " << pen.width << " style " << pen.style << ", layout "
+                    << static_cast<int>(layout) << ", clip " << static_cast<int>(clip);
+            }
+        }
+    }
+}
+
+}  // namespace
