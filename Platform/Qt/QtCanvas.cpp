@@ -516,8 +516,9 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points)
     // has: the same pixels as line after line, without a painter for each of millions.
     const std::unique_ptr<QtCoveredPixels> covered = WatchCoveredPixels(points.size());
     const int width = PenWidth();
-    // Round ends reach half the width from the line; a pixel more for the rasteriser's rounding.
-    const int reach = width / 2 + 1;
+    // The pen's pixels are those whose centres lie within half its width of the line, which
+    // runs through the centres of its end pixels: none lies further off in either direction.
+    const int reach = width / 2;
     Paint([&](QPainter& painter) {
         painter.setPen(WideLinePen());
         for (std::size_t i = 1; i < points.size(); ++i) {

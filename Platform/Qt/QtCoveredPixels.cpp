@@ -20,20 +20,39 @@ QtCoveredPixels::QtCoveredPixels(const QImage& image, const QRect& area, QRgb co
       m_IgnoredBits(image.format() == QImage::Format_RGB32 ? 0xFF000000 : 0)
 {
     m_Stride = static_cast<std::size_t>(std::max(0, m_Area.width())) + 1;
-    m_Differing.assign(m_Stride * (static_cast<std::size_t>(std::max(0, m_Area.height())) + 1), 0);
+    m_BandOffset = m_Stride * (kBandRows + 1);
+    m_Differing.assign(m_BandOffset * static_cast<std::size_t>(BandCount()), 0);
+    m_FirstTouchedBand = 0;
+    m_LastTouchedBand = BandCount() - 1;
     Look();
+}
+
+int QtCoveredPixels::BandCount() const
+{
+    return (std::max(0, m_Area.height()) + kBandRows - 1) / kBandRows;
 }
 
 void QtCoveredPixels::Look()
 {
+    for (int band = m_FirstTouchedBand; band <= m_LastTouchedBand; ++band)
+        LookAtBand(band);
     m_DrawnSinceLook = 0;
+    m_FirstTouchedBand = 0;
+    m_LastTouchedBand = -1;
+}
+
+void QtCoveredPixels::LookAtBand(int band)
+{
     const int width = m_Area.width();
-    for (int row = 0; row < m_Area.height(); ++row) {
+    const int firstRow = band * kBandRows;
+    const int rows = std::min(kBandRows, m_Area.height() - firstRow);
+    std::uint32_t* table = &m_Differing[m_BandOffset * band];
+    for (int row = 0; row < rows; ++row) {
         const auto* pixels =
-            reinterpret_cast<const QRgb*>(m_Image.constScanLine(m_Area.top() + row)) +
+            reinterpret_cast<const QRgb*>(m_Image.constScanLine(m_Area.top() + firstRow + row)) +
             m_Area.left();
-        const std::uint32_t* above = &m_Differing[static_cast<std::size_t>(row) * m_Stride];
-        std::uint32_t* here = &m_Differing[static_cast<std::size_t>(row + 1) * m_Stride];
+        const std::uint32_t* above = table + static_cast<std::size_t>(row) * m_Stride;
+        std::uint32_t* here = table + static_cast<std::size_t>(row + 1) * m_Stride;
         std::uint32_t inRow = 0;
         for (int column = 0; column < width; ++column) {
             inRow += (pixels[column] | m_IgnoredBits) != m_Colour ? 1 : 0;
@@ -47,7 +66,21 @@ bool QtCoveredPixels::CountDrawn(QPoint a, QPoint b, int width)
     const std::int64_t length =
         std::max(std::abs(std::int64_t{b.x()} - a.x()), std::abs(std::int64_t{b.y()} - a.y()));
     m_DrawnSinceLook += (length + 1) * std::max(1, width);
-    return m_DrawnSinceLook >= static_cast<std::int64_t>(m_Area.width()) * m_Area.height();
+    // The rows the segment may have set, as bands; a wide pen reaches half its width.
+    const std::int64_t margin = std::max(1, width);
+    const std::int64_t top = std::min<std::int64_t>(a.y(), b.y()) - margin - m_Area.top();
+    const std::int64_t bottom = std::max<std::int64_t>(a.y(), b.y()) + margin - m_Area.top();
+    const std::int64_t lastBand = BandCount() - 1;
+    if (bottom >= 0 && top <= m_Area.height() - 1 && lastBand >= 0) {
+        const int first = static_cast<int>(std::clamp<std::int64_t>(top / kBandRows, 0, lastBand));
+        const int last =
+            static_cast<int>(std::clamp<std::int64_t>(bottom / kBandRows, 0, lastBand));
+        m_FirstTouchedBand =
+            m_FirstTouchedBand > m_LastTouchedBand ? first : std::min(m_FirstTouchedBand, first);
+        m_LastTouchedBand = std::max(m_LastTouchedBand, last);
+    }
+    const std::int64_t touchedBands = std::max(0, m_LastTouchedBand - m_FirstTouchedBand + 1);
+    return m_DrawnSinceLook >= touchedBands * kBandRows * m_Area.width();
 }
 
 bool QtCoveredPixels::Covers(QPoint a, QPoint b, int reach) const
@@ -86,11 +119,18 @@ bool QtCoveredPixels::BoxCovered(int left, int top, int right, int bottom) const
     const int firstColumn = left - m_Area.left();
     const int endColumn = right - m_Area.left() + 1;
     const int firstRow = top - m_Area.top();
-    const int endRow = bottom - m_Area.top() + 1;
-    const std::uint32_t differing =
-        DifferingBefore(endColumn, endRow) - DifferingBefore(firstColumn, endRow) -
-        DifferingBefore(endColumn, firstRow) + DifferingBefore(firstColumn, firstRow);
-    return differing == 0;
+    const int lastRow = bottom - m_Area.top();
+    for (int band = firstRow / kBandRows; band <= lastRow / kBandRows; ++band) {
+        const int bandTop = band * kBandRows;
+        const int first = std::max(firstRow, bandTop) - bandTop;
+        const int end = std::min(lastRow, bandTop + kBandRows - 1) - bandTop + 1;
+        const std::uint32_t differing =
+            DifferingBefore(band, endColumn, end) - DifferingBefore(band, firstColumn, end) -
+            DifferingBefore(band, endColumn, first) + DifferingBefore(band, firstColumn, first);
+        if (differing != 0)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace Platform

@@ -158,8 +158,8 @@ TEST(QtCanvasLongLineTest, ALongLineSetsThePixelsOfItsSegmentsDrawnOneByOne)
         int width;
         int style;
     };
-    const Pen pens[] = {{1, PS_SOLID}, {2, PS_SOLID}, {3, PS_SOLID},
-                        {4, PS_SOLID}, {7, PS_SOLID}, {3, PS_DASH}};
+    const Pen pens[] = {{1, PS_SOLID}, {2, PS_SOLID}, {3, PS_SOLID},  {4, PS_SOLID}, {5, PS_SOLID},
+                        {6, PS_SOLID}, {7, PS_SOLID}, {10, PS_SOLID}, {3, PS_DASH},  {4, PS_DOT}};
     const Layout layouts[] = {Layout::kUniform, Layout::kSortedByY, Layout::kBand,
                               Layout::kPartlyFarOut};
     const Clip clips[] = {Clip::kNone, Clip::kRectangle, Clip::kRegion};
