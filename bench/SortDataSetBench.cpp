@@ -12,20 +12,16 @@
 // n log n. The keys are random whole numbers below n / 4, so there are ties, and every
 // iteration sorts freshly shuffled keys.
 #include "GSource/Application/GApplicationAssembly.h"
-#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GObjectType.h"
-#include "GSource/Data/GCalcColumnDefinition.h"
-#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Data/GSortDataSetOptions.h"
 #include "GSource/Data/GSortEntry.h"
-#include "GSource/Sources/GSourceServer.h"
+#include "bench/support/CalculatedColumn.h"
 #include "bench/support/Seconds.h"
+#include "bench/support/SortColumnChoice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,40 +87,12 @@ void BM_SortRowOrder(benchmark::State& state)
     ReportRatio(state, ours, reference);
 }
 
-// The sort dialog as a user fills it: the key column, ascending.
-class ChooseKeyColumn : public GDialogRunner {
-public:
-    bool RunSortDataSetDialog(GSortDataSetOptions* options) override
-    {
-        options->m_ChosenColumn = "Key";
-        options->m_bAscending = true;
-        return true;
-    }
-};
-
-// A calculated column of the set reading both of its columns, or false.
-bool AddCalculatedColumn(GApplicationAssembly& brain, GDataSet& set)
-{
-    GSourceServer* server = brain.GetSourceServer();
-    auto* source = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
-    if (source == nullptr)
-        return false;
-    server->AddChild(source);
-    GCalcColumnDefinition definition;
-    definition.m_Name = "Calculated";
-    definition.m_Expression = "2*\"Row\"+sin(\"Key\")";
-    definition.m_DataSetChoice.m_DataSetIDs = {set.GetID()};
-    return source->ApplyDialogDefinition(&definition);
-}
-
 void BM_SortDataSetCommand(benchmark::State& state)
 {
     const auto n = static_cast<std::size_t>(state.range(0));
     const bool withCalculatedColumn = state.range(1) != 0;
     auto brain = std::make_unique<GApplicationAssembly>(nullptr);
-    ChooseKeyColumn dialogs;
-    GDialogRunner* previous = SetDialogRunner(&dialogs);
+    const SortColumnChoice dialog("Key");
     std::string name = "Run";
     GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
     GColumn* key = set->NewColumn("Key");
@@ -132,7 +100,8 @@ void BM_SortDataSetCommand(benchmark::State& state)
     std::vector<double> rows(n);
     for (std::size_t i = 0; i < n; ++i)
         rows[i] = static_cast<double>(i);
-    if (withCalculatedColumn && !AddCalculatedColumn(*brain, *set))
+    if (withCalculatedColumn &&
+        !AddCalculatedColumn(*brain, *set, "Calculated", "2*\"Row\"+sin(\"Key\")"))
         state.SkipWithError("the calculated column could not be defined");
     std::mt19937_64 random(2103);
     int32_t id = set->GetID();
@@ -156,7 +125,6 @@ void BM_SortDataSetCommand(benchmark::State& state)
         SendMessageToBrain(GUndoMsg::kEmptyUndoAndRedoStacks, nullptr);
     }
     ReportRatio(state, ours, reference);
-    SetDialogRunner(previous);
 }
 
 }  // namespace

@@ -535,6 +535,12 @@ void GCellStore::ClearDisplayTexts()
         m_Shapes[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
         return true;
     });
+    // Rows that are all valid numbers again need no shapes: the store is its values alone, as
+    // before the texts were cached, and a computation can read those where they are.
+    if (texts->Empty() && !ShapesShared() && ValuesKept() &&
+        std::all_of(m_Shapes.begin(), m_Shapes.end(),
+                    [](std::uint8_t shape) { return shape == kValidNumberShape; }))
+        ForgetShapes();
 }
 
 void GCellStore::CacheDisplayText(int row, std::string text)

@@ -449,6 +449,11 @@ void GDataSet::ApplyRowOrder(const std::vector<int>& order)
         auto* column = dynamic_cast<GColumn*>(child);
         // A column with a source is recomputed by it in the new order of its inputs.
         if (column != nullptr && !column->HasDataSource()) {
+            // The texts cached for showing numbers are let go rather than moved: the table
+            // makes them again for the rows it shows, and a column of numbers alone is then
+            // its values alone, moved with less memory and read where they are by the
+            // calculated columns recomputed after.
+            column->ClearCachedTexts();
             column->ReorderCells(order);
             reordered.push_back(column);
         }

@@ -4,8 +4,10 @@
 // Only normal data sets (shown in the data browser, neither histogram nor FFT) and their
 // children are deleted by the user, and at least one normal data set always stays; the other
 // sets go with the graph or the source that owns them.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -179,15 +181,28 @@ void GDataWorld::SortDataSet(const int32_t* dataSetID)
     // From the dialog's OK to the last recomputed column: the dialog keeps the ordinary
     // pointer while the user chooses.
     const GWaitCursor waitCursor;
-    if (!brain->RecordUndoCheckpoint(GDataMsg::kSortDataSet, false, true, true, true, true))
-        return;
-    // The dialog may have run a long time: the set and the column are looked up again.
+    // The dialog may have run a long time: the set and the column are looked up again. The
+    // rows are put in order before the undo step copies the data, so that the memory the
+    // ordering takes for a while is not needed beside the copy.
     set = GetDataSet(*dataSetID);
     GColumn* sortColumn = set != nullptr ? set->FindColumnByName(options.m_ChosenColumn) : nullptr;
+    std::vector<int> order;
+    std::uint64_t orderedCells = 0;
+    if (sortColumn != nullptr) {
+        order = sortColumn->GetSortedRowOrder(options.m_bAscending);
+        orderedCells = sortColumn->GetCellsStamp();
+    }
+    if (!brain->RecordUndoCheckpoint(GDataMsg::kSortDataSet, false, true, true, true, true))
+        return;
+    // A dialog about the undo step may also have run: the order is made again when the
+    // column's cells changed meanwhile.
+    set = GetDataSet(*dataSetID);
+    sortColumn = set != nullptr ? set->FindColumnByName(options.m_ChosenColumn) : nullptr;
     if (sortColumn == nullptr)
         return;
-
-    set->ApplyRowOrder(sortColumn->GetSortedRowOrder(options.m_bAscending));
+    if (sortColumn->GetCellsStamp() != orderedCells)
+        order = sortColumn->GetSortedRowOrder(options.m_bAscending);
+    set->ApplyRowOrder(order);
 }
 
 void GDataWorld::MoveColumn(const std::string& columnName, const std::string& fromSetName,

@@ -68,12 +68,18 @@ long PeakResidentRiseInChild(const std::function<void()>& prepare,
         if (prepare)
             prepare();
         // Free heap memory the parent left resident would hide the child's own use.
-        malloc_trim(0);
-        ResetPeakResidentSize();
-        const long before = StatusKiB("VmRSS");
-        work();
-        return (StatusKiB("VmHWM") - before) * 1024;
+        return PeakResidentRise(work);
     });
+}
+
+long PeakResidentRise(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    ResetPeakResidentSize();
+    const long before = StatusKiB("VmRSS");
+    work();
+    const long peak = StatusKiB("VmHWM");
+    return before > 0 && peak > 0 ? (peak - before) * 1024 : -1;
 }
 
 long PeakResidentRiseInChild(const std::function<void()>& work)

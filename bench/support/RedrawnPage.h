@@ -10,9 +10,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GOSWindow.h"
-#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
-#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -20,12 +18,11 @@
 #include "GSource/Graphs/GUIGraphCartesian.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "Platform/Canvas.h"
-#include "bench/support/NoisyWave.h"
+#include "bench/support/WaveDataSet.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 
 // The view's part: it collects what the core invalidates.
@@ -60,6 +57,7 @@ struct RedrawnPage {
     DirtyWindow window;
     std::unique_ptr<Platform::Canvas> canvas =
         Platform::CreateMemoryCanvas(DirtyWindow::kWidth, DirtyWindow::kHeight);
+    GDataSet* set = nullptr;
     GPage* page = nullptr;
     GUIGraphCartesian* graph = nullptr;
     GUITable* table = nullptr;
@@ -69,13 +67,7 @@ struct RedrawnPage {
     {
         GDrawing::SetScreenScale(100.0);
         GDrawing::SetScreenOrigin(0, 0);
-        const NoisyWave wave = MakeNoisyWave(n);
-        std::string name = "Bench";
-        GDataSet* set = brain->GetDataWorld()->AddNewDataSet(name);
-        GColumn* x = set->NewColumn("X");
-        GColumn* y = set->NewColumn("Y");
-        x->AppendValues(wave.xs);
-        y->AppendValues(wave.ys);
+        set = AddWaveDataSet(*brain, n);
         brain->GetMainWindow()->SetOSWindow(&window);
         page = brain->GetCurrentPage();
         page->SetBounds(

@@ -606,3 +606,83 @@ TEST(GCellStoreTest, EveryChangeAndEveryCopyRenewsTheStamp)
     const GCellStore copy = store;
     EXPECT_NE(copy.Stamp(), store.Stamp());
 }
+
+// Texts cached for showing numbers, once let go, leave a column of valid numbers its values
+// alone, as it was before they were shown (a computation then reads the values where they
+// are); a column holding any other cell keeps what tells its cells apart.
+TEST(GCellStoreTest, ShownTextsLetGoLeaveAColumnOfNumbersItsValuesAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GCellStore&, std::vector<GCell>&)> edit;
+        bool numbersOnly;
+    };
+    const Case cases[] = {
+        {"numbers", [](GCellStore&, std::vector<GCell>&) {}, true},
+        {"a text cell",
+         [](GCellStore& store, std::vector<GCell>& model) {
+             store.SetText(0, "a");
+             model[0].SetText("a");
+         },
+         false},
+        {"a struck number",
+         [](GCellStore& store, std::vector<GCell>& model) {
+             store.SetStatus(2, kCellStruckThrough);
+             model[2].SetStatus(kCellStruckThrough);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        GCellStore store;
+        const std::vector<double> values = {1.5, -2.0, 3.25, 4.0};
+        store.AppendValidNumbers(values);
+        std::vector<GCell> model = store.ToCells();
+        c.edit(store, model);
+        store.CacheDisplayText(1, "-2.00");
+        store.CacheDisplayText(3, "4.00");
+        EXPECT_FALSE(store.HoldsValidNumbersOnly()) << c.name;
+        store.ClearDisplayTexts();
+        EXPECT_EQ(store.HoldsValidNumbersOnly(), c.numbersOnly) << c.name;
+        ExpectSame(store, model, 0);
+        // The store takes every edit afterwards as the cells say.
+        store.SetValue(1, 7.0);
+        model[1].SetValue(7.0);
+        ExpectSame(store, model, 1);
+    }
+}
+
+// A sort lets the shown texts of numbers go before it moves the rows: the cells it leaves are
+// those that moving the rows with their texts and then letting the texts go leaves, for random
+// cells and for numbers alone, and random orders (rows taken twice or not at all, and rows
+// that are none, included).
+TEST(GCellStoreTest, ShownTextsLetGoBeforeAReorderLeaveTheCellsOfAReorderWithThem)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        RandomEdits edits(seed);
+        GCellStore store;
+        std::vector<GCell> model;
+        if (seed % 2 == 0) {
+            // Numbers alone, some shown, as a table leaves a measured column.
+            for (int row = 0; row < 50; ++row)
+                store.AppendValidNumber(edits.Value());
+            for (int shown = 0; shown < 10; ++shown)
+                store.CacheDisplayText(edits.Pick(50), edits.Text() + "0");
+        } else {
+            for (int step = 0; step < 120; ++step)
+                edits.Apply(store, model);
+        }
+        const int size = store.Size();
+        std::vector<int> order(static_cast<std::size_t>(edits.Pick(size + 3)));
+        for (int& from : order)
+            from = edits.Pick(size + 2) - 1;
+        GCellStore moved = store;
+        moved.Reorder(order);
+        moved.ClearDisplayTexts();
+        GCellStore letGo = store;
+        letGo.ClearDisplayTexts();
+        letGo.Reorder(order);
+        ExpectSame(letGo, moved.ToCells(), static_cast<int>(seed));
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+}

@@ -4,14 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GDialogRunner.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GWaitCursor.h"
+#include "GSource/Data/GCalcColumnDefinition.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/RecordingCursorDisplay.h"
 
 namespace {
@@ -230,6 +237,132 @@ TEST_F(GDataWorldDeleteTest, SortingKeepsTheOrderOfRowsThatCompareEqualAndIsUndo
         EXPECT_EQ(DataWorldBuilder::Describe(key), sortedKeys);
         PerformUndo();
     }
+}
+
+// Undo gives back every cell, format and calculated column as they stood before the sort,
+// and Redo the sorted set, as the document writes them.
+TEST_F(GDataWorldDeleteTest, SortingWithACalculatedColumnIsUndoneAndRedoneWhole)
+{
+    GDataSet* set = m_Build.Set("Run");
+    GColumn* key = m_Build.Column(
+        set, "Key", {3.0, "b", 1.0, Cell::Struck(0.5), 2.0, Cell::Empty(), 1.0, "a"}, "m");
+    GColumn* other =
+        m_Build.Column(set, "Other", {30.0, 40.0, 10.0, 50.0, 20.0, 60.0, 70.0, 80.0}, "s");
+    other->SetPrecisionDecimal(true);
+    other->SetPrecision(2);
+    other->SetColor(GRGBColor{200, 10, 30});
+    key->SetProtected(true);
+    auto* source = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, Brain()->GetSourceServer()));
+    ASSERT_NE(source, nullptr);
+    Brain()->GetSourceServer()->AddChild(source);
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Twice";
+    definition.m_Expression = "2*\"Other\"";
+    definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
+    ASSERT_TRUE(source->ApplyDialogDefinition(&definition));
+    const int32_t id = set->GetID();
+    // What the document keeps of the set and its sources, and every column's cells.
+    const auto written = [this, id] {
+        while (HasAsyncMessages())
+            DeliverNextAsyncMessage();
+        GDataSet* now = World()->GetDataSet(id);
+        std::string text = WriteDocumentText([&](std::ostream& out) {
+            now->WriteToXMBL(out);
+            Brain()->GetSourceServer()->WriteToXMBL(out);
+        });
+        for (const std::string& name : now->GetColumnNames())
+            for (const std::string& cell : DataWorldBuilder::Describe(now->FindColumnByName(name)))
+                text += name + ": " + cell + "\n";
+        return text;
+    };
+    const std::string before = written();
+    ASSERT_NE(before.find("Twice: 60"), std::string::npos) << before;
+
+    m_Dialogs.m_EditSortOptions = [](GSortDataSetOptions& options) {
+        options.m_ChosenColumn = "Key";
+    };
+    int32_t sortedID = id;
+    SendMessageToBrain(GDataMsg::kSortDataSet, &sortedID);
+    const std::string sorted = written();
+    GDataSet* now = World()->GetDataSet(id);
+    EXPECT_EQ(DataWorldBuilder::Describe(now->FindColumnByName("Other")),
+              (std::vector<std::string>{"10", "70", "20", "30", "50", "80", "40", "60"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(now->FindColumnByName("Twice")),
+              (std::vector<std::string>{"20", "140", "40", "60", "100", "160", "80", "120"}));
+
+    for (int round = 0; round < 2; ++round) {
+        PerformUndo();
+        EXPECT_EQ(written(), before) << "round " << round;
+        PerformRedo();
+        EXPECT_EQ(written(), sorted) << "round " << round;
+    }
+}
+
+// Numbers the table showed are sorted as numbers alone: their shown texts are made again
+// where the table shows them, the same as before, and the columns stay their values alone, so
+// that calculated columns read them where they are.
+TEST_F(GDataWorldDeleteTest, SortedColumnsOfShownNumbersAreTheirValuesAlone)
+{
+    GDataSet* set = m_Build.Set("Run");
+    GColumn* key = m_Build.Column(set, "Key", {3.0, 1.0, 2.0});
+    GColumn* other = m_Build.Column(set, "Other", {0.25, 0.5, 0.75});
+    for (GColumn* column : {key, other}) {
+        ASSERT_TRUE(column->ValuesReadAsStored(false));
+        for (int row = 0; row < 3; ++row)
+            column->GetCellDisplayText(row);
+    }
+    const std::vector<std::string> shown = {
+        other->GetCellDisplayText(1), other->GetCellDisplayText(2), other->GetCellDisplayText(0)};
+    m_Dialogs.m_EditSortOptions = [](GSortDataSetOptions& options) {
+        options.m_ChosenColumn = "Key";
+    };
+    int32_t id = set->GetID();
+    SendMessageToBrain(GDataMsg::kSortDataSet, &id);
+    EXPECT_EQ(DataWorldBuilder::Describe(key), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(other), (std::vector<std::string>{"0.5", "0.75", "0.25"}));
+    EXPECT_TRUE(key->ValuesReadAsStored(false));
+    EXPECT_TRUE(other->ValuesReadAsStored(false));
+    EXPECT_EQ((std::vector<std::string>{other->GetCellDisplayText(0), other->GetCellDisplayText(1),
+                                        other->GetCellDisplayText(2)}),
+              shown);
+}
+
+// The rows are put in order before the undo step is taken; when the step runs out of memory
+// and the column changes while the user chooses to go on without it, the rows are put in the
+// order of the cells as they then stand.
+TEST_F(GDataWorldDeleteTest, SortingOrdersTheCellsAsTheyStandAfterTheUndoStep)
+{
+    GDataSet* set = m_Build.Set("Run");
+    GColumn* key = m_Build.Column(set, "Key", {3.0, 1.0, 2.0});
+    GColumn* row = m_Build.Column(set, "Row", {0.0, 1.0, 2.0});
+    class ChangingWhileChoosing : public GDialogRunner {
+    public:
+        explicit ChangingWhileChoosing(GColumn* key) : m_pKey(key) {}
+        bool RunSortDataSetDialog(GSortDataSetOptions* options) override
+        {
+            options->m_ChosenColumn = "Key";
+            return true;
+        }
+        int32_t RunRecordUndoFailedDialog() override
+        {
+            m_pKey->SetValue(0, 0.0);
+            ++m_nRuns;
+            return GRecordUndoFailedChoice::kProceedWithoutUndo;
+        }
+        int m_nRuns = 0;
+
+    private:
+        GColumn* m_pKey;
+    } dialogs(key);
+    GDialogRunner* scripted = SetDialogRunner(&dialogs);
+    m_Fakes.m_Memory.FailOnCall(1);
+    int32_t id = set->GetID();
+    SendMessageToBrain(GDataMsg::kSortDataSet, &id);
+    SetDialogRunner(scripted);
+    EXPECT_EQ(dialogs.m_nRuns, 1);
+    EXPECT_EQ(DataWorldBuilder::Describe(key), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(row), (std::vector<std::string>{"0", "1", "2"}));
 }
 
 TEST_F(GDataWorldDeleteTest, SortingCancelledOrWithoutAColumnChangesNothing)
