@@ -527,8 +527,8 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points)
             if (covered && covered->Covers(a, b, reach))
                 continue;
             painter.drawLine(a, b);
-            if (covered && covered->CountDrawn(a, b, width))
-                covered->Look();
+            if (covered)
+                covered->NoteDrawn(a, b, width);
         }
     });
 }
@@ -580,7 +580,7 @@ void QtCanvas::PlotWatchedThinPolyline(const std::vector<CanvasPoint>& points,
 {
     // Solid and in copy mode: every pixel is set to the pen's colour straight away, in any
     // order, however often.
-    const QRgb colour = ToRgb(m_State.pen.color) | 0xFF000000;
+    const QRgb colour = ToRgb(m_State.pen.color);
     const PixelGate gate = MakePixelGate();
     const PixelRows rows = WritableRows();
     const QRect walked = ThinLineWalkedArea();
@@ -593,10 +593,9 @@ void QtCanvas::PlotWatchedThinPolyline(const std::vector<CanvasPoint>& points,
             continue;
         WalkThinLine(a, b, [&](int x, int y) {
             if (gate.Allows(x, y))
-                *rows.At(x, y) = colour;
+                ApplyDrawingMode(rows.At(x, y), colour);
         });
-        if (covered.CountDrawn(a, b, 1))
-            covered.Look();
+        covered.NoteDrawn(a, b, 1);
     }
 }
 

@@ -61,7 +61,7 @@ void QtCoveredPixels::LookAtBand(int band)
     }
 }
 
-bool QtCoveredPixels::CountDrawn(QPoint a, QPoint b, int width)
+void QtCoveredPixels::NoteDrawn(QPoint a, QPoint b, int width)
 {
     const std::int64_t length =
         std::max(std::abs(std::int64_t{b.x()} - a.x()), std::abs(std::int64_t{b.y()} - a.y()));
@@ -80,7 +80,8 @@ bool QtCoveredPixels::CountDrawn(QPoint a, QPoint b, int width)
         m_LastTouchedBand = std::max(m_LastTouchedBand, last);
     }
     const std::int64_t touchedBands = std::max(0, m_LastTouchedBand - m_FirstTouchedBand + 1);
-    return m_DrawnSinceLook >= touchedBands * kBandRows * m_Area.width();
+    if (m_DrawnSinceLook >= touchedBands * kBandRows * m_Area.width())
+        Look();
 }
 
 bool QtCoveredPixels::Covers(QPoint a, QPoint b, int reach) const

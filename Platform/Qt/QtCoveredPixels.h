@@ -35,13 +35,13 @@ public:
     // the area or held the colour at the last look. Pixels outside the area count as covered:
     // the caller draws nothing there.
     bool Covers(QPoint a, QPoint b, int reach) const;
-    // Counts the pixels that drawing the segment at `width` sets, about; true once a new look
-    // is due.
-    bool CountDrawn(QPoint a, QPoint b, int width);
-    // Looks at the pixels again.
-    void Look();
+    // Tells that the segment was drawn at `width`, which sets about its length times its width
+    // in pixels; looks at the pixels again once that is due.
+    void NoteDrawn(QPoint a, QPoint b, int width);
 
 private:
+    // Looks at the bands drawn over since the last look.
+    void Look();
     // True when no pixel of the box (inclusive device coordinates) within the area differs.
     bool BoxCovered(int left, int top, int right, int bottom) const;
     // Covers for a piece of a segment: the piece's box grown by reach, else its two halves.

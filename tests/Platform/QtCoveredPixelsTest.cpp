@@ -68,10 +68,10 @@ TEST(QtCoveredPixelsTest, OnlyTheWatchedAreaCountsAndALookSeesWhatWasDrawnSince)
     QtCoveredPixels watch(image, image.rect(), kInk);
     image.setPixel(20, 15, kInk);
     EXPECT_FALSE(watch.Covers({0, 15}, {39, 15}, 0)) << "not looked at again yet";
-    EXPECT_FALSE(watch.CountDrawn({0, 0}, {10, 0}, 1));
-    EXPECT_TRUE(watch.CountDrawn({0, 0}, {39, 0}, 40)) << "about the area's pixels drawn";
-    watch.Look();
-    EXPECT_TRUE(watch.Covers({0, 15}, {39, 15}, 0));
+    watch.NoteDrawn({0, 0}, {10, 0}, 1);
+    EXPECT_FALSE(watch.Covers({0, 15}, {39, 15}, 0)) << "too little drawn for a new look";
+    watch.NoteDrawn({0, 0}, {39, 0}, 40);
+    EXPECT_TRUE(watch.Covers({0, 15}, {39, 15}, 0)) << "about the area's pixels drawn";
 
     // With alpha, a see-through pixel of the colour is not the colour.
     QImage withAlpha = InkedImageWithHole({20, 15}, QImage::Format_ARGB32_Premultiplied);
