@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -65,6 +68,28 @@ protected:
 
 private:
     int m_nKey;
+};
+
+// A request still queued when a box appears (a timer's, another copy's), run as the
+// application next reads its events.
+class QueuedRequest final : public QObject {
+public:
+    explicit QueuedRequest(std::function<void()> run) : m_Run(std::move(run))
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_Run();
+        return true;
+    }
+
+private:
+    std::function<void()> m_Run;
 };
 
 TEST(QtMessageBoxes, EscapeAnswersCancelOrTheLastButton)
@@ -151,6 +176,30 @@ TEST(QtMessageBoxes, KeysQueuedBeforeTheBoxShowsDoNotAnswerIt)
     WhenModalShown<QMessageBox>(PressEnter);
     EXPECT_EQ(boxes.Show(Request("Start another copy?", MessageBoxButtons::YesNo)),
               MessageBoxAnswer::Yes);
+}
+
+// A queued request that asks its own question while a box drops the keys queued before it
+// shows that question over the box; the user's keys answer it, as they answer the box after it.
+TEST(QtMessageBoxes, AQuestionAskedWhileQueuedKeysAreDroppedTakesTheUsersKeys)
+{
+    Platform::QtMessageBoxes boxes("Tabulix");
+    bool escapeClosedTheInnerBox = false;
+    MessageBoxAnswer inner = MessageBoxAnswer::Yes;
+    const QueuedRequest askedMeanwhile([&] {
+        WhenModalShown<QMessageBox>([&](QMessageBox* box) {
+            PressEscape(box);
+            escapeClosedTheInnerBox = !box->isVisible();
+            if (!escapeClosedTheInnerBox)
+                box->reject();  // ends the test instead of leaving the box up
+        });
+        inner = boxes.Show(
+            Request("Open the file the other copy was given?", MessageBoxButtons::YesNo));
+        WhenModalShown<QMessageBox>(PressEscape);
+    });
+    EXPECT_EQ(boxes.Show(Request("Erase the column?", MessageBoxButtons::YesNo)),
+              MessageBoxAnswer::No);
+    EXPECT_TRUE(escapeClosedTheInnerBox);
+    EXPECT_EQ(inner, MessageBoxAnswer::No);
 }
 
 TEST(QtMessageBoxes, YesNoCancelClosedWithEscapeAnswersCancel)
