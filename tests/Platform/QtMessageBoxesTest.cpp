@@ -44,34 +44,8 @@ void PressEnter(QMessageBox* box)
     PressKey(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
 }
 
-// A key the user typed before a box appeared, still queued: the window system hands it to
-// whatever has the focus when the application next reads its events.
-class QueuedKeystroke final : public QObject {
-public:
-    explicit QueuedKeystroke(int key) : m_nKey(key)
-    {
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-    }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        QWidget* focused = QApplication::focusWidget();
-        if (focused == nullptr)
-            focused = QApplication::activeModalWidget();
-        if (focused != nullptr)
-            PressKey(focused, m_nKey);
-        return true;
-    }
-
-private:
-    int m_nKey;
-};
-
-// A request still queued when a box appears (a timer's, another copy's), run as the
-// application next reads its events.
+// Something still queued when a box appears (a key typed before it, a timer's or another
+// copy's request), run when the application next reads its events.
 class QueuedRequest final : public QObject {
 public:
     explicit QueuedRequest(std::function<void()> run) : m_Run(std::move(run))
@@ -91,6 +65,19 @@ protected:
 private:
     std::function<void()> m_Run;
 };
+
+// A key the user typed before a box appeared: the window system hands it to whatever has the
+// focus when the application reads it.
+std::function<void()> TypedKey(int key)
+{
+    return [key] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr)
+            focused = QApplication::activeModalWidget();
+        if (focused != nullptr)
+            PressKey(focused, key);
+    };
+}
 
 TEST(QtMessageBoxes, EscapeAnswersCancelOrTheLastButton)
 {
@@ -167,12 +154,12 @@ TEST(QtMessageBoxes, KeysQueuedBeforeTheBoxShowsDoNotAnswerIt)
     form.show();
     QApplication::setActiveWindow(&form);
     field->setFocus();
-    const QueuedKeystroke typedBefore(Qt::Key_Return);
+    const QueuedRequest typedBefore(TypedKey(Qt::Key_Return));
     WhenModalShown<QMessageBox>(PressEscape);
     EXPECT_EQ(boxes.Show(Request("Start another copy?", MessageBoxButtons::YesNo)),
               MessageBoxAnswer::No);
 
-    const QueuedKeystroke typedBeforeAgain(Qt::Key_Return);
+    const QueuedRequest typedBeforeAgain(TypedKey(Qt::Key_Return));
     WhenModalShown<QMessageBox>(PressEnter);
     EXPECT_EQ(boxes.Show(Request("Start another copy?", MessageBoxButtons::YesNo)),
               MessageBoxAnswer::Yes);
