@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace Platform {
 namespace {
@@ -65,14 +66,24 @@ MessageBoxAnswer AnswerOf(QMessageBox::StandardButton button)
     }
 }
 
-// Swallows the keys and clicks that reach the application while it lives.
+// Swallows the keys and clicks that reach the application while it lives, except those for a
+// window made modal meanwhile: a question that a queued request asks takes the user's input.
 class UserInputSwallower final : public QObject {
 public:
-    UserInputSwallower() { QCoreApplication::instance()->installEventFilter(this); }
+    UserInputSwallower() : m_pModalBefore(QApplication::activeModalWidget())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~UserInputSwallower() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
+    {
+        return IsUserInput(event) && QApplication::activeModalWidget() == m_pModalBefore;
+    }
+
+private:
+    static bool IsUserInput(const QEvent* event)
     {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -86,6 +97,8 @@ protected:
         default: return false;
         }
     }
+
+    QPointer<QWidget> m_pModalBefore;
 };
 
 // Keys typed before a question appears were meant for what had the focus then (a dialog's

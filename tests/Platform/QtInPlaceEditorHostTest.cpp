@@ -33,7 +33,13 @@ struct MenuClient : Platform::InPlaceEditorClient {
         m_Asked.push_back({x, y});
         return m_Menu;
     }
+    bool OnEditorDoubleClick(int32_t x, int32_t y) override
+    {
+        m_DoubleClicks.push_back({x, y});
+        return true;
+    }
     std::vector<PopupMenuItem> m_Menu;
+    std::vector<std::vector<int32_t>> m_DoubleClicks;
     std::vector<std::vector<int32_t>> m_Asked;
     std::vector<int32_t> m_Keys;
 };
@@ -65,9 +71,11 @@ protected:
         };
         return view;
     }
-    std::unique_ptr<InPlaceEditor> Open(bool rich, Platform::InPlaceEditorClient* client)
+    std::unique_ptr<InPlaceEditor> Open(bool rich, Platform::InPlaceEditorClient* client,
+                                        int32_t justify = 0)
     {
         Platform::InPlaceEditorSpec spec;
+        spec.m_nJustify = justify;
         spec.m_Rect = {110, 60, 210, 80};
         spec.m_Font.height = 14;
         return rich ? m_Host.CreateRichEditor(spec, client) : m_Host.CreateLineEditor(spec, client);
@@ -81,6 +89,13 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local),
                           Qt::RightButton, Qt::RightButton, modifiers);
         QApplication::sendEvent(widget, &press);
+    }
+
+    static void DoubleClick(QWidget* widget, QPoint local)
+    {
+        QMouseEvent click(QEvent::MouseButtonDblClick, local, widget->mapToGlobal(local),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &click);
     }
 
     struct Shown {
@@ -192,6 +207,36 @@ TEST_F(QtInPlaceEditorHostTest, ARightClickShowsTheOwnersMenuOrElseTheLineEditor
             EXPECT_EQ(m_PageMenus[0].point, page);
             EXPECT_EQ(m_PageMenus[0].modifiers, Qt::ShiftModifier);
         }
+    }
+}
+
+// A double click on the single-line editor's text selects a word there; one beside the text
+// goes to the owner. The text stands where the editor's alignment puts it: at the right of a
+// right-aligned cell, the blank at its left is beside the text.
+TEST_F(QtInPlaceEditorHostTest, ADoubleClickBesideTheLineEditorsTextGoesToItsOwner)
+{
+    const struct {
+        int32_t justify;
+        int onText;  // x in the editor, over the text
+        int beside;  // x in the editor, in the blank
+    } cases[] = {
+        {0, 6, 90},
+        {1, 50, 6},
+        {2, 94, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "justify " << c.justify);
+        MenuClient client;
+        std::unique_ptr<InPlaceEditor> editor = Open(false, &client, c.justify);
+        ASSERT_NE(editor, nullptr);
+        auto* widget = static_cast<Platform::QtLineEditor*>(WidgetOf(editor.get()));
+        widget->setText(QStringLiteral("8"));
+        const int y = widget->height() / 2;
+        DoubleClick(widget, QPoint(c.onText, y));
+        EXPECT_TRUE(client.m_DoubleClicks.empty());
+        DoubleClick(widget, QPoint(c.beside, y));
+        const QPoint page = widget->mapToParent(QPoint(c.beside, y)) + QPoint(100, 50);
+        EXPECT_EQ(client.m_DoubleClicks, (std::vector<std::vector<int32_t>>{{page.x(), page.y()}}));
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,11 +44,11 @@ void PressEnter(QMessageBox* box)
     PressKey(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
 }
 
-// A key the user typed before a box appeared, still queued: the window system hands it to
-// whatever has the focus when the application next reads its events.
-class QueuedKeystroke final : public QObject {
+// Something still queued when a box appears (a key typed before it, a timer's or another
+// copy's request), run when the application next reads its events.
+class QueuedRequest final : public QObject {
 public:
-    explicit QueuedKeystroke(int key) : m_nKey(key)
+    explicit QueuedRequest(std::function<void()> run) : m_Run(std::move(run))
     {
         QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
@@ -55,17 +58,26 @@ protected:
     {
         if (event->type() != QEvent::User)
             return QObject::event(event);
-        QWidget* focused = QApplication::focusWidget();
-        if (focused == nullptr)
-            focused = QApplication::activeModalWidget();
-        if (focused != nullptr)
-            PressKey(focused, m_nKey);
+        m_Run();
         return true;
     }
 
 private:
-    int m_nKey;
+    std::function<void()> m_Run;
 };
+
+// A key the user typed before a box appeared: the window system hands it to whatever has the
+// focus when the application reads it.
+std::function<void()> TypedKey(int key)
+{
+    return [key] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr)
+            focused = QApplication::activeModalWidget();
+        if (focused != nullptr)
+            PressKey(focused, key);
+    };
+}
 
 TEST(QtMessageBoxes, EscapeAnswersCancelOrTheLastButton)
 {
@@ -142,15 +154,39 @@ TEST(QtMessageBoxes, KeysQueuedBeforeTheBoxShowsDoNotAnswerIt)
     form.show();
     QApplication::setActiveWindow(&form);
     field->setFocus();
-    const QueuedKeystroke typedBefore(Qt::Key_Return);
+    const QueuedRequest typedBefore(TypedKey(Qt::Key_Return));
     WhenModalShown<QMessageBox>(PressEscape);
     EXPECT_EQ(boxes.Show(Request("Start another copy?", MessageBoxButtons::YesNo)),
               MessageBoxAnswer::No);
 
-    const QueuedKeystroke typedBeforeAgain(Qt::Key_Return);
+    const QueuedRequest typedBeforeAgain(TypedKey(Qt::Key_Return));
     WhenModalShown<QMessageBox>(PressEnter);
     EXPECT_EQ(boxes.Show(Request("Start another copy?", MessageBoxButtons::YesNo)),
               MessageBoxAnswer::Yes);
+}
+
+// A queued request that asks its own question while a box drops the keys queued before it
+// shows that question over the box; the user's keys answer it, as they answer the box after it.
+TEST(QtMessageBoxes, AQuestionAskedWhileQueuedKeysAreDroppedTakesTheUsersKeys)
+{
+    Platform::QtMessageBoxes boxes("Tabulix");
+    bool escapeClosedTheInnerBox = false;
+    MessageBoxAnswer inner = MessageBoxAnswer::Yes;
+    const QueuedRequest askedMeanwhile([&] {
+        WhenModalShown<QMessageBox>([&](QMessageBox* box) {
+            PressEscape(box);
+            escapeClosedTheInnerBox = !box->isVisible();
+            if (!escapeClosedTheInnerBox)
+                box->reject();  // ends the test instead of leaving the box up
+        });
+        inner = boxes.Show(
+            Request("Open the file the other copy was given?", MessageBoxButtons::YesNo));
+        WhenModalShown<QMessageBox>(PressEscape);
+    });
+    EXPECT_EQ(boxes.Show(Request("Erase the column?", MessageBoxButtons::YesNo)),
+              MessageBoxAnswer::No);
+    EXPECT_TRUE(escapeClosedTheInnerBox);
+    EXPECT_EQ(inner, MessageBoxAnswer::No);
 }
 
 TEST(QtMessageBoxes, YesNoCancelClosedWithEscapeAnswersCancel)

@@ -69,7 +69,6 @@ HelpPage ReadHelpPage(const std::string& path)
         }
         if (name == u"title")
             page.m_Title = reader.readElementText().simplified().toStdString();
-
         else if (name == u"p")
             ++page.m_nParagraphs;
         else if (name == u"span" &&
