@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Sources/GTextImportNumber.h"
 #include "GSource/Sources/GTextRecordReader.h"
@@ -89,7 +90,7 @@ bool ReadGeneralField(std::string_view field, char point, FieldCopies& copies, d
     }
     if (ParseImportNumber(number, value)) {
         // The blanks around a number imply no precision.
-        *read = WithoutImportBlanks(number);
+        *read = WithoutNumberBlanks(number);
         return true;
     }
     *read = text;
