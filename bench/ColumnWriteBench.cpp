@@ -21,13 +21,12 @@
 // round before the first iteration does the same untimed; the plain first fill is dropped at
 // the end of its iteration likewise.
 #include "GSource/Application/GApplicationAssembly.h"
-#include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Sources/GSourceServer.h"
 #include "Pace/PACEVectorPool.h"
+#include "bench/support/CalculatedColumn.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/Seconds.h"
 
@@ -204,10 +203,7 @@ struct FillTimes {
 GCalcColumnSource* DefineAndRecompute(World& world, const std::string& name, FillTimes* times,
                                       benchmark::State& state)
 {
-    GSourceServer* server = world.brain->GetSourceServer();
-    auto* source = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
-    server->AddChild(source);
+    GCalcColumnSource* source = AddCalculatedColumnSource(*world.brain);
     GCalcColumnDefinition definition;
     definition.m_Name = name;
     definition.m_Expression = "2*\"X\"+1";

@@ -15,7 +15,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
-#include "GSource/Sources/GSourceServer.h"
+#include "bench/support/CalculatedColumn.h"
 #include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
@@ -70,14 +70,7 @@ struct ChainWorld {
         return definition;
     }
 
-    GCalcColumnSource* NewSource() const
-    {
-        GSourceServer* server = brain->GetSourceServer();
-        auto* source = dynamic_cast<GCalcColumnSource*>(
-            GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
-        server->AddChild(source);
-        return source;
-    }
+    GCalcColumnSource* NewSource() const { return AddCalculatedColumnSource(*brain); }
 
     void Define(GCalcColumnDefinition definition) const
     {

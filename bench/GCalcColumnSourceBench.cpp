@@ -4,12 +4,11 @@
 // Then 2*"X"^2+sin("X") recomputed beside the same plain loop, both timed in every iteration
 // of one benchmark, with their ratio as a counter.
 #include "GSource/Application/GApplicationAssembly.h"
-#include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
-#include "GSource/Sources/GSourceServer.h"
+#include "bench/support/CalculatedColumn.h"
 #include "bench/support/Seconds.h"
 
 #include <benchmark/benchmark.h>
@@ -46,10 +45,7 @@ struct World {
 // as failed) when the definition is refused.
 GCalcColumnSource* DefineColumn(World& world, const char* expression, benchmark::State& state)
 {
-    GSourceServer* server = world.brain->GetSourceServer();
-    auto* source = dynamic_cast<GCalcColumnSource*>(
-        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
-    server->AddChild(source);
+    GCalcColumnSource* source = AddCalculatedColumnSource(*world.brain);
     GCalcColumnDefinition definition;
     definition.m_Name = "Y";
     definition.m_Expression = expression;

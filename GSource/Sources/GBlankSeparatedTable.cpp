@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Sources/GTextFieldRule.h"
 #include "GSource/Sources/GTextImportNumber.h"
 #include "GSource/Sources/GTextRecordReader.h"
@@ -35,7 +36,7 @@ bool GBlankSeparatedTable::HoldsMostlyNumbers(const std::vector<std::string_view
                 ? ParseImportNumber(GTextRecordReader::FieldText(field), &value)
                 : ParseImportNumber(field, &value))
             ++numbers;
-        else if (!WithoutImportBlanks(field).empty())
+        else if (!WithoutNumberBlanks(field).empty())
             ++texts;
     }
     return numbers >= 1 && numbers >= texts;

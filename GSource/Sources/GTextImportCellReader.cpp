@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Sources/GTextImportNumber.h"
 #include "GSource/Sources/GTextRecordReader.h"
@@ -50,6 +51,50 @@ std::string_view WithPointMadeDot(std::string_view field, char point, char (&buf
         return field;
     std::replace_copy(field.begin(), field.end(), buffer, point, '.');
     return {buffer, field.size()};
+}
+
+// The copies a general field is read from when it cannot be read where it stands.
+struct FieldCopies {
+    char pointed[kShortField];
+    std::string unquoted;
+    std::string pointedUnquoted;
+};
+
+// A general field read by the import's number rule: as it stands, its other decimal point
+// (none when 0) made a point; then its quotes taken off and, without a ".", its other point
+// made a point. True with the value and the number's text (blanks around it aside); false with
+// the text the field stands for (its quotes taken off). Either text may lie in `copies`.
+bool ReadGeneralField(std::string_view field, char point, FieldCopies& copies, double* value,
+                      std::string_view* read)
+{
+    // A number with a decimal comma is read where it stands as well, its comma made a point
+    // (a field without one reads the same either way).
+    const std::string_view plain = WithPointMadeDot(field, point, copies.pointed);
+    if (ReadWholeImportNumber(plain, value)) {
+        *read = plain;
+        return true;
+    }
+    // Only a quoted field is read from a copy, its quotes taken off.
+    std::string_view text = field;
+    if (GTextRecordReader::IsQuoted(field)) {
+        copies.unquoted = GTextRecordReader::FieldText(field);
+        text = copies.unquoted;
+    }
+    // Only a field with the other decimal point and no "." is read from a changed copy.
+    std::string_view number = text;
+    if (point != 0 && text.find('.') == std::string_view::npos &&
+        text.find(point) != std::string_view::npos) {
+        copies.pointedUnquoted = text;
+        std::replace(copies.pointedUnquoted.begin(), copies.pointedUnquoted.end(), point, '.');
+        number = copies.pointedUnquoted;
+    }
+    if (ParseImportNumber(number, value)) {
+        // The blanks around a number imply no precision.
+        *read = WithoutNumberBlanks(number);
+        return true;
+    }
+    *read = text;
+    return false;
 }
 
 void SetPrecisionText(GTextImportColumn& column, std::string_view text)
@@ -171,20 +216,10 @@ bool GTextImportCellReader::ReadsAsNumber(const GTextRecordField& field) const
     using Kind = GTextRecordField::Kind;
     if (field.kind != Kind::kGeneral)
         return field.kind == Kind::kNumber;
-    // Read as AppendField reads it: as it stands, then unquoted, its other decimal point made
-    // a point.
+    FieldCopies copies;
     double value = 0.0;
-    char buffer[kShortField];
-    if (ReadWholeImportNumber(WithPointMadeDot(field.bytes, m_Rule.m_OtherDecimalPoint, buffer),
-                              &value))
-        return true;
-    std::string text = GTextRecordReader::IsQuoted(field.bytes)
-                           ? GTextRecordReader::FieldText(field.bytes)
-                           : std::string(field.bytes);
-    const char point = m_Rule.m_OtherDecimalPoint;
-    if (point != 0 && text.find('.') == std::string::npos)
-        std::replace(text.begin(), text.end(), point, '.');
-    return ParseImportNumber(text, &value);
+    std::string_view read;
+    return ReadGeneralField(field.bytes, m_Rule.m_OtherDecimalPoint, copies, &value, &read);
 }
 
 void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
@@ -199,43 +234,16 @@ void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
 void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_view field,
                                         bool precisionLine) const
 {
+    FieldCopies copies;
     double value = 0.0;
-    // A number with a decimal comma is read where it stands as well, its comma made a point
-    // (a field without one reads the same either way).
-    char buffer[kShortField];
-    const std::string_view plain = WithPointMadeDot(field, m_Rule.m_OtherDecimalPoint, buffer);
-    if (ReadWholeImportNumber(plain, &value)) {
-        if (IsInRange(plain, value))
-            NoteNumberText(column, plain, precisionLine);
-        column.AppendNumber(value);
+    std::string_view read;
+    if (!ReadGeneralField(field, m_Rule.m_OtherDecimalPoint, copies, &value, &read)) {
+        AppendText(column, read);
         return;
     }
-    // Only a quoted field is read from a copy, its quotes taken off.
-    std::string unquoted;
-    std::string_view text = field;
-    if (GTextRecordReader::IsQuoted(field)) {
-        unquoted = GTextRecordReader::FieldText(field);
-        text = unquoted;
-    }
-    // Only a field with the other decimal point and no "." is read from a changed copy.
-    const char point = m_Rule.m_OtherDecimalPoint;
-    std::string pointedCopy;
-    std::string_view number = text;
-    if (point != 0 && text.find('.') == std::string_view::npos &&
-        text.find(point) != std::string_view::npos) {
-        pointedCopy = text;
-        std::replace(pointedCopy.begin(), pointedCopy.end(), point, '.');
-        number = pointedCopy;
-    }
-    if (ParseImportNumber(number, &value)) {
-        // The blanks around a number imply no precision.
-        const std::string_view digits = WithoutImportBlanks(number);
-        if (IsInRange(digits, value))
-            NoteNumberText(column, digits, precisionLine);
-        column.AppendNumber(value);
-        return;
-    }
-    AppendText(column, text);
+    if (IsInRange(read, value))
+        NoteNumberText(column, read, precisionLine);
+    column.AppendNumber(value);
 }
 
 namespace {

@@ -178,13 +178,11 @@ bool ConvertWholeField(std::string_view field, double* value)
 
 }  // namespace
 
-std::string_view WithoutImportBlanks(std::string_view field) { return WithoutNumberBlanks(field); }
-
 bool HasImportNumberForm(std::string_view field, char otherPoint)
 {
     if (otherPoint == 0 || field.find(otherPoint) == std::string_view::npos ||
         field.find('.') != std::string_view::npos)
-        return IsWholeDecimalNumber(WithoutImportBlanks(field));
+        return IsWholeDecimalNumber(WithoutNumberBlanks(field));
     // A point that may stand in a number anyway changes what its replacement means.
     if (IsDigit(otherPoint) ||
         std::string_view("+-eE").find(otherPoint) != std::string_view::npos ||
@@ -192,12 +190,12 @@ bool HasImportNumberForm(std::string_view field, char otherPoint)
         return true;
     std::string pointed(field);
     std::replace(pointed.begin(), pointed.end(), otherPoint, '.');
-    return IsWholeDecimalNumber(WithoutImportBlanks(pointed));
+    return IsWholeDecimalNumber(WithoutNumberBlanks(pointed));
 }
 
 bool ParseImportNumber(std::string_view field, double* value)
 {
-    const std::string_view number = WithoutImportBlanks(field);
+    const std::string_view number = WithoutNumberBlanks(field);
     if (ReadWholeImportNumber(number, value))
         return true;
     // A "+", or a value beyond the double range: the general rule, for a whole number only.

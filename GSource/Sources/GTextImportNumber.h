@@ -22,9 +22,6 @@ bool ParseImportNumber(std::string_view field, double* value);
 // field when the other point is a character a number may hold anyway.
 bool HasImportNumberForm(std::string_view field, char otherPoint);
 
-// The field without the blanks and tabs around it.
-std::string_view WithoutImportBlanks(std::string_view field);
-
 // True, with the value ParseDouble reads, when the whole field is a plain decimal number: a "-"
 // or nothing, digits with at most one point among or before them, and an exponent or nothing.
 // False for anything else (blanks, a "+", trailing text), which the general rule then reads.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Sources/GTextImportNumber.h"
 
 GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule& rule,
@@ -56,7 +57,7 @@ bool GTextRecordReader::ReadRecordWith(ReadField&& readField, TakeWholeLine&& ta
         std::size_t end = at;
         while (end < size && !IsLineEnd(m_Text[end]))
             ++end;
-        takeWholeLine(WithoutImportBlanks(m_Text.substr(at, end - at)));
+        takeWholeLine(WithoutNumberBlanks(m_Text.substr(at, end - at)));
         m_Position = end;
         return true;
     }

@@ -11,16 +11,25 @@
 
 #include <string>
 
-// The column `name` of the set computing `expression`, or false when it could not be defined.
-inline bool AddCalculatedColumn(GApplicationBrain& brain, GDataSet& set, const std::string& name,
-                                const std::string& expression)
+// A new calculated column source of the brain, not yet defined, as the dialog starts one; null
+// when none could be made.
+inline GCalcColumnSource* AddCalculatedColumnSource(GApplicationBrain& brain)
 {
     GSourceServer* server = brain.GetSourceServer();
     auto* source = dynamic_cast<GCalcColumnSource*>(
         GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, server));
+    if (source != nullptr)
+        server->AddChild(source);
+    return source;
+}
+
+// The column `name` of the set computing `expression`, or false when it could not be defined.
+inline bool AddCalculatedColumn(GApplicationBrain& brain, GDataSet& set, const std::string& name,
+                                const std::string& expression)
+{
+    GCalcColumnSource* source = AddCalculatedColumnSource(brain);
     if (source == nullptr)
         return false;
-    server->AddChild(source);
     GCalcColumnDefinition definition;
     definition.m_Name = name;
     definition.m_Expression = expression;

@@ -89,8 +89,8 @@ TEST(NumberTextToFit, KeepsTheOwnTextWhenItFitsElseShowsAsMuchOfTheValueAsFits)
         // keeps its figures or gives way to the mark: it never shrinks to zeros.
         {0.000012345, 2, kNumberFormatDecimalPlaces, 9, "1.23E-005"},
         {0.000012345, 2, kNumberFormatDecimalPlaces, 8, "1.2E-005"},
-        {0.000012345, 2, kNumberFormatDecimalPlaces, 3, "###"},
-        {0.000012345, 2, kNumberFormatDecimalPlaces, 2, "###"},
+        {0.000012345, 2, kNumberFormatDecimalPlaces, 3, mark.c_str()},
+        {0.000012345, 2, kNumberFormatDecimalPlaces, 2, mark.c_str()},
         {0.0, 3, kNumberFormatDecimalPlaces, 1, "0"},
         {0.0, 3, kNumberFormatDecimalPlaces, 0, mark.c_str()},
         // Nothing to show stays nothing.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Sources/GTextImportNumber.h"
 
@@ -101,7 +102,7 @@ TEST(GTextImportCellReader, ThePrecisionLineGivesWhatTheGeneralRuleReadsFromEach
                         EXPECT_EQ(column.m_nMostPlaces, 0) << where;
                         continue;
                     }
-                    pointed = std::string(WithoutImportBlanks(pointed));
+                    pointed = std::string(WithoutNumberBlanks(pointed));
                 }
                 ASSERT_EQ(column.m_Values.size(), 2u) << where;
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(column.m_Values[1]),
