@@ -166,7 +166,7 @@ GCalcColumnDefinition GCalcColumnSource::GetDefinition() const
     definition.m_Expression = m_Expression;
     definition.m_FunctionName = m_FunctionName;
     if (GetFilterMode() == kWholePipes) {
-        for (const GDataPipe& pipe : const_cast<GCalcColumnSource*>(this)->GetPipes())
+        for (const GDataPipe& pipe : GetPipes())
             definition.m_DataSetChoice.m_DataSetIDs.push_back(pipe.m_nOutputDataSetID);
     } else {
         definition.m_DataSetChoice.m_DataSetIDs.push_back(GetOutputDataSetID());

@@ -266,7 +266,7 @@ std::vector<std::uint64_t> GCalcColumnSource::ComputationInputs() const
             marks.push_back(column != nullptr ? column->GetCellsStamp() : 0u);
         }
     };
-    for (const GDataPipe& pipe : const_cast<GCalcColumnSource*>(this)->GetPipes()) {
+    for (const GDataPipe& pipe : GetPipes()) {
         marks.push_back(static_cast<std::uint64_t>(InputsPerEvaluation(pipe)));
         addColumns(pipe.m_Inputs);
         addColumns(pipe.m_Outputs);

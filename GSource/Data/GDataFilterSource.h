@@ -69,6 +69,7 @@ public:
     int32_t GetOutputDataSetID() const { return m_nOutputDataSetID; }
     void SetOutputDataSetID(int32_t id) { m_nOutputDataSetID = id; }
     std::vector<GDataPipe>& GetPipes() { return m_Pipes; }
+    const std::vector<GDataPipe>& GetPipes() const { return m_Pipes; }
     int GetPipeCount() const { return static_cast<int>(m_Pipes.size()); }
     // A copy of the pipe; an index out of range throws std::out_of_range.
     GDataPipe GetPipe(int index) const { return m_Pipes.at(static_cast<std::size_t>(index)); }
