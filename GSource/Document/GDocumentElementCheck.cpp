@@ -593,21 +593,26 @@ void GDocumentElementCheck::CheckReferences(GFileIO& reader, const OutsideObject
 
 void GDocumentElementCheck::CheckHistogramBinCounts(GFileIO& reader) const
 {
+    // The whole bins of each source a histogram counts with, then one pass over the sources:
+    // many graphs naming one source cost no more than one.
+    std::unordered_map<int32_t, const BinArguments*> counting;
     for (const GraphSource& source : m_GraphSources) {
         const auto bins = m_SourceBins.find(source.id);
-        if (source.fitterKind != GDataPipeFitter::kHistogram || bins == m_SourceBins.end() ||
-            !bins->second.whole)
+        if (source.fitterKind == GDataPipeFitter::kHistogram && bins != m_SourceBins.end() &&
+            bins->second.whole)
+            counting.emplace(source.id, &bins->second);
+    }
+    for (const SourceCopy& copy : m_SourceCopies) {
+        const auto counted = counting.find(copy.id);
+        if (counted == counting.end())
             continue;
-        for (const SourceCopy& copy : m_SourceCopies) {
-            if (copy.id != source.id)
-                continue;
-            for (int32_t input : copy.inputs) {
-                const auto range = m_ColumnRanges.find(input);
-                if (range != m_ColumnRanges.end() &&
-                    !GHistogramBins::FitsWithinLimit(bins->second.size, bins->second.start,
-                                                     range->second.first, range->second.second))
-                    reader.ReportDamage(bins->second.line);
-            }
+        const BinArguments& bins = *counted->second;
+        for (int32_t input : copy.inputs) {
+            const auto range = m_ColumnRanges.find(input);
+            if (range != m_ColumnRanges.end() &&
+                !GHistogramBins::FitsWithinLimit(bins.size, bins.start, range->second.first,
+                                                 range->second.second))
+                reader.ReportDamage(bins.line);
         }
     }
 }
