@@ -311,7 +311,7 @@ void GDocumentElementCheck::NoteCellLines(GFileIO& reader, std::optional<std::si
     if (range && m_nColumnID != 0 && !m_Open.empty() && m_Open.back().tag == kDataColumn)
         m_ColumnRanges[m_nColumnID] = *range;
     if (count)
-        m_CellLines.count += *count;
+        m_CellLines.count = *count;
     else
         m_CellLines.counted = false;
 }

@@ -165,8 +165,8 @@ private:
     // The cell lines of the column being looked through, from its one ColumnCells value.
     struct CellLines {
         std::size_t count = 0;
-        int line = 0;         // of the first value's begin tag, 0 before one
-        bool counted = true;  // false once a value could not be counted (its damage is named)
+        int line = 0;         // of the value's begin tag, 0 before it
+        bool counted = true;  // false when it could not be counted (its damage is named)
     };
     CellLines m_CellLines;
 };
