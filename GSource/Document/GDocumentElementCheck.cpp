@@ -210,10 +210,8 @@ void GDocumentElementCheck::Enter(GFileIO& reader, int tag)
     if (m_Open.empty())
         m_ElementIDs.clear();
     // A column's cell count follows its own cell lines only.
-    if (tag == kDataColumn) {
+    if (tag == kDataColumn)
         m_CellLines = CellLines();
-        m_nColumnID = 0;
-    }
     OpenElement opened{tag, reader.GetLine(), false};
     if (tag == kCalcColumnSource || tag == kDataFilterSource) {
         // What a calculated-column source is made with before it reads its elements.
@@ -243,13 +241,15 @@ namespace {
 // Whether a histogram's expression begins as its graph writes it, "histogram(1, 0.5, ...": the
 // graph takes its bin size and start from there when it is read, so each must read whole, as
 // a size and a start the histogram counts with.
-bool HistogramBinsReadWhole(const std::string& expression, double* size, double* start)
+bool HistogramBinsReadWhole(const std::string& expression)
 {
     const std::string head = LoadResourceString(GStringID::kHistogramWord) + "(";
     if (expression.rfind(head, 0) != 0)
         return false;
     std::istringstream arguments(expression.substr(head.size()));
-    double* values[] = {size, start};
+    double size = 0.0;
+    double start = 0.0;
+    double* values[] = {&size, &start};
     for (int i = 0; i < 2; ++i) {
         std::string argument;
         if (!std::getline(arguments, argument, ','))
@@ -259,7 +259,7 @@ bool HistogramBinsReadWhole(const std::string& expression, double* size, double*
             return false;
         *values[i] = GHistogramBins::Read(std::string(words[0]));
     }
-    return GHistogramBins::IsUsableSize(*size) && GHistogramBins::IsUsableStart(*start);
+    return GHistogramBins::IsUsableSize(size) && GHistogramBins::IsUsableStart(start);
 }
 
 // The whole number that a value of one word is, else `otherwise`.
@@ -284,11 +284,8 @@ void GDocumentElementCheck::NoteHistogramBins(int tag, const std::string& value,
                                                          : GDataPipeFitter::kHistogram});
     }
     if (tag == kCalcExpression && !m_Open.empty() && m_Open.back().tag == kCalcColumnSource &&
-        m_Open.back().hasID) {
-        BinArguments bins{line, false};
-        bins.whole = HistogramBinsReadWhole(value, &bins.size, &bins.start);
-        m_SourceBins[m_nCalcSourceID] = bins;
-    }
+        m_Open.back().hasID)
+        m_SourceBins[m_nCalcSourceID] = BinArguments{line, HistogramBinsReadWhole(value)};
 }
 
 bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::string& value) const
@@ -300,7 +297,7 @@ bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::strin
 }
 
 void GDocumentElementCheck::NoteCellLines(GFileIO& reader, std::optional<std::size_t> count,
-                                          int line, std::optional<std::pair<double, double>> range)
+                                          int line)
 {
     // As for a count that is not of the lines, the damage is the cells', from their first line.
     if (m_CellLines.line != 0) {
@@ -308,10 +305,8 @@ void GDocumentElementCheck::NoteCellLines(GFileIO& reader, std::optional<std::si
         return;
     }
     m_CellLines.line = line;
-    if (range && m_nColumnID != 0 && !m_Open.empty() && m_Open.back().tag == kDataColumn)
-        m_ColumnRanges[m_nColumnID] = *range;
     if (count)
-        m_CellLines.count += *count;
+        m_CellLines.count = *count;
     else
         m_CellLines.counted = false;
 }
@@ -382,21 +377,6 @@ void GDocumentElementCheck::NoteSourceSetting(int tag, const std::string& value,
         copy.outputSetID = WholeIntegerOr(value, 0);
         copy.outputSetLine = line;
         break;
-    case kDataPipe: {
-        // Its second line: the count of its inputs, then their identifiers.
-        std::istringstream lines(value);
-        std::string first;
-        std::string inputs;
-        if (!std::getline(lines, first) || !std::getline(lines, inputs))
-            break;
-        const std::vector<std::string_view> words = Words(inputs);
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            int32_t id = 0;
-            if (IsWholeInteger(words[i], &id))
-                copy.inputs.push_back(id);
-        }
-        break;
-    }
     default: break;
     }
 }
@@ -423,8 +403,6 @@ void GDocumentElementCheck::CheckIdentifier(GFileIO& reader, const std::string& 
     }
     if (owner.tag == kCalcColumnSource)
         m_nCalcSourceID = id;
-    if (owner.tag == kDataColumn)
-        m_nColumnID = id;
     if (owner.sourceCopy >= 0)
         m_SourceCopies[static_cast<std::size_t>(owner.sourceCopy)].id = id;
     // Of two objects with one identifier, reading would renumber or drop the second: the
@@ -588,28 +566,6 @@ void GDocumentElementCheck::CheckReferences(GFileIO& reader, const OutsideObject
             reader.ReportDamage(bins->second.line);
     }
     CheckGraphSources(reader);
-    CheckHistogramBinCounts(reader);
-}
-
-void GDocumentElementCheck::CheckHistogramBinCounts(GFileIO& reader) const
-{
-    for (const GraphSource& source : m_GraphSources) {
-        const auto bins = m_SourceBins.find(source.id);
-        if (source.fitterKind != GDataPipeFitter::kHistogram || bins == m_SourceBins.end() ||
-            !bins->second.whole)
-            continue;
-        for (const SourceCopy& copy : m_SourceCopies) {
-            if (copy.id != source.id)
-                continue;
-            for (int32_t input : copy.inputs) {
-                const auto range = m_ColumnRanges.find(input);
-                if (range != m_ColumnRanges.end() &&
-                    !GHistogramBins::FitsWithinLimit(bins->second.size, bins->second.start,
-                                                     range->second.first, range->second.second))
-                    reader.ReportDamage(bins->second.line);
-            }
-        }
-    }
 }
 
 void GDocumentElementCheck::CheckGraphSources(GFileIO& reader) const

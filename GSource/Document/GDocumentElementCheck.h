@@ -33,10 +33,7 @@ public:
     // could not be counted) and the line of its begin tag, for the cell count that a save
     // writes after them. A save writes one such value in a column: a second is damage, as
     // reading would append its cells to the first's.
-    // `range` is the smallest and largest number of the lines, when they hold any: a
-    // histogram's bins must stay within their limit over the columns it counts.
-    void NoteCellLines(GFileIO& reader, std::optional<std::size_t> count, int line,
-                       std::optional<std::pair<double, double>> range = std::nullopt);
+    void NoteCellLines(GFileIO& reader, std::optional<std::size_t> count, int line);
 
     // Once the whole document was read: every reference must name an object of the document
     // of the kind it needs (a column, a data set, a source ...), and either every object or
@@ -142,8 +139,6 @@ private:
         int fitterLine = 0;
         int modeLine = 0;
         int outputSetLine = 0;
-        // The data objects its pipes read.
-        std::vector<int32_t> inputs;
     };
     std::vector<SourceCopy> m_SourceCopies;
     // For each calculated-column source whether its expression begins with the bin size and
@@ -151,22 +146,14 @@ private:
     struct BinArguments {
         int line = 0;
         bool whole = false;
-        double size = 0.0;  // when whole
-        double start = 0.0;
     };
     std::unordered_map<int32_t, BinArguments> m_SourceBins;
     int32_t m_nCalcSourceID = 0;  // the calculated-column source being looked through
-    int32_t m_nColumnID = 0;      // the column being looked through
-    // The smallest and largest number of each column whose cells hold any.
-    std::unordered_map<int32_t, std::pair<double, double>> m_ColumnRanges;
-    // Every histogram whose bins over a column it counts would be more than a histogram
-    // counts is damaged at the line of its bins.
-    void CheckHistogramBinCounts(GFileIO& reader) const;
     // The cell lines of the column being looked through, from its one ColumnCells value.
     struct CellLines {
         std::size_t count = 0;
-        int line = 0;         // of the first value's begin tag, 0 before one
-        bool counted = true;  // false once a value could not be counted (its damage is named)
+        int line = 0;         // of the value's begin tag, 0 before it
+        bool counted = true;  // false when it could not be counted (its damage is named)
     };
     CellLines m_CellLines;
 };

@@ -12,7 +12,6 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GColumnCellsCheck.h"
 #include "GSource/Document/GDocumentElementCheck.h"
-#include "GSource/Math/GHistogramBins.h"
 #include "GSource/PageObjects/GUIGroup.h"
 
 namespace {
@@ -42,10 +41,8 @@ std::size_t EstimatedRowCount(std::string_view value)
 // Reads the value of the ColumnCells element whose begin tag was just read. Its text up to the
 // first "<" (all of it, unless it is damaged) is looked through where it stands in the stream's
 // text and passed over; the rest comes from the reader piece by piece, as a damaged value's does.
-// Answers the number of its cell lines when the value is whole; `range` receives the smallest and
-// largest of the numbers converted, when there are any.
-std::optional<std::size_t> TakeCells(GFileIO& reader, CheckedCells& cells,
-                                     std::optional<std::pair<double, double>>* range)
+// Answers the number of its cell lines when the value is whole.
+std::optional<std::size_t> TakeCells(GFileIO& reader, CheckedCells& cells)
 {
     const int line = reader.GetLine();
     const bool damagedBefore = reader.IsDamaged();
@@ -76,7 +73,6 @@ std::optional<std::size_t> TakeCells(GFileIO& reader, CheckedCells& cells,
     const std::size_t lines = read.numbers.size();
     if (lines == 0)
         return lines;
-    *range = GHistogramBins::FiniteRange(read.numbers);
     if (read.textSize == inPlace.size())
         read.text = inPlace;
     cells.numbers.insert_or_assign(start, std::move(read));
@@ -111,9 +107,7 @@ int WalkDocumentElement(GFileIO& reader, CheckedCells& cells)
         }
         if (tag == GXMBLTag::kColumnCells) {
             const int line = reader.GetLine();
-            std::optional<std::pair<double, double>> range;
-            const std::optional<std::size_t> count = TakeCells(reader, cells, &range);
-            elements.NoteCellLines(reader, count, line, range);
+            elements.NoteCellLines(reader, TakeCells(reader, cells), line);
         } else
             elements.Take(reader, tag);
     }

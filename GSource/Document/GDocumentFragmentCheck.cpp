@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -17,12 +16,10 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
-#include "GSource/Data/GColumnCellsCheck.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentElementCheck.h"
 #include "GSource/Document/GPage.h"
-#include "GSource/Math/GHistogramBins.h"
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "Resources/StringIDs.h"
@@ -36,16 +33,6 @@ using GFragmentStop::kEndOfObjects;
 using GFragmentStop::kEndOfSources;
 
 using namespace GXMBLTag;
-
-// The smallest and largest number of a whole cells value, when it holds any.
-std::optional<std::pair<double, double>> RangeOfCells(std::string_view cells)
-{
-    GColumnCellsCheck check;
-    check.Take(cells);
-    check.Finish();
-    return check.IsWhole() ? GHistogramBins::FiniteRange(check.TakeReadAhead().numbers)
-                           : std::nullopt;
-}
 
 bool IsPageObjectTag(int tag) { return GPage::GetObjectTypeOfTag(tag) != 0; }
 bool IsModelTag(int tag) { return tag == kFunctionModel; }
@@ -164,8 +151,7 @@ private:
             m_Reader.ReportDamage(
                 line + static_cast<int>(std::count(cells.begin(), cells.begin() + damaged, '\n')));
         else
-            m_Elements.NoteCellLines(m_Reader, GColumn::CountCellLines(cells), line,
-                                     RangeOfCells(cells));
+            m_Elements.NoteCellLines(m_Reader, GColumn::CountCellLines(cells), line);
     }
 
     GFileIO& m_Reader;

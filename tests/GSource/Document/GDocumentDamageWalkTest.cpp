@@ -678,8 +678,6 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          withBinSize("1e30")},
         {"a histogram's bin start beyond the reader's limit", histogramSource, "CalcExpression",
          withBinStart("1e30")},
-        {"a histogram's bins more than a histogram counts over its data", histogramSource,
-         "CalcExpression", withBinSize("1e-20")},
         {"a histogram graph's bin size below the reader's limit", "<PageGraphHistogram>",
          "GraphPlotHistogramBinSize", "1e-35"},
         {"a histogram graph's bin size beyond the reader's limit", "<PageGraphHistogram>",

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
@@ -24,6 +27,7 @@
 #include "GSource/PageObjects/GUIGroup.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/HistogramGraphFixture.h"
@@ -53,6 +57,12 @@ std::string WithoutChangingLines(const std::string& text)
 
 class GDocumentRoundTripTest : public HistogramGraphFixture {
 protected:
+    // The sample document's Height column.
+    GColumn* FindHeight() const
+    {
+        auto* run = dynamic_cast<GDataSet*>(m_Build.World()->GetChildren().front());
+        return run != nullptr ? run->FindColumnByName("Height") : nullptr;
+    }
     void TearDown() override
     {
         fs::remove(m_Path);
@@ -281,4 +291,45 @@ TEST_F(GDocumentRoundTripTest, AnExamineBoxOpensShowingItsGraphsReadOutAtItsSize
     // The page's objects are placed anew on the screen the document opens on; their sizes stay.
     EXPECT_DOUBLE_EQ(read->GetBounds().Width(), size.Width());
     EXPECT_DOUBLE_EQ(read->GetBounds().Height(), size.Height());
+}
+
+// A histogram's bins may come to be more than a histogram counts over its data: a value typed
+// into its column after its bins were set, or a bin size set over other data. The graph says
+// that it counts nothing; the document saved so opens again, with its data.
+TEST_F(GDocumentRoundTripTest, AHistogramWithMoreBinsThanItCountsOpensAgain)
+{
+    const std::string head = LoadResourceString(GStringID::kHistogramWord) + "(";
+    const struct {
+        const char* what;
+        double typed;  // into Height's first row
+        std::function<void(std::string&)> change;
+    } cases[] = {
+        {"a value typed far from the others", 1.0e9, {}},
+        {"a bin size far below the data's spread", 1.0,
+         [&head](std::string& text) {
+             const std::size_t size = text.find("<CalcExpression>" + head);
+             ASSERT_NE(size, std::string::npos);
+             const std::size_t from = size + std::string("<CalcExpression>").size() + head.size();
+             text.replace(from, text.find(',', from) - from, "1e-20");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildSampleDocument(Brain(), m_Build, true);
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        GColumn* height = FindHeight();
+        ASSERT_NE(height, nullptr);
+        height->SetValueAt(0, c.typed);
+        height->Broadcast(GDataMsg::kDataObjectChangedData, height);
+        DeliverPosted();
+        m_Fakes.m_Boxes.Forget();
+        EXPECT_NE(SaveAndReopen(c.change), nullptr);
+        DeliverPosted();
+        for (const std::string& shown : m_Fakes.m_Boxes.ShownTexts())
+            EXPECT_EQ(shown, LoadResourceString(GStringID::kTooManyBins));
+        height = FindHeight();
+        ASSERT_NE(height, nullptr);
+        EXPECT_EQ(height->GetValueAt(0), c.typed);
+        EXPECT_EQ(height->GetValueAt(1), 3.5);
+    }
 }

@@ -451,6 +451,19 @@ TEST_F(GPagePasteTest, ADamagedDataFragmentIsRefusedWholeWithItsLine)
     text =
         WithInserted(whole, "", "<ColumnCells>", "<ColumnCellCount>1</ColumnCellCount>\n", &line);
     cases.push_back({"a cell count before the cells", text, line});
+    {
+        // A column holding its cells twice, with a count of both: as Open, refused from the
+        // first block's begin tag, where reading would append the second block to the first.
+        const std::string end = "</ColumnCells>\n";
+        const std::size_t cells = whole.find("<ColumnCells>");
+        const std::size_t afterCells = whole.find(end, cells) + end.size();
+        const std::string block = whole.substr(cells, afterCells - cells);
+        const int count = std::stoi(ValueOf(whole.substr(afterCells), "", "ColumnCellCount"));
+        ASSERT_GT(count, 0);
+        text = whole.substr(0, afterCells) + block + whole.substr(afterCells);
+        text = WithValue(text, block + block, "ColumnCellCount", std::to_string(2 * count), &line);
+        cases.push_back({"a column holding its cells twice", text, LineOf(whole, "<ColumnCells>")});
+    }
     ExpectRefused(cases, [world](const std::string& fragment) {
         return world->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste) == 1;
     });

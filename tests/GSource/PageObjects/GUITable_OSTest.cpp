@@ -973,9 +973,9 @@ TEST_F(GUITableWindowTest, PrintDataTableAsksBeforeManySheetsAndPrintsEachOnItsP
 // and reads as its value, or the mark that nothing fits; never a number cut at its left.
 TEST_F(GUITableWindowTest, NoNumberIsShownCutOnTheScreenOrOnPaper)
 {
-    const std::vector<Cell> cells = {123456.789, 1.0, 0.000123, 0.000562, -98765.4321, -0.000123};
     const std::vector<double> values = {123456.789, 1.0,         0.000123,
                                         0.000562,   -98765.4321, -0.000123};
+    const std::vector<Cell> cells(values.begin(), values.end());
     GColumn* placed = m_Build.Column(m_pSet, "Placed", cells);
     placed->SetPrecision(7);
     placed->SetPrecisionDecimal(true);
