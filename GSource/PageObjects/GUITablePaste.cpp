@@ -17,6 +17,7 @@
 #include "GSource/Core/GStreamTokenizer.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -36,8 +37,9 @@ constexpr double kSmallestPastedMagnitude = 1e-26;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal number at the start of the field, as a stream reads it: blanks skipped, an
-// optional sign, digits with an optional point and exponent; whatever follows is ignored. No
-// infinities, NaNs or hexadecimal numbers; a number too large for a double reads as infinite.
+// optional sign, digits with an optional point and exponent. No infinities, NaNs or
+// hexadecimal numbers; a number beyond a double's range reads as infinite, which the paste's
+// limits on magnitude then leave out.
 bool ReadLeadingNumber(const std::string& field, double* value)
 {
     std::size_t at = field.find_first_not_of(" \t\r\n\f\v");
@@ -206,8 +208,10 @@ void GUITable::PasteField(GColumn* column, int row, const std::string& field)
 {
     if (column->IsProtected())
         return;
+    // A field is a number only when all of it reads as one, as a typed cell is: "12abc" stays
+    // the text it is rather than turning into 12.
     double value = 0.0;
-    if (!ReadLeadingNumber(field, &value)) {
+    if (!IsWholeDecimalNumber(WithoutNumberBlanks(field)) || !ReadLeadingNumber(field, &value)) {
         column->SetTextAt(row, field);
         return;
     }
