@@ -299,25 +299,23 @@ std::optional<GColumnRows> CalcHistogramWithinBinLimit(double binSize, double bi
         return GColumnRows();
     const GHistogramBins::Grid grid = GHistogramBins::Lay(b, binStart, range->first, range->second);
     const double start = grid.start;
-    const double eps = b / 1e9;
     const double bins = grid.count;
     if (!(bins <= kMaxHistogramBins))
         return std::nullopt;
     if (bins < 1.0)
         return kNoBins;
 
-    // One counting pass into a flat list, then the rows.
+    // One counting pass into a flat list, then the rows. Every value lies on the laid grid,
+    // whose bins are placed in order; one that did not would be left out, never put into
+    // another bin.
     const int count = static_cast<int>(bins);
     std::vector<double> counts(count, 0.0);
     for (double v : x) {
         if (!std::isfinite(v))
             continue;
-        double r = (v - start) / b;
-        const double up = std::ceil(r);
-        if (GHistogramBins::IsNearWhole(r, up, eps))
-            r = up;
-        const int bin = std::clamp(static_cast<int>(std::trunc(r)), 0, count - 1);
-        counts[bin] += 1.0;
+        const double bin = GHistogramBins::BinOf(grid, b, v);
+        if (bin >= 0.0 && bin < bins)
+            counts[static_cast<std::size_t>(bin)] += 1.0;
     }
     GColumnRows rows(count);
     for (int k = 0; k < count; ++k)

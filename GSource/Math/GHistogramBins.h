@@ -30,8 +30,20 @@ public:
     struct Grid {
         double start = 0.0;
         double count = 0.0;
+        // How the bins were laid, for placing values on them (BinOf): the equivalent start
+        // next to 0, the first bin's number of whole sizes from it, the edge tolerance in bins.
+        double nearStart = 0.0;
+        double firstWhole = 0.0;
+        double tolerance = 0.0;
     };
     static Grid Lay(double size, double start, double minimum, double maximum);
+    // The bin of the grid that holds x, counted from 0; a value within the grid's tolerance
+    // below an edge lies on it. Outside 0 to count - 1 for a value outside the laid range.
+    static double BinOf(const Grid& grid, double size, double x);
+    // The start of the same grid that lies within one size above 0 or on 0, exact in the
+    // decimal figures of start and size (the start 1e12 with a size of 0.3 gives 0.1), so that
+    // a far start loses none of the data's figures when the bins are counted.
+    static double NearStart(double size, double start);
     // The lower edge of the bin that holds x: the start moved by whole sizes next to x, written
     // with no more decimals than the start and size have where the move left only rounding
     // behind, so that equivalent starts (0.1 and 1234567.1 for a size of 0.25) give one edge.

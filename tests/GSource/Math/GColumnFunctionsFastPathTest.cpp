@@ -222,7 +222,7 @@ GColumnRows HistogramByRows(double binSize, double binStart, const GColumnValues
     // The first bin's edge is laid by the rule of bins, whose own tests check it; what is
     // compared here is the counting.
     const double start = GHistogramBins::EdgeBelow(b, binStart, low);
-    const double eps = b / 1e9;
+    const double eps = 1e-9;  // of a bin
     const double q = (high - start) / b;
     int bins = static_cast<int>(std::ceil(q));
     if (std::ceil(q) - eps < q && q < std::ceil(q) + eps)

@@ -97,3 +97,101 @@ TEST(HistogramBins, AValueOnABinEdgeLandsInOneBinForEveryEquivalentStart)
     for (double start : {1234567.1, -99.9, 3.1, 1e9 + 0.1})
         EXPECT_EQ(CalcHistogram(0.25, start, x), reference) << start;
 }
+
+// A start far from the data stands for the start of the same grid next to it, found in the
+// decimal figures the start and size are written with.
+TEST(HistogramBins, AFarStartIsTheSameGridNextToZero)
+{
+    const struct {
+        double size;
+        double start;
+        double nearStart;
+    } cases[] = {
+        {0.3, 1e12, 0.1},          {0.5, -1e17, 0.0},     {0.25, 1e16, 0.0},
+        {0.25, -1234567.15, 0.1},  {0.25, 1e9 + 0.1, 0.1}, {0.1, 0.05, 0.05},
+        {3e-6, 1.0000000000001e6, 1.1e-6}, {2.5e12, -1e25, 0.0}, {0.3, -0.1, 0.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " from " << c.start);
+        EXPECT_EQ(GHistogramBins::NearStart(c.size, c.start), c.nearStart);
+    }
+}
+
+// Values -3, -2.5 and 0 in bins of 0.5 from -1e17 used to land in one bin [0, 0.5) counting 3;
+// -1 in bins of 0.25 from 1e16 in [0, 0.25); the grid of 0.3 through 1e12 (the grid through
+// 0.1) had its edges at -1.0999755859375.
+TEST(HistogramBins, AFarStartCountsEveryValueInItsOwnBin)
+{
+    EXPECT_EQ(CalcHistogram(0.5, -1e17, {-3.0, -2.5, 0.0}),
+              (GColumnRows{{-3, 1}, {-2.5, 1}, {-2, 0}, {-1.5, 0}, {-1, 0}, {-0.5, 0}, {0, 1}}));
+    EXPECT_EQ(CalcHistogram(0.25, 1e16, {-1.0}), (GColumnRows{{-1, 1}}));
+    EXPECT_EQ(GHistogramBins::EdgeBelow(0.3, 1e12, -1.0), -1.1);
+    const GColumnRows rows = CalcHistogram(0.3, 1e12, {-1.0, 0.0, 0.4});
+    const std::vector<double> counts{1, 0, 0, 1, 0, 1};
+    ASSERT_EQ(rows.size(), counts.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_NEAR(rows[k][0], -1.1 + 0.3 * static_cast<double>(k), 1e-12) << k;
+        EXPECT_EQ(rows[k][1], counts[k]) << k;
+    }
+}
+
+// The edge tolerance is a part of a bin, whatever its size: 999500 lies in [0, 1e6), not in
+// the bin of 1e6, and 0.5e9 in [0, 1e9).
+TEST(HistogramBins, TheEdgeToleranceIsAPartOfABin)
+{
+    EXPECT_EQ(CalcHistogram(1e6, 0.0, {999500.0, 1e6}), (GColumnRows{{0, 1}, {1e6, 1}}));
+    EXPECT_EQ(CalcHistogram(1e9, 0.0, {0.5e9, 1e9}), (GColumnRows{{0, 1}, {1e9, 1}}));
+    EXPECT_EQ(CalcHistogram(1e12, 0.0, {0.9995e12, 1e12}), (GColumnRows{{0, 1}, {1e12, 1}}));
+    EXPECT_EQ(GHistogramBins::EdgeBelow(1e9, 0.0, 0.5e9), 0.0);
+}
+
+namespace {
+
+// Floor of a / d for a positive d.
+long long HistogramPlainFloorDivide(long long a, long long d)
+{
+    const long long q = a / d;
+    return a % d != 0 && a < 0 ? q - 1 : q;
+}
+
+// The double a person gets by typing digits x 10^exponent.
+double HistogramPlainTyped(long long digits, int exponent)
+{
+    return std::stod(std::to_string(digits) + "e" + std::to_string(exponent));
+}
+
+}  // namespace
+
+// Counted against a plain count in whole numbers: in units u = 10^(e - 1), the values are
+// n u, the size d u and the start s u; the value n lies in the bin floor((n - s) / d) from the
+// start, a value on an edge in the bin above it. Starts far from the data (a million million
+// bins away) count as near ones.
+TEST(HistogramBins, CountsMatchAPlainCountAtEverySizeAndStart)
+{
+    for (int e = -6; e <= 12; ++e) {
+        for (long long d : {10LL, 25LL, 30LL}) {
+            for (long long s : {0LL, 7LL, -13LL, 10000000000001LL, -9999999999993LL}) {
+                const double size = HistogramPlainTyped(d, e - 1);
+                const double start = HistogramPlainTyped(s, e - 1);
+                SCOPED_TRACE(testing::Message() << "size " << size << " start " << start);
+                GColumnValues values;
+                for (long long n = -95; n <= 95; ++n)
+                    values.push_back(HistogramPlainTyped(n, e - 1));
+                const long long first = HistogramPlainFloorDivide(-95 - s, d);
+                const long long last = HistogramPlainFloorDivide(95 - s, d);
+                std::vector<double> counts(static_cast<std::size_t>(last - first + 1), 0.0);
+                for (long long n = -95; n <= 95; ++n)
+                    counts[static_cast<std::size_t>(HistogramPlainFloorDivide(n - s, d) - first)] += 1;
+
+                const GColumnRows rows = CalcHistogram(size, start, values);
+                ASSERT_EQ(rows.size(), counts.size());
+                for (std::size_t k = 0; k < rows.size(); ++k) {
+                    const long long edgeUnits = s + d * (first + static_cast<long long>(k));
+                    EXPECT_NEAR(rows[k][0], HistogramPlainTyped(edgeUnits, e - 1), 1e-9 * size)
+                        << "bin " << k;
+                    EXPECT_EQ(rows[k][1], counts[k]) << "bin " << k;
+                }
+            }
+        }
+    }
+}
