@@ -247,8 +247,6 @@ bool ReadTextLine(std::istream& stream, std::string& line)
     return true;
 }
 
-namespace {
-
 bool IsValidUtf8(const std::string& bytes)
 {
     std::size_t at = 0;
@@ -264,8 +262,6 @@ bool IsValidUtf8(const std::string& bytes)
     }
     return true;
 }
-
-}  // namespace
 
 std::string ToValidUtf8(std::string&& bytes)
 {

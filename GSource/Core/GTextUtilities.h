@@ -59,6 +59,8 @@ std::size_t FindAfterLineFeeds(std::string_view text, std::size_t at, std::size_
 // false.
 bool ReadTextLine(std::istream& stream, std::string& line);
 
+// Whether every byte belongs to a well-formed UTF-8 sequence.
+bool IsValidUtf8(const std::string& bytes);
 // The bytes as valid UTF-8: well-formed UTF-8 sequences are kept, and every other byte is taken
 // as Windows-1252, so texts written on Windows keep their accents.
 std::string ToValidUtf8(const std::string& bytes);

@@ -1,6 +1,8 @@
 #include "GSource/Core/GWholeNumberText.h"
 
+#include <charconv>
 #include <cstddef>
+#include <system_error>
 #include <string>
 
 #include "GSource/Core/GNumberText.h"
@@ -51,4 +53,20 @@ bool ParseWholeNumber(std::string_view text, double* value)
 {
     const std::string_view number = WithoutNumberBlanks(text);
     return IsWholeDecimalNumber(number) && ParseDouble(std::string(number), value);
+}
+
+bool IsWholeNumberBeyondStoredMagnitudes(std::string_view text)
+{
+    std::string_view number = WithoutNumberBlanks(text);
+    if (!IsWholeDecimalNumber(number))
+        return false;
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0.0;
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value,
+                                      std::chars_format::general);
+    // Beyond the range of a double either way: nothing a cell holds either.
+    if (read.ec == std::errc::result_out_of_range)
+        return true;
+    return value != 0.0 && !IsWithinStoredMagnitudes(value);
 }

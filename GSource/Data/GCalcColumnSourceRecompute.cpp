@@ -14,6 +14,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Core/GResourceStrings.h"
@@ -44,16 +45,21 @@ std::vector<GColumn*> ColumnsOrNone(const std::vector<int>& ids)
     return columns;
 }
 
+// A result that is not finite, or beyond the largest magnitude a cell keeps, is no value:
+// storing would otherwise limit it to that magnitude, another number than the one computed.
+double CalculatedValueToStore(double value)
+{
+    return std::fabs(value) <= kLargestStoredMagnitude ? value
+                                                       : std::numeric_limits<double>::quiet_NaN();
+}
+
 // Rows 0 to n - 1 take the values and older cells from row n on go. The column takes the
 // values' array itself and its former array goes to the engine's pool: a new column then needs
 // no second array of its length, which the system would have to map page by page.
 void WriteValues(GColumn* column, std::vector<double>&& values)
 {
-    // A result that is not finite is no value, in every row as in a single real (SetValue):
-    // storing would otherwise clamp an infinity to the largest magnitude a cell keeps.
-    const double noValue = std::numeric_limits<double>::quiet_NaN();
     for (double& value : values)
-        value = std::isinf(value) ? noValue : value;
+        value = CalculatedValueToStore(value);
     PACE::VectorPool::Give(column->ReplaceValues(std::move(values)));
 }
 
@@ -63,7 +69,7 @@ void WriteResult(GColumn* column, PACE::PACEValueData& result, int matrixColumn,
     switch (result.kind) {
     case PACE::kKind_Real:
         column->DeleteAllCells();
-        column->SetValue(0, result.real);
+        column->SetValue(0, CalculatedValueToStore(result.real));
         break;
     case PACE::kKind_Vector:
         WriteValues(column, lastWrite ? std::move(result.vector) : std::vector(result.vector));

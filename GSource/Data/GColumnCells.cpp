@@ -261,9 +261,11 @@ void GColumn::SetCellFromText(int row, const std::string& text)
     if (text.empty()) {
         m_Cells.SetText(row, "");
         m_Cells.SetStatus(row, kCellEmpty);
-    } else if (!m_bTreatAsText && ParseWholeNumber(text, &value)) {
+    } else if (!m_bTreatAsText && !IsWholeNumberBeyondStoredMagnitudes(text) &&
+               ParseWholeNumber(text, &value)) {
         SetValue(row, value);
     } else {
+        // A number beyond what a cell holds stays the text typed rather than becoming another.
         m_Cells.SetText(row, text);
     }
 }

@@ -12,8 +12,11 @@
 #include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GIDLists.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GStreamTokenizer.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndoStack.h"
@@ -25,21 +28,20 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GProtectedColumnMessage.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
 constexpr const char* kSourceName = "GSource/GUITablePaste";
 constexpr int32_t kDropText = 0;
 constexpr int32_t kDropObjects = 2;
-constexpr double kLargestPastedMagnitude = 1e+25;
-constexpr double kSmallestPastedMagnitude = 1e-26;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal number at the start of the field, as a stream reads it: blanks skipped, an
 // optional sign, digits with an optional point and exponent. No infinities, NaNs or
 // hexadecimal numbers; a number beyond a double's range reads as infinite, which the paste's
-// limits on magnitude then leave out.
+// limits on magnitude then keep as text.
 bool ReadLeadingNumber(const std::string& field, double* value)
 {
     std::size_t at = field.find_first_not_of(" \t\r\n\f\v");
@@ -107,6 +109,12 @@ bool GUITable::PasteData(int32_t kind, void* data)
     GetSelectionAnchor(&anchorRow, &anchorColumn);
     DeactivateEdit(true);
     const std::string& text = *static_cast<const std::string*>(data);
+    // Text on the clipboard is UTF-8; bytes that are not would be stored as they are and read
+    // back from the document as other characters, so such a text is refused whole.
+    if (!IsValidUtf8(text)) {
+        MessageBoxOK(LoadResourceString(GStringID::kClipboardTextNotUtf8));
+        return true;
+    }
     // A paste that would change nothing, all of it landing in computed or locked columns, is
     // refused with the reason and records no step.
     if (const GColumn* kept = FindPasteChangingNothing(text, anchorColumn)) {
@@ -215,12 +223,11 @@ void GUITable::PasteField(GColumn* column, int row, const std::string& field)
         column->SetTextAt(row, field);
         return;
     }
-    const double magnitude = std::fabs(value);
-    if (value == 0.0 ||
-        (magnitude > kSmallestPastedMagnitude && magnitude < kLargestPastedMagnitude))
+    // A number beyond what a cell holds stays the text pasted rather than becoming another.
+    if (value == 0.0 || IsWithinStoredMagnitudes(value))
         column->SetValueAt(row, value);
     else
-        column->SetTextAt(row, "");
+        column->SetTextAt(row, field);
 }
 
 void GUITable::SelectPasted(const std::vector<GStdObject*>& touched, int firstRow, int lastRow)

@@ -641,6 +641,39 @@ TEST_F(GCalcColumnSourceTest, AResultThatIsNotFiniteIsNoValueInEveryKindOfResult
     }
 }
 
+// A result beyond the largest magnitude a cell holds is no value, as a result that is not finite
+// is: "X"*3e24 at X = 4 used to be stored as 1e25, another number than the one computed.
+TEST_F(GCalcColumnSourceTest, AResultBeyondTheLargestMagnitudeIsNoValue)
+{
+    m_Build.Column(m_pRun, "V", {4.0, 3.0, -4.0});
+    struct Case {
+        const char* expression;
+        std::vector<double> stored;  // NaN for no value
+    };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"\"V\"*3e24", {none, 3.0 * 3e24, none}},
+        {"\"V\"*2.5e24", {1e25, 3.0 * 2.5e24, -1e25}},
+        {"mean(\"V\")*3e25", {none}},
+        {"mean(\"V\")*3e24", {3e24}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        const std::string name = "Large " + std::to_string(++n);
+        GCalcColumnSource* source =
+            Define(name, "L" + std::to_string(n), c.expression, {m_pRun->GetID()});
+        const std::vector<double> values = Values(Output(source));
+        ASSERT_EQ(values.size(), c.stored.size());
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            if (std::isnan(c.stored[row]))
+                EXPECT_TRUE(std::isnan(values[row])) << "row " << row << ": " << values[row];
+            else
+                EXPECT_EQ(values[row], c.stored[row]) << "row " << row;
+        }
+    }
+}
+
 // A comparison whose second operand is in parentheses is read as written, and computes what
 // the same comparison without them does.
 TEST_F(GCalcColumnSourceTest, AComparisonWithABracketedOperandIsCalculated)
@@ -735,8 +768,9 @@ TEST_F(GCalcColumnSourceTest, ARecomputeWritesEachRowAsTheCellRuleDoesAndCanBeUn
     for (std::size_t row = 0; row < inputs.size(); ++row) {
         const double x = inputs[row];
         const double computed = x * x * x;
-        const double stored =
-            std::isnan(computed) ? PACE::GetNaN() : ClampDoubleMagnitude(computed);
+        const double stored = !(std::fabs(computed) <= kLargestStoredMagnitude)
+                                  ? PACE::GetNaN()
+                                  : ClampDoubleMagnitude(computed);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(cells[row].GetValue()),
                   std::bit_cast<std::uint64_t>(stored))
             << "row " << row;
@@ -776,8 +810,9 @@ std::vector<double> ArgumentFromCells(const std::vector<GCell>& cells, bool want
 
 std::uint64_t StoredBits(double computed)
 {
-    return std::bit_cast<std::uint64_t>(std::isnan(computed) ? PACE::GetNaN()
-                                                             : ClampDoubleMagnitude(computed));
+    return std::bit_cast<std::uint64_t>(!(std::fabs(computed) <= kLargestStoredMagnitude)
+                                            ? PACE::GetNaN()
+                                            : ClampDoubleMagnitude(computed));
 }
 
 TEST_F(GCalcColumnSourceTest, InputsComeOutOfARecomputeUnchangedAndGiveTheirValuesOrNaN)

@@ -173,7 +173,7 @@ TEST_F(GColumnCellsTest, ATypedTextIsANumberOnlyWhenAllOfItReadsAsOne)
     };
     const Case cases[] = {
         {"8.5", true, 8.5},      {" 55.5 ", true, 55.5},  {"-.5", true, -0.5},
-        {"+3", true, 3.0},       {"1.5e3", true, 1500.0}, {"1e30", true, 1e25},
+        {"+3", true, 3.0},       {"1.5e3", true, 1500.0},
         {"6.1.5", false, 0.0},   {"7,5", false, 0.0},     {"12abc", false, 0.0},
         {"8.58.60", false, 0.0}, {"1e", false, 0.0},      {"5 6", false, 0.0},
         {".", false, 0.0},       {"inf", false, 0.0},     {"0x1A", false, 0.0},
@@ -190,6 +190,32 @@ TEST_F(GColumnCellsTest, ATypedTextIsANumberOnlyWhenAllOfItReadsAsOne)
             EXPECT_EQ(cell.GetKind(), kCellText) << c.typed;
             EXPECT_EQ(typed.GetCellString(0, true), c.typed);
         }
+    }
+}
+
+// A typed number beyond what a cell holds (1e30 used to be stored and shown as 1.00E+025, 1e-30
+// as 0) stays the text typed; the magnitudes a cell holds, limits included, are numbers.
+TEST_F(GColumnCellsTest, ATypedNumberBeyondWhatACellHoldsStaysTheTextTyped)
+{
+    for (const char* typed : {"1e30", "-1e30", " 1e30 ", "1e-30", "-1E-27", "1e400", "1e-400",
+                              "100000000000000000000000000"}) {
+        GColumn column;
+        column.SetCellFromText(0, typed);
+        const GCell cell = column.GetCells()[0];
+        EXPECT_EQ(cell.GetKind(), kCellText) << typed;
+        EXPECT_EQ(cell.GetStatus(), kCellValid) << typed;
+        EXPECT_EQ(column.GetCellString(0, true), typed);
+    }
+    const struct {
+        const char* typed;
+        double value;
+    } numbers[] = {{"1e25", 1e25}, {"-1e25", -1e25}, {"1e-26", 1e-26}, {"0e99", 0.0},
+                   {"0.000", 0.0}, {"9.99e24", 9.99e24}};
+    for (const auto& c : numbers) {
+        GColumn column;
+        column.SetCellFromText(0, c.typed);
+        EXPECT_EQ(column.GetCells()[0].GetKind(), kCellNumber) << c.typed;
+        EXPECT_EQ(column.GetValueAt(0), c.value) << c.typed;
     }
 }
 

@@ -53,6 +53,8 @@ using Column = std::vector<std::string>;
 
 }  // namespace
 
+// A number beyond what a cell holds stays the text pasted: 1e30 and 1e-30 used to become empty
+// cells.
 TEST_F(GUITableCommandsTest, PastedFieldsBecomeNumbersTextsOrEmptyCells)
 {
     const struct {
@@ -62,8 +64,9 @@ TEST_F(GUITableCommandsTest, PastedFieldsBecomeNumbersTextsOrEmptyCells)
         {"1\t\t3", {"1"}, {" "}, {"3"}},
         {"\t5", {" "}, {"5"}, {}},
         {"5\t", {"5"}, {}, {}},
-        {"1e30\n1e-30\n0\n12abc\n-2.5e3x\n+7\n.5\nabc\ninf\n0x10\n -2.5e3 \n1e400",
-         {"", "", "0", "12abc", "-2.5e3x", "7", "0.5", "abc", "inf", "0x10", "-2500", ""},
+        {"1e30\n1e-30\n0\n12abc\n-2.5e3x\n+7\n.5\nabc\ninf\n0x10\n -2.5e3 \n1e400\n1e25",
+         {"1e30", "1e-30", "0", "12abc", "-2.5e3x", "7", "0.5", "abc", "inf", "0x10", "-2500",
+          "1e400", "1e+25"},
          {},
          {}},
         {"1\n\n2", {"1", "<empty>", "2"}, {}, {}},
@@ -77,6 +80,33 @@ TEST_F(GUITableCommandsTest, PastedFieldsBecomeNumbersTextsOrEmptyCells)
         EXPECT_EQ(Cells(m_pQ), c.q) << c.text;
         EXPECT_EQ(Cells(m_pR), c.r) << c.text;
     }
+}
+
+// Clipboard text is UTF-8. A text holding a byte that is not ("101\xF3" "3") used to be stored
+// raw and to reopen as another character; it is refused whole, with the reason, and changes
+// nothing.
+TEST_F(GUITableCommandsTest, PastedTextWithBytesThatAreNotUtf8IsRefusedWhole)
+{
+    m_pP->AppendValue(9.0, 1);
+    Table()->SelectCell(m_pP->GetID(), 0);
+    const std::string undoBefore = GetUndoMenuText();
+    for (const std::string& text : {std::string("101\xF3" "3\t5"), std::string("7\n\xC3"),
+                                   std::string("\xED\xA0\x80"), std::string("1\t\xFF")}) {
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        Paste(text);
+        EXPECT_EQ(Cells(m_pP), (Column{"9"}));
+        EXPECT_EQ(Cells(m_pQ), (Column{}));
+        EXPECT_EQ(Table()->GetColumns().size(), 3u);
+    }
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>(4, "The text on the clipboard holds bytes that are not "
+                                          "UTF-8 text and was not pasted; the document is "
+                                          "unchanged."));
+    EXPECT_EQ(GetUndoMenuText(), undoBefore);
+    // Text that is UTF-8 pastes as it is.
+    Paste("10\xC2\xB5" "3\t5");
+    EXPECT_EQ(Cells(m_pP), (Column{"10\xC2\xB5" "3"}));
+    EXPECT_EQ(Cells(m_pQ), (Column{"5"}));
 }
 
 TEST_F(GUITableCommandsTest, PastingIntoAnEmptyTableMakesADataSetAndCopyGivesTheTextBack)
