@@ -425,7 +425,9 @@ TEST_F(GUIGraphHistogramTest, TooManyBinsAreRefusedWithAMessageAndTheBarsStay)
     ASSERT_FALSE(counts.empty());
 
     m_Fakes.m_Boxes.AnswerAnyWithOK();
-    graph->SetBinning(1e-5, 0.0);  // 950 000 bins
+    // 475 000 bins. (At 1e-5 the definition's own probe over 0 and 1, whose 1 lies on the edge
+    // of bin 100 000, would need 100 001 bins and be refused with the same message first.)
+    graph->SetBinning(2e-5, 0.0);
     DeliverPosted();
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
               std::vector<std::string>{"A histogram with this bin size would have more than "
