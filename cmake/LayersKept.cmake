@@ -2,6 +2,7 @@
 # may include a header of a higher layer that the exception list does not name. The scan reruns
 # whenever a file of a layer or the layer list changes.
 include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFileGlobs.cmake")
 
 function(tabulix_keep_layers)
   set(globs)
@@ -9,8 +10,7 @@ function(tabulix_keep_layers)
     string(REGEX REPLACE "^[^:]*:" "" folders "${layer}")
     string(REPLACE "," ";" folders "${folders}")
     foreach(folder IN LISTS folders)
-      list(APPEND globs "${CMAKE_SOURCE_DIR}/${folder}/*.h" "${CMAKE_SOURCE_DIR}/${folder}/*.cpp"
-           "${CMAKE_SOURCE_DIR}/${folder}/*.inc")
+      tabulix_source_globs(globs "${CMAKE_SOURCE_DIR}/${folder}")
     endforeach()
   endforeach()
   file(GLOB_RECURSE scanned CONFIGURE_DEPENDS ${globs})
@@ -22,6 +22,7 @@ function(tabulix_keep_layers)
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS ${scanned} "${CMAKE_SOURCE_DIR}/cmake/Layers.cmake"
             "${CMAKE_SOURCE_DIR}/cmake/ScanForUpwardIncludes.cmake"
+            "${CMAKE_SOURCE_DIR}/cmake/SourceFileGlobs.cmake"
     COMMENT "Checking that no file includes a header of a higher layer"
     VERBATIM)
   add_custom_target(layers_kept DEPENDS "${stamp}")

@@ -3,6 +3,7 @@
 #  - at configure time, none of the given targets may link a Qt target directly;
 #  - at build time, before the targets compile, no file under GSource/ or Pace/ may include a
 #    Qt header. The scan reruns whenever one of those files changes.
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFileGlobs.cmake")
 
 function(tabulix_forbid_qt)
   foreach(target IN LISTS ARGN)
@@ -15,10 +16,9 @@ function(tabulix_forbid_qt)
     endforeach()
   endforeach()
 
-  file(GLOB_RECURSE scanned CONFIGURE_DEPENDS
-       "${CMAKE_SOURCE_DIR}/GSource/*.h" "${CMAKE_SOURCE_DIR}/GSource/*.cpp"
-       "${CMAKE_SOURCE_DIR}/GSource/*.inc" "${CMAKE_SOURCE_DIR}/Pace/*.h"
-       "${CMAKE_SOURCE_DIR}/Pace/*.cpp")
+  set(globs)
+  tabulix_source_globs(globs "${CMAKE_SOURCE_DIR}/GSource" "${CMAKE_SOURCE_DIR}/Pace")
+  file(GLOB_RECURSE scanned CONFIGURE_DEPENDS ${globs})
   set(stamp "${CMAKE_BINARY_DIR}/no-qt-in-core.stamp")
   add_custom_command(
     OUTPUT "${stamp}"
@@ -26,6 +26,7 @@ function(tabulix_forbid_qt)
             -P "${CMAKE_SOURCE_DIR}/cmake/ScanForQtIncludes.cmake"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS ${scanned} "${CMAKE_SOURCE_DIR}/cmake/ScanForQtIncludes.cmake"
+            "${CMAKE_SOURCE_DIR}/cmake/SourceFileGlobs.cmake"
     COMMENT "Checking that GSource/ and Pace/ include no Qt header"
     VERBATIM)
   add_custom_target(no_qt_in_core DEPENDS "${stamp}")

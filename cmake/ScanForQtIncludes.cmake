@@ -1,7 +1,9 @@
 # cmake -D ROOT=<source dir> -P ScanForQtIncludes.cmake
 # Fails when a file under GSource/ or Pace/ includes a Qt header.
-file(GLOB_RECURSE files "${ROOT}/GSource/*.h" "${ROOT}/GSource/*.cpp" "${ROOT}/GSource/*.inc"
-     "${ROOT}/Pace/*.h" "${ROOT}/Pace/*.cpp")
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFileGlobs.cmake")
+set(globs)
+tabulix_source_globs(globs "${ROOT}/GSource" "${ROOT}/Pace")
+file(GLOB_RECURSE files ${globs})
 set(offenders)
 foreach(f IN LISTS files)
   file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>\"])")

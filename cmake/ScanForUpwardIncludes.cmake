@@ -4,6 +4,7 @@
 # through a macro, or when the list names an include that is gone.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFileGlobs.cmake")
 # -D EXCEPTIONS=... checks a tree against that list instead of the real one.
 if(DEFINED EXCEPTIONS)
   set(TABULIX_LAYER_EXCEPTIONS ${EXCEPTIONS})
@@ -38,7 +39,7 @@ foreach(layer IN LISTS TABULIX_LAYERS)
   string(REGEX REPLACE "^[^:]*:" "" folders "${layer}")
   string(REPLACE "," ";" folders "${folders}")
   foreach(folder IN LISTS folders)
-    list(APPEND globs "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.inc")
+    tabulix_source_globs(globs "${ROOT}/${folder}")
   endforeach()
 endforeach()
 file(GLOB_RECURSE files ${globs})

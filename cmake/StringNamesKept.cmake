@@ -14,6 +14,7 @@ function(tabulix_keep_string_names)
     DEPENDS ${scanned} "${CMAKE_SOURCE_DIR}/Resources/StringTable.inc"
             "${CMAKE_SOURCE_DIR}/cmake/ScanForStringNumbers.cmake"
             "${CMAKE_SOURCE_DIR}/cmake/StringNumberScanFiles.cmake"
+            "${CMAKE_SOURCE_DIR}/cmake/SourceFileGlobs.cmake"
     COMMENT "Checking that code reaches the string table's strings by name, not by number"
     VERBATIM)
   add_custom_target(string_names_kept DEPENDS "${stamp}")

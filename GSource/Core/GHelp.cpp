@@ -3,7 +3,6 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GResourceStrings.h"
-#include "GSource/Core/GTextUtilities.h"
 #include "Platform/ApplicationFolder.h"
 #include "Platform/HelpViewer.h"
 #include "Resources/StringIDs.h"
@@ -20,14 +19,6 @@ std::string HelpBaseFolder()
     if (folder.back() != '/' && folder.back() != '\\')
         folder += '/';
     return folder;
-}
-
-// The page's own file name: any folder part of a table entry is dropped.
-std::string PageFileName(const std::string& entry)
-{
-    const std::string page = ReplaceAll(entry, ":", "/");
-    const auto slash = page.rfind('/');
-    return slash == std::string::npos ? page : page.substr(slash + 1);
 }
 
 }  // namespace
@@ -49,7 +40,8 @@ void ShowHelp(GHelpTopic topic, const std::string& section)
     const int number = static_cast<int>(topic);
     if (!AssertCheck(number >= 0 && number < kHelpTopicCount, "GSource/GHelp", __LINE__))
         return;
-    const std::string page = PageFileName(GetHelpTopicTable()[number]);
+    // Each row names a page of the help folder itself (the help tests keep it so).
+    const std::string& page = GetHelpTopicTable()[number];
     if (Platform::GetHelpViewer().OpenPageAt(HelpBaseFolder() + "Help/" + page, section))
         return;
     MessageBoxOK(page + LoadResourceString(GStringID::kNotFound));

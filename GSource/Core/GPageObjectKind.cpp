@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
 
 #include "GSource/Core/GMessageID.h"
@@ -64,6 +65,21 @@ constexpr bool EachKindHasItsOwnCodeAndTag()
 }
 static_assert(EachKindHasItsOwnCodeAndTag(), "each kind has its own code, tag and command");
 
+// Two objects of the tree with one code would be made, found and counted as each other.
+constexpr bool EachOtherObjectHasItsOwnCode()
+{
+    const auto& codes = GObjectTypeCode::kCodesOfOtherObjects;
+    for (std::size_t i = 0; i < std::size(codes); ++i) {
+        for (std::size_t j = i + 1; j < std::size(codes); ++j) {
+            if (codes[i] == codes[j])
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(EachOtherObjectHasItsOwnCode(),
+              "two objects take one type code (GObjectTypeTable.inc)");
+
 // A kind whose code another object of the tree already has would be made, found and counted as
 // that object.
 constexpr bool NoKindTakesTheCodeOfAnotherObject()
@@ -77,7 +93,7 @@ constexpr bool NoKindTakesTheCodeOfAnotherObject()
     return true;
 }
 static_assert(NoKindTakesTheCodeOfAnotherObject(),
-              "a page-object kind takes a type code another object has (GObjectType.h)");
+              "a page-object kind takes a type code another object has (GObjectTypeTable.inc)");
 
 // A further options command that another row already names would be answered for that row.
 constexpr bool EachFurtherOptionsCommandIsNamedOnce()

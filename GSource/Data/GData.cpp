@@ -1,6 +1,5 @@
 #include "GSource/Data/GData.h"
 
-#include <algorithm>
 #include <locale>
 #include <memory>
 #include <ostream>
@@ -188,12 +187,6 @@ void GData::ChangeOldIDToNewID(const GIDRemapPair& pair)
         EditSourceInfo().m_nSourceID = pair.m_nNewID;
 }
 
-std::vector<int> GData::GetAllInputIDs() const
-{
-    std::vector<int> path{GetID()};
-    return CollectInputIDs(&path);
-}
-
 std::vector<int> GData::GetDirectInputIDs() const
 {
     std::vector<int> inputs;
@@ -223,25 +216,6 @@ bool GData::VisitInputsOnce(const std::vector<int>& ids, const std::function<boo
         }
     }
     return true;
-}
-
-std::vector<int> GData::CollectInputIDs(std::vector<int>* path) const
-{
-    std::vector<int> inputs = GetDirectInputIDs();
-    const std::vector<int> direct = inputs;
-    for (int id : direct) {
-        // The checks of calculated columns keep dependencies acyclic, but a damaged document
-        // or fragment need not: an input already being expanded is listed, not expanded again.
-        if (std::find(path->begin(), path->end(), id) != path->end())
-            continue;
-        if (const auto* input = dynamic_cast<const GData*>(GetDataObjectPtr(id))) {
-            path->push_back(id);
-            const std::vector<int> deeper = input->CollectInputIDs(path);
-            path->pop_back();
-            inputs.insert(inputs.end(), deeper.begin(), deeper.end());
-        }
-    }
-    return inputs;
 }
 
 void GData::WriteToXMBL(std::ostream& out)

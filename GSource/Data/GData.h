@@ -70,17 +70,14 @@ public:
 
     void ChangeOldIDToNewID(const GIDRemapPair& pair);
 
-    // Every data object this one is computed from: the direct inputs first, then the inputs of
-    // each direct input in turn, depth first; repeats stay. An input that depends on itself
-    // (a damaged document) is listed but not expanded again.
-    std::vector<int> GetAllInputIDs() const;
     // What the calculated column's source reads (all its pipes' inputs); nothing for an object
     // typed in or filled otherwise.
     std::vector<int> GetDirectInputIDs() const;
-    // Visits the identifiers and, below each, the objects it is computed from, in the order
-    // GetAllInputIDs lists them, but each identifier once: columns that read the two before
-    // them reach the first ones along exponentially many paths. An identifier is expanded
-    // after `visit` answers true for it; the first false ends the walk and answers false.
+    // Visits the identifiers and, below each, the objects it is computed from (its direct
+    // inputs, in their order), depth first and each identifier once: columns that read the two
+    // before them reach the first ones along exponentially many paths, and a damaged document's
+    // cycle ends where it comes back. An identifier is expanded after `visit` answers true for
+    // it; the first false ends the walk and answers false.
     static bool VisitInputsOnce(const std::vector<int>& ids,
                                 const std::function<bool(int id)>& visit);
 
@@ -97,8 +94,6 @@ private:
     // empty record.
     const GDataSourceInfo& SourceInfo() const;
     GDataSourceInfo& EditSourceInfo();
-    // GetAllInputIDs below the objects on the path, which are not expanded again.
-    std::vector<int> CollectInputIDs(std::vector<int>* path) const;
 
     // Made when a source is first recorded: most objects never have one, and a wide file
     // makes thousands of columns.

@@ -5,18 +5,21 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GOSWindow.h"
+#include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTemporaryObjects.h"
@@ -439,6 +442,34 @@ TEST_F(GApplicationBrainTest, DataRoutesThatAnswerZeroWhateverTheManagerSays)
     EXPECT_EQ(SendMessageToBrain(GDocMsg::kNewDefaultContent, nullptr), 0);
     EXPECT_NE(seenID, nullptr);
     EXPECT_EQ(seenValue, Brain()->GetDataWorld()->GetChildren().back()->GetID());
+}
+
+// Every options command of a page-object kind, its row's own or a further one, reaches the
+// current page, whose options routines run it: a kind's command routed nowhere would leave its
+// Options item doing nothing.
+TEST_F(GApplicationBrainTest, EveryKindsOptionsCommandReachesTheCurrentPage)
+{
+    auto* page = new ReactingPage(GObjectTypeCode::kPage, Brain()->GetDocument());
+    Brain()->GetDocument()->AddChild(page);
+    Brain()->GetDocument()->SetCurrentPage(Brain()->GetDocument()->GetNumPages() - 1, false);
+    std::vector<int32_t> reachedThePage;
+    page->m_Reaction = [&](int32_t message, void*) { reachedThePage.push_back(message); };
+    int commands = 0;
+    // Every family's range lies below this identifier (the temporary messages, 50000 on, last).
+    const int32_t beyondEveryFamily = 60000;
+    for (int32_t message = 0; message < beyondEveryFamily; ++message) {
+        if (GetTypeOfOptionsCommand(message) == GObjectTypeCode::kNone)
+            continue;
+        ++commands;
+        EXPECT_TRUE(GPage::IsOptionCommand(message)) << "command " << message;
+        reachedThePage.clear();
+        Brain()->Message(message, nullptr);
+        EXPECT_NE(std::find(reachedThePage.begin(), reachedThePage.end(), message),
+                  reachedThePage.end())
+            << "command " << message << " of type " << GetTypeOfOptionsCommand(message);
+    }
+    EXPECT_GT(commands, 10);
+    page->m_Reaction = nullptr;  // the page outlives the list it writes to
 }
 
 TEST_F(GApplicationBrainTest, ImportTextWithoutDataHandsTheServerAnEmptyInput)

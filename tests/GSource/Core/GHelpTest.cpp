@@ -26,6 +26,9 @@ TEST_F(HelpTest, TheTableHasEveryTopicAndTheSharedPages)
     EXPECT_EQ(table[16], table[33]);
     EXPECT_EQ(table[6], table[45]);
     EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), 55u);
+    // A row is a page's file name in the help folder, opened as it stands: no folder part.
+    for (const std::string& page : table)
+        EXPECT_EQ(page.find_first_of("/\\:"), std::string::npos) << page;
 }
 
 TEST_F(HelpTest, ThePageOpensFromTheHelpFolderBesideTheProgram)

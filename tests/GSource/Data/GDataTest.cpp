@@ -1,4 +1,4 @@
-// What every data object shares: the inputs it is computed from.
+// What every data object shares: the inputs it is computed from and the source that fills it.
 #include "GSource/Data/GData.h"
 
 #include <vector>
@@ -44,7 +44,19 @@ protected:
 
 }  // namespace
 
-TEST_F(GDataTest, InputsListTheDirectInputsFirstThenTheirInputs)
+// The identifiers the walk over inputs visits from the given ones, in order; it stops after
+// `last` when that is given.
+std::vector<int> VisitedFromInputs(const std::vector<int>& ids, int last = 0)
+{
+    std::vector<int> visited;
+    GData::VisitInputsOnce(ids, [&](int id) {
+        visited.push_back(id);
+        return id != last;
+    });
+    return visited;
+}
+
+TEST_F(GDataTest, DirectInputsAreWhatTheCalculatedColumnsSourceReads)
 {
     DataSetStandIn* set = AddDataSet("Run");
     GColumn* a1 = AddColumn(set, "a1");
@@ -54,36 +66,43 @@ TEST_F(GDataTest, InputsListTheDirectInputsFirstThenTheirInputs)
     FillFrom(b, AddCalcSource({a1->GetID(), a2->GetID()}));
     FillFrom(c, AddCalcSource({b->GetID()}));
 
-    EXPECT_EQ(c->GetAllInputIDs(), (std::vector<int>{b->GetID(), a1->GetID(), a2->GetID()}));
-    EXPECT_TRUE(a1->GetAllInputIDs().empty()) << "a typed column is computed from nothing";
+    EXPECT_EQ(c->GetDirectInputIDs(), std::vector<int>{b->GetID()});
+    EXPECT_EQ(b->GetDirectInputIDs(), (std::vector<int>{a1->GetID(), a2->GetID()}));
+    EXPECT_TRUE(a1->GetDirectInputIDs().empty()) << "a typed column is computed from nothing";
+    // Each identifier, then what it is computed from, depth first.
+    EXPECT_EQ(VisitedFromInputs({c->GetID()}),
+              (std::vector<int>{c->GetID(), b->GetID(), a1->GetID(), a2->GetID()}));
+    EXPECT_EQ(VisitedFromInputs({c->GetID()}, b->GetID()),
+              (std::vector<int>{c->GetID(), b->GetID()}))
+        << "the first false ends the walk";
 
     GObjectRef imported{17, 555};
     a2->Message(GDataMsg::kSetDataSource, &imported);
-    EXPECT_TRUE(a2->GetAllInputIDs().empty()) << "only calculated columns have inputs";
+    EXPECT_TRUE(a2->GetDirectInputIDs().empty()) << "only calculated columns have inputs";
 }
 
-TEST_F(GDataTest, InputsOfADamagedCycleAreListedWithoutEndlessExpansion)
+TEST_F(GDataTest, TheWalkOverInputsVisitsEachOnceThroughCyclesAndSharedInputs)
 {
     DataSetStandIn* set = AddDataSet("Run");
     GColumn* self = AddColumn(set, "self");
     FillFrom(self, AddCalcSource({self->GetID()}));
-    EXPECT_EQ(self->GetAllInputIDs(), std::vector<int>{self->GetID()});
+    EXPECT_EQ(VisitedFromInputs({self->GetID()}), std::vector<int>{self->GetID()});
 
+    // A damaged document's cycle ends where it comes back.
     GColumn* a = AddColumn(set, "a");
     GColumn* b = AddColumn(set, "b");
     FillFrom(a, AddCalcSource({b->GetID()}));
     FillFrom(b, AddCalcSource({a->GetID()}));
-    EXPECT_EQ(a->GetAllInputIDs(), (std::vector<int>{b->GetID(), a->GetID()}));
-    EXPECT_EQ(b->GetAllInputIDs(), (std::vector<int>{a->GetID(), b->GetID()}));
+    EXPECT_EQ(VisitedFromInputs({a->GetID()}), (std::vector<int>{a->GetID(), b->GetID()}));
 
-    // A shared input reached along two paths is no cycle: it is listed (and expanded) twice.
+    // A shared input reached along two paths is visited once.
     GColumn* typed = AddColumn(set, "typed");
     GColumn* middle = AddColumn(set, "middle");
     GColumn* top = AddColumn(set, "top");
     FillFrom(middle, AddCalcSource({typed->GetID()}));
     FillFrom(top, AddCalcSource({typed->GetID(), middle->GetID()}));
-    EXPECT_EQ(top->GetAllInputIDs(),
-              (std::vector<int>{typed->GetID(), middle->GetID(), typed->GetID()}));
+    EXPECT_EQ(VisitedFromInputs({top->GetID()}),
+              (std::vector<int>{top->GetID(), typed->GetID(), middle->GetID()}));
 }
 
 TEST_F(GDataTest, TheDataSourceIsTheSourceObjectNamedByTheRecord)

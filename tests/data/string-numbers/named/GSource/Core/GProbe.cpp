@@ -14,3 +14,10 @@ constexpr int kMask = 0x0FFF;
 constexpr double kRatio = 20836.5;
 constexpr long kMany = 20'511'000L;
 std::string OtherTip() { return LoadResourceString(1'985); }
+// Character literals beside numbers, floating numbers that are not whole, and exponents that
+// make no string's number.
+constexpr char kQuote = '0';
+constexpr int kAfterCharacter = kQuote + '2' + 1;
+constexpr double kTiny = 2.0836e-4;
+constexpr double kHuge = 20836e10;
+constexpr double kHalf = 0x1.4591p14;

@@ -1,0 +1,2 @@
+#pragma once
+#include "GSource/Document/GProbePage.h"

@@ -1,0 +1,1 @@
+#include "GSource/Document/GProbePage.h"
