@@ -66,7 +66,7 @@ void GDocument::CreateFirstPage()
     AddChild(page);
     m_nCurrentPageID = page->GetID();
     page->SetBounds(m_nPageView != 0 ? GDrawing::GetPrinterPageBounds()
-                                     : GDrawing::GetScreenViewBounds());
+                                     : GDrawing::GetPaperPageBounds());
     page->Show();
 }
 
