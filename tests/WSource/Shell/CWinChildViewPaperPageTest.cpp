@@ -131,6 +131,13 @@ protected:
         ASSERT_TRUE(Document()->Open(&ref, false));
         QApplication::processEvents();
     }
+    // The view's scroll range is the paper's, where the paper is larger than the window.
+    void ExpectTheViewToReachThePaperOnly() const
+    {
+        const GRect page = GDrawing::ToScreenPixelRect(Paper());
+        EXPECT_EQ(ScrollableSize(), QSize(std::max(page.Width(), m_pView->viewport()->width()),
+                                          std::max(page.Height(), m_pView->viewport()->height())));
+    }
     // The view's whole scroll range in its pixels.
     QSize ScrollableSize() const
     {
@@ -174,13 +181,9 @@ TEST_F(PaperPageViewTest, ADocumentOpensLaidOutAsItWasSavedOnEitherPaperInEither
         EXPECT_EQ(Document()->GetPageView(), layout.pageView);
         EXPECT_EQ(Page()->GetBounds(), Paper());
         ExpectSameBoundsOnPaperPage(ObjectBounds(), saved);
-        if (layout.pageView == 0) {
-            // The view reaches to the paper's edges and no further: no band below the page.
-            const GRect page = GDrawing::ToScreenPixelRect(Paper());
-            EXPECT_EQ(ScrollableSize(),
-                      QSize(std::max(page.Width(), m_pView->viewport()->width()),
-                            std::max(page.Height(), m_pView->viewport()->height())));
-        }
+        // The view reaches to the paper's edges and no further: no band below the page.
+        if (layout.pageView == 0)
+            ExpectTheViewToReachThePaperOnly();
     }
 }
 
@@ -212,6 +215,24 @@ TEST_F(PaperPageViewTest, AFileFromAnotherScreenMovesOnlyWhatWouldLieOffThePaper
     ExpectSameBoundsOnPaperPage(ObjectBounds(), {GDoubleRect(0.5, 0.5, 5.5, 3.0),
                                                  GDoubleRect(6.0, 0.5, 10.5, 3.5)});
     EXPECT_TRUE(Page()->GetObjectsBoundsUnion().IsInside(paper));
+}
+
+// A new document is scrolled over as its own page: the range of a layout it replaces, which
+// reached past its paper, would show a band below the new page.
+TEST_F(PaperPageViewTest, FileNewScrollsOverTheNewPageOnly)
+{
+    StartInAWideWindow();
+    FakePrinter printer(PaperPageA4Metrics());
+    NewDocumentOnPaper({false, 0});
+    GUIObject* text = Insert(GPageMsg::kCreateNewText);
+    ASSERT_NE(text, nullptr);
+    text->SetBoundsChecked(GDoubleRect(1.0, 12.0, 4.0, 14.0));  // dragged far below the paper
+    m_pView->UpdateScrollSizes();
+    ASSERT_GT(ScrollableSize().height(), GDrawing::ToScreenPixelRect(Paper()).Height());
+
+    Document()->SetDirty(false);
+    SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+    ExpectTheViewToReachThePaperOnly();
 }
 
 // After Auto Arrange on upright paper the window's room right of the paper is no place for a
