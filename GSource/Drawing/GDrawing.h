@@ -93,7 +93,8 @@ GRect MakeRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 // ---- Set-up ----
 using GNamedColors::InitColorTable;
 // Screen set-up at start-up: the view's size and resolution and the display's greys; the
-// current page in screen view takes the screen view's page (GetPaperPageBounds); then the screen scale is updated.
+// current page in screen view takes the screen view's page (GetPaperPageBounds); then the
+// screen scale is updated.
 void InitializeScreen();
 void OSInitializeScreen();
 // The screen scale (resolution times the main window's zoom) and the main window's origin.

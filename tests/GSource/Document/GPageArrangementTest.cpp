@@ -343,8 +343,8 @@ TEST_F(GPageArrangementTest, ANewPageSizeMovesObjectsOnlyWhenTheyWouldLieOffTheP
          GDoubleRect(0, 5, 12.5, 12.5), GDoubleRect(0, 3, 7.5, 7.5)},
         {"an object past its old page", GDoubleRect(0, 0, 10, 5), GDoubleRect(0, 0, 10, 15),
          GDoubleRect(0, 0, 5, 7.5)},
-        {"this very page, an object past it", GDoubleRect(0, 0, 10, 7.5),
-         GDoubleRect(8, 6, 12, 9), GDoubleRect(8, 6, 12, 9)},
+        {"this very page, an object past it", GDoubleRect(0, 0, 10, 7.5), GDoubleRect(8, 6, 12, 9),
+         GDoubleRect(8, 6, 12, 9)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -212,8 +212,8 @@ TEST_F(PaperPageViewTest, AFileFromAnotherScreenMovesOnlyWhatWouldLieOffThePaper
     objects[1]->SetBoundsChecked(GDoubleRect(12.0, 1.0, 21.0, 7.0));
     Page()->SetBounds(GDoubleRect(0, 0, 2.0 * paper.right, paper.bottom));
     SaveFileNewAndOpen();
-    ExpectSameBoundsOnPaperPage(ObjectBounds(), {GDoubleRect(0.5, 0.5, 5.5, 3.0),
-                                                 GDoubleRect(6.0, 0.5, 10.5, 3.5)});
+    ExpectSameBoundsOnPaperPage(
+        ObjectBounds(), {GDoubleRect(0.5, 0.5, 5.5, 3.0), GDoubleRect(6.0, 0.5, 10.5, 3.5)});
     EXPECT_TRUE(Page()->GetObjectsBoundsUnion().IsInside(paper));
 }
 
