@@ -9,8 +9,10 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GOSWindow.h"
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Document/GDocumentFragmentCheck.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageObjectFactory.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -66,8 +68,14 @@ void GDocument::CreateFirstPage()
     AddChild(page);
     m_nCurrentPageID = page->GetID();
     page->SetBounds(m_nPageView != 0 ? GDrawing::GetPrinterPageBounds()
-                                     : GDrawing::GetScreenViewBounds());
+                                     : GDrawing::GetPaperPageBounds());
     page->Show();
+    // The view scrolls over this page now, not over the one it replaces: a range left from a
+    // larger layout shows a band below the page.
+    GApplicationBrain* brain = GetApplicationBrain();
+    GMainWindow* window = brain != nullptr ? brain->GetMainWindow() : nullptr;
+    if (GOSWindow* frame = window != nullptr ? window->GetOSWindow() : nullptr)
+        frame->UpdateScrollSizes();
 }
 
 int GDocument::GetPageNumber(int32_t pageID) const

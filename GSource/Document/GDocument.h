@@ -146,7 +146,7 @@ public:
     void SetPageBoundsAsRead(const GDoubleRect& bounds) { m_PageBoundsAsRead = bounds; }
     int32_t GetCreatorOSAsRead() const { return m_nCreatorOSAsRead; }
     // A new empty page appended and made current at index 0, sized for the page view (the
-    // printer page, else the screen page) and shown.
+    // printer page, else the paper's page of GetPaperPageBounds) and shown.
     void CreateFirstPage();
     // The 1-based position of the page among the pages; one past the last when none has the
     // identifier.

@@ -303,9 +303,10 @@ void GDocument::FinishOpen(GFileRef& ref)
     SendMessageToChildren(m_nPageView != 0 ? GPageMsg::kSetPageBoundsForPrinting
                                            : GPageMsg::kSetPageBoundsToMaxClient,
                           nullptr, true);
-    // A file drawn for another screen is laid out again on this one.
-    if (m_nPageViewAsRead == 0)
-        SendMessageToChildren(GPageMsg::kSizeObjectsToNewScreen, &m_PageBoundsAsRead, true);
+    // A page is its paper in every view, and the file holds the page its objects were laid
+    // out on: they open where they were. Only a file laid out for another screen or paper
+    // whose objects would lie off this page is laid out again, in the same proportions.
+    SendMessageToChildren(GPageMsg::kSizeObjectsToNewScreen, &m_PageBoundsAsRead, true);
     for (GStdObject* child : m_Children) {
         if (auto* page = dynamic_cast<GPage*>(child))
             page->Hide();

@@ -153,7 +153,7 @@ bool GMainWindow::AllObjectsFitPrinterPage()
 
 bool GMainWindow::AllObjectsFitScreenPage()
 {
-    return AllObjectsFit(GDrawing::GetScreenViewBounds());
+    return AllObjectsFit(GDrawing::GetPaperPageBounds());
 }
 
 bool GMainWindow::AllObjectsFit(const GDoubleRect& target)

@@ -32,7 +32,7 @@ public:
     // to be resized to fit), undoably.
     void TogglePageLayout();
     // Whether every page's objects fit the page of the current view, of the printer's page, or
-    // of the screen page.
+    // of the screen view's page (the paper too, where there is a printer).
     bool AllObjectsFitCurrentView();
     bool AllObjectsFitPrinterPage();
     bool AllObjectsFitScreenPage();

@@ -73,7 +73,7 @@ void GPage::Initialize()
     m_bRestoring = false;
     m_nUndoState = GUndoState::kUnfilled;
     m_CurrentSubTarget = GetTypeAndID();
-    m_Bounds = GDrawing::GetScreenViewBounds();
+    m_Bounds = GDrawing::GetPaperPageBounds();
     m_NewObjectPosition = GDoublePoint(kFirstObjectPosition, kFirstObjectPosition);
     IncrementBroadcastingCounter();
 }

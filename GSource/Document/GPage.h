@@ -228,7 +228,10 @@ public:
     void FitObjectsToPage();
     // Scales the objects, as one, onto the rectangle; nothing for an empty list.
     void FitObjectsIntoRect(const GDoubleRect& rect, const GUIObjectList& objects);
-    // Maps the previous page rectangle onto the present page bounds; answers 1.
+    // For a page laid out on another page (a document from another screen or paper): when
+    // the objects do not all lie on this page, the previous page and its objects are scaled
+    // as one, keeping their proportions, onto this page from its top-left corner. Objects laid
+    // out on this page, or lying on it, are never touched. Answers 1.
     int32_t SizeObjectsToNewScreen(const GDoubleRect* previous);
     void AutoArrange();
     // The paper's printable page in inches, in the document's orientation; the page's bounds

@@ -45,6 +45,24 @@ constexpr double kMostBandFraction = 0.5;
 // A new object on a crowded page may be made as small as this many tenths of its kind's size.
 constexpr int kSmallestNewObjectTenths = 5;
 
+// Page bounds go through the document's six-figure numbers: pages closer than this are one.
+constexpr double kSamePageTolerance = 0.01;
+
+bool IsSamePage(const GDoubleRect& a, const GDoubleRect& b)
+{
+    return std::abs(a.left - b.left) < kSamePageTolerance &&
+           std::abs(a.top - b.top) < kSamePageTolerance &&
+           std::abs(a.right - b.right) < kSamePageTolerance &&
+           std::abs(a.bottom - b.bottom) < kSamePageTolerance;
+}
+
+bool IsInsidePage(const GDoubleRect& objects, const GDoubleRect& page)
+{
+    GDoubleRect reach = page;
+    reach.Inset(-kSamePageTolerance);
+    return objects.IsInside(reach);
+}
+
 bool IsRunning(int32_t message)
 {
     GApplicationBrain* brain = GetApplicationBrain();
@@ -516,14 +534,32 @@ void GPage::FitObjectsIntoRect(const GDoubleRect& rect, const GUIObjectList& obj
 
 int32_t GPage::SizeObjectsToNewScreen(const GDoubleRect* previous)
 {
-    if (previous == nullptr)
+    if (previous == nullptr || !HasObjects() || m_Bounds.IsEmpty())
         return 1;
+    GDoubleRect objects = GetObjectsBoundsUnion();
+    objects.Normalize();
+    // What was laid out on this page, or lies on it anyway, stays exactly as it was.
+    if (IsSamePage(*previous, m_Bounds) || IsInsidePage(objects, m_Bounds))
+        return 1;
+    // The old page and everything on it shrink as one onto this page's corner, keeping their
+    // proportions, until no object lies off the page.
+    GDoubleRect from = *previous;
+    from.Normalize();
+    from = from.IsEmpty() ? objects : from.Union(objects);
+    double factor = 1.0;
+    if (from.Width() > 0.0)
+        factor = std::min(factor, m_Bounds.Width() / from.Width());
+    if (from.Height() > 0.0)
+        factor = std::min(factor, m_Bounds.Height() / from.Height());
+    const GDoubleRect to(m_Bounds.left, m_Bounds.top, m_Bounds.left + from.Width() * factor,
+                         m_Bounds.top + from.Height() * factor);
     const int32_t id = CreateNewObject(GPageMsg::kCreateNewRectangle);
     auto* frame = dynamic_cast<GUIObject*>(FindDescendantByID(id));
     if (id <= 0 || frame == nullptr || frame->GetType() != GObjectTypeCode::kPageRectangle)
         return 1;
-    frame->SetBounds(*previous);
-    FitObjectsIntoRect(m_Bounds, GetObjects());
+    // The frame makes the objects' common bounds the old page, which is what is mapped.
+    frame->SetBounds(from);
+    FitObjectsIntoRect(to, GetObjects());
     SelectAllObjects(false);
     frame->SetSelected(true);
     DeleteSelectedObjects();
@@ -544,9 +580,8 @@ GDoubleRect GPage::GetColumnCell(const GDoubleRect& region, int32_t n, int32_t k
 
 GDoubleRect GPage::ArrangementArea() const
 {
-    // The arrangement is made for the paper in every view: in the screen view the page is the
-    // window's shape, and an arrangement made for it would be squeezed onto the paper when
-    // printed and would not fit the page-layout view. Without a printer, the page it is.
+    // The arrangement is made for the paper, measured afresh in the document's orientation,
+    // which is the page in every view. Without a printer, the page it is.
     GDrawing::InitializePrinter();
     GDoubleRect area = GDrawing::GetPrinterPageBounds();
     if (area.IsEmpty())

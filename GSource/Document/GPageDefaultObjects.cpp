@@ -28,8 +28,7 @@ void GPage::NewDefaultUIObjects(int32_t dataSetID)
     if (graph == nullptr || table == nullptr)
         return;
 
-    // Laid out for the paper, as Auto Arrange lays a page out: in the screen view the page has
-    // the window's shape, which the paper kept in the page setup need not share.
+    // Laid out for the paper kept in the page setup, as Auto Arrange lays a page out.
     const GDoubleRect area = ArrangementArea();
     const GDoubleRect r(area.left + kMargin, area.top + kMargin, area.right - kMargin,
                         area.bottom - kMargin);

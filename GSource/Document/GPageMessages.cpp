@@ -112,7 +112,7 @@ int32_t GPage::Message(int32_t message, void* data)
         SetPageBounds(GDrawing::GetPrinterPageBounds());
         return 0;
     case GPageMsg::kSetPageBoundsToMaxClient:
-        SetPageBounds(GDrawing::GetScreenViewBounds());
+        SetPageBounds(GDrawing::GetPaperPageBounds());
         return 0;
     case GPageMsg::kUnselectAll: SelectAllObjects(false); return 0;
     case GPageMsg::kNewDefaultUIObjects:  // data: int* the data set's ID, or null for none

@@ -289,6 +289,12 @@ GDoubleRect GetScreenViewBounds()
                        ScreenPixelsToInches(view.Height()));
 }
 
+GDoubleRect GetPaperPageBounds()
+{
+    const GDoubleRect paper = GetPrinterPageBounds();
+    return paper.IsEmpty() ? GetScreenViewBounds() : paper;
+}
+
 GRGBColor GetLightGray() { return DrawingState().lightGray; }
 GRGBColor GetShadeGray() { return DrawingState().shadeGray; }
 GPrinterMargins& GetPrinterMargins() { return DrawingState().printerMargins; }

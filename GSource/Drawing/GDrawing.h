@@ -93,7 +93,8 @@ GRect MakeRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 // ---- Set-up ----
 using GNamedColors::InitColorTable;
 // Screen set-up at start-up: the view's size and resolution and the display's greys; the
-// current page takes the screen page as its bounds; then the screen scale is updated.
+// current page in screen view takes the screen view's page (GetPaperPageBounds); then the
+// screen scale is updated.
 void InitializeScreen();
 void OSInitializeScreen();
 // The screen scale (resolution times the main window's zoom) and the main window's origin.
@@ -116,8 +117,11 @@ double GetPrinterResolution();
 GRect GetPrinterPageRect();
 // Inches; empty when there is no printer.
 GDoubleRect GetPrinterPageBounds();
-// The screen page in inches: (0, 0) to the view's size at start-up.
+// The view's size in inches from (0, 0), as measured at the last screen set-up.
 GDoubleRect GetScreenViewBounds();
+// The page in inches in every view: the printable area of the paper; the view's size where
+// there is no printer to give one.
+GDoubleRect GetPaperPageBounds();
 GRGBColor GetLightGray();
 GRGBColor GetShadeGray();
 GPrinterMargins& GetPrinterMargins();

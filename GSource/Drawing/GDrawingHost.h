@@ -27,7 +27,8 @@ public:
     virtual void ComputeScreenOrigin() = 0;
     // The document view's client rectangle in pixels; empty without a main frame.
     virtual GRect GetViewClientRect() = 0;
-    // True in screen view and without a document: pages then take the screen's size.
+    // True in screen view and without a document: pages then take the screen view's page
+    // (the paper, or the view's size without a printer).
     virtual bool PagesFollowTheScreen() const = 0;
     // The document's paper orientation; portrait without a document.
     virtual bool IsDocumentPortrait() const = 0;

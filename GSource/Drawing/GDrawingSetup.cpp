@@ -23,11 +23,11 @@ namespace GDrawing {
 void InitializeScreen()
 {
     OSInitializeScreen();
-    // Pages are sized to the screen only in screen view; in the other views they keep the
-    // printer's page, which is what they print on.
+    // A page is its paper in every view; a window of another size scrolls over it or shows
+    // room beside it. Only without a printer does the screen view's page take the view's size.
     GDrawingHost* host = GetDrawingHost();
     if (host != nullptr && host->PagesFollowTheScreen())
-        host->SetCurrentPageBounds(ScreenPixelRectToInches(DrawingState().screenViewRect));
+        host->SetCurrentPageBounds(GetPaperPageBounds());
     UpdateScreenScale();
 }
 

@@ -131,52 +131,49 @@ TEST_F(GMainWindowTest, TogglingEmptyPagesToPageLayoutAsksNothingAndIsUndoable)
     EXPECT_EQ(GDrawing::GetScreenOrigin(), GPoint(0, 0));
 }
 
-TEST_F(GMainWindowTest, ObjectsThatWouldHaveToShrinkAskFirst)
+// With a printer the page of either view is the paper's printable area: an object too large
+// for it does not fit either view, and toggling neither asks nor resizes it.
+TEST_F(GMainWindowTest, TogglingPageLayoutKeepsObjectsThatDoNotFitThePaper)
 {
     FakePrinter printer(FakePrinter::LetterMetrics(600, 150));  // page 8 x 10.5 inches
     Document()->SetPortrait(true);
     GDrawing::InitializePrinter();
-    new ShapeProbe(Brain()->GetCurrentPage(), GDoubleRect(1, 1, 9, 2));  // fits 10.4 x 8.3
-    EXPECT_TRUE(m_pMainWindow->AllObjectsFitScreenPage());
+    Brain()->GetCurrentPage()->SetBounds(GDrawing::GetPaperPageBounds());
+    const GDoubleRect wide(1, 1, 9, 2);
+    auto* shape = new ShapeProbe(Brain()->GetCurrentPage(), wide);
+    EXPECT_FALSE(m_pMainWindow->AllObjectsFitScreenPage());
     EXPECT_FALSE(m_pMainWindow->AllObjectsFitPrinterPage());
 
-    m_Fakes.m_Boxes.Expect(MessageBoxAnswer::No);
-    m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
-    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
-              (std::vector<std::string>{"This action will force some objects to be resized to "
-                                        "fit within page margins.  Is this OK?"}));
-    EXPECT_EQ(Document()->GetPageView(), 0);
-    EXPECT_EQ(GetUndoStackSize(), 0);
-    EXPECT_FALSE(Document()->GetFitObjectsToPage());
-
-    m_Fakes.m_Boxes.Expect(MessageBoxAnswer::Yes);
     m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
     EXPECT_EQ(Document()->GetPageView(), 3);
-    EXPECT_EQ(GetUndoStackSize(), 1);
-    EXPECT_FALSE(Document()->GetFitObjectsToPage()) << "cleared once applied";
+    m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
+    EXPECT_EQ(Document()->GetPageView(), 0);
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+    EXPECT_EQ(shape->GetBounds(), wide);
+    EXPECT_EQ(Brain()->GetCurrentPage()->GetBounds(), GDoubleRect(0, 0, 8.0, 10.5));
+    EXPECT_EQ(GetUndoStackSize(), 2);
 }
 
-// Once the user has let the objects be resized for the page layout, the document File New makes
-// in that view (the program's own content) changes view without the question.
-TEST_F(GMainWindowTest, AfterResizingWasAcceptedANewDocumentDoesNotAskAgain)
+// The document File New makes in page-layout view is laid out on the paper, which is the
+// screen view's page too: leaving the view asks nothing and moves nothing.
+TEST_F(GMainWindowTest, ANewDocumentMadeInPageLayoutViewLeavesItUnchanged)
 {
     FakePrinter printer(FakePrinter::LetterMetrics(600, 150));  // page 8 x 10.5 inches
     Document()->SetPortrait(true);
     GDrawing::InitializePrinter();
-    new ShapeProbe(Brain()->GetCurrentPage(), GDoubleRect(1, 1, 9, 2));  // fits 10.4 x 8.3
-    m_Fakes.m_Boxes.Expect(MessageBoxAnswer::Yes);
     m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
-    ASSERT_EQ(m_Fakes.m_Boxes.Shown().size(), 1u);
     ASSERT_EQ(Document()->GetPageView(), 3);
 
-    m_Fakes.m_Boxes.Expect(MessageBoxAnswer::No);  // the changes need not be saved
+    Document()->SetDirty(false);  // nothing to save
     SendMessageToBrain(GDocMsg::kFileNew, nullptr);
-    ASSERT_EQ(m_Fakes.m_Boxes.Shown().size(), 2u);
     EXPECT_EQ(Document()->GetPageView(), 3) << "the new document opens in the same view";
+    GPage* page = Brain()->GetCurrentPage();
+    ASSERT_TRUE(page->HasObjects());
+    const GDoubleRect laidOut = page->GetObjectsBoundsUnion();
     ASSERT_TRUE(m_pMainWindow->AllObjectsFitPrinterPage());
-    ASSERT_FALSE(m_pMainWindow->AllObjectsFitScreenPage()) << "made for the taller printer page";
+    EXPECT_TRUE(m_pMainWindow->AllObjectsFitScreenPage());
     m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
-    EXPECT_EQ(m_Fakes.m_Boxes.Shown().size(), 2u) << "no second question about resizing";
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
     EXPECT_EQ(Document()->GetPageView(), 0);
-    EXPECT_TRUE(m_pMainWindow->AllObjectsFitScreenPage()) << "resized as accepted";
+    EXPECT_EQ(page->GetObjectsBoundsUnion(), laidOut);
 }

@@ -321,14 +321,41 @@ TEST_F(GPageArrangementTest, FitToPageScalesEverythingIntoTheMarginsKeepingTheOr
     EXPECT_EQ(Page()->GetNumChildren(), 2);
 }
 
-TEST_F(GPageArrangementTest, NewPageSizeMapsTheOldPageOntoTheNew)
+// A page laid out on another page keeps every object that lies on this one where it is, and
+// shrinks a layout that would lie off it onto it as one, in its own proportions, from the
+// corner: never stretched to this page's shape, never enlarged.
+TEST_F(GPageArrangementTest, ANewPageSizeMovesObjectsOnlyWhenTheyWouldLieOffThePage)
 {
-    PageObjectProbe* a = Add(GDoubleRect(1, 1, 4, 3));
-    const GDoubleRect previous(0, 0, 5, 3.75);
-    EXPECT_EQ(
-        Page()->Message(GPageMsg::kSizeObjectsToNewScreen, const_cast<GDoubleRect*>(&previous)), 1);
-    EXPECT_EQ(Objects(), (std::vector<GUIObject*>{a}));
-    ExpectRect(a->GetBounds(), GDoubleRect(2, 2, 8, 6));
+    struct Case {
+        const char* what;
+        GDoubleRect previous;
+        GDoubleRect object;
+        GDoubleRect expected;
+    };
+    const std::vector<Case> cases = {
+        {"a smaller old page", GDoubleRect(0, 0, 5, 3.75), GDoubleRect(1, 1, 4, 3),
+         GDoubleRect(1, 1, 4, 3)},
+        {"a larger old page, its object on this one", GDoubleRect(0, 0, 11.53, 7.7),
+         GDoubleRect(0.5, 0.5, 9.5, 7.2), GDoubleRect(0.5, 0.5, 9.5, 7.2)},
+        {"an old page twice as wide", GDoubleRect(0, 0, 20, 7.5), GDoubleRect(2, 1, 18, 7),
+         GDoubleRect(1, 0.5, 9, 3.5)},
+        {"an old page of other proportions", GDoubleRect(0, 0, 12.5, 12.5),
+         GDoubleRect(0, 5, 12.5, 12.5), GDoubleRect(0, 3, 7.5, 7.5)},
+        {"an object past its old page", GDoubleRect(0, 0, 10, 5), GDoubleRect(0, 0, 10, 15),
+         GDoubleRect(0, 0, 5, 7.5)},
+        {"this very page, an object past it", GDoubleRect(0, 0, 10, 7.5), GDoubleRect(8, 6, 12, 9),
+         GDoubleRect(8, 6, 12, 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page()->DeleteAllChildren();
+        PageObjectProbe* a = Add(c.object);
+        EXPECT_EQ(Page()->Message(GPageMsg::kSizeObjectsToNewScreen,
+                                  const_cast<GDoubleRect*>(&c.previous)),
+                  1);
+        EXPECT_EQ(Objects(), (std::vector<GUIObject*>{a}));
+        ExpectRect(a->GetBounds(), c.expected);
+    }
 }
 
 // ---- Auto arrange ----

@@ -688,9 +688,9 @@ TEST_F(ViewTest, InScreenViewTheViewScrollsOverAndDrawsObjectsPastThePage)
     EXPECT_EQ(Viewport()->grab().toImage().pixelColor(inside), QColor(0x20, 0x90, 0x40));
 }
 
-// Leaving page-layout view with the objects fitted to the window leaves no range to scroll
-// over the larger paper they were laid out on.
-TEST_F(ViewTest, LeavingPageLayoutViewWithTheObjectsFittedScrollsOverTheWindowOnly)
+// Leaving page-layout view keeps the page the paper it was: objects laid out on the paper stay
+// as they are, and the view scrolls over the whole paper, however small the window.
+TEST_F(ViewTest, LeavingPageLayoutViewKeepsThePaperAndScrollsOverIt)
 {
     StartWithFocusOnView();
     FakePrinter printer(A4Metrics());
@@ -703,8 +703,11 @@ TEST_F(ViewTest, LeavingPageLayoutViewWithTheObjectsFittedScrollsOverTheWindowOn
     page->GetObjectsVector().front()->SetBounds(tall);
     document->SetFitObjectsToPage(true);
     Brain()->GetMainWindow()->SetPageView(0);
-    EXPECT_TRUE(page->GetObjectsBoundsUnion().IsInside(page->GetBounds()));
-    EXPECT_EQ(m_pView->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(page->GetObjectsVector().front()->GetBounds(), tall);
+    EXPECT_EQ(page->GetBounds(), GDrawing::GetPrinterPageBounds());
+    const GRect paper = GDrawing::ToScreenPixelRect(GDrawing::GetPrinterPageBounds());
+    EXPECT_EQ(ScrollableSize(m_pView).height(),
+              std::max(paper.Height(), m_pView->viewport()->height()));
 }
 
 }  // namespace

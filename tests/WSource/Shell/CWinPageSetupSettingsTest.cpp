@@ -61,6 +61,9 @@ TEST_F(PageSetupSettingsTest, PaperAndMarginsChosenInPageSetupComeBackAtTheNextS
             setup->findChild<QDoubleSpinBox*>(side)->setValue(20.0);
         setup->accept();
     });
+    // The new document was laid out on landscape paper: turned upright, the user is asked
+    // whether its objects may be resized to the new page, and they stay as they are.
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
     Trigger(1975);
     EXPECT_TRUE(Document()->IsPortrait());  // the orientation goes with the document
     EXPECT_EQ(CWinPageSetupSettings::LoadPortrait(), true);  // and is kept for the next start
