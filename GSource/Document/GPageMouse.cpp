@@ -325,9 +325,20 @@ void GPage::RepositionSubordinatesAfterDrag(const GUIObjectList& objects)
 
 void GPage::MouseDoubleClick(GMouseEvent* event)
 {
-    GUIObject* object = FindObjectAt(event, nullptr);
+    int32_t hit = 0;
+    GUIObject* object = FindObjectAt(event, &hit);
     if (object == nullptr) {
         SendMessageToBrain(GPageMsg::kPageOptions, nullptr);
+        return;
+    }
+    // A double click on a text box edits its text, as a click does; its options are on its
+    // context menu and on its frame.
+    GUIObject* inner = object->GetTargetAt(event);
+    GUIObject* target = inner != nullptr ? inner : object;
+    if (hit == kInside && !event->m_bShift && MovesByItsInside(target)) {
+        m_nPressedInsideID = target->GetID();
+        FinishClickInside(event);
+        m_nPressedInsideID = 0;
         return;
     }
     if (!event->m_bShift)

@@ -248,6 +248,18 @@ TEST_F(GUITextTest, ABoxOverATableIsDraggedOffItAndAClickThereEdits)
     EXPECT_TRUE(text->IsEditActive());
     EXPECT_EQ(Editor()->GetDocument().GetText(), "Conclusion");
     EXPECT_NEAR(text->GetBounds().left, 3.0, 1e-9);
+
+    // A double click that reaches the page on the box edits its text too, and runs no dialog.
+    SendMessageToBrain(GViewMsg::kDeselect, nullptr);
+    ASSERT_EQ(Editor(), nullptr);
+    Mouse(GViewMsg::kButtonDown, 200, 300);
+    Mouse(GViewMsg::kButtonUp, 200, 300);
+    SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
+    Mouse(GViewMsg::kButtonDoubleClick, 200, 300);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_TRUE(text->IsEditActive());
+    EXPECT_TRUE(text->IsSelected());
+    EXPECT_TRUE(m_Dialogs.m_TextOptions.empty());
 }
 
 TEST_F(GUITextTest, ANewBoxTakesTheNewestBoxsLookAndAnEmptyText)
@@ -316,7 +328,7 @@ TEST_F(GUITextTest, OptionsChangeOnlyWhatIsSetAndSameColoursAreRefused)
               std::vector<std::string>{"Text and Background colors should not be the same."});
 }
 
-TEST_F(GUITextTest, ThePagesOptionRoutineAndADoubleClickRunTheTextDialog)
+TEST_F(GUITextTest, ThePagesOptionRoutineAndTheBoxsOptionsRunTheTextDialog)
 {
     GUIText* a = AddText();
     GUIText* b = AddText();
@@ -332,7 +344,10 @@ TEST_F(GUITextTest, ThePagesOptionRoutineAndADoubleClickRunTheTextDialog)
     Click(a);
     m_Dialogs.m_EditTextOptions = [](GTextStyleOptions& options) { options.size = 9; };
     const int32_t before = Editor()->m_Spec.m_Font.height;
-    EXPECT_TRUE(Editor()->m_pClient->OnEditorDoubleClick(60, 60));
+    // A double click in the text being edited is the editor's own (it selects a word).
+    EXPECT_FALSE(Editor()->m_pClient->OnEditorDoubleClick(60, 60));
+    EXPECT_EQ(m_Dialogs.m_TextOptions.size(), 1u);
+    a->EditOptions(60, 60);
     EXPECT_EQ(a->GetFont().GetSize(), 9);
     // The editor opens again in the new font at the next paint.
     EXPECT_TRUE(a->IsEditPending());
