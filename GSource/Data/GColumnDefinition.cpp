@@ -497,8 +497,8 @@ int CheckGeneration(const GManualColumnDefinition& definition)
 {
     if (!definition.m_bGenerate)
         return kManualColumnAccepted;
-    // The erase question comes once the series is in order: asked before a refused series, it
-    // was asked again at the OK after the mend.
+    // The erase question comes once the series is in order: asked before a series that is then
+    // refused, it would be asked again at the next OK.
     const int series = CheckSeries(definition);
     if (series != kManualColumnAccepted)
         return series;
