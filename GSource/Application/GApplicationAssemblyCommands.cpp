@@ -18,6 +18,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Math/GMathEngine.h"
 #include "GSource/Sources/GSourceServer.h"
@@ -98,6 +99,8 @@ void GApplicationAssembly::MakeNewDocumentContent(GDocument* document)
                             : 0;
     document->Message(GPageMsg::kNewDefaultUIObjects, &dataSetID);
     SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
+    if (GMainWindow* window = GetMainWindow())
+        window->ShowNewDocumentFromStart();
 }
 
 void GApplicationAssembly::ShowHelpTips()

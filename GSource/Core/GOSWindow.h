@@ -31,6 +31,8 @@ public:
     virtual void ValidateViewRect(const Platform::CanvasRect& /*rect*/) {}
     // Recomputes the scroll range from the page size and the page view.
     virtual void UpdateScrollSizes() {}
+    // Scrolls the view back to the page's top-left corner.
+    virtual void ScrollViewToOrigin() {}
     // While busy (a document loading) the view ignores the mouse.
     virtual void SetBusy(bool /*busy*/) {}
     // A canvas on the screen, for questions about the display such as its nearest colours.

@@ -465,19 +465,20 @@ int CheckNumericSeries(const GManualColumnDefinition& definition)
     return kManualColumnAccepted;
 }
 
-int CheckGeneration(const GManualColumnDefinition& definition)
+// Only the first edited column that holds data is asked about.
+bool MayEraseColumnData(const GManualColumnDefinition& definition)
 {
-    if (!definition.m_bGenerate)
-        return kManualColumnAccepted;
-    // Only the first edited column that holds data is asked about.
     for (int id : definition.m_ColumnIDs) {
         const GColumn* column = GColumnDataWorld::GetColumn(id);
         if (column == nullptr || column->CountValidCells() < 2)
             continue;
-        if (!MessageBoxYesNo(GStringID::kEraseColumnData, GMessageBoxDefault::kNoOrCancel))
-            return kManualColumnEraseDeclined;
-        break;
+        return MessageBoxYesNo(GStringID::kEraseColumnData, GMessageBoxDefault::kNoOrCancel);
     }
+    return true;
+}
+
+int CheckSeries(const GManualColumnDefinition& definition)
+{
     const int kind = definition.m_nGenerateKind;
     if (kind >= kGenerateMonthNames && kind <= kGenerateShortDayNames && definition.m_nCount < 1) {
         MessageBoxOK(GStringID::kNoNamesToGenerate);
@@ -490,6 +491,18 @@ int CheckGeneration(const GManualColumnDefinition& definition)
     if (kind == kGenerateNumericValues)
         return CheckNumericSeries(definition);
     return kManualColumnAccepted;
+}
+
+int CheckGeneration(const GManualColumnDefinition& definition)
+{
+    if (!definition.m_bGenerate)
+        return kManualColumnAccepted;
+    // The erase question comes once the series is in order: asked before a series that is then
+    // refused, it would be asked again at the next OK.
+    const int series = CheckSeries(definition);
+    if (series != kManualColumnAccepted)
+        return series;
+    return MayEraseColumnData(definition) ? kManualColumnAccepted : kManualColumnEraseDeclined;
 }
 
 }  // namespace

@@ -166,8 +166,12 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
     in.seekg(0);
     const bool read = ReadDocumentFile(in, *ref, atStartup, &check.cellNumbers);
     // An unreadable file lends the document no name: it stays untitled.
-    if (read)
+    if (read) {
         SetUserFileName(ref->GetOpenReadOnly() ? std::string() : ref->GetPath());
+        GApplicationBrain* brain = GetApplicationBrain();
+        if (GMainWindow* window = brain != nullptr ? brain->GetMainWindow() : nullptr)
+            window->ShowNewDocumentFromStart();
+    }
     return true;
 }
 

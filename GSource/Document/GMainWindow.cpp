@@ -204,6 +204,12 @@ void GMainWindow::EndLoad()
         m_pOSWindow->SetBusy(false);
 }
 
+void GMainWindow::ShowNewDocumentFromStart()
+{
+    if (m_pOSWindow != nullptr)
+        m_pOSWindow->ScrollViewToOrigin();
+}
+
 bool GMainWindow::IsVisible() { return m_pOSWindow != nullptr && m_pOSWindow->IsVisible(); }
 
 bool GMainWindow::IsIconic() { return m_pOSWindow != nullptr && m_pOSWindow->IsIconic(); }

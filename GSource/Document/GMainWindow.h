@@ -44,6 +44,9 @@ public:
     // Bracket a document load: the view ignores the mouse meanwhile.
     void BeginLoad();
     void EndLoad();
+    // A new or opened document is shown from its top-left corner, not from where the view
+    // was scrolled over the document it replaced.
+    void ShowNewDocumentFromStart();
     bool IsVisible();
     bool IsIconic();
     bool IsZoomed();

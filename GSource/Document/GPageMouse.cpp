@@ -48,8 +48,9 @@ void ChooseGroupGraph(GUIObject* object, const GUIObject* inner)
         group->SetSubTargetID(inner->GetID());
 }
 
-// A selected text box is moved by a drag that starts inside it; a click there still edits.
-bool MovesByItsInsideWhenSelected(const GUIObject* object)
+// A text box is moved by a drag that starts inside it, as a shape is; a click there edits its
+// text at the button up.
+bool MovesByItsInside(const GUIObject* object)
 {
     const int32_t type = object->GetType();
     return type == GObjectTypeCode::kPageText || type == GObjectTypeCode::kPageStaticText;
@@ -132,8 +133,7 @@ void GPage::MouseButtonDown(GMouseEvent* event)
         return;
     }
     GUIObject* target = inner != nullptr ? inner : object;
-    if (m_nMouseMode == kInside && object->IsSelected() && !event->m_bShift &&
-        MovesByItsInsideWhenSelected(target)) {
+    if (m_nMouseMode == kInside && !event->m_bShift && MovesByItsInside(target)) {
         // Held as a move: only a click without movement goes inside, at the button up.
         m_nMouseMode = kMoving;
         m_nPressedInsideID = target->GetID();
@@ -325,9 +325,20 @@ void GPage::RepositionSubordinatesAfterDrag(const GUIObjectList& objects)
 
 void GPage::MouseDoubleClick(GMouseEvent* event)
 {
-    GUIObject* object = FindObjectAt(event, nullptr);
+    int32_t hit = 0;
+    GUIObject* object = FindObjectAt(event, &hit);
     if (object == nullptr) {
         SendMessageToBrain(GPageMsg::kPageOptions, nullptr);
+        return;
+    }
+    // A double click on a text box edits its text, as a click does; its options are on its
+    // context menu and on its frame.
+    GUIObject* inner = object->GetTargetAt(event);
+    GUIObject* target = inner != nullptr ? inner : object;
+    if (hit == kInside && !event->m_bShift && MovesByItsInside(target)) {
+        m_nPressedInsideID = target->GetID();
+        FinishClickInside(event);
+        m_nPressedInsideID = 0;
         return;
     }
     if (!event->m_bShift)

@@ -136,7 +136,6 @@ public:
     void OnEditorBeforeCharacter() override;
     void OnEditorCharacterTyped() override;
     void OnEditorSelectionChanged(int32_t start, int32_t end) override;
-    bool OnEditorDoubleClick(int32_t x, int32_t y) override;
     std::vector<GPopupMenuItem> OnEditorContextMenu(int32_t x, int32_t y) override;
 
 private:

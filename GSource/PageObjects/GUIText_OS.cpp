@@ -454,12 +454,6 @@ void GUIText::OnEditorSelectionChanged(int32_t start, int32_t end)
     BecomeSubTarget();
 }
 
-bool GUIText::OnEditorDoubleClick(int32_t x, int32_t y)
-{
-    EditOptions(x, y);
-    return true;
-}
-
 std::vector<GPopupMenuItem> GUIText::OnEditorContextMenu(int32_t, int32_t)
 {
     return GetContextMenuItems();

@@ -25,11 +25,13 @@ CWinSelectNamesDlg::CWinSelectNamesDlg(QWidget* parent)
 {
     setWindowTitle(tr("Select One Or More Columns"));
     FitWidthToTitle();
-    m_pList->setSelectionMode(QAbstractItemView::MultiSelection);
+    // As in a file chooser: a click picks one row, Shift+click a range, Ctrl+click adds a row.
+    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pList);
     layout->addWidget(MakeOkCancelButtons(this, nullptr));
-    // The double click has toggled its row by now; the rows selected then are the choice.
+    // The double click's first press has picked its row by now (with Ctrl, added it); the rows
+    // selected then are the choice.
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 

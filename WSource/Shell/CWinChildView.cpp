@@ -248,6 +248,12 @@ void CWinChildView::UpdateScrollSizes()
     verticalScrollBar()->setSingleStep(std::max(1, client.height() / 10));
 }
 
+void CWinChildView::ScrollToOrigin()
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
 QPoint CWinChildView::GetScrollOffset() const
 {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};

@@ -80,6 +80,8 @@ public:
 
     // The scroll position: the logical point shown at the client area's top-left.
     QPoint GetScrollOffset() const;
+    // Shows the page from its top-left corner.
+    void ScrollToOrigin();
     // The client pixel where the page's logical (0, 0) lies.
     Platform::CanvasPoint GetViewportOrigin() const;
     // A canvas on the view's backing image with the scroll origin applied, for drawing outside

@@ -598,6 +598,8 @@ void CWinMainFrame::ValidateViewRect(const Platform::CanvasRect& rect)
 
 void CWinMainFrame::UpdateScrollSizes() { m_pView->UpdateScrollSizes(); }
 
+void CWinMainFrame::ScrollViewToOrigin() { m_pView->ScrollToOrigin(); }
+
 void CWinMainFrame::SetBusy(bool busy)
 {
     m_pView->SetMouseSuspended(busy);

@@ -97,6 +97,7 @@ public:
     void InvalidateViewRect(const Platform::CanvasRect& rect, bool erase) override;
     void ValidateViewRect(const Platform::CanvasRect& rect) override;
     void UpdateScrollSizes() override;
+    void ScrollViewToOrigin() override;
     void SetBusy(bool busy) override;
     std::unique_ptr<Platform::Canvas> CreateScreenCanvas() override;
     void UpdateToolbar() override;

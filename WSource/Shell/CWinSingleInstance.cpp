@@ -3,11 +3,36 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
 constexpr int kConnectMilliseconds = 500;
-const char kActivateRequest[] = "activate\n";
+const QByteArray kActivateRequest = "activate";
+// Followed by the document's path, percent-encoded so that no byte of a file name (a line
+// break, a byte that is no UTF-8) can end or change the request.
+const QByteArray kOpenRequest = "open ";
+
+// Reads a connection's request once its line is whole; a connection that sends more than a
+// request can hold, or closes before its line ends, asks for nothing.
+void ServeConnection(QLocalSocket* socket, const CWinSingleInstance::Request& requested)
+{
+    auto received = std::make_shared<QByteArray>();
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, received, requested]() {
+        received->append(socket->readAll());
+        const qsizetype end = received->indexOf('\n');
+        if (end < 0 && received->size() <= CWinSingleInstance::kMaxRequestBytes)
+            return;
+        std::string document;
+        const bool understood =
+            end >= 0 && CWinSingleInstance::ReadRequestLine(received->left(end), &document);
+        received->clear();
+        socket->disconnectFromServer();
+        if (understood && requested)
+            requested(document);
+    });
+}
 }  // namespace
 
 QString CWinSingleInstance::DefaultName()
@@ -26,18 +51,42 @@ bool CWinSingleInstance::IsAnotherRunning() const
     return socket.waitForConnected(kConnectMilliseconds);
 }
 
-void CWinSingleInstance::ActivateOther() const
+void CWinSingleInstance::ActivateOther(const std::string& document) const
 {
     QLocalSocket socket;
     socket.connectToServer(m_Name);
     if (!socket.waitForConnected(kConnectMilliseconds))
         return;
-    socket.write(kActivateRequest);
+    socket.write(RequestLine(document) + '\n');
     socket.waitForBytesWritten(kConnectMilliseconds);
     socket.disconnectFromServer();
 }
 
-bool CWinSingleInstance::Listen(std::function<void()> activate)
+QByteArray CWinSingleInstance::RequestLine(const std::string& document)
+{
+    if (document.empty())
+        return kActivateRequest;
+    return kOpenRequest + QByteArray::fromStdString(document).toPercentEncoding();
+}
+
+bool CWinSingleInstance::ReadRequestLine(const QByteArray& line, std::string* document)
+{
+    if (line == kActivateRequest) {
+        document->clear();
+        return true;
+    }
+    if (!line.startsWith(kOpenRequest))
+        return false;
+    const QByteArray encoded = line.mid(kOpenRequest.size());
+    const QByteArray path = QByteArray::fromPercentEncoding(encoded);
+    // Only an absolute path names the same file in both copies; a zero byte ends no path.
+    if (!path.startsWith('/') || path.contains('\0'))
+        return false;
+    *document = path.toStdString();
+    return true;
+}
+
+bool CWinSingleInstance::Listen(Request requested)
 {
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -50,13 +99,10 @@ bool CWinSingleInstance::Listen(std::function<void()> activate)
             return false;
     }
     QLocalServer* raw = server.get();
-    QObject::connect(raw, &QLocalServer::newConnection, raw, [raw, activate]() {
+    QObject::connect(raw, &QLocalServer::newConnection, raw, [raw, requested]() {
         while (QLocalSocket* socket = raw->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, activate]() {
-                if (socket->readAll().contains("activate") && activate)
-                    activate();
-            });
+            ServeConnection(socket, requested);
         }
     });
     m_pServer = std::move(server);

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <cerrno>
@@ -59,6 +60,8 @@ bool IsWindowOf(const QWidget* view, const QObject* window)
 CWinTavik* g_pApplication = nullptr;
 // How long start-up waits at most for the window system to show the main window.
 constexpr int kWindowShownMilliseconds = 3000;
+// How often a document another copy asked for is tried again while the program is busy.
+constexpr int kRequestRetryMilliseconds = 200;
 
 // The virtual-key codes the filter knows.
 constexpr int kVirtualKeyReturn = 13;
@@ -137,13 +140,16 @@ CWinChildView* CWinTavik::GetView() const
 
 bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
 {
+    m_CommandLine = CWinCommandLine(arguments);
+    // The question about a second copy is a message box: the boxes come first.
+    if (m_bInstallServices)
+        InstallDesktopServices();
     if (!IsFirstCopyOrChosen())
         return false;
     // The splash stays until start-up returns, on every path.
     CWinSplash splash;
     QThread::msleep(static_cast<unsigned long>(m_SplashMilliseconds));
 
-    m_CommandLine = CWinCommandLine(arguments);
     if (m_bInstallServices)
         InstallServices();
     m_pMainFrame = std::make_unique<CWinMainFrame>(*this);
@@ -193,21 +199,98 @@ bool CWinTavik::IsFirstCopyOrChosen()
     if (m_pSingleInstance == nullptr)
         m_pSingleInstance = std::make_unique<CWinSingleInstance>();
     if (m_pSingleInstance->IsAnotherRunning()) {
-        if (!MessageBoxYesNo(GStringID::kAlreadyRunning)) {
-            m_pSingleInstance->ActivateOther();
-            return false;
-        }
-        return true;
+        if (MessageBoxYesNo(GStringID::kAlreadyRunning))
+            return true;
+        // The running copy opens the document this copy was started with, so that a document
+        // opened from the file manager is never dropped.
+        m_pSingleInstance->ActivateOther(DocumentForRunningCopy());
+        return false;
     }
-    m_pSingleInstance->Listen([this] { ActivateMainWindow(); });
+    m_pSingleInstance->Listen(
+        [this](const std::string& document) { OnRequestFromAnotherCopy(document); });
     return true;
 }
 
-void CWinTavik::InstallServices()
+// The command line's document as the running copy finds it from its own working folder.
+std::string CWinTavik::DocumentForRunningCopy() const
+{
+    if (!m_CommandLine.IsOpenOnStart() && !m_CommandLine.IsPrintOnStart())
+        return {};
+    const std::filesystem::path named(m_CommandLine.GetFileName());
+    if (named.empty())
+        return {};
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(named, error);
+    if (error)
+        return {};
+    return absolute.lexically_normal().string();
+}
+
+void CWinTavik::OnRequestFromAnotherCopy(const std::string& document)
+{
+    ActivateMainWindow();
+    if (document.empty())
+        return;
+    m_RequestedDocuments.push_back(document);
+    if (m_pRequestTimer == nullptr) {
+        m_pRequestTimer = new QTimer(this);
+        m_pRequestTimer->setSingleShot(true);
+        connect(m_pRequestTimer, &QTimer::timeout, this, [this] { OpenRequestedDocuments(); });
+    }
+    m_pRequestTimer->start(0);
+}
+
+void CWinTavik::OpenRequestedDocuments()
+{
+    if (m_RequestedDocuments.empty())
+        return;
+    if (!IsFreeToOpenRequestedDocument()) {
+        m_pRequestTimer->start(kRequestRetryMilliseconds);
+        return;
+    }
+    GFileRef document;
+    document.SetPath(m_RequestedDocuments.front());
+    m_RequestedDocuments.erase(m_RequestedDocuments.begin());
+    m_pMainFrame->PrepareCommand(true);
+    OpenNamedDocument(document, GDocMsg::kFileOpen);
+    if (!m_RequestedDocuments.empty())
+        m_pRequestTimer->start(0);
+}
+
+// A document replaces what the user is working on only between commands: never under an open
+// dialog, box or menu, in print preview, while the left button drags, during a device wait or
+// a core command.
+bool CWinTavik::IsFreeToOpenRequestedDocument() const
+{
+    return m_bStarted && m_pBrain != nullptr && m_pMainFrame != nullptr &&
+           !m_pMainFrame->IsInPreview() && m_nOpenDialogs == 0 &&
+           QApplication::activeModalWidget() == nullptr &&
+           QApplication::activePopupWidget() == nullptr &&
+           !(QApplication::mouseButtons() & Qt::LeftButton) && !GDeviceWait::IsGivingTurn() &&
+           m_pBrain->GetCurrentMessage() == 0;
+}
+
+// Opens the document with the message; a named file that is not there is said to be missing
+// (opening passes over it silently, since the startup file is optional). True when it opened.
+bool CWinTavik::OpenNamedDocument(GFileRef& document, int32_t message)
+{
+    if (SendMessageToBrain(message, &document) == 0)
+        return true;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::u8path(document.GetPath()), error))
+        MessageBoxOK(UnreadableFileMessage(document.GetPath(), ENOENT));
+    return false;
+}
+
+void CWinTavik::InstallDesktopServices()
 {
     const std::string product = LoadResourceString(GStringID::kProductName);
     m_pDesktopServices =
         std::make_unique<Platform::QtDesktopServices>(product, "Quorvane", product);
+}
+
+void CWinTavik::InstallServices()
+{
     m_pPrinter = std::make_unique<Platform::QtPrinter>();
     CWinPageSetupSettings::Load(*m_pPrinter);
     Platform::InstallPrinter(m_pPrinter.get());
@@ -261,15 +344,11 @@ void CWinTavik::CreateBrain()
     bool opened = false;
     if (!document.GetPath().empty()) {
         const int32_t message = startupFile ? GDocMsg::kFileOpenOnStartup : GDocMsg::kFileOpen;
-        opened = SendMessageToBrain(message, &document) == 0;
+        // The startup file is optional: one that is not there is passed over.
+        opened = named ? OpenNamedDocument(document, message)
+                       : SendMessageToBrain(message, &document) == 0;
         if (opened && m_CommandLine.IsPrintOnStart())
             SendMessageToBrain(GDocMsg::kFilePrintNoDialog, nullptr);
-        // Opening passes over a file that is not there (the startup file is optional); one the
-        // user named on the command line is said to be missing.
-        std::error_code error;
-        if (!opened && named &&
-            !std::filesystem::exists(std::filesystem::u8path(document.GetPath()), error))
-            MessageBoxOK(UnreadableFileMessage(document.GetPath(), ENOENT));
     }
     if (!opened)
         SendMessageToBrain(GDocMsg::kNewDefaultContent, nullptr);

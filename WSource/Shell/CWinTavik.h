@@ -21,6 +21,8 @@ class CWinMainFrame;
 class CWinChildView;
 class CWinSingleInstance;
 class GApplicationBrain;
+class GFileRef;
+class QTimer;
 class QKeyEvent;
 class QString;
 
@@ -100,6 +102,10 @@ public:
 
     // Restores, raises and activates the main window (a second copy asked for it).
     void ActivateMainWindow();
+    // A second copy's request: the main window comes forward and, when a document is named,
+    // it is opened as File > Open opens it, once the program is free to (no dialog, menu,
+    // drag or command under way).
+    void OnRequestFromAnotherCopy(const std::string& document);
 
     // The key filter: runs before any window sees the event.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +115,11 @@ private:
     bool ForwardToEdit(QWidget* edit, QKeyEvent* key);
     void SendArrowToCore(int virtualKey);
     bool IsFirstCopyOrChosen();
+    std::string DocumentForRunningCopy() const;
+    void OpenRequestedDocuments();
+    bool IsFreeToOpenRequestedDocument() const;
+    bool OpenNamedDocument(GFileRef& document, int32_t message);
+    void InstallDesktopServices();
     void WaitUntilMainWindowIsShown();
     void InstallServices();
     std::unique_ptr<GApplicationBrain> MakeBrain();
@@ -141,4 +152,7 @@ private:
     std::string m_StartupFolder;
     bool m_bHasPrinterSettings = false;
     bool m_bPrinterPortrait = true;
+    // Documents that second copies asked this copy to open, oldest first.
+    std::vector<std::string> m_RequestedDocuments;
+    QTimer* m_pRequestTimer = nullptr;  // owned as a child
 };

@@ -547,6 +547,53 @@ TEST_F(GColumnDefinitionTest, EditingChecksNamesInTheColumnsOwnDataSet)
     }
 }
 
+// Generating over a column's data asks whether to erase it once, when the series is in order:
+// a series refused after the question (an increment of 0, a start equal to the end, no names)
+// once made the OK after its mend ask the question a second time.
+TEST_F(GColumnDefinitionTest, TheEraseQuestionIsAskedOnceTheSeriesIsInOrder)
+{
+    GColumn* time = AddColumn(run, "Time", {1, 2, 3});
+    struct Case {
+        const char* what;
+        void (*spoil)(GManualColumnDefinition&);
+        int refusal;
+        int result;
+    };
+    const Case cases[] = {
+        {"increment 0", [](GManualColumnDefinition& d) { d.m_Increment = 0; },
+         GStringID::kIncrementZero, kManualColumnBadIncrement},
+        {"start equal to the end", [](GManualColumnDefinition& d) { d.m_End = d.m_Start; },
+         GStringID::kStartEqualsEnd, kManualColumnBadStart},
+        {"no month names",
+         [](GManualColumnDefinition& d) {
+             d.m_nGenerateKind = kGenerateMonthNames;
+             d.m_nCount = 0;
+         },
+         GStringID::kNoNamesToGenerate, kManualColumnNoNamesToGenerate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GManualColumnDialogData record = time->GetDialogData();
+        record.m_bEditing = true;
+        record.m_Definition.m_ColumnIDs = {time->GetID()};
+        record.m_Definition.m_bGenerate = true;
+        record.m_Definition.m_nGenerateKind = kGenerateNumericValues;
+        record.m_Definition.m_Start = 1;
+        record.m_Definition.m_End = 10;
+        record.m_Definition.m_Increment = 1;
+        GManualColumnDialogData spoiled = record;
+        c.spoil(spoiled.m_Definition);
+        FakeMessageBoxes boxes;
+        boxes.Expect(MessageBoxAnswer::OK);
+        EXPECT_EQ(GColumn::ValidateDialogDefinition(spoiled), c.result);
+        boxes.Expect(MessageBoxAnswer::Yes);
+        EXPECT_EQ(GColumn::ValidateDialogDefinition(record), kManualColumnAccepted);
+        EXPECT_EQ(boxes.ShownTexts(),
+                  (std::vector<std::string>{LoadResourceString(c.refusal),
+                                            LoadResourceString(GStringID::kEraseColumnData)}));
+    }
+}
+
 // An Enter meant for the dialog must not erase the column: the questions whose Yes replaces
 // the column's cells default to No; the others keep Yes.
 TEST_F(GColumnDefinitionTest, QuestionsWhoseYesReplacesTheCellsDefaultToNo)

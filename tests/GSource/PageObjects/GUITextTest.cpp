@@ -23,6 +23,7 @@
 #include "GSource/Document/GPage.h"
 #include "GSource/Document/GPageObjectFactory.h"
 #include "GSource/Drawing/GDrawing.h"
+#include "GSource/PageObjects/GUITable.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
@@ -179,7 +180,7 @@ TEST_F(GUITextTest, TypingRightAfterInsertTextGoesIntoTheNewBox)
 }
 
 // Pressing inside a selected box that is not being edited and dragging moves the box; a click
-// there opens the editor, as a click on a box that was not selected does at once.
+// there opens the editor.
 TEST_F(GUITextTest, ASelectedBoxIsDraggedByItsInsideAndAClickThereEdits)
 {
     GUIText* text = AddText(GObjectTypeCode::kPageText, GDoubleRect(1.0, 1.0, 3.0, 2.0));
@@ -203,15 +204,62 @@ TEST_F(GUITextTest, ASelectedBoxIsDraggedByItsInsideAndAClickThereEdits)
     ASSERT_NE(Editor(), nullptr);
     EXPECT_TRUE(text->IsEditActive());
     EXPECT_TRUE(Page()->IsSubTargetID(text->GetID()));
+}
 
-    // A box that was not selected opens at the press, and a drag from there moves nothing.
-    GUIText* other = AddText(GObjectTypeCode::kPageText, GDoubleRect(4.0, 4.0, 6.0, 5.0));
-    Mouse(GViewMsg::kButtonDown, 250, 225);
-    EXPECT_TRUE(other->IsEditActive());
-    Mouse(GViewMsg::kMouseMove, 260, 230);
-    Mouse(GViewMsg::kButtonUp, 260, 230);
-    EXPECT_NEAR(other->GetBounds().left, 4.0, 1e-9);
-    EXPECT_FALSE(text->IsSelected());
+// A conclusion box laid over the data table: a press and drag on it moves it off the table
+// (it once opened its text at the press, so that it could never be dragged), a click on it
+// edits its text, and the table under it neither moves nor takes the press.
+TEST_F(GUITextTest, ABoxOverATableIsDraggedOffItAndAClickThereEdits)
+{
+    EnsureGuiApplication();
+    auto* table = new GUITable(GObjectTypeCode::kPageTable, Page());
+    table->SetBounds(GDoubleRect(0.5, 0.5, 5.0, 5.0));
+    Page()->AddChild(table);
+    GUIText* text = AddText(GObjectTypeCode::kPageText, GDoubleRect(1.0, 1.0, 3.0, 2.0));
+    text->SetText("Conclusion");
+    ASSERT_FALSE(text->IsSelected());
+
+    Mouse(GViewMsg::kButtonDown, 100, 75);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(text->IsSelected());
+    Mouse(GViewMsg::kMouseMove, 150, 200);
+    Mouse(GViewMsg::kMouseMove, 200, 300);
+    Mouse(GViewMsg::kButtonUp, 200, 300);
+    const GDoubleRect moved = text->GetBounds();
+    EXPECT_NEAR(moved.left, 3.0, 1e-9);
+    EXPECT_NEAR(moved.top, 5.5, 1e-9);
+    EXPECT_NEAR(moved.right, 5.0, 1e-9);
+    EXPECT_NEAR(moved.bottom, 6.5, 1e-9);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_FALSE(text->IsEditActive());
+    EXPECT_FALSE(table->IsSelected());
+    const GDoubleRect tableBounds = table->GetBounds();
+    EXPECT_NEAR(tableBounds.left, 0.5, 1e-9);
+    EXPECT_NEAR(tableBounds.bottom, 5.0, 1e-9);
+    EXPECT_EQ(GetUndoMenuText(), "Undo Move or Resize");
+
+    // A click without movement on a box that is not selected opens its editor at the button up.
+    SendMessageToBrain(GViewMsg::kDeselect, nullptr);
+    ASSERT_FALSE(text->IsSelected());
+    Mouse(GViewMsg::kButtonDown, 200, 300);
+    EXPECT_EQ(Editor(), nullptr);
+    Mouse(GViewMsg::kButtonUp, 200, 300);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_TRUE(text->IsEditActive());
+    EXPECT_EQ(Editor()->GetDocument().GetText(), "Conclusion");
+    EXPECT_NEAR(text->GetBounds().left, 3.0, 1e-9);
+
+    // A double click that reaches the page on the box edits its text too, and runs no dialog.
+    SendMessageToBrain(GViewMsg::kDeselect, nullptr);
+    ASSERT_EQ(Editor(), nullptr);
+    Mouse(GViewMsg::kButtonDown, 200, 300);
+    Mouse(GViewMsg::kButtonUp, 200, 300);
+    SendMessageToBrain(GViewMsg::kDeactivateEdit, nullptr);
+    Mouse(GViewMsg::kButtonDoubleClick, 200, 300);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_TRUE(text->IsEditActive());
+    EXPECT_TRUE(text->IsSelected());
+    EXPECT_TRUE(m_Dialogs.m_TextOptions.empty());
 }
 
 TEST_F(GUITextTest, ANewBoxTakesTheNewestBoxsLookAndAnEmptyText)
@@ -280,7 +328,7 @@ TEST_F(GUITextTest, OptionsChangeOnlyWhatIsSetAndSameColoursAreRefused)
               std::vector<std::string>{"Text and Background colors should not be the same."});
 }
 
-TEST_F(GUITextTest, ThePagesOptionRoutineAndADoubleClickRunTheTextDialog)
+TEST_F(GUITextTest, ThePagesOptionRoutineAndTheBoxsOptionsRunTheTextDialog)
 {
     GUIText* a = AddText();
     GUIText* b = AddText();
@@ -296,7 +344,10 @@ TEST_F(GUITextTest, ThePagesOptionRoutineAndADoubleClickRunTheTextDialog)
     Click(a);
     m_Dialogs.m_EditTextOptions = [](GTextStyleOptions& options) { options.size = 9; };
     const int32_t before = Editor()->m_Spec.m_Font.height;
-    EXPECT_TRUE(Editor()->m_pClient->OnEditorDoubleClick(60, 60));
+    // A double click in the text being edited is the editor's own (it selects a word).
+    EXPECT_FALSE(Editor()->m_pClient->OnEditorDoubleClick(60, 60));
+    EXPECT_EQ(m_Dialogs.m_TextOptions.size(), 1u);
+    a->EditOptions(60, 60);
     EXPECT_EQ(a->GetFont().GetSize(), 9);
     // The editor opens again in the new font at the next paint.
     EXPECT_TRUE(a->IsEditPending());

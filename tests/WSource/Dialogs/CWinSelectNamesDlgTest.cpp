@@ -1,6 +1,7 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "WSource/Dialogs/CWinSelectNamesDlg.h"
 #include "WSource/Dialogs/CWinSelectOneNameDlg.h"
@@ -65,6 +66,30 @@ TEST_F(NameChoosersTest, SeveralNamesComeBackInListOrderAndNoneIsRefused)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_Names, (std::vector<std::string>{"Run 1:Time", "Run 2:X"}));
+}
+
+// The columns of a fit are chosen as files are: a click picks one row, Shift+click reaches
+// to another row with every row between (it once toggled that one row only), Ctrl+click adds
+// one more.
+TEST_F(NameChoosersTest, ShiftClickChoosesARangeAndControlClickAddsARow)
+{
+    CWinSelectNamesDlg dialog(nullptr);
+    dialog.m_Names = {"Run 1:Time", "Run 1:X", "Run 1:Y", "Run 1:Z", "Run 2:X"};
+    dialog.m_nInitialSelection = 0;
+    dialog.Fill();
+    dialog.show();
+    auto* list = Control<QListWidget>(&dialog, CWinSelectNamesDlg::kListID);
+    const auto clickRow = [list](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(1, Qt::NoModifier);
+    clickRow(3, Qt::ShiftModifier);
+    clickRow(0, Qt::ControlModifier);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_Names,
+              (std::vector<std::string>{"Run 1:Time", "Run 1:X", "Run 1:Y", "Run 1:Z"}));
 }
 
 // A window manager elides a title that is wider than its window.

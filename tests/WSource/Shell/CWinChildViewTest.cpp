@@ -8,6 +8,12 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "GSource/Core/GFileRef.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
@@ -686,6 +692,56 @@ TEST_F(ViewTest, InScreenViewTheViewScrollsOverAndDrawsObjectsPastThePage)
             .topLeft();
     ASSERT_TRUE(Viewport()->rect().contains(inside));
     EXPECT_EQ(Viewport()->grab().toImage().pixelColor(inside), QColor(0x20, 0x90, 0x40));
+}
+
+// File > New and Open show the new document from the page's top-left corner: a view left
+// scrolled down over the old one once showed the new table from row 14 on, and the values
+// typed into its top visible cell went to row 18 with the rows above left empty.
+TEST_F(ViewTest, ANewOrOpenedDocumentIsShownFromThePagesTopLeftCorner)
+{
+    StartWithFocusOnView();
+    GDocument* document = Brain()->GetDocument();
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("tabulix-view-origin-" + std::to_string(::getpid()) + ".qz3");
+    document->GetFileRef().AssignPath(path.string());
+    document->SetUserFileName(path.filename().string());
+    ASSERT_TRUE(document->Save());
+
+    const auto scrollFarOver = [this] {
+        GPage* page = Brain()->GetCurrentPage();
+        const GDoubleRect bounds = page->GetBounds();
+        FilledProbe::AddTo(page, GDoubleRect(bounds.right + 1.0, bounds.bottom + 1.0,
+                                             bounds.right + 2.0, bounds.bottom + 2.0));
+        Brain()->GetDocument()->SetDirty(false);
+        m_pView->UpdateScrollSizes();
+        m_pView->horizontalScrollBar()->setValue(m_pView->horizontalScrollBar()->maximum());
+        m_pView->verticalScrollBar()->setValue(m_pView->verticalScrollBar()->maximum());
+        return m_pView->GetScrollOffset();
+    };
+    const std::string commands[] = {"File > New", "File > Open"};
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        const QPoint before = scrollFarOver();
+        ASSERT_GT(before.x(), 0);
+        ASSERT_GT(before.y(), 0);
+        if (command == "File > New") {
+            SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+        } else {
+            GFileRef ref;
+            ref.AssignPath(path.string());
+            ASSERT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, &ref), 0);
+        }
+        EXPECT_EQ(m_pView->GetScrollOffset(), QPoint(0, 0));
+    }
+
+    // An open that fails leaves the view where the user had it.
+    const QPoint kept = scrollFarOver();
+    GFileRef missing;
+    missing.AssignPath(path.string() + ".gone");
+    SendMessageToBrain(GDocMsg::kFileOpen, &missing);
+    EXPECT_EQ(m_pView->GetScrollOffset(), kept);
+    std::filesystem::remove(path);
 }
 
 // Leaving page-layout view keeps the page the paper it was: objects laid out on the paper stay

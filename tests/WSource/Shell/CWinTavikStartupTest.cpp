@@ -1,7 +1,10 @@
 #include <QApplication>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -16,6 +19,8 @@
 #include "GSource/PageObjects/GUIRect.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinMainFrame.h"
+#include "WSource/Shell/CWinSingleInstance.h"
+#include "tests/Platform/ModalDriver.h"
 #include "tests/WSource/Shell/ShellFixture.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -23,6 +28,18 @@
 namespace {
 
 using StartupTest = ShellFixture;
+
+// A second copy made with the real desktop services uninstalls them, and with them the fakes
+// they had replaced, when it goes away: the fixture's fakes are installed again.
+class SecondCopyTest : public ShellFixture {
+protected:
+    void ReinstallShellFakes()
+    {
+        Platform::InstallMessageBoxes(&m_Fakes.m_Boxes);
+        Platform::InstallFileDialogs(&m_Fakes.m_FileDialogs);
+        Platform::InstallPreferenceStore(&m_Fakes.m_Preferences);
+    }
+};
 
 // The document messages start-up sends, in order.
 std::vector<int32_t> DocumentMessages(const ScriptedShellBrain& brain)
@@ -139,6 +156,83 @@ TEST_F(StartupTest, ARefusedSecondCopyShowsNoWindowAndRaisesTheFirst)
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts()[0],
               "Tabulix is already running.  Do you want to start another copy?");
     EXPECT_TRUE(RunEventLoopUntil([&] { return !m_pApplication->GetMainFrame()->isMinimized(); }));
+}
+
+// A document opened from the file manager while the program runs: the second copy asks its
+// question in a real box (it once asked before its boxes existed, so the question was never
+// seen and counted as No), and on No the running copy opens the document, found from the
+// second copy's working folder.
+TEST_F(SecondCopyTest, ASecondCopyWithADocumentAsksAndTheRunningCopyOpensIt)
+{
+    const QString name = UniqueInstanceName();
+    m_pApplication->SetInstanceName(name);
+    m_Answers = {{GDocMsg::kFileOpen, 0}};
+    ASSERT_TRUE(Start());
+    m_pApplication->GetMainFrame()->showMinimized();
+
+    QString question;
+    WhenModalShown<QMessageBox>([&question](QMessageBox* box) {
+        question = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    {
+        CWinTavik second;
+        second.SetSplashMilliseconds(0);
+        second.SetInstanceName(name);
+        EXPECT_FALSE(second.InitInstance({"lab.qz3"}));
+        EXPECT_EQ(second.GetMainFrame(), nullptr);
+    }
+    ReinstallShellFakes();
+    EXPECT_EQ(question.toStdString(),
+              "Tabulix is already running.  Do you want to start another copy?");
+    const std::string expected = QDir::current().absoluteFilePath("lab.qz3").toStdString();
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !Brain()->m_OpenedPaths.empty(); }));
+    EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{expected});
+    EXPECT_FALSE(m_pApplication->GetMainFrame()->isMinimized());
+}
+
+// A request that comes while the user is in a dialog waits until the dialog is closed; a
+// document that is not there is said to be missing, as on the command line.
+TEST_F(StartupTest, ARequestedDocumentWaitsForTheOpenDialogAndAMissingOneIsNamed)
+{
+    m_Answers = {{GDocMsg::kFileOpen, -1}};
+    ASSERT_TRUE(Start());
+    const std::string missing = QDir::current().absoluteFilePath("gone.qz3").toStdString();
+    m_pApplication->SetDialogActive(true);
+    m_pApplication->OnRequestFromAnotherCopy(missing);
+    bool waited = false;
+    QTimer::singleShot(400, [&waited] { waited = true; });
+    ASSERT_TRUE(RunEventLoopUntil([&waited] { return waited; }));
+    EXPECT_TRUE(Brain()->m_OpenedPaths.empty());
+
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    m_pApplication->SetDialogActive(false);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !Brain()->m_OpenedPaths.empty(); }));
+    EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{missing});
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"The file could not be opened: " + missing +
+                                       "\nNo such file or directory"});
+}
+
+// What a second copy sends is read whole or not at all: a file name's line breaks and bytes
+// that are no UTF-8 travel unchanged; anything else asks for nothing.
+TEST(CWinSingleInstanceRequest, ADocumentTravelsWholeAndNothingElseIsARequest)
+{
+    for (const std::string& path :
+         {std::string("/home/me/lab 1.qz3"), std::string("/tmp/two\nlines.qz3"),
+          std::string("/tmp/caf\xE9.qz3"), std::string()}) {
+        std::string read = "untouched";
+        const QByteArray line = CWinSingleInstance::RequestLine(path);
+        EXPECT_FALSE(line.contains('\n'));
+        EXPECT_TRUE(CWinSingleInstance::ReadRequestLine(line, &read)) << path;
+        EXPECT_EQ(read, path);
+    }
+    for (const char* line : {"", "activate please", "open", "open ", "open lab.qz3",
+                             "open %2Ftmp%2Fa%00b.qz3", "OPEN %2Flab.qz3", "quit"}) {
+        std::string read = "untouched";
+        EXPECT_FALSE(CWinSingleInstance::ReadRequestLine(line, &read)) << line;
+        EXPECT_EQ(read, "untouched");
+    }
 }
 
 TEST_F(StartupTest, AStaleSocketDoesNotCountAsARunningCopy)
