@@ -92,6 +92,14 @@ void DropLastCharacter(std::string& text)
         text.pop_back();
 }
 
+// Draws a header text centred in the part of its band that shows, only when it fits there
+// whole: a column that shows as a sliver gets no cut character.
+void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, int room)
+{
+    if (box.right > box.left && dc->GetTextExtent(text).cx <= room)
+        DrawClippedText(dc, text, box, kCentred);
+}
+
 // The part of a box that lies between the clip's left and right edges.
 CanvasRect ShownPart(const CanvasRect& box, const CanvasRect& clip)
 {
@@ -533,9 +541,8 @@ void GUITable::DrawDataSetGroup(Canvas* dc, GColumn* last, double left, double r
     // The name is centred in the part of the group that shows, so that a group partly
     // scrolled out of view keeps the beginning of its name.
     const CanvasRect shown = ShownPart(edges, clip);
-    if (shown.right > shown.left)
-        DrawClippedText(dc, ShortenedTextToFit(set->GetName(), RoomIn(shown), TextWidthOn(dc)),
-                        shown, kCentred);
+    DrawWholeText(dc, ShortenedTextToFit(set->GetName(), RoomIn(shown), TextWidthOn(dc)), shown,
+                  RoomIn(shown));
     Line(dc, {edges.left, edges.top + kMargin}, {edges.left, edges.bottom});
     Line(dc, {edges.right, edges.top + kMargin}, {edges.right, edges.bottom});
     Line(dc, {edges.left - 1, edges.bottom}, {edges.right + 1, edges.bottom});
@@ -586,14 +593,11 @@ void GUITable::DrawColumnHeader(Canvas* dc, GColumn* column, double left, double
         ShownPart(PixelRect(left, T + rowHeight, right, T + 2 * rowHeight), clip);
     const CanvasRect unitsRect =
         ShownPart(PixelRect(left, T + 2 * rowHeight, right, T + 3 * rowHeight), clip);
-    if (nameRect.right > nameRect.left) {
-        DrawClippedText(
-            dc, NameToFit(column->GetName(), column->GetShortName(), RoomIn(nameRect), width),
-            nameRect, kCentred);
-        DrawClippedText(
-            dc, ShortenedTextToFit(column->GetUnitsInParentheses(), RoomIn(unitsRect), width),
-            unitsRect, kCentred);
-    }
+    const int room = RoomIn(nameRect);
+    DrawWholeText(dc, NameToFit(column->GetName(), column->GetShortName(), room, width), nameRect,
+                  room);
+    DrawWholeText(dc, ShortenedTextToFit(column->GetUnitsInParentheses(), room, width), unitsRect,
+                  room);
     Line(dc, PixelPoint(right, T + rowHeight), PixelPoint(right, T + 3 * rowHeight));
 }
 
@@ -704,13 +708,18 @@ void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRe
     if (text.empty())
         return;
     const GCell held = column->GetCellAt(row);
-    if (held.GetKind() != kCellNumber) {
-        const CanvasRect inset{shown.left + kMargin, shown.top, shown.right, shown.bottom};
-        DrawClippedText(dc, text, inset, kTextCellFormat);
-        return;
-    }
     const GTextWidth width = TextWidthOn(dc);
     const int room = RoomIn(shown);
+    if (held.GetKind() != kCellNumber) {
+        // A text wider than its cell shows its beginning; in a column partly out of view it is
+        // shortened to what shows, whole characters and an ellipsis, or left out.
+        const bool cutByView = cell.left < clip.left || cell.right > clip.right;
+        const std::string shownText = cutByView ? ShortenedTextToFit(text, room, width) : text;
+        const CanvasRect inset{shown.left + kMargin, shown.top, shown.right, shown.bottom};
+        if (!cutByView || width(shownText) <= room)
+            DrawClippedText(dc, shownText, inset, kTextCellFormat);
+        return;
+    }
     if (width(text) <= room) {
         DrawClippedText(dc, text, shown, kCellTextFormat);
         return;

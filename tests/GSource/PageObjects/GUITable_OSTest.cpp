@@ -1148,6 +1148,41 @@ TEST_F(GUITableWindowTest, AHeaderPartlyScrolledOutOfViewIsCutAtItsRight)
     EXPECT_TRUE(setNameShown);
 }
 
+// Wherever a narrow table is scrolled across, every text it draws in its headers and cells
+// fits the box it is drawn in: a column showing as a sliver gets no character cut in two.
+TEST_F(GUITableWindowTest, AtEveryScrollPositionEachDrawnTextFitsItsBox)
+{
+    m_pSet->SetName("Cooling of a beaker");
+    m_pA->SetTextAt(1, "a long text");
+    const int last = ScrollANarrowTableAcross();
+    ASSERT_GT(last, 0);
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    for (int position = 0; position <= last; ++position) {
+        across->SetScrollPos(position);
+        RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+        canvas.SetCharacterWidth(7);
+        Page()->SetCDC(&canvas);
+        Table()->OSDraw();
+        Page()->SetCDC(nullptr);
+        const CanvasRect area = Data()->m_CellsRect;
+        for (const RecordedCall& call : canvas.CallsNamed("DrawText")) {
+            const bool rowNumber = call.values[2] <= area.left;
+            if ((call.values[4] & Platform::DT_CALCRECT) != 0 || rowNumber || call.text.empty())
+                continue;
+            SCOPED_TRACE(testing::Message() << "position " << position << ": " << call.ToString());
+            // A text wider than a cell wholly in view shows its beginning, cut at the cell's
+            // edge, as a spreadsheet shows it.
+            const CanvasRect cell =
+                GDrawing::ToClampedPixelRect(Table()->GetCellRect(A(), 1), false);
+            const bool wideTextInAWholeCell = call.text == "a long text" &&
+                                              cell.left >= area.left + 2 &&
+                                              cell.right <= area.right - 2;
+            if (!wideTextInAWholeCell)
+                EXPECT_TRUE(FitsItsBox(canvas, call));
+        }
+    }
+}
+
 // A table scrolled across shows its first column only in part: the numbers of that column fit
 // the part that shows, or show the mark, and are not cut at the edge of the cells area.
 TEST_F(GUITableWindowTest, AColumnPartlyScrolledOutOfViewShowsItsNumbersWhole)
