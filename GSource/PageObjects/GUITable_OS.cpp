@@ -709,7 +709,11 @@ void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRe
         return;
     const GCell held = column->GetCellAt(row);
     const GTextWidth width = TextWidthOn(dc);
-    const int room = RoomIn(shown);
+    // A number stands against the cell's right edge, where the grid line is drawn anyway: it
+    // needs one pixel clear of the line at its left only, so that every form that fits the
+    // real font is found ("101325" in a column one pixel wider than its digits).
+    const int room =
+        held.GetKind() == kCellNumber ? std::max(shown.right - shown.left - 1, 0) : RoomIn(shown);
     if (held.GetKind() != kCellNumber) {
         // A text wider than its cell shows its beginning; in a column partly out of view it is
         // shortened to what shows, whole characters and an ellipsis, or left out.

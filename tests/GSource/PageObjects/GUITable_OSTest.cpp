@@ -1051,6 +1051,47 @@ TEST_F(GUITableWindowTest, NoNumberIsShownCutOnTheScreenOrOnPaper)
     expectWholeNumbers(*printer.Pages()[0]);
 }
 
+// A number whose digits are one pixel narrower than its cell is shown whole: the cell keeps a
+// pixel clear of the grid line at its left, and no more, so that no form that fits is missed.
+TEST_F(GUITableWindowTest, ANumberOnePixelNarrowerThanItsCellIsShown)
+{
+    GColumn* pressure = m_Build.Column(m_pSet, "Pressure", {101325.0, 337750.0});
+    pressure->SetPrecision(3);
+    pressure->SetPrecisionDecimal(false);
+    pressure->ClearCachedTexts();
+    Table()->SetColumns({A(), pressure->GetID(), B()}, true);
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 5.5, 7.5));
+    // The texts drawn in the pressure cells, and the width of the box they are drawn in.
+    const auto drawPressure = [&](int characterWidth, int* boxWidth) {
+        RecordingCanvas canvas(Platform::CanvasSize{600, 800});
+        canvas.SetCharacterWidth(characterWidth);
+        Page()->SetCDC(&canvas);
+        Table()->OSDraw();
+        Page()->SetCDC(nullptr);
+        const CanvasRect cell =
+            GDrawing::ToClampedPixelRect(Table()->GetCellRect(pressure->GetID(), 0), false);
+        std::vector<std::string> texts;
+        for (const RecordedCall& call : CellTextCalls(canvas)) {
+            if (call.values[0] != cell.left)
+                continue;
+            texts.push_back(call.text);
+            *boxWidth = static_cast<int>(call.values[2] - call.values[0]);
+        }
+        return texts;
+    };
+    // A width whose cells hold six characters and one pixel more.
+    int boxWidth = 0;
+    for (double inches = 0.5; inches < 1.5; inches += 0.005) {
+        Table()->SetColumnWidth(pressure->GetID(), inches);
+        drawPressure(9, &boxWidth);
+        if ((boxWidth - 1) % 6 == 0)
+            break;
+    }
+    ASSERT_EQ((boxWidth - 1) % 6, 0);
+    EXPECT_EQ(drawPressure((boxWidth - 1) / 6, &boxWidth),
+              (std::vector<std::string>{"101325", "337750"}));
+}
+
 // A text wider than its cell shows its beginning, cut at the right; a name or units wider than
 // their header end with an ellipsis, in the column bands and the data-set band alike.
 TEST_F(GUITableWindowTest, WideTextsShowTheirBeginningAndWideHeadersAnEllipsis)
