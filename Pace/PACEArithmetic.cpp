@@ -2,6 +2,7 @@
 
 #include "Pace/PACEErrors.h"
 #include "Pace/PACEException.h"
+#include "Pace/PACENaN.h"
 #include "Pace/PACEValue_omni.h"
 #include "Pace/PACEVectorPool.h"
 
@@ -387,6 +388,8 @@ void CompareValues(PACEValue* left, PACEValue* right, int code, PACEValue_omni* 
 
 double CompareReals(double a, double b, int code)
 {
+    if (std::isnan(a) || std::isnan(b))
+        return GetNaN();
     const double distance = std::fabs(a - b);
     bool holds = false;
     switch (code) {

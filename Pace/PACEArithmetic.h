@@ -43,8 +43,9 @@ void CombineOperands(ArithmeticOp op, PACEValue& left, bool takeLeft, PACEValue&
 // it, so the result has as many elements as the longer. The rows of two matrices are paired
 // in order and the result is as wide as the wider matrix. A null operand raises error 12.
 void CompareValues(PACEValue* left, PACEValue* right, int code, PACEValue_omni* result);
-// 1.0 when a and b stand in the relation of the code, else 0.0. A NaN operand makes
-// every relation false except "!=", as in plain floating-point comparison.
+// 1.0 when a and b stand in the relation of the code, else 0.0. A NaN operand (a missing
+// value, such as an empty cell) gives NaN, no answer, as it does in arithmetic: a false 0
+// would be plotted and summed as if the row had been compared.
 double CompareReals(double a, double b, int code);
 
 }  // namespace PACE

@@ -155,40 +155,30 @@ RealVector MakeStep(const ValueDataList& arguments)
     return values;
 }
 
-double StatSum(const ValueDataList& arguments)
+namespace {
+
+// The elements that are numbers: a missing value (NaN, an empty or text cell of a column) is
+// left out, so a column's statistics answer over the numbers it holds.
+RealVector NumbersOf(const ValueDataList& arguments)
 {
-    double sum = 0.0;
-    for (double x : MakeArray(arguments))
-        sum += x;
-    return sum;
+    RealVector x = MakeArray(arguments);
+    std::erase_if(x, [](double element) { return std::isnan(element); });
+    return x;
 }
 
-double StatMean(const ValueDataList& arguments)
+double SumOf(const RealVector& x)
 {
-    const RealVector x = MakeArray(arguments);
-    if (x.empty())
-        return GetNaN();
     double sum = 0.0;
     for (double element : x)
         sum += element;
-    return sum / static_cast<double>(x.size());
-}
-
-namespace {
-
-bool HoldsNaN(const RealVector& x)
-{
-    return std::any_of(x.begin(), x.end(), [](double element) { return std::isnan(element); });
+    return sum;
 }
 
 double SampleStdDev(const RealVector& x)
 {
     if (x.size() < 2)
         return 0.0;
-    double sum = 0.0;
-    for (double element : x)
-        sum += element;
-    const double mean = sum / static_cast<double>(x.size());
+    const double mean = SumOf(x) / static_cast<double>(x.size());
     double squares = 0.0;
     for (double element : x)
         squares += (element - mean) * (element - mean);
@@ -197,10 +187,20 @@ double SampleStdDev(const RealVector& x)
 
 }  // namespace
 
+double StatSum(const ValueDataList& arguments) { return SumOf(NumbersOf(arguments)); }
+
+double StatMean(const ValueDataList& arguments)
+{
+    const RealVector x = NumbersOf(arguments);
+    if (x.empty())
+        return GetNaN();
+    return SumOf(x) / static_cast<double>(x.size());
+}
+
 double StatMedian(const ValueDataList& arguments)
 {
-    RealVector x = MakeArray(arguments);
-    if (x.empty() || HoldsNaN(x))
+    RealVector x = NumbersOf(arguments);
+    if (x.empty())
         return GetNaN();
     std::sort(x.begin(), x.end());
     const std::size_t middle = x.size() / 2;
@@ -209,20 +209,20 @@ double StatMedian(const ValueDataList& arguments)
     return (x[middle - 1] + x[middle]) / 2.0;
 }
 
-double StatStdDev(const ValueDataList& arguments) { return SampleStdDev(MakeArray(arguments)); }
+double StatStdDev(const ValueDataList& arguments) { return SampleStdDev(NumbersOf(arguments)); }
 
 double StatMin(const ValueDataList& arguments)
 {
-    const RealVector x = MakeArray(arguments);
-    if (x.empty() || HoldsNaN(x))
+    const RealVector x = NumbersOf(arguments);
+    if (x.empty())
         return GetNaN();
     return *std::min_element(x.begin(), x.end());
 }
 
 double StatMax(const ValueDataList& arguments)
 {
-    const RealVector x = MakeArray(arguments);
-    if (x.empty() || HoldsNaN(x))
+    const RealVector x = NumbersOf(arguments);
+    if (x.empty())
         return GetNaN();
     return *std::max_element(x.begin(), x.end());
 }
@@ -232,10 +232,7 @@ RealVector StatZScores(const ValueDataList& arguments)
     const RealVector x = MakeArray(arguments);
     if (x.size() < 2)
         return {0.0};
-    double sum = 0.0;
-    for (double element : x)
-        sum += element;
-    const double mean = sum / static_cast<double>(x.size());
+    const double mean = SumOf(x) / static_cast<double>(x.size());
     const double deviation = SampleStdDev(x);
     RealVector scores;
     scores.reserve(x.size());

@@ -192,8 +192,10 @@ int ReadToken(const std::string& text, Token& token, int& position)
     case '(':
         return ReadSingle(text, token, position, kToken_ParOpen, last || IsOneOf(next, "+*/^,[]="));
     case ')':
+        // A comparison may follow a group or a call as it follows a name: (a+1)<b, sin(a)>0.
         return ReadSingle(text, token, position, kToken_ParClose,
-                          position <= 1 || (!last && !IsOneOf(next, "+-*/^)]=,")));
+                          position <= 1 ||
+                              (!last && !IsOneOf(next, "+-*/^)]=,") && !IsComparisonChar(next)));
     case '[':
         return ReadSingle(text, token, position, kToken_BracketOpen,
                           position == 0 || last || IsOneOf(next, "+*/^)[="));

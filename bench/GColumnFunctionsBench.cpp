@@ -289,7 +289,7 @@ void BM_Sum(benchmark::State& state)
             std::vector<double> out(c.y.size());
             double total = 0.0;
             for (size_t i = 0; i < c.y.size(); ++i)
-                out[i] = total += c.y[i];
+                out[i] = std::isnan(c.y[i]) ? c.y[i] : total += c.y[i];
             return out;
         });
 }

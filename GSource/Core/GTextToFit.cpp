@@ -136,3 +136,11 @@ std::string ShortenedTextToFit(const std::string& text, int room, const GTextWid
     }
     return WithoutTrailingBlanks(text.substr(0, boundaries[fits])) + mark;
 }
+
+std::string NameToFit(const std::string& longName, const std::string& shortName, int room,
+                      const GTextWidth& width)
+{
+    if (width(longName) <= room)
+        return longName;
+    return ShortenedTextToFit(shortName, room, width);
+}

@@ -23,3 +23,8 @@ std::string NumberTextToFit(double value, int digits, int format, int room,
 // The text when it fits the room; otherwise its longest beginning (whole characters, blanks at
 // its end dropped) that fits with an ellipsis (kTextCutMark) after it, or the ellipsis alone.
 std::string ShortenedTextToFit(const std::string& text, int room, const GTextWidth& width);
+
+// A column's name for a header of the given room: the long name when it fits, else the short
+// name, else the short name shortened as ShortenedTextToFit does.
+std::string NameToFit(const std::string& longName, const std::string& shortName, int room,
+                      const GTextWidth& width);

@@ -272,6 +272,9 @@ public:
     // The first run of usable rows whose x lies between a and b (ends included, either order).
     GRowRange GetRowRangeInXRange(int xID, int yID, double a, double b);
     GXYPoints GetXYPointsInXRange(int xID, int yID, double a, double b);
+    // How many rows in that range are left out because a cell of the pair holds a text where a
+    // number belongs (an x that is a text is counted when it lies within the range's rows).
+    int CountTextRowsInXRange(int xID, int yID, double a, double b);
     // The values of the pair at the row nearest x; row -1 when that row is struck through.
     bool GetValueAtX(const GTracePair* pair, double x, double out[2], int* row);
     // The bounds of the points of every column pair, widened by the error bars when asked.

@@ -133,6 +133,41 @@ GXYPoints GDataWorld::GetXYPointsInXRange(int xID, int yID, double a, double b)
     return points;
 }
 
+namespace {
+
+// A text where a number belongs: a valid, non-empty text cell of a column that is not a text
+// column.
+bool HoldsStrayText(const AxisColumn& axis, int row)
+{
+    return !axis.text && axis.column->IsValidText(row) && !axis.column->GetCellText(row).empty();
+}
+
+}  // namespace
+
+int GDataWorld::CountTextRowsInXRange(int xID, int yID, double a, double b)
+{
+    const GColumn* xColumn = ColumnOf(xID);
+    const GColumn* yColumn = ColumnOf(yID);
+    if (xColumn == nullptr || yColumn == nullptr)
+        return 0;
+    const GRowRange run = GetRowRangeInXRange(xID, yID, a, b);
+    const AxisColumn x(xColumn);
+    const AxisColumn y(yColumn);
+    const int length = SharedLength(xColumn, yColumn);
+    int count = 0;
+    for (int row = 0; row < length; ++row) {
+        if (!HoldsStrayText(x, row) && !HoldsStrayText(y, row))
+            continue;
+        // A row whose x is a number is in the range by its x; one whose x is a text by its
+        // place among the rows that are.
+        const bool inRange = x.IsUsable(row) ? IsBetween(a, x.Coordinate(row), b)
+                                             : run.first >= 0 && row >= run.first &&
+                                                   row <= run.second;
+        count += inRange ? 1 : 0;
+    }
+    return count;
+}
+
 bool GDataWorld::GetValueAtX(const GTracePair* pair, double x, double out[2], int* row)
 {
     if (pair == nullptr || out == nullptr || row == nullptr)

@@ -162,6 +162,7 @@ public:
     int32_t GetBarWidth(int32_t plotWidth) const;
     int32_t GetBinPixelWidth() const;
     std::string GetBinAxisLabelText() const;
+    int CountTextCellsOfInputs() const;
     static std::vector<GPopupMenuItem> GetContextMenuItems();
 
     // ---- Editor reports ----

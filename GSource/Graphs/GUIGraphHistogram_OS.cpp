@@ -170,9 +170,28 @@ std::string GUIGraphHistogram::GetBinAxisLabelText() const
     return LoadResourceString(GStringID::kBins);
 }
 
+// The cells of the counted columns that hold a text where a number belongs: the histogram
+// leaves them out and its bin axis says how many.
+int GUIGraphHistogram::CountTextCellsOfInputs() const
+{
+    int count = 0;
+    for (int32_t id : GetInputIDs()) {
+        const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
+        if (column == nullptr || column->IsTextColumn())
+            continue;
+        for (int row = 0; row < column->GetCellCount(); ++row)
+            count += column->IsValidText(row) && !column->GetCellText(row).empty() ? 1 : 0;
+    }
+    return count;
+}
+
 void GUIGraphHistogram::DrawAxisLabels(GHistogramOSData* os)
 {
-    DrawAxisTitles(os, GetBinAxisLabelText(),
+    std::string binTitle = GetBinAxisLabelText();
+    if (const int textCells = CountTextCellsOfInputs(); textCells > 0)
+        binTitle += "   (" + LoadResourceString(GStringID::kTextCellsLeftOut) +
+                    std::to_string(textCells) + ")";
+    DrawAxisTitles(os, binTitle,
                    m_CountsLabel.empty() ? LoadResourceString(GStringID::kFrequency2)
                                          : m_CountsLabel);
 }

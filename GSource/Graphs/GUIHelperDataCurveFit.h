@@ -111,8 +111,11 @@ public:
     double EstimateFrequency(const std::vector<double>& x, const std::vector<double>& y) const;
     void ScaleGuessForLargeX(const std::vector<double>& x, std::vector<double>& a) const;
     static void ResetLambdaIfStuck(int mode, int iteration, int limit, double& lambda);
-    // The box's lines: title, then the equation and goodness of fit, or the status line.
+    // The box's lines: title, then the equation and goodness of fit, or the status line, then
+    // how many rows holding text were left out, when any were.
     std::vector<std::string> BuildResultLines() const;
+    std::vector<std::string> BuildFitLines() const;
+    std::vector<std::string> GetTextRowsLine() const;
 
     // ---- Overrides ----
     void Initialize() override;

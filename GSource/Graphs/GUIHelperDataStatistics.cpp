@@ -209,6 +209,12 @@ void GUIHelperDataStatistics::Compute()
             lines.push_back(LoadResourceString(GStringID::kStdDevLabel) + f(s.stdDev, p + 1) + " " +
                             LoadResourceString(GStringID::kCountLabel) + std::to_string(s.n));
         }
+        // A typo kept as text is no point: the box says how many such rows it left out.
+        const int textRows = world->CountTextRowsInXRange(base->GetID(), trace->GetID(),
+                                                          m_dRangeMin, m_dRangeMax);
+        if (textRows > 0)
+            lines.push_back(LoadResourceString(GStringID::kTextCellsLeftOut) +
+                            std::to_string(textRows));
     }
     SetTextLines(lines);
     RebuildContent(true);

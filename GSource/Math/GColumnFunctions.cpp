@@ -386,11 +386,17 @@ GColumnValues CalcCeiling(const GColumnValues& x)
     return out;
 }
 
+// A row without a number (an empty or text cell) gets no value and adds nothing, so the rows
+// below it go on with the total of the numbers above them.
 GColumnValues CalcSum(const GColumnValues& x)
 {
     GColumnValues out(x.size());
     double total = 0.0;
     for (size_t i = 0; i < x.size(); ++i) {
+        if (std::isnan(x[i])) {
+            out[i] = x[i];
+            continue;
+        }
         total += x[i];
         out[i] = total;
     }

@@ -112,7 +112,8 @@ GColumnValues CalcDelta(const GColumnValues& x);
 GColumnValues CalcNoise(double amplitude, const GColumnValues& x);
 // numRows (X): the row count.
 double CalcNumRows(const GColumnValues& x);
-// round (X): floor(X + 0.5); ceiling (X); sum (X): running sum.
+// round (X): floor(X + 0.5); ceiling (X); sum (X): running sum of the numbers, no value in a
+// row without one.
 GColumnValues CalcRound(const GColumnValues& x);
 GColumnValues CalcCeiling(const GColumnValues& x);
 GColumnValues CalcSum(const GColumnValues& x);

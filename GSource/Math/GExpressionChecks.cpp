@@ -4,6 +4,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Math/GColumnFunctionTable.h"
+#include "Pace/PACEBuiltinNames.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEExpressionNode.h"
 #include "Pace/PACEFunctionTree.h"
@@ -130,14 +131,47 @@ bool EndsComparison(char c)
 // Whether an operand that follows the character needs no "*" before it.
 bool TakesOperandAfter(char c) { return IsOperatorChar(c) || EndsComparison(c); }
 
+bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+bool IsWordChar(char c) { return IsWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+bool IsEngineConstant(const std::string& word)
+{
+    return std::find(PACE::kConstantNames.begin(), PACE::kConstantNames.end(), word) !=
+           PACE::kConstantNames.end();
+}
+
+// The word that ends just before position end, or an empty text when a number or no word ends
+// there.
+std::string WordBefore(const std::string& text, size_t end)
+{
+    size_t start = end;
+    while (start > 0 && IsWordChar(text[start - 1]))
+        --start;
+    if (start == end || !IsWordStart(text[start]))
+        return {};
+    return text.substr(start, end - start);
+}
+
+// A word of two or more characters written right before "(" is a call of a function, known or
+// not, so that an unknown one is named as a function; a single letter (a coefficient, x or e)
+// and a constant such as pi stay factors of a product.
+bool CallsWordBefore(const std::string& text, size_t open)
+{
+    const std::string word = WordBefore(text, open);
+    return word.size() >= 2 && !IsEngineConstant(word);
+}
+
 // Puts "*" where a product is written without one: before an x that follows no operator, and
-// before a "(" that follows neither an operator nor a quote (a masked function name ends in one).
+// before a "(" that follows neither an operator, nor a quote (a masked function name ends in
+// one), nor the name of a function.
 void InsertImplicitMultiplication(std::string& text)
 {
     for (size_t i = 1; i < text.size(); ++i) {
         if ((text[i] == 'x' || text[i] == 'X') && !TakesOperandAfter(text[i - 1]))
             text.insert(i, "*");
-        if (text[i] == '(' && text[i - 1] != '"' && !TakesOperandAfter(text[i - 1]))
+        if (text[i] == '(' && text[i - 1] != '"' && !TakesOperandAfter(text[i - 1]) &&
+            !CallsWordBefore(text, i))
             text.insert(i, "*");
     }
 }
@@ -498,6 +532,23 @@ std::string CheckFunctionName(const std::string& functionName)
     return functionName + LoadResourceString(GStringID::kMsgNotAFunction);
 }
 
+std::string CheckUnknownFunctionCalls(const std::string& text)
+{
+    const std::vector<std::string> names = CalculatorFunctionNames();
+    bool inQuotes = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            inQuotes = !inQuotes;
+        if (inQuotes || text[i] != '(')
+            continue;
+        const std::string word = WordBefore(text, i);
+        if (!word.empty() && !IsEngineConstant(word) &&
+            std::find(names.begin(), names.end(), word) == names.end())
+            return CheckFunctionName(word);
+    }
+    return {};
+}
+
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
 {
     return CheckTrialDefinition(
@@ -548,6 +599,8 @@ std::string ValidateColumnExpression(const std::string& text, const GColumnNameT
         message = CheckColumnNames(text, columns);
     if (message.empty())
         message = CheckFunctionCalls(text, columns);
+    if (message.empty())
+        message = CheckUnknownFunctionCalls(text);
     if (message.empty())
         message = CheckColumnExpressionWords(text, columns);
     return message;

@@ -63,6 +63,9 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
 std::string CheckCurveFitHasX(const std::string& text);
 std::string CheckCurveFitFunction(const std::string& functionName);
 std::string CheckFunctionName(const std::string& functionName);
+// A name written right before "(" outside quotes must be a calculator function: the first that
+// is not gets CheckFunctionName's message (constants such as pi are left to the engine's check).
+std::string CheckUnknownFunctionCalls(const std::string& text);
 // The checks that parse the text through the calculation engine (a trial definition of the
 // curve-fit function that is deleted again); without an engine they answer no message.
 // Every word must be a known constant or a quoted column, every call a calculator function.

@@ -56,6 +56,10 @@ constexpr unsigned kCentred =
     Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 constexpr unsigned kCellTextFormat =
     Platform::DT_SINGLELINE | Platform::DT_RIGHT | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
+// A cell holding text is drawn from its left edge, as spreadsheets draw text, so that a typo
+// kept as text ("3,31") stands apart from the right-aligned numbers around it.
+constexpr unsigned kTextCellFormat =
+    Platform::DT_SINGLELINE | Platform::DT_VCENTER | Platform::DT_NOPREFIX;  // left-aligned
 
 void Line(Canvas* dc, Platform::CanvasPoint from, Platform::CanvasPoint to)
 {
@@ -78,6 +82,29 @@ GTextWidth TextWidthOn(Canvas* dc)
 // The room a text has in a cell or header box: its width less a margin, so that the text keeps
 // clear of the grid line beside it.
 int RoomIn(const CanvasRect& box) { return std::max(box.right - box.left - kMargin, 0); }
+
+// Drops the last character of a UTF-8 text, all of its bytes.
+void DropLastCharacter(std::string& text)
+{
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
+    if (!text.empty())
+        text.pop_back();
+}
+
+// Draws a header text centred in the part of its band that shows, only when it fits there
+// whole: a column that shows as a sliver gets no cut character.
+void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, int room)
+{
+    if (box.right > box.left && dc->GetTextExtent(text).cx <= room)
+        DrawClippedText(dc, text, box, kCentred);
+}
+
+// The part of a box that lies between the clip's left and right edges.
+CanvasRect ShownPart(const CanvasRect& box, const CanvasRect& clip)
+{
+    return {std::max(box.left, clip.left), box.top, std::min(box.right, clip.right), box.bottom};
+}
 
 int TextScalePercent()
 {
@@ -511,8 +538,11 @@ void GUITable::DrawDataSetGroup(Canvas* dc, GColumn* last, double left, double r
     clip = {clip.left + kMargin, clip.top + kMargin, clip.right - kMargin, clip.bottom};
     stSetClipRect guard(dc, clip);
     const CanvasRect edges = PixelRect(left, T, right, T + data->m_RowHeight);
-    DrawClippedText(dc, ShortenedTextToFit(set->GetName(), RoomIn(edges), TextWidthOn(dc)), edges,
-                    kCentred);
+    // The name is centred in the part of the group that shows, so that a group partly
+    // scrolled out of view keeps the beginning of its name.
+    const CanvasRect shown = ShownPart(edges, clip);
+    DrawWholeText(dc, ShortenedTextToFit(set->GetName(), RoomIn(shown), TextWidthOn(dc)), shown,
+                  RoomIn(shown));
     Line(dc, {edges.left, edges.top + kMargin}, {edges.left, edges.bottom});
     Line(dc, {edges.right, edges.top + kMargin}, {edges.right, edges.bottom});
     Line(dc, {edges.left - 1, edges.bottom}, {edges.right + 1, edges.bottom});
@@ -552,21 +582,22 @@ void GUITable::DrawColumnHeader(Canvas* dc, GColumn* column, double left, double
         if (color == GDrawing::GetNamedColor(kGray))
             color = GDrawing::GetNamedColor(kDarkGray);
     }
-    stSetClipRect guard(
-        dc, PixelRect(m_Bounds.left + data->m_RowLabelWidth, T, m_Bounds.right, m_Bounds.bottom));
+    const CanvasRect clip =
+        PixelRect(m_Bounds.left + data->m_RowLabelWidth, T, m_Bounds.right, m_Bounds.bottom);
+    stSetClipRect guard(dc, clip);
     stSetTextColor text(dc, ColorToCOLORREF(color));
-    const CanvasRect nameRect = PixelRect(left, T + rowHeight, right, T + 2 * rowHeight);
-    std::string name = column->GetName();
-    CanvasRect needed{};
-    CalcTextRect(&needed, dc, name, nameRect, kCentred);
-    if (needed.right - needed.left > nameRect.right - nameRect.left)
-        name = column->GetShortName();
-    DrawClippedText(dc, ShortenedTextToFit(name, RoomIn(nameRect), TextWidthOn(dc)), nameRect,
-                    kCentred);
-    const CanvasRect unitsRect = PixelRect(left, T + 2 * rowHeight, right, T + 3 * rowHeight);
-    DrawClippedText(
-        dc, ShortenedTextToFit(column->GetUnitsInParentheses(), RoomIn(unitsRect), TextWidthOn(dc)),
-        unitsRect, kCentred);
+    // Names and units are fitted into the part of the column that shows, by one rule on the
+    // screen and on paper, each measured in its own font.
+    const GTextWidth width = TextWidthOn(dc);
+    const CanvasRect nameRect =
+        ShownPart(PixelRect(left, T + rowHeight, right, T + 2 * rowHeight), clip);
+    const CanvasRect unitsRect =
+        ShownPart(PixelRect(left, T + 2 * rowHeight, right, T + 3 * rowHeight), clip);
+    const int room = RoomIn(nameRect);
+    DrawWholeText(dc, NameToFit(column->GetName(), column->GetShortName(), room, width), nameRect,
+                  room);
+    DrawWholeText(dc, ShortenedTextToFit(column->GetUnitsInParentheses(), room, width), unitsRect,
+                  room);
     Line(dc, PixelPoint(right, T + rowHeight), PixelPoint(right, T + 3 * rowHeight));
 }
 
@@ -665,31 +696,46 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
 
 // A number is never shown cut: when its text is wider than what shows of the cell (a column
 // partly scrolled out of view shows only a part), the cell shows it in the form that fits, or
-// the mark that none does. A text wider than the cell shows its beginning.
+// the mark that none does. A text is drawn from the cell's left edge; wider than the cell, it
+// shows its beginning.
 void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRect& cell,
                             const CanvasRect& clip)
 {
-    const CanvasRect shown{std::max(cell.left, clip.left), cell.top,
-                           std::min(cell.right, clip.right), cell.bottom};
+    const CanvasRect shown = ShownPart(cell, clip);
     if (shown.right <= shown.left)
         return;
     const std::string text = column->GetCellDisplayText(row);
+    if (text.empty())
+        return;
+    const GCell held = column->GetCellAt(row);
     const GTextWidth width = TextWidthOn(dc);
-    const int room = RoomIn(shown);
-    if (text.empty() || width(text) <= room) {
+    // A number stands against the cell's right edge, where the grid line is drawn anyway: it
+    // needs one pixel clear of the line at its left only, so that every form that fits the
+    // real font is found ("101325" in a column one pixel wider than its digits).
+    const int room =
+        held.GetKind() == kCellNumber ? std::max(shown.right - shown.left - 1, 0) : RoomIn(shown);
+    if (held.GetKind() != kCellNumber) {
+        // A text wider than its cell shows its beginning; in a column partly out of view it is
+        // shortened to what shows, whole characters and an ellipsis, or left out.
+        const bool cutByView = cell.left < clip.left || cell.right > clip.right;
+        const std::string shownText = cutByView ? ShortenedTextToFit(text, room, width) : text;
+        const CanvasRect inset{shown.left + kMargin, shown.top, shown.right, shown.bottom};
+        if (!cutByView || width(shownText) <= room)
+            DrawClippedText(dc, shownText, inset, kTextCellFormat);
+        return;
+    }
+    if (width(text) <= room) {
         DrawClippedText(dc, text, shown, kCellTextFormat);
         return;
     }
-    const GCell held = column->GetCellAt(row);
-    if (held.GetKind() != kCellNumber) {
-        DrawClippedText(dc, text, shown, kCellTextFormat & ~Platform::DT_RIGHT);
-        return;
-    }
-    DrawClippedText(dc,
-                    NumberTextToFit(held.GetValue(), column->GetPrecision(),
-                                    NumberFormatFromFlag(column->IsPrecisionDecimal()), room,
-                                    width),
-                    shown, kCellTextFormat);
+    std::string fitted =
+        NumberTextToFit(held.GetValue(), column->GetPrecision(),
+                        NumberFormatFromFlag(column->IsPrecisionDecimal()), room, width);
+    // Where even the no-fit mark is wider than what shows (a column mostly scrolled out of
+    // view), it shows as many of its whole characters as fit, never a character cut in two.
+    while (!fitted.empty() && width(fitted) > room)
+        DropLastCharacter(fitted);
+    DrawClippedText(dc, fitted, shown, kCellTextFormat);
 }
 
 void GUITable::OSDrawGrid(Canvas* dc)

@@ -12,6 +12,7 @@
 #include "GSource/Core/GInPlaceEditorHost.h"
 #include "GSource/Core/GKeyEvent.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/CWinSmartScrollBar.h"
@@ -28,8 +29,18 @@ constexpr uint32_t kLeft = 37;
 constexpr uint32_t kUp = 38;
 constexpr uint32_t kRight = 39;
 constexpr uint32_t kDown = 40;
-// The editor's justification code for right-aligned text.
+// The editor's justification codes for left- and right-aligned text.
+constexpr int32_t kLeftAligned = 0;
 constexpr int32_t kRightAligned = 2;
+
+// Whether the cell holds a text, which the table draws left-aligned.
+bool ShowsTextCell(int columnID, int row)
+{
+    const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(columnID));
+    return column != nullptr && row >= 0 && row < column->GetCellCount() &&
+           column->GetCellAt(row).GetKind() != kCellNumber &&
+           !column->GetCellAt(row).GetText().empty();
+}
 
 int TextScalePercent()
 {
@@ -306,9 +317,11 @@ void GUITable::OpenCellEditor(Platform::Canvas* dc, int row, const std::string& 
         GDrawing::ToScreenPixelRect(GetCellRect(m_Selection.columns.front().columnID, row)));
     spec.m_Rect = {cell.left, cell.top, cell.right + 1, cell.bottom + 1};
     spec.m_Font = OSCreateFont(dc, &m_Font, TextScalePercent(), false);
-    // Right-aligned, as the cell shows its text: the text stays where it was, so a click on it
-    // puts the caret there, not past its end.
-    spec.m_nJustify = kRightAligned;
+    // Aligned as the cell shows its text (a number right, a text left): the text stays where
+    // it was, so a click on it puts the caret there, not past its end.
+    spec.m_nJustify = text.empty() && ShowsTextCell(m_Selection.columns.front().columnID, row)
+                          ? kLeftAligned
+                          : kRightAligned;
     data->m_pEditor = host->CreateLineEditor(spec, this);
     if (data->m_pEditor == nullptr)
         return;

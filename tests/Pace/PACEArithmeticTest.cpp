@@ -155,18 +155,19 @@ TEST(PACEArithmetic, ComparisonsOfEveryArrangementOfOperands)
         {"2", ">=", "2", "1"},
         {"3", ">", "[1, 5]", "[1, 0]"},
         {"2", "==", "[[2, 1], [0, 2]]", "[[1, 0], [0, 1]]"},
-        // a missing value stands in no relation, so only "!=" holds
-        {"NaN", "==", "NaN", "0"},
-        {"NaN", "<", "1", "0"},
-        {"1", ">=", "NaN", "0"},
-        {"NaN", "!=", "1", "1"},
+        // a missing value gives no answer, as it gives no sum: never a false 0 or a true 1
+        {"NaN", "==", "NaN", "NaN"},
+        {"NaN", "<", "1", "NaN"},
+        {"1", ">=", "NaN", "NaN"},
+        {"NaN", "!=", "1", "NaN"},
         // a vector or matrix on the left compares element by element too
         {"[1, 2]", "==", "1", "[1, 0]"},
         {"[1, 2, 3, 4, 5, 6]", ">", "3", "[0, 0, 0, 1, 1, 1]"},
         {"3", "<", "[1, 2, 3, 4, 5, 6]", "[0, 0, 0, 1, 1, 1]"},
         {"[1, 5, 3]", ">=", "[1, 6, 2]", "[1, 0, 1]"},
-        {"[1, NaN, 3]", "<", "[2, 2, NaN]", "[1, 0, 0]"},
-        {"[NaN]", "!=", "[NaN]", "[1]"},
+        {"[1, NaN, 3]", "<", "[2, 2, NaN]", "[1, NaN, NaN]"},
+        {"[NaN]", "!=", "[NaN]", "[NaN]"},
+        {"[[1, NaN]]", ">", "0", "[[1, NaN]]"},
         {"[]", "<", "1", "[]"},
         // the shorter of two vectors is extended with zeros, so every row has an answer
         {"[1, 2, 3]", "==", "[1, 2]", "[1, 1, 0]"},

@@ -78,6 +78,11 @@ TEST(PACETokenizer, ReadsTokensOfEveryKind)
         {"\"x", "Name \"x"},
         {"a<b", "Name a | Cmp < | Name b"},
         {"a[1]<b", "Data a | BO [ | Num 1 | BC ] | Cmp < | Name b"},
+        // a comparison follows a closing parenthesis as it follows a name
+        {"(a)<b", "PO ( | Name a | PC ) | Cmp < | Name b"},
+        {"sin(a)>=0", "Verb sin | PO ( | Name a | PC ) | Cmp >= | Num 0"},
+        {"(a)!=b", "PO ( | Name a | PC ) | Cmp != | Name b"},
+        {"(a)==b", "PO ( | Name a | PC ) | Cmp == | Name b"},
         {"a!=b", "Name a | Cmp != | Name b"},
         {"a\xAD"
          "b",
@@ -105,7 +110,7 @@ TEST(PACETokenizer, RefusesACharacterThatMayNotStandThere)
         {"1.2.3", 4},                 // the character after the number
         {"1e5.3", 4},  {"[1,2]", 1},  // a bracket may not open a line
         {"(2)(3)", 3},                // ")" followed by "("
-        {"(a)<b", 3},  {"2--3", 2},    {"2+-3", 2},  {"2**3", 2},   {"+", 1},    {"2+", 2},
+        {"(a)!b", 4},  {"2--3", 2},    {"2+-3", 2},  {"2**3", 2},   {"+", 1},    {"2+", 2},
         {"a.b", 2},    {"x=", 2},      {"x==", 2},   {"1=2", 2},    {"2[1]", 2}, {"a<<b", 2},
         {"a<", 2},     {"!x", 1},      {"a$b", 2},   {"()", 2},     {"(,1)", 1}, {",1", 1},
         {"f(1,)", 4},  {"a]", 2},      {"v[1]x", 4}, {"\"q\"2", 4},  // a digit after a quoted name

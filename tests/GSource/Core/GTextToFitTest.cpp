@@ -174,3 +174,21 @@ TEST(ShortenedTextToFit, EndsATextThatDoesNotFitWithAnEllipsis)
         EXPECT_EQ(ShortenedTextToFit(c.text, c.room, Characters), c.expected);
     }
 }
+
+// A header shows the long name where it fits, else the short name, else the short name cut:
+// never the long name cut while a whole short name would show.
+TEST(NameToFit, LongNameThenShortNameThenTheShortNameCut)
+{
+    const std::string dots = Ellipsis();
+    struct Case {
+        int room;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {20, "Voltage"}, {7, "Voltage"}, {6, "Volts"}, {5, "Volts"}, {3, "Vo" + dots}, {0, dots},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room);
+        EXPECT_EQ(NameToFit("Voltage", "Volts", c.room, Characters), c.expected);
+    }
+}

@@ -727,6 +727,76 @@ TEST_F(GCalcColumnSourceTest, AComparisonWithAColumnAnswersRowByRow)
     }
 }
 
+// A row whose cell is empty or text has no value to compare: the comparison gives no value
+// there, as arithmetic does, instead of a 0 that would be plotted and summed.
+TEST_F(GCalcColumnSourceTest, AComparisonWithAnEmptyOrTextCellGivesNoValue)
+{
+    m_Build.Column(m_pRun, "Gaps", {1.0, Cell::Empty(), 5.0, "3,31"});
+    const double none = PACE::GetNaN();
+    const struct {
+        const char* expression;
+        std::vector<double> expected;
+    } cases[] = {
+        {"\"Gaps\"+3", {4, none, 8, none}},
+        {"\"Gaps\">3", {0, none, 1, none}},
+        {"3<\"Gaps\"", {0, none, 1, none}},
+        {"\"Gaps\"!=1", {0, none, 1, none}},
+        {"(\"Gaps\"+1)>=2", {1, none, 1, none}},
+        {"abs(\"Gaps\")>=2", {0, none, 1, none}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        ++n;
+        GCalcColumnSource* source = Define("Gap test " + std::to_string(n), "G" + std::to_string(n),
+                                           c.expression, {m_pRun->GetID()});
+        const std::vector<double> values = Values(Output(source));
+        ASSERT_EQ(values.size(), c.expected.size());
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            if (std::isnan(c.expected[row]))
+                EXPECT_TRUE(std::isnan(values[row])) << "row " << row << ": " << values[row];
+            else
+                EXPECT_EQ(values[row], c.expected[row]) << "row " << row;
+        }
+    }
+}
+
+// An imported column whose names line became a text cell, with blank fields: its statistics
+// answer over the numbers it holds, as the statistics box does, instead of giving nothing.
+TEST_F(GCalcColumnSourceTest, StatisticsOfAColumnLeaveItsTextAndEmptyCellsOut)
+{
+    m_Build.Column(m_pRun, "Column 3", {"Column 3", 2.0, Cell::Empty(), 4.0, 9.0, Cell::Empty()});
+    const double none = PACE::GetNaN();
+    const struct {
+        const char* expression;
+        std::vector<double> expected;
+    } cases[] = {
+        {"mean(\"Column 3\")", {5.0}},
+        {"median(\"Column 3\")", {4.0}},
+        {"min(\"Column 3\")", {2.0}},
+        {"max(\"Column 3\")", {9.0}},
+        {"stddev(\"Column 3\")", {std::sqrt(13.0)}},  // of 2, 4 and 9
+        {"\"Column 3\"-mean(\"Column 3\")", {none, -3.0, none, -1.0, 4.0, none}},
+        {"sum(\"Column 3\")", {none, 2.0, none, 6.0, 15.0, none}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        ++n;
+        GCalcColumnSource* source = Define("Statistic " + std::to_string(n),
+                                           "St" + std::to_string(n), c.expression,
+                                           {m_pRun->GetID()});
+        const std::vector<double> values = Values(Output(source));
+        ASSERT_EQ(values.size(), c.expected.size());
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            if (std::isnan(c.expected[row]))
+                EXPECT_TRUE(std::isnan(values[row])) << "row " << row << ": " << values[row];
+            else
+                EXPECT_DOUBLE_EQ(values[row], c.expected[row]) << "row " << row;
+        }
+    }
+}
+
 // Columns that each read the two before them reach the first ones along more paths than there
 // are atoms in the world: finding the columns that read themselves looks at each column once.
 TEST_F(GCalcColumnSourceTest, ColumnsReadingThemselvesAreFoundWithoutFollowingEveryPath)

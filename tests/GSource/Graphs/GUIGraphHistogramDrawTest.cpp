@@ -129,6 +129,25 @@ TEST_F(GUIGraphHistogramDrawTest, TheBinAxisTitleFollowsTheColumns)
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Frequency"), texts.end());
 }
 
+// Values kept as text in the counted columns are not counted: the bin axis title says how
+// many cells were left out so, and says nothing when none were.
+TEST_F(GUIGraphHistogramDrawTest, TheBinAxisTitleSaysHowManyTextCellsWereLeftOut)
+{
+    GDataSet* run = m_Build.Set("Run");
+    GColumn* temp = m_Build.Column(run, "Temp", {1.0, "3,31", 2.0, Cell::Empty(), "0.2l5"}, "C");
+    GUIGraphHistogram* graph = NewGraph();
+    ASSERT_EQ(graph->GetInputIDs(), std::vector<int32_t>{temp->GetID()});
+    Draw(graph);
+    std::vector<std::string> texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Temp (C)   (text cells left out: 2)"),
+              texts.end());
+    temp->SetValue(1, 3.31);
+    temp->SetValue(4, 0.215);
+    Draw(graph);
+    texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Temp (C)"), texts.end());
+}
+
 TEST_F(GUIGraphHistogramDrawTest, BarsSideBySideStackedAndAsLines)
 {
     // Bounds 4.34 inches wide give a plot 300 pixels wide; 10 bins of 1 from 0.5 are visible.

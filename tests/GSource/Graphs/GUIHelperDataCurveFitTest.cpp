@@ -59,6 +59,18 @@ TEST_F(GUIHelperDataCurveFitTest, ALinearFitShowsSlopeInterceptAndCorrelation)
     EXPECT_EQ(std::vector<std::string>(shown.begin() + 4, shown.end()), more);
 }
 
+// A value kept as text where a number belongs is no point of the fit: the box says how many
+// rows of its range it left out so.
+TEST_F(GUIHelperDataCurveFitTest, AFitSaysHowManyRowsHoldingTextItLeftOut)
+{
+    SetData({1.0, 2.0, 3.0, 4.0, 5.0, 6.0}, {2.2, "4,1", 6.2, 7.9, 10.1, "12.l"});
+    GUIHelperDataCurveFit* box = NewLinearBox(1.0, 5.0);
+    ASSERT_TRUE(box->IsFitValid());
+    EXPECT_EQ(box->GetTextLines().back(), "text cells left out: 1");
+    box->SetRangeAndTrace(1.0, 6.0, m_pY->GetID());
+    EXPECT_EQ(box->GetTextLines().back(), "text cells left out: 2");
+}
+
 TEST_F(GUIHelperDataCurveFitTest, ManualAndAutomaticFitsAndTheirFailures)
 {
     SetData({1.0, 2.0, 3.0}, {2.1, 3.9, 6.2});

@@ -92,6 +92,23 @@ TEST_F(GUIHelperDataStatisticsTest, SummarisesTheTraceInRange)
     EXPECT_EQ(box->GetTextLines(), expected);
 }
 
+// A typo kept as text ("3,31", "0.2l5") is no point: the box leaves it out and says how many
+// rows it left out so, counting only the rows in its range.
+TEST_F(GUIHelperDataStatisticsTest, SaysHowManyRowsHoldingTextItLeftOut)
+{
+    SetData({1.0, 2.0, 3.0, 4.0, 5.0, "x"}, {3.0, "3,31", 2.0, "0.2l5", "7.1", 1.0});
+    GUIHelperDataStatistics* box = NewBox(1.0, 4.0);
+    const std::vector<std::string> expected = {
+        "Statistics For: Data Set:Y", "min: 2.00 at 3.00 max: 3.00 at 1.00",
+        "mean: 2.50 median: 2.50", "std. dev: 0.7071 point count: 2",
+        "text cells left out: 2"};
+    EXPECT_EQ(box->GetTextLines(), expected);
+    // Without text in its range the box has no such line.
+    GUIHelperDataStatistics* clean = NewBox(3.0, 3.0);
+    ASSERT_FALSE(clean->GetTextLines().empty());
+    EXPECT_EQ(clean->GetTextLines().back().find("text cells"), std::string::npos);
+}
+
 // Renaming the trace column or its data set, in the data browser or in the column's options
 // dialog (which announces the change as new attributes), retitles the range boxes at once.
 TEST_F(GUIHelperDataStatisticsTest, RangeBoxTitlesFollowRenamedColumnsAndDataSets)

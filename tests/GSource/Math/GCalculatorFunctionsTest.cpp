@@ -106,6 +106,13 @@ TEST(CalculatorFunctions, ACallWithTheWrongArgumentCountShowsTheRowsHelp)
     }
 }
 
+// The help of ln names e by its true first digits: a student copies them.
+TEST(CalculatorFunctions, TheHelpOfLnGivesTheValueOfE)
+{
+    const std::string help = LoadResourceString(GStringID::kLnHelp);
+    EXPECT_NE(help.find("the constant 2.718..."), std::string::npos) << help;
+}
+
 TEST(CalculatorFunctions, OnlyFunctionsOfYAndXGetTheFirstColumnAsTheirMissingX)
 {
     for (const GColumnFunctionRow& row : GetColumnFunctionRows()) {

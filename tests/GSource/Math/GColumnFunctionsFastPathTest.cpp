@@ -321,8 +321,9 @@ TEST(ColumnFunctionsFastPath, ElementwiseAndRunningFunctionsMatchTheirFormulas)
             delta.push_back(c.y[i] - c.y[i - 1]);
         rounded.push_back(std::floor(c.y[i] + 0.5));
         ceiling.push_back(std::ceil(c.y[i]));
-        total += c.y[i];
-        sum.push_back(total);
+        if (!std::isnan(c.y[i]))
+            total += c.y[i];
+        sum.push_back(std::isnan(c.y[i]) ? c.y[i] : total);
     }
     ExpectSameBits(CalcDelta(c.y), delta, "delta");
     ExpectSameBits(CalcRound(c.y), rounded, "round");

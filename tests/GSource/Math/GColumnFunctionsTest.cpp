@@ -189,7 +189,9 @@ TEST(SimpleColumnFunctions, DeltaRoundCeilingSumAndRowCount)
     const auto ceiling = CalcCeiling({-0.5, 1.2});
     EXPECT_EQ(ceiling, (GColumnValues{0, 2}));
     EXPECT_TRUE(std::signbit(ceiling[0]));
-    ExpectColumn(CalcSum({1, kNaN, 2}), {1, kNaN, kNaN});
+    // a row without a number (an empty or text cell) adds nothing and the total goes on
+    ExpectColumn(CalcSum({1, kNaN, 2}), {1, kNaN, 3});
+    ExpectColumn(CalcSum({kNaN, 4, kNaN}), {kNaN, 4, kNaN});
     EXPECT_EQ(CalcSum({1, 2, 3}), (GColumnValues{1, 3, 6}));
     EXPECT_EQ(CalcNumRows({}), 0.0);
     EXPECT_EQ(CalcNumRows({4, 5, 6}), 3.0);

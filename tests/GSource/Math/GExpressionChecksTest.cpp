@@ -73,6 +73,10 @@ TEST(NormalizeColumnExpression, TidiesWhatTheUserTyped)
         {"\"Time\"<(\"Y\")", "\"Time\"<(\"Y\")"},
         {"\"Time\"<=(\"Y\")+(\"Y\"==(2))", "\"Time\"<=(\"Y\")+(\"Y\"==(2))"},
         {"(\"Y\"!=(1))", "(\"Y\"!=(1))"},
+        // A name of two letters or more before "(" calls a function, known or not; a single
+        // letter or a constant multiplies.
+        {"ceil(\"Y\")+floor(\"Y\")", "ceil(\"Y\")+floor(\"Y\")"},
+        {"pi(\"Y\")+A(\"Y\")+e(2)", "pi*(\"Y\")+A*(\"Y\")+e*(2)"},
     };
     for (const Case& c : cases) {
         std::string expression = c.typed;
@@ -186,8 +190,8 @@ TEST_F(ExpressionValidationTest, ColumnExpressions)
         {"2*\"Bogus\"+\"Time\"", "\"Bogus\"" + kNotAColumn},
         {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},
         {"myf(\"Y\")", "myf is not a valid function.  Please retype your expression."},
-        {"foo(\"Y\")", "Cannot interpret this function string.  Are you using an unknown function? "
-                       " Please retype."},
+        {"foo(\"Y\")", "foo is not a valid function.  Please retype your expression."},
+        {"2*(\"Y\"+1", "Mismatched parentheses: 2*"},
         {"2*\"Y\"+sin(\"Time\")*pi", ""},
         {"smoothAve(\"Y\")-e", ""},
         {"histogram(1,0,\"Time 2\")", ""},
@@ -201,6 +205,37 @@ TEST_F(ExpressionValidationTest, ColumnExpressions)
     EXPECT_EQ(ValidateColumnExpression("derivative(\"Y\")", kColumns)
                   .rfind("The number of arguments for derivative", 0),
               0u);
+}
+
+// What the user types is tidied first, as the dialog does, and then checked: a comparison after
+// a call or a group is accepted as it is after a name, and a function the calculator does not
+// offer is named as a function, never as a constant.
+TEST_F(ExpressionValidationTest, TypedExpressionsAreCheckedAsTheDialogChecksThem)
+{
+    ASSERT_NE(m_Math.GetEngine(), nullptr);
+    struct Case {
+        std::string typed, message;
+    };
+    const Case cases[] = {
+        {"sin(\"Y\")>0", ""},
+        {"(\"Y\"+1)>3", ""},
+        {"mean(\"Y\")<\"Y\"", ""},
+        {"abs(\"Y\")>=2", ""},
+        {"sqrt(\"Y\")<2", ""},
+        {"(\"Y\")!=(\"Time\")", ""},
+        {"0<sin(\"Y\")", ""},
+        {"pi(\"Y\")^2", ""},  // pi times the column, squared
+        {"ceil(\"Y\")", "ceil is not a valid function.  Please retype your expression."},
+        {"average(\"Y\")+1", "average is not a valid function.  Please retype your expression."},
+        {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.typed;
+        NormalizeColumnExpression(text, kColumns);
+        EXPECT_EQ(ValidateColumnExpression(text, kColumns), c.message) << c.typed << " as " << text;
+        EXPECT_FALSE(HasTrialWord()) << c.typed;
+        m_Math.ClearErrorsAndOutput();
+    }
 }
 
 TEST_F(ExpressionValidationTest, CustomCurveFits)

@@ -312,6 +312,35 @@ TEST_F(GUITableWindowTest, TheCellsShowTextStrikesAndExamineMarks)
     EXPECT_TRUE(line);
 }
 
+// A text kept in a column of numbers (a typo such as "3,31") is drawn from the cell's left
+// edge, as text, while the numbers around it stay right-aligned: told apart at a glance, on the
+// screen and on paper.
+TEST_F(GUITableWindowTest, ATextAmongNumbersIsDrawnFromTheLeft)
+{
+    m_pB->SetTextAt(2, "3,31");
+    const auto expectAlignments = [](const RecordingCanvas& canvas) {
+        std::map<std::string, std::int64_t> formats;
+        for (const RecordedCall& call : CellTextCalls(canvas))
+            formats[call.text] = call.values[4];
+        for (const char* text : {"text", "3,31"}) {
+            ASSERT_EQ(formats.count(text), 1u) << text;
+            EXPECT_EQ(formats[text] & (Platform::DT_RIGHT | Platform::DT_CENTER), 0) << text;
+        }
+        for (const char* number : {"1.25", "4.50", "0.500"}) {
+            ASSERT_EQ(formats.count(number), 1u) << number;
+            EXPECT_NE(formats[number] & Platform::DT_RIGHT, 0) << number;
+        }
+    };
+    RecordingCanvas screen(Platform::CanvasSize{400, 800});
+    Page()->SetCDC(&screen);
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+    expectAlignments(screen);
+    RecordingCanvas paper(Platform::CanvasSize{1000, 1200});
+    PrintTableOn(paper);
+    expectAlignments(paper);
+}
+
 TEST_F(GUITableWindowTest, LongNamesShowTheShortNameAndGrayColumnsADarkHeader)
 {
     m_pB->SetName("A very long column name indeed", false);
@@ -1022,6 +1051,47 @@ TEST_F(GUITableWindowTest, NoNumberIsShownCutOnTheScreenOrOnPaper)
     expectWholeNumbers(*printer.Pages()[0]);
 }
 
+// A number whose digits are one pixel narrower than its cell is shown whole: the cell keeps a
+// pixel clear of the grid line at its left, and no more, so that no form that fits is missed.
+TEST_F(GUITableWindowTest, ANumberOnePixelNarrowerThanItsCellIsShown)
+{
+    GColumn* pressure = m_Build.Column(m_pSet, "Pressure", {101325.0, 337750.0});
+    pressure->SetPrecision(3);
+    pressure->SetPrecisionDecimal(false);
+    pressure->ClearCachedTexts();
+    Table()->SetColumns({A(), pressure->GetID(), B()}, true);
+    Table()->SetBounds(GDoubleRect(0.5, 0.5, 5.5, 7.5));
+    // The texts drawn in the pressure cells, and the width of the box they are drawn in.
+    const auto drawPressure = [&](int characterWidth, int* boxWidth) {
+        RecordingCanvas canvas(Platform::CanvasSize{600, 800});
+        canvas.SetCharacterWidth(characterWidth);
+        Page()->SetCDC(&canvas);
+        Table()->OSDraw();
+        Page()->SetCDC(nullptr);
+        const CanvasRect cell =
+            GDrawing::ToClampedPixelRect(Table()->GetCellRect(pressure->GetID(), 0), false);
+        std::vector<std::string> texts;
+        for (const RecordedCall& call : CellTextCalls(canvas)) {
+            if (call.values[0] != cell.left)
+                continue;
+            texts.push_back(call.text);
+            *boxWidth = static_cast<int>(call.values[2] - call.values[0]);
+        }
+        return texts;
+    };
+    // A width whose cells hold six characters and one pixel more.
+    int boxWidth = 0;
+    for (double inches = 0.5; inches < 1.5; inches += 0.005) {
+        Table()->SetColumnWidth(pressure->GetID(), inches);
+        drawPressure(9, &boxWidth);
+        if ((boxWidth - 1) % 6 == 0)
+            break;
+    }
+    ASSERT_EQ((boxWidth - 1) % 6, 0);
+    EXPECT_EQ(drawPressure((boxWidth - 1) / 6, &boxWidth),
+              (std::vector<std::string>{"101325", "337750"}));
+}
+
 // A text wider than its cell shows its beginning, cut at the right; a name or units wider than
 // their header end with an ellipsis, in the column bands and the data-set band alike.
 TEST_F(GUITableWindowTest, WideTextsShowTheirBeginningAndWideHeadersAnEllipsis)
@@ -1043,7 +1113,9 @@ TEST_F(GUITableWindowTest, WideTextsShowTheirBeginningAndWideHeadersAnEllipsis)
     std::map<std::string, RecordedCall> drawn;
     for (const RecordedCall& call : canvas.CallsNamed("DrawText"))
         drawn.emplace(call.text, call);
-    for (const std::string& header : {"Tempe" + dots, "(degr" + dots, "Cooling of a" + dots}) {
+    // The data-set name has the room inside the band's clip, which keeps 2 pixels clear of the
+    // row-number column.
+    for (const std::string& header : {"Tempe" + dots, "(degr" + dots, "Cooling of" + dots}) {
         SCOPED_TRACE(header);
         ASSERT_EQ(drawn.count(header), 1u);
         EXPECT_TRUE(FitsItsBox(canvas, drawn.at(header)));
@@ -1051,6 +1123,105 @@ TEST_F(GUITableWindowTest, WideTextsShowTheirBeginningAndWideHeadersAnEllipsis)
     ASSERT_EQ(drawn.count("a text wider than its cell"), 1u);
     const RecordedCall& text = drawn.at("a text wider than its cell");
     EXPECT_EQ(text.values[4] & (Platform::DT_RIGHT | Platform::DT_CENTER), 0);
+}
+
+// A column's header shows its long name where the long name fits the room beside the grid
+// line, else its short name: a long name only a little too wide once showed cut ("Volta...")
+// where the printed table showed the short name.
+TEST_F(GUITableWindowTest, AHeaderShowsTheLongNameWhereItFitsElseTheShortName)
+{
+    const CanvasRect cell = GDrawing::ToClampedPixelRect(Table()->GetCellRect(B(), 0), false);
+    const int width = cell.right - cell.left;
+    // Characters so wide that a name of whole characters fills the cell but for one pixel.
+    int characterWidth = 2;
+    while (width % characterWidth != 1 && characterWidth < width)
+        ++characterWidth;
+    ASSERT_LT(characterWidth, width);
+    const std::size_t fillingCount = static_cast<std::size_t>(width / characterWidth);
+    const auto headerTexts = [&](const std::string& name) {
+        m_pB->SetName(name, false);
+        m_pB->SetShortName("P");
+        RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+        canvas.SetCharacterWidth(characterWidth);
+        Page()->SetCDC(&canvas);
+        Table()->OSDraw();
+        Page()->SetCDC(nullptr);
+        std::vector<std::string> texts;
+        for (const RecordedCall& call : canvas.CallsNamed("DrawText"))
+            texts.push_back(call.text);
+        return texts;
+    };
+    const std::string wide(fillingCount, 'W');
+    std::vector<std::string> texts = headerTexts(wide);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "P"), texts.end());
+    for (const std::string& text : texts)
+        EXPECT_NE(text.rfind("WW", 0), 0u) << text;
+    const std::string fitting(fillingCount - 1, 'W');
+    texts = headerTexts(fitting);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), fitting), texts.end());
+}
+
+// A column partly scrolled out of view at the left keeps the beginning of its headers: the
+// data-set name and the column's name are fitted into the part that shows.
+TEST_F(GUITableWindowTest, AHeaderPartlyScrolledOutOfViewIsCutAtItsRight)
+{
+    m_pSet->SetName("Cooling of a beaker");
+    ASSERT_GT(ScrollANarrowTableAcross(), 0);
+    RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+    canvas.SetCharacterWidth(7);
+    Page()->SetCDC(&canvas);
+    Table()->OSDraw();
+    Page()->SetCDC(nullptr);
+    const CanvasRect area = Data()->m_CellsRect;
+    ASSERT_LT(GDrawing::ToClampedPixelRect(Table()->GetCellRect(A(), 0), false).left, area.left);
+    const std::string dots = LoadResourceString(GStringID::kTextCutMark);
+    bool setNameShown = false;
+    for (const RecordedCall& call : canvas.CallsNamed("DrawText")) {
+        if ((call.values[4] & Platform::DT_CENTER) == 0 || call.values[1] >= area.top ||
+            (call.values[4] & Platform::DT_CALCRECT) != 0)
+            continue;  // cells, row numbers and measures
+        SCOPED_TRACE(call.ToString());
+        EXPECT_GE(call.values[0], area.left);
+        EXPECT_TRUE(FitsItsBox(canvas, call));
+        if (call.text.rfind("Co", 0) == 0)
+            setNameShown = true;
+    }
+    EXPECT_TRUE(setNameShown);
+}
+
+// Wherever a narrow table is scrolled across, every text it draws in its headers and cells
+// fits the box it is drawn in: a column showing as a sliver gets no character cut in two.
+TEST_F(GUITableWindowTest, AtEveryScrollPositionEachDrawnTextFitsItsBox)
+{
+    m_pSet->SetName("Cooling of a beaker");
+    m_pA->SetTextAt(1, "a long text");
+    const int last = ScrollANarrowTableAcross();
+    ASSERT_GT(last, 0);
+    CWinSmartScrollBar* across = Table()->GetHorizontalBar();
+    for (int position = 0; position <= last; ++position) {
+        across->SetScrollPos(position);
+        RecordingCanvas canvas(Platform::CanvasSize{400, 800});
+        canvas.SetCharacterWidth(7);
+        Page()->SetCDC(&canvas);
+        Table()->OSDraw();
+        Page()->SetCDC(nullptr);
+        const CanvasRect area = Data()->m_CellsRect;
+        for (const RecordedCall& call : canvas.CallsNamed("DrawText")) {
+            const bool rowNumber = call.values[2] <= area.left;
+            if ((call.values[4] & Platform::DT_CALCRECT) != 0 || rowNumber || call.text.empty())
+                continue;
+            SCOPED_TRACE(testing::Message() << "position " << position << ": " << call.ToString());
+            // A text wider than a cell wholly in view shows its beginning, cut at the cell's
+            // edge, as a spreadsheet shows it.
+            const CanvasRect cell =
+                GDrawing::ToClampedPixelRect(Table()->GetCellRect(A(), 1), false);
+            const bool wideTextInAWholeCell = call.text == "a long text" &&
+                                              cell.left >= area.left + 2 &&
+                                              cell.right <= area.right - 2;
+            if (!wideTextInAWholeCell)
+                EXPECT_TRUE(FitsItsBox(canvas, call));
+        }
+    }
 }
 
 // A table scrolled across shows its first column only in part: the numbers of that column fit

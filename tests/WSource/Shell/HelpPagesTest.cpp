@@ -197,6 +197,16 @@ TEST(HelpPagesTest, TheEquationsPageNamesEveryFunctionOffered)
     EXPECT_GT(offered, 0);
 }
 
+// The equations page lists the comparisons a calculated column computes, each as its own code.
+TEST(HelpPagesTest, TheEquationsPageListsTheComparisons)
+{
+    const HelpPage page = ReadHelpPage(PagePath("DefineFunction.html"));
+    ASSERT_EQ(page.m_Error, "");
+    const std::set<std::string> codes(page.m_CodeTexts.begin(), page.m_CodeTexts.end());
+    for (const char* comparison : {"<", "<=", ">", ">=", "==", "!="})
+        EXPECT_TRUE(codes.contains(comparison)) << comparison << " is not on the page";
+}
+
 // A page missing from the Help folder is reported with its name.
 TEST(HelpPagesTest, AMissingPageIsNotFound)
 {
