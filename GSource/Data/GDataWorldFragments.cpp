@@ -95,6 +95,27 @@ std::unique_ptr<GDataSet> MakeSetOfCopies(const std::vector<int>& ids, bool hand
 
 void WriteEndMarker(std::ostream& out) { GFileIO::WriteLeaf(out, GXMBLTag::kStop, kEndOfDataSets); }
 
+// Whether two sources define their columns alike: the merged columns keep the name, units and
+// values their definition gives them.
+bool DefineAlike(const GCalcColumnSource& a, const GCalcColumnSource& b)
+{
+    return a.GetExpression() == b.GetExpression() && a.GetName() == b.GetName() &&
+           a.GetShortName() == b.GetShortName() && a.GetUnits() == b.GetUnits() &&
+           a.GetWantNANs() == b.GetWantNANs();
+}
+
+// Whether the two sources fill columns of one data set: a source keeps one pipe per data set,
+// so the second's columns there could not join the first (they would be left without a source).
+bool ShareADataSet(const GCalcColumnSource& a, const GCalcColumnSource& b)
+{
+    return std::any_of(a.GetPipes().begin(), a.GetPipes().end(), [&b](const GDataPipe& mine) {
+        return std::any_of(b.GetPipes().begin(), b.GetPipes().end(),
+                           [&mine](const GDataPipe& theirs) {
+                               return theirs.m_nOutputDataSetID == mine.m_nOutputDataSetID;
+                           });
+    });
+}
+
 }  // namespace
 
 std::vector<int> GDataWorld::GetLooseObjectIDs(const std::vector<GObjectRef>& selection)
@@ -338,17 +359,11 @@ void GDataWorld::MergeDuplicateSources()
             continue;
         for (std::size_t j = i + 1; j < ids.size(); ++j) {
             GCalcColumnSource* other = modeOneSource(ids[j]);
-            if (other == nullptr || other->GetExpression() != kept->GetExpression())
+            // Two columns of one data set with the same expression stay two columns.
+            if (other == nullptr || !DefineAlike(*kept, *other) || ShareADataSet(*kept, *other))
                 continue;
-            for (const GDataPipe& pipe : other->GetPipes()) {
-                const auto& keptPipes = kept->GetPipes();
-                const bool sameSet = std::any_of(
-                    keptPipes.begin(), keptPipes.end(), [&pipe](const GDataPipe& existing) {
-                        return existing.m_nOutputDataSetID == pipe.m_nOutputDataSetID;
-                    });
-                if (!sameSet)
-                    kept->AddPipe(pipe);
-            }
+            for (const GDataPipe& pipe : other->GetPipes())
+                kept->AddPipe(pipe);
             merged.push_back({other->GetID(), kept->GetID()});
             server->GetChildren().remove(other);
             other->SetBroadcastingCounter(-1);
