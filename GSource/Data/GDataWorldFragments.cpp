@@ -7,6 +7,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -23,11 +24,14 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GOutOfMemory.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GCalcExpressionLine.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataBrowserState.h"
@@ -91,6 +95,13 @@ std::unique_ptr<GDataSet> MakeSetOfCopies(const std::vector<int>& ids, bool hand
     if (!added)
         return nullptr;
     return set;
+}
+
+// The message of a fragment that does not paste whole, naming the line of its damage.
+void ReportDamagedFragment(int line)
+{
+    MessageBoxOK(
+        ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s", std::to_string(line)));
 }
 
 void WriteEndMarker(std::ostream& out) { GFileIO::WriteLeaf(out, GXMBLTag::kStop, kEndOfDataSets); }
@@ -268,7 +279,13 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
             return 0;
         if (!brain->RecordUndoCheckpoint(message, false, true, true, true, true))
             return 0;
-        const int32_t pasted = ReadPastedFragment(fragment);
+        int damageLine = 0;
+        const int32_t pasted = ReadPastedFragment(fragment, &damageLine);
+        if (damageLine != 0) {
+            half.Undo();
+            ReportDamagedFragment(damageLine);
+            return 0;
+        }
         // Columns that read each other stay empty: the user hears which, as on Open.
         ReportCalculatedColumnCycles();
         return pasted;
@@ -279,7 +296,7 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
     }
 }
 
-int32_t GDataWorld::ReadPastedFragment(const std::string& fragment)
+int32_t GDataWorld::ReadPastedFragment(const std::string& fragment, int* damageLine)
 {
     GStdObject* document = FindDocument();
     const GDataFragmentDocument* fragmentDocument = FindFragmentDocument();
@@ -302,9 +319,20 @@ int32_t GDataWorld::ReadPastedFragment(const std::string& fragment)
         document->ReadFromXMBL(reader);
         server->ReadFromXMBL(reader);
     }
+    // Kept to find a renumbered source in the text.
+    const std::vector<GIDRemapPair> renumbered = GetIDRemapPairs();
     ApplyIDRemapping();
 
     RelinkPastedSourceOutputs();
+    std::vector<int> pastedSources;
+    for (int id : server->GetChildIDs()) {
+        if (!Contains(sourcesBefore, id))
+            pastedSources.push_back(id);
+    }
+    if (const int32_t source = GCalcColumnSource::FindFirstNotAgreeing(pastedSources)) {
+        *damageLine = std::max(GCalcExpressionLine::Find(fragment, source, renumbered), 1);
+        return 0;
+    }
     if (!sameDocument && server->GetNumChildren() > 0)
         MergeDuplicateSources();
 

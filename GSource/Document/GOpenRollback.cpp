@@ -89,6 +89,11 @@ void GOpenRollback::Restore(GDocument* document)
         }
         document->SetUserFileName(m_UserFileName);
         document->SetDirty(m_bDirty);
+        // Restoring tags what it brings back, as an undo step does; the tags go as at the end
+        // of a step, or the next check of a graph would take its page's objects for ones to
+        // delete.
+        bool untag = false;
+        brain->Message(GCoreMsg::kSetTag, &untag);
     } catch (const std::bad_alloc&) {
         document->DeleteAllChildren();
         brain->GetDataWorld()->DeleteAllData();

@@ -227,8 +227,8 @@ TEST_F(GDataWorldFragmentsTest, FromAnotherDocumentColumnsOfOneSetWithOneExpress
             ASSERT_NE(column, nullptr) << name;
             EXPECT_EQ(DataWorldBuilder::Describe(column), values) << name;
             // Its source fills it and is defined as it was.
-            auto* source =
-                dynamic_cast<GCalcColumnSource*>(server->FindDescendantByID(column->GetDataSourceID()));
+            auto* source = dynamic_cast<GCalcColumnSource*>(
+                server->FindDescendantByID(column->GetDataSourceID()));
             ASSERT_NE(source, nullptr) << name;
             const std::vector<int> outputs = source->GetAllOutputIDs();
             EXPECT_NE(std::find(outputs.begin(), outputs.end(), column->GetID()), outputs.end())
@@ -271,8 +271,7 @@ TEST_F(GDataWorldFragmentsTest, FromAnotherDocumentTwoAlikeSourcesOfOneSetStayTw
         auto* column = dynamic_cast<GColumn*>(child);
         ASSERT_NE(column, nullptr);
         if (column->GetName() != "Time")
-            EXPECT_EQ(DataWorldBuilder::Describe(column),
-                      (std::vector<std::string>{"2", "4", "6"}))
+            EXPECT_EQ(DataWorldBuilder::Describe(column), (std::vector<std::string>{"2", "4", "6"}))
                 << column->GetName();
     }
 }
@@ -440,4 +439,44 @@ TEST_F(GDataWorldFragmentsTest, CopyAndPasteRunUnderOneWaitCursorEach)
     ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
                                                           GWaitCursor::kOrdinaryPointerResource}));
+}
+
+// A fragment whose calculated column's expression names other columns than its pipe reads, or
+// makes no function, would paste a column computing another thing than it shows: it is damaged
+// from the expression's line, and nothing is pasted.
+TEST_F(GDataWorldFragmentsTest, AFragmentWhoseExpressionIsNotWhatItsColumnReadsPastesNothing)
+{
+    m_Build.Column(m_pRun, "Other", {7.0, 8.0, 9.0});
+    Define("Twice", "2*\"Time\"", {m_pRun->GetID()});
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    const std::string fragment = Fragment();
+    const std::string expression = "<CalcExpression>2*\"Time\"</CalcExpression>";
+    const std::size_t at = fragment.find(expression);
+    ASSERT_NE(at, std::string::npos);
+    const std::string line =
+        std::to_string(1 + std::count(fragment.begin(), fragment.begin() + at, '\n'));
+    for (const char* changed :
+         {"2*\"Other\"", "2*\"Tame\"", "2*\"Time\"*", "2*\"Time\"+\"Time\""}) {
+        SCOPED_TRACE(changed);
+        std::string text = fragment;
+        text.replace(at, expression.size(),
+                     "<CalcExpression>" + std::string(changed) + "</CalcExpression>");
+        for (const char* document : {"ID-Here", "ID-Elsewhere"}) {
+            Brain()->GetDocument()->SetFileIDString(document);
+            const int sets = World()->GetNumChildren();
+            const int sources = Brain()->GetSourceServer()->GetNumChildren();
+            const int32_t steps = GetUndoStackSize();
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+            EXPECT_EQ(World()->PasteFromXMBL(text, GDataMsg::kDataBrowserPaste), 0);
+            EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                      "What was copied is damaged from its line " + line +
+                          " on and was not pasted; the document is unchanged.");
+            EXPECT_EQ(World()->GetNumChildren(), sets);
+            EXPECT_EQ(Brain()->GetSourceServer()->GetNumChildren(), sources);
+            EXPECT_EQ(GetUndoStackSize(), steps);
+            EXPECT_EQ(GetRedoStackSize(), 0);
+        }
+    }
+    // The fragment as copied pastes.
+    EXPECT_EQ(World()->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste), 1);
 }
