@@ -18,8 +18,10 @@ int32_t IdentifierOf(const std::string& value)
     return error == std::errc() && at == text.data() + text.size() ? id : 0;
 }
 
-// The identifier the text gives an object that reading may have renumbered.
-int32_t IdentifierAsRead(int32_t id, const std::vector<GIDRemapPair>& renumbered)
+}  // namespace
+
+int32_t GCalcExpressionLine::IdentifierAsRead(int32_t id,
+                                              const std::vector<GIDRemapPair>& renumbered)
 {
     for (const GIDRemapPair& pair : renumbered) {
         if (pair.m_nNewID == id)
@@ -28,22 +30,22 @@ int32_t IdentifierAsRead(int32_t id, const std::vector<GIDRemapPair>& renumbered
     return id;
 }
 
-}  // namespace
-
-int GCalcExpressionLine::Find(const std::string& text, int32_t id,
-                              const std::vector<GIDRemapPair>& renumbered)
+int GCalcExpressionLine::Find(const std::string& text, int32_t sourceID, bool lastCopy)
 {
-    const int32_t sourceID = IdentifierAsRead(id, renumbered);
     std::istringstream in(text);
     GFileIO reader(&in);
-    int sourceLine = 0;   // of the CalcColumnSource element being read, 0 outside one
-    int sourceDepth = 0;  // the open elements while inside it
-    bool wanted = false;  // it holds the identifier
+    int found = 0;
+    int sourceLine = 0;      // of the CalcColumnSource element being read, 0 outside one
+    int sourceDepth = 0;     // the open elements while inside it
+    bool wanted = false;     // it holds the identifier
+    int expressionLine = 0;  // of its CalcExpression, 0 before one
     for (int tag = reader.ReadTag(); tag != -3 && !reader.IsDamaged(); tag = reader.ReadTag()) {
         if (tag == -1) {
             if (sourceLine != 0 && reader.GetOpenElementCount() < sourceDepth) {
                 if (wanted)
-                    return sourceLine;  // it holds no expression
+                    found = expressionLine != 0 ? expressionLine : sourceLine;
+                if (found != 0 && !lastCopy)
+                    return found;
                 sourceLine = 0;
             }
             continue;
@@ -52,6 +54,7 @@ int GCalcExpressionLine::Find(const std::string& text, int32_t id,
             sourceLine = reader.GetLine();
             sourceDepth = reader.GetOpenElementCount();
             wanted = false;
+            expressionLine = 0;
             continue;
         }
         if (tag >= 0 && GetXMBLTagForm(tag) == GXMBLForm::kBlock)
@@ -62,8 +65,8 @@ int GCalcExpressionLine::Find(const std::string& text, int32_t id,
             continue;
         if (tag == GXMBLTag::kID)
             wanted = IdentifierOf(value) == sourceID;
-        else if (tag == GXMBLTag::kCalcExpression && wanted)
-            return line;
+        else if (tag == GXMBLTag::kCalcExpression)
+            expressionLine = line;
     }
-    return 0;
+    return found;
 }

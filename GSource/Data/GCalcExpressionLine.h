@@ -11,10 +11,11 @@
 
 class GCalcExpressionLine {
 public:
-    // The line (from 1) of the CalcExpression of the first CalcColumnSource element of the
-    // source, or of that element's begin tag when it has none; 0 when no such element. The
-    // source is named by its identifier now: one that reading renumbered (one of the pairs
-    // GStdObject recorded while reading) is looked for under the identifier the text gives it.
-    static int Find(const std::string& text, int32_t sourceID,
-                    const std::vector<GIDRemapPair>& renumbered);
+    // The line (from 1) of the CalcExpression of the CalcColumnSource element holding the
+    // identifier (the first such element, or with `lastCopy` the last: a text may hold a source
+    // more than once), or of that element's begin tag when it has none; 0 when no such element.
+    static int Find(const std::string& text, int32_t sourceID, bool lastCopy = false);
+    // The identifier that the text gave an object which reading renumbered (one of the pairs
+    // GStdObject recorded while reading); the identifier itself for one not renumbered.
+    static int32_t IdentifierAsRead(int32_t id, const std::vector<GIDRemapPair>& renumbered);
 };
