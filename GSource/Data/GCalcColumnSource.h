@@ -135,6 +135,14 @@ public:
                                           std::vector<int>* dataSetIDs);
     // Writes an input's new name into the expression text in place of its old one.
     void OnInputNameChanged(int id);
+    // Whether the expression makes an engine function and names the columns the pipes read,
+    // each at its place (always true for a histogram's or FFT's source). A source read from a
+    // document or a fragment that does not is damage: it would compute other columns than the
+    // expression shown, or nothing.
+    bool AgreesWithItsExpression() const;
+    // The first of the sources that is a calculated-column source not agreeing with its
+    // expression; 0 when none.
+    static int32_t FindFirstNotAgreeing(const std::vector<int>& sourceIDs);
 
     // ---- Configuration ----
     // The definition dialog (data: GColumnOptions* of the outputs, or null for a new column);

@@ -154,8 +154,10 @@ public:
     // Reads a fragment back as new data sets and sources (the message names the undo step);
     // 1 after a paste, 0 when nothing was pasted.
     int32_t PasteFromXMBL(const std::string& fragment, int32_t message);
-    // The part of PasteFromXMBL after its undo checkpoint; may throw std::bad_alloc.
-    int32_t ReadPastedFragment(const std::string& fragment);
+    // The part of PasteFromXMBL after its undo checkpoint; may throw std::bad_alloc. 0, with
+    // the line of the damage, for a fragment whose calculated column does not compute what
+    // its expression says (the caller takes the paste back).
+    int32_t ReadPastedFragment(const std::string& fragment, int* damageLine);
     // The fragment on the clipboard pasted; -1 when the clipboard gave none.
     int32_t PasteFromClipboard();
     // The clipboard half: the private format of the fragments.

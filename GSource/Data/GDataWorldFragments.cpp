@@ -7,6 +7,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -23,11 +24,14 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GOutOfMemory.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTemporaryObjects.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GCalcExpressionLine.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataBrowserState.h"
@@ -93,7 +97,35 @@ std::unique_ptr<GDataSet> MakeSetOfCopies(const std::vector<int>& ids, bool hand
     return set;
 }
 
+// The message of a fragment that does not paste whole, naming the line of its damage.
+void ReportDamagedFragment(int line)
+{
+    MessageBoxOK(
+        ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s", std::to_string(line)));
+}
+
 void WriteEndMarker(std::ostream& out) { GFileIO::WriteLeaf(out, GXMBLTag::kStop, kEndOfDataSets); }
+
+// Whether two sources define their columns alike: the merged columns keep the name, units and
+// values their definition gives them.
+bool DefineAlike(const GCalcColumnSource& a, const GCalcColumnSource& b)
+{
+    return a.GetExpression() == b.GetExpression() && a.GetName() == b.GetName() &&
+           a.GetShortName() == b.GetShortName() && a.GetUnits() == b.GetUnits() &&
+           a.GetWantNANs() == b.GetWantNANs();
+}
+
+// Whether the two sources fill columns of one data set: a source keeps one pipe per data set,
+// so the second's columns there could not join the first (they would be left without a source).
+bool ShareADataSet(const GCalcColumnSource& a, const GCalcColumnSource& b)
+{
+    return std::any_of(a.GetPipes().begin(), a.GetPipes().end(), [&b](const GDataPipe& mine) {
+        return std::any_of(b.GetPipes().begin(), b.GetPipes().end(),
+                           [&mine](const GDataPipe& theirs) {
+                               return theirs.m_nOutputDataSetID == mine.m_nOutputDataSetID;
+                           });
+    });
+}
 
 }  // namespace
 
@@ -247,7 +279,13 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
             return 0;
         if (!brain->RecordUndoCheckpoint(message, false, true, true, true, true))
             return 0;
-        const int32_t pasted = ReadPastedFragment(fragment);
+        int damageLine = 0;
+        const int32_t pasted = ReadPastedFragment(fragment, &damageLine);
+        if (damageLine != 0) {
+            half.Undo();
+            ReportDamagedFragment(damageLine);
+            return 0;
+        }
         // Columns that read each other stay empty: the user hears which, as on Open.
         ReportCalculatedColumnCycles();
         return pasted;
@@ -258,7 +296,7 @@ int32_t GDataWorld::PasteFromXMBL(const std::string& fragment, int32_t message)
     }
 }
 
-int32_t GDataWorld::ReadPastedFragment(const std::string& fragment)
+int32_t GDataWorld::ReadPastedFragment(const std::string& fragment, int* damageLine)
 {
     GStdObject* document = FindDocument();
     const GDataFragmentDocument* fragmentDocument = FindFragmentDocument();
@@ -281,9 +319,23 @@ int32_t GDataWorld::ReadPastedFragment(const std::string& fragment)
         document->ReadFromXMBL(reader);
         server->ReadFromXMBL(reader);
     }
+    // Kept to find a renumbered source in the text.
+    const std::vector<GIDRemapPair> renumbered = GetIDRemapPairs();
     ApplyIDRemapping();
 
     RelinkPastedSourceOutputs();
+    std::vector<int> pastedSources;
+    for (int id : server->GetChildIDs()) {
+        if (!Contains(sourcesBefore, id))
+            pastedSources.push_back(id);
+    }
+    if (const int32_t source = GCalcColumnSource::FindFirstNotAgreeing(pastedSources)) {
+        *damageLine =
+            std::max(GCalcExpressionLine::Find(
+                         fragment, GCalcExpressionLine::IdentifierAsRead(source, renumbered)),
+                     1);
+        return 0;
+    }
     if (!sameDocument && server->GetNumChildren() > 0)
         MergeDuplicateSources();
 
@@ -338,17 +390,11 @@ void GDataWorld::MergeDuplicateSources()
             continue;
         for (std::size_t j = i + 1; j < ids.size(); ++j) {
             GCalcColumnSource* other = modeOneSource(ids[j]);
-            if (other == nullptr || other->GetExpression() != kept->GetExpression())
+            // Two columns of one data set with the same expression stay two columns.
+            if (other == nullptr || !DefineAlike(*kept, *other) || ShareADataSet(*kept, *other))
                 continue;
-            for (const GDataPipe& pipe : other->GetPipes()) {
-                const auto& keptPipes = kept->GetPipes();
-                const bool sameSet = std::any_of(
-                    keptPipes.begin(), keptPipes.end(), [&pipe](const GDataPipe& existing) {
-                        return existing.m_nOutputDataSetID == pipe.m_nOutputDataSetID;
-                    });
-                if (!sameSet)
-                    kept->AddPipe(pipe);
-            }
+            for (const GDataPipe& pipe : other->GetPipes())
+                kept->AddPipe(pipe);
             merged.push_back({other->GetID(), kept->GetID()});
             server->GetChildren().remove(other);
             other->SetBroadcastingCounter(-1);

@@ -217,8 +217,10 @@ private:
     static bool ReadWholeFile(const std::string& path, Platform::RegularFile* file,
                               std::string* text);
     // `cellNumbers`: cell values of the stream converted ahead (GFileIO::SetReadAheadNumbers).
+    // `damaged` becomes true when what was read turned out damaged (the document on screen is
+    // back, and the user was told where).
     bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup,
-                          GFileIO::ReadAheadNumbers* cellNumbers = nullptr);
+                          GFileIO::ReadAheadNumbers* cellNumbers, bool* damaged);
     // The part of ReadDocumentFile that replaces the present content; may throw std::bad_alloc.
     void ReplaceWithDocumentFile(std::istream& in, GFileIO::ReadAheadNumbers* cellNumbers);
     void FinishOpen(GFileRef& ref);

@@ -1,14 +1,17 @@
 // GDocument: its files: saving, opening (a file that is no document is offered to the text
 // import) and importing text files.
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -31,6 +34,8 @@
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GCalcColumnCycles.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GCalcExpressionLine.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
 #include "GSource/Document/GDocument.h"
@@ -124,6 +129,38 @@ bool GDocument::AskToSaveChanges()
 
 // ---- Open ----
 
+namespace {
+
+void ReportDamagedFile(const std::string& path, int line)
+{
+    // The line goes in first, so that a file name holding the placeholders stays as it is.
+    const std::string message =
+        ReplaceAll(LoadResourceString(GStringID::kDamagedFile), "%d", std::to_string(line));
+    MessageBoxOK(ReplaceAll(message, "%s", GetFileNameFromPath(path)));
+}
+
+// The first calculated-column source of the document that does not compute what its
+// expression says; 0 when every one does.
+int32_t FindSourceNotAgreeingWithItsExpression()
+{
+    GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
+    return server != nullptr ? GCalcColumnSource::FindFirstNotAgreeing(server->GetChildIDs()) : 0;
+}
+
+// The line of the source's expression in the file read from the stream (at least 1).
+int CalcExpressionLineOf(std::istream& in, int32_t sourceID,
+                         const std::vector<GIDRemapPair>& renumbered)
+{
+    in.clear();
+    in.seekg(0);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return std::max(GCalcExpressionLine::Find(
+                        text, GCalcExpressionLine::IdentifierAsRead(sourceID, renumbered)),
+                    1);
+}
+
+}  // namespace
+
 bool GDocument::Open(GFileRef* given, bool atStartup)
 {
     GFileRef fresh;
@@ -146,10 +183,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return false;
     }
     if (check.kind == GDocumentFileCheck::Kind::kDamaged) {
-        // The line goes in first, so that a file name holding the placeholders stays as it is.
-        const std::string message = ReplaceAll(LoadResourceString(GStringID::kDamagedFile), "%d",
-                                               std::to_string(check.damageLine));
-        MessageBoxOK(ReplaceAll(message, "%s", GetFileNameFromPath(ref->GetPath())));
+        ReportDamagedFile(ref->GetPath(), check.damageLine);
         return false;
     }
     if (check.kind != GDocumentFileCheck::Kind::kWhole) {
@@ -164,7 +198,8 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return true;
     in.clear();
     in.seekg(0);
-    const bool read = ReadDocumentFile(in, *ref, atStartup, &check.cellNumbers);
+    bool damaged = false;
+    const bool read = ReadDocumentFile(in, *ref, atStartup, &check.cellNumbers, &damaged);
     // An unreadable file lends the document no name: it stays untitled.
     if (read) {
         SetUserFileName(ref->GetOpenReadOnly() ? std::string() : ref->GetPath());
@@ -172,7 +207,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         if (GMainWindow* window = brain != nullptr ? brain->GetMainWindow() : nullptr)
             window->ShowNewDocumentFromStart();
     }
-    return true;
+    return !damaged;
 }
 
 bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* file,
@@ -211,7 +246,7 @@ bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* fi
 }
 
 bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup,
-                                 GFileIO::ReadAheadNumbers* cellNumbers)
+                                 GFileIO::ReadAheadNumbers* cellNumbers, bool* damaged)
 {
     const GWaitCursor waitCursor;
     GApplicationBrain* brain = GetApplicationBrain();
@@ -239,6 +274,17 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
         ReplaceWithDocumentFile(in, cellNumbers);
         read = GetNumChildren() > 0;
         if (read) {
+            const std::vector<GIDRemapPair> renumbered = GetIDRemapPairs();
+            ApplyIDRemapping();
+            // Known only once read: a calculated column would compute another thing than its
+            // expression says (or nothing). The file is damaged there.
+            if (const int32_t source = FindSourceNotAgreeingWithItsExpression(); source != 0) {
+                kept.Restore(this);
+                *damaged = true;
+                ReportDamagedFile(ref.GetPath(), CalcExpressionLineOf(in, source, renumbered));
+                endLoad();
+                return false;
+            }
             FinishOpen(ref);
             ReportDroppedCustomCurveFits();
         }
@@ -289,7 +335,6 @@ void GDocument::ReplaceWithDocumentFile(std::istream& in, GFileIO::ReadAheadNumb
 
 void GDocument::FinishOpen(GFileRef& ref)
 {
-    ApplyIDRemapping();
     if (ref.GetOpenReadOnly()) {
         ref.SetPath(std::string());
         m_UserFileName.clear();

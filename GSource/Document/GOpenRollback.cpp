@@ -31,6 +31,19 @@ void Silence(GStdObject* object)
     }
 }
 
+// Every object of a snapshot copy names its container in the copy as its parent: a copy made
+// with its children may still name the live container, which the file read in its place
+// deletes before the copy is restored.
+void AdoptCopiedChildren(GStdObject* copy)
+{
+    for (GStdObject* child : copy->GetChildren()) {
+        if (child == nullptr)
+            continue;
+        child->SetParent(copy);
+        AdoptCopiedChildren(child);
+    }
+}
+
 }  // namespace
 
 GOpenRollback::~GOpenRollback() { DeleteDataSets(); }
@@ -50,8 +63,11 @@ bool GOpenRollback::Take(GDocument* document)
         std::vector<Kept> copies;
         for (GStdUndoObject* object :
              {static_cast<GStdUndoObject*>(server), static_cast<GStdUndoObject*>(document)}) {
-            if (object != nullptr)
-                copies.push_back({object, SnapshotOf(object)});
+            if (object == nullptr)
+                continue;
+            copies.push_back({object, SnapshotOf(object)});
+            if (auto* copy = static_cast<GStdObject*>(copies.back().snapshot.GetData()))
+                AdoptCopiedChildren(copy);
         }
         // The managers come back first: the pages refer to their data when they come back.
         m_Kept.reserve(copies.size() + 1);
@@ -89,6 +105,11 @@ void GOpenRollback::Restore(GDocument* document)
         }
         document->SetUserFileName(m_UserFileName);
         document->SetDirty(m_bDirty);
+        // Restoring tags what it brings back, as an undo step does; the tags go as at the end
+        // of a step, or the next check of a graph would take its page's objects for ones to
+        // delete.
+        bool untag = false;
+        brain->Message(GCoreMsg::kSetTag, &untag);
     } catch (const std::bad_alloc&) {
         document->DeleteAllChildren();
         brain->GetDataWorld()->DeleteAllData();

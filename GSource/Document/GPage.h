@@ -201,8 +201,10 @@ public:
     // Kind 6 (data: const std::string* fragment) reads the objects into the page and their
     // data into the data world and the source server; false for anything else.
     bool PasteData(int32_t kind, void* data) override;
-    // The part of PasteData after its undo checkpoint; may throw std::bad_alloc.
-    void PasteFragmentText(const std::string& text);
+    // The part of PasteData after its undo checkpoint; may throw std::bad_alloc. The line of
+    // the damage (the caller takes the paste back) for a fragment whose calculated column does
+    // not compute what its expression says; 0 otherwise.
+    int PasteFragmentText(const std::string& text);
     // Copies of the selection, pasted onto this page.
     void DuplicateSelection();
 
@@ -394,8 +396,9 @@ private:
     bool IsAlignmentEnabled() const;
     // One element 52 to 69 of the Page element: the object made, read, updated and appended.
     void ReadObjectElement(GFileIO& reader, int32_t tag);
-    // The pasting steps after the checkpoint, on an open reader.
-    void ReadFragment(GFileIO& reader, bool foreign);
+    // The pasting steps after the checkpoint, on an open reader; the source (its identifier
+    // as the text gives it) that does not compute what its expression says, 0 when none.
+    int32_t ReadFragment(GFileIO& reader, bool foreign);
     // The arrangement messages; false for any other.
     bool HandleArrangementCommand(int32_t message, void* data);
     // Takes the object out of the child list without deleting it.

@@ -17,6 +17,7 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GFragmentStop.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -29,6 +30,8 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnCycles.h"
+#include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GCalcExpressionLine.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataFilterSource.h"
@@ -361,7 +364,13 @@ bool GPage::PasteData(int32_t kind, void* data)
             return false;
         if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
             return false;
-        PasteFragmentText(*text);
+        if (const int damageLine = PasteFragmentText(*text); damageLine != 0) {
+            half.Undo();
+            Invalidate();
+            MessageBoxOK(ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s",
+                                    std::to_string(damageLine)));
+            return false;
+        }
         // Columns that read each other stay empty: the user hears which, as on Open.
         ReportCalculatedColumnCycles();
     } catch (const std::bad_alloc&) {
@@ -372,7 +381,7 @@ bool GPage::PasteData(int32_t kind, void* data)
     return true;
 }
 
-void GPage::PasteFragmentText(const std::string& text)
+int GPage::PasteFragmentText(const std::string& text)
 {
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
     std::istringstream in(text);
@@ -389,10 +398,12 @@ void GPage::PasteFragmentText(const std::string& text)
     if (foreign)
         SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kDeleteSingletonEmptyDataSet,
                         nullptr);
-    ReadFragment(*reader, foreign);
+    const int32_t source = ReadFragment(*reader, foreign);
+    // A source written more than once is read from its first copy here, its last elsewhere.
+    return source == 0 ? 0 : std::max(GCalcExpressionLine::Find(text, source, foreign), 1);
 }
 
-void GPage::ReadFragment(GFileIO& reader, bool foreign)
+int32_t GPage::ReadFragment(GFileIO& reader, bool foreign)
 {
     auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
     GStdObject* document = GetObjectPtrFromID(GFixedObjectID::kDocument);
@@ -427,12 +438,18 @@ void GPage::ReadFragment(GFileIO& reader, bool foreign)
     server->ReadFromXMBL(reader);
     CollectUntagged(world, &collected);
     CollectUntagged(server, &collected);
+    const std::vector<GIDRemapPair> renumbered = GetIDRemapPairs();
     ApplyIDRemapping();
 
     for (GStdObject* source : server->GetChildren()) {
         if (auto* filter = dynamic_cast<GDataFilterSource*>(source))
             RelinkFilterSource(filter);
     }
+    std::vector<int> pastedSources;
+    for (GStdObject* object : collected)
+        pastedSources.push_back(object->GetID());
+    if (const int32_t source = GCalcColumnSource::FindFirstNotAgreeing(pastedSources))
+        return GCalcExpressionLine::IdentifierAsRead(source, renumbered);
     std::vector<int> added;
     for (GStdObject* object : collected) {
         PostAsyncMessage(object->GetID(), GSourceMsg::kFilterData);
@@ -440,6 +457,7 @@ void GPage::ReadFragment(GFileIO& reader, bool foreign)
     }
     if (!added.empty())
         SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &added);
+    return 0;
 }
 
 void GPage::DuplicateSelection()

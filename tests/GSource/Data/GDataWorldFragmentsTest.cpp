@@ -194,6 +194,108 @@ TEST_F(GDataWorldFragmentsTest, FromAnotherDocumentThePipeJoinsTheSourceOfTheSam
     }
 }
 
+// Two calculated columns of one data set with the same expression, and a third reading the
+// second, pasted into another document: each keeps its own source and its own values, whether
+// or not the document already holds a column of that expression.
+TEST_F(GDataWorldFragmentsTest, FromAnotherDocumentColumnsOfOneSetWithOneExpressionStayApart)
+{
+    for (const bool alreadyHeld : {false, true}) {
+        SCOPED_TRACE(alreadyHeld ? "the document holds the expression" : "a new expression");
+        GDataSet* lab = m_Build.Set(alreadyHeld ? "Lab B" : "Lab A");
+        m_Build.Column(lab, "X", {1.0, 2.0, 3.0});
+        Define("C0", "\"X\"*2", {lab->GetID()});
+        Define("C1", "\"X\"*2", {lab->GetID()});
+        Define("C2", "\"C1\"+1", {lab->GetID()});
+        ASSERT_EQ(Copy({{34, lab->GetID()}}), 0);
+        GSourceServer* server = Brain()->GetSourceServer();
+        if (!alreadyHeld) {
+            // The other document holds none of them.
+            server->DeleteAllSources();
+            World()->DeleteAllData();
+        }
+        Brain()->GetDocument()->SetFileIDString(alreadyHeld ? "ID-Elsewhere-B" : "ID-Elsewhere");
+
+        ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+        while (HasAsyncMessages())
+            DeliverNextAsyncMessage();
+        GDataSet* pasted = LastSet();
+        const std::vector<std::pair<const char*, std::vector<std::string>>> expected = {
+            {"C0", {"2", "4", "6"}}, {"C1", {"2", "4", "6"}}, {"C2", {"3", "5", "7"}}};
+        std::vector<int> sources;
+        for (const auto& [name, values] : expected) {
+            GColumn* column = pasted->FindColumnByName(name);
+            ASSERT_NE(column, nullptr) << name;
+            EXPECT_EQ(DataWorldBuilder::Describe(column), values) << name;
+            // Its source fills it and is defined as it was.
+            auto* source = dynamic_cast<GCalcColumnSource*>(
+                server->FindDescendantByID(column->GetDataSourceID()));
+            ASSERT_NE(source, nullptr) << name;
+            const std::vector<int> outputs = source->GetAllOutputIDs();
+            EXPECT_NE(std::find(outputs.begin(), outputs.end(), column->GetID()), outputs.end())
+                << name;
+            EXPECT_EQ(source->GetName(), name);
+            sources.push_back(source->GetID());
+        }
+        EXPECT_NE(sources[0], sources[1]);
+        // Changed inputs still reach every column.
+        GColumn* x = pasted->FindColumnByName("X");
+        DataWorldBuilder::Fill(x, {10.0});
+        x->Broadcast(GDataMsg::kDataObjectChangedData, x);
+        while (HasAsyncMessages())
+            DeliverNextAsyncMessage();
+        EXPECT_EQ(DataWorldBuilder::Describe(pasted->FindColumnByName("C1")),
+                  std::vector<std::string>{"20"});
+        EXPECT_EQ(DataWorldBuilder::Describe(pasted->FindColumnByName("C2")),
+                  std::vector<std::string>{"21"});
+    }
+}
+
+// Two sources of one name and expression filling one data set (the second column named apart
+// by its set) stay two sources after a paste from another document.
+TEST_F(GDataWorldFragmentsTest, FromAnotherDocumentTwoAlikeSourcesOfOneSetStayTwo)
+{
+    Define("Twice", "2*\"Time\"", {m_pRun->GetID()});
+    Define("Twice", "2*\"Time\"", {m_pRun->GetID()});
+    ASSERT_EQ(m_pRun->GetNumChildren(), 3);
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    Brain()->GetSourceServer()->DeleteAllSources();
+    World()->DeleteAllData();
+    Brain()->GetDocument()->SetFileIDString("ID-Elsewhere");
+
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    EXPECT_EQ(Brain()->GetSourceServer()->GetNumChildren(), 2);
+    ASSERT_EQ(LastSet()->GetNumChildren(), 3);
+    for (GStdObject* child : LastSet()->GetChildren()) {
+        auto* column = dynamic_cast<GColumn*>(child);
+        ASSERT_NE(column, nullptr);
+        if (column->GetName() != "Time")
+            EXPECT_EQ(DataWorldBuilder::Describe(column), (std::vector<std::string>{"2", "4", "6"}))
+                << column->GetName();
+    }
+}
+
+// A column of another name or units is another definition: it keeps its own source.
+TEST_F(GDataWorldFragmentsTest, FromAnotherDocumentAColumnOfAnotherNameKeepsItsSource)
+{
+    GCalcColumnSource* source = Define("Twice", "2*\"Time\"", {m_pRun->GetID()});
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    Brain()->GetDocument()->SetFileIDString("ID-Elsewhere");
+    source->SetName("Double");
+
+    ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
+    GSourceServer* server = Brain()->GetSourceServer();
+    EXPECT_EQ(server->GetNumChildren(), 2);
+    EXPECT_EQ(source->GetPipeCount(), 1);
+    GColumn* copy = LastSet()->FindColumnByName("Twice");
+    ASSERT_NE(copy, nullptr);
+    auto* pastedSource =
+        dynamic_cast<GCalcColumnSource*>(server->FindDescendantByID(copy->GetDataSourceID()));
+    ASSERT_NE(pastedSource, nullptr);
+    EXPECT_EQ(pastedSource->GetName(), "Twice");
+}
+
 TEST_F(GDataWorldFragmentsTest, ACopyStopsFeedingTheGraphsOfItsOriginal)
 {
     auto* fftGraph = new RecordingObject(40, Brain()->GetTemporaryObjects());
@@ -337,4 +439,44 @@ TEST_F(GDataWorldFragmentsTest, CopyAndPasteRunUnderOneWaitCursorEach)
     ASSERT_EQ(World()->Message(GDataMsg::kDataBrowserPaste, nullptr), 1);
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
                                                           GWaitCursor::kOrdinaryPointerResource}));
+}
+
+// A fragment whose calculated column's expression names other columns than its pipe reads, or
+// makes no function, would paste a column computing another thing than it shows: it is damaged
+// from the expression's line, and nothing is pasted.
+TEST_F(GDataWorldFragmentsTest, AFragmentWhoseExpressionIsNotWhatItsColumnReadsPastesNothing)
+{
+    m_Build.Column(m_pRun, "Other", {7.0, 8.0, 9.0});
+    Define("Twice", "2*\"Time\"", {m_pRun->GetID()});
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    const std::string fragment = Fragment();
+    const std::string expression = "<CalcExpression>2*\"Time\"</CalcExpression>";
+    const std::size_t at = fragment.find(expression);
+    ASSERT_NE(at, std::string::npos);
+    const std::string line =
+        std::to_string(1 + std::count(fragment.begin(), fragment.begin() + at, '\n'));
+    for (const char* changed :
+         {"2*\"Other\"", "2*\"Tame\"", "2*\"Time\"*", "2*\"Time\"+\"Time\""}) {
+        SCOPED_TRACE(changed);
+        std::string text = fragment;
+        text.replace(at, expression.size(),
+                     "<CalcExpression>" + std::string(changed) + "</CalcExpression>");
+        for (const char* document : {"ID-Here", "ID-Elsewhere"}) {
+            Brain()->GetDocument()->SetFileIDString(document);
+            const int sets = World()->GetNumChildren();
+            const int sources = Brain()->GetSourceServer()->GetNumChildren();
+            const int32_t steps = GetUndoStackSize();
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+            EXPECT_EQ(World()->PasteFromXMBL(text, GDataMsg::kDataBrowserPaste), 0);
+            EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
+                      "What was copied is damaged from its line " + line +
+                          " on and was not pasted; the document is unchanged.");
+            EXPECT_EQ(World()->GetNumChildren(), sets);
+            EXPECT_EQ(Brain()->GetSourceServer()->GetNumChildren(), sources);
+            EXPECT_EQ(GetUndoStackSize(), steps);
+            EXPECT_EQ(GetRedoStackSize(), 0);
+        }
+    }
+    // The fragment as copied pastes.
+    EXPECT_EQ(World()->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste), 1);
 }

@@ -21,13 +21,17 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Data/GCalcColumnDefinition.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/support/DataWorldBuilder.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FakeMessageBoxes.h"
 #include "tests/support/HistogramGraphFixture.h"
@@ -776,4 +780,175 @@ TEST_F(GDocumentDamageWalkTest, CalculatedColumnsThatReadEachOtherAreNamedWhenOp
                      "of them can be calculated; they are left empty.");
     EXPECT_EQ(OpenText(original, &shown), true);
     EXPECT_EQ(shown, "");
+}
+
+namespace {
+
+// A calculated column defined afresh in the data set from the expression: the values the
+// expression says. Empty when the expression makes no column there.
+std::optional<std::vector<std::string>>
+ValuesTheExpressionSays(GApplicationBrain* brain, GDataSet* set, const std::string& expression)
+{
+    auto* source = dynamic_cast<GCalcColumnSource*>(
+        GStdObject::AllocateObject(GObjectTypeCode::kCalcColumnSource, brain->GetSourceServer()));
+    if (source == nullptr)
+        return std::nullopt;
+    brain->GetSourceServer()->AddChild(source);
+    GCalcColumnDefinition definition;
+    definition.m_Name = "Expression Check";
+    definition.m_ShortName = "EC";
+    definition.m_Expression = expression;
+    definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
+    std::optional<std::vector<std::string>> values;
+    if (source->ApplyDialogDefinition(&definition) && source->GetPipeCount() == 1 &&
+        source->GetPipe(0).m_Outputs.size() == 1) {
+        if (const auto* fresh =
+                dynamic_cast<GColumn*>(GetDataObjectPtr(source->GetPipe(0).m_Outputs[0])))
+            values = DataWorldBuilder::Describe(fresh);
+    }
+    brain->GetSourceServer()->DeleteChild(source->GetID());
+    return values;
+}
+
+// The first calculated column that holds other values than its expression says, described;
+// empty when each holds what its expression says.
+std::string FirstColumnNotAsItsExpressionSays(GApplicationBrain* brain)
+{
+    std::vector<GCalcColumnSource*> sources;
+    for (GStdObject* child : brain->GetSourceServer()->GetChildren()) {
+        auto* source = dynamic_cast<GCalcColumnSource*>(child);
+        if (source != nullptr && source->GetFilterMode() == GDataFilterSource::kWholePipes)
+            sources.push_back(source);
+    }
+    for (GCalcColumnSource* source : sources) {
+        const std::string expression = source->GetExpression();
+        for (const GDataPipe& pipe : source->GetPipes()) {
+            auto* set = dynamic_cast<GDataSet*>(GetDataObjectPtr(pipe.m_nOutputDataSetID));
+            if (set == nullptr || pipe.m_Outputs.size() != 1)
+                return "a pipe of " + expression + " that fills no one column of a data set";
+            const auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(pipe.m_Outputs[0]));
+            const auto said = ValuesTheExpressionSays(brain, set, expression);
+            if (column == nullptr || !said || DataWorldBuilder::Describe(column) != *said)
+                return (column != nullptr ? column->GetName() : std::string("(none)")) +
+                       " is not what " + expression + " says";
+        }
+    }
+    return std::string();
+}
+
+// The places of the values of the expressions of calculated columns (not those of histograms
+// and FFTs, which read the columns their graphs give them).
+std::vector<std::size_t> CalculatedColumnExpressionPlaces(const std::string& text)
+{
+    const std::string begin = "<CalcExpression>";
+    const std::string end = "</CalcExpression>";
+    std::vector<std::size_t> places;
+    for (std::size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at)) {
+        at += begin.size();
+        const std::size_t mode = text.rfind("<FilterMode>", at);
+        if (mode == std::string::npos || text.compare(mode, 14, "<FilterMode>1<") != 0)
+            continue;
+        for (const std::size_t last = text.find(end, at); at < last; ++at)
+            places.push_back(at);
+    }
+    return places;
+}
+
+}  // namespace
+
+// A calculated column's expression that names other columns than its pipe reads, or that makes
+// no function, would open showing one definition and computing another (or nothing): the file
+// is damaged from the expression's line. An expression changed to another that reads the same
+// columns opens and computes what it says.
+TEST_F(GDocumentDamageWalkTest, AnExpressionThatIsNotWhatItsColumnReadsIsDamage)
+{
+    const std::string original = SavedEveryKindDocument();
+    ASSERT_NE(original, "");
+    std::string message;
+    ASSERT_TRUE(OpenText(original, &message));
+    const std::vector<std::string> held = Meaning(Written());
+    const std::string anchor = "<CalcExpression>2*\"Height\"<";
+    ASSERT_NE(original.find(anchor), std::string::npos);
+    const struct {
+        const char* what;
+        std::string expression;
+    } refused[] = {
+        {"another column of the set", "2*\"Time\""},
+        {"a name no column has", "2*\"Teight\""},
+        {"an expression that makes no function", "2*\"Height\"*"},
+        {"a stray byte in the name", "2*\"He\x01ght\""},
+        {"two names for one input", "2*\"Height\"+\"Height\""},
+        {"no name", "2*3"},
+        {"an empty expression", ""},
+    };
+    for (const auto& each : refused) {
+        int line = 0;
+        const std::string text =
+            WithValue(original, "<FilterMode>1<", "CalcExpression", each.expression, &line);
+        ASSERT_NE(text, original) << each.what;
+        std::string shown;
+        EXPECT_FALSE(OpenText(text, &shown)) << each.what;
+        EXPECT_EQ(shown, m_Path.filename().string() + " is damaged from line " +
+                             std::to_string(line) +
+                             " on and was not opened; the document on screen is unchanged.")
+            << each.what;
+        EXPECT_EQ(FirstDifference(Meaning(Written()), held), "") << each.what;
+    }
+
+    int line = 0;
+    const std::string thrice =
+        WithValue(original, "<FilterMode>1<", "CalcExpression", "3*\"Height\"", &line);
+    std::string shown;
+    ASSERT_TRUE(OpenText(thrice, &shown)) << shown;
+    EXPECT_EQ(shown, "");
+    GColumn* twice = World()->FindDataSetByName("Run 1")->FindColumnByName("Twice");
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(DataWorldBuilder::Describe(twice).front(), "3");  // 3 * 1
+    EXPECT_EQ(FirstColumnNotAsItsExpressionSays(Brain()), "");
+}
+
+// One-byte changes of the expressions of a chain of calculated columns: each is refused,
+// reported, or opens with every calculated column holding what its expression says.
+TEST_F(GDocumentDamageWalkTest, NoByteChangeOfAnExpressionOpensComputingAnotherThing)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    ASSERT_TRUE(AddThriceColumn(Brain()));
+    GDocument* document = Brain()->GetDocument();
+    document->GetFileRef().AssignPath(m_Path.string());
+    ASSERT_TRUE(document->Save());
+    const std::string original = ReadWholeFile(m_Path.string());
+    std::string message;
+    ASSERT_TRUE(OpenText(original, &message));
+    ASSERT_EQ(FirstColumnNotAsItsExpressionSays(Brain()), "");
+    const std::vector<std::size_t> places = CalculatedColumnExpressionPlaces(original);
+    ASSERT_EQ(places.size(), std::string("2*\"Height\"3*\"Twice\"").size());
+    const std::string damage = fs::path(m_Path).filename().string() + " is damaged from line ";
+
+    int refused = 0, reported = 0, opened = 0;
+    std::vector<std::string> different;
+    OneByteChanges changes(original, 106, places);
+    for (int change = 0; change < 200; ++change) {
+        std::string what;
+        const std::string text = changes.Next(&what);
+        std::string shown;
+        if (!OpenText(text, &shown)) {
+            EXPECT_EQ(shown.rfind(damage, 0), 0u) << what << ": " << shown;
+            ++refused;
+        } else if (!shown.empty()) {
+            ++reported;
+        } else {
+            ++opened;
+            if (const std::string wrong = FirstColumnNotAsItsExpressionSays(Brain());
+                !wrong.empty())
+                different.push_back(what + ": " + wrong);
+        }
+        std::string ignored;
+        OpenText(original, &ignored);
+    }
+    std::string list;
+    for (const std::string& each : different)
+        list += each + "\n";
+    EXPECT_TRUE(different.empty()) << different.size() << " computing another thing:\n" << list;
+    std::cout << "expressions: refused " << refused << ", reported " << reported << ", opened "
+              << opened << ", computing another thing " << different.size() << "\n";
 }

@@ -20,6 +20,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -748,4 +749,34 @@ TEST_F(GPagePasteTest, PastedCalculatedColumnsThatReadEachOtherAreNamed)
         EXPECT_TRUE(Paste(c.fragment));
         EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), c.shown);
     }
+}
+
+// Objects copied with a calculated column whose expression names other columns than it reads,
+// or makes no function, and pasted into another document would bring a column computing
+// another thing than it shows: the copy is refused from the line of the expression the paste
+// reads (the copy of the last data sections, which a paste into another document reads).
+TEST_F(GPagePasteTest, AnExpressionThatIsNotWhatItsColumnReadsIsRefused)
+{
+    BuildEveryKindDocument(Brain(), m_Build);
+    GDocument* document = Brain()->GetDocument();
+    document->SetFileIDString("first document");
+    const std::string whole = CopyAll();
+    Page()->SelectAllObjects(false);
+    document->SetFileIDString("second document");
+    const std::string expression = "<CalcExpression>2*\"Height\"</CalcExpression>";
+    ASSERT_NE(whole.find(expression), std::string::npos);
+    const int lastLine = LineOf(whole, expression, whole.rfind(expression));
+
+    std::vector<DamagedCase> cases;
+    for (const char* changed : {"2*\"Time\"", "2*\"Teight\"", "2*\"Height\"*"}) {
+        cases.push_back(
+            {changed,
+             ReplaceAll(whole, expression,
+                        "<CalcExpression>" + std::string(changed) + "</CalcExpression>"),
+             lastLine});
+    }
+    ExpectRefused(cases, [this](const std::string& text) { return Paste(text); });
+    m_Fakes.m_Boxes.Forget();
+    EXPECT_TRUE(Paste(whole));
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{});
 }
