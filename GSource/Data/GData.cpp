@@ -36,7 +36,7 @@ GData::GData(GStdObject* source) : GStdUndoObject(source)
 
 GData::GData(int type, GStdObject* parent) : GStdUndoObject(type, parent) { Initialize(); }
 
-GData::~GData() = default;
+GData::~GData() { TellSourceOfDeletion(); }
 
 void GData::Initialize()
 {
@@ -124,6 +124,7 @@ int32_t GData::Message(int32_t message, void* data)
     case GTempMsg::kAboutToBeDeleted: {
         int32_t id = GetID();
         Broadcast(GTempMsg::kObjectDeleted, &id);
+        TellSourceOfDeletion();
         return 0;
     }
     case GTempMsg::kChangeOldIDToNewID:
@@ -133,6 +134,24 @@ int32_t GData::Message(int32_t message, void* data)
             ChangeOldIDToNewID(*static_cast<GIDRemapPair*>(data));
         return 0;
     default: return GStdUndoObject::Message(message, data);
+    }
+}
+
+void GData::TellSourceOfDeletion()
+{
+    // Snapshots and objects whose notices are held off (a container restored by undo drops
+    // them so) are no object a source fills.
+    const bool live =
+        GetUndoState() == GUndoState::kLive || GetUndoState() == GUndoState::kBeingRemoved;
+    const int32_t sourceID = GetDataSourceID();
+    if (!live || !IsBroadcastingEnabled() || sourceID == 0)
+        return;
+    const GIDList& listeners = Listeners();
+    if (std::find(listeners.begin(), listeners.end(), sourceID) != listeners.end())
+        return;  // told by the broadcast
+    if (GStdObject* source = GetObjectPtrFromID(sourceID)) {
+        int32_t id = GetID();
+        source->Message(GTempMsg::kObjectDeleted, &id);
     }
 }
 
