@@ -139,12 +139,12 @@ int32_t GData::Message(int32_t message, void* data)
 
 void GData::TellSourceOfDeletion()
 {
-    // Snapshots and objects whose notices are held off (a container restored by undo drops
-    // them so) are no object a source fills.
+    // Only a live object that announces itself tells: not a snapshot, nor an object whose
+    // notices are held off (undo holds them off in the children it replaces).
     const bool live =
         GetUndoState() == GUndoState::kLive || GetUndoState() == GUndoState::kBeingRemoved;
     const int32_t sourceID = GetDataSourceID();
-    if (!live || !IsBroadcastingEnabled() || sourceID == 0)
+    if (!live || !IsBroadcastingEnabled() || sourceID == 0 || IsAppDestroyed())
         return;
     const GIDList& listeners = Listeners();
     if (std::find(listeners.begin(), listeners.end(), sourceID) != listeners.end())

@@ -306,8 +306,8 @@ void GDataFilterSource::OnInputDeleted(int id)
     if (m_nFilterMode == kWholePipes) {
         // A pipe that reads it computes nothing more: the pipe goes, with its outputs. It leaves
         // the list first, so that the notices of its outputs going find nothing here.
-        const std::vector<GDataPipe> gone = TakePipes(
-            [id](const GDataPipe& pipe) { return Contains(pipe.m_Inputs, id); });
+        const std::vector<GDataPipe> gone =
+            TakePipes([id](const GDataPipe& pipe) { return Contains(pipe.m_Inputs, id); });
         for (const GDataPipe& pipe : gone) {
             for (int output : pipe.m_Outputs)
                 world->DeleteChild(output);
@@ -339,8 +339,8 @@ void GDataFilterSource::OnOutputDeleted(int id)
     GoWhenNothingIsLeft();
 }
 
-std::vector<GDataPipe> GDataFilterSource::TakePipes(
-    const std::function<bool(const GDataPipe&)>& taken)
+std::vector<GDataPipe>
+GDataFilterSource::TakePipes(const std::function<bool(const GDataPipe&)>& taken)
 {
     std::vector<GDataPipe> gone;
     std::erase_if(m_Pipes, [&](const GDataPipe& pipe) {

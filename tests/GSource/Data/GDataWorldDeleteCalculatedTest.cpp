@@ -34,7 +34,7 @@ protected:
     void Define(const std::string& name, const std::string& expression,
                 const std::vector<GDataSet*>& sets)
     {
-        m_Dialogs.m_EditCalculatedColumn = [&](GCalcColumnDialogData& record) {
+        m_Dialogs.m_EditCalculatedColumn = [name, expression, sets](GCalcColumnDialogData& record) {
             record.m_Definition.m_Name = name;
             record.m_Definition.m_ShortName = name;
             record.m_Definition.m_Expression = expression;
@@ -217,4 +217,25 @@ TEST_F(GDataWorldDeleteCalculatedTest, DeletingTheDataSetTakesTheSourcesThatFill
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(DataWorldBuilder::Describe(restored->FindColumnByName("C0")),
               (std::vector<std::string>{"11", "22", "33"}));
+}
+
+TEST_F(GDataWorldDeleteCalculatedTest, ClearAllDataTakesTheSourcesOfTheDataSetsItDeletes)
+{
+    GDataSet* later = m_Build.Set("T");
+    m_Build.Column(later, "X", {4.0});
+    m_Build.Column(later, "Y", {40.0});
+    Define("C0", "\"Y\"+\"X\"", {later});
+    ASSERT_EQ(Sources().size(), 1u);
+
+    // S stays, emptied; T goes, and the source of its calculated column with it.
+    SendMessageToBrain(GDataMsg::kClearAllData, nullptr);
+    DeliverAll();
+    EXPECT_EQ(World()->FindDataSetByName("T"), nullptr);
+    EXPECT_TRUE(Sources().empty());
+
+    Undo();
+    ASSERT_NE(World()->FindDataSetByName("T"), nullptr);
+    EXPECT_EQ(Sources().size(), 1u);
+    EXPECT_EQ(DataWorldBuilder::Describe(World()->FindColumn("T", "C0")),
+              std::vector<std::string>{"44"});
 }

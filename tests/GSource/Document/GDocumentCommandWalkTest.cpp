@@ -100,7 +100,7 @@ struct UndoneStep {
 };
 
 // Saving and opening a document whose commands ran in the test, the undo history kept.
-class GDocumentDeleteAndReopenTest : public HistogramGraphFixture {
+class DocumentCommandFixture : public HistogramGraphFixture {
 protected:
     void SetUp() override
     {
@@ -152,7 +152,7 @@ protected:
                                 const std::string& expression)
     {
         m_Dialogs.m_bAccept = true;
-        m_Dialogs.m_EditCalculatedColumn = [&](GCalcColumnDialogData& record) {
+        m_Dialogs.m_EditCalculatedColumn = [name, expression, set](GCalcColumnDialogData& record) {
             record.m_Definition.m_Name = name;
             record.m_Definition.m_ShortName = name;
             record.m_Definition.m_Expression = expression;
@@ -172,7 +172,7 @@ protected:
     fs::path m_Path;
 };
 
-class GDocumentDeleteColumnAndReopenTest : public GDocumentDeleteAndReopenTest,
+class GDocumentDeleteColumnAndReopenTest : public DocumentCommandFixture,
                                            public ::testing::WithParamInterface<const char*> {};
 
 // Data set S with X, Y and the calculated column C0 = "Y"+"X" beside every other kind of
@@ -199,15 +199,14 @@ TEST_P(GDocumentDeleteColumnAndReopenTest, TheSavedDocumentOpensAsItWasHeld)
     EXPECT_EQ(FirstDifferentLine(held, WalkedDocumentText()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Deleted, GDocumentDeleteColumnAndReopenTest,
-                         ::testing::Values("X", "C0"));
+INSTANTIATE_TEST_SUITE_P(Deleted, GDocumentDeleteColumnAndReopenTest, ::testing::Values("X", "C0"));
 
-class GDocumentCommandWalkTest : public GDocumentDeleteAndReopenTest,
+class GDocumentCommandWalkTest : public DocumentCommandFixture,
                                  public ::testing::WithParamInterface<unsigned> {
 protected:
     void SetUp() override
     {
-        GDocumentDeleteAndReopenTest::SetUp();
+        DocumentCommandFixture::SetUp();
         m_Random.seed(GetParam());
         BuildEveryKindDocument(Brain(), m_Build);
         // A second data set, so that deletions have more to take.
@@ -220,12 +219,19 @@ protected:
     }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
+    // One of the items, which must not be empty.
+    template <typename T>
+    T PickFrom(const std::vector<T>& items)
+    {
+        return items[static_cast<std::size_t>(Pick(static_cast<int>(items.size())))];
+    }
 
     std::vector<GDataSet*> NormalSets() const
     {
         std::vector<GDataSet*> sets;
         for (GStdObject* child : World()->GetChildren()) {
-            if (auto* set = dynamic_cast<GDataSet*>(child); set != nullptr && set->IsNormalDataSet())
+            if (auto* set = dynamic_cast<GDataSet*>(child);
+                set != nullptr && set->IsNormalDataSet())
                 sets.push_back(set);
         }
         return sets;
@@ -261,10 +267,12 @@ protected:
         const std::vector<GColumn*> columns = Columns(true);
         if (columns.empty())
             return "type: no column";
-        GColumn* column = columns[static_cast<std::size_t>(Pick(static_cast<int>(columns.size())))];
+        GColumn* column = PickFrom(columns);
         const int row = Pick(column->GetCellCount() + 1);
-        static const char* const kTexts[] = {"4.5", "-2", "0", "17", "1e3", "note", ""};
-        const std::string text = kTexts[Pick(7)];
+        static const std::vector<std::string> kTexts = {"4.5", "-2", "0", "17", "1e3", "note", ""};
+        const std::string text = PickFrom(kTexts);
+        // The step a table's cell edit takes, as a whole snapshot: the record of one cell
+        // needs a table's current cell.
         if (!Brain()->RecordUndoCheckpoint(GDataMsg::kEditColumn, false, true, true, true, true))
             return "type: refused";
         column->SetCellFromText(row, text);
@@ -279,15 +287,14 @@ protected:
         std::string what;
         if (Pick(3) == 0) {
             const std::vector<GDataSet*> sets = NormalSets();
-            GDataSet* set = sets[static_cast<std::size_t>(Pick(static_cast<int>(sets.size())))];
+            GDataSet* set = PickFrom(sets);
             selection.push_back(set->GetTypeAndID());
             what = set->GetName();
         } else {
             const std::vector<GColumn*> columns = Columns(false);
             if (columns.empty())
                 return "paste: no column";
-            GColumn* column =
-                columns[static_cast<std::size_t>(Pick(static_cast<int>(columns.size())))];
+            GColumn* column = PickFrom(columns);
             selection.push_back(column->GetTypeAndID());
             what = column->GetQualifiedName();
         }
@@ -302,15 +309,14 @@ protected:
         std::string what;
         if (Pick(4) == 0) {
             const std::vector<GDataSet*> sets = NormalSets();
-            GDataSet* set = sets[static_cast<std::size_t>(Pick(static_cast<int>(sets.size())))];
+            GDataSet* set = PickFrom(sets);
             ids.push_back(set->GetID());
             what = set->GetName();
         } else {
             const std::vector<GColumn*> columns = Columns(false);
             if (columns.empty())
                 return "delete: no column";
-            GColumn* column =
-                columns[static_cast<std::size_t>(Pick(static_cast<int>(columns.size())))];
+            GColumn* column = PickFrom(columns);
             ids.push_back(column->GetID());
             what = column->GetQualifiedName();
         }
@@ -325,8 +331,8 @@ protected:
         std::vector<std::string> names = set->GetColumnNames();
         if (names.empty())
             return std::string();
-        const std::string first = names[static_cast<std::size_t>(Pick(static_cast<int>(names.size())))];
-        const std::string second = names[static_cast<std::size_t>(Pick(static_cast<int>(names.size())))];
+        const std::string first = PickFrom(names);
+        const std::string second = PickFrom(names);
         return "\"" + first + "\"*" + std::to_string(m_nCommand + 2) + "+\"" + second + "\"";
     }
 
@@ -342,15 +348,15 @@ protected:
                 record.m_Definition.m_ShortName = "W" + std::to_string(m_nCommand);
                 record.m_Definition.m_DataSetChoice.m_DataSetIDs = {dataSetID};
             }
-            m_Dialogs.m_bAccept = GCalcColumnSource::ValidateDialogDefinition(record) ==
-                                  GCalcColumnSource::kAccepted;
+            m_Dialogs.m_bAccept =
+                GCalcColumnSource::ValidateDialogDefinition(record) == GCalcColumnSource::kAccepted;
         };
     }
 
     std::string Define()
     {
         const std::vector<GDataSet*> sets = NormalSets();
-        GDataSet* set = sets[static_cast<std::size_t>(Pick(static_cast<int>(sets.size())))];
+        GDataSet* set = PickFrom(sets);
         const std::string expression = ExpressionOver(set);
         if (expression.empty())
             return "define: no column in " + set->GetName();
@@ -370,7 +376,7 @@ protected:
         }
         if (outputs.empty())
             return "redefine: no calculated column";
-        const int32_t output = outputs[static_cast<std::size_t>(Pick(static_cast<int>(outputs.size())))];
+        const int32_t output = PickFrom(outputs);
         GDataSet* set = World()->GetDataSetOfObject(output);
         if (set == nullptr)
             return "redefine: a calculated column in no data set";
@@ -385,11 +391,11 @@ protected:
     std::string Sort()
     {
         const std::vector<GDataSet*> sets = NormalSets();
-        GDataSet* set = sets[static_cast<std::size_t>(Pick(static_cast<int>(sets.size())))];
+        GDataSet* set = PickFrom(sets);
         const std::vector<std::string> names = set->GetColumnNames();
         if (names.empty())
             return "sort: no column in " + set->GetName();
-        const std::string by = names[static_cast<std::size_t>(Pick(static_cast<int>(names.size())))];
+        const std::string by = PickFrom(names);
         const bool ascending = Pick(2) == 0;
         m_Dialogs.m_bAccept = true;
         m_Dialogs.m_EditSortOptions = [by, ascending](GSortDataSetOptions& options) {
@@ -447,6 +453,7 @@ protected:
             << "undo of " << step.command << " after:\n"
             << m_Commands;
         m_Undone.push_back(step);
+        ++m_nUndoChecks;
         return "undo " + step.command;
     }
 
@@ -470,6 +477,7 @@ protected:
     FakeClipboard m_Clipboard;
     std::mt19937 m_Random;
     int m_nCommand = 0;
+    int m_nUndoChecks = 0;  // undo steps compared with the document before their command
     std::string m_Commands;
     std::vector<UndoneStep> m_Done;
     std::vector<UndoneStep> m_Undone;
@@ -477,13 +485,15 @@ protected:
 
 TEST_P(GDocumentCommandWalkTest, EverySavedDocumentOpensAsHeldAndUndoGivesBackWhatWasThere)
 {
-    constexpr int kCommands = 40;
+    constexpr int kCommands = 50;
     std::vector<SavedOnWalk> saved;
     for (m_nCommand = 0; m_nCommand < kCommands; ++m_nCommand) {
         m_Commands += std::to_string(m_nCommand) + ": " + RunCommand() + "\n";
         const std::string held = WalkedDocumentText();
         saved.push_back(SavedOnWalk{Save(), held, m_Commands});
     }
+    // The walk undid what it had seen done.
+    EXPECT_GT(m_nUndoChecks, 0) << m_Commands;
     // Opening a document empties the undo history: the saved files are opened after the walk.
     for (const SavedOnWalk& each : saved) {
         std::string shown;
@@ -499,6 +509,6 @@ TEST_P(GDocumentCommandWalkTest, EverySavedDocumentOpensAsHeldAndUndoGivesBackWh
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GDocumentCommandWalkTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, GDocumentCommandWalkTest, ::testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace
