@@ -4,10 +4,12 @@
 // decides how many outputs a pipe needs, makes or removes them and names them; the computing
 // itself belongs to the subclass (the calculated-column source).
 //
-// Filter mode 1 (the default): the pipes are supplied whole; deleting an input deletes the
-// outputs of every pipe that uses it. Filter mode 0: one pipe whose inputs are added one by
-// one and listened to; its outputs live in the source's own output data set, which goes when
-// an input is deleted or the live source is destroyed (histogram and FFT graphs).
+// Filter mode 1 (the default): the pipes are supplied whole; deleting an input deletes every
+// pipe that uses it with its outputs, deleting an output its pipe, and a source left without
+// pipes goes, so that no source names an object that is gone. Filter mode 0: one pipe whose
+// inputs are added one by one and listened to; its outputs live in the source's own output data
+// set, which goes when an input is deleted or the live source is destroyed (histogram and FFT
+// graphs).
 #pragma once
 
 #include <cstdint>
