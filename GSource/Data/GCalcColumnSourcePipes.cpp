@@ -2,6 +2,7 @@
 // their output columns, and the single pipe of a histogram or FFT source.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -186,9 +187,10 @@ void GCalcColumnSource::RemovePipeOutputs(GDataPipe* pipe)
 {
     if (!AssertCheck(pipe != nullptr, kSourceName, __LINE__))
         return;
-    for (int32_t id : pipe->m_Outputs)
+    // Out of the list before they go: the notice of an output going then finds no pipe to drop.
+    const std::vector<int> outputs = std::exchange(pipe->m_Outputs, {});
+    for (int32_t id : outputs)
         SendToDataSet(pipe->m_nOutputDataSetID, GCoreMsg::kDeleteChildObject, &id);
-    pipe->m_Outputs.clear();
 }
 
 bool GCalcColumnSource::SyncSinglePipeInputs()

@@ -35,7 +35,7 @@ GData::GData(GStdObject* source) : GStdUndoObject(source)
 
 GData::GData(int type, GStdObject* parent) : GStdUndoObject(type, parent) { Initialize(); }
 
-GData::~GData() = default;
+GData::~GData() { TellSourceOfDeletion(); }
 
 void GData::Initialize()
 {
@@ -123,6 +123,7 @@ int32_t GData::Message(int32_t message, void* data)
     case GTempMsg::kAboutToBeDeleted: {
         int32_t id = GetID();
         Broadcast(GTempMsg::kObjectDeleted, &id);
+        TellSourceOfDeletion();
         return 0;
     }
     case GTempMsg::kChangeOldIDToNewID:
@@ -132,6 +133,24 @@ int32_t GData::Message(int32_t message, void* data)
             ChangeOldIDToNewID(*static_cast<GIDRemapPair*>(data));
         return 0;
     default: return GStdUndoObject::Message(message, data);
+    }
+}
+
+void GData::TellSourceOfDeletion()
+{
+    // Only a live object that announces itself tells: not a snapshot, nor an object whose
+    // notices are held off (undo holds them off in the children it replaces).
+    const bool live =
+        GetUndoState() == GUndoState::kLive || GetUndoState() == GUndoState::kBeingRemoved;
+    const int32_t sourceID = GetDataSourceID();
+    if (!live || !IsBroadcastingEnabled() || sourceID == 0 || IsAppDestroyed())
+        return;
+    const GIDList& listeners = Listeners();
+    if (std::find(listeners.begin(), listeners.end(), sourceID) != listeners.end())
+        return;  // told by the broadcast
+    if (GStdObject* source = GetObjectPtrFromID(sourceID)) {
+        int32_t id = GetID();
+        source->Message(GTempMsg::kObjectDeleted, &id);
     }
 }
 

@@ -89,6 +89,10 @@ protected:
     static double LeafToDouble(const std::string& text);
 
 private:
+    // The source that fills the object hears that the object goes (GTempMsg::kObjectDeleted), as
+    // its listeners do, so that no source names an object that is gone.
+    void TellSourceOfDeletion();
+
     void Initialize();
     // The record of the data source; an object typed in by hand holds none, and reads the
     // empty record.

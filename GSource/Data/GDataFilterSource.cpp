@@ -1,6 +1,7 @@
 #include "GSource/Data/GDataFilterSource.h"
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -144,8 +145,9 @@ int32_t GDataFilterSource::Message(int32_t message, void* data)
         return 1;
     case GTempMsg::kObjectDeleted:
         // data: int32_t*, the identifier of the deleted object
+        // (an input, or an output telling the source that fills it); the source may go with it
         if (data != nullptr)
-            OnInputDeleted(*static_cast<int32_t*>(data));
+            OnDataObjectDeleted(*static_cast<int32_t*>(data));
         return 0;
     case GTempMsg::kChangeOldIDToNewID:
         // data: GIDRemapPair*
@@ -288,26 +290,93 @@ void GDataFilterSource::ChangeOldIDToNewID(const GIDRemapPair* pair)
     remap(m_nOutputDataSetID);
 }
 
+void GDataFilterSource::OnDataObjectDeleted(int id)
+{
+    if (Contains(GetAllInputIDs(), id))
+        OnInputDeleted(id);
+    else if (Contains(GetAllOutputIDs(), id))
+        OnOutputDeleted(id);
+}
+
 void GDataFilterSource::OnInputDeleted(int id)
 {
     GStdObject* world = DataWorld();
     if (world == nullptr || !Contains(GetAllInputIDs(), id))
         return;
     if (m_nFilterMode == kWholePipes) {
-        // Copies: deleting an output may reach this source again.
-        const std::vector<GDataPipe> pipes = m_Pipes;
-        for (const GDataPipe& pipe : pipes) {
-            if (!Contains(pipe.m_Inputs, id))
-                continue;
+        // A pipe that reads it computes nothing more: the pipe goes, with its outputs. It leaves
+        // the list first, so that the notices of its outputs going find nothing here.
+        const std::vector<GDataPipe> gone =
+            TakePipes([id](const GDataPipe& pipe) { return Contains(pipe.m_Inputs, id); });
+        for (const GDataPipe& pipe : gone) {
             for (int output : pipe.m_Outputs)
                 world->DeleteChild(output);
         }
+        GoWhenNothingIsLeft();
         return;
     }
     const int32_t outputSet = m_nOutputDataSetID;
     m_nOutputDataSetID = 0;
     if (outputSet != 0)
         world->DeleteChild(outputSet);
+}
+
+void GDataFilterSource::OnOutputDeleted(int id)
+{
+    // In mode 0 the outputs go only with their data set, which the graph owns.
+    if (m_nFilterMode != kWholePipes)
+        return;
+    const std::vector<GDataPipe> gone =
+        TakePipes([id](const GDataPipe& pipe) { return Contains(pipe.m_Outputs, id); });
+    // The columns computed together with it cannot be computed without it: they keep their
+    // values as columns of their own.
+    for (const GDataPipe& pipe : gone) {
+        for (int output : pipe.m_Outputs) {
+            if (output != id)
+                KeepAsPlainData(output);
+        }
+    }
+    GoWhenNothingIsLeft();
+}
+
+std::vector<GDataPipe>
+GDataFilterSource::TakePipes(const std::function<bool(const GDataPipe&)>& taken)
+{
+    std::vector<GDataPipe> gone;
+    std::erase_if(m_Pipes, [&](const GDataPipe& pipe) {
+        if (!taken(pipe))
+            return false;
+        gone.push_back(pipe);
+        return true;
+    });
+    // Inputs that no pipe reads any more are no longer listened to.
+    const std::vector<int> stillRead = GetAllInputIDs();
+    int32_t self = GetID();
+    for (const GDataPipe& pipe : gone) {
+        for (int input : pipe.m_Inputs) {
+            if (!Contains(stillRead, input))
+                SendMessageToID(input, GCoreMsg::kRemoveListener, &self);
+        }
+    }
+    return gone;
+}
+
+void GDataFilterSource::KeepAsPlainData(int id)
+{
+    GObjectRef none{0, 0};
+    GDataSourceInfo typedIn;
+    SendMessageToID(id, GDataMsg::kSetDataSource, &none);
+    SendMessageToID(id, GDataMsg::kSetDataSourceInfo, &typedIn);
+    SendMessageToID(id, GDataMsg::kMakeWritable, nullptr);
+}
+
+void GDataFilterSource::GoWhenNothingIsLeft()
+{
+    if (m_nFilterMode != kWholePipes || !m_Pipes.empty() || IsUndoSnapshot())
+        return;
+    // The last thing it does: the source is deleted here.
+    if (GStdObject* server = GetParent())
+        server->DeleteChild(GetID());
 }
 
 // ---- Document stream ----

@@ -4,13 +4,16 @@
 // decides how many outputs a pipe needs, makes or removes them and names them; the computing
 // itself belongs to the subclass (the calculated-column source).
 //
-// Filter mode 1 (the default): the pipes are supplied whole; deleting an input deletes the
-// outputs of every pipe that uses it. Filter mode 0: one pipe whose inputs are added one by
-// one and listened to; its outputs live in the source's own output data set, which goes when
-// an input is deleted or the live source is destroyed (histogram and FFT graphs).
+// Filter mode 1 (the default): the pipes are supplied whole; deleting an input deletes every
+// pipe that uses it with its outputs, deleting an output its pipe, and a source left without
+// pipes goes, so that no source names an object that is gone. Filter mode 0: one pipe whose
+// inputs are added one by one and listened to; its outputs live in the source's own output data
+// set, which goes when an input is deleted or the live source is destroyed (histogram and FFT
+// graphs).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -87,10 +90,22 @@ public:
     // Renumbering after a paste or a read: inputs, outputs and output data sets that carry the
     // old identifier take the new one.
     void ChangeOldIDToNewID(const GIDRemapPair* pair);
-    // An input was deleted: mode 1 deletes the outputs of its pipes, mode 0 the output set.
+    // A data object the source names was deleted: an input or an output.
+    void OnDataObjectDeleted(int id);
+    // An input was deleted: mode 1 deletes the pipes that read it, with their outputs; mode 0
+    // the output set. A mode-1 source left without pipes deletes itself.
     void OnInputDeleted(int id);
+    // An output was deleted: mode 1 drops its pipe, and the pipe's other outputs become plain
+    // columns that keep their values; a source left without pipes deletes itself.
+    void OnOutputDeleted(int id);
 
 private:
+    // Takes the pipes out of the list and stops listening to the inputs no pipe reads any more.
+    std::vector<GDataPipe> TakePipes(const std::function<bool(const GDataPipe&)>& taken);
+    // The column is no longer filled by a source: a column of the user's, writable.
+    static void KeepAsPlainData(int id);
+    // A mode-1 source without pipes computes nothing: its parent deletes it.
+    void GoWhenNothingIsLeft();
     void ReadPipe(const std::string& contents);
 
     std::vector<GDataPipe> m_Pipes;

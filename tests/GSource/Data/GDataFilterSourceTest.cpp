@@ -157,7 +157,9 @@ TEST_F(GDataFilterSourceTest, DeletingAnInputDeletesWhatWasComputedFromIt)
     m_pPres->AddListener(source->GetID());
     World()->DeleteDataObject("Run 1", "Temperature");
     EXPECT_EQ(m_pRun->GetColumnNames(), (std::vector<std::string>{"Pressure", "Twice Pres"}));
-    EXPECT_EQ(source->GetPipeCount(), 2);  // the pipes keep their lists
+    // The pipe that read it goes with them: the source names nothing that is gone.
+    ASSERT_EQ(source->GetPipeCount(), 1);
+    EXPECT_EQ(source->GetPipe(0).m_Inputs, std::vector<int>{m_pPres->GetID()});
 
     // Mode 0: the whole output set goes.
     GCalcColumnSource* graphSource = AddGraphSource(new GHistogramColumnPipeFitter(), "Hist");
