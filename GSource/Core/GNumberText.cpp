@@ -105,16 +105,50 @@ std::string SignificantFiguresWithPoint(double value, int digits)
     return text;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The figures a fixed rendering shows: its digits from the first one that is not 0 to its end
-// (1000000.50 shows 9); 0 when every digit is 0.
-std::size_t FiguresShown(const std::string& fixed)
+// (1000000.50 shows "100000050"); none when every digit is 0.
+std::string ShownFigures(const std::string& fixed)
 {
-    const std::size_t first = fixed.find_first_of("123456789");
-    if (first == std::string::npos)
-        return 0;
-    return static_cast<std::size_t>(
-        std::count_if(fixed.begin() + static_cast<std::ptrdiff_t>(first), fixed.end(),
-                      [](char c) { return c >= '0' && c <= '9'; }));
+    std::string figures;
+    for (std::size_t at = fixed.find_first_of("123456789"); at < fixed.size(); ++at) {
+        if (IsDigit(fixed[at]))
+            figures += fixed[at];
+    }
+    return figures;
+}
+
+// The figures of the shortest text that reads back as the value, trailing zeros left out
+// (1700000000000.123 has "1700000000000123", 1e20 has "1").
+std::string ShortestFigures(double value)
+{
+    char text[40];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    std::string figures;
+    for (const char* at = text; at < result.ptr && *at != 'e'; ++at) {
+        if (IsDigit(*at))
+            figures += *at;
+    }
+    figures.erase(figures.find_last_not_of('0') + 1);
+    return figures;
+}
+
+// Whether every figure a fixed form shows is one the double holds: any fifteen; beyond them, no
+// more than the figures of the shortest text that reads back as the value, or exactly those
+// followed by zeros after the point. So 1234567890123456 and 1000000000000.300 keep the fixed
+// form, and 10000000.300000001 (a figure no one wrote) and 100000000000000000000 do not.
+bool ShowsOnlyFiguresHeld(const std::string& fixed, const std::string& shown, double value)
+{
+    if (shown.size() <= kMostFixedFigures)
+        return true;
+    const std::string held = ShortestFigures(value);
+    if (shown.size() <= held.size())
+        return true;
+    const std::string wholePart = ShownFigures(fixed.substr(0, fixed.find('.')));
+    return wholePart.size() <= held.size() && shown.compare(0, held.size(), held) == 0 &&
+           shown.find_first_not_of('0', held.size()) == std::string::npos;
 }
 
 std::string DecimalPlacesWithPoint(double value, int digits)
@@ -122,11 +156,12 @@ std::string DecimalPlacesWithPoint(double value, int digits)
     const int places = UsablePrecision(digits);
     const std::string fixed = Render(value, std::chars_format::fixed, places);
     // A number keeps the fixed form while a double holds every figure it shows, so that large
-    // counts, clock times and sample numbers read as written (10000001, 8628960.12); beyond
-    // that, and where the fixed form would show a nonzero number as zero, the exponent form.
-    const std::size_t figures = FiguresShown(fixed);
-    const bool showsNonzeroAsZero = figures == 0 && value != 0.0;
-    if (figures <= kMostFixedFigures && !showsNonzeroAsZero)
+    // counts, clock times and sample numbers read as written (10000001, 8628960.12,
+    // 1234567890123456); beyond that, and where the fixed form would show a nonzero number as
+    // zero, the exponent form.
+    const std::string shown = ShownFigures(fixed);
+    const bool showsNonzeroAsZero = shown.empty() && value != 0.0;
+    if (!showsNonzeroAsZero && ShowsOnlyFiguresHeld(fixed, shown, value))
         return fixed;
     return digits == 0 ? Render(value, std::chars_format::general, kDefaultPrecision)
                        : Render(value, std::chars_format::scientific, places);
@@ -160,8 +195,6 @@ bool IsCSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipSpace(const std::string& text, std::size_t at)
 {

@@ -24,9 +24,11 @@ const std::string& GetDisplayDecimalPoint();
 
 // The display text of a value. A value that is not finite gives the empty text, an unknown
 // format too. Exponents are written "E", a sign and at least three digits (1E+015). In decimal
-// places a number is written in the fixed form while that shows at most fifteen figures and a
-// nonzero number shows a digit other than 0; otherwise in the exponent form, with the same
-// places after the point (1.23E-005 with two) or, without places, six figures at most (1E+020).
+// places a number is written in the fixed form while every figure that shows is one the double
+// holds (any fifteen, and beyond them the figures of its shortest text that reads back, so
+// 1234567890123456 shows whole) and a nonzero number shows a digit other than 0; otherwise in
+// the exponent form, with the same places after the point (1.23E-005 with two) or, without
+// places, six figures at most (1E+020).
 std::string NumberToText(double value, int digits, int format);
 
 // The same rendering with "." as the decimal point, for texts stored in documents.

@@ -13,6 +13,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Data/GCalcColumnSource.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Math/GMathEngine.h"
@@ -76,7 +77,23 @@ void GCalcColumnSource::PrepareNewColumnRecord(GCalcColumnDialogData& record)
     if (!AssertCheck(world != nullptr, kSourceName, __LINE__))
         return;
     record.m_Options = world->GetNewColumnDialogData().m_Options;
+    // Decimal places suit the numbers typed into a column, not what is computed from them
+    // (1/V of volumes in one place shows 0.1 in every row): a new calculated column counts
+    // significant figures, the default's unless the newest column counts them too.
+    if (record.m_Options.m_bPrecisionDecimal) {
+        const GColumnOptions defaults = GColumn::GetDefaultDialogData().m_Options;
+        record.m_Options.m_bPrecisionDecimal = defaults.m_bPrecisionDecimal;
+        record.m_Options.m_nPrecision = defaults.m_nPrecision;
+    }
     world->SetDefaultColumnAppearance(&record.m_Options, definition.m_DataSetChoice.m_DataSetIDs);
+}
+
+void GCalcColumnSource::LetShortNameFollowName(const GCalcColumnDefinition& offered,
+                                               GCalcColumnDefinition* edited)
+{
+    if (edited != nullptr && edited->m_ShortName == offered.m_ShortName &&
+        edited->m_Name != offered.m_Name)
+        edited->m_ShortName = edited->m_Name;
 }
 
 bool GCalcColumnSource::RecordEditCheckpoint()

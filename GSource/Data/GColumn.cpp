@@ -108,6 +108,9 @@ void GColumn::InitDefaults()
         AppendEmptyCell();
     m_bAddToGraphBase = false;
     m_bProtected = false;
+    // The display a new column takes from the newest one shows its numbers as typed until the
+    // user chooses one for it.
+    m_bDisplayChosen = false;
     SetUnits(ResourceStringRef(GStringID::kNoUnits));
     IncrementBroadcastingCounter();
 }
@@ -179,6 +182,7 @@ void GColumn::CopyOptionsFrom(GStdObject* source)
     m_ErrorValue = column->m_ErrorValue;
     SetErrorColumnID(column->m_nErrorColumnID);
     m_bAddToGraphBase = column->m_bAddToGraphBase;
+    m_bDisplayChosen = column->m_bDisplayChosen;
 }
 
 GStdObject* GColumn::Clone() { return CloneAs<GColumn>(); }

@@ -126,6 +126,8 @@ public:
     // A typed text: empty makes the cell empty; a text that is one number as a whole (as the
     // text import reads numbers) a number cell, unless the column treats cells as text; any
     // other text a text cell holding it as typed, so that a typo never becomes another number.
+    // A typed number shows as it was typed while no one chose the column's display (see
+    // ShowTypedNumberAsWritten).
     void SetCellFromText(int row, const std::string& text);
     void SetCellStatus(int row, int status);
     void DeleteAllCells() { m_Cells.Clear(); }
@@ -243,6 +245,16 @@ public:
     static bool IsHollowPointStyle(int style);
     // Half the length of the error bar of a cell; the error column is looked up when not given.
     double GetErrorAmount(int row, const GColumn* errorColumn) const;
+    // The most decimal places or significant figures a column's options offer.
+    static constexpr int kMostPrecisionShown = 9;
+    // Whether the user chose the column's display precision in a column dialog. Until they do,
+    // the column's numbers show as they were typed or imported; after, as the user chose.
+    bool IsDisplayChosen() const { return m_bDisplayChosen; }
+    void SetDisplayChosen(bool chosen) { m_bDisplayChosen = chosen; }
+    // SetOptions and SetDialogData with options the user gave in a dialog: a precision they
+    // change becomes the column's chosen display.
+    bool SetOptionsChosenByUser(GColumnOptions options);
+    void SetDialogDataChosenByUser(GManualColumnDialogData record);
     void SetPrecisionFromNumberString(const std::string& text);
     // The two halves of SetPrecisionFromNumberString: the places a number's text is written
     // with (after its last "." or, without one, its last ","), and the precision they give.
@@ -296,6 +308,15 @@ private:
     // last of the `markedRows`.
     void ReadMarkedRows(std::string_view text, int firstRow, std::size_t markedRows);
     void AppendCellLine(int row, std::string& out) const;
+    // The display of a column that no one chose, after the number typed at the row as `text`:
+    // the column's first number sets it, decimal places as typed (significant figures when
+    // typed with an exponent); a later number raises the places or figures to its own, so that
+    // every typed number shows as typed, within the most a column offers.
+    void ShowTypedNumberAsWritten(int row, std::string_view text);
+    // Whether a row other than `row` holds a valid number.
+    bool HoldsNumberBesides(int row) const;
+    // Marks the display chosen when the precision differs from the one given.
+    void NoteDisplayChoice(int precisionBefore, bool decimalBefore);
     void GenerateNumbers(double start, double end, double increment);
     void GenerateNames(int kind, int firstItem, int count);
     void GenerateDataWorldNames(bool columnNames);
@@ -317,6 +338,7 @@ private:
     bool m_bErrorFixed = false;
     bool m_bErrorConstant = false;
     bool m_bAddToGraphBase = false;
+    bool m_bDisplayChosen = false;
     // Whether the element being read held its block of cells already: a second is damage.
     bool m_bCellBlockRead = false;
 };

@@ -17,6 +17,7 @@
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GWholeNumberText.h"
+#include "GSource/Core/GWrittenNumber.h"
 #include "GSource/Data/GSortEntry.h"
 #include "GSource/Data/GTableCellSelection.h"
 #include "Pace/PACENaN.h"
@@ -264,10 +265,48 @@ void GColumn::SetCellFromText(int row, const std::string& text)
     } else if (!m_bTreatAsText && !IsWholeNumberBeyondStoredMagnitudes(text) &&
                ParseWholeNumber(text, &value)) {
         SetValue(row, value);
+        if (!m_bDisplayChosen)
+            ShowTypedNumberAsWritten(row, WithoutNumberBlanks(text));
     } else {
         // A number beyond what a cell holds stays the text typed rather than becoming another.
         m_Cells.SetText(row, text);
     }
+}
+
+void GColumn::ShowTypedNumberAsWritten(int row, std::string_view text)
+{
+    const bool exponent = IsWrittenWithExponent(text);
+    const int figures = std::clamp(WrittenSignificantFigures(text), 1, kMostPrecisionShown);
+    const int places = WrittenDecimalPlaces(text);
+    const int precisionBefore = GetPrecision();
+    const bool decimalBefore = IsPrecisionDecimal();
+    if (!HoldsNumberBesides(row)) {
+        // The column's first number: 1000 shows 1000, 25.4 shows 25.4, 6.02e23 6.02E+023.
+        SetPrecisionDecimal(!exponent);
+        SetPrecision(exponent ? figures : std::min(places, kMostPrecisionShown));
+    } else if (IsPrecisionDecimal()) {
+        // A number with an exponent and more places than a column shows shows in the exponent
+        // form with the places of its mantissa (1.5e-12 shows 1.5E-012 in one place).
+        const bool mantissaPlaces = exponent && places > kMostPrecisionShown;
+        const int wanted =
+            mantissaPlaces ? WrittenDecimalPlaces(text.substr(0, text.find_first_of("eE")))
+                           : places;
+        SetPrecision(std::max(GetPrecision(), std::min(wanted, kMostPrecisionShown)));
+    } else {
+        SetPrecision(std::max(GetPrecision(), figures));
+    }
+    if (GetPrecision() != precisionBefore || IsPrecisionDecimal() != decimalBefore)
+        ClearCachedTexts();
+}
+
+bool GColumn::HoldsNumberBesides(int row) const
+{
+    for (int other = 0; other < GetCellCount(); ++other) {
+        if (other != row && m_Cells.Kind(other) == kCellNumber &&
+            m_Cells.Status(other) != kCellEmpty)
+            return true;
+    }
+    return false;
 }
 
 void GColumn::SetCellStatus(int row, int status)

@@ -219,6 +219,14 @@ GManualColumnDialogData GColumn::GetDialogData() const
     return record;
 }
 
+void GColumn::SetDialogDataChosenByUser(GManualColumnDialogData record)
+{
+    const int precisionBefore = GetPrecision();
+    const bool decimalBefore = IsPrecisionDecimal();
+    SetDialogData(std::move(record));
+    NoteDisplayChoice(precisionBefore, decimalBefore);
+}
+
 void GColumn::SetDialogData(GManualColumnDialogData record)
 {
     const GWaitCursor waitCursor;

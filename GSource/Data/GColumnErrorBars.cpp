@@ -3,6 +3,7 @@
 #include "GSource/Data/GColumn.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -44,6 +45,21 @@ GColumnOptions GColumn::GetOptions() const
     options.m_bHasErrorColumn = true;
     options.m_nErrorColumnIndex = 0;  // names nothing until GetDialogData offers the names
     return options;
+}
+
+bool GColumn::SetOptionsChosenByUser(GColumnOptions options)
+{
+    const int precisionBefore = GetPrecision();
+    const bool decimalBefore = IsPrecisionDecimal();
+    const bool changed = SetOptions(std::move(options));
+    NoteDisplayChoice(precisionBefore, decimalBefore);
+    return changed;
+}
+
+void GColumn::NoteDisplayChoice(int precisionBefore, bool decimalBefore)
+{
+    if (GetPrecision() != precisionBefore || IsPrecisionDecimal() != decimalBefore)
+        m_bDisplayChosen = true;
 }
 
 bool GColumn::SetOptions(GColumnOptions options)
@@ -207,6 +223,7 @@ int GColumn::PlacesOfNumberString(std::string_view text)
 void GColumn::SetPrecisionFromPlaces(int places)
 {
     SetPrecisionDecimal(true);
-    if (places != GetPrecision())
-        SetPrecision(places >= 6 ? 3 : places);
+    // Every place written shows, up to the most a column offers: a logger's six places
+    // (0.123456 beside 0.123460) would show as one number in three.
+    SetPrecision(std::min(places, kMostPrecisionShown));
 }

@@ -514,6 +514,9 @@ void GColumn::WriteToXMBL(std::ostream& out)
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorConstant, FlagText(m_bErrorConstant));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorValue, ErrorValueText(m_ErrorValue));
     GFileIO::WriteLeaf(out, GXMBLTag::kColumnErrorColumnID, std::to_string(m_nErrorColumnID));
+    // Only a chosen display is written: a column without the element shows its numbers as typed.
+    if (m_bDisplayChosen)
+        GFileIO::WriteLeaf(out, GXMBLTag::kColumnDisplayChosen, FlagText(true));
 
     GFileIO::WriteBeginTag(out, GXMBLTag::kColumnCells, false);
     if (WritesItsCells()) {
@@ -565,6 +568,9 @@ bool GColumn::ReadElement(GFileIO& reader, int32_t tag)
         m_bErrorConstant = LeafToInt(reader.ReadContents()) == 1;
         break;
     case GXMBLTag::kColumnErrorValue: m_ErrorValue = LeafToDouble(reader.ReadContents()); break;
+    case GXMBLTag::kColumnDisplayChosen:
+        m_bDisplayChosen = LeafToInt(reader.ReadContents()) == 1;
+        break;
     case GXMBLTag::kColumnErrorColumnID:
         SetErrorColumnID(ObjectIDFromText(reader.ReadContents()));
         break;

@@ -256,7 +256,7 @@ void GDataWorld::NewManualColumn(const std::vector<int32_t>* dataSetIDs)
                     if (!AssertCheck(set != nullptr, kSourceName, __LINE__))
                         continue;
                     auto column = std::make_unique<GColumn>(GObjectTypeCode::kDataColumn, this);
-                    column->SetDialogData(record);
+                    column->SetDialogDataChosenByUser(record);
                     GColumn* adopted = column.release();
                     set->AddColumn(adopted, false);
                     added.push_back(adopted->GetID());

@@ -124,7 +124,7 @@ void GDataWorld::EditManualColumns(const std::vector<int32_t>* columnIDs)
         for (int32_t id : *columnIDs) {
             GColumn* column = ColumnOf(id);
             if (column != nullptr && !column->HasDataSource())
-                column->SetDialogData(record);
+                column->SetDialogDataChosenByUser(record);
         }
     }
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
@@ -192,7 +192,7 @@ void GDataWorld::EditColumnOptions(const std::vector<int32_t>* columnIDs)
         return;
     for (int32_t id : *columnIDs) {
         if (GColumn* column = ColumnOf(id))
-            column->SetOptions(options);
+            column->SetOptionsChosenByUser(options);
     }
 }
 

@@ -12,8 +12,10 @@
 
 namespace {
 
-// The table's second data line gives each column its display precision.
-constexpr int kPrecisionLine = 2;
+// The table's first data lines are read field by field, each column's first number from its
+// text, which tells how the column shows its numbers; the records after them that hold numbers
+// and empty fields only are read whole, a column's number there giving its places only.
+constexpr int kDataLinesReadByField = 2;
 // How far the reader gets between two releases of the text behind it.
 constexpr std::size_t kReleaseStep = std::size_t{8} << 20;
 
@@ -97,21 +99,22 @@ bool ReadGeneralField(std::string_view field, char point, FieldCopies& copies, d
     return false;
 }
 
-void SetPrecisionText(GTextImportColumn& column, std::string_view text)
+// How the column's first in-range number is written (its point "."): its figures and whether
+// with an exponent.
+void NoteFirstNumberText(GTextImportColumn& column, std::string_view text)
 {
-    column.m_nPrecisionPlaces = GColumn::PlacesOfNumberString(text);
     column.m_nPrecisionFigures = static_cast<std::int8_t>(
         std::min(WrittenSignificantFigures(text), GTextImportColumn::kMostFiguresShown));
     column.m_bPrecisionExponent = IsWrittenWithExponent(text);
 }
 
-// An in-range number read from its text (its point "."): the places it is written with, and on
-// the precision line its text.
-void NoteNumberText(GTextImportColumn& column, std::string_view text, bool precisionLine)
+// An in-range number read from its text (its point "."): the places it is written with, and,
+// for the column's first number, how it is written.
+void NoteNumberText(GTextImportColumn& column, std::string_view text)
 {
+    if (!column.HasNumberNoted())
+        NoteFirstNumberText(column, text);
     column.NotePlaces(WrittenDecimalPlaces(text));
-    if (precisionLine)
-        SetPrecisionText(column, text);
 }
 
 }  // namespace
@@ -146,9 +149,8 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     // file are: the next is then tried as one first.
     bool numbersOnly = true;
     std::size_t rows = 0;
-    // The data lines read, counted up to the precision line, and whether that line was read.
+    // The data lines read, counted up to kDataLinesReadByField.
     int dataLines = 0;
-    bool precisionLineRead = false;
     std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
         if (m_ReleaseBehind && before - released >= kReleaseStep) {
@@ -157,7 +159,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         }
         // The common record, a number or an empty field for each column, goes straight into
         // the columns.
-        if (numbersOnly && fieldsToSkip == 0 && dataLines == kPrecisionLine &&
+        if (numbersOnly && fieldsToSkip == 0 && dataLines == kDataLinesReadByField &&
             reader.NextNumberRecord({numbers.data(), columns->size()},
                                     {places.data(), columns->size()},
                                     {empties.data(), columns->size()})) {
@@ -184,16 +186,10 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         }
         ++rows;
         const std::size_t filled = std::min(width, columns->size());
-        if (dataLines < kPrecisionLine && IsDataLine(fields, first, filled))
+        if (dataLines < kDataLinesReadByField && IsDataLine(fields, first, filled))
             ++dataLines;
-        const bool precisionLine = dataLines == kPrecisionLine && !precisionLineRead;
-        precisionLineRead = precisionLineRead || precisionLine;
-        for (std::size_t i = 0; i < filled; ++i) {
-            if (precisionLine)
-                AppendPrecisionLineField((*columns)[i], fields[first + i]);
-            else
-                AppendTypedField((*columns)[i], fields[first + i]);
-        }
+        for (std::size_t i = 0; i < filled; ++i)
+            AppendTypedField((*columns)[i], fields[first + i]);
         // A record with fewer fields gives empty fields at its end.
         for (std::size_t i = filled; i < columns->size(); ++i)
             AppendEmptyField((*columns)[i]);
@@ -231,8 +227,7 @@ void GTextImportCellReader::AddColumn(std::vector<GTextImportColumn>* columns,
         AppendEmptyField(column);
 }
 
-void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_view field,
-                                        bool precisionLine) const
+void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_view field) const
 {
     FieldCopies copies;
     double value = 0.0;
@@ -242,7 +237,7 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         return;
     }
     if (IsInRange(read, value))
-        NoteNumberText(column, read, precisionLine);
+        NoteNumberText(column, read);
     column.AppendNumber(value);
 }
 
@@ -287,30 +282,34 @@ void GTextImportCellReader::AppendTypedField(GTextImportColumn& column,
 {
     using Kind = GTextRecordField::Kind;
     switch (field.kind) {
-    case Kind::kNumber: AppendScannedNumber(column, field.value, field.places); return;
+    case Kind::kNumber: AppendReadNumber(column, field); return;
     case Kind::kEmpty: AppendEmptyField(column); return;
     // The reader tells a text only of ASCII bytes.
     case Kind::kText: AppendText(column, field.bytes, true); return;
     case Kind::kGeneral:
-    default: AppendField(column, field.bytes, false); return;
+    default: AppendField(column, field.bytes); return;
     }
 }
 
-void GTextImportCellReader::AppendPrecisionLineField(GTextImportColumn& column,
-                                                     const GTextRecordField& field) const
+void GTextImportCellReader::AppendReadNumber(GTextImportColumn& column,
+                                             const GTextRecordField& field) const
 {
-    // A number the record reader read has the value and the places that AppendField would
-    // read again from its text; only its precision text is left to take.
-    if (field.kind != GTextRecordField::Kind::kNumber || field.bytes.size() > kShortField) {
-        AppendField(column, field.bytes, true);
+    // The record reader read the value and the places that AppendField would read again from
+    // the text; of the column's first number, how it is written is left to take.
+    if (column.HasNumberNoted()) {
+        AppendScannedNumber(column, field.value, field.places);
+        return;
+    }
+    if (field.bytes.size() > kShortField) {
+        AppendField(column, field.bytes);
         return;
     }
     char buffer[kShortField];
     const std::string_view plain =
         WithPointMadeDot(field.bytes, m_Rule.m_OtherDecimalPoint, buffer);
     if (IsInRange(plain, field.value)) {
+        NoteFirstNumberText(column, plain);
         column.NotePlaces(field.places);
-        SetPrecisionText(column, plain);
     }
     column.AppendNumber(field.value);
 }

@@ -35,26 +35,24 @@ public:
     }
 
 private:
-    // Whether the record is one of the table's data lines, the lines its precision is taken
-    // from: no comment line, and one of the table's count fields from first on is a number.
-    // Titles, names and units lines hold none.
+    // Whether the record is one of the table's data lines: no comment line, and one of the
+    // table's count fields from first on is a number. Titles, names and units lines hold none.
     bool IsDataLine(const std::vector<GTextRecordField>& fields, std::size_t first,
                     std::size_t count) const;
     // Whether the field is a number as AppendField reads it.
     bool ReadsAsNumber(const GTextRecordField& field) const;
     void AddColumn(std::vector<GTextImportColumn>* columns, std::size_t rows) const;
-    // The field's cell appended to the column; on the precision line an in-range number also
-    // gives the column its precision text.
-    void AppendField(GTextImportColumn& column, std::string_view field, bool precisionLine) const;
-    // A field of the precision line appended as AppendField appends it there, from what the
-    // record reader found it to be.
-    void AppendPrecisionLineField(GTextImportColumn& column, const GTextRecordField& field) const;
+    // The field's cell appended to the column; an in-range number also gives the column the
+    // places it is written with and, when it is the column's first, how it is written.
+    void AppendField(GTextImportColumn& column, std::string_view field) const;
+    // A number the record reader read, appended as AppendField appends it.
+    void AppendReadNumber(GTextImportColumn& column, const GTextRecordField& field) const;
     // A record of a number or an empty field for each column (see NextNumberRecord).
     void AppendNumberRecord(const std::vector<double>& numbers, const std::vector<int>& places,
                             const std::vector<std::uint8_t>& empties,
                             std::vector<GTextImportColumn>* columns) const;
-    // The field's cell appended to the column, as AppendField appends it off the precision line,
-    // from what the record reader found it to be.
+    // The field's cell appended to the column, as AppendField appends it, from what the record
+    // reader found it to be.
     void AppendTypedField(GTextImportColumn& column, const GTextRecordField& field) const;
     // A field that is no number: a text cell holding it (valid UTF-8), or an empty cell for
     // blanks where the rule takes them for empty.

@@ -41,6 +41,9 @@ int ShortestSignificantFigures(double value)
 
 void GTextImportColumn::ApplyPrecision(GColumn* column) const
 {
+    // A column without an in-range number has no number to show as written.
+    if (!HasNumberNoted())
+        return;
     // Numbers written with an exponent (1e10, 3.2e-13) show the figures they were written
     // with, in the exponent form for large and small magnitudes.
     if (m_bPrecisionExponent) {
@@ -48,34 +51,21 @@ void GTextImportColumn::ApplyPrecision(GColumn* column) const
         column->SetPrecision(SignificantFiguresWritten());
         return;
     }
-    const bool hasPrecisionLine = m_nPrecisionPlaces >= 0;
-    if (hasPrecisionLine)
-        column->SetPrecisionFromPlaces(m_nPrecisionPlaces);
-    // Numbers written alike keep the precision their second line gives (6 places and more
-    // show 3); numbers written unlike, or without a number on the second line, show at least
-    // as many places as the widest.
-    const bool lineDecides = hasPrecisionLine && m_nMostPlaces == m_nFewestPlaces;
-    const int places = std::min(m_nMostPlaces, kMostPlacesShown);
-    if (!lineDecides && places > 0 &&
-        (!column->IsPrecisionDecimal() || column->GetPrecision() < places)) {
-        column->SetPrecisionDecimal(true);
-        column->SetPrecision(places);
-    }
+    // The places the widest number was written with, so that a logger's six places (0.123456)
+    // show six, and 12345 under an empty field shows whole.
+    column->SetPrecisionDecimal(true);
+    column->SetPrecision(std::min(m_nMostPlaces, kMostPlacesShown));
     KeepNonzeroNumbersNonzero(column);
 }
 
 void GTextImportColumn::KeepNonzeroNumbersNonzero(GColumn* column) const
 {
     // A number written with no more places than are shown shows its last digit at least.
-    if (!column->IsPrecisionDecimal() || m_nMostPlaces <= column->GetPrecision())
+    if (m_nMostPlaces <= column->GetPrecision())
         return;
     const double smallest = SmallestNonzeroMagnitude();
     if (smallest == 0.0 || ShowsANonzeroDigit(smallest, column->GetPrecision()))
         return;
-    if (!m_bPrecisionExponent && m_nMostPlaces <= kMostPlacesShown) {
-        column->SetPrecision(m_nMostPlaces);
-        return;
-    }
     // Significant figures show the small numbers in exponent form.
     column->SetPrecisionDecimal(false);
     column->SetPrecision(SignificantFiguresWritten());

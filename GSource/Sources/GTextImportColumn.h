@@ -1,10 +1,10 @@
 // The cells that the text importer read for one column, kept compactly until the column is
 // made: one value per row once a row is a number; once rows differ in what they hold (a
 // number, a text or an empty field), what each row holds; the texts by row, in the form the
-// column stores them, so that the column takes them without a copy; and, when its second data
-// line held an in-range number, the places that number's text gives the column's display
-// precision. A column of texts alone costs its texts, and a file of texts about what a file of
-// numbers costs.
+// column stores them, so that the column takes them without a copy; and the decimal places its
+// numbers were written with, with how its first number was written, which give the column its
+// display precision. A column of texts alone costs its texts, and a file of texts about what a
+// file of numbers costs.
 #pragma once
 
 #include <algorithm>
@@ -40,17 +40,14 @@ struct GTextImportColumn {
     // The texts of the text rows that are not empty, by row; made with the first such text,
     // as most columns of a wide file hold none.
     std::unique_ptr<GCellTexts> m_pTexts;
-    // The places of the in-range number on the second data line, as the column counts them for
-    // its precision (GColumn::PlacesOfNumberString); -1 when that line held none.
-    int m_nPrecisionPlaces = -1;
-    // The fewest and the most decimal places of the in-range numbers read (-1: none read).
-    int m_nFewestPlaces = -1;
+    // The most decimal places of the in-range numbers read (-1: none read).
     int m_nMostPlaces = -1;
     // Beside the places rather than the arrays, so that the column takes 8 bytes less: a wide
     // file holds one for each of its thousands of columns.
     Filled m_EveryRow = Filled::kValidNumber;
-    // The significant figures of the in-range number on the second data line, and whether it
-    // was written with an exponent (0 and false when that line held none).
+    // The significant figures of the column's first in-range number, and whether it was written
+    // with an exponent, when that number was read from its text (0 and false otherwise: the
+    // quick path over later records gives its places only).
     std::int8_t m_nPrecisionFigures = 0;
     bool m_bPrecisionExponent = false;
     // The rows the column is expected to hold (see ExpectRows).
@@ -96,16 +93,12 @@ struct GTextImportColumn {
         m_Values.push_back(value);
         m_Filled.push_back(static_cast<std::uint8_t>(other ? otherKind : Filled::kValidNumber));
         const bool counts = !other && std::abs(value) < 1e25;
-        const int fewest = m_nMostPlaces < 0 ? places : std::min(m_nFewestPlaces, places);
-        m_nFewestPlaces = counts ? fewest : m_nFewestPlaces;
         m_nMostPlaces = counts ? std::max(m_nMostPlaces, places) : m_nMostPlaces;
     }
+    // Whether an in-range number was read yet: the next one read is the column's first.
+    bool HasNumberNoted() const { return m_nMostPlaces >= 0; }
     // Notes the decimal places an in-range number of the column was written with.
-    void NotePlaces(int places)
-    {
-        m_nFewestPlaces = m_nMostPlaces < 0 ? places : std::min(m_nFewestPlaces, places);
-        m_nMostPlaces = std::max(m_nMostPlaces, places);
-    }
+    void NotePlaces(int places) { m_nMostPlaces = std::max(m_nMostPlaces, places); }
     // A valid text cell, empty or not.
     void AppendText(std::string_view text)
     {
@@ -127,14 +120,12 @@ struct GTextImportColumn {
     void AppendEmptyCell() { AppendOther(Filled::kEmptyCell); }
 
     // Appends the cells to the column, the runs of numbers each in one piece, and gives the
-    // column the precision: when the second data line's number is written with an exponent,
-    // the significant figures the numbers were written with; otherwise the second data line's
-    // places, raised, when the numbers were written with differing places or the second line
-    // held none, to the most places any was written with (at most kMostPlacesShown), so that
-    // no number shows fewer digits than it was written with. Where a nonzero number would then
-    // show as zero, the column shows the places the numbers were written with, or, for numbers
-    // written with an exponent or with more places than a column shows, the significant figures
-    // they were written with. The column takes the arrays themselves, without a copy.
+    // column, when it read an in-range number, the precision: when its first number is written
+    // with an exponent, the significant figures the numbers were written with; otherwise the
+    // most decimal places any number was written with (at most kMostPlacesShown), so that no
+    // number shows fewer digits than it was written with, wherever its first number stands.
+    // Where a nonzero number would then show as zero, the column shows the significant figures
+    // the numbers were written with. The column takes the arrays themselves, without a copy.
     void MoveInto(GColumn* column);
 
 private:

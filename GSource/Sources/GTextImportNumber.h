@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "GSource/Core/GDecimalReader.h"
+#include "GSource/Core/GWrittenNumber.h"
 
 // True, with the value, when the field, leading and trailing blanks and tabs aside, is wholly a
 // decimal number: a sign or none, digits with at most one point among or before them, and a
@@ -26,19 +27,6 @@ bool HasImportNumberForm(std::string_view field, char otherPoint);
 // or nothing, digits with at most one point among or before them, and an exponent or nothing.
 // False for anything else (blanks, a "+", trailing text), which the general rule then reads.
 bool ReadWholeImportNumber(std::string_view field, double* value);
-
-// How many decimal places a whole decimal number (as ParseImportNumber takes it, "." its point,
-// no blanks around it) is written with: the digits after its point less its exponent, 0 when
-// that is below 0 (12.50 has 2, 1.5e-3 has 4, 1.5e3 none).
-int WrittenDecimalPlaces(std::string_view number);
-
-// How many significant figures a decimal number (as WrittenDecimalPlaces takes it) is written
-// with: the digits of its mantissa from the first that is not 0 on, trailing zeros included
-// (1.50e-5 has 3, 0.000123 has 3, 100 has 3); 0 for a zero.
-int WrittenSignificantFigures(std::string_view number);
-
-// Whether a number's text holds an exponent.
-bool IsWrittenWithExponent(std::string_view number);
 
 // The plain decimal number that starts at at, with "." or the other decimal point (none when 0)
 // as its point, when it can be read exactly without a general conversion: where it ends, with

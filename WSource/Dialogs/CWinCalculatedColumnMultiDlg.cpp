@@ -1,5 +1,7 @@
 #include "WSource/Dialogs/CWinCalculatedColumnMultiDlg.h"
 
+#include <utility>
+
 #include "GSource/Core/GHelp.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GDataWorldExpressionChecks.h"
@@ -34,6 +36,7 @@ void CWinCalculatedColumnMultiDlg::SetDialogData(GCalcColumnDialogData data)
     if (!data.m_bEditingExisting)
         AddPage(m_pDataSetsPage, tr("Data Sets"));
     m_Data = std::move(data);
+    m_OfferedDefinition = m_Data.m_Definition;
     m_pDefinitionPage->SetDefinition(m_Data.m_Definition);
     m_pOptionsPage->SetOptions(m_Data.m_Options);
     if (!m_Data.m_bEditingExisting) {
@@ -55,7 +58,9 @@ void CWinCalculatedColumnMultiDlg::accept()
 {
     if (CWinSmartPropertyPage* page = GetActivePage(); page != nullptr && !page->OnKillActive())
         return;
-    m_Data.m_Definition = m_pDefinitionPage->GetDefinition();
+    GCalcColumnDefinition edited = m_pDefinitionPage->GetDefinition();
+    GCalcColumnSource::LetShortNameFollowName(m_OfferedDefinition, &edited);
+    m_Data.m_Definition = std::move(edited);
     m_Data.m_Options = m_pOptionsPage->GetOptions();
     if (!m_Data.m_bEditingExisting)
         m_Data.m_Definition.m_DataSetChoice = m_pDataSetsPage->GetChoice();

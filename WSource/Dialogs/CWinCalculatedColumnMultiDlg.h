@@ -26,6 +26,8 @@ public:
 
 private:
     GCalcColumnDialogData m_Data;
+    // The definition as the sheet was given it, which a short name left unchanged follows.
+    GCalcColumnDefinition m_OfferedDefinition;
     CWinCalculatedColumnDefinitionDlg* m_pDefinitionPage;
     CWinColumnOptionsPage* m_pOptionsPage;
     CWinDataSetsDlg* m_pDataSetsPage;

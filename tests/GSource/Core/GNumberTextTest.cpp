@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -64,9 +65,19 @@ TEST(NumberToText, RendersEachFormat)
         {1006119.0, 1, kNumberFormatDecimalPlaces, "1006119.0"},
         {1000000000000.3, 1, kNumberFormatDecimalPlaces, "1000000000000.3"},
         {-123456789012345.0, 0, kNumberFormatDecimalPlaces, "-123456789012345"},
-        // Beyond fifteen figures the exponent form.
-        {1234567890123456.0, 0, kNumberFormatDecimalPlaces, "1.23457E+015"},
-        {1000000000000.3, 3, kNumberFormatDecimalPlaces, "1.000E+012"},
+        // Beyond fifteen figures the fixed form while the double holds every figure shown, so
+        // that numbers of sixteen or seventeen figures are told apart (they showed 1.23457E+015
+        // both, and 1.700E+012 both); the exponent form where the fixed form would show figures
+        // no one wrote.
+        {1234567890123456.0, 0, kNumberFormatDecimalPlaces, "1234567890123456"},
+        {1234567890123457.0, 0, kNumberFormatDecimalPlaces, "1234567890123457"},
+        {1700000000000.123, 3, kNumberFormatDecimalPlaces, "1700000000000.123"},
+        {1700000000000.456, 3, kNumberFormatDecimalPlaces, "1700000000000.456"},
+        {1000000000000.3, 3, kNumberFormatDecimalPlaces, "1000000000000.300"},
+        {-12345678901234567.0, 0, kNumberFormatDecimalPlaces, "-12345678901234568"},
+        {10000000.3, 9, kNumberFormatDecimalPlaces, "1.000000030E+007"},
+        {12345678901234567890.0, 0, kNumberFormatDecimalPlaces, "1.23457E+019"},
+        {1e16, 0, kNumberFormatDecimalPlaces, "1E+016"},
         // Significant figures: trailing zeros restored.
         {0.0, 3, kNumberFormatSignificantFigures, "0"},
         {0.0, 1, kNumberFormatSignificantFigures, "0"},
@@ -112,6 +123,41 @@ std::string CReference(const char* format, int precision, double value)
     return text;
 }
 
+// The figures of the fewest the C library's %.*e needs for strtod to read the value back, without
+// trailing zeros.
+std::string ShortestCFigures(double value)
+{
+    for (int precision = 0;; ++precision) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
+        if (std::strtod(buffer, nullptr) != value)
+            continue;
+        std::string figures;
+        for (const char* at = buffer; *at != 'e'; ++at)
+            if (*at >= '0' && *at <= '9')
+                figures += *at;
+        figures.erase(figures.find_last_not_of('0') + 1);
+        return figures;
+    }
+}
+
+// Whether the figures of a fixed rendering beyond fifteen are figures the double holds: no
+// more than its shortest figures, or those followed by zeros after the point.
+bool FixedShowsOnlyHeldFigures(const std::string& fixed, double value)
+{
+    std::string shown;
+    for (std::size_t at = fixed.find_first_of("123456789"); at < fixed.size(); ++at)
+        if (fixed[at] >= '0' && fixed[at] <= '9')
+            shown += fixed[at];
+    const std::string held = ShortestCFigures(value);
+    const std::size_t point = fixed.find('.');
+    const std::size_t first = fixed.find_first_of("123456789");
+    const std::size_t wholeFigures = first < point ? std::min(point, fixed.size()) - first : 0;
+    return shown.size() <= held.size() ||
+           (wholeFigures <= held.size() && shown.rfind(held, 0) == 0 &&
+            shown.find_first_not_of('0', held.size()) == std::string::npos);
+}
+
 TEST(NumberToText, MatchesTheCConversionsOverManyMagnitudes)
 {
     std::mt19937_64 generator(20240611);
@@ -131,8 +177,10 @@ TEST(NumberToText, MatchesTheCConversionsOverManyMagnitudes)
                 ? 0
                 : std::count_if(fixed.begin() + static_cast<std::ptrdiff_t>(first), fixed.end(),
                                 [](char c) { return c >= '0' && c <= '9'; });
-        const std::string expected = figures >= 1 && figures <= 15 ? fixed : scientific;
-        EXPECT_EQ(NumberToText(value, places, kNumberFormatDecimalPlaces), expected) << value;
+        const bool held = figures >= 1 && (figures <= 15 || FixedShowsOnlyHeldFigures(fixed, value));
+        EXPECT_EQ(NumberToText(value, places, kNumberFormatDecimalPlaces),
+                  held ? fixed : scientific)
+            << value;
     }
 }
 

@@ -53,7 +53,7 @@ TEST(GXMBLTag, EachTagHasOneNameThatLeadsBackToIt)
         EXPECT_TRUE(names.insert(name).second) << name;
         EXPECT_EQ(FindXMBLTag(name), tag) << name;
     }
-    EXPECT_EQ(names.size(), 190u);
+    EXPECT_EQ(names.size(), 191u);
     EXPECT_EQ(GetXMBLTagName(GXMBLTag::kTagCount), "");
     EXPECT_EQ(GetXMBLTagName(-1), "");
 }

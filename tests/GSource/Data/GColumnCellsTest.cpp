@@ -219,6 +219,69 @@ TEST_F(GColumnCellsTest, ATypedNumberBeyondWhatACellHoldsStaysTheTextTyped)
     }
 }
 
+// Typed into a column whose display no one chose, every number shows as typed (the default
+// three figures showed 1000 as 1.00E+003, and 10000001 and 10000003 both as 1.00E+007): the
+// column's first number sets its places, or its figures when typed with an exponent, and a
+// later number widens them to its own.
+TEST_F(GColumnCellsTest, TypedNumbersShowAsTypedInAColumnWhoseDisplayNoOneChose)
+{
+    struct Case {
+        std::vector<std::string> typed;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"1000"}, {"1000"}},
+        {{"10000001", "10000003"}, {"10000001", "10000003"}},
+        {{"8628960.12", "8633678.50"}, {"8628960.12", "8633678.50"}},
+        {{"7", "42", "318", "4096", "51234", "612345", "7123456", "81234567"},
+         {"7", "42", "318", "4096", "51234", "612345", "7123456", "81234567"}},
+        {{"25.4", "26", "27.15"}, {"25.40", "26.00", "27.15"}},
+        {{"0.0025", "0.5"}, {"0.0025", "0.5000"}},
+        {{"6.02e23", "1.5e-12"}, {"6.02E+023", "1.50E-012"}},
+        {{"2.5", "1.5e-12"}, {"2.5", "1.5E-012"}},
+        {{"0.123456", "0.123460", "0.1234567891234"}, {"0.123456000", "0.123460000", "0.123456789"}},
+        {{"1234567890123456", "1234567890123457"}, {"1234567890123456", "1234567890123457"}},
+    };
+    for (const Case& c : cases) {
+        GColumn typed;
+        ASSERT_FALSE(typed.IsDisplayChosen());
+        for (std::size_t row = 0; row < c.typed.size(); ++row)
+            typed.SetCellFromText(static_cast<int>(row), c.typed[row]);
+        std::vector<std::string> shown;
+        for (int row = 0; row < typed.GetCellCount(); ++row)
+            shown.push_back(typed.GetCellDisplayText(row));
+        EXPECT_EQ(shown, c.shown) << c.typed.front();
+    }
+
+    // The places a new column took from the column before it give way to its first number.
+    GColumn after;
+    after.SetPrecisionDecimal(true);
+    after.SetPrecision(1);
+    after.SetCellFromText(0, "1000");
+    EXPECT_EQ(after.GetCellDisplayText(0), "1000");
+}
+
+// A display the user chose stays as chosen, its numbers rounded to it: typing never changes it.
+TEST_F(GColumnCellsTest, TypingKeepsADisplayTheUserChose)
+{
+    GColumnOptions options;
+    options.m_bHasPrecision = true;
+    options.m_nPrecision = 2;
+    options.m_bHasPrecisionDecimal = true;
+    options.m_bPrecisionDecimal = true;
+    column.SetOptionsChosenByUser(options);
+    ASSERT_TRUE(column.IsDisplayChosen());
+    column.SetCellFromText(0, "3.14159");
+    column.SetCellFromText(1, "1000");
+    EXPECT_EQ(column.GetCellDisplayText(0), "3.14");
+    EXPECT_EQ(column.GetCellDisplayText(1), "1000.00");
+
+    // Options applied unchanged choose nothing.
+    GColumn unchanged;
+    unchanged.SetOptionsChosenByUser(unchanged.GetOptions());
+    EXPECT_FALSE(unchanged.IsDisplayChosen());
+}
+
 TEST_F(GColumnCellsTest, ClampRangePutsTheRangeInOrderInsideTheColumn)
 {
     struct Case {

@@ -194,6 +194,27 @@ TEST_F(GColumnPersistenceTest, SettingsReadBackEqual)
     EXPECT_NE(read->GetID(), column->GetID()) << "an identifier already held is replaced";
 }
 
+// A display the user chose stays chosen after a save, so that typing after reopening keeps it;
+// a column whose display no one chose writes nothing more than before.
+TEST_F(GColumnPersistenceTest, AChosenDisplayReadsBackChosen)
+{
+    GColumn* chosen = AddColumn(set, "Chosen", {1});
+    chosen->SetPrecisionDecimal(false);
+    chosen->SetPrecision(3);
+    chosen->SetDisplayChosen(true);
+    const std::string element = Write(*chosen);
+    EXPECT_NE(element.find("<ColumnDisplayChosen>1</ColumnDisplayChosen>"), std::string::npos);
+    GColumn* read = Read(element);
+    EXPECT_TRUE(read->IsDisplayChosen());
+    read->SetCellFromText(1, "1000");
+    EXPECT_EQ(read->GetCellDisplayText(1), "1.00E+003");
+
+    GColumn* typed = AddColumn(set, "Typed", {1});
+    const std::string plain = Write(*typed);
+    EXPECT_EQ(plain.find("ColumnDisplayChosen"), std::string::npos);
+    EXPECT_FALSE(Read(plain)->IsDisplayChosen());
+}
+
 TEST_F(GColumnPersistenceTest, CellsThatAreNotPlainNumbersKeepTheirRows)
 {
     struct Case {

@@ -126,6 +126,38 @@ TEST_F(GDataWorldEditTest, AMixtureOfColumnsGetsTheColumnOptionsDialog)
     EXPECT_TRUE(source->m_Configured.empty());
 }
 
+// A precision the user changes in Column Options or Edit Column is their choice, which typing
+// keeps; a dialog that leaves it as it was chooses nothing.
+TEST_F(GDataWorldEditTest, APrecisionChangedInADialogIsTheColumnsChosenDisplay)
+{
+    GColumn* a = m_Build.Column(m_pRun, "A", {1.0});
+    GColumn* b = m_Build.Column(m_pRun, "B", {2.0});
+    GColumn* c = m_Build.Column(m_pRun, "C", {3.0});
+    const auto twoPlaces = [](GColumnOptions& options) {
+        options.m_bHasPrecision = true;
+        options.m_nPrecision = 2;
+        options.m_bHasPrecisionDecimal = true;
+        options.m_bPrecisionDecimal = true;
+    };
+    m_Dialogs.m_EditColumnOptions = twoPlaces;
+    ConfigurableSource* source = AddSource();
+    GColumn* calculated = Calculated(source, "Calc", 4);
+    EditColumns({a->GetID(), calculated->GetID()});
+    m_Dialogs.m_EditManualColumn = [&](GManualColumnDialogData& record) {
+        twoPlaces(record.m_Options);
+    };
+    EditColumns({b->GetID()});
+    m_Dialogs.m_EditManualColumn = [](GManualColumnDialogData&) {};
+    EditColumns({c->GetID()});
+    EXPECT_TRUE(a->IsDisplayChosen());
+    EXPECT_TRUE(b->IsDisplayChosen());
+    EXPECT_FALSE(c->IsDisplayChosen());
+    a->SetCellFromText(0, "3.14159");
+    c->SetCellFromText(0, "3.14159");
+    EXPECT_EQ(a->GetCellDisplayText(0), "3.14");
+    EXPECT_EQ(c->GetCellDisplayText(0), "3.14159");
+}
+
 TEST_F(GDataWorldEditTest, ColumnsOfOneSourceAreEditedByThatSourceOverAllItsOutputs)
 {
     ConfigurableSource* source = AddSource();

@@ -51,11 +51,12 @@ bool IsInImportRange(const std::string& pointed, double value)
 
 }  // namespace
 
-// The second data line gives each column its display precision. Each of its fields, read by
+// A column's first number tells how the column shows its numbers. Each field, read by
 // whatever path, gives the column what the general rule reads from the field's text (its other
-// decimal point made "."): the value, the places it is written with, and the places of its
-// precision text, these only when the number is in range; a field that is no number gives none.
-TEST(GTextImportCellReader, ThePrecisionLineGivesWhatTheGeneralRuleReadsFromEachField)
+// decimal point made "."): the value, the places it is written with, and how it is written,
+// these only when the number is in range; a field that is no number, or one out of range,
+// passes the choice to the next line's number.
+TEST(GTextImportCellReader, TheFirstNumberGivesWhatTheGeneralRuleReadsFromEachField)
 {
     struct Case {
         GTextFieldRule rule;
@@ -75,13 +76,13 @@ TEST(GTextImportCellReader, ThePrecisionLineGivesWhatTheGeneralRuleReadsFromEach
             const std::size_t count = 1 + random() % 30;
             std::vector<std::string> fields;
             std::string text;
-            for (std::size_t i = 0; i < count; ++i)
-                text += i + 1 < count ? std::string("1") + c.separator : "1\n";
             for (std::size_t i = 0; i < count; ++i) {
                 fields.push_back(RandomNumberField(random, c.point));
                 text += fields.back();
                 text += i + 1 < count ? c.separator : '\n';
             }
+            for (std::size_t i = 0; i < count; ++i)
+                text += i + 1 < count ? std::string("1") + c.separator : "1\n";
             std::vector<GTextImportColumn> columns;
             GTextImportCellReader reader(text, c.rule);
             ASSERT_TRUE(reader.Read(0, text.size(), 0, count, true, 1000, &columns));
@@ -94,32 +95,37 @@ TEST(GTextImportCellReader, ThePrecisionLineGivesWhatTheGeneralRuleReadsFromEach
                 if (other != 0 && pointed.find('.') == std::string::npos)
                     std::replace(pointed.begin(), pointed.end(), other, '.');
                 double value = 0.0;
+                // The next line's 1 is the first number of a column whose field is none.
+                const auto expectFirstNumberIsTheNextLines = [&] {
+                    EXPECT_EQ(column.m_nPrecisionFigures, 1) << where;
+                    EXPECT_FALSE(column.m_bPrecisionExponent) << where;
+                    EXPECT_EQ(column.m_nMostPlaces, 0) << where;
+                };
                 if (!ReadWholeImportNumber(pointed, &value)) {
                     // A number with a sign "+" reads by the slower rule.
                     if (!ParseImportNumber(pointed, &value)) {
                         ++noNumber;
-                        EXPECT_EQ(column.m_nPrecisionPlaces, -1) << where;
-                        EXPECT_EQ(column.m_nMostPlaces, 0) << where;
+                        expectFirstNumberIsTheNextLines();
                         continue;
                     }
                     pointed = std::string(WithoutNumberBlanks(pointed));
                 }
                 ASSERT_EQ(column.m_Values.size(), 2u) << where;
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(column.m_Values[1]),
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(column.m_Values[0]),
                           std::bit_cast<std::uint64_t>(value))
                     << where;
                 if (!IsInImportRange(pointed, value)) {
                     ++outOfRange;
-                    EXPECT_EQ(column.m_nPrecisionPlaces, -1) << where;
-                    EXPECT_EQ(column.m_nMostPlaces, 0) << where;
+                    expectFirstNumberIsTheNextLines();
                     continue;
                 }
                 ++inRange;
-                EXPECT_EQ(column.m_nPrecisionPlaces, GColumn::PlacesOfNumberString(pointed))
+                EXPECT_EQ(column.m_nPrecisionFigures,
+                          std::min(WrittenSignificantFigures(pointed),
+                                   GTextImportColumn::kMostFiguresShown))
                     << where;
+                EXPECT_EQ(column.m_bPrecisionExponent, IsWrittenWithExponent(pointed)) << where;
                 EXPECT_EQ(column.m_nMostPlaces, std::max(0, WrittenDecimalPlaces(pointed)))
-                    << where;
-                EXPECT_EQ(column.m_nFewestPlaces, std::min(0, WrittenDecimalPlaces(pointed)))
                     << where;
             }
         }

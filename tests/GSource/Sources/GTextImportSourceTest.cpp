@@ -295,10 +295,10 @@ TEST_F(GTextImportSourceTest, TheSecondDataLineGivesThePrecision)
     EXPECT_EQ(column->IsPrecisionDecimal(), expected.IsPrecisionDecimal());
 }
 
-// Comment, title, names and units lines are no data lines: the precision comes from the
-// second line that holds a number, so whole numbers under such lines show whole (they showed
-// 8.91E+005 and 1.44E+005, three figures by default).
-TEST_F(GTextImportSourceTest, ThePrecisionComesFromTheSecondLineHoldingData)
+// Comment, title, names and units lines hold no number: the precision comes from the numbers
+// under them, so whole numbers under such lines show whole (they showed 8.91E+005 and
+// 1.44E+005, three figures by default).
+TEST_F(GTextImportSourceTest, ThePrecisionComesFromTheNumbersUnderTitleLines)
 {
     const struct {
         const char* what;
@@ -316,11 +316,11 @@ TEST_F(GTextImportSourceTest, ThePrecisionComesFromTheSecondLineHoldingData)
          {"143945", "144058"}},
         {"names and units over commas", "Time,Count\ns,n\n0.5,12\n1.25,17\n", 1, {"12", "17"}},
         {"a comment over semicolons", "t;x\n# paused\n1;25\n2;37\n", 1, {"25", "37"}},
-        // Seven places written alike show three, as without the lines above.
+        // Seven places written alike show seven, as without the lines above.
         {"many places under names and units",
          "Time\ns\n0.1234567\n0.7654321\n",
          0,
-         {"0.123", "0.765"}},
+         {"0.1234567", "0.7654321"}},
         {"a one-line title over a tab file", "Run 3\nx\ty\n1\t10\n2\t20\n", 1, {"10", "20"}},
     };
     for (const auto& c : cases) {
@@ -347,6 +347,61 @@ TEST_F(GTextImportSourceTest, ThePrecisionComesFromTheSecondLineHoldingData)
         ASSERT_EQ(Import(TestDataFolder() + "/nist-strd/" + c.file), 0) << c.file;
         EXPECT_EQ(LastShown(Columns(Sets().back()).at(c.column), c.lastShown.size()), c.lastShown)
             << c.file << " column " << c.column;
+    }
+}
+
+// A column shows every number as written wherever its first number stands: under an empty
+// field, NA or a word, in a table of one line, with six places and more, and with more than
+// fifteen figures. Each of these showed two numbers as one text or a number as another
+// (1.23E+004 twice, 8.91E+005, 0.123 four times, 1.23457E+015 twice, 1.700E+012 twice).
+TEST_F(GTextImportSourceTest, EveryColumnShowsItsNumbersAsWrittenWhereverItsFirstNumberStands)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t column;
+        std::vector<std::string> shown;  // the column's rows as the table shows them
+    } cases[] = {
+        {"an empty field on the second data line",
+         "x,y\n12345,1\n,2\n12346,3\n",
+         0,
+         {"x", "12345", "", "12346"}},
+        {"NA on the second data line",
+         "x,y\n12345,1\nNA,2\n12346,3\n",
+         0,
+         {"x", "12345", "NA", "12346"}},
+        {"a word on the first data line",
+         "x,y\nnone,1\n12345,2\n12346,3\n",
+         0,
+         {"x", "none", "12345", "12346"}},
+        {"a table of one line", "x y\n891106 1\n", 0, {"x", "891106"}},
+        {"a logger's six places",
+         "t,v\n1,0.123456\n2,0.123460\n3,0.123471\n4,0.123490\n5,0.123502\n",
+         1,
+         {"v", "0.123456", "0.123460", "0.123471", "0.123490", "0.123502"}},
+        {"sixteen figures",
+         "1234567890123456\n1234567890123457\n",
+         0,
+         {"1234567890123456", "1234567890123457"}},
+        {"sixteen figures with places",
+         "1700000000000.123\n1700000000000.456\n",
+         0,
+         {"1700000000000.123", "1700000000000.456"}},
+    };
+    for (const auto& c : cases) {
+        // A new column takes the newest column's precision: each case starts from none, and
+        // then again after a column of six places.
+        for (const bool afterSixPlaces : {false, true}) {
+            for (GDataSet* set : Sets())
+                World()->DeleteChild(set->GetID());
+            if (afterSixPlaces)
+                ASSERT_EQ(Import(Write("before.txt", "0.123456\n0.654321\n")), 0);
+            ASSERT_EQ(Import(Write("first.txt", c.text)), 0) << c.what;
+            const std::vector<GColumn*> columns = Columns(Sets().back());
+            ASSERT_LT(c.column, columns.size()) << c.what;
+            EXPECT_EQ(LastShown(columns[c.column], c.shown.size()), c.shown)
+                << c.what << (afterSixPlaces ? " after six places" : "");
+        }
     }
 }
 
@@ -571,8 +626,8 @@ TEST_F(GTextImportSourceTest, EveryNumberShowsTheDecimalsItWasWrittenWith)
         {"decimal commas in a tab file", "1\t1\n2\t2\n3\t0,125\n", 1, 3},
         {"quoted and blank-padded numbers", "1\n2\n\" 2.5 \"\n 3.75 \n", 0, 2},
         {"the second line's precision when it is the widest", "1.5\n2.500\n3.25\n", 0, 3},
-        {"numbers written alike with many places keep the second line's rule",
-         "0.1234567\n0.7654321\n0.5555555\n", 0, 3},
+        {"numbers written alike with many places show them all",
+         "0.1234567\n0.7654321\n0.5555555\n", 0, 7},
         {"numbers written alike under two names lines", "Time\ns\n1.125\n2.250\n", 0, 3},
         {"at most nine places", "1\n2\n0.1234567890123\n", 0, 9},
         {"an exponent moves the point", "1\n2\n1.5e-3\n", 0, 4},
@@ -623,7 +678,10 @@ TEST_F(GTextImportSourceTest, NoNonzeroNumberShowsAsZero)
          "term,coef,p\nx1,0.5012,1.234567e-12\nx2,-0.25,3.2e-13\n",
          1,
          {"coef", "0.5012", "-0.2500"}},
-        {"many places written alike", "0.1234567\n0.7654321\n", 0, {"0.123", "0.765"}},
+        {"many places written alike",
+         "0.1234567\n0.7654321\n",
+         0,
+         {"0.1234567", "0.7654321"}},
         {"an exponent that shows", "1.5e-3\n2.5e-3\n", 0, {"0.0015", "0.0025"}},
         {"whole numbers in exponent form", "1e10\n2e10\n", 0, {"1E+010", "2E+010"}},
         // Magnitudes below 1e-26 are read as 0.

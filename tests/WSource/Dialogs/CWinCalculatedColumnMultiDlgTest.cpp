@@ -150,6 +150,35 @@ TEST_F(CalculatedColumnSheetTest, ANewColumnIsMadeThroughTheSheetOfTheRunner)
     EXPECT_EQ(made->GetValuesOrNaN(), (std::vector<double>{2.0, 4.0, 6.0}));
 }
 
+// A new calculated column shows its own values: after a Volume column of one decimal place,
+// 1/V showed 0.1 in every row, and its short name, left as offered beside the name typed,
+// asked at every OK whether a short name longer than the name was meant.
+TEST_F(CalculatedColumnSheetTest, ANewColumnShowsItsOwnValuesUnderItsOwnName)
+{
+    GColumn* volume = m_Build.Column(m_pRun, "Volume", {7.0, 10.0, 14.0, 20.0});
+    volume->SetPrecisionDecimal(true);
+    volume->SetPrecision(1);
+    CWinDialogRunner runner;
+    GDialogRunner* previous = SetDialogRunner(&runner);
+    m_BrowserWindow.m_State.m_SelectedIDs = {m_pRun->GetID()};
+    WithModal(
+        [](QWidget* dialog) {
+            Control<QLineEdit>(dialog, CalcPage::kNameID)->setText("1/V");
+            Control<QLineEdit>(dialog, CalcPage::kExpressionID)->setText("1/\"Volume\"");
+            static_cast<CWinCalculatedColumnMultiDlg*>(dialog)->accept();
+        },
+        [] { return SendMessageToBrain(GDataMsg::kCreateNewCalculatedColumn, nullptr); });
+    SetDialogRunner(previous);
+    EXPECT_TRUE(Shown().empty());
+    GColumn* made = m_pRun->FindColumnByName("1/V");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetShortName(), "1/V");
+    std::vector<std::string> shown;
+    for (int row = 0; row < made->GetCellCount(); ++row)
+        shown.push_back(made->GetCellDisplayText(row));
+    EXPECT_EQ(shown, (std::vector<std::string>{"0.143", "0.100", "0.0714", "0.0500"}));
+}
+
 // Each refused code: the page shown and the control focused (0: the focus stays where it was).
 TEST_F(CalculatedColumnSheetTest, ARefusedDefinitionKeepsTheSheetOpenWhereTheFaultIs)
 {
