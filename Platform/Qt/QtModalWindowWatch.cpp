@@ -1,6 +1,8 @@
 #include "Platform/Qt/QtModalWindowWatch.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -45,7 +47,7 @@ bool QtModalWindowWatch::eventFilter(QObject* watched, QEvent* event)
                 Closed(widget);
         } else if (type == QEvent::Hide && IsMenu(widget)) {
             // A command chosen from a menu runs as soon as the menu is hidden.
-            RepaintBeneath(widget, widget->frameGeometry());
+            LetUncoveredWindowsPaint();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -67,24 +69,31 @@ void QtModalWindowWatch::Closed(QWidget* window)
     if (found == m_Open.end())
         return;
     m_Open.erase(found);
-    // The window is hidden by now: the window system was asked to take it away before the
-    // repaint below is sent, and handles the two in that order.
-    RepaintBeneath(window, window->frameGeometry());
+    LetUncoveredWindowsPaint();
     if (m_Closed)
         m_Closed(window);
 }
 
-void QtModalWindowWatch::RepaintBeneath(const QWidget* closed, const QRect& globalArea)
+void QtModalWindowWatch::LetUncoveredWindowsPaint()
 {
-    if (globalArea.isEmpty())
+    // The window system tells the windows a closed one uncovered to paint themselves; the
+    // command after the dialog would keep that from being heard until it is over. Only the
+    // window system's own events are taken, no input and no timers, until a few milliseconds
+    // pass without one (the window system answers within them), for a moment at most.
+    constexpr int kQuietMilliseconds = 5;
+    constexpr int kMostMilliseconds = 40;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr)
         return;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == closed || !window->isVisible())
-            continue;
-        const QRect local =
-            QRect(window->mapFromGlobal(globalArea.topLeft()), globalArea.size()) & window->rect();
-        if (!local.isEmpty())
-            window->repaint(local);
+    FlushWindowSystem();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (!quiet.hasExpired(kQuietMilliseconds) && !elapsed.hasExpired(kMostMilliseconds)) {
+        if (dispatcher->processEvents(QEventLoop::ExcludeUserInputEvents |
+                                      QEventLoop::X11ExcludeTimers))
+            quiet.restart();
     }
     FlushWindowSystem();
 }

@@ -2,14 +2,13 @@
 // menus. A command that asks in a dialog and then works long is one stretch of the
 // user-interface thread: when the dialog closes, the event loop that would repaint the windows
 // it covered does not run again until the work is over, and the closed dialog stays on the
-// screen meanwhile; so does the menu a command was chosen from. The watch paints what a closed
-// modal window or menu covered of the program's other windows again at once, and tells its
-// owner when a modal window opens and closes.
+// screen meanwhile; so does the menu a command was chosen from. When a modal window or a menu
+// closes, the watch lets the windows it uncovered hear the window system and paint themselves
+// at once, and it tells its owner when a modal window opens and closes.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 
 #include <functional>
 #include <vector>
@@ -27,16 +26,14 @@ public:
     QtModalWindowWatch(Handler opened, Handler closed);
     ~QtModalWindowWatch() override;
 
-    // Paints the program's visible windows again where `globalArea` (screen coordinates)
-    // lies over them, except `closed`, and hands the pixels to the window system.
-    static void RepaintBeneath(const QWidget* closed, const QRect& globalArea);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static bool IsModalWindow(const QWidget* widget);
     static bool IsMenu(const QWidget* widget);
+    // Lets the windows a closed modal window uncovered hear the window system and paint.
+    static void LetUncoveredWindowsPaint();
     void Opened(QWidget* window);
     void Closed(QWidget* window);
 

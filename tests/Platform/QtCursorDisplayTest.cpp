@@ -148,7 +148,7 @@ TEST_F(QtCursorDisplayTest, ADialogOverLongWorkShowsThePointerAndWorkInsideItThe
     EXPECT_EQ(Override(), nullptr);
 }
 
-// The window a closed dialog covered is painted again as the dialog closes, not when the event
+// The window a closed dialog covered paints itself as the dialog closes, not when the event
 // loop next runs: the work after the dialog keeps the loop from running, and the dialog would
 // stay on the screen meanwhile.
 TEST_F(QtCursorDisplayTest, WhatAClosedDialogCoveredIsPaintedAgainAtOnce)
@@ -162,6 +162,8 @@ TEST_F(QtCursorDisplayTest, WhatAClosedDialogCoveredIsPaintedAgainAtOnce)
     dialog.setGeometry(150, 150, 100, 80);
     dialog.show();
     QApplication::processEvents();
+    // What the window system asks of the window beneath waits as an event.
+    window.update();
     const int paintsBefore = window.m_nPaints;
     dialog.hide();
     EXPECT_GT(window.m_nPaints, paintsBefore);
