@@ -292,6 +292,9 @@ private:
         return m_Cells.IsValidNumber(row) && std::isfinite(m_Cells.Value(row));
     }
     int NextValidRow(int row) const;
+    // Whether the values of the rows that hold one never fall from row to row, with few rows
+    // without a value: the closest cell is then found by halving.
+    bool HoldsAscendingNumbers() const;
     void RelayChangeNotice(int32_t message, void* data);
     void OnObjectDeleted(int id);
     // Whether the column has a data source that exists now, which computes its cells.
@@ -328,6 +331,13 @@ private:
     GLazyValue<std::string> m_Units;
     // Made when the column is first generated: most columns never are.
     GLazyValue<GColumnGeneration> m_Generation;
+    // Whether the cells, as of a stamp, hold values in ascending order: made when the closest
+    // cell is first searched for (examine), which then halves instead of looking at every row.
+    struct AscendingCheck {
+        std::uint64_t m_nStamp = 0;
+        bool m_bAscending = false;
+    };
+    mutable GLazyValue<AscendingCheck> m_Ascending;
     GCellStore m_Cells;
     double m_ErrorValue = 0.0;
     int32_t m_nPPInterval = 1;

@@ -19,6 +19,7 @@
 #include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Core/GWrittenNumber.h"
 #include "GSource/Data/GSortEntry.h"
+#include "GSource/Data/GSortedValueSearch.h"
 #include "GSource/Data/GTableCellSelection.h"
 #include "Pace/PACENaN.h"
 #include "Resources/StringIDs.h"
@@ -735,6 +736,8 @@ int GColumn::FindClosestCell(double x, int mode) const
         }
         return answer;
     }
+    if (std::isfinite(x) && HoldsAscendingNumbers())
+        return GSortedValueSearch(*this).FindClosest(x, mode);
     int answer = -1;
     double best = 0.0;
     for (int row = 0; row < count; ++row) {
@@ -750,6 +753,22 @@ int GColumn::FindClosestCell(double x, int mode) const
         }
     }
     return answer;
+}
+
+bool GColumn::HoldsAscendingNumbers() const
+{
+    // Rows without a value are stepped over one by one: few of them are worth the halving.
+    constexpr int kRowsPerRowWithout = 16;
+    const std::uint64_t stamp = m_Cells.Stamp();
+    if (!m_Ascending.IsMade() || m_Ascending.Get().m_nStamp != stamp) {
+        int without = 0;
+        const bool ascending = GSortedValueSearch::IsAscending(*this, &without);
+        AscendingCheck& check = m_Ascending.Edit();
+        check.m_nStamp = stamp;
+        check.m_bAscending =
+            ascending && static_cast<int64_t>(without) * kRowsPerRowWithout <= GetCellCount();
+    }
+    return m_Ascending.Get().m_bAscending;
 }
 
 // ---- Names with units ----

@@ -17,6 +17,23 @@ bool GGraphPicture::Matches(const std::string& key) const
     return m_pPixels != nullptr && key == m_Key;
 }
 
+bool GGraphPicture::Covers(const Platform::Canvas& onto, const CanvasRect& area) const
+{
+    const CanvasRect shown = GRectOperations::Intersection(area, onto.GetClipBox());
+    if (shown.right <= shown.left || shown.bottom <= shown.top)
+        return true;
+    return m_pPixels != nullptr && GRectOperations::IsInside(shown, m_Rect);
+}
+
+CanvasRect GGraphPicture::DrawnPart(const Platform::Canvas& on, const CanvasRect& area)
+{
+    const Platform::CanvasPoint origin = on.GetViewportOrg();
+    const Platform::CanvasSize size = on.GetSize();
+    const CanvasRect surface{-origin.x, -origin.y, size.cx - origin.x, size.cy - origin.y};
+    return GRectOperations::Intersection(GRectOperations::Intersection(area, surface),
+                                         on.GetClipBox());
+}
+
 bool GGraphPicture::Keep(Platform::Canvas& from, const CanvasRect& rect, std::string key)
 {
     Forget();

@@ -315,6 +315,8 @@ private:
     void LayoutPlotArea();
     void OSDrawContent(bool keepPicture);
     bool CanKeepPicture(const Platform::Canvas* dc) const;
+    // The pixels the graph paints on the screen, which its kept picture stands for.
+    Platform::CanvasRect PictureArea() const;
     std::string MakePictureKey();
     void OSDrawTicksAndLabels();
     void OSDrawAxisTitles();
@@ -322,6 +324,11 @@ private:
     void OSDrawGridAndAxes();
     void OSDrawGridLines(bool vertical);
     void OSDrawTraces();
+    // On paper, traces through more points than the printer's dots across the plot are printed
+    // as an image of the dots they cover; false when they are to be drawn as lines.
+    bool OSDrawDenseTracesAsDots();
+    // The rows of all column traces (the shorter column of each pair).
+    int64_t CountTracedRows() const;
     void NoteTracedPoint(double x, double y);
     void OSDrawAxisArrows();
     void OSDrawErrorBar(double x, double y, double amount, bool vertical);

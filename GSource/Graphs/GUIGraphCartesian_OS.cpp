@@ -183,7 +183,8 @@ void GUIGraphCartesian::OSDraw()
         // A repaint that changes nothing the graph shows but its mouse read-outs copies the
         // kept picture back instead of drawing every point again.
         const bool keepable = CanKeepPicture(dc);
-        if (keepable && os->m_Picture.Matches(MakePictureKey()))
+        if (keepable && os->m_Picture.Matches(MakePictureKey()) &&
+            os->m_Picture.Covers(*dc, PictureArea()))
             os->m_Picture.Restore(*dc);
         else
             OSDrawContent(keepable);
@@ -232,7 +233,8 @@ void GUIGraphCartesian::OSDrawContent(bool keepPicture)
         OSDrawAxisTitles();
         OSDrawSelection(false);
         OSDrawGridAndAxes();
-        OSDrawTraces();
+        if (!OSDrawDenseTracesAsDots())
+            OSDrawTraces();
         OSDrawAxisArrows();
         OSDrawFunctionTraces();
         if (!IsPreview()) {
@@ -241,15 +243,20 @@ void GUIGraphCartesian::OSDrawContent(bool keepPicture)
         }
     }
     ++os->m_nContentDrawings;
-    // Keyed after the layout, which may have moved the plot. On the screen the frame's fill
-    // and its outer bevel reach two pixels past the right and bottom edges of the bounds: the
-    // picture holds every pixel the graph painted.
-    const CanvasRect& b = os->m_Bounds;
+    // Keyed after the layout, which may have moved the plot. Of a graph that reaches past the
+    // window, the part on the window is kept.
     if (keepPicture)
-        os->m_Picture.Keep(*dc, CanvasRect{b.left, b.top, b.right + 2, b.bottom + 2},
-                           MakePictureKey());
+        os->m_Picture.Keep(*dc, GGraphPicture::DrawnPart(*dc, PictureArea()), MakePictureKey());
     else
         os->m_Picture.Forget();
+}
+
+// On the screen the frame's fill and its outer bevel reach two pixels past the right and bottom
+// edges of the bounds: the picture holds every pixel the graph painted.
+CanvasRect GUIGraphCartesian::PictureArea() const
+{
+    const CanvasRect& b = GetCartesianOSData()->m_Bounds;
+    return CanvasRect{b.left, b.top, b.right + 2, b.bottom + 2};
 }
 
 // A picture can stand for the graph only where the graph paints every pixel of its bounds

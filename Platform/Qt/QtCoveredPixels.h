@@ -21,8 +21,10 @@ namespace Platform {
 
 class QtCoveredPixels {
 public:
-    // The largest area watched (a 4K screen); larger surfaces are drawn plainly.
-    static constexpr std::int64_t kMostPixels = 3840LL * 2160LL;
+    // The largest area watched: a Letter sheet at 600 dots an inch (the PDF printer's), so that
+    // a graph printed as the dots it covers passes over covered ones as the screen does; larger
+    // surfaces are drawn plainly.
+    static constexpr std::int64_t kMostPixels = 5100LL * 6600LL;
     // Rows in a band: few enough that a look after a level line goes over few pixels, enough
     // that a box over the whole area reads few bands.
     static constexpr int kBandRows = 32;

@@ -327,6 +327,12 @@ void CWinChildView::InvalidateRect(const QRect& rect)
 
 void CWinChildView::ValidateRect(const QRect& rect) { m_Dirty -= rect; }
 
+void CWinChildView::PaintPendingNow()
+{
+    if (!m_Dirty.isEmpty() && viewport()->isVisible())
+        viewport()->repaint(m_Dirty.boundingRect());
+}
+
 void CWinChildView::RenderDirtyArea()
 {
     if (m_Dirty.isEmpty())

@@ -101,6 +101,9 @@ public:
     void InvalidateAll();
     void InvalidateRect(const QRect& rect);
     void ValidateRect(const QRect& rect);
+    // Draws what is waiting to be drawn at once, as the next paint would (the end of long
+    // work, before the pointer comes back).
+    void PaintPendingNow();
     const QImage& GetBackingImage() const { return m_Image; }
     // The rectangle moved from page coordinates to client coordinates, and a client point to
     // page coordinates.

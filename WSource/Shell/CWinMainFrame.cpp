@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GClipboardText.h"
@@ -34,6 +35,7 @@
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandTable.h"
 #include "WSource/Shell/CWinDBListBox.h"
+#include "WSource/Shell/CWinLongCommand.h"
 #include "WSource/Shell/CWinMainMenu.h"
 #include "WSource/Shell/CWinSmartToolbar.h"
 #include "WSource/Shell/CWinTavik.h"
@@ -159,6 +161,9 @@ void CWinMainFrame::RunCommand(int32_t id)
     // As for an accelerator, a command its rule disables does not run.
     if (command->m_Update && !UpdateCommand(id).m_bEnabled)
         return;
+    std::optional<CWinLongCommand> longCommand;
+    if (CWinCommandTable::MayTakeLong(id))
+        longCommand.emplace();
     if (command->m_Prelude != CWinPrelude::kNone)
         PrepareCommand(command->m_Prelude == CWinPrelude::kEndEdit);
     if (command->m_Action)

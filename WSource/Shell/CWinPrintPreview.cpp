@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QShortcut>
 
+#include "GSource/Core/GWaitCursor.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Platform/Qt/QtPrinter.h"
 
@@ -44,6 +45,8 @@ std::unique_ptr<QPrinter> CWinPrintPreview::MakePreviewPrinter(Platform::Printer
 
 void CWinPrintPreview::PaintPages(QPrinter* printer)
 {
+    // The pages are drawn while the preview window shows: long work inside it.
+    const GWaitCursor waitCursor;
     QPainter painter;
     if (!painter.begin(printer))
         return;

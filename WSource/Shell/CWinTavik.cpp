@@ -35,6 +35,7 @@
 #include "Platform/EventPump.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtCursorDisplay.h"
+#include "Platform/Qt/QtWindowSystemFlush.h"
 #include "Platform/Qt/QtDesktopServices.h"
 #include "Platform/Qt/QtEventPump.h"
 #include "Platform/Qt/QtPrintDialog.h"
@@ -302,6 +303,8 @@ void CWinTavik::InstallServices()
         CWinChildView* view = application != nullptr ? application->GetView() : nullptr;
         return view != nullptr ? view->viewport() : nullptr;
     });
+    // Long work ends when the program answers again: what it left to be drawn is drawn first.
+    m_pCursorDisplay->SetDrawingFinisher(&CWinTavik::PaintPendingView);
     Platform::InstallCursorDisplay(m_pCursorDisplay.get());
     // Device waits give the windows their turns.
     m_pEventPump = std::make_unique<Platform::QtEventPump>();
@@ -421,6 +424,15 @@ void CWinTavik::SetDialogActive(bool active)
 }
 
 // ---- Idle time ----
+
+void CWinTavik::PaintPendingView()
+{
+    CWinTavik* application = CWinTavik::GetApp();
+    if (CWinChildView* view = application != nullptr ? application->GetView() : nullptr) {
+        view->PaintPendingNow();
+        Platform::FlushWindowSystem();
+    }
+}
 
 void CWinTavik::DeliverAsyncMessages()
 {

@@ -90,6 +90,9 @@ public:
 
     // Drains the core's asynchronous queue, then the deferred messages.
     static void DeliverAsyncMessages();
+    // Draws what waits to be drawn in the running application's view at once: the end of
+    // long work, before the wait cursor goes.
+    static void PaintPendingView();
 
     // ---- Printer settings ----
     bool IsPrinterPortrait() const { return m_bHasPrinterSettings && m_bPrinterPortrait; }

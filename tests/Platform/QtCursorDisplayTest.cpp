@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QWidget>
 
 #include "GSource/Core/GWaitCursor.h"
@@ -93,5 +94,109 @@ TEST_F(QtCursorDisplayTest, LongWorkLeavesOtherOverridesAlone)
     m_Display.EndLongWork();
     ASSERT_NE(Override(), nullptr);
     QApplication::restoreOverrideCursor();
+    EXPECT_EQ(Override(), nullptr);
+}
+
+namespace {
+
+// A window that counts its paints.
+class PaintCountingWindow : public QWidget {
+public:
+    int m_nPaints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++m_nPaints; }
+};
+
+bool ShowsWaitCursor()
+{
+    return QApplication::overrideCursor() != nullptr &&
+           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+}  // namespace
+
+// A dialog that asks the user something in the middle of long work (a file chooser before
+// reading, the sort dialog) takes the ordinary pointer while it shows; when it closes the wait
+// cursor is back for the work after it. Work that begins inside a dialog (the pages of a print
+// preview) shows the wait cursor over it.
+TEST_F(QtCursorDisplayTest, ADialogOverLongWorkShowsThePointerAndWorkInsideItTheWaitCursor)
+{
+    m_Display.BeginLongWork();
+    ASSERT_TRUE(ShowsWaitCursor());
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    EXPECT_EQ(Override(), nullptr);
+    {
+        const GWaitCursor insideTheDialog;
+        EXPECT_TRUE(ShowsWaitCursor());
+    }
+    EXPECT_EQ(Override(), nullptr);
+    dialog.hide();
+    EXPECT_TRUE(ShowsWaitCursor());
+    m_Display.EndLongWork();
+    EXPECT_EQ(Override(), nullptr);
+
+    // A dialog shown before any work is the program asking, not waiting: work inside it shows
+    // the wait cursor, and its closing after the work leaves no cursor behind.
+    dialog.show();
+    m_Display.BeginLongWork();
+    EXPECT_TRUE(ShowsWaitCursor());
+    m_Display.EndLongWork();
+    dialog.hide();
+    EXPECT_EQ(Override(), nullptr);
+}
+
+// The window a closed dialog covered paints itself as the dialog closes, not when the event
+// loop next runs: the work after the dialog keeps the loop from running, and the dialog would
+// stay on the screen meanwhile.
+TEST_F(QtCursorDisplayTest, WhatAClosedDialogCoveredIsPaintedAgainAtOnce)
+{
+    PaintCountingWindow window;
+    window.setGeometry(100, 100, 400, 300);
+    window.show();
+    QApplication::processEvents();
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.setGeometry(150, 150, 100, 80);
+    dialog.show();
+    QApplication::processEvents();
+    // What the window system asks of the window beneath waits as an event.
+    window.update();
+    const int paintsBefore = window.m_nPaints;
+    dialog.hide();
+    EXPECT_GT(window.m_nPaints, paintsBefore);
+}
+
+// Long work ends when the program answers again: the wait cursor stays until what the work
+// left to be drawn is drawn, which happens from the event loop, after the work returned.
+TEST_F(QtCursorDisplayTest, TheWaitCursorLastsUntilWhatTheWorkLeftIsDrawn)
+{
+    int drawings = 0;
+    m_Display.SetDrawingFinisher([&drawings] {
+        ++drawings;
+        EXPECT_TRUE(ShowsWaitCursor());
+    });
+    {
+        const GWaitCursor work;
+    }
+    EXPECT_TRUE(ShowsWaitCursor());
+    EXPECT_EQ(drawings, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(drawings, 1);
+    EXPECT_EQ(Override(), nullptr);
+
+    // Work that begins again before the drawing is done keeps the wait cursor to its own end.
+    {
+        const GWaitCursor first;
+    }
+    m_Display.BeginLongWork();
+    QApplication::processEvents();
+    EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(ShowsWaitCursor());
+    m_Display.EndLongWork();
+    QApplication::processEvents();
+    EXPECT_EQ(drawings, 2);
     EXPECT_EQ(Override(), nullptr);
 }

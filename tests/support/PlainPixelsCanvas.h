@@ -1,8 +1,9 @@
-// A canvas that passes every call to another one but does not claim to paint whole pixels, so
-// that drawing code which takes short cuts on such surfaces draws through its plain path onto
-// the same image. Pixel tests compare the two pictures.
+// A canvas that passes every call to another one and, unless told otherwise, does not claim to
+// paint whole pixels, so that drawing code which takes short cuts on such surfaces draws through
+// its plain path onto the same image. Pixel tests compare the two pictures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ class PlainPixelsCanvas final : public Platform::Canvas {
 public:
     explicit PlainPixelsCanvas(Platform::Canvas& inner) : m_Inner(inner) {}
 
-    bool PaintsWholePixels() const override { return false; }
+    bool PaintsWholePixels() const override { return m_bWholePixels; }
 
     Platform::CanvasPen SelectPen(const Platform::CanvasPen& pen) override
     {
@@ -61,7 +62,7 @@ public:
         return m_Inner.SetViewportOrg(origin);
     }
     Platform::CanvasPoint GetViewportOrg() const override { return m_Inner.GetViewportOrg(); }
-    bool IsPrinting() const override { return m_Inner.IsPrinting(); }
+    bool IsPrinting() const override { return m_bPrinting || m_Inner.IsPrinting(); }
     Platform::CanvasSize GetSize() const override { return m_Inner.GetSize(); }
     Platform::CanvasSize GetPixelsPerInch() const override { return m_Inner.GetPixelsPerInch(); }
     Platform::COLORREF GetNearestColor(Platform::COLORREF color) const override
@@ -69,9 +70,14 @@ public:
         return m_Inner.GetNearestColor(color);
     }
     void MoveTo(std::int32_t x, std::int32_t y) override { m_Inner.MoveTo(x, y); }
-    void LineTo(std::int32_t x, std::int32_t y) override { m_Inner.LineTo(x, y); }
+    void LineTo(std::int32_t x, std::int32_t y) override
+    {
+        ++m_nLinePoints;
+        m_Inner.LineTo(x, y);
+    }
     void Polyline(const std::vector<Platform::CanvasPoint>& points) override
     {
+        m_nLinePoints += points.size();
         m_Inner.Polyline(points);
     }
     void Polygon(const std::vector<Platform::CanvasPoint>& points) override
@@ -115,6 +121,13 @@ public:
         m_Inner.BitBlt(x, y, width, height, source, sourceX, sourceY);
     }
     std::vector<std::uint8_t> GetPixelRows24() const override { return m_Inner.GetPixelRows24(); }
+
+    // Set: the surface stands for paper (a printer, which draws lines unless m_bWholePixels).
+    bool m_bPrinting = false;
+    // Set: the surface says it paints whole pixels, as the canvas it passes to does.
+    bool m_bWholePixels = false;
+    // The line ends handed to it (LineTo and Polyline points).
+    std::size_t m_nLinePoints = 0;
 
 private:
     Platform::Canvas& m_Inner;

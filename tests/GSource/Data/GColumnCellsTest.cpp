@@ -553,6 +553,84 @@ TEST_F(GColumnCellsTest, FindClosestCellByValueAndMode)
     EXPECT_EQ(column.FindClosestCell(2.0, 2), 0) << "the first row wins a tie";
 }
 
+namespace {
+
+// The closest row as a look at every row finds it: the first admitted row of the smallest
+// distance, as computed.
+int ClosestRowByLookingAtEveryRow(const GColumn& column, double x, int mode)
+{
+    int answer = -1;
+    double best = 0.0;
+    for (int row = 0; row < column.GetCellCount(); ++row) {
+        double v = 0.0;
+        if (!column.GetValue(row, &v))
+            continue;
+        const double d = std::fabs(x - v);
+        if (answer >= 0 && !(d < best))
+            continue;
+        if (mode == 2 || (mode == 0 && v < x) || (mode == 1 && v > x)) {
+            answer = row;
+            best = d;
+        }
+    }
+    return answer;
+}
+
+}  // namespace
+
+// Values in ascending order are searched by halving: the answers are those of a look at every
+// row, for repeated values, ties, distances that round alike (a huge x beside small values),
+// rows without a value between them, points outside the range and every mode; and a change of
+// a cell that breaks the order is searched row by row again.
+TEST_F(GColumnCellsTest, FindClosestCellInAscendingValuesAnswersAsALookAtEveryRow)
+{
+    std::mt19937 random(20261215);
+    const double scales[] = {1.0, 1e-9, 1e12};
+    const auto expectSameAnswers = [](const GColumn& searched, const std::vector<double>& probes,
+                                      const std::string& what) {
+        for (int mode = 0; mode <= 2; ++mode) {
+            for (double x : probes)
+                ASSERT_EQ(searched.FindClosestCell(x, mode),
+                          ClosestRowByLookingAtEveryRow(searched, x, mode))
+                    << what << " x " << x << " mode " << mode;
+        }
+    };
+    for (int round = 0; round < 400; ++round) {
+        const double scale = scales[round % 3];
+        std::uniform_int_distribution<int> count(0, 60);
+        std::uniform_int_distribution<int> step(0, 12);
+        std::uniform_int_distribution<int> gap(0, 39);
+        std::vector<double> values(static_cast<std::size_t>(count(random)));
+        for (double& v : values)
+            v = (step(random) - 6) * scale;
+        std::sort(values.begin(), values.end());
+        // Every other round puts a text or an empty cell before some values (a title row).
+        std::vector<GCell> cells;
+        for (double v : values) {
+            if (round % 2 == 1 && gap(random) == 0)
+                cells.push_back(gap(random) % 2 == 0 ? Text("x") : EmptyText());
+            cells.push_back(Number(v));
+        }
+        GColumn ascending;
+        if (round % 2 == 0)
+            ascending.AppendValidNumbers(values);
+        else
+            ascending.SetCells(cells);
+        std::vector<double> probes = {1e30, -1e30, 1e17, 0.5 * scale, -0.25 * scale};
+        for (double v : values) {
+            probes.push_back(v);
+            probes.push_back(v + 0.5 * scale);
+            probes.push_back(std::nextafter(v, 1e300));
+        }
+        const std::string what = "round " + std::to_string(round);
+        expectSameAnswers(ascending, probes, what);
+        if (values.size() < 2)
+            continue;
+        ascending.SetValue(ascending.GetCellCount() - 1, values.front() - 10 * scale);
+        expectSameAnswers(ascending, probes, what + " after a change");
+    }
+}
+
 TEST_F(GColumnCellsTest, FindClosestCellOfATextColumnByRowPosition)
 {
     Fill({Text("a"), EmptyText(), EmptyText(), Text("d"), Text("e")});

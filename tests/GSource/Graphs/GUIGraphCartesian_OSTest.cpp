@@ -28,6 +28,7 @@
 #include "GSource/Graphs/GUIHelperPointsTangent.h"
 #include "Platform/Canvas.h"
 #include "tests/support/CartesianGraphFixture.h"
+#include "tests/support/FakePrinter.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/PlainPixelsCanvas.h"
 #include "tests/support/RecordingCanvas.h"
@@ -482,6 +483,41 @@ TEST_F(CartesianDrawingTest, TheKeptPictureRepaintsWhatAWholeDrawingPaints)
     EXPECT_EQ(os->m_nContentDrawings, drawings + 2);
 }
 
+// A graph that reaches past the window (a page taller than the view) keeps the part it drew
+// on the window: a repaint for the moving mouse copies it back, and paints what a whole drawing
+// paints; scrolled so that more of the graph shows, it is drawn again.
+TEST_F(CartesianDrawingTest, AGraphReachingPastTheWindowKeepsThePartOnTheWindow)
+{
+    EnsureGuiApplication();
+    GUIGraphCartesian* graph = MakeGraph(0.0, 10.0, -1.0, 1.0);
+    RedTrace(graph, {1.0, 2.0, 3.0, 4.0, 5.0}, {0.5, -0.5, 0.2, 0.9, -0.3});
+    graph->SetShowCursorStatus(true);
+    GCartesianOSData* os = graph->GetCartesianOSData();
+    // The graph reaches down to 502 pixels; the window shows 450 of them, or from 100 down.
+    const auto drawOnWindow = [&](int32_t scrolled) {
+        std::unique_ptr<Platform::Canvas> canvas = Platform::CreateMemoryCanvas(700, 450);
+        canvas->SetViewportOrg({0, -scrolled});
+        Draw(canvas.get(), graph);
+        return canvas->GetPixelRows24();
+    };
+    drawOnWindow(0);
+    GMouseEvent event;
+    event.m_nX = os->m_Plot.left + 40;
+    event.m_nY = os->m_Plot.top + 20;
+    graph->OSMouse(GViewMsg::kMouseMove, &event);
+    const int drawings = os->m_nContentDrawings;
+    const std::vector<uint8_t> repainted = drawOnWindow(0);
+    EXPECT_EQ(os->m_nContentDrawings, drawings);
+    graph->Invalidate();
+    EXPECT_EQ(drawOnWindow(0), repainted);
+    EXPECT_EQ(os->m_nContentDrawings, drawings + 1);
+
+    drawOnWindow(100);
+    EXPECT_EQ(os->m_nContentDrawings, drawings + 2);
+    drawOnWindow(100);
+    EXPECT_EQ(os->m_nContentDrawings, drawings + 2);
+}
+
 // Switching examine or tangent on or off changes only what is drawn over the graph: the next
 // repaint copies the kept picture back rather than drawing every point again, and paints what
 // a whole drawing paints.
@@ -598,6 +634,57 @@ TEST_F(CartesianDrawingTest, ManyPointsDrawTheSamePixelsAsThePlainPointByPointPa
         graph->Invalidate();  // no kept picture: the plain path draws every point
         Draw(&plain, graph);
         EXPECT_TRUE(fast->GetPixelRows24() == image->GetPixelRows24());
+        bool tagged = true;
+        graph->Message(GCoreMsg::kSetTag, &tagged);
+        Page()->DeleteTaggedChildren();
+    }
+}
+
+// On paper a trace through more points than the printer has dots across the plot is printed as
+// the dots it covers: the printer gets an image of the plot and a few lines, not a line to
+// every point, and the sheet shows what the same printer would show drawing every line.
+TEST_F(CartesianDrawingTest, ADenseTraceIsPrintedAsTheDotsItCoversWithTheSamePicture)
+{
+    EnsureGuiApplication();
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    GDrawing::InitializePrinter();
+    constexpr int kPoints = 100000;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> noise(-0.1, 0.1);
+    std::vector<double> xs(kPoints), ys(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        xs[i] = i;
+        ys[i] = std::sin(10.0 * M_PI * i / kPoints) + noise(random);
+    }
+    GDataSet* set = m_Build.Set("Run");
+    GColumn* x = m_Build.Column(set, "X");
+    GColumn* y = m_Build.Column(set, "Y");
+    x->AppendValues(xs);
+    y->AppendValues(ys);
+    y->SetColor(GRGBColor{0xFFFF, 0, 0});
+    for (const bool thick : {false, true}) {
+        SCOPED_TRACE(thick ? "thick" : "thin");
+        Brain()->SetThickGraphLines(thick);
+        GUIGraphCartesian* graph = MakeGraph(0.0, kPoints, -1.3, 1.3);
+        graph->SetBaseColumnID(x->GetID(), true);
+        graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+
+        // A printer that paints pixels draws the lines the way the screen does.
+        std::unique_ptr<Platform::Canvas> pixels = Platform::CreateMemoryCanvas(700, 600);
+        ASSERT_NE(pixels, nullptr);
+        PlainPixelsCanvas printerOfPixels(*pixels);
+        printerOfPixels.m_bPrinting = true;
+        printerOfPixels.m_bWholePixels = true;
+        Draw(&printerOfPixels, graph, false);
+
+        std::unique_ptr<Platform::Canvas> sheet = Platform::CreateMemoryCanvas(700, 600);
+        ASSERT_NE(sheet, nullptr);
+        PlainPixelsCanvas paper(*sheet);
+        paper.m_bPrinting = true;
+        Draw(&paper, graph, false);
+        EXPECT_LT(paper.m_nLinePoints, 2000u);
+        EXPECT_TRUE(pixels->GetPixelRows24() == sheet->GetPixelRows24());
+
         bool tagged = true;
         graph->Message(GCoreMsg::kSetTag, &tagged);
         Page()->DeleteTaggedChildren();

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,8 @@
 #include "GSource/Document/GPageWindowFunctions.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "Platform/CursorDisplay.h"
+#include "Platform/Qt/QtCursorDisplay.h"
 #include "WSource/Dialogs/CWinDataBrowserDlg.h"
 #include "WSource/Shell/CWinAccelerators.h"
 #include "WSource/Shell/CWinChildView.h"
@@ -148,6 +151,49 @@ TEST_F(MainFrameTest, PrintingSuspendsTheViewsDrawingAndCtrlPPrintsWithoutTheDia
     EXPECT_TRUE(key[1].m_bDrawingSuspended);
     EXPECT_EQ(Press(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Exclam),
               std::vector<SentMessage>{Sent(57)});
+}
+
+// Open, Save, the imports, printing, Undo and Redo, Clear All Data reach the core under the wait
+// cursor, from their first message on, and it lasts until the view has drawn what the command
+// left; a quick command (Select All, Insert Graph) shows no wait cursor.
+TEST_F(MainFrameTest, LongCommandsRunUnderTheWaitCursorUntilTheViewIsDrawn)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    Platform::QtCursorDisplay display([] { return nullptr; });
+    display.SetDrawingFinisher(&CWinTavik::PaintPendingView);
+    Platform::CursorDisplay* previous = Platform::InstallCursorDisplay(&display);
+    StartShell();
+    GDrawing::InitializePrinter();
+    const auto waitCursor = [] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    };
+    Brain()->SetUndoLevels(5);
+    ASSERT_TRUE(Brain()->RecordUndoCheckpoint(GPageMsg::kSelectNext, true, false, false, false,
+                                              false));
+    for (const int32_t id : {1984, 1982, 1981, 1978, 2194, 1966, 2174}) {
+        // What the command changes is drawn after it.
+        m_pApplication->GetView()->InvalidateAll();
+        const std::vector<SentMessage> sent = Trigger(id);
+        ASSERT_FALSE(sent.empty()) << id;
+        for (const SentMessage& message : sent)
+            EXPECT_TRUE(message.m_bWaitCursor) << id << " " << message.m_nMessage;
+        EXPECT_TRUE(waitCursor()) << id;
+        const std::vector<SentMessage> drawn = Recording([] { QApplication::processEvents(); });
+        const auto draw = std::find_if(drawn.begin(), drawn.end(), [](const SentMessage& m) {
+            return m.m_nMessage == GViewMsg::kDraw;
+        });
+        ASSERT_NE(draw, drawn.end()) << id;
+        EXPECT_TRUE(draw->m_bWaitCursor) << id;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << id;
+    }
+    for (const int32_t id : {1988, 2092}) {
+        const std::vector<SentMessage> sent = Trigger(id);
+        ASSERT_FALSE(sent.empty()) << id;
+        for (const SentMessage& message : sent)
+            EXPECT_FALSE(message.m_bWaitCursor) << id << " " << message.m_nMessage;
+    }
+    Platform::InstallCursorDisplay(previous);
 }
 
 TEST_F(MainFrameTest, TheKeysOfTheTableAndTheDesktopEachReachOneCommand)

@@ -1,6 +1,7 @@
 #include "tests/WSource/Shell/MainFrameFixture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -21,6 +22,8 @@ int32_t CommandBrain::Message(int32_t message, void* data)
     SentMessage sent{message, {}, false};
     if (auto* app = CWinTavik::GetApp(); app != nullptr && app->GetView() != nullptr)
         sent.m_bDrawingSuspended = app->GetView()->IsDrawingSuspended();
+    const QCursor* cursor = QApplication::overrideCursor();
+    sent.m_bWaitCursor = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
     if (data != nullptr) {
         switch (message) {
         case GViewMsg::kKeyBoardEvent:

@@ -25,6 +25,8 @@ struct SentMessage {
     int32_t m_nMessage = 0;
     std::vector<int> m_Data;
     bool m_bDrawingSuspended = false;
+    // The program's wait cursor showed when the message came.
+    bool m_bWaitCursor = false;
     bool operator==(const SentMessage& other) const
     {
         return m_nMessage == other.m_nMessage && m_Data == other.m_Data;
