@@ -281,23 +281,33 @@ protected:
                std::to_string(row);
     }
 
-    std::string Paste()
+    // A data set of the walk, one time in `oneInSets`, else a column: its reference and name;
+    // false when the walk holds no column to pick.
+    bool PickSetOrColumn(int oneInSets, GStdObject** picked, std::string* what)
     {
-        std::vector<GObjectRef> selection;
-        std::string what;
-        if (Pick(3) == 0) {
+        if (Pick(oneInSets) == 0) {
             const std::vector<GDataSet*> sets = NormalSets();
             GDataSet* set = PickFrom(sets);
-            selection.push_back(set->GetTypeAndID());
-            what = set->GetName();
-        } else {
-            const std::vector<GColumn*> columns = Columns(false);
-            if (columns.empty())
-                return "paste: no column";
-            GColumn* column = PickFrom(columns);
-            selection.push_back(column->GetTypeAndID());
-            what = column->GetQualifiedName();
+            *picked = set;
+            *what = set->GetName();
+            return true;
         }
+        const std::vector<GColumn*> columns = Columns(false);
+        if (columns.empty())
+            return false;
+        GColumn* column = PickFrom(columns);
+        *picked = column;
+        *what = column->GetQualifiedName();
+        return true;
+    }
+
+    std::string Paste()
+    {
+        GStdObject* picked = nullptr;
+        std::string what;
+        if (!PickSetOrColumn(3, &picked, &what))
+            return "paste: no column";
+        std::vector<GObjectRef> selection{picked->GetTypeAndID()};
         World()->Message(GDataMsg::kDataBrowserCopy, &selection);
         World()->Message(GDataMsg::kDataBrowserPaste, nullptr);
         return "copy and paste " + what;
@@ -305,21 +315,11 @@ protected:
 
     std::string Delete()
     {
-        std::vector<int32_t> ids;
+        GStdObject* picked = nullptr;
         std::string what;
-        if (Pick(4) == 0) {
-            const std::vector<GDataSet*> sets = NormalSets();
-            GDataSet* set = PickFrom(sets);
-            ids.push_back(set->GetID());
-            what = set->GetName();
-        } else {
-            const std::vector<GColumn*> columns = Columns(false);
-            if (columns.empty())
-                return "delete: no column";
-            GColumn* column = PickFrom(columns);
-            ids.push_back(column->GetID());
-            what = column->GetQualifiedName();
-        }
+        if (!PickSetOrColumn(4, &picked, &what))
+            return "delete: no column";
+        std::vector<int32_t> ids{picked->GetID()};
         World()->Message(GDataMsg::kDataBrowserDelete, &ids);
         return "delete " + what;
     }
