@@ -48,6 +48,22 @@ std::vector<double> Values(const GColumn* column) { return column->GetValuesOrNa
 
 class GCalcColumnSourceTest : public DataWorldFixture {
 protected:
+    // Each row's value as expected, NaN standing for no value; `nearly` allows the rounding of
+    // a computed statistic (EXPECT_DOUBLE_EQ), else the value must be exact.
+    static void ExpectRowsOrNoValue(const std::vector<double>& values,
+                                    const std::vector<double>& expected, bool nearly)
+    {
+        ASSERT_EQ(values.size(), expected.size());
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            if (std::isnan(expected[row]))
+                EXPECT_TRUE(std::isnan(values[row])) << "row " << row << ": " << values[row];
+            else if (nearly)
+                EXPECT_DOUBLE_EQ(values[row], expected[row]) << "row " << row;
+            else
+                EXPECT_EQ(values[row], expected[row]) << "row " << row;
+        }
+    }
+
     void SetUp() override
     {
         DataWorldFixture::SetUp();
@@ -750,14 +766,7 @@ TEST_F(GCalcColumnSourceTest, AComparisonWithAnEmptyOrTextCellGivesNoValue)
         ++n;
         GCalcColumnSource* source = Define("Gap test " + std::to_string(n), "G" + std::to_string(n),
                                            c.expression, {m_pRun->GetID()});
-        const std::vector<double> values = Values(Output(source));
-        ASSERT_EQ(values.size(), c.expected.size());
-        for (std::size_t row = 0; row < values.size(); ++row) {
-            if (std::isnan(c.expected[row]))
-                EXPECT_TRUE(std::isnan(values[row])) << "row " << row << ": " << values[row];
-            else
-                EXPECT_EQ(values[row], c.expected[row]) << "row " << row;
-        }
+        ExpectRowsOrNoValue(Values(Output(source)), c.expected, false);
     }
 }
 
@@ -786,14 +795,7 @@ TEST_F(GCalcColumnSourceTest, StatisticsOfAColumnLeaveItsTextAndEmptyCellsOut)
         GCalcColumnSource* source = Define("Statistic " + std::to_string(n),
                                            "St" + std::to_string(n), c.expression,
                                            {m_pRun->GetID()});
-        const std::vector<double> values = Values(Output(source));
-        ASSERT_EQ(values.size(), c.expected.size());
-        for (std::size_t row = 0; row < values.size(); ++row) {
-            if (std::isnan(c.expected[row]))
-                EXPECT_TRUE(std::isnan(values[row])) << "row " << row << ": " << values[row];
-            else
-                EXPECT_DOUBLE_EQ(values[row], c.expected[row]) << "row " << row;
-        }
+        ExpectRowsOrNoValue(Values(Output(source)), c.expected, true);
     }
 }
 
