@@ -737,7 +737,7 @@ int GColumn::FindClosestCell(double x, int mode) const
         return answer;
     }
     if (std::isfinite(x) && HoldsAscendingNumbers())
-        return GSortedValueSearch(*this).FindClosest(x, mode);
+        return GSortedValueSearch(m_Cells).FindClosest(x, mode);
     int answer = -1;
     double best = 0.0;
     for (int row = 0; row < count; ++row) {
@@ -762,7 +762,7 @@ bool GColumn::HoldsAscendingNumbers() const
     const std::uint64_t stamp = m_Cells.Stamp();
     if (!m_Ascending.IsMade() || m_Ascending.Get().m_nStamp != stamp) {
         int without = 0;
-        const bool ascending = GSortedValueSearch::IsAscending(*this, &without);
+        const bool ascending = GSortedValueSearch::IsAscending(m_Cells, &without);
         AscendingCheck& check = m_Ascending.Edit();
         check.m_nStamp = stamp;
         check.m_bAscending =

@@ -2,17 +2,25 @@
 
 #include <cmath>
 
-#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GCellStore.h"
 
-bool GSortedValueSearch::IsAscending(const GColumn& column, int* rowsWithout)
+bool GSortedValueSearch::ValueAt(const GCellStore& cells, int row, double* value)
+{
+    if (!cells.IsValidNumber(row) || !std::isfinite(cells.Value(row)))
+        return false;
+    *value = cells.Value(row);
+    return true;
+}
+
+bool GSortedValueSearch::IsAscending(const GCellStore& cells, int* rowsWithout)
 {
     int without = 0;
     bool any = false;
     double last = 0.0;
     bool ascending = true;
-    for (int row = 0; row < column.GetCellCount(); ++row) {
+    for (int row = 0; row < cells.Size(); ++row) {
         double v = 0.0;
-        if (!column.GetValue(row, &v)) {
+        if (!ValueAt(cells, row, &v)) {
             ++without;
             continue;
         }
@@ -25,13 +33,13 @@ bool GSortedValueSearch::IsAscending(const GColumn& column, int* rowsWithout)
     return ascending;
 }
 
-GSortedValueSearch::GSortedValueSearch(const GColumn& column)
-    : m_Column(column), m_nRows(column.GetCellCount())
+GSortedValueSearch::GSortedValueSearch(const GCellStore& cells)
+    : m_Cells(cells), m_nRows(cells.Size())
 {}
 
 int GSortedValueSearch::FirstWithValue(int row, int end, double* value) const
 {
-    while (row < end && !m_Column.GetValue(row, value))
+    while (row < end && !ValueAt(m_Cells, row, value))
         ++row;
     return row;
 }
@@ -40,7 +48,7 @@ int GSortedValueSearch::LastWithValueBefore(int row, double* value) const
 {
     do {
         --row;
-    } while (row >= 0 && !m_Column.GetValue(row, value));
+    } while (row >= 0 && !ValueAt(m_Cells, row, value));
     return row;
 }
 
@@ -87,7 +95,7 @@ int GSortedValueSearch::FindClosest(double x, int mode) const
         const int first = mode == kAbove
                               ? FirstFailing(firstNotBelow, m_nRows, [x](double w) { return w <= x; })
                               : firstNotBelow;
-        if (first < m_nRows && m_Column.GetValue(first, &v)) {
+        if (first < m_nRows && ValueAt(m_Cells, first, &v)) {
             above = first;
             aboveDistance = distance(v);
         }

@@ -1,4 +1,4 @@
-// GSortedValueSearch: the row of a column whose value is closest to x, where the values stand
+// GSortedValueSearch: the row of a column's cells whose value is closest to x, where the values stand
 // in ascending order, found by halving instead of a look at every row. Examine and hover ask
 // for the row closest to the mouse on every move; a look at every row of a measured column of
 // ten million rows takes tens of milliseconds, and such a column is usually in order of x.
@@ -9,7 +9,7 @@
 // the rows the mode admits.
 #pragma once
 
-class GColumn;
+class GCellStore;
 
 class GSortedValueSearch {
 public:
@@ -18,18 +18,20 @@ public:
     static constexpr int kAbove = 1;
     static constexpr int kEither = 2;
 
-    // Whether no value of the column is smaller than the one of an earlier row; *rowsWithout
+    // Whether no value of the cells is smaller than the one of an earlier row; *rowsWithout
     // gets the number of rows without a value.
-    static bool IsAscending(const GColumn& column, int* rowsWithout);
+    static bool IsAscending(const GCellStore& cells, int* rowsWithout);
 
-    // `column` must be ascending (IsAscending) and outlive the search.
-    explicit GSortedValueSearch(const GColumn& column);
+    // `cells` must be ascending (IsAscending) and outlive the search.
+    explicit GSortedValueSearch(const GCellStore& cells);
 
     // The row of the closest value to the finite x: below x (kBelow), above it (kAbove) or on
     // either side (kEither); -1 when there is none.
     int FindClosest(double x, int mode) const;
 
 private:
+    // The value of a row, as GColumn::GetValue answers it: a valid, finite number.
+    static bool ValueAt(const GCellStore& cells, int row, double* value);
     // The first row from `row` on, before `end`, that holds a value (put in *value), or end.
     int FirstWithValue(int row, int end, double* value) const;
     // The last row before `row` that holds a value (put in *value), or -1.
@@ -39,6 +41,6 @@ private:
     template <class Keeps>
     int FirstFailing(int first, int last, Keeps keeps) const;
 
-    const GColumn& m_Column;
+    const GCellStore& m_Cells;
     int m_nRows;
 };

@@ -498,28 +498,24 @@ std::string GUIHelperDataCurveFit::Number(double value) const
     return NumberToText(value, GetPrecision(), NumberFormatFromFlag(GetPrecisionDecimal()));
 }
 
-// The line that says how many rows the fit left out because they hold a text where a number
-// belongs; none when there are none.
-std::vector<std::string> GUIHelperDataCurveFit::GetTextRowsLine() const
+// The rows the fit left out because they hold a text where a number belongs.
+int GUIHelperDataCurveFit::CountTextRowsLeftOut() const
 {
     GApplicationBrain* brain = GetApplicationBrain();
     GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
     GUIGraph* graph = GetOwnerGraph();
     if (world == nullptr || graph == nullptr)
-        return {};
-    const int count =
-        world->CountTextRowsInXRange(graph->GetBaseColumnForTrace(m_nTraceColumnID),
-                                     m_nTraceColumnID, m_dRangeMin, m_dRangeMax);
-    if (count == 0)
-        return {};
-    return {LoadResourceString(GStringID::kTextCellsLeftOut) + std::to_string(count)};
+        return 0;
+    return world->CountTextRowsInXRange(graph->GetBaseColumnForTrace(m_nTraceColumnID),
+                                        m_nTraceColumnID, m_dRangeMin, m_dRangeMax);
 }
 
 std::vector<std::string> GUIHelperDataCurveFit::BuildResultLines() const
 {
     std::vector<std::string> lines = BuildFitLines();
-    for (std::string& line : GetTextRowsLine())
-        lines.push_back(std::move(line));
+    if (const int textRows = CountTextRowsLeftOut(); textRows > 0)
+        lines.push_back(LoadResourceString(GStringID::kTextCellsLeftOut) +
+                        std::to_string(textRows));
     return lines;
 }
 
