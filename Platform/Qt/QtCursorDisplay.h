@@ -42,9 +42,6 @@ public:
     void BeginLongWork() override;
     void EndLongWork() override;
 
-    // Whether long work is under way (begun and not ended).
-    bool IsLongWorkUnderWay() const { return !m_WorkLevels.empty(); }
-
 private:
     void Show(Qt::CursorShape shape);
     void ModalOpened(QWidget* window);

@@ -20,7 +20,8 @@ void ServeConnection(QLocalSocket* socket, const CWinSingleInstance::Request& re
 {
     auto received = std::make_shared<QByteArray>();
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, received, requested]() {
-        received->append(socket->readAll());
+        // Never more than one byte past the longest request is taken in.
+        received->append(socket->read(CWinSingleInstance::kMaxRequestBytes + 1 - received->size()));
         const qsizetype end = received->indexOf('\n');
         if (end < 0 && received->size() <= CWinSingleInstance::kMaxRequestBytes)
             return;
@@ -71,6 +72,8 @@ QByteArray CWinSingleInstance::RequestLine(const std::string& document)
 
 bool CWinSingleInstance::ReadRequestLine(const QByteArray& line, std::string* document)
 {
+    if (line.size() > kMaxRequestBytes)
+        return false;
     if (line == kActivateRequest) {
         document->clear();
         return true;

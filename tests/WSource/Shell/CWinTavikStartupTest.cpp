@@ -233,6 +233,11 @@ TEST(CWinSingleInstanceRequest, ADocumentTravelsWholeAndNothingElseIsARequest)
         EXPECT_FALSE(CWinSingleInstance::ReadRequestLine(line, &read)) << line;
         EXPECT_EQ(read, "untouched");
     }
+    // A request longer than a running copy reads is refused, however it ends.
+    const QByteArray tooLong = "open %2F" + QByteArray(CWinSingleInstance::kMaxRequestBytes, 'a');
+    std::string read = "untouched";
+    EXPECT_FALSE(CWinSingleInstance::ReadRequestLine(tooLong, &read));
+    EXPECT_EQ(read, "untouched");
 }
 
 TEST_F(StartupTest, AStaleSocketDoesNotCountAsARunningCopy)
