@@ -17,7 +17,6 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GFragmentStop.h"
-#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -367,8 +366,7 @@ bool GPage::PasteData(int32_t kind, void* data)
         if (const int damageLine = PasteFragmentText(*text); damageLine != 0) {
             half.Undo();
             Invalidate();
-            MessageBoxOK(ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s",
-                                    std::to_string(damageLine)));
+            GDocumentFragmentCheck::ReportDamage(damageLine);
             return false;
         }
         // Columns that read each other stay empty: the user hears which, as on Open.
