@@ -1,5 +1,6 @@
 #include "GSource/Data/GCalcExpressionLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <string_view>
@@ -19,6 +20,12 @@ int32_t IdentifierOf(const std::string& value)
 }
 
 }  // namespace
+
+int GCalcExpressionLine::Of(const std::string& text, int32_t sourceID,
+                            const std::vector<GIDRemapPair>& renumbered, bool lastCopy)
+{
+    return std::max(Find(text, IdentifierAsRead(sourceID, renumbered), lastCopy), 1);
+}
 
 int32_t GCalcExpressionLine::IdentifierAsRead(int32_t id,
                                               const std::vector<GIDRemapPair>& renumbered)

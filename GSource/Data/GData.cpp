@@ -1,5 +1,6 @@
 #include "GSource/Data/GData.h"
 
+#include <algorithm>
 #include <locale>
 #include <memory>
 #include <ostream>

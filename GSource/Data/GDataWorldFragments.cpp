@@ -330,10 +330,7 @@ int32_t GDataWorld::ReadPastedFragment(const std::string& fragment, int* damageL
             pastedSources.push_back(id);
     }
     if (const int32_t source = GCalcColumnSource::FindFirstNotAgreeing(pastedSources)) {
-        *damageLine =
-            std::max(GCalcExpressionLine::Find(
-                         fragment, GCalcExpressionLine::IdentifierAsRead(source, renumbered)),
-                     1);
+        *damageLine = GCalcExpressionLine::Of(fragment, source, renumbered);
         return 0;
     }
     if (!sameDocument && server->GetNumChildren() > 0)

@@ -154,9 +154,7 @@ int CalcExpressionLineOf(std::istream& in, int32_t sourceID,
     in.clear();
     in.seekg(0);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return std::max(GCalcExpressionLine::Find(
-                        text, GCalcExpressionLine::IdentifierAsRead(sourceID, renumbered)),
-                    1);
+    return GCalcExpressionLine::Of(text, sourceID, renumbered);
 }
 
 }  // namespace

@@ -227,7 +227,12 @@ bool GDocumentFragmentCheck::Refuses(const std::string& text, Kind kind,
     const GDocumentFragmentCheck check = Of(text, kind, documentFileID);
     if (!check.damaged)
         return false;
-    MessageBoxOK(ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s",
-                            std::to_string(check.damageLine)));
+    ReportDamage(check.damageLine);
     return true;
+}
+
+void GDocumentFragmentCheck::ReportDamage(int line)
+{
+    MessageBoxOK(
+        ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s", std::to_string(line)));
 }

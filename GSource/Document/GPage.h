@@ -396,9 +396,9 @@ private:
     bool IsAlignmentEnabled() const;
     // One element 52 to 69 of the Page element: the object made, read, updated and appended.
     void ReadObjectElement(GFileIO& reader, int32_t tag);
-    // The pasting steps after the checkpoint, on an open reader; the source (its identifier
-    // as the text gives it) that does not compute what its expression says, 0 when none.
-    int32_t ReadFragment(GFileIO& reader, bool foreign);
+    // The pasting steps after the checkpoint, on an open reader of the text; the line of the
+    // source that does not compute what its expression says, 0 when none.
+    int ReadFragment(GFileIO& reader, const std::string& text, bool foreign);
     // The arrangement messages; false for any other.
     bool HandleArrangementCommand(int32_t message, void* data);
     // Takes the object out of the child list without deleting it.

@@ -17,7 +17,6 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GFragmentStop.h"
-#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -367,8 +366,7 @@ bool GPage::PasteData(int32_t kind, void* data)
         if (const int damageLine = PasteFragmentText(*text); damageLine != 0) {
             half.Undo();
             Invalidate();
-            MessageBoxOK(ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s",
-                                    std::to_string(damageLine)));
+            GDocumentFragmentCheck::ReportDamage(damageLine);
             return false;
         }
         // Columns that read each other stay empty: the user hears which, as on Open.
@@ -398,12 +396,10 @@ int GPage::PasteFragmentText(const std::string& text)
     if (foreign)
         SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kDeleteSingletonEmptyDataSet,
                         nullptr);
-    const int32_t source = ReadFragment(*reader, foreign);
-    // A source written more than once is read from its first copy here, its last elsewhere.
-    return source == 0 ? 0 : std::max(GCalcExpressionLine::Find(text, source, foreign), 1);
+    return ReadFragment(*reader, text, foreign);
 }
 
-int32_t GPage::ReadFragment(GFileIO& reader, bool foreign)
+int GPage::ReadFragment(GFileIO& reader, const std::string& text, bool foreign)
 {
     auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
     GStdObject* document = GetObjectPtrFromID(GFixedObjectID::kDocument);
@@ -448,8 +444,9 @@ int32_t GPage::ReadFragment(GFileIO& reader, bool foreign)
     std::vector<int> pastedSources;
     for (GStdObject* object : collected)
         pastedSources.push_back(object->GetID());
+    // A source written more than once is read from its first copy here, its last elsewhere.
     if (const int32_t source = GCalcColumnSource::FindFirstNotAgreeing(pastedSources))
-        return GCalcExpressionLine::IdentifierAsRead(source, renumbered);
+        return GCalcExpressionLine::Of(text, source, renumbered, foreign);
     std::vector<int> added;
     for (GStdObject* object : collected) {
         PostAsyncMessage(object->GetID(), GSourceMsg::kFilterData);
