@@ -70,3 +70,8 @@ bool IsWholeNumberBeyondStoredMagnitudes(std::string_view text)
         return true;
     return value != 0.0 && !IsWithinStoredMagnitudes(value);
 }
+
+bool ParseCellNumber(std::string_view text, double* value)
+{
+    return !IsWholeNumberBeyondStoredMagnitudes(text) && ParseWholeNumber(text, value);
+}

@@ -263,8 +263,7 @@ void GColumn::SetCellFromText(int row, const std::string& text)
     if (text.empty()) {
         m_Cells.SetText(row, "");
         m_Cells.SetStatus(row, kCellEmpty);
-    } else if (!m_bTreatAsText && !IsWholeNumberBeyondStoredMagnitudes(text) &&
-               ParseWholeNumber(text, &value)) {
+    } else if (!m_bTreatAsText && ParseCellNumber(text, &value)) {
         SetValue(row, value);
         if (!m_bDisplayChosen)
             ShowTypedNumberAsWritten(row, WithoutNumberBlanks(text));
