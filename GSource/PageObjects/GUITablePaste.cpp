@@ -181,10 +181,11 @@ void GUITable::PasteField(GColumn* column, int row, const std::string& field)
     if (column->IsProtected())
         return;
     // A field is a number by the rule a typed cell follows: "12abc" stays the text it is
-    // rather than turning into 12, and a number beyond what a cell holds stays the text pasted
-    // rather than becoming another.
+    // rather than turning into 12, a number beyond what a cell holds stays the text pasted
+    // rather than becoming another, and a column that treats its cells as text keeps "12" as
+    // the text pasted.
     double value = 0.0;
-    if (ParseCellNumber(field, &value))
+    if (!column->IsTreatAsText() && ParseCellNumber(field, &value))
         column->SetValueAt(row, value);
     else
         column->SetTextAt(row, field);
