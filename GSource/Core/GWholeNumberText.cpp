@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstddef>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 #include "GSource/Core/GNumberText.h"
 

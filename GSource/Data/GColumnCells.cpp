@@ -288,9 +288,9 @@ void GColumn::ShowTypedNumberAsWritten(int row, std::string_view text)
         // A number with an exponent and more places than a column shows shows in the exponent
         // form with the places of its mantissa (1.5e-12 shows 1.5E-012 in one place).
         const bool mantissaPlaces = exponent && places > kMostPrecisionShown;
-        const int wanted =
-            mantissaPlaces ? WrittenDecimalPlaces(text.substr(0, text.find_first_of("eE")))
-                           : places;
+        const int wanted = mantissaPlaces
+                               ? WrittenDecimalPlaces(text.substr(0, text.find_first_of("eE")))
+                               : places;
         SetPrecision(std::max(GetPrecision(), std::min(wanted, kMostPrecisionShown)));
     } else {
         SetPrecision(std::max(GetPrecision(), figures));
