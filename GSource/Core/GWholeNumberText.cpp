@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstddef>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 #include "GSource/Core/GNumberText.h"
 
@@ -69,4 +69,9 @@ bool IsWholeNumberBeyondStoredMagnitudes(std::string_view text)
     if (read.ec == std::errc::result_out_of_range)
         return true;
     return value != 0.0 && !IsWithinStoredMagnitudes(value);
+}
+
+bool ParseCellNumber(std::string_view text, double* value)
+{
+    return !IsWholeNumberBeyondStoredMagnitudes(text) && ParseWholeNumber(text, value);
 }

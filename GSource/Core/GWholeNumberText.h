@@ -23,3 +23,9 @@ bool ParseWholeNumber(std::string_view text, double* value);
 // hold as written (a magnitude above 1e25, or one below 1e-26 that is not 0), so that storing
 // it as a number would change it into another.
 bool IsWholeNumberBeyondStoredMagnitudes(std::string_view text);
+
+// True, with its value, when the text, blanks and tabs around it aside, is one decimal number
+// that a cell holds as written; false, with the value untouched, for any other text (one
+// beyond what a cell holds included), which a cell then keeps as the text it is. The one rule
+// by which a typed or pasted text becomes a number cell.
+bool ParseCellNumber(std::string_view text, double* value);

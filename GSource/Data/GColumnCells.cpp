@@ -263,8 +263,7 @@ void GColumn::SetCellFromText(int row, const std::string& text)
     if (text.empty()) {
         m_Cells.SetText(row, "");
         m_Cells.SetStatus(row, kCellEmpty);
-    } else if (!m_bTreatAsText && !IsWholeNumberBeyondStoredMagnitudes(text) &&
-               ParseWholeNumber(text, &value)) {
+    } else if (!m_bTreatAsText && ParseCellNumber(text, &value)) {
         SetValue(row, value);
         if (!m_bDisplayChosen)
             ShowTypedNumberAsWritten(row, WithoutNumberBlanks(text));
@@ -289,9 +288,9 @@ void GColumn::ShowTypedNumberAsWritten(int row, std::string_view text)
         // A number with an exponent and more places than a column shows shows in the exponent
         // form with the places of its mantissa (1.5e-12 shows 1.5E-012 in one place).
         const bool mantissaPlaces = exponent && places > kMostPrecisionShown;
-        const int wanted =
-            mantissaPlaces ? WrittenDecimalPlaces(text.substr(0, text.find_first_of("eE")))
-                           : places;
+        const int wanted = mantissaPlaces
+                               ? WrittenDecimalPlaces(text.substr(0, text.find_first_of("eE")))
+                               : places;
         SetPrecision(std::max(GetPrecision(), std::min(wanted, kMostPrecisionShown)));
     } else {
         SetPrecision(std::max(GetPrecision(), figures));

@@ -133,7 +133,10 @@ bool TakesOperandAfter(char c) { return IsOperatorChar(c) || EndsComparison(c); 
 
 bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
-bool IsWordChar(char c) { return IsWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsWordChar(char c)
+{
+    return IsWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 bool IsEngineConstant(const std::string& word)
 {

@@ -1,8 +1,6 @@
 // GUITable: pasting tab-separated text into the cells from the selection on, growing columns and
 // making new ones at the right edge, and dropping columns and data sets onto the table.
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +12,6 @@
 #include "GSource/Core/GIDLists.h"
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageID.h"
-#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GStreamTokenizer.h"
@@ -35,39 +32,6 @@ namespace {
 constexpr const char* kSourceName = "GSource/GUITablePaste";
 constexpr int32_t kDropText = 0;
 constexpr int32_t kDropObjects = 2;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The decimal number at the start of the field, as a stream reads it: blanks skipped, an
-// optional sign, digits with an optional point and exponent. No infinities, NaNs or
-// hexadecimal numbers; a number beyond a double's range reads as infinite, which the paste's
-// limits on magnitude then keep as text.
-bool ReadLeadingNumber(const std::string& field, double* value)
-{
-    std::size_t at = field.find_first_not_of(" \t\r\n\f\v");
-    if (at == std::string::npos)
-        return false;
-    bool negative = false;
-    if (field[at] == '+' || field[at] == '-') {
-        negative = field[at] == '-';
-        ++at;
-    }
-    const bool startsNumber =
-        at < field.size() && (IsDigit(field[at]) || (field[at] == '.' && at + 1 < field.size() &&
-                                                     IsDigit(field[at + 1])));
-    if (!startsNumber)
-        return false;
-    const char* first = field.data() + at;
-    const auto result =
-        std::from_chars(first, field.data() + field.size(), *value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range)
-        *value = HUGE_VAL;
-    else if (result.ec != std::errc())
-        return false;
-    if (negative)
-        *value = -*value;
-    return true;
-}
 
 // Every empty field becomes a single blank, so that the tokenizer, which skips runs of tabs,
 // still counts it.
@@ -216,15 +180,12 @@ void GUITable::PasteField(GColumn* column, int row, const std::string& field)
 {
     if (column->IsProtected())
         return;
-    // A field is a number only when all of it reads as one, as a typed cell is: "12abc" stays
-    // the text it is rather than turning into 12.
+    // A field is a number by the rule a typed cell follows: "12abc" stays the text it is
+    // rather than turning into 12, a number beyond what a cell holds stays the text pasted
+    // rather than becoming another, and a column that treats its cells as text keeps "12" as
+    // the text pasted.
     double value = 0.0;
-    if (!IsWholeDecimalNumber(WithoutNumberBlanks(field)) || !ReadLeadingNumber(field, &value)) {
-        column->SetTextAt(row, field);
-        return;
-    }
-    // A number beyond what a cell holds stays the text pasted rather than becoming another.
-    if (value == 0.0 || IsWithinStoredMagnitudes(value))
+    if (!column->IsTreatAsText() && ParseCellNumber(field, &value))
         column->SetValueAt(row, value);
     else
         column->SetTextAt(row, field);

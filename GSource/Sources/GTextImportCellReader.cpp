@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Data/GColumn.h"
@@ -33,7 +34,7 @@ bool IsBlank(std::string_view field)
 // magnitude written with other digits than zeros.
 bool IsInRange(std::string_view field, double value)
 {
-    if (std::abs(value) >= 1e25)
+    if (std::abs(value) >= kLargestStoredMagnitude)
         return false;
     if (value != 0.0)
         return true;
@@ -248,7 +249,7 @@ namespace {
 void AppendScannedNumber(GTextImportColumn& column, double value, int places)
 {
     column.AppendNumber(value);
-    if (std::abs(value) < 1e25)
+    if (std::abs(value) < kLargestStoredMagnitude)
         column.NotePlaces(places);
 }
 

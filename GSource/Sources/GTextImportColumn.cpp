@@ -90,7 +90,7 @@ int GTextImportColumn::SignificantFiguresWritten() const
         if (figures >= kMostFiguresShown)
             break;
         // 1e25 stands for anything larger, and says nothing of the figures written.
-        if (value != 0.0 && std::isfinite(value) && std::abs(value) < 1e25)
+        if (value != 0.0 && std::isfinite(value) && std::abs(value) < kLargestStoredMagnitude)
             figures = std::max(figures, ShortestSignificantFigures(value));
     }
     return std::min(figures, kMostFiguresShown);

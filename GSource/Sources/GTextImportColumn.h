@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GCellTexts.h"
 
@@ -92,7 +93,7 @@ struct GTextImportColumn {
     {
         m_Values.push_back(value);
         m_Filled.push_back(static_cast<std::uint8_t>(other ? otherKind : Filled::kValidNumber));
-        const bool counts = !other && std::abs(value) < 1e25;
+        const bool counts = !other && std::abs(value) < kLargestStoredMagnitude;
         m_nMostPlaces = counts ? std::max(m_nMostPlaces, places) : m_nMostPlaces;
     }
     // Whether an in-range number was read yet: the next one read is the column's first.

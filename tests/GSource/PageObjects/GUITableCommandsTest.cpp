@@ -82,6 +82,21 @@ TEST_F(GUITableCommandsTest, PastedFieldsBecomeNumbersTextsOrEmptyCells)
     }
 }
 
+// A column that treats its cells as text keeps a pasted number as the text pasted, as it keeps
+// a typed one; the column beside it takes the number.
+TEST_F(GUITableCommandsTest, PasteIntoColumnTreatingCellsAsTextKeepsTheText)
+{
+    m_pP->SetTreatAsText(true);
+    Table()->SelectCell(m_pP->GetID(), 0);
+    Paste("12\t12");
+    ASSERT_EQ(m_pP->GetCellCount(), 1);
+    ASSERT_EQ(m_pQ->GetCellCount(), 1);
+    EXPECT_NE(m_pP->GetCellAt(0).GetKind(), kCellNumber);
+    EXPECT_EQ(m_pP->GetCellAt(0).GetText(), "12");
+    EXPECT_EQ(m_pQ->GetCellAt(0).GetKind(), kCellNumber);
+    EXPECT_EQ(m_pQ->GetCellAt(0).GetValue(), 12.0);
+}
+
 // Clipboard text is UTF-8. A text holding a byte that is not ("101\xF3" "3") used to be stored
 // raw and to reopen as another character; it is refused whole, with the reason, and changes
 // nothing.
