@@ -13,8 +13,7 @@ namespace Platform {
 QtCursorDisplay::QtCursorDisplay(SurfaceFinder surface)
     : m_Surface(std::move(surface)),
       m_pWatch(std::make_unique<QtModalWindowWatch>(
-          [this](QWidget* window) { ModalOpened(window); },
-          [this](QWidget* window) { ModalClosed(window); }))
+          [this](QWidget*) { Apply(); }, [this](QWidget*) { Apply(); }))
 {}
 
 QtCursorDisplay::~QtCursorDisplay() = default;
@@ -39,17 +38,17 @@ void QtCursorDisplay::ClearCursor() { Show(Qt::BlankCursor); }
 
 void QtCursorDisplay::BeginLongWork()
 {
-    m_WorkLevels.push_back(ModalDepth());
+    m_WorkStarts.push_back(m_pWatch->ShownSoFar());
     Apply();
 }
 
 void QtCursorDisplay::EndLongWork()
 {
     // An end without a beginning takes nothing away.
-    if (m_WorkLevels.empty())
+    if (m_WorkStarts.empty())
         return;
-    m_WorkLevels.pop_back();
-    if (m_WorkLevels.empty() && m_bOverride && m_FinishDrawing) {
+    m_WorkStarts.pop_back();
+    if (m_WorkStarts.empty() && m_bOverride && m_FinishDrawing) {
         // What the work left to be drawn is drawn under the wait cursor, once the work has
         // returned to the event loop.
         if (!m_bFinishPosted) {
@@ -66,39 +65,15 @@ void QtCursorDisplay::FinishAfterWork()
 {
     m_bFinishPosted = false;
     // Work begun again meanwhile finishes at its own end.
-    if (!m_WorkLevels.empty())
+    if (!m_WorkStarts.empty())
         return;
     m_FinishDrawing();
     Apply();
 }
 
-void QtCursorDisplay::ModalOpened(QWidget* window)
-{
-    if (m_WorkLevels.empty())
-        return;
-    m_ModalOverWork.emplace_back(window);
-    Apply();
-}
-
-void QtCursorDisplay::ModalClosed(QWidget* window)
-{
-    const auto found = std::find(m_ModalOverWork.begin(), m_ModalOverWork.end(), window);
-    if (found == m_ModalOverWork.end())
-        return;
-    m_ModalOverWork.erase(found);
-    Apply();
-}
-
-int QtCursorDisplay::ModalDepth()
-{
-    m_ModalOverWork.erase(std::remove(m_ModalOverWork.begin(), m_ModalOverWork.end(), nullptr),
-                          m_ModalOverWork.end());
-    return static_cast<int>(m_ModalOverWork.size());
-}
-
 void QtCursorDisplay::Apply()
 {
-    const bool wanted = !m_WorkLevels.empty() && m_WorkLevels.back() >= ModalDepth();
+    const bool wanted = !m_WorkStarts.empty() && m_pWatch->NewestOpen() <= m_WorkStarts.back();
     if (wanted == m_bOverride)
         return;
     // Restores only what it set: an override of someone else's stays.

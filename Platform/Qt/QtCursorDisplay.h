@@ -6,8 +6,8 @@
 // it shows the ordinary pointer until it closes, unless work begins inside it.
 #pragma once
 
-#include <QPointer>
 #include <Qt>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,20 +44,16 @@ public:
 
 private:
     void Show(Qt::CursorShape shape);
-    void ModalOpened(QWidget* window);
-    void ModalClosed(QWidget* window);
-    // The modal windows opened over long work and still open.
-    int ModalDepth();
     // Sets or takes away the wait cursor as the work and the modal windows want it.
     void Apply();
     void FinishAfterWork();
 
     SurfaceFinder m_Surface;
     std::function<void()> m_FinishDrawing;
-    // For each long work under way, oldest first: the modal windows open over work when it
-    // began. The newest work shows the wait cursor unless a modal window opened after it.
-    std::vector<int> m_WorkLevels;
-    std::vector<QPointer<QWidget>> m_ModalOverWork;
+    // For each long work under way, oldest first: how many modal windows had shown when it
+    // began. The newest work shows the wait cursor unless a modal window that showed after it
+    // began is still open (the watch numbers them as they show).
+    std::vector<uint64_t> m_WorkStarts;
     // Whether this display's wait cursor is set (one override of the application's).
     bool m_bOverride = false;
     bool m_bFinishPosted = false;

@@ -53,19 +53,33 @@ bool QtModalWindowWatch::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+uint64_t QtModalWindowWatch::NewestOpen()
+{
+    ForgetDestroyed();
+    return m_Open.empty() ? 0 : m_Open.back().m_nNumber;
+}
+
+void QtModalWindowWatch::ForgetDestroyed()
+{
+    std::erase_if(m_Open, [](const OpenWindow& open) { return open.m_pWindow == nullptr; });
+}
+
 void QtModalWindowWatch::Opened(QWidget* window)
 {
-    m_Open.erase(std::remove(m_Open.begin(), m_Open.end(), nullptr), m_Open.end());
-    if (std::find(m_Open.begin(), m_Open.end(), window) != m_Open.end())
+    ForgetDestroyed();
+    if (std::any_of(m_Open.begin(), m_Open.end(),
+                    [window](const OpenWindow& open) { return open.m_pWindow == window; }))
         return;
-    m_Open.emplace_back(window);
+    m_Open.push_back({window, ++m_nShown});
     if (m_Opened)
         m_Opened(window);
 }
 
 void QtModalWindowWatch::Closed(QWidget* window)
 {
-    const auto found = std::find(m_Open.begin(), m_Open.end(), window);
+    const auto found = std::find_if(m_Open.begin(), m_Open.end(), [window](const OpenWindow& open) {
+        return open.m_pWindow == window;
+    });
     if (found == m_Open.end())
         return;
     m_Open.erase(found);

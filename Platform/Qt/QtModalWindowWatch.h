@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     QtModalWindowWatch(Handler opened, Handler closed);
     ~QtModalWindowWatch() override;
 
+    // Modal windows are numbered from 1 in the order they showed. How many have shown so far,
+    // and the number of the newest still open (0 while none is).
+    uint64_t ShownSoFar() const { return m_nShown; }
+    uint64_t NewestOpen();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,8 +45,16 @@ private:
 
     Handler m_Opened;
     Handler m_Closed;
-    // The modal windows seen showing and not yet closed.
-    std::vector<QPointer<QWidget>> m_Open;
+    struct OpenWindow {
+        QPointer<QWidget> m_pWindow;
+        uint64_t m_nNumber = 0;
+    };
+    // Drops the windows destroyed without a closing seen.
+    void ForgetDestroyed();
+
+    // The modal windows seen showing and not yet closed, oldest first.
+    std::vector<OpenWindow> m_Open;
+    uint64_t m_nShown = 0;
 };
 
 }  // namespace Platform

@@ -17,6 +17,13 @@ enum class CWinPrelude {
     kKeepEdit  // queued messages delivered, an open in-place edit left alone
 };
 
+// Whether a command may take long (reading, writing, printing, sorting, undoing, pasting or
+// recomputing much data): the main frame runs such a command under the wait cursor.
+enum class CWinDuration {
+    kShort,
+    kMayTakeLong
+};
+
 // What an update rule reports for a command: whether it is enabled and, where the rule decides
 // them, its check state (0 off, 1 on, 2 indeterminate) and its item text.
 struct CWinCommandState {
@@ -37,4 +44,5 @@ struct CWinCommand {
     // Without a rule the command is always available; with one it is disabled before the core
     // exists and during print preview, whatever the rule says.
     Update m_Update;
+    CWinDuration m_Duration = CWinDuration::kShort;
 };

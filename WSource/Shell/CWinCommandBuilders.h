@@ -14,6 +14,8 @@ namespace CWinCommandBuilders {
 inline constexpr CWinPrelude P = CWinPrelude::kEndEdit;
 inline constexpr CWinPrelude P0 = CWinPrelude::kKeepEdit;
 inline constexpr CWinPrelude None = CWinPrelude::kNone;
+// Marks a command that may take long (see CWinDuration).
+inline constexpr CWinDuration MayTakeLong = CWinDuration::kMayTakeLong;
 
 // The message to the brain, without data.
 inline CWinCommand::Action Send(int32_t message)

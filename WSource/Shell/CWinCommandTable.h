@@ -12,9 +12,6 @@ class CWinCommandTable {
 public:
     // Every command, the numbered list items (pages, data sets, columns) included.
     static std::vector<CWinCommand> Build();
-    // Whether the command may take long (reading, writing, printing, sorting, undoing, pasting
-    // or recomputing much data): the main frame runs it under the wait cursor.
-    static bool MayTakeLong(int32_t id);
 
     // The first identifiers of the numbered lists, and their "More..." items.
     static constexpr int32_t kFirstPage = 2218, kMorePages = 2238;

@@ -211,8 +211,8 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
              Basic()},
             {1991, "New &Manual Column...", P, Send(GDataMsg::kCreateNewManualColumn), Basic()},
             {1993, "New C&alculated Column...", P, Send(GDataMsg::kCreateNewCalculatedColumn),
-             Basic()},
-            {2174, "Cl&ear All Data", P, Send(kClearAllData), Always()},
+             Basic(), MayTakeLong},
+            {2174, "Cl&ear All Data", P, Send(kClearAllData), Always(), MayTakeLong},
             {kMoreDataSetOptions, "More...", P,
              ChooseDataSet(&GDataWorld::GetDataSetNames, GStringID::kEditDataSetChooser,
                            EditDataSet),
@@ -220,7 +220,7 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
             {kMoreSortDataSet, "More...", P,
              ChooseDataSet(&GDataWorld::GetNormalDataSetNamesWithColumns, GStringID::kSortChooser,
                            SortDataSet),
-             Always()},
+             Always(), MayTakeLong},
             {kMoreDeleteDataSet, "More...", P,
              [](CWinMainFrame&) {
                  GDataWorld* world = DataWorld();
@@ -238,13 +238,13 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
              [](CWinMainFrame&) {
                  ChooseColumns(GDataMsg::kEditColumns, GStringID::kEditColumnsChooser);
              },
-             Always()},
+             Always(), MayTakeLong},
             {kMoreDeleteColumn, "More...", P,
              [](CWinMainFrame&) {
                  ChooseColumns(GDataMsg::kDataBrowserDelete, GStringID::kDeleteColumnsChooser);
              },
              Always()},
-            {kMoreContextColumns, "More...", P, ChooseContextColumns, Always()},
+            {kMoreContextColumns, "More...", P, ChooseContextColumns, Always(), MayTakeLong},
             // The data browser's context menus.
             {2269, "&Data Set Options...", P,
              [](CWinMainFrame&) {
@@ -262,7 +262,7 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                      GetDataObjectType(selected.front()) == GObjectTypeCode::kDataSet)
                      SortDataSet(selected.front());
              },
-             Always()},
+             Always(), MayTakeLong},
             {2130, "Delete &Data Set", P,
              [](CWinMainFrame& frame) {
                  CWinDataBrowserDlg* window = frame.GetChildView()->GetDataBrowserWindow();
@@ -278,21 +278,22 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                  if (const int32_t id = FirstSelectedOfType(GObjectTypeCode::kDataColumn, true))
                      SendID(GDataMsg::kEditColumn, id);
              },
-             Always()},
+             Always(), MayTakeLong},
         });
     for (int32_t n = 0; n < kListedItems; ++n) {
         table.push_back({kFirstDataSetOptions + n, "", P,
                          DataSetAt(&GDataWorld::GetDataSetNames, n, EditDataSet), Always()});
         table.push_back({kFirstSortDataSet + n, "", P,
                          DataSetAt(&GDataWorld::GetNormalDataSetNamesWithColumns, n, SortDataSet),
-                         Always()});
+                         Always(), MayTakeLong});
         table.push_back({kFirstDeleteDataSet + n, "", P,
                          DataSetAt(&GDataWorld::GetNormalDataSetNames, n, DeleteDataSet),
                          Always()});
-        table.push_back(
-            {kFirstColumnOptions + n, "", P, ColumnAt(n, GDataMsg::kEditColumns), Always()});
+        table.push_back({kFirstColumnOptions + n, "", P, ColumnAt(n, GDataMsg::kEditColumns),
+                         Always(), MayTakeLong});
         table.push_back(
             {kFirstDeleteColumn + n, "", P, ColumnAt(n, GDataMsg::kDataBrowserDelete), Always()});
-        table.push_back({kFirstContextColumn + n, "", P, ContextColumnAt(n), Always()});
+        table.push_back(
+            {kFirstContextColumn + n, "", P, ContextColumnAt(n), Always(), MayTakeLong});
     }
 }

@@ -20,6 +20,7 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDialogFrontEnds.h"
@@ -35,7 +36,6 @@
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinCommandTable.h"
 #include "WSource/Shell/CWinDBListBox.h"
-#include "WSource/Shell/CWinLongCommand.h"
 #include "WSource/Shell/CWinMainMenu.h"
 #include "WSource/Shell/CWinSmartToolbar.h"
 #include "WSource/Shell/CWinTavik.h"
@@ -161,8 +161,11 @@ void CWinMainFrame::RunCommand(int32_t id)
     // As for an accelerator, a command its rule disables does not run.
     if (command->m_Update && !UpdateCommand(id).m_bEnabled)
         return;
-    std::optional<CWinLongCommand> longCommand;
-    if (CWinCommandTable::MayTakeLong(id))
+    // The wait cursor shows from the moment the user asks, over every window, until what the
+    // command left is drawn; the page then shows the ordinary pointer, whatever the core asked
+    // for meanwhile.
+    std::optional<GWaitCursor> longCommand;
+    if (command->m_Duration == CWinDuration::kMayTakeLong)
         longCommand.emplace();
     if (command->m_Prelude != CWinPrelude::kNone)
         PrepareCommand(command->m_Prelude == CWinPrelude::kEndEdit);

@@ -148,6 +148,29 @@ TEST_F(QtCursorDisplayTest, ADialogOverLongWorkShowsThePointerAndWorkInsideItThe
     EXPECT_EQ(Override(), nullptr);
 }
 
+// What decides the pointer is when each open dialog appeared, not how many are open: a dialog
+// left open by earlier work closing under one the newest work asks in leaves the pointer, and
+// the wait cursor comes back only when no dialog that appeared during the newest work is open.
+TEST_F(QtCursorDisplayTest, TheWaitCursorStaysAwayWhileADialogOfTheNewestWorkAsks)
+{
+    QDialog leftOpen;
+    leftOpen.setModal(true);
+    QDialog asking;
+    asking.setModal(true);
+    m_Display.BeginLongWork();
+    leftOpen.show();
+    m_Display.EndLongWork();
+    m_Display.BeginLongWork();
+    asking.show();
+    EXPECT_EQ(Override(), nullptr);
+    leftOpen.hide();
+    EXPECT_EQ(Override(), nullptr);
+    asking.hide();
+    EXPECT_TRUE(ShowsWaitCursor());
+    m_Display.EndLongWork();
+    EXPECT_EQ(Override(), nullptr);
+}
+
 // The window a closed dialog covered paints itself as the dialog closes, not when the event
 // loop next runs: the work after the dialog keeps the loop from running, and the dialog would
 // stay on the screen meanwhile.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
@@ -193,6 +194,26 @@ TEST_F(MainFrameTest, LongCommandsRunUnderTheWaitCursorUntilTheViewIsDrawn)
         for (const SentMessage& message : sent)
             EXPECT_FALSE(message.m_bWaitCursor) << id << " " << message.m_nMessage;
     }
+    Platform::InstallCursorDisplay(previous);
+}
+
+// The core asks for the wait cursor over the page while it reads, pastes or fits; when the
+// long command ends, the page shows the ordinary pointer again instead of keeping the wait
+// cursor while the program waits for the user.
+TEST_F(MainFrameTest, TheWaitCursorTheCoreAskedForEndsWithTheLongCommand)
+{
+    Platform::QtCursorDisplay display(
+        [this]() -> QWidget* { return m_pApplication->GetView(); });
+    Platform::CursorDisplay* previous = Platform::InstallCursorDisplay(&display);
+    StartShell();
+    Commands()->m_WhileHandling = [](int32_t) { RequestWaitCursor(); };
+    for (const int32_t id : {1984, 1966, 1969}) {
+        m_pApplication->GetView()->setCursor(Qt::ArrowCursor);
+        Trigger(id);
+        QApplication::processEvents();
+        EXPECT_EQ(m_pApplication->GetView()->cursor().shape(), Qt::ArrowCursor) << id;
+    }
+    Commands()->m_WhileHandling = nullptr;
     Platform::InstallCursorDisplay(previous);
 }
 

@@ -42,6 +42,8 @@ int32_t CommandBrain::Message(int32_t message, void* data)
         }
     }
     m_Sent.push_back(sent);
+    if (m_WhileHandling)
+        m_WhileHandling(message);
     if (m_Routed.count(message) > 0)
         return ScriptedShellBrain::Message(message, data);
     return 1;

@@ -7,6 +7,7 @@
 #include <QAction>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -49,6 +50,8 @@ public:
     std::vector<SentMessage> m_Sent;
     // Routed on while recording; every other message is answered 1 unhandled by the core.
     std::set<int32_t> m_Routed;
+    // Stands for the core's own handling of each message recorded.
+    std::function<void(int32_t)> m_WhileHandling;
 };
 
 class MainFrameFixture : public ShellFixture {

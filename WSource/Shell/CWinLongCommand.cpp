@@ -1,7 +1,0 @@
-#include "WSource/Shell/CWinLongCommand.h"
-
-#include "Platform/CursorDisplay.h"
-
-CWinLongCommand::CWinLongCommand() { Platform::GetCursorDisplay().BeginLongWork(); }
-
-CWinLongCommand::~CWinLongCommand() { Platform::GetCursorDisplay().EndLongWork(); }
