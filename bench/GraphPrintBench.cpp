@@ -1,5 +1,6 @@
 // Printing a page that holds a data table and a cartesian graph of n points (see
-// RedrawnPage.h), for n = 10^6 and 10^7, on the application's PDF printer (Letter, landscape,
+// RedrawnPage.h), for n = 10^6 and 10^7, in the order of x and again in the order of y (as after
+// Sort Data Set by y: the line then runs back and forth across the whole plot), on the application's PDF printer (Letter, landscape,
 // 600 dots an inch), beside drawing the same page whole on the screen's memory image in the same
 // turn. A printed graph should cost what its paper shows, not what its data hold: the program
 // prints the times, their ratio, the PDF's size and the peak memory the printing adds, and
@@ -19,9 +20,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,30 @@ double Print(RedrawnPage& page)
     return SecondsSince(start);
 }
 
+// Puts the set's rows in the order of y, as Sort Data Set by Y does.
+void OrderRowsByY(RedrawnPage& page)
+{
+    GColumn* xs = page.set->FindColumnByName("X");
+    GColumn* ys = page.set->FindColumnByName("Y");
+    const std::vector<double> x(xs->GetRawValues().begin(), xs->GetRawValues().end());
+    const std::vector<double> y(ys->GetRawValues().begin(), ys->GetRawValues().end());
+    std::vector<std::size_t> order(y.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&y](std::size_t a, std::size_t b) { return y[a] < y[b]; });
+    std::vector<double> sortedX(order.size());
+    std::vector<double> sortedY(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sortedX[i] = x[order[i]];
+        sortedY[i] = y[order[i]];
+    }
+    for (auto [column, values] : {std::pair{xs, &sortedX}, std::pair{ys, &sortedY}}) {
+        column->DeleteAllCells();
+        column->AppendValues(*values);
+    }
+    page.RedrawDirty();
+}
+
 void BM_PrintPage(benchmark::State& state)
 {
     RedrawnPage page(static_cast<int>(state.range(0)), false);
@@ -76,10 +104,12 @@ BENCHMARK(BM_PrintPage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Prints the figures at one size; false when a goal is missed.
-bool Compare(int n)
+// Prints the figures at one size and order; false when a goal is missed.
+bool Compare(int n, bool orderedByY)
 {
     RedrawnPage page(n, false);
+    if (orderedByY)
+        OrderRowsByY(page);
     double printing = 0.0;
     double screen = 0.0;
     constexpr int kTurns = 3;
@@ -93,9 +123,9 @@ bool Compare(int n)
     const double bytes = static_cast<double>(QFileInfo(QString::fromStdString(PdfPath())).size());
     const double ratio = printing / screen;
     const bool met = printing > 0.0 && ratio <= kGoalInScreenDrawings && bytes <= kGoalPdfBytes;
-    std::printf("n %d: printed %8.1f ms, the page on the screen %8.1f ms, ratio %.1f (goal %.0f); "
+    std::printf("n %d, %s: printed %8.1f ms, the page on the screen %8.1f ms, ratio %.1f (goal %.0f); "
                 "PDF %.2f MB (goal %.0f); printing adds %.0f MB at its peak%s\n",
-                n, printing * 1e3, screen * 1e3, ratio, kGoalInScreenDrawings,
+                n, orderedByY ? "in the order of y" : "in the order of x", printing * 1e3, screen * 1e3, ratio, kGoalInScreenDrawings,
                 bytes / (1024.0 * 1024.0), kGoalPdfBytes / (1024.0 * 1024.0),
                 peak / (1024.0 * 1024.0), met ? " (goals met)" : " (goal missed)");
     return met;
@@ -108,9 +138,11 @@ int main(int argc, char** argv)
     return RunGuiBenchmarks(argc, argv, [] {
         Platform::QtPrinter printer;
         Platform::Printer* previous = Platform::InstallPrinter(&printer);
-        const bool million = Compare(1000000);
-        const bool tenMillion = Compare(10000000);
+        bool met = true;
+        for (const bool orderedByY : {false, true})
+            for (const int n : {1000000, 10000000})
+                met = Compare(n, orderedByY) && met;
         Platform::InstallPrinter(previous);
-        return million && tenMillion;
+        return met;
     });
 }

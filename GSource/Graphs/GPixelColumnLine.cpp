@@ -127,8 +127,10 @@ void GPixelColumnLine::ChainLineTo(Platform::CanvasPoint p)
         return;
     }
     m_Chain.push_back(p);
-    // A long line is handed over in pieces, which bounds the points held.
-    constexpr std::size_t kLongestChain = 1 << 16;
+    // A long line is handed over in pieces, which bounds the points held (8 MB at most). Each
+    // piece costs the canvas a look at the pixels it may cover, the whole plot for unordered
+    // points: pieces of a million points keep those looks to a few for the largest data.
+    constexpr std::size_t kLongestChain = 1 << 20;
     if (m_Chain.size() >= kLongestChain)
         DrawChain();
 }
