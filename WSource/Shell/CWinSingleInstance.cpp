@@ -47,13 +47,22 @@ void ServeConnection(QLocalSocket* socket, const CWinSingleInstance::Request& re
             return;
         std::string document;
         bool print = false;
-        const bool understood = end >= 0 && CWinSingleInstance::ReadRequestLine(
-                                                received->left(end), &document, &print);
+        const bool understood =
+            end >= 0 && CWinSingleInstance::ReadRequestLine(received->left(end), &document, &print);
         received->clear();
         socket->disconnectFromServer();
         if (understood && requested)
             requested(document, print);
     });
+}
+
+void ServeNewConnections(QLocalServer* server, const CWinSingleInstance::Request& requested,
+                         int requestMilliseconds)
+{
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        ServeConnection(socket, requested, requestMilliseconds);
+    }
 }
 }  // namespace
 
@@ -119,8 +128,7 @@ QByteArray CWinSingleInstance::RequestLine(const std::string& document, bool pri
            QByteArray::fromStdString(document).toPercentEncoding();
 }
 
-bool CWinSingleInstance::ReadRequestLine(const QByteArray& line, std::string* document,
-                                         bool* print)
+bool CWinSingleInstance::ReadRequestLine(const QByteArray& line, std::string* document, bool* print)
 {
     if (line.size() > kMaxRequestBytes)
         return false;
@@ -157,14 +165,9 @@ bool CWinSingleInstance::Listen(Request requested)
             return false;
     }
     QLocalServer* raw = server.get();
-    const int requestMilliseconds = m_nRequestMilliseconds;
+    const int late = m_nRequestMilliseconds;
     QObject::connect(raw, &QLocalServer::newConnection, raw,
-                     [raw, requested, requestMilliseconds]() {
-        while (QLocalSocket* socket = raw->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            ServeConnection(socket, requested, requestMilliseconds);
-        }
-    });
+                     [raw, requested, late]() { ServeNewConnections(raw, requested, late); });
     m_pServer = std::move(server);
     return true;
 }

@@ -204,8 +204,7 @@ bool CWinTavik::IsFirstCopyOrChosen()
             return true;
         // The running copy opens the document this copy was started with, so that a document
         // opened from the file manager is never dropped.
-        m_pSingleInstance->ActivateOther(DocumentForRunningCopy(),
-                                         m_CommandLine.IsPrintOnStart());
+        m_pSingleInstance->ActivateOther(DocumentForRunningCopy(), m_CommandLine.IsPrintOnStart());
         return false;
     }
     m_pSingleInstance->Listen([this](const std::string& document, bool print) {

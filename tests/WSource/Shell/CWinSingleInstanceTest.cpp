@@ -81,9 +81,9 @@ TEST(CWinSingleInstanceRequestTime, AConnectionThatNeverSendsAWholeRequestIsClos
             waiting.write(sent);
             waiting.flush();
         }
-        EXPECT_TRUE(RunEventLoopUntil(
-            [&waiting] { return waiting.state() == QLocalSocket::UnconnectedState; }))
-            << sent.constData();
+        EXPECT_TRUE(RunEventLoopUntil([&waiting] {
+            return waiting.state() == QLocalSocket::UnconnectedState;
+        })) << sent.constData();
     }
     EXPECT_TRUE(heard.empty());
 }

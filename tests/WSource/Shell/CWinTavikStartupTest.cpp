@@ -202,7 +202,7 @@ TEST_F(SecondCopyTest, ASecondCopyAsksTheRunningCopyToPrintWhatItWasToPrint)
         int printed;
     };
     const SecondCopyCase cases[] = {
-        {{"/p", "lab.qz3"}, 0, 1}, {{"-p", "lab.qz3"}, 0, 1}, {{"lab.qz3"}, 0, 0},
+        {{"/p", "lab.qz3"}, 0, 1}, {{"-p", "lab.qz3"}, 0, 1},  {{"lab.qz3"}, 0, 0},
         {{"/P", "lab.qz3"}, 0, 0}, {{"/p", "lab.qz3"}, -1, 0},
     };
     const std::string expected = QDir::current().absoluteFilePath("lab.qz3").toStdString();
@@ -272,9 +272,9 @@ TEST_F(StartupTest, RequestsWaitingOnDialogsRunAsTheLastDialogCloses)
         if (Brain()->m_Received[n] == GDocMsg::kFileOpen ||
             Brain()->m_Received[n] == GDocMsg::kFilePrintNoDialog)
             documentMessages.push_back(Brain()->m_Received[n]);
-    EXPECT_EQ(documentMessages, (std::vector<int32_t>{GDocMsg::kFileOpen,
-                                                      GDocMsg::kFilePrintNoDialog,
-                                                      GDocMsg::kFileOpen}));
+    EXPECT_EQ(documentMessages,
+              (std::vector<int32_t>{GDocMsg::kFileOpen, GDocMsg::kFilePrintNoDialog,
+                                    GDocMsg::kFileOpen}));
 }
 
 // A request that comes while a command asks in a box waits for the command, not only for the
