@@ -5,7 +5,6 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QThread>
-#include <QTimer>
 #include <QWindow>
 
 #include <cerrno>
@@ -45,6 +44,7 @@
 #include "WSource/Shell/CAboutQuorvaneDlg.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinDialogRunner.h"
+#include "WSource/Shell/CWinLongCommand.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinPageSetupSettings.h"
 #include "WSource/Shell/CWinPopupMenuShower.h"
@@ -61,8 +61,6 @@ bool IsWindowOf(const QWidget* view, const QObject* window)
 CWinTavik* g_pApplication = nullptr;
 // How long start-up waits at most for the window system to show the main window.
 constexpr int kWindowShownMilliseconds = 3000;
-// How often a document another copy asked for is tried again while the program is busy.
-constexpr int kRequestRetryMilliseconds = 200;
 
 // The virtual-key codes the filter knows.
 constexpr int kVirtualKeyReturn = 13;
@@ -172,11 +170,13 @@ bool CWinTavik::InitInstance(const std::vector<std::string>& arguments)
     SendMessageToBrain(GQZMsg::kUpdateToolbars, nullptr);
 
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [] {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
             // Modal loops wait too; the core is entered from the main loop only, never in the
             // middle of a device wait.
             if (QApplication::activeModalWidget() == nullptr && !GDeviceWait::IsGivingTurn())
                 DeliverAsyncMessages();
+            // The program waits for the user: what it was busy with is over.
+            OfferTurnIfFree();
         });
     m_bStarted = true;
     return true;
@@ -204,11 +204,12 @@ bool CWinTavik::IsFirstCopyOrChosen()
             return true;
         // The running copy opens the document this copy was started with, so that a document
         // opened from the file manager is never dropped.
-        m_pSingleInstance->ActivateOther(DocumentForRunningCopy());
+        m_pSingleInstance->ActivateOther(DocumentForRunningCopy(), m_CommandLine.IsPrintOnStart());
         return false;
     }
-    m_pSingleInstance->Listen(
-        [this](const std::string& document) { OnRequestFromAnotherCopy(document); });
+    m_pSingleInstance->Listen([this](const std::string& document, bool print) {
+        OnRequestFromAnotherCopy(document, print);
+    });
     return true;
 }
 
@@ -227,35 +228,57 @@ std::string CWinTavik::DocumentForRunningCopy() const
     return absolute.lexically_normal().string();
 }
 
-void CWinTavik::OnRequestFromAnotherCopy(const std::string& document)
+void CWinTavik::OnRequestFromAnotherCopy(const std::string& document, bool print)
 {
     ActivateMainWindow();
     if (document.empty())
         return;
-    m_RequestedDocuments.push_back(document);
-    if (m_pRequestTimer == nullptr) {
-        m_pRequestTimer = new QTimer(this);
-        m_pRequestTimer->setSingleShot(true);
-        connect(m_pRequestTimer, &QTimer::timeout, this, [this] { OpenRequestedDocuments(); });
-    }
-    m_pRequestTimer->start(0);
+    m_RequestedDocuments.push_back({document, print});
+    PostTurnForRequests();
 }
 
+// The requests get a turn of their own from the event loop, never inside whatever told that
+// the program may be free (a dialog closing, the loop about to wait).
+void CWinTavik::PostTurnForRequests()
+{
+    if (m_bRequestTurnPosted || m_RequestedDocuments.empty())
+        return;
+    m_bRequestTurnPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bRequestTurnPosted = false;
+            OpenRequestedDocuments();
+        },
+        Qt::QueuedConnection);
+}
+
+// Called whenever the event loop is about to wait: a request that waited on a dialog, a menu,
+// a drag or a command runs once they are over. Only a program that is free posts a turn, so
+// a busy one is not woken again and again.
+void CWinTavik::OfferTurnIfFree()
+{
+    if (!m_RequestedDocuments.empty() && !m_bRequestTurnPosted && IsFreeToOpenRequestedDocument())
+        PostTurnForRequests();
+}
+
+// Opens, and prints when asked, the oldest requested document as File > Open and Print do;
+// while the program is busy, the requests wait for the next offer of a turn.
 void CWinTavik::OpenRequestedDocuments()
 {
-    if (m_RequestedDocuments.empty())
+    if (m_RequestedDocuments.empty() || !IsFreeToOpenRequestedDocument())
         return;
-    if (!IsFreeToOpenRequestedDocument()) {
-        m_pRequestTimer->start(kRequestRetryMilliseconds);
-        return;
-    }
-    GFileRef document;
-    document.SetPath(m_RequestedDocuments.front());
+    const RequestedDocument request = m_RequestedDocuments.front();
     m_RequestedDocuments.erase(m_RequestedDocuments.begin());
-    m_pMainFrame->PrepareCommand(true);
-    OpenNamedDocument(document, GDocMsg::kFileOpen);
-    if (!m_RequestedDocuments.empty())
-        m_pRequestTimer->start(0);
+    {
+        CWinLongCommand longCommand;
+        m_pMainFrame->PrepareCommand(true);
+        GFileRef document;
+        document.SetPath(request.path);
+        if (OpenNamedDocument(document, GDocMsg::kFileOpen) && request.print)
+            m_pMainFrame->Print(GDocMsg::kFilePrintNoDialog);
+    }
+    PostTurnForRequests();
 }
 
 // A document replaces what the user is working on only between commands: never under an open
@@ -421,6 +444,9 @@ void CWinTavik::SetDialogActive(bool active)
     AssertCheck(m_nOpenDialogs >= 0, "WSource/Shell/CWinTavik", __LINE__);
     if (m_nOpenDialogs < 0)
         m_nOpenDialogs = 0;
+    // The last dialog closed: a request that waited on it may run.
+    if (m_nOpenDialogs == 0 && !active)
+        PostTurnForRequests();
 }
 
 // ---- Idle time ----

@@ -22,7 +22,6 @@ class CWinChildView;
 class CWinSingleInstance;
 class GApplicationBrain;
 class GFileRef;
-class QTimer;
 class QKeyEvent;
 class QString;
 
@@ -106,9 +105,10 @@ public:
     // Restores, raises and activates the main window (a second copy asked for it).
     void ActivateMainWindow();
     // A second copy's request: the main window comes forward and, when a document is named,
-    // it is opened as File > Open opens it, once the program is free to (no dialog, menu,
-    // drag or command under way).
-    void OnRequestFromAnotherCopy(const std::string& document);
+    // it is opened as File > Open opens it, and printed without a dialog when print is true,
+    // once the program is free to (no dialog, menu, drag or command under way). Requests are
+    // served in the order they came.
+    void OnRequestFromAnotherCopy(const std::string& document, bool print = false);
 
     // The key filter: runs before any window sees the event.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +119,8 @@ private:
     void SendArrowToCore(int virtualKey);
     bool IsFirstCopyOrChosen();
     std::string DocumentForRunningCopy() const;
+    void PostTurnForRequests();
+    void OfferTurnIfFree();
     void OpenRequestedDocuments();
     bool IsFreeToOpenRequestedDocument() const;
     bool OpenNamedDocument(GFileRef& document, int32_t message);
@@ -155,7 +157,13 @@ private:
     std::string m_StartupFolder;
     bool m_bHasPrinterSettings = false;
     bool m_bPrinterPortrait = true;
-    // Documents that second copies asked this copy to open, oldest first.
-    std::vector<std::string> m_RequestedDocuments;
-    QTimer* m_pRequestTimer = nullptr;  // owned as a child
+    // A document a second copy asked this copy to open, and whether to print it.
+    struct RequestedDocument {
+        std::string path;
+        bool print = false;
+    };
+    // The documents asked for and not yet opened, oldest first.
+    std::vector<RequestedDocument> m_RequestedDocuments;
+    // Whether a turn for them is already posted to the event loop.
+    bool m_bRequestTurnPosted = false;
 };

@@ -191,6 +191,144 @@ TEST_F(SecondCopyTest, ASecondCopyWithADocumentAsksAndTheRunningCopyOpensIt)
     EXPECT_FALSE(m_pApplication->GetMainFrame()->isMinimized());
 }
 
+// A document printed from the file manager while the program runs: the second copy passes the
+// print switch on, and the running copy opens the document and prints it without a dialog, as a
+// first copy started so does; a document that does not open is not printed.
+TEST_F(SecondCopyTest, ASecondCopyAsksTheRunningCopyToPrintWhatItWasToPrint)
+{
+    struct SecondCopyCase {
+        std::vector<std::string> arguments;
+        int32_t openAnswer;
+        int printed;
+    };
+    const SecondCopyCase cases[] = {
+        {{"/p", "lab.qz3"}, 0, 1}, {{"-p", "lab.qz3"}, 0, 1},  {{"lab.qz3"}, 0, 0},
+        {{"/P", "lab.qz3"}, 0, 0}, {{"/p", "lab.qz3"}, -1, 0},
+    };
+    const std::string expected = QDir::current().absoluteFilePath("lab.qz3").toStdString();
+    for (const SecondCopyCase& c : cases) {
+        m_pApplication.reset();
+        SetUp();
+        const QString name = UniqueInstanceName();
+        m_pApplication->SetInstanceName(name);
+        ASSERT_TRUE(Start());
+        Brain()->m_Answers = {{GDocMsg::kFileOpen, c.openAnswer}, {GDocMsg::kFilePrintNoDialog, 0}};
+        const std::size_t before = Brain()->m_Received.size();
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+        if (c.openAnswer != 0)
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        {
+            CWinTavik second;
+            second.SetInstallServices(false);
+            second.SetSplashMilliseconds(0);
+            second.SetInstanceName(name);
+            EXPECT_FALSE(second.InitInstance(c.arguments));
+        }
+        ASSERT_TRUE(RunEventLoopUntil([&] { return !Brain()->m_OpenedPaths.empty(); }));
+        // Whatever is still to come of the request comes in this turn of the loop.
+        QCoreApplication::processEvents();
+        const std::vector<int32_t> received(Brain()->m_Received.begin() + before,
+                                            Brain()->m_Received.end());
+        std::vector<int32_t> documentMessages;
+        for (int32_t message : received)
+            if (message == GDocMsg::kFileOpen || message == GDocMsg::kFilePrintNoDialog)
+                documentMessages.push_back(message);
+        std::vector<int32_t> wanted{GDocMsg::kFileOpen};
+        if (c.printed != 0)
+            wanted.push_back(GDocMsg::kFilePrintNoDialog);
+        EXPECT_EQ(documentMessages, wanted) << c.arguments.front() << " " << c.openAnswer;
+        EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{expected});
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), c.openAnswer != 0 ? 2u : 1u);
+    }
+}
+
+// Requests wait for the program to be free and then run at once, in the order they came: each
+// dialog that closes lets them try, and the last one to close lets them run in the very next
+// turn of the event loop, with no timer to wait for.
+TEST_F(StartupTest, RequestsWaitingOnDialogsRunAsTheLastDialogCloses)
+{
+    m_Answers = {{GDocMsg::kFileOpen, 0}, {GDocMsg::kFilePrintNoDialog, 0}};
+    ASSERT_TRUE(Start());
+    const std::string first = QDir::current().absoluteFilePath("first.qz3").toStdString();
+    const std::string second = QDir::current().absoluteFilePath("second.qz3").toStdString();
+    m_pApplication->SetDialogActive(true);
+    m_pApplication->SetDialogActive(true);
+    m_pApplication->OnRequestFromAnotherCopy(first, true);
+    m_pApplication->OnRequestFromAnotherCopy(second);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Brain()->m_OpenedPaths.empty());
+    m_pApplication->SetDialogActive(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Brain()->m_OpenedPaths.empty()) << "a dialog is still open";
+
+    const std::size_t before = Brain()->m_Received.size();
+    m_pApplication->SetDialogActive(false);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Brain()->m_OpenedPaths, (std::vector<std::string>{first, second}));
+    std::vector<int32_t> documentMessages;
+    for (std::size_t n = before; n < Brain()->m_Received.size(); ++n)
+        if (Brain()->m_Received[n] == GDocMsg::kFileOpen ||
+            Brain()->m_Received[n] == GDocMsg::kFilePrintNoDialog)
+            documentMessages.push_back(Brain()->m_Received[n]);
+    EXPECT_EQ(documentMessages,
+              (std::vector<int32_t>{GDocMsg::kFileOpen, GDocMsg::kFilePrintNoDialog,
+                                    GDocMsg::kFileOpen}));
+}
+
+// A request that comes while a command asks in a box waits for the command, not only for the
+// box: the work after the box is done before the document opens, then the document opens as
+// soon as the program waits for the user again.
+TEST_F(StartupTest, ARequestDuringACommandRunsAfterTheCommandEnds)
+{
+    m_Answers = {{GDocMsg::kFileOpen, 0}, {GDocMsg::kFileSave, 0}, {GCoreMsg::kDebugTrace, 0}};
+    ASSERT_TRUE(Start());
+    const std::string path = QDir::current().absoluteFilePath("asked.qz3").toStdString();
+    Brain()->m_Actions[GDocMsg::kFileSave] = [this, path] {
+        WhenModalShown<QMessageBox>([this, path](QMessageBox* box) {
+            m_pApplication->OnRequestFromAnotherCopy(path);
+            QCoreApplication::processEvents();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QMessageBox question(QMessageBox::Question, "Tabulix", "Save?", QMessageBox::Ok);
+        question.exec();
+        // The work the command does after its box, giving the windows their turns meanwhile.
+        QCoreApplication::processEvents();
+        SendMessageToBrain(GCoreMsg::kDebugTrace, nullptr);
+    };
+    const std::size_t before = Brain()->m_Received.size();
+    QTimer::singleShot(0, [] { SendMessageToBrain(GDocMsg::kFileSave, nullptr); });
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !Brain()->m_OpenedPaths.empty(); }));
+    std::vector<int32_t> order;
+    for (std::size_t n = before; n < Brain()->m_Received.size(); ++n)
+        if (Brain()->m_Received[n] == GDocMsg::kFileSave ||
+            Brain()->m_Received[n] == GCoreMsg::kDebugTrace ||
+            Brain()->m_Received[n] == GDocMsg::kFileOpen)
+            order.push_back(Brain()->m_Received[n]);
+    EXPECT_EQ(order, (std::vector<int32_t>{GDocMsg::kFileSave, GCoreMsg::kDebugTrace,
+                                           GDocMsg::kFileOpen}));
+    EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{path});
+}
+
+// A request that comes during print preview waits until preview ends, and then runs when the
+// program next waits for the user, without any further event.
+TEST_F(StartupTest, ARequestWaitsForPrintPreviewToEnd)
+{
+    m_Answers = {{GDocMsg::kFileOpen, 0}};
+    ASSERT_TRUE(Start());
+    const std::string path = QDir::current().absoluteFilePath("later.qz3").toStdString();
+    m_pApplication->GetMainFrame()->EnterPreviewState();
+    m_pApplication->OnRequestFromAnotherCopy(path);
+    bool ticked = false;
+    QTimer::singleShot(50, [&ticked] { ticked = true; });
+    ASSERT_TRUE(RunEventLoopUntil([&ticked] { return ticked; }));
+    EXPECT_TRUE(Brain()->m_OpenedPaths.empty());
+    m_pApplication->GetMainFrame()->LeavePreviewState();
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !Brain()->m_OpenedPaths.empty(); }));
+    EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{path});
+}
+
 // A request that comes while the user is in a dialog waits until the dialog is closed; a
 // document that is not there is said to be missing, as on the command line.
 TEST_F(StartupTest, ARequestedDocumentWaitsForTheOpenDialogAndAMissingOneIsNamed)

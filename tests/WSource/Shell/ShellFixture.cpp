@@ -37,6 +37,13 @@ int32_t ScriptedShellBrain::Message(int32_t message, void* data)
         m_KeyEvents.push_back(*static_cast<GKeyEvent*>(data));
     if ((message == GDocMsg::kFileOpen || message == GDocMsg::kFileOpenOnStartup) && data)
         m_OpenedPaths.push_back(static_cast<GFileRef*>(data)->GetPath());
+    if (auto action = m_Actions.find(message); action != m_Actions.end()) {
+        const int32_t outermost = m_nOutermostMessage;
+        if (outermost == 0)
+            m_nOutermostMessage = message;
+        action->second();
+        m_nOutermostMessage = outermost;
+    }
     if (auto answer = m_Answers.find(message); answer != m_Answers.end())
         return answer->second;
     return GApplicationAssembly::Message(message, data);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
     std::vector<GMouseEvent> m_MouseEvents;
     std::vector<GKeyEvent> m_KeyEvents;
     std::vector<std::string> m_OpenedPaths;
+    // Work a message does before it answers, as the command it stands for would: it runs
+    // inside the message, so the program counts as busy with that command meanwhile.
+    std::map<int32_t, std::function<void()>> m_Actions;
 };
 
 class ShellFixture : public ::testing::Test {
