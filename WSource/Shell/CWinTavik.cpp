@@ -24,6 +24,7 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
@@ -44,7 +45,6 @@
 #include "WSource/Shell/CAboutQuorvaneDlg.h"
 #include "WSource/Shell/CWinChildView.h"
 #include "WSource/Shell/CWinDialogRunner.h"
-#include "WSource/Shell/CWinLongCommand.h"
 #include "WSource/Shell/CWinMainFrame.h"
 #include "WSource/Shell/CWinPageSetupSettings.h"
 #include "WSource/Shell/CWinPopupMenuShower.h"
@@ -271,11 +271,11 @@ void CWinTavik::OpenRequestedDocuments()
     const RequestedDocument request = m_RequestedDocuments.front();
     m_RequestedDocuments.erase(m_RequestedDocuments.begin());
     {
-        CWinLongCommand longCommand;
+        const GWaitCursor longCommand;
         m_pMainFrame->PrepareCommand(true);
         GFileRef document;
-        document.SetPath(request.path);
-        if (OpenNamedDocument(document, GDocMsg::kFileOpen) && request.print)
+        document.SetPath(request.m_Path);
+        if (OpenNamedDocument(document, GDocMsg::kFileOpen) && request.m_bPrint)
             m_pMainFrame->Print(GDocMsg::kFilePrintNoDialog);
     }
     PostTurnForRequests();

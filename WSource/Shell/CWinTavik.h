@@ -159,8 +159,8 @@ private:
     bool m_bPrinterPortrait = true;
     // A document a second copy asked this copy to open, and whether to print it.
     struct RequestedDocument {
-        std::string path;
-        bool print = false;
+        std::string m_Path;
+        bool m_bPrint = false;
     };
     // The documents asked for and not yet opened, oldest first.
     std::vector<RequestedDocument> m_RequestedDocuments;
