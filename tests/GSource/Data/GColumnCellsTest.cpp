@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -489,6 +490,50 @@ TEST_F(GColumnCellsTest, ValueRangeIsTheRangeOfTheRowsReadOneByOne)
         EXPECT_EQ(bits(range[0]), bits(expected[0])) << "round " << round;
         EXPECT_EQ(bits(range[1]), bits(expected[1])) << "round " << round;
     }
+}
+
+// The range is read from every row once for each state of the cells: asked again it costs no
+// pass over the rows, and after any change of the cells it is read anew and follows the change.
+TEST_F(GColumnCellsTest, ValueRangeIsReadOnceForEachStateOfTheCells)
+{
+    Fill({Number(1), Number(5), Number(-2), Text("t")});
+    double range[2] = {0.0, 0.0};
+    ASSERT_TRUE(column.GetValueRange(range, false));
+    ASSERT_TRUE(column.GetValueRange(range, false));
+    EXPECT_EQ(column.CountValueRangeReadings(), 1) << "asked twice, the cells unchanged";
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        double low;
+        double high;
+    };
+    const std::vector<Change> changes = {
+        {"a value raised", [this] { column.SetValue(1, 9.0); }, -2.0, 9.0},
+        {"values appended", [this] { column.AppendValues({-4.0, 3.0}); }, -4.0, 9.0},
+        {"the lowest struck through", [this] { column.StrikeThroughCells(4, 4, true); }, -2.0, 9.0},
+        {"the highest cleared", [this] { column.ClearCells(1, 1); }, -2.0, 3.0},
+        {"rows deleted", [this] { column.DeleteCells(2, 2); }, 1.0, 3.0},
+        {"a text typed as a number", [this] { column.SetCellFromText(2, "-8.5"); }, -8.5, 3.0},
+        {"values replaced in one step", [this] { column.ReplaceValues({2.0, -1.0}); }, -1.0, 2.0},
+        {"cells replaced", [this] { Fill({Number(0.5), Number(0.25)}); }, 0.25, 0.5},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int readings = column.CountValueRangeReadings();
+        change.make();
+        ASSERT_TRUE(column.GetValueRange(range, false));
+        EXPECT_EQ(range[0], change.low);
+        EXPECT_EQ(range[1], change.high);
+        EXPECT_TRUE(column.GetValueRange(range, false));
+        EXPECT_EQ(column.CountValueRangeReadings(), readings + 1);
+    }
+
+    Fill({Text("a")});
+    range[0] = range[1] = 7.0;
+    EXPECT_FALSE(column.GetValueRange(range, false));
+    EXPECT_FALSE(column.GetValueRange(range, false));
+    EXPECT_EQ(range[0], 7.0) << "no number: the range is left as it was";
 }
 
 TEST_F(GColumnCellsTest, UnstruckTextsIncludeNumbersOnlyInATextColumn)
