@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -489,6 +490,40 @@ TEST_F(GColumnCellsTest, ValueRangeIsTheRangeOfTheRowsReadOneByOne)
         ASSERT_EQ(c.GetValueRange(range, false), found) << "round " << round;
         EXPECT_EQ(bits(range[0]), bits(expected[0])) << "round " << round;
         EXPECT_EQ(bits(range[1]), bits(expected[1])) << "round " << round;
+    }
+}
+
+// Of 0 and -0, an end of the range that is zero is the first of them in row order, wherever
+// the two lie in a long column and whichever other values lie around them.
+TEST_F(GColumnCellsTest, AZeroEndOfTheRangeIsTheFirstZeroOfALongColumn)
+{
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const double sign : {1.0, -1.0}) {
+        for (const auto& [first, second] :
+             {std::pair{501, 702}, std::pair{702, 501}, std::pair{503, 600}, std::pair{600, 503},
+              std::pair{2, 3}, std::pair{3, 1000}, std::pair{1000, 3}, std::pair{998, 999}}) {
+            SCOPED_TRACE(testing::Message() << sign << " " << first << " " << second);
+            std::vector<double> values(1001);
+            for (std::size_t row = 0; row < values.size(); ++row)
+                values[row] = sign * (1.0 + static_cast<double>(row % 7));
+            values[static_cast<std::size_t>(first)] = 0.0;
+            values[static_cast<std::size_t>(second)] = -0.0;
+            // Numbers alone, and numbers beside a text (each cell's kind then kept apart).
+            for (const bool withText : {false, true}) {
+                std::vector<GCell> cells;
+                for (const double value : values)
+                    cells.push_back(Number(value));
+                if (withText)
+                    cells.push_back(Text("t"));
+                GColumn c;
+                c.SetCells(cells);
+                double range[2] = {0.0, 0.0};
+                ASSERT_TRUE(c.GetValueRange(range, false));
+                const double zeroEnd = sign > 0 ? range[0] : range[1];
+                EXPECT_EQ(bits(zeroEnd), bits(first < second ? 0.0 : -0.0)) << withText;
+                EXPECT_EQ(sign > 0 ? range[1] : range[0], sign * 7.0) << withText;
+            }
+        }
     }
 }
 
