@@ -8,7 +8,9 @@
 // redraw) is timed the same way: it is what a switch should cost, and all a zoom should add to
 // the drawing of the graph it cannot do without. The program prints the times and the ratios
 // and fails when a switch costs more than two hovers, or a zoom more than its graph's drawing
-// and two hovers.
+// and two hovers. It also prints, without a goal, the first switch after a value of the plotted
+// column was written (as after an edit): that one switch reads the changed column whole to size
+// the read-out box.
 #include "bench/support/GuiBenchmarkMain.h"
 #include "bench/support/RedrawnPage.h"
 #include "bench/support/Seconds.h"
@@ -45,6 +47,19 @@ double SwitchExamineOn(RedrawnPage& page, double* graph)
 {
     page.Command(GGraphMsg::kExamineOnOrOff);
     page.page->SelectAllObjects(false);
+    page.RedrawDirty();
+    return TimeWithGraphBeside(
+        page, [&page] { page.Command(GGraphMsg::kExamineOnOrOff); }, graph);
+}
+
+// Examine switched off, the first value of Y written again (its cells changed) and the page
+// redrawn (untimed), then the switch on and its redraw.
+double SwitchExamineOnAfterAChange(RedrawnPage& page, double* graph)
+{
+    page.Command(GGraphMsg::kExamineOnOrOff);
+    page.page->SelectAllObjects(false);
+    GColumn* y = page.set->FindColumnByName("Y");
+    y->SetValue(0, y->GetValueAt(0));
     page.RedrawDirty();
     return TimeWithGraphBeside(
         page, [&page] { page.Command(GGraphMsg::kExamineOnOrOff); }, graph);
@@ -141,6 +156,8 @@ bool Compare(int n)
         Measure([&page](int turn, double* graph) { return Hover(page, turn, graph); });
     const Timing on = Measure([&page](int, double* graph) { return SwitchExamineOn(page, graph); });
     const Timing zoom = Measure([&page](int, double* graph) { return ZoomIn(page, graph); });
+    const Timing changed =
+        Measure([&page](int, double* graph) { return SwitchExamineOnAfterAChange(page, graph); });
     const double switchInHovers = on.action / hover.action;
     const double zoomBeyondGraphInHovers = (zoom.action - zoom.graph) / hover.action;
     const bool met = switchInHovers <= kGoalInHovers && zoomBeyondGraphInHovers <= kGoalInHovers;
@@ -148,6 +165,7 @@ bool Compare(int n)
     Print("hover", hover, hover.action);
     Print("examine_on", on, hover.action);
     Print("zoom_in", zoom, hover.action);
+    Print("on_changed", changed, hover.action);
     std::printf("  a switch costs %.2f hovers, a zoom its graph's drawing and %.2f hovers "
                 "(goal: %.0f each)%s\n",
                 switchInHovers, zoomBeyondGraphInHovers, kGoalInHovers,

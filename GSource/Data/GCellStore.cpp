@@ -8,9 +8,61 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
+#include <span>
 #include <utility>
 
 namespace {
+
+// The smallest and largest finite value among the values whose row `takes`, each the first one
+// a reading of the rows in order finds; false, range untouched, when there is none. Four running
+// ends, each over every fourth row, keep the reading of a value from waiting on the one before
+// it. Of equal values only 0 and -0 differ: an end that is zero is the first zero in row order,
+// as a reading in order keeps (no value before it lies beyond it).
+template <class Takes>
+bool FindFiniteRange(std::span<const double> values, Takes takes, double range[2])
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr std::size_t kLanes = 4;
+    double lows[kLanes] = {kInf, kInf, kInf, kInf};
+    double highs[kLanes] = {-kInf, -kInf, -kInf, -kInf};
+    const auto take = [&](std::size_t lane, std::size_t row) {
+        const double value = values[row];
+        const bool usable = takes(row) && std::fabs(value) < kInf;
+        lows[lane] = usable && value < lows[lane] ? value : lows[lane];
+        highs[lane] = usable && value > highs[lane] ? value : highs[lane];
+    };
+    const std::size_t n = values.size();
+    std::size_t row = 0;
+    for (; row + kLanes <= n; row += kLanes) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            take(lane, row + lane);
+    }
+    for (; row < n; ++row)
+        take(0, row);
+    double low = lows[0];
+    double high = highs[0];
+    for (std::size_t lane = 1; lane < kLanes; ++lane) {
+        low = lows[lane] < low ? lows[lane] : low;
+        high = highs[lane] > high ? highs[lane] : high;
+    }
+    if (!(low <= high))
+        return false;
+    if (low == 0.0 || high == 0.0) {
+        double firstZero = 0.0;
+        for (std::size_t at = 0; at < n; ++at) {
+            if (values[at] == 0.0 && takes(at)) {
+                firstZero = values[at];
+                break;
+            }
+        }
+        low = low == 0.0 ? firstZero : low;
+        high = high == 0.0 ? firstZero : high;
+    }
+    range[0] = low;
+    range[1] = high;
+    return true;
+}
 
 // A map keyed by row after rows first..last went: later rows move up.
 template <class Map>
@@ -171,6 +223,19 @@ void GCellStore::SetShape(int row, int status, int kind)
 
 bool GCellStore::FindFiniteNumberRange(double range[2]) const
 {
+    if (ValuesKept() && AllValidNumbers())
+        return FindFiniteRange(
+            m_Values, [](std::size_t) { return true; }, range);
+    if (ValuesKept() && !ShapesShared()) {
+        const std::uint8_t* shapes = m_Shapes.data();
+        return FindFiniteRange(
+            m_Values,
+            [shapes](std::size_t row) {
+                return (shapes[row] & (kStatusMask | kTextKind | kRareShape)) == kCellValid;
+            },
+            range);
+    }
+    // Values not all kept: each row read through Value.
     bool found = false;
     double low = 0.0;
     double high = 0.0;

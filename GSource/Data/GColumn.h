@@ -178,6 +178,9 @@ public:
     bool GetMinValue(double* out) const;
     bool GetMaxValue(double* out) const;
     bool GetValueRange(double range[2], bool withErrorBars) const;
+    // How many times the range without error bars was read from every row: once for each
+    // state of the cells, however often it is asked for.
+    int CountValueRangeReadings() const { return m_ValueRange.Get().m_nReadings; }
     std::vector<double> GetValidValues() const;
     std::vector<double> GetValuesOrNaN() const;
     // The same two readings into `out`, reusing its storage.
@@ -295,6 +298,8 @@ private:
     // Whether the values of the rows that hold one never fall from row to row, with few rows
     // without a value: the closest cell is then found by halving.
     bool HoldsAscendingNumbers() const;
+    // GetValueRange without error bars, read from the cells once for each of their stamps.
+    bool GetFiniteValueRange(double range[2]) const;
     void RelayChangeNotice(int32_t message, void* data);
     void OnObjectDeleted(int id);
     // Whether the column has a data source that exists now, which computes its cells.
@@ -338,6 +343,16 @@ private:
         bool m_bAscending = false;
     };
     mutable GLazyValue<AscendingCheck> m_Ascending;
+    // The range of the valid finite numbers as of a stamp: made when it is first asked for (a
+    // graph's read-out box sizes itself by it whenever examine is switched on), which then
+    // costs no pass over the rows until a cell changes.
+    struct ValueRangeCheck {
+        std::uint64_t m_nStamp = 0;
+        bool m_bFound = false;
+        double m_Range[2] = {0.0, 0.0};
+        int m_nReadings = 0;
+    };
+    mutable GLazyValue<ValueRangeCheck> m_ValueRange;
     GCellStore m_Cells;
     double m_ErrorValue = 0.0;
     int32_t m_nPPInterval = 1;

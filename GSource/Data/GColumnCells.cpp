@@ -770,6 +770,23 @@ bool GColumn::HoldsAscendingNumbers() const
     return m_Ascending.Get().m_bAscending;
 }
 
+bool GColumn::GetFiniteValueRange(double range[2]) const
+{
+    const std::uint64_t stamp = m_Cells.Stamp();
+    if (!m_ValueRange.IsMade() || m_ValueRange.Get().m_nStamp != stamp) {
+        ValueRangeCheck& check = m_ValueRange.Edit();
+        check.m_nStamp = stamp;
+        check.m_bFound = m_Cells.FindFiniteNumberRange(check.m_Range);
+        ++check.m_nReadings;
+    }
+    const ValueRangeCheck& check = m_ValueRange.Get();
+    if (check.m_bFound) {
+        range[0] = check.m_Range[0];
+        range[1] = check.m_Range[1];
+    }
+    return check.m_bFound;
+}
+
 // ---- Names with units ----
 
 bool GColumn::HasSameUnits(const GColumn* other) const

@@ -181,7 +181,7 @@ double GColumn::GetErrorAmount(int row, const GColumn* errorColumn) const
 bool GColumn::GetValueRange(double range[2], bool withErrorBars) const
 {
     if (!withErrorBars)
-        return m_Cells.FindFiniteNumberRange(range);
+        return GetFiniteValueRange(range);
     const GColumn* errorColumn = nullptr;
     if (m_bUseErrorCalculations && !m_bErrorConstant &&
         AssertCheck(GColumnDataWorld::GetDataWorld() != nullptr, kSourceName, __LINE__))

@@ -5,9 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -489,6 +491,84 @@ TEST_F(GColumnCellsTest, ValueRangeIsTheRangeOfTheRowsReadOneByOne)
         EXPECT_EQ(bits(range[0]), bits(expected[0])) << "round " << round;
         EXPECT_EQ(bits(range[1]), bits(expected[1])) << "round " << round;
     }
+}
+
+// Of 0 and -0, an end of the range that is zero is the first of them in row order, wherever
+// the two lie in a long column and whichever other values lie around them.
+TEST_F(GColumnCellsTest, AZeroEndOfTheRangeIsTheFirstZeroOfALongColumn)
+{
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const double sign : {1.0, -1.0}) {
+        for (const auto& [first, second] :
+             {std::pair{501, 702}, std::pair{702, 501}, std::pair{503, 600}, std::pair{600, 503},
+              std::pair{2, 3}, std::pair{3, 1000}, std::pair{1000, 3}, std::pair{998, 999}}) {
+            SCOPED_TRACE(testing::Message() << sign << " " << first << " " << second);
+            std::vector<double> values(1001);
+            for (std::size_t row = 0; row < values.size(); ++row)
+                values[row] = sign * (1.0 + static_cast<double>(row % 7));
+            values[static_cast<std::size_t>(first)] = 0.0;
+            values[static_cast<std::size_t>(second)] = -0.0;
+            // Numbers alone, and numbers beside a text (each cell's kind then kept apart).
+            for (const bool withText : {false, true}) {
+                std::vector<GCell> cells;
+                for (const double value : values)
+                    cells.push_back(Number(value));
+                if (withText)
+                    cells.push_back(Text("t"));
+                GColumn c;
+                c.SetCells(cells);
+                double range[2] = {0.0, 0.0};
+                ASSERT_TRUE(c.GetValueRange(range, false));
+                const double zeroEnd = sign > 0 ? range[0] : range[1];
+                EXPECT_EQ(bits(zeroEnd), bits(first < second ? 0.0 : -0.0)) << withText;
+                EXPECT_EQ(sign > 0 ? range[1] : range[0], sign * 7.0) << withText;
+            }
+        }
+    }
+}
+
+// The range is read from every row once for each state of the cells: asked again it costs no
+// pass over the rows, and after any change of the cells it is read anew and follows the change.
+TEST_F(GColumnCellsTest, ValueRangeIsReadOnceForEachStateOfTheCells)
+{
+    Fill({Number(1), Number(5), Number(-2), Text("t")});
+    double range[2] = {0.0, 0.0};
+    ASSERT_TRUE(column.GetValueRange(range, false));
+    ASSERT_TRUE(column.GetValueRange(range, false));
+    EXPECT_EQ(column.CountValueRangeReadings(), 1) << "asked twice, the cells unchanged";
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        double low;
+        double high;
+    };
+    const std::vector<Change> changes = {
+        {"a value raised", [this] { column.SetValue(1, 9.0); }, -2.0, 9.0},
+        {"values appended", [this] { column.AppendValues({-4.0, 3.0}); }, -4.0, 9.0},
+        {"the lowest struck through", [this] { column.StrikeThroughCells(4, 4, true); }, -2.0, 9.0},
+        {"the highest cleared", [this] { column.ClearCells(1, 1); }, -2.0, 3.0},
+        {"rows deleted", [this] { column.DeleteCells(2, 2); }, 1.0, 3.0},
+        {"a text typed as a number", [this] { column.SetCellFromText(2, "-8.5"); }, -8.5, 3.0},
+        {"values replaced in one step", [this] { column.ReplaceValues({2.0, -1.0}); }, -1.0, 2.0},
+        {"cells replaced", [this] { Fill({Number(0.5), Number(0.25)}); }, 0.25, 0.5},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int readings = column.CountValueRangeReadings();
+        change.make();
+        ASSERT_TRUE(column.GetValueRange(range, false));
+        EXPECT_EQ(range[0], change.low);
+        EXPECT_EQ(range[1], change.high);
+        EXPECT_TRUE(column.GetValueRange(range, false));
+        EXPECT_EQ(column.CountValueRangeReadings(), readings + 1);
+    }
+
+    Fill({Text("a")});
+    range[0] = range[1] = 7.0;
+    EXPECT_FALSE(column.GetValueRange(range, false));
+    EXPECT_FALSE(column.GetValueRange(range, false));
+    EXPECT_EQ(range[0], 7.0) << "no number: the range is left as it was";
 }
 
 TEST_F(GColumnCellsTest, UnstruckTextsIncludeNumbersOnlyInATextColumn)

@@ -245,6 +245,32 @@ TEST_F(GUIGraphCartesianToolsTest, TheExamineBoxShowsWhatItReadsNow)
     }
 }
 
+// Switching examine on sizes the new box by the widest values of its columns, read from every
+// row only when a column changed since it was last read, not at each switch.
+TEST_F(GUIGraphCartesianToolsTest, SwitchingExamineOnReadsAColumnWholeOnlyAfterItChanged)
+{
+    const auto readings = [this] {
+        return std::vector<int>{m_pTime->CountValueRangeReadings(),
+                                m_Columns[0]->CountValueRangeReadings()};
+    };
+    const auto switchOnAgain = [this] {
+        m_pGraph->Message(GGraphMsg::kExamineOff, nullptr);
+        m_pGraph->Message(GGraphMsg::kExamineOn, nullptr);
+        EXPECT_NE(ExamineBoxID(), 0);
+    };
+    switchOnAgain();
+    const std::vector<int> first = readings();
+    for (int turn = 0; turn < 3; ++turn) {
+        switchOnAgain();
+        EXPECT_EQ(readings(), first) << "turn " << turn;
+    }
+
+    DataWorldBuilder::Fill(m_Columns[0], {1.0, 2.0, -123456.75, 8.0});
+    m_Columns[0]->Broadcast(GDataMsg::kDataObjectChangedData, m_Columns[0]);
+    switchOnAgain();
+    EXPECT_EQ(readings(), (std::vector<int>{first[0], first[1] + 1}));
+}
+
 // A copy of a graph (an undo step takes one) is its source's alone: it takes nothing of the
 // newest graph's look that a new graph takes, so it listens to no column only that one plots.
 TEST_F(GUIGraphCartesianToolsTest, ACopyTakesNothingOfTheNewestGraph)

@@ -233,6 +233,29 @@ TEST_F(GUIHelperPointsTangentTest, StartsInsideTheGraphAndSizesForTheWidestTexts
     EXPECT_DOUBLE_EQ(m_pBox->GetBounds().Width(), 2.6 + 0.0625);
 }
 
+// Sized again with its columns unchanged, the box reads none of them from every row; after a
+// change it reads the changed column and grows to the values it may show now.
+TEST_F(GUIHelperPointsTangentTest, SizingAgainReadsOnlyTheColumnsThatChanged)
+{
+    const auto readings = [this] {
+        return std::vector<int>{m_pTime->CountValueRangeReadings(),
+                                m_pTemp->CountValueRangeReadings(),
+                                m_pPress->CountValueRangeReadings()};
+    };
+    m_pBox->RebuildContent(false);
+    const double width = m_pBox->GetBounds().Width();
+    const std::vector<int> first = readings();
+    m_pBox->RebuildContent(false);
+    EXPECT_EQ(m_pBox->GetBounds().Width(), width);
+    EXPECT_EQ(readings(), first);
+
+    DataWorldBuilder::Fill(m_pPress, {3.1, -12345.5, 3.3, 3.4});
+    m_pBox->RebuildContent(false);
+    // "Press: -12345.50"
+    EXPECT_DOUBLE_EQ(m_pBox->GetBounds().Width(), 1.6 + 0.0625);
+    EXPECT_EQ(readings(), (std::vector<int>{first[0], first[1], first[2] + 1}));
+}
+
 TEST_F(GUIHelperPointsTangentTest, DeletingTheBoxTurnsTheToolsAndTheirMarksOff)
 {
     m_pGraph->SetShowTangent(true);
