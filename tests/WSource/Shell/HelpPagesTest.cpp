@@ -40,6 +40,13 @@ std::set<std::string> TopicPages()
 
 std::string PagePath(const std::string& name) { return InstalledHelpFolder() + "/" + name; }
 
+// The installed equations page as written.
+std::string EquationsPageText()
+{
+    std::ifstream file(PagePath("DefineFunction.html"));
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 TEST(HelpPagesTest, EveryTopicHasAWellFormedPageWithTitleAndText)
 {
     for (const std::string& name : TopicPages()) {
@@ -157,9 +164,7 @@ TEST(HelpPagesTest, EveryPictureShowsOnItsOwnInTheHelpWindow)
 // gave the column with noise added.
 TEST(HelpPagesTest, TheNoiseFunctionIsDescribedAsNoiseOnly)
 {
-    std::ifstream file(PagePath("DefineFunction.html"));
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
+    const std::string text = EquationsPageText();
     const size_t start = text.find("<tr><td><code>noise</code>");
     ASSERT_NE(start, std::string::npos);
     const std::string row = text.substr(start, text.find("</tr>", start) - start);
@@ -203,9 +208,7 @@ TEST(HelpPagesTest, TheEquationsPageNamesEveryFunctionOffered)
 // name mistyped, a row removed or renamed, one left hidden) is found here.
 TEST(HelpPagesTest, EachFunctionLineOfTheEquationsPageNamesFunctionsOffered)
 {
-    std::ifstream file(PagePath("DefineFunction.html"));
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
+    const std::string text = EquationsPageText();
     const size_t section = text.find("<h2 id=\"functions\">");
     ASSERT_NE(section, std::string::npos);
     const size_t tableEnd = text.find("</table>", section);
