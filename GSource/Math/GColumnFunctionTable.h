@@ -9,11 +9,12 @@
 #include <vector>
 
 // Whether a routine of the form can be a column function's (what a row accepts): a form the
-// engine calls with columns and hands every value of them. That is a routine of one argument (a
-// real is called once per value, a column or rows get the whole column), or of several of which
-// one at least is a column (the reals beside it are numbers written in the call). Not: several
-// reals only (a call with columns is refused), rows from one real (only a column's first value
-// is read), a list of values (a call of one argument gives that argument back uncalled).
+// engine calls with columns and hands every value of them. That is a routine of one argument
+// (one of a real is called once per value, one of a column or of rows gets the whole column), or
+// of several of which one at least is a column (the reals beside it are numbers written in the
+// call). Not: several reals only (a call with columns is refused), rows from one real (only a
+// column's first value is read), a list of values (a call of one argument gives that argument
+// back uncalled).
 template <class Handler>
 inline constexpr bool kIsColumnRoutineForm = false;
 template <class Result, class... Parameters>
