@@ -6,9 +6,11 @@
 # included (not the small trees under tests/data, which are data for the scans' own tests), and
 # a number is read in every form the compiler accepts: with a suffix (20836u), with digit
 # separators (20'836, 2'0'836), in hexadecimal (0x5164), octal (050544) or binary (0b101...), and
-# as a floating literal whose value is whole (20836.0, 20836e0, 2.0836e4, 0x1.45p14), which
-# converts to the string's number. Comments and string literals are not read. The entries below 20000 are the tooltips of commands, reached by
-# the command's own number, and are not looked for.
+# as a floating literal whose value is whole (20836.0, 20836e0, 2.0836e4, 208360e-1, 0x1.45p14),
+# which converts to the string's number. String literals and the rest of a line after // are not
+# read; a block comment is, and a number broken across lines by a backslash is not found. The
+# entries below 20000 are the tooltips of commands, reached by the command's own number, and are
+# not looked for.
 cmake_minimum_required(VERSION 3.25)
 
 # The decimal value of the whole number `digits` written in base `base` (2, 8, 10 or 16, lower
@@ -199,8 +201,9 @@ foreach(f IN LISTS files)
     string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" code "${line}")
     string(REGEX REPLACE "//.*$" "" code "${code}")
     # Each number literal: a digit (or a point and a digit) after such a character, with the
-    # letters, digits, points, separators between digits and signed exponents that follow it.
-    string(REGEX MATCHALL "(^|[^0-9A-Za-z_.'])\\.?[0-9]([0-9A-Za-z_.]|'[0-9A-Za-z]|[eEpP][+-])*"
+    # letters, digits, points, separators between digits and signed exponents that follow it. A
+    # signed exponent is tried first: read as a letter, its sign would end the literal.
+    string(REGEX MATCHALL "(^|[^0-9A-Za-z_.'])\\.?[0-9]([eEpP][+-]|[0-9A-Za-z_.]|'[0-9A-Za-z])*"
            tokens "${code}")
     foreach(token IN LISTS tokens)
       string(REGEX REPLACE "^[^0-9.]" "" literal "${token}")

@@ -47,7 +47,8 @@ template <class Handler>
 GColumnFunctionRow RoutineRow(int nameID, int helpID, bool takesDefaultX, int treeKind,
                               Handler routine, bool hidden = false)
 {
-    static_assert(PACE::kSignatureOf<Handler> != 0, "a math verb's routine has a signature");
+    static_assert(kIsColumnRoutineForm<Handler>,
+                  "a column function's routine takes a column: kIsColumnRoutineForm names the forms");
     return {nameID,        helpID,   PACE::ArgumentCountOf(routine),
             takesDefaultX, treeKind, PACE::kSignatureOf<Handler>,
             routine,       hidden};

@@ -5,7 +5,24 @@
 
 #include "Pace/PACEVerbHandler.h"
 
+#include <type_traits>
 #include <vector>
+
+// Whether a routine of the form can be a column function's (what a row accepts): a form the
+// engine calls with columns and hands every value of them. That is a routine of one argument
+// (one of a real is called once per value, one of a column or of rows gets the whole column), or
+// of several of which one at least is a column (the reals beside it are numbers written in the
+// call). Not: several reals only (a call with columns is refused), rows from one real (only a
+// column's first value is read), a list of values (a call of one argument gives that argument
+// back uncalled).
+template <class Handler>
+inline constexpr bool kIsColumnRoutineForm = false;
+template <class Result, class... Parameters>
+inline constexpr bool kIsColumnRoutineForm<Result (*)(Parameters...)> =
+    PACE::kSignatureOf<Result (*)(Parameters...)> != 0 &&
+    (sizeof...(Parameters) == 1 || (!std::is_same_v<Parameters, double> || ...)) &&
+    !std::is_same_v<Result (*)(Parameters...), PACE::RealToMatrix> &&
+    !std::is_same_v<Result (*)(Parameters...), PACE::DataListToData>;
 
 struct GColumnFunctionRow {
     int nameID;          // its name in the string table

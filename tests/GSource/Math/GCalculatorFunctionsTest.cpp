@@ -18,8 +18,25 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
+
+// The forms a row's routine may take and may not, checked as this file compiles (RoutineRow
+// refuses the same forms): a value by value, a column whole, numbers beside a column, two
+// columns; not reals only, rows from one real, nor a list of values.
+static_assert(kIsColumnRoutineForm<PACE::RealToReal>);
+static_assert(kIsColumnRoutineForm<PACE::VectorToReal>);
+static_assert(kIsColumnRoutineForm<PACE::VectorToVector>);
+static_assert(kIsColumnRoutineForm<PACE::RealVectorToVector>);
+static_assert(kIsColumnRoutineForm<PACE::VectorVectorToVector>);
+static_assert(kIsColumnRoutineForm<PACE::RealRealVectorToMatrix>);
+static_assert(!kIsColumnRoutineForm<PACE::RealRealToReal>);
+static_assert(!kIsColumnRoutineForm<PACE::RealRealToVector>);
+static_assert(!kIsColumnRoutineForm<PACE::RealToMatrix>);
+static_assert(!kIsColumnRoutineForm<PACE::DataListToData>);
+static_assert(!kIsColumnRoutineForm<PACE::CommandHandler>);
+static_assert(!kIsColumnRoutineForm<int>);
 
 namespace {
 
@@ -76,6 +93,116 @@ int TreeKindOfName(const std::string& name)
     GTreeNode node;
     node.SetFromParseNode(parsed);
     return node.GetKind();
+}
+
+// How many values the routine probes below were given, counted across their calls.
+int g_nFormProbeValues = 0;
+
+void CountFormProbeValues(double) { ++g_nFormProbeValues; }
+void CountFormProbeValues(const PACE::RealVector& values)
+{
+    g_nFormProbeValues += static_cast<int>(values.size());
+}
+void CountFormProbeValues(const PACE::RealMatrix& rows)
+{
+    for (const PACE::RealVector& row : rows)
+        CountFormProbeValues(row);
+}
+void CountFormProbeValues(const PACE::PACEValueData& value)
+{
+    if (value.kind == PACE::kKind_Real)
+        CountFormProbeValues(value.real);
+    else if (value.kind == PACE::kKind_Vector)
+        CountFormProbeValues(value.vector);
+    else
+        CountFormProbeValues(value.matrix);
+}
+void CountFormProbeValues(const PACE::ValueDataList& values)
+{
+    for (const PACE::PACEValueData& value : values)
+        CountFormProbeValues(value);
+}
+
+template <class Result>
+Result FormProbeAnswer()
+{
+    if constexpr (std::is_same_v<Result, double>)
+        return 1.0;
+    else if constexpr (std::is_same_v<Result, PACE::RealVector>)
+        return {1.0};
+    else if constexpr (std::is_same_v<Result, PACE::RealMatrix>)
+        return {{1.0}};
+    else
+        return PACE::PACEValueData::Real(1.0);
+}
+
+// A routine of the form that counts the values it is given.
+template <class Form>
+struct FormProbe;
+template <class Result, class... Parameters>
+struct FormProbe<Result (*)(Parameters...)> {
+    static Result Call(Parameters... parameters)
+    {
+        (CountFormProbeValues(parameters), ...);
+        return FormProbeAnswer<Result>();
+    }
+};
+
+// How many values a routine of the form reads from a call with the arguments
+// ArgumentTextsOfForm writes, when it reads all of them: each column's, and each number's.
+template <class Result, class... Parameters>
+int ValuesOfACallOfForm(Result (*form)(Parameters...), int rows)
+{
+    int values = 0;
+    for (const std::string& argument : ArgumentTextsOfForm(form))
+        values += argument.starts_with('"') ? rows : 1;
+    return values;
+}
+
+// Registers a probe of the form, calls it as a calculated column does and answers whether the
+// call gave a value after the probe read every value of its columns.
+template <class Form>
+bool FormProbeReadsItsColumns(GMathEngine& math, int index)
+{
+    const std::string name = "formprobe" + std::to_string(index);
+    const Form routine = &FormProbe<Form>::Call;
+    EXPECT_NE(math.RegisterFunction(name, PACE::kSignatureOf<Form>, routine, false), 0) << name;
+    std::string call = name + "(";
+    for (const std::string& argument : ArgumentTextsOfForm(routine))
+        call += (call.back() == '(' ? "" : ",") + argument;
+    call += ")";
+    const int id = DefineColumnFunction(math, "_formprobecolumn" + std::to_string(index), call);
+    if (id == 0)
+        return false;
+    const PACE::RealVector column{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    g_nFormProbeValues = 0;
+    PACE::PACEValueData result;
+    const bool gaveAValue =
+        EvaluateWithColumns(math, id, std::vector<PACE::RealVector>(3, column), result) == 0;
+    return gaveAValue &&
+           g_nFormProbeValues == ValuesOfACallOfForm(routine, static_cast<int>(column.size()));
+}
+
+// Every form a verb's routine may take (the forms with a signature code) is one a column
+// function's row accepts exactly when the engine, called with columns, hands the routine every
+// value of them: a row of another form would compile and then be refused, or read a column only
+// in part, in every calculated column that calls it.
+template <std::size_t... Index>
+int ExpectEachFormAcceptedExactlyWhenItReadsItsColumns(GMathEngine& math,
+                                                      std::index_sequence<Index...>)
+{
+    int forms = 0;
+    const auto expectForm = [&]<class Form>(Form*, int index) {
+        if constexpr (std::is_pointer_v<Form> && PACE::kSignatureOf<Form> != 0) {
+            ++forms;
+            EXPECT_EQ(kIsColumnRoutineForm<Form>, FormProbeReadsItsColumns<Form>(math, index))
+                << "the form of signature " << PACE::kSignatureOf<Form>;
+        }
+    };
+    (expectForm(static_cast<std::variant_alternative_t<Index, PACE::VerbHandler>*>(nullptr),
+                static_cast<int>(Index)),
+     ...);
+    return forms;
 }
 
 }  // namespace
@@ -204,4 +331,14 @@ TEST_F(CalculatorFunctionsInTheEngine, EachRowEvaluatesWithItsOwnArgumentCount)
         EXPECT_EQ(EvaluateWithColumns(math, id, std::vector<PACE::RealVector>(3, column), result),
                   0);
     }
+}
+
+TEST_F(CalculatorFunctionsInTheEngine, ARoutineFormIsARowsExactlyWhenItReadsEveryValueOfItsColumns)
+{
+    GMathEngine& math = *Brain()->GetMathEngine();
+    // A form the engine refuses with columns shows the refusal; the outcome is what is compared.
+    m_Fakes.m_Boxes.AnswerAnyWithOK();
+    const int forms = ExpectEachFormAcceptedExactlyWhenItReadsItsColumns(
+        math, std::make_index_sequence<std::variant_size_v<PACE::VerbHandler>>());
+    EXPECT_GT(forms, 15);
 }

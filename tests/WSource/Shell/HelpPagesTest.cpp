@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 #include <QImage>
 #include <QPixmap>
@@ -38,6 +39,13 @@ std::set<std::string> TopicPages()
 }
 
 std::string PagePath(const std::string& name) { return InstalledHelpFolder() + "/" + name; }
+
+// The installed equations page as written.
+std::string EquationsPageText()
+{
+    std::ifstream file(PagePath("DefineFunction.html"));
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 TEST(HelpPagesTest, EveryTopicHasAWellFormedPageWithTitleAndText)
 {
@@ -156,9 +164,7 @@ TEST(HelpPagesTest, EveryPictureShowsOnItsOwnInTheHelpWindow)
 // gave the column with noise added.
 TEST(HelpPagesTest, TheNoiseFunctionIsDescribedAsNoiseOnly)
 {
-    std::ifstream file(PagePath("DefineFunction.html"));
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
+    const std::string text = EquationsPageText();
     const size_t start = text.find("<tr><td><code>noise</code>");
     ASSERT_NE(start, std::string::npos);
     const std::string row = text.substr(start, text.find("</tr>", start) - start);
@@ -195,6 +201,39 @@ TEST(HelpPagesTest, TheEquationsPageNamesEveryFunctionOffered)
         EXPECT_TRUE(named.contains(name)) << name << " is not on the page";
     }
     EXPECT_GT(offered, 0);
+}
+
+// Each line of the equations page's table of functions names, in its first cell, functions a
+// calculated column offers: a line for a function that no row of the calculator's table has (a
+// name mistyped, a row removed or renamed, one left hidden) is found here.
+TEST(HelpPagesTest, EachFunctionLineOfTheEquationsPageNamesFunctionsOffered)
+{
+    const std::string text = EquationsPageText();
+    const size_t section = text.find("<h2 id=\"functions\">");
+    ASSERT_NE(section, std::string::npos);
+    const size_t tableEnd = text.find("</table>", section);
+    ASSERT_NE(tableEnd, std::string::npos);
+    std::set<std::string> offered;
+    for (const GColumnFunctionRow& row : GetColumnFunctionRows())
+        if (!row.hidden)
+            offered.insert(LoadResourceString(row.nameID));
+    const std::string lineStart = "<tr><td>";
+    const std::string codeStart = "<code>";
+    int lines = 0;
+    for (size_t at = text.find(lineStart, section); at < tableEnd;
+         at = text.find(lineStart, at + 1)) {
+        ++lines;
+        const size_t first = at + lineStart.size();
+        ASSERT_EQ(text.compare(first, codeStart.size(), codeStart), 0)
+            << "a line without a function's name: " << text.substr(at, 60);
+        const size_t namesStart = first + codeStart.size();
+        const size_t namesEnd = text.find("</code>", namesStart);
+        ASSERT_LT(namesEnd, tableEnd);
+        std::istringstream names(text.substr(namesStart, namesEnd - namesStart));
+        for (std::string name; names >> name;)
+            EXPECT_TRUE(offered.contains(name)) << name << " is on the page, and no function offered";
+    }
+    EXPECT_GT(lines, 5);
 }
 
 // The equations page lists the comparisons a calculated column computes, each as its own code.

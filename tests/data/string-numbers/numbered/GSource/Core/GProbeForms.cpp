@@ -11,3 +11,5 @@ constexpr double kFloating = 20836.0;
 constexpr double kExponent = 20836e0;
 constexpr double kScaled = 2.0292e4;
 constexpr float kHexadecimalFloating = 0x1.459p14f;
+constexpr double kSignedExponent = 208.36e+2;
+constexpr double kNegativeExponent = 202920e-1;
