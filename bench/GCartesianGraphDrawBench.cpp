@@ -194,25 +194,35 @@ BENCHMARK(BM_QPainterDrawing)
     ->ArgNames({"n", "connected"})
     ->Unit(benchmark::kMillisecond);
 
-// The redraw and its QPainter drawing timed in turn in each iteration; "ratio" is their
-// quotient.
-void TimeRedrawAgainstPainter(benchmark::State& state, DrawnGraph& drawn, PainterDrawing& painter)
+// Our drawing and its QPainter reference timed in turn in each iteration, after `prepare`
+// (not timed); "ratio" is their quotient.
+template <class Prepare, class Ours, class Reference>
+void TimeAgainstPainter(benchmark::State& state, Prepare&& prepare, Ours&& ours,
+                        Reference&& reference)
 {
-    double redrawSeconds = 0.0;
+    double oursSeconds = 0.0;
     double painterSeconds = 0.0;
     for (auto _ : state) {
+        prepare();
         const auto start = std::chrono::steady_clock::now();
-        drawn.Redraw();
-        const auto redrawn = std::chrono::steady_clock::now();
-        painter.Draw();
+        ours();
+        const auto drawn = std::chrono::steady_clock::now();
+        reference();
         const auto painted = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(redrawn - start).count();
-        redrawSeconds += seconds;
-        painterSeconds += std::chrono::duration<double>(painted - redrawn).count();
+        const double seconds = std::chrono::duration<double>(drawn - start).count();
+        oursSeconds += seconds;
+        painterSeconds += std::chrono::duration<double>(painted - drawn).count();
         state.SetIterationTime(seconds);
     }
-    state.counters["ratio"] = redrawSeconds / painterSeconds;
+    state.counters["ratio"] = oursSeconds / painterSeconds;
     state.counters["qpainter_ms"] = 1e3 * painterSeconds / static_cast<double>(state.iterations());
+}
+
+// The redraw and its QPainter drawing timed in turn in each iteration.
+void TimeRedrawAgainstPainter(benchmark::State& state, DrawnGraph& drawn, PainterDrawing& painter)
+{
+    TimeAgainstPainter(
+        state, [] {}, [&] { drawn.Redraw(); }, [&] { painter.Draw(); });
 }
 
 void BM_RedrawAgainstQPainter(benchmark::State& state)
@@ -290,22 +300,7 @@ void BM_FullScreenLineAgainstQPainter(benchmark::State& state)
         painter.setPen(pen);
         painter.drawPolyline(polygon);
     };
-    double oursSeconds = 0.0;
-    double painterSeconds = 0.0;
-    for (auto _ : state) {
-        clear();
-        const auto start = std::chrono::steady_clock::now();
-        drawOurs();
-        const auto drawn = std::chrono::steady_clock::now();
-        drawPainter();
-        const auto painted = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(drawn - start).count();
-        oursSeconds += seconds;
-        painterSeconds += std::chrono::duration<double>(painted - drawn).count();
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = oursSeconds / painterSeconds;
-    state.counters["qpainter_ms"] = 1e3 * painterSeconds / static_cast<double>(state.iterations());
+    TimeAgainstPainter(state, clear, drawOurs, drawPainter);
     // Measured here, not in a child: Qt paints large images with a pool of threads.
     clear();
     state.counters["peak_kib"] = static_cast<double>(PeakResidentRise(drawOurs)) / 1024.0;

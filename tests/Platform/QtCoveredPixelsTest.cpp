@@ -80,6 +80,16 @@ TEST(QtCoveredPixelsTest, OnlyTheWatchedAreaCountsAndALookSeesWhatWasDrawnSince)
     EXPECT_FALSE(seeThrough.Covers({0, 15}, {39, 15}, 0));
 }
 
+// A window with its top left corner between `lowest` and `highest` and a size up to `largest`.
+QRect RandomWatchWindow(std::mt19937& random, QPoint lowest, QPoint highest, QSize largest)
+{
+    const int left = std::uniform_int_distribution<int>(lowest.x(), highest.x())(random);
+    const int top = std::uniform_int_distribution<int>(lowest.y(), highest.y())(random);
+    const int width = std::uniform_int_distribution<int>(1, largest.width())(random);
+    const int height = std::uniform_int_distribution<int>(1, largest.height())(random);
+    return QRect(left, top, width, height);
+}
+
 // A watch over only the part of the image near the segments asked about answers as a watch over
 // the whole image does: a line's watch keeps a table of that part alone.
 TEST(QtCoveredPixelsTest, AWatchOverThePartNearTheSegmentsAnswersAsOneOverTheWholeImage)
@@ -95,15 +105,11 @@ TEST(QtCoveredPixelsTest, AWatchOverThePartNearTheSegmentsAnswersAsOneOverTheWho
         for (int i = 0; i < holes; ++i)
             image.setPixel(anyX(random), anyY(random), 0xFFFFFFFF);
         // The segments' ends lie in a window of the image, or now and then off it.
-        const int left = std::uniform_int_distribution<int>(-20, 140)(random);
-        const int top = std::uniform_int_distribution<int>(-20, 100)(random);
-        const int width = std::uniform_int_distribution<int>(1, 90)(random);
-        const int height = std::uniform_int_distribution<int>(1, 70)(random);
-        std::uniform_int_distribution<int> endX(left, left + width - 1);
-        std::uniform_int_distribution<int> endY(top, top + height - 1);
+        const QRect window = RandomWatchWindow(random, {-20, -20}, {140, 100}, {90, 70});
+        std::uniform_int_distribution<int> endX(window.left(), window.right());
+        std::uniform_int_distribution<int> endY(window.top(), window.bottom());
         const int mostReach = std::uniform_int_distribution<int>(0, 6)(random);
-        const QRect near =
-            QRect(left, top, width, height).adjusted(-mostReach, -mostReach, mostReach, mostReach);
+        const QRect near = window.adjusted(-mostReach, -mostReach, mostReach, mostReach);
         const QtCoveredPixels whole(image, image.rect(), kInk);
         const QtCoveredPixels part(image, near, kInk);
         std::uniform_int_distribution<int> reach(0, mostReach);
@@ -236,12 +242,9 @@ TEST(QtCanvasLongLineTest, ALineOverPartOfALargerSurfaceSetsThePixelsOfItsSegmen
     std::mt19937 random(77);
     for (int trial = 0; trial < 48; ++trial) {
         const int penWidth = std::uniform_int_distribution<int>(1, 9)(random);
-        const int left = std::uniform_int_distribution<int>(-30, 220)(random);
-        const int top = std::uniform_int_distribution<int>(-30, 150)(random);
-        const int width = std::uniform_int_distribution<int>(2, 80)(random);
-        const int height = std::uniform_int_distribution<int>(2, 60)(random);
-        std::uniform_int_distribution<int> x(left, left + width - 1);
-        std::uniform_int_distribution<int> y(top, top + height - 1);
+        const QRect window = RandomWatchWindow(random, {-30, -30}, {220, 150}, {80, 60});
+        std::uniform_int_distribution<int> x(window.left(), window.right());
+        std::uniform_int_distribution<int> y(window.top(), window.bottom());
         std::uniform_int_distribution<int> oneIn(0, 39);
         std::uniform_int_distribution<int> far(-100000, 100000);
         const bool someFarOut = trial % 4 == 3;
@@ -281,8 +284,8 @@ TEST(QtCanvasLongLineTest, ALineOverPartOfALargerSurfaceSetsThePixelsOfItsSegmen
             drawn.push_back(std::move(pixels));
         }
         EXPECT_EQ(drawn[0], drawn[1])
-            << "trial " << trial << ", pen width " << penWidth << ", points in " << left << ","
-            << top << " " << width << " x " << height;
+            << "trial " << trial << ", pen width " << penWidth << ", points in " << window.left()
+            << "," << window.top() << " " << window.width() << " x " << window.height();
     }
 }
 
