@@ -9,7 +9,11 @@
 // at 10^6. BM_UnorderedAgainstQPainter and the printout's last part draw the same points in a
 // random row order, as a sort by another column leaves them, so that every segment crosses the
 // plot, with a one-pixel and a thick (round-ended) line, beside QPainter's
-// drawPolyline of the same points with the same pen.
+// drawPolyline of the same points with the same pen. BM_FullScreenLineAgainstQPainter draws a
+// line through 1 000 to 10 000 points in random order over a 1000 x 700 plot on a 3840 x 2160
+// surface (a graph on a full-screen window: the surface is the clip) straight on the canvas,
+// beside QPainter's drawPolyline of the same points with the same pen on an image of the same
+// size, with the ratio of their times and how far each raised the peak resident size.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Data/GColumn.h"
@@ -21,6 +25,7 @@
 #include "Platform/Canvas.h"
 #include "bench/support/GuiBenchmarkMain.h"
 #include "bench/support/NoisyWave.h"
+#include "bench/support/PeakMemory.h"
 
 #include <QImage>
 #include <QPainter>
@@ -189,25 +194,35 @@ BENCHMARK(BM_QPainterDrawing)
     ->ArgNames({"n", "connected"})
     ->Unit(benchmark::kMillisecond);
 
-// The redraw and its QPainter drawing timed in turn in each iteration; "ratio" is their
-// quotient.
-void TimeRedrawAgainstPainter(benchmark::State& state, DrawnGraph& drawn, PainterDrawing& painter)
+// Our drawing and its QPainter reference timed in turn in each iteration, after `prepare`
+// (not timed); "ratio" is their quotient.
+template <class Prepare, class Ours, class Reference>
+void TimeAgainstPainter(benchmark::State& state, Prepare&& prepare, Ours&& ours,
+                        Reference&& reference)
 {
-    double redrawSeconds = 0.0;
+    double oursSeconds = 0.0;
     double painterSeconds = 0.0;
     for (auto _ : state) {
+        prepare();
         const auto start = std::chrono::steady_clock::now();
-        drawn.Redraw();
-        const auto redrawn = std::chrono::steady_clock::now();
-        painter.Draw();
+        ours();
+        const auto drawn = std::chrono::steady_clock::now();
+        reference();
         const auto painted = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(redrawn - start).count();
-        redrawSeconds += seconds;
-        painterSeconds += std::chrono::duration<double>(painted - redrawn).count();
+        const double seconds = std::chrono::duration<double>(drawn - start).count();
+        oursSeconds += seconds;
+        painterSeconds += std::chrono::duration<double>(painted - drawn).count();
         state.SetIterationTime(seconds);
     }
-    state.counters["ratio"] = redrawSeconds / painterSeconds;
+    state.counters["ratio"] = oursSeconds / painterSeconds;
     state.counters["qpainter_ms"] = 1e3 * painterSeconds / static_cast<double>(state.iterations());
+}
+
+// The redraw and its QPainter drawing timed in turn in each iteration.
+void TimeRedrawAgainstPainter(benchmark::State& state, DrawnGraph& drawn, PainterDrawing& painter)
+{
+    TimeAgainstPainter(
+        state, [] {}, [&] { drawn.Redraw(); }, [&] { painter.Draw(); });
 }
 
 void BM_RedrawAgainstQPainter(benchmark::State& state)
@@ -234,6 +249,67 @@ void BM_UnorderedAgainstQPainter(benchmark::State& state)
 }
 BENCHMARK(BM_UnorderedAgainstQPainter)
     ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->ArgNames({"n", "thick"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- A long line on a full-screen surface ----
+
+constexpr int kScreenWidth = 3840;
+constexpr int kScreenHeight = 2160;
+// The plot the points fall in, as a graph on the screen's page.
+constexpr int kPlotLeft = 1400;
+constexpr int kPlotTop = 700;
+constexpr int kPlotWidth = 1000;
+constexpr int kPlotHeight = 700;
+
+// n points in random order over the plot, the same in every run.
+std::vector<Platform::CanvasPoint> ScatteredPlotPoints(int n)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(kPlotLeft, kPlotLeft + kPlotWidth - 1);
+    std::uniform_int_distribution<int> y(kPlotTop, kPlotTop + kPlotHeight - 1);
+    std::vector<Platform::CanvasPoint> points;
+    points.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        points.push_back({x(random), y(random)});
+    return points;
+}
+
+void BM_FullScreenLineAgainstQPainter(benchmark::State& state)
+{
+    const std::vector<Platform::CanvasPoint> points =
+        ScatteredPlotPoints(static_cast<int>(state.range(0)));
+    const int penWidth = state.range(1) != 0 ? 3 : 1;
+    QPolygon polygon;
+    for (const Platform::CanvasPoint& point : points)
+        polygon << QPoint(point.x, point.y);
+    std::unique_ptr<Platform::Canvas> canvas =
+        Platform::CreateMemoryCanvas(kScreenWidth, kScreenHeight);
+    canvas->SelectPen({Platform::PS_SOLID, penWidth, 0x0000FF});
+    QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    const QPen pen(Qt::red, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const auto clear = [&] {
+        canvas->FillSolidRect({0, 0, kScreenWidth, kScreenHeight}, 0xFFFFFF);
+        image.fill(Qt::white);
+    };
+    const auto drawOurs = [&] { canvas->Polyline(points); };
+    const auto drawPainter = [&] {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(pen);
+        painter.drawPolyline(polygon);
+    };
+    TimeAgainstPainter(state, clear, drawOurs, drawPainter);
+    // Measured here, not in a child: Qt paints large images with a pool of threads.
+    clear();
+    state.counters["peak_kib"] = static_cast<double>(PeakResidentRise(drawOurs)) / 1024.0;
+    clear();
+    state.counters["qpainter_peak_kib"] =
+        static_cast<double>(PeakResidentRise(drawPainter)) / 1024.0;
+}
+BENCHMARK(BM_FullScreenLineAgainstQPainter)
+    ->ArgsProduct({{1000, 2000, 5000, 10000}, {0, 1}})
     ->ArgNames({"n", "thick"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -11,6 +11,20 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether a whole decimal number, blanks taken off, is one a cell cannot hold as written.
+bool IsBeyondStoredMagnitudes(std::string_view number)
+{
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0.0;
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value,
+                                      std::chars_format::general);
+    // Beyond the range of a double either way: nothing a cell holds either.
+    if (read.ec == std::errc::result_out_of_range)
+        return true;
+    return value != 0.0 && !IsWithinStoredMagnitudes(value);
+}
+
 }  // namespace
 
 std::string_view WithoutNumberBlanks(std::string_view text)
@@ -57,21 +71,14 @@ bool ParseWholeNumber(std::string_view text, double* value)
 
 bool IsWholeNumberBeyondStoredMagnitudes(std::string_view text)
 {
-    std::string_view number = WithoutNumberBlanks(text);
-    if (!IsWholeDecimalNumber(number))
-        return false;
-    if (number.front() == '+')
-        number.remove_prefix(1);
-    double value = 0.0;
-    const auto read = std::from_chars(number.data(), number.data() + number.size(), value,
-                                      std::chars_format::general);
-    // Beyond the range of a double either way: nothing a cell holds either.
-    if (read.ec == std::errc::result_out_of_range)
-        return true;
-    return value != 0.0 && !IsWithinStoredMagnitudes(value);
+    const std::string_view number = WithoutNumberBlanks(text);
+    return IsWholeDecimalNumber(number) && IsBeyondStoredMagnitudes(number);
 }
 
 bool ParseCellNumber(std::string_view text, double* value)
 {
-    return !IsWholeNumberBeyondStoredMagnitudes(text) && ParseWholeNumber(text, value);
+    // The blanks are taken off and the number checked once, for the magnitude and the value.
+    const std::string_view number = WithoutNumberBlanks(text);
+    return IsWholeDecimalNumber(number) && !IsBeyondStoredMagnitudes(number) &&
+           ParseDouble(std::string(number), value);
 }

@@ -26,12 +26,13 @@
 #include "GSource/Data/GCalcColumnDefinition.h"
 #include "GSource/Data/GCalcColumnDialogData.h"
 #include "GSource/Data/GDataFilterSource.h"
+#include "GSource/Data/GRecomputableSource.h"
 #include "Pace/PACEValueData.h"
 #include "Pace/PACEWordRecords.h"
 
 class GColumn;
 
-class GCalcColumnSource : public GDataFilterSource {
+class GCalcColumnSource : public GDataFilterSource, public GRecomputableSource {
 public:
     // Validation answers of ValidateDialogDefinition.
     enum ValidationCode : int {
@@ -178,13 +179,17 @@ public:
     int32_t FilterAllData() override;
     // Evaluates the function for every pipe and writes the outputs, here and now: the answer of
     // the last evaluation, -1 when nothing was evaluated.
-    int32_t ComputeOutputs();
+    int32_t ComputeOutputs() override;
     // Whether the outputs hold what ComputeOutputs would write now: it ran, and since then
     // neither the function, the pipes, the cells of the inputs and outputs nor the document's
     // settings for the engine changed.
-    bool IsComputedFromCurrentInputs() const;
+    bool IsComputedFromCurrentInputs() const override;
     // The answer ComputeOutputs gave last; -1 before it ran.
-    int32_t GetLastComputeAnswer() const { return m_nLastComputeAnswer; }
+    int32_t GetLastComputeAnswer() const override { return m_nLastComputeAnswer; }
+    // What the recomputation reads of the source: itself, and the columns of its pipes.
+    const GStdObject* RecomputedObject() const override { return this; }
+    std::vector<int> ReadColumnIDs() const override { return GetAllInputIDs(); }
+    std::vector<int> WrittenColumnIDs() const override { return GetAllOutputIDs(); }
 
 private:
     void Initialize();

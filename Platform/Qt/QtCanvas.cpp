@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "Platform/CanvasTextLayout.h"
@@ -514,7 +515,7 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points)
     }
     // One painter strokes every segment on its own, with the round ends each separate line
     // has: the same pixels as line after line, without a painter for each of millions.
-    const std::unique_ptr<QtCoveredPixels> covered = WatchCoveredPixels(points.size());
+    const std::unique_ptr<QtCoveredPixels> covered = WatchCoveredPixels(points);
     const int width = PenWidth();
     // The pen's pixels are those whose centres lie within half its width of the line, which
     // runs through the centres of its end pixels: none lies further off in either direction.
@@ -533,25 +534,53 @@ void QtCanvas::Polyline(const std::vector<CanvasPoint>& points)
     });
 }
 
-std::unique_ptr<QtCoveredPixels> QtCanvas::WatchCoveredPixels(std::size_t points) const
+std::unique_ptr<QtCoveredPixels>
+QtCanvas::WatchCoveredPixels(const std::vector<CanvasPoint>& points) const
 {
     // Watching costs a look at the clip's pixels: worth it for long lines only.
     constexpr std::size_t kWatchedLinePoints = 1024;
     // Skipped segments must be ones that would set the pen's colour and nothing else: copy
     // mode, and no gaps for a one-pixel pen, whose pattern runs on from segment to segment.
     // (A wide pen's gaps are left as they are, and each segment starts its pattern anew.)
-    if (points < kWatchedLinePoints || !IsRaster() || m_State.rop != R2_COPYPEN ||
+    if (points.size() < kWatchedLinePoints || !IsRaster() || m_State.rop != R2_COPYPEN ||
         (ThinPen() && !DashPattern(m_State.pen.style).empty()))
         return nullptr;
-    const QRect area = MakePixelGate().area;
+    // Only pixels near the line are set or looked at, a one-pixel line's within 2 of it, a wide
+    // one's within half its width: the watch keeps a table of those, not of the whole clip (a
+    // graph on a large window would otherwise cost a table of millions of pixels).
+    const QRect area = LineReachInClip(points, std::max(2, PenWidth()));
     if (static_cast<std::int64_t>(area.width()) * area.height() > QtCoveredPixels::kMostPixels)
         return nullptr;
     return std::make_unique<QtCoveredPixels>(*m_pImage, area, ToRgb(m_State.pen.color));
 }
 
+QRect QtCanvas::LineReachInClip(const std::vector<CanvasPoint>& points, int margin) const
+{
+    std::int64_t left = std::numeric_limits<std::int64_t>::max();
+    std::int64_t top = left;
+    std::int64_t right = std::numeric_limits<std::int64_t>::min();
+    std::int64_t bottom = right;
+    for (const CanvasPoint& point : points) {
+        const QPoint device = ToDevice(point.x, point.y);
+        left = std::min<std::int64_t>(left, device.x());
+        right = std::max<std::int64_t>(right, device.x());
+        top = std::min<std::int64_t>(top, device.y());
+        bottom = std::max<std::int64_t>(bottom, device.y());
+    }
+    const QRect clip = MakePixelGate().area;
+    left = std::max<std::int64_t>(left - margin, clip.left());
+    top = std::max<std::int64_t>(top - margin, clip.top());
+    right = std::min<std::int64_t>(right + margin, clip.right());
+    bottom = std::min<std::int64_t>(bottom + margin, clip.bottom());
+    if (points.empty() || left > right || top > bottom)
+        return {};
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
 void QtCanvas::PlotThinPolyline(const std::vector<CanvasPoint>& points)
 {
-    if (const std::unique_ptr<QtCoveredPixels> covered = WatchCoveredPixels(points.size())) {
+    if (const std::unique_ptr<QtCoveredPixels> covered = WatchCoveredPixels(points)) {
         PlotWatchedThinPolyline(points, *covered);
         return;
     }

@@ -184,9 +184,13 @@ private:
     void DrawLineSegment(QPoint a, QPoint b);
     // The pen of a line wider than one pixel: round ends and joins.
     QPen WideLinePen() const;
-    // A watch over the clip's pixels for a line through `points` points in the pen's colour,
-    // whose segments over covered pixels may be passed over; null where every one is drawn.
-    std::unique_ptr<QtCoveredPixels> WatchCoveredPixels(std::size_t points) const;
+    // A watch over the clip's pixels near a line through the points in the pen's colour, whose
+    // segments over covered pixels may be passed over; null where every one is drawn.
+    std::unique_ptr<QtCoveredPixels>
+    WatchCoveredPixels(const std::vector<CanvasPoint>& points) const;
+    // The part of the clip's box that a line through the points can set or a watch look at: the
+    // points' box in device pixels, grown by `margin`; empty where none of it is in the clip.
+    QRect LineReachInClip(const std::vector<CanvasPoint>& points, int margin) const;
     // A solid one-pixel polyline in copy mode under a watch: segments over covered pixels are
     // passed over, the others set straight into the image.
     void PlotWatchedThinPolyline(const std::vector<CanvasPoint>& points, QtCoveredPixels& covered);

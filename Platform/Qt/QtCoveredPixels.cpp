@@ -66,7 +66,10 @@ void QtCoveredPixels::NoteDrawn(QPoint a, QPoint b, int width)
     const std::int64_t length =
         std::max(std::abs(std::int64_t{b.x()} - a.x()), std::abs(std::int64_t{b.y()} - a.y()));
     m_DrawnSinceLook += (length + 1) * std::max(1, width);
-    // The rows the segment may have set, as bands; a wide pen reaches half its width.
+    // The rows the segment may have set, as bands. A pen reaches half its width from the line
+    // (a one-pixel pen a row, by rounding); the whole width is taken, a margin that holds for
+    // every pen. A band looked at too often costs time only; one left out would keep pixels
+    // the segment set counted as differing, which passes over fewer segments, never one more.
     const std::int64_t margin = std::max(1, width);
     const std::int64_t top = std::min<std::int64_t>(a.y(), b.y()) - margin - m_Area.top();
     const std::int64_t bottom = std::max<std::int64_t>(a.y(), b.y()) + margin - m_Area.top();

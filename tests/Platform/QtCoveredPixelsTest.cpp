@@ -80,6 +80,50 @@ TEST(QtCoveredPixelsTest, OnlyTheWatchedAreaCountsAndALookSeesWhatWasDrawnSince)
     EXPECT_FALSE(seeThrough.Covers({0, 15}, {39, 15}, 0));
 }
 
+// A window with its top left corner between `lowest` and `highest` and a size up to `largest`.
+QRect RandomWatchWindow(std::mt19937& random, QPoint lowest, QPoint highest, QSize largest)
+{
+    const int left = std::uniform_int_distribution<int>(lowest.x(), highest.x())(random);
+    const int top = std::uniform_int_distribution<int>(lowest.y(), highest.y())(random);
+    const int width = std::uniform_int_distribution<int>(1, largest.width())(random);
+    const int height = std::uniform_int_distribution<int>(1, largest.height())(random);
+    return QRect(left, top, width, height);
+}
+
+// A watch over only the part of the image near the segments asked about answers as a watch over
+// the whole image does: a line's watch keeps a table of that part alone.
+TEST(QtCoveredPixelsTest, AWatchOverThePartNearTheSegmentsAnswersAsOneOverTheWholeImage)
+{
+    std::mt19937 random(41);
+    for (int trial = 0; trial < 60; ++trial) {
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(kInk);
+        // From a few holes to many, so that answers of both kinds come up.
+        const int holes = std::uniform_int_distribution<int>(1, 400)(random);
+        std::uniform_int_distribution<int> anyX(0, image.width() - 1);
+        std::uniform_int_distribution<int> anyY(0, image.height() - 1);
+        for (int i = 0; i < holes; ++i)
+            image.setPixel(anyX(random), anyY(random), 0xFFFFFFFF);
+        // The segments' ends lie in a window of the image, or now and then off it.
+        const QRect window = RandomWatchWindow(random, {-20, -20}, {140, 100}, {90, 70});
+        std::uniform_int_distribution<int> endX(window.left(), window.right());
+        std::uniform_int_distribution<int> endY(window.top(), window.bottom());
+        const int mostReach = std::uniform_int_distribution<int>(0, 6)(random);
+        const QRect near = window.adjusted(-mostReach, -mostReach, mostReach, mostReach);
+        const QtCoveredPixels whole(image, image.rect(), kInk);
+        const QtCoveredPixels part(image, near, kInk);
+        std::uniform_int_distribution<int> reach(0, mostReach);
+        for (int i = 0; i < 200; ++i) {
+            const QPoint a(endX(random), endY(random));
+            const QPoint b(endX(random), endY(random));
+            const int r = reach(random);
+            ASSERT_EQ(part.Covers(a, b, r), whole.Covers(a, b, r))
+                << "trial " << trial << ": (" << a.x() << "," << a.y() << ")-(" << b.x() << ","
+                << b.y() << ") reach " << r;
+        }
+    }
+}
+
 // ---- Long lines on the canvas ----
 
 constexpr int kWidth = 90;
@@ -185,6 +229,63 @@ TEST(QtCanvasLongLineTest, ALongLineSetsThePixelsOfItsSegmentsDrawnOneByOne)
                     << static_cast<int>(layout) << ", clip " << static_cast<int>(clip);
             }
         }
+    }
+}
+
+// A line over a part of a larger surface, as a graph on a large window is drawn: the watch keeps
+// a table of the part the line reaches only, and the line still sets exactly the pixels of its
+// segments drawn one by one, at its edges too.
+TEST(QtCanvasLongLineTest, ALineOverPartOfALargerSurfaceSetsThePixelsOfItsSegmentsDrawnOneByOne)
+{
+    constexpr int kSurfaceWidth = 260;
+    constexpr int kSurfaceHeight = 180;
+    std::mt19937 random(77);
+    for (int trial = 0; trial < 48; ++trial) {
+        const int penWidth = std::uniform_int_distribution<int>(1, 9)(random);
+        const QRect window = RandomWatchWindow(random, {-30, -30}, {220, 150}, {80, 60});
+        std::uniform_int_distribution<int> x(window.left(), window.right());
+        std::uniform_int_distribution<int> y(window.top(), window.bottom());
+        std::uniform_int_distribution<int> oneIn(0, 39);
+        std::uniform_int_distribution<int> far(-100000, 100000);
+        const bool someFarOut = trial % 4 == 3;
+        std::vector<CanvasPoint> points;
+        for (int i = 0; i < 2000; ++i)
+            points.push_back(someFarOut && oneIn(random) == 0
+                                 ? CanvasPoint{far(random), far(random)}
+                                 : CanvasPoint{x(random), y(random)});
+        const int surfaceSeed = trial + 1000;
+        std::vector<std::vector<COLORREF>> drawn;
+        for (const bool whole : {true, false}) {
+            std::unique_ptr<Canvas> canvas = CreateMemoryCanvas(kSurfaceWidth, kSurfaceHeight);
+            std::mt19937 surfaceRandom(surfaceSeed);
+            std::uniform_int_distribution<int> anyX(0, kSurfaceWidth - 1);
+            std::uniform_int_distribution<int> anyY(0, kSurfaceHeight - 1);
+            for (int i = 0; i < 600; ++i)
+                canvas->SetPixel(anyX(surfaceRandom), anyY(surfaceRandom),
+                                 i % 2 == 0 ? kPenColour : 0x00FF00);
+            if (trial % 3 == 1)
+                canvas->IntersectClipRect({40, 30, 200, 150});
+            if (trial % 3 == 2)
+                canvas->ExcludeClipRect({60, 50, 120, 100});
+            canvas->SelectPen({PS_SOLID, penWidth, kPenColour});
+            if (whole) {
+                canvas->Polyline(points);
+            } else {
+                for (std::size_t i = 1; i < points.size(); ++i) {
+                    canvas->MoveTo(points[i - 1].x, points[i - 1].y);
+                    canvas->LineTo(points[i].x, points[i].y);
+                }
+            }
+            std::vector<COLORREF> pixels;
+            for (int py = 0; py < kSurfaceHeight; ++py) {
+                for (int px = 0; px < kSurfaceWidth; ++px)
+                    pixels.push_back(canvas->GetPixel(px, py));
+            }
+            drawn.push_back(std::move(pixels));
+        }
+        EXPECT_EQ(drawn[0], drawn[1])
+            << "trial " << trial << ", pen width " << penWidth << ", points in " << window.left()
+            << "," << window.top() << " " << window.width() << " x " << window.height();
     }
 }
 
