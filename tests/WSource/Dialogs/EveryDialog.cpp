@@ -55,25 +55,28 @@ DialogMaker MadeAs(const std::string& name, std::nullptr_t, std::size_t)
     return {name, [] { return std::unique_ptr<QDialog>(std::make_unique<Dialog>(nullptr)); }};
 }
 
+// Made with no parent, then filled by the function given.
+template <class Dialog, class Fill>
+DialogMaker MadeThenFilled(const std::string& name, Fill fill)
+{
+    return {name, [fill] {
+                auto dialog = std::make_unique<Dialog>(nullptr);
+                fill(*dialog);
+                return std::unique_ptr<QDialog>(std::move(dialog));
+            }};
+}
+
 // Made with no parent and its record's defaults, its controls filled.
 template <class Dialog>
 DialogMaker ControlsAs(const std::string& name, std::nullptr_t, std::size_t)
 {
-    return {name, [] {
-                auto dialog = std::make_unique<Dialog>(nullptr);
-                dialog->InitControls();
-                return std::unique_ptr<QDialog>(std::move(dialog));
-            }};
+    return MadeThenFilled<Dialog>(name, [](Dialog& dialog) { dialog.InitControls(); });
 }
 
 template <class Dialog, class Record>
 DialogMaker OptionsAs(const std::string& name, Record record, std::size_t)
 {
-    return {name, [record] {
-                auto dialog = std::make_unique<Dialog>(nullptr);
-                dialog->SetOptions(record);
-                return std::unique_ptr<QDialog>(std::move(dialog));
-            }};
+    return MadeThenFilled<Dialog>(name, [record](Dialog& dialog) { dialog.SetOptions(record); });
 }
 
 // A dialog whose OK runs a check, made without one; the record fills the controls.
@@ -90,11 +93,7 @@ DialogMaker CheckedOptionsAs(const std::string& name, Record record, std::size_t
 template <class Dialog>
 DialogMaker InitDialogAs(const std::string& name, std::nullptr_t, std::size_t)
 {
-    return {name, [] {
-                auto dialog = std::make_unique<Dialog>(nullptr);
-                dialog->OnInitDialog();
-                return std::unique_ptr<QDialog>(std::move(dialog));
-            }};
+    return MadeThenFilled<Dialog>(name, [](Dialog& dialog) { dialog.OnInitDialog(); });
 }
 
 template <class SheetType, class Record>
