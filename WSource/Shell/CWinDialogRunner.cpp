@@ -1,5 +1,7 @@
 #include "WSource/Shell/CWinDialogRunner.h"
 
+#include <array>
+
 #include "GSource/Core/GApplicationPreferences.h"
 #include "GSource/Core/GTipsData.h"
 #include "GSource/Document/GAddNewPageOptions.h"
@@ -43,6 +45,31 @@
 #include "WSource/Dialogs/CWinHelperLegendOptionsDlg.h"
 #include "WSource/Dialogs/CWinHelperLinearFitOptionsDlg.h"
 #include "WSource/Dialogs/CWinHelperStatisticsOptionsDlg.h"
+
+namespace {
+
+// The first row of GSource/Core/GDialogTable.inc that no row of CWinDialogTable.inc names, or
+// -1: a dialog of the core must name the Qt dialog that shows it, its title and its Help.
+constexpr int FirstDialogWithoutShellRow()
+{
+    std::array<int, kDialogKindCount> shellRows{};
+#define TABULIX_SHELL_DIALOG(row, ...) ++shellRows[static_cast<int>(GDialogKind::k##row)];
+#define TABULIX_SHELL_ONLY_DIALOG(...)
+#include "WSource/Shell/CWinDialogTable.inc"
+#undef TABULIX_SHELL_ONLY_DIALOG
+#undef TABULIX_SHELL_DIALOG
+    for (int row = 0; row < kDialogKindCount; ++row) {
+        if (shellRows[row] == 0)
+            return row;
+    }
+    return -1;
+}
+
+static_assert(FirstDialogWithoutShellRow() == -1,
+              "a row of GSource/Core/GDialogTable.inc (counted from 0) has no row in "
+              "WSource/Shell/CWinDialogTable.inc");
+
+}  // namespace
 
 bool CWinDialogRunner::RunTipsDialog(GTipsData* tips)
 {

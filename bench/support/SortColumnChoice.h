@@ -2,13 +2,13 @@
 // chosen column, ascending. The choice answers the dialog while it lives.
 #pragma once
 
-#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Data/GSortDataSetOptions.h"
 
 #include <string>
 #include <utility>
 
-class SortColumnChoice : public GDialogRunner {
+class SortColumnChoice : public GCancellingDialogRunner {
 public:
     explicit SortColumnChoice(std::string column)
         : m_Column(std::move(column)), m_pPrevious(SetDialogRunner(this))

@@ -160,8 +160,8 @@ bool ScriptedDialogRunner::RunCurveFitDialog(GCurveFitDialogData* record)
 
 bool ScriptedDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear)
 {
-    return RunScripted(m_FrontEndDialogs, linear ? "LinearFitOptions" : "CurveFitOptions",
-                       options, m_EditCurveFitOptions, m_bAccept);
+    return RunScripted(m_FrontEndDialogs, linear ? "LinearFitOptions" : "CurveFitOptions", options,
+                       m_EditCurveFitOptions, m_bAccept);
 }
 
 bool ScriptedDialogRunner::RunIntegralOptionsDialog(GIntegralOptions* options)
@@ -208,4 +208,23 @@ bool ScriptedDialogRunner::RunFFTGraphOptionsDialog(GFFTGraphOptions* options)
 {
     m_FFTGraphRecords.push_back(*options);
     return RunScripted(m_FrontEndDialogs, "FFTGraphOptions", options, m_EditFFTGraph, m_bAccept);
+}
+
+// ---- Options of shapes, examine boxes and legends ----
+
+bool ScriptedDialogRunner::RunOvalAndRectOptionsDialog(GOvalAndRectOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "OvalAndRectOptions", options, m_EditOvalAndRectOptions,
+                       m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunPointsTangentOptionsDialog(GPointsTangentOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "PointsTangentOptions", options,
+                       m_EditPointsTangentOptions, m_bAccept);
+}
+
+bool ScriptedDialogRunner::RunLegendOptionsDialog(GLegendOptions* options)
+{
+    return RunScripted(m_FrontEndDialogs, "LegendOptions", options, m_EditLegendOptions, m_bAccept);
 }

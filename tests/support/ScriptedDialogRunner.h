@@ -21,15 +21,18 @@
 #include "GSource/Document/GAddNewPageOptions.h"
 #include "GSource/Document/GFileSettings.h"
 #include "GSource/Document/GPageOptions.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
 #include "GSource/Graphs/GCurveFitDialogData.h"
 #include "GSource/Graphs/GCurveFitOptions.h"
-#include "GSource/Graphs/GIntegralOptions.h"
-#include "GSource/Graphs/GStatisticsOptions.h"
-#include "GSource/Graphs/GCartesianGraphOptions.h"
-#include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "GSource/Graphs/GFFTGraphOptions.h"
+#include "GSource/Graphs/GHistogramGraphOptions.h"
+#include "GSource/Graphs/GIntegralOptions.h"
+#include "GSource/Graphs/GLegendOptions.h"
+#include "GSource/Graphs/GPointsTangentOptions.h"
+#include "GSource/Graphs/GStatisticsOptions.h"
 #include "GSource/Graphs/GXAxisOptions.h"
 #include "GSource/Graphs/GYAxisOptions.h"
+#include "GSource/PageObjects/GOvalAndRectOptions.h"
 #include "GSource/PageObjects/GTableOptions.h"
 #include "GSource/PageObjects/GTextStyleOptions.h"
 #include "GSource/Sources/GTIImportSettings.h"
@@ -41,15 +44,12 @@ public:
     ScriptedDialogRunner(const ScriptedDialogRunner&) = delete;
     ScriptedDialogRunner& operator=(const ScriptedDialogRunner&) = delete;
 
-    bool RunManualColumnDialog(const std::string& caption,
-                               GManualColumnDialogData* record) override;
-    bool RunColumnOptionsDialog(GColumnOptions* options) override;
-    bool RunDataSetOptionsDialog(GDataSetOptions* options) override;
-    bool RunSortDataSetDialog(GSortDataSetOptions* options) override;
-    bool RunPreferencesDialog(GApplicationPreferences* record) override;
-    int32_t RunRecordUndoFailedDialog() override;
-    bool RunCalculatedColumnDialog(const std::string& caption,
-                                   GCalcColumnDialogData* record) override;
+    // Every row of GSource/Core/GDialogTable.inc, defined in ScriptedDialogRunner.cpp: a row
+    // left undefined there does not link.
+#define TABULIX_DIALOG(name, answer, parameters, cancelled)                                        \
+    answer Run##name##Dialog parameters override;
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
 
     void ExpectRecordUndoFailed(int32_t choice) { m_RecordUndoFailedChoices.push_back(choice); }
     int RecordUndoFailedRuns() const { return m_nRecordUndoFailedRuns; }
@@ -73,20 +73,6 @@ public:
 
     // The front-end dialogs of the document and pages: each records what it was given and
     // applies the test's edit, if any.
-    bool RunTipsDialog(GTipsData* tips) override;
-    bool RunPageInfoDialog(std::string* text) override;
-    bool RunSelectOneNameDialog(std::vector<std::string>* names, const std::string& caption,
-                                int32_t selected) override;
-    bool RunSelectNamesDialog(std::vector<std::string>* names, const std::string& caption,
-                              int32_t selected) override;
-    bool RunXAxisOptionsDialog(GXAxisOptions* options) override;
-    bool RunYAxisOptionsDialog(GYAxisOptions* options) override;
-    bool RunPrintOptionsDialog(GFooterOptions* options) override;
-    bool RunTIImportDialog(GTIImportSettings* settings) override;
-    bool RunFileSettingsDialog(GFileSettings* settings) override;
-    bool RunPageOptionsDialog(GPageOptions* options) override;
-    bool RunAddNewPageDialog(GAddNewPageOptions* options) override;
-
     std::function<void(GTipsData&)> m_EditTips;
     std::function<void(std::string&)> m_EditPageInfo;
     std::function<void(std::vector<std::string>&)> m_EditNames;  // both name dialogs
@@ -110,10 +96,6 @@ public:
     // Fit, integral and statistics box dialogs: each records its run by name ("CurveFit",
     // "LinearFitOptions", "CurveFitOptions", "IntegralOptions", "StatisticsOptions") in
     // m_FrontEndDialogs and applies the test's edit, if any.
-    bool RunCurveFitDialog(GCurveFitDialogData* record) override;
-    bool RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear) override;
-    bool RunIntegralOptionsDialog(GIntegralOptions* options) override;
-    bool RunStatisticsOptionsDialog(GStatisticsOptions* options) override;
     std::function<void(GCurveFitDialogData&)> m_EditCurveFit;
     std::function<void(GCurveFitOptions&)> m_EditCurveFitOptions;
     std::function<void(GIntegralOptions&)> m_EditIntegralOptions;
@@ -121,28 +103,29 @@ public:
 
     // Table Options: records what it was given ("TableOptions" in m_FrontEndDialogs) and
     // applies the test's edit, if any.
-    bool RunTableOptionsDialog(GTableOptions* options) override;
     std::function<void(GTableOptions&)> m_EditTableOptions;
 
     // The Text Options dialog: its edit, and the records given.
-    bool RunTextOptionsDialog(GTextStyleOptions* options) override;
     std::function<void(GTextStyleOptions&)> m_EditTextOptions;
     std::vector<GTextStyleOptions> m_TextOptions;
     // The Graph Options sheet of cartesian graphs: the records given and the test's edit.
-    bool RunCartesianGraphOptionsDialog(GCartesianGraphOptions* options) override;
     std::function<void(GCartesianGraphOptions&)> m_EditCartesianGraph;
     std::vector<GCartesianGraphOptions> m_CartesianGraphRecords;
     // The histogram graph options sheet: its caption goes to m_Captions, the record given to
     // m_HistogramOptions, and the test's edit, if any, is applied.
-    bool RunHistogramGraphOptionsDialog(const std::string& caption,
-                                        GHistogramGraphOptions* options) override;
     std::function<void(GHistogramGraphOptions&)> m_EditHistogramOptions;
     std::vector<GHistogramGraphOptions> m_HistogramOptions;
 
     // FFT Graph Options: the records given and the test's edit.
-    bool RunFFTGraphOptionsDialog(GFFTGraphOptions* options) override;
     std::function<void(GFFTGraphOptions&)> m_EditFFTGraph;
     std::vector<GFFTGraphOptions> m_FFTGraphRecords;
+
+    // The options of shapes, examine boxes and legends: each records its run by name
+    // ("OvalAndRectOptions", "PointsTangentOptions", "LegendOptions") in m_FrontEndDialogs and
+    // applies the test's edit, if any.
+    std::function<void(GOvalAndRectOptions&)> m_EditOvalAndRectOptions;
+    std::function<void(GPointsTangentOptions&)> m_EditPointsTangentOptions;
+    std::function<void(GLegendOptions&)> m_EditLegendOptions;
 
 private:
     GDialogRunner* m_pPrevious;

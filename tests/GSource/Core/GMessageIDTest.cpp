@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "Resources/StringIDs.h"
+
 namespace {
 
 struct FamilyExpectation {

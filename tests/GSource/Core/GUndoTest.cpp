@@ -8,6 +8,7 @@
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GStdUndoObject.h"
@@ -279,7 +280,7 @@ TEST_F(GUndoTest, RunningOutOfMemoryWhileRecordingAsksTheUserAndPurges)
     ScriptedDialogRunner dialog;
     dialog.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);
     bool reserveAtDialog = true;
-    struct ReserveWatch : GDialogRunner {
+    struct ReserveWatch : GCancellingDialogRunner {
         GDialogRunner* inner = nullptr;
         bool* seen = nullptr;
         int32_t RunRecordUndoFailedDialog() override

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
@@ -336,7 +336,7 @@ TEST_F(GDataWorldDeleteTest, SortingOrdersTheCellsAsTheyStandAfterTheUndoStep)
     GDataSet* set = m_Build.Set("Run");
     GColumn* key = m_Build.Column(set, "Key", {3.0, 1.0, 2.0});
     GColumn* row = m_Build.Column(set, "Row", {0.0, 1.0, 2.0});
-    class ChangingWhileChoosing : public GDialogRunner {
+    class ChangingWhileChoosing : public GCancellingDialogRunner {
     public:
         explicit ChangingWhileChoosing(GColumn* key) : m_pKey(key) {}
         bool RunSortDataSetDialog(GSortDataSetOptions* options) override

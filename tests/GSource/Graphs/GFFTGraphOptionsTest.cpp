@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Graphs/GFFTGraphOptions.h"
 #include "tests/support/DataWorldBuilder.h"
@@ -32,7 +32,7 @@ TEST_F(GFFTGraphOptionsTest, DefaultsNameTimeOnlyWhenSomeColumnHasThatName)
 TEST_F(GFFTGraphOptionsTest, UnscriptedRunnerCancelsAndScriptedOneEditsTheRecord)
 {
     GFFTGraphOptions record = GFFTGraphOptions::GetDefaults();
-    GDialogRunner cancelling;
+    GCancellingDialogRunner cancelling;
     EXPECT_FALSE(cancelling.RunFFTGraphOptionsDialog(&record));
 
     ScriptedDialogRunner runner;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
@@ -23,7 +23,7 @@ namespace {
 
 // The curve-fit dialog as a script: it notes the record it was given, makes a box with a
 // linear model "mx+b" in the hidden set of fit models for the record's trace, and answers.
-class FitDialogRunner : public GDialogRunner {
+class FitDialogRunner : public GCancellingDialogRunner {
 public:
     bool RunSelectOneNameDialog(std::vector<std::string>* names, const std::string&,
                                 int32_t) override

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GSource/Core/GAsyncQueue.h"
-#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
@@ -41,7 +41,7 @@ public:
     std::vector<GTracePair> m_Traces;
 };
 
-class LegendDialogRunner : public GDialogRunner {
+class LegendDialogRunner : public GCancellingDialogRunner {
 public:
     LegendDialogRunner() : m_pPrevious(SetDialogRunner(this)) {}
     ~LegendDialogRunner() override { SetDialogRunner(m_pPrevious); }

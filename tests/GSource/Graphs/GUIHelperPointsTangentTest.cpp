@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectType.h"
@@ -33,7 +33,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The examine options dialog: records what it was shown and sets the size.
-class ExamineDialogRunner : public GDialogRunner {
+class ExamineDialogRunner : public GCancellingDialogRunner {
 public:
     ExamineDialogRunner() : m_pPrevious(SetDialogRunner(this)) {}
     ~ExamineDialogRunner() override { SetDialogRunner(m_pPrevious); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
-#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Core/GFreePlaceFinder.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -26,7 +26,7 @@ namespace {
 // The curve-fit dialog as the program runs it: the box is made among the temporary objects
 // on a preview of the graph, given its model and range there and fitted (Try Fit); OK hands
 // the fitted box, its lines made on the preview, to the command.
-class PreviewFitDialog : public GDialogRunner {
+class PreviewFitDialog : public GCancellingDialogRunner {
 public:
     explicit PreviewFitDialog(CartesianGraphFixture* fixture) : m_pFixture(fixture) {}
 

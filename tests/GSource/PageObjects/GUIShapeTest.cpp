@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GSource/Core/GDialogRunner.h"
+#include "GSource/Core/GCancellingDialogRunner.h"
 #include "GSource/Core/GMouseEvent.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GXMBLTag.h"
@@ -34,7 +34,7 @@ const GRGBColor kYellow{0xFFFF, 0xFFFF, 0};
 const GRGBColor kBlue{0, 0, 0xFFFF};
 
 // The shape options dialog: records what it was shown, sets the thickness and answers OK.
-class ShapeDialogRunner : public GDialogRunner {
+class ShapeDialogRunner : public GCancellingDialogRunner {
 public:
     ShapeDialogRunner() : m_pPrevious(SetDialogRunner(this)) {}
     ~ShapeDialogRunner() override { SetDialogRunner(m_pPrevious); }

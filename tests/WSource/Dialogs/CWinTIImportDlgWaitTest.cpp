@@ -40,8 +40,8 @@ public:
 };
 
 // Makes the widget application before any member widget of the fixture.
-struct WidgetApplication {
-    WidgetApplication() { EnsureDialogApplication(); }
+struct TIImportWaitApplication {
+    TIImportWaitApplication() { EnsureDialogApplication(); }
 };
 
 class CWinTIImportDlgWaitTest : public CoreFixture {
@@ -79,7 +79,7 @@ protected:
     }
     VirtualClock& Clock() { return m_Fakes.m_Clock; }
 
-    WidgetApplication m_Application;
+    TIImportWaitApplication m_Application;
     Platform::QtEventPump m_Pump;
     Platform::EventPump* m_pPrevious = nullptr;
     FakeSerialLines m_Lines;

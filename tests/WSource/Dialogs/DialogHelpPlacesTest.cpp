@@ -2,6 +2,7 @@
 // that dialog, at the section about it when it has no page of its own; the page and the section
 // are there, and the page's title names what it is about.
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <map>
@@ -24,59 +25,17 @@ struct HelpPlace {
     std::string m_Title;
 };
 
-// Per dialog, one place per page of a sheet.
+// Per dialog, one place per page of a sheet: the help places of WSource/Shell/CWinDialogTable.inc.
 const std::map<std::string, std::vector<HelpPlace>>& ExpectedPlaces()
 {
+#define TABULIX_SHELL_ONLY_DIALOG(dialog, title, filling, record, ...) {title, {__VA_ARGS__}},
+#define TABULIX_SHELL_DIALOG(row, dialog, title, filling, record, ...)                             \
+    TABULIX_SHELL_ONLY_DIALOG(dialog, title, filling, record, __VA_ARGS__)
     static const std::map<std::string, std::vector<HelpPlace>> places = {
-        {"New Calculated Column",
-         {{"ColumnDefTab.html", "Column Definition of a calculated column"},
-          {"OptsTab.html", "Options page of a calculated column"},
-          {"DataSetTab.html", "Data Sets page of a calculated column"}}},
-        {"New Manual Column",
-         {{"ColumnDefinitionTab.html", "Column Definition of a manual column"},
-          {"OptionsTab.html", "Options page of a manual column"},
-          {"DataSetsTab.html", "Data Sets page of a manual column"}}},
-        {"Options", {{"ColumnOptions.html", "Column Options"}}},
-        {"New Dataset", {{"NewDatasetName.html", "New data set names"}}},
-        {"Data Set Options", {{"DataSetOptions.html", "Data Set Options"}}},
-        {"Sort Data Set", {{"SortDataSet.html", "Sort Data Set"}}},
-        {"Select One Column", {{"", ""}}},
-        {"Select One Or More Columns", {{"", ""}}},
-        {"Table Options", {{"TableOptions.html", "Table Options"}}},
-        {"Text Options", {{"TextOptions.html", "Text Options"}}},
-        {"Oval Options", {{"OvalOptions.html", "Oval Options"}}},
-        {"Graph Options",
-         {{"CartGraphOptionsTab.html", "Graph Options: the Graph Options page"},
-          {"XY-OptionsTab.html", "Graph Options: the Axes Options page"}}},
-        {"Histogram Graph Options",
-         {{"Histogram.html#graphpage", "Histogram graphs"},
-          {"Histogram.html#axespage", "Histogram graphs"}}},
-        {"FFT Graph Options", {{"FFTGraph.html", "FFT Graph Options"}}},
-        {"X Axis Options", {{"X-AxisOptions.html", "X Axis Options"}}},
-        {"Y Axis Options", {{"Y-AxisOptions.html", "Y Axis Options"}}},
-        {"Curve Fit", {{"CurveFit.html", "Curve Fit"}}},
-        {"Delta", {{"CurveFit.html#delta", "Curve Fit"}}},
-        {"User Defined Function", {{"CurveFit.html#define", "Curve Fit"}}},
-        {"Curve Fit Options", {{"CurveFitOptions.html", "Curve Fit Options"}}},
-        {"Linear Fit Options", {{"LinearFitOptions.html", "Linear Fit Options"}}},
-        {"Integral Options", {{"IntegralOptions.html", "Integral Options"}}},
-        {"Statistics Object Options", {{"StatisticsOptions.html", "Statistics Object Options"}}},
-        {"Examine Options", {{"ExamineOptions.html", "Examine Options"}}},
-        {"Legend Object Options", {{"LegendOptions.html", "Legend Object Options"}}},
-        {"Add Page", {{"AddPage.html", "Add Page"}}},
-        {"Page Options", {{"PageOptions.html", "Page Options"}}},
-        {"Page Information", {{"ShowPageInfo.html", "Page Information"}}},
-        {"Printing Options", {{"PrintingOptions.html", "Printing Options"}}},
-        {"Import From TI Calculator",
-         {{"TIGraphingCalc.html", "Importing from a graphing calculator"}}},
-        {"Preferences", {{"UserPreferences.html", "Preferences"}}},
-        {"Settings for this file", {{"SettingsForFile.html", "Settings for this file"}}},
-        {"Warning: Low memory", {{"UserPreferences.html#lowmemory", "Preferences"}}},
-        {"Debug -- SendMessage", {{"", ""}}},
-        {"About Tabulix", {{"AboutTabulix.html", "About Tabulix"}}},
-        {"About Quorvane", {{"", ""}}},
-        {"Tip of the Day", {{"TabulixTips.html", "Tips"}}},
+#include "WSource/Shell/CWinDialogTable.inc"
     };
+#undef TABULIX_SHELL_DIALOG
+#undef TABULIX_SHELL_ONLY_DIALOG
     return places;
 }
 
@@ -132,6 +91,7 @@ TEST_F(DialogHelpPlacesTest, EveryHelpButtonOpensThePageAboutItsDialog)
         auto* sheet = dynamic_cast<CWinSmartPropertySheet*>(dialog.get());
         ASSERT_NE(sheet, nullptr) << maker.m_Name;
         ASSERT_EQ(places->second.size(), static_cast<std::size_t>(maker.m_nPages));
+        ASSERT_EQ(sheet->GetTabs()->count(), maker.m_nPages) << maker.m_Name;
         for (int page = 0; page < maker.m_nPages; ++page) {
             sheet->SetActivePage(page);
             ExpectPlace(ClickHelp(sheet), places->second[page],

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "GSource/Core/GHelpTopic.h"
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/support/FakeFontCatalog.h"
 #include "tests/support/FakeHelpViewer.h"

@@ -1,5 +1,8 @@
 #include "tests/WSource/Dialogs/EveryDialog.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 #include "GSource/Graphs/GFFTGraphOptions.h"
 #include "GSource/Graphs/GHistogramGraphOptions.h"
 #include "WSource/Dialogs/CWinAddNewPageDlg.h"
@@ -42,36 +45,59 @@
 
 namespace {
 
-// A dialog made with no parent and its record's defaults, its controls filled.
-template <class Dialog>
-DialogMaker Filled(const std::string& name)
-{
-    return {name, [] {
-                auto dialog = std::make_unique<Dialog>(nullptr);
-                dialog->InitControls();
-                return std::unique_ptr<QDialog>(std::move(dialog));
-            }};
-}
+// How a dialog is made as it opens, one maker a filling of WSource/Shell/CWinDialogTable.inc.
+// Each answers a maker of the dialog with that title; a sheet's pages are its help places.
 
-// A dialog whose controls are all filled when it is made.
+// Made with no parent: its constructor fills it.
 template <class Dialog>
-DialogMaker Made(const std::string& name)
+DialogMaker MadeAs(const std::string& name, std::nullptr_t, std::size_t)
 {
     return {name, [] { return std::unique_ptr<QDialog>(std::make_unique<Dialog>(nullptr)); }};
 }
 
+// Made with no parent, then filled by the function given.
+template <class Dialog, class Fill>
+DialogMaker MadeThenFilled(const std::string& name, Fill fill)
+{
+    return {name, [fill] {
+                auto dialog = std::make_unique<Dialog>(nullptr);
+                fill(*dialog);
+                return std::unique_ptr<QDialog>(std::move(dialog));
+            }};
+}
+
+// Made with no parent and its record's defaults, its controls filled.
+template <class Dialog>
+DialogMaker ControlsAs(const std::string& name, std::nullptr_t, std::size_t)
+{
+    return MadeThenFilled<Dialog>(name, [](Dialog& dialog) { dialog.InitControls(); });
+}
+
 template <class Dialog, class Record>
-DialogMaker WithOptions(const std::string& name, Record record = Record{})
+DialogMaker OptionsAs(const std::string& name, Record record, std::size_t)
+{
+    return MadeThenFilled<Dialog>(name, [record](Dialog& dialog) { dialog.SetOptions(record); });
+}
+
+// A dialog whose OK runs a check, made without one; the record fills the controls.
+template <class Dialog, class Record>
+DialogMaker CheckedOptionsAs(const std::string& name, Record record, std::size_t)
 {
     return {name, [record] {
-                auto dialog = std::make_unique<Dialog>(nullptr);
+                auto dialog = std::make_unique<Dialog>(nullptr, nullptr);
                 dialog->SetOptions(record);
                 return std::unique_ptr<QDialog>(std::move(dialog));
             }};
 }
 
+template <class Dialog>
+DialogMaker InitDialogAs(const std::string& name, std::nullptr_t, std::size_t)
+{
+    return MadeThenFilled<Dialog>(name, [](Dialog& dialog) { dialog.OnInitDialog(); });
+}
+
 template <class SheetType, class Record>
-DialogMaker Sheet(const std::string& caption, Record record, int pages)
+DialogMaker SheetAs(const std::string& caption, Record record, std::size_t pages)
 {
     return {caption,
             [caption, record] {
@@ -81,11 +107,11 @@ DialogMaker Sheet(const std::string& caption, Record record, int pages)
                 sheet->EnterCurrentPage();
                 return std::unique_ptr<QDialog>(std::move(sheet));
             },
-            pages};
+            static_cast<int>(pages)};
 }
 
 template <class SheetType, class Record>
-DialogMaker GraphSheet(const std::string& caption, Record record)
+DialogMaker GraphSheetAs(const std::string& caption, Record record, std::size_t pages)
 {
     return {caption,
             [caption, record] {
@@ -95,73 +121,39 @@ DialogMaker GraphSheet(const std::string& caption, Record record)
                 sheet->EnterCurrentPage();
                 return std::unique_ptr<QDialog>(std::move(sheet));
             },
-            2};
+            static_cast<int>(pages)};
 }
 
-template <class Dialog, class Record>
-DialogMaker AxisDialog(const std::string& name)
-{
-    return {name, [] {
-                auto dialog = std::make_unique<Dialog>(nullptr, nullptr);
-                dialog->SetOptions(Record{});  // which fills the controls
-                return std::unique_ptr<QDialog>(std::move(dialog));
-            }};
-}
+struct EveryDialogHelpPlace {
+    const char* m_Place;
+    const char* m_Title;
+};
 
 }  // namespace
 
 std::vector<DialogMaker> EveryDialog()
 {
+    // A row's help places, counted: a sheet has one a page.
+#define TABULIX_SHELL_ONLY_DIALOG(dialog, title, filling, record, ...)                             \
+    filling##As<dialog>(title, record,                                                             \
+                        std::initializer_list<EveryDialogHelpPlace>{__VA_ARGS__}.size()),
+#define TABULIX_SHELL_DIALOG(row, dialog, title, filling, record, ...)                             \
+    TABULIX_SHELL_ONLY_DIALOG(dialog, title, filling, record, __VA_ARGS__)
     return {
-        Sheet<CWinCalculatedColumnMultiDlg>("New Calculated Column", GCalcColumnDialogData{}, 3),
-        Sheet<CWinManualColumnMultiDlg>("New Manual Column", GManualColumnDialogData{}, 3),
-        WithOptions<CWinColumnOptionsDlg, GColumnOptions>("Options"),
-        Made<CWinNewDataSetDlg>("New Dataset"),
-        WithOptions<CWinDataSetOptionsDlg, GDataSetOptions>("Data Set Options"),
-        WithOptions<CWinSortDataSetDlg, GSortDataSetOptions>(
-            "Sort Data Set", GSortDataSetOptions{true, {"Time"}, "", "Run 1"}),
-        Made<CWinSelectOneNameDlg>("Select One Column"),
-        Made<CWinSelectNamesDlg>("Select One Or More Columns"),
-        Filled<CWinTableOptionsDlg>("Table Options"),
-        Filled<CWinTextOptionsDlg>("Text Options"),
-        Filled<CWinOvalAndRectOptionsDlg>("Oval Options"),
-        GraphSheet<CWinGraphCartesianOptionsMultiDlg>("Graph Options", GCartesianGraphOptions{}),
-        GraphSheet<CWinGraphHistogramOptionsMultiDlg>("Histogram Graph Options",
-                                                      GHistogramGraphOptions::GetDefaults()),
-        {"FFT Graph Options",
-         [] {
-             auto dialog = std::make_unique<CWinGraphFFTOptionsDlg>(nullptr, nullptr);
-             dialog->SetOptions(GFFTGraphOptions::GetDefaults());
-             return std::unique_ptr<QDialog>(std::move(dialog));
-         }},
-        AxisDialog<CWinXOptionsDlg, GXAxisOptions>("X Axis Options"),
-        AxisDialog<CWinYOptionsDlg, GYAxisOptions>("Y Axis Options"),
-        Made<CWinCurveFitDlg>("Curve Fit"),
-        Filled<CWinDeltaDlg>("Delta"),
-        Made<CWinCustomCurveFitDlg>("User Defined Function"),
-        WithOptions<CWinHelperCurveFitOptionsDlg, GCurveFitOptions>("Curve Fit Options"),
-        WithOptions<CWinHelperLinearFitOptionsDlg, GCurveFitOptions>("Linear Fit Options"),
-        WithOptions<CWinHelperIntegralOptionsDlg, GIntegralOptions>("Integral Options"),
-        WithOptions<CWinHelperStatisticsOptionsDlg, GStatisticsOptions>(
-            "Statistics Object Options"),
-        WithOptions<CWinHelperExamineOptionsDlg, GPointsTangentOptions>("Examine Options"),
-        WithOptions<CWinHelperLegendOptionsDlg, GLegendOptions>("Legend Object Options"),
-        Filled<CWinAddNewPageDlg>("Add Page"),
-        Filled<CWinPageOptionsDlg>("Page Options"),
-        Filled<CWinPageShowInfoDlg>("Page Information"),
-        Filled<CWinPrintOptionsDlg>("Printing Options"),
-        {"Import From TI Calculator",
-         [] {
-             auto dialog = std::make_unique<CWinTIImportDlg>(nullptr);
-             dialog->OnInitDialog();
-             return std::unique_ptr<QDialog>(std::move(dialog));
-         }},
-        Filled<CWinApplicationPreferencesDlg>("Preferences"),
-        Filled<CWinFileSettingsDlg>("Settings for this file"),
-        Filled<CWinRecordUndoFailedDlg>("Warning: Low memory"),
-        Made<CWinDbgSendMessageDlg>("Debug -- SendMessage"),
-        Made<CAboutDlg>("About Tabulix"),
-        Made<CAboutQuorvaneDlg>("About Quorvane"),
-        Made<CWinTipDlg>("Tip of the Day"),
+#include "WSource/Shell/CWinDialogTable.inc"
     };
+#undef TABULIX_SHELL_DIALOG
+#undef TABULIX_SHELL_ONLY_DIALOG
+}
+
+bool IsShellDialogOf(GDialogKind row, const QWidget* window)
+{
+#define TABULIX_SHELL_ONLY_DIALOG(...)
+#define TABULIX_SHELL_DIALOG(core, dialog, ...)                                                    \
+    if (row == GDialogKind::k##core && dynamic_cast<const dialog*>(window) != nullptr)             \
+        return true;
+#include "WSource/Shell/CWinDialogTable.inc"
+#undef TABULIX_SHELL_DIALOG
+#undef TABULIX_SHELL_ONLY_DIALOG
+    return false;
 }

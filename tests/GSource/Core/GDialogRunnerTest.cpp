@@ -1,0 +1,40 @@
+// Every dialog of the core's table reaches the registered runner: the tests' scripted runner
+// answers each as the test scripts it, and without a registered runner each is cancelled.
+#include "GSource/Core/GDialogRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "GSource/Core/GRecordUndoFailedDialog.h"
+#include "tests/support/DialogOnDefaults.h"
+#include "tests/support/ScriptedDialogRunner.h"
+
+namespace {
+
+TEST(GDialogRunnerTable, TheScriptedRunnerAnswersEveryDialogAsScripted)
+{
+    ScriptedDialogRunner scripted;
+    scripted.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);
+    int rows = 0;
+#define TABULIX_DIALOG(name, answer, parameters, cancelled)                                        \
+    ++rows;                                                                                        \
+    EXPECT_NE(RunDialogOnDefaults(GetDialogRunner(), &GDialogRunner::Run##name##Dialog),           \
+              cancelled)                                                                           \
+        << #name " answered as cancelled";
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
+    EXPECT_EQ(rows, kDialogKindCount);
+}
+
+TEST(GDialogRunnerTable, WithoutARegisteredRunnerEveryDialogIsCancelled)
+{
+    GDialogRunner* registered = SetDialogRunner(nullptr);
+#define TABULIX_DIALOG(name, answer, parameters, cancelled)                                        \
+    EXPECT_EQ(RunDialogOnDefaults(GetDialogRunner(), &GDialogRunner::Run##name##Dialog),           \
+              cancelled)                                                                           \
+        << #name;
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
+    SetDialogRunner(registered);
+}
+
+}  // namespace
