@@ -275,8 +275,11 @@ void CWinTavik::OpenRequestedDocuments()
         m_pMainFrame->PrepareCommand(true);
         GFileRef document;
         document.SetPath(request.m_Path);
-        if (OpenNamedDocument(document, GDocMsg::kFileOpen) && request.m_bPrint)
+        if (OpenNamedDocument(document, GDocMsg::kFileOpen) && request.m_bPrint) {
+            // What opening left to compute (the calculated columns) is printed computed.
+            DeliverAsyncMessages();
             m_pMainFrame->Print(GDocMsg::kFilePrintNoDialog);
+        }
     }
     PostTurnForRequests();
 }
@@ -373,8 +376,11 @@ void CWinTavik::CreateBrain()
         // The startup file is optional: one that is not there is passed over.
         opened = named ? OpenNamedDocument(document, message)
                        : SendMessageToBrain(message, &document) == 0;
-        if (opened && m_CommandLine.IsPrintOnStart())
+        if (opened && m_CommandLine.IsPrintOnStart()) {
+            // What opening left to compute (the calculated columns) is printed computed.
+            DeliverAsyncMessages();
             SendMessageToBrain(GDocMsg::kFilePrintNoDialog, nullptr);
+        }
     }
     if (!opened)
         SendMessageToBrain(GDocMsg::kNewDefaultContent, nullptr);

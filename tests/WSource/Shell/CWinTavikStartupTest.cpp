@@ -104,6 +104,24 @@ TEST_F(StartupTest, TheCommandLineChoosesTheFirstDocument)
     }
 }
 
+// What opening a document leaves to compute (its calculated columns) is computed before a
+// document named to print is printed: the printout once showed them empty.
+TEST_F(StartupTest, ADocumentToPrintIsPrintedWithWhatItsOpeningLeftToCompute)
+{
+    m_Answers = {{GDocMsg::kFileOpen, 0}, {GDocMsg::kFilePrintNoDialog, 0}};
+    m_Actions[GDocMsg::kFileOpen] = [] {
+        PostAsyncMessage(GetApplicationBrain()->GetDocument()->GetID(), GCoreMsg::kNullMessage);
+    };
+    bool leftToCompute = true;
+    m_Actions[GDocMsg::kFilePrintNoDialog] = [&leftToCompute] {
+        leftToCompute = HasAsyncMessages();
+    };
+    ASSERT_TRUE(Start({"/p", "a.qz3"}));
+    ASSERT_EQ(DocumentMessages(*Brain()),
+              (std::vector<int32_t>{GDocMsg::kFileOpen, GDocMsg::kFilePrintNoDialog}));
+    EXPECT_FALSE(leftToCompute);
+}
+
 // A document given by its absolute path, as `make run` and file managers pass it, is opened;
 // its leading slash does not make it a switch.
 TEST_F(StartupTest, AnAbsolutePathOnTheCommandLineIsTheDocument)

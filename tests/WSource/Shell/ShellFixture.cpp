@@ -64,6 +64,7 @@ void ShellFixture::SetUp()
     m_pApplication->SetBrainFactory([this](CWinTavik& application) {
         auto brain = std::make_unique<ScriptedShellBrain>(&application);
         brain->m_Answers = m_Answers;
+        brain->m_Actions = m_Actions;
         brain->SetStartupFile(m_bStartupFile);
         brain->SetShowTipsAtStartup(m_bShowTips);
         return brain;

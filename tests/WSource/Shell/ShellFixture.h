@@ -58,6 +58,8 @@ protected:
 
     PlatformFakes m_Fakes;
     std::map<int32_t, int32_t> m_Answers;
+    // The work each message does in the brain start-up builds (see ScriptedShellBrain).
+    std::map<int32_t, std::function<void()>> m_Actions;
     // The preferences the brain starts with: no start-up file and no tips unless a test asks.
     bool m_bStartupFile = false;
     bool m_bShowTips = false;
