@@ -110,6 +110,32 @@ TEST(CWinSingleInstanceRequestTime, AWaitingConnectionDoesNotHoldUpAnotherCopy)
     EXPECT_EQ(heard[1], (HeardRequest{"/tmp/lab 2.qz3", false}));
 }
 
+// What a second copy sends is read whole or not at all: a file name's line breaks and bytes
+// that are no UTF-8 travel unchanged; anything else asks for nothing.
+TEST(CWinSingleInstanceRequest, ADocumentTravelsWholeAndNothingElseIsARequest)
+{
+    for (const std::string& path :
+         {std::string("/home/me/lab 1.qz3"), std::string("/tmp/two\nlines.qz3"),
+          std::string("/tmp/caf\xE9.qz3"), std::string()}) {
+        std::string read = "untouched";
+        const QByteArray line = CWinSingleInstance::RequestLine(path);
+        EXPECT_FALSE(line.contains('\n'));
+        EXPECT_TRUE(CWinSingleInstance::ReadRequestLine(line, &read)) << path;
+        EXPECT_EQ(read, path);
+    }
+    for (const char* line : {"", "activate please", "open", "open ", "open lab.qz3",
+                             "open %2Ftmp%2Fa%00b.qz3", "OPEN %2Flab.qz3", "quit"}) {
+        std::string read = "untouched";
+        EXPECT_FALSE(CWinSingleInstance::ReadRequestLine(line, &read)) << line;
+        EXPECT_EQ(read, "untouched");
+    }
+    // A request longer than a running copy reads is refused, however it ends.
+    const QByteArray tooLong = "open %2F" + QByteArray(CWinSingleInstance::kMaxRequestBytes, 'a');
+    std::string read = "untouched";
+    EXPECT_FALSE(CWinSingleInstance::ReadRequestLine(tooLong, &read));
+    EXPECT_EQ(read, "untouched");
+}
+
 // The print switch travels with the document; a print request without a document asks for
 // nothing more than a plain one would.
 TEST(CWinSingleInstanceRequestTime, APrintRequestIsReadWholeOrNotAtAll)
