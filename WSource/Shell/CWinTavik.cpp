@@ -225,7 +225,9 @@ std::string CWinTavik::DocumentForRunningCopy() const
     const std::filesystem::path absolute = std::filesystem::absolute(named, error);
     if (error)
         return {};
-    return absolute.lexically_normal().string();
+    // Left as named: shortening "folder/.." by its letters would skip where a linked folder
+    // leads, and name another file.
+    return absolute.string();
 }
 
 void CWinTavik::OnRequestFromAnotherCopy(const std::string& document, bool print)

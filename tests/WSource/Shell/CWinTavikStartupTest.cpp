@@ -5,9 +5,12 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
@@ -258,6 +261,39 @@ TEST_F(SecondCopyTest, ASecondCopyAsksTheRunningCopyToPrintWhatItWasToPrint)
         EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{expected});
         EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), c.openAnswer != 0 ? 2u : 1u);
     }
+}
+
+// The running copy opens the file the second copy's name leads to: a name that goes up out of
+// a linked folder ("link/../lab.qz3") goes up from where the link leads, as it does for every
+// other program, and is not shortened to the folder that holds the link.
+TEST_F(SecondCopyTest, ASecondCopysDocumentThroughALinkedFolderIsTheFileItNames)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path root = folder.path().toStdString();
+    std::filesystem::create_directories(root / "real" / "inner");
+    std::filesystem::create_directory_symlink(root / "real" / "inner", root / "link");
+    std::ofstream(root / "real" / "lab.qz3") << "x";
+    std::ofstream(root / "lab.qz3") << "y";
+
+    const QString name = UniqueInstanceName();
+    m_pApplication->SetInstanceName(name);
+    m_Answers = {{GDocMsg::kFileOpen, 0}};
+    ASSERT_TRUE(Start());
+    m_Fakes.m_Boxes.Forget();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
+    {
+        CWinTavik second;
+        second.SetInstallServices(false);
+        second.SetSplashMilliseconds(0);
+        second.SetInstanceName(name);
+        EXPECT_FALSE(second.InitInstance({(root / "link" / ".." / "lab.qz3").string()}));
+    }
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !Brain()->m_OpenedPaths.empty(); }));
+    ASSERT_EQ(Brain()->m_OpenedPaths.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(Brain()->m_OpenedPaths.front(),
+                                            root / "real" / "lab.qz3"))
+        << Brain()->m_OpenedPaths.front();
 }
 
 // Requests wait for the program to be free and then run at once, in the order they came: each
