@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -45,6 +46,24 @@ using MainFrameTest = MainFrameFixture;
 SentMessage Sent(int32_t message, std::vector<int> data = {}) { return {message, data, false}; }
 
 std::string Text(QAction* action) { return action->text().toStdString(); }
+
+// The program's cursor display for one test, put back however the test ends: a failed
+// assertion must not leave the next tests talking to a display that is gone.
+class FrameTestCursorDisplay {
+public:
+    explicit FrameTestCursorDisplay(Platform::QtCursorDisplay::SurfaceFinder surface)
+        : m_Display(std::move(surface)), m_pPrevious(Platform::InstallCursorDisplay(&m_Display))
+    {}
+    ~FrameTestCursorDisplay() { Platform::InstallCursorDisplay(m_pPrevious); }
+    FrameTestCursorDisplay(const FrameTestCursorDisplay&) = delete;
+    FrameTestCursorDisplay& operator=(const FrameTestCursorDisplay&) = delete;
+
+    Platform::QtCursorDisplay& Display() { return m_Display; }
+
+private:
+    Platform::QtCursorDisplay m_Display;
+    Platform::CursorDisplay* m_pPrevious;
+};
 
 // The texts of a menu's items, in their order.
 std::vector<std::string> ItemTexts(const QMenu* menu)
@@ -160,9 +179,8 @@ TEST_F(MainFrameTest, PrintingSuspendsTheViewsDrawingAndCtrlPPrintsWithoutTheDia
 TEST_F(MainFrameTest, LongCommandsRunUnderTheWaitCursorUntilTheViewIsDrawn)
 {
     FakePrinter printer(FakePrinter::LetterMetrics(100));
-    Platform::QtCursorDisplay display([] { return nullptr; });
-    display.SetDrawingFinisher(&CWinTavik::PaintPendingView);
-    Platform::CursorDisplay* previous = Platform::InstallCursorDisplay(&display);
+    FrameTestCursorDisplay cursorDisplay([] { return nullptr; });
+    cursorDisplay.Display().SetDrawingFinisher(&CWinTavik::PaintPendingView);
     StartShell();
     GDrawing::InitializePrinter();
     const auto waitCursor = [] {
@@ -194,7 +212,6 @@ TEST_F(MainFrameTest, LongCommandsRunUnderTheWaitCursorUntilTheViewIsDrawn)
         for (const SentMessage& message : sent)
             EXPECT_FALSE(message.m_bWaitCursor) << id << " " << message.m_nMessage;
     }
-    Platform::InstallCursorDisplay(previous);
 }
 
 // The core asks for the wait cursor over the page while it reads, pastes or fits; when the
@@ -202,9 +219,8 @@ TEST_F(MainFrameTest, LongCommandsRunUnderTheWaitCursorUntilTheViewIsDrawn)
 // cursor while the program waits for the user.
 TEST_F(MainFrameTest, TheWaitCursorTheCoreAskedForEndsWithTheLongCommand)
 {
-    Platform::QtCursorDisplay display(
+    FrameTestCursorDisplay cursorDisplay(
         [this]() -> QWidget* { return m_pApplication->GetView(); });
-    Platform::CursorDisplay* previous = Platform::InstallCursorDisplay(&display);
     StartShell();
     Commands()->m_WhileHandling = [](int32_t) { RequestWaitCursor(); };
     for (const int32_t id : {1984, 1966, 1969}) {
@@ -214,7 +230,6 @@ TEST_F(MainFrameTest, TheWaitCursorTheCoreAskedForEndsWithTheLongCommand)
         EXPECT_EQ(m_pApplication->GetView()->cursor().shape(), Qt::ArrowCursor) << id;
     }
     Commands()->m_WhileHandling = nullptr;
-    Platform::InstallCursorDisplay(previous);
 }
 
 TEST_F(MainFrameTest, TheKeysOfTheTableAndTheDesktopEachReachOneCommand)
