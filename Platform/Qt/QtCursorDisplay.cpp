@@ -16,7 +16,12 @@ QtCursorDisplay::QtCursorDisplay(SurfaceFinder surface)
           [this](QWidget*) { Apply(); }, [this](QWidget*) { Apply(); }))
 {}
 
-QtCursorDisplay::~QtCursorDisplay() = default;
+QtCursorDisplay::~QtCursorDisplay()
+{
+    // The wait cursor this display set goes with it, work under way or drawing to come.
+    if (m_bOverride)
+        QApplication::restoreOverrideCursor();
+}
 
 Qt::CursorShape QtCursorDisplay::ShapeOf(int resourceID)
 {

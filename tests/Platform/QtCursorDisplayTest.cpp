@@ -223,3 +223,30 @@ TEST_F(QtCursorDisplayTest, TheWaitCursorLastsUntilWhatTheWorkLeftIsDrawn)
     EXPECT_EQ(drawings, 2);
     EXPECT_EQ(Override(), nullptr);
 }
+
+// A display that goes away takes its wait cursor with it, even when the drawing that was to end
+// the work never had its turn: the application is left with no wait cursor of a display that is
+// gone.
+TEST_F(QtCursorDisplayTest, ADisplayThatGoesAwayTakesItsWaitCursorWithIt)
+{
+    struct Ending {
+        const char* what;
+        bool endTheWork;
+    };
+    for (const Ending ending : {Ending{"in the middle of the work", false},
+                                Ending{"before the drawing after the work", true}}) {
+        {
+            Platform::QtCursorDisplay leaving([] { return nullptr; });
+            leaving.SetDrawingFinisher([] {});
+            leaving.BeginLongWork();
+            ASSERT_TRUE(ShowsWaitCursor()) << ending.what;
+            if (ending.endTheWork)
+                leaving.EndLongWork();
+        }
+        EXPECT_EQ(Override(), nullptr) << ending.what;
+        QApplication::processEvents();
+        EXPECT_EQ(Override(), nullptr) << ending.what;
+        while (Override() != nullptr)
+            QApplication::restoreOverrideCursor();
+    }
+}
