@@ -1,16 +1,19 @@
 // Printing a page that holds a data table and a cartesian graph of n points (see
 // RedrawnPage.h), for n = 10^6 and 10^7, in the order of x and again in the order of y (as after
-// Sort Data Set by y: the line then runs back and forth across the whole plot), on the application's PDF printer (Letter, landscape,
-// 600 dots an inch), beside drawing the same page whole on the screen's memory image in the same
-// turn. A printed graph should cost what its paper shows, not what its data hold: the program
-// prints the times, their ratio, the PDF's size and the peak memory the printing adds, and
-// fails when printing costs more than the goal in drawings of the screen's page or the PDF is
-// larger than its goal.
+// Sort Data Set by y: the line then runs back and forth across the whole plot), on the
+// application's PDF printer (Letter, landscape, 600 dots an inch), beside drawing the same page
+// whole on the screen's memory image in the same turn. A printed graph should cost what its
+// paper shows, not what its data hold: the program prints the times, their ratio, the PDF's size
+// and the peak memory the printing adds, and fails when printing costs more than the goal in
+// drawings of the screen's page or the PDF is larger than its goal.
 #include "bench/support/GuiBenchmarkMain.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/RedrawnPage.h"
 #include "bench/support/Seconds.h"
+#include "bench/support/SortColumnChoice.h"
 
+#include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GDocument.h"
 #include "Platform/Printer.h"
 #include "Platform/Qt/QtPrinter.h"
@@ -20,12 +23,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <numeric>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -61,27 +61,15 @@ double Print(RedrawnPage& page)
     return SecondsSince(start);
 }
 
-// Puts the set's rows in the order of y, as Sort Data Set by Y does.
+// Puts the set's rows in the order of y by the program's Sort Data Set command.
 void OrderRowsByY(RedrawnPage& page)
 {
-    GColumn* xs = page.set->FindColumnByName("X");
-    GColumn* ys = page.set->FindColumnByName("Y");
-    const std::vector<double> x(xs->GetRawValues().begin(), xs->GetRawValues().end());
-    const std::vector<double> y(ys->GetRawValues().begin(), ys->GetRawValues().end());
-    std::vector<std::size_t> order(y.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&y](std::size_t a, std::size_t b) { return y[a] < y[b]; });
-    std::vector<double> sortedX(order.size());
-    std::vector<double> sortedY(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        sortedX[i] = x[order[i]];
-        sortedY[i] = y[order[i]];
-    }
-    for (auto [column, values] : {std::pair{xs, &sortedX}, std::pair{ys, &sortedY}}) {
-        column->DeleteAllCells();
-        column->AppendValues(*values);
-    }
+    const SortColumnChoice dialog("Y");
+    int32_t id = page.set->GetID();
+    SendMessageToBrain(GDataMsg::kSortDataSet, &id);
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
+    DeliverDeferredMessages();
     page.RedrawDirty();
 }
 
@@ -98,11 +86,7 @@ void BM_PrintPage(benchmark::State& state)
     }
     state.counters["ratio_to_screen"] = printing / screen;
 }
-BENCHMARK(BM_PrintPage)
-    ->Arg(1000000)
-    ->ArgName("n")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPage)->Arg(1000000)->ArgName("n")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Prints the figures at one size and order; false when a goal is missed.
 bool Compare(int n, bool orderedByY)
@@ -123,11 +107,12 @@ bool Compare(int n, bool orderedByY)
     const double bytes = static_cast<double>(QFileInfo(QString::fromStdString(PdfPath())).size());
     const double ratio = printing / screen;
     const bool met = printing > 0.0 && ratio <= kGoalInScreenDrawings && bytes <= kGoalPdfBytes;
-    std::printf("n %d, %s: printed %8.1f ms, the page on the screen %8.1f ms, ratio %.1f (goal %.0f); "
-                "PDF %.2f MB (goal %.0f); printing adds %.0f MB at its peak%s\n",
-                n, orderedByY ? "in the order of y" : "in the order of x", printing * 1e3, screen * 1e3, ratio, kGoalInScreenDrawings,
-                bytes / (1024.0 * 1024.0), kGoalPdfBytes / (1024.0 * 1024.0),
-                peak / (1024.0 * 1024.0), met ? " (goals met)" : " (goal missed)");
+    std::printf(
+        "n %d, %s: printed %8.1f ms, the page on the screen %8.1f ms, ratio %.1f (goal %.0f); "
+        "PDF %.2f MB (goal %.0f); printing adds %.0f MB at its peak%s\n",
+        n, orderedByY ? "in the order of y" : "in the order of x", printing * 1e3, screen * 1e3,
+        ratio, kGoalInScreenDrawings, bytes / (1024.0 * 1024.0), kGoalPdfBytes / (1024.0 * 1024.0),
+        peak / (1024.0 * 1024.0), met ? " (goals met)" : " (goal missed)");
     return met;
 }
 

@@ -217,10 +217,10 @@ private:
     static bool ReadWholeFile(const std::string& path, Platform::RegularFile* file,
                               std::string* text);
     // `cellNumbers`: cell values of the stream converted ahead (GFileIO::SetReadAheadNumbers).
-    // `damaged` becomes true when what was read turned out damaged (the document on screen is
-    // back, and the user was told where).
+    // `refused` becomes true when the file is not taken (found damaged once read, no memory to
+    // read it, a failure on the way): the document on screen stays, and the user was told why.
     bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup,
-                          GFileIO::ReadAheadNumbers* cellNumbers, bool* damaged);
+                          GFileIO::ReadAheadNumbers* cellNumbers, bool* refused);
     // The part of ReadDocumentFile that replaces the present content; may throw std::bad_alloc.
     void ReplaceWithDocumentFile(std::istream& in, GFileIO::ReadAheadNumbers* cellNumbers);
     void FinishOpen(GFileRef& ref);

@@ -196,8 +196,8 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return true;
     in.clear();
     in.seekg(0);
-    bool damaged = false;
-    const bool read = ReadDocumentFile(in, *ref, atStartup, &check.cellNumbers, &damaged);
+    bool refused = false;
+    const bool read = ReadDocumentFile(in, *ref, atStartup, &check.cellNumbers, &refused);
     // An unreadable file lends the document no name: it stays untitled.
     if (read) {
         SetUserFileName(ref->GetOpenReadOnly() ? std::string() : ref->GetPath());
@@ -205,7 +205,7 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         if (GMainWindow* window = brain != nullptr ? brain->GetMainWindow() : nullptr)
             window->ShowNewDocumentFromStart();
     }
-    return !damaged;
+    return !refused;
 }
 
 bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* file,
@@ -244,7 +244,7 @@ bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* fi
 }
 
 bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup,
-                                 GFileIO::ReadAheadNumbers* cellNumbers, bool* damaged)
+                                 GFileIO::ReadAheadNumbers* cellNumbers, bool* refused)
 {
     const GWaitCursor waitCursor;
     GApplicationBrain* brain = GetApplicationBrain();
@@ -256,6 +256,7 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
     // the way brings it back.
     GOpenRollback kept;
     if (!kept.Take(this)) {
+        *refused = true;
         ReportNotEnoughMemory(GStringID::kNoMemoryToOpen);
         return false;
     }
@@ -278,7 +279,7 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
             // expression says (or nothing). The file is damaged there.
             if (const int32_t source = FindSourceNotAgreeingWithItsExpression(); source != 0) {
                 kept.Restore(this);
-                *damaged = true;
+                *refused = true;
                 ReportDamagedFile(ref.GetPath(), CalcExpressionLineOf(in, source, renumbered));
                 endLoad();
                 return false;
@@ -290,12 +291,14 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
         // Half a document cannot be trusted: the one that was on screen comes back.
         brain->FreeLowMemoryBuffer();
         kept.Restore(this);
+        *refused = true;
         ReportNotEnoughMemory(GStringID::kNoMemoryToOpen);
         endLoad();
         return false;
     } catch (const std::exception& error) {
         // Nor after any other failure: saving half a document would replace the whole file.
         kept.Restore(this);
+        *refused = true;
         MessageBoxOK(std::string(error.what()));
         endLoad();
         return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -16,12 +17,15 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataExamine.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -328,4 +332,17 @@ bool GUIHelperData::TextFits() const
     return std::none_of(m_TextLines.begin(), m_TextLines.end(), [this](const std::string& line) {
         return MeasureText(line).x > m_Bounds.Width();
     });
+}
+
+std::string GUIHelperData::TextRowsLeftOutLine() const
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
+    GUIGraph* graph = GetOwnerGraph();
+    if (world == nullptr || graph == nullptr)
+        return std::string();
+    const int rows = world->CountTextRowsInXRange(graph->GetBaseColumnForTrace(m_nTraceColumnID),
+                                                  m_nTraceColumnID, m_dRangeMin, m_dRangeMax);
+    return rows > 0 ? LoadResourceString(GStringID::kTextCellsLeftOut) + std::to_string(rows)
+                    : std::string();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
@@ -84,6 +85,9 @@ public:
 protected:
     // Centred on the graph's selection, or on its axis limits without one.
     void PlaceCentredOnSelectionOrLimits();
+    // The line that says how many rows of the range hold a text where a number belongs, which
+    // the result leaves out; empty when none does.
+    std::string TextRowsLeftOutLine() const;
     GUIHelperData();
     GUIHelperData(int32_t type, GStdObject* parent);
     explicit GUIHelperData(GStdObject* source);

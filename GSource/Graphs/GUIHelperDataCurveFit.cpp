@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -498,24 +499,11 @@ std::string GUIHelperDataCurveFit::Number(double value) const
     return NumberToText(value, GetPrecision(), NumberFormatFromFlag(GetPrecisionDecimal()));
 }
 
-// The rows the fit left out because they hold a text where a number belongs.
-int GUIHelperDataCurveFit::CountTextRowsLeftOut() const
-{
-    GApplicationBrain* brain = GetApplicationBrain();
-    GDataWorld* world = brain != nullptr ? brain->GetDataWorld() : nullptr;
-    GUIGraph* graph = GetOwnerGraph();
-    if (world == nullptr || graph == nullptr)
-        return 0;
-    return world->CountTextRowsInXRange(graph->GetBaseColumnForTrace(m_nTraceColumnID),
-                                        m_nTraceColumnID, m_dRangeMin, m_dRangeMax);
-}
-
 std::vector<std::string> GUIHelperDataCurveFit::BuildResultLines() const
 {
     std::vector<std::string> lines = BuildFitLines();
-    if (const int textRows = CountTextRowsLeftOut(); textRows > 0)
-        lines.push_back(LoadResourceString(GStringID::kTextCellsLeftOut) +
-                        std::to_string(textRows));
+    if (std::string leftOut = TextRowsLeftOutLine(); !leftOut.empty())
+        lines.push_back(std::move(leftOut));
     return lines;
 }
 

@@ -115,7 +115,6 @@ public:
     // how many rows holding text were left out, when any were.
     std::vector<std::string> BuildResultLines() const;
     std::vector<std::string> BuildFitLines() const;
-    int CountTextRowsLeftOut() const;
 
     // ---- Overrides ----
     void Initialize() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -210,11 +211,8 @@ void GUIHelperDataStatistics::Compute()
                             LoadResourceString(GStringID::kCountLabel) + std::to_string(s.n));
         }
         // A typo kept as text is no point: the box says how many such rows it left out.
-        const int textRows = world->CountTextRowsInXRange(base->GetID(), trace->GetID(),
-                                                          m_dRangeMin, m_dRangeMax);
-        if (textRows > 0)
-            lines.push_back(LoadResourceString(GStringID::kTextCellsLeftOut) +
-                            std::to_string(textRows));
+        if (std::string leftOut = TextRowsLeftOutLine(); !leftOut.empty())
+            lines.push_back(std::move(leftOut));
     }
     SetTextLines(lines);
     RebuildContent(true);

@@ -817,7 +817,8 @@ TEST_F(GDocumentOpenDamagedTest, CellLinesThatReadAsCellsOpen)
 }
 
 // Running out of memory anywhere in an open once ended the run after the report, losing the
-// document on screen; now the document that was on screen comes back, whatever the point.
+// document on screen; now the document that was on screen comes back, whatever the point, and
+// the open answers that nothing was opened.
 TEST_F(GDocumentOpenDamagedTest, RunningOutOfMemoryWhileOpeningKeepsTheDocumentOnScreen)
 {
     DataWorldBuilder other;
@@ -846,11 +847,15 @@ TEST_F(GDocumentOpenDamagedTest, RunningOutOfMemoryWhileOpeningKeepsTheDocumentO
         GFileRef ref;
         ref.AssignPath(path.string());
         m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);  // the memory message
-        Document()->Open(&ref, false);
+        const bool opened = Document()->Open(&ref, false);
         memory.FailOnCall(0);
-        if (m_Fakes.m_Boxes.ShownTexts().size() == shown + 1)
+        if (m_Fakes.m_Boxes.ShownTexts().size() == shown + 1) {
+            EXPECT_TRUE(opened);
             break;  // read whole: no failure was left to inject
+        }
         ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), shown + 2) << failing;
+        // Nothing was opened: a start-up open or File > New falls back to a new document.
+        EXPECT_FALSE(opened) << failing;
         EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().back(),
                   "There is not enough memory to open this file; the document on screen is "
                   "unchanged.")
