@@ -45,6 +45,18 @@
 #include "WSource/Dialogs/CWinHelperLegendOptionsDlg.h"
 #include "WSource/Dialogs/CWinHelperLinearFitOptionsDlg.h"
 #include "WSource/Dialogs/CWinHelperStatisticsOptionsDlg.h"
+// Graph options
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Graphs/GCartesianGraphOptions.h"
+#include "GSource/Graphs/GFFTGraphOptions.h"
+#include "GSource/Graphs/GUIGraphCartesian.h"
+#include "GSource/Graphs/GUIGraphFFT.h"
+#include "GSource/Graphs/GUIGraphHistogram.h"
+#include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
+#include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
+#include "WSource/Dialogs/CWinGraphHistogramOptionsMultiDlg.h"
+#include "WSource/Dialogs/CWinXOptionsDlg.h"
+#include "WSource/Dialogs/CWinYOptionsDlg.h"
 
 namespace {
 
@@ -69,22 +81,6 @@ static_assert(FirstDialogWithoutShellRow() == -1,
               "a row of GSource/Core/GDialogTable.inc (counted from 0) has no row in "
               "WSource/Shell/CWinDialogTable.inc");
 
-}  // namespace
-
-bool CWinDialogRunner::RunTipsDialog(GTipsData* tips)
-{
-    return RunDialogOnCopy(tips, [](GTipsData& record) {
-        CWinTipDlg dialog(nullptr);
-        dialog.SetTipsData(record);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        record = dialog.GetTipsData();
-        return true;
-    });
-}
-
-namespace {
-
 // Runs a dialog that holds a copy of the record: Set puts the record in, Get takes it out after
 // OK.
 template <class Dialog, class Record, class Set, class Get>
@@ -101,6 +97,11 @@ bool RunRecordDialog(Record* record, Set set, Get get)
 }
 
 }  // namespace
+
+bool CWinDialogRunner::RunTipsDialog(GTipsData* tips)
+{
+    return RunRecordDialog<CWinTipDlg>(tips, &CWinTipDlg::SetTipsData, &CWinTipDlg::GetTipsData);
+}
 
 bool CWinDialogRunner::RunPreferencesDialog(GApplicationPreferences* record)
 {
@@ -166,15 +167,10 @@ bool CWinDialogRunner::RunTableOptionsDialog(GTableOptions* options)
 
 bool CWinDialogRunner::RunTIImportDialog(GTIImportSettings* settings)
 {
-    return RunDialogOnCopy(settings, [](GTIImportSettings& record) {
-        CWinTIImportDlg dialog(nullptr);
-        dialog.SetSettings(record);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        record = dialog.GetSettings();
-        return true;
-    });
+    return RunRecordDialog<CWinTIImportDlg>(settings, &CWinTIImportDlg::SetSettings,
+                                            &CWinTIImportDlg::GetSettings);
 }
+
 // ---- Columns and data sets ----
 
 namespace {
@@ -193,17 +189,11 @@ bool RunRecordSheet(const std::string& caption, Record* record)
     });
 }
 
+// Runs a dialog that takes its record with SetOptions and gives it back with GetOptions.
 template <class Dialog, class Record>
 bool RunOptionsDialog(Record* record)
 {
-    return RunDialogOnCopy(record, [](Record& edited) {
-        Dialog dialog(nullptr);
-        dialog.SetOptions(edited);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        edited = dialog.GetOptions();
-        return true;
-    });
+    return RunRecordDialog<Dialog>(record, &Dialog::SetOptions, &Dialog::GetOptions);
 }
 
 template <class Dialog>
@@ -267,14 +257,8 @@ bool CWinDialogRunner::RunSelectNamesDialog(std::vector<std::string>* names,
 
 bool CWinDialogRunner::RunCurveFitDialog(GCurveFitDialogData* record)
 {
-    return RunDialogOnCopy(record, [](GCurveFitDialogData& edited) {
-        CWinCurveFitDlg dialog(nullptr);
-        dialog.SetData(edited);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        edited = dialog.GetData();
-        return true;
-    });
+    return RunRecordDialog<CWinCurveFitDlg>(record, &CWinCurveFitDlg::SetData,
+                                            &CWinCurveFitDlg::GetData);
 }
 
 bool CWinDialogRunner::RunCurveFitOptionsDialog(GCurveFitOptions* options, bool linear)
@@ -305,18 +289,6 @@ bool CWinDialogRunner::RunLegendOptionsDialog(GLegendOptions* options)
 }
 
 // ---- Graph option dialogs ----
-
-#include "GSource/Core/GResourceStrings.h"
-#include "GSource/Graphs/GCartesianGraphOptions.h"
-#include "GSource/Graphs/GFFTGraphOptions.h"
-#include "GSource/Graphs/GUIGraphCartesian.h"
-#include "GSource/Graphs/GUIGraphFFT.h"
-#include "GSource/Graphs/GUIGraphHistogram.h"
-#include "WSource/Dialogs/CWinGraphCartesianOptionsMultiDlg.h"
-#include "WSource/Dialogs/CWinGraphFFTOptionsDlg.h"
-#include "WSource/Dialogs/CWinGraphHistogramOptionsMultiDlg.h"
-#include "WSource/Dialogs/CWinXOptionsDlg.h"
-#include "WSource/Dialogs/CWinYOptionsDlg.h"
 
 namespace {
 

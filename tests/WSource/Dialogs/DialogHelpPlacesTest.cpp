@@ -85,6 +85,7 @@ TEST_F(DialogHelpPlacesTest, EveryHelpButtonOpensThePageAboutItsDialog)
         ++checked;
         std::unique_ptr<QDialog> dialog = maker.m_Make();
         if (maker.m_nPages == 0) {
+            EXPECT_EQ(places->second.size(), 1u) << maker.m_Name << ": a dialog has one place";
             ExpectPlace(ClickHelp(dialog.get()), places->second.front(), maker.m_Name);
             continue;
         }
