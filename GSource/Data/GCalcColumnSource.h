@@ -192,6 +192,9 @@ public:
     std::vector<int> WrittenColumnIDs() const override { return GetAllOutputIDs(); }
 
 private:
+    // The column names an expression quotes, in the order the engine function takes its
+    // parameters (the order of the pipes' inputs), a name once for each time it is quoted.
+    static std::vector<std::string> ColumnNamesIn(const std::string& expression);
     void Initialize();
     void CopyDefinitionFrom(const GCalcColumnSource& other);
     // The number of inputs one evaluation takes.

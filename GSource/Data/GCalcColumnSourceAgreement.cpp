@@ -10,18 +10,8 @@
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GData.h"
 #include "GSource/Data/GDataSet.h"
-#include "GSource/Math/GExpressionChecks.h"
 
 namespace {
-
-// The column names of an expression, in the order the engine function takes its parameters.
-std::vector<std::string> NamesInExpression(const std::string& expression)
-{
-    std::vector<std::string> names;
-    for (const std::string& quoted : ExtractQuotedNames(expression))
-        names.push_back(quoted.substr(1, quoted.size() - 2));
-    return names;
-}
 
 // Whether the pipe's data set holds an object of the name and it is the pipe's input there.
 bool NamesItsInput(const GDataPipe& pipe, const std::string& name, std::size_t place)
@@ -43,7 +33,7 @@ bool GCalcColumnSource::AgreesWithItsExpression() const
     // The expression must make an engine function whose result fills columns.
     if (m_nFunctionID == 0 || m_nOutputsPerPipe <= 0)
         return false;
-    const std::vector<std::string> names = NamesInExpression(m_Expression);
+    const std::vector<std::string> names = ColumnNamesIn(m_Expression);
     const std::vector<GDataPipe>& pipes = GetPipes();
     for (const GDataPipe& pipe : pipes) {
         if (pipe.m_Inputs.size() != names.size())

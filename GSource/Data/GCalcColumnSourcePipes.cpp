@@ -35,13 +35,19 @@ int32_t SendToColumn(int32_t columnID, int32_t message, void* data)
 
 }  // namespace
 
+std::vector<std::string> GCalcColumnSource::ColumnNamesIn(const std::string& expression)
+{
+    std::vector<std::string> names;
+    for (const std::string& quoted : ExtractQuotedNames(expression))
+        names.push_back(quoted.substr(1, quoted.size() - 2));
+    return names;
+}
+
 bool GCalcColumnSource::BuildPipes(std::vector<GDataPipe>* pipes)
 {
     if (pipes == nullptr)
         return false;
-    std::vector<std::string> names;
-    for (const std::string& quoted : ExtractQuotedNames(m_Expression))
-        names.push_back(quoted.substr(1, quoted.size() - 2));
+    const std::vector<std::string> names = ColumnNamesIn(m_Expression);
     // An expression without a column gives no pipe; the dialog never accepts one.
     if (names.empty())
         return true;

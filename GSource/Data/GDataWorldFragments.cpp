@@ -69,6 +69,17 @@ bool Contains(const std::vector<int>& ids, int id)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// The source server's children that were not among `before`: the sources a paste added.
+std::vector<int> SourcesAddedSince(const GStdObject& server, const std::vector<int>& before)
+{
+    std::vector<int> added;
+    for (int id : server.GetChildIDs()) {
+        if (!Contains(before, id))
+            added.push_back(id);
+    }
+    return added;
+}
+
 void ReportOutOfMemory(const std::bad_alloc& caught)
 {
     ReportException(caught);
@@ -324,12 +335,8 @@ int32_t GDataWorld::ReadPastedFragment(const std::string& fragment, int* damageL
     ApplyIDRemapping();
 
     RelinkPastedSourceOutputs();
-    std::vector<int> pastedSources;
-    for (int id : server->GetChildIDs()) {
-        if (!Contains(sourcesBefore, id))
-            pastedSources.push_back(id);
-    }
-    if (const int32_t source = GCalcColumnSource::FindFirstNotAgreeing(pastedSources)) {
+    if (const int32_t source =
+            GCalcColumnSource::FindFirstNotAgreeing(SourcesAddedSince(*server, sourcesBefore))) {
         *damageLine = GCalcExpressionLine::Of(fragment, source, renumbered);
         return 0;
     }
@@ -348,11 +355,10 @@ int32_t GDataWorld::ReadPastedFragment(const std::string& fragment, int* damageL
     SendMessageToBrain(GDataMsg::kDataBrowserSetState, &state);
     SendMessageToBrain(GDataMsg::kNewDataObjectsAdded, &added);
     DropCopiedListeners(added);
-    // The pasted sources compute their columns again once the queue is delivered.
-    for (int id : server->GetChildIDs()) {
-        if (!Contains(sourcesBefore, id))
-            PostAsyncMessage(id, GSourceMsg::kFilterData);
-    }
+    // The pasted sources that merging left compute their columns again once the queue is
+    // delivered.
+    for (int id : SourcesAddedSince(*server, sourcesBefore))
+        PostAsyncMessage(id, GSourceMsg::kFilterData);
     return 1;
 }
 

@@ -679,14 +679,7 @@ TEST_F(GCalcColumnSourceTest, AResultBeyondTheLargestMagnitudeIsNoValue)
         const std::string name = "Large " + std::to_string(++n);
         GCalcColumnSource* source =
             Define(name, "L" + std::to_string(n), c.expression, {m_pRun->GetID()});
-        const std::vector<double> values = Values(Output(source));
-        ASSERT_EQ(values.size(), c.stored.size());
-        for (std::size_t row = 0; row < values.size(); ++row) {
-            if (std::isnan(c.stored[row]))
-                EXPECT_TRUE(std::isnan(values[row])) << "row " << row << ": " << values[row];
-            else
-                EXPECT_EQ(values[row], c.stored[row]) << "row " << row;
-        }
+        ExpectRowsOrNoValue(Values(Output(source)), c.stored, false);
     }
 }
 
