@@ -25,6 +25,7 @@
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GProtectedColumnMessage.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "GSource/Sources/GTextImportSource.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -43,6 +44,23 @@ std::string MarkEmptyFields(std::string line)
     if (!line.empty() && line.front() == '\t')
         line.insert(0, " ");
     return line;
+}
+
+// The most fields a line of the text holds, split as the paste splits it.
+std::size_t WidestLineFields(const std::string& text)
+{
+    std::size_t widest = 0;
+    std::istringstream lines(NormalizeLineEndings(text));
+    std::string line;
+    while (ReadTextLine(lines, line)) {
+        std::istringstream fields(MarkEmptyFields(line));
+        GStreamTokenizer tokenizer(fields, "\t");
+        std::size_t count = 0;
+        while (!tokenizer.NextToken().empty())
+            ++count;
+        widest = std::max(widest, count);
+    }
+    return widest;
 }
 
 }  // namespace
@@ -77,6 +95,12 @@ bool GUITable::PasteData(int32_t kind, void* data)
     // back from the document as other characters, so such a text is refused whole.
     if (!IsValidUtf8(text)) {
         MessageBoxOK(LoadResourceString(GStringID::kClipboardTextNotUtf8));
+        return true;
+    }
+    // A line wider than an imported table may be is refused as import refuses it: each field
+    // past the last column would make a column of its own.
+    if (WidestLineFields(text) > static_cast<std::size_t>(GTextImportSource::kMaxColumns)) {
+        MessageBoxOK(LoadResourceString(GStringID::kClipboardTextTooWide));
         return true;
     }
     // A paste that would change nothing, all of it landing in computed or locked columns, is

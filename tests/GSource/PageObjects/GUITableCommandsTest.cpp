@@ -124,6 +124,25 @@ TEST_F(GUITableCommandsTest, PastedTextWithBytesThatAreNotUtf8IsRefusedWhole)
     EXPECT_EQ(Cells(m_pQ), (Column{"5"}));
 }
 
+// A line of more fields than an imported table may have columns once made a new column of
+// each (thousands of them, in one step); such a text is refused whole, with the reason.
+TEST_F(GUITableCommandsTest, PastedTextWiderThanATableMayBeIsRefusedWhole)
+{
+    Table()->SelectCell(m_pP->GetID(), 0);
+    const std::string undoBefore = GetUndoMenuText();
+    std::string wide = "1";
+    for (int field = 2; field <= 16385; ++field)
+        wide += "\t1";
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    Paste("2\n" + wide);
+    EXPECT_EQ(Cells(m_pP), (Column{}));
+    EXPECT_EQ(Table()->GetColumns().size(), 3u);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"The text on the clipboard has more than 16384 columns "
+                                       "and was not pasted; the document is unchanged."});
+    EXPECT_EQ(GetUndoMenuText(), undoBefore);
+}
+
 TEST_F(GUITableCommandsTest, PastingIntoAnEmptyTableMakesADataSetAndCopyGivesTheTextBack)
 {
     GUITable* empty = AddTable(GDoubleRect(4.0, 0.5, 7.0, 7.5));
