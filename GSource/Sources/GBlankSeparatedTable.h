@@ -1,12 +1,25 @@
 // GBlankSeparatedTable: tells whether a text is a table whose fields are separated by runs of
-// blanks, as instruments, R's write.table, gnuplot and NIST's reference files write them, and
-// where its lines begin to split. The table is the run of lines at the text's end that split
-// at blanks into the same number (two or more) of fields, the first of them holding mostly
-// numbers; comment lines (beginning with #, % or !) and lines of blanks may stand anywhere. The
-// line just above the run is its names line when it has no more fields than the table; the
-// lines above the names line are titles, each read whole. A line that holds a tab, a comma or a
-// semicolon outside quotes and mostly numbers shows that those separate the fields: no such
-// text is a blank-separated table.
+// blanks (a tab among them being one more blank), as instruments, R's write.table and print(),
+// gnuplot and NIST's reference files write them, and how its lines split.
+//
+// A data line splits at blanks into two fields or more and holds mostly numbers, or ends with a
+// number, as a line beside it of the same width does (words before the numbers: R's CO2). The
+// table begins at the longest run of data lines (comment lines and lines of blanks standing
+// anywhere); the line just above it is its names line when it holds no number and has no more
+// fields than most data lines, its names then standing over the last columns (the first ones
+// hold row names).
+// From the table's first line on, every line that holds a number splits, whatever its width
+// (rows of other widths are padded), and the others are one text each (footers, titles
+// between blocks); above the names line only the lines of blocks of the table's kind split
+// (two data lines or more, most of them as wide as the table's), the others are titles, one
+// text each, the values of a title page (NIST's certified values) included. A row name of more words than the shortest ("New Hampshire" beside "Ohio")
+// is one field, so that its numbers stay in their columns; words before the numbers that every
+// row has (R's CO2 written without quotes) stay fields of their own.
+//
+// The text is no blank-separated table when no data line begins near its start, when a line
+// holding a comma or a semicolon outside quotes holds mostly numbers split at those as well,
+// or when no more data lines are written with blanks alone than with tabs between fields that
+// hold blanks ("1\tred apple\t3": tabs separate those fields).
 #pragma once
 
 #include <cstddef>
@@ -14,38 +27,62 @@
 #include <string_view>
 #include <vector>
 
+#include "GSource/Sources/GTextFieldRule.h"
+
 class GBlankSeparatedTable {
 public:
-    // The offset of the first line that splits at blanks (the names line, or the table's first
-    // line); none when the text is no blank-separated table.
-    static std::optional<std::size_t> FindSplitStart(std::string_view text);
+    // The rule that splits the text's lines (GTextFieldRule::Blanks, with where its names line
+    // and data lines begin); none when the text is no blank-separated table.
+    static std::optional<GTextFieldRule> FindRule(std::string_view text);
 
     // Whether at least one field is a number, quotes and blanks around it aside, and no fewer
     // fields are numbers than are texts, among the first 64 fields; empty fields count for
     // neither.
     static bool HoldsMostlyNumbers(const std::vector<std::string_view>& fields);
 
+    // Whether a field is a number by the import's rule, quotes and blanks around it aside.
+    static bool IsNumberField(std::string_view field);
+
 private:
+    // What separates a line's fields: blanks alone, tabs (between fields that hold blanks), or
+    // either (tabs where blanks could stand).
+    enum class Separators { kBlanks, kTabs, kEither };
+    // What a line that is no comment tells of the table.
+    struct Line {
+        std::size_t start = 0;
+        std::size_t width = 0;
+        // The fields before its first number (all of them when it holds none).
+        std::size_t leadingTexts = 0;
+        bool holdsNumber = false;
+        bool mostlyNumbers = false;
+        bool endsWithNumber = false;
+        bool dataLine = false;
+        Separators separators = Separators::kBlanks;
+    };
+
     explicit GBlankSeparatedTable(std::string_view text) : m_Text(text) {}
 
-    std::optional<std::size_t> Find();
+    std::optional<GTextFieldRule> Find();
     // Takes the line that begins at start, split at blanks into fields; false when it shows
     // that the text is no blank-separated table.
     bool TakeLine(std::size_t start, const std::vector<std::string_view>& fields);
-    // Whether a field outside quotes holds a tab, a comma or a semicolon, and the line, split
-    // at those and at blanks, holds mostly numbers.
-    bool ShowsOtherSeparators(std::size_t start, const std::vector<std::string_view>& fields) const;
+    static Separators SeparatorsOf(std::string_view line);
+    // Whether a field outside quotes holds a comma or a semicolon, and the line, split at those
+    // and at blanks, holds mostly numbers.
+    bool ShowsOtherSeparators(std::string_view line,
+                              const std::vector<std::string_view>& fields) const;
+    // Marks the data lines (see the top); whether there is one.
+    bool MarkDataLines();
+    // The index of the first line of the longest run of data lines.
+    std::size_t FirstLineOfLongestRun() const;
+    // The rule for the table whose first data line is lines[first].
+    GTextFieldRule RuleFor(std::size_t first) const;
+    // Where the lines of the blocks above lines[first] begin that are of the table's kind: two
+    // data lines or more, most of them `width` fields wide.
+    std::vector<std::size_t> EarlierBlocksLines(std::size_t first, std::size_t width) const;
     // The offset where the line holding the field begins.
     std::size_t LineStart(std::string_view field) const;
 
     std::string_view m_Text;
-    // The run of lines of one width that reaches the line taken last, when there is one.
-    bool m_bInRun = false;
-    std::size_t m_nRunWidth = 0;
-    std::size_t m_nSplitFrom = 0;
-    // The line taken before (0 fields: none yet).
-    std::size_t m_nPreviousStart = 0;
-    std::size_t m_nPreviousWidth = 0;
-    // Whether a line holding mostly numbers was seen.
-    bool m_bSawData = false;
+    std::vector<Line> m_Lines;
 };

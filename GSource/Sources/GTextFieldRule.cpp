@@ -55,7 +55,8 @@ GTextFieldRule GTextFieldRule::SemicolonsWithDecimalCommas()
 GTextFieldRule GTextFieldRule::Blanks(std::size_t splitFrom)
 {
     GTextFieldRule rule;
-    rule.m_Separators = " ";
+    // A tab among the blanks is a blank.
+    rule.m_Separators = " \t";
     rule.m_bRunsAsOne = true;
     rule.m_bCommentLinesWhole = true;
     rule.m_nSplitFrom = splitFrom;
@@ -71,8 +72,8 @@ bool GTextFieldRule::IsCommentLine(std::string_view line)
 
 GTextFieldRule GTextFieldRule::ChooseForPlainColumns(std::string_view text)
 {
-    if (const std::optional<std::size_t> splitFrom = GBlankSeparatedTable::FindSplitStart(text))
-        return Blanks(*splitFrom);
+    if (std::optional<GTextFieldRule> blanks = GBlankSeparatedTable::FindRule(text))
+        return *std::move(blanks);
     // The lines are split at every candidate separator the way the reader splits them, so a
     // quote inside a field (an inch mark) opens nothing, and a quoted field hides what it holds.
     GTextFieldRule candidates;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct GTextFieldRule {
     std::string m_Separators = "\t,";
@@ -23,8 +24,23 @@ struct GTextFieldRule {
     // around it.
     bool m_bCommentLinesWhole = false;
     // The lines that begin before this offset are one field each, the whole line without the
-    // blanks around it: the title lines above a table's names line.
+    // blanks around it: the title lines above a table's names line. Those that begin at one of
+    // the offsets after it split nonetheless: an earlier block of the table (sorted).
     std::size_t m_nSplitFrom = 0;
+    std::vector<std::size_t> m_SplitTitleLines;
+    // The lines that begin at this offset or after it (a blank-separated table's data lines
+    // and what follows them) are one field each, the whole line, when they hold no number: a
+    // footer, a title between blocks. kNoOffset: none.
+    static constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
+    std::size_t m_nDataFrom = kNoOffset;
+    // The empty fields put before those of the names line (the line that begins at
+    // m_nSplitFrom, when that is before m_nDataFrom), so that the names stand over their
+    // columns when the data lines begin with row names that the names line does not name.
+    std::size_t m_nNamesShift = 0;
+    // The fields before the first number of most data lines (their row names); a line from
+    // m_nDataFrom on with more takes its first ones together as one field, so that a row name of
+    // two words ("New Hampshire") keeps its numbers in their columns. 0: none taken together.
+    std::size_t m_nLeadingTexts = 0;
 
     // What a comment line begins with, blanks before it aside.
     static constexpr std::string_view kCommentMarks = "#%!";
@@ -39,12 +55,13 @@ struct GTextFieldRule {
     // Tabs only, or semicolons only, each reading decimal commas.
     static GTextFieldRule TabsWithDecimalCommas();
     static GTextFieldRule SemicolonsWithDecimalCommas();
-    // Runs of blanks, as instruments and programs write columns of numbers lined up; fields may
-    // be quoted (R writes its texts so), comment lines are whole, and so are the lines that
-    // begin before splitFrom.
+    // Runs of blanks and tabs, as instruments and programs write columns of numbers lined up;
+    // fields may be quoted (R writes its texts so), comment lines are whole, and so are the
+    // lines that begin before splitFrom.
     static GTextFieldRule Blanks(std::size_t splitFrom = 0);
 
-    // The rule for plain columns: blanks for a blank-separated table (GBlankSeparatedTable);
+    // The rule for plain columns: blanks for a blank-separated table (GBlankSeparatedTable
+    // tells its lines apart);
     // otherwise from the first lines of the text that are no comment lines (outside quoted
     // fields, a quoted field being one that opens with a quote where a field begins, as the
     // reader takes it), from the line above the first one that holds mostly numbers (its names

@@ -1,7 +1,6 @@
 #include "GSource/Sources/GTextImportCellReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "GSource/Core/GNumberText.h"
@@ -28,18 +27,6 @@ bool IsAscii(std::string_view text)
 bool IsBlank(std::string_view field)
 {
     return field.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// A value the number rule did not limit: 1e25 stands for anything larger, and 0 for a tiny
-// magnitude written with other digits than zeros.
-bool IsInRange(std::string_view field, double value)
-{
-    if (std::abs(value) >= kLargestStoredMagnitude)
-        return false;
-    if (value != 0.0)
-        return true;
-    const std::size_t exponent = field.find_first_of("eE");
-    return field.substr(0, exponent).find_first_of("123456789") == std::string_view::npos;
 }
 
 // The longest field whose other decimal point is changed in place rather than in a copy.
@@ -100,7 +87,7 @@ bool ReadGeneralField(std::string_view field, char point, FieldCopies& copies, d
     return false;
 }
 
-// How the column's first in-range number is written (its point "."): its figures and whether
+// How the column's first number is written (its point "."): its figures and whether
 // with an exponent.
 void NoteFirstNumberText(GTextImportColumn& column, std::string_view text)
 {
@@ -109,7 +96,7 @@ void NoteFirstNumberText(GTextImportColumn& column, std::string_view text)
     column.m_bPrecisionExponent = IsWrittenWithExponent(text);
 }
 
-// An in-range number read from its text (its point "."): the places it is written with, and,
+// A number read from its text (its point "."): the places it is written with, and,
 // for the column's first number, how it is written.
 void NoteNumberText(GTextImportColumn& column, std::string_view text)
 {
@@ -237,20 +224,17 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         AppendText(column, read);
         return;
     }
-    if (IsInRange(read, value))
-        NoteNumberText(column, read);
+    NoteNumberText(column, read);
     column.AppendNumber(value);
 }
 
 namespace {
 
-// A number the quick scan read, with its decimal places. 1e25 stands for anything larger, whose
-// places say nothing; the numbers the scan reads are never tiny.
+// A number the quick scan read, with its decimal places.
 void AppendScannedNumber(GTextImportColumn& column, double value, int places)
 {
     column.AppendNumber(value);
-    if (std::abs(value) < kLargestStoredMagnitude)
-        column.NotePlaces(places);
+    column.NotePlaces(places);
 }
 
 }  // namespace
@@ -308,10 +292,8 @@ void GTextImportCellReader::AppendReadNumber(GTextImportColumn& column,
     char buffer[kShortField];
     const std::string_view plain =
         WithPointMadeDot(field.bytes, m_Rule.m_OtherDecimalPoint, buffer);
-    if (IsInRange(plain, field.value)) {
-        NoteFirstNumberText(column, plain);
-        column.NotePlaces(field.places);
-    }
+    NoteFirstNumberText(column, plain);
+    column.NotePlaces(field.places);
     column.AppendNumber(field.value);
 }
 

@@ -1,8 +1,8 @@
 // GTextImportCellReader: reads the data lines of one table of a text file into the cells of its
 // columns, the same way for every layout. Each record's fields (split by the layout's
 // GTextFieldRule) go to the columns in order after the fields that belong to other tables: a
-// field that is wholly a number, blanks around it aside, is that number (limited to a magnitude
-// of 1e25, tiny magnitudes 0), any other field a text cell holding the whole field; a record
+// field that is wholly a number a cell holds as written, blanks around it aside, is that number
+// (see ParseImportNumber), any other field a text cell holding the whole field; a record
 // with fewer fields gives its last columns empty fields. A record with more fields widens the
 // table by new columns, whose earlier rows get empty fields, unless other tables read the
 // fields after this one's.
@@ -42,8 +42,8 @@ private:
     // Whether the field is a number as AppendField reads it.
     bool ReadsAsNumber(const GTextRecordField& field) const;
     void AddColumn(std::vector<GTextImportColumn>* columns, std::size_t rows) const;
-    // The field's cell appended to the column; an in-range number also gives the column the
-    // places it is written with and, when it is the column's first, how it is written.
+    // The field's cell appended to the column; a number also gives the column the places it
+    // is written with and, when it is the column's first, how it is written.
     void AppendField(GTextImportColumn& column, std::string_view field) const;
     // A number the record reader read, appended as AppendField appends it.
     void AppendReadNumber(GTextImportColumn& column, const GTextRecordField& field) const;

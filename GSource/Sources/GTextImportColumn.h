@@ -86,15 +86,13 @@ struct GTextImportColumn {
     bool KeepsWhatEachRowHolds() const { return !m_Filled.empty() && !m_Values.empty(); }
     // For a column that KeepsWhatEachRowHolds: when `other`, a row holding otherKind, whose
     // value must be 0 (as the record reader gives an empty field's); else the number, its
-    // places noted when it is in range (below 1e25 in magnitude). Without a branch on which it
-    // is, as a file's empty fields come at random.
+    // places noted. Without a branch on which it is, as a file's empty fields come at random.
     [[gnu::always_inline]] void AppendNumberOrOther(double value, int places, bool other,
                                                     Filled otherKind)
     {
         m_Values.push_back(value);
         m_Filled.push_back(static_cast<std::uint8_t>(other ? otherKind : Filled::kValidNumber));
-        const bool counts = !other && std::abs(value) < kLargestStoredMagnitude;
-        m_nMostPlaces = counts ? std::max(m_nMostPlaces, places) : m_nMostPlaces;
+        m_nMostPlaces = other ? m_nMostPlaces : std::max(m_nMostPlaces, places);
     }
     // Whether an in-range number was read yet: the next one read is the column's first.
     bool HasNumberNoted() const { return m_nMostPlaces >= 0; }

@@ -168,6 +168,10 @@ inline bool ExactValue(const DecimalParts& parts, double* value)
     return true;
 }
 
+// Whether a cell holds the value as written: 0, or a magnitude it keeps (ClampDoubleMagnitude
+// would change any other into another number).
+bool IsHeldAsWritten(double value) { return value == 0.0 || IsWithinStoredMagnitudes(value); }
+
 // The whole field read by from_chars, for the numbers the exact shortcut does not cover.
 bool ConvertWholeField(std::string_view field, double* value)
 {
@@ -198,8 +202,9 @@ bool ParseImportNumber(std::string_view field, double* value)
     const std::string_view number = WithoutNumberBlanks(field);
     if (ReadWholeImportNumber(number, value))
         return true;
-    // A "+", or a value beyond the double range: the general rule, for a whole number only.
-    return ParseWholeNumber(number, value);
+    // A "+", or a value a cell cannot hold as written (a text then): the rule by which a typed
+    // or pasted text becomes a number.
+    return ParseCellNumber(number, value);
 }
 
 bool ReadWholeImportNumber(std::string_view field, double* value)
@@ -212,6 +217,9 @@ bool ReadWholeImportNumber(std::string_view field, double* value)
     const bool exact = ScanDecimal(field.data(), end, 0, &parts) == end && ExactValue(parts, &read);
     if (!exact && !ConvertWholeField(field, &read))
         return false;
+    if (!IsHeldAsWritten(read))
+        return false;
+    // -0 is read as 0, as the general rule reads it.
     *value = ClampDoubleMagnitude(read);
     return true;
 }
@@ -226,7 +234,7 @@ const char* ScanImportNumber(const char* at, const char* end, char otherPoint, d
         after = ScanDecimal(at, end, otherPoint, &parts);
     }
     double read = 0.0;
-    if (after == nullptr || !ExactValue(parts, &read))
+    if (after == nullptr || !ExactValue(parts, &read) || !IsHeldAsWritten(read))
         return nullptr;
     *value = ClampDoubleMagnitude(read);
     if (places != nullptr)

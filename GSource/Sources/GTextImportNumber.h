@@ -1,6 +1,8 @@
 // The number rule of the text importer, fast: a field is a number when all of it, blanks
-// around it aside, is a decimal number, and its value is the one ParseDouble reads (limited in
-// magnitude). The common fields are read without building a string.
+// around it aside, is a decimal number that a cell holds as written, and its value is the one
+// ParseDouble reads, as typing and paste read a number (ParseCellNumber). A number beyond what a
+// cell holds (above 1e25 in magnitude, or below 1e-26 and not 0) is kept as the text written.
+// The common fields are read without building a string.
 #pragma once
 
 #include <bit>
@@ -12,8 +14,9 @@
 #include "GSource/Core/GWrittenNumber.h"
 
 // True, with the value, when the field, leading and trailing blanks and tabs aside, is wholly a
-// decimal number: a sign or none, digits with at most one point among or before them, and a
-// complete exponent or none. False for anything else (12abc, a date, 1e), which is a text.
+// decimal number that a cell holds as written: a sign or none, digits with at most one point
+// among or before them, and a complete exponent or none. False for anything else (12abc, a date,
+// 1e, 1e30, 5e-324), which is a text.
 bool ParseImportNumber(std::string_view field, double* value);
 
 // Whether the field, blanks and tabs around it aside and the other decimal point (none when 0)
@@ -23,17 +26,18 @@ bool ParseImportNumber(std::string_view field, double* value);
 // field when the other point is a character a number may hold anyway.
 bool HasImportNumberForm(std::string_view field, char otherPoint);
 
-// True, with the value ParseDouble reads, when the whole field is a plain decimal number: a "-"
-// or nothing, digits with at most one point among or before them, and an exponent or nothing.
-// False for anything else (blanks, a "+", trailing text), which the general rule then reads.
+// True, with the value ParseDouble reads, when the whole field is a plain decimal number that a
+// cell holds as written: a "-" or nothing, digits with at most one point among or before them,
+// and an exponent or nothing. False for anything else (blanks, a "+", trailing text, a
+// magnitude beyond what a cell holds), which the general rule then reads.
 bool ReadWholeImportNumber(std::string_view field, double* value);
 
 // The plain decimal number that starts at at, with "." or the other decimal point (none when 0)
-// as its point, when it can be read exactly without a general conversion: where it ends, with
-// its value as ReadWholeImportNumber reads a field of just those bytes (the other point made
-// "."), and, when places is given, the decimal places it is written with (as
-// WrittenDecimalPlaces counts them). nullptr for anything else, which the caller then reads
-// field by field.
+// as its point, when it can be read exactly without a general conversion and a cell holds it
+// as written: where it ends, with its value as ReadWholeImportNumber reads a field of just those
+// bytes (the other point made "."), and, when places is given, the decimal places it is written
+// with (as WrittenDecimalPlaces counts them). nullptr for anything else, which the caller then
+// reads field by field.
 const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value,
                              int* places = nullptr);
 

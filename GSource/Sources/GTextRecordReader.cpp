@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "GSource/Core/GWholeNumberText.h"
+#include "GSource/Sources/GBlankSeparatedTable.h"
 #include "GSource/Sources/GTextImportNumber.h"
 
 GTextRecordReader::GTextRecordReader(std::string_view text, const GTextFieldRule& rule,
                                      std::size_t position)
     : m_Text(text), m_Rule(rule), m_Position(std::min(position, text.size()))
 {
+    m_bShapesLines = m_Rule.m_nSplitFrom > 0 || m_Rule.m_nDataFrom != GTextFieldRule::kNoOffset;
     for (char c : m_Rule.m_Separators) {
         m_Separator[static_cast<unsigned char>(c)] = true;
         m_FieldStop[static_cast<unsigned char>(c)] = true;
@@ -53,7 +55,9 @@ bool GTextRecordReader::ReadRecordWith(ReadField&& readField, TakeWholeLine&& ta
             break;
         at = first;
     }
-    if (IsWholeLine(at)) {
+    m_nRecordStart = at;
+    m_bRecordWhole = IsWholeLine(at);
+    if (m_bRecordWhole) {
         std::size_t end = at;
         while (end < size && !IsLineEnd(m_Text[end]))
             ++end;
@@ -82,8 +86,11 @@ bool GTextRecordReader::ReadRecordWith(ReadField&& readField, TakeWholeLine&& ta
 
 bool GTextRecordReader::IsWholeLine(std::size_t start) const
 {
-    if (start < m_Rule.m_nSplitFrom)
-        return true;
+    if (start < m_Rule.m_nSplitFrom) {
+        // A title line, unless it is a line of an earlier block.
+        return !std::binary_search(m_Rule.m_SplitTitleLines.begin(),
+                                   m_Rule.m_SplitTitleLines.end(), start);
+    }
     if (!m_Rule.m_bCommentLinesWhole)
         return false;
     const std::size_t first = m_Text.find_first_not_of(" \t", start);
@@ -94,29 +101,112 @@ bool GTextRecordReader::IsWholeLine(std::size_t start) const
 bool GTextRecordReader::NextRecord(std::vector<std::string_view>& fields)
 {
     fields.clear();
-    return ReadRecordWith(
+    const bool read = ReadRecordWith(
         [this, &fields](std::size_t start) {
             const std::size_t end = FieldEnd(start);
             fields.push_back(m_Text.substr(start, end - start));
             return end;
         },
         [&fields](std::string_view line) { fields.push_back(line); });
+    if (read && !m_bRecordWhole && m_bShapesLines)
+        ShapeRecord(fields);
+    return read;
 }
 
 bool GTextRecordReader::NextTypedRecord(std::vector<GTextRecordField>& fields)
 {
     fields.clear();
-    return ReadRecordWith(
+    const bool read = ReadRecordWith(
         [this, &fields](std::size_t start) { return ReadTypedField(start, fields.emplace_back()); },
-        [&fields](std::string_view line) {
-            // A whole line is a text, whatever it holds; the general rule makes valid UTF-8 of
-            // one with other bytes than ASCII.
-            GTextRecordField& field = fields.emplace_back();
-            field.bytes = line;
-            const bool ascii =
-                std::none_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
-            field.kind = ascii ? GTextRecordField::Kind::kText : GTextRecordField::Kind::kGeneral;
-        });
+        [&fields](std::string_view line) { fields.push_back(WholeLineField(line)); });
+    if (read && !m_bRecordWhole && m_bShapesLines)
+        ShapeRecord(fields);
+    return read;
+}
+
+GTextRecordField GTextRecordReader::WholeLineField(std::string_view line)
+{
+    // A whole line is a text, whatever it holds; the general rule makes valid UTF-8 of one with
+    // other bytes than ASCII.
+    GTextRecordField field;
+    field.bytes = line;
+    const bool ascii =
+        std::none_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+    field.kind = ascii ? GTextRecordField::Kind::kText : GTextRecordField::Kind::kGeneral;
+    return field;
+}
+
+// ---- Lines split by what they hold (blank-separated tables) ----
+
+namespace {
+
+std::string_view BytesOf(std::string_view field) { return field; }
+std::string_view BytesOf(const GTextRecordField& field) { return field.bytes; }
+
+bool IsNumber(std::string_view field) { return GBlankSeparatedTable::IsNumberField(field); }
+bool IsNumber(const GTextRecordField& field)
+{
+    using Kind = GTextRecordField::Kind;
+    if (field.kind != Kind::kGeneral)
+        return field.kind == Kind::kNumber;
+    return GBlankSeparatedTable::IsNumberField(field.bytes);
+}
+
+std::string_view MadeField(std::string_view bytes, const std::string_view*) { return bytes; }
+GTextRecordField MadeField(std::string_view bytes, const GTextRecordField*)
+{
+    return GTextRecordReader::WholeLineField(bytes);
+}
+
+std::string_view EmptyField(std::string_view at, const std::string_view*) { return at; }
+GTextRecordField EmptyField(std::string_view at, const GTextRecordField*)
+{
+    GTextRecordField field;
+    field.bytes = at;
+    field.kind = GTextRecordField::Kind::kEmpty;
+    return field;
+}
+
+}  // namespace
+
+template <class Field>
+void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
+{
+    const std::size_t start = m_nRecordStart;
+    const std::string_view line = WithoutNumberBlanks(m_Text.substr(start, m_Position - start));
+    const Field* const kind = nullptr;
+    // The title lines were read whole or split already (IsWholeLine).
+    if (fields.empty() || start < m_Rule.m_nSplitFrom)
+        return;
+    if (start < m_Rule.m_nDataFrom) {
+        // The names line, after the fields of the row names it does not name.
+        if (start == m_Rule.m_nSplitFrom)
+            fields.insert(fields.begin(), m_Rule.m_nNamesShift,
+                          EmptyField(m_Text.substr(start, 0), kind));
+        return;
+    }
+    std::size_t leading = 0;
+    while (leading < fields.size() && !IsNumber(fields[leading]))
+        ++leading;
+    if (leading == fields.size()) {
+        // A footer or a title between blocks.
+        fields.assign(1, MadeField(line, kind));
+        return;
+    }
+    const std::size_t rowName = m_Rule.m_nLeadingTexts;
+    if (rowName == 0 || leading <= rowName)
+        return;
+    // The first words are one row name, unless one of them is quoted (a name of its own).
+    const std::size_t joined = leading - rowName + 1;
+    if (std::any_of(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(joined),
+                    [](const Field& field) { return IsQuoted(BytesOf(field)); }))
+        return;
+    const std::string_view first = BytesOf(fields.front());
+    const std::string_view last = BytesOf(fields[joined - 1]);
+    const std::string_view name(first.data(),
+                                static_cast<std::size_t>(last.data() - first.data()) + last.size());
+    fields.erase(fields.begin() + 1, fields.begin() + static_cast<std::ptrdiff_t>(joined));
+    fields.front() = MadeField(name, kind);
 }
 
 std::size_t GTextRecordReader::ReadTypedField(std::size_t start, GTextRecordField& field)

@@ -65,6 +65,8 @@ public:
 
     // Whether a field's view is a quoted field.
     static bool IsQuoted(std::string_view field);
+    // A whole line (or any bytes) as one field: a text.
+    static GTextRecordField WholeLineField(std::string_view line);
     // The field's text: a quoted field without its quotes, doubled quotes made single, and
     // whatever followed its closing quote appended; any other field as it stands.
     static std::string FieldText(std::string_view field);
@@ -79,8 +81,15 @@ private:
     // the general rule. Where it ends.
     std::size_t ReadFieldRest(std::size_t start, const char* from, bool noNumber,
                               GTextRecordField& field) const;
-    // Whether the line that begins at start is one field, the whole line (see GTextFieldRule).
+    // Whether the line that begins at start is one field, the whole line: a comment line, or a
+    // title line (see GTextFieldRule::m_nSplitFrom).
     bool IsWholeLine(std::size_t start) const;
+    // Shapes the record just read, from the rule's names line on, by what its fields hold (see
+    // GTextFieldRule::m_nDataFrom and the fields after it): empty fields before the names
+    // line's, one field for a line without a number (a footer), a row name of several words as
+    // one field.
+    template <class Field>
+    void ShapeRecord(std::vector<Field>& fields) const;
     // Reads the next record's fields with readField(start), which answers where the field
     // ends, or, for a line that is one field, with takeWholeLine(its text without the blanks
     // around it); false at the end of the text.
@@ -97,6 +106,12 @@ private:
     std::string_view m_Text;
     GTextFieldRule m_Rule;
     std::size_t m_Position = 0;
+    // Where the record taken last begins (its line's first byte), and whether it was a line
+    // read whole as the comment it is.
+    std::size_t m_nRecordStart = 0;
+    bool m_bRecordWhole = false;
+    // Whether the rule splits some lines by what they hold (ShapeRecord).
+    bool m_bShapesLines = false;
     std::array<bool, 256> m_Separator{};
     std::array<bool, 256> m_FieldStop{};
     // The rule's other decimal point, unless it also separates fields; 0 for none.

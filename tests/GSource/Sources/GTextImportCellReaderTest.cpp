@@ -38,24 +38,13 @@ std::string RandomNumberField(std::mt19937_64& random, char point)
     return field;
 }
 
-// As the import takes a number's range: below 1e25, and 0 only when written with zeros.
-bool IsInImportRange(const std::string& pointed, double value)
-{
-    if (std::abs(value) >= 1e25)
-        return false;
-    if (value != 0.0)
-        return true;
-    const std::string mantissa = pointed.substr(0, pointed.find_first_of("eE"));
-    return mantissa.find_first_of("123456789") == std::string::npos;
-}
-
 }  // namespace
 
 // A column's first number tells how the column shows its numbers. Each field, read by
 // whatever path, gives the column what the general rule reads from the field's text (its other
-// decimal point made "."): the value, the places it is written with, and how it is written,
-// these only when the number is in range; a field that is no number, or one out of range,
-// passes the choice to the next line's number.
+// decimal point made "."): the value, the places it is written with, and how it is written; a
+// field that is no number, or a number beyond what a cell holds (a text then, as typed), passes
+// the choice to the next line's number.
 TEST(GTextImportCellReader, TheFirstNumberGivesWhatTheGeneralRuleReadsFromEachField)
 {
     struct Case {
@@ -104,7 +93,7 @@ TEST(GTextImportCellReader, TheFirstNumberGivesWhatTheGeneralRuleReadsFromEachFi
                 if (!ReadWholeImportNumber(pointed, &value)) {
                     // A number with a sign "+" reads by the slower rule.
                     if (!ParseImportNumber(pointed, &value)) {
-                        ++noNumber;
+                        ++(IsWholeNumberBeyondStoredMagnitudes(pointed) ? outOfRange : noNumber);
                         expectFirstNumberIsTheNextLines();
                         continue;
                     }
@@ -114,11 +103,6 @@ TEST(GTextImportCellReader, TheFirstNumberGivesWhatTheGeneralRuleReadsFromEachFi
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(column.m_Values[0]),
                           std::bit_cast<std::uint64_t>(value))
                     << where;
-                if (!IsInImportRange(pointed, value)) {
-                    ++outOfRange;
-                    expectFirstNumberIsTheNextLines();
-                    continue;
-                }
                 ++inRange;
                 EXPECT_EQ(column.m_nPrecisionFigures,
                           std::min(WrittenSignificantFigures(pointed),

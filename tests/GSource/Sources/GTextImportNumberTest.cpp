@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GWholeNumberText.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ void ExpectWholeFieldReadAsTheGeneralRule(const std::string& field)
     const auto result = std::from_chars(field.data(), end, converted, std::chars_format::general);
     const bool plainStart = !field.empty() && (field[0] == '-' || field[0] == '.' ||
                                                (field[0] >= '0' && field[0] <= '9'));
-    ASSERT_EQ(read, plainStart && result.ec == std::errc() && result.ptr == end)
+    // A number beyond what a cell holds is no number: a text, as typed.
+    ASSERT_EQ(read, plainStart && result.ec == std::errc() && result.ptr == end &&
+                        !IsWholeNumberBeyondStoredMagnitudes(field))
         << '"' << field << '"';
     if (!read)
         return;
@@ -62,14 +65,17 @@ TEST(GTextImportNumber, ReadsAFieldThatIsWhollyANumberAsTheGeneralRuleDoes)
     std::mt19937 random(17);
     const std::string alphabet = "0123456789.-+eE \tx,";
     std::vector<std::string> fields = {"1e400", "-1e-400", "123456789012345678901234567890",
-                                       "0x1A",  "inf",     "nan"};
+                                       "0x1A",  "inf",     "nan",
+                                       "1e25",  "1e-26",   "5E-324"};
     for (int i = 0; i < 20000; ++i)
         fields.push_back(RandomField(random, alphabet, 12));
     for (const std::string& field : fields) {
         double fast = 0.0;
         double general = 0.0;
         const bool fastRead = ParseImportNumber(field, &fast);
-        ASSERT_EQ(fastRead, std::regex_match(field, wholeNumber)) << '"' << field << '"';
+        ASSERT_EQ(fastRead, std::regex_match(field, wholeNumber) &&
+                                !IsWholeNumberBeyondStoredMagnitudes(field))
+            << '"' << field << '"';
         if (fastRead) {
             ASSERT_TRUE(ParseDouble(field, &general)) << '"' << field << '"';
             ASSERT_EQ(fast, general) << '"' << field << '"';
@@ -88,9 +94,37 @@ TEST(GTextImportNumber, TextsThatBeginWithANumberAreNoNumbers)
     const struct {
         const char* field;
         double value;
-    } numbers[] = {{" 12 ", 12},   {"\t-2.5\t", -2.5}, {"+3", 3},    {"5.", 5},       {".5", 0.5},
-                   {"3e30", 1e25}, {"-3e30", -1e25},   {"1e-30", 0}, {"1e400", 1e25}, {"007", 7}};
+    } numbers[] = {{" 12 ", 12}, {"\t-2.5\t", -2.5}, {"+3", 3}, {"5.", 5}, {".5", 0.5}, {"007", 7}};
     for (const auto& number : numbers) {
+        double value = -99.0;
+        EXPECT_TRUE(ParseImportNumber(number.field, &value)) << '"' << number.field << '"';
+        EXPECT_EQ(value, number.value) << '"' << number.field << '"';
+    }
+}
+
+// A number a cell cannot hold as written is no number to the import, as it is none to typing
+// and paste: the text written is kept. (1e30 was read as 1e25, 5E-324 and 9.99e-27 as 0.) The
+// largest and smallest magnitudes a cell holds are numbers, each read by every path.
+TEST(GTextImportNumber, ANumberNoCellHoldsAsWrittenIsNone)
+{
+    for (const char* text : {"1e30", "-3e30", "1e400", "+1e30", " 2e25 ", "5E-324", "9.99e-27",
+                             "-1e-30", "1e-400", "123456789012345678901234567890"}) {
+        double value = -99.0;
+        EXPECT_FALSE(ParseImportNumber(text, &value)) << '"' << text << '"';
+        EXPECT_FALSE(ReadWholeImportNumber(text, &value)) << '"' << text << '"';
+        const std::string padded = std::string(text) + std::string(24, ' ');
+        EXPECT_EQ(ScanImportNumber(padded.data(), padded.data() + padded.size(), 0, &value),
+                  nullptr)
+            << '"' << text << '"';
+        EXPECT_EQ(value, -99.0) << '"' << text << '"';
+    }
+    const struct {
+        const char* field;
+        double value;
+    } held[] = {{"1e25", 1e25},   {"-1e25", -1e25}, {"1e-26", 1e-26},
+                {"+1e25", 1e25},  {"0e-400", 0.0},  {"10000000000000000000000000", 1e25},
+                {"0.00", 0.0}};
+    for (const auto& number : held) {
         double value = -99.0;
         EXPECT_TRUE(ParseImportNumber(number.field, &value)) << '"' << number.field << '"';
         EXPECT_EQ(value, number.value) << '"' << number.field << '"';

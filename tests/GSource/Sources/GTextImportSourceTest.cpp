@@ -23,6 +23,7 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GWholeNumberText.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -200,16 +201,42 @@ TEST_F(GTextImportSourceTest, APlainFileBecomesADataSetNamedAfterTheFile)
     EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
 }
 
+// A number that no cell holds as written is kept as the text written, as typing and paste keep
+// it, and 1e25 itself, the largest a cell holds, counts as a number that shows as written. (1e30
+// became 1E+025, 5E-324 and 9.99e-27 became 0, and 1e25 was taken for one out of range.)
+TEST_F(GTextImportSourceTest, NumbersNoCellHoldsAreKeptAsWritten)
+{
+    const ImportCase cases[] = {
+        {"beyond either end, in a comma file",
+         "x,y\n1e30,5E-324\n-2.5e26,9.99e-27\n1e25,1e-26\n",
+         {{"'x'", "'1e30'", "'-2.5e26'", "1e+25"}, {"'y'", "'5E-324'", "'9.99e-27'", "1e-26"}}},
+        {"beyond either end, lined up with blanks",
+         "1 1e30\n2 1e-30\n3 -1e25\n",
+         {{"1", "2", "3"}, {"'1e30'", "'1e-30'", "-1e+25"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Import(Write("magnitudes.txt", c.text)), 0) << c.what;
+        EXPECT_EQ(TypedCells(), c.cells) << c.what;
+    }
+    for (GDataSet* set : Sets())
+        World()->DeleteChild(set->GetID());
+    ASSERT_EQ(Import(Write("largest.txt", "1e25\n1e25\n")), 0);
+    GColumn* column = Columns(Sets().back()).at(0);
+    EXPECT_EQ(column->GetCellDisplayText(0), "1E+025");
+}
+
 TEST_F(GTextImportSourceTest, FieldsBecomeNumbersOrTexts)
 {
     ASSERT_EQ(Import(Write("fields.csv", "a,b,c\r\n1,,3\n12abc\tabc\t3e30\r-3e30,1e-30,x\n")), 0);
     GDataSet* set = Sets().back();
     // Every separator ends a field: "1,,3" keeps its empty field (an empty text) in the middle
     // column, and "12abc" is a text. (Runs of separators used to count as one, moving the 3
-    // under b, and a field was read as the number it began with, 12abc as 12.)
+    // under b, and a field was read as the number it began with, 12abc as 12.) A number beyond
+    // what a cell holds is kept as the text written, as typing keeps it (3e30 used to become
+    // 1e25 and 1e-30 0).
     EXPECT_EQ(Describe(set),
-              (std::vector<std::string>{"Column/Col/: a 1 12abc -1e+25", "Column 2/Col/: b  abc 0",
-                                        "Column 3/Col/: c 3 1e+25 x"}));
+              (std::vector<std::string>{"Column/Col/: a 1 12abc -3e30", "Column 2/Col/: b  abc 1e-30",
+                                        "Column 3/Col/: c 3 3e30 x"}));
     EXPECT_EQ(Columns(set)[1]->GetCellStatus(1), kCellValid);
     EXPECT_TRUE(Columns(set)[1]->IsValidText(1));
 }
@@ -537,11 +564,13 @@ TEST_F(GTextImportSourceTest, NumbersLinedUpWithBlanksAreColumns)
         {"a comment's Windows-1252 byte",
          "# T in \xB0 (Celsius)\n1 2\n",
          {{"'# T in \xC2\xB0 (Celsius)'", "1"}, {"''", "2"}}},
+        // These were one text a line too: the lines of other widths are padded, and a tab among
+        // blanks is a blank.
+        {"lines of different widths", "1 2\n3\n", {{"1", "3"}, {"2", "''"}}},
+        {"a tab elsewhere", "1 2\n3\t4\n", {{"1", "3"}, {"2", "4"}}},
         // Still one text a line.
-        {"lines of different widths", "1 2\n3\n", {{"'1 2'", "3"}}},
         {"words", "Meeting at 5 pm\n", {{"'Meeting at 5 pm'"}}},
         {"a comma elsewhere", "1 2\n3,4\n", {{"'1 2'", "3"}, {"''", "4"}}},
-        {"a tab elsewhere", "1 2\n3\t4\n", {{"'1 2'", "3"}, {"''", "4"}}},
         {"a semicolon elsewhere", "1 2\n3;4\n", {{"'1 2'", "3"}, {"''", "4"}}},
     };
     for (const auto& c : cases) {
@@ -557,9 +586,10 @@ TEST_F(GTextImportSourceTest, BlankSeparatedFilesOfRGnuplotAndNistAreColumns)
 {
     const std::string folder = TestDataFolder();
     ASSERT_EQ(Import(folder + "/text-import/r-write-table.txt"), 0);
-    EXPECT_EQ(TypedCells(), (CellTable{{"'weight'", "1", "2", "3", "4"},
-                                       {"'group'", "4.17", "5.58", "5.18", "'NA'"},
-                                       {"''", "'ctrl'", "'ctrl'", "'trt1'", "'trt 2'"}}));
+    // R names no row-name column: the names stand over the last columns, as pandas reads them.
+    EXPECT_EQ(TypedCells(), (CellTable{{"''", "1", "2", "3", "4"},
+                                       {"'weight'", "4.17", "5.58", "5.18", "'NA'"},
+                                       {"'group'", "'ctrl'", "'ctrl'", "'trt1'", "'trt 2'"}}));
 
     ASSERT_EQ(Import(folder + "/text-import/gnuplot-blocks.dat"), 0);
     EXPECT_EQ(TypedCells(), (CellTable{{"'# This file is called   force.dat'",
@@ -684,8 +714,8 @@ TEST_F(GTextImportSourceTest, NoNonzeroNumberShowsAsZero)
          {"0.1234567", "0.7654321"}},
         {"an exponent that shows", "1.5e-3\n2.5e-3\n", 0, {"0.0015", "0.0025"}},
         {"whole numbers in exponent form", "1e10\n2e10\n", 0, {"1E+010", "2E+010"}},
-        // Magnitudes below 1e-26 are read as 0.
-        {"numbers limited to zero", "1e-30\n2e-30\n", 0, {"0", "0"}},
+        // Magnitudes below 1e-26 are kept as the texts written (they were read as 0).
+        {"magnitudes no cell holds", "1e-30\n2e-30\n", 0, {"1e-30", "2e-30"}},
     };
     for (const auto& c : cases) {
         // A new column takes the newest column's precision: each case starts from none.
@@ -1103,7 +1133,7 @@ TEST_F(GTextImportSourceTest, CellsReadAsTheGeneralNumberRuleReadsEachField)
             const GCell& cell = read[i % columns].at(i / columns);
             double value = 0.0;
             // The whole field, blanks around it aside, must be the number.
-            if (std::regex_match(number, wholeNumber) && ParseDouble(number, &value)) {
+            if (std::regex_match(number, wholeNumber) && ParseCellNumber(number, &value)) {
                 ASSERT_EQ(cell.GetKind(), kCellNumber) << '"' << field << '"';
                 ASSERT_EQ(cell.GetValue(), value) << '"' << field << '"';
             } else {
