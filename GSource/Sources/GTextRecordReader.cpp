@@ -173,7 +173,7 @@ template <class Field>
 void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
 {
     const std::size_t start = m_nRecordStart;
-    const std::string_view line = WithoutNumberBlanks(m_Text.substr(start, m_Position - start));
+    // Picks the overloads that make fields of this kind.
     const Field* const kind = nullptr;
     // The title lines were read whole or split already (IsWholeLine).
     if (fields.empty() || start < m_Rule.m_nSplitFrom)
@@ -190,7 +190,8 @@ void GTextRecordReader::ShapeRecord(std::vector<Field>& fields) const
         ++leading;
     if (leading == fields.size()) {
         // A footer or a title between blocks.
-        fields.assign(1, MadeField(line, kind));
+        const std::string_view line = m_Text.substr(start, m_Position - start);
+        fields.assign(1, MadeField(WithoutNumberBlanks(line), kind));
         return;
     }
     const std::size_t rowName = m_Rule.m_nLeadingTexts;
