@@ -304,4 +304,7 @@ void GCalcColumnSource::OnInputNameChanged(int id)
         for (GDataPipe& pipe : GetPipes())
             GetPipeFitter()->LabelOutputs(&pipe, this);
     }
+    // A new name that the replacement above could not place (the old one also named another
+    // input, say) still ends up in the text.
+    MakeExpressionAgree();
 }
