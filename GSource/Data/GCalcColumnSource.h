@@ -150,8 +150,6 @@ public:
     // the name of the first pipe's input there. Only the text changes (the engine function reads
     // the inputs by place). Whether the source agrees now.
     bool MakeExpressionAgree();
-    // MakeExpressionAgree for each of the sources that is a calculated-column source.
-    static void MakeEveryExpressionAgree(const std::vector<int>& sourceIDs);
     // Writes the source as the copy of the given data sets' columns needs it: only the pipes
     // that fill those sets, with an expression that names what they read. The source itself
     // does not change.

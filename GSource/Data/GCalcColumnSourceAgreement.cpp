@@ -33,7 +33,8 @@ const GData* FirstInputAt(const std::vector<GDataPipe>& pipes, std::size_t place
 {
     for (const GDataPipe& pipe : pipes) {
         if (place < pipe.m_Inputs.size()) {
-            if (const auto* input = dynamic_cast<const GData*>(GetObjectPtrFromID(pipe.m_Inputs[place])))
+            if (const auto* input =
+                    dynamic_cast<const GData*>(GetObjectPtrFromID(pipe.m_Inputs[place])))
                 return input;
         }
     }
@@ -75,11 +76,10 @@ std::optional<std::vector<std::string>> GCalcColumnSource::NamesThatAgree() cons
     // other sets' inputs still have, so with several pipes one pipe whose input the name names
     // is enough. A name that names no pipe's input takes the name of the first one there is.
     for (std::size_t place = 0; place < names.size(); ++place) {
-        const bool named = pipes.empty() || std::any_of(pipes.begin(), pipes.end(),
-                                                        [&](const GDataPipe& pipe) {
-                                                            return NamesItsInput(pipe, names[place],
-                                                                                 place);
-                                                        });
+        const bool named =
+            pipes.empty() || std::any_of(pipes.begin(), pipes.end(), [&](const GDataPipe& pipe) {
+                return NamesItsInput(pipe, names[place], place);
+            });
         if (named)
             continue;
         const GData* input = FirstInputAt(pipes, place);
@@ -111,14 +111,6 @@ bool GCalcColumnSource::MakeExpressionAgree()
             SetExpressionText(WithQuotedNames(m_Expression, *names));
     }
     return AgreesWithItsExpression();
-}
-
-void GCalcColumnSource::MakeEveryExpressionAgree(const std::vector<int>& sourceIDs)
-{
-    for (int id : sourceIDs) {
-        if (auto* source = dynamic_cast<GCalcColumnSource*>(GetSourceObjectPtr(id)))
-            source->MakeExpressionAgree();
-    }
 }
 
 int32_t GCalcColumnSource::FindFirstNotAgreeing(const std::vector<int>& sourceIDs)

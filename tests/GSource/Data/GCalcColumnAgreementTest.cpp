@@ -129,9 +129,10 @@ TEST_F(GCalcColumnAgreementTest, AnExpressionFollowsTheSetLeftPlaceByPlace)
         GColumn* y2 = m_Build.Column(second, "Y", {7.0, 8.0});
         GCalcColumnSource* source = DefineOver(c.expression, {first->GetID(), second->GetID()});
         const int32_t sourceID = source->GetID();
-        const std::vector<std::pair<GColumn*, std::string>> renames = {
-            {x1, c.renamedInRun1[0]}, {y1, c.renamedInRun1[1]},
-            {x2, c.renamedInRun2[0]}, {y2, c.renamedInRun2[1]}};
+        const std::vector<std::pair<GColumn*, std::string>> renames = {{x1, c.renamedInRun1[0]},
+                                                                       {y1, c.renamedInRun1[1]},
+                                                                       {x2, c.renamedInRun2[0]},
+                                                                       {y2, c.renamedInRun2[1]}};
         for (const auto& [column, name] : renames) {
             if (!name.empty())
                 Rename(column, name);

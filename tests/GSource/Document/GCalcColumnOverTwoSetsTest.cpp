@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         HistogramGraphFixture::SetUp();
-        m_Path = fs::temp_directory_path() /
-                 ("tabulix-two-sets-" + std::to_string(::getpid()) + ".qz3");
+        m_Path =
+            fs::temp_directory_path() / ("tabulix-two-sets-" + std::to_string(::getpid()) + ".qz3");
         SetUndoLevel(100);
         // The paste's and Open's refusals come in boxes: the tests read what was shown.
         m_Fakes.m_Boxes.AnswerAnyWithOK();
@@ -134,8 +134,7 @@ protected:
     // every one does (what Open and paste check).
     int32_t FirstNotAgreeing() const
     {
-        return GCalcColumnSource::FindFirstNotAgreeing(
-            Brain()->GetSourceServer()->GetChildIDs());
+        return GCalcColumnSource::FindFirstNotAgreeing(Brain()->GetSourceServer()->GetChildIDs());
     }
 
     // Saves and opens the document as a user would; answers the first message shown.
