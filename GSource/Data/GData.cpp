@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <unordered_set>
+#include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileIO.h"
@@ -150,11 +151,21 @@ void GData::TellSourceOfDeletion()
     // Every filter source whose pipes name the object hears it, listening or not, and whether
     // or not the object names it as its source: a source that heard it already (through the
     // broadcast, or the object's earlier notice) finds nothing left to do.
-    const GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
+    GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
     if (server == nullptr)
         return;
-    int32_t id = GetID();
-    for (int sourceID : server->GetChildIDs()) {
+    const int32_t id = GetID();
+    // Found first, told afterwards: a source told may delete other sources, or itself.
+    std::vector<int32_t> naming;
+    for (GStdObject* child : server->GetChildren()) {
+        const auto* source = dynamic_cast<const GDataFilterSource*>(child);
+        if (source == nullptr)
+            continue;
+        const std::vector<int> ids = source->GetAllDataObjectIDs();
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            naming.push_back(source->GetID());
+    }
+    for (int32_t sourceID : naming) {
         if (auto* source = dynamic_cast<GDataFilterSource*>(GetSourceObjectPtr(sourceID)))
             source->OnDataObjectDeleted(id);
     }
