@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,15 @@ public:
     // The first of the sources that is a calculated-column source not agreeing with its
     // expression; 0 when none.
     static int32_t FindFirstNotAgreeing(const std::vector<int>& sourceIDs);
+    // Brings the expression in line with what the pipes read, by the rule of
+    // AgreesWithItsExpression: each quoted name that names no pipe's input at its place becomes
+    // the name of the first pipe's input there. Only the text changes (the engine function reads
+    // the inputs by place). Whether the source agrees now.
+    bool MakeExpressionAgree();
+    // Writes the source as the copy of the given data sets' columns needs it: only the pipes
+    // that fill those sets, with an expression that names what they read. The source itself
+    // does not change.
+    void WriteSidesToXMBL(std::ostream& out, const std::vector<int>& dataSetIDs);
 
     // ---- Configuration ----
     // The definition dialog (data: GColumnOptions* of the outputs, or null for a new column);
@@ -191,7 +201,15 @@ public:
     std::vector<int> ReadColumnIDs() const override { return GetAllInputIDs(); }
     std::vector<int> WrittenColumnIDs() const override { return GetAllOutputIDs(); }
 
+protected:
+    // A pipe was taken away with an input or an output: the expression follows the pipes left.
+    void OnPipesDropped() override;
+
 private:
+    // The names the expression must quote, place by place, to agree with the pipes (see
+    // MakeExpressionAgree); none when no names can: a pipe reads another number of columns than
+    // the expression names, or no pipe's input at a place is there any more.
+    std::optional<std::vector<std::string>> NamesThatAgree() const;
     // The column names an expression quotes, in the order the engine function takes its
     // parameters (the order of the pipes' inputs), a name once for each time it is quoted.
     static std::vector<std::string> ColumnNamesIn(const std::string& expression);

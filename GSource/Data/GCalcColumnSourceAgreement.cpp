@@ -1,8 +1,13 @@
 // GCalcColumnSource: whether a calculated column computes what its expression says. A document
 // or a pasted fragment holds both the expression and the pipes that feed the engine function
 // (its parameters are the pipe's inputs, by place); when the two tell different stories, the
-// column would show one definition and compute another.
+// column would show one definition and compute another. Every command that takes a pipe away
+// (a data set, an input or an output deleted) or renames an input brings the expression back in
+// line with what the remaining pipes read, and a copy of some of the pipes carries an expression
+// that names what those read: the rule is the same as the check Open and paste make.
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +28,67 @@ bool NamesItsInput(const GDataPipe& pipe, const std::string& name, std::size_t p
     return named != nullptr && named->GetID() == pipe.m_Inputs[place];
 }
 
+// The input at the place of the first pipe whose input there is still a data object.
+const GData* FirstInputAt(const std::vector<GDataPipe>& pipes, std::size_t place)
+{
+    for (const GDataPipe& pipe : pipes) {
+        if (place < pipe.m_Inputs.size()) {
+            if (const auto* input =
+                    dynamic_cast<const GData*>(GetObjectPtrFromID(pipe.m_Inputs[place])))
+                return input;
+        }
+    }
+    return nullptr;
+}
+
+// The expression with its k-th quoted name replaced by names[k], quoted parts counted as the
+// engine's parameters are (a quote left open before the end closes there).
+std::string WithQuotedNames(const std::string& expression, const std::vector<std::string>& names)
+{
+    std::string written;
+    std::size_t place = 0;
+    std::size_t i = 0;
+    while (i < expression.size()) {
+        const std::size_t open = expression.find('"', i);
+        if (open == std::string::npos || open + 1 >= expression.size() || place >= names.size()) {
+            written += expression.substr(i);
+            break;
+        }
+        written += expression.substr(i, open - i);
+        written += "\"" + names[place++] + "\"";
+        const std::size_t close = expression.find('"', open + 1);
+        i = close == std::string::npos ? expression.size() : close + 1;
+    }
+    return written;
+}
+
 }  // namespace
+
+std::optional<std::vector<std::string>> GCalcColumnSource::NamesThatAgree() const
+{
+    std::vector<std::string> names = ColumnNamesIn(m_Expression);
+    const std::vector<GDataPipe>& pipes = GetPipes();
+    for (const GDataPipe& pipe : pipes) {
+        if (pipe.m_Inputs.size() != names.size())
+            return std::nullopt;
+    }
+    // Renaming the input of one data set's pipe leaves the expression with the name that the
+    // other sets' inputs still have, so with several pipes one pipe whose input the name names
+    // is enough. A name that names no pipe's input takes the name of the first one there is.
+    for (std::size_t place = 0; place < names.size(); ++place) {
+        const bool named =
+            pipes.empty() || std::any_of(pipes.begin(), pipes.end(), [&](const GDataPipe& pipe) {
+                return NamesItsInput(pipe, names[place], place);
+            });
+        if (named)
+            continue;
+        const GData* input = FirstInputAt(pipes, place);
+        if (input == nullptr)
+            return std::nullopt;
+        names[place] = input->GetName();
+    }
+    return names;
+}
 
 bool GCalcColumnSource::AgreesWithItsExpression() const
 {
@@ -33,23 +98,19 @@ bool GCalcColumnSource::AgreesWithItsExpression() const
     // The expression must make an engine function whose result fills columns.
     if (m_nFunctionID == 0 || m_nOutputsPerPipe <= 0)
         return false;
-    const std::vector<std::string> names = ColumnNamesIn(m_Expression);
-    const std::vector<GDataPipe>& pipes = GetPipes();
-    for (const GDataPipe& pipe : pipes) {
-        if (pipe.m_Inputs.size() != names.size())
-            return false;
+    const std::optional<std::vector<std::string>> names = NamesThatAgree();
+    return names.has_value() && *names == ColumnNamesIn(m_Expression);
+}
+
+bool GCalcColumnSource::MakeExpressionAgree()
+{
+    if (GetFilterMode() == kWholePipes) {
+        // The engine function reads the pipes' inputs by place, not by name: only the text
+        // changes, as when an input is renamed.
+        if (const std::optional<std::vector<std::string>> names = NamesThatAgree())
+            SetExpressionText(WithQuotedNames(m_Expression, *names));
     }
-    // Each name must name its input in the pipes' data sets. Renaming the input of one data
-    // set's pipe leaves the expression with the name that the other sets' inputs still have, so
-    // with several pipes one pipe whose input the name names is enough.
-    for (std::size_t place = 0; place < names.size(); ++place) {
-        bool named = pipes.empty();
-        for (const GDataPipe& pipe : pipes)
-            named = named || NamesItsInput(pipe, names[place], place);
-        if (!named)
-            return false;
-    }
-    return true;
+    return AgreesWithItsExpression();
 }
 
 int32_t GCalcColumnSource::FindFirstNotAgreeing(const std::vector<int>& sourceIDs)
@@ -60,4 +121,30 @@ int32_t GCalcColumnSource::FindFirstNotAgreeing(const std::vector<int>& sourceID
             return id;
     }
     return 0;
+}
+
+void GCalcColumnSource::OnPipesDropped() { MakeExpressionAgree(); }
+
+void GCalcColumnSource::WriteSidesToXMBL(std::ostream& out, const std::vector<int>& dataSetIDs)
+{
+    // The source is written as it would be with only those pipes, then is itself again, whether
+    // or not the writing succeeded.
+    struct Restore {
+        GCalcColumnSource& source;
+        std::vector<GDataPipe> pipes;
+        std::string expression;
+        ~Restore()
+        {
+            source.GetPipes() = std::move(pipes);
+            source.m_Expression = std::move(expression);
+        }
+    } restore{*this, GetPipes(), m_Expression};
+    if (GetFilterMode() == kWholePipes) {
+        std::erase_if(GetPipes(), [&dataSetIDs](const GDataPipe& pipe) {
+            return std::find(dataSetIDs.begin(), dataSetIDs.end(), pipe.m_nOutputDataSetID) ==
+                   dataSetIDs.end();
+        });
+        MakeExpressionAgree();
+    }
+    WriteToXMBL(out);
 }

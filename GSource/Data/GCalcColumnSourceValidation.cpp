@@ -304,4 +304,10 @@ void GCalcColumnSource::OnInputNameChanged(int id)
         for (GDataPipe& pipe : GetPipes())
             GetPipeFitter()->LabelOutputs(&pipe, this);
     }
+    // A new name of an input that the replacement above could not place (its old name also
+    // names another set's input, say) still ends up in the text once that name names nothing
+    // the pipes read.
+    const std::vector<int> inputs = GetAllInputIDs();
+    if (changed != nullptr && std::find(inputs.begin(), inputs.end(), id) != inputs.end())
+        MakeExpressionAgree();
 }

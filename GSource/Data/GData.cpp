@@ -6,9 +6,11 @@
 #include <ostream>
 #include <sstream>
 #include <unordered_set>
+#include <vector>
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GNumberText.h"
@@ -16,6 +18,7 @@
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataSource.h"
 #include "Resources/StringIDs.h"
 
@@ -143,15 +146,28 @@ void GData::TellSourceOfDeletion()
     // notices are held off (undo holds them off in the children it replaces).
     const bool live =
         GetUndoState() == GUndoState::kLive || GetUndoState() == GUndoState::kBeingRemoved;
-    const int32_t sourceID = GetDataSourceID();
-    if (!live || !IsBroadcastingEnabled() || sourceID == 0 || IsAppDestroyed())
+    if (!live || !IsBroadcastingEnabled() || IsAppDestroyed())
         return;
-    const GIDList& listeners = Listeners();
-    if (std::find(listeners.begin(), listeners.end(), sourceID) != listeners.end())
-        return;  // told by the broadcast
-    if (GStdObject* source = GetObjectPtrFromID(sourceID)) {
-        int32_t id = GetID();
-        source->Message(GTempMsg::kObjectDeleted, &id);
+    // Every filter source whose pipes name the object hears it, listening or not, and whether
+    // or not the object names it as its source: a source that heard it already (through the
+    // broadcast, or the object's earlier notice) finds nothing left to do.
+    GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
+    if (server == nullptr)
+        return;
+    const int32_t id = GetID();
+    // Found first, told afterwards: a source told may delete other sources, or itself.
+    std::vector<int32_t> naming;
+    for (GStdObject* child : server->GetChildren()) {
+        const auto* source = dynamic_cast<const GDataFilterSource*>(child);
+        if (source == nullptr)
+            continue;
+        const std::vector<int> ids = source->GetAllDataObjectIDs();
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            naming.push_back(source->GetID());
+    }
+    for (int32_t sourceID : naming) {
+        if (auto* source = dynamic_cast<GDataFilterSource*>(GetSourceObjectPtr(sourceID)))
+            source->OnDataObjectDeleted(id);
     }
 }
 

@@ -89,8 +89,8 @@ protected:
     static double LeafToDouble(const std::string& text);
 
 private:
-    // The source that fills the object hears that the object goes (GTempMsg::kObjectDeleted), as
-    // its listeners do, so that no source names an object that is gone.
+    // The sources whose pipes name the object hear that it goes, as its listeners do, so that no
+    // source names an object that is gone.
     void TellSourceOfDeletion();
 
     void Initialize();

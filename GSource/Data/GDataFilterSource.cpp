@@ -312,6 +312,8 @@ void GDataFilterSource::OnInputDeleted(int id)
             for (int output : pipe.m_Outputs)
                 world->DeleteChild(output);
         }
+        if (!gone.empty())
+            OnPipesDropped();
         GoWhenNothingIsLeft();
         return;
     }
@@ -336,6 +338,8 @@ void GDataFilterSource::OnOutputDeleted(int id)
                 KeepAsPlainData(output);
         }
     }
+    if (!gone.empty())
+        OnPipesDropped();
     GoWhenNothingIsLeft();
 }
 

@@ -99,6 +99,10 @@ public:
     // columns that keep their values; a source left without pipes deletes itself.
     void OnOutputDeleted(int id);
 
+protected:
+    // Called after a deletion took pipes away, before a source left without pipes goes.
+    virtual void OnPipesDropped() {}
+
 private:
     // Takes the pipes out of the list and stops listening to the inputs no pipe reads any more.
     std::vector<GDataPipe> TakePipes(const std::function<bool(const GDataPipe&)>& taken);

@@ -201,9 +201,11 @@ int32_t GDataWorld::WriteSelectionToXMBL(const std::vector<GObjectRef>& selectio
                 sourceIDs.push_back(column->GetDataSourceID());
         }
     }
+    // A source that fills other data sets too travels with the pipes of the copied ones only,
+    // its expression naming what those read.
     for (int id : RemoveDuplicateInts(sourceIDs)) {
         if (auto* source = dynamic_cast<GCalcColumnSource*>(GetSourceObjectPtr(id)))
-            source->WriteToXMBL(stream);
+            source->WriteSidesToXMBL(stream, sets);
     }
     *out = stream.str();
     return result;
