@@ -30,6 +30,8 @@
 #include "bench/support/PeakMemory.h"
 #include "bench/support/Seconds.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -347,4 +349,4 @@ BENCHMARK(BM_AppendValues)
 BENCHMARK(BM_ColumnWriteScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnPeakMemoryPerCell)->Arg(4000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

@@ -1,9 +1,9 @@
-// Calculated columns that each read the two before them, 15, 30 and 60 of them over 1000 rows:
+// Calculated columns that each read the two before them, 15, 30, 60 and 120 of them over 1000 rows:
 // opening a document of them (the queue delivered, so that every column is computed), pasting a
 // copy of their data set (the queue delivered too) and defining one more column through the
 // dialog's OK (its checks, then the definition applied and generated). Each is timed beside the
 // same work on 15 such columns in the same iteration and reports the ratio to it: the work grows
-// with the number of columns (about 2 and 4 for 30 and 60), not with the number of paths from the
+// with the number of columns (about 2, 4 and 8 for 30, 60 and 120), not with the number of paths from the
 // first columns to the last, which doubles with every two columns.
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
@@ -17,6 +17,8 @@
 #include "GSource/Document/GDocument.h"
 #include "bench/support/CalculatedColumn.h"
 #include "bench/support/Seconds.h"
+
+#include "bench/support/BenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -186,13 +188,26 @@ void BM_DefineColumnAfterChain(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_OpenChain)->Arg(15)->Arg(30)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasteChain)->Arg(15)->Arg(30)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenChain)
+    ->Arg(15)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteChain)
+    ->Arg(15)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefineColumnAfterChain)
     ->Arg(15)
     ->Arg(30)
     ->Arg(60)
+    ->Arg(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

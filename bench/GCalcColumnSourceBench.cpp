@@ -11,6 +11,8 @@
 #include "bench/support/CalculatedColumn.h"
 #include "bench/support/Seconds.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -126,4 +128,4 @@ BENCHMARK(BM_SquarePlusSineBesidePlainLoop)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(BM_FilterAllData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainColumnLoop)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

@@ -111,6 +111,7 @@ struct DrawnGraph {
         GPage* page = brain->GetCurrentPage();
         page->SetCDC(canvas.get());
         page->SetDrawingForScreen(true);
+        graph->OSInvalidate();  // else the graph shows the picture it kept of its last drawing
         graph->OSDraw();
         page->SetCDC(nullptr);
     }

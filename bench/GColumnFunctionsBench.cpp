@@ -6,6 +6,8 @@
 #include "GSource/Math/GSavitzkyGolay.h"
 #include "bench/support/Seconds.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -381,4 +383,4 @@ COLUMN_BENCHMARK((BM_Trigonometric<CalcAsin, PlainAsin>));
 COLUMN_BENCHMARK((BM_Trigonometric<CalcAcos, PlainAcos>));
 COLUMN_BENCHMARK((BM_Trigonometric<CalcAtan, PlainAtan>));
 
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

@@ -14,6 +14,8 @@
 #include "GSource/Data/GDataWorld.h"
 #include "bench/support/Seconds.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -157,4 +159,4 @@ BENCHMARK(BM_FourTimesTheColumns)
     ->Arg(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

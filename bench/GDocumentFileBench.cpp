@@ -22,6 +22,8 @@
 #include "bench/support/PeakMemory.h"
 #include "bench/support/Seconds.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <time.h>
@@ -342,4 +344,4 @@ BENCHMARK(BM_OpenPeakMemory)
     ->Args({10, 1000000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

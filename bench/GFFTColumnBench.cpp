@@ -7,6 +7,8 @@
 #include "bench/support/PeakMemory.h"
 #include "bench/support/Seconds.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -211,4 +213,4 @@ BENCHMARK(BM_FFTColumnAgainstFFTW)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

@@ -7,6 +7,8 @@
 // the certified parameters.
 #include <cminpack.h>
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -285,4 +287,4 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

@@ -7,6 +7,8 @@
 #include "GSource/Math/GExpressionChecks.h"
 #include "bench/support/Seconds.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -121,4 +123,4 @@ BENCHMARK(BM_SquarePlusSineBesidePlainLoop)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(BM_CalculatedColumnThroughMathEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopReference)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

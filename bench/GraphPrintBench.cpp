@@ -73,13 +73,31 @@ void OrderRowsByY(RedrawnPage& page)
     page.RedrawDirty();
 }
 
+// The PDF printer installed for as long as it lives, the one before it put back after.
+class InstalledPdfPrinter {
+public:
+    InstalledPdfPrinter() : m_Previous(Platform::InstallPrinter(&m_Printer)) {}
+    ~InstalledPdfPrinter() { Platform::InstallPrinter(m_Previous); }
+    InstalledPdfPrinter(const InstalledPdfPrinter&) = delete;
+    InstalledPdfPrinter& operator=(const InstalledPdfPrinter&) = delete;
+
+private:
+    Platform::QtPrinter m_Printer;
+    Platform::Printer* m_Previous;
+};
+
 void BM_PrintPage(benchmark::State& state)
 {
+    const InstalledPdfPrinter printer;
     RedrawnPage page(static_cast<int>(state.range(0)), false);
     double printing = 0.0;
     double screen = 0.0;
     for (auto _ : state) {
         const double seconds = Print(page);
+        if (seconds < 0.0) {
+            state.SkipWithError("the page was not printed");
+            return;
+        }
         printing += seconds;
         screen += DrawOnScreen(page);
         state.SetIterationTime(seconds);
@@ -98,7 +116,12 @@ bool Compare(int n, bool orderedByY)
     double screen = 0.0;
     constexpr int kTurns = 3;
     for (int turn = 0; turn < kTurns; ++turn) {
-        printing += Print(page);
+        const double seconds = Print(page);
+        if (seconds < 0.0) {
+            std::printf("n %d: the page was not printed\n", n);
+            return false;
+        }
+        printing += seconds;
         screen += DrawOnScreen(page);
     }
     printing /= kTurns;
@@ -121,13 +144,11 @@ bool Compare(int n, bool orderedByY)
 int main(int argc, char** argv)
 {
     return RunGuiBenchmarks(argc, argv, [] {
-        Platform::QtPrinter printer;
-        Platform::Printer* previous = Platform::InstallPrinter(&printer);
+        const InstalledPdfPrinter printer;
         bool met = true;
         for (const bool orderedByY : {false, true})
             for (const int n : {1000000, 10000000})
                 met = Compare(n, orderedByY) && met;
-        Platform::InstallPrinter(previous);
         return met;
     });
 }

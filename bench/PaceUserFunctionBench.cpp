@@ -7,6 +7,8 @@
 #include "Pace/PACEEngine.h"
 #include "bench/support/Seconds.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -100,4 +102,4 @@ BENCHMARK(ScalarCallsBesideCppFunction)->UseManualTime()->Unit(benchmark::kMilli
 BENCHMARK(EngineUserFunction)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLoop)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

@@ -23,6 +23,8 @@
 #include "bench/support/Seconds.h"
 #include "bench/support/SortColumnChoice.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -138,4 +140,4 @@ BENCHMARK(BM_SortDataSetCommand)
     ->ArgsProduct({{100000, 1000000, 10000000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+TABULIX_BENCHMARK_MAIN()

@@ -31,6 +31,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Sources/GTextFileInput.h"
+#include "bench/support/BenchmarkMain.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/Seconds.h"
 
@@ -459,10 +460,5 @@ int main(int argc, char** argv)
         if (arg.starts_with(kImportFlag))
             return ImportOnce(std::string(arg.substr(kImportFlag.size())));
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithoutError(&argc, argv) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,6 +1,8 @@
 #include "GSource/Data/GCalcColumnCycles.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "GSource/Core/GFixedObjectID.h"
@@ -14,53 +16,142 @@
 
 namespace {
 
-// What the calculated column's source reads; nothing for any other column.
-std::vector<int> DirectInputIDs(int id)
-{
-    const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
-    const auto* source = column != nullptr
-                             ? dynamic_cast<const GCalcColumnSource*>(column->GetDataSource())
-                             : nullptr;
-    return source != nullptr ? source->GetAllInputIDs() : std::vector<int>();
-}
+constexpr std::size_t kNotVisited = static_cast<std::size_t>(-1);
 
-// Whether the column is among its inputs, their inputs and so on. Each column is looked at
-// once: columns that read the two before them reach the first ones along exponentially many
-// paths, and a document of a few dozen of them must still open at once.
-bool ReadsItself(int id)
-{
-    std::vector<int> pending = DirectInputIDs(id);
-    std::unordered_set<int> seen(pending.begin(), pending.end());
-    while (!pending.empty()) {
-        const int input = pending.back();
-        pending.pop_back();
-        if (input == id)
-            return true;
-        for (int deeper : DirectInputIDs(input))
-            if (seen.insert(deeper).second)
-                pending.push_back(deeper);
+// Tarjan's strongly connected components, without recursion so that a chain of any length
+// needs no deep stack. A column reads itself when its component holds another column too, or
+// when it reads itself directly.
+class CycleFinder {
+public:
+    explicit CycleFinder(const std::vector<GColumnReads>& reads)
+    {
+        for (const GColumnReads& column : reads)
+            Node(column.m_ColumnID);
+        for (const GColumnReads& column : reads) {
+            const std::size_t from = m_Index.at(column.m_ColumnID);
+            for (int input : column.m_InputIDs) {
+                const std::size_t to = Node(input);
+                m_Edges[from].push_back(to);
+                if (to == from)
+                    m_OnCycle[from] = true;
+            }
+        }
     }
-    return false;
-}
+
+    std::vector<int> Find(const std::vector<GColumnReads>& reads)
+    {
+        for (std::size_t node = 0; node < m_IDs.size(); ++node)
+            if (m_Order[node] == kNotVisited)
+                Visit(node);
+        std::vector<int> found;
+        for (const GColumnReads& column : reads)
+            if (m_OnCycle[m_Index.at(column.m_ColumnID)])
+                found.push_back(column.m_ColumnID);
+        return found;
+    }
+
+private:
+    std::size_t Node(int id)
+    {
+        const auto [it, added] = m_Index.try_emplace(id, m_IDs.size());
+        if (added) {
+            m_IDs.push_back(id);
+            m_Edges.emplace_back();
+            m_Order.push_back(kNotVisited);
+            m_Lowest.push_back(0);
+            m_OnStack.push_back(false);
+            m_OnCycle.push_back(false);
+        }
+        return it->second;
+    }
+
+    void Enter(std::size_t node, std::vector<std::pair<std::size_t, std::size_t>>& walk)
+    {
+        m_Order[node] = m_Lowest[node] = m_Next++;
+        m_Stack.push_back(node);
+        m_OnStack[node] = true;
+        walk.emplace_back(node, 0);
+    }
+
+    void Visit(std::size_t start)
+    {
+        std::vector<std::pair<std::size_t, std::size_t>> walk;  // node, next edge to follow
+        Enter(start, walk);
+        while (!walk.empty()) {
+            auto& [node, edge] = walk.back();
+            if (edge < m_Edges[node].size()) {
+                const std::size_t next = m_Edges[node][edge++];
+                if (m_Order[next] == kNotVisited)
+                    Enter(next, walk);
+                else if (m_OnStack[next])
+                    m_Lowest[node] = std::min(m_Lowest[node], m_Order[next]);
+                continue;
+            }
+            const std::size_t done = node;
+            walk.pop_back();
+            if (!walk.empty())
+                m_Lowest[walk.back().first] = std::min(m_Lowest[walk.back().first], m_Lowest[done]);
+            if (m_Lowest[done] == m_Order[done])
+                CloseComponent(done);
+        }
+    }
+
+    // Takes the component whose first node is `root` off the stack.
+    void CloseComponent(std::size_t root)
+    {
+        const auto first = std::find(m_Stack.begin(), m_Stack.end(), root);
+        const bool several = m_Stack.end() - first > 1;
+        for (auto it = first; it != m_Stack.end(); ++it) {
+            m_OnStack[*it] = false;
+            if (several)
+                m_OnCycle[*it] = true;
+        }
+        m_Stack.erase(first, m_Stack.end());
+    }
+
+    std::unordered_map<int, std::size_t> m_Index;
+    std::vector<int> m_IDs;
+    std::vector<std::vector<std::size_t>> m_Edges;
+    std::vector<std::size_t> m_Order;
+    std::vector<std::size_t> m_Lowest;
+    std::vector<bool> m_OnStack;
+    std::vector<bool> m_OnCycle;
+    std::vector<std::size_t> m_Stack;
+    std::size_t m_Next = 0;
+};
 
 }  // namespace
 
+std::vector<int> ColumnsReadingThemselves(const std::vector<GColumnReads>& reads)
+{
+    return CycleFinder(reads).Find(reads);
+}
+
 std::string CalculatedColumnsReadingThemselves()
 {
-    std::string names;
     GStdObject* server = GetObjectPtrFromID(GFixedObjectID::kSourceServer);
     if (server == nullptr)
-        return names;
+        return {};
+    // Every calculated column that still exists, with what its source reads; each column is
+    // looked up once.
+    std::vector<GColumnReads> reads;
+    std::unordered_map<int, const GColumn*> columns;
     for (GStdObject* child : server->GetChildren()) {
         const auto* source = dynamic_cast<const GCalcColumnSource*>(child);
         if (source == nullptr)
             continue;
+        const std::vector<int> inputs = source->GetAllInputIDs();
         for (int id : source->GetAllOutputIDs()) {
             const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
-            if (column != nullptr && ReadsItself(id))
-                names += (names.empty() ? "" : ", ") + column->GetQualifiedName();
+            if (column == nullptr || column->GetDataSourceID() != source->GetID())
+                continue;
+            columns.emplace(id, column);
+            reads.push_back({id, inputs});
         }
     }
+    std::string names;
+    for (int id : ColumnsReadingThemselves(reads))
+        names += (names.empty() ? "" : ", ") + columns.at(id)->GetQualifiedName();
     return names;
 }
 

@@ -4,6 +4,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+// One column of the graph of what reads what: the column and the columns it reads.
+struct GColumnReads {
+    int m_ColumnID;
+    std::vector<int> m_InputIDs;
+};
+
+// The columns among `reads` that read themselves, directly or through other columns, in the
+// order of `reads`. Each column and each reading is looked at once (strongly connected
+// components), so chains of columns that each read the ones before them cost their length.
+std::vector<int> ColumnsReadingThemselves(const std::vector<GColumnReads>& reads);
 
 // The qualified names of the calculated columns that read themselves, joined by commas; empty
 // when there are none.
