@@ -16,6 +16,8 @@ namespace {
 // 1e-26, so no rendering needs more places than these.
 constexpr int kMostFigures = 17;
 constexpr int kMostDecimalPlaces = 40;
+// A number shortened to fit shows at least this many significant figures, or the no-fit mark.
+constexpr int kLeastFiguresShown = 3;
 
 bool IsExponentForm(const std::string& text) { return text.find('E') != std::string::npos; }
 
@@ -28,6 +30,17 @@ bool ShowsNonZeroDigit(const std::string& text)
         if (IsDigit(text[i]) && text[i] != '0')
             return true;
     return false;
+}
+
+// The significant figures a rendering shows: its mantissa's digits from the first non-zero one.
+int SignificantFigures(const std::string& text)
+{
+    const std::size_t mantissaEnd = std::min(text.find('E'), text.size());
+    int figures = 0;
+    for (std::size_t i = 0; i < mantissaEnd; ++i)
+        if (IsDigit(text[i]) && (figures > 0 || text[i] != '0'))
+            ++figures;
+    return figures;
 }
 
 // The power of ten of a rendering's last digit: 0 for 123457, -4 for 0.0006, 4 for 1.2E+005.
@@ -63,13 +76,17 @@ std::vector<Rendering> ShorterRenderings(double value, const std::string& own)
     const int ownPlace = LastDigitPlace(own);
     const bool ownShowsNonZero = ShowsNonZeroDigit(own);
     const bool ownExponent = IsExponentForm(own);
+    // Fewer figures than this no longer tell a value from its neighbours (1E+015 for both
+    // 1234567890123456 and 1234567890123457): such a rendering is not offered.
+    const int leastFigures = std::min(kLeastFiguresShown, SignificantFigures(own));
     std::vector<Rendering> renderings;
     // Answers whether a finer rendering could still show more than this one.
     const auto add = [&](std::string text) {
         const int place = LastDigitPlace(text);
         const bool sameForm = IsExponentForm(text) == ownExponent;
         // A value that its own text shows as non-zero must not read as zero.
-        if (!ownShowsNonZero || ShowsNonZeroDigit(text))
+        if ((!ownShowsNonZero || ShowsNonZeroDigit(text)) &&
+            SignificantFigures(text) >= leastFigures)
             renderings.push_back({std::move(text), std::max(place, ownPlace), sameForm});
         return place > ownPlace;
     };

@@ -14,7 +14,8 @@ using GTextWidth = std::function<int(const std::string&)>;
 // in fixed or exponent form, that fits and shows the most of the value: the finest last digit
 // (none counts finer than the own text's), then the own text's form (fixed or exponent), then
 // the shortest text. A rendering that shows no non-zero digit of a value whose own text shows
-// one is never chosen: it would read as zero. When no rendering fits, the text of
+// one is never chosen: it would read as zero; nor one of fewer than 3 significant figures (or
+// the own text's, when fewer): it would read alike for different values. When no rendering fits, the text of
 // kNumberDoesNotFit, a mark that is no number. A value that is not finite gives its own (empty)
 // text.
 std::string NumberTextToFit(double value, int digits, int format, int room,

@@ -257,7 +257,7 @@ void GColumn::RestoreUndoRecord(GUndoObject record)
 {
     if (void* data = record.GetData()) {
         if (record.GetKind() == kUndoName)
-            SetName(*static_cast<std::string*>(data), true);
+            Rename(*static_cast<std::string*>(data));
         else if (record.GetKind() == kUndoUnits)
             SetUnits(*static_cast<std::string*>(data));
         else

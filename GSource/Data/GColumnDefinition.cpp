@@ -235,11 +235,14 @@ void GColumn::SetDialogData(GManualColumnDialogData record)
     bool dataChanged = false;
     const GManualColumnDefinition& definition = record.m_Definition;
 
+    // A short name the dialog gives back as it was is no choice of the user's: it follows a
+    // new name as a rename makes it.
+    const std::string shortNameBefore = GetShortName();
     if (definition.m_bHasName && definition.m_Name != GetName()) {
-        SetName(definition.m_Name, true);
+        Rename(definition.m_Name);
         attributesChanged = true;
     }
-    if (definition.m_bHasShortName && definition.m_ShortName != GetShortName()) {
+    if (definition.m_bHasShortName && definition.m_ShortName != shortNameBefore) {
         SetShortName(definition.m_ShortName);
         attributesChanged = true;
     }

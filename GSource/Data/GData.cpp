@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* kSourceName = "GSource/GData";
 constexpr int kCalcColumnSourceType = 18;
+// Characters of a name that make its default short name.
+constexpr std::size_t kDefaultShortNameLength = 3;
 
 }  // namespace
 
@@ -187,6 +189,30 @@ void GData::SetName(std::string name, bool notify)
     m_Name = std::move(name);
     if (notify && changed)
         Broadcast(GDataMsg::kObjectNameChanged, this);
+}
+
+void GData::Rename(std::string name)
+{
+    if (!name.empty() && name != m_Name) {
+        if (m_ShortName == DefaultShortNameOf(m_Name))
+            m_ShortName = DefaultShortNameOf(name);
+        else if (m_ShortName == m_Name)
+            m_ShortName = name;
+    }
+    SetName(std::move(name), true);
+}
+
+std::string GData::DefaultShortNameOf(const std::string& name)
+{
+    // Whole characters: a name beginning with a degree sign or a Greek letter keeps it whole.
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < name.size() && characters < kDefaultShortNameLength;
+         ++characters) {
+        ++end;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return name.substr(0, end);
 }
 
 std::string GData::GetQualifiedName() const

@@ -43,6 +43,12 @@ public:
     std::string GetName() const { return m_Name; }
     std::string GetShortName() const { return m_ShortName; }
     void SetShortName(std::string shortName) { m_ShortName = std::move(shortName); }
+    // Renames the object as the user does, announcing the change: a short name left as it was
+    // (the old name's default short form, or the old name itself) follows the new name, so
+    // that headers never show a name the object no longer has. A short name of its own stays.
+    void Rename(std::string name);
+    // The short name a name gets when none is chosen: its first few characters.
+    static std::string DefaultShortNameOf(const std::string& name);
 
     // "Set:Name" when the parent is a data set, else the name alone.
     std::string GetQualifiedName() const;

@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char* kSourceName = "GSource/GDataSet";
 constexpr int kMarkerStyleCount = 15;
-constexpr std::size_t kColumnShortNameLength = 3;
 
 GDataWorld* DataWorld()
 {
@@ -87,7 +86,7 @@ GColumn* GDataSet::NewColumn(const std::string& name)
     if (column == nullptr)
         return nullptr;
     column->SetName(name, true);
-    column->SetShortName(name.substr(0, kColumnShortNameLength));
+    column->SetShortName(GData::DefaultShortNameOf(name));
     AddColumn(column, true);
     return column;
 }

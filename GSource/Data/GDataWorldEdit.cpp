@@ -262,7 +262,7 @@ bool GDataWorld::ChangeObjectName(std::string name, GStdObject* object)
             !brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserEditColumnName, false, true, true,
                                          true, true))
             return false;
-        data->SetName(name, true);
+        data->Rename(name);
         data->Broadcast(GDataMsg::kObjectNameChanged, data);
         return true;
     }

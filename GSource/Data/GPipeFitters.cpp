@@ -1,5 +1,7 @@
 // The calculated-column, histogram and FFT pipe fitters. Labelling sets the output columns'
 // names, short names and units directly and announces nothing.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -12,6 +14,7 @@
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GFFTColumnPipeFitter.h"
 #include "GSource/Data/GHistogramColumnPipeFitter.h"
+#include "GSource/Math/GHistogramBins.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -29,6 +32,69 @@ void Label(GColumn* column, const std::string& name, const std::string& shortNam
     column->SetName(name, false);
     column->SetShortName(shortName);
     column->SetUnits(units);
+}
+
+// Decimal places beyond which no bin edge needs more.
+constexpr int kMostBinEdgePlaces = 15;
+
+// The decimal places that write the number as it is (0.05: 2; 10: 0).
+int DecimalPlacesOf(double value)
+{
+    for (int places = 0; places < kMostBinEdgePlaces; ++places) {
+        const double scaled = value * std::pow(10.0, places);
+        if (std::fabs(scaled - std::nearbyint(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+            return places;
+    }
+    return kMostBinEdgePlaces;
+}
+
+// The places that tell every bin edge of the source's histogram from its neighbours: those of
+// its bin size and of its start, read from its expression "histogram(size, start, ...)"; 0 when
+// the expression names no binning.
+int BinEdgePlaces(GDataFilterSource* source)
+{
+    const auto* calc = dynamic_cast<GCalcColumnSource*>(source);
+    if (calc == nullptr)
+        return 0;
+    const std::string expression = calc->GetExpression();
+    const std::size_t open = expression.find('(');
+    const std::size_t comma = expression.find(',', open);
+    if (open == std::string::npos || comma == std::string::npos)
+        return 0;
+    const double size = GHistogramBins::Read(expression.substr(open + 1));
+    const double start = GHistogramBins::Read(expression.substr(comma + 1));
+    int places = GHistogramBins::IsUsableSize(size) ? DecimalPlacesOf(size) : 0;
+    if (GHistogramBins::IsUsableStart(start))
+        places = std::max(places, DecimalPlacesOf(start));
+    return places;
+}
+
+// Shows the column's numbers with the given decimal places.
+void ShowDecimalPlaces(GColumn* column, int places)
+{
+    column->SetPrecisionDecimal(true);
+    column->SetPrecision(places);
+    column->ClearCachedTexts();
+}
+
+// Whether the expression's value is a comparison (1 or 0): a comparison operator outside every
+// bracket, comparisons binding loosest of the operators a column's expression uses.
+bool IsComparison(const std::string& expression)
+{
+    int depth = 0;
+    for (std::size_t i = 0; i < expression.size(); ++i) {
+        const char c = expression[i];
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}')
+            --depth;
+        else if (depth == 0 &&
+                 (c == '<' || c == '>' || c == '~' || expression.compare(i, 2, "==") == 0 ||
+                  expression.compare(i, 2, "!=") == 0 ||
+                  expression.compare(i, 3, "\u2260") == 0))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -53,6 +119,11 @@ bool GCalcColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource* sou
     const std::string name = calc->GetName();
     const std::string shortName = calc->GetShortName();
     const std::string units = calc->GetUnits();
+    // A comparison's 1 and 0 show whole, as the 0 does in any precision.
+    if (IsComparison(calc->GetExpression()))
+        for (std::size_t i = 0; i < pipe->m_Outputs.size(); ++i)
+            if (GColumn* column = ColumnAt(pipe->m_Outputs, i))
+                ShowDecimalPlaces(column, 0);
     if (pipe->m_Outputs.size() == 1) {
         if (GColumn* column = ColumnAt(pipe->m_Outputs, 0);
             AssertCheck(column != nullptr, kSourceName, __LINE__))
@@ -98,6 +169,10 @@ bool GHistogramColumnPipeFitter::LabelOutputs(GDataPipe* pipe, GDataFilterSource
         Label(bins, bin + " - " + input->GetShortName(), bin, input->GetUnits());
         Label(counts, hist + " - " + input->GetShortName(), hist,
               LoadResourceString(GStringID::kCountsUnits));
+        // Counts are whole, and bin edges as fine as the binning, whatever the columns made
+        // before them show.
+        ShowDecimalPlaces(bins, BinEdgePlaces(source));
+        ShowDecimalPlaces(counts, 0);
     }
     return true;
 }

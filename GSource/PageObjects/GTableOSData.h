@@ -3,6 +3,7 @@
 // The canvas of a paint is kept only while that paint runs.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "GSource/Core/GInPlaceEditor.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Drawing/CWinSmartScrollBar.h"
+#include "GSource/Drawing/GScreenTextMeasure.h"
 #include "GSource/PageObjects/GTableHit.h"
 #include "Platform/Canvas.h"
 
@@ -56,4 +58,9 @@ struct GTableOSData {
     double m_ScreenColumnShare = 1.0;
     // During the paint of a printed page: the scale of the screen's widths; 0 otherwise.
     double m_PrintedWidthScale = 0.0;
+    // The width each column's numbers need to show as they are, in inches, as the screen
+    // measures them: columns sharing a narrow table's width never narrow below it.
+    std::map<int, double> m_NumbersWidth;
+    // During a paint: how texts are measured to fit (as the screen shows them); not owned.
+    GScreenTextMeasure* m_pMeasure = nullptr;
 };

@@ -97,9 +97,12 @@ public:
     void AddAllVisibleDataSets();
 
     // ---- Column widths ----
-    // Columns that share a narrow table's width keep at least this much of it each, in inches:
-    // narrower than that, a value no longer reads, and the horizontal bar shows the rest.
+    // Columns that share a narrow table's width keep at least this much of it each, in inches,
+    // and never less than their numbers need (up to their own width): narrower, a value no
+    // longer reads as typed, and the horizontal bar shows the rest.
     static constexpr double kLeastSharedColumnWidth = 0.5;
+    // The width the column's numbers need, as the last layout measured them; 0 before any.
+    double GetNumbersWidth(int id) const;
     double GetColumnWidth(int id) const;
     void SetColumnWidth(int id, double width);
     void RemoveColumnWidth(int id);
@@ -371,8 +374,14 @@ private:
     void OSDrawCells(Platform::Canvas* dc);
     void DrawColumnCells(Platform::Canvas* dc, GColumn* column, double left, double right,
                          const Platform::CanvasRect& clip);
-    static void DrawCellText(Platform::Canvas* dc, GColumn* column, int row,
-                             const Platform::CanvasRect& cell, const Platform::CanvasRect& clip);
+    void DrawCellText(Platform::Canvas* dc, GColumn* column, int row,
+                      const Platform::CanvasRect& cell, const Platform::CanvasRect& clip,
+                      int screenWidth) const;
+    void MeasureNumbersWidths();
+    // How wide a text is, and how wide the box it must fit, in the terms texts are fitted in:
+    // the screen's, on a printed page too; Print Data Table's sheets in their own.
+    int FitWidth(const std::string& text) const;
+    int FitBoxWidth(const Platform::CanvasRect& shown, double left, double right) const;
     void OSDrawGrid(Platform::Canvas* dc);
     void PrintSheets(Platform::Printer& printer, GPage* page,
                      const std::vector<GTablePrintPage>& sheets, const GDoubleRect& bounds);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -52,6 +53,11 @@ constexpr int kReckonedRowNumberDigits = 3;
 constexpr double kDigitWidthOfFontSize = 0.6;
 // Halving the room this many times settles it far below a pixel.
 constexpr int kRoomHalvings = 60;
+// The rows whose numbers a column's needed width is measured over: enough for any table typed
+// or collected by hand, and a bound on the work of each layout for a column of millions.
+constexpr int kRowsMeasuredForWidth = 10000;
+// A printed page's scale this close to 1 shows the screen's widths.
+constexpr double kSameScale = 1e-9;
 constexpr unsigned kCentred =
     Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 constexpr unsigned kCellTextFormat =
@@ -73,16 +79,6 @@ int32_t PrinterPixelsPerScreenPixel()
     return std::max(1, GDrawing::ToPrinterPixels(GDrawing::ScreenPixelsToInches(1)));
 }
 
-// The width of a text in the canvas's current font, in its pixels.
-GTextWidth TextWidthOn(Canvas* dc)
-{
-    return [dc](const std::string& text) { return dc->GetTextExtent(text).cx; };
-}
-
-// The room a text has in a cell or header box: its width less a margin, so that the text keeps
-// clear of the grid line beside it.
-int RoomIn(const CanvasRect& box) { return std::max(box.right - box.left - kMargin, 0); }
-
 // Drops the last character of a UTF-8 text, all of its bytes.
 void DropLastCharacter(std::string& text)
 {
@@ -94,10 +90,21 @@ void DropLastCharacter(std::string& text)
 
 // Draws a header text centred in the part of its band that shows, only when it fits there
 // whole: a column that shows as a sliver gets no cut character.
-void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, int room)
+void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, bool fits)
 {
-    if (box.right > box.left && dc->GetTextExtent(text).cx <= room)
+    if (box.right > box.left && fits)
         DrawClippedText(dc, text, box, kCentred);
+}
+
+// A number's text with every digit written as the widest digit: numbers of one shape (digits,
+// point, sign, exponent) then measure alike, so that a column's widest number is found by
+// measuring each shape once.
+std::string WithWidestDigits(std::string text, char widest)
+{
+    for (char& c : text)
+        if (c >= '0' && c <= '9')
+            c = widest;
+    return text;
 }
 
 // The part of a box that lies between the clip's left and right edges.
@@ -225,11 +232,20 @@ double GUITable::GetOwnWidthShowing(int id, double shown) const
 double GUITable::GetShownColumnWidth(int id, double share) const
 {
     const double own = GetColumnWidth(id);
-    const double shown =
-        share < 1.0 ? std::max(own * share, std::min(own, kLeastSharedColumnWidth)) : own;
+    const double least = std::min(own, std::max(kLeastSharedColumnWidth, GetNumbersWidth(id)));
+    const double shown = share < 1.0 ? std::max(own * share, least) : own;
     const GTableOSData* data = OSData();
     return data != nullptr && data->m_PrintedWidthScale > 0.0 ? shown * data->m_PrintedWidthScale
                                                               : shown;
+}
+
+double GUITable::GetNumbersWidth(int id) const
+{
+    const GTableOSData* data = OSData();
+    if (data == nullptr)
+        return 0.0;
+    const auto found = data->m_NumbersWidth.find(id);
+    return found != data->m_NumbersWidth.end() ? found->second : 0.0;
 }
 
 double GUITable::GetLeastSharedRoom() const
@@ -246,7 +262,8 @@ double GUITable::GetLeastSharedRoom() const
     // do. Between, the least room is found by halving.
     double tooSmall = 0.0;
     for (int id : m_ColumnIDs)
-        tooSmall += std::min(GetColumnWidth(id), kLeastSharedColumnWidth);
+        tooSmall += std::min(GetColumnWidth(id),
+                             std::max(kLeastSharedColumnWidth, GetNumbersWidth(id)));
     if (allShowIn(tooSmall))
         return tooSmall;
     double fits = total;
@@ -405,6 +422,15 @@ void GUITable::OSDraw()
             ScaleScreenWidthsForPrintedPage();
         else if (!data->m_bPrinting)
             RememberScreenWidths();
+        // A printed page at the screen's widths fits its texts as the screen does, so that both
+        // show the same; scaled to other paper, in the printer's own measure.
+        std::unique_ptr<GScreenTextMeasure> measure;
+        if (printedPage && std::fabs(data->m_PrintedWidthScale - 1.0) < kSameScale)
+            measure = std::make_unique<GScreenTextMeasure>(dc, m_Font, percent);
+        data->m_pMeasure = measure.get();
+        // Paper measured in its own terms keeps the widths the screen measured.
+        if (!data->m_bPrinting || data->m_pMeasure != nullptr)
+            MeasureNumbersWidths();
         stSetROP rop(dc, Platform::R2_COPYPEN);
         stSetPen pen(dc, NamedColorHairline(kBlack));
         stSetBkMode mode(dc, Platform::BK_TRANSPARENT);
@@ -424,6 +450,7 @@ void GUITable::OSDraw()
                 OSDrawGrid(dc);
             data->m_bLaidOut = true;
         }
+        data->m_pMeasure = nullptr;
     }
     m_Font.SetSize(savedSize);
     if (printedPage) {
@@ -444,6 +471,53 @@ void GUITable::OSDraw()
     data->m_PendingText.clear();
     // No canvas outlives its paint.
     data->m_pDC = nullptr;
+}
+
+void GUITable::MeasureNumbersWidths()
+{
+    GTableOSData* data = OSData();
+    data->m_NumbersWidth.clear();
+    char widest = '0';
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (FitWidth(std::string(1, digit)) > FitWidth(std::string(1, widest)))
+            widest = digit;
+    for (int id : m_ColumnIDs) {
+        GColumn* column = ColumnOf(id);
+        if (column == nullptr)
+            continue;
+        std::set<std::string> shapes;
+        const int rows = std::min(column->GetCellCount(), kRowsMeasuredForWidth);
+        for (int row = 0; row < rows; ++row)
+            if (column->GetCellAt(row).GetKind() == kCellNumber)
+                shapes.insert(WithWidestDigits(column->GetCellDisplayText(row), widest));
+        int pixels = 0;
+        for (const std::string& shape : shapes)
+            pixels = std::max(pixels, FitWidth(shape));
+        // A number keeps a pixel clear of the grid line at its left, and one more for the
+        // rounding of the column's edges to pixels.
+        if (pixels > 0)
+            data->m_NumbersWidth[id] = GDrawing::ScreenPixelsToInches(pixels + 2);
+    }
+}
+
+int GUITable::FitWidth(const std::string& text) const
+{
+    const GTableOSData* data = OSData();
+    if (data->m_pMeasure != nullptr)
+        return data->m_pMeasure->Width(text);
+    return data->m_pDC != nullptr ? data->m_pDC->GetTextExtent(text).cx : 0;
+}
+
+int GUITable::FitBoxWidth(const CanvasRect& shown, double left, double right) const
+{
+    const GTableOSData* data = OSData();
+    if (!data->m_bPrinting)
+        return std::max(shown.right - shown.left, 0);
+    // Paper does not scroll: the box is the whole column, on a printed page as wide as the
+    // screen shows it.
+    const CanvasRect whole = GDrawing::ToClampedPixelRect(GDoubleRect(left, 0.0, right, 0.0),
+                                                          data->m_pMeasure == nullptr);
+    return std::max(whole.right - whole.left, 0);
 }
 
 void GUITable::RememberScreenWidths()
@@ -541,8 +615,10 @@ void GUITable::DrawDataSetGroup(Canvas* dc, GColumn* last, double left, double r
     // The name is centred in the part of the group that shows, so that a group partly
     // scrolled out of view keeps the beginning of its name.
     const CanvasRect shown = ShownPart(edges, clip);
-    DrawWholeText(dc, ShortenedTextToFit(set->GetName(), RoomIn(shown), TextWidthOn(dc)), shown,
-                  RoomIn(shown));
+    const int room = std::max(FitBoxWidth(shown, left, right) - kMargin, 0);
+    const GTextWidth width = [this](const std::string& text) { return FitWidth(text); };
+    const std::string name = ShortenedTextToFit(set->GetName(), room, width);
+    DrawWholeText(dc, name, shown, width(name) <= room);
     Line(dc, {edges.left, edges.top + kMargin}, {edges.left, edges.bottom});
     Line(dc, {edges.right, edges.top + kMargin}, {edges.right, edges.bottom});
     Line(dc, {edges.left - 1, edges.bottom}, {edges.right + 1, edges.bottom});
@@ -587,17 +663,17 @@ void GUITable::DrawColumnHeader(Canvas* dc, GColumn* column, double left, double
     stSetClipRect guard(dc, clip);
     stSetTextColor text(dc, ColorToCOLORREF(color));
     // Names and units are fitted into the part of the column that shows, by one rule on the
-    // screen and on paper, each measured in its own font.
-    const GTextWidth width = TextWidthOn(dc);
+    // screen and on paper, measured as the screen shows them.
+    const GTextWidth width = [this](const std::string& text) { return FitWidth(text); };
     const CanvasRect nameRect =
         ShownPart(PixelRect(left, T + rowHeight, right, T + 2 * rowHeight), clip);
     const CanvasRect unitsRect =
         ShownPart(PixelRect(left, T + 2 * rowHeight, right, T + 3 * rowHeight), clip);
-    const int room = RoomIn(nameRect);
-    DrawWholeText(dc, NameToFit(column->GetName(), column->GetShortName(), room, width), nameRect,
-                  room);
-    DrawWholeText(dc, ShortenedTextToFit(column->GetUnitsInParentheses(), room, width), unitsRect,
-                  room);
+    const int room = std::max(FitBoxWidth(nameRect, left, right) - kMargin, 0);
+    const std::string name = NameToFit(column->GetName(), column->GetShortName(), room, width);
+    DrawWholeText(dc, name, nameRect, width(name) <= room);
+    const std::string units = ShortenedTextToFit(column->GetUnitsInParentheses(), room, width);
+    DrawWholeText(dc, units, unitsRect, width(units) <= room);
     Line(dc, PixelPoint(right, T + rowHeight), PixelPoint(right, T + 3 * rowHeight));
 }
 
@@ -682,7 +758,8 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
                                         ? selected
                                         : NamedColorToCOLORREF(kWhite));
         stSetTextColor color(dc, textColor);
-        DrawCellText(dc, column, row, cell, clip);
+        DrawCellText(dc, column, row, cell, clip,
+                     FitBoxWidth(ShownPart(cell, clip), left, right));
         if (column->GetCellStatus(row) == 3) {
             const int middle = (cell.top + cell.bottom) / 2;
             Line(dc, {cell.left, middle}, {cell.right, middle});
@@ -697,9 +774,10 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
 // A number is never shown cut: when its text is wider than what shows of the cell (a column
 // partly scrolled out of view shows only a part), the cell shows it in the form that fits, or
 // the mark that none does. A text is drawn from the cell's left edge; wider than the cell, it
-// shows its beginning.
+// shows its beginning. On paper, which does not scroll, the text is the one the whole cell
+// shows on the screen, and a column cut at the paper's edge is clipped at its own cell.
 void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRect& cell,
-                            const CanvasRect& clip)
+                            const CanvasRect& clip, int screenWidth) const
 {
     const CanvasRect shown = ShownPart(cell, clip);
     if (shown.right <= shown.left)
@@ -707,25 +785,31 @@ void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRe
     const std::string text = column->GetCellDisplayText(row);
     if (text.empty())
         return;
+    const bool printing = dc->IsPrinting();
+    const CanvasRect box = printing ? cell : shown;
     const GCell held = column->GetCellAt(row);
-    const GTextWidth width = TextWidthOn(dc);
+    const GTextWidth width = [this](const std::string& t) { return FitWidth(t); };
+    const auto draw = [dc, &shown](const std::string& drawn, CanvasRect in, unsigned format) {
+        stSetClipRect guard(dc, shown);
+        dc->DrawText(drawn, in, format | Platform::DT_NOPREFIX);
+    };
     // A number stands against the cell's right edge, where the grid line is drawn anyway: it
     // needs one pixel clear of the line at its left only, so that every form that fits the
     // real font is found ("101325" in a column one pixel wider than its digits).
-    const int room =
-        held.GetKind() == kCellNumber ? std::max(shown.right - shown.left - 1, 0) : RoomIn(shown);
+    const int room = held.GetKind() == kCellNumber ? std::max(screenWidth - 1, 0)
+                                                   : std::max(screenWidth - kMargin, 0);
     if (held.GetKind() != kCellNumber) {
         // A text wider than its cell shows its beginning; in a column partly out of view it is
         // shortened to what shows, whole characters and an ellipsis, or left out.
-        const bool cutByView = cell.left < clip.left || cell.right > clip.right;
+        const bool cutByView = !printing && (cell.left < clip.left || cell.right > clip.right);
         const std::string shownText = cutByView ? ShortenedTextToFit(text, room, width) : text;
-        const CanvasRect inset{shown.left + kMargin, shown.top, shown.right, shown.bottom};
         if (!cutByView || width(shownText) <= room)
-            DrawClippedText(dc, shownText, inset, kTextCellFormat);
+            draw(shownText, CanvasRect{box.left + kMargin, box.top, box.right, box.bottom},
+                 kTextCellFormat);
         return;
     }
     if (width(text) <= room) {
-        DrawClippedText(dc, text, shown, kCellTextFormat);
+        draw(text, box, kCellTextFormat);
         return;
     }
     std::string fitted =
@@ -735,7 +819,7 @@ void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRe
     // view), it shows as many of its whole characters as fit, never a character cut in two.
     while (!fitted.empty() && width(fitted) > room)
         DropLastCharacter(fitted);
-    DrawClippedText(dc, fitted, shown, kCellTextFormat);
+    draw(fitted, box, kCellTextFormat);
 }
 
 void GUITable::OSDrawGrid(Canvas* dc)

@@ -736,14 +736,17 @@ void CWinChildView::PrintPreview()
     Platform::Printer& printer = Platform::GetPrinter();
     printer.SetPortrait(document->IsPortrait());
     GDrawing::InitializePrinter();
-    const bool savedLargeText = brain->GetLargeText();
-    brain->SetLargeText(false);
     const int32_t savedPage = document->GetCurrentPageIndex();
     {
+        // Paper is drawn in normal text, sheet by sheet: the window behind the preview, which
+        // paints between the sheets, keeps its own.
         CWinPrintPreview preview(
             printer, document->GetNumPages(),
-            [document](int32_t index, Platform::Canvas& sheet) {
+            [document, brain](int32_t index, Platform::Canvas& sheet) {
+                const bool largeText = brain->GetLargeText();
+                brain->SetLargeText(false);
                 document->PrintPageOnSheet(index, &sheet);
+                brain->SetLargeText(largeText);
             },
             frame);
         preview.Run(savedPage);
@@ -751,7 +754,6 @@ void CWinChildView::PrintPreview()
     // Page 0 may be shown by now: it is made current first, so that the saved page takes over.
     document->SetCurrentPage(0, false);
     document->SetCurrentPage(savedPage, true);
-    brain->SetLargeText(savedLargeText);
     frame->LeavePreviewState();
     InvalidateAll();
 }

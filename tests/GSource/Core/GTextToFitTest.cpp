@@ -68,27 +68,38 @@ TEST(NumberTextToFit, KeepsTheOwnTextWhenItFitsElseShowsAsMuchOfTheValueAsFits)
         {123456.789, 7, kNumberFormatDecimalPlaces, 9, "123456.79"},
         {123456.789, 7, kNumberFormatDecimalPlaces, 6, "123457"},
         {123456.789, 7, kNumberFormatDecimalPlaces, 5, mark.c_str()},
-        // Small numbers in three significant figures: fewer figures, never a zero.
+        // Small numbers in three significant figures: shown whole or not at all, since fewer
+        // figures would show 0.000123 and 0.000149 alike.
         {0.000123, 3, kNumberFormatSignificantFigures, 8, "0.000123"},
-        {0.000123, 3, kNumberFormatSignificantFigures, 7, "0.00012"},
-        {0.000123, 3, kNumberFormatSignificantFigures, 6, "0.0001"},
-        {0.000123, 3, kNumberFormatSignificantFigures, 5, mark.c_str()},
-        {0.000562, 3, kNumberFormatSignificantFigures, 6, "0.0006"},
-        {-0.000123, 3, kNumberFormatSignificantFigures, 7, "-0.0001"},
+        {0.000123, 3, kNumberFormatSignificantFigures, 7, mark.c_str()},
+        {0.000123, 3, kNumberFormatSignificantFigures, 6, mark.c_str()},
+        {0.000562, 3, kNumberFormatSignificantFigures, 6, mark.c_str()},
+        {-0.000123, 3, kNumberFormatSignificantFigures, 7, mark.c_str()},
         {1.0, 7, kNumberFormatDecimalPlaces, 6, "1.0000"},
-        {1.0, 7, kNumberFormatDecimalPlaces, 1, "1"},
-        // Exponent forms keep their form with fewer figures.
-        {1.5e-10, 3, kNumberFormatSignificantFigures, 8, "1.5E-010"},
-        {1.6e-10, 3, kNumberFormatSignificantFigures, 6, "2E-010"},
-        {1.5e-10, 3, kNumberFormatSignificantFigures, 5, mark.c_str()},
-        {1.23456e-5, 0, kNumberFormatGeneral, 8, "1.2E-005"},
+        {1.0, 7, kNumberFormatDecimalPlaces, 4, "1.00"},
+        {1.0, 7, kNumberFormatDecimalPlaces, 3, mark.c_str()},
+        {1.0, 7, kNumberFormatDecimalPlaces, 1, mark.c_str()},
+        // Exponent forms keep their form down to three figures.
+        {1.5e-10, 3, kNumberFormatSignificantFigures, 9, "1.50E-010"},
+        {1.5e-10, 3, kNumberFormatSignificantFigures, 8, mark.c_str()},
+        {1.6e-10, 3, kNumberFormatSignificantFigures, 6, mark.c_str()},
+        {1.23456e-5, 0, kNumberFormatGeneral, 9, "1.23E-005"},
+        {1.23456e-5, 0, kNumberFormatGeneral, 8, mark.c_str()},
+        // Neighbours that one or two figures would show alike.
+        {1234567890123456.0, 0, kNumberFormatGeneral, 9, "1.23E+015"},
+        {1234567890123456.0, 0, kNumberFormatGeneral, 6, mark.c_str()},
+        {1700000000000.123, 16, kNumberFormatSignificantFigures, 9, "1.70E+012"},
+        {1700000000000.123, 16, kNumberFormatSignificantFigures, 6, mark.c_str()},
+        {37.7, 3, kNumberFormatSignificantFigures, 2, mark.c_str()},
+        {8.5, 3, kNumberFormatSignificantFigures, 1, mark.c_str()},
         // A shorter fixed form shows as much as the own exponent form and more readably.
         {123456.789, 3, kNumberFormatSignificantFigures, 8, "123457"},
-        {12345678.9, 2, kNumberFormatDecimalPlaces, 6, "1E+007"},
+        {12345678.9, 2, kNumberFormatDecimalPlaces, 8, "12345679"},
+        {12345678.9, 2, kNumberFormatDecimalPlaces, 7, mark.c_str()},
         // A nonzero number whose places would show only zeros is shown in exponent form, which
         // keeps its figures or gives way to the mark: it never shrinks to zeros.
         {0.000012345, 2, kNumberFormatDecimalPlaces, 9, "1.23E-005"},
-        {0.000012345, 2, kNumberFormatDecimalPlaces, 8, "1.2E-005"},
+        {0.000012345, 2, kNumberFormatDecimalPlaces, 8, mark.c_str()},
         {0.000012345, 2, kNumberFormatDecimalPlaces, 3, mark.c_str()},
         {0.000012345, 2, kNumberFormatDecimalPlaces, 2, mark.c_str()},
         {0.0, 3, kNumberFormatDecimalPlaces, 1, "0"},
@@ -107,8 +118,8 @@ TEST(NumberTextToFit, FollowsTheDisplayDecimalPoint)
 {
     DisplayPointGuard guard;
     SetDisplayDecimalPoint(",");
-    EXPECT_EQ(NumberTextToFit(0.000123, 3, kNumberFormatSignificantFigures, 7, Characters),
-              "0,00012");
+    EXPECT_EQ(NumberTextToFit(0.000123, 3, kNumberFormatSignificantFigures, 8, Characters),
+              "0,000123");
     EXPECT_EQ(NumberTextToFit(1.0, 7, kNumberFormatDecimalPlaces, 4, Characters), "1,00");
 }
 

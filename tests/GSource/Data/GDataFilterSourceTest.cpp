@@ -378,3 +378,81 @@ TEST_F(GDataFilterSourceTest, CalculatedOutputsTakeTheSourcesNames)
     EXPECT_EQ(fitter.GetOutputCount(&pipe, &plain), 0);
     EXPECT_EQ(Names(pipe.m_Outputs), std::vector<std::string>{"Speed|v|m/s"});
 }
+
+// A histogram's bins showed in the columns' three figures ("10.0" and "10.1" for the bin starts
+// 10.00 and 10.05) and its counts as "1.00" and "2.00" beside a "0": bins show the places of
+// their size and start, counts show whole.
+TEST_F(GDataFilterSourceTest, AHistogramsBinsShowThePlacesOfTheBinningAndItsCountsWhole)
+{
+    const struct {
+        const char* expression;
+        std::vector<double> edges;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"histogram(0.05, 10, x)", {10.0, 10.05, 10.1}, {"10.00", "10.05", "10.10"}},
+        {"histogram(1, 0.5, x)", {0.5, 1.5, 2.5}, {"0.5", "1.5", "2.5"}},
+        {"histogram(10, 0, x)", {0.0, 10.0, 20.0}, {"0", "10", "20"}},
+        {"histogram(0.25, 1234567.1, x)", {1234567.1, 1234567.35}, {"1234567.10", "1234567.35"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        GCalcColumnSource* source = AddGraphSource(new GHistogramColumnPipeFitter(), "Hist");
+        std::string expression = c.expression;
+        source->Message(GSourceMsg::kSetCalcColumnExpression, &expression);
+        std::vector<int> inputs{m_pTemp->GetID()};
+        source->Message(GSourceMsg::kAddDataObjectInputs, &inputs);
+        const GDataPipe pipe = source->GetPipe(0);
+        ASSERT_EQ(pipe.m_Outputs.size(), 2u);
+        GColumn* bins = World()->GetColumn(pipe.m_Outputs[0]);
+        GColumn* counts = World()->GetColumn(pipe.m_Outputs[1]);
+        std::vector<std::string> shown;
+        for (std::size_t row = 0; row < c.edges.size(); ++row) {
+            bins->SetValueAt(static_cast<int>(row), c.edges[row]);
+            shown.push_back(bins->GetCellDisplayText(static_cast<int>(row)));
+        }
+        EXPECT_EQ(shown, c.shown);
+        std::vector<std::string> tallies;
+        for (int row = 0; row < 3; ++row) {
+            counts->SetValueAt(row, static_cast<double>(2 - row));
+            tallies.push_back(counts->GetCellDisplayText(row));
+        }
+        EXPECT_EQ(tallies, (std::vector<std::string>{"2", "1", "0"}));
+    }
+}
+
+// A calculated column comparing values showed its 1 as "1.00" beside a 0 shown "0": a
+// comparison's outputs show whole; other expressions keep the columns' precision.
+TEST_F(GDataFilterSourceTest, AComparisonsOutputsShowWhole)
+{
+    const struct {
+        const char* expression;
+        bool whole;
+    } cases[] = {
+        {"x > 20", true},           {"(x + 1) <= 20", true},  {"x == 21", true},
+        {"x != 21", true},          {"x \u2260 21", true},    {"(x > 20) * 2.5", false},
+        {"x * 2", false},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        // The newest column, whose look a new column takes: three significant figures.
+        GColumn* newest = m_Build.Column(m_pRun, "Look " + std::to_string(++made));
+        newest->SetPrecisionDecimal(false);
+        newest->SetPrecision(3);
+        GCalcColumnSource* source = AddGraphSource(new GCalcColumnPipeFitter(), "Calc");
+        source->SetOutputsPerPipe(1);
+        std::string expression = c.expression;
+        source->Message(GSourceMsg::kSetCalcColumnExpression, &expression);
+        std::vector<int> inputs{m_pTemp->GetID()};
+        source->Message(GSourceMsg::kAddDataObjectInputs, &inputs);
+        const GDataPipe pipe = source->GetPipe(0);
+        ASSERT_FALSE(pipe.m_Outputs.empty());
+        GColumn* output = World()->GetColumn(pipe.m_Outputs[0]);
+        output->SetValueAt(0, 1.0);
+        output->SetValueAt(1, 0.0);
+        const std::vector<std::string> shown{output->GetCellDisplayText(0),
+                                             output->GetCellDisplayText(1)};
+        EXPECT_EQ(shown, c.whole ? (std::vector<std::string>{"1", "0"})
+                                 : (std::vector<std::string>{"1.00", "0"}));
+    }
+}

@@ -266,3 +266,54 @@ TEST_F(GDataWorldEditTest, EditDataSetAppliesTheDialogsRecordInOneUndoStep)
     SendMessageToBrain(GDataMsg::kEditDataSet, &id);
     EXPECT_EQ(GetUndoStackSize(), 1);
 }
+
+// A column renamed in the data browser kept the short name of its old name ("X" for a column
+// now named "Time"), so that a header too narrow for the name showed a name it no longer had.
+TEST_F(GDataWorldEditTest, ARenamedColumnsShortNameFollowsItsNameWhereItWasLeftAsItWas)
+{
+    const struct {
+        const char* oldName;
+        const char* oldShortName;
+        const char* newName;
+        const char* newShortName;
+    } cases[] = {
+        {"X", "X", "Time", "Tim"},                     // the old name's default short form
+        {"Temperature", "Tem", "Excess", "Exc"},       // the same, from a longer name
+        {"Temp", "Temp", "Excess heat", "Excess heat"},  // the old name itself
+        {"Temperature", "T", "Excess", "T"},           // a short name of its own stays
+        {"Temperature", "", "Excess", ""},             // so does none at all
+        {"\u00b0C", "\u00b0C", "Heat", "Hea"},         // whole characters are counted
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oldName + std::string(" -> ") + c.newName);
+        GColumn* column = m_Build.Column(m_pRun, c.oldName);
+        column->SetShortName(c.oldShortName);
+        EXPECT_TRUE(World()->ChangeObjectName(c.newName, column));
+        EXPECT_EQ(column->GetShortName(), c.newShortName);
+        // Undo brings back the name and, where it followed, the short name with it.
+        PerformUndo();
+        EXPECT_EQ(column->GetName(), c.oldName);
+        EXPECT_EQ(column->GetShortName(), c.oldShortName);
+        m_pRun->DeleteChild(column->GetID());
+    }
+}
+
+// The column's dialog gives back the short name it was opened with: a new name with it is a
+// rename, and the short name follows as in the data browser; a short name typed there stays.
+TEST_F(GDataWorldEditTest, ANameChangedInTheColumnDialogTakesItsShortNameAlong)
+{
+    GColumn* column = m_Build.Column(m_pRun, "X");
+    column->SetShortName("X");
+    GManualColumnDialogData record = column->GetDialogData();
+    record.m_Definition.m_Name = "Time";
+    column->SetDialogData(record);
+    EXPECT_EQ(column->GetName(), "Time");
+    EXPECT_EQ(column->GetShortName(), "Tim");
+
+    record = column->GetDialogData();
+    record.m_Definition.m_Name = "Clock";
+    record.m_Definition.m_ShortName = "t";
+    column->SetDialogData(record);
+    EXPECT_EQ(column->GetName(), "Clock");
+    EXPECT_EQ(column->GetShortName(), "t");
+}

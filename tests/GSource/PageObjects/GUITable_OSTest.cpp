@@ -1039,9 +1039,9 @@ TEST_F(GUITableWindowTest, NoNumberIsShownCutOnTheScreenOrOnPaper)
     std::vector<std::string> texts;
     for (const RecordedCall& call : CellTextCalls(screen))
         texts.push_back(call.text);
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{"123457", "1.0000", "0.0001", "0.0006", "-98765", mark,
-                                        "123457", "1.00", "0.0001", "0.0006", "-98765", mark}));
+    // Fewer than three figures would show 0.000123 and 0.000149 alike: the mark instead.
+    EXPECT_EQ(texts, (std::vector<std::string>{"123457", "1.0000", mark, mark, "-98765", mark,
+                                               "123457", "1.00", mark, mark, "-98765", mark}));
 
     // On paper, in the printed table's own font.
     FakePrinter printer(FakePrinter::LetterMetrics(100));

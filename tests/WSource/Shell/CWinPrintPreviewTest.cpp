@@ -5,8 +5,11 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <vector>
 
+#include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GUIRect.h"
 #include "WSource/Shell/CWinChildView.h"
@@ -14,10 +17,25 @@
 #include "tests/WSource/Shell/MainFrameFixture.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/FakePrinter.h"
+#include "tests/support/PageObjectProbe.h"
 
 namespace {
 
 using PrintPreviewTest = MainFrameFixture;
+
+// A page object that notes, each time it is drawn on paper, whether text was large then.
+class LargeTextOnPaperProbe : public PageObjectProbe {
+public:
+    using PageObjectProbe::PageObjectProbe;
+    void OSDraw() override
+    {
+        PageObjectProbe::OSDraw();
+        GPage* page = CurrentPage();
+        if (page != nullptr && page->GetCDC() != nullptr && page->GetCDC()->IsPrinting())
+            m_LargeTextOnPaper.push_back(GetApplicationBrain()->GetLargeText());
+    }
+    std::vector<bool> m_LargeTextOnPaper;
+};
 
 TEST_F(PrintPreviewTest, OpensOnTheCurrentPageWithNormalTextAndDisablesTheCommands)
 {
@@ -37,6 +55,8 @@ TEST_F(PrintPreviewTest, OpensOnTheCurrentPageWithNormalTextAndDisablesTheComman
     rectangle->SetContentColor(GDrawing::GetNamedColor(2));
     rectangle->SetContentTransparent(false);
     Page()->AddChild(rectangle);
+    auto* probe = PageObjectProbe::AddNew<LargeTextOnPaperProbe>(
+        Page(), GDoubleRect(1, 4, 2, 5), GObjectTypeCode::kPageRectangle);
     Brain()->SetLargeText(true);
 
     bool seen = false;
@@ -49,7 +69,12 @@ TEST_F(PrintPreviewTest, OpensOnTheCurrentPageWithNormalTextAndDisablesTheComman
         EXPECT_EQ(preview->currentPage(), 2);
         EXPECT_TRUE(Frame()->IsInPreview());
         EXPECT_FALSE(IsEnabled(1985));
-        EXPECT_FALSE(Brain()->GetLargeText());
+        // The sheets are drawn in normal text; the window behind keeps its large text, so
+        // that its tables are not drawn at the paper's size while the preview is open.
+        EXPECT_TRUE(Brain()->GetLargeText());
+        EXPECT_FALSE(probe->m_LargeTextOnPaper.empty());
+        EXPECT_EQ(probe->m_LargeTextOnPaper,
+                  std::vector<bool>(probe->m_LargeTextOnPaper.size(), false));
         if (const char* keep = std::getenv("TABULIX_KEEP_GRAB"))
             dialog->grab().save(QString::fromLocal8Bit(keep) + "/preview.png");
         QApplication::setActiveWindow(dialog);
