@@ -102,6 +102,39 @@ TEST_F(GDerivativeTest, ReshapesTheParse)
     }
 }
 
+// A name before "(" is read as a calculated column reads it: a single letter or a constant
+// times the parenthesis, a number too; a name that calls no function gives no tree.
+TEST_F(GDerivativeTest, ANameBeforeAParenthesisMultipliesAsInAColumn)
+{
+    const struct {
+        std::string text;
+        std::string tree;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"a(x+1)", "(a*(x+1))", {"a"}},
+        {"pi(x)", "(a*x)", {"pi"}},
+        {"a*sin(b(x+c))", "(a*sin((b*(x+c))))", {"a", "b", "c"}},
+        {"2(x+A)", "(2*(x+a))", {"A"}},
+        {"(x+A)(x-B)", "((x+a)*(x-b))", {"A", "B"}},
+        {"A*x*r(x-1)", "(((a*x)*b)*(x-1))", {"A", "r"}},
+    };
+    for (const auto& c : cases) {
+        const ParsedModel model(c.text);
+        EXPECT_EQ(ModelTreeText(model.tree), c.tree) << c.text;
+        EXPECT_EQ(model.names, c.names) << c.text;
+    }
+    const ParsedModel sine("a*sin(b(x+c))");
+    ASSERT_EQ(sine.derivatives.size(), 3u);
+    SetRadians(true);
+    EXPECT_DOUBLE_EQ(ParsedModel::At(sine.tree, 0.5, {2.0, 3.0, 0.25}), 2.0 * std::sin(2.25));
+
+    for (const char* text : {"Amp(x+1)", "A*nothing(x)", "A*x*fCurveFit(x-1)"}) {
+        const ParsedModel refused(text);
+        EXPECT_EQ(refused.tree, nullptr) << text;
+        EXPECT_TRUE(refused.names.empty()) << text;
+    }
+}
+
 TEST_F(GDerivativeTest, InsertsProductsBetweenOperandsOnly)
 {
     auto name = [](const char* text) {
