@@ -244,7 +244,8 @@ public:
     // everything, or defined the body).
     PACE::NamedError Refusal() const
     {
-        return m_pEngine != nullptr && m_nWordID == 0 ? m_pEngine->GetRefusal() : PACE::NamedError{};
+        return m_pEngine != nullptr && m_nWordID == 0 ? m_pEngine->GetRefusal()
+                                                      : PACE::NamedError{};
     }
 
 private:
@@ -342,8 +343,8 @@ std::string CollectCurveFitWords(const PACE::NodeList& nodes, CurveFitWords& wor
 // nothing to check; a body the engine will not define is refused as the engine refused it,
 // naming a function or word it did not know (column references written back as names).
 template <class Check>
-std::string CheckTrialDefinition(const std::string& body, const GColumnNameTable* columns,
-                                 Check check)
+std::string CheckTrialDefinition(const std::string& body, Check check,
+                                 const GColumnNameTable* columns = nullptr)
 {
     const TrialDefinition trial(body);
     if (!trial.HasEngine())
@@ -577,13 +578,15 @@ std::string CheckFunctionName(const std::string& functionName)
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
 {
     return CheckTrialDefinition(
-        ReplaceColumnNamesWithIDs(text, columns), &columns, [](const PACE::NodeList& nodes) {
+        ReplaceColumnNamesWithIDs(text, columns),
+        [](const PACE::NodeList& nodes) {
             std::vector<std::string> allowed;
             for (const std::string& name : PACE::GetEngine()->GetNounNames())
                 if (name != "ans" && name != "nan")
                     allowed.push_back(name);
             return CheckExpressionNodes(nodes, allowed);
-        });
+        },
+        &columns);
 }
 
 std::string NormalizeCurveFitText(const std::string& text)
@@ -593,7 +596,7 @@ std::string NormalizeCurveFitText(const std::string& text)
 
 std::string CheckCurveFitDefinition(const std::string& text)
 {
-    return CheckTrialDefinition(NormalizeCurveFitText(text), nullptr, [](const PACE::NodeList& nodes) {
+    return CheckTrialDefinition(NormalizeCurveFitText(text), [](const PACE::NodeList& nodes) {
         CurveFitWords words;
         std::string message = CollectCurveFitWords(nodes, words);
         const auto& coefficients = words.coefficients;

@@ -243,10 +243,7 @@ TEST(PACEEngineLines, WhatCannotBeComputedIsRefusedByName)
         {{"r(x)=x*r(x-1)", "r(3)+1"}, kUnknownFunction + "r\n", "0", "0"},
         {{"5", "r(x)=x*r(x-1)", "ans"}, "5", "5", "5"},
         // A redefinition that calls itself is bounded.
-        {{"r(x)=x", "r(x)=x*r(x-1)", "r(3)"},
-         "Error: non-terminating loop condition\n",
-         "0",
-         "0"},
+        {{"r(x)=x", "r(x)=x*r(x-1)", "r(3)"}, "Error: non-terminating loop condition\n", "0", "0"},
         {{"3+zz"}, kUnknownWord + "zz\n", "0", "0"},
         {{"zz>1"}, kUnknownWord + "zz\n", "0", "0"},
         {{"7", "zz", "ans"}, "7", "7", "7"},
@@ -277,7 +274,7 @@ TEST(PACEEngineLines, Commands)
         {{"delete(nothing)"}, "Error: unknown variable or constant name", "0", "0"},
         {{"delete()"}, "Error: function argument does not match function", "0", "0"},
         {{"z=4", "delete(z)", "z"}, kUnknownWord + "z\n", "0", "0"},
-        {{"f(x)=x", "delete(x)", "f(2)"}, "2", "2", "2"},                 // x is in use and stays
+        {{"f(x)=x", "delete(x)", "f(2)"}, "2", "2", "2"},  // x is in use and stays
         {{"f(x)=x", "g(y)=f(y)+1", "delete(f)", "g(1)"},
          kUnknownFunction + "g\n",
          "0",

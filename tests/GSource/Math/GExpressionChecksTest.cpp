@@ -191,7 +191,8 @@ TEST_F(ExpressionValidationTest, ColumnExpressions)
         {"sin(\"Time\"", "Mismatched parentheses: sin"},
         {"2*\"Bogus\"+\"Time\"", "\"Bogus\"" + kNotAColumn},
         {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},
-        {"\"Y\"*nothing(\"Y\")", "nothing is not a valid function.  Please retype your expression."},
+        {"\"Y\"*nothing(\"Y\")",
+         "nothing is not a valid function.  Please retype your expression."},
         {"myf(\"Y\")", "myf is not a valid function.  Please retype your expression."},
         {"foo(\"Y\")", "foo is not a valid function.  Please retype your expression."},
         {"2*(\"Y\"+1", "Mismatched parentheses: 2*"},
@@ -207,6 +208,8 @@ TEST_F(ExpressionValidationTest, ColumnExpressions)
         {"e\"Y\"", kCannotInterpret},
         {"\"Y\"pi", kCannotInterpret},
         {"2*pi\"Y\"+1", kCannotInterpret},
+        // A column is no function; it is named as the user wrote it.
+        {"\"Y\"(\"Time\")", "\"Y\" is not a valid function.  Please retype your expression."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ValidateColumnExpression(c.text, kColumns), c.message) << c.text;
@@ -239,7 +242,8 @@ TEST_F(ExpressionValidationTest, TypedExpressionsAreCheckedAsTheDialogChecksThem
         {"2(\"Y\"+1)", ""},
         {"pi\"Y\"", kCannotInterpret},
         {"e \"Y\"", kCannotInterpret},
-        {"\"Y\"*nothing(\"Y\")", "nothing is not a valid function.  Please retype your expression."},
+        {"\"Y\"*nothing(\"Y\")",
+         "nothing is not a valid function.  Please retype your expression."},
         {"ceil(\"Y\")", "ceil is not a valid function.  Please retype your expression."},
         {"average(\"Y\")+1", "average is not a valid function.  Please retype your expression."},
         {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},

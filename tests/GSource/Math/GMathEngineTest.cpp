@@ -128,8 +128,8 @@ TEST_F(GMathEngineTest, FailedDefinitionsLeaveNoWord)
 // A column formula the engine cannot compute is never a function that computes nothing.
 TEST_F(GMathEngineTest, ColumnFunctionsThatCannotBeComputedAreNotDefined)
 {
-    for (const std::string idForm :
-         {"pi\";101\"", "e\";101\"", "\";101\"*nothing(\";101\")", "2*(\";101\"", "w[1]+\";101\""}) {
+    for (const std::string idForm : {"pi\";101\"", "e\";101\"", "\";101\"*nothing(\";101\")",
+                                     "2*(\";101\"", "w[1]+\";101\""}) {
         m_pMath->ClearErrorsAndOutput();
         EXPECT_EQ(DefineColumnFunction("_column_101", idForm), 0) << idForm;
         EXPECT_EQ(m_pMath->GetWordID("_column_101"), 0) << idForm;
