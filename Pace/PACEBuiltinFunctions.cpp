@@ -230,16 +230,22 @@ double StatMax(const ValueDataList& arguments)
 RealVector StatZScores(const ValueDataList& arguments)
 {
     const RealVector x = MakeArray(arguments);
-    if (x.size() < 2)
+    if (x.empty())
         return {0.0};
-    const double mean = SumOf(x) / static_cast<double>(x.size());
-    const double deviation = SampleStdDev(x);
+    // Mean and deviation over the values present; a missing one keeps its place, missing.
+    const RealVector present = NumbersOf(arguments);
+    const double mean = SumOf(present) / static_cast<double>(present.size());
+    const double deviation = SampleStdDev(present);
     RealVector scores;
     scores.reserve(x.size());
     for (double element : x) {
+        if (std::isnan(element)) {
+            scores.push_back(GetNaN());
+            continue;
+        }
         const double z = (element - mean) / deviation;
         // Two decimals, halves rounded away from zero; a score that is not a finite
-        // number (zero deviation, a NaN in the data) counts as 0.
+        // number (fewer than two values, zero deviation) counts as 0.
         const double rounded = std::round(100.0 * z) / 100.0;
         scores.push_back(std::isfinite(rounded) ? rounded + 0.0 : 0.0);
     }

@@ -33,10 +33,11 @@ RealMatrix MakeMatrix(const ValueDataList& arguments);
 // to point from start to end. Bad arguments raise error 11, a range too large error 13.
 RealVector MakeStep(const ValueDataList& arguments);
 
-// Array statistics over every element of every argument (flattened as by MakeArray). The
-// first six answer over the numbers only, leaving NaN elements (missing values) out; with no
-// number left the sum is 0, the standard deviation 0 and the others NaN. For `zscores` a NaN
-// element makes every score 0.
+// Array statistics over every element of every argument (flattened as by MakeArray). They
+// answer over the numbers only, leaving NaN elements (missing values) out; with no number left
+// the sum is 0, the standard deviation 0 and the others NaN. `zscores` gives each number its
+// score, rounded to two decimals, against the mean and deviation of the numbers, and keeps each
+// NaN element in its place as NaN; no arguments at all give the single score 0.
 double StatSum(const ValueDataList& arguments);
 double StatMean(const ValueDataList& arguments);
 double StatMedian(const ValueDataList& arguments);

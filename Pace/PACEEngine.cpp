@@ -36,6 +36,14 @@ void QueueError(int code)
         s_currentEngine->PushError(code);
 }
 
+void QueueError(int code, const std::string& name)
+{
+    if (s_currentEngine)
+        s_currentEngine->PushError(code, name);
+}
+
+std::size_t QueuedErrorCount() { return s_currentEngine ? s_currentEngine->CountErrors() : 0; }
+
 void ToLowerCase(std::string& text)
 {
     for (char& c : text)
@@ -63,13 +71,17 @@ Engine::~Engine()
         s_currentEngine = nullptr;
 }
 
-void Engine::PushError(int code)
+void Engine::PushError(int code) { PushError(code, std::string()); }
+
+void Engine::PushError(int code, const std::string& name)
 {
-    m_errors.push_back(code);
+    m_errors.push_back(NamedError{code, name});
+    if (!name.empty())
+        m_refusal = m_errors.back();
     if (m_errorStream) {
         if (m_errors.size() > 1)
             *m_errorStream << '\n';
-        *m_errorStream << ErrorText(code);
+        *m_errorStream << ErrorText(m_errors.back());
     }
 }
 
@@ -77,7 +89,7 @@ int Engine::PopError()
 {
     if (m_errors.empty())
         return kError_None;
-    const int code = m_errors.front();
+    const int code = m_errors.front().code;
     m_errors.pop_front();
     return code;
 }
@@ -193,8 +205,8 @@ PACEValueData Engine::ExecuteLine(std::string& line, std::string& display, bool&
             thrown = true;
         }
         if (thrown || HasErrors()) {
-            while (HasErrors())
-                display += ErrorText(PopError()) + "\n";
+            for (; HasErrors(); m_errors.pop_front())
+                display += ErrorText(m_errors.front()) + "\n";
             failed = true;
             evaluationFailed = true;
         } else if (m_outputWritten) {
@@ -451,7 +463,8 @@ int Engine::DefineFunction(std::string name, std::string parameters, std::string
     if (!TokenizeParameters(parameters, parameterTokens))
         return 0;
     function->SetParametersFromTokens(parameterTokens);
-    function->SetBodyFromTokens(bodyTokens);
+    if (!function->SetBodyFromTokens(bodyTokens))
+        return 0;
     function->SetBodyText(body);
     Word word(name, kWord_Function);
     word.SetFunction(function);
@@ -471,8 +484,13 @@ bool Engine::RedefineFunction(int id, std::string parameters, std::string body)
     TokenList parameterTokens;
     if (!Tokenize(body, bodyTokens) || !TokenizeParameters(parameters, parameterTokens))
         return false;
+    // A body that cannot be computed changes nothing.
+    const std::vector<WordInfo> previousParameters = function->GetParameters();
     function->SetParametersFromTokens(parameterTokens);
-    function->SetBodyFromTokens(bodyTokens);
+    if (!function->SetBodyFromTokens(bodyTokens)) {
+        function->SetParameters(previousParameters);
+        return false;
+    }
     function->SetBodyText(body);
     return !HasErrors();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pace/PACEErrors.h"
 #include "Pace/PACEValueData.h"
 #include "Pace/PACEVerbHandler.h"
 #include "Pace/PACEWordRecords.h"
@@ -25,6 +26,10 @@ Dictionary* GetDictionary();
 bool ErrorsPending();
 // Queues the code on the current engine; without one it goes nowhere.
 void QueueError(int code);
+// Queues the code as concerning the named word (an unknown function or variable).
+void QueueError(int code, const std::string& name);
+// How many codes the current engine has queued; 0 without one.
+std::size_t QueuedErrorCount();
 // Lower-cases the letters A to Z in place.
 void ToLowerCase(std::string& text);
 // "PACE Version 0.87" followed by a short authorship notice.
@@ -42,12 +47,24 @@ public:
 
     // --- Errors --------------------------------------------------------------------
     bool HasErrors() const { return !m_errors.empty(); }
+    std::size_t CountErrors() const { return m_errors.size(); }
     // Queues a code; with an error stream set, writes its text there at once (after a
     // line end when other codes are already queued).
     void PushError(int code);
+    // Queues a code that concerns the named word; its text names it (ErrorText).
+    void PushError(int code, const std::string& name);
     // Removes and answers the oldest code (0 when the queue is empty).
     int PopError();
-    void ClearErrors() { m_errors.clear(); }
+    // Empties the queue and forgets the last refusal.
+    void ClearErrors()
+    {
+        m_errors.clear();
+        m_refusal = {};
+    }
+    // The last error queued with a name since the queue was last cleared: what the engine
+    // refused because it did not know the word (code 0 and no name when there was none). It
+    // outlives the queue's reading, so a host can name what a refused definition called.
+    const NamedError& GetRefusal() const { return m_refusal; }
     void SetErrorStream(std::ostream* stream) { m_errorStream = stream; }
     bool HasErrorStream() const { return m_errorStream != nullptr; }
     std::ostream* GetErrorStream() const { return m_errorStream; }
@@ -178,7 +195,8 @@ private:
     std::ostream* m_errorStream = nullptr;
     std::ostream* m_outputStream = nullptr;
     std::vector<std::string> m_paths;
-    std::deque<int> m_errors;
+    std::deque<NamedError> m_errors;
+    NamedError m_refusal;
     bool m_quitRequested = false;
     bool m_outputWritten = false;
     bool m_rethrowErrors = false;

@@ -31,4 +31,10 @@ std::string ErrorText(int code)
     return kTexts[static_cast<std::size_t>(code)];
 }
 
+std::string ErrorText(const NamedError& error)
+{
+    const std::string text = ErrorText(error.code);
+    return error.name.empty() ? text : text + ": " + error.name;
+}
+
 }  // namespace PACE

@@ -33,4 +33,14 @@ enum ErrorCode {
 // for any code above 17 and for negative codes.
 std::string ErrorText(int code);
 
+// An error that concerns a word the engine does not know: its code and the word's name as
+// written (empty when the error concerns no word).
+struct NamedError {
+    int code = kError_None;
+    std::string name;
+};
+
+// The code's text followed by ": " and the name, when the error names a word.
+std::string ErrorText(const NamedError& error);
+
 }  // namespace PACE

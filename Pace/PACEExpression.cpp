@@ -113,7 +113,7 @@ void Expression::Clear()
     m_terms.clear();
 }
 
-void Expression::Build(const TokenList& tokens)
+bool Expression::Build(const TokenList& tokens)
 {
     Clear();
     if (HasAssignment(tokens)) {
@@ -126,18 +126,25 @@ void Expression::Build(const TokenList& tokens)
         if (!assignment || ErrorsPending()) {
             if (!ErrorsPending())
                 QueueError(kError_IllegalToken);
-            return;
+            return false;
         }
         Term term;
         term.SetAssignment(std::shared_ptr<Assignment>(std::move(assignment)));
         m_terms.push_back(std::move(term));
-        return;
+        return true;
     }
 
     Dictionary* dictionary = GetDictionary();
+    const std::size_t errorsBefore = QueuedErrorCount();
     bool negate = false;
     Word* pendingVerb = nullptr;
     bool stopped = false;
+    // Why the walk stopped, and the word it did not know.
+    NamedError refusal;
+    const auto refuse = [&](int code, const std::string& name = std::string()) {
+        refusal = NamedError{code, name};
+        stopped = true;
+    };
     std::size_t i = 0;
     const auto append = [&](Term term) {
         if (negate) {
@@ -167,11 +174,11 @@ void Expression::Build(const TokenList& tokens)
                 if (token.text == "-")
                     negate = true;
                 else
-                    stopped = true;
+                    refuse(kError_IllegalToken);
             } else if (token.text == "-" && SignMayFollow(tokens[i - 1].kind)) {
                 negate = true;
             } else if (i + 1 == tokens.size()) {
-                stopped = true;
+                refuse(kError_IllegalToken);
             } else {
                 m_operators.emplace_back(token.text);
             }
@@ -179,7 +186,7 @@ void Expression::Build(const TokenList& tokens)
         case kToken_ParOpen: {
             TokenList group;
             if (!CollectParenthesized(i, tokens, group)) {
-                stopped = true;
+                refuse(kError_UnmatchedParentheses);
                 break;
             }
             next = i + group.size() + 2;
@@ -213,7 +220,7 @@ void Expression::Build(const TokenList& tokens)
             const bool closed = ReadIndexGroups(tokens, i + 1, rows, columns, next);
             Word* noun = dictionary ? dictionary->FindNoun(token.text) : nullptr;
             if (!noun) {
-                append(Term(std::make_shared<PACEValue_real>(GetNaN())));
+                refuse(kError_UnknownVariable, token.text);
             } else if (!closed) {
                 if (!ErrorsPending())
                     QueueError(kError_IllegalToken);
@@ -230,7 +237,7 @@ void Expression::Build(const TokenList& tokens)
         case kToken_Verb: {
             Word* verb = dictionary ? dictionary->FindVerb(token.text) : nullptr;
             if (!verb) {
-                stopped = true;
+                refuse(kError_UnknownFunction, token.text);
             } else if (i + 1 < tokens.size() && tokens[i + 1].kind == kToken_ParOpen) {
                 pendingVerb = verb;
             } else {
@@ -242,7 +249,19 @@ void Expression::Build(const TokenList& tokens)
         }
         i = next;
     }
+    // Two operands side by side (pi"a") are neither a product nor a call.
+    if (!stopped && m_terms.size() > m_operators.size() + 1)
+        refuse(kError_IllegalToken);
+    if (stopped)
+        QueueError(refusal.code, refusal.name);
+    // Whatever queued an error on the way, here or in a part built for a group, an argument or
+    // an index, leaves nothing half-built to be computed.
+    if (stopped || QueuedErrorCount() > errorsBefore) {
+        Clear();
+        return false;
+    }
     BindOperators();
+    return true;
 }
 
 void Expression::BindOperators()

@@ -30,10 +30,11 @@ public:
     virtual ~Expression() = default;
 
     // Replaces the content by the expression the tokens describe. A line holding "=" is
-    // built into a single assignment term; a build that meets something it cannot use
-    // (an operator out of place, an unmatched "(", an unknown function) leaves the
-    // expression empty without queuing an error.
-    void Build(const TokenList& tokens);
+    // built into a single assignment term. A build that meets something it cannot compute
+    // (an operator out of place, an unmatched "(", a function or an indexed word the
+    // dictionary does not know, two operands with no operator between them) queues why,
+    // naming the unknown word, leaves the expression empty and answers false.
+    bool Build(const TokenList& tokens);
 
     // Applies the operators level by level (^, then * /, then + -, then =, then the
     // comparisons), left to right within a level. An empty or ill-formed expression

@@ -133,9 +133,11 @@ Function::~Function() = default;
 
 bool Function::SetBodyFromTokens(const TokenList& tokens)
 {
-    // A new expression replaces the old one, which a running call may still hold.
+    // A new expression replaces the old one, which a running call may still hold; a body that
+    // cannot be built leaves the old one.
     auto body = std::make_shared<Expression>();
-    body->Build(tokens);
+    if (!body->Build(tokens))
+        return false;
     m_body = std::move(body);
     CompileScalarForm();
     return true;

@@ -43,7 +43,8 @@ public:
     // name(p1, p2)=body
     std::string GetText() const;
 
-    // Builds a new body from the tokens; answers true.
+    // Builds a new body from the tokens; false, keeping the old body, when the tokens hold
+    // something the engine cannot compute (Expression::Build).
     bool SetBodyFromTokens(const TokenList& tokens);
     // Takes the body over; answers true.
     bool SetBody(std::shared_ptr<Expression> body);

@@ -133,6 +133,9 @@ bool Term::Evaluate(PACEValue_omni& result) const
     // a variable runs nothing that could, and is read without the extra reference.
     const bool runsCode = m_kind != kTerm_Value && m_kind != kTerm_Noun;
     const std::shared_ptr<void> keepAlive = runsCode ? m_object : nullptr;
+    // A name no word carried when the term was made has no value to give.
+    if (m_kind == kTerm_Name)
+        QueueError(kError_UnknownVariable, m_text);
     if (m_object || m_word) {
         switch (m_kind) {
         case kTerm_Value:

@@ -160,7 +160,7 @@ void ParseModelExpression(const std::string& text, GTreeNode*& tree,
     if (engine == nullptr)
         return;
     const std::string definition =
-        LoadResourceString(GStringID::kCurveFitFunction) + "=" + NormalizeUnaryMinus(text);
+        LoadResourceString(GStringID::kCurveFitFunction) + "=" + NormalizeCurveFitText(text);
     const int wordID = engine->DefineFunctionFromText(definition);
     if (wordID == 0)
         return;

@@ -16,9 +16,10 @@ class GTreeNode;
 // recursive tree walks within the stack.
 constexpr int kMaxModelParseNodes = 2000;
 
-// Builds the model tree of a custom text. names receives the user's coefficient names in order
-// of first appearance; name i stands for coefficient i. Without an engine, or when the engine
-// cannot define the text, tree stays as it was (null) and names are unchanged.
+// Builds the model tree of a custom text, read as NormalizeCurveFitText reads it. names
+// receives the user's coefficient names in order of first appearance; name i stands for
+// coefficient i. Without an engine, or when the engine cannot define the text, tree stays as it
+// was (null) and names are unchanged.
 void ParseModelExpression(const std::string& text, GTreeNode*& tree,
                           std::vector<std::string>& names);
 

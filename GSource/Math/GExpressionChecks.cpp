@@ -165,18 +165,36 @@ bool CallsWordBefore(const std::string& text, size_t open)
     return word.size() >= 2 && !IsEngineConstant(word);
 }
 
+// Whether the "(" at position open (not the first) multiplies what is written before it: it
+// follows neither an operator, nor a quote (a masked function name ends in one), nor the name of
+// a function.
+bool MultipliesWhatStandsBefore(const std::string& text, size_t open)
+{
+    const char before = text[open - 1];
+    return before != '"' && !TakesOperandAfter(before) && !CallsWordBefore(text, open);
+}
+
 // Puts "*" where a product is written without one: before an x that follows no operator, and
-// before a "(" that follows neither an operator, nor a quote (a masked function name ends in
-// one), nor the name of a function.
+// before a "(" that multiplies what stands before it.
 void InsertImplicitMultiplication(std::string& text)
 {
     for (size_t i = 1; i < text.size(); ++i) {
         if ((text[i] == 'x' || text[i] == 'X') && !TakesOperandAfter(text[i - 1]))
             text.insert(i, "*");
-        if (text[i] == '(' && text[i - 1] != '"' && !TakesOperandAfter(text[i - 1]) &&
-            !CallsWordBefore(text, i))
+        if (text[i] == '(' && MultipliesWhatStandsBefore(text, i))
             text.insert(i, "*");
     }
+}
+
+// Puts "*" before every "(" that multiplies what stands before it, with the calculator's
+// function names masked.
+std::string InsertProductsBeforeParentheses(const std::string& text)
+{
+    std::string masked = MaskFunctionNames(text);
+    for (size_t i = 1; i < masked.size(); ++i)
+        if (masked[i] == '(' && MultipliesWhatStandsBefore(masked, i))
+            masked.insert(i, "*");
+    return UnmaskFunctionNames(masked);
 }
 
 // Overwrites every case-insensitive occurrence of each calculator name with its spelling in the
@@ -222,12 +240,32 @@ public:
     {
         return m_pTree && !m_pTree->nodes.empty() ? &m_pTree->nodes : nullptr;
     }
+    // What the engine did not know when it refused the definition (no name when it knew
+    // everything, or defined the body).
+    PACE::NamedError Refusal() const
+    {
+        return m_pEngine != nullptr && m_nWordID == 0 ? m_pEngine->GetRefusal()
+                                                      : PACE::NamedError{};
+    }
 
 private:
     PACE::Engine* m_pEngine;
     int m_nWordID = 0;
     std::unique_ptr<PACE::FunctionTree> m_pTree;
 };
+
+// The message for a body the engine would not define: the function or the word it did not know,
+// as the user wrote it, or else that the text cannot be interpreted.
+std::string RefusalMessage(const PACE::NamedError& refusal, const GColumnNameTable* columns)
+{
+    if (refusal.name.empty())
+        return LoadResourceString(GStringID::kMsgCannotInterpretFunction);
+    const std::string name =
+        columns != nullptr ? ReplaceIDsWithColumnNames(refusal.name, *columns) : refusal.name;
+    if (refusal.code == PACE::kError_UnknownFunction)
+        return name + LoadResourceString(GStringID::kMsgNotAFunction);
+    return name + LoadResourceString(GStringID::kMsgNotAConstant);
+}
 
 const PACE::NodeList* ChildrenOf(const PACE::SimpleNode& node)
 {
@@ -302,16 +340,18 @@ std::string CollectCurveFitWords(const PACE::NodeList& nodes, CurveFitWords& wor
 }
 
 // Defines the body on trial and hands its parsed nodes to check. Without an engine there is
-// nothing to check; a body the engine cannot parse gets the engine's message.
+// nothing to check; a body the engine will not define is refused as the engine refused it,
+// naming a function or word it did not know (column references written back as names).
 template <class Check>
-std::string CheckTrialDefinition(const std::string& body, Check check)
+std::string CheckTrialDefinition(const std::string& body, Check check,
+                                 const GColumnNameTable* columns = nullptr)
 {
     const TrialDefinition trial(body);
     if (!trial.HasEngine())
         return {};
     const PACE::NodeList* nodes = trial.Nodes();
     if (nodes == nullptr)
-        return LoadResourceString(GStringID::kMsgCannotInterpretFunction);
+        return RefusalMessage(trial.Refusal(), columns);
     return check(*nodes);
 }
 
@@ -535,38 +575,28 @@ std::string CheckFunctionName(const std::string& functionName)
     return functionName + LoadResourceString(GStringID::kMsgNotAFunction);
 }
 
-std::string CheckUnknownFunctionCalls(const std::string& text)
-{
-    const std::vector<std::string> names = CalculatorFunctionNames();
-    bool inQuotes = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"')
-            inQuotes = !inQuotes;
-        if (inQuotes || text[i] != '(')
-            continue;
-        const std::string word = WordBefore(text, i);
-        if (!word.empty() && !IsEngineConstant(word) &&
-            std::find(names.begin(), names.end(), word) == names.end())
-            return CheckFunctionName(word);
-    }
-    return {};
-}
-
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns)
 {
     return CheckTrialDefinition(
-        ReplaceColumnNamesWithIDs(text, columns), [](const PACE::NodeList& nodes) {
+        ReplaceColumnNamesWithIDs(text, columns),
+        [](const PACE::NodeList& nodes) {
             std::vector<std::string> allowed;
             for (const std::string& name : PACE::GetEngine()->GetNounNames())
                 if (name != "ans" && name != "nan")
                     allowed.push_back(name);
             return CheckExpressionNodes(nodes, allowed);
-        });
+        },
+        &columns);
+}
+
+std::string NormalizeCurveFitText(const std::string& text)
+{
+    return InsertProductsBeforeParentheses(NormalizeUnaryMinus(text));
 }
 
 std::string CheckCurveFitDefinition(const std::string& text)
 {
-    return CheckTrialDefinition(NormalizeUnaryMinus(text), [](const PACE::NodeList& nodes) {
+    return CheckTrialDefinition(NormalizeCurveFitText(text), [](const PACE::NodeList& nodes) {
         CurveFitWords words;
         std::string message = CollectCurveFitWords(nodes, words);
         const auto& coefficients = words.coefficients;
@@ -602,8 +632,6 @@ std::string ValidateColumnExpression(const std::string& text, const GColumnNameT
         message = CheckColumnNames(text, columns);
     if (message.empty())
         message = CheckFunctionCalls(text, columns);
-    if (message.empty())
-        message = CheckUnknownFunctionCalls(text);
     if (message.empty())
         message = CheckColumnExpressionWords(text, columns);
     return message;

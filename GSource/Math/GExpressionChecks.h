@@ -51,6 +51,11 @@ void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& 
 
 // Removes spaces and puts "0" before a minus that starts the text or follows "(".
 std::string NormalizeUnaryMinus(const std::string& text);
+// A custom curve fit as the engine is to read it: NormalizeUnaryMinus, and a name before "("
+// read as a calculated column reads it (a function's name calls it; a single letter, a constant,
+// a number or a ")" multiplies the parenthesis; a longer name calls a function of that name,
+// which the engine refuses, naming it, when there is none).
+std::string NormalizeCurveFitText(const std::string& text);
 
 // ( * + , - / ^
 bool IsOperatorChar(char c);
@@ -63,15 +68,14 @@ std::string CheckFunctionCalls(const std::string& text, const GColumnNameTable& 
 std::string CheckCurveFitHasX(const std::string& text);
 std::string CheckCurveFitFunction(const std::string& functionName);
 std::string CheckFunctionName(const std::string& functionName);
-// A name written right before "(" outside quotes must be a calculator function: the first that
-// is not gets CheckFunctionName's message (constants such as pi are left to the engine's check).
-std::string CheckUnknownFunctionCalls(const std::string& text);
 // The checks that parse the text through the calculation engine (a trial definition of the
-// curve-fit function that is deleted again); without an engine they answer no message.
+// curve-fit function that is deleted again); without an engine they answer no message. A text
+// the engine will not define gets the function or word the engine did not know named (as no
+// valid function, or as no valid constant), or else the cannot-interpret message.
 // Every word must be a known constant or a quoted column, every call a calculator function.
 std::string CheckColumnExpressionWords(const std::string& text, const GColumnNameTable& columns);
-// The fit must use x, have 1 to 6 coefficients, none of them twice, and call only the
-// functions allowed in fits.
+// The fit, read as NormalizeCurveFitText reads it, must use x, have 1 to 6 coefficients, none
+// of them twice, and call only the functions allowed in fits.
 std::string CheckCurveFitDefinition(const std::string& text);
 
 // The chains of checks: the first message that applies, empty when the text is acceptable.

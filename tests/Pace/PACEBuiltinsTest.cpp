@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <sstream>
 
@@ -182,7 +183,9 @@ TEST(PACEBuiltins, ArrayStatistics)
         {"zscores", "7", "[0]"},
         {"zscores", "", "[0]"},
         {"zscores", "2, 2, 2", "[0, 0, 0]"},
-        {"zscores", "1, NaN", "[0, 0]"},
+        {"zscores", "1, NaN", "[0, NaN]"},  // a missing value is left out and stays missing
+        {"zscores", "NaN", "[NaN]"},
+        {"zscores", "NaN, 1, 2, NaN, 3", "[NaN, -1, 0, NaN, 1]"},
         {"zscores", "1, 2, 3, 4", "[-1.16, -0.39, 0.39, 1.16]"},
     });
 }
@@ -198,6 +201,43 @@ TEST(PACEBuiltins, StandardDeviationMatchesATwoPassComputation)
         squares += (x - mean) * (x - mean);
     const double expected = std::sqrt(squares / static_cast<double>(data.size() - 1));
     EXPECT_DOUBLE_EQ(StatStdDev({PACEValueData::Vector(data)}), expected);
+}
+
+// The scores of a column with empty cells are those of the values it holds, in their places;
+// the empty cells stay empty.
+TEST(PACEBuiltins, ZScoresLeaveMissingValuesOut)
+{
+    Engine engine;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<double>> columns = {
+        {2.5, nan, -1, 4, 4, 10.25, 0},
+        {nan, 3, 8, nan, 1},
+        {1e6 + 1, 1e6 + 3, nan, 1e6 + 8},
+    };
+    for (const std::vector<double>& column : columns) {
+        std::vector<double> present;
+        for (double x : column)
+            if (!std::isnan(x))
+                present.push_back(x);
+        const double n = static_cast<double>(present.size());
+        const double mean = std::accumulate(present.begin(), present.end(), 0.0) / n;
+        double squares = 0;
+        for (double x : present)
+            squares += (x - mean) * (x - mean);
+        const double deviation = std::sqrt(squares / (n - 1));
+
+        const RealVector scores = StatZScores({PACEValueData::Vector(column)});
+        ASSERT_EQ(scores.size(), column.size());
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (std::isnan(column[i])) {
+                EXPECT_TRUE(std::isnan(scores[i]));
+            } else {
+                EXPECT_NEAR(scores[i], (column[i] - mean) / deviation, 0.005 + 1e-12);
+                EXPECT_DOUBLE_EQ(scores[i] * 100, std::round(scores[i] * 100));
+            }
+        }
+    }
 }
 
 TEST(PACEBuiltins, Transpose)

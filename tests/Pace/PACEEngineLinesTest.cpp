@@ -51,6 +51,8 @@ void CheckLines(const std::vector<LineCase>& cases)
 }
 
 const std::string kIllegalToken = "Error: illegal token\n";
+const std::string kUnknownFunction = "Error: unknown function or script name: ";
+const std::string kUnknownWord = "Error: unknown variable or constant name: ";
 
 }  // namespace
 
@@ -97,10 +99,10 @@ TEST(PACEEngineLines, ArithmeticAndPrecedence)
 TEST(PACEEngineLines, NamesIndexingAndCalls)
 {
     CheckLines({
-        {{"x"}, "0", "0", "0"},
-        {{"2+x"}, "2", "2", "2"},
-        {{"2x"}, "0", "0", "0"},
-        {{"sum(5, x)"}, "10", "10", "10"},  // an unknown name repeats the previous argument
+        {{"x"}, kUnknownWord + "x\n", "0", "0"},
+        {{"2+x"}, kUnknownWord + "x\n", "0", "0"},
+        {{"2x"}, kUnknownWord + "x\n", "0", "0"},
+        {{"sum(5, x)"}, kUnknownWord + "x\n", "0", "0"},
         {{"x=3", "y=5", "-x+y"}, "2", "2", "2"},
         {{"x=3", "-x+2+3"}, "2", "2", "2"},
         {{"x=3", "2*-x"}, "-6", "-6", "-6"},
@@ -119,9 +121,9 @@ TEST(PACEEngineLines, NamesIndexingAndCalls)
          "[[1, 2], [3, 4]]",
          "[[1, 2], [3, 4]]"},
         {{"m=matrix(array(1,2),array(3,4))", "m[2]"}, "3 4 \n", "[[3, 4]]", "[[3, 4]]"},
-        {{"w[2]"}, "NaN", "NaN", "NaN"},  // an unknown indexed name
-        {{"foo(2)"}, "0", "0", "0"},
-        {{"2+foo(1)"}, "0", "0", "0"},
+        {{"w[2]"}, kUnknownWord + "w\n", "0", "0"},  // an unknown indexed name
+        {{"foo(2)"}, kUnknownFunction + "foo\n", "0", "0"},
+        {{"2+foo(1)"}, kUnknownFunction + "foo\n", "0", "0"},
         {{"max(1,,2)"}, "2", "2", "2"},
         {{"max()"}, "NaN", "NaN", "NaN"},
         {{"sin(pi/2)"}, "1", "1", "1"},
@@ -189,7 +191,7 @@ TEST(PACEEngineLines, Assignments)
         {{"pi[1]=3"}, "Error: attempting to redefine a constant\n", "0", "0"},
         {{"1+(x=5)"}, kIllegalToken, "0", "0"},
         {{"(x)=5"}, kIllegalToken, "0", "0"},
-        {{"a=1", "a=foo(1)"}, "0", "0", "0"},
+        {{"a=1", "a=foo(1)", "a"}, "1", "1", "1"},  // the refused line assigns nothing
     });
 }
 
@@ -227,10 +229,43 @@ TEST(PACEEngineLines, UserFunctions)
     });
 }
 
+// What the engine cannot compute it refuses, naming the function or word it does not know,
+// instead of computing with an empty or half-built expression.
+TEST(PACEEngineLines, WhatCannotBeComputedIsRefusedByName)
+{
+    CheckLines({
+        {{"u(x)=x*nothing(x)"}, kUnknownFunction + "nothing\n", "0", "0"},
+        {{"u(x)=x*nothing(x)", "u(2)"}, kUnknownFunction + "u\n", "0", "0"},
+        {{"u(x)=x*nothing(x)", "u(2)+1"}, kUnknownFunction + "u\n", "0", "0"},
+        // A first definition that calls itself names a function that does not exist yet.
+        {{"r(x)=x*r(x-1)"}, kUnknownFunction + "r\n", "0", "0"},
+        {{"r(x)=x*r(x-1)", "2*r(3)"}, kUnknownFunction + "r\n", "0", "0"},
+        {{"r(x)=x*r(x-1)", "r(3)+1"}, kUnknownFunction + "r\n", "0", "0"},
+        {{"5", "r(x)=x*r(x-1)", "ans"}, "5", "5", "5"},
+        // A redefinition that calls itself is bounded.
+        {{"r(x)=x", "r(x)=x*r(x-1)", "r(3)"}, "Error: non-terminating loop condition\n", "0", "0"},
+        {{"3+zz"}, kUnknownWord + "zz\n", "0", "0"},
+        {{"zz>1"}, kUnknownWord + "zz\n", "0", "0"},
+        {{"7", "zz", "ans"}, "7", "7", "7"},
+        {{"a=zz"}, kUnknownWord + "zz\n", "0", "0"},
+        {{"f(x)=x+w[1]"}, kUnknownWord + "w\n", "0", "0"},
+        {{"f(x)=x+max(1,foo(2))"}, kUnknownFunction + "foo\n", "0", "0"},
+        // Two operands with no operator between them are no product.
+        {{"pi\"a\""}, kIllegalToken, "0", "0"},
+        {{"e\"a\""}, kIllegalToken, "0", "0"},
+        {{"\"a\"=2", "pi\"a\""}, kIllegalToken, "0", "2"},
+        {{"v=array(1,2)", "v[1]\"v\""}, kIllegalToken, "0", "[1, 2]"},
+        {{"f(\"a\")=pi\"a\""}, kIllegalToken, "0", "0"},
+        {{"2*(3"}, "Error: unmatched parentheses\n", "0", "0"},
+        // A definition still binds words it does not know to new variables.
+        {{"f(x)=x+zz", "f(1)"}, "1", "1", "1"},
+    });
+}
+
 TEST(PACEEngineLines, Commands)
 {
     CheckLines({
-        {{"list"}, "0", "0", "0"},
+        {{"list"}, kUnknownWord + "list\n", "0", "0"},  // a command name is no word
         {{"5", "list()"}, "", "0", "0"},
         {{"5", "quit"}, "", "0", "0"},
         {{"help(sin)"}, "Error: unknown variable or constant name", "0", "0"},
@@ -238,9 +273,12 @@ TEST(PACEEngineLines, Commands)
         {{"delete(sin)"}, "Error: attempting to redefine a built-in function", "0", "0"},
         {{"delete(nothing)"}, "Error: unknown variable or constant name", "0", "0"},
         {{"delete()"}, "Error: function argument does not match function", "0", "0"},
-        {{"z=4", "delete(z)", "z"}, "0", "0", "0"},
-        {{"f(x)=x", "delete(x)", "f(2)"}, "2", "2", "2"},                 // x is in use and stays
-        {{"f(x)=x", "g(y)=f(y)+1", "delete(f)", "g(1)"}, "0", "0", "0"},  // g went with f
+        {{"z=4", "delete(z)", "z"}, kUnknownWord + "z\n", "0", "0"},
+        {{"f(x)=x", "delete(x)", "f(2)"}, "2", "2", "2"},  // x is in use and stays
+        {{"f(x)=x", "g(y)=f(y)+1", "delete(f)", "g(1)"},
+         kUnknownFunction + "g\n",
+         "0",
+         "0"},  // g went with f
         {{"save(a)"}, "", "0", "0"},
         {{"1+help(x)+help(y)"},
          "Error: unknown variable or constant name\nError: unknown variable or constant name\n",
@@ -309,7 +347,7 @@ TEST(PACEEngineLines, Streams)
          "Error: attempting to redefine a constant"},
         {{"X=2", "x*3"}, "6", "6", "6", {}, {.lowerCase = true}},
         {{"F(X)=X+1", "f(1)"}, "2", "2", "2", {}, {.lowerCase = true}},
-        {{"X=2", "x*3"}, "0", "0", "0"},  // names are case-sensitive otherwise
+        {{"X=2", "x*3"}, kUnknownWord + "x\n", "0", "2"},  // names are case-sensitive otherwise
     });
 }
 
@@ -317,8 +355,8 @@ TEST(PACEEngineLines, WordsDeletedWhileALineRuns)
 {
     CheckLines({
         {{"z=4", "1+delete(z)+z"}, "\n", "0", "4"},
-        {{"z=4", "1+delete(z)+z", "z"}, "0", "0", "0"},
+        {{"z=4", "1+delete(z)+z", "z"}, kUnknownWord + "z\n", "0", "4"},
         {{"g(t)=t", "f(y)=g(y)+delete(g)", "f(1)"}, "\n", "0", "0"},
-        {{"g(t)=t", "f(y)=g(y)+delete(g)", "f(1)", "f(1)"}, "0", "0", "0"},
+        {{"g(t)=t", "f(y)=g(y)+delete(g)", "f(1)", "f(1)"}, kUnknownFunction + "f\n", "0", "0"},
     });
 }

@@ -77,6 +77,56 @@ TEST(PACEEngine, RedefineFunctionKeepsTheID)
         << "a refused redefinition changes nothing";
 }
 
+// A body that calls a function no word carries, or names an indexed word that does not exist, or
+// puts two operands side by side, cannot be computed: the definition is refused and leaves no
+// word, and the engine names what it did not know.
+TEST(PACEEngine, DefinitionsWhoseBodyCannotBeComputedAreRefused)
+{
+    Engine engine;
+    const int kept = engine.DefineFunction("k", "x", "x+1");
+    ASSERT_NE(kept, 0);
+    const struct {
+        const char* body;
+        int code;
+        const char* name;
+    } refused[] = {
+        {"x*nothing(x)", kError_UnknownFunction, "nothing"},
+        {"x*g(x-1)", kError_UnknownFunction, "g"},
+        {"sin(x)+max(x,foo(1))", kError_UnknownFunction, "foo"},
+        {"x+w[1]", kError_UnknownVariable, "w"},
+        {"pi\"x\"", kError_IllegalToken, ""},
+        {"2*(x", kError_UnmatchedParentheses, ""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.body);
+        engine.ClearErrors();
+        EXPECT_EQ(engine.GetRefusal().name, "");
+        EXPECT_EQ(engine.DefineFunction("g", "x", c.body), 0);
+        EXPECT_EQ(engine.GetWordID("g"), 0);
+        EXPECT_EQ(engine.GetRefusal().name, c.name);
+        EXPECT_EQ(engine.PopError(), c.code);
+
+        engine.ClearErrors();
+        EXPECT_FALSE(engine.RedefineFunction(kept, "y", c.body));
+        EXPECT_EQ(engine.GetRefusal().name, c.name);
+        EXPECT_EQ(Show(engine.EvaluateFunction(kept, Literals("2"))), "3")
+            << "a refused redefinition changes nothing";
+        EXPECT_EQ(engine.GetFunctionParameters(kept).front().name, "x");
+
+        engine.ClearErrors();
+        EXPECT_EQ(engine.DefineFunctionFromText(std::string("g(x)=") + c.body), 0);
+        EXPECT_EQ(engine.GetRefusal().name, c.name);
+    }
+    // An unknown word in a body from parts cannot be computed when the function runs.
+    engine.ClearErrors();
+    const int h = engine.DefineFunction("h", "x", "x+zz");
+    ASSERT_NE(h, 0);
+    EXPECT_FALSE(engine.HasErrors());
+    engine.EvaluateFunction(h, Literals("1"));
+    EXPECT_EQ(engine.PopError(), kError_UnknownVariable);
+    EXPECT_EQ(engine.GetRefusal().name, "zz");
+}
+
 TEST(PACEEngine, EvaluateFunctionBindsAndRestores)
 {
     Engine engine;
@@ -142,6 +192,8 @@ TEST(PACEEngine, EvaluateHasNoSideEffectsOnAnsOrStreams)
     EXPECT_EQ(Show(engine.Evaluate(nothing)), "NaN");
     std::string unknown = "x";
     EXPECT_EQ(Show(engine.Evaluate(unknown)), "NaN");
+    EXPECT_EQ(engine.PopError(), kError_UnknownVariable);
+    EXPECT_EQ(engine.GetRefusal().name, "x");
     std::string bad = "step(3,3)";
     EXPECT_THROW(engine.Evaluate(bad), Exception);
     EXPECT_EQ(engine.PopError(), kError_ArgumentMismatch);

@@ -43,18 +43,30 @@ TEST(PACEExpression, BuildMakesOneTermPerOperand)
         const char* text;
         std::size_t terms;
         std::size_t operators;
+        int refusal = kError_None;  // the code a build that stops queues
     } cases[] = {
-        {"1+2*3", 3, 2},    {"-x+y", 2, 1},  {"(1+2)*sin(3)", 2, 1}, {"max(1,2,3)", 1, 0},
-        {"2*-3", 2, 1},     {"1<2<3", 3, 2}, {"foo(1)", 0, 0},  // an unknown function stops the build
-        {"1+foo(1)", 0, 0},                                     // and leaves nothing half-built
-        {"*2", 0, 0},       {"2*(3", 0, 0},  {"x=1", 1, 0},     // one assignment term
+        {"1+2*3", 3, 2},
+        {"-x+y", 2, 1},
+        {"(1+2)*sin(3)", 2, 1},
+        {"max(1,2,3)", 1, 0},
+        {"2*-3", 2, 1},
+        {"1<2<3", 3, 2},
+        {"x=1", 1, 0},  // one assignment term
+        // A build that stops leaves nothing half-built, and says why.
+        {"foo(1)", 0, 0, kError_UnknownFunction},
+        {"1+foo(1)", 0, 0, kError_UnknownFunction},
+        {"*2", 0, 0, kError_IllegalToken},
+        {"2*(3", 0, 0, kError_UnmatchedParentheses},
+        {"pi\"a\"", 0, 0, kError_IllegalToken},
+        {"w[1]", 0, 0, kError_UnknownVariable},
     };
     for (const auto& c : cases) {
         const Expression expression(Tokens(c.text));
         EXPECT_EQ(expression.GetTerms().size(), c.terms) << c.text;
         EXPECT_EQ(expression.GetOperators().size(), c.operators) << c.text;
+        EXPECT_EQ(engine.PopError(), c.refusal) << c.text;
+        EXPECT_FALSE(engine.HasErrors()) << c.text;
     }
-    EXPECT_FALSE(engine.HasErrors()) << "a stopped build queues nothing";
 }
 
 TEST(PACEExpression, EvaluatesTheSameWayEveryTime)

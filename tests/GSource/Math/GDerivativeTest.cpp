@@ -49,6 +49,23 @@ struct ParsedModel {
 
 class GDerivativeTest : public CurveFitFixture {};
 
+// A text, the tree it parses into, and its coefficient names.
+struct TreeCase {
+    std::string text;
+    std::string tree;
+    std::vector<std::string> names;
+};
+
+template <std::size_t N>
+void CheckTrees(const TreeCase (&cases)[N])
+{
+    for (const TreeCase& c : cases) {
+        const ParsedModel model(c.text);
+        EXPECT_EQ(ModelTreeText(model.tree), c.tree) << c.text;
+        EXPECT_EQ(model.names, c.names) << c.text;
+    }
+}
+
 TEST_F(GDerivativeTest, ParsesAModelIntoLettersAndATree)
 {
     const ParsedModel model("A*exp(-B*x)+C");
@@ -83,11 +100,7 @@ TEST_F(GDerivativeTest, NamesFollowFirstAppearanceAndKeepTheirCase)
 
 TEST_F(GDerivativeTest, ReshapesTheParse)
 {
-    const struct {
-        std::string text;
-        std::string tree;
-        std::vector<std::string> names;
-    } cases[] = {
+    const TreeCase cases[] = {
         {"Bx+C", "((a*x)+b)", {"B", "C"}},              // a trailing x at the top level splits
         {"(Bx)+C*x", "(a+(b*x))", {"Bx", "C"}},         // but not inside brackets
         {"a-b+c*x", "((a-b)+(c*x))", {"a", "b", "c"}},  // one level groups left to right
@@ -95,10 +108,31 @@ TEST_F(GDerivativeTest, ReshapesTheParse)
         {"a*x^2^3", "(a*((x^2)^3))", {"a"}},
         {"k*2x", "((a*2)*x)", {"k"}},
     };
-    for (const auto& c : cases) {
-        const ParsedModel model(c.text);
-        EXPECT_EQ(ModelTreeText(model.tree), c.tree) << c.text;
-        EXPECT_EQ(model.names, c.names) << c.text;
+    CheckTrees(cases);
+}
+
+// A name before "(" is read as a calculated column reads it: a single letter or a constant
+// times the parenthesis, a number too; a name that calls no function gives no tree.
+TEST_F(GDerivativeTest, ANameBeforeAParenthesisMultipliesAsInAColumn)
+{
+    const TreeCase cases[] = {
+        {"a(x+1)", "(a*(x+1))", {"a"}},
+        {"pi(x)", "(a*x)", {"pi"}},
+        {"a*sin(b(x+c))", "(a*sin((b*(x+c))))", {"a", "b", "c"}},
+        {"2(x+A)", "(2*(x+a))", {"A"}},
+        {"(x+A)(x-B)", "((x+a)*(x-b))", {"A", "B"}},
+        {"A*x*r(x-1)", "(((a*x)*b)*(x-1))", {"A", "r"}},
+    };
+    CheckTrees(cases);
+    const ParsedModel sine("a*sin(b(x+c))");
+    ASSERT_EQ(sine.derivatives.size(), 3u);
+    SetRadians(true);
+    EXPECT_DOUBLE_EQ(ParsedModel::At(sine.tree, 0.5, {2.0, 3.0, 0.25}), 2.0 * std::sin(2.25));
+
+    for (const char* text : {"Amp(x+1)", "A*nothing(x)", "A*x*fCurveFit(x-1)"}) {
+        const ParsedModel refused(text);
+        EXPECT_EQ(refused.tree, nullptr) << text;
+        EXPECT_TRUE(refused.names.empty()) << text;
     }
 }
 

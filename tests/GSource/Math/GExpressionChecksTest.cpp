@@ -16,6 +16,8 @@ const GColumnNameTable kColumns{{"Time", "Y", "Time 2"}, {101, 102, 205}};
 
 const std::string kNotAColumn = " is not a valid column name or constant.  Please retype.";
 const std::string kMissingParentheses = "\" is missing a parentheses.  Please retype.";
+const std::string kCannotInterpret =
+    "Cannot interpret this function string.  Are you using an unknown function?  Please retype.";
 
 }  // namespace
 
@@ -189,6 +191,8 @@ TEST_F(ExpressionValidationTest, ColumnExpressions)
         {"sin(\"Time\"", "Mismatched parentheses: sin"},
         {"2*\"Bogus\"+\"Time\"", "\"Bogus\"" + kNotAColumn},
         {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},
+        {"\"Y\"*nothing(\"Y\")",
+         "nothing is not a valid function.  Please retype your expression."},
         {"myf(\"Y\")", "myf is not a valid function.  Please retype your expression."},
         {"foo(\"Y\")", "foo is not a valid function.  Please retype your expression."},
         {"2*(\"Y\"+1", "Mismatched parentheses: 2*"},
@@ -196,6 +200,16 @@ TEST_F(ExpressionValidationTest, ColumnExpressions)
         {"smoothAve(\"Y\")-e", ""},
         {"histogram(1,0,\"Time 2\")", ""},
         {"derivative(\"Y\",\"Time\")/(1+sqrt(\"Y\"))", ""},
+        {"2(\"Y\"+1)", ""},  // a number before "(" multiplies
+        // A name right before "(" that is no function cannot be computed.
+        {"pi(\"Y\")", "pi is not a valid function.  Please retype your expression."},
+        // Two operands with nothing between them are neither a product nor a call.
+        {"pi\"Y\"", kCannotInterpret},
+        {"e\"Y\"", kCannotInterpret},
+        {"\"Y\"pi", kCannotInterpret},
+        {"2*pi\"Y\"+1", kCannotInterpret},
+        // A column is no function; it is named as the user wrote it.
+        {"\"Y\"(\"Time\")", "\"Y\" is not a valid function.  Please retype your expression."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ValidateColumnExpression(c.text, kColumns), c.message) << c.text;
@@ -225,6 +239,11 @@ TEST_F(ExpressionValidationTest, TypedExpressionsAreCheckedAsTheDialogChecksThem
         {"(\"Y\")!=(\"Time\")", ""},
         {"0<sin(\"Y\")", ""},
         {"pi(\"Y\")^2", ""},  // pi times the column, squared
+        {"2(\"Y\"+1)", ""},
+        {"pi\"Y\"", kCannotInterpret},
+        {"e \"Y\"", kCannotInterpret},
+        {"\"Y\"*nothing(\"Y\")",
+         "nothing is not a valid function.  Please retype your expression."},
         {"ceil(\"Y\")", "ceil is not a valid function.  Please retype your expression."},
         {"average(\"Y\")+1", "average is not a valid function.  Please retype your expression."},
         {"\"Y\"*k", "k is not a valid constant.  Please retype the expression."},
@@ -259,6 +278,19 @@ TEST_F(ExpressionValidationTest, CustomCurveFits)
         {"-A*x+B", ""},
         {"A*exp(-B*x)+C", ""},
         {"A*sin(B*x+C)+D", ""},
+        // A name before "(" reads as in a calculated column: a function it calls, a single
+        // letter or a constant it multiplies, any other name is named as no function.
+        {"a(x+1)", ""},
+        {"pi(x)", ""},
+        {"a*sin(b(x+c))", ""},
+        {"2(x+A)", ""},
+        {"(x+A)(x-B)", ""},
+        {"Amp(x+1)", "Amp is not a valid function.  Please retype your expression."},
+        {"A*nothing(x)", "nothing is not a valid function.  Please retype your expression."},
+        {"A*x*r(x-1)", ""},  // the coefficient r times (x-1)
+        {"A*x*fCurveFit(x-1)",
+         "fCurveFit is not a valid function.  Please retype your expression."},
+        {"A*x+w[1]", "w is not a valid constant.  Please retype the expression."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ValidateCustomCurveFit(c.text), c.message) << c.text;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,6 +123,23 @@ TEST_F(GMathEngineTest, FailedDefinitionsLeaveNoWord)
     EXPECT_NE(id, 0);
     EXPECT_EQ(m_pMath->GetDefinedWordID("h =3*t"), id);
     EXPECT_EQ(m_pMath->GetFunctionDefinitionText(id), "h(t) = 3*t");
+}
+
+// A column formula the engine cannot compute is never a function that computes nothing.
+TEST_F(GMathEngineTest, ColumnFunctionsThatCannotBeComputedAreNotDefined)
+{
+    for (const std::string idForm : {"pi\";101\"", "e\";101\"", "\";101\"*nothing(\";101\")",
+                                     "2*(\";101\"", "w[1]+\";101\""}) {
+        m_pMath->ClearErrorsAndOutput();
+        EXPECT_EQ(DefineColumnFunction("_column_101", idForm), 0) << idForm;
+        EXPECT_EQ(m_pMath->GetWordID("_column_101"), 0) << idForm;
+    }
+    m_pMath->ClearErrorsAndOutput();
+    const int product = DefineColumnFunction("_column_101", "pi*(\";101\")");
+    ASSERT_NE(product, 0);
+    PACE::PACEValueData result;
+    ASSERT_EQ(EvaluateWithColumns(product, {{1, 2}}, result), 0);
+    EXPECT_EQ(result.vector, (PACE::RealVector{std::numbers::pi, 2 * std::numbers::pi}));
 }
 
 TEST_F(GMathEngineTest, RedefineKeepsTheIdAndDeleteForgetsIt)
