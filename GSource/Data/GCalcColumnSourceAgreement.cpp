@@ -49,7 +49,9 @@ bool GCalcColumnSource::AgreesWithItsExpression() const
         if (!named)
             return false;
     }
-    return true;
+    // And it must be an expression the column dialog takes: the engine defines some texts the
+    // dialog refuses (a stray operator, say), and computes them into empty cells.
+    return CompilesByTheDialogsCheck();
 }
 
 int32_t GCalcColumnSource::FindFirstNotAgreeing(const std::vector<int>& sourceIDs)

@@ -8,15 +8,20 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GRect.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "Resources/StringIDs.h"
 
 namespace {
 
-// Whether the bins stay within their limit over each of the columns.
+// Whether the bins stay within their limit over each of the columns, and over the values that
+// the source's definition is probed with, which a graph without columns is defined with too.
 bool BinsFitColumns(double size, double start, const std::vector<int32_t>& columns)
 {
+    if (!GHistogramBins::FitsWithinLimit(size, start, GCalcColumnSource::kProbeValues[0],
+                                         GCalcColumnSource::kProbeValues[1]))
+        return false;
     for (int32_t id : columns) {
         const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
         double minimum = 0.0;
@@ -398,11 +403,13 @@ int32_t GUIGraphHistogram::ValidateOptions(const GHistogramGraphOptions& options
         MessageBoxOK(GStringID::kBadBinStart);
         return 1;
     }
-    // Over the columns chosen: graphs edited together that count different columns are each
-    // kept from bins beyond the limit when the record is applied.
-    if (bin.binSizeSet && options.counts.columnsSet &&
+    // Over the columns chosen, and without columns over what every definition is probed with:
+    // graphs edited together that count different columns are each kept from bins beyond the
+    // limit when the record is applied.
+    if (bin.binSizeSet &&
         !BinsFitColumns(bin.binSize, bin.binStartSet ? bin.binStart : 0.0,
-                        options.counts.columns)) {
+                        options.counts.columnsSet ? options.counts.columns
+                                                  : std::vector<int32_t>{})) {
         MessageBoxOK(GStringID::kTooManyBins);
         return 0;
     }

@@ -686,6 +686,17 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          "GraphPlotHistogramBinSize", "1e-35"},
         {"a histogram graph's bin size beyond the reader's limit", "<PageGraphHistogram>",
          "GraphPlotHistogramBinSize", "1e30"},
+        // Expressions the engine defines but the column dialog refuses, one byte changed.
+        {"an expression with a stray operator", "<CalcColumnSource>", "CalcExpression",
+         "2*<-\"Height\""},
+        {"an expression calling no function", "<CalcColumnSource>", "CalcExpression",
+         "sm[oth(\"Height\")"},
+        // Bins over the values every definition is probed with, beyond what a histogram counts:
+        // the histogram's own line, not that of a column defined after it.
+        {"a histogram's bin size giving more bins than it counts", histogramSource,
+         "CalcExpression", withBinSize("1e-05")},
+        {"a histogram graph's bin size giving more bins than it counts", "<PageGraphHistogram>",
+         "GraphPlotHistogramBinSize", "1e-05"},
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},
