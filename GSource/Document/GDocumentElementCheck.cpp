@@ -13,7 +13,6 @@
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GXMBLTag.h"
-#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataPipeFitter.h"
@@ -239,15 +238,6 @@ void GDocumentElementCheck::Leave()
 
 namespace {
 
-// Whether a source's definition can be probed with the bins (GCalcColumnSource::kProbeValues):
-// a histogram whose bins over them are more than it counts cannot be defined, even without a
-// column, and is written by no histogram.
-bool BinsCanBeDefined(double size, double start)
-{
-    return GHistogramBins::FitsWithinLimit(size, start, GCalcColumnSource::kProbeValues[0],
-                                           GCalcColumnSource::kProbeValues[1]);
-}
-
 // Whether a histogram's expression begins as its graph writes it, "histogram(1, 0.5, ...": the
 // graph takes its bin size and start from there when it is read, so each must read whole, as
 // a size and a start the histogram counts with.
@@ -270,7 +260,7 @@ bool HistogramBinsReadWhole(const std::string& expression)
         *values[i] = GHistogramBins::Read(std::string(words[0]));
     }
     return GHistogramBins::IsUsableSize(size) && GHistogramBins::IsUsableStart(start) &&
-           BinsCanBeDefined(size, start);
+           GUIGraphHistogram::BinsCanBeDefined(size, start);
 }
 
 // The whole number that a value of one word is, else `otherwise`.
@@ -307,7 +297,7 @@ bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::strin
     const double size = GHistogramBins::Read(value);
     // Counted from 0: the graph takes its start from its source, whose expression is looked
     // through with both.
-    return !GHistogramBins::IsUsableSize(size) || !BinsCanBeDefined(size, 0.0);
+    return !GHistogramBins::IsUsableSize(size) || !GUIGraphHistogram::BinsCanBeDefined(size, 0.0);
 }
 
 void GDocumentElementCheck::NoteCellLines(GFileIO& reader, std::optional<std::size_t> count,

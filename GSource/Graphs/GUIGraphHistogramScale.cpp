@@ -19,8 +19,7 @@ namespace {
 // the source's definition is probed with, which a graph without columns is defined with too.
 bool BinsFitColumns(double size, double start, const std::vector<int32_t>& columns)
 {
-    if (!GHistogramBins::FitsWithinLimit(size, start, GCalcColumnSource::kProbeValues[0],
-                                         GCalcColumnSource::kProbeValues[1]))
+    if (!GUIGraphHistogram::BinsCanBeDefined(size, start))
         return false;
     for (int32_t id : columns) {
         const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
@@ -383,6 +382,12 @@ void GUIGraphHistogram::SetOptions(GHistogramGraphOptions options, bool initiali
     EndOptionsChange();
 }
 
+bool GUIGraphHistogram::BinsCanBeDefined(double size, double start)
+{
+    return GHistogramBins::FitsWithinLimit(size, start, GCalcColumnSource::kProbeValues[0],
+                                           GCalcColumnSource::kProbeValues[1]);
+}
+
 int32_t GUIGraphHistogram::RefusalOfBinning(double size, double start) const
 {
     if (!IsUsableBinSize(size))
@@ -406,10 +411,9 @@ int32_t GUIGraphHistogram::ValidateOptions(const GHistogramGraphOptions& options
     // Over the columns chosen, and without columns over what every definition is probed with:
     // graphs edited together that count different columns are each kept from bins beyond the
     // limit when the record is applied.
-    if (bin.binSizeSet &&
-        !BinsFitColumns(bin.binSize, bin.binStartSet ? bin.binStart : 0.0,
-                        options.counts.columnsSet ? options.counts.columns
-                                                  : std::vector<int32_t>{})) {
+    if (bin.binSizeSet && !BinsFitColumns(bin.binSize, bin.binStartSet ? bin.binStart : 0.0,
+                                          options.counts.columnsSet ? options.counts.columns
+                                                                    : std::vector<int32_t>{})) {
         MessageBoxOK(GStringID::kTooManyBins);
         return 0;
     }

@@ -41,18 +41,9 @@ protected:
         DataWorldFixture::TearDown();
     }
 
-    // A calculated column of Run, made as the Data menu makes one.
     void Define(const std::string& name, const std::string& expression)
     {
-        GDataSet* run = m_pRun;
-        m_Dialogs.m_EditCalculatedColumn = [name, expression, run](GCalcColumnDialogData& record) {
-            record.m_Definition.m_Name = name;
-            record.m_Definition.m_ShortName = name;
-            record.m_Definition.m_Expression = expression;
-            record.m_Definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
-        };
-        World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
-        Deliver();
+        DefineCalculatedColumn(name, expression, m_pRun);
     }
 
     static void Deliver()
@@ -103,8 +94,7 @@ TEST_F(GDocumentExpressionCheckTest, AnExpressionTheColumnDialogRefusesIsDamageA
         const std::size_t at = saved.find(element);
         ASSERT_NE(at, std::string::npos) << each.expression;
         std::string changed = saved;
-        changed.replace(at, element.size(),
-                        "<CalcExpression>" + std::string(each.changed) + "<");
+        changed.replace(at, element.size(), "<CalcExpression>" + std::string(each.changed) + "<");
         const int line = 1 + static_cast<int>(std::count(saved.begin(), saved.begin() + at, '\n'));
         EXPECT_EQ(Open(changed),
                   std::vector<std::string>{m_Path.filename().string() + " is damaged from line " +

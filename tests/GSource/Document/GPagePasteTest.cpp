@@ -769,8 +769,8 @@ TEST_F(GPagePasteTest, AnExpressionThatIsNotWhatItsColumnReadsIsRefused)
 
     std::vector<DamagedCase> cases;
     // The last two are defined by the engine, and refused by the column dialog's check.
-    for (const char* changed : {"2*\"Time\"", "2*\"Teight\"", "2*\"Height\"*", "2*<-\"Height\"",
-                                "sm[oth(\"Height\")"}) {
+    for (const char* changed :
+         {"2*\"Time\"", "2*\"Teight\"", "2*\"Height\"*", "2*<-\"Height\"", "sm[oth(\"Height\")"}) {
         cases.push_back(
             {changed,
              ReplaceAll(whole, expression,

@@ -46,18 +46,9 @@ protected:
         return graph;
     }
 
-    // A calculated column of Run, made as the Data menu makes one.
     void Define(const std::string& name, const std::string& expression)
     {
-        GDataSet* run = m_pRun;
-        m_Dialogs.m_EditCalculatedColumn = [name, expression, run](GCalcColumnDialogData& record) {
-            record.m_Definition.m_Name = name;
-            record.m_Definition.m_ShortName = name;
-            record.m_Definition.m_Expression = expression;
-            record.m_Definition.m_DataSetChoice.m_DataSetIDs = {run->GetID()};
-        };
-        World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
-        DeliverPosted();
+        DefineCalculatedColumn(name, expression, m_pRun);
     }
 
     // The histogram options command on the graph alone, with the bin size typed.
@@ -89,6 +80,16 @@ TEST_F(GUIGraphHistogramWithoutInputTest, TheOptionsRefuseBinsItsComputationCann
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{kTooManyBins});
     EXPECT_EQ(graph->GetBaseStep(), 1.0);
     EXPECT_EQ(GHistogramGraphOptions(graph->GetOptions()).bin.binSize, 1.0);
+
+    // The sheet's own check refuses it before OK, whether or not the record names columns.
+    for (bool columnsSet : {true, false}) {
+        m_Fakes.m_Boxes.Forget();
+        GHistogramGraphOptions options = graph->GetOptions();
+        options.bin.binSize = 1e-5;
+        options.counts.columnsSet = columnsSet;
+        EXPECT_EQ(GUIGraphHistogram::ValidateOptions(options), 0) << columnsSet;
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{kTooManyBins});
+    }
 
     m_Fakes.m_Boxes.Forget();
     SetBinSizeByCommand(graph, 0.25);
@@ -201,8 +202,8 @@ TEST_F(HistogramAndFFTColumnsTest, RenamingAnInputKeepsTheGraphsExpressions)
     ASSERT_NE(Column("Stature"), nullptr);
     EXPECT_EQ(Expressions(), written);
 
-    const std::string held = WriteDocumentText(
-        [this](std::ostream& out) { Brain()->GetDocument()->WriteToXMBL(out); });
+    const std::string held =
+        WriteDocumentText([this](std::ostream& out) { Brain()->GetDocument()->WriteToXMBL(out); });
     EXPECT_EQ(ExpressionsIn(held), written);
     EXPECT_EQ(ExpressionsIn(ReadIntoEmptiedProgramAndWrite(Brain(), held)), written);
 }
