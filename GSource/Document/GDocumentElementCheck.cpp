@@ -259,8 +259,7 @@ bool HistogramBinsReadWhole(const std::string& expression)
             return false;
         *values[i] = GHistogramBins::Read(std::string(words[0]));
     }
-    return GHistogramBins::IsUsableSize(size) && GHistogramBins::IsUsableStart(start) &&
-           GUIGraphHistogram::BinsCanBeDefined(size, start);
+    return GHistogramBins::IsUsableSize(size) && GHistogramBins::IsUsableStart(start);
 }
 
 // The whole number that a value of one word is, else `otherwise`.
@@ -294,10 +293,7 @@ bool GDocumentElementCheck::IsBinSizeNoHistogramWrites(int tag, const std::strin
     if (tag != kGraphPlotHistogramBinSize || m_Open.empty() ||
         m_Open.back().tag != kPageGraphHistogram)
         return false;
-    const double size = GHistogramBins::Read(value);
-    // Counted from 0: the graph takes its start from its source, whose expression is looked
-    // through with both.
-    return !GHistogramBins::IsUsableSize(size) || !GUIGraphHistogram::BinsCanBeDefined(size, 0.0);
+    return !GHistogramBins::IsUsableSize(GHistogramBins::Read(value));
 }
 
 void GDocumentElementCheck::NoteCellLines(GFileIO& reader, std::optional<std::size_t> count,

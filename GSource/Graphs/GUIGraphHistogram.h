@@ -151,7 +151,7 @@ public:
     static bool IsUsableBinSize(double size) { return GHistogramBins::IsUsableSize(size); }
     // Whether the graph's source can be defined with the bins: the probe that counts its
     // outputs (GCalcColumnSource::kProbeValues) stays within the bin limit. Bins beyond it are
-    // refused without any column, and a document holding them is damaged.
+    // refused without any column.
     static bool BinsCanBeDefined(double size, double start);
     // The message that refuses the bin size and start for this graph's columns (not usable,
     // or more bins over a column than a histogram counts); 0 when the bins can be counted.

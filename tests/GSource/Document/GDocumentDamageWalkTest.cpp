@@ -691,12 +691,6 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          "2*<-\"Height\""},
         {"an expression calling no function", "<CalcColumnSource>", "CalcExpression",
          "sm[oth(\"Height\")"},
-        // Bins over the values every definition is probed with, beyond what a histogram counts:
-        // the histogram's own line, not that of a column defined after it.
-        {"a histogram's bin size giving more bins than it counts", histogramSource,
-         "CalcExpression", withBinSize("1e-05")},
-        {"a histogram graph's bin size giving more bins than it counts", "<PageGraphHistogram>",
-         "GraphPlotHistogramBinSize", "1e-05"},
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},

@@ -123,6 +123,25 @@ TEST_F(GUIGraphHistogramWithoutInputTest, ARefusedCountFailsNoDefinitionAfterIt)
     EXPECT_NE(run->FindColumnByName("Cube"), nullptr);
 }
 
+// A file whose histogram, without input, holds bins that its source cannot be defined with
+// (as written before the options refused them) opens whole, with the reason: the columns
+// defined after the histogram open with it.
+TEST_F(GUIGraphHistogramWithoutInputTest, AnOpenThatMeetsBinsItCannotCountOpensTheRest)
+{
+    GUIGraphHistogram* graph = GraphThatLostItsInput();
+    ASSERT_NE(graph, nullptr);
+    m_Fakes.m_Boxes.AnswerAnyWithOK();
+    graph->SetBinning(1e-5, 0.5);
+    Define("Cube", "\"Height\"*\"Height\"*\"Height\"");
+    m_Fakes.m_Boxes.Forget();
+    EXPECT_NE(SaveAndReopen(), nullptr);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{kTooManyBins});
+    GDataSet* run = World()->FindDataSetByName("Run");
+    ASSERT_NE(run, nullptr);
+    EXPECT_NE(run->FindColumnByName("Cube"), nullptr);
+    EXPECT_NE(run->FindColumnByName("Square"), nullptr);
+}
+
 namespace {
 
 // Histogram and FFT graphs of Run's Time and Height, for what their columns' commands do.
