@@ -246,7 +246,8 @@ int GCalcColumnSource::UpdateOutputCount()
         return -1;
     std::vector<PACE::WordValue> arguments;
     for (const PACE::WordInfo& parameter : math->GetFunctionParameterNames(m_nFunctionID))
-        arguments.push_back({parameter.wordID, PACE::PACEValueData::Vector({0.0, 1.0})});
+        arguments.push_back(
+            {parameter.wordID, PACE::PACEValueData::Vector({kProbeValues[0], kProbeValues[1]})});
     PACE::PACEValueData result;
     if (math->EvaluateFunction(m_nFunctionID, arguments, &result) == -1)
         return -1;

@@ -98,6 +98,9 @@ public:
     void SetFunctionName(std::string name) { m_FunctionName = std::move(name); }
     int32_t GetFunctionID() const { return m_nFunctionID; }
     void SetFunctionID(int32_t id) { m_nFunctionID = id; }
+    // The values every input takes in the probe that counts the outputs of one evaluation
+    // (UpdateOutputCount): an expression that refuses them cannot be defined for a source.
+    static constexpr double kProbeValues[2] = {0.0, 1.0};
     int32_t GetOutputsPerPipe() const { return m_nOutputsPerPipe; }
     void SetOutputsPerPipe(int32_t count) { m_nOutputsPerPipe = count; }
     bool GetWantNANs() const { return m_bWantNANs; }
@@ -123,6 +126,15 @@ public:
     // The OK check of the dialog: an answer of ValidationCode, after a message box that tells
     // the user what is wrong.
     static int ValidateDialogDefinition(GCalcColumnDialogData record);
+    // The column dialog's check of an expression, showing nothing: kAccepted, or the code
+    // (kBadExpression, kCircularReference, kUnknownColumn) with the message that the dialog
+    // shows for it in `message` (may be null). `source` is the source being configured.
+    static int CheckExpressionText(const std::string& expression, GObjectRef source,
+                                   std::string* message);
+    // Whether the expression compiles by the column dialog's check (a histogram's or FFT's
+    // source is not checked: its graph writes its expression). Columns that read each other
+    // compile; they are told of apart (ReportCalculatedColumnCycles).
+    bool CompilesByTheDialogsCheck() const;
     // Parses the expression through a trial function and checks every column it names for
     // self and circular references: 0, 3, 4 or 5; the offending column names go to names.
     static int ValidateExpression(const std::string* expression, int sourceType, int sourceID,
@@ -135,12 +147,13 @@ public:
     // the expression names, with their column names; either output may be null.
     static void FindDataSetsForExpression(std::string expression, std::vector<std::string>* names,
                                           std::vector<int>* dataSetIDs);
-    // Writes an input's new name into the expression text in place of its old one.
+    // Writes an input's new name into the expression text in place of its old one (not into
+    // a histogram's or FFT's, whose placeholders name no column); relabels their outputs.
     void OnInputNameChanged(int id);
-    // Whether the expression makes an engine function and names the columns the pipes read,
-    // each at its place (always true for a histogram's or FFT's source). A source read from a
-    // document or a fragment that does not is damage: it would compute other columns than the
-    // expression shown, or nothing.
+    // Whether the expression makes an engine function, compiles by the column dialog's check
+    // and names the columns the pipes read, each at its place (always true for a histogram's
+    // or FFT's source). A source read from a document or a fragment that does not is damage:
+    // it would compute other columns than the expression shown, or nothing.
     bool AgreesWithItsExpression() const;
     // The first of the sources that is a calculated-column source not agreeing with its
     // expression; 0 when none.

@@ -99,7 +99,11 @@ bool GCalcColumnSource::AgreesWithItsExpression() const
     if (m_nFunctionID == 0 || m_nOutputsPerPipe <= 0)
         return false;
     const std::optional<std::vector<std::string>> names = NamesThatAgree();
-    return names.has_value() && *names == ColumnNamesIn(m_Expression);
+    if (!names.has_value() || *names != ColumnNamesIn(m_Expression))
+        return false;
+    // And it must be an expression the column dialog takes: the engine defines some texts the
+    // dialog refuses (a stray operator, say), and computes them into empty cells.
+    return CompilesByTheDialogsCheck();
 }
 
 bool GCalcColumnSource::MakeExpressionAgree()

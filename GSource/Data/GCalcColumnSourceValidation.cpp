@@ -118,27 +118,11 @@ int CheckNameInUse(const GCalcColumnDialogData& record)
 
 int CheckExpression(const GCalcColumnDialogData& record)
 {
-    const std::string& expression = record.m_Definition.m_Expression;
-    const std::string error = ValidateColumnExpression(expression);
-    if (!error.empty()) {
-        MessageBoxOK(error);
-        return GCalcColumnSource::kBadExpression;
-    }
-    std::vector<std::string> names;
-    const int code = GCalcColumnSource::ValidateExpression(&expression, record.m_SourceRef.m_nType,
-                                                           record.m_SourceRef.m_nID, &names);
-    switch (code) {
-    case GCalcColumnSource::kBadExpression: MessageBoxOK(GStringID::kSyntaxErrorMessage); break;
-    case GCalcColumnSource::kCircularReference: {
-        std::string text = LoadResourceString(GStringID::kCircularMessageStart);
-        for (const std::string& name : names)
-            text += " " + name;
-        MessageBoxOK(text + LoadResourceString(GStringID::kCircularMessageEnd));
-        break;
-    }
-    case GCalcColumnSource::kUnknownColumn: MessageBoxOK(GStringID::kUnknownColumnMessage); break;
-    default: break;
-    }
+    std::string message;
+    const int code = GCalcColumnSource::CheckExpressionText(record.m_Definition.m_Expression,
+                                                            record.m_SourceRef, &message);
+    if (code != GCalcColumnSource::kAccepted)
+        MessageBoxOK(message);
     return code;
 }
 
@@ -174,6 +158,38 @@ int GCalcColumnSource::ValidateDialogDefinition(GCalcColumnDialogData record)
         !options.m_bErrorConstant && !MessageBoxYesNo(GStringID::kPercentErrorsQuestion))
         code = kPercentErrorsRefused;
     return code;
+}
+
+int GCalcColumnSource::CheckExpressionText(const std::string& expression, GObjectRef source,
+                                           std::string* message)
+{
+    std::string reason = ValidateColumnExpression(expression);
+    int code = reason.empty() ? kAccepted : kBadExpression;
+    std::vector<std::string> names;
+    if (code == kAccepted)
+        code = ValidateExpression(&expression, source.m_nType, source.m_nID, &names);
+    switch (reason.empty() ? code : kAccepted) {
+    case kBadExpression: reason = LoadResourceString(GStringID::kSyntaxErrorMessage); break;
+    case kCircularReference:
+        reason = LoadResourceString(GStringID::kCircularMessageStart);
+        for (const std::string& name : names)
+            reason += " " + name;
+        reason += LoadResourceString(GStringID::kCircularMessageEnd);
+        break;
+    case kUnknownColumn: reason = LoadResourceString(GStringID::kUnknownColumnMessage); break;
+    default: break;
+    }
+    if (message != nullptr)
+        *message = std::move(reason);
+    return code;
+}
+
+bool GCalcColumnSource::CompilesByTheDialogsCheck() const
+{
+    if (GetFilterMode() != kWholePipes)
+        return true;
+    const int code = CheckExpressionText(m_Expression, GObjectRef{GetType(), GetID()}, nullptr);
+    return code != kBadExpression && code != kUnknownColumn;
 }
 
 int GCalcColumnSource::ValidateExpression(const std::string* expression, int sourceType,
@@ -282,7 +298,9 @@ void GCalcColumnSource::FindDataSetsForExpression(std::string expression,
 void GCalcColumnSource::OnInputNameChanged(int id)
 {
     auto* changed = dynamic_cast<GData*>(GetObjectPtrFromID(id));
-    if (changed != nullptr) {
+    // A histogram's or an FFT's expression names no column: its quoted parts are its graph's
+    // placeholders, which stand for whichever columns the graph gives, under any name.
+    if (changed != nullptr && GetFilterMode() == kWholePipes) {
         // What stays quoted once every input's current name is taken out is the old name.
         std::string scratch = m_Expression;
         for (const GDataPipe& pipe : GetPipes()) {

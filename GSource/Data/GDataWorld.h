@@ -169,6 +169,8 @@ public:
     // Deletes the data sets and data objects by the deletion rules: at least one normal data
     // set stays, and histogram and FFT sets and their columns go only with their graphs.
     void DeleteIDs(const std::vector<int32_t>* ids);
+    // Whether DeleteIDs would delete anything of them, rather than refuse each one.
+    bool DeletesAnyOf(const std::vector<int32_t>& ids);
     void DeleteObjects(const std::vector<GObjectRef>* refs);
     // The first normal data set of the name, with its children.
     void DeleteDataSetByName(const std::string& name);

@@ -49,7 +49,10 @@ void GDataWorld::DeleteIDs(const std::vector<int32_t>* ids)
     // The snapshot keeps the cells of the objects about to go only.
     CloneAllDataBracket bracket(this, ids);
     GApplicationBrain* brain = GetApplicationBrain();
-    if (!AssertCheck(brain != nullptr, kSourceName, __LINE__) ||
+    if (!AssertCheck(brain != nullptr, kSourceName, __LINE__))
+        return;
+    // Refusals alone change nothing: they are told of, and leave no step to undo.
+    if (DeletesAnyOf(*ids) &&
         !brain->RecordUndoCheckpoint(GDataMsg::kDataBrowserDelete, false, true, true, true, true))
         return;
     for (int32_t id : *ids) {
@@ -73,6 +76,22 @@ void GDataWorld::DeleteIDs(const std::vector<int32_t>* ids)
         }
     }
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+}
+
+bool GDataWorld::DeletesAnyOf(const std::vector<int32_t>& ids)
+{
+    for (int32_t id : ids) {
+        GStdObject* object = GetDataObjectPtr(id);
+        if (auto* set = dynamic_cast<GDataSet*>(object)) {
+            if (set->IsNormalDataSet() && CountNormalDataSets() > 1)
+                return true;
+        } else if (auto* data = dynamic_cast<GData*>(object)) {
+            auto* parent = dynamic_cast<GDataSet*>(data->GetParent());
+            if (parent != nullptr && parent->IsNormalDataSet())
+                return true;
+        }
+    }
+    return false;
 }
 
 void GDataWorld::DeleteObjects(const std::vector<GObjectRef>* refs)

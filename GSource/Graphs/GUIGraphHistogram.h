@@ -149,6 +149,10 @@ public:
     // Whether the graph can count with a bin size (GHistogramBins::IsUsableSize). It takes no
     // other from a file, and writes no other.
     static bool IsUsableBinSize(double size) { return GHistogramBins::IsUsableSize(size); }
+    // Whether the graph's source can be defined with the bins: the probe that counts its
+    // outputs (GCalcColumnSource::kProbeValues) stays within the bin limit. Bins beyond it are
+    // refused without any column.
+    static bool BinsCanBeDefined(double size, double start);
     // The message that refuses the bin size and start for this graph's columns (not usable,
     // or more bins over a column than a histogram counts); 0 when the bins can be counted.
     int32_t RefusalOfBinning(double size, double start) const;

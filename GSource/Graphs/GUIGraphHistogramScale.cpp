@@ -8,15 +8,19 @@
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GRect.h"
+#include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "Resources/StringIDs.h"
 
 namespace {
 
-// Whether the bins stay within their limit over each of the columns.
+// Whether the bins stay within their limit over each of the columns, and over the values that
+// the source's definition is probed with, which a graph without columns is defined with too.
 bool BinsFitColumns(double size, double start, const std::vector<int32_t>& columns)
 {
+    if (!GUIGraphHistogram::BinsCanBeDefined(size, start))
+        return false;
     for (int32_t id : columns) {
         const auto* column = dynamic_cast<const GColumn*>(GetDataObjectPtr(id));
         double minimum = 0.0;
@@ -378,6 +382,12 @@ void GUIGraphHistogram::SetOptions(GHistogramGraphOptions options, bool initiali
     EndOptionsChange();
 }
 
+bool GUIGraphHistogram::BinsCanBeDefined(double size, double start)
+{
+    return GHistogramBins::FitsWithinLimit(size, start, GCalcColumnSource::kProbeValues[0],
+                                           GCalcColumnSource::kProbeValues[1]);
+}
+
 int32_t GUIGraphHistogram::RefusalOfBinning(double size, double start) const
 {
     if (!IsUsableBinSize(size))
@@ -398,11 +408,12 @@ int32_t GUIGraphHistogram::ValidateOptions(const GHistogramGraphOptions& options
         MessageBoxOK(GStringID::kBadBinStart);
         return 1;
     }
-    // Over the columns chosen: graphs edited together that count different columns are each
-    // kept from bins beyond the limit when the record is applied.
-    if (bin.binSizeSet && options.counts.columnsSet &&
-        !BinsFitColumns(bin.binSize, bin.binStartSet ? bin.binStart : 0.0,
-                        options.counts.columns)) {
+    // Over the columns chosen, and without columns over what every definition is probed with:
+    // graphs edited together that count different columns are each kept from bins beyond the
+    // limit when the record is applied.
+    if (bin.binSizeSet && !BinsFitColumns(bin.binSize, bin.binStartSet ? bin.binStart : 0.0,
+                                          options.counts.columnsSet ? options.counts.columns
+                                                                    : std::vector<int32_t>{})) {
         MessageBoxOK(GStringID::kTooManyBins);
         return 0;
     }

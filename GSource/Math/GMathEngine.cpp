@@ -52,9 +52,24 @@ int KeepIfNoErrors(PACE::Engine& engine, int wordID)
     return wordID;
 }
 
-// Runs one evaluation with the error queue emptied first: 0 when it finished with no error
-// queued, -1 otherwise. An engine exception is shown to the user where asked, or its message
-// put in `messageToShow` when that is given; any exception answers -1.
+// Empties the engine's error queue when it goes: what an evaluation queued (an exception
+// queues its code) is answered by the evaluation's -1 and its message. Left queued, it would
+// fail the next definition, which takes pending errors as its own: a column defined or a
+// document opened later, with nothing wrong in it.
+class EvaluationErrorsAnswered {
+public:
+    explicit EvaluationErrorsAnswered(PACE::Engine& engine) : m_Engine(engine) {}
+    ~EvaluationErrorsAnswered() { m_Engine.ClearErrors(); }
+    EvaluationErrorsAnswered(const EvaluationErrorsAnswered&) = delete;
+    EvaluationErrorsAnswered& operator=(const EvaluationErrorsAnswered&) = delete;
+
+private:
+    PACE::Engine& m_Engine;
+};
+
+// Runs one evaluation with the error queue emptied first and last: 0 when it finished with no
+// error queued, -1 otherwise. An engine exception is shown to the user where asked, or its
+// message put in `messageToShow` when that is given; any exception answers -1.
 template <class Evaluate>
 int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
                   bool showEngineExceptions, Evaluate evaluate, bool* outOfMemory = nullptr,
@@ -62,6 +77,7 @@ int RunEvaluation(PACE::Engine* engine, int wordID, PACE::PACEValueData* result,
 {
     if (wordID == 0 || result == nullptr || engine == nullptr)
         return -1;
+    const EvaluationErrorsAnswered answered(*engine);
     try {
         engine->ClearErrors();
         // The storage of the value the result held is kept for the evaluation's vectors.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Data/GCell.h"
@@ -113,4 +114,19 @@ RecordingObject* DataWorldFixture::Listen(GStdObject* object)
     Brain()->GetTemporaryObjects()->AddChild(listener);
     object->AddListener(listener->GetID());
     return listener;
+}
+
+void DataWorldFixture::DefineCalculatedColumn(const std::string& name,
+                                              const std::string& expression, GDataSet* set)
+{
+    const int32_t setID = set->GetID();
+    m_Dialogs.m_EditCalculatedColumn = [name, expression, setID](GCalcColumnDialogData& record) {
+        record.m_Definition.m_Name = name;
+        record.m_Definition.m_ShortName = name;
+        record.m_Definition.m_Expression = expression;
+        record.m_Definition.m_DataSetChoice.m_DataSetIDs = {setID};
+    };
+    World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
+    while (HasAsyncMessages())
+        DeliverNextAsyncMessage();
 }

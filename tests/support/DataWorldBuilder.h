@@ -107,6 +107,10 @@ protected:
     std::vector<int32_t> TakeBrainMessages(const std::vector<int32_t>& among);
     // A recording object, kept with the temporary objects, that listens to the object.
     RecordingObject* Listen(GStdObject* object);
+    // A calculated column of the set, made as the Data menu makes one (the dialog given the
+    // name as long and short name, and the expression), with what it posted delivered.
+    void DefineCalculatedColumn(const std::string& name, const std::string& expression,
+                                GDataSet* set);
 
     DataWorldBuilder m_Build;
     FakeDataBrowserWindow m_BrowserWindow;

@@ -19,6 +19,7 @@
 #include "GSource/Document/GDocument.h"
 #include "GSource/Sources/GSourceServer.h"
 #include "tests/support/DataWorldBuilder.h"
+#include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/RecordingCursorDisplay.h"
 
@@ -134,7 +135,8 @@ TEST_F(GDataWorldFragmentsTest, ASetCopiedWithItsOwnColumnIsWrittenOnce)
 TEST_F(GDataWorldFragmentsTest, CalculatedColumnsTravelWithOneCopyOfTheirSource)
 {
     GCalcColumnSource* source =
-        Define("Twice", "transpose(matrix(\"Time\", 2*\"Time\"))", {m_pRun->GetID()});
+        // Two outputs (bins and counts), from an expression the column dialog takes.
+        Define("Twice", "histogram(1, 0, \"Time\")", {m_pRun->GetID()});
     ASSERT_EQ(source->GetPipe(0).m_Outputs.size(), 2u);
 
     // Loose, a calculated column is left out of the fragment but not out of the text.
@@ -169,10 +171,14 @@ TEST_F(GDataWorldFragmentsTest, CalculatedColumnsTravelWithOneCopyOfTheirSource)
     DataWorldBuilder::Fill(pastedTime, {5.0});
     while (HasAsyncMessages())
         DeliverNextAsyncMessage();
+    const auto* pastedBins =
+        dynamic_cast<GColumn*>(GetDataObjectPtr(pastedSource->GetPipe(0).m_Outputs[0]));
     const auto* pastedTwice =
         dynamic_cast<GColumn*>(GetDataObjectPtr(pastedSource->GetPipe(0).m_Outputs[1]));
+    ASSERT_NE(pastedBins, nullptr);
     ASSERT_NE(pastedTwice, nullptr);
-    EXPECT_EQ(DataWorldBuilder::Describe(pastedTwice), std::vector<std::string>{"10"});
+    EXPECT_EQ(DataWorldBuilder::Describe(pastedBins), std::vector<std::string>{"5"});
+    EXPECT_EQ(DataWorldBuilder::Describe(pastedTwice), std::vector<std::string>{"1"});
 }
 
 TEST_F(GDataWorldFragmentsTest, FromAnotherDocumentThePipeJoinsTheSourceOfTheSameExpression)
@@ -479,4 +485,30 @@ TEST_F(GDataWorldFragmentsTest, AFragmentWhoseExpressionIsNotWhatItsColumnReadsP
     }
     // The fragment as copied pastes.
     EXPECT_EQ(World()->PasteFromXMBL(fragment, GDataMsg::kDataBrowserPaste), 1);
+}
+
+// A pasted expression is checked as the column dialog checks one: an expression the engine
+// would define but the dialog refuses is damage, named by its line.
+TEST_F(GDataWorldFragmentsTest, AnExpressionTheColumnDialogRefusesIsDamageNamedByItsLine)
+{
+    Define("Twice", "2*\"Time\"", {m_pRun->GetID()});
+    ASSERT_EQ(Copy({{34, m_pRun->GetID()}}), 0);
+    const std::string fragment = Fragment();
+    for (const std::string refused : {"2*<-\"Time\"", "sm[oth(\"Time\")"}) {
+        int line = 0;
+        const std::string changed =
+            WithValue(fragment, "<CalcColumnSource>", "CalcExpression", refused, &line);
+        ASSERT_NE(changed, fragment) << refused;
+        m_Clipboard.SetContents({{kFormat, changed}});
+        const std::size_t sets = World()->GetChildren().size();
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        World()->Message(GDataMsg::kDataBrowserPaste, nullptr);
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+                  std::vector<std::string>{"What was copied is damaged from its line " +
+                                           std::to_string(line) +
+                                           " on and was not pasted; the document is unchanged."})
+            << refused;
+        EXPECT_EQ(World()->GetChildren().size(), sets) << refused;
+    }
 }

@@ -686,6 +686,11 @@ TEST_F(GDocumentDamageWalkTest, IdentifiersValuesAndReferencesThatDoNotReadWhole
          "GraphPlotHistogramBinSize", "1e-35"},
         {"a histogram graph's bin size beyond the reader's limit", "<PageGraphHistogram>",
          "GraphPlotHistogramBinSize", "1e30"},
+        // Expressions the engine defines but the column dialog refuses, one byte changed.
+        {"an expression with a stray operator", "<CalcColumnSource>", "CalcExpression",
+         "2*<-\"Height\""},
+        {"an expression calling no function", "<CalcColumnSource>", "CalcExpression",
+         "sm[oth(\"Height\")"},
         // A histogram or FFT graph shows what its source fills in a data set of its own.
         {"an FFT source filling columns of each input's data set", fft, "FilterMode", "1"},
         {"an FFT source without its data set", fft, "FilterOutputDataSetID", "0"},

@@ -768,7 +768,9 @@ TEST_F(GPagePasteTest, AnExpressionThatIsNotWhatItsColumnReadsIsRefused)
     const int lastLine = LineOf(whole, expression, whole.rfind(expression));
 
     std::vector<DamagedCase> cases;
-    for (const char* changed : {"2*\"Time\"", "2*\"Teight\"", "2*\"Height\"*"}) {
+    // The last two are defined by the engine, and refused by the column dialog's check.
+    for (const char* changed :
+         {"2*\"Time\"", "2*\"Teight\"", "2*\"Height\"*", "2*<-\"Height\"", "sm[oth(\"Height\")"}) {
         cases.push_back(
             {changed,
              ReplaceAll(whole, expression,
