@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Platform/PopupMenuItem.h"
@@ -23,6 +24,13 @@ public:
     virtual void OnEditorBeforeCharacter() {}
     // A typed character went into the text.
     virtual void OnEditorCharacterTyped() {}
+    // The clipboard's text is about to be pasted into the editor: false refuses it (the owner
+    // tells the user why), true lets the editor paste it.
+    virtual bool OnEditorPaste(const std::string& text)
+    {
+        (void)text;
+        return true;
+    }
     // The editor's selection changed to (start, end), start <= end, in character positions.
     virtual void OnEditorSelectionChanged(int32_t start, int32_t end)
     {

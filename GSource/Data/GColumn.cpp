@@ -160,9 +160,10 @@ void GColumn::CopyFrom(GStdObject* source)
         return;
     GColumn::CopyOptionsFrom(source);
     m_Cells = column->m_Cells;
-    // How the cells were generated goes with them; a column that only takes the settings
-    // does not take it.
+    // How the cells were generated, and how their numbers were written, go with them; a
+    // column that only takes the settings does not take them.
     m_Generation = column->m_Generation;
+    m_Written = column->m_Written;
 }
 
 void GColumn::CopyOptionsFrom(GStdObject* source)
@@ -183,6 +184,8 @@ void GColumn::CopyOptionsFrom(GStdObject* source)
     SetErrorColumnID(column->m_nErrorColumnID);
     m_bAddToGraphBase = column->m_bAddToGraphBase;
     m_bDisplayChosen = column->m_bDisplayChosen;
+    // The display taken may not be that of this column's numbers: they count as they show.
+    m_Written.Forget();
 }
 
 GStdObject* GColumn::Clone() { return CloneAs<GColumn>(); }

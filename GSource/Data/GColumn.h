@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GSource/Core/GLazyValue.h"
+#include "GSource/Core/GWrittenPrecision.h"
 #include "GSource/Data/GCell.h"
 #include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GColumnGeneration.h"
@@ -127,10 +128,21 @@ public:
     // text import reads numbers) a number cell, unless the column treats cells as text; any
     // other text a text cell holding it as typed, so that a typo never becomes another number.
     // A typed number shows as it was typed while no one chose the column's display (see
-    // ShowTypedNumberAsWritten).
+    // ShowNumberAsWritten).
     void SetCellFromText(int row, const std::string& text);
+    // The display of a column that no one chose, after the number at the row was typed or
+    // pasted as `text` (a whole decimal number, no blanks around it): every number written
+    // into the column shows as written (GWrittenPrecision), the column's first number telling
+    // the form. In constant time: the numbers the column showed before are taken as they show.
+    void ShowNumberAsWritten(int row, std::string_view text, double value);
+    // The import's numbers, noted as they were written, give the column its display.
+    void ShowNumbersAsWritten(const GWrittenPrecision& written);
     void SetCellStatus(int row, int status);
-    void DeleteAllCells() { m_Cells.Clear(); }
+    void DeleteAllCells()
+    {
+        m_Cells.Clear();
+        m_Written.Forget();
+    }
     // Room for n cells in all, so that appending them does not move the cells again.
     void ReserveCells(int n) { m_Cells.Reserve(static_cast<std::size_t>(std::max(n, 0))); }
     void DeleteCells(int first, int last);
@@ -249,7 +261,7 @@ public:
     // Half the length of the error bar of a cell; the error column is looked up when not given.
     double GetErrorAmount(int row, const GColumn* errorColumn) const;
     // The most decimal places or significant figures a column's options offer.
-    static constexpr int kMostPrecisionShown = 9;
+    static constexpr int kMostPrecisionShown = GWrittenPrecision::kMostDigitsShown;
     // Whether the user chose the column's display precision in a column dialog. Until they do,
     // the column's numbers show as they were typed or imported; after, as the user chose.
     bool IsDisplayChosen() const { return m_bDisplayChosen; }
@@ -316,13 +328,10 @@ private:
     // last of the `markedRows`.
     void ReadMarkedRows(std::string_view text, int firstRow, std::size_t markedRows);
     void AppendCellLine(int row, std::string& out) const;
-    // The display of a column that no one chose, after the number typed at the row as `text`:
-    // the column's first number sets it, decimal places as typed (significant figures when
-    // typed with an exponent); a later number raises the places or figures to its own, so that
-    // every typed number shows as typed, within the most a column offers.
-    void ShowTypedNumberAsWritten(int row, std::string_view text);
     // Whether a row other than `row` holds a valid number.
     bool HoldsNumberBesides(int row) const;
+    // Gives the column the precision m_Written shows, its cached texts cleared when it changes.
+    void ApplyWrittenPrecision();
     // Marks the display chosen when the precision differs from the one given.
     void NoteDisplayChoice(int precisionBefore, bool decimalBefore);
     void GenerateNumbers(double start, double end, double increment);
@@ -364,6 +373,10 @@ private:
     bool m_bErrorConstant = false;
     bool m_bAddToGraphBase = false;
     bool m_bDisplayChosen = false;
+    // How the numbers written, typed or pasted into the column were written, from which its
+    // display comes while no one chose it; nothing noted while that is not known (a column
+    // read from a document, whose numbers are then taken as they show).
+    GWrittenPrecision m_Written;
     // Whether the element being read held its block of cells already: a second is damage.
     bool m_bCellBlockRead = false;
 };

@@ -265,38 +265,41 @@ void GColumn::SetCellFromText(int row, const std::string& text)
         m_Cells.SetStatus(row, kCellEmpty);
     } else if (!m_bTreatAsText && ParseCellNumber(text, &value)) {
         SetValue(row, value);
-        if (!m_bDisplayChosen)
-            ShowTypedNumberAsWritten(row, WithoutNumberBlanks(text));
+        ShowNumberAsWritten(row, WithoutNumberBlanks(text), value);
     } else {
         // A number beyond what a cell holds stays the text typed rather than becoming another.
         m_Cells.SetText(row, text);
     }
 }
 
-void GColumn::ShowTypedNumberAsWritten(int row, std::string_view text)
+void GColumn::ShowNumberAsWritten(int row, std::string_view text, double value)
 {
-    const bool exponent = IsWrittenWithExponent(text);
-    const int figures = std::clamp(WrittenSignificantFigures(text), 1, kMostPrecisionShown);
-    const int places = WrittenDecimalPlaces(text);
-    const int precisionBefore = GetPrecision();
-    const bool decimalBefore = IsPrecisionDecimal();
-    if (!HoldsNumberBesides(row)) {
-        // The column's first number: 1000 shows 1000, 25.4 shows 25.4, 6.02e23 6.02E+023.
-        SetPrecisionDecimal(!exponent);
-        SetPrecision(exponent ? figures : std::min(places, kMostPrecisionShown));
-    } else if (IsPrecisionDecimal()) {
-        // A number with an exponent and more places than a column shows shows in the exponent
-        // form with the places of its mantissa (1.5e-12 shows 1.5E-012 in one place).
-        const bool mantissaPlaces = exponent && places > kMostPrecisionShown;
-        const int wanted = mantissaPlaces
-                               ? WrittenDecimalPlaces(text.substr(0, text.find_first_of("eE")))
-                               : places;
-        SetPrecision(std::max(GetPrecision(), std::min(wanted, kMostPrecisionShown)));
-    } else {
-        SetPrecision(std::max(GetPrecision(), figures));
-    }
-    if (GetPrecision() != precisionBefore || IsPrecisionDecimal() != decimalBefore)
-        ClearCachedTexts();
+    if (m_bDisplayChosen)
+        return;
+    // Numbers the column holds from before, of unknown writing, count as they show: one look
+    // over the column, after which every number is noted as it comes.
+    if (!m_Written.HasNumber() && HoldsNumberBesides(row))
+        m_Written.NoteShown({IsPrecisionDecimal(), GetPrecision()});
+    m_Written.Note(GWrittenForm::Of(text), value);
+    ApplyWrittenPrecision();
+}
+
+void GColumn::ShowNumbersAsWritten(const GWrittenPrecision& written)
+{
+    m_Written = written;
+    ApplyWrittenPrecision();
+}
+
+void GColumn::ApplyWrittenPrecision()
+{
+    if (!m_Written.HasNumber())
+        return;
+    const GShownPrecision shown = m_Written.Shown();
+    if (shown.digits == GetPrecision() && shown.decimalPlaces == IsPrecisionDecimal())
+        return;
+    SetPrecisionDecimal(shown.decimalPlaces);
+    SetPrecision(shown.digits);
+    ClearCachedTexts();
 }
 
 bool GColumn::HoldsNumberBesides(int row) const

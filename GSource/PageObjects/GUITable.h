@@ -10,6 +10,7 @@
 // GUITable_OS*.cpp files, over the record GTableOSData.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -32,8 +33,10 @@
 class CWinSmartScrollBar;
 class GColumn;
 class GDataExamine;
+class GDataSet;
 class GDataWorld;
 class GPage;
+struct GExportedText;
 struct GKeyEvent;
 struct GNonPageRefsRequest;
 struct GObjectRef;
@@ -308,6 +311,8 @@ public:
     void OSEndEdit(bool commit) override;
     // The cell editor hands on Tab, Enter, Escape and the arrows at its ends.
     void OnEditorKey(int32_t virtualKey) override;
+    // A text the table refuses to paste is refused by the open cell editor too, with the reason.
+    bool OnEditorPaste(const std::string& text) override;
     // The open cell editor; null when none is.
     GInPlaceEditor* GetCellEditor() const;
 
@@ -337,8 +342,16 @@ private:
     static GDataWorld* World();
     bool AnySelectedCellHasStatus(bool struck);
     // Pastes the text; answers the first computed or locked column whose cells it left alone,
-    // null when there was none.
-    GColumn* PasteText(const std::string& text, int anchorRow, int anchorColumn);
+    // null when there was none. A column the paste makes for the n-th field of a line takes
+    // the n-th of the headings' names, short names and units, when they are given.
+    GColumn* PasteText(const std::string& text, int anchorRow, int anchorColumn,
+                       const GExportedText* headings);
+    // A new column of the target data set for the n-th field of a line.
+    static GColumn* NewPastedColumn(GDataSet* target, const GExportedText* headings,
+                                    std::size_t field);
+    // Whether the text is refused whole (not UTF-8, or a line wider than a table may be), the
+    // user told why.
+    static bool RefusedPaste(const std::string& text);
     // The first column the text would be pasted into when each of its fields would land in a
     // computed or locked column (the paste would change nothing); else null.
     GColumn* FindPasteChangingNothing(const std::string& text, int anchorColumn) const;

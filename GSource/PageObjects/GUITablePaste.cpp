@@ -1,6 +1,7 @@
 // GUITable: pasting tab-separated text into the cells from the selection on, growing columns and
 // making new ones at the right edge, and dropping columns and data sets onto the table.
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Data/GExportedText.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/PageObjects/GProtectedColumnMessage.h"
@@ -90,7 +92,32 @@ bool GUITable::PasteData(int32_t kind, void* data)
     int anchorColumn = 0;
     GetSelectionAnchor(&anchorRow, &anchorColumn);
     DeactivateEdit(true);
-    const std::string& text = *static_cast<const std::string*>(data);
+    const std::string& given = *static_cast<const std::string*>(data);
+    // The data browser's copy, in the text export's form, pastes its cells: its lines of
+    // names and units name the columns the paste makes, and are no cells.
+    const std::optional<GExportedText> exported = GExportedText::Read(given);
+    const std::string& text = exported ? exported->rows : given;
+    if (RefusedPaste(text))
+        return true;
+    // A paste that would change nothing, all of it landing in computed or locked columns, is
+    // refused with the reason and records no step.
+    if (const GColumn* kept = FindPasteChangingNothing(text, anchorColumn)) {
+        ShowProtectedColumnMessage(*kept);
+        return true;
+    }
+    if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
+        return true;
+    // The table itself joins the step, so that columns the paste adds leave it at Undo.
+    if (RecordUndo(GViewMsg::kPaste) == 1)
+        AppendToUndoStep(GViewMsg::kPaste, GetType(), GetID(), true, true);
+    const GExportedText* headings = exported ? &*exported : nullptr;
+    if (const GColumn* kept = PasteText(text, std::max(anchorRow, 0), anchorColumn, headings))
+        ShowProtectedColumnMessage(*kept);
+    return true;
+}
+
+bool GUITable::RefusedPaste(const std::string& text)
+{
     // Text on the clipboard is UTF-8; bytes that are not would be stored as they are and read
     // back from the document as other characters, so such a text is refused whole.
     if (!IsValidUtf8(text)) {
@@ -103,20 +130,13 @@ bool GUITable::PasteData(int32_t kind, void* data)
         MessageBoxOK(LoadResourceString(GStringID::kClipboardTextTooWide));
         return true;
     }
-    // A paste that would change nothing, all of it landing in computed or locked columns, is
-    // refused with the reason and records no step.
-    if (const GColumn* kept = FindPasteChangingNothing(text, anchorColumn)) {
-        ShowProtectedColumnMessage(*kept);
-        return true;
-    }
-    if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
-        return true;
-    // The table itself joins the step, so that columns the paste adds leave it at Undo.
-    if (RecordUndo(GViewMsg::kPaste) == 1)
-        AppendToUndoStep(GViewMsg::kPaste, GetType(), GetID(), true, true);
-    if (const GColumn* kept = PasteText(text, std::max(anchorRow, 0), anchorColumn))
-        ShowProtectedColumnMessage(*kept);
-    return true;
+    return false;
+}
+
+bool GUITable::OnEditorPaste(const std::string& text)
+{
+    // What the table refuses to paste, an open cell refuses too, rather than holding it whole.
+    return !RefusedPaste(text);
 }
 
 GColumn* GUITable::FindPasteChangingNothing(const std::string& text, int anchorColumn) const
@@ -142,7 +162,8 @@ GColumn* GUITable::FindPasteChangingNothing(const std::string& text, int anchorC
     return first;
 }
 
-GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn)
+GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorColumn,
+                             const GExportedText* headings)
 {
     GDataWorld* world = World();
     if (world == nullptr)
@@ -161,8 +182,9 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
         GStreamTokenizer tokenizer(fields, "\t");
         GDataSet* target = nullptr;
         int columnID = anchorColumn;
+        std::size_t fieldIndex = 0;
         for (std::string field = tokenizer.NextToken(); !field.empty();
-             field = tokenizer.NextToken()) {
+             field = tokenizer.NextToken(), ++fieldIndex) {
             GColumn* column = ColumnOf(columnID);
             if (column == nullptr) {
                 if (target == nullptr) {
@@ -171,7 +193,7 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
                         return kept;
                     remember(target);
                 }
-                column = target->NewDefaultColumn();
+                column = NewPastedColumn(target, headings, fieldIndex);
                 if (!AssertCheck(column != nullptr, kSourceName, __LINE__))
                     return kept;
                 AddColumn(column->GetID(), 0, true);
@@ -199,6 +221,20 @@ GColumn* GUITable::PasteText(const std::string& text, int anchorRow, int anchorC
     return kept;
 }
 
+GColumn* GUITable::NewPastedColumn(GDataSet* target, const GExportedText* headings,
+                                   std::size_t field)
+{
+    if (headings == nullptr || field >= headings->names.size() || headings->names[field].empty())
+        return target->NewDefaultColumn();
+    GColumn* column = target->NewColumn(headings->names[field]);
+    if (column == nullptr)
+        return nullptr;
+    if (!headings->shortNames[field].empty())
+        column->SetShortName(headings->shortNames[field]);
+    column->SetUnits(headings->units[field]);
+    return column;
+}
+
 // Locked and calculated columns keep their cells: a recompute would overwrite them anyway.
 void GUITable::PasteField(GColumn* column, int row, const std::string& field)
 {
@@ -208,10 +244,12 @@ void GUITable::PasteField(GColumn* column, int row, const std::string& field)
     // rather than turning into 12, a number beyond what a cell holds stays the text pasted
     // rather than becoming another, and a column that treats its cells as text keeps "12" as
     // the text pasted.
+    // A pasted number shows as written, as a typed one does.
     double value = 0.0;
-    if (!column->IsTreatAsText() && ParseCellNumber(field, &value))
+    if (!column->IsTreatAsText() && ParseCellNumber(field, &value)) {
         column->SetValueAt(row, value);
-    else
+        column->ShowNumberAsWritten(row, WithoutNumberBlanks(field), value);
+    } else
         column->SetTextAt(row, field);
 }
 

@@ -87,22 +87,18 @@ bool ReadGeneralField(std::string_view field, char point, FieldCopies& copies, d
     return false;
 }
 
-// How the column's first number is written (its point "."): its figures and whether
-// with an exponent.
-void NoteFirstNumberText(GTextImportColumn& column, std::string_view text)
+// A number read from its text (its point "."): how it is written.
+void NoteNumberText(GTextImportColumn& column, std::string_view text, double value)
 {
-    column.m_nPrecisionFigures = static_cast<std::int8_t>(
-        std::min(WrittenSignificantFigures(text), GTextImportColumn::kMostFiguresShown));
-    column.m_bPrecisionExponent = IsWrittenWithExponent(text);
+    column.NoteWritten(GWrittenForm::Of(text), value);
 }
 
-// A number read from its text (its point "."): the places it is written with, and,
-// for the column's first number, how it is written.
-void NoteNumberText(GTextImportColumn& column, std::string_view text)
+// Whether some column's next number must be noted from its text (NeedsWrittenText), which the
+// quick path over whole records does not keep.
+bool SomeColumnNeedsWrittenText(const std::vector<GTextImportColumn>& columns)
 {
-    if (!column.HasNumberNoted())
-        NoteFirstNumberText(column, text);
-    column.NotePlaces(WrittenDecimalPlaces(text));
+    return std::any_of(columns.begin(), columns.end(),
+                       [](const GTextImportColumn& c) { return c.NeedsWrittenText(); });
 }
 
 }  // namespace
@@ -139,6 +135,9 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
     std::size_t rows = 0;
     // The data lines read, counted up to kDataLinesReadByField.
     int dataLines = 0;
+    // Whether a column's next number must be read from its text: records then go field by
+    // field.
+    bool textWanted = true;
     std::size_t released = start;
     for (std::size_t before = reader.Position(); before < end; before = reader.Position()) {
         if (m_ReleaseBehind && before - released >= kReleaseStep) {
@@ -148,11 +147,13 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         // The common record, a number or an empty field for each column, goes straight into
         // the columns.
         if (numbersOnly && fieldsToSkip == 0 && dataLines == kDataLinesReadByField &&
+            !textWanted &&
             reader.NextNumberRecord({numbers.data(), columns->size()},
                                     {places.data(), columns->size()},
                                     {empties.data(), columns->size()})) {
             ++rows;
             AppendNumberRecord(numbers, places, empties, columns);
+            textWanted = SomeColumnNeedsWrittenText(*columns);
             continue;
         }
         if (!reader.NextTypedRecord(fields))
@@ -181,6 +182,7 @@ bool GTextImportCellReader::Read(std::size_t start, std::size_t end, std::size_t
         // A record with fewer fields gives empty fields at its end.
         for (std::size_t i = filled; i < columns->size(); ++i)
             AppendEmptyField((*columns)[i]);
+        textWanted = SomeColumnNeedsWrittenText(*columns);
     }
     return true;
 }
@@ -224,7 +226,7 @@ void GTextImportCellReader::AppendField(GTextImportColumn& column, std::string_v
         AppendText(column, read);
         return;
     }
-    NoteNumberText(column, read);
+    NoteNumberText(column, read, value);
     column.AppendNumber(value);
 }
 
@@ -280,8 +282,8 @@ void GTextImportCellReader::AppendReadNumber(GTextImportColumn& column,
                                              const GTextRecordField& field) const
 {
     // The record reader read the value and the places that AppendField would read again from
-    // the text; of the column's first number, how it is written is left to take.
-    if (column.HasNumberNoted()) {
+    // the text; how a number is written is left to take where the column needs it.
+    if (!column.NeedsWrittenText() && !IsWrittenWithExponent(field.bytes)) {
         AppendScannedNumber(column, field.value, field.places);
         return;
     }
@@ -292,8 +294,7 @@ void GTextImportCellReader::AppendReadNumber(GTextImportColumn& column,
     char buffer[kShortField];
     const std::string_view plain =
         WithPointMadeDot(field.bytes, m_Rule.m_OtherDecimalPoint, buffer);
-    NoteFirstNumberText(column, plain);
-    column.NotePlaces(field.places);
+    NoteNumberText(column, plain, field.value);
     column.AppendNumber(field.value);
 }
 

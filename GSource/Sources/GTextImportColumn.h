@@ -17,17 +17,13 @@
 #include <vector>
 
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Core/GWrittenPrecision.h"
 #include "GSource/Data/GCellStore.h"
 #include "GSource/Data/GCellTexts.h"
 
 class GColumn;
 
 struct GTextImportColumn {
-    // The most decimal places, and the most significant figures, a column shows, as its
-    // options offer them.
-    static constexpr int kMostPlacesShown = 9;
-    static constexpr int kMostFiguresShown = 9;
-
     using Filled = GCellStore::Filled;
 
     // One a row, a row that is not a number holding 0; empty, without room, while no row is a
@@ -41,16 +37,11 @@ struct GTextImportColumn {
     // The texts of the text rows that are not empty, by row; made with the first such text,
     // as most columns of a wide file hold none.
     std::unique_ptr<GCellTexts> m_pTexts;
-    // The most decimal places of the in-range numbers read (-1: none read).
-    int m_nMostPlaces = -1;
+    // How the in-range numbers read are written, which tells how the column shows them.
+    GWrittenPrecision m_Written;
     // Beside the places rather than the arrays, so that the column takes 8 bytes less: a wide
     // file holds one for each of its thousands of columns.
     Filled m_EveryRow = Filled::kValidNumber;
-    // The significant figures of the column's first in-range number, and whether it was written
-    // with an exponent, when that number was read from its text (0 and false otherwise: the
-    // quick path over later records gives its places only).
-    std::int8_t m_nPrecisionFigures = 0;
-    bool m_bPrecisionExponent = false;
     // The rows the column is expected to hold (see ExpectRows).
     std::size_t m_nExpectedRows = 0;
 
@@ -92,12 +83,22 @@ struct GTextImportColumn {
     {
         m_Values.push_back(value);
         m_Filled.push_back(static_cast<std::uint8_t>(other ? otherKind : Filled::kValidNumber));
-        m_nMostPlaces = other ? m_nMostPlaces : std::max(m_nMostPlaces, places);
+        if (!other)
+            m_Written.NotePlaces(places);
     }
     // Whether an in-range number was read yet: the next one read is the column's first.
-    bool HasNumberNoted() const { return m_nMostPlaces >= 0; }
-    // Notes the decimal places an in-range number of the column was written with.
-    void NotePlaces(int places) { m_nMostPlaces = std::max(m_nMostPlaces, places); }
+    bool HasNumberNoted() const { return m_Written.HasNumber(); }
+    // Whether the column's next number must be noted from its text, not by its places alone:
+    // its first number, and every number of a column shown in significant figures.
+    bool NeedsWrittenText() const
+    {
+        return !m_Written.HasNumber() || !m_Written.Shown().decimalPlaces;
+    }
+    // Notes how an in-range number of the column was written.
+    void NoteWritten(const GWrittenForm& form, double value) { m_Written.Note(form, value); }
+    // Notes the decimal places an in-range number of the column, not its first, was written
+    // with.
+    void NotePlaces(int places) { m_Written.NotePlaces(places); }
     // A valid text cell, empty or not.
     void AppendText(std::string_view text)
     {
@@ -119,12 +120,8 @@ struct GTextImportColumn {
     void AppendEmptyCell() { AppendOther(Filled::kEmptyCell); }
 
     // Appends the cells to the column, the runs of numbers each in one piece, and gives the
-    // column, when it read an in-range number, the precision: when its first number is written
-    // with an exponent, the significant figures the numbers were written with; otherwise the
-    // most decimal places any number was written with (at most kMostPlacesShown), so that no
-    // number shows fewer digits than it was written with, wherever its first number stands.
-    // Where a nonzero number would then show as zero, the column shows the significant figures
-    // the numbers were written with. The column takes the arrays themselves, without a copy.
+    // column, when it read an in-range number, the precision that shows its numbers as they
+    // were written (GWrittenPrecision). The column takes the arrays themselves, without a copy.
     void MoveInto(GColumn* column);
 
 private:
@@ -151,12 +148,4 @@ private:
     void AppendNumberAmongOthers(double value);
     // Gives every row what it holds, before a row holds something else.
     void SpellOutFilled();
-    void ApplyPrecision(GColumn* column) const;
-    // Changes a precision in decimal places under which a nonzero number shows as zero.
-    void KeepNonzeroNumbersNonzero(GColumn* column) const;
-    // The smallest magnitude of the nonzero numbers; 0 when there is none.
-    double SmallestNonzeroMagnitude() const;
-    // The most significant figures any number needs to show as it was written (at least 1,
-    // at most kMostFiguresShown).
-    int SignificantFiguresWritten() const;
 };

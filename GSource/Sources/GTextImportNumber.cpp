@@ -30,6 +30,7 @@ bool StartsPlainNumber(std::string_view field)
 // scales them.
 struct DecimalParts {
     bool negative = false;
+    bool exponentWritten = false;
     std::uint64_t digits = 0;
     int exponent = 0;
 };
@@ -86,8 +87,10 @@ const char* ScanDecimal(const char* at, const char* end, char otherPoint, Decima
     }
     if (digitCount == 0 || digitCount > kMostDigits)
         return nullptr;
-    if (at < end && (*at == 'e' || *at == 'E'))
+    if (at < end && (*at == 'e' || *at == 'E')) {
+        parts->exponentWritten = true;
         return ReadExponent(at, end, parts);
+    }
     return at;
 }
 
@@ -225,7 +228,7 @@ bool ReadWholeImportNumber(std::string_view field, double* value)
 }
 
 const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value,
-                             int* places)
+                             int* places, bool* exponent)
 {
     DecimalParts parts;
     const char* after = ScanShortDecimal(at, end, otherPoint, &parts);
@@ -239,5 +242,7 @@ const char* ScanImportNumber(const char* at, const char* end, char otherPoint, d
     *value = ClampDoubleMagnitude(read);
     if (places != nullptr)
         *places = std::max(-parts.exponent, 0);
+    if (exponent != nullptr)
+        *exponent = parts.exponentWritten;
     return after;
 }

@@ -36,10 +36,10 @@ bool ReadWholeImportNumber(std::string_view field, double* value);
 // as its point, when it can be read exactly without a general conversion and a cell holds it
 // as written: where it ends, with its value as ReadWholeImportNumber reads a field of just those
 // bytes (the other point made "."), and, when places is given, the decimal places it is written
-// with (as WrittenDecimalPlaces counts them). nullptr for anything else, which the caller then
-// reads field by field.
+// with (as WrittenDecimalPlaces counts them), and, when exponent is given, whether it is written
+// with an exponent. nullptr for anything else, which the caller then reads field by field.
 const char* ScanImportNumber(const char* at, const char* end, char otherPoint, double* value,
-                             int* places = nullptr);
+                             int* places = nullptr, bool* exponent = nullptr);
 
 // Past the one to seven digits that begin the text at `at`, when eight bytes or more are left
 // from there; nullptr otherwise (no digit first, eight digits or more, or too few bytes left).

@@ -316,13 +316,17 @@ bool GTextRecordReader::NextNumberRecord(std::span<double> values, std::span<int
         }
         double value = 0.0;
         int written = 0;
+        bool exponent = false;
         const char* const after =
             count < values.size() ? ScanImportNumber(text + at, text + size, m_OtherDecimalPoint,
-                                                     &value, wantsPlaces ? &written : nullptr)
+                                                     &value, wantsPlaces ? &written : nullptr,
+                                                     &exponent)
                                   : nullptr;
-        // A number must end where its field does.
+        // A number must end where its field does. One written with an exponent shows as
+        // written, which its places alone do not tell: its record is read field by field.
         if (after == nullptr ||
-            (after < text + size && !m_FieldStop[static_cast<unsigned char>(*after)]))
+            (after < text + size && !m_FieldStop[static_cast<unsigned char>(*after)]) ||
+            (wantsPlaces && exponent))
             return false;
         if (wantsPlaces)
             places[count] = written;

@@ -49,7 +49,8 @@ public:
     // The next record when it is exactly values.size() fields that are each a plain number read
     // exactly (see ScanImportNumber), its values in values, taken as NextRecord takes a record;
     // false, with nothing taken, for any other record, which NextRecord then reads. When
-    // places is as long as values, it gets the decimal places each number is written with.
+    // places is as long as values, it gets the decimal places each number is written with, and
+    // a record holding a number written with an exponent is left to the other readers too.
     // When empties is as long as values and a field may be empty (runs of separators do not
     // count as one), an empty field (nothing between its separators) is taken as well: its
     // value 0, empties 1 there (0 for a number).

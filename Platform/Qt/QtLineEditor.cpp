@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "Platform/Clipboard.h"
@@ -200,6 +202,14 @@ void QtLineEditor::keyPressEvent(QKeyEvent* event)
         ForwardKey(virtualKey);
         event->accept();
         return;
+    }
+    // The owner may refuse a text the cell cannot hold, and says why.
+    if (event->matches(QKeySequence::Paste) && m_pOwner != nullptr) {
+        const std::optional<std::string> text = GetClipboard().Get(kClipboardTextFormat);
+        if (text && !m_pOwner->OnEditorPaste(*text)) {
+            event->accept();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

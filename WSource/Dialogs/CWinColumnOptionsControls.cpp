@@ -12,6 +12,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Drawing/GColorConversion.h"
 #include "Resources/StringIDs.h"
 #include "WSource/Dialogs/DialogControls.h"
@@ -36,8 +37,8 @@ constexpr int kErrorConstantID = 1426;
 constexpr int kUseColumnID = 1430;
 constexpr int kErrorValueID = 1414;
 constexpr int kErrorColumnID = 1444;
-// The program-wide largest displayed precision.
-constexpr int kMaxPrecision = 9;
+// The largest displayed precision a column offers.
+constexpr int kMaxPrecision = GColumn::kMostPrecisionShown;
 
 QRadioButton* MakeRadio(const QString& text, int id, QWidget* parent)
 {

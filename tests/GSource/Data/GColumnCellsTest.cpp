@@ -241,7 +241,8 @@ TEST_F(GColumnCellsTest, TypedNumbersShowAsTypedInAColumnWhoseDisplayNoOneChose)
         {{"0.0025", "0.5"}, {"0.0025", "0.5000"}},
         {{"6.02e23", "1.5e-12"}, {"6.02E+023", "1.50E-012"}},
         {{"2.5", "1.5e-12"}, {"2.5", "1.5E-012"}},
-        {{"0.123456", "0.123460", "0.1234567891234"}, {"0.123456000", "0.123460000", "0.123456789"}},
+        {{"0.123456", "0.123460", "0.1234567891234"},
+         {"0.1234560000000", "0.1234600000000", "0.1234567891234"}},
         {{"1234567890123456", "1234567890123457"}, {"1234567890123456", "1234567890123457"}},
     };
     for (const Case& c : cases) {
@@ -261,6 +262,55 @@ TEST_F(GColumnCellsTest, TypedNumbersShowAsTypedInAColumnWhoseDisplayNoOneChose)
     after.SetPrecision(1);
     after.SetCellFromText(0, "1000");
     EXPECT_EQ(after.GetCellDisplayText(0), "1000");
+}
+
+// Typed, pasted and imported numbers follow one rule: they show apart up to the 17 figures a
+// double holds, without a cap of their own (a first 0.0000000001 showed 1.000000000E-010,
+// 0.1234567891 and 0.1234567892 both 0.123456789), and never with a figure no one typed
+// (12345678901234567 showed 12345678901234568).
+TEST_F(GColumnCellsTest, TypedNumbersShowApartUpToWhatADoubleHolds)
+{
+    struct Case {
+        std::vector<std::string> typed;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"0.0000000001"}, {"0.0000000001"}},
+        {{"0.1234567891", "0.1234567892"}, {"0.1234567891", "0.1234567892"}},
+        {{"1.49486270904461e-12", "1.49486270904462e-12"},
+         {"1.49486270904461E-012", "1.49486270904462E-012"}},
+        {{"1.5e5", "2.25e5"}, {"1.50E+005", "2.25E+005"}},
+        {{"12345678901234567", "12345678901234569"},
+         {"1.23456789012346E+016", "1.23456789012346E+016"}},
+        {{"5", "12345678901234567"}, {"5.00000000000000", "1.23456789012346E+016"}},
+    };
+    for (const Case& c : cases) {
+        GColumn typed;
+        for (std::size_t row = 0; row < c.typed.size(); ++row)
+            typed.SetCellFromText(static_cast<int>(row), c.typed[row]);
+        std::vector<std::string> shown;
+        for (int row = 0; row < typed.GetCellCount(); ++row)
+            shown.push_back(typed.GetCellDisplayText(row));
+        EXPECT_EQ(shown, c.shown) << c.typed.front();
+    }
+}
+
+// A column whose numbers came from elsewhere (a document) keeps showing them as it did: a typed
+// number widens the places it shows, never narrows them.
+TEST_F(GColumnCellsTest, ATypedNumberWidensTheDisplayOfNumbersAlreadyThere)
+{
+    Fill({Number(1.5), Number(2.25)});
+    column.SetPrecisionDecimal(true);
+    column.SetPrecision(3);
+    column.SetCellFromText(2, "7");
+    EXPECT_EQ(column.GetCellDisplayText(0), "1.500");
+    EXPECT_EQ(column.GetCellDisplayText(2), "7.000");
+    column.SetCellFromText(3, "0.12345");
+    EXPECT_EQ(column.GetCellDisplayText(0), "1.50000");
+    // Once every cell is gone, the next number typed is the column's first.
+    column.DeleteAllCells();
+    column.SetCellFromText(0, "7");
+    EXPECT_EQ(column.GetCellDisplayText(0), "7");
 }
 
 // A display the user chose stays as chosen, its numbers rounded to it: typing never changes it.

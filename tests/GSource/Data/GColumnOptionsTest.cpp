@@ -224,8 +224,9 @@ TEST_F(GColumnOptionsTest, PrecisionFromTheWayANumberIsWritten)
     };
     const Case cases[] = {
         {"12.345", 3}, {"1,5", 1}, {"100", 0}, {"1,234.5", 1}, {"7.", 0},
-        // Six places and more show as written (they showed 3), up to the nine a column offers.
-        {"0.123456", 6}, {"0.1234567", 7}, {"0.123456789012", 9},
+        // Six places and more show as written (they showed 3), up to the 17 a column offers.
+        {"0.123456", 6}, {"0.1234567", 7}, {"0.123456789012", 12},
+        {"0.123456789012345678901", 17},
     };
     for (const Case& c : cases) {
         column->SetPrecisionDecimal(false);

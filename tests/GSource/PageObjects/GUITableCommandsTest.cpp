@@ -502,3 +502,88 @@ TEST_F(GUITableCommandsTest, LeftAndRightBelongToAGraphShowingItsExaminePoints)
     EXPECT_EQ(Table()->Message(GViewMsg::kArrowRight, nullptr), 1);
     EXPECT_EQ(Table()->GetSelection(), (GDataSelection{true, {{m_pQ->GetID(), {1}, {1}}}}));
 }
+
+// The data browser's copy puts its data sets on the clipboard as the text export writes them:
+// pasted into the table, its cells land in cells, and its lines of names, short names and
+// units name the columns the paste makes; they never became cells. (The names line used to
+// land in the first row, the units line in the third.)
+TEST_F(GUITableCommandsTest, PastingTheDataBrowsersCopyPastesItsCells)
+{
+    GDataSet* copied = m_Build.Set("Trial");
+    GColumn* time = m_Build.Column(copied, "Time", {0.5, 1.5, 2.5});
+    time->SetUnits("s");
+    time->SetShortName("t");
+    GColumn* height = m_Build.Column(copied, "Height", {12.0, Cell::Empty(), 9.0});
+    height->SetUnits("m");
+    GDataSet* other = m_Build.Set("Other");
+    m_Build.Column(other, "Mass", {3.25});
+    const std::vector<GObjectRef> selection{copied->GetTypeAndID(), other->GetTypeAndID()};
+    ASSERT_EQ(World()->CopySelectionAsText(selection, true), 0);
+    const std::string copy = ClipboardText();
+    ASSERT_EQ(copy.rfind("Quorvane Format 2", 0), 0u) << copy;
+
+    const struct {
+        const char* what;
+        GColumn* anchor;
+        Column p, q, r;
+        std::vector<std::string> newNames, newShortNames, newUnits;
+        std::vector<Column> newCells;
+    } cases[] = {
+        {"into the table's three columns",
+         m_pP,
+         {"0.5", "1.5", "2.5"},
+         {"12", " ", "9"},
+         {"3.25", " ", " "},
+         {},
+         {},
+         {},
+         {}},
+        {"past the table's right edge, every column made new",
+         m_pR,
+         {},
+         {},
+         {"0.5", "1.5", "2.5"},
+         {"Height", "Mass"},
+         {"Hei", "Mas"},
+         {"m", ""},
+         {{"12", " ", "9"}, {"3.25", " ", " "}}},
+    };
+    for (const auto& c : cases) {
+        for (GColumn* column : {m_pP, m_pQ, m_pR})
+            column->DeleteAllCells();
+        Table()->SetColumns({m_pP->GetID(), m_pQ->GetID(), m_pR->GetID()}, true);
+        Table()->SelectCell(c.anchor->GetID(), 0);
+        Paste(copy);
+        EXPECT_EQ(Cells(m_pP), c.p) << c.what;
+        EXPECT_EQ(Cells(m_pQ), c.q) << c.what;
+        EXPECT_EQ(Cells(m_pR), c.r) << c.what;
+        const std::vector<int> shown(Table()->GetColumns().begin(), Table()->GetColumns().end());
+        ASSERT_EQ(shown.size(), 3 + c.newNames.size()) << c.what;
+        for (std::size_t i = 0; i < c.newNames.size(); ++i) {
+            const GColumn* made = World()->GetColumn(shown[3 + i]);
+            ASSERT_NE(made, nullptr) << c.what;
+            EXPECT_EQ(made->GetName(), c.newNames[i]) << c.what;
+            EXPECT_EQ(made->GetShortName(), c.newShortNames[i]) << c.what;
+            EXPECT_EQ(made->GetUnits(), c.newUnits[i]) << c.what;
+            EXPECT_EQ(Cells(made), c.newCells[i]) << c.what;
+        }
+    }
+}
+
+// An open cell editor refuses what the table refuses to paste, with the same reason, rather
+// than holding a line of thousands of fields as one text cell.
+TEST_F(GUITableCommandsTest, AnOpenCellEditorRefusesWhatTheTableRefusesToPaste)
+{
+    std::string wide = "1";
+    for (int field = 2; field <= 16390; ++field)
+        wide += "\t1";
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_FALSE(Table()->OnEditorPaste(wide));
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"The text on the clipboard has more than 16384 columns "
+                                       "and was not pasted; the document is unchanged."});
+    // A text a cell holds pastes into the editor as it is, without a word.
+    EXPECT_TRUE(Table()->OnEditorPaste("12.5"));
+    EXPECT_TRUE(Table()->OnEditorPaste("1\t2"));
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 1u);
+}

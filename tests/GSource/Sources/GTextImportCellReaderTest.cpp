@@ -86,9 +86,9 @@ TEST(GTextImportCellReader, TheFirstNumberGivesWhatTheGeneralRuleReadsFromEachFi
                 double value = 0.0;
                 // The next line's 1 is the first number of a column whose field is none.
                 const auto expectFirstNumberIsTheNextLines = [&] {
-                    EXPECT_EQ(column.m_nPrecisionFigures, 1) << where;
-                    EXPECT_FALSE(column.m_bPrecisionExponent) << where;
-                    EXPECT_EQ(column.m_nMostPlaces, 0) << where;
+                    EXPECT_EQ(column.m_Written.MostFigures(), 1) << where;
+                    EXPECT_FALSE(column.m_Written.FirstWithExponent()) << where;
+                    EXPECT_EQ(column.m_Written.MostPlaces(), 0) << where;
                 };
                 if (!ReadWholeImportNumber(pointed, &value)) {
                     // A number with a sign "+" reads by the slower rule.
@@ -104,13 +104,17 @@ TEST(GTextImportCellReader, TheFirstNumberGivesWhatTheGeneralRuleReadsFromEachFi
                           std::bit_cast<std::uint64_t>(value))
                     << where;
                 ++inRange;
-                EXPECT_EQ(column.m_nPrecisionFigures,
-                          std::min(WrittenSignificantFigures(pointed),
-                                   GTextImportColumn::kMostFiguresShown))
+                // The next line's 1 counts its figure where the column shows figures.
+                GWrittenPrecision first;
+                first.Note(GWrittenForm::Of(pointed), value);
+                const int figures =
+                    std::min(WrittenSignificantFigures(pointed), GWrittenPrecision::kMostDigitsShown);
+                EXPECT_EQ(column.m_Written.MostFigures(),
+                          first.Shown().decimalPlaces ? figures : std::max(1, figures))
                     << where;
-                EXPECT_EQ(column.m_bPrecisionExponent, IsWrittenWithExponent(pointed)) << where;
-                EXPECT_EQ(column.m_nMostPlaces, std::max(0, WrittenDecimalPlaces(pointed)))
+                EXPECT_EQ(column.m_Written.FirstWithExponent(), IsWrittenWithExponent(pointed))
                     << where;
+                EXPECT_EQ(column.m_Written.MostPlaces(), GWrittenForm::Of(pointed).places) << where;
             }
         }
     }

@@ -181,7 +181,7 @@ TEST_F(GTextImportColumnTest, RecordsOfNumbersAndEmptyFieldsAppendAsCellsOneByOn
             EXPECT_EQ(read[c].m_Values, expected[c].m_Values);
             EXPECT_EQ(read[c].m_Filled, expected[c].m_Filled);
             EXPECT_EQ(read[c].m_EveryRow, expected[c].m_EveryRow);
-            EXPECT_EQ(read[c].m_nMostPlaces, expected[c].m_nMostPlaces);
+            EXPECT_EQ(read[c].m_Written.MostPlaces(), expected[c].m_Written.MostPlaces());
         }
     }
 }

@@ -659,7 +659,7 @@ TEST_F(GTextImportSourceTest, EveryNumberShowsTheDecimalsItWasWrittenWith)
         {"numbers written alike with many places show them all",
          "0.1234567\n0.7654321\n0.5555555\n", 0, 7},
         {"numbers written alike under two names lines", "Time\ns\n1.125\n2.250\n", 0, 3},
-        {"at most nine places", "1\n2\n0.1234567890123\n", 0, 9},
+        {"every place written, up to what a double shows", "1\n2\n0.1234567890123\n", 0, 13},
         {"an exponent moves the point", "1\n2\n1.5e-3\n", 0, 4},
         {"limited numbers imply no places", "1\n2\n1e-30\n3e30\n3.5e30\n", 0, 0},
         {"numbers lined up with blanks", "1 0\n2 0.5\n3 0.25\n", 1, 2},
@@ -699,10 +699,14 @@ TEST_F(GTextImportSourceTest, NoNonzeroNumberShowsAsZero)
          "term,coef,p\nx1,0.5012,1.234567e-12\nx2,-0.25,3.2e-13\n",
          2,
          {"p", "1.234567E-012", "3.200000E-013"}},
-        {"more places than a column shows",
+        {"more places than a column showed, up to what a double shows",
          "0.5\n0.25\n0.000000000001\n",
          0,
-         {"0.50", "0.25", "1.0E-012"}},
+         {"0.500000000000", "0.250000000000", "0.000000000001"}},
+        {"more places than a double shows",
+         "0.5\n0.25\n0.000000000000000000001\n",
+         0,
+         {"0.50", "0.25", "1.0E-021"}},
         // Ordinary numbers are shown as before.
         {"coefficients beside the p-values",
          "term,coef,p\nx1,0.5012,1.234567e-12\nx2,-0.25,3.2e-13\n",
@@ -728,6 +732,69 @@ TEST_F(GTextImportSourceTest, NoNonzeroNumberShowsAsZero)
         for (int row = 0; row < columns[c.column]->GetCellCount(); ++row)
             shown.push_back(columns[c.column]->GetCellDisplayText(row));
         EXPECT_EQ(shown, c.shown) << c.what;
+    }
+}
+
+// Every number shows as it was written, wherever it stands in the file: up to the 17 figures a
+// double holds, in the exponent form when the column's first number was written so, and never
+// with a figure no one wrote. These showed 0.123456789 twice, 1.49486271E-012 twice, 1.500000,
+// 0.0001575000, 0.000200, 150000 (an exponent's column whose first number came after the second
+// data line) and 12345678901234568 twice.
+TEST_F(GTextImportSourceTest, NumbersShowApartAndAsWrittenUpToWhatADoubleHolds)
+{
+    // A line of one number to put many lines before another, so that it is read where the
+    // quick path over whole records reads.
+    std::string manyLines;
+    std::string manyEmpty;
+    for (int line = 0; line < 40; ++line) {
+        manyLines += "1,2\n";
+        manyEmpty += "1,\n";
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t column;
+        std::vector<std::string> shown;  // the column's last rows as the table shows them
+    } cases[] = {
+        {"ten places", "0.1234567891\n0.1234567892\n", 0, {"0.1234567891", "0.1234567892"}},
+        {"ten places after many lines",
+         manyLines + "0.1234567891,0.5\n",
+         0,
+         {"1.0000000000", "0.1234567891"}},
+        {"fifteen figures with an exponent",
+         "1.49486270904461e-12\n1.49486270904462e-12\n",
+         0,
+         {"1.49486270904461E-012", "1.49486270904462E-012"}},
+        {"an exponent of zero", "1.5E0\n2.5E0\n", 0, {"1.5", "2.5"}},
+        {"four figures and an exponent of zero",
+         "0.0001575E0\n0.0001576E0\n",
+         0,
+         {"0.0001575", "0.0001576"}},
+        {"R's small numbers", "2e-04\n3e-04\n", 0, {"0.0002", "0.0003"}},
+        {"exponents on the first data line",
+         "x,y\n1,1.5e5\n2,\n3,\n4,2.25e5\n",
+         1,
+         {"1.50E+005", "", "", "2.25E+005"}},
+        {"exponents after empty fields",
+         "x,y\n1,\n2,\n3,1.5e5\n4,2.25e5\n",
+         1,
+         {"", "", "1.50E+005", "2.25E+005"}},
+        {"exponents after many lines of empty fields",
+         manyEmpty + "3,1.5e5\n4,2.25e5\n",
+         1,
+         {"1.50E+005", "2.25E+005"}},
+        {"seventeen figures beyond the integers a double holds",
+         "12345678901234567\n12345678901234569\n",
+         0,
+         {"1.23456789012346E+016", "1.23456789012346E+016"}},
+    };
+    for (const auto& c : cases) {
+        for (GDataSet* set : Sets())
+            World()->DeleteChild(set->GetID());
+        ASSERT_EQ(Import(Write("written.txt", c.text)), 0) << c.what;
+        const std::vector<GColumn*> columns = Columns(Sets().back());
+        ASSERT_LT(c.column, columns.size()) << c.what;
+        EXPECT_EQ(LastShown(columns[c.column], c.shown.size()), c.shown) << c.what;
     }
 }
 
