@@ -432,14 +432,13 @@ protected:
         if (sets.size() < 2)
             return "define over two: one data set";
         const int firstAt = Pick(static_cast<int>(sets.size()));
-        const int secondAt = (firstAt + 1 + Pick(static_cast<int>(sets.size()) - 1)) %
-                             static_cast<int>(sets.size());
+        const int secondAt =
+            (firstAt + 1 + Pick(static_cast<int>(sets.size()) - 1)) % static_cast<int>(sets.size());
         GDataSet* first = sets[static_cast<std::size_t>(firstAt)];
         GDataSet* second = sets[static_cast<std::size_t>(secondAt)];
         const std::string expression = ExpressionOver(first, second);
         if (expression.empty())
-            return "define over two: no name in " + first->GetName() + " and " +
-                   second->GetName();
+            return "define over two: no name in " + first->GetName() + " and " + second->GetName();
         AnswerDefinition(expression, {first->GetID(), second->GetID()}, true);
         World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
         return "define " + expression + " in " + first->GetName() + " and " + second->GetName() +
@@ -456,9 +455,8 @@ protected:
             return "rename: no column";
         static const std::vector<std::string> kColumnNames = {"Height", "Time", "H1", "A", "T2"};
         static const std::vector<std::string> kSetNames = {"Run 1", "Run 2", "Run 3"};
-        const std::string name = PickFrom(dynamic_cast<GDataSet*>(picked) != nullptr
-                                              ? kSetNames
-                                              : kColumnNames);
+        const std::string name =
+            PickFrom(dynamic_cast<GDataSet*>(picked) != nullptr ? kSetNames : kColumnNames);
         const bool renamed = World()->ChangeObjectName(name, picked);
         return "rename " + what + " to " + name + (renamed ? "" : " (refused)");
     }
@@ -653,8 +651,7 @@ protected:
         const int named = std::atoi(message.c_str() + at + from.size());
         std::istringstream lines(file);
         std::string line;
-        for (int k = 1; k <= named && std::getline(lines, line); ++k) {
-        }
+        for (int k = 1; k <= named && std::getline(lines, line); ++k) {}
         return "line " + std::to_string(named) + ": " + line;
     }
 
@@ -699,7 +696,7 @@ protected:
     FakeClipboard m_Clipboard;
     std::mt19937 m_Random;
     int m_nCommand = 0;
-    int m_nUndoChecks = 0;  // undo steps compared with the document before their command
+    int m_nUndoChecks = 0;      // undo steps compared with the document before their command
     bool m_bHugeTyped = false;  // a number too far from the others for bins was typed
     std::string m_Commands;
     std::vector<UndoneStep> m_Done;
