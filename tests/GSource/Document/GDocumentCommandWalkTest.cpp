@@ -1,13 +1,16 @@
 // Seeded walks of random user commands over a document holding every kind of object: typing,
-// pasting, deleting columns and data sets, defining and redefining calculated columns, sorting,
-// undo and redo. Every document the program saves on the way opens again holding what was held
-// when it was saved, and every Undo gives back the document as it was before the command it
-// undoes (and Redo as it was after), computed columns and all.
+// pasting, deleting columns and data sets, defining and redefining calculated columns (over one
+// data set or two), renaming, sorting, changing a histogram's bins and what a histogram or an
+// FFT reads, undo and redo. Every document the program saves on the way opens again holding
+// what was held when it was saved, and every Undo gives back the document as it was before the
+// command it undoes (and Redo as it was after): its text, and its cells as File > Export as
+// Text writes them, computed columns and all, once the program has done what it posted.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,13 +23,18 @@
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
+#include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Graphs/GUIGraphFFT.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "Resources/StringIDs.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/HistogramGraphFixture.h"
@@ -85,17 +93,35 @@ std::string FirstDifferentLine(const std::string& expected, const std::string& a
     }
 }
 
+// What a document holds: its text without stamp lines, and its cells as exported.
+struct HeldDocument {
+    std::string text;
+    std::string cells;
+};
+
+// Where two held documents first differ, for the report; empty when they do not.
+std::string FirstDifference(const HeldDocument& expected, const HeldDocument& actual)
+{
+    const std::string text = FirstDifferentLine(expected.text, actual.text);
+    if (!text.empty())
+        return "document text " + text;
+    const std::string cells = FirstDifferentLine(expected.cells, actual.cells);
+    if (!cells.empty())
+        return "exported cells " + cells;
+    return std::string();
+}
+
 // A document saved on the walk: its file, what was held when it was saved, and what led there.
 struct SavedOnWalk {
     std::string file;
-    std::string held;
+    HeldDocument held;
     std::string commands;
 };
 
 // The document before and after a command that made one undo step.
 struct UndoneStep {
-    std::string before;
-    std::string after;
+    HeldDocument before;
+    HeldDocument after;
     std::string command;
 };
 
@@ -162,6 +188,22 @@ protected:
         DeliverPosted();
     }
 
+    // What the document holds now: its text and the cells File > Export as Text writes, without
+    // the lines that name the document's file and the time of the export.
+    HeldDocument Held()
+    {
+        std::ostringstream exported;
+        World()->Message(GQZMsg::kFileExportText, &exported);
+        const std::string stamp = " " + GetDateTimeString();
+        std::istringstream lines(exported.str());
+        std::string cells;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.ends_with(stamp))
+                cells += line + "\n";
+        }
+        return HeldDocument{WalkedDocumentText(), cells};
+    }
+
     void DeleteColumn(GColumn* column)
     {
         std::vector<int32_t> ids{column->GetID()};
@@ -201,18 +243,22 @@ TEST_P(GDocumentDeleteColumnAndReopenTest, TheSavedDocumentOpensAsItWasHeld)
 
 INSTANTIATE_TEST_SUITE_P(Deleted, GDocumentDeleteColumnAndReopenTest, ::testing::Values("X", "C0"));
 
-class GDocumentCommandWalkTest : public DocumentCommandFixture,
-                                 public ::testing::WithParamInterface<unsigned> {
+// The walk's commands, its checks of undo and redo, and the walk itself over the every-kind
+// document with a second data set of the given columns.
+class CommandWalkFixture : public DocumentCommandFixture {
 protected:
-    void SetUp() override
+    struct SecondColumn {
+        const char* name;
+        std::vector<Cell> values;
+    };
+    void SetUpWalk(unsigned seed, const std::vector<SecondColumn>& secondSet)
     {
-        DocumentCommandFixture::SetUp();
-        m_Random.seed(GetParam());
+        m_Random.seed(seed);
         BuildEveryKindDocument(Brain(), m_Build);
         // A second data set, so that deletions have more to take.
         GDataSet* second = m_Build.Set("Run 2");
-        m_Build.Column(second, "A", {3.0, 1.0, 4.0, 1.0, 5.0});
-        m_Build.Column(second, "B", {2.0, 7.0, 1.0, 8.0});
+        for (const SecondColumn& column : secondSet)
+            m_Build.Column(second, column.name, column.values);
         DeliverPosted();
         ClearUndoStack();
         ClearRedoStack();
@@ -262,7 +308,9 @@ protected:
 
     // ---- The commands: each answers what it did, for the report ----
 
-    std::string Type()
+    // A text typed into a cell of a column typed by hand; `huge` adds a number too far from
+    // the others for a histogram to count in bins of ordinary size.
+    std::string Type(bool huge = false)
     {
         const std::vector<GColumn*> columns = Columns(true);
         if (columns.empty())
@@ -270,7 +318,10 @@ protected:
         GColumn* column = PickFrom(columns);
         const int row = Pick(column->GetCellCount() + 1);
         static const std::vector<std::string> kTexts = {"4.5", "-2", "0", "17", "1e3", "note", ""};
-        const std::string text = PickFrom(kTexts);
+        static const std::vector<std::string> kWithHuge = {"4.5", "-2",   "0", "17",
+                                                           "1e3", "note", "",  "6.02e23"};
+        const std::string text = PickFrom(huge ? kWithHuge : kTexts);
+        m_bHugeTyped = m_bHugeTyped || text == kWithHuge.back();
         // The step a table's cell edit takes, as a whole snapshot: the record of one cell
         // needs a table's current cell.
         if (!Brain()->RecordUndoCheckpoint(GDataMsg::kEditColumn, false, true, true, true, true))
@@ -324,11 +375,17 @@ protected:
         return "delete " + what;
     }
 
-    // An expression over one or two columns of the set; the command's number keeps it apart
-    // from every other expression of the walk.
-    std::string ExpressionOver(GDataSet* set)
+    // An expression over one or two columns of the set (of every set given, the names they
+    // share); the command's number keeps it apart from every other expression of the walk.
+    std::string ExpressionOver(GDataSet* set, const GDataSet* other = nullptr)
     {
         std::vector<std::string> names = set->GetColumnNames();
+        if (other != nullptr) {
+            const std::vector<std::string> otherNames = other->GetColumnNames();
+            std::erase_if(names, [&otherNames](const std::string& name) {
+                return std::find(otherNames.begin(), otherNames.end(), name) == otherNames.end();
+            });
+        }
         if (names.empty())
             return std::string();
         const std::string first = PickFrom(names);
@@ -337,16 +394,18 @@ protected:
     }
 
     // The dialog: the expression, checked as the dialog's OK checks it; Cancel when refused.
-    void AnswerDefinition(const std::string& expression, int32_t dataSetID, bool named)
+    // A new column is made in the data sets given.
+    void AnswerDefinition(const std::string& expression, std::vector<int32_t> dataSetIDs,
+                          bool named)
     {
         m_Dialogs.m_bAccept = true;
-        m_Dialogs.m_EditCalculatedColumn = [this, expression, dataSetID,
+        m_Dialogs.m_EditCalculatedColumn = [this, expression, dataSetIDs,
                                             named](GCalcColumnDialogData& record) {
             record.m_Definition.m_Expression = expression;
             if (named) {
                 record.m_Definition.m_Name = "W" + std::to_string(m_nCommand);
                 record.m_Definition.m_ShortName = "W" + std::to_string(m_nCommand);
-                record.m_Definition.m_DataSetChoice.m_DataSetIDs = {dataSetID};
+                record.m_Definition.m_DataSetChoice.m_DataSetIDs = dataSetIDs;
             }
             m_Dialogs.m_bAccept =
                 GCalcColumnSource::ValidateDialogDefinition(record) == GCalcColumnSource::kAccepted;
@@ -360,10 +419,115 @@ protected:
         const std::string expression = ExpressionOver(set);
         if (expression.empty())
             return "define: no column in " + set->GetName();
-        AnswerDefinition(expression, set->GetID(), true);
+        AnswerDefinition(expression, {set->GetID()}, true);
         World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
         return "define " + expression + " in " + set->GetName() +
                (m_Dialogs.m_bAccept ? "" : " (refused)");
+    }
+
+    // A calculated column over two data sets, of the names they share.
+    std::string DefineOverTwo()
+    {
+        const std::vector<GDataSet*> sets = NormalSets();
+        if (sets.size() < 2)
+            return "define over two: one data set";
+        const int firstAt = Pick(static_cast<int>(sets.size()));
+        const int secondAt =
+            (firstAt + 1 + Pick(static_cast<int>(sets.size()) - 1)) % static_cast<int>(sets.size());
+        GDataSet* first = sets[static_cast<std::size_t>(firstAt)];
+        GDataSet* second = sets[static_cast<std::size_t>(secondAt)];
+        const std::string expression = ExpressionOver(first, second);
+        if (expression.empty())
+            return "define over two: no name in " + first->GetName() + " and " + second->GetName();
+        AnswerDefinition(expression, {first->GetID(), second->GetID()}, true);
+        World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
+        return "define " + expression + " in " + first->GetName() + " and " + second->GetName() +
+               (m_Dialogs.m_bAccept ? "" : " (refused)");
+    }
+
+    // A column or a data set renamed as the data browser renames it, often to a name another
+    // data set holds.
+    std::string Rename()
+    {
+        GStdObject* picked = nullptr;
+        std::string what;
+        if (!PickSetOrColumn(5, &picked, &what))
+            return "rename: no column";
+        static const std::vector<std::string> kColumnNames = {"Height", "Time", "H1", "A", "T2"};
+        static const std::vector<std::string> kSetNames = {"Run 1", "Run 2", "Run 3"};
+        const std::string name =
+            PickFrom(dynamic_cast<GDataSet*>(picked) != nullptr ? kSetNames : kColumnNames);
+        const bool renamed = World()->ChangeObjectName(name, picked);
+        return "rename " + what + " to " + name + (renamed ? "" : " (refused)");
+    }
+
+    // The histogram and FFT graphs of the first page (an FFT graph being a histogram graph).
+    std::vector<GUIGraphHistogram*> HistogramGraphs(bool fft) const
+    {
+        std::vector<GUIGraphHistogram*> graphs;
+        for (GUIObject* object : Brain()->GetCurrentPage()->GetObjectsVector()) {
+            auto* graph = dynamic_cast<GUIGraphHistogram*>(object);
+            if (graph != nullptr && (dynamic_cast<GUIGraphFFT*>(object) != nullptr) == fft)
+                graphs.push_back(graph);
+        }
+        return graphs;
+    }
+
+    void SelectOnly(GUIObject* object)
+    {
+        Brain()->GetCurrentPage()->SelectAllObjects(false);
+        object->SetSelected(true);
+    }
+
+    // A histogram's bins changed in its options, and one time in three the column it counts;
+    // the options are checked as the dialog's OK checks them, and cancelled when refused.
+    std::string Bins()
+    {
+        const std::vector<GUIGraphHistogram*> graphs = HistogramGraphs(false);
+        if (graphs.empty())
+            return "bins: no histogram";
+        GUIGraphHistogram* graph = PickFrom(graphs);
+        static const std::vector<double> kSizes = {0.1, 0.5, 1.0, 2.0, 1e-05};
+        const double size = PickFrom(kSizes);
+        const std::vector<GColumn*> columns = Columns(false);
+        const int32_t input = Pick(3) == 0 && !columns.empty() ? PickFrom(columns)->GetID() : 0;
+        auto edit = [size, input](GHistogramGraphOptions& options) {
+            options.bin.binSize = size;
+            if (input != 0) {
+                options.counts.columnsSet = true;
+                options.counts.columns = {input};
+            }
+        };
+        std::string what = "bins of " + graph->GetTitle() + " " + std::to_string(size);
+        if (input != 0)
+            what += " counting " + World()->GetColumnName(input);
+        GHistogramGraphOptions checked = graph->GetOptions();
+        edit(checked);
+        if (GUIGraphHistogram::ValidateOptions(checked) != 3)
+            return what + " (refused)";
+        SelectOnly(graph);
+        m_Dialogs.m_EditHistogramOptions = edit;
+        SendMessageToBrain(GGraphMsg::kOnGraphHistogramOptions, nullptr);
+        return what;
+    }
+
+    // What an FFT graph reads: one column, chosen in its options.
+    std::string Spectrum()
+    {
+        const std::vector<GUIGraphHistogram*> graphs = HistogramGraphs(true);
+        const std::vector<GColumn*> columns = Columns(false);
+        if (graphs.empty() || columns.empty())
+            return "spectrum: no FFT graph or no column";
+        GUIGraphHistogram* graph = PickFrom(graphs);
+        GColumn* column = PickFrom(columns);
+        SelectOnly(graph);
+        const int32_t input = column->GetID();
+        m_Dialogs.m_EditFFTGraph = [input](GFFTGraphOptions& options) {
+            options.dataColumnIDsSet = true;
+            options.dataColumnIDs = {input};
+        };
+        SendMessageToBrain(GGraphMsg::kOnGraphFFTOptions, nullptr);
+        return "spectrum of " + column->GetQualifiedName();
     }
 
     std::string Redefine()
@@ -381,7 +545,7 @@ protected:
         if (set == nullptr)
             return "redefine: a calculated column in no data set";
         const std::string expression = ExpressionOver(set);
-        AnswerDefinition(expression, set->GetID(), false);
+        AnswerDefinition(expression, {set->GetID()}, false);
         std::vector<int32_t> one{output};
         World()->Message(GDataMsg::kEditColumns, &one);
         return "redefine " + World()->GetColumnName(output) + " as " + expression +
@@ -407,30 +571,29 @@ protected:
         return "sort " + set->GetName() + " by " + by;
     }
 
+    // The next command of the walk, run; answers what it did, or "undo" or "redo" for those.
+    virtual std::string RunChosenCommand() = 0;
+
     // Runs one random command; undo and redo are checked against what they must give back.
+    // No command makes the program refuse what it wrote itself.
     std::string RunCommand()
     {
         const int undoSteps = GetUndoStackSize();
-        const std::string before = WalkedDocumentText();
-        std::string what;
-        switch (Pick(12)) {
-        case 0:
-        case 1: what = Type(); break;
-        case 2:
-        case 3: what = Paste(); break;
-        case 4:
-        case 5: what = Delete(); break;
-        case 6: what = Define(); break;
-        case 7: what = Redefine(); break;
-        case 8: what = Sort(); break;
-        case 9:
-        case 10: return Undo();
-        default: return Redo();
+        const HeldDocument before = Held();
+        const std::size_t boxesBefore = m_Fakes.m_Boxes.ShownTexts().size();
+        std::string what = RunChosenCommand();
+        const std::vector<std::string>& boxes = m_Fakes.m_Boxes.ShownTexts();
+        for (std::size_t k = boxesBefore; k < boxes.size(); ++k) {
+            EXPECT_EQ(boxes[k].find("damaged"), std::string::npos)
+                << boxes[k] << "\nat " << what << " after:\n"
+                << m_Commands;
         }
+        if (what == "undo" || what == "redo")
+            return what + " " + CheckUndoOrRedo(what == "undo");
         DeliverPosted();
         if (GetUndoStackSize() == undoSteps + 1) {
             m_Undone.clear();
-            m_Done.push_back(UndoneStep{before, WalkedDocumentText(), what});
+            m_Done.push_back(UndoneStep{before, Held(), what});
         } else if (GetUndoStackSize() != undoSteps) {
             // A command of more than one step: what lies between them is not known here.
             m_Done.clear();
@@ -439,22 +602,14 @@ protected:
         return what;
     }
 
+    // Undo and Redo as the Edit menu sends them; answer "undo" or "redo" when there was one,
+    // for RunCommand to check.
     std::string Undo()
     {
         if (GetUndoStackSize() == 0)
             return "undo: nothing";
         SendMessageToBrain(GUndoMsg::kUndo, nullptr);
-        DeliverPosted();
-        if (m_Done.empty())
-            return "undo";
-        const UndoneStep step = m_Done.back();
-        m_Done.pop_back();
-        EXPECT_EQ(FirstDifferentLine(step.before, WalkedDocumentText()), "")
-            << "undo of " << step.command << " after:\n"
-            << m_Commands;
-        m_Undone.push_back(step);
-        ++m_nUndoChecks;
-        return "undo " + step.command;
+        return "undo";
     }
 
     std::string Redo()
@@ -462,53 +617,177 @@ protected:
         if (GetRedoStackSize() == 0)
             return "redo: nothing";
         SendMessageToBrain(GUndoMsg::kRedo, nullptr);
+        return "redo";
+    }
+
+    // After an undo (or a redo) that was sent: the document as before the command it undid (as
+    // after the command it redid), once the program has done what it posted. Answers the
+    // command, when known.
+    std::string CheckUndoOrRedo(bool undo)
+    {
         DeliverPosted();
-        if (m_Undone.empty())
-            return "redo";
-        const UndoneStep step = m_Undone.back();
-        m_Undone.pop_back();
-        EXPECT_EQ(FirstDifferentLine(step.after, WalkedDocumentText()), "")
-            << "redo of " << step.command << " after:\n"
+        std::vector<UndoneStep>& from = undo ? m_Done : m_Undone;
+        std::vector<UndoneStep>& to = undo ? m_Undone : m_Done;
+        if (from.empty())
+            return std::string();
+        const UndoneStep step = from.back();
+        from.pop_back();
+        EXPECT_EQ(FirstDifference(undo ? step.before : step.after, Held()), "")
+            << (undo ? "undo of " : "redo of ") << step.command << " after:\n"
             << m_Commands;
-        m_Done.push_back(step);
-        return "redo " + step.command;
+        to.push_back(step);
+        if (undo)
+            ++m_nUndoChecks;
+        return step.command;
+    }
+
+    // The line of the file that a message names ("from line N"), for the report.
+    static std::string LineNamedIn(const std::string& message, const std::string& file)
+    {
+        const std::string from = "from line ";
+        const std::size_t at = message.find(from);
+        if (at == std::string::npos)
+            return std::string();
+        const int named = std::atoi(message.c_str() + at + from.size());
+        std::istringstream lines(file);
+        std::string line;
+        for (int k = 1; k <= named && std::getline(lines, line); ++k) {}
+        return "line " + std::to_string(named) + ": " + line;
+    }
+
+    // Runs the commands, saving after each; then opens each saved document, which must open
+    // without a word and hold what was held when it was saved.
+    void Walk(int commands)
+    {
+        std::vector<SavedOnWalk> saved;
+        for (m_nCommand = 0; m_nCommand < commands; ++m_nCommand) {
+            m_Commands += std::to_string(m_nCommand) + ": " + RunCommand() + "\n";
+            // The first command that fails tells what went wrong; the later ones follow from it.
+            if (HasFailure())
+                break;
+            const HeldDocument held = Held();
+            saved.push_back(SavedOnWalk{Save(), held, m_Commands});
+        }
+        // The walk undid what it had seen done.
+        EXPECT_TRUE(HasFailure() || m_nUndoChecks > 0) << m_Commands;
+        // Opening a document empties the undo history: the saved files are opened after the
+        // walk.
+        for (const SavedOnWalk& each : saved) {
+            std::string shown;
+            if (!Open(each.file, &shown)) {
+                ADD_FAILURE() << "not opened: " << shown << "\n"
+                              << LineNamedIn(shown, each.file) << "\nafter:\n"
+                              << each.commands;
+                break;
+            }
+            // A histogram that counts a huge number in bins of ordinary size is not calculated,
+            // and Open says so as the command did; it opens nonetheless.
+            if (m_bHugeTyped && shown == LoadResourceString(GStringID::kTooManyBins))
+                shown.clear();
+            EXPECT_EQ(shown, "") << "after:\n" << each.commands;
+            const std::string difference = FirstDifference(each.held, Held());
+            EXPECT_EQ(difference, "") << "after:\n" << each.commands;
+            // The first file that fails tells what went wrong; the later ones follow from it.
+            if (!shown.empty() || !difference.empty())
+                break;
+        }
     }
 
     FakeClipboard m_Clipboard;
     std::mt19937 m_Random;
     int m_nCommand = 0;
-    int m_nUndoChecks = 0;  // undo steps compared with the document before their command
+    int m_nUndoChecks = 0;      // undo steps compared with the document before their command
+    bool m_bHugeTyped = false;  // a number too far from the others for bins was typed
     std::string m_Commands;
     std::vector<UndoneStep> m_Done;
     std::vector<UndoneStep> m_Undone;
 };
 
-TEST_P(GDocumentCommandWalkTest, EverySavedDocumentOpensAsHeldAndUndoGivesBackWhatWasThere)
-{
-    constexpr int kCommands = 50;
-    std::vector<SavedOnWalk> saved;
-    for (m_nCommand = 0; m_nCommand < kCommands; ++m_nCommand) {
-        m_Commands += std::to_string(m_nCommand) + ": " + RunCommand() + "\n";
-        const std::string held = WalkedDocumentText();
-        saved.push_back(SavedOnWalk{Save(), held, m_Commands});
+// The walk over data sets of different columns: typing, pasting, deleting, calculated columns
+// over one data set, sorting.
+class GDocumentCommandWalkTest : public CommandWalkFixture,
+                                 public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override
+    {
+        CommandWalkFixture::SetUp();
+        SetUpWalk(GetParam(), {{"A", {3.0, 1.0, 4.0, 1.0, 5.0}}, {"B", {2.0, 7.0, 1.0, 8.0}}});
     }
-    // The walk undid what it had seen done.
-    EXPECT_GT(m_nUndoChecks, 0) << m_Commands;
-    // Opening a document empties the undo history: the saved files are opened after the walk.
-    for (const SavedOnWalk& each : saved) {
-        std::string shown;
-        const bool opened = Open(each.file, &shown);
-        EXPECT_TRUE(opened) << shown << "\nafter:\n" << each.commands;
-        EXPECT_EQ(shown, "") << "after:\n" << each.commands;
-        const std::string difference = FirstDifferentLine(each.held, WalkedDocumentText());
-        EXPECT_EQ(difference, "") << "after:\n" << each.commands;
-        // The first file that fails tells what went wrong; the later ones follow from it.
-        if (!opened || !shown.empty() || !difference.empty()) {
-            break;
+    std::string RunChosenCommand() override
+    {
+        switch (Pick(12)) {
+        case 0:
+        case 1: return Type();
+        case 2:
+        case 3: return Paste();
+        case 4:
+        case 5: return Delete();
+        case 6: return Define();
+        case 7: return Redefine();
+        case 8: return Sort();
+        case 9:
+        case 10: return Undo();
+        default: return Redo();
         }
     }
+};
+
+TEST_P(GDocumentCommandWalkTest, EverySavedDocumentOpensAsHeldAndUndoGivesBackWhatWasThere)
+{
+    Walk(50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GDocumentCommandWalkTest, ::testing::Values(1u, 2u, 3u, 4u));
+
+// The walk over two runs of the same columns: calculated columns over both, renames of what
+// they read and of what they fill, deletes of either side, copies of one run pasted, the
+// histogram's bins and what the histogram and the FFT read, changed and deleted.
+class GDocumentTwoRunCommandWalkTest : public CommandWalkFixture,
+                                       public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override
+    {
+        CommandWalkFixture::SetUp();
+        SetUpWalk(GetParam(), {{"Time", {0.0, 1.0, 2.0, 3.0, 4.0}},
+                               {"Height", {3.0, 1.0, 4.0, 1.0, 5.0}},
+                               {"A", {2.0, 7.0, 1.0, 8.0}}});
+    }
+    std::string RunChosenCommand() override
+    {
+        switch (Pick(18)) {
+        case 0: return Type(true);
+        case 1:
+        case 2: return Paste();
+        case 3:
+        case 4: return Delete();
+        case 5: return Define();
+        case 6:
+        case 7: return DefineOverTwo();
+        case 8: return Redefine();
+        case 9:
+        case 10: return Rename();
+        case 11: return Bins();
+        case 12: return Spectrum();
+        case 13:
+        case 14:
+        case 15: return Undo();
+        case 16: return Redo();
+        default: return Sort();
+        }
+    }
+};
+
+TEST_P(GDocumentTwoRunCommandWalkTest, EverySavedDocumentOpensAsHeldAndUndoGivesBackWhatWasThere)
+{
+    Walk(40);
+}
+
+// Seeds whose walks once saved documents that Open refused or that opened holding another
+// thing, refused the program's own copy, or gave back another document on Undo.
+INSTANTIATE_TEST_SUITE_P(Seeds, GDocumentTwoRunCommandWalkTest,
+                         ::testing::Values(1u, 2u, 4u, 6u, 8u));
+// More seeds, too long for every run: --gtest_also_run_disabled_tests runs them.
+INSTANTIATE_TEST_SUITE_P(DISABLED_LongWalks, GDocumentTwoRunCommandWalkTest,
+                         ::testing::Range(11u, 61u));
 
 }  // namespace
