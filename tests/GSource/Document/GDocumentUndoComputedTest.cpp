@@ -26,19 +26,6 @@ protected:
         // The histogram that cannot be computed says so each time it is computed.
         m_Fakes.m_Boxes.AnswerAnyWithOK();
     }
-    void DefineCalculatedColumn(GDataSet* set, const std::string& name,
-                                const std::string& expression)
-    {
-        m_Dialogs.m_bAccept = true;
-        m_Dialogs.m_EditCalculatedColumn = [name, expression, set](GCalcColumnDialogData& record) {
-            record.m_Definition.m_Name = name;
-            record.m_Definition.m_ShortName = name;
-            record.m_Definition.m_Expression = expression;
-            record.m_Definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
-        };
-        World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
-        DeliverPosted();
-    }
     // Every cell as File > Export as Text writes it, computed ones included.
     std::string Exported() const
     {
