@@ -111,6 +111,9 @@ private:
     // functions, then the default data set and its page objects.
     void MakeNewDocumentContent(GDocument* document);
     int32_t ImportText(void* data);
+    // After Undo and Redo: what they restored is computed before the next command, whether or
+    // not a graph or table asks for it.
+    void BringSourcesUpToDate();
     void ExecuteMessageScript(void* data);
 
     void CreateManagers();

@@ -346,11 +346,13 @@ int32_t GApplicationAssembly::HandleBrainMessage(int32_t message, void* data)
         return 0;
     case GUndoMsg::kUndo:
         PerformUndo();
+        BringSourcesUpToDate();
         PostAsyncMessage(GFixedObjectID::kBrain, GViewMsg::kRefresh);
         return 0;
     case GUndoMsg::kRedo:
         if (IsRedoEnabled())
             PerformRedo();
+        BringSourcesUpToDate();
         PostAsyncMessage(GFixedObjectID::kBrain, GViewMsg::kRefresh);
         return 0;
     case GUndoMsg::kRecordUndoFailedDialog: {
@@ -366,6 +368,12 @@ int32_t GApplicationAssembly::HandleBrainMessage(int32_t message, void* data)
         // export, tips and autoscale) answer 0.
         return 0;
     }
+}
+
+void GApplicationAssembly::BringSourcesUpToDate()
+{
+    if (GSourceServer* server = GetSourceServer())
+        server->BringSourcesUpToDate();
 }
 
 int32_t GApplicationAssembly::ImportText(void* data)

@@ -123,11 +123,8 @@ int32_t GCalcColumnSource::CopyDataFrom(GStdObject* snapshot)
             math->DeleteFunction(m_nFunctionID);
         m_nFunctionID = 0;
         m_FunctionStamp.Renew();
-        if (m_Expression.size() <= kMaxExpressionLength) {
-            const std::string body = ReplaceColumnNamesWithIDs(m_Expression);
-            m_nFunctionID =
-                math->DefineFunction(m_FunctionName, ExtractQuotedNames(body), body, true);
-        }
+        if (m_Expression.size() <= kMaxExpressionLength)
+            m_nFunctionID = DefineEngineFunction(math, ReplaceColumnNamesWithIDs(m_Expression));
     }
     return answer;
 }
@@ -223,18 +220,26 @@ int GCalcColumnSource::SetExpression(const std::string* expression)
     if (!AssertCheck(math != nullptr, kSourceName, __LINE__))
         return -1;
     const std::string body = ReplaceColumnNamesWithIDs(*expression);
-    const std::vector<std::string> parameters = ExtractQuotedNames(body);
     m_FunctionStamp.Renew();
     int answer = -1;
     if (math->IsNameDefined(m_nFunctionID)) {
-        answer = math->RedefineFunction(m_nFunctionID, parameters, body, true);
+        answer = math->RedefineFunction(m_nFunctionID, ExtractQuotedNames(body), body, true);
     } else {
-        m_nFunctionID = math->DefineFunction(m_FunctionName, parameters, body, true);
+        m_nFunctionID = DefineEngineFunction(math, body);
         answer = m_nFunctionID != 0 ? 0 : -1;
     }
     if (answer == 0)
         answer = UpdateOutputCount();
     return answer;
+}
+
+int32_t GCalcColumnSource::DefineEngineFunction(GMathEngine* math, const std::string& body)
+{
+    // Errors that other work left in the engine (an evaluation that failed, such as a
+    // histogram's whose bins could not be made) would make this sound definition fail too, and
+    // the source would compute nothing until its function was made again.
+    math->ClearErrorsAndOutput();
+    return math->DefineFunction(m_FunctionName, ExtractQuotedNames(body), body, true);
 }
 
 int GCalcColumnSource::UpdateOutputCount()

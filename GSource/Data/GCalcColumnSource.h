@@ -32,6 +32,7 @@
 #include "Pace/PACEWordRecords.h"
 
 class GColumn;
+class GMathEngine;
 
 class GCalcColumnSource : public GDataFilterSource, public GRecomputableSource {
 public:
@@ -228,6 +229,9 @@ private:
     static std::vector<std::string> ColumnNamesIn(const std::string& expression);
     void Initialize();
     void CopyDefinitionFrom(const GCalcColumnSource& other);
+    // Defines the source's engine function with the body (column names replaced by
+    // references); its word identifier, 0 when the engine refused it.
+    int32_t DefineEngineFunction(GMathEngine* math, const std::string& body);
     // The number of inputs one evaluation takes.
     int InputsPerEvaluation(const GDataPipe& pipe) const;
     // The number of groups of outputs a pipe is computed in.

@@ -188,13 +188,16 @@ public:
     // when every byte was written. A file that cannot be made leads to Save
     // As; a failure while writing is shown with the system's reason. True when saved.
     bool Save();
-    // The save chooser, then Save of the chosen file; false when cancelled or not saved.
+    // The save chooser, then a save to the chosen file (the chooser again while the chosen
+    // file cannot be made); the document takes the file's name only when saved there. False
+    // when cancelled or not saved.
     bool SaveAs();
     // True when the document may be closed: clean, No, or Yes with a save that succeeded.
     bool AskToSaveChanges();
     // Reads the file of the reference (the open chooser first when it has no path) in place of
-    // the present document. False when nothing was opened; true also when the user kept the
-    // present document at the save question.
+    // the present document, after the question whether to save its changes. True only when a
+    // document was read or a text file imported in its place: false after Cancel, a save
+    // that failed, a declined or failed import and a file that could not be read.
     bool Open(GFileRef* ref, bool atStartup);
 
     // The Document element: the settings, then the pages, the data sets and the source server.
@@ -206,29 +209,36 @@ public:
     bool ReadElement(GFileIO& reader, int32_t tag) override;
 
 private:
+    enum class WriteOutcome { kWritten, kNotWritable, kFailed };
+    // Writes the document, carrying the user file name given, to the path without risking the
+    // file already there; a failure is shown (kNotWritable: no file can be made there).
+    WriteOutcome WriteDocumentFile(const std::string& path, std::string userFileName);
     void InsertNewPage(const GAddNewPageOptions& options, GPage* current, int32_t index);
     // Save or Save As as the name asks; true when the document is clean afterwards.
     bool SaveBeforeGoingOn();
-    // Steps of Open: the file's whole text, read from the one open of the file up to the size
-    // it had then (false, after telling why, when the path names no regular file, the system
-    // would not open or read it, or there is no room for it; silently when there is no such
-    // file), then the text of a whole document read in place of the present one; true when
-    // it held a page.
-    static bool ReadWholeFile(const std::string& path, Platform::RegularFile* file,
-                              std::string* text);
+    // Steps of Open: the file opened for reading (false, after telling why, when the path names
+    // no regular file or the system would not open it; silently when there is no such file);
+    // its whole text, read up to the size it had when opened (false, after telling why, when
+    // it cannot be read or there is no room for it); then the text of a whole document read in
+    // place of the present one, true when it held a page.
+    static bool OpenFileToRead(const std::string& path, Platform::RegularFile* file);
+    static bool ReadOpenedFile(const std::string& path, Platform::RegularFile* file,
+                               std::string* text);
     // `cellNumbers`: cell values of the stream converted ahead (GFileIO::SetReadAheadNumbers).
-    // `refused` becomes true when the file is not taken (found damaged once read, no memory to
-    // read it, a failure on the way): the document on screen stays, and the user was told why.
+    // A file that is not taken (found damaged once read, no memory to read it, a failure on
+    // the way) leaves the document on screen, and the user was told why. `imported` becomes
+    // true when a file without a page was imported as text instead.
     bool ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup,
-                          GFileIO::ReadAheadNumbers* cellNumbers, bool* refused);
+                          GFileIO::ReadAheadNumbers* cellNumbers, bool* imported);
     // The part of ReadDocumentFile that replaces the present content; may throw std::bad_alloc.
     void ReplaceWithDocumentFile(std::istream& in, GFileIO::ReadAheadNumbers* cellNumbers);
     void FinishOpen(GFileRef& ref);
-    void OfferTextImport(GFileRef& ref, bool atStartup);
-    // The file, already open, imported into a new document once it is found to hold tables;
-    // the save question comes then, so a file that cannot be imported changes nothing.
-    void ImportAsText(Platform::RegularFile file, const std::string& path, bool atStartup);
-    void ImportTextFile(GTextFileInput& input);
+    // True when the file was imported as text.
+    bool OfferTextImport(GFileRef& ref, bool atStartup);
+    // The file, already open, imported into a new document once it is found to hold tables,
+    // so a file that cannot be imported changes nothing. True when imported.
+    bool ImportAsText(Platform::RegularFile file, const std::string& path, bool atStartup);
+    bool ImportTextFile(GTextFileInput& input);
     void ReadDataSetElement(GFileIO& reader);
     void ReadPageElement(GFileIO& reader);
     void ReadSourceServerElement(GFileIO& reader);

@@ -72,36 +72,59 @@ bool GDocument::Save()
     const std::string path = m_FileRef.GetPath();
     if (path.empty())
         return SaveAs();
-    std::string reason;
-    const GSafeFileWriteResult result = WriteFileSafely(
-        path, [](std::ostream& out) { SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out); },
-        &reason);
-    switch (result) {
-    case GSafeFileWriteResult::kWritten:
-        SetDirty(false);
-        MarkUndoSavePoint();
-        return true;
-    case GSafeFileWriteResult::kOpenFailed:
-    case GSafeFileWriteResult::kNotRegularFile:
-        // The reference stays, so that a Save As cancelled now leaves the document's name.
-        MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(GStringID::kNotWritable));
-        return SaveAs();
-    case GSafeFileWriteResult::kWriteFailed:
-    default:
-        // The old file is untouched and the document stays dirty.
-        MessageBoxOK(GetFileNameFromPath(path) + ": " + reason);
-        return false;
+    switch (WriteDocumentFile(path, m_UserFileName)) {
+    case WriteOutcome::kWritten: return true;
+    // The reference stays, so that a Save As cancelled now leaves the document's name.
+    case WriteOutcome::kNotWritable: return SaveAs();
+    case WriteOutcome::kFailed:
+    default: return false;
     }
 }
 
 bool GDocument::SaveAs()
 {
     GFileRef chosen(m_FileRef);
-    if (!GFileRef::ChooseFileToSave(chosen, false))
-        return false;
-    m_FileRef = chosen;
-    SetUserFileName(chosen.GetFileName());
-    return Save();
+    while (GFileRef::ChooseFileToSave(chosen, false)) {
+        // The document takes the chosen file and name only once it is in that file: a save
+        // that fails leaves it named, titled and linked as it was.
+        switch (WriteDocumentFile(chosen.GetPath(), chosen.GetFileName())) {
+        case WriteOutcome::kWritten:
+            m_FileRef = chosen;
+            SetUserFileName(chosen.GetFileName());
+            return true;
+        case WriteOutcome::kNotWritable: break;  // the chooser again, for another name
+        case WriteOutcome::kFailed:
+        default: return false;
+        }
+    }
+    return false;
+}
+
+GDocument::WriteOutcome GDocument::WriteDocumentFile(const std::string& path,
+                                                     std::string userFileName)
+{
+    // The file carries the name it is saved under; the document shows it only once saved.
+    const std::string shownName = std::exchange(m_UserFileName, std::move(userFileName));
+    std::string reason;
+    const GSafeFileWriteResult result = WriteFileSafely(
+        path, [](std::ostream& out) { SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out); },
+        &reason);
+    m_UserFileName = shownName;
+    switch (result) {
+    case GSafeFileWriteResult::kWritten:
+        SetDirty(false);
+        MarkUndoSavePoint();
+        return WriteOutcome::kWritten;
+    case GSafeFileWriteResult::kOpenFailed:
+    case GSafeFileWriteResult::kNotRegularFile:
+        MessageBoxOK(GetFileNameFromPath(path) + LoadResourceString(GStringID::kNotWritable));
+        return WriteOutcome::kNotWritable;
+    case GSafeFileWriteResult::kWriteFailed:
+    default:
+        // The old file is untouched and the document stays dirty.
+        MessageBoxOK(GetFileNameFromPath(path) + ": " + reason);
+        return WriteOutcome::kFailed;
+    }
 }
 
 // ---- Asking to save ----
@@ -166,8 +189,14 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
     if (ref->GetPath().empty() && !GFileRef::ChooseFileToOpen(*ref))
         return false;
     Platform::RegularFile file;
+    if (!OpenFileToRead(ref->GetPath(), &file))
+        return false;
+    // The user settles the changes before waiting for a file to be read; the answer holds for
+    // whatever the file turns out to be.
+    if (!AskToSaveChanges())
+        return false;
     std::string text;
-    if (!ReadWholeFile(ref->GetPath(), &file, &text))
+    if (!ReadOpenedFile(ref->GetPath(), &file, &text))
         return false;
     // The file is looked through before anything changes, so that a file that cannot be read
     // leaves the present document as it is.
@@ -185,19 +214,16 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         return false;
     }
     if (check.kind != GDocumentFileCheck::Kind::kWhole) {
-        if (MessageBoxYesNo(LoadResourceString(GStringID::kIncompatibleFile))) {
-            in = std::istringstream();  // the import reads the file itself
-            ImportAsText(std::move(file), ref->GetPath(), atStartup);
-        }
-        return true;
+        if (!MessageBoxYesNo(LoadResourceString(GStringID::kIncompatibleFile)))
+            return false;
+        in = std::istringstream();  // the import reads the file itself
+        return ImportAsText(std::move(file), ref->GetPath(), atStartup);
     }
     file.Close();
-    if (!AskToSaveChanges())
-        return true;
     in.clear();
     in.seekg(0);
-    bool refused = false;
-    const bool read = ReadDocumentFile(in, *ref, atStartup, &check.cellNumbers, &refused);
+    bool imported = false;
+    const bool read = ReadDocumentFile(in, *ref, atStartup, &check.cellNumbers, &imported);
     // An unreadable file lends the document no name: it stays untitled.
     if (read) {
         SetUserFileName(ref->GetOpenReadOnly() ? std::string() : ref->GetPath());
@@ -205,16 +231,15 @@ bool GDocument::Open(GFileRef* given, bool atStartup)
         if (GMainWindow* window = brain != nullptr ? brain->GetMainWindow() : nullptr)
             window->ShowNewDocumentFromStart();
     }
-    return !refused;
+    return read || imported;
 }
 
-bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* file,
-                              std::string* text)
+bool GDocument::OpenFileToRead(const std::string& path, Platform::RegularFile* file)
 {
     if (path.empty())
         return false;
     switch (file->Open(path)) {
-    case Platform::FileOpenResult::kOpened: break;
+    case Platform::FileOpenResult::kOpened: return true;
     case Platform::FileOpenResult::kNotRegularFile:
         MessageBoxOK(NotARegularFileMessage(path, file->GetKind()));
         return false;
@@ -226,6 +251,11 @@ bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* fi
             MessageBoxOK(UnreadableFileMessage(path, file->GetError()));
         return false;
     }
+}
+
+bool GDocument::ReadOpenedFile(const std::string& path, Platform::RegularFile* file,
+                               std::string* text)
+{
     try {
         // Room for the file's size at once; a file that grows meanwhile is read to that size.
         text->reserve(file->GetSize());
@@ -244,7 +274,7 @@ bool GDocument::ReadWholeFile(const std::string& path, Platform::RegularFile* fi
 }
 
 bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup,
-                                 GFileIO::ReadAheadNumbers* cellNumbers, bool* refused)
+                                 GFileIO::ReadAheadNumbers* cellNumbers, bool* imported)
 {
     const GWaitCursor waitCursor;
     GApplicationBrain* brain = GetApplicationBrain();
@@ -256,7 +286,6 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
     // the way brings it back.
     GOpenRollback kept;
     if (!kept.Take(this)) {
-        *refused = true;
         ReportNotEnoughMemory(GStringID::kNoMemoryToOpen);
         return false;
     }
@@ -279,7 +308,6 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
             // expression says (or nothing). The file is damaged there.
             if (const int32_t source = FindSourceNotAgreeingWithItsExpression(); source != 0) {
                 kept.Restore(this);
-                *refused = true;
                 ReportDamagedFile(ref.GetPath(), CalcExpressionLineOf(in, source, renumbered));
                 endLoad();
                 return false;
@@ -291,21 +319,19 @@ bool GDocument::ReadDocumentFile(std::istream& in, GFileRef& ref, bool atStartup
         // Half a document cannot be trusted: the one that was on screen comes back.
         brain->FreeLowMemoryBuffer();
         kept.Restore(this);
-        *refused = true;
         ReportNotEnoughMemory(GStringID::kNoMemoryToOpen);
         endLoad();
         return false;
     } catch (const std::exception& error) {
         // Nor after any other failure: saving half a document would replace the whole file.
         kept.Restore(this);
-        *refused = true;
         MessageBoxOK(std::string(error.what()));
         endLoad();
         return false;
     }
     kept.Drop();
     if (!read)
-        OfferTextImport(ref, atStartup);
+        *imported = OfferTextImport(ref, atStartup);
     endLoad();
     return read;
 }
@@ -391,37 +417,37 @@ void GDocument::ResumePendingTableEdit()
     table->StartCellEdit(m_PendingTableEdit.row, m_PendingTableEdit.columnID);
 }
 
-void GDocument::OfferTextImport(GFileRef& ref, bool atStartup)
+bool GDocument::OfferTextImport(GFileRef& ref, bool atStartup)
 {
     ClearIDRemapping();
     CreateFirstPage();
     const bool import = MessageBoxYesNo(LoadResourceString(GStringID::kIncompatibleFile));
-    SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
-    if (import) {
-        GTextFileInput input;
-        input.m_Path = ref.GetPath();
-        ImportTextFile(input);
-    }
+    // Declined at start-up, the document is left to the start-up's own default content.
+    if (import || !atStartup)
+        SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
+    if (!import)
+        return false;
+    GTextFileInput input;
+    input.m_Path = ref.GetPath();
+    return ImportTextFile(input);
 }
 
-void GDocument::ImportAsText(Platform::RegularFile file, const std::string& path, bool atStartup)
+bool GDocument::ImportAsText(Platform::RegularFile file, const std::string& path, bool atStartup)
 {
     GTextFileInput input;
     input.m_File = std::move(file);
     input.m_Path = path;
     input.m_ReadyToAdd = [this, atStartup] {
-        if (!AskToSaveChanges())
-            return false;
         // The user has answered the save question already: a new document is not to ask it
         // again.
         SetDirty(false);
         SendMessageToBrain(atStartup ? GDocMsg::kNewDefaultContent : GDocMsg::kFileNew, nullptr);
         return true;
     };
-    ImportTextFile(input);
+    return ImportTextFile(input);
 }
 
-void GDocument::ImportTextFile(GTextFileInput& input)
+bool GDocument::ImportTextFile(GTextFileInput& input)
 {
-    SendMessageToBrain(GSourceMsg::kImportText, &input);
+    return SendMessageToBrain(GSourceMsg::kImportText, &input) == 0;
 }

@@ -37,15 +37,19 @@ constexpr int32_t kDropText = 0;
 constexpr int32_t kDropObjects = 2;
 
 // Every empty field becomes a single blank, so that the tokenizer, which skips runs of tabs,
-// still counts it.
-std::string MarkEmptyFields(std::string line)
+// still counts it. One pass, so that a line of many empty fields takes time in its length.
+std::string MarkEmptyFields(const std::string& line)
 {
-    std::size_t at = 0;
-    while ((at = line.find("\t\t", at)) != std::string::npos)
-        line.insert(at + 1, " ");
-    if (!line.empty() && line.front() == '\t')
-        line.insert(0, " ");
-    return line;
+    std::string marked;
+    marked.reserve(line.size() + line.size() / 2 + 1);
+    char previous = '\t';  // a line that starts with a tab starts with an empty field
+    for (const char c : line) {
+        if (c == '\t' && previous == '\t')
+            marked += ' ';
+        marked += c;
+        previous = c;
+    }
+    return marked;
 }
 
 // The most fields a line of the text holds, split as the paste splits it.

@@ -10,10 +10,12 @@
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GOutOfMemory.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
+#include "GSource/Data/GCalcColumnRecomputation.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataSourceInfo.h"
@@ -101,6 +103,15 @@ void GSourceServer::DeleteUndoData(GUndoObject* record)
                      __LINE__))
         return;
     delete static_cast<GStdObject*>(record->GetData());
+}
+
+void GSourceServer::BringSourcesUpToDate()
+{
+    // By identifier: a computation may delete a source further on (one whose input it empties).
+    for (const int32_t id : GetChildIDs()) {
+        if (auto* source = dynamic_cast<GCalcColumnSource*>(GetObjectPtrFromID(id)))
+            GCalcColumnRecomputation::BringUpToDate(source);
+    }
 }
 
 void GSourceServer::DeleteAllSources()

@@ -36,6 +36,10 @@ public:
 
     // Deletes every data source of the server, the last first.
     void DeleteAllSources();
+    // Every calculated, histogram and FFT source computes what it does not hold computed yet,
+    // in the order the columns read each other: after an undo or redo, whose restored columns
+    // and sources would otherwise wait for their notices (or a drawing) to be computed.
+    void BringSourcesUpToDate();
 
     // The object factory for the source types it knows: 1 made, -1 otherwise.
     int32_t AllocateStdObject(GAllocateStdObjectRequest* request);

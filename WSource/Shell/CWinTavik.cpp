@@ -305,8 +305,11 @@ bool CWinTavik::OpenNamedDocument(GFileRef& document, int32_t message)
 {
     if (SendMessageToBrain(message, &document) == 0)
         return true;
+    // Only a name under which the system finds nothing is missing; the open named every other
+    // failure (a name too long, a file in place of a folder) with the system's reason.
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::u8path(document.GetPath()), error))
+    static_cast<void>(std::filesystem::status(std::filesystem::u8path(document.GetPath()), error));
+    if (error == std::errc::no_such_file_or_directory)
         MessageBoxOK(UnreadableFileMessage(document.GetPath(), ENOENT));
     return false;
 }

@@ -33,6 +33,7 @@
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
 #include "GSource/Math/GExpressionChecks.h"
@@ -45,6 +46,7 @@
 #include "tests/support/OutOfMemoryInjector.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/RecordingObject.h"
+#include "tests/support/RecordingOSWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -187,6 +189,67 @@ TEST_F(GDocumentFilesTest, ACancelledSaveAsChangesNothing)
     EXPECT_TRUE(Document()->IsDirty());
     EXPECT_EQ(Document()->GetUserFileName(), "");
     EXPECT_EQ(FilesInFolder(), 0);
+}
+
+// A Save As into a folder that is not there once took the new name before the save failed:
+// the title showed it, the file's link was gone, and Save wrote to the unwritable name again.
+// Cancelled after the failure, it leaves name, file, title and recent files as they were, for
+// a titled and an untitled document alike; the chooser comes back for another name.
+TEST_F(GDocumentFilesTest, AFailedSaveAsKeepsTheNameFileAndTitle)
+{
+    const fs::path kept = m_Folder / "run1.qz3";
+    const fs::path missing = m_Folder / "missing" / "run2.qz3";
+    for (const bool titled : {true, false}) {
+        RecordingOSWindow frame;
+        Brain()->GetMainWindow()->SetOSWindow(&frame);
+        Document()->GetFileRef().AssignPath(titled ? kept.string() : std::string());
+        Document()->SetUserFileName(titled ? kept.string() : std::string());
+        Document()->SetDirty(true);
+        frame.m_Captions.clear();
+        frame.m_RecentFiles.clear();
+        m_Fakes.m_FileDialogs.ExpectSave({true, missing.string(), false});
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        m_Fakes.m_FileDialogs.ExpectSave({false, "", false});  // then cancelled
+        EXPECT_FALSE(Document()->SaveAs());
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+                  std::vector<std::string>{
+                      "run2.qz3 is not a writable file; please choose another name."});
+        EXPECT_EQ(Document()->GetUserFileName(), titled ? kept.string() : "");
+        EXPECT_EQ(Document()->GetFileRef().GetPath(), titled ? kept.string() : "");
+        EXPECT_TRUE(Document()->IsDirty());
+        for (const std::string& caption : frame.m_Captions)
+            EXPECT_EQ(caption.find("run2"), std::string::npos) << caption;
+        EXPECT_TRUE(frame.m_RecentFiles.empty());
+
+        // Save goes to the document's own file, or asks for one when it has none.
+        if (!titled)
+            m_Fakes.m_FileDialogs.ExpectSave({true, kept.string(), false});
+        SendMessageToBrain(GDocMsg::kFileSave, nullptr);
+        EXPECT_FALSE(Document()->IsDirty());
+        EXPECT_TRUE(fs::exists(kept));
+        EXPECT_EQ(Document()->GetFileRef().GetPath(), kept.string());
+        Brain()->GetMainWindow()->SetOSWindow(nullptr);
+        m_Fakes.m_Boxes.Forget();
+        fs::remove(kept);
+    }
+}
+
+// The file written by Save As carries the name it was saved under.
+TEST_F(GDocumentFilesTest, SaveAsWritesTheNewNameIntoTheFile)
+{
+    Document()->SetUserFileName("old.qz3");
+    const fs::path path = m_Folder / "new.qz3";
+    m_Fakes.m_FileDialogs.ExpectSave({true, path.string(), false});
+    ASSERT_TRUE(Document()->SaveAs());
+    EXPECT_NE(ReadWholeFile(path.string()).find("<FileName>new.qz3</FileName>"),
+              std::string::npos);
+    EXPECT_EQ(Document()->GetUserFileName(), "new.qz3");
+    // And so does a save in place.
+    Document()->SetDirty(true);
+    ASSERT_TRUE(Document()->Save());
+    EXPECT_NE(ReadWholeFile(path.string()).find("<FileName>new.qz3</FileName>"),
+              std::string::npos);
+    EXPECT_EQ(Document()->GetUserFileName(), "new.qz3");
 }
 
 TEST_F(GDocumentFilesTest, SafeWriteKeepsThePermissionsOfTheReplacedFile)
@@ -424,7 +487,7 @@ TEST_F(GDocumentFilesTest, CancellingTheSaveQuestionKeepsTheDocument)
     GFileRef ref;
     ref.AssignPath(other.string());
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);
-    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_FALSE(Document()->Open(&ref, false));  // nothing was opened
     EXPECT_TRUE(Document()->IsDirty());
     EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Kept");
 }
@@ -442,7 +505,7 @@ TEST_F(GDocumentFilesTest, YesWithAFailingSaveOpensNothing)
     ref.AssignPath(other.string());
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
     m_Fakes.m_FileDialogs.ExpectSave({false, "", false});  // Save As cancelled
-    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_FALSE(Document()->Open(&ref, false));
     EXPECT_TRUE(Document()->IsDirty());
     EXPECT_EQ(Document()->GetCurrentPage()->GetTitle(), "Kept");
 
@@ -462,7 +525,7 @@ TEST_F(GDocumentFilesTest, AFileWithoutAPageOffersTheTextImportAndStaysUntitled)
     GFileRef ref;
     ref.AssignPath(path.string());
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);
-    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_FALSE(Document()->Open(&ref, false));  // declined: nothing was opened
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
               std::vector<std::string>{"This file cannot be opened due to incompatible file "
                                        "format. Do you want to try importing it as text?"});
@@ -634,6 +697,9 @@ std::string CellsDocument(const std::string& lines, const std::string& count = s
 
 class GDocumentOpenDamagedTest : public GDocumentFilesTest {
 protected:
+    // Asked before a file is read, since the document on screen has changes.
+    static constexpr const char* kSaveQuestion =
+        "Do you want to save the changes you made to \"Untitled.qz3\"?";
     // A document with a titled page, a data set and unsaved changes, to be kept.
     void SetUp() override
     {
@@ -746,6 +812,7 @@ TEST_F(GDocumentOpenDamagedTest, ADamagedDocumentIsNotOpenedAndTheMessageNamesFi
     };
     for (const auto& [text, line] : cases) {
         const fs::path path = WriteFile("bad.qz3", text);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);  // the changes are not saved
         m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
         GFileRef ref;
         ref.AssignPath(path.string());
@@ -877,14 +944,58 @@ TEST_F(GDocumentOpenDamagedTest, AGarbageFileDeclinedForImportLeavesTheDocument)
     for (int i = 0; i < 4096; ++i)
         garbage += static_cast<char>((i * 7919) % 256);
     const fs::path path = WriteFile("photo.jpg", garbage);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);  // the changes are not saved
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);  // not imported as text
     GFileRef ref;
     ref.AssignPath(path.string());
-    EXPECT_TRUE(Document()->Open(&ref, false));
+    EXPECT_FALSE(Document()->Open(&ref, false));
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
-              std::vector<std::string>{"This file cannot be opened due to incompatible file "
-                                       "format. Do you want to try importing it as text?"});
+              (std::vector<std::string>{kSaveQuestion,
+                                        "This file cannot be opened due to incompatible file "
+                                        "format. Do you want to try importing it as text?"}));
     ExpectKept();
+}
+
+// Open answered that it had opened when it had kept the document on screen: after Cancel at
+// the save question, a save that failed, and No to the import; a document to print was then
+// printed in its place. It also read the whole file before asking about the changes. Now the
+// question comes first, before the file is read or looked at, and the answer is "nothing".
+TEST_F(GDocumentOpenDamagedTest, AnOpenThatKeepsTheDocumentSaysItOpenedNothing)
+{
+    using Platform::MessageBoxAnswer;
+    const std::string question = kSaveQuestion;
+    const std::string importQuestion = "This file cannot be opened due to incompatible file "
+                                       "format. Do you want to try importing it as text?";
+    const fs::path document =
+        WriteFile("other.qz3", "<Document>\n<Page><ID>100</ID>\n</Page>\n</Document>\n");
+    const fs::path damaged = WriteFile("bad.qz3", "<Document>\n<Page>\n");
+    const fs::path text = WriteFile("numbers.txt", "1\t2\n3\t4\n");
+    const struct {
+        fs::path path;
+        std::vector<MessageBoxAnswer> answers;
+        bool saveAsCancelled;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {document, {MessageBoxAnswer::Cancel}, false, {question}},
+        {damaged, {MessageBoxAnswer::Cancel}, false, {question}},
+        {text, {MessageBoxAnswer::Cancel}, false, {question}},
+        {document, {MessageBoxAnswer::Yes}, true, {question}},
+        {text, {MessageBoxAnswer::No, MessageBoxAnswer::No}, false, {question, importQuestion}},
+    };
+    for (const auto& [path, answers, saveAsCancelled, shown] : cases) {
+        SCOPED_TRACE(path.filename().string() + " " + std::to_string(answers.size()));
+        Document()->GetFileRef().Clear();  // Yes saves through Save As
+        for (const MessageBoxAnswer answer : answers)
+            m_Fakes.m_Boxes.Expect(answer);
+        if (saveAsCancelled)
+            m_Fakes.m_FileDialogs.ExpectSave({false, "", false});
+        GFileRef ref;
+        ref.AssignPath(path.string());
+        EXPECT_EQ(SendMessageToBrain(GDocMsg::kFileOpen, &ref), -1);
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), shown);
+        ExpectKept();
+        m_Fakes.m_Boxes.Forget();
+    }
 }
 
 // ---- What is not a regular file ----
@@ -943,28 +1054,31 @@ TEST_F(GDocumentOpenDamagedTest, AFileThatCannotBeImportedLeavesTheDocument)
     };
     for (const auto& [bytes, message] : cases) {
         const fs::path path = WriteFile("x.qz3", bytes);
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);  // the changes are not saved
         m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
         m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
         GFileRef ref;
         ref.AssignPath(path.string());
-        EXPECT_TRUE(Document()->Open(&ref, false));
-        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), (std::vector<std::string>{question, message}));
+        EXPECT_FALSE(Document()->Open(&ref, false));
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+                  (std::vector<std::string>{kSaveQuestion, question, message}));
         ExpectKept();
         m_Fakes.m_Boxes.Forget();
     }
 }
 
-// A file that does hold a table: the save question comes once the tables are found, and the
-// new document holds them.
-TEST_F(GDocumentOpenDamagedTest, ImportingOnOpenAsksToSaveOnceThereIsATable)
+// A file that does hold a table: the save question comes first, before the file is read, and
+// the new document holds the tables.
+TEST_F(GDocumentOpenDamagedTest, ImportingOnOpenAsksToSaveFirst)
 {
     const fs::path path = WriteFile("numbers.qz3", "1\t2\n3\t4\n");
-    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);  // import it
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);   // do not save the old one
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);  // import it
     GFileRef ref;
     ref.AssignPath(path.string());
     EXPECT_TRUE(Document()->Open(&ref, false));
     ASSERT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().front(), kSaveQuestion);
     ASSERT_EQ(m_Build.World()->GetNumChildren(), 1);
     auto* set = static_cast<GDataSet*>(m_Build.World()->GetChildren().front());
     EXPECT_EQ(set->GetName(), "numbers");

@@ -143,6 +143,21 @@ TEST_F(GUITableCommandsTest, PastedTextWiderThanATableMayBeIsRefusedWhole)
     EXPECT_EQ(GetUndoMenuText(), undoBefore);
 }
 
+// Empty fields count as fields: a line of nothing but tabs, one field too many, is refused the
+// same way (each empty field was once marked by an insertion into the rest of the line, so a
+// long such line took minutes; bench/GUITablePasteRefusalBench measures it).
+TEST_F(GUITableCommandsTest, PastedLineOfEmptyFieldsWiderThanATableMayBeIsRefusedWhole)
+{
+    Table()->SelectCell(m_pP->GetID(), 0);
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    Paste(std::string(16385, '\t'));
+    EXPECT_EQ(Cells(m_pP), (Column{}));
+    EXPECT_EQ(Table()->GetColumns().size(), 3u);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{"The text on the clipboard has more than 16384 columns "
+                                       "and was not pasted; the document is unchanged."});
+}
+
 TEST_F(GUITableCommandsTest, PastingIntoAnEmptyTableMakesADataSetAndCopyGivesTheTextBack)
 {
     GUITable* empty = AddTable(GDoubleRect(4.0, 0.5, 7.0, 7.5));

@@ -8,13 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectType.h"
+#include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Drawing/GDrawing.h"
@@ -403,6 +406,69 @@ TEST_F(StartupTest, ARequestedDocumentWaitsForTheOpenDialogAndAMissingOneIsNamed
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
               std::vector<std::string>{"The file could not be opened: " + missing +
                                        "\nNo such file or directory"});
+}
+
+// A document to print that the real core did not open is not printed: a text file whose
+// import was declined at start-up once printed an empty page and left no default content; a
+// request from another copy that the user cancelled at the save question printed the
+// document on screen.
+TEST_F(StartupTest, ADocumentToPrintThatWasNotOpenedIsNotPrinted)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string text = folder.filePath("numbers.txt").toStdString();
+    std::ofstream(text) << "1\t2\n3\t4\n";
+    m_Answers = {{GDocMsg::kFilePrintNoDialog, 0}};  // the real core does the rest
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::No);  // not imported as text
+    ASSERT_TRUE(Start({"/p", text}));
+    EXPECT_EQ(DocumentMessages(*Brain()),
+              (std::vector<int32_t>{GDocMsg::kFileOpen, GDocMsg::kNewDefaultContent}));
+    EXPECT_EQ(Brain()->GetDataWorld()->GetNumChildren(), 1);  // the default content
+    EXPECT_EQ(Brain()->GetCurrentPage()->GetAllGraphs().size(), 1u);
+
+    const std::string document = folder.filePath("lab.qz3").toStdString();
+    {
+        std::ofstream out(document);
+        SendMessageToBrain(GTempMsg::kWriteToXMBLStream, &out);
+    }
+    Brain()->GetDocument()->SetDirty(true);
+    const std::size_t before = Brain()->m_Received.size();
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Cancel);  // keep the changes
+    m_pApplication->OnRequestFromAnotherCopy(document, true);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return Brain()->m_OpenedPaths.size() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(Brain()->m_Received.begin() + static_cast<std::ptrdiff_t>(before),
+                         Brain()->m_Received.end(), GDocMsg::kFilePrintNoDialog),
+              0);
+    EXPECT_TRUE(Brain()->GetDocument()->IsDirty());
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts().size(), 2u);
+}
+
+// A named document the system cannot look up is named once, with the system's reason: a path
+// too long for it, a file standing where a folder should. It was also said to be missing, in a
+// second box.
+TEST_F(StartupTest, ADocumentThatCannotBeLookedUpIsNamedOnceWithTheReason)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = folder.filePath("plain.qz3").toStdString();
+    std::ofstream(file) << "text";
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/" + std::string(5000, 'a') + ".qz3", "File name too long"},
+        {file + "/inner.qz3", "Not a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        m_pApplication.reset();
+        SetUp();
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+        ASSERT_TRUE(Start({path}));
+        EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+                  std::vector<std::string>{"The file could not be opened: " + path + "\n" +
+                                           reason});
+        EXPECT_EQ(DocumentMessages(*Brain()),
+                  (std::vector<int32_t>{GDocMsg::kFileOpen, GDocMsg::kNewDefaultContent}));
+    }
 }
 
 TEST_F(StartupTest, AStaleSocketDoesNotCountAsARunningCopy)
