@@ -116,10 +116,11 @@ RecordingObject* DataWorldFixture::Listen(GStdObject* object)
     return listener;
 }
 
-void DataWorldFixture::DefineCalculatedColumn(const std::string& name,
-                                              const std::string& expression, GDataSet* set)
+void DataWorldFixture::DefineCalculatedColumn(GDataSet* set, const std::string& name,
+                                              const std::string& expression)
 {
     const int32_t setID = set->GetID();
+    m_Dialogs.m_bAccept = true;
     m_Dialogs.m_EditCalculatedColumn = [name, expression, setID](GCalcColumnDialogData& record) {
         record.m_Definition.m_Name = name;
         record.m_Definition.m_ShortName = name;

@@ -109,8 +109,8 @@ protected:
     RecordingObject* Listen(GStdObject* object);
     // A calculated column of the set, made as the Data menu makes one (the dialog given the
     // name as long and short name, and the expression), with what it posted delivered.
-    void DefineCalculatedColumn(const std::string& name, const std::string& expression,
-                                GDataSet* set);
+    void DefineCalculatedColumn(GDataSet* set, const std::string& name,
+                                const std::string& expression);
 
     DataWorldBuilder m_Build;
     FakeDataBrowserWindow m_BrowserWindow;

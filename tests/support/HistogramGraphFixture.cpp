@@ -35,20 +35,6 @@ GUIGraphHistogram* HistogramGraphFixture::NewGraph()
     return dynamic_cast<GUIGraphHistogram*>(page->FindDescendantByID(id));
 }
 
-void HistogramGraphFixture::DefineCalculatedColumn(GDataSet* set, const std::string& name,
-                                                   const std::string& expression)
-{
-    m_Dialogs.m_bAccept = true;
-    m_Dialogs.m_EditCalculatedColumn = [name, expression, set](GCalcColumnDialogData& record) {
-        record.m_Definition.m_Name = name;
-        record.m_Definition.m_ShortName = name;
-        record.m_Definition.m_Expression = expression;
-        record.m_Definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
-    };
-    World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
-    DeliverPosted();
-}
-
 void HistogramGraphFixture::DeliverPosted()
 {
     while (HasAsyncMessages())

@@ -22,10 +22,6 @@ protected:
     GUIGraphHistogram* NewGraph();
     // Delivers every posted message, in order.
     static void DeliverPosted();
-    // A calculated column of the set made as the Data menu makes one, through its dialog, and
-    // computed.
-    void DefineCalculatedColumn(GDataSet* set, const std::string& name,
-                                const std::string& expression);
     // The values of a column, NaN for rows without a number.
     static std::vector<double> Values(const GColumn* column);
     // The bins and the counts of the graph's k-th trace pair.

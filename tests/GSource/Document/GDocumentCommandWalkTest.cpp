@@ -173,21 +173,6 @@ protected:
         return opened;
     }
 
-    // The calculated column made as the Data menu makes one, through its dialog.
-    void DefineCalculatedColumn(GDataSet* set, const std::string& name,
-                                const std::string& expression)
-    {
-        m_Dialogs.m_bAccept = true;
-        m_Dialogs.m_EditCalculatedColumn = [name, expression, set](GCalcColumnDialogData& record) {
-            record.m_Definition.m_Name = name;
-            record.m_Definition.m_ShortName = name;
-            record.m_Definition.m_Expression = expression;
-            record.m_Definition.m_DataSetChoice.m_DataSetIDs = {set->GetID()};
-        };
-        World()->Message(GDataMsg::kCreateNewCalculatedColumn, nullptr);
-        DeliverPosted();
-    }
-
     // What the document holds now: its text and the cells File > Export as Text writes, without
     // the lines that name the document's file and the time of the export.
     HeldDocument Held()

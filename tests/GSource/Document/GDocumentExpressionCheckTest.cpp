@@ -43,7 +43,7 @@ protected:
 
     void Define(const std::string& name, const std::string& expression)
     {
-        DefineCalculatedColumn(name, expression, m_pRun);
+        DefineCalculatedColumn(m_pRun, name, expression);
     }
 
     static void Deliver()

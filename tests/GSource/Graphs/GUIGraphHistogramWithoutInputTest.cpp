@@ -48,7 +48,7 @@ protected:
 
     void Define(const std::string& name, const std::string& expression)
     {
-        DefineCalculatedColumn(name, expression, m_pRun);
+        DefineCalculatedColumn(m_pRun, name, expression);
     }
 
     // The histogram options command on the graph alone, with the bin size typed.
