@@ -188,26 +188,16 @@ void BM_DefineColumnAfterChain(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_OpenChain)
-    ->Arg(15)
-    ->Arg(30)
-    ->Arg(60)
-    ->Arg(120)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasteChain)
-    ->Arg(15)
-    ->Arg(30)
-    ->Arg(60)
-    ->Arg(120)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DefineColumnAfterChain)
-    ->Arg(15)
-    ->Arg(30)
-    ->Arg(60)
-    ->Arg(120)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// The chain lengths, each timed beside the reference length.
+void ChainLengths(benchmark::internal::Benchmark* family)
+{
+    for (int columns : {15, 30, 60, 120})
+        family->Arg(columns);
+    family->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_OpenChain)->Apply(ChainLengths);
+BENCHMARK(BM_PasteChain)->Apply(ChainLengths);
+BENCHMARK(BM_DefineColumnAfterChain)->Apply(ChainLengths);
 
 TABULIX_BENCHMARK_MAIN()
