@@ -65,6 +65,7 @@ private:
         kAsin,
         kAcos,
         kAtan,
+        kExpSlope,
     };
     struct Operation {
         Op op;
