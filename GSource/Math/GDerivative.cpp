@@ -132,13 +132,7 @@ GTreeNode* FunctionFactor(int kind, const GTreeNode* u)
     case kTreeSin: return MakeProduct(AngleFactor(), MakeFunction(kTreeCos, Copy(u)));
     case kTreeCos: return MakeNegation(MakeProduct(AngleFactor(), MakeFunction(kTreeSin, Copy(u))));
     case kTreeTan: return MakeQuotient(AngleFactor(), MakeSquare(MakeFunction(kTreeCos, Copy(u))));
-    case kTreeExp: {
-        // The slope of exp as the model evaluates it, clamp included, so that a fit is never
-        // told of a slope where the model's value does not change.
-        auto* slope = new GTreeNode(kTreeExpSlope, 0.0);
-        slope->AttachLeft(Copy(u));
-        return slope;
-    }
+    case kTreeExp: return MakeFunction(kTreeExp, Copy(u));
     case kTreeLn: return MakeQuotient(MakeConstant(1.0), Copy(u));
     case kTreeLog:
         return MakeQuotient(MakeConstant(1.0),

@@ -123,13 +123,6 @@ bool GModelProgram::Emit(const GTreeNode* node, uint32_t& target)
     switch (kind) {
     case kTreeVariableX: target = kRegisterX; return true;
     case kTreeConstant: target = Constant(node->GetValue()); return true;
-    case kTreeExpSlope: {
-        uint32_t a = 0;
-        if (node->GetLeft() == nullptr || !Emit(node->GetLeft(), a))
-            return false;
-        target = Operate(Op::kExpSlope, a, 0);
-        return true;
-    }
     case kTreeAngleFactor:
         m_bUsesAngleUnit = true;
         target = kRegisterAngleFactor;
@@ -297,7 +290,6 @@ void GModelProgram::ApplyToPoints(const Operation& operation, int n, bool radian
     case Op::kAsin: ApplyToPoints<Op::kAsin>(operation, n, radians, bad); break;
     case Op::kAcos: ApplyToPoints<Op::kAcos>(operation, n, radians, bad); break;
     case Op::kAtan: ApplyToPoints<Op::kAtan>(operation, n, radians, bad); break;
-    case Op::kExpSlope: ApplyToPoints<Op::kExpSlope>(operation, n, radians, bad); break;
     }
 }
 
@@ -334,7 +326,6 @@ double GModelProgram::Apply(Op op, double a, double b, bool radians, bool& bad)
     case Op::kAsin: bad |= OutsideInverseTrigDomain(a); return AsinInAngleUnit(a, radians);
     case Op::kAcos: bad |= OutsideInverseTrigDomain(a); return AcosInAngleUnit(a, radians);
     case Op::kAtan: return AtanInAngleUnit(a, radians);
-    case Op::kExpSlope: return ClampedExpSlope(a);
     }
     return a;
 }

@@ -65,7 +65,6 @@ private:
         kAsin,
         kAcos,
         kAtan,
-        kExpSlope,
     };
     struct Operation {
         Op op;

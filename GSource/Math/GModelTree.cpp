@@ -98,11 +98,6 @@ void EvaluateTree(const GTreeNode* node, double x, const std::vector<double>& co
         result = x;
     } else if (kind == kTreeConstant) {
         result = node->GetValue();
-    } else if (kind == kTreeExpSlope) {
-        double a = PACE::GetNaN();
-        if (node->GetLeft() != nullptr)
-            EvaluateTree(node->GetLeft(), x, coefficients, a);
-        result = ClampedExpSlope(a);
     } else if (kind == kTreeAngleFactor) {
         result = DocumentRadians() ? 1.0 : std::numbers::pi / 180.0;
     }

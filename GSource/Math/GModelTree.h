@@ -2,8 +2,6 @@
 // freeing, searching, and the node builders the symbolic derivative uses.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 class GTreeNode;
@@ -12,15 +10,6 @@ class GTreeNode;
 constexpr double kModelTreeExponentLimit = 50.0;
 // Arguments of exp are clamped to -50..50.
 constexpr double kModelTreeExpLimit = 50.0;
-
-// The slope d/da that a fit is given for exp with its clamped argument. Above the clamp exp
-// is held at exp(50) while the true one grows without end, so the slope is 0. Below it the
-// value stays within exp(-50) of the true one, and the slope keeps exp(-50): tiny, but it
-// still shows a fit the way back, where 0 would leave its parameter with no slope at all.
-inline double ClampedExpSlope(double a)
-{
-    return a > kModelTreeExpLimit ? 0.0 : std::exp(std::max(a, -kModelTreeExpLimit));
-}
 
 // Evaluates the tree at x with the coefficients (kind a is coefficients[0]). Throws
 // GCurveFitException on a domain error. An unset or unsupported node leaves the result as the

@@ -90,8 +90,6 @@ std::string GTreeNode::GetText() const
         text << m_Value;
     else if (m_nKind == kTreeAngleFactor)
         text << "AngleFactor";
-    else if (m_nKind == kTreeExpSlope)
-        text << "ExpSlope";
     else
         text << "Invalid";
     return text.str();

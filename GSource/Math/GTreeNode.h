@@ -13,7 +13,7 @@ class SimpleNode;
 
 // Node kinds. The numbers are fixed. 5 to 35 are the calculator's functions, recognised by the
 // name of their row in the column-function table; 14 to 35 are functions a model never holds and
-// are leaves for every tree operation. kAngleFactor and kExpSlope only appear in derivative trees.
+// are leaves for every tree operation. kAngleFactor only appears in derivative trees.
 enum GTreeNodeKind : int {
     kTreeUnset = -1,
     kTreeAdd = 0,
@@ -40,9 +40,6 @@ enum GTreeNodeKind : int {
     // The derivative of an angle-unit function by its argument carries this factor: pi/180
     // while the document works in degrees, 1 in radians. It is read at every evaluation.
     kTreeAngleFactor = 44,
-    // The derivative of exp by its argument, with one operand (left): exp of the argument,
-    // but 0 where exp holds an argument above its clamp at exp(50) (ClampedExpSlope).
-    kTreeExpSlope = 45,
 };
 
 class GTreeNode {

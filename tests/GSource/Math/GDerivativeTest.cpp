@@ -148,36 +148,6 @@ TEST_F(GDerivativeTest, TextsWithoutATreeLeaveEverythingAlone)
     EXPECT_EQ(tooLong.tree, nullptr);
 }
 
-// exp holds an argument above 50 at 50, so the model is flat there: the derivative trees must
-// say so, as the model's own central difference does, or a fit follows a slope that is not
-// there. Below -50 the slope keeps exp(-50), which still points the way back.
-TEST_F(GDerivativeTest, ExpDerivativesFollowTheClampOfItsArgument)
-{
-    const ParsedModel model("A*exp(B*x)");
-    ASSERT_EQ(model.derivatives.size(), 2u);
-    struct Case {
-        double x, b;
-    };
-    const std::vector<Case> cases = {
-        {1.0, 2.0},     // B*x = 2: inside
-        {30.0, 1.5},    // 45: inside, near the top
-        {30.0, 2.0},    // 60: held at 50
-        {-25.0, -3.0},  // 75: held at 50
-    };
-    for (const Case& c : cases) {
-        const std::vector<double> at{1.5, c.b};
-        const double h = 1e-6;
-        const double difference = (ParsedModel::At(model.tree, c.x, {1.5, c.b + h}) -
-                                   ParsedModel::At(model.tree, c.x, {1.5, c.b - h})) /
-                                  (2 * h);
-        const double slope = ParsedModel::At(model.derivatives[1], c.x, at);
-        EXPECT_NEAR(slope, difference, 1e-6 * std::max(1.0, std::abs(difference)))
-            << "x = " << c.x << ", B = " << c.b;
-        EXPECT_DOUBLE_EQ(ParsedModel::At(model.derivatives[0], c.x, at),
-                         ParsedModel::At(model.tree, c.x, at) / 1.5);
-    }
-}
-
 TEST(GDerivativeWithoutEngine, GivesNoTree)
 {
     GTreeNode* tree = nullptr;

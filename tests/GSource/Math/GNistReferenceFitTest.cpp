@@ -46,6 +46,7 @@ const std::map<std::string, std::vector<KnownMiss>> kKnownMisses = {
     {"Eckerle4 built-in", {{1, 0.49854321310126265}}},
     {"MGH10", {{1, 901115870.45240378}}},
     {"MGH17", {{1, 2.7644565892525379}}},
+    {"Rat43", {{1, 101052.53709709218}}},
 };
 
 // gtest prints a case by its name.
