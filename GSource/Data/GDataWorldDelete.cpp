@@ -3,7 +3,8 @@
 //
 // Only normal data sets (shown in the data browser, neither histogram nor FFT) and their
 // children are deleted by the user, and at least one normal data set always stays; the other
-// sets go with the graph or the source that owns them.
+// sets go with the graph or the source that owns them. Columns that others are computed from
+// go only once the user agrees to lose those too (GColumnsGoingWith).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,8 +18,10 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnsGoingWith.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Data/GSortDataSetDialog.h"
@@ -28,6 +31,20 @@
 namespace {
 
 constexpr const char* kSourceName = "GSource/GDataWorld";
+
+// Yes when nothing else goes, or the user lets the named columns go as well.
+bool MayDeleteColumnsComputedFrom(const std::vector<int32_t>& ids)
+{
+    const std::vector<std::string> names = ColumnsGoingWith(ids);
+    if (names.empty())
+        return true;
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    const std::string question =
+        ReplaceAll(LoadResourceString(GStringID::kDeleteComputedColumnsQuestion), "%s", list);
+    return MessageBoxYesNo(question, GMessageBoxDefault::kNoOrCancel);
+}
 
 }  // namespace
 
@@ -44,7 +61,7 @@ GDataWorld::CloneAllDataBracket::~CloneAllDataBracket() { m_pWorld->ResetCloneAl
 
 void GDataWorld::DeleteIDs(const std::vector<int32_t>* ids)
 {
-    if (ids == nullptr || ids->empty())
+    if (ids == nullptr || ids->empty() || !MayDeleteColumnsComputedFrom(*ids))
         return;
     // The snapshot keeps the cells of the objects about to go only.
     CloneAllDataBracket bracket(this, ids);

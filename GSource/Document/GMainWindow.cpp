@@ -130,11 +130,15 @@ void GMainWindow::TogglePageLayout()
         }
         resize = true;
     }
-    const int32_t recorded = document->RecordUndo(GPageMsg::kFitObjectsToPage);
-    if (recorded == 2)
-        return;
-    if (recorded == 1)
-        RecordUndoStep(GPageMsg::kFitObjectsToPage, document->GetType(), document->GetID());
+    // Only objects resized to fit change the document: the view alone is no change to save
+    // or undo.
+    if (resize) {
+        const int32_t recorded = document->RecordUndo(GPageMsg::kFitObjectsToPage);
+        if (recorded == 2)
+            return;
+        if (recorded == 1)
+            RecordUndoStep(GPageMsg::kFitObjectsToPage, document->GetType(), document->GetID());
+    }
     document->SetFitObjectsToPage(resize);
     SetPageView(screenView ? kPageLayoutView : 0);
 }

@@ -16,6 +16,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GWaitCursor.h"
 #include "GSource/Document/GOptionFolds.h"
 #include "GSource/PageObjects/GUIObject.h"
 
@@ -92,6 +93,20 @@ void Apply(const GUIObjectList& objects, const Record& record, const GOptionAcce
     }
 }
 
+// What follows the dialog's OK: the undo step, the record written, the notices. Options may
+// bring in traces of millions of points, so all of it runs under the wait cursor.
+template <class Record>
+int32_t ApplyAccepted(const GUIObjectList& objects, const Record& record, const GOptionPlan& plan,
+                      const GOptionAccess<Record>& access)
+{
+    const GWaitCursor waitCursor;
+    if (RecordCheckpoint(plan))
+        Apply(objects, record, access);
+    if (plan.updatesDataBrowser)
+        SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
+    return Finish(plan);
+}
+
 template <class Record>
 int32_t Run(GUIObjectList objects, const GOptionPlan& plan, const GOptionAccess<Record>& access,
             int32_t variant = 0)
@@ -116,11 +131,7 @@ int32_t Run(GUIObjectList objects, const GOptionPlan& plan, const GOptionAccess<
     }
     if (first || !access.run(record, variant))
         return Finish(plan);
-    if (RecordCheckpoint(plan))
-        Apply(objects, record, access);
-    if (plan.updatesDataBrowser)
-        SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
-    return Finish(plan);
+    return ApplyAccepted(objects, record, plan, access);
 }
 
 }  // namespace GOptionRoutine

@@ -67,9 +67,9 @@ int32_t EditAxisOptions(GUIObject* graph, bool (*show)(GCartesianGraphOptions&))
                      __LINE__))
         return GOptionRoutine::Finish(plan);
     GCartesianGraphOptions record = access.read(graph);
-    if (show(record) && GOptionRoutine::RecordCheckpoint(plan))
-        GOptionRoutine::Apply({graph}, record, access);
-    return GOptionRoutine::Finish(plan);
+    if (!show(record))
+        return GOptionRoutine::Finish(plan);
+    return GOptionRoutine::ApplyAccepted({graph}, record, plan, access);
 }
 
 // The fit boxes of the list that are linear fits (Linear set) or not: the fit box's two

@@ -362,7 +362,9 @@ int32_t GUIGraphHistogram::GetBarWidth(int32_t plotWidth) const
 
 int32_t GUIGraphHistogram::GetBinPixelWidth() const
 {
-    return BinValueToPixel(m_BinStart + m_BinSize) - BinValueToPixel(m_BinStart) + 1;
+    // Measured where the axis starts: a bin start far outside the axis lies beyond the pixels'
+    // range, where every value gives the same pixel.
+    return BinValueToPixel(m_BinAxisMin + m_BinSize) - BinValueToPixel(m_BinAxisMin) + 1;
 }
 
 void GUIGraphHistogram::DrawBars(GHistogramOSData* os)

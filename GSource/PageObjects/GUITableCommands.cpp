@@ -1,6 +1,7 @@
 // GUITable: the Edit commands on the selected cells (Cut, Clear, Delete, StrikeThrough and
 // Restore), each as one undo step, and the enabling of the table's commands.
 #include <algorithm>
+#include <list>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GClipboardText.h"
 #include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GObjectLookup.h"
@@ -20,6 +22,7 @@
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/PageObjects/GProtectedColumnMessage.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "Resources/StringIDs.h"
 
 namespace {
 
@@ -39,6 +42,33 @@ std::vector<std::pair<int, int>> OrderedRanges(const GColumnSelection& column)
             ranges.emplace_back(std::max(low, 0), high);
     }
     return ranges;
+}
+
+// Whether the selection is whole rows, as clicking a row number makes: every column of the
+// table, each with the same rows.
+bool IsWholeRowSelection(const GDataSelection& selection, const std::list<int>& columnIDs)
+{
+    if (!selection.active || selection.columns.size() != columnIDs.size() ||
+        selection.columns.empty())
+        return false;
+    auto id = columnIDs.begin();
+    for (const GColumnSelection& column : selection.columns) {
+        if (column.columnID != *id++ || column.firstRows != selection.columns.front().firstRows ||
+            column.lastRows != selection.columns.front().lastRows)
+            return false;
+    }
+    return true;
+}
+
+// Why Clear or Delete leaves the column's cells: a histogram's or FFT's column goes only with
+// its graph; another is computed or locked.
+void ShowCellsKeptMessage(const GColumn& column)
+{
+    const auto* set = dynamic_cast<const GDataSet*>(column.GetParent());
+    if (set != nullptr && (set->IsHistogram() || set->IsFFT()))
+        MessageBoxOK(GStringID::kOwnedColumnMessage);
+    else
+        ShowProtectedColumnMessage(column);
 }
 
 // The rows the ranges name, each once, highest first: deleting them in this order removes
@@ -90,9 +120,12 @@ int32_t GUITable::CellCommand(bool clear, bool cut)
         return 1;
     // Cells of computed and locked columns stay: the user is told so, and a command that
     // would change nothing else records no step.
+    // Whole rows chosen by their numbers take the rows of the columns that take typing; the
+    // computed ones follow their sources, without a word.
     bool anyChangeable = false;
     if (const GColumn* kept = FindProtectedSelectedColumn(&anyChangeable)) {
-        ShowProtectedColumnMessage(*kept);
+        if (!anyChangeable || !IsWholeRowSelection(m_Selection, m_ColumnIDs))
+            ShowCellsKeptMessage(*kept);
         if (!anyChangeable)
             return 1;
     }

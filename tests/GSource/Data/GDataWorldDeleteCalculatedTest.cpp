@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,13 @@ protected:
             DeliverNextAsyncMessage();
     }
 
-    void Delete(GStdObject* object)
+    // Deletes the object; `answer`: that of the question about the columns computed from it,
+    // when one comes.
+    void Delete(GStdObject* object,
+                std::optional<Platform::MessageBoxAnswer> answer = std::nullopt)
     {
+        if (answer)
+            m_Fakes.m_Boxes.Expect(*answer);
         std::vector<int32_t> ids{object->GetID()};
         World()->Message(GDataMsg::kDataBrowserDelete, &ids);
         DeliverAll();
@@ -106,7 +112,7 @@ TEST_F(GDataWorldDeleteCalculatedTest, DeletingAColumnItReadsTakesTheCalculatedC
     ASSERT_TRUE(Column("Y")->HasListener(sourceID));
     const int32_t steps = GetUndoStackSize();
 
-    Delete(Column("X"));
+    Delete(Column("X"), Platform::MessageBoxAnswer::Yes);
     EXPECT_EQ(m_pSet->GetColumnNames(), std::vector<std::string>{"Y"});
     EXPECT_TRUE(Sources().empty());
     EXPECT_EQ(NamedButGone(), std::vector<std::string>{});
@@ -135,7 +141,7 @@ TEST_F(GDataWorldDeleteCalculatedTest, DeletingTheCalculatedColumnTakesItsSource
     const int32_t c0Source = Sources().front()->GetID();
 
     // C0 goes, and C1, which reads it, with it.
-    Delete(Column("C0"));
+    Delete(Column("C0"), Platform::MessageBoxAnswer::Yes);
     EXPECT_EQ(m_pSet->GetColumnNames(), (std::vector<std::string>{"X", "Y"}));
     EXPECT_TRUE(Sources().empty());
     EXPECT_FALSE(Column("X")->HasListener(c0Source));
@@ -157,7 +163,7 @@ TEST_F(GDataWorldDeleteCalculatedTest, ThePipeOfAnotherDataSetStays)
     ASSERT_EQ(Sources().size(), 1u);
     ASSERT_EQ(Sources().front()->GetPipeCount(), 2);
 
-    Delete(Column("X"));
+    Delete(Column("X"), Platform::MessageBoxAnswer::Yes);
     ASSERT_EQ(Sources().size(), 1u);
     GCalcColumnSource* source = Sources().front();
     ASSERT_EQ(source->GetPipeCount(), 1);
@@ -238,4 +244,51 @@ TEST_F(GDataWorldDeleteCalculatedTest, ClearAllDataTakesTheSourcesOfTheDataSetsI
     EXPECT_EQ(Sources().size(), 1u);
     EXPECT_EQ(DataWorldBuilder::Describe(World()->FindColumn("T", "C0")),
               std::vector<std::string>{"44"});
+}
+
+// Before the columns computed from a deleted column go with it, the user is told which, and
+// may keep everything: No deletes nothing and leaves no undo step.
+TEST_F(GDataWorldDeleteCalculatedTest, DeletingAColumnOthersReadAsksFirstNamingThem)
+{
+    Define("C0", "\"Y\"+\"X\"", {m_pSet});
+    Define("C1", "\"C0\"*2", {m_pSet});
+    Define("D", "\"Y\"*3", {m_pSet});
+    struct Case {
+        const char* deleted;
+        Platform::MessageBoxAnswer answer;
+        std::vector<std::string> columnsLeft;
+    };
+    const std::vector<Case> cases{
+        {"X", Platform::MessageBoxAnswer::No, {"X", "Y", "C0", "C1", "D"}},
+        {"X", Platform::MessageBoxAnswer::Yes, {"Y", "D"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.deleted) + (each.answer == Platform::MessageBoxAnswer::Yes
+                                                      ? " answered Yes"
+                                                      : " answered No"));
+        const int32_t steps = GetUndoStackSize();
+        Delete(Column(each.deleted), each.answer);
+        ASSERT_EQ(m_Fakes.m_Boxes.Shown().size(), 1u);
+        const Platform::MessageBoxRequest& asked = m_Fakes.m_Boxes.Shown().front();
+        EXPECT_EQ(asked.text,
+                  "These columns are computed from the columns you delete and will be deleted "
+                  "with them: S:C0, S:C1.  Delete them all?");
+        EXPECT_EQ(asked.buttons, Platform::MessageBoxButtons::YesNo);
+        EXPECT_EQ(asked.defaultButton, Platform::MessageBoxDefault::NoOrCancel);
+        EXPECT_EQ(m_pSet->GetColumnNames(), each.columnsLeft);
+        const bool deleted = each.answer == Platform::MessageBoxAnswer::Yes;
+        EXPECT_EQ(GetUndoStackSize(), steps + (deleted ? 1 : 0));
+        m_Fakes.m_Boxes.Forget();
+    }
+}
+
+TEST_F(GDataWorldDeleteCalculatedTest, AColumnNothingIsComputedFromGoesWithoutAQuestion)
+{
+    Define("C0", "\"Y\"+\"X\"", {m_pSet});
+    // Neither the calculated column itself nor a column no source reads asks.
+    Delete(Column("C0"));
+    m_Build.Column(m_pSet, "Z", {7.0});
+    Delete(Column("Z"));
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+    EXPECT_EQ(m_pSet->GetColumnNames(), (std::vector<std::string>{"X", "Y"}));
 }

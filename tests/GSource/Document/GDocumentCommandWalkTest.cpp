@@ -28,6 +28,7 @@
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GCalcColumnSource.h"
 #include "GSource/Data/GColumn.h"
+#include "GSource/Data/GColumnsGoingWith.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
@@ -189,9 +190,18 @@ protected:
         return HeldDocument{WalkedDocumentText(), cells};
     }
 
+    // The question about the columns computed from the deleted ones, when one comes, is
+    // answered Yes.
+    void AgreeToDeleteWhatGoesWith(const std::vector<int32_t>& ids)
+    {
+        if (!ColumnsGoingWith(ids).empty())
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
+    }
+
     void DeleteColumn(GColumn* column)
     {
         std::vector<int32_t> ids{column->GetID()};
+        AgreeToDeleteWhatGoesWith(ids);
         World()->Message(GDataMsg::kDataBrowserDelete, &ids);
         DeliverPosted();
     }
@@ -356,6 +366,7 @@ protected:
         if (!PickSetOrColumn(4, &picked, &what))
             return "delete: no column";
         std::vector<int32_t> ids{picked->GetID()};
+        AgreeToDeleteWhatGoesWith(ids);
         World()->Message(GDataMsg::kDataBrowserDelete, &ids);
         return "delete " + what;
     }

@@ -101,22 +101,21 @@ TEST_F(GMainWindowTest, ScreenOriginLeavesRoomForMarginsOnlyInPageLayout)
     EXPECT_GT(m_Frame.m_ScrollSizeUpdates, 0);
 }
 
-TEST_F(GMainWindowTest, TogglingEmptyPagesToPageLayoutAsksNothingAndIsUndoable)
+// The view is no change of the document: turning it on or off leaves nothing to save or undo.
+TEST_F(GMainWindowTest, TogglingEmptyPagesToPageLayoutAsksNothingAndChangesNoDocument)
 {
     FakePrinter printer(FakePrinter::LetterMetrics(600, 150));
     Document()->SetPortrait(false);
     GDrawing::InitializePrinter();
     Document()->AddChild(new GPage(GObjectTypeCode::kPage, Document()));
+    Document()->SetDirty(false);
 
     m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
     EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
     EXPECT_EQ(Document()->GetPageView(), 3);
     EXPECT_EQ(GDrawing::GetScreenOrigin(), GPoint(36, 36));
-    ASSERT_EQ(GetUndoStackSize(), 1);
-    const GUndoEntry& entry = GetUndoStack().back().front();
-    EXPECT_EQ(entry.m_nMessage, GPageMsg::kFitObjectsToPage);
-    EXPECT_EQ(entry.m_nObjectType, GObjectTypeCode::kDocument);
-    EXPECT_EQ(entry.m_nObjectID, 3);
+    EXPECT_EQ(GetUndoStackSize(), 0);
+    EXPECT_FALSE(Document()->IsDirty());
     int pages = 0;
     for (GStdObject* child : Document()->GetChildren()) {
         if (auto* page = dynamic_cast<GPage*>(child)) {
@@ -129,6 +128,8 @@ TEST_F(GMainWindowTest, TogglingEmptyPagesToPageLayoutAsksNothingAndIsUndoable)
     m_pMainWindow->Message(GPageMsg::kPageLayoutView, nullptr);
     EXPECT_EQ(Document()->GetPageView(), 0);
     EXPECT_EQ(GDrawing::GetScreenOrigin(), GPoint(0, 0));
+    EXPECT_EQ(GetUndoStackSize(), 0);
+    EXPECT_FALSE(Document()->IsDirty());
 }
 
 // With a printer the page of either view is the paper's printable area: an object too large
@@ -151,7 +152,7 @@ TEST_F(GMainWindowTest, TogglingPageLayoutKeepsObjectsThatDoNotFitThePaper)
     EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
     EXPECT_EQ(shape->GetBounds(), wide);
     EXPECT_EQ(Brain()->GetCurrentPage()->GetBounds(), GDoubleRect(0, 0, 8.0, 10.5));
-    EXPECT_EQ(GetUndoStackSize(), 2);
+    EXPECT_EQ(GetUndoStackSize(), 0);
 }
 
 // The document File New makes in page-layout view is laid out on the paper, which is the

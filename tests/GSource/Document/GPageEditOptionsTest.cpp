@@ -130,6 +130,8 @@ struct ProbeCartesianKind {
     std::vector<GUIObject*> written;
     std::vector<GCartesianGraphOptions> shown;
     std::function<void(GCartesianGraphOptions&)> edit;
+    // Called as each record is written.
+    std::function<void()> onWrite;
     bool accept = true;
 
     void Register()
@@ -141,6 +143,8 @@ struct ProbeCartesianKind {
         access.read = [this](GUIObject* object) { return records[object]; };
         access.write = [this](GUIObject* object, const GCartesianGraphOptions& record) {
             written.push_back(object);
+            if (onWrite)
+                onWrite();
             GCartesianGraphOptions& own = records[object];
             if (record.graph.showLegendSet)
                 own.graph.showLegend = record.graph.showLegend;
@@ -253,6 +257,38 @@ TEST_F(GPageEditOptionsTest, AxisRoutinesEditOneGraphAndRefuseNone)
     EXPECT_EQ(m_Kind.records[graph].axes.y.traceIDs, std::vector<int32_t>{9});
     EXPECT_EQ(GetUndoMenuText(), "Undo Graph Options");
     EXPECT_EQ(Page()->EditXAxisOptions(nullptr), -1);
+}
+
+// Options may bring in traces of millions of points: from the dialog's OK on, whether the
+// dialog came from a menu or a double click on an axis, the wait cursor shows; never while the
+// user is choosing.
+TEST_F(GPageEditOptionsTest, WhatFollowsOKRunsUnderTheWaitCursor)
+{
+    PageObjectProbe* graph = AddGraph(false, {4});
+    const int& openLongWork = m_Fakes.m_Cursor.m_nOpenLongWork;
+    struct Case {
+        const char* route;
+        std::function<int32_t(GPage*)> edit;
+    };
+    const std::vector<Case> cases{
+        {"Y axis", [graph](GPage* page) { return page->EditYAxisOptions(graph); }},
+        {"X axis", [graph](GPage* page) { return page->EditXAxisOptions(graph); }},
+        {"graph options", [graph](GPage* page) { return page->EditCartesianGraphOptions({graph}); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.route);
+        ScriptedDialogRunner runner;
+        std::vector<int> whileChoosing;
+        std::vector<int> whileWriting;
+        runner.m_EditYAxis = [&](GYAxisOptions&) { whileChoosing.push_back(openLongWork); };
+        runner.m_EditXAxis = [&](GXAxisOptions&) { whileChoosing.push_back(openLongWork); };
+        m_Kind.edit = [&](GCartesianGraphOptions&) { whileChoosing.push_back(openLongWork); };
+        m_Kind.onWrite = [&] { whileWriting.push_back(openLongWork); };
+        EXPECT_EQ(each.edit(Page()), 1);
+        EXPECT_EQ(whileChoosing, std::vector<int>{0});
+        EXPECT_EQ(whileWriting, std::vector<int>{1});
+        EXPECT_EQ(openLongWork, 0);
+    }
 }
 
 TEST_F(GPageEditOptionsTest, KindsSendTheirOwnNotices)

@@ -148,6 +148,29 @@ TEST_F(GUIGraphHistogramDrawTest, TheBinAxisTitleSaysHowManyTextCellsWereLeftOut
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Temp (C)"), texts.end());
 }
 
+// A bar stands in the middle of its bin wherever the bins start: near the data or so far from
+// it that the start lies beyond the pixels' range.
+TEST_F(GUIGraphHistogramDrawTest, BarsAreCentredOnTheirBinsAtEveryStart)
+{
+    // Each start puts an edge at 4.1: 4.2 falls in the bin [4.1, 4.35).
+    const double edge = 4.1;
+    GUIGraphHistogram* graph = Graph(GDoubleRect(0.0, 0.0, 4.34, 4.0), {{4.2}}, 3.85, 4.6);
+    for (const double binStart : {0.1, 12345678.1, -98765432.15}) {
+        SCOPED_TRACE(binStart);
+        graph->SetBinning(0.25, binStart);
+        Draw(graph);
+        std::vector<CanvasRect> bars = Bars();
+        // Empty bins draw no height.
+        std::erase_if(bars, [](const CanvasRect& bar) { return bar.bottom == bar.top; });
+        ASSERT_EQ(bars.size(), 1u);
+        const int32_t left = graph->BinValueToPixel(edge);
+        const int32_t right = graph->BinValueToPixel(edge + 0.25);
+        // Half the bin wide, a quarter of it free on either side.
+        EXPECT_NEAR(bars.front().left - left, (right - left) / 4.0, 1.0);
+        EXPECT_NEAR(right - bars.front().right, (right - left) / 4.0, 2.0);
+    }
+}
+
 TEST_F(GUIGraphHistogramDrawTest, BarsSideBySideStackedAndAsLines)
 {
     // Bounds 4.34 inches wide give a plot 300 pixels wide; 10 bins of 1 from 0.5 are visible.

@@ -318,6 +318,47 @@ TEST_F(GUITableCommandsTest, PasteClearAndDeleteOnCalculatedOrLockedCellsSayWhyT
     m_pQ->SetDataSourceID(0);
 }
 
+// A row chosen by its number, in a table that also shows computed columns, deletes the row of
+// the columns that take typing without a word; the computed ones follow their sources.
+TEST_F(GUITableCommandsTest, ARowChosenByItsNumberDeletesTheRowOfTheTypedColumns)
+{
+    DataWorldBuilder::Fill(m_pP, {1.0, 2.0});
+    DataWorldBuilder::Fill(m_pQ, {8.0, 9.0});
+    DataWorldBuilder::Fill(m_pR, {5.0, 6.0});
+    m_pQ->SetProtected(true);
+    m_pQ->SetDataSourceID(9999);
+    Table()->SelectRow(0);
+    EXPECT_EQ(Command(GCoreMsg::kEditDelete), 1);
+    EXPECT_TRUE(m_Fakes.m_Boxes.Shown().empty());
+    EXPECT_EQ(Cells(m_pP), (Column{"2"}));
+    EXPECT_EQ(Cells(m_pQ), (Column{"8", "9"}));
+    EXPECT_EQ(Cells(m_pR), (Column{"6"}));
+    EXPECT_EQ(GetUndoMenuText(), "Undo Delete");
+    m_pQ->SetDataSourceID(0);
+}
+
+// Delete on the cells of a histogram's column alone says that they go with the graph, not
+// that they cannot be typed into.
+TEST_F(GUITableCommandsTest, DeleteOnAHistogramsColumnSaysItGoesWithTheGraph)
+{
+    GDataSet* bins = m_Build.Set("Histogram 1");
+    bins->SetHistogram(true);
+    GColumn* bin = m_Build.Column(bins, "Bin - X", {1.0, 2.0});
+    bin->SetProtected(true);
+    bin->SetDataSourceID(9999);
+    Table()->SetColumns({m_pP->GetID(), bin->GetID()}, true);
+    Table()->SetSelection(GDataSelection{true, {{bin->GetID(), {0}, {0}}}});
+    m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+    EXPECT_EQ(Command(GCoreMsg::kEditDelete), 1);
+    EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(),
+              std::vector<std::string>{
+                  "Columns in data sets created for Histograms or FFTs cannot directly be "
+                  "deleted.  They will be removed when the Histogram or FFT graph is deleted."});
+    EXPECT_EQ(Cells(bin), (Column{"1", "2"}));
+    EXPECT_EQ(GetUndoMenuText(), "");
+    bin->SetDataSourceID(0);
+}
+
 TEST_F(GUITableCommandsTest, PastingDataObjectsPastesNothingAndRecordsNothing)
 {
     const std::string text = "1";

@@ -18,3 +18,18 @@ TEST(CWinCommandTable, EachIdentifierIsOneCommands)
         EXPECT_EQ(count, 1) << "command " << id;
     EXPECT_GT(entries.size(), 100u);
 }
+
+// The options of the graphs choose their data: OK may bring in traces of millions of points, so
+// these commands run under the wait cursor.
+TEST(CWinCommandTable, GraphOptionsThatChooseDataMayTakeLong)
+{
+    std::map<int32_t, CWinDuration> durations;
+    for (const CWinCommand& command : CWinCommandTable::Build())
+        durations[command.m_nID] = command.m_Duration;
+    const struct {
+        int32_t id;
+        const char* name;
+    } commands[] = {{2097, "Graph Options"}, {2099, "Histogram Options"}, {2101, "FFT Graph Options"}};
+    for (const auto& command : commands)
+        EXPECT_EQ(durations[command.id], CWinDuration::kMayTakeLong) << command.name;
+}

@@ -1,0 +1,89 @@
+#include "GSource/Data/GColumnsGoingWith.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "GSource/Core/GObjectLookup.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataFilterSource.h"
+#include "GSource/Data/GDataPipe.h"
+#include "GSource/Data/GDataSet.h"
+
+namespace {
+
+bool Contains(const std::vector<int>& ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The identifiers of the columns of a normal data set among the identifiers.
+std::vector<int> ColumnsOfNormalSets(const std::vector<int32_t>& ids)
+{
+    std::vector<int> columns;
+    for (int32_t id : ids) {
+        auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+        auto* set = column != nullptr ? dynamic_cast<GDataSet*>(column->GetParent()) : nullptr;
+        if (set != nullptr && set->IsNormalDataSet())
+            columns.push_back(id);
+    }
+    return columns;
+}
+
+// What the source deletes when its input goes: whole-pipe sources the outputs of the pipes that
+// read it, the others (histograms, FFTs) their output set.
+std::vector<int> GoingWithInput(const GDataFilterSource& source, int id)
+{
+    std::vector<int> going;
+    if (!Contains(source.GetAllInputIDs(), id))
+        return going;
+    if (source.GetFilterMode() != GDataFilterSource::kWholePipes) {
+        if (source.GetOutputDataSetID() != 0)
+            going.push_back(source.GetOutputDataSetID());
+        return going;
+    }
+    for (const GDataPipe& pipe : source.GetPipes()) {
+        if (Contains(pipe.m_Inputs, id))
+            going.insert(going.end(), pipe.m_Outputs.begin(), pipe.m_Outputs.end());
+    }
+    return going;
+}
+
+// What goes with the object: what the sources that read it delete, and a data set's columns.
+std::vector<int> GoingWith(GStdObject& object)
+{
+    std::vector<int> going;
+    for (int32_t listener : object.GetListeners()) {
+        if (auto* source = dynamic_cast<GDataFilterSource*>(GetObjectPtrFromID(listener))) {
+            const std::vector<int> more = GoingWithInput(*source, object.GetID());
+            going.insert(going.end(), more.begin(), more.end());
+        }
+    }
+    if (dynamic_cast<GDataSet*>(&object) != nullptr) {
+        for (GStdObject* child : object.GetChildren())
+            going.push_back(child->GetID());
+    }
+    return going;
+}
+
+}  // namespace
+
+std::vector<std::string> ColumnsGoingWith(const std::vector<int32_t>& ids)
+{
+    std::vector<int> visited = ColumnsOfNormalSets(ids);
+    std::vector<std::string> names;
+    // Each object is visited once: the walk ends, and a column read twice is named once.
+    for (std::size_t next = 0; next < visited.size(); ++next) {
+        GStdObject* object = GetObjectPtrFromID(visited[next]);
+        if (object == nullptr)
+            continue;
+        for (int id : GoingWith(*object)) {
+            if (Contains(visited, id))
+                continue;
+            visited.push_back(id);
+            auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+            if (column != nullptr && !Contains(ids, id))
+                names.push_back(column->GetQualifiedName());
+        }
+    }
+    return names;
+}

@@ -1,0 +1,12 @@
+// The columns that go when columns are deleted: those calculated columns, histograms and FFTs
+// compute from them, which the user is told of before they go.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The qualified names of the columns computed, directly or through others, from the columns of
+// normal data sets among the identifiers, which go with them and are not among them
+// themselves; in the order they are found, each once.
+std::vector<std::string> ColumnsGoingWith(const std::vector<int32_t>& ids);
