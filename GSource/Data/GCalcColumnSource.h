@@ -136,10 +136,16 @@ public:
     // source is not checked: its graph writes its expression). Columns that read each other
     // compile; they are told of apart (ReportCalculatedColumnCycles).
     bool CompilesByTheDialogsCheck() const;
+    // How far ValidateExpression looks at the columns an expression names: through their
+    // inputs and their inputs' inputs for references to the source itself (the dialog), or only
+    // whether each name's objects are columns (what a source holding one agreeing expression of
+    // many needs: each source checks its own names).
+    enum class ReferenceCheck { kThroughInputs, kNamedColumnsOnly };
     // Parses the expression through a trial function and checks every column it names for
     // self and circular references: 0, 3, 4 or 5; the offending column names go to names.
     static int ValidateExpression(const std::string* expression, int sourceType, int sourceID,
-                                  std::vector<std::string>* names);
+                                  std::vector<std::string>* names,
+                                  ReferenceCheck check = ReferenceCheck::kThroughInputs);
     // 0, 4 (a column is filled by the source, directly or through its inputs) or 5 (an
     // identifier that is no column, or no source given).
     static int CheckReferences(std::vector<int> ids, int sourceType, int sourceID,

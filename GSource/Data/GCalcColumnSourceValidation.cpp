@@ -188,12 +188,18 @@ bool GCalcColumnSource::CompilesByTheDialogsCheck() const
 {
     if (GetFilterMode() != kWholePipes)
         return true;
-    const int code = CheckExpressionText(m_Expression, GObjectRef{GetType(), GetID()}, nullptr);
+    // The dialog's check without its walk through the inputs' inputs: Open and paste check
+    // every source, each its own names, and a walk from each would cost the square of a chain.
+    if (!ValidateColumnExpression(m_Expression).empty())
+        return false;
+    const int code = ValidateExpression(&m_Expression, GetType(), GetID(), nullptr,
+                                        ReferenceCheck::kNamedColumnsOnly);
     return code != kBadExpression && code != kUnknownColumn;
 }
 
 int GCalcColumnSource::ValidateExpression(const std::string* expression, int sourceType,
-                                          int sourceID, std::vector<std::string>* names)
+                                          int sourceID, std::vector<std::string>* names,
+                                          ReferenceCheck check)
 {
     GMathEngine* math = MathEngine();
     GDataWorld* world = DataWorld();
@@ -210,8 +216,13 @@ int GCalcColumnSource::ValidateExpression(const std::string* expression, int sou
             code = kBadExpression;
             break;
         }
-        code = CheckReferences(world->FindColumnIDsByName(Unquote(parameter)), sourceType, sourceID,
-                               names);
+        const std::vector<int> ids = world->FindColumnIDsByName(Unquote(parameter));
+        if (check == ReferenceCheck::kThroughInputs)
+            code = CheckReferences(ids, sourceType, sourceID, names);
+        else if (!std::all_of(ids.begin(), ids.end(), [world](int id) {
+                     return dynamic_cast<GColumn*>(world->FindDescendantByID(id)) != nullptr;
+                 }))
+            code = kUnknownColumn;
     }
     if (trialID != 0)
         math->DeleteFunction(trialID);
