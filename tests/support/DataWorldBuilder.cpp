@@ -10,6 +10,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Data/GCell.h"
+#include "GSource/Data/GColumnsGoingWith.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataSet.h"
@@ -114,6 +115,12 @@ RecordingObject* DataWorldFixture::Listen(GStdObject* object)
     Brain()->GetTemporaryObjects()->AddChild(listener);
     object->AddListener(listener->GetID());
     return listener;
+}
+
+void DataWorldFixture::AgreeToDeleteWhatGoesWith(const std::vector<int32_t>& ids)
+{
+    if (!ColumnsGoingWith(ids).empty())
+        m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
 }
 
 void DataWorldFixture::DefineCalculatedColumn(GDataSet* set, const std::string& name,

@@ -107,6 +107,9 @@ protected:
     std::vector<int32_t> TakeBrainMessages(const std::vector<int32_t>& among);
     // A recording object, kept with the temporary objects, that listens to the object.
     RecordingObject* Listen(GStdObject* object);
+    // Queues Yes for the question that names the columns computed from the ones about to be
+    // deleted, when the delete will ask it.
+    void AgreeToDeleteWhatGoesWith(const std::vector<int32_t>& ids);
     // A calculated column of the set, made as the Data menu makes one (the dialog given the
     // name as long and short name, and the expression), with what it posted delivered.
     void DefineCalculatedColumn(GDataSet* set, const std::string& name,

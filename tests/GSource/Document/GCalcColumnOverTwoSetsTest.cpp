@@ -103,6 +103,7 @@ protected:
                                  : static_cast<GStdObject*>(World()->FindDataSetByName(what));
         ASSERT_NE(object, nullptr) << what;
         std::vector<int32_t> ids{object->GetID()};
+        AgreeToDeleteWhatGoesWith(ids);
         World()->Message(GDataMsg::kDataBrowserDelete, &ids);
         DeliverPosted();
     }

@@ -190,14 +190,6 @@ protected:
         return HeldDocument{WalkedDocumentText(), cells};
     }
 
-    // The question about the columns computed from the deleted ones, when one comes, is
-    // answered Yes.
-    void AgreeToDeleteWhatGoesWith(const std::vector<int32_t>& ids)
-    {
-        if (!ColumnsGoingWith(ids).empty())
-            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::Yes);
-    }
-
     void DeleteColumn(GColumn* column)
     {
         std::vector<int32_t> ids{column->GetID()};

@@ -61,6 +61,7 @@ TEST_F(GDocumentUndoComputedTest, UndoAndRedoGiveBackEveryResultComputedAtOnce)
 
     // Time deleted and given back.
     std::vector<int32_t> ids{set->FindColumnByName("Time")->GetID()};
+    AgreeToDeleteWhatGoesWith(ids);
     World()->Message(GDataMsg::kDataBrowserDelete, &ids);
     DeliverPosted();
     ASSERT_NE(Exported(), computed);

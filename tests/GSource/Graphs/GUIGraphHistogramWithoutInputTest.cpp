@@ -41,8 +41,10 @@ protected:
             return nullptr;
         graph->AddColumns({m_pRun->FindColumnByName("Time")->GetID()});
         std::vector<int32_t> ids{m_pRun->FindColumnByName("Time")->GetID()};
+        AgreeToDeleteWhatGoesWith(ids);
         World()->Message(GDataMsg::kDataBrowserDelete, &ids);
         DeliverPosted();
+        m_Fakes.m_Boxes.Forget();  // the question the delete asked is not the test's
         return graph;
     }
 
