@@ -235,6 +235,10 @@ int GCalcColumnSource::SetExpression(const std::string* expression)
 
 int32_t GCalcColumnSource::DefineEngineFunction(GMathEngine* math, const std::string& body)
 {
+    // Errors that other work left in the engine (an evaluation that failed, such as a
+    // histogram's whose bins could not be made) would make this sound definition fail too, and
+    // the source would compute nothing until its function was made again.
+    math->ClearErrorsAndOutput();
     return math->DefineFunction(m_FunctionName, ExtractQuotedNames(body), body, true);
 }
 
