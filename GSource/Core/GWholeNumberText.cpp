@@ -63,12 +63,6 @@ bool IsWholeDecimalNumber(std::string_view text)
     return at == text.size();
 }
 
-bool ParseWholeNumber(std::string_view text, double* value)
-{
-    const std::string_view number = WithoutNumberBlanks(text);
-    return IsWholeDecimalNumber(number) && ParseDouble(std::string(number), value);
-}
-
 bool IsWholeNumberBeyondStoredMagnitudes(std::string_view text)
 {
     const std::string_view number = WithoutNumberBlanks(text);

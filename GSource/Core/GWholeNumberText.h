@@ -15,10 +15,6 @@ std::string_view WithoutNumberBlanks(std::string_view text);
 // one point among or before them (at least one digit), and a complete exponent or none.
 bool IsWholeDecimalNumber(std::string_view text);
 
-// True, with the value ParseDouble reads (limited in magnitude), when the text, blanks and tabs
-// around it aside, is one decimal number; false, with the value untouched, for anything else.
-bool ParseWholeNumber(std::string_view text, double* value);
-
 // Whether the text, blanks and tabs around it aside, is one decimal number that a cell cannot
 // hold as written (a magnitude above 1e25, or one below 1e-26 that is not 0), so that storing
 // it as a number would change it into another.

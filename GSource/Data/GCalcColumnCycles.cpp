@@ -96,17 +96,18 @@ private:
         }
     }
 
-    // Takes the component whose first node is `root` off the stack.
+    // Takes the component whose first node is `root` off the top of the stack.
     void CloseComponent(std::size_t root)
     {
-        const auto first = std::find(m_Stack.begin(), m_Stack.end(), root);
-        const bool several = m_Stack.end() - first > 1;
-        for (auto it = first; it != m_Stack.end(); ++it) {
-            m_OnStack[*it] = false;
+        const bool several = m_Stack.back() != root;
+        std::size_t node = 0;
+        do {
+            node = m_Stack.back();
+            m_Stack.pop_back();
+            m_OnStack[node] = false;
             if (several)
-                m_OnCycle[*it] = true;
-        }
-        m_Stack.erase(first, m_Stack.end());
+                m_OnCycle[node] = true;
+        } while (node != root);
     }
 
     std::unordered_map<int, std::size_t> m_Index;

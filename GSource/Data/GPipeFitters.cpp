@@ -38,7 +38,7 @@ void Label(GColumn* column, const std::string& name, const std::string& shortNam
 constexpr int kMostBinEdgePlaces = 15;
 
 // The decimal places that write the number as it is (0.05: 2; 10: 0).
-int DecimalPlacesOf(double value)
+int ExactDecimalPlaces(double value)
 {
     for (int places = 0; places < kMostBinEdgePlaces; ++places) {
         const double scaled = value * std::pow(10.0, places);
@@ -63,9 +63,9 @@ int BinEdgePlaces(GDataFilterSource* source)
         return 0;
     const double size = GHistogramBins::Read(expression.substr(open + 1));
     const double start = GHistogramBins::Read(expression.substr(comma + 1));
-    int places = GHistogramBins::IsUsableSize(size) ? DecimalPlacesOf(size) : 0;
+    int places = GHistogramBins::IsUsableSize(size) ? ExactDecimalPlaces(size) : 0;
     if (GHistogramBins::IsUsableStart(start))
-        places = std::max(places, DecimalPlacesOf(start));
+        places = std::max(places, ExactDecimalPlaces(start));
     return places;
 }
 

@@ -106,6 +106,8 @@ public:
     static constexpr double kLeastSharedColumnWidth = 0.5;
     // The width the column's numbers need, as the last layout measured them; 0 before any.
     double GetNumbersWidth(int id) const;
+    // The least width the column keeps when it shares the table's width with others.
+    double GetLeastSharedWidth(int id) const;
     double GetColumnWidth(int id) const;
     void SetColumnWidth(int id, double width);
     void RemoveColumnWidth(int id);

@@ -65,7 +65,7 @@ bool IsWholeRowSelection(const GDataSelection& selection, const std::list<int>& 
 void ShowCellsKeptMessage(const GColumn& column)
 {
     const auto* set = dynamic_cast<const GDataSet*>(column.GetParent());
-    if (set != nullptr && (set->IsHistogram() || set->IsFFT()))
+    if (set != nullptr && !set->IsNormalDataSet())
         MessageBoxOK(GStringID::kOwnedColumnMessage);
     else
         ShowProtectedColumnMessage(column);

@@ -99,10 +99,19 @@ bool GUITable::PasteData(int32_t kind, void* data)
     const std::string& given = *static_cast<const std::string*>(data);
     // The data browser's copy, in the text export's form, pastes its cells: its lines of
     // names and units name the columns the paste makes, and are no cells.
+    // The whole text is checked first, its lines of names and units included, then the rows the
+    // copy's blocks make side by side, and the columns its names would make.
+    if (RefusedPaste(given))
+        return true;
     const std::optional<GExportedText> exported = GExportedText::Read(given);
     const std::string& text = exported ? exported->rows : given;
-    if (RefusedPaste(text))
+    if (exported && RefusedPaste(text))
         return true;
+    if (exported &&
+        exported->names.size() > static_cast<std::size_t>(GTextImportSource::kMaxColumns)) {
+        MessageBoxOK(LoadResourceString(GStringID::kClipboardTextTooWide));
+        return true;
+    }
     // A paste that would change nothing, all of it landing in computed or locked columns, is
     // refused with the reason and records no step.
     if (const GColumn* kept = FindPasteChangingNothing(text, anchorColumn)) {
@@ -233,9 +242,10 @@ GColumn* GUITable::NewPastedColumn(GDataSet* target, const GExportedText* headin
     GColumn* column = target->NewColumn(headings->names[field]);
     if (column == nullptr)
         return nullptr;
-    if (!headings->shortNames[field].empty())
+    if (field < headings->shortNames.size() && !headings->shortNames[field].empty())
         column->SetShortName(headings->shortNames[field]);
-    column->SetUnits(headings->units[field]);
+    if (field < headings->units.size())
+        column->SetUnits(headings->units[field]);
     return column;
 }
 

@@ -232,11 +232,15 @@ double GUITable::GetOwnWidthShowing(int id, double shown) const
 double GUITable::GetShownColumnWidth(int id, double share) const
 {
     const double own = GetColumnWidth(id);
-    const double least = std::min(own, std::max(kLeastSharedColumnWidth, GetNumbersWidth(id)));
-    const double shown = share < 1.0 ? std::max(own * share, least) : own;
+    const double shown = share < 1.0 ? std::max(own * share, GetLeastSharedWidth(id)) : own;
     const GTableOSData* data = OSData();
     return data != nullptr && data->m_PrintedWidthScale > 0.0 ? shown * data->m_PrintedWidthScale
                                                               : shown;
+}
+
+double GUITable::GetLeastSharedWidth(int id) const
+{
+    return std::min(GetColumnWidth(id), std::max(kLeastSharedColumnWidth, GetNumbersWidth(id)));
 }
 
 double GUITable::GetNumbersWidth(int id) const
@@ -262,8 +266,7 @@ double GUITable::GetLeastSharedRoom() const
     // do. Between, the least room is found by halving.
     double tooSmall = 0.0;
     for (int id : m_ColumnIDs)
-        tooSmall += std::min(GetColumnWidth(id),
-                             std::max(kLeastSharedColumnWidth, GetNumbersWidth(id)));
+        tooSmall += GetLeastSharedWidth(id);
     if (allShowIn(tooSmall))
         return tooSmall;
     double fits = total;
@@ -758,8 +761,7 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
                                         ? selected
                                         : NamedColorToCOLORREF(kWhite));
         stSetTextColor color(dc, textColor);
-        DrawCellText(dc, column, row, cell, clip,
-                     FitBoxWidth(ShownPart(cell, clip), left, right));
+        DrawCellText(dc, column, row, cell, clip, FitBoxWidth(ShownPart(cell, clip), left, right));
         if (column->GetCellStatus(row) == 3) {
             const int middle = (cell.top + cell.bottom) / 2;
             Line(dc, {cell.left, middle}, {cell.right, middle});
