@@ -61,6 +61,8 @@ struct GTableOSData {
     // The width each column's numbers need to show as they are, in inches, as the screen
     // measures them: columns sharing a narrow table's width never narrow below it.
     std::map<int, double> m_NumbersWidth;
+    // Columns that joined the table and are to be brought into view once their widths are known.
+    std::vector<int> m_ColumnsToScrollIntoView;
     // During a paint: how texts are measured to fit (as the screen shows them); not owned.
     GScreenTextMeasure* m_pMeasure = nullptr;
 };

@@ -52,6 +52,8 @@ class GUITable : public GUIObject,
 public:
     // A column without a width record is this wide, in inches.
     static constexpr double kDefaultColumnWidth = 1.0;
+    // The cells keep this many screen pixels off the frame of their area.
+    static constexpr int kCellsMargin = 2;
     // A new table's size, and its distance from the page's right and bottom edges, in inches.
     static constexpr double kDefaultTableWidth = 3.0;
     static constexpr double kDefaultTableHeight = 7.0;
@@ -424,6 +426,13 @@ private:
     // data set that takes typing, and not a generated series unless the run began on it.
     static bool TakesRunTyping(int columnID, const GStdObject* dataSet, int runStart);
     void ScrollCellIntoView(int columnID, int row, int step);
+    // For each shown column the bar position at which it begins where the cells begin, inside
+    // the area's margin, so that it shows whole; the first column's is 0.
+    std::vector<int> ColumnStartPixels() const;
+    void PlaceBarToShowColumns(const std::vector<int>& columnIDs);
+    // The bar position of the first column starting at or after position, so that the column at
+    // the left of the view shows whole; position itself when no column starts there.
+    int ColumnStartAtOrAfter(int position) const;
     void StoreEditedText(const std::string& text);
     void CloseEditorWithoutStoring();
     void EditorCommand(int32_t message);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
@@ -42,7 +43,7 @@ constexpr int kWhite = 41;
 constexpr int kGray = 43;
 constexpr int kDarkGray = 44;
 constexpr int kBlack = 46;
-constexpr int kMargin = 2;
+constexpr int kMargin = GUITable::kCellsMargin;
 constexpr double kRowLabelSlack = 0.5;
 // The row number is drawn this much short of the row-number column's right edge.
 constexpr double kRowNumberInset = 0.1;
@@ -434,6 +435,8 @@ void GUITable::OSDraw()
         // Paper measured in its own terms keeps the widths the screen measured.
         if (!data->m_bPrinting || data->m_pMeasure != nullptr)
             MeasureNumbersWidths();
+        if (!data->m_bPrinting && !data->m_ColumnsToScrollIntoView.empty())
+            PlaceBarToShowColumns(std::exchange(data->m_ColumnsToScrollIntoView, {}));
         stSetROP rop(dc, Platform::R2_COPYPEN);
         stSetPen pen(dc, NamedColorHairline(kBlack));
         stSetBkMode mode(dc, Platform::BK_TRANSPARENT);

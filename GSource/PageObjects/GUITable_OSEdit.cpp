@@ -196,7 +196,8 @@ void GUITable::CancelCellEdit()
     Invalidate();
 }
 
-// One row at a time vertically; horizontally by the cell's overshoot past the cells area.
+// One row at a time vertically; horizontally by the cell's overshoot past the cells area, to the
+// next column's edge, so that the column at the left of the view shows whole.
 void GUITable::ScrollCellIntoView(int columnID, int row, int step)
 {
     GTableOSData* data = OSData();
@@ -206,15 +207,20 @@ void GUITable::ScrollCellIntoView(int columnID, int row, int step)
         SetStartIndex(m_nStartIndex + step);
         data->m_pVScroll->SetScrollPos(std::max(m_nStartIndex, 0));
     }
+    const auto found = std::find(m_ColumnIDs.begin(), m_ColumnIDs.end(), columnID);
+    if (found == m_ColumnIDs.end())
+        return;
+    const int cellStart = ColumnStartPixels()[std::distance(m_ColumnIDs.begin(), found)];
     const GDoubleRect cell = GetCellRect(columnID, row);
     const double leftLimit = m_Bounds.left + GetRowLabelWidth();
     const double rightLimit = m_Bounds.right - GetBarBand();
     CWinSmartScrollBar& bar = *data->m_pHScroll;
-    if (cell.left >= leftLimit && cell.right > rightLimit)
-        bar.SetScrollPos(bar.GetScrollPos() + GDrawing::ToScreenPixels(cell.right - rightLimit));
-    else if (cell.left < leftLimit)
-        bar.SetScrollPos(
-            std::max(bar.GetScrollPos() - GDrawing::ToScreenPixels(leftLimit - cell.left), 0));
+    if (cell.left >= leftLimit && cell.right > rightLimit) {
+        const int past = bar.GetScrollPos() + GDrawing::ToScreenPixels(cell.right - rightLimit);
+        bar.SetScrollPos(std::min(ColumnStartAtOrAfter(past), cellStart));
+    } else if (cell.left < leftLimit) {
+        bar.SetScrollPos(std::max(cellStart, 0));
+    }
 }
 
 // ---- The editor ----

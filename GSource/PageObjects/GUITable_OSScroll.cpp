@@ -3,6 +3,7 @@
 // Data Table cut out.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GMessageBoxes.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr double kPrintRowHeight = 0.15;
 constexpr double kBandGap = 0.5;
 constexpr int kSmallestPageStep = 2;
+// What adding up the columns' widths in inches may leave beside the exact sum.
+constexpr double kWidthsRounding = 1e-6;
 
 }  // namespace
 
@@ -45,11 +48,14 @@ void GUITable::OSDrawScrollBars(Platform::Canvas* dc)
     across.SetBarRect({r.left - 1, r.top, r.right + 1, r.bottom});
     data->m_nContentWidth = GDrawing::ToScreenPixels(GetShownTotalColumnWidth());
     data->m_nViewWidth = GDrawing::ToScreenPixels(R - L - band - data->m_RowLabelWidth) - 4;
+    // Scrolled to its end, the view still begins at a column's edge, with room to spare at the
+    // right rather than a column cut at the left.
+    const int largest =
+        ColumnStartAtOrAfter(std::max(data->m_nContentWidth - 1 - data->m_nViewWidth, 0));
     across.SetMinimum(0);
-    across.SetMaximum(data->m_nContentWidth - 1);
+    across.SetMaximum(std::max(data->m_nContentWidth - 1, largest + data->m_nViewWidth));
     across.SetPageStep(std::max(data->m_nViewWidth - 1, kSmallestPageStep));
     across.SetPageSize(data->m_nViewWidth);
-    const int largest = data->m_nContentWidth - 1 - data->m_nViewWidth;
     if (across.GetScrollPos() > largest)
         across.SetScrollPos(std::max(largest, 0));
     if (data->m_nContentWidth > data->m_nViewWidth) {
@@ -140,31 +146,68 @@ void GUITable::ScrollSelectionIntoView()
 
 void GUITable::ScrollColumnsIntoView(const std::vector<int>& columnIDs)
 {
+    // The next paint places the bar again, once it has measured what the columns' numbers need
+    // and so where each column begins.
+    if (GTableOSData* data = OSData())
+        data->m_ColumnsToScrollIntoView = columnIDs;
+    PlaceBarToShowColumns(columnIDs);
+    Invalidate();
+}
+
+void GUITable::PlaceBarToShowColumns(const std::vector<int>& columnIDs)
+{
     CWinSmartScrollBar* bar = GetHorizontalBar();
     if (bar != nullptr && bar->GetPageSize() > 0) {
-        // The span of the columns in the strip of all shown columns, in inches from its left.
+        // The span of the columns in the strip of all shown columns, in pixels from its left.
+        const std::vector<int> starts = ColumnStartPixels();
         const double share = GetColumnShare();
         double x = 0.0;
-        double spanLeft = -1.0;
+        int spanLeft = -1;
         double spanRight = 0.0;
+        std::size_t index = 0;
         for (int id : m_ColumnIDs) {
             const double right = x + GetShownColumnWidth(id, share);
             if (std::find(columnIDs.begin(), columnIDs.end(), id) != columnIDs.end()) {
-                if (spanLeft < 0.0)
-                    spanLeft = x;
+                if (spanLeft < 0)
+                    spanLeft = starts[index];
                 spanRight = right;
             }
             x = right;
+            ++index;
         }
-        if (spanLeft >= 0.0) {
+        if (spanLeft >= 0) {
             // The span's right end in view, unless that would hide its left end: a data set's
             // name stands centred over its columns, and its first column is where typing starts.
+            // The view begins at a column's edge, so that no column shows cut at the left.
             const int toShowRight = GDrawing::ToScreenPixels(spanRight) - bar->GetPageSize();
-            bar->SetScrollPos(
-                std::max(std::min(toShowRight, GDrawing::ToScreenPixels(spanLeft)), 0));
+            bar->SetScrollPos(std::max(std::min(ColumnStartAtOrAfter(toShowRight), spanLeft), 0));
         }
     }
-    Invalidate();
+}
+
+std::vector<int> GUITable::ColumnStartPixels() const
+{
+    std::vector<int> starts;
+    const double share = GetColumnShare();
+    double x = 0.0;
+    for (int id : m_ColumnIDs) {
+        // Whole pixels that never pass the column's edge (by more than the widths' rounding),
+        // less the margin the cells keep.
+        int pixels = GDrawing::ToScreenPixels(x);
+        if (GDrawing::ScreenPixelsToInches(pixels) > x + kWidthsRounding)
+            --pixels;
+        starts.push_back(std::max(pixels - kCellsMargin, 0));
+        x += GetShownColumnWidth(id, share);
+    }
+    return starts;
+}
+
+int GUITable::ColumnStartAtOrAfter(int position) const
+{
+    for (int start : ColumnStartPixels())
+        if (start >= position)
+            return start;
+    return position;
 }
 
 // ---- Printing ----

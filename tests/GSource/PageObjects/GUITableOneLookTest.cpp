@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GKeyEvent.h"
+#include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/PageObjects/GTableOSData.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int kPaperDotsPerInch = 300;
+constexpr uint32_t kRightKey = 39;
 
 class GUITableOneLookTest : public TableOnPageFixture {
 protected:
@@ -159,5 +162,61 @@ TEST_F(GUITableOneLookTest, AColumnNeverNarrowsBelowItsNumbersAsOthersJoin)
         }
         // The rest is reached across.
         EXPECT_TRUE(Table()->GetHorizontalBar()->IsEnabled());
+    }
+}
+
+// Columns joining scroll the table to show them, and so does the Right key moving the selection
+// past the view's edge; the view then began a part of a column in, and that column showed its
+// numbers shortened to the part in view (101330.50 as "101330"). The view begins at a column's
+// edge, so each column in view shows its numbers as written.
+TEST_F(GUITableOneLookTest, ColumnsScrolledIntoViewLeaveNoColumnCutAtTheLeft)
+{
+    for (GColumn* column : m_Columns)
+        Table()->SetColumnWidth(column->GetID(), 0.93);
+    ScreenTexts(Table());
+    // What the screen shows, checked for every column in view.
+    const auto expectWholeColumnsInView = [this] {
+        const std::vector<std::string> shown = ScreenTexts(Table());
+        // The cells begin inside the margin they keep off their area's frame.
+        const double areaLeft = Table()->GetBounds().left + Table()->GetRowLabelWidth() +
+                                GDrawing::ScreenPixelsToInches(GUITable::kCellsMargin);
+        const double areaRight = Table()->GetBounds().right - Table()->GetBarBand();
+        for (GColumn* column : m_Columns) {
+            const GDoubleRect cell = Table()->GetCellRect(column->GetID(), 0);
+            if (cell.right <= areaLeft + 1e-6 || cell.left >= areaRight)
+                continue;
+            // The first column, unscrolled, begins where the area does, as it always has.
+            const double begin = column == m_Columns.front()
+                                     ? areaLeft - GDrawing::ScreenPixelsToInches(
+                                                      GUITable::kCellsMargin)
+                                     : areaLeft;
+            EXPECT_GE(cell.left, begin - 1e-6) << column->GetName() << " begins out of view";
+            if (cell.right > areaRight)
+                continue;
+            for (int row = 0; row < column->GetCellCount(); ++row) {
+                const std::string written = column->GetCellDisplayText(row);
+                EXPECT_NE(std::find(shown.begin(), shown.end(), written), shown.end())
+                    << column->GetName() << " row " << row << " " << written;
+            }
+        }
+    };
+    GDataSet* more = m_Build.Set("Calculated");
+    for (const char* name : {"Work", "Ratio", "Rate"}) {
+        SCOPED_TRACE(name);
+        GColumn* joined = m_Build.Column(more, name, {8.63e6, 1.08e7});
+        ASSERT_TRUE(Table()->AddColumns({joined->GetID()}, 0));
+        expectWholeColumnsInView();
+    }
+
+    Table()->GetHorizontalBar()->SetScrollPos(0);
+    Target(Table());
+    Table()->SelectCell(m_Columns.front()->GetID(), 0);
+    const std::list<int> columns = Table()->GetColumns();
+    for (auto next = std::next(columns.begin()); next != columns.end(); ++next) {
+        SCOPED_TRACE(testing::Message() << "Right key to column " << *next);
+        GKeyEvent right = GKeyEvent::Key(kRightKey);
+        Command(GViewMsg::kKeyBoardEvent, &right);
+        ASSERT_EQ(Table()->GetSelection(), (GDataSelection{true, {{*next, {0}, {0}}}}));
+        expectWholeColumnsInView();
     }
 }
