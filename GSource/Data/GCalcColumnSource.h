@@ -185,9 +185,8 @@ public:
     bool ApplyDefinition(GCalcColumnDefinition* definition);
     // The first free "Calc. Column N" and its "CCol N".
     static void MakeDefaultColumnNames(std::string* name, std::string* shortName);
-    // A short name the user left as the dialog offered it follows a name they changed, so that
-    // it never contradicts the name nor asks at each OK whether a longer short name is meant
-    // ("CCol1" beside "1/V").
+    // The short name left as offered follows a changed name (GData::ShortNameFollowingName),
+    // nor does OK then ask whether a longer short name is meant ("CCol1" beside "1/V").
     static void LetShortNameFollowName(const GCalcColumnDefinition& offered,
                                        GCalcColumnDefinition* edited);
 

@@ -91,9 +91,9 @@ void GCalcColumnSource::PrepareNewColumnRecord(GCalcColumnDialogData& record)
 void GCalcColumnSource::LetShortNameFollowName(const GCalcColumnDefinition& offered,
                                                GCalcColumnDefinition* edited)
 {
-    if (edited != nullptr && edited->m_ShortName == offered.m_ShortName &&
-        edited->m_Name != offered.m_Name)
-        edited->m_ShortName = edited->m_Name;
+    if (edited != nullptr)
+        edited->m_ShortName = GData::ShortNameFollowingName(offered.m_Name, offered.m_ShortName,
+                                                            edited->m_Name, edited->m_ShortName);
 }
 
 bool GCalcColumnSource::RecordEditCheckpoint()

@@ -215,6 +215,13 @@ std::string GData::DefaultShortNameOf(const std::string& name)
     return name.substr(0, end);
 }
 
+std::string GData::ShortNameFollowingName(const std::string& offeredName,
+                                          const std::string& offeredShortName,
+                                          const std::string& name, const std::string& shortName)
+{
+    return shortName == offeredShortName && name != offeredName ? name : shortName;
+}
+
 std::string GData::GetQualifiedName() const
 {
     if (GetParent() == nullptr || GetParent()->GetType() != GObjectTypeCode::kDataSet)

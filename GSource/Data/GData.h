@@ -49,6 +49,13 @@ public:
     void Rename(std::string name);
     // The short name a name gets when none is chosen: its first few characters.
     static std::string DefaultShortNameOf(const std::string& name);
+    // A short name the user left as a dialog offered it follows a name they changed, so that it
+    // never contradicts the name (a new column named "Pressure" headed "C"): the short name to
+    // keep, given what was offered and what the user left.
+    static std::string ShortNameFollowingName(const std::string& offeredName,
+                                              const std::string& offeredShortName,
+                                              const std::string& name,
+                                              const std::string& shortName);
 
     // "Set:Name" when the parent is a data set, else the name alone.
     std::string GetQualifiedName() const;

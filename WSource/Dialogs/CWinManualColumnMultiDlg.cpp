@@ -47,6 +47,8 @@ void CWinManualColumnMultiDlg::SetDialogData(GManualColumnDialogData data)
     if (!data.m_bEditing)
         AddPage(m_pDataSetsPage, tr("Data Sets"));
     m_Data = std::move(data);
+    m_OfferedName = m_Data.m_Definition.m_Name;
+    m_OfferedShortName = m_Data.m_Definition.m_ShortName;
     m_pDefinitionPage->SetDefinition(m_Data.m_Definition);
     m_pOptionsPage->SetOptions(m_Data.m_Options);
     m_pDataSetsPage->SetChoice(m_Data.m_DataSetChoice);
@@ -66,6 +68,11 @@ void CWinManualColumnMultiDlg::accept()
     if (CWinSmartPropertyPage* page = GetActivePage(); page != nullptr && !page->OnKillActive())
         return;
     m_Data.m_Definition = m_pDefinitionPage->GetDefinition();
+    if (!m_Data.m_bEditing)
+        m_Data.m_Definition.m_ShortName =
+            GData::ShortNameFollowingName(m_OfferedName, m_OfferedShortName,
+                                          m_Data.m_Definition.m_Name,
+                                          m_Data.m_Definition.m_ShortName);
     m_Data.m_Options = m_pOptionsPage->GetOptions();
     if (!m_Data.m_bEditing)
         m_Data.m_DataSetChoice = m_pDataSetsPage->GetChoice();

@@ -4,6 +4,8 @@
 // last left with OK.
 #pragma once
 
+#include <string>
+
 #include "GSource/Data/GManualColumnDialogData.h"
 #include "WSource/Shell/CWinSmartPropertySheet.h"
 
@@ -26,6 +28,9 @@ public:
 
 private:
     GManualColumnDialogData m_Data;
+    // The names offered, which a short name left as it was follows when the name changes.
+    std::string m_OfferedName;
+    std::string m_OfferedShortName;
     CWinManualColumnDefDlg* m_pDefinitionPage;
     CWinColumnOptionsPage* m_pOptionsPage;
     CWinDataSetsDlg* m_pDataSetsPage;

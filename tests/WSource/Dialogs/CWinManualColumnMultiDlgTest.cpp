@@ -365,3 +365,46 @@ TEST_F(ManualColumnSheetTest, ANewGeneratedColumnIsMadeThroughTheSheetOfTheRunne
 }
 
 }  // namespace
+
+// A new column named in the sheet was headed by the short name offered with the name "Column":
+// "Pressure" and "Volume" both showed "C". A short name left as offered follows the name; one
+// the user typed, or any in the options of a column that exists, stays.
+TEST_F(ManualColumnSheetTest, AShortNameLeftAsOfferedFollowsTheNewName)
+{
+    struct Case {
+        bool editing;
+        const char* name;
+        const char* shortName;
+        const char* expectedShortName;
+    };
+    for (const Case c : {Case{false, "Pressure", nullptr, "Pressure"},
+                         Case{false, "Column", nullptr, "C"},
+                         Case{false, "Pressure", "P", "P"},
+                         Case{true, "Pressure", nullptr, "C"}}) {
+        SCOPED_TRACE(testing::Message() << c.editing << " " << c.name);
+        GManualColumnDialogData record =
+            c.editing ? OptionsOfX("Column") : NewColumnRecord();
+        record.m_Definition.m_Name = "Column";
+        record.m_Definition.m_bHasShortName = true;
+        record.m_Definition.m_ShortName = "C";
+        if (!c.editing)
+            record.m_DataSetChoice.m_DataSetIDs.clear();
+        CWinManualColumnMultiDlg sheet("New Manual Column");
+        Open(sheet, record);
+        Control<QLineEdit>(&sheet, ManualPage::kNameID)->setText(c.name);
+        if (c.shortName != nullptr)
+            Control<QLineEdit>(&sheet, ManualPage::kShortNameID)->setText(c.shortName);
+        // Refused once for want of a data set, then accepted: the offer is what the sheet
+        // opened with, not what the first OK left.
+        if (!c.editing) {
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
+            sheet.accept();
+            ASSERT_TRUE(sheet.isVisible());
+            ClickDBListCheckBox(Control<CWinDBListBox>(&sheet, CWinDataSetsDlg::kListID),
+                                m_pRun->GetID(), true);
+        }
+        sheet.accept();
+        ASSERT_EQ(sheet.result(), QDialog::Accepted) << ::testing::PrintToString(Shown());
+        EXPECT_EQ(sheet.GetDialogData().m_Definition.m_ShortName, c.expectedShortName);
+    }
+}
