@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kPaperDotsPerInch = 300;
+constexpr uint32_t kLeftKey = 37;
 constexpr uint32_t kRightKey = 39;
 
 class GUITableOneLookTest : public TableOnPageFixture {
@@ -219,4 +220,14 @@ TEST_F(GUITableOneLookTest, ColumnsScrolledIntoViewLeaveNoColumnCutAtTheLeft)
         ASSERT_EQ(Table()->GetSelection(), (GDataSelection{true, {{*next, {0}, {0}}}}));
         expectWholeColumnsInView();
     }
+
+    // Back with the Left key: the column moved to begins the view.
+    const int fourth = *std::next(columns.begin(), 3);
+    while (Table()->GetSelection() != GDataSelection{true, {{fourth, {0}, {0}}}}) {
+        GKeyEvent left = GKeyEvent::Key(kLeftKey);
+        Command(GViewMsg::kKeyBoardEvent, &left);
+    }
+    expectWholeColumnsInView();
+    ASSERT_GT(Table()->GetHorizontalBar()->GetScrollPos(), 0);
 }
+
