@@ -19,9 +19,10 @@ TEST(CWinCommandTable, EachIdentifierIsOneCommands)
     EXPECT_GT(entries.size(), 100u);
 }
 
-// The options of the graphs choose their data: OK may bring in traces of millions of points, so
-// these commands run under the wait cursor.
-TEST(CWinCommandTable, GraphOptionsThatChooseDataMayTakeLong)
+// The options of the graphs choose their data: OK may bring in traces of millions of points; the
+// file and edit commands read, write, copy or keep for undo every cell of a teacher's document.
+// These commands run under the wait cursor.
+TEST(CWinCommandTable, CommandsThatMayWorkOnMillionsOfCellsMayTakeLong)
 {
     std::map<int32_t, CWinDuration> durations;
     for (const CWinCommand& command : CWinCommandTable::Build())
@@ -29,7 +30,13 @@ TEST(CWinCommandTable, GraphOptionsThatChooseDataMayTakeLong)
     const struct {
         int32_t id;
         const char* name;
-    } commands[] = {{2097, "Graph Options"}, {2099, "Histogram Options"}, {2101, "FFT Graph Options"}};
+    } commands[] = {{2097, "Graph Options"}, {2099, "Histogram Options"},
+                    {2101, "FFT Graph Options"}, {1984, "Open"},
+                    {1982, "Save"}, {1977, "Export as Text"},
+                    {1966, "Undo"}, {1986, "Redo"},
+                    {1965, "Copy"}, {2038, "Duplicate"},
+                    {1969, "Paste"}, {1987, "Clear Cells"},
+                    {2137, "Delete"}, {2174, "Clear All Data"}};
     for (const auto& command : commands)
         EXPECT_EQ(durations[command.id], CWinDuration::kMayTakeLong) << command.name;
 }
