@@ -5,6 +5,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Math/GColumnFunctionTable.h"
 #include "Pace/PACEBuiltinNames.h"
+#include "Pace/PACEDigit.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEExpressionNode.h"
 #include "Pace/PACEFunctionTree.h"
@@ -135,7 +136,7 @@ bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) !=
 
 bool IsWordChar(char c)
 {
-    return IsWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0;
+    return IsWordStart(c) || PACE::IsDigit(c);
 }
 
 bool IsEngineConstant(const std::string& word)

@@ -175,7 +175,7 @@ bool GHistogramBins::IsUsableSize(double size)
 
 bool GHistogramBins::IsUsableStart(double start)
 {
-    return start == 0.0 || IsWithinStoredMagnitudes(start);
+    return IsHeldAsWritten(start);
 }
 
 double GHistogramBins::NearStart(double size, double start)
