@@ -5,6 +5,7 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "Resources/StringIDs.h"
 
 void ReportDamagedFragment(int line)
 {
