@@ -92,4 +92,7 @@ inline bool IsWithinStoredMagnitudes(double value)
 
 // Whether a cell holds the value as written: 0, or a magnitude ClampDoubleMagnitude keeps (it
 // would change any other into another number).
-inline bool IsHeldAsWritten(double value) { return value == 0.0 || IsWithinStoredMagnitudes(value); }
+inline bool IsHeldAsWritten(double value)
+{
+    return value == 0.0 || IsWithinStoredMagnitudes(value);
+}

@@ -134,10 +134,7 @@ bool TakesOperandAfter(char c) { return IsOperatorChar(c) || EndsComparison(c); 
 
 bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
-bool IsWordChar(char c)
-{
-    return IsWordStart(c) || PACE::IsDigit(c);
-}
+bool IsWordChar(char c) { return IsWordStart(c) || PACE::IsDigit(c); }
 
 bool IsEngineConstant(const std::string& word)
 {
@@ -418,8 +415,8 @@ std::string InsertImplicitProducts(const std::string& text, GImplicitProducts wh
     written.reserve(masked.size() + masked.size() / 4);
     for (const char c : masked) {
         if (!written.empty()) {
-            const bool xFactor = beforeX && (c == 'x' || c == 'X') &&
-                                 !TakesOperandAfter(written.back());
+            const bool xFactor =
+                beforeX && (c == 'x' || c == 'X') && !TakesOperandAfter(written.back());
             if (xFactor || (c == '(' && MultipliesWhatStandsBefore(written, written.size())))
                 written += '*';
         }

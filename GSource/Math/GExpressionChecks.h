@@ -47,7 +47,10 @@ std::string UnmaskFunctionNames(const std::string& text);
 // before it (a number, a ")", a single letter or a constant; not an operator, a comparison or a
 // function's name) and, with kBeforeXAndParentheses, before an x or X that follows no operator
 // ("2x", "ax"). The calculator's function names are masked meanwhile, so that none is cut.
-enum class GImplicitProducts { kBeforeParentheses, kBeforeXAndParentheses };
+enum class GImplicitProducts {
+    kBeforeParentheses,
+    kBeforeXAndParentheses
+};
 std::string InsertImplicitProducts(const std::string& text, GImplicitProducts where);
 
 // Tidies an expression the user typed: adjacent column names get a comma between them, spaces

@@ -9,8 +9,10 @@ TEST(PACEDigitTest, OnlyTheTenAsciiDigitsAreDigits)
 {
     for (char c = '0'; c <= '9'; ++c)
         EXPECT_TRUE(PACE::IsDigit(c)) << c;
-    const int notDigits[] = {'/', ':', ' ', 'a', 'O', 'l', '.', '-', '\0', -1,
-                             static_cast<char>(0xD9), static_cast<char>(0xB2), 0xB2, 0x660};
-    for (int c : notDigits)
+    const int nextToDigits[] = {'/', ':', ' ', 'a', 'O', 'l', '.', '-', '\0', -1};
+    for (int c : nextToDigits)
+        EXPECT_FALSE(PACE::IsDigit(c)) << c;
+    const int otherScripts[] = {static_cast<char>(0xD9), static_cast<char>(0xB2), 0xB2, 0x660};
+    for (int c : otherScripts)
         EXPECT_FALSE(PACE::IsDigit(c)) << c;
 }

@@ -114,7 +114,6 @@ public:
     }
     std::vector<std::uint8_t> GetPixelRows24() const override { return m_Inner.GetPixelRows24(); }
 
-
 protected:
     Platform::Canvas& m_Inner;
 };

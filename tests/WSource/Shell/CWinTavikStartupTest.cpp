@@ -139,8 +139,7 @@ TEST_F(StartupTest, ADocumentNamedToPrintIsPrintedAlikeAtStartAndAtARequest)
     const auto printAndLook = [this](PrintState* state) {
         m_Answers = {{GDocMsg::kFileOpen, 0}, {GDocMsg::kFilePrintNoDialog, 0}};
         m_Actions[GDocMsg::kFileOpen] = [] {
-            PostAsyncMessage(GetApplicationBrain()->GetDocument()->GetID(),
-                             GCoreMsg::kNullMessage);
+            PostAsyncMessage(GetApplicationBrain()->GetDocument()->GetID(), GCoreMsg::kNullMessage);
         };
         m_Actions[GDocMsg::kFilePrintNoDialog] = [this, state] {
             state->leftToCompute = HasAsyncMessages();
@@ -160,10 +159,10 @@ TEST_F(StartupTest, ADocumentNamedToPrintIsPrintedAlikeAtStartAndAtARequest)
     PrintState atRequest;
     printAndLook(&atRequest);
     ASSERT_TRUE(Start());
-    m_pApplication->OnRequestFromAnotherCopy(QDir::current().absoluteFilePath("a.qz3").toStdString(),
-                                             true);
-    ASSERT_TRUE(RunEventLoopUntil(
-        [&] { return Brain()->CountOf(GDocMsg::kFilePrintNoDialog) == 1; }));
+    m_pApplication->OnRequestFromAnotherCopy(
+        QDir::current().absoluteFilePath("a.qz3").toStdString(), true);
+    ASSERT_TRUE(
+        RunEventLoopUntil([&] { return Brain()->CountOf(GDocMsg::kFilePrintNoDialog) == 1; }));
     EXPECT_FALSE(atRequest.leftToCompute);
     EXPECT_TRUE(atRequest.drawingHeld);
     EXPECT_FALSE(m_pApplication->GetView()->IsDrawingSuspended());
@@ -227,8 +226,7 @@ TEST_F(StartupTest, AFileNamedOnTheCommandLineWinsOverTheStartupFile)
         m_bStartupFile = true;
         m_StartupFilePath = "startup.qz3";
         m_bStartupFileReadOnly = true;
-        m_Answers = {{GDocMsg::kFileOpenOnStartup, c.openAnswer},
-                     {GDocMsg::kFilePrintNoDialog, 0}};
+        m_Answers = {{GDocMsg::kFileOpenOnStartup, c.openAnswer}, {GDocMsg::kFilePrintNoDialog, 0}};
         m_Fakes.m_Boxes.Forget();
         if (c.openAnswer != 0)
             m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);  // a.qz3 is missing
