@@ -1,5 +1,6 @@
 #include "Pace/PACETokenizer.h"
 
+#include "Pace/PACEDigit.h"
 #include "Pace/PACELimits.h"
 
 #include <array>
@@ -24,8 +25,6 @@ bool IsWhiteSpace(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

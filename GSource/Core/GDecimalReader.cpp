@@ -23,9 +23,9 @@ const char* TakeExponent(const char* at, const char* last, int& exponent)
     const bool negative = digit != last && *digit == '-';
     if (digit != last && (*digit == '+' || *digit == '-'))
         ++digit;
-    if (digit == last || *digit < '0' || *digit > '9')
+    if (digit == last || !PACE::IsDigit(*digit))
         return at;
-    for (; digit != last && *digit >= '0' && *digit <= '9'; ++digit)
+    for (; digit != last && PACE::IsDigit(*digit); ++digit)
         exponent = std::min(exponent * 10 + (*digit - '0'), kExponentCap);
     exponent = negative ? -exponent : exponent;
     return digit;

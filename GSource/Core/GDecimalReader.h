@@ -13,6 +13,8 @@
 #include <cstring>
 #include <limits>
 
+#include "Pace/PACEDigit.h"
+
 class GDecimalReader {
 public:
     // A decimal split into its parts: the value is digits times ten to the power, negated when
@@ -127,13 +129,11 @@ private:
         return static_cast<std::uint32_t>(values);
     }
 
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
     // Passes over the digits at `at`, adding them to `digits`, which wraps around past
     // nineteen digits (the caller counts them).
     static const char* TakeDigits(const char* at, const char* last, std::uint64_t& digits)
     {
-        for (; at != last && IsDigit(*at); ++at)
+        for (; at != last && PACE::IsDigit(*at); ++at)
             digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
         return at;
     }

@@ -1,6 +1,7 @@
 #include "GSource/Core/GNumberText.h"
 
 #include "GSource/Core/GResourceStrings.h"
+#include "Pace/PACEDigit.h"
 #include "Resources/StringIDs.h"
 
 #include <algorithm>
@@ -105,15 +106,13 @@ std::string SignificantFiguresWithPoint(double value, int digits)
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The figures a fixed rendering shows: its digits from the first one that is not 0 to its end
 // (1000000.50 shows "100000050"); none when every digit is 0.
 std::string ShownFigures(const std::string& fixed)
 {
     std::string figures;
     for (std::size_t at = fixed.find_first_of("123456789"); at < fixed.size(); ++at) {
-        if (IsDigit(fixed[at]))
+        if (PACE::IsDigit(fixed[at]))
             figures += fixed[at];
     }
     return figures;
@@ -128,7 +127,7 @@ std::string ShortestFigures(double value)
         std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     std::string figures;
     for (const char* at = text; at < result.ptr && *at != 'e'; ++at) {
-        if (IsDigit(*at))
+        if (PACE::IsDigit(*at))
             figures += *at;
     }
     figures.erase(figures.find_last_not_of('0') + 1);
@@ -205,7 +204,7 @@ std::size_t SkipSpace(const std::string& text, std::size_t at)
 
 std::size_t SkipDigits(const std::string& text, std::size_t at)
 {
-    while (at < text.size() && IsDigit(text[at]))
+    while (at < text.size() && PACE::IsDigit(text[at]))
         ++at;
     return at;
 }
@@ -380,5 +379,5 @@ int LeadingIntegerClamped(const std::string& text)
 
 bool IsAllDigits(const std::string& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+    return !text.empty() && std::all_of(text.begin(), text.end(), PACE::IsDigit);
 }

@@ -89,3 +89,10 @@ inline bool IsWithinStoredMagnitudes(double value)
     const double magnitude = std::fabs(value);
     return magnitude >= kSmallestStoredMagnitude && magnitude <= kLargestStoredMagnitude;
 }
+
+// Whether a cell holds the value as written: 0, or a magnitude ClampDoubleMagnitude keeps (it
+// would change any other into another number).
+inline bool IsHeldAsWritten(double value)
+{
+    return value == 0.0 || IsWithinStoredMagnitudes(value);
+}

@@ -5,11 +5,13 @@
 #include <ostream>
 #include <sstream>
 
+#include "Pace/PACEDigit.h"
+
 namespace {
 
 bool IsAsciiAlphanumeric(int c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return PACE::IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool IsAsciiSpace(int c)

@@ -8,6 +8,8 @@
 
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
+#include "GSource/Core/GWrittenNumber.h"
+#include "Pace/PACEDigit.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -21,27 +23,9 @@ constexpr int kLeastFiguresShown = 3;
 
 bool IsExponentForm(const std::string& text) { return text.find('E') != std::string::npos; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool ShowsNonZeroDigit(const std::string& text)
-{
-    const std::size_t mantissaEnd = std::min(text.find('E'), text.size());
-    for (std::size_t i = 0; i < mantissaEnd; ++i)
-        if (IsDigit(text[i]) && text[i] != '0')
-            return true;
-    return false;
-}
-
-// The significant figures a rendering shows: its mantissa's digits from the first non-zero one.
-int SignificantFigures(const std::string& text)
-{
-    const std::size_t mantissaEnd = std::min(text.find('E'), text.size());
-    int figures = 0;
-    for (std::size_t i = 0; i < mantissaEnd; ++i)
-        if (IsDigit(text[i]) && (figures > 0 || text[i] != '0'))
-            ++figures;
-    return figures;
-}
+// A rendering's significant figures are counted as a written number's: its display point and
+// grouping are no digits, and its 'E' ends its mantissa.
+bool ShowsNonZeroDigit(const std::string& text) { return WrittenSignificantFigures(text) > 0; }
 
 // The power of ten of a rendering's last digit: 0 for 123457, -4 for 0.0006, 4 for 1.2E+005.
 // The lower it is, the more of the value the rendering shows.
@@ -52,7 +36,7 @@ int LastDigitPlace(const std::string& text)
     int places = 0;
     bool afterPoint = false;
     for (std::size_t i = 0; i < mantissaEnd; ++i) {
-        if (IsDigit(text[i]))
+        if (PACE::IsDigit(text[i]))
             places += afterPoint ? 1 : 0;
         else if (text[i] != '-' && text[i] != '+')
             afterPoint = true;  // the display decimal point, whatever character it is
@@ -78,7 +62,7 @@ std::vector<Rendering> ShorterRenderings(double value, const std::string& own)
     const bool ownExponent = IsExponentForm(own);
     // Fewer figures than this no longer tell a value from its neighbours (1E+015 for both
     // 1234567890123456 and 1234567890123457): such a rendering is not offered.
-    const int leastFigures = std::min(kLeastFiguresShown, SignificantFigures(own));
+    const int leastFigures = std::min(kLeastFiguresShown, WrittenSignificantFigures(own));
     std::vector<Rendering> renderings;
     // Answers whether a finer rendering could still show more than this one.
     const auto add = [&](std::string text) {
@@ -86,7 +70,7 @@ std::vector<Rendering> ShorterRenderings(double value, const std::string& own)
         const bool sameForm = IsExponentForm(text) == ownExponent;
         // A value that its own text shows as non-zero must not read as zero.
         if ((!ownShowsNonZero || ShowsNonZeroDigit(text)) &&
-            SignificantFigures(text) >= leastFigures)
+            WrittenSignificantFigures(text) >= leastFigures)
             renderings.push_back({std::move(text), std::max(place, ownPlace), sameForm});
         return place > ownPlace;
     };

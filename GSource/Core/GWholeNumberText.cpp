@@ -6,10 +6,9 @@
 #include <system_error>
 
 #include "GSource/Core/GNumberText.h"
+#include "Pace/PACEDigit.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a whole decimal number, blanks taken off, is one a cell cannot hold as written.
 bool IsBeyondStoredMagnitudes(std::string_view number)
@@ -22,7 +21,7 @@ bool IsBeyondStoredMagnitudes(std::string_view number)
     // Beyond the range of a double either way: nothing a cell holds either.
     if (read.ec == std::errc::result_out_of_range)
         return true;
-    return value != 0.0 && !IsWithinStoredMagnitudes(value);
+    return !IsHeldAsWritten(value);
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ bool IsWholeDecimalNumber(std::string_view text)
     std::size_t at = 0;
     const auto skipDigits = [&] {
         const std::size_t from = at;
-        while (at < text.size() && IsDigit(text[at]))
+        while (at < text.size() && PACE::IsDigit(text[at]))
             ++at;
         return at - from;
     };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
+#include "Pace/PACEDigit.h"
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 // An exponent this large leaves no place, or more places than are ever shown.
 constexpr long kLargestExponentRead = 9999;
@@ -33,7 +33,7 @@ int WrittenDecimalPlaces(std::string_view number)
         if (!digits.empty() && (digits[0] == '-' || digits[0] == '+'))
             digits.remove_prefix(1);
         for (char c : digits) {
-            if (!IsDigit(c))
+            if (!PACE::IsDigit(c))
                 break;
             exponent = std::min(exponent * 10 + (c - '0'), kLargestExponentRead);
         }
@@ -49,7 +49,7 @@ int WrittenSignificantFigures(std::string_view number)
     if (first == std::string_view::npos)
         return 0;
     return static_cast<int>(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
-                                          mantissa.end(), IsDigit));
+                                          mantissa.end(), PACE::IsDigit));
 }
 
 bool IsWrittenWithExponent(std::string_view number)

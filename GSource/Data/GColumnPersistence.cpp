@@ -31,6 +31,7 @@
 #include "GSource/Core/GWaitCursor.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GDataSet.h"
+#include "Pace/PACEDigit.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ std::string DoubleToStreamText(double value)
 }
 
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 double ReadBareNumber(std::string_view line);
 std::optional<double> ReadWrittenNumber(std::string_view text);
@@ -88,7 +87,7 @@ int SignificantDigitCount(const char* first, const char* last)
     const char* const to = std::find_if(std::make_reverse_iterator(exponent),
                                         std::make_reverse_iterator(from), isSignificant)
                                .base();
-    return static_cast<int>(std::count_if(from, to, IsDigit));
+    return static_cast<int>(std::count_if(from, to, PACE::IsDigit));
 }
 
 // A cell's number in the usual general form (twelve significant digits, a three-digit
@@ -254,7 +253,7 @@ const char* TakeWrittenExponent(const char* at, const char* end, int& exponent)
     const bool negative = *at == '-';
     const char* const digits = ++at;
     // A fourth digit is read only to refuse it.
-    while (at != end && IsDigit(*at) && at - digits < 4)
+    while (at != end && PACE::IsDigit(*at) && at - digits < 4)
         exponent = exponent * 10 + (*at++ - '0');
     if (at - digits < 2 || at - digits > 3)
         return nullptr;
@@ -299,7 +298,7 @@ const char* ReadWrittenNumberLine(const char* first, const char* end, double& nu
 // A status or kind digit of a marked line: one digit from `lowest` to `highest`.
 std::optional<int> ReadMarkDigit(std::string_view line, std::size_t at, int lowest, int highest)
 {
-    if (at >= line.size() || !IsDigit(line[at]))
+    if (at >= line.size() || !PACE::IsDigit(line[at]))
         return std::nullopt;
     const int digit = line[at] - '0';
     if (digit < lowest || digit > highest)
@@ -410,7 +409,7 @@ bool ParseWholeCount(const std::string& text, int32_t* count)
     const char* begin = text.data() + first;
     const char* end = text.data() + last + 1;
     const auto [stop, error] = std::from_chars(begin, end, *count);
-    return error == std::errc() && stop == end && IsDigit(*begin);
+    return error == std::errc() && stop == end && PACE::IsDigit(*begin);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
 #include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GDamagedFragmentMessage.h"
 #include "GSource/Core/GException.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
@@ -106,13 +107,6 @@ std::unique_ptr<GDataSet> MakeSetOfCopies(const std::vector<int>& ids, bool hand
     if (!added)
         return nullptr;
     return set;
-}
-
-// The message of a fragment that does not paste whole, naming the line of its damage.
-void ReportDamagedFragment(int line)
-{
-    MessageBoxOK(
-        ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s", std::to_string(line)));
 }
 
 void WriteEndMarker(std::ostream& out) { GFileIO::WriteLeaf(out, GXMBLTag::kStop, kEndOfDataSets); }

@@ -18,6 +18,7 @@
 #include "GSource/Data/GDataPipeFitter.h"
 #include "GSource/Graphs/GUIGraphHistogram.h"
 #include "GSource/Math/GHistogramBins.h"
+#include "Pace/PACEDigit.h"
 #include "Resources/StringIDs.h"
 
 namespace {
@@ -114,7 +115,7 @@ bool IsColorChannel(std::string_view word)
     if (word.size() > 3 && word[2] == '0')
         return false;
     return std::all_of(word.begin() + 2, word.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+                       [](char c) { return PACE::IsDigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 bool AreNumbers(const std::vector<std::string_view>& words, std::size_t first, std::size_t count)

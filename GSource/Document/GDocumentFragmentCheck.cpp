@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GDamagedFragmentMessage.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFragmentStop.h"
-#include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
-#include "GSource/Core/GResourceStrings.h"
-#include "GSource/Core/GTextUtilities.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
@@ -227,12 +225,6 @@ bool GDocumentFragmentCheck::Refuses(const std::string& text, Kind kind,
     const GDocumentFragmentCheck check = Of(text, kind, documentFileID);
     if (!check.damaged)
         return false;
-    ReportDamage(check.damageLine);
+    ReportDamagedFragment(check.damageLine);
     return true;
-}
-
-void GDocumentFragmentCheck::ReportDamage(int line)
-{
-    MessageBoxOK(
-        ReplaceAll(LoadResourceString(GStringID::kDamagedFragment), "%s", std::to_string(line)));
 }

@@ -25,6 +25,4 @@ struct GDocumentFragmentCheck {
     // Looks through the fragment; when it is damaged, tells the user from which of its lines
     // and answers true (nothing is to be pasted).
     static bool Refuses(const std::string& text, Kind kind, const std::string& documentFileID);
-    // Tells the user that the fragment is damaged from the line on.
-    static void ReportDamage(int line);
 };

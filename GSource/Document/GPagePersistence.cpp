@@ -14,6 +14,7 @@
 #include "GSource/Core/GApplicationBrain.h"
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GAsyncQueue.h"
+#include "GSource/Core/GDamagedFragmentMessage.h"
 #include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GFragmentStop.h"
@@ -366,7 +367,7 @@ bool GPage::PasteData(int32_t kind, void* data)
         if (const int damageLine = PasteFragmentText(*text); damageLine != 0) {
             half.Undo();
             Invalidate();
-            GDocumentFragmentCheck::ReportDamage(damageLine);
+            ReportDamagedFragment(damageLine);
             return false;
         }
         // Columns that read each other stay empty: the user hears which, as on Open.

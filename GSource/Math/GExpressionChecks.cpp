@@ -5,6 +5,7 @@
 #include "GSource/Core/GTextUtilities.h"
 #include "GSource/Math/GColumnFunctionTable.h"
 #include "Pace/PACEBuiltinNames.h"
+#include "Pace/PACEDigit.h"
 #include "Pace/PACEEngine.h"
 #include "Pace/PACEExpressionNode.h"
 #include "Pace/PACEFunctionTree.h"
@@ -133,10 +134,7 @@ bool TakesOperandAfter(char c) { return IsOperatorChar(c) || EndsComparison(c); 
 
 bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
-bool IsWordChar(char c)
-{
-    return IsWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool IsWordChar(char c) { return IsWordStart(c) || PACE::IsDigit(c); }
 
 bool IsEngineConstant(const std::string& word)
 {
@@ -172,29 +170,6 @@ bool MultipliesWhatStandsBefore(const std::string& text, size_t open)
 {
     const char before = text[open - 1];
     return before != '"' && !TakesOperandAfter(before) && !CallsWordBefore(text, open);
-}
-
-// Puts "*" where a product is written without one: before an x that follows no operator, and
-// before a "(" that multiplies what stands before it.
-void InsertImplicitMultiplication(std::string& text)
-{
-    for (size_t i = 1; i < text.size(); ++i) {
-        if ((text[i] == 'x' || text[i] == 'X') && !TakesOperandAfter(text[i - 1]))
-            text.insert(i, "*");
-        if (text[i] == '(' && MultipliesWhatStandsBefore(text, i))
-            text.insert(i, "*");
-    }
-}
-
-// Puts "*" before every "(" that multiplies what stands before it, with the calculator's
-// function names masked.
-std::string InsertProductsBeforeParentheses(const std::string& text)
-{
-    std::string masked = MaskFunctionNames(text);
-    for (size_t i = 1; i < masked.size(); ++i)
-        if (masked[i] == '(' && MultipliesWhatStandsBefore(masked, i))
-            masked.insert(i, "*");
-    return UnmaskFunctionNames(masked);
 }
 
 // Overwrites every case-insensitive occurrence of each calculator name with its spelling in the
@@ -431,6 +406,25 @@ std::string UnmaskFunctionNames(const std::string& text)
     return ExchangeFunctionNames(text, false);
 }
 
+std::string InsertImplicitProducts(const std::string& text, GImplicitProducts where)
+{
+    const std::string masked = MaskFunctionNames(text);
+    const bool beforeX = where == GImplicitProducts::kBeforeXAndParentheses;
+    // Built anew in one pass, as inserting into the text would move its tail at each star.
+    std::string written;
+    written.reserve(masked.size() + masked.size() / 4);
+    for (const char c : masked) {
+        if (!written.empty()) {
+            const bool xFactor =
+                beforeX && (c == 'x' || c == 'X') && !TakesOperandAfter(written.back());
+            if (xFactor || (c == '(' && MultipliesWhatStandsBefore(written, written.size())))
+                written += '*';
+        }
+        written += c;
+    }
+    return UnmaskFunctionNames(written);
+}
+
 void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& columns)
 {
     std::string text = ReplaceAll(expression, "\"\"", "\",\"");
@@ -438,9 +432,7 @@ void NormalizeColumnExpression(std::string& expression, const GColumnNameTable& 
     text = ReplaceAll(text, " ", "");
     text = ReplaceAll(text, "...", "");
     CanonicaliseFunctionNames(text);
-    text = MaskFunctionNames(text);
-    InsertImplicitMultiplication(text);
-    text = UnmaskFunctionNames(text);
+    text = InsertImplicitProducts(text, GImplicitProducts::kBeforeXAndParentheses);
 
     if (AssertCheck(!columns.ids.empty(), __FILE__, __LINE__)) {
         const std::string defaultX = "," + IDReference(columns.ids.front());
@@ -591,7 +583,7 @@ std::string CheckColumnExpressionWords(const std::string& text, const GColumnNam
 
 std::string NormalizeCurveFitText(const std::string& text)
 {
-    return InsertProductsBeforeParentheses(NormalizeUnaryMinus(text));
+    return InsertImplicitProducts(NormalizeUnaryMinus(text), GImplicitProducts::kBeforeParentheses);
 }
 
 std::string CheckCurveFitDefinition(const std::string& text)

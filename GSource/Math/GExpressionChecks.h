@@ -43,6 +43,16 @@ std::vector<std::string> CalculatorFunctionNames();
 std::string MaskFunctionNames(const std::string& text);
 std::string UnmaskFunctionNames(const std::string& text);
 
+// Where a product is written without "*", puts one: before a "(" that multiplies what stands
+// before it (a number, a ")", a single letter or a constant; not an operator, a comparison or a
+// function's name) and, with kBeforeXAndParentheses, before an x or X that follows no operator
+// ("2x", "ax"). The calculator's function names are masked meanwhile, so that none is cut.
+enum class GImplicitProducts {
+    kBeforeParentheses,
+    kBeforeXAndParentheses
+};
+std::string InsertImplicitProducts(const std::string& text, GImplicitProducts where);
+
 // Tidies an expression the user typed: adjacent column names get a comma between them, spaces
 // and "..." go, function names get their canonical spelling, implicit multiplications get a
 // star (2x, ")(" and a number before "("), derivative and smoothing calls with only a y column

@@ -173,10 +173,7 @@ bool GHistogramBins::IsUsableSize(double size)
     return size > 0.0 && IsWithinStoredMagnitudes(size);
 }
 
-bool GHistogramBins::IsUsableStart(double start)
-{
-    return start == 0.0 || IsWithinStoredMagnitudes(start);
-}
+bool GHistogramBins::IsUsableStart(double start) { return IsHeldAsWritten(start); }
 
 double GHistogramBins::NearStart(double size, double start)
 {

@@ -31,6 +31,7 @@
 #include "GSource/Drawing/stSetTextColor.h"
 #include "GSource/PageObjects/GTableOSData.h"
 #include "GSource/PageObjects/GUITable.h"
+#include "Pace/PACEDigit.h"
 #include "Resources/StringIDs.h"
 
 using Platform::Canvas;
@@ -103,7 +104,7 @@ void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, b
 std::string WithWidestDigits(std::string text, char widest)
 {
     for (char& c : text)
-        if (c >= '0' && c <= '9')
+        if (PACE::IsDigit(c))
             c = widest;
     return text;
 }

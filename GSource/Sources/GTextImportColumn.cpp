@@ -39,7 +39,7 @@ void GTextImportColumn::AppendNumberAmongOthers(double value)
 
 void GTextImportColumn::MoveInto(GColumn* column)
 {
-    // A column without an in-range number has no number to show as written.
+    // A column without a number has no number to show as written.
     if (m_Written.HasNumber()) {
         // Rare: a column of places that shows figures after all (a number with more places
         // than a double shows) takes the figures of the numbers noted by their places.

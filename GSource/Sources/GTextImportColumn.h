@@ -37,7 +37,7 @@ struct GTextImportColumn {
     // The texts of the text rows that are not empty, by row; made with the first such text,
     // as most columns of a wide file hold none.
     std::unique_ptr<GCellTexts> m_pTexts;
-    // How the in-range numbers read are written, which tells how the column shows them.
+    // How the numbers read are written, which tells how the column shows them.
     GWrittenPrecision m_Written;
     // Beside the places rather than the arrays, so that the column takes 8 bytes less: a wide
     // file holds one for each of its thousands of columns.
@@ -86,7 +86,7 @@ struct GTextImportColumn {
         if (!other)
             m_Written.NotePlaces(places);
     }
-    // Whether an in-range number was read yet: the next one read is the column's first.
+    // Whether a number was read yet: the next one read is the column's first.
     bool HasNumberNoted() const { return m_Written.HasNumber(); }
     // Whether the column's next number must be noted from its text, not by its places alone:
     // its first number, and every number of a column shown in significant figures.
@@ -94,10 +94,9 @@ struct GTextImportColumn {
     {
         return !m_Written.HasNumber() || !m_Written.Shown().decimalPlaces;
     }
-    // Notes how an in-range number of the column was written.
+    // Notes how a number of the column was written.
     void NoteWritten(const GWrittenForm& form, double value) { m_Written.Note(form, value); }
-    // Notes the decimal places an in-range number of the column, not its first, was written
-    // with.
+    // Notes the decimal places a number of the column, not its first, was written with.
     void NotePlaces(int places) { m_Written.NotePlaces(places); }
     // A valid text cell, empty or not.
     void AppendText(std::string_view text)
@@ -120,8 +119,8 @@ struct GTextImportColumn {
     void AppendEmptyCell() { AppendOther(Filled::kEmptyCell); }
 
     // Appends the cells to the column, the runs of numbers each in one piece, and gives the
-    // column, when it read an in-range number, the precision that shows its numbers as they
-    // were written (GWrittenPrecision). The column takes the arrays themselves, without a copy.
+    // column, when it read a number, the precision that shows its numbers as they were written
+    // (GWrittenPrecision). The column takes the arrays themselves, without a copy.
     void MoveInto(GColumn* column);
 
 private:

@@ -10,10 +10,9 @@
 
 #include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GWholeNumberText.h"
+#include "Pace/PACEDigit.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A field whose first characters can only begin a plain decimal number: from_chars reads it
 // exactly as the general rule does (it takes neither a leading "+" nor blanks, and with a digit
@@ -23,7 +22,7 @@ bool StartsPlainNumber(std::string_view field)
     std::size_t at = field.size() > 0 && field[0] == '-' ? 1 : 0;
     if (at < field.size() && field[at] == '.')
         ++at;
-    return at < field.size() && IsDigit(field[at]);
+    return at < field.size() && PACE::IsDigit(field[at]);
 }
 
 // A plain decimal number taken apart: its digits as an integer, and the power of ten that
@@ -43,7 +42,7 @@ constexpr int kLargestExponentRead = 9999;
 // Reads the digits from at on into the parts; where they end.
 const char* ReadDigits(const char* at, const char* end, DecimalParts* parts)
 {
-    for (; at < end && IsDigit(*at); ++at)
+    for (; at < end && PACE::IsDigit(*at); ++at)
         parts->digits = parts->digits * 10 + static_cast<std::uint64_t>(*at - '0');
     return at;
 }
@@ -56,10 +55,10 @@ const char* ReadExponent(const char* at, const char* end, DecimalParts* parts)
     const bool negative = at < end && *at == '-';
     if (at < end && (*at == '-' || *at == '+'))
         ++at;
-    if (at == end || !IsDigit(*at))
+    if (at == end || !PACE::IsDigit(*at))
         return nullptr;
     int written = 0;
-    for (; at < end && IsDigit(*at); ++at) {
+    for (; at < end && PACE::IsDigit(*at); ++at) {
         if (written > kLargestExponentRead)
             return nullptr;
         written = written * 10 + (*at - '0');
@@ -171,10 +170,6 @@ inline bool ExactValue(const DecimalParts& parts, double* value)
     return true;
 }
 
-// Whether a cell holds the value as written: 0, or a magnitude it keeps (ClampDoubleMagnitude
-// would change any other into another number).
-bool IsHeldAsWritten(double value) { return value == 0.0 || IsWithinStoredMagnitudes(value); }
-
 // The whole field read by from_chars, for the numbers the exact shortcut does not cover.
 bool ConvertWholeField(std::string_view field, double* value)
 {
@@ -191,7 +186,7 @@ bool HasImportNumberForm(std::string_view field, char otherPoint)
         field.find('.') != std::string_view::npos)
         return IsWholeDecimalNumber(WithoutNumberBlanks(field));
     // A point that may stand in a number anyway changes what its replacement means.
-    if (IsDigit(otherPoint) ||
+    if (PACE::IsDigit(otherPoint) ||
         std::string_view("+-eE").find(otherPoint) != std::string_view::npos ||
         kNumberBlanks.find(otherPoint) != std::string_view::npos)
         return true;

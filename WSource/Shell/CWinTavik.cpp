@@ -277,11 +277,8 @@ void CWinTavik::OpenRequestedDocuments()
         m_pMainFrame->PrepareCommand(true);
         GFileRef document;
         document.SetPath(request.m_Path);
-        if (OpenNamedDocument(document, GDocMsg::kFileOpen) && request.m_bPrint) {
-            // What opening left to compute (the calculated columns) is printed computed.
-            DeliverAsyncMessages();
-            m_pMainFrame->Print(GDocMsg::kFilePrintNoDialog);
-        }
+        if (OpenNamedDocument(document, GDocMsg::kFileOpen) && request.m_bPrint)
+            PrintOpenedDocument();
     }
     PostTurnForRequests();
 }
@@ -312,6 +309,16 @@ bool CWinTavik::OpenNamedDocument(GFileRef& document, int32_t message)
     if (error == std::errc::no_such_file_or_directory)
         MessageBoxOK(UnreadableFileMessage(document.GetPath(), ENOENT));
     return false;
+}
+
+// Prints a document just opened to be printed, from the command line or at another copy's
+// request: what opening left to compute (the calculated columns) first, then without a dialog
+// through the main frame, as File > Print does.
+void CWinTavik::PrintOpenedDocument()
+{
+    DeliverAsyncMessages();
+    if (AssertCheck(m_pMainFrame != nullptr, "WSource/Shell/CWinTavik", __LINE__))
+        m_pMainFrame->Print(GDocMsg::kFilePrintNoDialog);
 }
 
 void CWinTavik::InstallDesktopServices()
@@ -381,11 +388,8 @@ void CWinTavik::CreateBrain()
         // The startup file is optional: one that is not there is passed over.
         opened = named ? OpenNamedDocument(document, message)
                        : SendMessageToBrain(message, &document) == 0;
-        if (opened && m_CommandLine.IsPrintOnStart()) {
-            // What opening left to compute (the calculated columns) is printed computed.
-            DeliverAsyncMessages();
-            SendMessageToBrain(GDocMsg::kFilePrintNoDialog, nullptr);
-        }
+        if (opened && m_CommandLine.IsPrintOnStart())
+            PrintOpenedDocument();
     }
     if (!opened)
         SendMessageToBrain(GDocMsg::kNewDefaultContent, nullptr);

@@ -124,6 +124,7 @@ private:
     void OpenRequestedDocuments();
     bool IsFreeToOpenRequestedDocument() const;
     bool OpenNamedDocument(GFileRef& document, int32_t message);
+    void PrintOpenedDocument();
     void InstallDesktopServices();
     void WaitUntilMainWindowIsShown();
     void InstallServices();

@@ -54,6 +54,53 @@ TEST(FunctionNameMasking, LongestNamesFirstAndRoundTrip)
     EXPECT_FALSE(distinct.contains(""));
 }
 
+// A column's expression takes a star before an x that follows no operator and before a "(" that
+// multiplies; a fit before such a "(" only. A function's name, masked or not, is never cut up
+// or multiplied. The expected texts are those the former in-place inserts gave.
+TEST(InsertImplicitProducts, BeforeXAndBeforeParenthesesThatMultiply)
+{
+    struct Case {
+        const char* text;
+        const char* beforeXAndParentheses;
+        const char* beforeParentheses;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"x", "x", "x"},
+        {"-x", "-x", "-x"},
+        {"2x", "2*x", "2x"},
+        {"ax", "a*x", "ax"},
+        {"xx", "x*x", "xx"},
+        {"Xx", "X*x", "Xx"},
+        {"x1x", "x1*x", "x1x"},
+        {"a^2x", "a^2*x", "a^2x"},
+        {"(x)x", "(x)*x", "(x)x"},
+        {"2(x+1)", "2*(x+1)", "2*(x+1)"},
+        {"3.5(2)", "3.5*(2)", "3.5*(2)"},
+        {"(a)(b)", "(a)*(b)", "(a)*(b)"},
+        {"2x(3)", "2*x*(3)", "2x*(3)"},
+        {"a(2)", "a*(2)", "a*(2)"},
+        {"pi(2)", "pi*(2)", "pi*(2)"},
+        {"e(x)", "e*(x)", "e*(x)"},
+        {"foo(2)", "foo(2)", "foo(2)"},
+        {"a_b(x)", "a_b(x)", "a_b(x)"},
+        {"2*(x)", "2*(x)", "2*(x)"},
+        {"x<=(1)", "x<=(1)", "x<=(1)"},
+        {"\"Y\"(2)", "\"Y\"(2)", "\"Y\"(2)"},
+        {"2sin(x)", "2sin(x)", "2sin(x)"},
+        {"(1)exp(x)", "(1)exp(x)", "(1)exp(x)"},
+        {"asin(2x)", "asin(2*x)", "asin(2x)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InsertImplicitProducts(c.text, GImplicitProducts::kBeforeXAndParentheses),
+                  c.beforeXAndParentheses)
+            << c.text;
+        EXPECT_EQ(InsertImplicitProducts(c.text, GImplicitProducts::kBeforeParentheses),
+                  c.beforeParentheses)
+            << c.text;
+    }
+}
+
 TEST(NormalizeColumnExpression, TidiesWhatTheUserTyped)
 {
     struct Case {

@@ -1,11 +1,15 @@
 // The data table's Edit commands, paste and drop, end to end through the brain and the page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <list>
 #include <string>
 #include <vector>
 
 #include "GSource/Core/GClipboardText.h"
+#include "GSource/Core/GFixedObjectID.h"
+#include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GDataExamine.h"
@@ -13,6 +17,7 @@
 #include "GSource/Document/GDropRecord.h"
 #include "GSource/Graphs/GTableSelectionRecord.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Sources/GTextFileInput.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
 #include "tests/support/RecordingObject.h"
 
@@ -80,6 +85,66 @@ TEST_F(GUITableCommandsTest, PastedFieldsBecomeNumbersTextsOrEmptyCells)
         EXPECT_EQ(Cells(m_pQ), c.q) << c.text;
         EXPECT_EQ(Cells(m_pR), c.r) << c.text;
     }
+}
+
+// A number shows as it was written by one rule, whether it was typed, pasted or imported: every
+// place or figure up to what a double holds, in the exponent form when the column's first number
+// was written so, never with a figure no one wrote. A typed first 0.0000000001 showed
+// 1.000000000E-010 while the import showed it otherwise.
+TEST_F(GUITableCommandsTest, WrittenNumbersShowAlikeTypedPastedAndImported)
+{
+    struct Case {
+        std::vector<std::string> written;
+        Column shown;
+    };
+    const Case cases[] = {
+        {{"0.0000000001"}, {"0.0000000001"}},
+        {{"1000"}, {"1000"}},
+        {{"25.4", "3"}, {"25.4", "3.0"}},
+        {{"0.1234567891", "0.1234567892"}, {"0.1234567891", "0.1234567892"}},
+        {{"1.5e5", "2.25e5"}, {"1.50E+005", "2.25E+005"}},
+        {{"2.5", "1.5e-12"}, {"2.5", "1.5E-012"}},
+        {{"0.5", "0.25", "0.000000000000000000001"}, {"0.50", "0.25", "1.0E-021"}},
+        {{"12345678901234567", "12345678901234569"},
+         {"1.23456789012346E+016", "1.23456789012346E+016"}},
+    };
+    const auto shownIn = [](GColumn* column) {
+        Column shown;
+        for (int row = 0; row < column->GetCellCount(); ++row)
+            shown.push_back(column->GetCellDisplayText(row));
+        return shown;
+    };
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("tabulix-written-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ".txt");
+    for (const Case& c : cases) {
+        std::string lines;
+        for (const std::string& number : c.written)
+            lines += number + "\n";
+
+        GColumn typed;
+        for (std::size_t row = 0; row < c.written.size(); ++row)
+            typed.SetCellFromText(static_cast<int>(row), c.written[row]);
+        EXPECT_EQ(shownIn(&typed), c.shown) << "typed " << lines;
+
+        m_pP->DeleteAllCells();
+        Table()->SelectCell(m_pP->GetID(), 0);
+        Paste(lines.substr(0, lines.size() - 1));
+        EXPECT_EQ(shownIn(m_pP), c.shown) << "pasted " << lines;
+
+        std::ofstream(file, std::ios::binary) << lines;
+        GTextFileInput input;
+        input.m_Path = file.string();
+        ASSERT_EQ(SendMessageToID(GFixedObjectID::kSourceServer, GSourceMsg::kImportText, &input),
+                  0);
+        auto* imported = dynamic_cast<GDataSet*>(World()->GetChildren().back());
+        ASSERT_NE(imported, nullptr);
+        ASSERT_FALSE(imported->GetColumnIDs().empty());
+        EXPECT_EQ(shownIn(imported->GetColumn(imported->GetColumnIDs().front())), c.shown)
+            << "imported " << lines;
+    }
+    std::filesystem::remove(file);
 }
 
 // A column that treats its cells as text keeps a pasted number as the text pasted, as it keeps

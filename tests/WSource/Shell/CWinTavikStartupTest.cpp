@@ -127,6 +127,47 @@ TEST_F(StartupTest, ADocumentToPrintIsPrintedWithWhatItsOpeningLeftToCompute)
     EXPECT_FALSE(leftToCompute);
 }
 
+// A document named to print is printed alike whether it was named on the command line or by
+// another copy: computed, and with the view's drawing held while the job runs, so that the
+// screen keeps its picture. Printed at start-up, the view went on drawing mid-job.
+TEST_F(StartupTest, ADocumentNamedToPrintIsPrintedAlikeAtStartAndAtARequest)
+{
+    struct PrintState {
+        bool leftToCompute = true;
+        bool drawingHeld = false;
+    };
+    const auto printAndLook = [this](PrintState* state) {
+        m_Answers = {{GDocMsg::kFileOpen, 0}, {GDocMsg::kFilePrintNoDialog, 0}};
+        m_Actions[GDocMsg::kFileOpen] = [] {
+            PostAsyncMessage(GetApplicationBrain()->GetDocument()->GetID(), GCoreMsg::kNullMessage);
+        };
+        m_Actions[GDocMsg::kFilePrintNoDialog] = [this, state] {
+            state->leftToCompute = HasAsyncMessages();
+            state->drawingHeld = m_pApplication->GetView()->IsDrawingSuspended();
+        };
+    };
+    PrintState atStart;
+    printAndLook(&atStart);
+    ASSERT_TRUE(Start({"/p", "a.qz3"}));
+    ASSERT_EQ(Brain()->CountOf(GDocMsg::kFilePrintNoDialog), 1);
+    EXPECT_FALSE(atStart.leftToCompute);
+    EXPECT_TRUE(atStart.drawingHeld);
+    EXPECT_FALSE(m_pApplication->GetView()->IsDrawingSuspended());
+
+    m_pApplication.reset();
+    SetUp();
+    PrintState atRequest;
+    printAndLook(&atRequest);
+    ASSERT_TRUE(Start());
+    m_pApplication->OnRequestFromAnotherCopy(
+        QDir::current().absoluteFilePath("a.qz3").toStdString(), true);
+    ASSERT_TRUE(
+        RunEventLoopUntil([&] { return Brain()->CountOf(GDocMsg::kFilePrintNoDialog) == 1; }));
+    EXPECT_FALSE(atRequest.leftToCompute);
+    EXPECT_TRUE(atRequest.drawingHeld);
+    EXPECT_FALSE(m_pApplication->GetView()->IsDrawingSuspended());
+}
+
 // A document given by its absolute path, as `make run` and file managers pass it, is opened;
 // its leading slash does not make it a switch.
 TEST_F(StartupTest, AnAbsolutePathOnTheCommandLineIsTheDocument)
@@ -149,6 +190,51 @@ TEST_F(StartupTest, TheStartupFilePreferenceOpensWithTheStartupMessage)
     ASSERT_TRUE(Brain()->GetStartupFile());
     EXPECT_EQ(DocumentMessages(*Brain()), std::vector<int32_t>{GDocMsg::kFileOpenOnStartup});
     EXPECT_EQ(Brain()->m_OpenedPaths, std::vector<std::string>{"a.qz3"});
+}
+
+// A file named on the command line wins over the start-up file the preferences name, and takes
+// none of its read-only wish; one that does not open ends in new content, never in the start-up
+// file. Without a named file (the print-to switch names none) the start-up file opens.
+TEST_F(StartupTest, AFileNamedOnTheCommandLineWinsOverTheStartupFile)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int32_t openAnswer;
+        std::vector<std::string> opened;
+        std::vector<bool> readOnly;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {{"a.qz3"}, 0, {"a.qz3"}, {false}, {GDocMsg::kFileOpenOnStartup}},
+        {{"/p", "a.qz3"},
+         0,
+         {"a.qz3"},
+         {false},
+         {GDocMsg::kFileOpenOnStartup, GDocMsg::kFilePrintNoDialog}},
+        {{"a.qz3"},
+         -1,
+         {"a.qz3"},
+         {false},
+         {GDocMsg::kFileOpenOnStartup, GDocMsg::kNewDefaultContent}},
+        {{}, 0, {"startup.qz3"}, {true}, {GDocMsg::kFileOpenOnStartup}},
+        {{"/pt", "a.qz3", "P1"}, 0, {"startup.qz3"}, {true}, {GDocMsg::kFileOpenOnStartup}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.arguments.empty() ? "none" : c.arguments.back();
+        m_pApplication.reset();
+        SetUp();
+        m_bStartupFile = true;
+        m_StartupFilePath = "startup.qz3";
+        m_bStartupFileReadOnly = true;
+        m_Answers = {{GDocMsg::kFileOpenOnStartup, c.openAnswer}, {GDocMsg::kFilePrintNoDialog, 0}};
+        m_Fakes.m_Boxes.Forget();
+        if (c.openAnswer != 0)
+            m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);  // a.qz3 is missing
+        ASSERT_TRUE(Start(c.arguments)) << what;
+        EXPECT_EQ(Brain()->m_OpenedPaths, c.opened) << what;
+        EXPECT_EQ(Brain()->m_OpenedReadOnly, c.readOnly) << what;
+        EXPECT_EQ(DocumentMessages(*Brain()), c.expected) << what;
+    }
 }
 
 TEST_F(StartupTest, AnUnreadableStartupFileEndsInNewContent)

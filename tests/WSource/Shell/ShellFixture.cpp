@@ -35,8 +35,10 @@ int32_t ScriptedShellBrain::Message(int32_t message, void* data)
         m_MouseEvents.push_back(*static_cast<GMouseEvent*>(data));
     if (message == GViewMsg::kKeyBoardEvent && data != nullptr)
         m_KeyEvents.push_back(*static_cast<GKeyEvent*>(data));
-    if ((message == GDocMsg::kFileOpen || message == GDocMsg::kFileOpenOnStartup) && data)
+    if ((message == GDocMsg::kFileOpen || message == GDocMsg::kFileOpenOnStartup) && data) {
         m_OpenedPaths.push_back(static_cast<GFileRef*>(data)->GetPath());
+        m_OpenedReadOnly.push_back(static_cast<GFileRef*>(data)->GetOpenReadOnly());
+    }
     if (auto action = m_Actions.find(message); action != m_Actions.end()) {
         const int32_t outermost = m_nOutermostMessage;
         if (outermost == 0)
@@ -66,6 +68,12 @@ void ShellFixture::SetUp()
         brain->m_Answers = m_Answers;
         brain->m_Actions = m_Actions;
         brain->SetStartupFile(m_bStartupFile);
+        if (!m_StartupFilePath.empty()) {
+            GFileRef startupFile;
+            startupFile.SetPath(m_StartupFilePath);
+            brain->SetStartupFileRef(startupFile);
+        }
+        brain->SetStartupFileReadOnly(m_bStartupFileReadOnly);
         brain->SetShowTipsAtStartup(m_bShowTips);
         return brain;
     });

@@ -38,6 +38,8 @@ public:
     std::vector<GMouseEvent> m_MouseEvents;
     std::vector<GKeyEvent> m_KeyEvents;
     std::vector<std::string> m_OpenedPaths;
+    // Whether each file opened was to open read-only.
+    std::vector<bool> m_OpenedReadOnly;
     // Work a message does before it answers, as the command it stands for would: it runs
     // inside the message, so the program counts as busy with that command meanwhile.
     std::map<int32_t, std::function<void()>> m_Actions;
@@ -63,5 +65,8 @@ protected:
     // The preferences the brain starts with: no start-up file and no tips unless a test asks.
     bool m_bStartupFile = false;
     bool m_bShowTips = false;
+    // The start-up file's path (the default beside the program when empty) and read-only wish.
+    std::string m_StartupFilePath;
+    bool m_bStartupFileReadOnly = false;
     std::unique_ptr<CWinTavik> m_pApplication;
 };
