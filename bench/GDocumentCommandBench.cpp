@@ -10,11 +10,13 @@
 //   of the read column Y (C going with it) and its Undo, Clear All Data and its Undo,
 //   then the memory after them, then Copy (the graph) and Paste into a new document.
 // Floors, timed in the same run on the same cells (all cells: X, Y and C):
-//   read   the bytes converted with std::from_chars line by line (for Open: the document file
-//          read with fread first);
+//   read   the bytes converted with std::from_chars line by line (for Open: the document file,
+//          which holds X and Y, read with fread first);
 //   write  every number put with std::to_chars into one buffer (for Save and Export: written
-//          to a file and flushed to the disk, as Save does);
-//   sort   Y's values with their rows, std::stable_sort by value.
+//          to a file and flushed to the disk, as Save does; Save's of X and Y alone, the cells
+//          a document file holds);
+//   sort   Y's values before the sort with their rows, std::stable_sort by value;
+// each the faster of two runs.
 // Commands that change no cell (Duplicate, rename, axis options) and those that only drop
 // cells (Delete, Clear All) have no floor: their goal is an absolute 0.2 s. Each benchmark
 // reports ratio (time over floor), the resident size after it (rss_MB); the memory benchmark
@@ -379,7 +381,10 @@ void RunCommand(benchmark::State& state, const std::string& name,
             state.SkipWithError((name + " did not do its work").c_str());
             return;
         }
-        Report(state, {name, seconds, floor ? floor() : 0.0, floorKind, 0.0});
+        // The floor is the faster of two runs: the disk and the other work on a shared machine
+        // slow a run, never speed it up.
+        const double floorSeconds = floor ? std::min(floor(), floor()) : 0.0;
+        Report(state, {name, seconds, floorSeconds, floorKind, 0.0});
     }
 }
 
@@ -408,9 +413,11 @@ void BM_Open(benchmark::State& state)
     state.counters["peak_MB"] = MB(document.peakAfterOpen);
 }
 
-double AllCellsWriteFloor(const fs::path& file)
+// The columns a document file holds (a calculated column's cells are computed on opening) and
+// the columns Export as Text writes.
+double WriteFloor(const std::vector<std::string>& columns, const std::string& tag)
 {
-    return WriteFloorSeconds(Document().CellsOf({"X", "Y", "C"}), file);
+    return WriteFloorSeconds(Document().CellsOf(columns), BenchPath(tag));
 }
 
 void BM_Save(benchmark::State& state)
@@ -418,7 +425,7 @@ void BM_Save(benchmark::State& state)
     RunCommand(
         state, "Save", [] { Send(GDocMsg::kFileSave); },
         [] { return fs::exists(Document().path); },
-        [] { return AllCellsWriteFloor(BenchPath("floor-save")); }, "write (to_chars + file)");
+        [] { return WriteFloor({"X", "Y"}, "floor-save"); }, "write (to_chars + file)");
 }
 
 void BM_ExportAsText(benchmark::State& state)
@@ -428,7 +435,7 @@ void BM_ExportAsText(benchmark::State& state)
     RunCommand(
         state, "Export as Text", [] { Send(GQZMsg::kFileExportText); },
         [&] { return fs::exists(document.exported); },
-        [] { return AllCellsWriteFloor(BenchPath("floor-export")); }, "write (to_chars + file)");
+        [] { return WriteFloor({"X", "Y", "C"}, "floor-export"); }, "write (to_chars + file)");
     for (const CommandFigure& figure : document.figures)
         if (figure.command == "Save" && !document.figures.empty())
             document.figures.back().saveSeconds = figure.seconds;
@@ -444,7 +451,9 @@ void BM_DuplicateGraph(benchmark::State& state)
         [&] { return document.GraphCount() == before + 1; });
 }
 
-double SortFloor() { return SortFloorSeconds(Document().CellsOf({"Y"}).front()); }
+// Sort, Undo and Redo all have the floor of sorting Y as it was before the sort.
+std::vector<double> g_UnsortedY;
+double SortFloor() { return SortFloorSeconds(g_UnsortedY); }
 
 bool YIsSorted()
 {
@@ -455,6 +464,7 @@ bool YIsSorted()
 void BM_SortByY(benchmark::State& state)
 {
     TeacherDocument& document = Document();
+    g_UnsortedY = document.CellsOf({"Y"}).front();
     RunCommand(
         state, "Sort Data Set by Y",
         [&] {
@@ -476,6 +486,7 @@ void BM_RedoSort(benchmark::State& state)
     RunCommand(
         state, "Redo Sort", [] { Send(GUndoMsg::kRedo); }, YIsSorted, SortFloor,
         "std::stable_sort");
+    std::vector<double>().swap(g_UnsortedY);
 }
 
 void BM_RenameColumn(benchmark::State& state)
