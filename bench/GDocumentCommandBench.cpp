@@ -97,18 +97,22 @@ void DeliverQueue()
 }
 
 // What the program does once a command returns: the idle time delivers the queue and the view
-// draws what was invalidated, until neither has anything left.
-void Settle(DirtyWindow& window, Platform::Canvas& canvas)
+// draws what was invalidated, until neither has anything left. Answers the seconds spent drawing.
+double Settle(DirtyWindow& window, Platform::Canvas& canvas)
 {
+    double drawing = 0.0;
     do {
         DeliverQueue();
+        const auto start = std::chrono::steady_clock::now();
         while (std::optional<Platform::CanvasRect> dirty = window.Take()) {
             canvas.SaveDC();
             canvas.IntersectClipRect(*dirty);
             SendMessageToBrain(GViewMsg::kDraw, &canvas);
             canvas.RestoreDC(-1);
         }
+        drawing += SecondsSince(start);
     } while (HasAsyncMessages());
+    return drawing;
 }
 
 double MB(long bytes) { return static_cast<double>(bytes) / 1e6; }
@@ -120,7 +124,12 @@ using Cells = std::vector<std::vector<double>>;
 // Every number, one a line, as to_chars writes it.
 std::string CellText(const Cells& cells)
 {
+    std::size_t count = 0;
+    for (const std::vector<double>& column : cells)
+        count += column.size();
+    // At most 24 characters a number and its line end: the text grows without copies.
     std::string text;
+    text.reserve(count * 25);
     char digits[64];
     for (const std::vector<double>& column : cells) {
         for (double value : column) {
@@ -248,6 +257,7 @@ private:
 struct CommandFigure {
     std::string command;
     double seconds = 0.0;
+    double drawing = 0.0;  // the part of `seconds` the page's redraw took
     double floor = 0.0;  // 0: none, the goal is kNoCellGoalSeconds
     std::string floorKind;
     double saveSeconds = 0.0;  // Export only: Save's time, which it must not exceed
@@ -343,20 +353,26 @@ TeacherDocument& Document()
     return *g_Document;
 }
 
+struct CommandTime {
+    double seconds = 0.0;
+    double drawing = 0.0;
+};
+
 // Times `command`, what it posted and the drawing of what it changed on the page.
-double TimeCommand(const std::function<void()>& command)
+CommandTime TimeCommand(const std::function<void()>& command)
 {
     TeacherDocument& document = Document();
     const auto start = std::chrono::steady_clock::now();
     command();
-    Settle(document.window, *document.canvas);
-    return SecondsSince(start);
+    const double drawing = Settle(document.window, *document.canvas);
+    return {SecondsSince(start), drawing};
 }
 
 // Reports one command: its time, its floor (0: none), the resident size now.
 void Report(benchmark::State& state, CommandFigure figure)
 {
     state.SetIterationTime(figure.seconds);
+    state.counters["draw_s"] = figure.drawing;
     if (figure.floor > 0.0) {
         state.counters["floor_s"] = figure.floor;
         state.counters["ratio"] = figure.seconds / figure.floor;
@@ -376,7 +392,7 @@ void RunCommand(benchmark::State& state, const std::string& name,
         return;
     }
     for (auto _ : state) {
-        const double seconds = TimeCommand(command);
+        const CommandTime time = TimeCommand(command);
         if (!done()) {
             state.SkipWithError((name + " did not do its work").c_str());
             return;
@@ -384,7 +400,7 @@ void RunCommand(benchmark::State& state, const std::string& name,
         // The floor is the faster of two runs: the disk and the other work on a shared machine
         // slow a run, never speed it up.
         const double floorSeconds = floor ? std::min(floor(), floor()) : 0.0;
-        Report(state, {name, seconds, floorSeconds, floorKind, 0.0});
+        Report(state, {name, time.seconds, time.drawing, floorSeconds, floorKind, 0.0});
     }
 }
 
@@ -633,8 +649,8 @@ void PrintTable()
     if (!g_Document)
         return;
     const TeacherDocument& document = *g_Document;
-    std::printf("\nn = %d rows\n\n| command | time s | floor s | floor | ratio | goal | met |\n"
-                "|---|---|---|---|---|---|---|\n",
+    std::printf("\nn = %d rows\n\n| command | time s | of which redraw s | floor s | floor | ratio "
+                "| goal | met |\n|---|---|---|---|---|---|---|---|\n",
                 document.rows);
     for (const CommandFigure& f : document.figures) {
         bool met = f.floor > 0.0 ? f.seconds <= kFloorGoal * f.floor
@@ -645,17 +661,17 @@ void PrintTable()
             goal += ", <= Save";
         }
         if (f.floor > 0.0)
-            std::printf("| %s | %.3f | %.3f | %s | %.2f | %s | %s |\n", f.command.c_str(),
-                        f.seconds, f.floor, f.floorKind.c_str(), f.seconds / f.floor,
+            std::printf("| %s | %.3f | %.3f | %.3f | %s | %.2f | %s | %s |\n", f.command.c_str(),
+                        f.seconds, f.drawing, f.floor, f.floorKind.c_str(), f.seconds / f.floor,
                         goal.c_str(), met ? "met" : "**missed**");
         else
-            std::printf("| %s | %.3f | - | - | - | %s | %s |\n", f.command.c_str(), f.seconds,
-                        goal.c_str(), met ? "met" : "**missed**");
+            std::printf("| %s | %.3f | %.3f | - | - | - | %s | %s |\n", f.command.c_str(),
+                        f.seconds, f.drawing, goal.c_str(), met ? "met" : "**missed**");
     }
     const double memory = static_cast<double>(document.residentAfterCommands) /
                           static_cast<double>(document.residentAfterOpen);
-    std::printf("| resident memory after the commands (before Copy) | %.0f MB | %.0f MB after Open "
-                "| - | %.2f | 1.5x after Open | %s |\n",
+    std::printf("| resident memory after the commands (before Copy) | %.0f MB | - | %.0f MB after "
+                "Open | - | %.2f | 1.5x after Open | %s |\n",
                 MB(document.residentAfterCommands), MB(document.residentAfterOpen), memory,
                 memory <= kMemoryGoal ? "met" : "**missed**");
 }
