@@ -341,6 +341,8 @@ struct TeacherDocument {
         if (GUIObject* graph = Graph())
             graph->SetSelected(true);
         SendMessageToBrain(GQZMsg::kSetPageAsCurrentTarget, nullptr);
+        // The selection's redraw is the click's, not the command's.
+        Settle(window, *canvas);
     }
 };
 
