@@ -9,19 +9,20 @@
 //   Undo and Redo, Column Options renaming X only, Y Axis Options adding C as a trace, Delete
 //   of the read column Y (C going with it) and its Undo, Clear All Data and its Undo,
 //   then the memory after them, then Copy (the graph) and Paste into a new document.
-// Floors, timed in the same run on the same cells (all cells: X, Y and C):
-//   read   the bytes converted with std::from_chars line by line (for Open: the document file,
-//          which holds X and Y, read with fread first);
-//   write  every number put with std::to_chars into one buffer (for Save and Export: written
-//          to a file and flushed to the disk, as Save does; Save's of X and Y alone, the cells
-//          a document file holds);
+// Floors, timed in the same run on the cells the command handles (X, Y and C unless said):
+//   read   the numbers' text converted with std::from_chars line by line (Open: the document
+//          file, which holds X and Y, read with fread first; Undo of Delete: Y and C);
+//   write  every number put with std::to_chars into one buffer (Save and Export: written to a
+//          file and flushed to the disk, as Save does; Save's of X and Y, the cells a document
+//          file holds);
 //   sort   Y's values before the sort with their rows, std::stable_sort by value;
-// each the faster of two runs.
-// Commands that change no cell (Duplicate, rename, axis options) and those that only drop
-// cells (Delete, Clear All) have no floor: their goal is an absolute 0.2 s. Each benchmark
-// reports ratio (time over floor), the resident size after it (rss_MB); the memory benchmark
-// the resident size after all commands over that after Open. The program ends with a table of
-// every command's goal, met or missed. It fails when a command did not do its work (a missed
+// each the faster of two runs. Commands that change no cell (Duplicate, rename, axis options)
+// and those that only drop cells (Delete, Clear All) have no floor: their goal is 0.2 s. The
+// other goals: 2x the floor, Export as Text no slower than Save, the resident size after the
+// commands at most 1.5x that after Open. Each benchmark reports ratio (time over floor), draw_s
+// (the part of its time the redraw took) and the resident size after it (rss_MB); the memory
+// benchmark the resident sizes after Open and after the commands. The program ends with a table
+// of every command's goal, met or missed. It fails when a command did not do its work (a missed
 // goal is a figure, not a failure).
 #include "GSource/Application/GApplicationAssembly.h"
 #include "GSource/Core/GAsyncQueue.h"
@@ -258,7 +259,7 @@ struct CommandFigure {
     std::string command;
     double seconds = 0.0;
     double drawing = 0.0;  // the part of `seconds` the page's redraw took
-    double floor = 0.0;  // 0: none, the goal is kNoCellGoalSeconds
+    double floor = 0.0;    // 0: none, the goal is kNoCellGoalSeconds
     std::string floorKind;
     double saveSeconds = 0.0;  // Export only: Save's time, which it must not exceed
 };
@@ -441,9 +442,11 @@ double WriteFloor(const std::vector<std::string>& columns, const std::string& ta
 void BM_Save(benchmark::State& state)
 {
     RunCommand(
-        state, "Save", [] { Send(GDocMsg::kFileSave); },
-        [] { return fs::exists(Document().path); },
-        [] { return WriteFloor({"X", "Y"}, "floor-save"); }, "write (to_chars + file)");
+        state, "Save", [] { Send(GDocMsg::kFileSave); }, [] { return fs::exists(Document().path); },
+        [] {
+            return WriteFloor({"X", "Y"}, "floor-save");
+        },
+        "write (to_chars + file)");
 }
 
 void BM_ExportAsText(benchmark::State& state)
@@ -453,10 +456,17 @@ void BM_ExportAsText(benchmark::State& state)
     RunCommand(
         state, "Export as Text", [] { Send(GQZMsg::kFileExportText); },
         [&] { return fs::exists(document.exported); },
-        [] { return WriteFloor({"X", "Y", "C"}, "floor-export"); }, "write (to_chars + file)");
-    for (const CommandFigure& figure : document.figures)
-        if (figure.command == "Save" && !document.figures.empty())
-            document.figures.back().saveSeconds = figure.seconds;
+        [] {
+            return WriteFloor({"X", "Y", "C"}, "floor-export");
+        },
+        "write (to_chars + file)");
+    // Export's goal also holds it to Save's time in the same run.
+    std::vector<CommandFigure>& figures = document.figures;
+    if (figures.empty() || figures.back().command != "Export as Text")
+        return;
+    for (const CommandFigure& figure : figures)
+        if (figure.command == "Save")
+            figures.back().saveSeconds = figure.seconds;
 }
 
 void BM_DuplicateGraph(benchmark::State& state)
@@ -550,7 +560,10 @@ void BM_UndoDelete(benchmark::State& state)
     RunCommand(
         state, "Undo Delete", [] { Send(GUndoMsg::kUndo); },
         [&] { return document.Column("Y") != nullptr && document.Column("C") != nullptr; },
-        [&] { return ReadFloorSeconds(document.CellsOf({"Y", "C"})); }, "read (from_chars)");
+        [&] {
+            return ReadFloorSeconds(document.CellsOf({"Y", "C"}));
+        },
+        "read (from_chars)");
 }
 
 std::size_t CellCount()
@@ -574,7 +587,9 @@ void BM_UndoClearAll(benchmark::State& state)
     RunCommand(
         state, "Undo Clear All", [] { Send(GUndoMsg::kUndo); },
         [&] { return CellCount() >= 3 * static_cast<std::size_t>(document.rows); },
-        [&] { return ReadFloorSeconds(document.CellsOf({kRenamedX, "Y", "C"})); },
+        [&] {
+            return ReadFloorSeconds(document.CellsOf({kRenamedX, "Y", "C"}));
+        },
         "read (from_chars)");
 }
 
@@ -602,7 +617,9 @@ void BM_CopyGraph(benchmark::State& state)
     RunCommand(
         state, "Copy graph", [] { Send(GCoreMsg::kEditCopy); },
         [&] { return document.clipboard.Bytes() > 0; },
-        [&] { return WriteFloorSeconds(document.CellsOf({kRenamedX, "Y", "C"})); },
+        [&] {
+            return WriteFloorSeconds(document.CellsOf({kRenamedX, "Y", "C"}));
+        },
         "write (to_chars, in memory)");
     state.counters["clipboard_MB"] = MB(static_cast<long>(document.clipboard.Bytes()));
 }
@@ -655,8 +672,8 @@ void PrintTable()
                 "| goal | met |\n|---|---|---|---|---|---|---|---|\n",
                 document.rows);
     for (const CommandFigure& f : document.figures) {
-        bool met = f.floor > 0.0 ? f.seconds <= kFloorGoal * f.floor
-                                 : f.seconds < kNoCellGoalSeconds;
+        bool met =
+            f.floor > 0.0 ? f.seconds <= kFloorGoal * f.floor : f.seconds < kNoCellGoalSeconds;
         std::string goal = f.floor > 0.0 ? "2x floor" : "< 0.2 s";
         if (f.saveSeconds > 0.0) {
             met = met && f.seconds <= f.saveSeconds;

@@ -35,8 +35,7 @@ public:
     std::optional<std::string> Get(const std::string& format) override
     {
         const auto found = m_Contents.find(format);
-        return found != m_Contents.end() ? std::optional<std::string>(found->second)
-                                         : std::nullopt;
+        return found != m_Contents.end() ? std::optional<std::string>(found->second) : std::nullopt;
     }
     // The bytes of every format held.
     std::size_t Bytes() const
