@@ -86,3 +86,15 @@ long PeakResidentRiseInChild(const std::function<void()>& work)
 {
     return PeakResidentRiseInChild({}, work);
 }
+
+long ResidentBytes()
+{
+    const long kib = StatusKiB("VmRSS");
+    return kib > 0 ? kib * 1024 : -1;
+}
+
+long PeakResidentBytes()
+{
+    const long kib = StatusKiB("VmHWM");
+    return kib > 0 ? kib * 1024 : -1;
+}

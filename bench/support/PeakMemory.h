@@ -22,3 +22,8 @@ long PeakResidentRiseInChild(const std::function<void()>& work);
 // child cannot do: Qt paints large images with a pool of threads, which a child inherits as
 // idle threads that no longer exist, and then waits for forever.
 long PeakResidentRise(const std::function<void()>& work);
+
+// This process's resident size and its peak resident size (VmRSS, VmHWM) now, in bytes; -1
+// when they cannot be read.
+long ResidentBytes();
+long PeakResidentBytes();
