@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <set>
+#include <string>
+
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/WSource/Dialogs/EveryDialog.h"
 #include "tests/support/DialogOnDefaults.h"
@@ -46,6 +49,25 @@ TEST_F(CWinDialogRunnerTableTest, EveryDialogOfTheCoreOpensTheQtDialogItsShellRo
     }
 #include "GSource/Core/GDialogTable.inc"
 #undef TABULIX_DIALOG
+}
+
+// The core's table and the shell's name the same dialogs: a core row without a shell row would
+// be answered by no Qt dialog, and a shell row for a dialog the core no longer has is left over.
+TEST(CWinDialogTables, TheShellNamesEveryDialogOfTheCoreAndNoOther)
+{
+    const std::set<std::string> core = {
+#define TABULIX_DIALOG(name, answer, parameters, cancelled) #name,
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
+    };
+    const std::set<std::string> shell = {
+#define TABULIX_SHELL_DIALOG(row, ...) #row,
+#define TABULIX_SHELL_ONLY_DIALOG(...)
+#include "WSource/Shell/CWinDialogTable.inc"
+#undef TABULIX_SHELL_ONLY_DIALOG
+#undef TABULIX_SHELL_DIALOG
+    };
+    EXPECT_EQ(shell, core);
 }
 
 }  // namespace
