@@ -21,7 +21,7 @@ struct FamilyExpectation {
 
 const FamilyExpectation kFamilies[] = {
     {"GCoreMsg", 0, 60, IsCoreMessage},
-    {"GDataMsg", 1000, 1999, IsDataMessage},
+    {"GDataMsg", 1000, 1999, IsDataMessage},  // the command families reach their next thousand
     {"GDocMsg", 2000, 2999, IsDocMessage},
     {"GQZMsg", 3000, 3999, IsQZMessage},
     {"GGraphMsg", 4000, 4999, IsGraphMessage},
@@ -352,8 +352,7 @@ TEST_F(GMessageIDTest, EveryCaptionHasItsText)
 
 TEST(GMessageIDDescription, OutsideEveryFamilyIsMessage)
 {
-    for (GMessageID id :
-         {-1, 61, 99, 999, 7000, 7017, 7999, 8032, 49999, 50037})
+    for (GMessageID id : {-1, 61, 99, 999, 7000, 7017, 7999, 8032, 49999, 50037})
         EXPECT_EQ(GetMessageDescription(id), "MESSAGE!") << id;
 }
 

@@ -16,6 +16,23 @@
 
 namespace {
 
+// The core's table and the shell's name the same dialogs: a core row without a shell row would
+// be answered by no Qt dialog, and a shell row for a dialog the core no longer has is left over.
+TEST(CWinDialogTables, TheShellNamesEveryDialogOfTheCoreAndNoOther)
+{
+    std::set<std::string> core;
+#define TABULIX_DIALOG(name, answer, parameters, cancelled) core.insert(#name);
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
+    std::set<std::string> shell;
+#define TABULIX_SHELL_DIALOG(row, ...) shell.insert(#row);
+#define TABULIX_SHELL_ONLY_DIALOG(...)
+#include "WSource/Shell/CWinDialogTable.inc"
+#undef TABULIX_SHELL_ONLY_DIALOG
+#undef TABULIX_SHELL_DIALOG
+    EXPECT_EQ(shell, core);
+}
+
 class CWinDialogRunnerTableTest : public DialogsFixture {
 protected:
     // Runs the row's dialog on default arguments and cancels the window it opens; records
@@ -49,25 +66,6 @@ TEST_F(CWinDialogRunnerTableTest, EveryDialogOfTheCoreOpensTheQtDialogItsShellRo
     }
 #include "GSource/Core/GDialogTable.inc"
 #undef TABULIX_DIALOG
-}
-
-// The core's table and the shell's name the same dialogs: a core row without a shell row would
-// be answered by no Qt dialog, and a shell row for a dialog the core no longer has is left over.
-TEST(CWinDialogTables, TheShellNamesEveryDialogOfTheCoreAndNoOther)
-{
-    const std::set<std::string> core = {
-#define TABULIX_DIALOG(name, answer, parameters, cancelled) #name,
-#include "GSource/Core/GDialogTable.inc"
-#undef TABULIX_DIALOG
-    };
-    const std::set<std::string> shell = {
-#define TABULIX_SHELL_DIALOG(row, ...) #row,
-#define TABULIX_SHELL_ONLY_DIALOG(...)
-#include "WSource/Shell/CWinDialogTable.inc"
-#undef TABULIX_SHELL_ONLY_DIALOG
-#undef TABULIX_SHELL_DIALOG
-    };
-    EXPECT_EQ(shell, core);
 }
 
 }  // namespace

@@ -34,7 +34,11 @@
 namespace {
 
 // The file chooser a command asks for first, cancelled here.
-enum class Chooser { kNone, kOpen, kSave };
+enum class Chooser {
+    kNone,
+    kOpen,
+    kSave
+};
 
 // One command of the main menu: its item and the message it sends the core (to the brain or
 // to the current page), 0 for a command the shell carries out itself (About, Help, Page
@@ -193,8 +197,8 @@ TEST(MenuCommands, EveryItemOfTheMainMenuHasACommandAndARowHere)
 class UnhandledMessages {
 public:
     UnhandledMessages()
-        : m_Previous(SetUnhandledMessageObserver(
-              [this](const GStdObject& receiver, int32_t message) {
+        : m_Previous(
+              SetUnhandledMessageObserver([this](const GStdObject& receiver, int32_t message) {
                   m_Seen.insert({&receiver, message});
               }))
     {}
