@@ -82,6 +82,11 @@ public:
     // user confirms, applies, saves and announces them.
     void DoPreferencesDialog() override;
 
+    // The object the router hands the message to: the brain itself for its own messages, a
+    // manager, the current page or the current target; null for a pointer query or a message
+    // offered to the managers in turn.
+    GStdObject* ReceiverOf(int32_t message);
+
 private:
     // Where the router sends a message (the route table is in GApplicationAssemblyRouting.cpp).
     enum class Route {

@@ -12,10 +12,12 @@
 #include "GSource/Core/GMessageBoxes.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Core/GTemporaryObjects.h"
 #include "GSource/Core/GUndoStack.h"
+#include "GSource/Core/GUnhandledMessages.h"
 #include "GSource/Data/GDataBrowser.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
@@ -166,6 +168,24 @@ GApplicationAssembly::Route GApplicationAssembly::RouteOf(int32_t message)
             return range.m_Route;
     }
     return Route::kDefault;
+}
+
+GStdObject* GApplicationAssembly::ReceiverOf(int32_t message)
+{
+    switch (RouteOf(message)) {
+    case Route::kBrain: return this;
+    case Route::kDocument: return GetDocument();
+    case Route::kDataWorld: return GetDataWorld();
+    case Route::kMainWindow: return GetMainWindow();
+    case Route::kMathEngine: return GetMathEngine();
+    case Route::kSourceServer: return GetSourceServer();
+    case Route::kCurrentPage: return GetCurrentPage();
+    case Route::kCurrentTarget:
+        return GetObjectPtrFromObjectRef(m_CurrentTarget.m_nType, m_CurrentTarget.m_nID);
+    case Route::kPointerQuery:
+    case Route::kDefault: break;
+    }
+    return nullptr;
 }
 
 // ---- Router ----
@@ -364,8 +384,8 @@ int32_t GApplicationAssembly::HandleBrainMessage(int32_t message, void* data)
     case GUndoMsg::kPurgeRedo: return PurgeRedo();
     case GUndoMsg::kEmptyUndoAndRedoStacks: EmptyUndoAndRedo(); return 0;
     default:
-        // The commands that are carried out by the brain but not built yet (File New, text
-        // export, tips and autoscale) answer 0.
+        // A message routed here that has no case of its own: nothing is done.
+        NoteUnhandledMessage(*this, message);
         return 0;
     }
 }

@@ -214,6 +214,13 @@ bool BuildAllMessageTables()
     return true;
 }
 
+void ClearAllMessageTables()
+{
+    for (int family = 0; family < kFamilyCount; ++family)
+        TablesOf(GMessageFamilyIndex(family)) = GMessageFamilyTables();
+    RegisteredRanges().clear();
+}
+
 std::string GetMessageName(GMessageID id)
 {
     GMessageFamilyIndex family = FamilyHolding(id);

@@ -4,7 +4,7 @@ namespace {
 
 uint32_t& RandomState()
 {
-    static uint32_t state = 1;
+    static uint32_t state = kRandomStartState;
     return state;
 }
 

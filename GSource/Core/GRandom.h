@@ -8,9 +8,12 @@
 #include <cstdint>
 
 inline constexpr int kRandomNumberMax = 32767;
+// The state the sequence starts from when the process starts.
+inline constexpr uint32_t kRandomStartState = 1;
 
 // The next number of the sequence, 0 to kRandomNumberMax.
 int RandomNumber();
 
-// Restarts the sequence from the given state (1 is the state at start-up); for tests.
+// Restarts the sequence from the given state (kRandomStartState is the state at start-up); for
+// tests.
 void SeedRandomNumbers(uint32_t seed);

@@ -22,6 +22,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GPageObjectKind.h"
 #include "GSource/Core/GPtrFromIDQuery.h"
+#include "GSource/Core/GUnhandledMessages.h"
 
 namespace {
 const char* const kSourceName = "GSource/GStdObject";
@@ -311,7 +312,7 @@ int32_t GStdObject::Message(int32_t message, void* data)
                 AddListener(pair->m_nNewID);
         }
         return 0;
-    default: return 0;
+    default: NoteUnhandledMessage(*this, message); return 0;
     }
 }
 

@@ -383,6 +383,7 @@ private:
     Platform::COLORREF BandFill() const;
     void OSDrawEmptyHint(Platform::Canvas* dc);
     void OSDrawScrollBars(Platform::Canvas* dc);
+    void SetRowRange();
     void OSDrawDataSetNames(Platform::Canvas* dc);
     void DrawDataSetGroup(Platform::Canvas* dc, GColumn* last, double left, double right);
     void OSDrawColumnHeaders(Platform::Canvas* dc);

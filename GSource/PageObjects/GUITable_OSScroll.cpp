@@ -70,6 +70,15 @@ void GUITable::OSDrawScrollBars(Platform::Canvas* dc)
     r = GDrawing::ToClampedPixelRect(GDoubleRect(R - band, T + data->m_HeaderHeight, R, B - band),
                                      printing);
     down.SetBarRect({r.left, r.top - 1, r.right, r.bottom + 1});
+    SetRowRange();
+    down.Draw(dc);
+}
+
+// The vertical bar's range from the rows there are and the rows that show (OSLayout).
+void GUITable::SetRowRange()
+{
+    GTableOSData* data = OSData();
+    CWinSmartScrollBar& down = *data->m_pVScroll;
     data->m_nRowCount = std::max(GetMaxRowCount(), GetLastSelectedRow());
     down.SetMinimum(0);
     down.SetMaximum(std::max(data->m_nVisibleRows, data->m_nRowCount - 1));
@@ -82,7 +91,6 @@ void GUITable::OSDrawScrollBars(Platform::Canvas* dc)
         down.SetScrollPos(0);
         down.SetEnabled(false);
     }
-    down.Draw(dc);
 }
 
 void GUITable::OSScroll(int32_t message, int32_t position)
@@ -107,8 +115,12 @@ void GUITable::OSScroll(int32_t message, int32_t position)
 
 void GUITable::ScrollToRow(int row)
 {
+    // The range as the next draw will set it, so that a table not drawn yet (or drawn before
+    // its rows changed) scrolls as far as its rows reach.
+    OSLayout(nullptr);
+    SetRowRange();
     CWinSmartScrollBar* bar = GetVerticalBar();
-    if (bar == nullptr || !bar->IsEnabled())
+    if (!bar->IsEnabled())
         return;
     OSScroll(GPageMsg::kTableVerticalScroll,
              std::clamp(row, 0, std::max(bar->GetLargestPosition(), 0)));

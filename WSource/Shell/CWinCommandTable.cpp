@@ -306,19 +306,19 @@ void CWinCommandTable::AddPageCommands(std::vector<CWinCommand>& table)
         const char* m_Text;
     };
     const AlignCommand align[] = {
-        {2102, 6066, "Align &Top"},
-        {2103, 6064, "Align &Left"},
-        {2104, 6065, "Align &Right"},
-        {2105, 6067, "Align &Bottom"},
-        {2106, 6068, "Align T&op Left"},
-        {2107, 6069, "Align To&p Right"},
-        {2108, 6070, "Align Botto&m Left"},
-        {2109, 6071, "Align Bottom R&ight"},
-        {2110, 6072, "Align &Centers"},
-        {2111, 6074, "Align &Vertical Centers"},
-        {2112, 6073, "Align &Horizontal Centers"},
-        {2113, 6075, "Space Evenly &Across"},
-        {2114, 6076, "Space Evenly &Down"},
+        {2102, GPageMsg::kAlignTop, "Align &Top"},
+        {2103, GPageMsg::kAlignLeft, "Align &Left"},
+        {2104, GPageMsg::kAlignRight, "Align &Right"},
+        {2105, GPageMsg::kAlignBottom, "Align &Bottom"},
+        {2106, GPageMsg::kAlignTopLeft, "Align T&op Left"},
+        {2107, GPageMsg::kAlignTopRight, "Align To&p Right"},
+        {2108, GPageMsg::kAlignBottomLeft, "Align Botto&m Left"},
+        {2109, GPageMsg::kAlignBottomRight, "Align Bottom R&ight"},
+        {2110, GPageMsg::kAlignCenter, "Align &Centers"},
+        {2111, GPageMsg::kAlignVerticalCenter, "Align &Vertical Centers"},
+        {2112, GPageMsg::kAlignHorizontalCenter, "Align &Horizontal Centers"},
+        {2113, GPageMsg::kAlignSpaceEvenlyAcross, "Space Evenly &Across"},
+        {2114, GPageMsg::kAlignSpaceEvenlyDown, "Space Evenly &Down"},
     };
     for (const AlignCommand& command : align)
         table.push_back({command.m_nID, command.m_Text, P, Send(command.m_nMessage),

@@ -24,11 +24,6 @@ using Rules = CWinCommandRules;
 
 namespace {
 
-constexpr int32_t kNewDataSet = 1001;
-constexpr int32_t kSortDataSet = 1008;
-constexpr int32_t kSelectedDataSets = 1010;
-constexpr int32_t kClearAllData = 1011;
-
 GDataWorld* DataWorld()
 {
     GApplicationBrain* brain = GetApplicationBrain();
@@ -118,7 +113,7 @@ int32_t FirstSelectedOfType(int32_t type, bool firstOnly)
 }
 
 void EditDataSet(int32_t id) { SendID(GDataMsg::kEditDataSet, id); }
-void SortDataSet(int32_t id) { SendID(kSortDataSet, id); }
+void SortDataSet(int32_t id) { SendID(GDataMsg::kSortDataSet, id); }
 void DeleteDataSet(int32_t id) { SendIDs(GDataMsg::kDataBrowserDelete, {id}); }
 
 // An item of a data-set list acts on the set it names.
@@ -206,13 +201,13 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
                  if (IsBrowserVisible() && window != nullptr)
                      window->OnNewDataSet();
                  else
-                     SendMessageToBrain(kNewDataSet, nullptr);
+                     SendMessageToBrain(GDataMsg::kCreateNewDataSet, nullptr);
              },
              Basic()},
             {1991, "New &Manual Column...", P, Send(GDataMsg::kCreateNewManualColumn), Basic()},
             {1993, "New C&alculated Column...", P, Send(GDataMsg::kCreateNewCalculatedColumn),
              Basic(), MayTakeLong},
-            {2174, "Cl&ear All Data", P, Send(kClearAllData), Always(), MayTakeLong},
+            {2174, "Cl&ear All Data", P, Send(GDataMsg::kClearAllData), Always(), MayTakeLong},
             {kMoreDataSetOptions, "More...", P,
              ChooseDataSet(&GDataWorld::GetDataSetNames, GStringID::kEditDataSetChooser,
                            EditDataSet),
@@ -257,7 +252,7 @@ void CWinCommandTable::AddDataCommands(std::vector<CWinCommand>& table)
             {2183, "&Sort Data Set...", P,
              [](CWinMainFrame&) {
                  std::vector<int32_t> selected;
-                 SendMessageToBrain(kSelectedDataSets, &selected);
+                 SendMessageToBrain(GDataMsg::kGetSelectedDataSets, &selected);
                  if (!selected.empty() &&
                      GetDataObjectType(selected.front()) == GObjectTypeCode::kDataSet)
                      SortDataSet(selected.front());

@@ -1,7 +1,5 @@
 #include "WSource/Shell/CWinDialogRunner.h"
 
-#include <array>
-
 #include "GSource/Core/GApplicationPreferences.h"
 #include "GSource/Core/GTipsData.h"
 #include "GSource/Document/GAddNewPageOptions.h"
@@ -60,26 +58,26 @@
 
 namespace {
 
-// The first row of GSource/Core/GDialogTable.inc that no row of CWinDialogTable.inc names, or
-// -1: a dialog of the core must name the Qt dialog that shows it, its title and its Help.
-constexpr int FirstDialogWithoutShellRow()
+// How many rows of WSource/Shell/CWinDialogTable.inc name the core's row.
+constexpr int ShellRowsOf(GDialogKind row)
 {
-    std::array<int, kDialogKindCount> shellRows{};
-#define TABULIX_SHELL_DIALOG(row, ...) ++shellRows[static_cast<int>(GDialogKind::k##row)];
+    int rows = 0;
+#define TABULIX_SHELL_DIALOG(core, ...) rows += GDialogKind::k##core == row ? 1 : 0;
 #define TABULIX_SHELL_ONLY_DIALOG(...)
 #include "WSource/Shell/CWinDialogTable.inc"
 #undef TABULIX_SHELL_ONLY_DIALOG
 #undef TABULIX_SHELL_DIALOG
-    for (int row = 0; row < kDialogKindCount; ++row) {
-        if (shellRows[row] == 0)
-            return row;
-    }
-    return -1;
+    return rows;
 }
 
-static_assert(FirstDialogWithoutShellRow() == -1,
-              "a row of GSource/Core/GDialogTable.inc (counted from 0) has no row in "
-              "WSource/Shell/CWinDialogTable.inc");
+// A dialog of the core must name the Qt dialog that shows it, its title and its Help: one check
+// a row, whose message names the row.
+#define TABULIX_DIALOG(name, answer, parameters, cancelled)                                        \
+    static_assert(ShellRowsOf(GDialogKind::k##name) > 0,                                           \
+                  "the dialog " #name " of GSource/Core/GDialogTable.inc has no row in "           \
+                  "WSource/Shell/CWinDialogTable.inc");
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
 
 // Runs a dialog that holds a copy of the record: Set puts the record in, Get takes it out after
 // OK.

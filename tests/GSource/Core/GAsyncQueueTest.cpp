@@ -105,6 +105,7 @@ TEST_F(GAsyncQueueTest, AGoneTargetAnswersMinusTwoAndItsDataIsStillFreed)
     EXPECT_EQ(DeliverNextAsyncMessage(), -2);
     EXPECT_FALSE(HasAsyncMessages());
 
+    g_nFreedSetups = 0;
     SetDelayedSetupDataDeleter(&CountingSetupDeleter);
     PostAsyncMessageWithData(
         GAsyncMessage{31999, GSourceMsg::kDelayedSetup, new std::string("setup"), true});

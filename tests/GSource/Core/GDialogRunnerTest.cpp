@@ -14,15 +14,12 @@ TEST(GDialogRunnerTable, TheScriptedRunnerAnswersEveryDialogAsScripted)
 {
     ScriptedDialogRunner scripted;
     scripted.ExpectRecordUndoFailed(GRecordUndoFailedChoice::kProceedWithoutUndo);
-    int rows = 0;
 #define TABULIX_DIALOG(name, answer, parameters, cancelled)                                        \
-    ++rows;                                                                                        \
     EXPECT_NE(RunDialogOnDefaults(GetDialogRunner(), &GDialogRunner::Run##name##Dialog),           \
               cancelled)                                                                           \
         << #name " answered as cancelled";
 #include "GSource/Core/GDialogTable.inc"
 #undef TABULIX_DIALOG
-    EXPECT_EQ(rows, kDialogKindCount);
 }
 
 TEST(GDialogRunnerTable, WithoutARegisteredRunnerEveryDialogIsCancelled)

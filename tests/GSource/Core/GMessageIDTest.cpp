@@ -21,12 +21,12 @@ struct FamilyExpectation {
 
 const FamilyExpectation kFamilies[] = {
     {"GCoreMsg", 0, 60, IsCoreMessage},
-    {"GDataMsg", 1000, 1064, IsDataMessage},  // the browser's paste has one too
-    {"GDocMsg", 2000, 2024, IsDocMessage},
-    {"GQZMsg", 3000, 3020, IsQZMessage},
-    {"GGraphMsg", 4000, 4053, IsGraphMessage},
-    {"GSourceMsg", 5000, 5072, IsSourceMessage},
-    {"GPageMsg", 6000, 6080, IsPageMessage},
+    {"GDataMsg", 1000, 1999, IsDataMessage},  // the command families reach their next thousand
+    {"GDocMsg", 2000, 2999, IsDocMessage},
+    {"GQZMsg", 3000, 3999, IsQZMessage},
+    {"GGraphMsg", 4000, 4999, IsGraphMessage},
+    {"GSourceMsg", 5000, 5999, IsSourceMessage},
+    {"GPageMsg", 6000, 6999, IsPageMessage},
     {"GTempMsg", 50000, 50036, IsTempMessage},
     {"GUndoMsg", 7001, 7016, IsUndoMessage},
     {"GViewMsg", 8000, 8031, IsViewMessage},
@@ -70,7 +70,19 @@ TEST(GMessageIDRanges, EachRangeTestHoldsExactlyForItsRange)
     }
 }
 
-TEST(GMessageIDTables, AreEmptyUntilBuilt)
+// The tables and the registry as the process starts them, whatever an earlier test built or
+// registered; built again afterwards, as the brain's constructor leaves them for later tests.
+class GMessageIDFromStartUp : public ::testing::Test {
+protected:
+    void SetUp() override { ClearAllMessageTables(); }
+    void TearDown() override
+    {
+        ClearAllMessageTables();
+        BuildAllMessageTables();
+    }
+};
+
+TEST_F(GMessageIDFromStartUp, TablesAreEmptyUntilBuilt)
 {
     EXPECT_EQ(GetMessageName(GDataMsg::kAddNewDataSet), "");
     EXPECT_EQ(GetMessageID("GDataMsg::kAddNewDataSet"), 0);
@@ -340,19 +352,18 @@ TEST_F(GMessageIDTest, EveryCaptionHasItsText)
 
 TEST(GMessageIDDescription, OutsideEveryFamilyIsMessage)
 {
-    for (GMessageID id :
-         {-1, 61, 99, 999, 1065, 2025, 3021, 4054, 5073, 6081, 7000, 7017, 8032, 49999, 50037})
+    for (GMessageID id : {-1, 61, 99, 999, 7000, 7017, 7999, 8032, 49999, 50037})
         EXPECT_EQ(GetMessageDescription(id), "MESSAGE!") << id;
 }
 
-TEST(GMessageIDRegistry, RefusesReversedAndOverlappingRanges)
+TEST_F(GMessageIDFromStartUp, RefusesReversedAndOverlappingRanges)
 {
     EXPECT_FALSE(RegisterMessageRange(10, 5));
     ASSERT_TRUE(BuildAllMessageTables());
     EXPECT_TRUE(RegisterMessageRange(61, 999));
     EXPECT_TRUE(IsRegisteredMessage(61));
     EXPECT_TRUE(IsRegisteredMessage(999));
-    EXPECT_FALSE(IsRegisteredMessage(1065));
+    EXPECT_FALSE(IsRegisteredMessage(7017));
     EXPECT_FALSE(RegisterMessageRange(55, 70));      // first end inside a range
     EXPECT_FALSE(RegisterMessageRange(7000, 7001));  // last end inside a range
     EXPECT_FALSE(RegisterMessageRange(8032, 50000));
@@ -362,7 +373,7 @@ TEST(GMessageIDRegistry, RefusesReversedAndOverlappingRanges)
     EXPECT_FALSE(RegisterMessageRange(8400, 8700));  // encloses a registered range
 }
 
-TEST(GMessageIDRegistry, EnclosingARangeIsRefused)
+TEST_F(GMessageIDFromStartUp, EnclosingARangeIsRefused)
 {
     ASSERT_TRUE(RegisterMessageRange(1000, 1064));
     EXPECT_FALSE(RegisterMessageRange(900, 1100));

@@ -8,7 +8,13 @@ namespace {
 // for that runtime.
 const int kSequenceFromStart[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
 
-TEST(GRandom, StartsWithTheClassicRuntimeSequence)
+// The generator as the process starts it, whatever an earlier test drew.
+class GRandomFromStartUp : public ::testing::Test {
+protected:
+    void SetUp() override { SeedRandomNumbers(kRandomStartState); }
+};
+
+TEST_F(GRandomFromStartUp, StartsWithTheClassicRuntimeSequence)
 {
     for (int expected : kSequenceFromStart)
         EXPECT_EQ(RandomNumber(), expected);

@@ -114,6 +114,10 @@ TEST(GStdObjectWithoutBrain, NoteUsedIDOnlyRaisesTheCounter)
     // Compared as unsigned numbers: a negative value counts as huge.
     GStdObject::NoteUsedID(-5);
     EXPECT_EQ(GStdObject::PeekNextCounterID(), -5);
+    // The next identifier taken wraps the counter back to the first usable one, as in the
+    // program, so that the tests after this one count from there.
+    EXPECT_GE(GStdObject::GetIDForType(9), GFixedObjectID::kFirstCounterID);
+    EXPECT_LT(GStdObject::PeekNextCounterID(), start + 50);
 }
 
 TEST(GStdObjectWithoutBrain, LiveObjectStartsSilentAndReceiving)

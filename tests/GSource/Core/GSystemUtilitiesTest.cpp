@@ -64,7 +64,13 @@ TEST(SystemUtilities, OwnerIsTheAccountNameOrTheStandInText)
     }
 }
 
-TEST(SystemUtilities, FileIDStringEndsWithTwoRandomNumbersTheSecondFirst)
+// The random sequence as the process starts it, whatever an earlier test drew.
+class SystemUtilitiesFromStartUp : public ::testing::Test {
+protected:
+    void SetUp() override { SeedRandomNumbers(kRandomStartState); }
+};
+
+TEST_F(SystemUtilitiesFromStartUp, FileIDStringEndsWithTwoRandomNumbersTheSecondFirst)
 {
     std::string text = MakeFileIDString();
     // From the start-up state the sequence begins 41, 18467.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -404,6 +405,24 @@ TEST_F(GUITableWindowTest, ScrollBarsFollowTheColumnsRowsAndSelection)
     down->SetPressedPart(CWinSmartScrollBar::kDownArrow);
     down->AutoScrollStep();
     EXPECT_EQ(Table()->GetStartIndex(), 1);
+}
+
+// The keys of the view may scroll a table that was never drawn (a page just opened): it goes as
+// far as it will once drawn, not nowhere.
+TEST_F(GUITableWindowTest, ScrollingToARowWorksBeforeTheFirstDraw)
+{
+    DataWorldBuilder::Fill(m_pA, std::vector<Cell>(200, Cell(1.0)));
+    Table()->ScrollToRow(120);
+    EXPECT_EQ(Table()->GetStartIndex(), 120);
+    Table()->ScrollToRow(std::numeric_limits<int>::max());
+    const int lastBeforeDrawing = Table()->GetStartIndex();
+    Paint();
+    EXPECT_EQ(Table()->GetStartIndex(), lastBeforeDrawing);
+    Table()->ScrollToRow(0);
+    EXPECT_EQ(Table()->GetStartIndex(), 0);
+    Table()->ScrollToRow(std::numeric_limits<int>::max());
+    EXPECT_EQ(Table()->GetStartIndex(), lastBeforeDrawing);
+    EXPECT_EQ(lastBeforeDrawing + Data()->m_nVisibleRows, 201);
 }
 
 TEST_F(GUITableWindowTest, OnlyColumnsThatJoinTheTableScrollItAcross)

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <set>
+#include <string>
+
 #include "tests/WSource/Dialogs/DialogsFixture.h"
 #include "tests/WSource/Dialogs/EveryDialog.h"
 #include "tests/support/DialogOnDefaults.h"
@@ -12,6 +15,23 @@
 #include "tests/support/ScriptedDialogRunner.h"  // the records of every dialog
 
 namespace {
+
+// The core's table and the shell's name the same dialogs: a core row without a shell row would
+// be answered by no Qt dialog, and a shell row for a dialog the core no longer has is left over.
+TEST(CWinDialogTables, TheShellNamesEveryDialogOfTheCoreAndNoOther)
+{
+    std::set<std::string> core;
+#define TABULIX_DIALOG(name, answer, parameters, cancelled) core.insert(#name);
+#include "GSource/Core/GDialogTable.inc"
+#undef TABULIX_DIALOG
+    std::set<std::string> shell;
+#define TABULIX_SHELL_DIALOG(row, ...) shell.insert(#row);
+#define TABULIX_SHELL_ONLY_DIALOG(...)
+#include "WSource/Shell/CWinDialogTable.inc"
+#undef TABULIX_SHELL_ONLY_DIALOG
+#undef TABULIX_SHELL_DIALOG
+    EXPECT_EQ(shell, core);
+}
 
 class CWinDialogRunnerTableTest : public DialogsFixture {
 protected:

@@ -1,0 +1,280 @@
+// Every item of the main menu has a command, and every command that speaks to the core reaches a
+// handler: run on the started program, its message goes where the brain's route table (or, for
+// a command that speaks to the page, the page) hands it, and the receiver has a case for it
+// rather than leaving it to the base object's default.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GSource/Core/GApplicationBrain.h"
+#include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GUnhandledMessages.h"
+#include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GDocument.h"
+#include "GSource/Document/GMainWindow.h"
+#include "GSource/Document/GPage.h"
+#include "GSource/Math/GMathEngine.h"
+#include "GSource/Sources/GSourceServer.h"
+#include "WSource/Shell/CWinCommandTable.h"
+#include "WSource/Shell/CWinMainFrame.h"
+#include "WSource/Shell/CWinMainMenu.h"
+#include "tests/WSource/Shell/ShellFixture.h"
+#include "tests/support/FakeFileDialogs.h"
+#include "tests/support/FakePrinter.h"
+#include "tests/support/ScriptedDialogRunner.h"
+#include "tests/support/ScriptedPrintDialog.h"
+
+namespace {
+
+// The file chooser a command asks for first, cancelled here.
+enum class Chooser {
+    kNone,
+    kOpen,
+    kSave
+};
+
+// One command of the main menu: its item and the message it sends the core (to the brain or
+// to the current page), 0 for a command the shell carries out itself (About, Help, Page
+// Setup, Print Preview, Paste from the clipboard).
+struct MenuCommand {
+    int32_t m_nID;
+    int32_t m_nMessage;
+    Chooser m_Chooser = Chooser::kNone;
+};
+
+const MenuCommand kMenuCommands[] = {
+    // File
+    {1985, GDocMsg::kFileNew},
+    {1984, GDocMsg::kFileOpen, Chooser::kOpen},
+    {1982, GDocMsg::kFileSave, Chooser::kSave},
+    {1981, GDocMsg::kFileSaveAs, Chooser::kSave},
+    {1979, GQZMsg::kImportFromTICalculator},
+    {1978, GSourceMsg::kImportText, Chooser::kOpen},
+    {1977, GQZMsg::kFileExportText, Chooser::kSave},
+    {1975, 0},
+    {2118, GQZMsg::kPrintOptions},
+    {2175, 0},
+    {2194, GDocMsg::kFilePrint},
+    {2119, GQZMsg::kFilePrintData},
+    {2356, GQZMsg::kFilePrintGraph},
+    {2167, GDocMsg::kUserPreferences},
+    {2168, GDocMsg::kFileSettings},
+    {57665, GCoreMsg::kFileQuit},
+    // Edit
+    {1966, GUndoMsg::kUndo},
+    {1986, GUndoMsg::kRedo},
+    {1964, GCoreMsg::kEditCut},
+    {1965, GCoreMsg::kEditCopy},
+    {2038, GCoreMsg::kEditDuplicate},
+    {1969, 0},
+    {1987, GCoreMsg::kEditClear},
+    {2137, GCoreMsg::kEditDelete},
+    {1988, GCoreMsg::kEditSelectAll},
+    {2266, GPageMsg::kSelectNext},
+    {2268, GPageMsg::kSelectPrevious},
+    {2185, GCoreMsg::kStrikeThroughDataCells},
+    {2186, GCoreMsg::kRestoreDataCells},
+    // Data
+    {1989, GQZMsg::kShowDataBrowser},
+    {1990, GDataMsg::kCreateNewDataSet},
+    {1991, GDataMsg::kCreateNewManualColumn},
+    {1993, GDataMsg::kCreateNewCalculatedColumn},
+    {2174, GDataMsg::kClearAllData},
+    // Analyze
+    {2088, GGraphMsg::kExamineOnOrOff},
+    {2141, GGraphMsg::kInterpolateOnOrOff},
+    {2125, GGraphMsg::kTangentOnOrOff},
+    {2126, GGraphMsg::kNewIntegral},
+    {2127, GGraphMsg::kNewStatistics},
+    {2017, GGraphMsg::kNewLinearFit},
+    {2019, GGraphMsg::kNewCurveFit},
+    {2135, GGraphMsg::kLegendOnOrOff},
+    {2027, GGraphMsg::kZoomIn},
+    {2029, GGraphMsg::kZoomOut},
+    {2030, GGraphMsg::kHandleAutoscale},
+    {2143, GGraphMsg::kHandleAutoscale_From0},
+    // Insert
+    {2092, GGraphMsg::kNewGraphCartesian},
+    {2094, GGraphMsg::kNewGraphHistogram},
+    {2096, GGraphMsg::kNewGraphFFT},
+    {1999, GPageMsg::kCreateNewTable},
+    {2006, GPageMsg::kCreateNewText},
+    {2075, GPageMsg::kCreateNewRectangle},
+    {2074, GPageMsg::kCreateNewOval},
+    // Options
+    {2097, GGraphMsg::kOnGraphCartesianOptions},
+    {2099, GGraphMsg::kOnGraphHistogramOptions},
+    {2101, GGraphMsg::kOnGraphFFTOptions},
+    {2024, GPageMsg::kTableOptions},
+    {2042, GPageMsg::kTextOptions},
+    {2021, GPageMsg::kOvalOptions},
+    {2022, GPageMsg::kRectangleOptions},
+    {2198, GPageMsg::kHelperExamineOptions},
+    {2203, GPageMsg::kHelperIntegralOptions},
+    {2200, GPageMsg::kHelperStatisticsOptions},
+    {2201, GPageMsg::kHelperLinearFitOptions},
+    {2202, GPageMsg::kHelperCurveFitOptions},
+    {2199, GPageMsg::kHelperLegendOptions},
+    // Page
+    {2065, GPageMsg::kPreviousPage},
+    {2066, GPageMsg::kNextPage},
+    {2064, GPageMsg::kCreateNewPage},
+    {2076, GPageMsg::kDeletePage},
+    {2034, GPageMsg::kPageLayoutView},
+    {2068, GPageMsg::kPageOptions},
+    {2045, GPageMsg::kGroupObjects},
+    {2046, GPageMsg::kUngroupObjects},
+    {2189, GPageMsg::kMoveToFront},
+    {2191, GPageMsg::kMoveForward},
+    {2192, GPageMsg::kMoveBackward},
+    {2190, GPageMsg::kMoveToBack},
+    {2102, GPageMsg::kAlignTop},
+    {2103, GPageMsg::kAlignLeft},
+    {2104, GPageMsg::kAlignRight},
+    {2105, GPageMsg::kAlignBottom},
+    {2106, GPageMsg::kAlignTopLeft},
+    {2107, GPageMsg::kAlignTopRight},
+    {2108, GPageMsg::kAlignBottomLeft},
+    {2109, GPageMsg::kAlignBottomRight},
+    {2110, GPageMsg::kAlignCenter},
+    {2111, GPageMsg::kAlignVerticalCenter},
+    {2112, GPageMsg::kAlignHorizontalCenter},
+    {2113, GPageMsg::kAlignSpaceEvenlyAcross},
+    {2114, GPageMsg::kAlignSpaceEvenlyDown},
+    {2195, GPageMsg::kLockObjects},
+    {2196, GPageMsg::kUnlockObjects},
+    {2051, GPageMsg::kAutoArrange},
+    // Help
+    {2055, 0},
+    {2057, GQZMsg::kHelpTips},
+    {2188, 0},
+    {2357, 0},
+};
+
+// The command items of the menus and their submenus (the numbered lists are the lists' own).
+void CollectItems(const std::vector<CWinMenuEntry>& entries, std::vector<int32_t>* items)
+{
+    for (const CWinMenuEntry& entry : entries) {
+        if (entry.m_Kind == CWinMenuEntry::Kind::kCommand)
+            items->push_back(entry.m_nCommandID);
+        CollectItems(entry.m_Items, items);
+    }
+}
+
+const MenuCommand* RowOf(int32_t id)
+{
+    for (const MenuCommand& row : kMenuCommands)
+        if (row.m_nID == id)
+            return &row;
+    return nullptr;
+}
+
+TEST(MenuCommands, EveryItemOfTheMainMenuHasACommandAndARowHere)
+{
+    std::set<int32_t> commands;
+    for (const CWinCommand& command : CWinCommandTable::Build())
+        commands.insert(command.m_nID);
+    std::vector<int32_t> items;
+    CollectItems(CWinMainMenu::GetPopups(), &items);
+    ASSERT_FALSE(items.empty());
+    for (int32_t id : items) {
+        EXPECT_EQ(commands.count(id), 1u) << "menu item " << id << " has no command";
+        EXPECT_NE(RowOf(id), nullptr) << "menu item " << id << " has no row in kMenuCommands";
+    }
+    for (const MenuCommand& row : kMenuCommands)
+        EXPECT_NE(std::find(items.begin(), items.end(), row.m_nID), items.end())
+            << "row " << row.m_nID << " is no item of the main menu";
+}
+
+// The messages that fell through to a base object's default, by the object that had them.
+class UnhandledMessages {
+public:
+    UnhandledMessages()
+        : m_Previous(
+              SetUnhandledMessageObserver([this](const GStdObject& receiver, int32_t message) {
+                  m_Seen.insert({&receiver, message});
+              }))
+    {}
+    ~UnhandledMessages() { SetUnhandledMessageObserver(std::move(m_Previous)); }
+    UnhandledMessages(const UnhandledMessages&) = delete;
+    UnhandledMessages& operator=(const UnhandledMessages&) = delete;
+
+    bool FellThrough(const GStdObject* receiver, int32_t message) const
+    {
+        return m_Seen.count({receiver, message}) > 0;
+    }
+
+private:
+    GUnhandledMessageObserver m_Previous;
+    std::set<std::pair<const GStdObject*, int32_t>> m_Seen;
+};
+
+class MenuCommandsTest : public ShellFixture {
+protected:
+    // Whether the message found a case where it went: the router's receiver when it went
+    // through the brain, one of the managers when the brain offered it to them in turn (a
+    // manager that passed it on to all its children, as a document to every page, had none),
+    // the current page when the command spoke to the page directly.
+    static bool ReachedAHandler(ScriptedShellBrain& brain, GPage* page,
+                                const UnhandledMessages& unhandled, int32_t message)
+    {
+        if (brain.CountOf(message) == 0)
+            return page != nullptr && !unhandled.FellThrough(page, message);
+        if (GStdObject* receiver = brain.ReceiverOf(message))
+            return !unhandled.FellThrough(receiver, message);
+        // The temporary objects are left out: they have no switch of their own and pass every
+        // message to what they hold, so they never fall through.
+        const GStdObject* const managers[] = {brain.GetDataWorld(), brain.GetDocument(),
+                                              brain.GetMathEngine(), brain.GetMainWindow(),
+                                              brain.GetSourceServer()};
+        for (const GStdObject* manager : managers)
+            if (manager != nullptr && !unhandled.FellThrough(manager, message))
+                return true;
+        return false;
+    }
+};
+
+// Each command runs on a program just started (its update rule left aside, so that each runs
+// whatever the page holds), with dialogs answered OK on their records, file choosers and
+// printing cancelled and every message box answered OK.
+TEST_F(MenuCommandsTest, EveryCommandReachesAHandlerThroughTheBrain)
+{
+    for (const MenuCommand& row : kMenuCommands) {
+        if (row.m_nMessage == 0)
+            continue;
+        SCOPED_TRACE("menu item " + std::to_string(row.m_nID));
+        m_pApplication.reset();
+        SetUp();
+        ASSERT_TRUE(Start());
+        ScriptedDialogRunner dialogs;
+        ScriptedPrintDialog printDialog;
+        printDialog.m_bAccept = false;
+        FakePrinter printer;
+        FakeFileDialogs files;
+        if (row.m_Chooser == Chooser::kOpen)
+            files.ExpectOpen({});
+        if (row.m_Chooser == Chooser::kSave)
+            files.ExpectSave({});
+        m_Fakes.m_Boxes.AnswerAnyWithOK();
+        const CWinCommand* command = m_pApplication->GetMainFrame()->FindCommand(row.m_nID);
+        ASSERT_NE(command, nullptr);
+        GPage* page = Brain()->GetCurrentPage();
+        UnhandledMessages unhandled;
+        Brain()->m_Received.clear();
+        command->m_Action(*m_pApplication->GetMainFrame());
+        QApplication::processEvents();
+        EXPECT_TRUE(ReachedAHandler(*Brain(), page, unhandled, row.m_nMessage))
+            << "message " << row.m_nMessage << " (" << GetMessageDescription(row.m_nMessage)
+            << ") reaches no case: a route or its receiver's case is missing";
+        m_Fakes.m_Boxes.Forget();
+    }
+}
+
+}  // namespace
