@@ -800,8 +800,10 @@ int32_t GPage::CreateNewObject(int32_t message)
 }
 
 // A new object goes to the first place on the page where it covers nothing, with its kind's
-// size or, on a crowded page, a smaller one down to half of it; only where the page has no such
-// room does it stay at the next-object position, made to fit on the page.
+// size or, on a crowded page, a smaller one down to half of it. On a page with no such room it
+// takes that smallest size where it covers the least of what the page shows (over a graph, not
+// over the graph's fit box as well), or, on a page too small even for that, stays at the
+// next-object position made to fit on the page.
 void GPage::PlaceNewObject(GUIObject* object)
 {
     if (m_Bounds.IsEmpty())
@@ -812,34 +814,68 @@ void GPage::PlaceNewObject(GUIObject* object)
         return;
     }
     KeepObjectOnPage(object);
+    MoveWhereItCoversLeast(object);
 }
 
-std::optional<GDoubleRect> GPage::FindRoomFor(GUIObject* object) const
+GDoublePoint GPage::NewObjectSize(GUIObject* object, int tenths)
 {
-    GDoubleRect area = m_Bounds;
-    area.Inset(kCellInset);
+    GDoubleRect bounds = object->GetBounds();
+    bounds.Normalize();
+    // Never smaller than the size that shows what the object holds (a table's columns).
+    const GDoublePoint least = object->GetLeastUsableSize();
+    const double scale = tenths / 10.0;
+    return {std::max(bounds.Width() * scale, least.x), std::max(bounds.Height() * scale, least.y)};
+}
+
+std::vector<GDoubleRect> GPage::GetPlacesTakenBeside(GUIObject* object) const
+{
     std::vector<GDoubleRect> taken;
     for (GUIObject* other : GetObjects()) {
         if (other == object)
             continue;
         // Objects keep the distance the arranged page leaves between its cells.
         GDoubleRect r = other->GetBounds();
+        r.Normalize();
         r.Inset(-2.0 * kCellInset);
         taken.push_back(r);
     }
-    const GFreePlaceFinder finder(area, std::move(taken));
-    GDoubleRect bounds = object->GetBounds();
-    bounds.Normalize();
-    // Never smaller than the size that shows what the object holds (a table's columns).
-    const GDoublePoint least = object->GetLeastUsableSize();
+    return taken;
+}
+
+GDoubleRect GPage::GetPlacingArea() const
+{
+    GDoubleRect area = m_Bounds;
+    area.Inset(kCellInset);
+    return area;
+}
+
+std::optional<GDoubleRect> GPage::FindRoomFor(GUIObject* object) const
+{
+    const GFreePlaceFinder finder(GetPlacingArea(), GetPlacesTakenBeside(object));
     for (int tenths = 10; tenths >= kSmallestNewObjectTenths; --tenths) {
-        const double scale = tenths / 10.0;
-        const double width = std::max(bounds.Width() * scale, least.x);
-        const double height = std::max(bounds.Height() * scale, least.y);
-        if (const std::optional<GDoubleRect> free = finder.FirstFree(width, height))
+        const GDoublePoint size = NewObjectSize(object, tenths);
+        if (const std::optional<GDoubleRect> free = finder.FirstFree(size.x, size.y))
             return free;
     }
     return std::nullopt;
+}
+
+void GPage::MoveWhereItCoversLeast(GUIObject* object)
+{
+    const GDoubleRect area = GetPlacingArea();
+    const GDoublePoint size = NewObjectSize(object, kSmallestNewObjectTenths);
+    if (size.x > area.Width() || size.y > area.Height())
+        return;
+    GDoubleRect bounds = object->GetBounds();
+    bounds.Normalize();
+    const GDoubleRect wanted(bounds.left, bounds.top, bounds.left + size.x, bounds.top + size.y);
+    // Every object's area counts, so a box lying on a graph counts twice there.
+    const GDoubleRect best =
+        GFreePlaceFinder(area, GetPlacesTakenBeside(object)).BestPlace(wanted);
+    if (best == bounds)
+        return;
+    object->SetBoundsChecked(best);
+    object->UpdateOSData(2);
 }
 
 // On a page too small for the object it is made to fit and moved onto the page, as wide as

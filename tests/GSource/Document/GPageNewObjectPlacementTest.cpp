@@ -9,6 +9,8 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "tests/support/HistogramGraphFixture.h"
 
@@ -78,4 +80,72 @@ TEST_F(GPageNewObjectPlacementTest, ANewObjectOnAFullPageStaysOnThePage)
         ASSERT_NE(made, nullptr);
         EXPECT_TRUE(made->GetBounds().IsInside(Page()->GetBounds())) << made->GetType();
     }
+}
+
+// A graph's fit box dragged off the graph is part of what the page shows: a new graph lands on
+// free paper beside both, not over the box.
+TEST_F(GPageNewObjectPlacementTest, ANewGraphLandsOffAFitBoxDraggedOffItsGraph)
+{
+    Page()->SetBounds(GDoubleRect(0, 0, 24, 16));
+    GDataSet* run = m_Build.Set("Run");
+    GColumn* x = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0});
+    GColumn* y = m_Build.Column(run, "Y", {2.0, 4.1, 5.9, 8.0});
+    auto* first = dynamic_cast<GUIGraph*>(Create(GGraphMsg::kNewGraphCartesian));
+    ASSERT_NE(first, nullptr);
+    first->SetBaseColumnID(x->GetID(), true);
+    first->SetTraces({{x->GetID(), y->GetID()}}, true);
+    Page()->SelectAllObjects(false);
+    first->SetSelected(true);
+    Page()->Message(GGraphMsg::kNewLinearFit, nullptr);
+    DeliverPosted();
+    const std::vector<int32_t> fits =
+        Page()->GetSelectedObjectIDsOfType(GObjectTypeCode::kPageHelperDataCurveFit);
+    ASSERT_EQ(fits.size(), 1u);
+    auto* box = dynamic_cast<GUIObject*>(Page()->FindDescendantByID(fits.front()));
+    ASSERT_NE(box, nullptr);
+    // Dragged to just below the graph, where the next graph would go first.
+    const GDoubleRect graph = first->GetBounds();
+    box->SetBounds(
+        GDoubleRect(graph.left + 0.5, graph.bottom + 0.5, graph.left + 2.5, graph.bottom + 1.5));
+    box->RecomputeSubordinateOffset();
+    GUIObject* second = Create(GGraphMsg::kNewGraphCartesian);
+    ExpectOnThePageCoveringNothing(second);
+}
+
+// On a new page's table and graph, which leave no paper free, Insert > Graph landed over the
+// graph's fit box: where no place covers nothing, the new object takes its smallest size where
+// it covers the least of what the page shows, a fit box counting besides the graph it lies on.
+TEST_F(GPageNewObjectPlacementTest, OnAFullPageANewGraphCoversNoFitBox)
+{
+    GDataSet* run = m_Build.Set("Run");
+    GColumn* x = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0});
+    GColumn* y = m_Build.Column(run, "Y", {10.0, 21.0, 29.0, 40.0});
+    Page()->Message(GPageMsg::kNewDefaultUIObjects, nullptr);
+    GUIGraph* graph = nullptr;
+    for (GUIObject* object : Page()->GetObjectsVector())
+        if (object->GetType() == GObjectTypeCode::kPageGraphCartesian)
+            graph = dynamic_cast<GUIGraph*>(object);
+    ASSERT_NE(graph, nullptr);
+    graph->SetBaseColumnID(x->GetID(), true);
+    graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+    Page()->SelectAllObjects(false);
+    graph->SetSelected(true);
+    Page()->Message(GGraphMsg::kNewLinearFit, nullptr);
+    DeliverPosted();
+    const std::vector<int32_t> fits =
+        Page()->GetSelectedObjectIDsOfType(GObjectTypeCode::kPageHelperDataCurveFit);
+    ASSERT_EQ(fits.size(), 1u);
+    auto* box = dynamic_cast<GUIObject*>(Page()->FindDescendantByID(fits.front()));
+    ASSERT_NE(box, nullptr);
+    // The box as wide and tall as its lines show on the screen, in the middle of the graph.
+    const GDoubleRect g = graph->GetBounds();
+    const double left = (g.left + g.right) / 2.0 - 1.0;
+    const double top = (g.top + g.bottom) / 2.0 - 0.5;
+    box->SetBounds(GDoubleRect(left, top, left + 2.0, top + 1.0));
+    box->RecomputeSubordinateOffset();
+
+    GUIObject* made = Create(GGraphMsg::kNewGraphCartesian);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->GetBounds().IsInside(Page()->GetBounds()));
+    EXPECT_FALSE(GFreePlaceFinder::Covers(made->GetBounds(), box->GetBounds()));
 }
