@@ -363,18 +363,18 @@ private:
     // The first free place on the page for the object, at its size or smaller; none when the
     // page has no room for it.
     std::optional<GDoubleRect> FindRoomFor(GUIObject* object) const;
-    // What a new object keeps clear of: every other object the page shows (a graph's result
-    // boxes among them), with the room the arranged page leaves between its cells.
-    std::vector<GDoubleRect> GetPlacesTakenBeside(GUIObject* object) const;
+    // What a new object keeps clear of: every other object the page shows, or only the
+    // graphs' result boxes, with the room the arranged page leaves between its cells.
+    std::vector<GDoubleRect> GetPlacesTakenBeside(GUIObject* object, bool boxesOnly) const;
     // The page inside the margin the arranged page leaves at its edges.
     GDoubleRect GetPlacingArea() const;
     // The size a new object tries at tenths of its kind's size, never below what shows what it
     // holds.
     static GDoublePoint NewObjectSize(GUIObject* object, int tenths);
     void KeepObjectOnPage(GUIObject* object);
-    // Moves the object, at the smallest size a new object takes, to where it covers the least
-    // of the others on the page; where the page is too small for that size, nothing.
-    void MoveWhereItCoversLeast(GUIObject* object);
+    // Moves the object off the graphs' result boxes, as near as it is and as large as it can be
+    // down to the smallest size a new object takes; where no such place is, nothing.
+    void MoveOffResultBoxes(GUIObject* object);
     void MouseButtonDown(GMouseEvent* event);
     void MouseMove(GMouseEvent* event);
     void MouseButtonUp(GMouseEvent* event);

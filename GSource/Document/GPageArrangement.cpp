@@ -800,10 +800,10 @@ int32_t GPage::CreateNewObject(int32_t message)
 }
 
 // A new object goes to the first place on the page where it covers nothing, with its kind's
-// size or, on a crowded page, a smaller one down to half of it. On a page with no such room it
-// takes that smallest size where it covers the least of what the page shows (over a graph, not
-// over the graph's fit box as well), or, on a page too small even for that, stays at the
-// next-object position made to fit on the page.
+// size or, on a crowded page, a smaller one down to half of it. Only where the page has no such
+// room does it stay at the next-object position, made to fit on the page, and then as near it
+// and as large as it can be without covering a graph's result box (a fit box): what the box
+// shows stays readable over the graph it lies on.
 void GPage::PlaceNewObject(GUIObject* object)
 {
     if (m_Bounds.IsEmpty())
@@ -814,7 +814,7 @@ void GPage::PlaceNewObject(GUIObject* object)
         return;
     }
     KeepObjectOnPage(object);
-    MoveWhereItCoversLeast(object);
+    MoveOffResultBoxes(object);
 }
 
 GDoublePoint GPage::NewObjectSize(GUIObject* object, int tenths)
@@ -827,11 +827,11 @@ GDoublePoint GPage::NewObjectSize(GUIObject* object, int tenths)
     return {std::max(bounds.Width() * scale, least.x), std::max(bounds.Height() * scale, least.y)};
 }
 
-std::vector<GDoubleRect> GPage::GetPlacesTakenBeside(GUIObject* object) const
+std::vector<GDoubleRect> GPage::GetPlacesTakenBeside(GUIObject* object, bool boxesOnly) const
 {
     std::vector<GDoubleRect> taken;
     for (GUIObject* other : GetObjects()) {
-        if (other == object)
+        if (other == object || (boxesOnly && !other->HasOwner()))
             continue;
         // Objects keep the distance the arranged page leaves between its cells.
         GDoubleRect r = other->GetBounds();
@@ -851,7 +851,7 @@ GDoubleRect GPage::GetPlacingArea() const
 
 std::optional<GDoubleRect> GPage::FindRoomFor(GUIObject* object) const
 {
-    const GFreePlaceFinder finder(GetPlacingArea(), GetPlacesTakenBeside(object));
+    const GFreePlaceFinder finder(GetPlacingArea(), GetPlacesTakenBeside(object, false));
     for (int tenths = 10; tenths >= kSmallestNewObjectTenths; --tenths) {
         const GDoublePoint size = NewObjectSize(object, tenths);
         if (const std::optional<GDoubleRect> free = finder.FirstFree(size.x, size.y))
@@ -860,22 +860,26 @@ std::optional<GDoubleRect> GPage::FindRoomFor(GUIObject* object) const
     return std::nullopt;
 }
 
-void GPage::MoveWhereItCoversLeast(GUIObject* object)
+void GPage::MoveOffResultBoxes(GUIObject* object)
 {
-    const GDoubleRect area = GetPlacingArea();
-    const GDoublePoint size = NewObjectSize(object, kSmallestNewObjectTenths);
-    if (size.x > area.Width() || size.y > area.Height())
+    const std::vector<GDoubleRect> boxes = GetPlacesTakenBeside(object, true);
+    if (boxes.empty())
         return;
+    const GFreePlaceFinder finder(GetPlacingArea(), boxes);
     GDoubleRect bounds = object->GetBounds();
     bounds.Normalize();
-    const GDoubleRect wanted(bounds.left, bounds.top, bounds.left + size.x, bounds.top + size.y);
-    // Every object's area counts, so a box lying on a graph counts twice there.
-    const GDoubleRect best =
-        GFreePlaceFinder(area, GetPlacesTakenBeside(object)).BestPlace(wanted);
-    if (best == bounds)
-        return;
-    object->SetBoundsChecked(best);
-    object->UpdateOSData(2);
+    for (int tenths = 10; tenths >= kSmallestNewObjectTenths; --tenths) {
+        const GDoublePoint size = NewObjectSize(object, tenths);
+        const GDoubleRect wanted(bounds.left, bounds.top, bounds.left + size.x,
+                                 bounds.top + size.y);
+        if (const std::optional<GDoubleRect> clear = finder.NearestFree(wanted)) {
+            if (*clear != bounds) {
+                object->SetBoundsChecked(*clear);
+                object->UpdateOSData(2);
+            }
+            return;
+        }
+    }
 }
 
 // On a page too small for the object it is made to fit and moved onto the page, as wide as

@@ -113,8 +113,8 @@ TEST_F(GPageNewObjectPlacementTest, ANewGraphLandsOffAFitBoxDraggedOffItsGraph)
 }
 
 // On a new page's table and graph, which leave no paper free, Insert > Graph landed over the
-// graph's fit box: where no place covers nothing, the new object takes its smallest size where
-// it covers the least of what the page shows, a fit box counting besides the graph it lies on.
+// graph's fit box: where no place covers nothing, the new object stays near its place, as large
+// as it can be without covering a result box, so that what the box shows stays readable.
 TEST_F(GPageNewObjectPlacementTest, OnAFullPageANewGraphCoversNoFitBox)
 {
     GDataSet* run = m_Build.Set("Run");
