@@ -25,6 +25,30 @@ protected:
         DeliverPosted();
         return dynamic_cast<GUIObject*>(Page()->FindDescendantByID(id));
     }
+    // The linear-fit box the Analyze menu makes on the graph, plotting Y against X of a run.
+    GUIObject* FitBoxOn(GUIGraph* graph)
+    {
+        GDataSet* run = m_Build.Set("Run");
+        GColumn* x = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0});
+        GColumn* y = m_Build.Column(run, "Y", {10.0, 21.0, 29.0, 40.0});
+        graph->SetBaseColumnID(x->GetID(), true);
+        graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+        Page()->SelectAllObjects(false);
+        graph->SetSelected(true);
+        Page()->Message(GGraphMsg::kNewLinearFit, nullptr);
+        DeliverPosted();
+        const std::vector<int32_t> fits =
+            Page()->GetSelectedObjectIDsOfType(GObjectTypeCode::kPageHelperDataCurveFit);
+        return fits.size() == 1
+                   ? dynamic_cast<GUIObject*>(Page()->FindDescendantByID(fits.front()))
+                   : nullptr;
+    }
+    // Moves the box as a drag does.
+    static void MoveBox(GUIObject* box, const GDoubleRect& bounds)
+    {
+        box->SetBounds(bounds);
+        box->RecomputeSubordinateOffset();
+    }
     // The new object lies on the page and covers none of the objects made before it.
     void ExpectOnThePageCoveringNothing(const GUIObject* made) const
     {
@@ -87,29 +111,14 @@ TEST_F(GPageNewObjectPlacementTest, ANewObjectOnAFullPageStaysOnThePage)
 TEST_F(GPageNewObjectPlacementTest, ANewGraphLandsOffAFitBoxDraggedOffItsGraph)
 {
     Page()->SetBounds(GDoubleRect(0, 0, 24, 16));
-    GDataSet* run = m_Build.Set("Run");
-    GColumn* x = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0});
-    GColumn* y = m_Build.Column(run, "Y", {2.0, 4.1, 5.9, 8.0});
     auto* first = dynamic_cast<GUIGraph*>(Create(GGraphMsg::kNewGraphCartesian));
     ASSERT_NE(first, nullptr);
-    first->SetBaseColumnID(x->GetID(), true);
-    first->SetTraces({{x->GetID(), y->GetID()}}, true);
-    Page()->SelectAllObjects(false);
-    first->SetSelected(true);
-    Page()->Message(GGraphMsg::kNewLinearFit, nullptr);
-    DeliverPosted();
-    const std::vector<int32_t> fits =
-        Page()->GetSelectedObjectIDsOfType(GObjectTypeCode::kPageHelperDataCurveFit);
-    ASSERT_EQ(fits.size(), 1u);
-    auto* box = dynamic_cast<GUIObject*>(Page()->FindDescendantByID(fits.front()));
+    GUIObject* box = FitBoxOn(first);
     ASSERT_NE(box, nullptr);
     // Dragged to just below the graph, where the next graph would go first.
-    const GDoubleRect graph = first->GetBounds();
-    box->SetBounds(
-        GDoubleRect(graph.left + 0.5, graph.bottom + 0.5, graph.left + 2.5, graph.bottom + 1.5));
-    box->RecomputeSubordinateOffset();
-    GUIObject* second = Create(GGraphMsg::kNewGraphCartesian);
-    ExpectOnThePageCoveringNothing(second);
+    const GDoubleRect g = first->GetBounds();
+    MoveBox(box, GDoubleRect(g.left + 0.5, g.bottom + 0.5, g.left + 2.5, g.bottom + 1.5));
+    ExpectOnThePageCoveringNothing(Create(GGraphMsg::kNewGraphCartesian));
 }
 
 // On a new page's table and graph, which leave no paper free, Insert > Graph landed over the
@@ -117,32 +126,19 @@ TEST_F(GPageNewObjectPlacementTest, ANewGraphLandsOffAFitBoxDraggedOffItsGraph)
 // as it can be without covering a result box, so that what the box shows stays readable.
 TEST_F(GPageNewObjectPlacementTest, OnAFullPageANewGraphCoversNoFitBox)
 {
-    GDataSet* run = m_Build.Set("Run");
-    GColumn* x = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0});
-    GColumn* y = m_Build.Column(run, "Y", {10.0, 21.0, 29.0, 40.0});
     Page()->Message(GPageMsg::kNewDefaultUIObjects, nullptr);
     GUIGraph* graph = nullptr;
     for (GUIObject* object : Page()->GetObjectsVector())
         if (object->GetType() == GObjectTypeCode::kPageGraphCartesian)
             graph = dynamic_cast<GUIGraph*>(object);
     ASSERT_NE(graph, nullptr);
-    graph->SetBaseColumnID(x->GetID(), true);
-    graph->SetTraces({{x->GetID(), y->GetID()}}, true);
-    Page()->SelectAllObjects(false);
-    graph->SetSelected(true);
-    Page()->Message(GGraphMsg::kNewLinearFit, nullptr);
-    DeliverPosted();
-    const std::vector<int32_t> fits =
-        Page()->GetSelectedObjectIDsOfType(GObjectTypeCode::kPageHelperDataCurveFit);
-    ASSERT_EQ(fits.size(), 1u);
-    auto* box = dynamic_cast<GUIObject*>(Page()->FindDescendantByID(fits.front()));
+    GUIObject* box = FitBoxOn(graph);
     ASSERT_NE(box, nullptr);
     // The box as wide and tall as its lines show on the screen, in the middle of the graph.
     const GDoubleRect g = graph->GetBounds();
     const double left = (g.left + g.right) / 2.0 - 1.0;
     const double top = (g.top + g.bottom) / 2.0 - 0.5;
-    box->SetBounds(GDoubleRect(left, top, left + 2.0, top + 1.0));
-    box->RecomputeSubordinateOffset();
+    MoveBox(box, GDoubleRect(left, top, left + 2.0, top + 1.0));
 
     GUIObject* made = Create(GGraphMsg::kNewGraphCartesian);
     ASSERT_NE(made, nullptr);

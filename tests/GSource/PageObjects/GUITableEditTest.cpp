@@ -67,24 +67,19 @@ protected:
     void ClickCell(int columnID, int row)
     {
         const GDoubleRect cell = Table()->GetCellRect(columnID, row);
-        const GPoint point = GDrawing::ToScreenPixelPoint((cell.left + cell.right) / 2.0,
-                                                          (cell.top + cell.bottom) / 2.0);
-        GMouseEvent event;
-        event.m_bLeftButton = true;
-        event.m_nX = point.x;
-        event.m_nY = point.y;
-        Table()->Message(GViewMsg::kButtonDown, &event);
-        event.m_bLeftButton = false;
-        Table()->Message(GViewMsg::kButtonUp, &event);
-        Paint();
+        Click((cell.left + cell.right) / 2.0, (cell.top + cell.bottom) / 2.0);
     }
     // A click on the row number of the row, as the user's.
     void ClickRowNumber(int row)
     {
         const GDoubleRect cell = Table()->GetCellRect(A(), row);
-        const GPoint point = GDrawing::ToScreenPixelPoint(
-            Table()->GetBounds().left + Table()->GetRowLabelWidth() / 2.0,
-            (cell.top + cell.bottom) / 2.0);
+        Click(Table()->GetBounds().left + Table()->GetRowLabelWidth() / 2.0,
+              (cell.top + cell.bottom) / 2.0);
+    }
+    // A click at the page point (inches), then the paint after it.
+    void Click(double x, double y)
+    {
+        const GPoint point = GDrawing::ToScreenPixelPoint(x, y);
         GMouseEvent event;
         event.m_bLeftButton = true;
         event.m_nX = point.x;
