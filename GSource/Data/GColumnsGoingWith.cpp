@@ -8,6 +8,7 @@
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataPipe.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GDataWorld.h"
 
 namespace {
 
@@ -16,14 +17,37 @@ bool Contains(const std::vector<int>& ids, int id)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// The identifiers of the columns of a normal data set among the identifiers.
+// The normal data sets the world has now.
+int CountNormalSetsBeside(GDataSet& set)
+{
+    auto* world = dynamic_cast<GDataWorld*>(set.GetParent());
+    return world != nullptr ? world->CountNormalDataSets() : 0;
+}
+
+// The identifiers of the columns that go: those of a normal data set among the identifiers, and
+// every column of a normal data set among them that the delete takes (as it does, one at a
+// time, while another normal set stays).
 std::vector<int> ColumnsOfNormalSets(const std::vector<int32_t>& ids)
 {
     std::vector<int> columns;
+    int setsLeft = -1;
     for (int32_t id : ids) {
-        auto* column = dynamic_cast<GColumn*>(GetDataObjectPtr(id));
+        GStdObject* object = GetDataObjectPtr(id);
+        if (auto* set = dynamic_cast<GDataSet*>(object)) {
+            if (!set->IsNormalDataSet())
+                continue;
+            if (setsLeft < 0)
+                setsLeft = CountNormalSetsBeside(*set);
+            if (setsLeft-- <= 1)
+                continue;
+            for (GStdObject* child : set->GetChildren())
+                if (dynamic_cast<GColumn*>(child) != nullptr && !Contains(columns, child->GetID()))
+                    columns.push_back(child->GetID());
+            continue;
+        }
+        auto* column = dynamic_cast<GColumn*>(object);
         auto* set = column != nullptr ? dynamic_cast<GDataSet*>(column->GetParent()) : nullptr;
-        if (set != nullptr && set->IsNormalDataSet())
+        if (set != nullptr && set->IsNormalDataSet() && !Contains(columns, id))
             columns.push_back(id);
     }
     return columns;

@@ -7,6 +7,8 @@
 #include <vector>
 
 // The qualified names of the columns computed, directly or through others, from the columns of
-// normal data sets among the identifiers, which go with them and are not among them
-// themselves; in the order they are found, each once.
+// normal data sets among the identifiers, or from the columns of the normal data sets among them
+// that a delete takes, which go with them and are not among them themselves (a calculated
+// column of another data set reading a deleted set's column is named); in the order they are
+// found, each once.
 std::vector<std::string> ColumnsGoingWith(const std::vector<int32_t>& ids);

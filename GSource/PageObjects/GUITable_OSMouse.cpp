@@ -336,7 +336,10 @@ void GUITable::OnButtonUp(GMouseEvent* event)
     case kTableHitColumnHeader:
     case kTableHitDataSetHeader: DropHeader(event); break;
     default:
-        if (data->m_bSelecting && std::abs(event->m_nX - data->m_DownX) < kClickSlack &&
+        // A click on a cell opens its editor; one on a row number chooses the row, also in a
+        // table of one column, where the row is that one cell: Delete then takes the row.
+        if (data->m_bSelecting && data->m_LastHit.Part == kTableHitCell &&
+            std::abs(event->m_nX - data->m_DownX) < kClickSlack &&
             std::abs(event->m_nY - data->m_DownY) < kClickSlack &&
             data->m_nAnchorRow == data->m_nCurrentRow &&
             data->m_nAnchorColumnID == data->m_nCurrentColumnID) {

@@ -17,6 +17,10 @@
 
 namespace {
 
+// What an FFT of Run 1's Y and a histogram of its Time compute, by their qualified names.
+const std::string kComputedFromRun = "FFT 1:Frequency 1, FFT 1:Run 1 Y, Histogram 1:Bin - Tim, "
+                                     "Histogram 1:Hist - Tim";
+
 class GDocumentUndoComputedTest : public FFTGraphFixture {
 protected:
     void SetUp() override
@@ -79,6 +83,51 @@ TEST_F(GDocumentUndoComputedTest, UndoAndRedoGiveBackEveryResultComputedAtOnce)
     EXPECT_EQ(Exported(), withK3);
     EXPECT_EQ(Values(set->FindColumnByName("K3")).size(), 16u);
     EXPECT_EQ(fft->GetBaseStep(), binSize);
+}
+
+
+// A data set deleted takes the graphs' counts and spectra computed from its columns, which stand
+// in data sets of their own: the user is asked first, naming them, as for a column. No keeps
+// everything and leaves no undo step; Yes deletes them with the set, and Undo brings them back
+// computed.
+TEST_F(GDocumentUndoComputedTest, DeletingADataSetOthersComputeFromAsksFirstNamingThem)
+{
+    GColumn* signal = AddRun("Run 1", "Y", 16, 0.0625, 2.0);
+    auto* run = static_cast<GDataSet*>(signal->GetParent());
+    NewFFTGraph()->AddColumns({signal->GetID()});
+    NewGraph()->AddColumns({run->FindColumnByName("Time")->GetID()});
+    // Another data set, so that Run 1 is not the last.
+    m_Build.Column(m_Build.Set("Other"), "N", {1.0, 2.0});
+    DeliverPosted();
+    const std::string computed = Exported();
+    struct Case {
+        Platform::MessageBoxAnswer answer;
+        bool deleted;
+    };
+    for (const Case& each : {Case{Platform::MessageBoxAnswer::No, false},
+                             Case{Platform::MessageBoxAnswer::Yes, true}}) {
+        SCOPED_TRACE(each.deleted ? "answered Yes" : "answered No");
+        const int32_t steps = GetUndoStackSize();
+        m_Fakes.m_Boxes.Forget();
+        m_Fakes.m_Boxes.Expect(each.answer);
+        std::vector<int32_t> ids{World()->FindDataSetByName("Run 1")->GetID()};
+        World()->Message(GDataMsg::kDataBrowserDelete, &ids);
+        DeliverPosted();
+        ASSERT_EQ(m_Fakes.m_Boxes.Shown().size(), 1u);
+        const Platform::MessageBoxRequest& asked = m_Fakes.m_Boxes.Shown().front();
+        EXPECT_EQ(asked.text, "These columns are computed from the columns you delete and will be "
+                              "deleted with them: " +
+                                  kComputedFromRun + ".  Delete them all?");
+        EXPECT_EQ(asked.buttons, Platform::MessageBoxButtons::YesNo);
+        EXPECT_EQ(asked.defaultButton, Platform::MessageBoxDefault::NoOrCancel);
+        EXPECT_EQ(World()->FindDataSetByName("Run 1") == nullptr, each.deleted);
+        EXPECT_EQ(Exported() == computed, !each.deleted);
+        EXPECT_EQ(GetUndoStackSize(), steps + (each.deleted ? 1 : 0));
+    }
+
+    SendMessageToBrain(GUndoMsg::kUndo, nullptr);
+    DeliverPosted();
+    EXPECT_EQ(Exported(), computed);
 }
 
 }  // namespace

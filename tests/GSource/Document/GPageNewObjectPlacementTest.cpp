@@ -9,6 +9,8 @@
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Document/GPage.h"
 #include "GSource/Graphs/GUIGraph.h"
+#include "GSource/Data/GColumn.h"
+#include "GSource/Data/GDataSet.h"
 #include "GSource/PageObjects/GUIObject.h"
 #include "tests/support/HistogramGraphFixture.h"
 
@@ -22,6 +24,30 @@ protected:
         const int32_t id = Page()->Message(message, nullptr);
         DeliverPosted();
         return dynamic_cast<GUIObject*>(Page()->FindDescendantByID(id));
+    }
+    // The linear-fit box the Analyze menu makes on the graph, plotting Y against X of a run.
+    GUIObject* FitBoxOn(GUIGraph* graph)
+    {
+        GDataSet* run = m_Build.Set("Run");
+        GColumn* x = m_Build.Column(run, "X", {1.0, 2.0, 3.0, 4.0});
+        GColumn* y = m_Build.Column(run, "Y", {10.0, 21.0, 29.0, 40.0});
+        graph->SetBaseColumnID(x->GetID(), true);
+        graph->SetTraces({{x->GetID(), y->GetID()}}, true);
+        Page()->SelectAllObjects(false);
+        graph->SetSelected(true);
+        Page()->Message(GGraphMsg::kNewLinearFit, nullptr);
+        DeliverPosted();
+        const std::vector<int32_t> fits =
+            Page()->GetSelectedObjectIDsOfType(GObjectTypeCode::kPageHelperDataCurveFit);
+        return fits.size() == 1
+                   ? dynamic_cast<GUIObject*>(Page()->FindDescendantByID(fits.front()))
+                   : nullptr;
+    }
+    // Moves the box as a drag does.
+    static void MoveBox(GUIObject* box, const GDoubleRect& bounds)
+    {
+        box->SetBounds(bounds);
+        box->RecomputeSubordinateOffset();
     }
     // The new object lies on the page and covers none of the objects made before it.
     void ExpectOnThePageCoveringNothing(const GUIObject* made) const
@@ -78,4 +104,19 @@ TEST_F(GPageNewObjectPlacementTest, ANewObjectOnAFullPageStaysOnThePage)
         ASSERT_NE(made, nullptr);
         EXPECT_TRUE(made->GetBounds().IsInside(Page()->GetBounds())) << made->GetType();
     }
+}
+
+// A graph's fit box dragged off the graph is part of what the page shows: a new graph lands on
+// free paper beside both, not over the box.
+TEST_F(GPageNewObjectPlacementTest, ANewGraphLandsOffAFitBoxDraggedOffItsGraph)
+{
+    Page()->SetBounds(GDoubleRect(0, 0, 24, 16));
+    auto* first = dynamic_cast<GUIGraph*>(Create(GGraphMsg::kNewGraphCartesian));
+    ASSERT_NE(first, nullptr);
+    GUIObject* box = FitBoxOn(first);
+    ASSERT_NE(box, nullptr);
+    // Dragged to just below the graph, where the next graph would go first.
+    const GDoubleRect g = first->GetBounds();
+    MoveBox(box, GDoubleRect(g.left + 0.5, g.bottom + 0.5, g.left + 2.5, g.bottom + 1.5));
+    ExpectOnThePageCoveringNothing(Create(GGraphMsg::kNewGraphCartesian));
 }

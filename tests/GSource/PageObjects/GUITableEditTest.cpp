@@ -67,8 +67,19 @@ protected:
     void ClickCell(int columnID, int row)
     {
         const GDoubleRect cell = Table()->GetCellRect(columnID, row);
-        const GPoint point = GDrawing::ToScreenPixelPoint((cell.left + cell.right) / 2.0,
-                                                          (cell.top + cell.bottom) / 2.0);
+        Click((cell.left + cell.right) / 2.0, (cell.top + cell.bottom) / 2.0);
+    }
+    // A click on the row number of the row, as the user's.
+    void ClickRowNumber(int row)
+    {
+        const GDoubleRect cell = Table()->GetCellRect(A(), row);
+        Click(Table()->GetBounds().left + Table()->GetRowLabelWidth() / 2.0,
+              (cell.top + cell.bottom) / 2.0);
+    }
+    // A click at the page point (inches), then the paint after it.
+    void Click(double x, double y)
+    {
+        const GPoint point = GDrawing::ToScreenPixelPoint(x, y);
         GMouseEvent event;
         event.m_bLeftButton = true;
         event.m_nX = point.x;
@@ -518,4 +529,35 @@ TEST_F(GUITableEditTest, PastingWhileEditingStoresTheEditAsItsOwnStepFirst)
     Command(GUndoMsg::kUndo);
     EXPECT_EQ(Cells(m_pB), (Column{"4", "5", "5"}));
     EXPECT_EQ(GetUndoMenuText(), "Undo Edit Cell");
+}
+
+// A click on a row number chooses the row, also in a table of one column: no editor opens on its
+// cell, so Delete Cells deletes the row and the rows below move up, instead of emptying the text
+// of an editor that showed the row empty until Escape.
+TEST_F(GUITableEditTest, ARowChosenByItsNumberIsDeletedWithoutAnEditorOpening)
+{
+    struct Case {
+        std::list<int> columns;
+        Column a;
+        Column b;
+    };
+    const std::vector<Case> cases{
+        {{A()}, {"1", "3"}, {"4", "5", "6"}},
+        {{A(), B()}, {"1", "3"}, {"4", "6"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.columns.size() << " column(s)");
+        DataWorldBuilder::Fill(m_pA, {1.0, 2.0, 3.0});
+        DataWorldBuilder::Fill(m_pB, {4.0, 5.0, 6.0});
+        Table()->SetColumns(each.columns, true);
+        Paint();
+        ClickRowNumber(1);
+        EXPECT_EQ(Editor(), nullptr);
+        EXPECT_FALSE(Table()->IsEditActive());
+        Command(GCoreMsg::kEditDelete);
+        Paint();
+        EXPECT_EQ(Cells(m_pA), each.a);
+        EXPECT_EQ(Cells(m_pB), each.b);
+        EXPECT_EQ(Editor(), nullptr);
+    }
 }

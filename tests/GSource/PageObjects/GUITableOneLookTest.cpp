@@ -231,3 +231,20 @@ TEST_F(GUITableOneLookTest, ColumnsScrolledIntoViewLeaveNoColumnCutAtTheLeft)
     ASSERT_GT(Table()->GetHorizontalBar()->GetScrollPos(), 0);
 }
 
+// The first paint of a table already lays its columns out at the widths its numbers need: it
+// shows what every later paint shows, at every width of its columns.
+TEST_F(GUITableOneLookTest, TheFirstPaintShowsWhatTheNextShows)
+{
+    for (double width : {0.3, 0.5, 0.8}) {
+        SCOPED_TRACE(testing::Message() << "columns of " << width << " inch");
+        std::list<int> ids;
+        for (GColumn* column : m_Columns)
+            ids.push_back(column->GetID());
+        GUITable* fresh = AddTable(Table()->GetBounds());
+        fresh->SetColumns(ids, true);
+        for (GColumn* column : m_Columns)
+            fresh->SetColumnWidth(column->GetID(), width);
+        const std::vector<std::string> first = ScreenTexts(fresh);
+        EXPECT_EQ(ScreenTexts(fresh), first);
+    }
+}
