@@ -31,6 +31,10 @@ const std::string& GetDisplayDecimalPoint();
 // places, six figures at most (1E+020).
 std::string NumberToText(double value, int digits, int format);
 
+// NumberToText's text appended to `out`; the general form of a finite value is written without
+// a string of its own (the text export writes one for every cell).
+void AppendNumberText(double value, int digits, int format, std::string& out);
+
 // The same rendering with "." as the decimal point, for texts stored in documents.
 std::string NumberToDocumentText(double value, int digits, int format);
 
