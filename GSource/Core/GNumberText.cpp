@@ -68,13 +68,10 @@ std::string Render(double value, std::chars_format form, int precision)
     return WithLongExponent(buffer);
 }
 
-// The general form's twelve significant digits, with the long exponent, written at `first`
-// (room for 48 characters, "." as the point); the end of the text.
-char* WriteGeneralForm(double value, char* first)
+}  // namespace
+
+char* WidenExponent(char* first, char* last)
 {
-    constexpr int kGeneralDigits = 12;
-    char* last =
-        std::to_chars(first, first + 32, value, std::chars_format::general, kGeneralDigits).ptr;
     char* const e = std::find(first, last, 'e');
     if (e == last)
         return last;
@@ -89,6 +86,18 @@ char* WriteGeneralForm(double value, char* first)
     std::memmove(digits + pad, digits, static_cast<std::size_t>(count));
     std::fill(digits, digits + pad, '0');
     return last + pad;
+}
+
+namespace {
+
+// The general form's twelve significant digits, with the long exponent, written at `first`
+// (room for 48 characters, "." as the point); the end of the text.
+char* WriteGeneralForm(double value, char* first)
+{
+    constexpr int kGeneralDigits = 12;
+    char* last =
+        std::to_chars(first, first + 32, value, std::chars_format::general, kGeneralDigits).ptr;
+    return WidenExponent(first, last);
 }
 
 std::string NonFiniteText(double value)
