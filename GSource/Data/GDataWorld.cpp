@@ -53,7 +53,8 @@ void CollectColumnsWithoutCells(GStdObject* snapshot, std::vector<int32_t>& ids)
 // of its data again when it goes, as after the clone-all-data bracket.
 class CellsLeftOut {
 public:
-    CellsLeftOut(GDataWorld* world, std::vector<int32_t> ids) : m_pWorld(world), m_IDs(std::move(ids))
+    CellsLeftOut(GDataWorld* world, std::vector<int32_t> ids)
+        : m_pWorld(world), m_IDs(std::move(ids))
     {
         bool cloneAll = false;
         SendMessageToIDs(&m_IDs, GCoreMsg::kSetCloneAllData, &cloneAll);

@@ -80,4 +80,3 @@ std::vector<std::string_view> SplitFieldRuns(std::string_view line, std::string_
     }
     return fields;
 }
-

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "GSource/Core/GMessageDispatch.h"
-#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
