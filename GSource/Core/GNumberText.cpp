@@ -8,7 +8,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -65,6 +67,38 @@ std::string Render(double value, std::chars_format form, int precision)
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
     buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
     return WithLongExponent(buffer);
+}
+
+}  // namespace
+
+char* WidenExponent(char* first, char* last)
+{
+    char* const e = std::find(first, last, 'e');
+    if (e == last)
+        return last;
+    *e = 'E';
+    char* digits = e + 1;
+    if (digits < last && (*digits == '+' || *digits == '-'))
+        ++digits;
+    const std::ptrdiff_t count = last - digits;
+    if (count >= 3)
+        return last;
+    const std::ptrdiff_t pad = 3 - count;
+    std::memmove(digits + pad, digits, static_cast<std::size_t>(count));
+    std::fill(digits, digits + pad, '0');
+    return last + pad;
+}
+
+namespace {
+
+// The general form's twelve significant digits, with the long exponent, written at `first`
+// (room for 48 characters, "." as the point); the end of the text.
+char* WriteGeneralForm(double value, char* first)
+{
+    constexpr int kGeneralDigits = 12;
+    char* last =
+        std::to_chars(first, first + 32, value, std::chars_format::general, kGeneralDigits).ptr;
+    return WidenExponent(first, last);
 }
 
 std::string NonFiniteText(double value)
@@ -172,7 +206,10 @@ std::string NumberWithPoint(double value, int digits, int format)
     if (!std::isfinite(value))
         return LoadResourceString(GStringID::kNonFiniteNumberText);
     switch (format) {
-    case kNumberFormatGeneral: return Render(value, std::chars_format::general, 12);
+    case kNumberFormatGeneral: {
+        std::array<char, 48> buffer{};
+        return std::string(buffer.data(), WriteGeneralForm(value, buffer.data()));
+    }
     case kNumberFormatDecimalPlaces: return DecimalPlacesWithPoint(value, digits);
     case kNumberFormatSignificantFigures: return SignificantFiguresWithPoint(value, digits);
     default: return std::string();
@@ -292,6 +329,24 @@ const std::string& GetDisplayDecimalPoint() { return DisplayDecimalPoint(); }
 std::string NumberToText(double value, int digits, int format)
 {
     return WithDisplayPoint(NumberWithPoint(value, digits, format));
+}
+
+void AppendNumberText(double value, int digits, int format, std::string& out)
+{
+    if (format != kNumberFormatGeneral || !std::isfinite(value)) {
+        out += NumberToText(value, digits, format);
+        return;
+    }
+    std::array<char, 48> buffer{};
+    char* const first = buffer.data();
+    char* const last = WriteGeneralForm(value, first);
+    const std::string& point = DisplayDecimalPoint();
+    char* const dot = point == "." ? last : std::find(first, last, '.');
+    out.append(first, dot);
+    if (dot != last) {
+        out += point;
+        out.append(dot + 1, last);
+    }
 }
 
 std::string NumberToDocumentText(double value, int digits, int format)

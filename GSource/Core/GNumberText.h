@@ -31,6 +31,15 @@ const std::string& GetDisplayDecimalPoint();
 // places, six figures at most (1E+020).
 std::string NumberToText(double value, int digits, int format);
 
+// "e+15" becomes "E+015" in the characters from `first` to `last`, in place: exponents are
+// written with "E", the sign and at least three digits. There must be room for two more
+// characters; the text's new end.
+char* WidenExponent(char* first, char* last);
+
+// NumberToText's text appended to `out`; the general form of a finite value is written without
+// a string of its own (the text export writes one for every cell).
+void AppendNumberText(double value, int digits, int format, std::string& out);
+
 // The same rendering with "." as the decimal point, for texts stored in documents.
 std::string NumberToDocumentText(double value, int digits, int format);
 

@@ -323,6 +323,21 @@ std::size_t CountLineFeeds(std::string_view text)
     return count;
 }
 
+std::vector<std::string_view> SplitAtTabs(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+}
+
 std::size_t FindAfterLineFeeds(std::string_view text, std::size_t at, std::size_t count)
 {
     // Whole words while the line feeds in them are not more than those still to pass.

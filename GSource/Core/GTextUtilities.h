@@ -54,6 +54,10 @@ std::size_t CountLineFeeds(std::string_view text);
 // fewer. Eight bytes at a time, so that many short lines are passed over quickly.
 std::size_t FindAfterLineFeeds(std::string_view text, std::size_t at, std::size_t count);
 
+// The fields of a line split at every single tab, empty fields kept: a line of n tabs has n + 1
+// fields.
+std::vector<std::string_view> SplitAtTabs(std::string_view line);
+
 // Reads up to the next LF; on success every CR and LF left in the line is removed. The last
 // line of a stream that ends without LF still reads; at the end of the stream the answer is
 // false.

@@ -104,8 +104,12 @@ GUndoObject GUndo::MakeRedoRecord(GUndoObject source) { return MakeUndoRecord(so
 
 void GUndo::PrepareForRedo()
 {
-    if (!RedoList().empty())
-        RecordUndoOrRedo(true, RedoList().front().GetKind(), nullptr);
+    // The undo record is made as the redo record was: of its kind, and from what it recorded
+    // (the cell it restores, the cells it left out).
+    if (!RedoList().empty()) {
+        const GUndoObject newest = RedoList().front();
+        RecordUndoOrRedo(true, newest.GetKind(), &newest);
+    }
 }
 
 int32_t GUndo::RecordUndoOrRedo(bool undo, int32_t kind, const GUndoObject* source)
@@ -113,7 +117,7 @@ int32_t GUndo::RecordUndoOrRedo(bool undo, int32_t kind, const GUndoObject* sour
     if ((undo && GetUndoLevel() < 1) || (!undo && !IsGlobalRedoEnabled()))
         return 1;
     try {
-        GUndoObject record = undo ? MakeUndoRecord(kind) : MakeRedoRecord(*source);
+        GUndoObject record = source != nullptr ? MakeRedoRecord(*source) : MakeUndoRecord(kind);
         record.SetDeleter(GetUndoDataDeleter());
         GUndoList& list = undo ? EditUndoList() : EditRedoList();
         list.push_front(record);

@@ -52,6 +52,9 @@ public:
     virtual void Redo();
     // Records the present state, of the source record's kind, on the redo list.
     virtual int32_t RecordRedo(GUndoObject source);
+    // A record of the source record's kind holding the present state, made as the source was
+    // made (the same cell, the same parts left out): the redo record of an undo, and the undo
+    // record made before a redo.
     virtual GUndoObject MakeRedoRecord(GUndoObject source);
     virtual void ClearRedoList();
     virtual void SetUndoState(int32_t state);

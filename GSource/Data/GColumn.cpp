@@ -195,10 +195,15 @@ void GColumn::CopyInto(GStdObject* target)
     GStdUndoObject::CopyInto(target);
     if (!AssertCheck(target != nullptr, kSourceName, __LINE__))
         return;
-    if (GetCloneAllData())
+    if (GetCloneAllData()) {
         target->CopyFrom(this);
-    else
+    } else {
         target->CopyOptionsFrom(this);
+        // The cells stay out, but how they were written describes them still: a restore
+        // that keeps them keeps it too.
+        if (auto* column = dynamic_cast<GColumn*>(target))
+            column->m_Written = m_Written;
+    }
     // The copy above hands a parentless target this column's parent and makes it receive
     // broadcasts; the snapshot keeps neither.
     DetachSnapshot(target);
@@ -207,10 +212,13 @@ void GColumn::CopyInto(GStdObject* target)
 int32_t GColumn::CopyDataFrom(GStdObject* snapshot)
 {
     if (AssertCheck(snapshot != nullptr, kSourceName, __LINE__)) {
-        if (snapshot->GetCloneAllData())
+        if (snapshot->GetCloneAllData()) {
             GColumn::CopyFrom(snapshot);
-        else
+        } else {
             GColumn::CopyOptionsFrom(snapshot);
+            if (const auto* column = dynamic_cast<const GColumn*>(snapshot))
+                m_Written = column->m_Written;
+        }
         SetCloneAllData(true);
         if (m_Cells.Empty())
             AppendEmptyCell();

@@ -183,6 +183,8 @@ public:
     bool GetValidCellText(int row, std::string* out, bool fullPrecision) const;
     std::string GetCellDisplayText(int row);
     std::string GetCellString(int row, bool fullPrecision) const;
+    // GetCellString's text appended to `out`, without a string of its own for a number.
+    void AppendCellString(int row, bool fullPrecision, std::string& out) const;
     int CountValidCells() const;
     int CountNonEmptyValidCells() const;
     int CountValuesInRange(double low, double high) const;
@@ -296,6 +298,8 @@ public:
 
 private:
     const std::string& Units() const { return m_Units.Get(); }
+    // GetNumberText's text appended to `out`.
+    void AppendNumberTextOf(int row, bool fullPrecision, std::string& out) const;
     void InitDefaults();
     // The settings a new column takes from the newest column without an error column.
     void TakeSettingsOf(const GColumn& newest);

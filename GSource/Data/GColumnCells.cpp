@@ -473,12 +473,19 @@ std::string GColumn::GetCellText(int row) const
 
 std::string GColumn::GetNumberText(int row, bool fullPrecision) const
 {
+    std::string text;
+    AppendNumberTextOf(row, fullPrecision, text);
+    return text;
+}
+
+void GColumn::AppendNumberTextOf(int row, bool fullPrecision, std::string& out) const
+{
     double value = 0.0;
     if (!GetValue(row, &value))
-        return std::string();
+        return;
     const int format =
         fullPrecision ? kNumberFormatGeneral : NumberFormatFromFlag(IsPrecisionDecimal());
-    return NumberToText(value, GetPrecision(), format);
+    AppendNumberText(value, GetPrecision(), format, out);
 }
 
 bool GColumn::GetValidCellText(int row, std::string* out, bool fullPrecision) const
@@ -509,11 +516,19 @@ std::string GColumn::GetCellDisplayText(int row)
 
 std::string GColumn::GetCellString(int row, bool fullPrecision) const
 {
+    std::string text;
+    AppendCellString(row, fullPrecision, text);
+    return text;
+}
+
+void GColumn::AppendCellString(int row, bool fullPrecision, std::string& out) const
+{
     if (row < 0 || row >= GetCellCount())
-        return std::string();
+        return;
     if (m_bTreatAsText || m_Cells.Kind(row) == kCellText)
-        return std::string(m_Cells.Text(row));
-    return GetNumberText(row, fullPrecision);
+        out += m_Cells.Text(row);
+    else
+        AppendNumberTextOf(row, fullPrecision, out);
 }
 
 int GColumn::CountValidCells() const

@@ -49,24 +49,6 @@ std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 double ReadBareNumber(std::string_view line);
 std::optional<double> ReadWrittenNumber(std::string_view text);
 
-// "e+15" becomes "E+015", in place: the exponent of the general form in the documents always
-// has an "E", its sign and at least three digits. There is room for two more characters.
-char* WidenExponent(char* first, char* last)
-{
-    char* const e = std::find(first, last, 'e');
-    if (e == last)
-        return last;
-    *e = 'E';
-    char* const digits = e + 2;  // to_chars always writes the exponent's sign
-    const std::ptrdiff_t count = last - digits;
-    if (count >= 3)
-        return last;
-    const std::ptrdiff_t pad = 3 - count;
-    std::memmove(digits + pad, digits, static_cast<std::size_t>(count));
-    std::fill(digits, digits + pad, '0');
-    return last + pad;
-}
-
 // Whether a bare line of these characters reads as exactly this value.
 bool ReadsBackAs(const char* first, const char* last, double value)
 {

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GSource/Core/GAllocateStdObjectRequest.h"
 #include "GSource/Core/GApplicationBrain.h"
@@ -34,6 +36,37 @@ GStdObject* MakeForRequest(const GAllocateStdObjectRequest& request)
     default: return nullptr;
     }
 }
+
+// The identifiers of the columns under the snapshot that were recorded without their cells.
+void CollectColumnsWithoutCells(GStdObject* snapshot, std::vector<int32_t>& ids)
+{
+    for (GStdObject* child : snapshot->GetChildren()) {
+        if (child == nullptr)
+            continue;
+        if (child->GetType() == GObjectTypeCode::kDataColumn && !child->GetCloneAllData())
+            ids.push_back(child->GetID());
+        CollectColumnsWithoutCells(child, ids);
+    }
+}
+
+// While it lives, the columns given are cloned without their cells; every object clones all
+// of its data again when it goes, as after the clone-all-data bracket.
+class CellsLeftOut {
+public:
+    CellsLeftOut(GDataWorld* world, std::vector<int32_t> ids)
+        : m_pWorld(world), m_IDs(std::move(ids))
+    {
+        bool cloneAll = false;
+        SendMessageToIDs(&m_IDs, GCoreMsg::kSetCloneAllData, &cloneAll);
+    }
+    ~CellsLeftOut() { m_pWorld->ResetCloneAllData(); }
+    CellsLeftOut(const CellsLeftOut&) = delete;
+    CellsLeftOut& operator=(const CellsLeftOut&) = delete;
+
+private:
+    GDataWorld* m_pWorld;
+    std::vector<int32_t> m_IDs;
+};
 
 }  // namespace
 
@@ -120,6 +153,17 @@ GUndoObject GDataWorld::MakeUndoRecord(int32_t kind)
 
 GUndoObject GDataWorld::MakeRedoRecord(GUndoObject source)
 {
+    if (source.GetKind() == kUndoSnapshot && source.GetData() != nullptr) {
+        // The record that reverses a snapshot leaves out the cells it left out: the command
+        // changed none of those (or their sources compute them again), so neither direction
+        // needs a copy of them.
+        std::vector<int32_t> withoutCells;
+        CollectColumnsWithoutCells(static_cast<GStdObject*>(source.GetData()), withoutCells);
+        if (withoutCells.empty())
+            return GStdUndoObject::MakeRedoRecord(source);
+        const CellsLeftOut leftOut(this, std::move(withoutCells));
+        return GStdUndoObject::MakeRedoRecord(source);
+    }
     if (source.GetKind() != kUndoTableCell)
         return GStdUndoObject::MakeRedoRecord(source);
     auto cell = std::make_unique<GCellUndoRecord>();

@@ -199,6 +199,10 @@ public:
     void EditManualColumns(const std::vector<int32_t>* columnIDs);
     void EditCalculatedColumns(const std::vector<int32_t>* columnIDs);
     void EditColumnOptions(const std::vector<int32_t>* columnIDs);
+    // The undo checkpoint of a manual column edit (the page, the data world, the sources and
+    // the browser); the snapshots keep the columns' cells only when `cellsChange`. False when
+    // the user cancelled the change.
+    bool RecordColumnEditCheckpoint(bool cellsChange);
     void EditDataSet(const int32_t* dataSetID);
     // A rename typed in the data browser; false, after a message for a bad or taken name, when
     // nothing was renamed.

@@ -3,6 +3,7 @@
 // Several columns are edited with one dialog record: the first column gives the record, and
 // each setting on which a further column differs loses its has-value flag, so that the dialog
 // shows it blank and every column keeps its own value of it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,25 @@ void MergeDefinition(GManualColumnDefinition& into, const GManualColumnDefinitio
 }
 
 GColumn* ColumnOf(int id) { return dynamic_cast<GColumn*>(GetDataObjectPtr(id)); }
+
+// Whether applying the record to the manual columns could change what their cells hold, or
+// how the columns computed from them read them: a series generated, or numbers taken as texts
+// or texts as numbers. A rename, units or display options change no cell.
+bool ChangesCells(const GManualColumnDialogData& record, const std::vector<int32_t>& columnIDs)
+{
+    const GManualColumnDefinition& definition = record.m_Definition;
+    if (definition.m_bHasGenerate && definition.m_bGenerate)
+        return true;
+    if (!definition.m_bHasTreatAsText)
+        return false;
+    for (int32_t id : columnIDs) {
+        const GColumn* column = ColumnOf(id);
+        if (column != nullptr && !column->HasDataSource() &&
+            column->IsTreatAsText() != definition.m_bTreatAsText)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -119,7 +139,7 @@ void GDataWorld::EditManualColumns(const std::vector<int32_t>* columnIDs)
         return;
     GApplicationBrain* brain = GetApplicationBrain();
     if (AssertCheck(brain != nullptr, kSourceName, __LINE__) &&
-        brain->RecordUndoCheckpoint(GDataMsg::kEditColumns, true, false, true, true, true)) {
+        RecordColumnEditCheckpoint(ChangesCells(record, *columnIDs))) {
         // Looked up again: the dialog ran while anything could happen.
         for (int32_t id : *columnIDs) {
             GColumn* column = ColumnOf(id);
@@ -129,6 +149,19 @@ void GDataWorld::EditManualColumns(const std::vector<int32_t>* columnIDs)
     }
     SendMessageToBrain(GQZMsg::kUpdateDataBrowser, nullptr);
     SendMessageToBrain(GDataMsg::kDataBrowserSetState, &state);
+}
+
+bool GDataWorld::RecordColumnEditCheckpoint(bool cellsChange)
+{
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (brain == nullptr)
+        return false;
+    // An edit that changes no cell keeps none for its undo: a copy of every column's cells
+    // would take seconds and the memory of the whole data again.
+    std::optional<CloneAllDataBracket> settingsOnly;
+    if (!cellsChange)
+        settingsOnly.emplace(this, nullptr);
+    return brain->RecordUndoCheckpoint(GDataMsg::kEditColumns, true, false, true, true, true);
 }
 
 void GDataWorld::EditCalculatedColumns(const std::vector<int32_t>* columnIDs)

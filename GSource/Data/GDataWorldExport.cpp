@@ -6,9 +6,10 @@
 //   an empty line
 //   one line per row, up to the longest column
 // Fields are separated by single tabs; an empty or missing cell is written as one blank.
-// Every line ends with a newline that also flushes the stream. The text importer recognises
-// the layout by its first line.
+// Every line ends with a newline; the data lines go out in blocks of about a megabyte and the
+// stream is flushed at the end. The text importer recognises the layout by its first line.
 #include <cerrno>
+#include <cstddef>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -90,13 +91,26 @@ void GDataWorld::ExportColumnsText(std::ostream& out, const std::vector<GObjectR
     WriteLine(out, columns, [](const GColumn* column) { return column->GetShortName(); });
     WriteLine(out, columns, [](const GColumn* column) { return column->GetUnits(); });
     out << std::endl;
+    // Each cell's text is appended to the block as it is made: a string and a flush for every
+    // cell and line took most of the time of a large export.
+    constexpr std::size_t kBlockSize = 1 << 20;
+    std::string block;
+    block.reserve(kBlockSize + 256);
     for (int row = 0; row < rows; ++row) {
-        WriteLine(out, columns, [row](const GColumn* column) {
-            const std::string text =
-                row < column->GetCellCount() ? column->GetCellString(row, true) : std::string();
-            return text.empty() ? std::string(" ") : text;
-        });
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::size_t fieldStart = block.size();
+            columns[i]->AppendCellString(row, true, block);
+            if (block.size() == fieldStart)
+                block += ' ';
+            block += i + 1 < columns.size() ? '\t' : '\n';
+        }
+        if (block.size() >= kBlockSize) {
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+            block.clear();
+        }
     }
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    out.flush();
 }
 
 bool GDataWorld::ExportTextToFile(std::ostream& out)

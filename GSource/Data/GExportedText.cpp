@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <sstream>
+#include <string_view>
 
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
@@ -20,13 +21,8 @@ struct Block {
 
 std::vector<std::string> TabFields(const std::string& line)
 {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string::npos;
-         start = tab + 1, tab = line.find('\t', start))
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
+    const std::vector<std::string_view> fields = SplitAtTabs(line);
+    return std::vector<std::string>(fields.begin(), fields.end());
 }
 
 // The headings of a field list, as many as the block's columns.

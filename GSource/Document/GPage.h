@@ -194,17 +194,26 @@ public:
     // The element tag an object type writes; 0 for none.
     static int32_t GetTagOfObjectType(int32_t type);
     // The fragment of the objects: FileIDString, their elements, their curve-fit models and
-    // the two data sections, each part ended by its Stop element.
-    static void WriteObjectsFragment(const GUIObjectList& objects, std::string* text);
+    // the two data sections, each part ended by its Stop element. A fragment for this document
+    // alone (a duplicate) leaves the second sections empty: only a paste into another document
+    // reads them, and they hold the cells of every column the objects show.
+    static void WriteObjectsFragment(const GUIObjectList& objects, std::string* text,
+                                     bool forThisDocument = false);
     // The listed data sets and the sets of the listed data objects, then the listed sources.
     static void WriteFragmentDataSections(std::ostream& out, const std::vector<int32_t>& ids);
     // Kind 6 (data: const std::string* fragment) reads the objects into the page and their
     // data into the data world and the source server; false for anything else.
     bool PasteData(int32_t kind, void* data) override;
+    // PasteData's kind 6; a paste that changes no cell that is there already (a duplicate)
+    // keeps no copy of the cells for its undo.
+    bool PasteFragment(const std::string* text, bool existingCellsStay);
     // The part of PasteData after its undo checkpoint; may throw std::bad_alloc. The line of
     // the damage (the caller takes the paste back) for a fragment whose calculated column does
     // not compute what its expression says; 0 otherwise.
     int PasteFragmentText(const std::string& text);
+    // The paste's undo checkpoint (the document, the data world, the sources and the browser);
+    // false when the user cancelled the paste.
+    bool RecordPasteCheckpoint(bool existingCellsStay);
     // Copies of the selection, pasted onto this page.
     void DuplicateSelection();
 

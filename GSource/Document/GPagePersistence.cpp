@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -268,7 +269,8 @@ void GPage::ReadObjectElement(GFileIO& reader, int32_t tag)
 
 // ---- The fragment ----
 
-void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text)
+void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text,
+                                 bool forThisDocument)
 {
     if (!AssertCheck(text != nullptr, kSourceName, __LINE__))
         return;
@@ -302,6 +304,11 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
         if (notAModel(id))
             owned.push_back(id);
     WriteFragmentDataSections(out, owned);
+    if (forThisDocument) {
+        WriteFragmentDataSections(out, {});
+        *text = out.str();
+        return;
+    }
     std::vector<int32_t> all = owned;
     std::vector<int32_t> used;
     for (int32_t id : CollectNonPageRefs(objects, false))
@@ -344,8 +351,14 @@ void GPage::WriteFragmentDataSections(std::ostream& out, const std::vector<int32
 
 bool GPage::PasteData(int32_t kind, void* data)
 {
-    const auto* text = static_cast<const std::string*>(data);
-    if (kind != kFragmentKind || text == nullptr || text->empty())
+    if (kind != kFragmentKind)
+        return false;
+    return PasteFragment(static_cast<const std::string*>(data), false);
+}
+
+bool GPage::PasteFragment(const std::string* text, bool existingCellsStay)
+{
+    if (text == nullptr || text->empty())
         return false;
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
     GStdObject* world = GetObjectPtrFromID(GFixedObjectID::kDataWorld);
@@ -362,7 +375,7 @@ bool GPage::PasteData(int32_t kind, void* data)
         if (GDocumentFragmentCheck::Refuses(*text, GDocumentFragmentCheck::Kind::kPageObjects,
                                             document->GetFileIDString()))
             return false;
-        if (!brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true))
+        if (!RecordPasteCheckpoint(existingCellsStay))
             return false;
         if (const int damageLine = PasteFragmentText(*text); damageLine != 0) {
             half.Undo();
@@ -378,6 +391,19 @@ bool GPage::PasteData(int32_t kind, void* data)
         ReportNotEnoughMemory(GStringID::kNoMemoryToPaste);
     }
     return true;
+}
+
+bool GPage::RecordPasteCheckpoint(bool existingCellsStay)
+{
+    auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+    GApplicationBrain* brain = GetApplicationBrain();
+    if (world == nullptr || brain == nullptr)
+        return false;
+    // The columns made by the paste are not in the snapshot, and undo removes them whole.
+    std::optional<GDataWorld::CloneAllDataBracket> settingsOnly;
+    if (existingCellsStay)
+        settingsOnly.emplace(world, nullptr);
+    return brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true);
 }
 
 int GPage::PasteFragmentText(const std::string& text)
@@ -466,8 +492,9 @@ void GPage::DuplicateSelection()
     GUIObjectList selection = GetSelectedObjects();
     DropOrphanSubordinates(selection);
     std::string fragment;
-    WriteObjectsFragment(selection, &fragment);
-    PasteData(kFragmentKind, &fragment);
+    WriteObjectsFragment(selection, &fragment, true);
+    // The copies show the columns the originals show and own new ones only.
+    PasteFragment(&fragment, true);
     Invalidate();
 }
 

@@ -80,18 +80,3 @@ std::vector<std::string_view> SplitFieldRuns(std::string_view line, std::string_
     }
     return fields;
 }
-
-std::vector<std::string_view> SplitAtTabs(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        if (tab == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
-}

@@ -37,6 +37,3 @@ private:
 // The fields of a line split where any of the delimiters stands, runs of them counting as one
 // and leading ones skipped, so no field is empty.
 std::vector<std::string_view> SplitFieldRuns(std::string_view line, std::string_view delimiters);
-// The fields of a line split at every single tab, empty fields kept: a line of n tabs has n + 1
-// fields.
-std::vector<std::string_view> SplitAtTabs(std::string_view line);

@@ -317,3 +317,100 @@ TEST_F(GDataWorldEditTest, ANameChangedInTheColumnDialogTakesItsShortNameAlong)
     EXPECT_EQ(column->GetName(), "Clock");
     EXPECT_EQ(column->GetShortName(), "t");
 }
+
+namespace {
+
+// The cells held by the data world's newest undo or redo record: the cell counts of the
+// columns in its snapshot, by name.
+std::vector<std::pair<std::string, int>> CellsInNewestRecord(const GUndoList& list)
+{
+    std::vector<std::pair<std::string, int>> cells;
+    if (list.empty() || list.front().GetData() == nullptr)
+        return cells;
+    auto* snapshot = static_cast<GStdObject*>(list.front().GetData());
+    for (GStdObject* set : snapshot->GetChildren()) {
+        for (GStdObject* child : set->GetChildren()) {
+            if (const auto* column = dynamic_cast<const GColumn*>(child))
+                cells.emplace_back(column->GetName(), column->GetCellCount());
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+// Renaming a column in its dialog took a copy of every cell of the document for its undo (and
+// again for redo), seconds and the data's memory again for ten million rows. A change that
+// leaves every cell as it is records the columns' settings only, in both directions, and undo
+// and redo still bring back the names, with every value, typed or computed, as it was.
+TEST_F(GDataWorldEditTest, AColumnDialogChangingNoCellKeepsNoCellsForUndoOrRedo)
+{
+    GColumn* x = m_Build.Column(m_pRun, "X", {1.0, 2.0, 3.0});
+    GColumn* y = m_Build.Column(m_pRun, "Y", {0.5, "note", Cell::Empty(), 4.0});
+    DefineCalculatedColumn(m_pRun, "Sum", "\"X\"+\"Y\"");
+    GColumn* sum = m_pRun->FindColumnByName("Sum");
+    ASSERT_NE(sum, nullptr);
+    const std::vector<std::string> values = DataWorldBuilder::Describe(sum);
+    // A column recorded without its cells holds the one empty cell a new column has.
+    const std::vector<std::pair<std::string, int>> noCells = {{"X", 1}, {"Y", 1}, {"Sum", 1}};
+
+    const int32_t yID = y->GetID();
+    m_Dialogs.m_EditManualColumn = [](GManualColumnDialogData& record) {
+        record.m_Definition.m_Name = "Volume";
+        record.m_Definition.m_Units = "mL";
+    };
+    World()->EditColumn(&yID);
+    EXPECT_EQ(y->GetName(), "Volume");
+    EXPECT_EQ(y->GetUnits(), "mL");
+    const auto noCellsOf = [](std::vector<std::pair<std::string, int>> cells) {
+        for (auto& [name, count] : cells)
+            count = 1;
+        return cells;
+    };
+    std::vector<std::pair<std::string, int>> recorded = CellsInNewestRecord(World()->GetUndoList());
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded, noCells);
+
+    PerformUndo();
+    EXPECT_EQ(y->GetName(), "Y");
+    EXPECT_EQ(y->GetUnits(), "");
+    recorded = CellsInNewestRecord(World()->GetRedoList());
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded, noCellsOf(recorded)) << "the redo record holds cells";
+
+    PerformRedo();
+    EXPECT_EQ(y->GetName(), "Volume");
+    EXPECT_EQ(y->GetUnits(), "mL");
+    recorded = CellsInNewestRecord(World()->GetUndoList());
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded, noCellsOf(recorded)) << "the undo record made for redo holds cells";
+
+    PerformUndo();
+    EXPECT_EQ(y->GetName(), "Y");
+    EXPECT_EQ(DataWorldBuilder::Describe(x), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(y),
+              (std::vector<std::string>{"0.5", "note", "<empty>", "4"}));
+    EXPECT_EQ(DataWorldBuilder::Describe(sum), values);
+}
+
+// A series generated in the dialog replaces the cells: its undo keeps them and brings them back.
+TEST_F(GDataWorldEditTest, AColumnDialogGeneratingASeriesIsUndoneWithTheCells)
+{
+    GColumn* y = m_Build.Column(m_pRun, "Y", {0.5, 7.0});
+    const int32_t yID = y->GetID();
+    m_Dialogs.m_EditManualColumn = [](GManualColumnDialogData& record) {
+        GManualColumnDefinition& definition = record.m_Definition;
+        definition.m_bHasGenerate = true;
+        definition.m_bGenerate = true;
+        definition.m_nGenerateKind = kGenerateNumericValues;
+        definition.m_Start = 1.0;
+        definition.m_End = 3.0;
+        definition.m_Increment = 1.0;
+    };
+    World()->EditColumn(&yID);
+    ASSERT_EQ(DataWorldBuilder::Describe(y), (std::vector<std::string>{"1", "2", "3"}));
+    PerformUndo();
+    EXPECT_EQ(DataWorldBuilder::Describe(y), (std::vector<std::string>{"0.5", "7"}));
+    PerformRedo();
+    EXPECT_EQ(DataWorldBuilder::Describe(y), (std::vector<std::string>{"1", "2", "3"}));
+}

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
 #include "GSource/Data/GDataWorld.h"
@@ -124,4 +128,90 @@ TEST_F(GDataWorldExportTest, AFailedWriteIsReportedAndAnsweredAsAFailure)
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     EXPECT_EQ(SendMessageToID(2, GQZMsg::kFileExportText, static_cast<std::ostream*>(&full)), -1);
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{"No space left on device"});
+}
+
+namespace {
+
+// A number as the export has always written it: printf's twelve significant digits in the
+// general form, the exponent with "E", its sign and at least three digits, and the display
+// decimal point.
+std::string ReferenceNumberText(double value, const std::string& point)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.12G", value);
+    std::string text = buffer;
+    const std::size_t e = text.find('E');
+    if (e != std::string::npos && text.size() - (e + 2) < 3)
+        text.insert(e + 2, 3 - (text.size() - (e + 2)), '0');
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, point);
+    return text;
+}
+
+// A stream buffer that keeps what is written and counts the flushes asked of it.
+class FlushCountingBuffer : public std::stringbuf {
+public:
+    int m_nFlushes = 0;
+
+protected:
+    int sync() override
+    {
+        ++m_nFlushes;
+        return std::stringbuf::sync();
+    }
+};
+
+}  // namespace
+
+// The numbers of every magnitude and sign, texts and blanks of columns of unequal length are
+// written as the export has always written them, under either decimal point.
+TEST_F(GDataWorldExportTest, RandomNumbersAreWrittenInTheGeneralFormOfTwelveDigits)
+{
+    std::mt19937_64 random(116);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-20, 20);
+    std::vector<double> values(2000);
+    for (double& value : values)
+        value = mantissa(random) * std::pow(10.0, exponent(random));
+    values[3] = 0.0;
+    values[4] = 1e20;
+    values[5] = 123456789012.5;
+    values[6] = -0.000012345678901234;
+    GDataSet* run = m_Build.Set("Run 1");
+    std::vector<Cell> first(values.begin(), values.end());
+    first[7] = "a text";
+    first[8] = Cell::Empty();
+    const std::vector<Cell> second(values.begin(), values.begin() + 10);
+    m_Build.Column(run, "A", first);
+    m_Build.Column(run, "B", second);
+
+    for (const std::string point : {".", ","}) {
+        SCOPED_TRACE("decimal point " + point);
+        SetDisplayDecimalPoint(point);
+        const std::vector<std::string> lines = Lines(Export());
+        SetDisplayDecimalPoint(".");
+        ASSERT_EQ(lines.size(), 7 + values.size());
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            std::string expected = row == 7   ? "a text"
+                                   : row == 8 ? " "
+                                              : ReferenceNumberText(values[row], point);
+            expected += '\t';
+            expected += row < second.size() ? ReferenceNumberText(values[row], point) : " ";
+            ASSERT_EQ(lines[7 + row], expected) << "row " << row;
+        }
+    }
+}
+
+// Every data line was flushed to the file on its own, a write to the system for each of ten
+// million rows: the lines go out in blocks, the stream flushed once they are all written.
+TEST_F(GDataWorldExportTest, TheDataLinesAreNotFlushedOneByOne)
+{
+    GDataSet* run = m_Build.Set("Run 1");
+    m_Build.Column(run, "A", std::vector<Cell>(5000, Cell(1.5)));
+    FlushCountingBuffer buffer;
+    std::ostream out(&buffer);
+    World()->ExportText(out, nullptr);
+    EXPECT_EQ(Lines(buffer.str()).size(), 5007u);
+    EXPECT_LT(buffer.m_nFlushes, 10);
 }
