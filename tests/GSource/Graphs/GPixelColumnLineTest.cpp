@@ -32,6 +32,17 @@ std::vector<uint8_t> Drawn(const Points& points, bool join, int width = 1)
     return image->GetPixelRows24();
 }
 
+// The first pen width, of 1 to 6, at which the joined line's pixels differ from those of the
+// point-by-point line; 0 when none does.
+int FirstDifferingWidth(const Points& points)
+{
+    for (int width = 1; width <= 6; ++width) {
+        if (Drawn(points, true, width) != Drawn(points, false, width))
+            return width;
+    }
+    return 0;
+}
+
 }  // namespace
 
 TEST(GPixelColumnLineTest, EveryWayOfLeavingAColumnSetsThePointByPointPixels)
@@ -50,9 +61,7 @@ TEST(GPixelColumnLineTest, EveryWayOfLeavingAColumnSetsThePointByPointPixels)
     for (const Points& points : cases) {
         SCOPED_TRACE(testing::PrintToString(points.size()) + " points from " +
                      testing::PrintToString(points.front().y));
-        EXPECT_TRUE(Drawn(points, true) == Drawn(points, false));
-        for (int width = 2; width <= 6; ++width)
-            EXPECT_TRUE(Drawn(points, true, width) == Drawn(points, false, width)) << width;
+        EXPECT_EQ(FirstDifferingWidth(points), 0);
     }
 }
 
@@ -69,10 +78,7 @@ TEST(GPixelColumnLineTest, RandomWalksOverFewColumnsSetThePointByPointPixels)
             const int x = stay(random) != 0 ? points.back().x : 10 + column(random);
             points.push_back({x, row(random)});
         }
-        ASSERT_TRUE(Drawn(points, true) == Drawn(points, false)) << "walk " << walk;
-        for (int width = 2; width <= 6; ++width)
-            ASSERT_TRUE(Drawn(points, true, width) == Drawn(points, false, width))
-                << "walk " << walk << " width " << width;
+        ASSERT_EQ(FirstDifferingWidth(points), 0) << "walk " << walk;
     }
 }
 
@@ -126,10 +132,8 @@ TEST(GPixelColumnLineTest, EveryWayOfLeavingARowSetsThePointByPointPixels)
     for (const Points& points : cases) {
         SCOPED_TRACE(testing::PrintToString(points.size()) + " points from " +
                      testing::PrintToString(points.front().x));
-        EXPECT_TRUE(Drawn(points, true) == Drawn(points, false));
-        EXPECT_TRUE(Drawn(Transposed(points), true) == Drawn(Transposed(points), false));
-        for (int width = 2; width <= 6; ++width)
-            EXPECT_TRUE(Drawn(points, true, width) == Drawn(points, false, width)) << width;
+        EXPECT_EQ(FirstDifferingWidth(points), 0);
+        EXPECT_EQ(FirstDifferingWidth(Transposed(points)), 0);
     }
 }
 
@@ -155,10 +159,7 @@ TEST(GPixelColumnLineTest, RandomWalksOverFewRowsSetThePointByPointPixels)
             else
                 points.push_back({column(random), last.y});
         }
-        ASSERT_TRUE(Drawn(points, true) == Drawn(points, false)) << "walk " << walk;
-        for (int width = 2; width <= 6; ++width)
-            ASSERT_TRUE(Drawn(points, true, width) == Drawn(points, false, width))
-                << "walk " << walk << " width " << width;
+        ASSERT_EQ(FirstDifferingWidth(points), 0) << "walk " << walk;
     }
 }
 
