@@ -74,7 +74,7 @@ void ForEachUsableRow(int xID, int yID, Visit visit)
 void AppendXYPoints(int xID, int yID, GXYPoints& points, std::vector<int32_t>* rows)
 {
     // Room for every row at once: grown a point at a time, a list of millions is copied over
-    // and over into fresh memory, the most of a graph's redraw after it is opened.
+    // and over into fresh memory.
     const GColumn* xColumn = ColumnOf(xID);
     const GColumn* yColumn = ColumnOf(yID);
     if (xColumn != nullptr && yColumn != nullptr) {

@@ -38,7 +38,11 @@ public:
 
 private:
     // Along which a run goes: undecided while it has met one pixel only.
-    enum class RunDirection { kUndecided, kColumn, kRow };
+    enum class RunDirection {
+        kUndecided,
+        kColumn,
+        kRow
+    };
 
     void Open(Platform::CanvasPoint p);
     // Whether p stays in the run under way; the run's second pixel decides its direction.
