@@ -73,6 +73,16 @@ void ForEachUsableRow(int xID, int yID, Visit visit)
 // The points of the usable rows, and their rows when a list is given, after what the lists hold.
 void AppendXYPoints(int xID, int yID, GXYPoints& points, std::vector<int32_t>* rows)
 {
+    // Room for every row at once: grown a point at a time, a list of millions is copied over
+    // and over into fresh memory.
+    const GColumn* xColumn = ColumnOf(xID);
+    const GColumn* yColumn = ColumnOf(yID);
+    if (xColumn != nullptr && yColumn != nullptr) {
+        const auto length = static_cast<std::size_t>(std::max(0, SharedLength(xColumn, yColumn)));
+        points.reserve(points.size() + length);
+        if (rows != nullptr)
+            rows->reserve(rows->size() + length);
+    }
     ForEachUsableRow(xID, yID, [&](int row, const AxisColumn& x, const AxisColumn& y) {
         points.emplace_back(x.Coordinate(row), y.Coordinate(row));
         if (rows != nullptr)

@@ -6,10 +6,41 @@ void GPixelColumnLine::Open(Platform::CanvasPoint p)
 {
     m_bOpen = true;
     m_Enter = p;
-    m_nLast = p.y;
+    m_Direction = RunDirection::kUndecided;
     m_bCovered = false;
     m_bMoved = false;
-    m_nLow = m_nHigh = p.y;
+}
+
+Platform::CanvasPoint GPixelColumnLine::RunPoint(int32_t along) const
+{
+    switch (m_Direction) {
+    case RunDirection::kColumn: return {m_Enter.x, along};
+    case RunDirection::kRow: return {along, m_Enter.y};
+    case RunDirection::kUndecided: break;
+    }
+    return m_Enter;
+}
+
+int32_t GPixelColumnLine::Along(Platform::CanvasPoint p) const
+{
+    return m_Direction == RunDirection::kRow ? p.x : p.y;
+}
+
+bool GPixelColumnLine::Continues(Platform::CanvasPoint p)
+{
+    switch (m_Direction) {
+    case RunDirection::kColumn: return p.x == m_Enter.x;
+    case RunDirection::kRow: return p.y == m_Enter.y;
+    case RunDirection::kUndecided: break;
+    }
+    if (p == m_Enter)
+        return true;
+    if (p.x != m_Enter.x && p.y != m_Enter.y)
+        return false;
+    // The run's second pixel sets its direction.
+    m_Direction = p.x == m_Enter.x ? RunDirection::kColumn : RunDirection::kRow;
+    m_nLast = m_nLow = m_nHigh = Along(m_Enter);
+    return true;
 }
 
 void GPixelColumnLine::MoveTo(Platform::CanvasPoint p)
@@ -28,28 +59,34 @@ void GPixelColumnLine::LineTo(Platform::CanvasPoint p)
         m_pDC->LineTo(p.x, p.y);
         return;
     }
-    if (!m_bOpen || p.x != m_Enter.x) {
+    if (!m_bOpen || !Continues(p)) {
         FlushRun();
         ChainLineTo(p);
         Open(p);
         return;
     }
-    if (m_bWide) {
-        m_bMoved = true;
-        m_nLow = std::min(m_nLow, p.y);
-        m_nHigh = std::max(m_nHigh, p.y);
-        m_nLast = p.y;
+    if (m_Direction == RunDirection::kUndecided) {
+        // Back on the entering pixel: a wide pen draws its dot there, a thin one nothing.
+        m_bMoved = m_bMoved || m_bWide;
         return;
     }
-    if (p.y == m_nLast)
+    const int32_t at = Along(p);
+    if (m_bWide) {
+        m_bMoved = true;
+        m_nLow = std::min(m_nLow, at);
+        m_nHigh = std::max(m_nHigh, at);
+        m_nLast = at;
         return;
-    // A vertical segment covers its start and every row before its end.
-    const int32_t low = p.y > m_nLast ? m_nLast : p.y + 1;
-    const int32_t high = p.y > m_nLast ? p.y - 1 : m_nLast;
+    }
+    if (at == m_nLast)
+        return;
+    // A segment along the run covers its start and every pixel before its end.
+    const int32_t low = at > m_nLast ? m_nLast : at + 1;
+    const int32_t high = at > m_nLast ? at - 1 : m_nLast;
     m_nCoveredLow = m_bCovered ? std::min(m_nCoveredLow, low) : low;
     m_nCoveredHigh = m_bCovered ? std::max(m_nCoveredHigh, high) : high;
     m_bCovered = true;
-    m_nLast = p.y;
+    m_nLast = at;
 }
 
 void GPixelColumnLine::Flush()
@@ -58,29 +95,28 @@ void GPixelColumnLine::Flush()
     DrawChain();
 }
 
-// The covered rows form one unbroken range with the leaving row inside it or next to it; the
-// order of the turns leaves exactly that range drawn, the leaving point itself only when the
-// point-by-point line drew it.
+// The covered pixels form one unbroken range with the leaving pixel inside it or next to it;
+// the order of the turns leaves exactly that range drawn, the leaving point itself only when
+// the point-by-point line drew it.
 void GPixelColumnLine::FlushRun()
 {
     if (!m_bOpen)
         return;
     m_bOpen = false;
-    const int32_t x = m_Enter.x;
-    ChainMoveTo({x, m_Enter.y});
+    ChainMoveTo(m_Enter);
     if (m_bWide) {
         if (!m_bMoved)
             return;
         // A run that never left its pixel still draws its dot, as the point-by-point line does.
-        if (m_nLow == m_nHigh) {
-            ChainLineTo({x, m_nLow});
+        if (m_Direction == RunDirection::kUndecided || m_nLow == m_nHigh) {
+            ChainLineTo(m_Direction == RunDirection::kUndecided ? m_Enter : RunPoint(m_nLow));
             return;
         }
-        int32_t at = m_Enter.y;
-        for (int32_t y : {m_nLow, m_nHigh, m_nLast}) {
-            if (y != at)
-                ChainLineTo({x, y});
-            at = y;
+        int32_t at = Along(m_Enter);
+        for (int32_t along : {m_nLow, m_nHigh, m_nLast}) {
+            if (along != at)
+                ChainLineTo(RunPoint(along));
+            at = along;
         }
         return;
     }
@@ -102,10 +138,10 @@ void GPixelColumnLine::FlushRun()
         turns[0] = high;
         turns[1] = low;
     }
-    int32_t at = m_Enter.y;
+    int32_t at = Along(m_Enter);
     for (int i = 0; i < count; ++i) {
         if (turns[i] != at)
-            ChainLineTo({x, turns[i]});
+            ChainLineTo(RunPoint(turns[i]));
         at = turns[i];
     }
 }
@@ -118,6 +154,12 @@ void GPixelColumnLine::ChainMoveTo(Platform::CanvasPoint p)
     m_Chain.assign(1, p);
 }
 
+void GPixelColumnLine::ExpectPoints(std::size_t count)
+{
+    if (m_bJoin)
+        m_Chain.reserve(std::min(count, kLongestChain));
+}
+
 void GPixelColumnLine::ChainLineTo(Platform::CanvasPoint p)
 {
     // Without a point to start from, the line starts where the canvas stands.
@@ -127,10 +169,6 @@ void GPixelColumnLine::ChainLineTo(Platform::CanvasPoint p)
         return;
     }
     m_Chain.push_back(p);
-    // A long line is handed over in pieces, which bounds the points held (8 MB at most). Each
-    // piece costs the canvas a look at the pixels it may cover, the whole plot for unordered
-    // points: pieces of a million points keep those looks to a few for the largest data.
-    constexpr std::size_t kLongestChain = 1 << 20;
     if (m_Chain.size() >= kLongestChain)
         DrawChain();
 }

@@ -1,16 +1,18 @@
 // GPixelColumnLine: draws a connected trace through a canvas's MoveTo and LineTo, joining the
-// points that follow each other in one pixel column into one run. A run is drawn as its
-// entering point, its lowest and highest pixel and its leaving point: for a one-pixel pen,
-// which leaves out each segment's end, in the order that sets exactly the column's pixels of
+// points that follow each other in one pixel column, or in one pixel row, into one run. A run
+// is drawn as its entering point, its two extreme pixels and its leaving point: for a one-pixel
+// pen, which leaves out each segment's end, in the order that sets exactly the run's pixels of
 // the point-by-point line; a wider pen, whose round ends cover both end points, just runs
-// through them. The lines between columns are the same. With a thousand points to a column
-// this draws a few segments in place of a thousand. Only for surfaces that paint whole pixels,
-// in copy mode and one colour, where painting a pixel again changes nothing; otherwise it
-// passes every call straight to the canvas. The joined line reaches the canvas as one polyline
-// per stretch between moves, so that a wide pen's canvas strokes it all in one go rather than
-// a segment at a time; a line through the same points in any order draws the same pixels.
+// through them. The lines between runs are the same. With a thousand points to a column (a
+// trace in x order) or to a row (one sorted by y) this draws a few segments in place of a
+// thousand. Only for surfaces that paint whole pixels, in copy mode and one colour, where
+// painting a pixel again changes nothing; otherwise it passes every call straight to the
+// canvas. The joined line reaches the canvas as one polyline per stretch between moves, so
+// that a wide pen's canvas strokes it all in one go rather than a segment at a time; a line
+// through the same points in any order draws the same pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +27,9 @@ public:
     GPixelColumnLine& operator=(const GPixelColumnLine&) = delete;
     ~GPixelColumnLine() { Flush(); }
 
+    // Makes room for the polyline of a line through `count` points at once: grown a point at
+    // a time, the gathered points of an unordered trace are copied over and over.
+    void ExpectPoints(std::size_t count);
     void MoveTo(Platform::CanvasPoint p);
     // A line from the last point up to, not including, p.
     void LineTo(Platform::CanvasPoint p);
@@ -32,8 +37,20 @@ public:
     void Flush();
 
 private:
+    // Along which a run goes: undecided while it has met one pixel only.
+    enum class RunDirection {
+        kUndecided,
+        kColumn,
+        kRow
+    };
+
     void Open(Platform::CanvasPoint p);
-    // Draws the column run under way into the polyline.
+    // Whether p stays in the run under way; the run's second pixel decides its direction.
+    bool Continues(Platform::CanvasPoint p);
+    // The coordinate that changes along the run, of p; the run's pixel at that coordinate.
+    int32_t Along(Platform::CanvasPoint p) const;
+    Platform::CanvasPoint RunPoint(int32_t along) const;
+    // Draws the run under way into the polyline.
     void FlushRun();
     // The joined line's own moves and lines, gathered into the polyline under way.
     void ChainMoveTo(Platform::CanvasPoint p);
@@ -41,18 +58,25 @@ private:
     // Hands the polyline under way to the canvas and leaves the canvas at its last point.
     void DrawChain();
 
+    // A long line is handed over in pieces, which bounds the points held (8 MB at most). Each
+    // piece costs the canvas a look at the pixels it may cover, the whole plot for unordered
+    // points: pieces of a million points keep those looks to a few for the largest data.
+    static constexpr std::size_t kLongestChain = 1 << 20;
+
     Platform::Canvas* m_pDC;
     bool m_bJoin;
     bool m_bWide;
-    // A wide pen's run: whether it went on from its entering point, and its extreme rows.
+    // A wide pen's run: whether it went on from its entering point, and its extreme pixels.
     bool m_bMoved = false;
     int32_t m_nLow = 0;
     int32_t m_nHigh = 0;
     bool m_bOpen = false;
-    // Where the run entered its column, and the last point's pixel row.
+    RunDirection m_Direction = RunDirection::kUndecided;
+    // Where the run entered, and the last point's coordinate along the run. Coordinates along
+    // the run are rows in a column, columns in a row.
     Platform::CanvasPoint m_Enter{};
     int32_t m_nLast = 0;
-    // The rows the run's segments inside the column cover, when any.
+    // The pixels the run's segments cover, when any.
     bool m_bCovered = false;
     int32_t m_nCoveredLow = 0;
     int32_t m_nCoveredHigh = 0;

@@ -636,8 +636,8 @@ void GUIGraphCartesian::OSDrawGridAndAxes()
 
 // Every valid point is visited. On a surface that paints whole pixels in copy mode, where a
 // trace paints in its one colour only, a point that adds no pixel is not drawn again: the
-// points of one pixel column join into one run of a connected line, and a plus mark goes once
-// on each pixel. The picture is the same pixel for pixel.
+// points of one pixel column or row join into one run of a connected line, and a plus mark
+// goes once on each pixel. The picture is the same pixel for pixel.
 void GUIGraphCartesian::OSDrawTraces()
 {
     GCartesianOSData* os = GetCartesianOSData();
@@ -704,6 +704,7 @@ void GUIGraphCartesian::OSDrawTraces()
         world->FillXYPoints(base->GetID(), column->GetID(), &os->m_TracePoints,
                             yErrors || xErrors ? &rows : nullptr);
         const GXYPoints& points = os->m_TracePoints;
+        line.ExpectPoints(points.size());
         int32_t protectorCount = 1;
         bool previousDrawn = false;
         for (std::size_t k = 0; k < points.size(); ++k) {

@@ -483,8 +483,36 @@ void QtCanvas::FillDeviceRect(const QRect& rect, const CanvasBrush& brush, bool 
     const int savedMode = m_State.rop;
     if (!useMode)
         m_State.rop = R2_COPYPEN;
-    PaintShape(rect, [&](QPainter& painter) { painter.fillRect(rect, ToQBrush(brush)); });
+    if (!FillSolidDeviceRect(rect, brush))
+        PaintShape(rect, [&](QPainter& painter) { painter.fillRect(rect, ToQBrush(brush)); });
     m_State.rop = savedMode;
+}
+
+// A painter costs more to set up than a small box costs to fill, and graphs fill one for each
+// of tens of thousands of point symbols: a solid fill in copy mode on the surface sets the
+// box's pixels inside the clip to the colour itself, as the painter would.
+bool QtCanvas::FillSolidDeviceRect(const QRect& rect, const CanvasBrush& brush)
+{
+    if (!IsRaster() || brush.style != BS_SOLID || m_State.rop != R2_COPYPEN)
+        return false;
+    const PixelGate gate = MakePixelGate();
+    const QRect area = rect & gate.area;
+    if (area.isEmpty())
+        return true;
+    const PixelRows rows = WritableRows();
+    const QRgb colour = ToRgb(brush.color) | 0xFF000000;
+    const auto fill = [&](const QRect& box) {
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            std::fill_n(rows.At(box.left(), y), box.width(), colour);
+    };
+    if (gate.region == nullptr) {
+        fill(area);
+        return true;
+    }
+    // The rectangles of a region do not overlap.
+    for (const QRect& part : *gate.region)
+        fill(area & part);
+    return true;
 }
 
 // ---- Drawing ----

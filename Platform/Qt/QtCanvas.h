@@ -148,6 +148,9 @@ private:
                     const std::vector<StyledPixel>* skip = nullptr);
 
     void PlotDevice(int x, int y, QRgb color);
+    // Fills the box itself where the brush is solid, in copy mode, on the surface; false
+    // where a painter must.
+    bool FillSolidDeviceRect(const QRect& rect, const CanvasBrush& brush);
     // Where pixels may be set: on the surface and inside the clip. A clip of one rectangle,
     // the usual one, is tested as a rectangle.
     struct PixelGate {

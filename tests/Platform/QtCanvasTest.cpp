@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <random>
@@ -507,6 +508,49 @@ TEST(QtCanvasTest, APolylineSetsThePixelsOfItsSegmentsDrawnOneByOne)
         for (int width : {0, 1, 2, 3, 4, 5, 8, 13}) {
             ASSERT_EQ(drawn(points, width, clipped, true), drawn(points, width, clipped, false))
                 << "line " << line << " width " << width;
+        }
+    }
+}
+
+// A solid fill, which sets the pixels itself, leaves the pixels a painter's fill of the same
+// colour leaves (a pattern of one colour, which a painter fills): random boxes, some reaching
+// off the surface, inside clips of one rectangle and of several, on RGB32 and premultiplied
+// ARGB32 images.
+TEST(QtCanvasTest, ASolidFillSetsThePixelsOfAPaintersFill)
+{
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> coordinate(-10, 50);
+    std::uniform_int_distribution<int> channel(0, 255);
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (int fill = 0; fill < 200; ++fill) {
+            const CanvasRect box{coordinate(random), coordinate(random), coordinate(random),
+                                 coordinate(random)};
+            const CanvasRect inside{coordinate(random), coordinate(random), coordinate(random),
+                                    coordinate(random)};
+            const CanvasRect hole{coordinate(random), coordinate(random), coordinate(random),
+                                  coordinate(random)};
+            const COLORREF colour = MakeCOLORREF(channel(random), channel(random), channel(random));
+            const auto filled = [&](bool solid) {
+                QImage image(40, 30, format);
+                image.fill(QColor(10, 200, 90));
+                {
+                    QtCanvas canvas(&image);
+                    if (fill % 3 != 0)
+                        canvas.IntersectClipRect(inside);
+                    if (fill % 3 == 2)
+                        canvas.ExcludeClipRect(hole);
+                    if (solid) {
+                        canvas.FillSolidRect(box, colour);
+                    } else {
+                        std::array<COLORREF, 64> pattern;
+                        pattern.fill(colour);
+                        canvas.FillRect(box, CanvasBrush::Pattern(pattern));
+                    }
+                }
+                return image;
+            };
+            ASSERT_TRUE(filled(true) == filled(false)) << "fill " << fill << " format " << format;
         }
     }
 }
