@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -62,6 +63,8 @@ constexpr int kRowsMeasuredForWidth = 10000;
 // out for that paper prints them a few hundredths narrower or wider than the screen shows them.
 // Printed much smaller, the texts are fitted to the paper's narrower columns.
 constexpr double kLeastSameLookScale = 0.95;
+// A text printed in the screen's look is drawn at no less than this part of its font's size.
+constexpr double kLeastPrintedFontShare = 0.9;
 constexpr unsigned kCentred =
     Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 constexpr unsigned kCellTextFormat =
@@ -94,10 +97,32 @@ void DropLastCharacter(std::string& text)
 
 // Draws a header text centred in the part of its band that shows, only when it fits there
 // whole: a column that shows as a sliver gets no cut character.
+// The font a text is printed in so that it fits the room: the printer's font draws a text chosen
+// in the screen's measure a few hundredths wider or narrower than the screen does, and a wider
+// one is drawn that much smaller rather than cut at its cell. On the screen, where it fits, and
+// where it would have to shrink by more than that (a header centred in the part of a column
+// the table shows), the font stays as it is.
+void ShrinkFontToFitPaper(Canvas* dc, const std::string& text, int32_t room,
+                          std::optional<stSetFont>* smaller)
+{
+    if (!dc->IsPrinting() || room <= 0)
+        return;
+    const int32_t wide = dc->GetTextExtent(text).cx;
+    if (wide <= room || room < kLeastPrintedFontShare * wide)
+        return;
+    Platform::CanvasFont font = dc->GetFont();
+    font.height = std::max<int32_t>(1, static_cast<int32_t>(int64_t{font.height} * room / wide));
+    smaller->emplace(dc, font);
+}
+
 void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, bool fits)
 {
-    if (box.right > box.left && fits)
-        DrawClippedText(dc, text, box, kCentred);
+    if (box.right <= box.left || !fits)
+        return;
+    std::optional<stSetFont> smaller;
+    ShrinkFontToFitPaper(dc, text, box.right - box.left - kMargin * PrinterPixelsPerScreenPixel(),
+                         &smaller);
+    DrawClippedText(dc, text, box, kCentred);
 }
 
 // A number's text with every digit written as the widest digit: numbers of one shape (digits,
@@ -833,6 +858,11 @@ void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRe
     const GTextWidth width = [this](const std::string& t) { return FitWidth(t); };
     const auto draw = [dc, &shown](const std::string& drawn, CanvasRect in, unsigned format) {
         stSetClipRect guard(dc, shown);
+        // A number keeps a screen pixel clear of the grid line at its left on paper too.
+        std::optional<stSetFont> smaller;
+        if ((format & Platform::DT_RIGHT) != 0)
+            ShrinkFontToFitPaper(dc, drawn, in.right - in.left - PrinterPixelsPerScreenPixel(),
+                                 &smaller);
         dc->DrawText(drawn, in, format | Platform::DT_NOPREFIX);
     };
     // A number stands against the cell's right edge, where the grid line is drawn anyway: it
