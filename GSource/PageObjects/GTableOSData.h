@@ -50,9 +50,10 @@ struct GTableOSData {
     int m_nAutoScrollTicks = 0;
     int m_nAutoScrollDirection = 0;  // 0 up, 1 down, 2 left, 3 right
     Platform::CanvasRect m_CellsRect{};
-    // What the last screen paint showed: the table's width, its row-number column and the share
-    // of their own widths the columns had. A printed page, which may scale the table, shows
-    // the same, scaled with it.
+    // What the last screen paint showed: the table's left edge and width, its row-number column
+    // and the share of their own widths the columns had. A printed page, which may scale the
+    // table, shows the same, scaled with it.
+    double m_ScreenLeft = 0.0;
     double m_ScreenWidth = 0.0;
     double m_ScreenRowLabelWidth = 0.0;
     double m_ScreenColumnShare = 1.0;

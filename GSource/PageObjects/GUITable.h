@@ -397,9 +397,15 @@ private:
                       int screenWidth) const;
     void MeasureNumbersWidths();
     // How wide a text is, and how wide the box it must fit, in the terms texts are fitted in:
-    // the screen's, on a printed page too; Print Data Table's sheets in their own.
+    // the screen's, on a printed page at about the screen's size too; Print Data Table's sheets
+    // and a page printed much smaller in their own.
     int FitWidth(const std::string& text) const;
     int FitBoxWidth(const Platform::CanvasRect& shown, double left, double right) const;
+    // Where a place across a printed page's table, a column's edge as a rule, lies on the screen,
+    // in inches.
+    double ScreenPlaceOf(double printed) const;
+    // A column's width as the screen shows it when the columns show this share of their own.
+    double ScreenColumnWidth(int id, double share) const;
     void OSDrawGrid(Platform::Canvas* dc);
     void PrintSheets(Platform::Printer& printer, GPage* page,
                      const std::vector<GTablePrintPage>& sheets, const GDoubleRect& bounds);

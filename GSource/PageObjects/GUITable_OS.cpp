@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,8 +59,13 @@ constexpr int kRoomHalvings = 60;
 // The rows whose numbers a column's needed width is measured over: enough for any table typed
 // or collected by hand, and a bound on the work of each layout for a column of millions.
 constexpr int kRowsMeasuredForWidth = 10000;
-// A printed page's scale this close to 1 shows the screen's widths.
-constexpr double kSameScale = 1e-9;
+// A page printed at least this part of the screen's size shows the screen's texts: a page's
+// objects are fitted onto the paper's printable area inside a narrow inset, so that a page laid
+// out for that paper prints them a few hundredths narrower or wider than the screen shows them.
+// Printed much smaller, the texts are fitted to the paper's narrower columns.
+constexpr double kLeastSameLookScale = 0.95;
+// A text printed in the screen's look is drawn at no less than this part of its font's size.
+constexpr double kLeastPrintedFontShare = 0.9;
 constexpr unsigned kCentred =
     Platform::DT_SINGLELINE | Platform::DT_CENTER | Platform::DT_VCENTER | Platform::DT_NOPREFIX;
 constexpr unsigned kCellTextFormat =
@@ -92,10 +98,32 @@ void DropLastCharacter(std::string& text)
 
 // Draws a header text centred in the part of its band that shows, only when it fits there
 // whole: a column that shows as a sliver gets no cut character.
+// The font a text is printed in so that it fits the room: the printer's font draws a text chosen
+// in the screen's measure a few hundredths wider or narrower than the screen does, and a wider
+// one is drawn that much smaller rather than cut at its cell. On the screen, where it fits, and
+// where it would have to shrink by more than that (a header centred in the part of a column
+// the table shows), the font stays as it is.
+void ShrinkFontToFitPaper(Canvas* dc, const std::string& text, int32_t room,
+                          std::optional<stSetFont>* smaller)
+{
+    if (!dc->IsPrinting() || room <= 0)
+        return;
+    const int32_t wide = dc->GetTextExtent(text).cx;
+    if (wide <= room || room < kLeastPrintedFontShare * wide)
+        return;
+    Platform::CanvasFont font = dc->GetFont();
+    font.height = std::max<int32_t>(1, static_cast<int32_t>(int64_t{font.height} * room / wide));
+    smaller->emplace(dc, font);
+}
+
 void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, bool fits)
 {
-    if (box.right > box.left && fits)
-        DrawClippedText(dc, text, box, kCentred);
+    if (box.right <= box.left || !fits)
+        return;
+    std::optional<stSetFont> smaller;
+    ShrinkFontToFitPaper(dc, text, box.right - box.left - kMargin * PrinterPixelsPerScreenPixel(),
+                         &smaller);
+    DrawClippedText(dc, text, box, kCentred);
 }
 
 // A number's text with every digit written as the widest digit: numbers of one shape (digits,
@@ -233,11 +261,16 @@ double GUITable::GetOwnWidthShowing(int id, double shown) const
 
 double GUITable::GetShownColumnWidth(int id, double share) const
 {
-    const double own = GetColumnWidth(id);
-    const double shown = share < 1.0 ? std::max(own * share, GetLeastSharedWidth(id)) : own;
+    const double shown = ScreenColumnWidth(id, share);
     const GTableOSData* data = OSData();
     return data != nullptr && data->m_PrintedWidthScale > 0.0 ? shown * data->m_PrintedWidthScale
                                                               : shown;
+}
+
+double GUITable::ScreenColumnWidth(int id, double share) const
+{
+    const double own = GetColumnWidth(id);
+    return share < 1.0 ? std::max(own * share, GetLeastSharedWidth(id)) : own;
 }
 
 double GUITable::GetLeastSharedWidth(int id) const
@@ -427,10 +460,11 @@ void GUITable::OSDraw()
             ScaleScreenWidthsForPrintedPage();
         else if (!data->m_bPrinting)
             RememberScreenWidths();
-        // A printed page at the screen's widths fits its texts as the screen does, so that both
-        // show the same; scaled to other paper, in the printer's own measure.
+        // A printed page at about the screen's widths fits its texts as the screen does, in the
+        // screen's measure and columns, so that both show the same; printed much smaller, in the
+        // printer's own measure and columns.
         std::unique_ptr<GScreenTextMeasure> measure;
-        if (printedPage && std::fabs(data->m_PrintedWidthScale - 1.0) < kSameScale)
+        if (printedPage && data->m_PrintedWidthScale >= kLeastSameLookScale)
             measure = std::make_unique<GScreenTextMeasure>(dc, m_Font, percent);
         data->m_pMeasure = measure.get();
         // Paper measured in its own terms keeps the widths the screen measured.
@@ -520,16 +554,44 @@ int GUITable::FitBoxWidth(const CanvasRect& shown, double left, double right) co
     const GTableOSData* data = OSData();
     if (!data->m_bPrinting)
         return std::max(shown.right - shown.left, 0);
-    // Paper does not scroll: the box is the whole column, on a printed page as wide as the
-    // screen shows it.
-    const CanvasRect whole = GDrawing::ToClampedPixelRect(GDoubleRect(left, 0.0, right, 0.0),
-                                                          data->m_pMeasure == nullptr);
-    return std::max(whole.right - whole.left, 0);
+    // Paper does not scroll: the box is the whole column; measured as the screen measures, the
+    // column in the screen's pixels where the screen shows it, so that its edges round alike.
+    if (data->m_pMeasure == nullptr) {
+        const CanvasRect whole =
+            GDrawing::ToClampedPixelRect(GDoubleRect(left, 0.0, right, 0.0), true);
+        return std::max(whole.right - whole.left, 0);
+    }
+    const CanvasRect onScreen = GDrawing::ToClampedPixelRect(
+        GDoubleRect(ScreenPlaceOf(left), 0.0, ScreenPlaceOf(right), 0.0), false);
+    return std::max(onScreen.right - onScreen.left, 0);
+}
+
+double GUITable::ScreenPlaceOf(double printed) const
+{
+    const GTableOSData* data = OSData();
+    // A column's edges are reckoned beside each other as the paper's paint and the screen's
+    // (unscrolled) reckon them: an edge mapped back by the scale alone may land a hair across a
+    // half pixel from the screen's own, and round to the other pixel. The paper's edges are the
+    // very sums the paint drew with, so they compare exactly.
+    const double share = GetColumnShare();
+    double paper = m_Bounds.left + data->m_RowLabelWidth;
+    double screen = data->m_ScreenLeft + data->m_ScreenRowLabelWidth;
+    for (int id : m_ColumnIDs) {
+        if (paper == printed)
+            return screen;
+        paper += GetShownColumnWidth(id, share);
+        screen += ScreenColumnWidth(id, share);
+    }
+    if (paper == printed)
+        return screen;
+    const double scale = data->m_PrintedWidthScale > 0.0 ? data->m_PrintedWidthScale : 1.0;
+    return data->m_ScreenLeft + (printed - m_Bounds.left) / scale;
 }
 
 void GUITable::RememberScreenWidths()
 {
     GTableOSData* data = OSData();
+    data->m_ScreenLeft = m_Bounds.left;
     data->m_ScreenWidth = m_Bounds.right - m_Bounds.left;
     data->m_ScreenRowLabelWidth = data->m_RowLabelWidth;
     data->m_ScreenColumnShare = GetColumnShare();
@@ -797,6 +859,11 @@ void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRe
     const GTextWidth width = [this](const std::string& t) { return FitWidth(t); };
     const auto draw = [dc, &shown](const std::string& drawn, CanvasRect in, unsigned format) {
         stSetClipRect guard(dc, shown);
+        // A number keeps a screen pixel clear of the grid line at its left on paper too.
+        std::optional<stSetFont> smaller;
+        if ((format & Platform::DT_RIGHT) != 0)
+            ShrinkFontToFitPaper(dc, drawn, in.right - in.left - PrinterPixelsPerScreenPixel(),
+                                 &smaller);
         dc->DrawText(drawn, in, format | Platform::DT_NOPREFIX);
     };
     // A number stands against the cell's right edge, where the grid line is drawn anyway: it

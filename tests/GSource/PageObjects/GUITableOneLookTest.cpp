@@ -3,7 +3,10 @@
 // table gets more columns than its width holds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -15,6 +18,7 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/PageObjects/GTableOSData.h"
+#include "Platform/Qt/QtPrinter.h"
 #include "tests/GSource/PageObjects/TableOnPageFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/FakePrinter.h"
@@ -25,6 +29,8 @@
 namespace {
 
 constexpr int kPaperDotsPerInch = 300;
+// Paper sizes as the printers number them (Qt's page size ids).
+constexpr int kA4PaperID = 7;
 constexpr uint32_t kLeftKey = 37;
 constexpr uint32_t kRightKey = 39;
 
@@ -90,6 +96,28 @@ protected:
             texts.push_back(drawn.text);
         return texts;
     }
+    // The page printed as File > Print prints it, its objects fitted onto the paper's printable
+    // area: the texts drawn on the printer's page.
+    std::vector<std::string> PrintedTexts(Platform::Printer& printer, const std::string& path)
+    {
+        printer.SetOutputFileName(path);
+        EXPECT_TRUE(printer.Begin("One look"));
+        TextCollectingCanvas paper(printer.GetCanvas());
+        Page()->Message(GViewMsg::kDraw, &paper);
+        EXPECT_TRUE(printer.End());
+        return Texts(paper);
+    }
+    // The texts without the row numbers, drawn in a run from "1" after the headers: a table
+    // printed a little taller than the screen shows it has room for one more row.
+    static std::vector<std::string> WithoutRowNumbers(std::vector<std::string> texts)
+    {
+        const auto first = std::find(texts.begin(), texts.end(), "1");
+        auto end = first;
+        for (int number = 1; end != texts.end() && *end == std::to_string(number); ++number)
+            ++end;
+        texts.erase(first, end);
+        return texts;
+    }
     GUITable* TableOnPage() const
     {
         for (GStdObject* child : Page()->GetChildren())
@@ -136,6 +164,48 @@ TEST_F(GUITableOneLookTest, EveryCellAndHeaderReadsAlikeOnTheScreenOnPaperAndReo
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(ScreenTexts(reopened), saved);
     EXPECT_EQ(PaperTexts(reopened), saved);
+}
+
+// Printed to a PDF on A4 the table read "101325.0" for the screen's "101325.00": the page's
+// objects are fitted onto the printable area a little narrower than the screen shows them, and
+// the texts were then fitted in the printer's own measure. Laid out on the page of the paper it prints on,
+// as a lab is, the table prints the screen's texts on the real PDF printer, A4 and Letter.
+TEST_F(GUITableOneLookTest, APageFittedOntoPdfPaperPrintsTheScreensTexts)
+{
+    GColumn* typed = m_Build.Column(m_Build.Set("Lab"), "Y",
+                                    {101325.0, 101330.5, 99875.25, 100012.0, 123456.7});
+    typed->SetPrecisionDecimal(true);
+    typed->SetPrecision(2);
+    m_Columns.push_back(typed);
+    std::list<int> ids = Table()->GetColumns();
+    ids.push_back(typed->GetID());
+    Table()->SetColumns(ids, true);
+    Brain()->GetDocument()->SetPortrait(true);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tabulix-one-look-" + std::to_string(::getpid()) + ".pdf"))
+                                 .string();
+    for (const int paper : {kA4PaperID, Platform::Printer::kLetterPaperID}) {
+        SCOPED_TRACE(paper == kA4PaperID ? "A4" : "Letter");
+        Platform::QtPrinter printer(Platform::QtPrinter::Choice::PDF);
+        Platform::Printer* previous = Platform::InstallPrinter(&printer);
+        printer.SetPaperSizeID(paper);
+        printer.SetPortrait(true);
+        GDrawing::InitializePrinter();
+        const GDoubleRect page = GDrawing::GetPrinterPageBounds();
+        Page()->SetBounds(page);
+        // The table down the page, an eighth of an inch in from its edges, as wide as the lab's
+        // table and a graph beside it.
+        Table()->SetBounds(GDoubleRect(0.125, 0.125, page.right - 0.125, page.bottom - 0.125));
+        for (double width = 0.30; width < 1.0; width += 0.05) {
+            SCOPED_TRACE(testing::Message() << "columns of " << width << " inch");
+            for (GColumn* column : m_Columns)
+                Table()->SetColumnWidth(column->GetID(), width);
+            const std::vector<std::string> screen = ScreenTexts(Table());
+            EXPECT_EQ(WithoutRowNumbers(PrintedTexts(printer, path)), WithoutRowNumbers(screen));
+        }
+        Platform::InstallPrinter(previous);
+    }
+    std::filesystem::remove(path);
 }
 
 // The table kept its width, so each column added narrowed the others until a typed number showed
