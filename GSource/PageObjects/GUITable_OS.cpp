@@ -817,6 +817,9 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
                                              : ColorToCOLORREF(column->GetColor());
     const Platform::COLORREF selected = ColorToCOLORREF(GDrawing::GetShadeGray());
     const int count = column->GetCellCount();
+    // Paper shows a column cut by the table's edge up to the cells' margin there.
+    const double shownRight =
+        data->m_bPrinting ? m_Bounds.right - GDrawing::ScreenPixelsToInches(kMargin) : right;
     int row = m_nStartIndex;
     for (double y = m_Bounds.top + data->m_HeaderHeight; y < limit && row < count;
          y += data->m_RowHeight, ++row) {
@@ -827,7 +830,8 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
                                         ? selected
                                         : NamedColorToCOLORREF(kWhite));
         stSetTextColor color(dc, textColor);
-        DrawCellText(dc, column, row, cell, clip, FitBoxWidth(ShownPart(cell, clip), left, right));
+        DrawCellText(dc, column, row, cell, clip,
+                     FitBoxWidth(ShownPart(cell, clip), left, std::min(right, shownRight)));
         if (column->GetCellStatus(row) == 3) {
             const int middle = (cell.top + cell.bottom) / 2;
             Line(dc, {cell.left, middle}, {cell.right, middle});
@@ -843,7 +847,8 @@ void GUITable::DrawColumnCells(Canvas* dc, GColumn* column, double left, double 
 // partly scrolled out of view shows only a part), the cell shows it in the form that fits, or
 // the mark that none does. A text is drawn from the cell's left edge; wider than the cell, it
 // shows its beginning. On paper, which does not scroll, the text is the one the whole cell
-// shows on the screen, and a column cut at the paper's edge is clipped at its own cell.
+// shows on the screen; a column the table's edge cuts shows, as on the screen, the form that fits
+// what shows of it, and a column cut at the paper's edge is clipped at its own cell.
 void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRect& cell,
                             const CanvasRect& clip, int screenWidth) const
 {
@@ -854,7 +859,7 @@ void GUITable::DrawCellText(Canvas* dc, GColumn* column, int row, const CanvasRe
     if (text.empty())
         return;
     const bool printing = dc->IsPrinting();
-    const CanvasRect box = printing ? cell : shown;
+    const CanvasRect box = printing && cell.right <= clip.right ? cell : shown;
     const GCell held = column->GetCellAt(row);
     const GTextWidth width = [this](const std::string& t) { return FitWidth(t); };
     const auto draw = [dc, &shown](const std::string& drawn, CanvasRect in, unsigned format) {

@@ -1070,6 +1070,33 @@ TEST_F(GUITableWindowTest, NoNumberIsShownCutOnTheScreenOrOnPaper)
     expectWholeNumbers(*printer.Pages()[0]);
 }
 
+// Paper: a column that the table's width cuts showed the text of its whole cell, cut at the
+// table's edge, so that 1000 read "10" and 2000 "20". It shows, as the screen does, a form that
+// fits the part of the cell on paper, or the mark.
+TEST_F(GUITableWindowTest, APrintedColumnCutByTheTablesEdgeShowsNoNumberCut)
+{
+    FakePrinter printer(FakePrinter::LetterMetrics(100));
+    GDrawing::InitializePrinter();
+    GColumn* volume = m_Build.Column(m_pSet, "Volume", {1000.0, 1250.0, 1500.0, 123456.0});
+    volume->ClearCachedTexts();
+    Table()->SetColumns({A(), B(), volume->GetID()}, true);
+    for (const double width : {2.3, 2.5, 2.7}) {
+        SCOPED_TRACE(width);
+        Table()->SetBounds(GDoubleRect(0.5, 0.5, 0.5 + width, 7.5));
+        Paint();
+        RecordingCanvas paper(Platform::CanvasSize{850, 1100});
+        paper.SetCharacterWidth(7);
+        PrintTableOn(paper);
+        const int32_t tableRight =
+            GDrawing::ToClampedPixelPoint(Table()->GetBounds().right, 0.0, true).x;
+        for (const RecordedCall& call : CellTextCalls(paper)) {
+            SCOPED_TRACE(call.ToString());
+            EXPECT_LE(call.values[2], tableRight);
+            EXPECT_TRUE(FitsItsBox(paper, call));
+        }
+    }
+}
+
 // A number whose digits are one pixel narrower than its cell is shown whole: the cell keeps a
 // pixel clear of the grid line at its left, and no more, so that no form that fits is missed.
 TEST_F(GUITableWindowTest, ANumberOnePixelNarrowerThanItsCellIsShown)
