@@ -96,8 +96,6 @@ void DropLastCharacter(std::string& text)
         text.pop_back();
 }
 
-// Draws a header text centred in the part of its band that shows, only when it fits there
-// whole: a column that shows as a sliver gets no cut character.
 // The font a text is printed in so that it fits the room: the printer's font draws a text chosen
 // in the screen's measure a few hundredths wider or narrower than the screen does, and a wider
 // one is drawn that much smaller rather than cut at its cell. On the screen, where it fits, and
@@ -116,6 +114,8 @@ void ShrinkFontToFitPaper(Canvas* dc, const std::string& text, int32_t room,
     smaller->emplace(dc, font);
 }
 
+// Draws a header text centred in the part of its band that shows, only when it fits there
+// whole: a column that shows as a sliver gets no cut character.
 void DrawWholeText(Canvas* dc, const std::string& text, const CanvasRect& box, bool fits)
 {
     if (box.right <= box.left || !fits)

@@ -168,8 +168,9 @@ TEST_F(GUITableOneLookTest, EveryCellAndHeaderReadsAlikeOnTheScreenOnPaperAndReo
 
 // Printed to a PDF on A4 the table read "101325.0" for the screen's "101325.00": the page's
 // objects are fitted onto the printable area a little narrower than the screen shows them, and
-// the texts were then fitted in the printer's own measure. Laid out on the page of the paper it prints on,
-// as a lab is, the table prints the screen's texts on the real PDF printer, A4 and Letter.
+// the texts were then fitted in the printer's own measure. Laid out on the page of the paper it
+// prints on, as a lab is, the table prints the screen's texts on the real PDF printer, A4 and
+// Letter.
 TEST_F(GUITableOneLookTest, APageFittedOntoPdfPaperPrintsTheScreensTexts)
 {
     GColumn* typed = m_Build.Column(m_Build.Set("Lab"), "Y",
