@@ -219,7 +219,7 @@ void GUITable::ScrollCellIntoView(int columnID, int row, int step)
         const int past = bar.GetScrollPos() + GDrawing::ToScreenPixels(cell.right - rightLimit);
         bar.SetScrollPos(std::min(ColumnStartAtOrAfter(past), cellStart));
     } else if (cell.left < leftLimit) {
-        bar.SetScrollPos(std::max(cellStart, 0));
+        bar.SetScrollPos(cellStart);
     }
 }
 
