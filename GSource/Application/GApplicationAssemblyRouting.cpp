@@ -200,11 +200,11 @@ int32_t GApplicationAssembly::RouteMessage(int32_t message, void* data)
 {
     switch (RouteOf(message)) {
     case Route::kBrain: return HandleBrainMessage(message, data);
-    case Route::kDocument: return SendToManager(GetDocument(), message, data);
-    case Route::kDataWorld: return SendToManager(GetDataWorld(), message, data);
-    case Route::kMainWindow: return SendToManager(GetMainWindow(), message, data);
-    case Route::kMathEngine: return SendToManager(GetMathEngine(), message, data);
-    case Route::kSourceServer: return SendToManager(GetSourceServer(), message, data);
+    case Route::kDocument:
+    case Route::kDataWorld:
+    case Route::kMainWindow:
+    case Route::kMathEngine:
+    case Route::kSourceServer: return SendToManager(ReceiverOf(message), message, data);
     case Route::kCurrentPage: {
         // The page's own answer is not passed back.
         GPage* page = GetCurrentPage();

@@ -204,16 +204,10 @@ public:
     // Kind 6 (data: const std::string* fragment) reads the objects into the page and their
     // data into the data world and the source server; false for anything else.
     bool PasteData(int32_t kind, void* data) override;
-    // PasteData's kind 6; a paste that changes no cell that is there already (a duplicate)
-    // keeps no copy of the cells for its undo.
-    bool PasteFragment(const std::string* text, bool existingCellsStay);
     // The part of PasteData after its undo checkpoint; may throw std::bad_alloc. The line of
     // the damage (the caller takes the paste back) for a fragment whose calculated column does
     // not compute what its expression says; 0 otherwise.
     int PasteFragmentText(const std::string& text);
-    // The paste's undo checkpoint (the document, the data world, the sources and the browser);
-    // false when the user cancelled the paste.
-    bool RecordPasteCheckpoint(bool existingCellsStay);
     // Copies of the selection, pasted onto this page.
     void DuplicateSelection();
 
@@ -368,6 +362,13 @@ public:
     int32_t RunOptionRoutine(int32_t message, GUIObjectList objects);
 
 private:
+    // PasteData's kind 6; a paste that changes no cell that is there already (a duplicate)
+    // keeps no copy of the cells for its undo. Private: only a fragment this page wrote itself
+    // may say its cells stay, never one from the clipboard.
+    bool PasteFragment(const std::string* text, bool existingCellsStay);
+    // The paste's undo checkpoint (the document, the data world, the sources and the browser);
+    // false when the user cancelled the paste.
+    bool RecordPasteCheckpoint(bool existingCellsStay);
     void PlaceNewObject(GUIObject* object);
     // The first free place on the page for the object, at its size or smaller; none when the
     // page has no room for it.
