@@ -265,7 +265,7 @@ struct CommandFigure {
 };
 
 struct TeacherDocument {
-    MemoryClipboard clipboard;
+    FakeClipboard clipboard;
     AgreeingMessageBoxes boxes;
     fs::path path = BenchPath("document.qz3");
     fs::path exported = BenchPath("exported.txt");
@@ -616,12 +616,12 @@ void BM_CopyGraph(benchmark::State& state)
     document.SelectGraph();
     RunCommand(
         state, "Copy graph", [] { Send(GCoreMsg::kEditCopy); },
-        [&] { return document.clipboard.Bytes() > 0; },
+        [&] { return ClipboardBytes(document.clipboard) > 0; },
         [&] {
             return WriteFloorSeconds(document.CellsOf({kRenamedX, "Y", "C"}));
         },
         "write (to_chars, in memory)");
-    state.counters["clipboard_MB"] = MB(static_cast<long>(document.clipboard.Bytes()));
+    state.counters["clipboard_MB"] = MB(static_cast<long>(ClipboardBytes(document.clipboard)));
 }
 
 // The graph pasted into a new document (File New first, not timed).

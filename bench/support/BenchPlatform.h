@@ -1,55 +1,26 @@
 // The platform a user's commands need, for the benchmarks that run them through the brain with
-// no window: an in-memory clipboard, message boxes that answer Yes (or OK) as a user agreeing
-// to what was asked does, and file choosers that choose the files given. Each installs itself
-// while it lives.
+// no window: the tests' in-memory clipboard (FakeClipboard), message boxes that answer Yes (or
+// OK) as a user agreeing to what was asked does, and file choosers that choose the files given.
+// Each installs itself while it lives.
 #pragma once
 
-#include "Platform/Clipboard.h"
 #include "Platform/FileDialogs.h"
 #include "Platform/MessageBoxes.h"
+#include "tests/support/FakeClipboard.h"
 
+#include <cstddef>
 #include <cstdio>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-class MemoryClipboard final : public Platform::Clipboard {
-public:
-    MemoryClipboard() : m_pPrevious(Platform::InstallClipboard(this)) {}
-    ~MemoryClipboard() override { Platform::InstallClipboard(m_pPrevious); }
-    MemoryClipboard(const MemoryClipboard&) = delete;
-    MemoryClipboard& operator=(const MemoryClipboard&) = delete;
-
-    bool IsAvailable() override { return true; }
-    bool Put(const std::vector<Platform::ClipboardItem>& items, Platform::ClipboardPut mode,
-             std::string* = nullptr) override
-    {
-        if (mode == Platform::ClipboardPut::ReplaceContents)
-            m_Contents.clear();
-        for (const Platform::ClipboardItem& item : items)
-            m_Contents[item.format] = item.data;
-        return true;
-    }
-    bool HasFormat(const std::string& format) override { return m_Contents.count(format) != 0; }
-    std::optional<std::string> Get(const std::string& format) override
-    {
-        const auto found = m_Contents.find(format);
-        return found != m_Contents.end() ? std::optional<std::string>(found->second) : std::nullopt;
-    }
-    // The bytes of every format held.
-    std::size_t Bytes() const
-    {
-        std::size_t bytes = 0;
-        for (const auto& [format, data] : m_Contents)
-            bytes += data.size();
-        return bytes;
-    }
-
-private:
-    Platform::Clipboard* m_pPrevious;
-    std::map<std::string, std::string> m_Contents;
-};
+// The bytes of every format the clipboard holds.
+inline std::size_t ClipboardBytes(const FakeClipboard& clipboard)
+{
+    std::size_t bytes = 0;
+    for (const auto& [format, data] : clipboard.Contents())
+        bytes += data.size();
+    return bytes;
+}
 
 // Answers every box Yes or OK and counts the boxes shown; each text goes to the error output,
 // so that a box a command should not show is seen.

@@ -20,15 +20,21 @@ namespace {
 
 using Points = std::vector<Platform::CanvasPoint>;
 
-std::vector<uint8_t> Drawn(const Points& points, bool join, int width = 1)
+// The line through the points, drawn on the canvas.
+void Trace(Platform::Canvas* canvas, const Points& points, bool join, int width)
 {
-    std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(40, 40);
-    stSetPen pen(image.get(), Platform::CanvasPen{Platform::PS_SOLID, width, 0});
-    GPixelColumnLine line(image.get(), join, width > 1);
+    GPixelColumnLine line(canvas, join, width > 1);
     line.MoveTo(points.front());
     for (std::size_t i = 1; i < points.size(); ++i)
         line.LineTo(points[i]);
     line.Flush();
+}
+
+std::vector<uint8_t> Drawn(const Points& points, bool join, int width = 1)
+{
+    std::unique_ptr<Platform::Canvas> image = Platform::CreateMemoryCanvas(40, 40);
+    stSetPen pen(image.get(), Platform::CanvasPen{Platform::PS_SOLID, width, 0});
+    Trace(image.get(), points, join, width);
     return image->GetPixelRows24();
 }
 
@@ -92,11 +98,7 @@ TEST(GPixelColumnLineTest, UnorderedPointsReachTheCanvasAsOnePolylineOfTheSamePi
         points.push_back({coordinate(random), coordinate(random)});
     for (int width : {1, 2, 3, 6}) {
         RecordingCanvas canvas(Platform::CanvasSize{40, 40});
-        GPixelColumnLine line(&canvas, true, width > 1);
-        line.MoveTo(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i)
-            line.LineTo(points[i]);
-        line.Flush();
+        Trace(&canvas, points, true, width);
         EXPECT_TRUE(canvas.CallsNamed("LineTo").empty()) << width;
         EXPECT_EQ(canvas.CallsNamed("Polyline").size(), 1u) << width;
         EXPECT_TRUE(Drawn(points, true, width) == Drawn(points, false, width)) << width;
@@ -178,11 +180,7 @@ TEST(GPixelColumnLineTest, PointsSortedByRowReachTheCanvasAsAFewPointsARow)
             points.push_back({column(random), row + 5});
     for (int width : {1, 3}) {
         RecordingCanvas canvas(Platform::CanvasSize{40, 40});
-        GPixelColumnLine line(&canvas, true, width > 1);
-        line.MoveTo(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i)
-            line.LineTo(points[i]);
-        line.Flush();
+        Trace(&canvas, points, true, width);
         std::size_t drawnPoints = 0;
         for (const auto& call : canvas.CallsNamed("Polyline"))
             drawnPoints += call.values.size() / 2;
