@@ -41,23 +41,6 @@ int UsablePrecision(int precision)
     return std::min(precision, kLongestPrecision);
 }
 
-// Writes "E", the exponent's sign and at least three digits, as the renderings of the stored
-// documents and of the display always have.
-std::string WithLongExponent(std::string text)
-{
-    const std::size_t e = text.find_first_of("eE");
-    if (e == std::string::npos)
-        return text;
-    text[e] = 'E';
-    std::size_t digits = e + 1;
-    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-'))
-        ++digits;
-    const std::size_t count = text.size() - digits;
-    if (count < 3)
-        text.insert(digits, 3 - count, '0');
-    return text;
-}
-
 // The C library's %.*f, %.*E or %.*G rendering with "." as the point, whatever the locale.
 std::string Render(double value, std::chars_format form, int precision)
 {
@@ -65,8 +48,10 @@ std::string Render(double value, std::chars_format form, int precision)
     std::string buffer(static_cast<std::size_t>(precision) + 400, '\0');
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
-    buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
-    return WithLongExponent(buffer);
+    // The buffer has room for the exponent's two more digits.
+    buffer.resize(
+        static_cast<std::size_t>(WidenExponent(buffer.data(), result.ptr) - buffer.data()));
+    return buffer;
 }
 
 }  // namespace

@@ -164,11 +164,14 @@ int GCalcColumnSource::CheckExpressionText(const std::string& expression, GObjec
                                            std::string* message)
 {
     std::string reason = ValidateColumnExpression(expression);
-    int code = reason.empty() ? kAccepted : kBadExpression;
+    if (!reason.empty()) {
+        if (message != nullptr)
+            *message = std::move(reason);
+        return kBadExpression;
+    }
     std::vector<std::string> names;
-    if (code == kAccepted)
-        code = ValidateExpression(&expression, source.m_nType, source.m_nID, &names);
-    switch (reason.empty() ? code : kAccepted) {
+    const int code = ValidateExpression(&expression, source.m_nType, source.m_nID, &names);
+    switch (code) {
     case kBadExpression: reason = LoadResourceString(GStringID::kSyntaxErrorMessage); break;
     case kCircularReference:
         reason = LoadResourceString(GStringID::kCircularMessageStart);

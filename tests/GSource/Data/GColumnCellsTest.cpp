@@ -45,6 +45,20 @@ protected:
     }
     void TearDown() override { SetAssertionSinkObserver(nullptr); }
 
+    // What a new column, its display chosen by no one, shows after the texts are typed into
+    // its rows in turn.
+    static std::vector<std::string> ShownAfterTyping(const std::vector<std::string>& typed)
+    {
+        GColumn fresh;
+        EXPECT_FALSE(fresh.IsDisplayChosen());
+        for (std::size_t row = 0; row < typed.size(); ++row)
+            fresh.SetCellFromText(static_cast<int>(row), typed[row]);
+        std::vector<std::string> shown;
+        for (int row = 0; row < fresh.GetCellCount(); ++row)
+            shown.push_back(fresh.GetCellDisplayText(row));
+        return shown;
+    }
+
     GColumn column;
     int assertions = 0;
 };
@@ -246,14 +260,7 @@ TEST_F(GColumnCellsTest, TypedNumbersShowAsTypedInAColumnWhoseDisplayNoOneChose)
         {{"1234567890123456", "1234567890123457"}, {"1234567890123456", "1234567890123457"}},
     };
     for (const Case& c : cases) {
-        GColumn typed;
-        ASSERT_FALSE(typed.IsDisplayChosen());
-        for (std::size_t row = 0; row < c.typed.size(); ++row)
-            typed.SetCellFromText(static_cast<int>(row), c.typed[row]);
-        std::vector<std::string> shown;
-        for (int row = 0; row < typed.GetCellCount(); ++row)
-            shown.push_back(typed.GetCellDisplayText(row));
-        EXPECT_EQ(shown, c.shown) << c.typed.front();
+        EXPECT_EQ(ShownAfterTyping(c.typed), c.shown) << c.typed.front();
     }
 
     // The places a new column took from the column before it give way to its first number.
@@ -285,13 +292,7 @@ TEST_F(GColumnCellsTest, TypedNumbersShowApartUpToWhatADoubleHolds)
         {{"5", "12345678901234567"}, {"5.00000000000000", "1.23456789012346E+016"}},
     };
     for (const Case& c : cases) {
-        GColumn typed;
-        for (std::size_t row = 0; row < c.typed.size(); ++row)
-            typed.SetCellFromText(static_cast<int>(row), c.typed[row]);
-        std::vector<std::string> shown;
-        for (int row = 0; row < typed.GetCellCount(); ++row)
-            shown.push_back(typed.GetCellDisplayText(row));
-        EXPECT_EQ(shown, c.shown) << c.typed.front();
+        EXPECT_EQ(ShownAfterTyping(c.typed), c.shown) << c.typed.front();
     }
 }
 

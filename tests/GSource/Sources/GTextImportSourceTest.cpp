@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -887,6 +889,49 @@ TEST_F(GTextImportSourceTest, AnExportImportsBackAsItWas)
         second = Sets()[2];
     }
     SetDisplayDecimalPoint(".");
+}
+
+// The export writes twelve significant figures and exponents such as "E+020": every number a
+// cell holds, of any magnitude and sign, imports back as the number those figures write.
+TEST_F(GTextImportSourceTest, ExportedNumbersOfEveryMagnitudeImportBackAsWritten)
+{
+    std::mt19937_64 random(2026);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-26, 24);
+    std::vector<double> values{1e25,   -1e25, 1e-26, -1.00000000001e-26, 123456789012.5,
+                               1.5e20, 0.0,   -0.5,  6.02214076e23,      9.99999999999949e24};
+    for (int i = 0; i < 500; ++i)
+        values.push_back((i % 2 == 0 ? 1 : -1) * mantissa(random) *
+                         std::pow(10.0, exponent(random)));
+    for (const char* point : {".", ","}) {
+        SCOPED_TRACE(point);
+        GDataSet* set = m_Build.Set("Numbers");
+        m_Build.Column(set, "V", std::vector<Cell>(values.begin(), values.end()));
+        SetDisplayDecimalPoint(point);
+        std::ostringstream text;
+        World()->ExportText(text, nullptr);
+        SetDisplayDecimalPoint(".");
+        for (GDataSet* old : Sets())
+            World()->DeleteChild(old->GetID());
+        SetDisplayDecimalPoint(point);
+        const int imported = Import(Write("numbers.txt", text.str()));
+        SetDisplayDecimalPoint(".");
+        ASSERT_EQ(imported, 0);
+        ASSERT_EQ(Sets().size(), 1u);
+        const std::vector<GColumn*> columns = Columns(Sets()[0]);
+        ASSERT_EQ(columns.size(), 1u);
+        ASSERT_GE(columns[0]->GetCellCount(), static_cast<int>(values.size()));
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            char written[64];
+            std::snprintf(written, sizeof written, "%.12G", ClampDoubleMagnitude(values[row]));
+            double value = 0.0;
+            ASSERT_TRUE(columns[0]->GetValue(static_cast<int>(row), &value))
+                << "row " << row << ": " << written;
+            EXPECT_EQ(value, std::strtod(written, nullptr)) << "row " << row << ": " << written;
+        }
+        for (GDataSet* old : Sets())
+            World()->DeleteChild(old->GetID());
+    }
 }
 
 TEST_F(GTextImportSourceTest, ExportedHeaderLinesAreTakenAsWritten)
