@@ -50,6 +50,10 @@ std::vector<Block> ReadBlocks(const std::string& text, const std::string& header
         block.names = TabFields(heading[2]);
         block.shortNames = Fitted(TabFields(heading[3]), block.names.size());
         block.units = Fitted(TabFields(heading[4]), block.names.size());
+        // A text edited by hand may lack the empty line: what stands there is data, as the
+        // import reads it.
+        if (!heading[5].empty())
+            block.lines.push_back(heading[5]);
         more = false;
         while (ReadTextLine(stream, line)) {
             if (line == header) {

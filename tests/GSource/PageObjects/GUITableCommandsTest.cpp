@@ -691,6 +691,22 @@ TEST_F(GUITableCommandsTest, PastingTheDataBrowsersCopyPastesItsCells)
     }
 }
 
+// An exported text edited by hand, its empty line after the units gone: the first data line
+// took the empty line's place in the headings and was lost. A line there that is not empty is
+// data, as the text import reads it.
+TEST_F(GUITableCommandsTest, AnExportWithoutItsEmptyLineLosesNoDataLine)
+{
+    for (const char* gap : {"\n", ""}) {
+        SCOPED_TRACE(gap[0] == 0 ? "without the empty line" : "with it");
+        m_pP->DeleteAllCells();
+        Table()->SetColumns({m_pP->GetID()}, true);
+        Table()->SelectCell(m_pP->GetID(), 0);
+        Paste(std::string("Quorvane Format 2\nlab.qz3 2026\nTrial\nTime\nt\ns\n") + gap +
+              "0.5\n1.5\n");
+        EXPECT_EQ(Cells(m_pP), (Column{"0.5", "1.5"}));
+    }
+}
+
 // An open cell editor refuses what the table refuses to paste, with the same reason, rather
 // than holding a line of thousands of fields as one text cell.
 TEST_F(GUITableCommandsTest, AnOpenCellEditorRefusesWhatTheTableRefusesToPaste)
