@@ -128,7 +128,9 @@ public:
             argument->assign(values.begin(), values.end());
             return true;
         }
-        if (!input->ValuesReadAsStored(wantNaNs))
+        // An array an undo step shares would be lent as a copy: read into the argument's own
+        // storage instead, the column keeps holding its values once.
+        if (!input->ValuesReadAsStored(wantNaNs) || !input->ValuesHeldAlone())
             return false;
         m_Loans.reserve(m_Loans.size() + 1);
         PACE::VectorPool::Give(std::move(*argument));

@@ -107,34 +107,101 @@ void ReorderMap(Map& map, const std::vector<int>& order, int count)
 // 0 as a text cell holds it (a cell whose value is this needs none kept).
 bool IsPlainZero(double value) { return std::bit_cast<std::uint64_t>(value) == 0; }
 
+// The array to change, this store's own, with room for `room` elements: an array shared with
+// a copy is copied once into storage of that room.
+template <class T>
+std::vector<T>& EditWithRoom(GCopyOnWrite<std::vector<T>>& array, std::size_t room)
+{
+    if (array.IsShared()) {
+        std::vector<T> own;
+        own.reserve(std::max(room, array.Get().size()));
+        own.assign(array.Get().begin(), array.Get().end());
+        array.Adopt(std::move(own));
+    }
+    std::vector<T>& own = array.Edit();
+    own.reserve(room);
+    return own;
+}
+
+// No elements left: the storage is kept for the rows to come when it is this store's own, and
+// left to the copies that share it otherwise.
+template <class T>
+void ClearKeepingRoom(GCopyOnWrite<std::vector<T>>& array)
+{
+    if (array.IsShared())
+        array.Reset();
+    else if (array.IsMade())
+        array.Edit().clear();
+}
+
+// The array's elements, then the `count` elements from `from` on: what inserting them at the
+// end makes, in one copy where the array is shared.
+template <class T, class It>
+void AppendTo(GCopyOnWrite<std::vector<T>>& array, It from, std::size_t count)
+{
+    std::vector<T>& own = EditWithRoom(array, array.Get().size() + count);
+    own.insert(own.end(), from, from + static_cast<std::ptrdiff_t>(count));
+}
+
+// Elements first..last gone, in one copy where the array is shared.
+template <class T>
+void EraseRange(GCopyOnWrite<std::vector<T>>& array, int first, int last)
+{
+    const auto begin = static_cast<std::ptrdiff_t>(first);
+    const auto end = static_cast<std::ptrdiff_t>(last) + 1;
+    if (!array.IsShared()) {
+        std::vector<T>& own = array.Edit();
+        own.erase(own.begin() + begin, own.begin() + end);
+        return;
+    }
+    const std::vector<T>& shared = array.Get();
+    std::vector<T> own;
+    own.reserve(shared.size() - static_cast<std::size_t>(end - begin));
+    own.insert(own.end(), shared.begin(), shared.begin() + begin);
+    own.insert(own.end(), shared.begin() + end, shared.end());
+    array.Adopt(std::move(own));
+}
+
+// n copies of `element` appended.
+template <class T>
+void AppendCopies(GCopyOnWrite<std::vector<T>>& array, std::size_t n, T element)
+{
+    std::vector<T>& own = EditWithRoom(array, array.Get().size() + n);
+    own.insert(own.end(), n, element);
+}
+
 }  // namespace
 
 void GCellStore::Reserve(std::size_t n)
 {
-    if (n <= m_Values.capacity())
+    const std::vector<double>& values = m_Values.Get();
+    // Values shared with a copy are no room of this store's own.
+    if (n <= (m_Values.IsShared() ? values.size() : values.capacity()))
         return;
     // Growing at least geometrically keeps many small reservations (one row at a time) linear.
-    const std::size_t room = std::max(n, 2 * m_Values.capacity());
-    if (!ShapesShared())
-        m_Shapes.reserve(room);
+    const std::size_t room = std::max(n, 2 * values.capacity());
+    if (!EveryRowSameShape())
+        EditWithRoom(m_Shapes, room);
     // Storage that a deleted column or a computation left is mapped already, where fresh storage
     // is mapped page by page as it is first written.
     if (std::vector<double> kept = PACE::VectorPool::TakeKept(room); kept.capacity() >= room) {
-        kept.assign(m_Values.begin(), m_Values.end());
-        PACE::VectorPool::Give(std::exchange(m_Values, std::move(kept)));
+        kept.assign(values.begin(), values.end());
+        if (!m_Values.IsShared())
+            PACE::VectorPool::Give(m_Values.Take());
+        m_Values.Adopt(std::move(kept));
         return;
     }
-    m_Values.reserve(room);
+    std::vector<double>& own = EditWithRoom(m_Values, room);
     // A large column is filled right after; huge pages spare most of the page faults.
-    AdviseHugePages(m_Values.data(), room * sizeof(double));
+    AdviseHugePages(own.data(), room * sizeof(double));
 }
 
 void GCellStore::Clear()
 {
     m_Stamp.Renew();
     m_nRows = 0;
-    m_Values.clear();
-    m_Shapes.clear();
+    ClearKeepingRoom(m_Values);
+    ClearKeepingRoom(m_Shapes);
     m_EveryShape = kValidNumberShape;
     m_Texts.Reset();
     m_RareShapes.Reset();
@@ -145,14 +212,14 @@ void GCellStore::AdoptTexts(GCellTexts&& texts)
     if (texts.Empty())
         m_Texts.Reset();
     else
-        m_Texts.Edit() = std::move(texts);
+        m_Texts.Adopt(std::move(texts));
 }
 
 void GCellStore::Release()
 {
     Clear();
-    m_Values.shrink_to_fit();
-    m_Shapes.shrink_to_fit();
+    m_Values.Reset();
+    m_Shapes.Reset();
 }
 
 std::uint8_t GCellStore::ShapeOf(int status, int kind)
@@ -164,14 +231,14 @@ std::uint8_t GCellStore::ShapeOf(int status, int kind)
 
 void GCellStore::SpellOutShapes()
 {
-    if (ShapesShared())
-        m_Shapes.assign(m_nRows, m_EveryShape);
+    if (EveryRowSameShape())
+        m_Shapes.Adopt(std::vector<std::uint8_t>(m_nRows, m_EveryShape));
 }
 
 void GCellStore::SpellOutValues()
 {
     if (!ValuesKept())
-        m_Values.assign(m_nRows, 0.0);
+        m_Values.Adopt(std::vector<double>(m_nRows, 0.0));
 }
 
 void GCellStore::AppendValues(std::size_t n, double value, bool numberRows)
@@ -181,12 +248,12 @@ void GCellStore::AppendValues(std::size_t n, double value, bool numberRows)
     if (!kept && !numberRows && IsPlainZero(value))
         return;
     SpellOutValues();
-    m_Values.insert(m_Values.end(), n, value);
+    AppendCopies(m_Values, n, value);
 }
 
 void GCellStore::ForgetShapes()
 {
-    std::vector<std::uint8_t>().swap(m_Shapes);
+    m_Shapes.Reset();
     m_EveryShape = kValidNumberShape;
     m_Texts.Reset();
     m_RareShapes.Reset();
@@ -196,8 +263,8 @@ void GCellStore::ForgetSharedShapeWhenEmpty()
 {
     if (m_nRows != 0)
         return;
-    m_Values.clear();
-    m_Shapes.clear();
+    ClearKeepingRoom(m_Values);
+    ClearKeepingRoom(m_Shapes);
     m_EveryShape = kValidNumberShape;
 }
 
@@ -213,7 +280,7 @@ void GCellStore::SetShape(int row, int status, int kind)
     if ((fresh & kTextKind) == 0)
         SpellOutValues();
     SpellOutShapes();
-    std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(row)];
+    std::uint8_t& shape = m_Shapes.Edit()[static_cast<std::size_t>(row)];
     if ((fresh & kRareShape) != 0)
         m_RareShapes.Edit()[row] = RareShape{status, kind};
     else if ((shape & kRareShape) != 0)
@@ -225,11 +292,11 @@ bool GCellStore::FindFiniteNumberRange(double range[2]) const
 {
     if (ValuesKept() && AllValidNumbers())
         return FindFiniteRange(
-            m_Values, [](std::size_t) { return true; }, range);
-    if (ValuesKept() && !ShapesShared()) {
-        const std::uint8_t* shapes = m_Shapes.data();
+            m_Values.Get(), [](std::size_t) { return true; }, range);
+    if (ValuesKept() && !EveryRowSameShape()) {
+        const std::uint8_t* shapes = m_Shapes.Get().data();
         return FindFiniteRange(
-            m_Values,
+            m_Values.Get(),
             [shapes](std::size_t row) {
                 return (shapes[row] & (kStatusMask | kTextKind | kRareShape)) == kCellValid;
             },
@@ -249,9 +316,9 @@ bool GCellStore::FindFiniteNumberRange(double range[2]) const
     if (AllValidNumbers()) {
         for (std::size_t row = 0; row < m_nRows; ++row)
             take(Value(static_cast<int>(row)));
-    } else if (!ShapesShared()) {
+    } else if (!EveryRowSameShape()) {
         for (std::size_t row = 0; row < m_nRows; ++row) {
-            if ((m_Shapes[row] & (kStatusMask | kTextKind | kRareShape)) == kCellValid)
+            if ((m_Shapes.Get()[row] & (kStatusMask | kTextKind | kRareShape)) == kCellValid)
                 take(Value(static_cast<int>(row)));
         }
     }
@@ -302,7 +369,7 @@ void GCellStore::Set(int row, const GCell& cell)
     if (!ValuesKept() && !IsPlainZero(cell.GetValue()))
         SpellOutValues();
     if (ValuesKept())
-        m_Values[static_cast<std::size_t>(row)] = cell.GetValue();
+        m_Values.Edit()[static_cast<std::size_t>(row)] = cell.GetValue();
     SetShape(row, cell.GetStatus(), cell.GetKind());
     std::string text = cell.GetText();
     if (text.empty())
@@ -321,18 +388,16 @@ void GCellStore::Append(const GCell& cell, int n)
     const bool plain = (shape & kRareShape) == 0 && cell.GetText().empty();
     const auto count = static_cast<std::size_t>(n);
     if (plain && shape == kValidNumberShape && AllValidNumbers()) {
-        m_Values.insert(m_Values.end(), count, cell.GetValue());
+        AppendCopies(m_Values, count, cell.GetValue());
         m_nRows += count;
         return;
     }
     SpellOutShapes();
     AppendValues(count, cell.GetValue(), (shape & kTextKind) == 0);
-    m_Shapes.insert(m_Shapes.end(), count, std::uint8_t{0});
+    AppendCopies(m_Shapes, count, plain ? shape : std::uint8_t{0});
     m_nRows += count;
-    if (plain) {
-        std::fill(m_Shapes.begin() + first, m_Shapes.end(), shape);
+    if (plain)
         return;
-    }
     for (int row = first; row < first + n; ++row)
         Set(row, cell);
 }
@@ -345,7 +410,7 @@ void GCellStore::GrowWithEmptyTexts(int count)
     const auto n = static_cast<std::size_t>(count);
     SpellOutShapes();
     AppendValues(n - m_nRows, 0.0, false);
-    m_Shapes.resize(n, ShapeOf(kCellEmpty, kCellText));
+    AppendCopies(m_Shapes, n - m_Shapes.Get().size(), ShapeOf(kCellEmpty, kCellText));
     m_nRows = n;
 }
 
@@ -375,9 +440,9 @@ void GCellStore::AppendValidNumbers(std::span<const double> values)
     if (!AllValidNumbers()) {
         SpellOutShapes();
         SpellOutValues();
-        m_Shapes.insert(m_Shapes.end(), values.size(), kValidNumberShape);
+        AppendCopies(m_Shapes, values.size(), kValidNumberShape);
     }
-    m_Values.insert(m_Values.end(), values.begin(), values.end());
+    AppendTo(m_Values, values.begin(), values.size());
     m_nRows += values.size();
 }
 
@@ -394,7 +459,7 @@ void GCellStore::AppendValidText(std::string&& text)
     }
     SpellOutShapes();
     AppendValues(1, 0.0, false);
-    m_Shapes.push_back(kValidTextShape);
+    m_Shapes.Edit().push_back(kValidTextShape);
     ++m_nRows;
     if (!text.empty())
         CacheDisplayText(row, std::move(text));
@@ -446,24 +511,25 @@ void GCellStore::AdoptCells(std::size_t rows, std::vector<double>&& values,
     const int first = Size();
     if (Empty()) {
         std::transform(filled.begin(), filled.end(), filled.begin(), shapeOf);
-        m_Values = std::move(values);
-        m_Shapes = std::move(filled);
+        m_Values.Adopt(std::move(values));
+        m_Shapes.Adopt(std::move(filled));
     } else {
         SpellOutShapes();
         if (values.empty()) {
             AppendValues(rows, 0.0, false);
         } else {
             SpellOutValues();
-            m_Values.insert(m_Values.end(), values.begin(), values.end());
+            AppendTo(m_Values, values.begin(), values.size());
         }
-        std::transform(filled.begin(), filled.end(), std::back_inserter(m_Shapes), shapeOf);
+        std::vector<std::uint8_t>& shapes = EditWithRoom(m_Shapes, m_Shapes.Get().size() + rows);
+        std::transform(filled.begin(), filled.end(), std::back_inserter(shapes), shapeOf);
     }
     m_nRows += rows;
     const bool adopted = Texts().Empty() && first == 0;
     texts.ForEach([&](int32_t row, std::string_view text) {
         if (row < 0 || static_cast<std::size_t>(row) >= rows)
             return;
-        std::uint8_t& shape = m_Shapes[static_cast<std::size_t>(first + row)];
+        std::uint8_t& shape = m_Shapes.Edit()[static_cast<std::size_t>(first + row)];
         if ((shape & kTextKind) != 0 && (shape & kStatusMask) == kCellValid && !text.empty())
             shape |= kHasText;
     });
@@ -486,8 +552,8 @@ void GCellStore::AdoptValidNumbers(std::vector<double>&& values)
 {
     m_Stamp.Renew();
     if (Empty()) {
-        m_Values = std::move(values);
-        m_nRows = m_Values.size();
+        m_Values.Adopt(std::move(values));
+        m_nRows = m_Values.Get().size();
         ForgetShapes();
     } else {
         AppendValidNumbers(values);
@@ -503,7 +569,7 @@ bool GCellStore::MakeNumbersKeepingStrike(std::size_t begin, std::size_t end)
     SpellOutShapes();
     bool anyStruck = false;
     for (std::size_t row = begin; row < end; ++row) {
-        std::uint8_t& shape = m_Shapes[row];
+        std::uint8_t& shape = m_Shapes.Edit()[row];
         if ((shape & (kHasText | kRareShape)) == 0) {
             const bool struck = (shape & kStatusMask) == kCellStruckThrough;
             shape = struck ? kStruckNumberShape : kValidNumberShape;
@@ -529,7 +595,8 @@ void GCellStore::SetNumbersKeepingStrike(int first, std::span<const double> valu
     const std::size_t inside = std::min(values.size(), m_nRows - begin);
     if (inside > 0) {
         SpellOutValues();
-        std::copy_n(values.begin(), inside, m_Values.begin() + static_cast<std::ptrdiff_t>(begin));
+        std::copy_n(values.begin(), inside,
+                    m_Values.Edit().begin() + static_cast<std::ptrdiff_t>(begin));
     }
     const bool anyStruck = MakeNumbersKeepingStrike(begin, begin + inside);
     // Every row overwritten and none struck: the column is numbers only from here on.
@@ -544,25 +611,27 @@ std::vector<double> GCellStore::ReplaceWithNumbersKeepingStrike(std::vector<doub
     const std::size_t count = values.size();
     // Shapes shared by every row are valid numbers or texts: none struck through.
     const bool anyStruck =
-        !ShapesShared() && MakeNumbersKeepingStrike(0, std::min(count, m_Shapes.size()));
+        !EveryRowSameShape() && MakeNumbersKeepingStrike(0, std::min(count, m_Shapes.Get().size()));
     if (anyStruck) {
-        m_Shapes.resize(count, kValidNumberShape);
+        m_Shapes.Edit().resize(count, kValidNumberShape);
         // Rows below the count kept no text or odd shape; the rest went.
         m_Texts.Reset();
         m_RareShapes.Reset();
     } else {
         ForgetShapes();
     }
-    std::swap(m_Values, values);
+    // The array handed back is for reuse: one that a copy shares is not this store's to give.
+    std::vector<double> held = m_Values.IsShared() ? std::vector<double>() : m_Values.Take();
+    m_Values.Adopt(std::move(values));
     m_nRows = count;
-    return std::move(values);
+    return held;
 }
 
 void GCellStore::SetValue(int row, double value)
 {
     m_Stamp.Renew();
     SpellOutValues();
-    m_Values[static_cast<std::size_t>(row)] = value;
+    m_Values.Edit()[static_cast<std::size_t>(row)] = value;
     SetShape(row, kCellValid, kCellNumber);
     ForgetText(row);
 }
@@ -591,19 +660,22 @@ void GCellStore::SetKind(int row, int kind)
 
 void GCellStore::ClearDisplayTexts()
 {
+    // Rows that are all texts cache no display text (nor copy texts shared with a copy).
+    if (AllKeptTexts())
+        return;
     GCellTexts* texts = m_Texts.IfMade();
     if (texts == nullptr)
         return;
     texts->EraseIf([&](int32_t row) {
         if (Kind(row) == kCellText)
             return false;
-        m_Shapes[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
+        m_Shapes.Edit()[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
         return true;
     });
     // Rows that are all valid numbers again need no shapes: the store is its values alone, as
     // before the texts were cached, and a computation can read those where they are.
-    if (texts->Empty() && !ShapesShared() && ValuesKept() &&
-        std::all_of(m_Shapes.begin(), m_Shapes.end(),
+    if (texts->Empty() && !EveryRowSameShape() && ValuesKept() &&
+        std::all_of(m_Shapes.Get().begin(), m_Shapes.Get().end(),
                     [](std::uint8_t shape) { return shape == kValidNumberShape; }))
         ForgetShapes();
 }
@@ -613,8 +685,8 @@ void GCellStore::CacheDisplayText(int row, std::string text)
     if (!AllKeptTexts() || text.empty())
         SpellOutShapes();
     m_Texts.Edit().Set(row, std::move(text));
-    if (!ShapesShared())
-        m_Shapes[static_cast<std::size_t>(row)] |= kHasText;
+    if (!EveryRowSameShape())
+        m_Shapes.Edit()[static_cast<std::size_t>(row)] |= kHasText;
 }
 
 void GCellStore::ForgetText(int row)
@@ -623,18 +695,18 @@ void GCellStore::ForgetText(int row)
         return;
     SpellOutShapes();
     m_Texts.Edit().Erase(row);
-    m_Shapes[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
+    m_Shapes.Edit()[static_cast<std::size_t>(row)] &= static_cast<std::uint8_t>(~kHasText);
 }
 
 void GCellStore::Erase(int first, int last)
 {
     m_Stamp.Renew();
     if (ValuesKept())
-        m_Values.erase(m_Values.begin() + first, m_Values.begin() + last + 1);
+        EraseRange(m_Values, first, last);
     m_nRows -= static_cast<std::size_t>(last - first + 1);
     if (!AllValidNumbers()) {
-        if (!ShapesShared())
-            m_Shapes.erase(m_Shapes.begin() + first, m_Shapes.begin() + last + 1);
+        if (!EveryRowSameShape())
+            EraseRange(m_Shapes, first, last);
         if (auto* texts = m_Texts.IfMade())
             texts->EraseRows(first, last);
         if (auto* rare = m_RareShapes.IfMade())
@@ -652,7 +724,7 @@ void GCellStore::Reorder(const std::vector<int>& order)
                                        [&](int from) { return from >= 0 && from < count; });
     // Rows that all come from rows of the store keep a shape every row shares, and no values
     // where none were kept.
-    const bool shapesStay = ShapesShared() && allInside;
+    const bool shapesStay = EveryRowSameShape() && allInside;
     const bool valuesStay = !ValuesKept() && allInside;
     if (!valuesStay) {
         const GCell none;
@@ -663,7 +735,7 @@ void GCellStore::Reorder(const std::vector<int>& order)
             values.push_back(from >= 0 && from < count ? Value(from) : none.GetValue());
         for (std::size_t row = order.size(); row < m_nRows; ++row)
             values.push_back(Value(static_cast<int>(row)));
-        m_Values = std::move(values);
+        m_Values.Adopt(std::move(values));
     }
     if (!shapesStay) {
         const GCell none;
@@ -675,7 +747,7 @@ void GCellStore::Reorder(const std::vector<int>& order)
         }
         for (std::size_t row = order.size(); row < m_nRows; ++row)
             shapes.push_back(Shape(static_cast<int>(row)));
-        m_Shapes = std::move(shapes);
+        m_Shapes.Adopt(std::move(shapes));
     }
     if (auto* texts = m_Texts.IfMade())
         texts->Reorder(order, count);

@@ -9,6 +9,10 @@
 //
 // Each cell behaves exactly as a GCell: the setters here do what GCell's setters do, and Get
 // assembles the GCell a row holds.
+//
+// A copy shares the arrays and the rarer parts with the store it copies until either changes
+// them (GCopyOnWrite): an undo step that keeps a copy of a column costs no copy of its cells,
+// and holds none twice. Each store still behaves as a store of its own.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +24,7 @@
 #include <vector>
 
 #include "GSource/Core/GChangeStamp.h"
-#include "GSource/Core/GLazyValue.h"
+#include "GSource/Core/GCopyOnWrite.h"
 #include "GSource/Data/GCell.h"
 #include "GSource/Data/GCellTexts.h"
 
@@ -59,7 +63,7 @@ public:
             AppendValidNumbers(std::span<const double>(&value, 1));
             return;
         }
-        m_Values.push_back(value);
+        m_Values.Edit().push_back(value);
         ++m_nRows;
     }
     // Rows first, first + 1, ... become number cells holding the values as given, without text,
@@ -75,7 +79,7 @@ public:
     {
         m_Stamp.Renew();
         SpellOutValues();
-        return std::span<double>(m_Values).subspan(static_cast<std::size_t>(first), count);
+        return std::span<double>(m_Values.Edit()).subspan(static_cast<std::size_t>(first), count);
     }
     // A valid text cell of value 0, as GCell::SetText makes it, taking the text itself.
     void AppendValidText(std::string&& text);
@@ -102,7 +106,8 @@ public:
     double Value(int row) const
     {
         const auto at = static_cast<std::size_t>(row);
-        return at < m_Values.size() ? m_Values[at] : 0.0;
+        const std::vector<double>& values = m_Values.Get();
+        return at < values.size() ? values[at] : 0.0;
     }
     int Status(int row) const;
     int Kind(int row) const;
@@ -129,8 +134,8 @@ public:
 
     // The values of all rows, whatever their status or kind; none while no row is a number and
     // every value is 0 (ValuesKept false): read those through Value.
-    std::span<const double> Values() const { return m_Values; }
-    bool ValuesKept() const { return m_Values.size() == m_nRows; }
+    std::span<const double> Values() const { return m_Values.Get(); }
+    bool ValuesKept() const { return m_Values.Get().size() == m_nRows; }
     // Whether every row is a valid number without text (its cell is its value alone).
     bool HoldsValidNumbersOnly() const { return AllValidNumbers(); }
     // The smallest and largest finite value of the valid number cells, each the first one a
@@ -139,16 +144,20 @@ public:
     bool FindFiniteNumberRange(double range[2]) const;
     // The values' array itself, for a store of valid numbers only, which holds no cell until
     // TakeBackValues hands the array back: a computation can read the values where they are.
+    // A copy of the array while another store shares it (see ValuesHeldAlone).
     std::vector<double> LendValues()
     {
         m_nRows = 0;
-        return std::move(m_Values);
+        return m_Values.Take();
     }
     void TakeBackValues(std::vector<double>&& values)
     {
-        m_Values = std::move(values);
-        m_nRows = m_Values.size();
+        m_Values.Adopt(std::move(values));
+        m_nRows = m_Values.Get().size();
     }
+    // Whether no copy of this store shares its array of values: LendValues then hands over the
+    // array itself, not a copy of it.
+    bool ValuesHeldAlone() const { return !m_Values.IsShared(); }
 
     // ---- Rows moving ----
     void Erase(int first, int last);
@@ -176,12 +185,12 @@ private:
     static std::uint8_t ShapeOf(int status, int kind);
     // No shape is spelled out: every row has m_EveryShape, kValidNumberShape (the values kept)
     // or kKeptTextShape (the values not kept).
-    bool ShapesShared() const { return m_Shapes.empty(); }
-    bool AllValidNumbers() const { return ShapesShared() && m_EveryShape == kValidNumberShape; }
-    bool AllKeptTexts() const { return ShapesShared() && m_EveryShape == kKeptTextShape; }
+    bool EveryRowSameShape() const { return m_Shapes.Get().empty(); }
+    bool AllValidNumbers() const { return EveryRowSameShape() && m_EveryShape == kValidNumberShape; }
+    bool AllKeptTexts() const { return EveryRowSameShape() && m_EveryShape == kKeptTextShape; }
     std::uint8_t Shape(int row) const
     {
-        return ShapesShared() ? m_EveryShape : m_Shapes[static_cast<std::size_t>(row)];
+        return EveryRowSameShape() ? m_EveryShape : m_Shapes.Get()[static_cast<std::size_t>(row)];
     }
     // Gives every row its shape byte, before a row becomes something else than the others.
     void SpellOutShapes();
@@ -205,14 +214,14 @@ private:
 
     std::size_t m_nRows = 0;
     // One value a row, or none at all while no row is a number and every value is 0.
-    std::vector<double> m_Values;
+    GCopyOnWrite<std::vector<double>> m_Values;
     // One byte a row, or none at all while every row has m_EveryShape.
-    std::vector<std::uint8_t> m_Shapes;
+    GCopyOnWrite<std::vector<std::uint8_t>> m_Shapes;
     std::uint8_t m_EveryShape = kValidNumberShape;
     // Made with the first text: a column of numbers alone (most columns, and every column of a
     // wide numeric file) never keeps one.
-    GLazyValue<GCellTexts> m_Texts;
+    GCopyOnWrite<GCellTexts> m_Texts;
     // Rows whose status or kind the shape byte cannot hold; made with the first such row.
-    GLazyValue<std::unordered_map<int32_t, RareShape>> m_RareShapes;
+    GCopyOnWrite<std::unordered_map<int32_t, RareShape>> m_RareShapes;
     GChangeStamp m_Stamp;
 };

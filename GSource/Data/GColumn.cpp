@@ -69,8 +69,9 @@ GColumn::~GColumn()
     ClearRedoList();
     DeleteAllChildren();
     // A long column's array is mapped memory that the next long column or computation can take
-    // instead of fresh memory, which the system maps page by page on its first touch.
-    if (m_Cells.HoldsValidNumbersOnly())
+    // instead of fresh memory, which the system maps page by page on its first touch. An array
+    // that a copy (an undo step) shares is the copy's still.
+    if (m_Cells.HoldsValidNumbersOnly() && m_Cells.ValuesHeldAlone())
         PACE::VectorPool::Give(m_Cells.LendValues());
 }
 

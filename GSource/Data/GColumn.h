@@ -209,6 +209,9 @@ public:
     // anything else reads or changes the column.
     std::vector<double> LendValues() { return m_Cells.LendValues(); }
     void TakeBackValues(std::vector<double>&& values) { m_Cells.TakeBackValues(std::move(values)); }
+    // Whether LendValues hands over the array itself: no copy of the column (an undo step)
+    // shares it, where a loan would be a copy.
+    bool ValuesHeldAlone() const { return m_Cells.ValuesHeldAlone(); }
     std::vector<double> GetValidValuesInRows(int first, int end) const;
     std::vector<double> GetValidValuesByValidIndex(int first, int last) const;
     std::vector<std::string> GetUnstruckTexts() const;

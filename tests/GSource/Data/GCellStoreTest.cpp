@@ -686,3 +686,204 @@ TEST(GCellStoreTest, ShownTextsLetGoBeforeAReorderLeaveTheCellsOfAReorderWithThe
             return;
     }
 }
+
+namespace {
+
+// Stores of each way of keeping cells, all of three rows or more: numbers alone, every kind of
+// cell (texts, cached display texts, struck, empty and odd cells), texts alone.
+std::vector<std::pair<const char*, std::function<GCellStore()>>> StoresOfEveryKeeping()
+{
+    return {
+        {"numbers alone",
+         [] {
+             GCellStore store;
+             store.AppendValidNumbers(std::vector<double>{1.0, 2.0, 3.0, 4.0});
+             return store;
+         }},
+        {"every kind of cell",
+         [] {
+             GCellStore store;
+             store.AppendValidNumbers(std::vector<double>{1.0, 2.0, 3.0, 4.0, 5.0});
+             store.SetText(1, "one");
+             store.SetStatus(2, kCellStruckThrough);
+             store.SetStatus(3, 42);
+             store.CacheDisplayText(0, "1.0");
+             store.GrowWithEmptyTexts(7);
+             return store;
+         }},
+        {"texts alone",
+         [] {
+             GCellStore store;
+             for (const char* text : {"a", "b", "c"})
+                 store.AppendValidText(text);
+             return store;
+         }},
+    };
+}
+
+// Every member that changes a store, each given arguments that fit a store of three rows or
+// more (a cached display text only where a number row shows none).
+std::vector<std::pair<const char*, std::function<void(GCellStore&)>>> EveryChange()
+{
+    const auto anyPlainNumberRow = [](const GCellStore& s) {
+        for (int row = 0; row < s.Size(); ++row)
+            if (s.Kind(row) == kCellNumber && s.Status(row) != kCellEmpty && !s.HasText(row))
+                return row;
+        return -1;
+    };
+    return {
+        {"Reserve", [](GCellStore& s) { s.Reserve(1000); }},
+        {"Clear", [](GCellStore& s) { s.Clear(); }},
+        {"Release", [](GCellStore& s) { s.Release(); }},
+        {"Set", [](GCellStore& s) { s.Set(1, GCell()); }},
+        {"Append", [](GCellStore& s) { s.Append(GCell(), 2); }},
+        {"GrowWithEmptyTexts", [](GCellStore& s) { s.GrowWithEmptyTexts(9); }},
+        {"Assign", [](GCellStore& s) { s.Assign({GCell(), GCell()}); }},
+        {"AppendValidNumbers", [](GCellStore& s) { s.AppendValidNumbers(std::vector{4.5}); }},
+        {"AppendValidNumber", [](GCellStore& s) { s.AppendValidNumber(4.5); }},
+        {"AdoptValidNumbers", [](GCellStore& s) { s.AdoptValidNumbers({4.5, 5.5}); }},
+        {"AppendValidText", [](GCellStore& s) { s.AppendValidText("z"); }},
+        {"AdoptCells",
+         [](GCellStore& s) {
+             GCellTexts texts;
+             texts.Set(1, "adopted");
+             s.AdoptCells({5.0, 0.0},
+                          {static_cast<std::uint8_t>(GCellStore::Filled::kValidNumber),
+                           static_cast<std::uint8_t>(GCellStore::Filled::kValidText)},
+                          std::move(texts));
+         }},
+        {"AdoptCells compactly",
+         [](GCellStore& s) {
+             GCellTexts texts;
+             texts.Set(0, "x");
+             s.AdoptCells(1, {}, {}, GCellStore::Filled::kValidText, std::move(texts));
+         }},
+        {"SetNumbersKeepingStrike",
+         [](GCellStore& s) { s.SetNumbersKeepingStrike(1, std::vector{9.0, 8.0}); }},
+        {"ReplaceWithNumbersKeepingStrike",
+         [](GCellStore& s) { s.ReplaceWithNumbersKeepingStrike(std::vector{9.0, 8.0}); }},
+        {"ValuesToEdit", [](GCellStore& s) { s.ValuesToEdit(0, 2)[1] = 9.0; }},
+        {"SetValue", [](GCellStore& s) { s.SetValue(2, 9.0); }},
+        {"SetText", [](GCellStore& s) { s.SetText(0, "b"); }},
+        {"SetText empty", [](GCellStore& s) { s.SetText(1, ""); }},
+        {"SetStatus", [](GCellStore& s) { s.SetStatus(1, kCellStruckThrough); }},
+        {"SetStatus odd", [](GCellStore& s) { s.SetStatus(0, 77); }},
+        {"SetKind", [](GCellStore& s) { s.SetKind(2, kCellText); }},
+        {"ClearDisplayTexts", [](GCellStore& s) { s.ClearDisplayTexts(); }},
+        {"CacheDisplayText",
+         [anyPlainNumberRow](GCellStore& s) {
+             if (const int row = anyPlainNumberRow(s); row >= 0)
+                 s.CacheDisplayText(row, "shown");
+         }},
+        {"LendValues and TakeBackValues",
+         [](GCellStore& s) {
+             if (s.HoldsValidNumbersOnly())
+                 s.TakeBackValues(s.LendValues());
+         }},
+        {"Erase", [](GCellStore& s) { s.Erase(0, 1); }},
+        {"Reorder", [](GCellStore& s) { s.Reorder({2, 1, 0, -1}); }},
+    };
+}
+
+struct Observed {
+    std::vector<GCell> cells;
+    std::vector<std::string> texts;
+    std::vector<double> values;
+    std::uint64_t stamp;
+};
+
+Observed Observe(const GCellStore& store)
+{
+    Observed seen{store.ToCells(), {}, {}, store.Stamp()};
+    for (int row = 0; row < store.Size(); ++row)
+        seen.texts.emplace_back(store.Text(row));
+    seen.values.assign(store.Values().begin(), store.Values().end());
+    return seen;
+}
+
+void ExpectObserved(const GCellStore& store, const Observed& seen, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    ExpectSame(store, seen.cells, 0);
+    const Observed now = Observe(store);
+    EXPECT_EQ(now.texts, seen.texts);
+    EXPECT_EQ(now.values.size(), seen.values.size());
+    for (std::size_t at = 0; at < now.values.size() && at < seen.values.size(); ++at)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(now.values[at]),
+                  std::bit_cast<std::uint64_t>(seen.values[at]));
+    EXPECT_EQ(now.stamp, seen.stamp);
+}
+
+}  // namespace
+
+// A copy costs no copy of the cells: it holds the very arrays of the store it copies until one
+// of the two changes them, and a change to either leaves the other its own.
+TEST(GCellStoreTest, ACopySharesTheCellsUntilEitherChangesThem)
+{
+    GCellStore original;
+    original.AppendValidNumbers(std::vector<double>{1.0, 2.0, 3.0});
+    const double* array = original.Values().data();
+    GCellStore copy(original);
+    GCellStore assigned;
+    assigned.AppendValidNumbers(std::vector<double>{7.0});
+    assigned = original;
+    EXPECT_EQ(copy.Values().data(), array);
+    EXPECT_EQ(assigned.Values().data(), array);
+    EXPECT_FALSE(original.ValuesHeldAlone());
+
+    copy.SetValue(0, 9.0);
+    EXPECT_NE(copy.Values().data(), array);
+    EXPECT_EQ(original.Values().data(), array);
+    EXPECT_EQ(original.Value(0), 1.0);
+    EXPECT_EQ(assigned.Value(0), 1.0);
+
+    // The last store sharing the array changes it in place.
+    assigned.Clear();
+    EXPECT_TRUE(original.ValuesHeldAlone());
+    original.SetValue(1, 5.0);
+    EXPECT_EQ(original.Values().data(), array);
+}
+
+// Every change applied to one of two stores that share their cells, whichever of the two: the
+// other keeps its cells, texts, values and stamp, and the changed one holds what the same
+// change makes of a store that shares nothing. Each then goes on as a store of its own.
+TEST(GCellStoreTest, EveryChangeToAStoreThatSharesItsCellsLeavesTheOtherAsItWas)
+{
+    for (const auto& [keeping, make] : StoresOfEveryKeeping()) {
+        for (const auto& [name, change] : EveryChange()) {
+            for (const bool changeTheCopy : {false, true}) {
+                const std::string what = std::string(keeping) + ", " + name +
+                                         (changeTheCopy ? ", the copy changed" : ", the original changed");
+                GCellStore original = make();
+                GCellStore copy = original;
+                GCellStore& changed = changeTheCopy ? copy : original;
+                GCellStore& kept = changeTheCopy ? original : copy;
+                const Observed before = Observe(kept);
+                GCellStore alone = make();
+                change(alone);
+                const std::uint64_t stampBefore = changed.Stamp();
+                change(changed);
+
+                ExpectObserved(kept, before, what + ": the other store");
+                Observed expected = Observe(alone);
+                expected.stamp = changed.Stamp();
+                ExpectObserved(changed, expected, what + ": the changed store");
+                EXPECT_EQ(changed.ValuesKept(), alone.ValuesKept()) << what;
+                EXPECT_EQ(changed.HoldsValidNumbersOnly(), alone.HoldsValidNumbersOnly()) << what;
+                if (std::string(name) != "Reserve" && std::string(name) != "ClearDisplayTexts" &&
+                    std::string(name) != "CacheDisplayText" &&
+                    std::string(name) != "LendValues and TakeBackValues")
+                    EXPECT_NE(changed.Stamp(), stampBefore) << what;
+
+                // From here on each is a store of its own: a change to the kept one leaves the
+                // changed one as it is.
+                const Observed changedNow = Observe(changed);
+                kept.Append(GCell(), 1);
+                kept.SetValue(0, -1.0);
+                ExpectObserved(changed, changedNow, what + ": after the other changed too");
+                if (testing::Test::HasFatalFailure())
+                    return;
+            }
+        }
+    }
+}

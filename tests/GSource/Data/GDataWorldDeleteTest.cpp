@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -427,3 +429,113 @@ TEST_F(GDataWorldDeleteTest, SortingRunsUnderTheWaitCursorButTheDialogDoesNot)
     EXPECT_EQ(m_Fakes.m_Cursor.m_Shown, (std::vector<int>{RecordingCursorDisplay::kWaitCursor,
                                                           GWaitCursor::kOrdinaryPointerResource}));
 }
+
+namespace {
+
+// The arrays of values of every column in the snapshots of the object's undo steps.
+std::vector<const double*> ArraysInUndoSteps(const GUndoList& steps)
+{
+    std::vector<const double*> arrays;
+    std::function<void(GStdObject*)> collect = [&](GStdObject* object) {
+        if (const auto* column = dynamic_cast<const GColumn*>(object))
+            arrays.push_back(column->GetRawValues().data());
+        for (GStdObject* child : object->GetChildren())
+            collect(child);
+    };
+    for (const GUndoObject& step : steps) {
+        if (step.GetKind() == GUndoObject::kSnapshot && step.GetData() != nullptr)
+            collect(static_cast<GStdObject*>(step.GetData()));
+    }
+    return arrays;
+}
+
+class GDataWorldUndoWholeTest : public GDataWorldDeleteTest,
+                                public testing::WithParamInterface<const char*> {
+protected:
+    // The command named by the parameter, on the set.
+    void RunCommand(GDataSet* set)
+    {
+        const std::string command = GetParam();
+        if (command == "delete column") {
+            const std::vector<int32_t> ids{set->FindColumnByName("Y")->GetID()};
+            AgreeToDeleteWhatGoesWith(ids);
+            Delete(ids);
+        } else if (command == "clear all data") {
+            SendMessageToBrain(GDataMsg::kClearAllData, nullptr);
+        } else {
+            m_Dialogs.m_EditSortOptions = [](GSortDataSetOptions& options) {
+                options.m_ChosenColumn = "Y";
+            };
+            int32_t id = set->GetID();
+            SendMessageToBrain(GDataMsg::kSortDataSet, &id);
+        }
+    }
+};
+
+}  // namespace
+
+// Delete a column (its calculated column going with it), Clear All Data and Sort each keep a
+// snapshot of the data world for undo: it holds the columns' own arrays of values, not copies
+// of them (ten million rows cost their memory once), Undo gives back exactly the cells and
+// settings that were there, with those very arrays, and Redo the command's result, again and
+// again.
+TEST_P(GDataWorldUndoWholeTest, IsUndoneAndRedoneWholeHoldingTheCellsOnce)
+{
+    GDataSet* set = m_Build.Set("Run");
+    m_Build.Column(set, "X", {1.0, 2.0, 3.0, 4.0, 5.0, 6.0});
+    m_Build.Column(set, "Y", {0.5, "note", Cell::Struck(9.0), -2.0, Cell::Empty(), 3.5}, "m");
+    m_Build.Column(set, "Names", {"b", "a", "c"});
+    DefineCalculatedColumn(set, "C", "2*\"Y\"+sin(\"X\")");
+    const int32_t setID = set->GetID();
+    const auto written = [this, setID] {
+        while (HasAsyncMessages())
+            DeliverNextAsyncMessage();
+        std::string text = WriteDocumentText([&](std::ostream& out) {
+            World()->WriteToXMBL(out);
+            Brain()->GetSourceServer()->WriteToXMBL(out);
+        });
+        if (GDataSet* now = World()->GetDataSet(setID)) {
+            for (const std::string& name : now->GetColumnNames())
+                for (const std::string& cell :
+                     DataWorldBuilder::Describe(now->FindColumnByName(name)))
+                    text += name + ": " + cell + "\n";
+        }
+        return text;
+    };
+    const auto arrays = [this, setID] {
+        std::vector<const double*> held;
+        for (const char* name : {"X", "Y"})
+            held.push_back(
+                World()->GetDataSet(setID)->FindColumnByName(name)->GetRawValues().data());
+        return held;
+    };
+    const std::string before = written();
+    const std::vector<const double*> arraysBefore = arrays();
+
+    RunCommand(set);
+    const std::string after = written();
+    ASSERT_NE(after, before);
+    std::vector<const double*> inUndo = ArraysInUndoSteps(World()->GetUndoList());
+    for (GStdObject* child : World()->GetChildren()) {
+        if (auto* undoable = dynamic_cast<GStdUndoObject*>(child)) {
+            for (const double* array : ArraysInUndoSteps(undoable->GetUndoList()))
+                inUndo.push_back(array);
+        }
+    }
+    for (const double* array : arraysBefore)
+        EXPECT_NE(std::find(inUndo.begin(), inUndo.end(), array), inUndo.end())
+            << "the undo step holds a copy of the cells";
+
+    for (int round = 0; round < 2; ++round) {
+        PerformUndo();
+        EXPECT_EQ(written(), before) << "round " << round;
+        EXPECT_EQ(arrays(), arraysBefore) << "round " << round;
+        PerformRedo();
+        EXPECT_EQ(written(), after) << "round " << round;
+    }
+    PerformUndo();
+    EXPECT_EQ(written(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeleteClearAllAndSort, GDataWorldUndoWholeTest,
+                         testing::Values("delete column", "clear all data", "sort"));
