@@ -432,8 +432,8 @@ TEST_F(GDataWorldDeleteTest, SortingRunsUnderTheWaitCursorButTheDialogDoesNot)
 
 namespace {
 
-// The arrays of values of every column in the snapshots of the object's undo steps.
-std::vector<const double*> ArraysInUndoSteps(const GUndoList& steps)
+// The arrays of values of every column in the snapshot of the newest undo step.
+std::vector<const double*> ArraysInNewestStep(const GUndoList& steps)
 {
     std::vector<const double*> arrays;
     std::function<void(GStdObject*)> collect = [&](GStdObject* object) {
@@ -442,10 +442,9 @@ std::vector<const double*> ArraysInUndoSteps(const GUndoList& steps)
         for (GStdObject* child : object->GetChildren())
             collect(child);
     };
-    for (const GUndoObject& step : steps) {
-        if (step.GetKind() == GUndoObject::kSnapshot && step.GetData() != nullptr)
-            collect(static_cast<GStdObject*>(step.GetData()));
-    }
+    if (!steps.empty() && steps.front().GetKind() == GUndoObject::kSnapshot &&
+        steps.front().GetData() != nullptr)
+        collect(static_cast<GStdObject*>(steps.front().GetData()));
     return arrays;
 }
 
@@ -519,16 +518,13 @@ TEST_P(GDataWorldUndoWholeTest, IsUndoneAndRedoneWholeHoldingTheCellsOnce)
     RunCommand(set);
     const std::string after = written(!computedAfterRedoDiffer);
     ASSERT_NE(after, before);
-    std::vector<const double*> inUndo = ArraysInUndoSteps(World()->GetUndoList());
-    for (GStdObject* child : World()->GetChildren()) {
-        if (auto* undoable = dynamic_cast<GStdUndoObject*>(child)) {
-            for (const double* array : ArraysInUndoSteps(undoable->GetUndoList()))
-                inUndo.push_back(array);
-        }
-    }
-    for (const double* array : arraysBefore)
-        EXPECT_NE(std::find(inUndo.begin(), inUndo.end(), array), inUndo.end())
-            << "the undo step holds a copy of the cells";
+    // Of the columns whose cells the command changes (Delete keeps those of the deleted column
+    // alone), the step holds the arrays themselves.
+    const std::vector<const double*> inUndo = ArraysInNewestStep(World()->GetUndoList());
+    const bool onlyY = std::string(GetParam()) == "delete column";
+    for (std::size_t at = onlyY ? 1 : 0; at < arraysBefore.size(); ++at)
+        EXPECT_NE(std::find(inUndo.begin(), inUndo.end(), arraysBefore[at]), inUndo.end())
+            << "the undo step holds a copy of the cells of column " << at;
 
     for (int round = 0; round < 2; ++round) {
         PerformUndo();
