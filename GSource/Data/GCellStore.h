@@ -186,7 +186,10 @@ private:
     // No shape is spelled out: every row has m_EveryShape, kValidNumberShape (the values kept)
     // or kKeptTextShape (the values not kept).
     bool EveryRowSameShape() const { return m_Shapes.Get().empty(); }
-    bool AllValidNumbers() const { return EveryRowSameShape() && m_EveryShape == kValidNumberShape; }
+    bool AllValidNumbers() const
+    {
+        return EveryRowSameShape() && m_EveryShape == kValidNumberShape;
+    }
     bool AllKeptTexts() const { return EveryRowSameShape() && m_EveryShape == kKeptTextShape; }
     std::uint8_t Shape(int row) const
     {

@@ -738,10 +738,16 @@ std::vector<std::pair<const char*, std::function<void(GCellStore&)>>> EveryChang
         {"Set", [](GCellStore& s) { s.Set(1, GCell()); }},
         {"Append", [](GCellStore& s) { s.Append(GCell(), 2); }},
         {"GrowWithEmptyTexts", [](GCellStore& s) { s.GrowWithEmptyTexts(9); }},
-        {"Assign", [](GCellStore& s) { s.Assign({GCell(), GCell()}); }},
+        {"Assign",
+         [](GCellStore& s) {
+             s.Assign({GCell(), GCell()});
+         }},
         {"AppendValidNumbers", [](GCellStore& s) { s.AppendValidNumbers(std::vector{4.5}); }},
         {"AppendValidNumber", [](GCellStore& s) { s.AppendValidNumber(4.5); }},
-        {"AdoptValidNumbers", [](GCellStore& s) { s.AdoptValidNumbers({4.5, 5.5}); }},
+        {"AdoptValidNumbers",
+         [](GCellStore& s) {
+             s.AdoptValidNumbers({4.5, 5.5});
+         }},
         {"AppendValidText", [](GCellStore& s) { s.AppendValidText("z"); }},
         {"AdoptCells",
          [](GCellStore& s) {
@@ -759,9 +765,13 @@ std::vector<std::pair<const char*, std::function<void(GCellStore&)>>> EveryChang
              s.AdoptCells(1, {}, {}, GCellStore::Filled::kValidText, std::move(texts));
          }},
         {"SetNumbersKeepingStrike",
-         [](GCellStore& s) { s.SetNumbersKeepingStrike(1, std::vector{9.0, 8.0}); }},
+         [](GCellStore& s) {
+             s.SetNumbersKeepingStrike(1, std::vector{9.0, 8.0});
+         }},
         {"ReplaceWithNumbersKeepingStrike",
-         [](GCellStore& s) { s.ReplaceWithNumbersKeepingStrike(std::vector{9.0, 8.0}); }},
+         [](GCellStore& s) {
+             s.ReplaceWithNumbersKeepingStrike(std::vector{9.0, 8.0});
+         }},
         {"ValuesToEdit", [](GCellStore& s) { s.ValuesToEdit(0, 2)[1] = 9.0; }},
         {"SetValue", [](GCellStore& s) { s.SetValue(2, 9.0); }},
         {"SetText", [](GCellStore& s) { s.SetText(0, "b"); }},
@@ -781,7 +791,10 @@ std::vector<std::pair<const char*, std::function<void(GCellStore&)>>> EveryChang
                  s.TakeBackValues(s.LendValues());
          }},
         {"Erase", [](GCellStore& s) { s.Erase(0, 1); }},
-        {"Reorder", [](GCellStore& s) { s.Reorder({2, 1, 0, -1}); }},
+        {"Reorder",
+         [](GCellStore& s) {
+             s.Reorder({2, 1, 0, -1});
+         }},
     };
 }
 
@@ -852,8 +865,9 @@ TEST(GCellStoreTest, EveryChangeToAStoreThatSharesItsCellsLeavesTheOtherAsItWas)
     for (const auto& [keeping, make] : StoresOfEveryKeeping()) {
         for (const auto& [name, change] : EveryChange()) {
             for (const bool changeTheCopy : {false, true}) {
-                const std::string what = std::string(keeping) + ", " + name +
-                                         (changeTheCopy ? ", the copy changed" : ", the original changed");
+                const std::string what =
+                    std::string(keeping) + ", " + name +
+                    (changeTheCopy ? ", the copy changed" : ", the original changed");
                 GCellStore original = make();
                 GCellStore copy = original;
                 GCellStore& changed = changeTheCopy ? copy : original;

@@ -499,8 +499,9 @@ TEST_P(GDataWorldUndoWholeTest, IsUndoneAndRedoneWholeHoldingTheCellsOnce)
         if (GDataSet* now = World()->GetDataSet(setID)) {
             for (const std::string& name : now->GetColumnNames())
                 for (const std::string& cell :
-                     !withComputed && name == "C" ? std::vector<std::string>() :
-                     DataWorldBuilder::Describe(now->FindColumnByName(name)))
+                     !withComputed && name == "C"
+                         ? std::vector<std::string>()
+                         : DataWorldBuilder::Describe(now->FindColumnByName(name)))
                     text += name + ": " + cell + "\n";
         }
         return text;
