@@ -8,7 +8,7 @@ namespace {
 class UnreachableClipboard final : public Clipboard {
 public:
     bool IsAvailable() override { return false; }
-    bool Put(const std::vector<ClipboardItem>&, ClipboardPut, std::string*) override
+    bool Put(std::vector<ClipboardItem>, ClipboardPut, std::string*) override
     {
         return false;
     }

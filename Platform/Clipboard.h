@@ -34,8 +34,9 @@ public:
     // False when the clipboard cannot be reached at all (no display, no application).
     virtual bool IsAvailable() = 0;
 
-    // Puts the items; on failure answers false and, when asked, gives the system's reason.
-    virtual bool Put(const std::vector<ClipboardItem>& items, ClipboardPut mode,
+    // Puts the items; on failure answers false and, when asked, gives the system's reason. The
+    // items are taken, so that a large format's data is moved rather than copied.
+    virtual bool Put(std::vector<ClipboardItem> items, ClipboardPut mode,
                      std::string* errorText = nullptr) = 0;
 
     virtual bool HasFormat(const std::string& format) = 0;

@@ -11,11 +11,13 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
+#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
@@ -204,10 +206,12 @@ public:
     // Kind 6 (data: const std::string* fragment) reads the objects into the page and their
     // data into the data world and the source server; false for anything else.
     bool PasteData(int32_t kind, void* data) override;
-    // The part of PasteData after its undo checkpoint; may throw std::bad_alloc. The line of
-    // the damage (the caller takes the paste back) for a fragment whose calculated column does
-    // not compute what its expression says; 0 otherwise.
-    int PasteFragmentText(const std::string& text);
+    // The part of PasteData after its undo checkpoint, reading the fragment from the stream's
+    // start, with the cell numbers its check converted (GDocumentFragmentCheck::cellNumbers;
+    // may be null); may throw std::bad_alloc. The line of the damage (the caller takes the
+    // paste back) for a fragment whose calculated column does not compute what its expression
+    // says; 0 otherwise.
+    int PasteFragmentText(std::istringstream& in, GFileIO::ReadAheadNumbers* cellNumbers);
     // Copies of the selection, pasted onto this page.
     void DuplicateSelection();
 
@@ -318,7 +322,7 @@ public:
     void OSPrintObjects(const std::vector<int>& ids);
     // The fragment in the private page-object format; false when the clipboard was unreachable
     // or refused it (both reported).
-    bool PutPageObjectsOnClipboard(const std::string& fragment, bool emptyFirst);
+    bool PutPageObjectsOnClipboard(std::string fragment, bool emptyFirst);
     bool GetPageObjectsFromClipboard(std::string& fragment);
     // A picture of exactly the selected objects' union, without handles.
     bool PutSelectionPictureOnClipboard(bool emptyFirst);
@@ -365,7 +369,7 @@ private:
     // PasteData's kind 6; a paste that changes no cell that is there already (a duplicate)
     // keeps no copy of the cells for its undo. Private: only a fragment this page wrote itself
     // may say its cells stay, never one from the clipboard.
-    bool PasteFragment(const std::string* text, bool existingCellsStay);
+    bool PasteFragment(std::string text, bool existingCellsStay);
     // The paste's undo checkpoint (the document, the data world, the sources and the browser);
     // false when the user cancelled the paste.
     bool RecordPasteCheckpoint(bool existingCellsStay);
@@ -408,7 +412,7 @@ private:
     void ReadObjectElement(GFileIO& reader, int32_t tag);
     // The pasting steps after the checkpoint, on an open reader of the text; the line of the
     // source that does not compute what its expression says, 0 when none.
-    int ReadFragment(GFileIO& reader, const std::string& text, bool foreign);
+    int ReadFragment(GFileIO& reader, std::string_view text, bool foreign);
     // The arrangement messages; false for any other.
     bool HandleArrangementCommand(int32_t message, void* data);
     // Takes the object out of the child list without deleting it.

@@ -3,6 +3,7 @@
 // dropped on the page.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -119,7 +120,8 @@ int32_t GPage::CopyObjectsToClipboard(GUIObjectList* objects)
         return 0;
     std::string fragment;
     WriteObjectsFragment(*objects, &fragment);
-    if (PutPageObjectsOnClipboard(fragment, true) && PutSelectionPictureOnClipboard(false))
+    if (PutPageObjectsOnClipboard(std::move(fragment), true) &&
+        PutSelectionPictureOnClipboard(false))
         return 1;
     MessageBoxOK(LoadResourceString(GStringID::kClipboardError));
     return -1;
@@ -132,7 +134,8 @@ int32_t GPage::Paste()
     std::string fragment;
     if (!GetPageObjectsFromClipboard(fragment))
         return 0;
-    return PasteData(6, &fragment) ? 1 : 0;
+    // PasteData's kind 6, given the text to keep: the clipboard's copy is not copied again.
+    return PasteFragment(std::move(fragment), false) ? 1 : 0;
 }
 
 void GPage::DeleteSelection(bool cut)

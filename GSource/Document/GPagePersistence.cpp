@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -306,7 +307,7 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
     WriteFragmentDataSections(out, owned);
     if (forThisDocument) {
         WriteFragmentDataSections(out, {});
-        *text = out.str();
+        *text = std::move(out).str();
         return;
     }
     std::vector<int32_t> all = owned;
@@ -319,7 +320,8 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
         if (notAModel(id))
             all.push_back(id);
     WriteFragmentDataSections(out, all);
-    *text = out.str();
+    // The stream's text is moved out, not copied: a paste into another document holds cells.
+    *text = std::move(out).str();
 }
 
 void GPage::WriteFragmentDataSections(std::ostream& out, const std::vector<int32_t>& ids)
@@ -351,14 +353,14 @@ void GPage::WriteFragmentDataSections(std::ostream& out, const std::vector<int32
 
 bool GPage::PasteData(int32_t kind, void* data)
 {
-    if (kind != kFragmentKind)
+    if (kind != kFragmentKind || data == nullptr)
         return false;
-    return PasteFragment(static_cast<const std::string*>(data), false);
+    return PasteFragment(*static_cast<const std::string*>(data), false);
 }
 
-bool GPage::PasteFragment(const std::string* text, bool existingCellsStay)
+bool GPage::PasteFragment(std::string text, bool existingCellsStay)
 {
-    if (text == nullptr || text->empty())
+    if (text.empty())
         return false;
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
     GStdObject* world = GetObjectPtrFromID(GFixedObjectID::kDataWorld);
@@ -371,13 +373,19 @@ bool GPage::PasteFragment(const std::string* text, bool existingCellsStay)
     GDataCommandRollback half;
     half.Begin(this);
     try {
+        // The check and the read go through one stream, which takes the text without a copy;
+        // the read takes the cell numbers the check converted.
+        std::istringstream in(std::move(text));
+        GDocumentFragmentCheck check = GDocumentFragmentCheck::Of(
+            in, GDocumentFragmentCheck::Kind::kPageObjects, document->GetFileIDString());
         // A damaged fragment pastes nothing, not even an undo step.
-        if (GDocumentFragmentCheck::Refuses(*text, GDocumentFragmentCheck::Kind::kPageObjects,
-                                            document->GetFileIDString()))
+        if (check.damaged) {
+            ReportDamagedFragment(check.damageLine);
             return false;
+        }
         if (!RecordPasteCheckpoint(existingCellsStay))
             return false;
-        if (const int damageLine = PasteFragmentText(*text); damageLine != 0) {
+        if (const int damageLine = PasteFragmentText(in, &check.cellNumbers); damageLine != 0) {
             half.Undo();
             Invalidate();
             ReportDamagedFragment(damageLine);
@@ -406,10 +414,11 @@ bool GPage::RecordPasteCheckpoint(bool existingCellsStay)
     return brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true);
 }
 
-int GPage::PasteFragmentText(const std::string& text)
+int GPage::PasteFragmentText(std::istringstream& in, GFileIO::ReadAheadNumbers* cellNumbers)
 {
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
-    std::istringstream in(text);
+    in.clear();
+    in.seekg(0);
     auto reader = std::make_unique<GFileIO>(&in);
     bool foreign = false;
     if (reader->ReadTag() == GXMBLTag::kFileIDString) {
@@ -420,13 +429,14 @@ int GPage::PasteFragmentText(const std::string& text)
         in.seekg(0);
         reader = std::make_unique<GFileIO>(&in);
     }
+    reader->SetReadAheadNumbers(cellNumbers);
     if (foreign)
         SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kDeleteSingletonEmptyDataSet,
                         nullptr);
-    return ReadFragment(*reader, text, foreign);
+    return ReadFragment(*reader, in.view(), foreign);
 }
 
-int GPage::ReadFragment(GFileIO& reader, const std::string& text, bool foreign)
+int GPage::ReadFragment(GFileIO& reader, std::string_view text, bool foreign)
 {
     auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
     GStdObject* document = GetObjectPtrFromID(GFixedObjectID::kDocument);
@@ -473,7 +483,7 @@ int GPage::ReadFragment(GFileIO& reader, const std::string& text, bool foreign)
         pastedSources.push_back(object->GetID());
     // A source written more than once is read from its first copy here, its last elsewhere.
     if (const int32_t source = GCalcColumnSource::FindFirstNotAgreeing(pastedSources))
-        return GCalcExpressionLine::Of(text, source, renumbered, foreign);
+        return GCalcExpressionLine::Of(std::string(text), source, renumbered, foreign);
     std::vector<int> added;
     for (GStdObject* object : collected) {
         PostAsyncMessage(object->GetID(), GSourceMsg::kFilterData);
@@ -494,7 +504,7 @@ void GPage::DuplicateSelection()
     std::string fragment;
     WriteObjectsFragment(selection, &fragment, true);
     // The copies show the columns the originals show and own new ones only.
-    PasteFragment(&fragment, true);
+    PasteFragment(std::move(fragment), true);
     Invalidate();
 }
 

@@ -76,7 +76,7 @@ std::string QtClipboard::MimeTypeOf(const std::string& format)
 
 bool QtClipboard::IsAvailable() { return SystemClipboard() != nullptr; }
 
-bool QtClipboard::Put(const std::vector<ClipboardItem>& items, ClipboardPut mode,
+bool QtClipboard::Put(std::vector<ClipboardItem> items, ClipboardPut mode,
                       std::string* errorText)
 {
     QClipboard* clipboard = SystemClipboard();

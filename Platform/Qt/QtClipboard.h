@@ -8,7 +8,7 @@ namespace Platform {
 class QtClipboard final : public Clipboard {
 public:
     bool IsAvailable() override;
-    bool Put(const std::vector<ClipboardItem>& items, ClipboardPut mode,
+    bool Put(std::vector<ClipboardItem> items, ClipboardPut mode,
              std::string* errorText = nullptr) override;
     bool HasFormat(const std::string& format) override;
     std::optional<std::string> Get(const std::string& format) override;

@@ -14,7 +14,7 @@ public:
     ~FakeClipboard() override;
 
     bool IsAvailable() override { return m_Available; }
-    bool Put(const std::vector<Platform::ClipboardItem>& items, Platform::ClipboardPut mode,
+    bool Put(std::vector<Platform::ClipboardItem> items, Platform::ClipboardPut mode,
              std::string* errorText = nullptr) override;
     bool HasFormat(const std::string& format) override;
     std::optional<std::string> Get(const std::string& format) override;
