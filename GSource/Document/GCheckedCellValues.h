@@ -28,16 +28,27 @@ public:
 
     // Whether the value beginning at that stream position was found whole.
     bool IsWhole(std::streamoff start) const { return m_Whole.contains(start); }
-    // For a value taken that was not whole, beginning at that stream position: the line ends
-    // before its first line that no save writes (0 when none is found there).
-    int LineEndsBeforeDamagedLine(std::streamoff start) const;
+    // For the last value taken, when it was not whole and line ends are judged as read: the
+    // line ends before its first line that no save writes.
+    int GetLineEndsBeforeDamage() const { return m_nLineEndsBeforeDamage; }
     // Whether the numbers of the values taken from now on are kept (a value that will not be
     // read is still looked through, its numbers dropped).
     void SetKeepingNumbers(bool keep) { m_bKeepNumbers = keep; }
+    // Whether values are judged as the reader reads them, CR LF as LF and up to their end tag
+    // past any other "<", rather than as the text holds them up to the first "<" (a document's
+    // whole text is looked through again for the second). Only a value that ends at its end
+    // tag and holds no CR is then looked through in place; any other is read as the reader
+    // reads it, and its numbers are not kept.
+    void SetJudgingAsRead(bool asRead) { m_bJudgeAsRead = asRead; }
 
 private:
+    bool EndsAtItsEndTagWithoutCR(std::streamoff start) const;
+    std::optional<std::size_t> TakeAsRead(GFileIO& reader);
+
     std::string_view m_Text;
     GFileIO::ReadAheadNumbers& m_Numbers;
     std::unordered_set<std::streamoff> m_Whole;
     bool m_bKeepNumbers = true;
+    bool m_bJudgeAsRead = false;
+    int m_nLineEndsBeforeDamage = 0;
 };

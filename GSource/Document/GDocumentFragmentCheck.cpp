@@ -143,14 +143,13 @@ private:
     {
         const int line = m_Reader.GetLine();
         const bool damagedBefore = m_Reader.IsDamaged();
-        const std::streamoff start = m_Reader.GetStreamPosition();
         const std::optional<std::size_t> lines = m_Cells.Take(m_Reader);
         if (!damagedBefore && m_Reader.IsDamaged())
             return;  // the value did not end as it should: the damage is reported at its start
         if (lines.has_value())
             m_Elements.NoteCellLines(m_Reader, lines, line);
         else
-            m_Reader.ReportDamage(line + m_Cells.LineEndsBeforeDamagedLine(start));
+            m_Reader.ReportDamage(line + m_Cells.GetLineEndsBeforeDamage());
     }
 
     GFileIO& m_Reader;
@@ -217,6 +216,8 @@ GDocumentFragmentCheck GDocumentFragmentCheck::Of(std::istringstream& in, Kind k
         reader->ReportDamage(1);
     }
     GCheckedCellValues cells(in.view(), check.cellNumbers);
+    // Cell lines are judged as a paste reads them, as they always were.
+    cells.SetJudgingAsRead(true);
     FragmentWalk walk(*reader, cells);
     walk.Elements().SetLooseListeners(true);
     if (!reader->IsDamaged()) {

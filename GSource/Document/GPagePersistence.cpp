@@ -38,6 +38,7 @@
 #include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentFragmentCheck.h"
@@ -147,6 +148,51 @@ void AddWhatSourcesRead(std::vector<int32_t>& ids)
             add(data->GetDataSourceID());
         }
     }
+}
+
+// The size the cells of the listed columns and of the columns of the listed data sets take in
+// a fragment, were each a line of the size most numbers take.
+std::size_t EstimatedCellTextSize(const std::vector<int32_t>& ids)
+{
+    constexpr std::size_t kTypicalLineSize = 24;
+    auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+    if (world == nullptr || ids.empty())
+        return 0;
+    const auto listed = [&ids](const GStdObject* object) {
+        return std::find(ids.begin(), ids.end(), object->GetID()) != ids.end();
+    };
+    std::size_t cells = 0;
+    for (GStdObject* set : world->GetChildren()) {
+        const bool wholeSet = listed(set);
+        for (GStdObject* data : set->GetChildren()) {
+            const auto* column = dynamic_cast<const GColumn*>(data);
+            if (column != nullptr && (wholeSet || listed(column)))
+                cells += static_cast<std::size_t>(column->GetCellCount());
+        }
+    }
+    return cells * kTypicalLineSize;
+}
+
+// An empty string with room for the fragment of the objects: their data sections as the
+// estimate has them and room for the objects themselves. Room not written is never touched;
+// room that cannot be had leaves the text to grow as it is written.
+std::string RoomForFragment(const GUIObjectList& objects, bool forThisDocument)
+{
+    constexpr std::size_t kObjectTextRoom = std::size_t{1} << 16;
+    const std::size_t owned = EstimatedCellTextSize(GPage::CollectNonPageRefs(objects, true));
+    std::size_t size = kObjectTextRoom + owned;
+    if (!forThisDocument) {
+        // The second sections hold what the objects own and what they use besides.
+        std::vector<int32_t> used = GPage::CollectNonPageRefs(objects, false);
+        AddWhatSourcesRead(used);
+        size += owned + EstimatedCellTextSize(used);
+    }
+    std::string room;
+    try {
+        room.reserve(size);
+    } catch (const std::bad_alloc&) {
+    }
+    return room;
 }
 
 void CollectUntagged(GStdObject* manager, GStdObjectList* collected)
@@ -276,7 +322,10 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
     if (!AssertCheck(text != nullptr, kSourceName, __LINE__))
         return;
     GFileIO resetDepth;
-    std::ostringstream out;
+    // The text is written into room asked for at once (the stream writes into the whole
+    // capacity of the string it is given), so that a fragment holding many cells is not
+    // copied as it grows.
+    std::ostringstream out(RoomForFragment(objects, forThisDocument));
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
     GFileIO::WriteTextLeaf(out, GXMBLTag::kFileIDString,
                            document != nullptr ? document->GetFileIDString() : std::string());
