@@ -2,6 +2,8 @@
 
 #include "Platform/ServiceSlot.h"
 
+#include <utility>
+
 namespace Platform {
 namespace {
 
@@ -24,6 +26,15 @@ ServiceSlot<Clipboard>& Slot()
 }
 
 }  // namespace
+
+std::optional<SharedClipboardData> Clipboard::GetShared(const std::string& format)
+{
+    std::optional<std::string> data = Get(format);
+    if (!data.has_value())
+        return std::nullopt;
+    auto held = std::make_shared<const std::string>(std::move(*data));
+    return SharedClipboardData{held, *held};
+}
 
 Clipboard& GetClipboard() { return Slot().Get(); }
 Clipboard* InstallClipboard(Clipboard* clipboard) { return Slot().Install(clipboard); }

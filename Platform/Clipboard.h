@@ -2,8 +2,10 @@
 // format at once, so a reader never sees a half-filled clipboard.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -20,6 +22,13 @@ inline constexpr const char* kClipboardDIBFormat = "image/x-dib";
 struct ClipboardItem {
     std::string format;
     std::string data;
+};
+
+// A format's data as the clipboard holds it: `bytes` stay valid while `holder` lives (an empty
+// holder: while the clipboard is not changed).
+struct SharedClipboardData {
+    std::shared_ptr<const void> holder;
+    std::string_view bytes;
 };
 
 enum class ClipboardPut {
@@ -43,6 +52,9 @@ public:
 
     // The data of a format; nothing when the clipboard does not hold it.
     virtual std::optional<std::string> Get(const std::string& format) = 0;
+    // The same data shared rather than copied where the clipboard can (a large fragment is
+    // read where it lies); by default a copy, held by the answer.
+    virtual std::optional<SharedClipboardData> GetShared(const std::string& format);
 };
 
 // The installed clipboard; without one, a clipboard that cannot be reached.

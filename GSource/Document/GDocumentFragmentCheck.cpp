@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -185,14 +184,14 @@ void WalkPageObjects(GFileIO& reader, FragmentWalk& walk, bool foreign)
 GDocumentFragmentCheck GDocumentFragmentCheck::Of(const std::string& text, Kind kind,
                                                   const std::string& documentFileID)
 {
-    std::istringstream in(text);
+    GTextViewStream in(text);
     GDocumentFragmentCheck check = Of(in, kind, documentFileID);
     // The numbers refer to the stream's text, which goes now.
     check.cellNumbers.clear();
     return check;
 }
 
-GDocumentFragmentCheck GDocumentFragmentCheck::Of(std::istringstream& in, Kind kind,
+GDocumentFragmentCheck GDocumentFragmentCheck::Of(GTextViewStream& in, Kind kind,
                                                   const std::string& documentFileID)
 {
     GDocumentFragmentCheck check;

@@ -6,10 +6,10 @@
 // else, a document's settings or a page included, is damage: the fragment is refused whole.
 #pragma once
 
-#include <sstream>
 #include <string>
 
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GTextViewStream.h"
 
 struct GDocumentFragmentCheck {
     enum class Kind {
@@ -30,7 +30,7 @@ struct GDocumentFragmentCheck {
                                      const std::string& documentFileID);
     // The same, read from the stream's start to where the fragment ends; its text is also
     // looked through in place, and `cellNumbers` refer to it.
-    static GDocumentFragmentCheck Of(std::istringstream& in, Kind kind,
+    static GDocumentFragmentCheck Of(GTextViewStream& in, Kind kind,
                                      const std::string& documentFileID);
 
     // Looks through the fragment; when it is damaged, tells the user from which of its lines

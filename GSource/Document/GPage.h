@@ -18,6 +18,7 @@
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
 #include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GTextViewStream.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
@@ -26,6 +27,7 @@
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Document/GPageOptions.h"
 #include "Platform/Canvas.h"
+#include "Platform/Clipboard.h"
 
 class GUIObject;
 struct GMouseEvent;
@@ -211,7 +213,7 @@ public:
     // may be null); may throw std::bad_alloc. The line of the damage (the caller takes the
     // paste back) for a fragment whose calculated column does not compute what its expression
     // says; 0 otherwise.
-    int PasteFragmentText(std::istringstream& in, GFileIO::ReadAheadNumbers* cellNumbers);
+    int PasteFragmentText(GTextViewStream& in, GFileIO::ReadAheadNumbers* cellNumbers);
     // Copies of the selection, pasted onto this page.
     void DuplicateSelection();
 
@@ -323,7 +325,8 @@ public:
     // The fragment in the private page-object format; false when the clipboard was unreachable
     // or refused it (both reported).
     bool PutPageObjectsOnClipboard(std::string fragment, bool emptyFirst);
-    bool GetPageObjectsFromClipboard(std::string& fragment);
+    // The fragment's text as the clipboard holds it, up to its NUL; none when there is none.
+    std::optional<Platform::SharedClipboardData> GetPageObjectsFromClipboard();
     // A picture of exactly the selected objects' union, without handles.
     bool PutSelectionPictureOnClipboard(bool emptyFirst);
     // The page-options command: dialog, checkpoint, apply; answers 1.
@@ -369,7 +372,7 @@ private:
     // PasteData's kind 6; a paste that changes no cell that is there already (a duplicate)
     // keeps no copy of the cells for its undo. Private: only a fragment this page wrote itself
     // may say its cells stay, never one from the clipboard.
-    bool PasteFragment(std::string text, bool existingCellsStay);
+    bool PasteFragment(std::string_view text, bool existingCellsStay);
     // The paste's undo checkpoint (the document, the data world, the sources and the browser);
     // false when the user cancelled the paste.
     bool RecordPasteCheckpoint(bool existingCellsStay);

@@ -131,11 +131,11 @@ int32_t GPage::Paste()
 {
     if (!IsPageObjectsFormatAvailable())
         return 0;
-    std::string fragment;
-    if (!GetPageObjectsFromClipboard(fragment))
+    const std::optional<Platform::SharedClipboardData> fragment = GetPageObjectsFromClipboard();
+    if (!fragment.has_value())
         return 0;
-    // PasteData's kind 6, given the text to keep: the clipboard's copy is not copied again.
-    return PasteFragment(std::move(fragment), false) ? 1 : 0;
+    // PasteData's kind 6, on the text where the clipboard holds it.
+    return PasteFragment(fragment->bytes, false) ? 1 : 0;
 }
 
 void GPage::DeleteSelection(bool cut)

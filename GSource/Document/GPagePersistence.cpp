@@ -407,7 +407,7 @@ bool GPage::PasteData(int32_t kind, void* data)
     return PasteFragment(*static_cast<const std::string*>(data), false);
 }
 
-bool GPage::PasteFragment(std::string text, bool existingCellsStay)
+bool GPage::PasteFragment(std::string_view text, bool existingCellsStay)
 {
     if (text.empty())
         return false;
@@ -422,9 +422,9 @@ bool GPage::PasteFragment(std::string text, bool existingCellsStay)
     GDataCommandRollback half;
     half.Begin(this);
     try {
-        // The check and the read go through one stream, which takes the text without a copy;
-        // the read takes the cell numbers the check converted.
-        std::istringstream in(std::move(text));
+        // The check and the read go through one stream over the text where it lies; the read
+        // takes the cell numbers the check converted.
+        GTextViewStream in(text);
         GDocumentFragmentCheck check = GDocumentFragmentCheck::Of(
             in, GDocumentFragmentCheck::Kind::kPageObjects, document->GetFileIDString());
         // A damaged fragment pastes nothing, not even an undo step.
@@ -463,7 +463,7 @@ bool GPage::RecordPasteCheckpoint(bool existingCellsStay)
     return brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true);
 }
 
-int GPage::PasteFragmentText(std::istringstream& in, GFileIO::ReadAheadNumbers* cellNumbers)
+int GPage::PasteFragmentText(GTextViewStream& in, GFileIO::ReadAheadNumbers* cellNumbers)
 {
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
     in.clear();
@@ -553,7 +553,7 @@ void GPage::DuplicateSelection()
     std::string fragment;
     WriteObjectsFragment(selection, &fragment, true);
     // The copies show the columns the originals show and own new ones only.
-    PasteFragment(std::move(fragment), true);
+    PasteFragment(fragment, true);
     Invalidate();
 }
 

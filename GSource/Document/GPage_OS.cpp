@@ -531,21 +531,19 @@ bool GPage::PutPageObjectsOnClipboard(std::string fragment, bool emptyFirst)
     return PutClipboardItem({kPageObjectsClipboardFormat, std::move(fragment)}, emptyFirst);
 }
 
-bool GPage::GetPageObjectsFromClipboard(std::string& fragment)
+std::optional<Platform::SharedClipboardData> GPage::GetPageObjectsFromClipboard()
 {
     Platform::Clipboard& clipboard = Platform::GetClipboard();
     if (ViewWindow() == nullptr || !clipboard.IsAvailable()) {
         ShowClipboardError();
-        return false;
+        return std::nullopt;
     }
-    std::optional<std::string> data = clipboard.Get(kPageObjectsClipboardFormat);
-    if (!data.has_value())
-        return false;
-    // The text ends at its NUL; the data is cut there in place rather than copied.
-    fragment = std::move(*data);
-    if (const std::size_t end = fragment.find('\0'); end != std::string::npos)
-        fragment.resize(end);
-    return true;
+    // Shared, not copied: a fragment for another document holds the cells it shows.
+    std::optional<Platform::SharedClipboardData> data =
+        clipboard.GetShared(kPageObjectsClipboardFormat);
+    if (data.has_value())
+        data->bytes = data->bytes.substr(0, data->bytes.find('\0'));
+    return data;
 }
 
 bool GPage::PutSelectionPictureOnClipboard(bool emptyFirst)

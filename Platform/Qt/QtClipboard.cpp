@@ -137,4 +137,17 @@ std::optional<std::string> QtClipboard::Get(const std::string& format)
     return data->data(QString::fromStdString(MimeTypeOf(format))).toStdString();
 }
 
+std::optional<SharedClipboardData> QtClipboard::GetShared(const std::string& format)
+{
+    if (!HasFormat(format))
+        return std::nullopt;
+    if (IsText(format) || IsDIB(format))
+        return Clipboard::GetShared(format);
+    // The byte array shares the clipboard's data; the answer keeps it alive.
+    auto held = std::make_shared<const QByteArray>(
+        SystemClipboard()->mimeData()->data(QString::fromStdString(MimeTypeOf(format))));
+    return SharedClipboardData{
+        held, std::string_view(held->constData(), static_cast<std::size_t>(held->size()))};
+}
+
 }  // namespace Platform

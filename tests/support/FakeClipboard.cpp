@@ -33,3 +33,10 @@ std::optional<std::string> FakeClipboard::Get(const std::string& format)
         return std::nullopt;
     return m_Contents.at(format);
 }
+
+std::optional<Platform::SharedClipboardData> FakeClipboard::GetShared(const std::string& format)
+{
+    if (!HasFormat(format))
+        return std::nullopt;
+    return Platform::SharedClipboardData{nullptr, m_Contents.at(format)};
+}

@@ -804,7 +804,7 @@ TEST_F(GPagePasteTest, CellsPastedFromTheNumbersOfTheCheckAreThoseReadFromTheLin
         ASSERT_TRUE(Paste(fragment));
         const auto pasted = AllCells(m_Build.World());
         intoNewDocument();
-        std::istringstream in(fragment);
+        GTextViewStream in(fragment);
         ASSERT_EQ(Page()->PasteFragmentText(in, nullptr), 0);
         DeliverPosted();
         const auto readFromLines = AllCells(m_Build.World());
