@@ -215,8 +215,10 @@ GDocumentFragmentCheck GDocumentFragmentCheck::Of(GTextViewStream& in, Kind kind
         reader->ReportDamage(1);
     }
     GCheckedCellValues cells(in.view(), check.cellNumbers);
-    // Cell lines are judged as a paste reads them, as they always were.
+    // Cell lines are judged as a paste reads them, as they always were; only a paste of page
+    // objects takes the numbers (of the sections it reads).
     cells.SetJudgingAsRead(true);
+    cells.SetKeepingNumbers(kind == Kind::kPageObjects);
     FragmentWalk walk(*reader, cells);
     walk.Elements().SetLooseListeners(true);
     if (!reader->IsDamaged()) {

@@ -18,7 +18,6 @@
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
 #include "GSource/Core/GFileIO.h"
-#include "GSource/Core/GTextViewStream.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
@@ -29,6 +28,7 @@
 #include "Platform/Canvas.h"
 #include "Platform/Clipboard.h"
 
+class GTextViewStream;
 class GUIObject;
 struct GMouseEvent;
 using GUIObjectList = std::list<GUIObject*>;

@@ -30,6 +30,7 @@
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GTextViewStream.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GCalcColumnSource.h"
