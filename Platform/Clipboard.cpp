@@ -2,13 +2,15 @@
 
 #include "Platform/ServiceSlot.h"
 
+#include <utility>
+
 namespace Platform {
 namespace {
 
 class UnreachableClipboard final : public Clipboard {
 public:
     bool IsAvailable() override { return false; }
-    bool Put(const std::vector<ClipboardItem>&, ClipboardPut, std::string*) override
+    bool Put(std::vector<ClipboardItem>, ClipboardPut, std::string*) override
     {
         return false;
     }
@@ -24,6 +26,15 @@ ServiceSlot<Clipboard>& Slot()
 }
 
 }  // namespace
+
+std::optional<SharedClipboardData> Clipboard::GetShared(const std::string& format)
+{
+    std::optional<std::string> data = Get(format);
+    if (!data.has_value())
+        return std::nullopt;
+    auto held = std::make_shared<const std::string>(std::move(*data));
+    return SharedClipboardData{held, *held};
+}
 
 Clipboard& GetClipboard() { return Slot().Get(); }
 Clipboard* InstallClipboard(Clipboard* clipboard) { return Slot().Install(clipboard); }

@@ -2,8 +2,10 @@
 // format at once, so a reader never sees a half-filled clipboard.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -22,6 +24,13 @@ struct ClipboardItem {
     std::string data;
 };
 
+// A format's data as the clipboard holds it: `bytes` stay valid while `holder` lives (an empty
+// holder: while the clipboard is not changed).
+struct SharedClipboardData {
+    std::shared_ptr<const void> holder;
+    std::string_view bytes;
+};
+
 enum class ClipboardPut {
     ReplaceContents,  // the items become the whole clipboard
     AddToContents,    // the items join what is already there (replacing the same formats)
@@ -34,14 +43,18 @@ public:
     // False when the clipboard cannot be reached at all (no display, no application).
     virtual bool IsAvailable() = 0;
 
-    // Puts the items; on failure answers false and, when asked, gives the system's reason.
-    virtual bool Put(const std::vector<ClipboardItem>& items, ClipboardPut mode,
+    // Puts the items; on failure answers false and, when asked, gives the system's reason. The
+    // items are taken, so that a large format's data is moved rather than copied.
+    virtual bool Put(std::vector<ClipboardItem> items, ClipboardPut mode,
                      std::string* errorText = nullptr) = 0;
 
     virtual bool HasFormat(const std::string& format) = 0;
 
     // The data of a format; nothing when the clipboard does not hold it.
     virtual std::optional<std::string> Get(const std::string& format) = 0;
+    // The same data shared rather than copied where the clipboard can (a large fragment is
+    // read where it lies); by default a copy, held by the answer.
+    virtual std::optional<SharedClipboardData> GetShared(const std::string& format);
 };
 
 // The installed clipboard; without one, a clipboard that cannot be reached.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
+#include "GSource/Document/GCheckedCellValues.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentElementCheck.h"
 #include "GSource/Document/GPage.h"
@@ -65,7 +66,7 @@ int ElementOfDocumentObject(int32_t id)
 
 class FragmentWalk {
 public:
-    explicit FragmentWalk(GFileIO& reader) : m_Reader(reader) {}
+    FragmentWalk(GFileIO& reader, GCheckedCellValues& cells) : m_Reader(reader), m_Cells(cells) {}
 
     // The elements of one section, each of a kind it allows, up to its end marker (to the end
     // of the text without one); false after damage.
@@ -102,6 +103,7 @@ public:
     }
 
     GDocumentElementCheck& Elements() { return m_Elements; }
+    GCheckedCellValues& Cells() { return m_Cells; }
 
 private:
     // The element whose begin tag was just read, to its end, without recursion; groups nested
@@ -134,25 +136,23 @@ private:
     }
 
     // The lines of a cells element whose begin tag was just read: each must be one a save
-    // writes, as in a document that Open reads.
+    // writes, as in a document that Open reads. They are looked through where they stand in
+    // the text, their numbers kept for the paste's reader.
     void CellLines()
     {
-        int line = m_Reader.GetLine();
+        const int line = m_Reader.GetLine();
         const bool damagedBefore = m_Reader.IsDamaged();
-        const std::string cells = m_Reader.ReadContents();
-        if (!damagedBefore && m_Reader.IsDamaged()) {
-            m_Reader.ReportDamage(line);
-            return;
-        }
-        const std::size_t damaged = GColumn::FindDamagedCellLine(cells);
-        if (damaged != std::string::npos)
-            m_Reader.ReportDamage(
-                line + static_cast<int>(std::count(cells.begin(), cells.begin() + damaged, '\n')));
+        const std::optional<std::size_t> lines = m_Cells.Take(m_Reader);
+        if (!damagedBefore && m_Reader.IsDamaged())
+            return;  // the value did not end as it should: the damage is reported at its start
+        if (lines.has_value())
+            m_Elements.NoteCellLines(m_Reader, lines, line);
         else
-            m_Elements.NoteCellLines(m_Reader, GColumn::CountCellLines(cells), line);
+            m_Reader.ReportDamage(line + m_Cells.GetLineEndsBeforeDamage());
     }
 
     GFileIO& m_Reader;
+    GCheckedCellValues& m_Cells;
     GDocumentElementCheck m_Elements;
 };
 
@@ -167,10 +167,13 @@ void WalkPageObjects(GFileIO& reader, FragmentWalk& walk, bool foreign)
     // A source that several objects need is written once for each.
     walk.Elements().SetRepeatsAllowed(true);
     walk.Elements().SetDeclaring(!foreign);
+    // Only the numbers of the sections pasted are kept for the paste's reader.
+    walk.Cells().SetKeepingNumbers(!foreign);
     if (!walk.Section(IsDataSetTag, kEndOfDataWorld) || !walk.Section(IsSourceTag, kEndOfSources))
         return;
     walk.Elements().BeginSection();
     walk.Elements().SetDeclaring(foreign);
+    walk.Cells().SetKeepingNumbers(foreign);
     if (!walk.Section(IsDataSetTag, kEndOfDataWorld) || !walk.Section(IsSourceTag, kEndOfSources))
         return;
     reader.CheckNothingFollows();
@@ -181,8 +184,17 @@ void WalkPageObjects(GFileIO& reader, FragmentWalk& walk, bool foreign)
 GDocumentFragmentCheck GDocumentFragmentCheck::Of(const std::string& text, Kind kind,
                                                   const std::string& documentFileID)
 {
+    GTextViewStream in(text);
+    GDocumentFragmentCheck check = Of(in, kind, documentFileID);
+    // The numbers refer to the stream's text, which goes now.
+    check.cellNumbers.clear();
+    return check;
+}
+
+GDocumentFragmentCheck GDocumentFragmentCheck::Of(GTextViewStream& in, Kind kind,
+                                                  const std::string& documentFileID)
+{
     GDocumentFragmentCheck check;
-    std::istringstream in(text);
     auto reader = std::make_unique<GFileIO>(&in);
     const int first = reader->ReadTag();
     if (first == -3)
@@ -202,7 +214,12 @@ GDocumentFragmentCheck GDocumentFragmentCheck::Of(const std::string& text, Kind 
     } else {
         reader->ReportDamage(1);
     }
-    FragmentWalk walk(*reader);
+    GCheckedCellValues cells(in.view(), check.cellNumbers);
+    // Cell lines are judged as a paste reads them, as they always were; only a paste of page
+    // objects takes the numbers (of the sections it reads).
+    cells.SetJudgingAsRead(true);
+    cells.SetKeepingNumbers(kind == Kind::kPageObjects);
+    FragmentWalk walk(*reader, cells);
     walk.Elements().SetLooseListeners(true);
     if (!reader->IsDamaged()) {
         if (kind == Kind::kPageObjects)
@@ -216,6 +233,9 @@ GDocumentFragmentCheck GDocumentFragmentCheck::Of(const std::string& text, Kind 
     }
     check.damaged = reader->IsDamaged();
     check.damageLine = reader->GetDamageLine();
+    // Only a fragment that is pasted keeps what was converted on the way.
+    if (check.damaged)
+        check.cellNumbers.clear();
     return check;
 }
 

@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "GSource/Core/GFileIO.h"
+#include "GSource/Core/GTextViewStream.h"
+
 struct GDocumentFragmentCheck {
     enum class Kind {
         kPageObjects,  // Copy of page objects: objects, fit models, the data they own and use
@@ -16,10 +19,18 @@ struct GDocumentFragmentCheck {
 
     bool damaged = false;
     int damageLine = 0;  // from 1, when damaged
+    // For a whole fragment read from a stream, the numbers of the rows of the cell values a
+    // paste reads, converted on the way (NaN for a row that is not a bare number), for the
+    // reader that reads the same stream next (GFileIO::SetReadAheadNumbers).
+    GFileIO::ReadAheadNumbers cellNumbers;
 
     // The fragment against the document's FileIDString (which tells the document's own
     // fragments from others) and the objects the document now holds.
     static GDocumentFragmentCheck Of(const std::string& text, Kind kind,
+                                     const std::string& documentFileID);
+    // The same, read from the stream's start to where the fragment ends; its text is also
+    // looked through in place, and `cellNumbers` refer to it.
+    static GDocumentFragmentCheck Of(GTextViewStream& in, Kind kind,
                                      const std::string& documentFileID);
 
     // Looks through the fragment; when it is damaged, tells the user from which of its lines

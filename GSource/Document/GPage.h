@@ -11,11 +11,13 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GSource/Core/GDeletionWatch.h"
 #include "GSource/Core/GDoublePoint.h"
 #include "GSource/Core/GDoubleRect.h"
+#include "GSource/Core/GFileIO.h"
 #include "GSource/Core/GObjectRef.h"
 #include "GSource/Core/GPopupMenuItem.h"
 #include "GSource/Core/GRGBColor.h"
@@ -24,7 +26,9 @@
 #include "GSource/Core/GStdUndoObject.h"
 #include "GSource/Document/GPageOptions.h"
 #include "Platform/Canvas.h"
+#include "Platform/Clipboard.h"
 
+class GTextViewStream;
 class GUIObject;
 struct GMouseEvent;
 using GUIObjectList = std::list<GUIObject*>;
@@ -204,10 +208,12 @@ public:
     // Kind 6 (data: const std::string* fragment) reads the objects into the page and their
     // data into the data world and the source server; false for anything else.
     bool PasteData(int32_t kind, void* data) override;
-    // The part of PasteData after its undo checkpoint; may throw std::bad_alloc. The line of
-    // the damage (the caller takes the paste back) for a fragment whose calculated column does
-    // not compute what its expression says; 0 otherwise.
-    int PasteFragmentText(const std::string& text);
+    // The part of PasteData after its undo checkpoint, reading the fragment from the stream's
+    // start, with the cell numbers its check converted (GDocumentFragmentCheck::cellNumbers;
+    // may be null); may throw std::bad_alloc. The line of the damage (the caller takes the
+    // paste back) for a fragment whose calculated column does not compute what its expression
+    // says; 0 otherwise.
+    int PasteFragmentText(GTextViewStream& in, GFileIO::ReadAheadNumbers* cellNumbers);
     // Copies of the selection, pasted onto this page.
     void DuplicateSelection();
 
@@ -318,8 +324,9 @@ public:
     void OSPrintObjects(const std::vector<int>& ids);
     // The fragment in the private page-object format; false when the clipboard was unreachable
     // or refused it (both reported).
-    bool PutPageObjectsOnClipboard(const std::string& fragment, bool emptyFirst);
-    bool GetPageObjectsFromClipboard(std::string& fragment);
+    bool PutPageObjectsOnClipboard(std::string fragment, bool emptyFirst);
+    // The fragment's text as the clipboard holds it, up to its NUL; none when there is none.
+    std::optional<Platform::SharedClipboardData> GetPageObjectsFromClipboard();
     // A picture of exactly the selected objects' union, without handles.
     bool PutSelectionPictureOnClipboard(bool emptyFirst);
     // The page-options command: dialog, checkpoint, apply; answers 1.
@@ -365,7 +372,7 @@ private:
     // PasteData's kind 6; a paste that changes no cell that is there already (a duplicate)
     // keeps no copy of the cells for its undo. Private: only a fragment this page wrote itself
     // may say its cells stay, never one from the clipboard.
-    bool PasteFragment(const std::string* text, bool existingCellsStay);
+    bool PasteFragment(std::string_view text, bool existingCellsStay);
     // The paste's undo checkpoint (the document, the data world, the sources and the browser);
     // false when the user cancelled the paste.
     bool RecordPasteCheckpoint(bool existingCellsStay);
@@ -408,7 +415,7 @@ private:
     void ReadObjectElement(GFileIO& reader, int32_t tag);
     // The pasting steps after the checkpoint, on an open reader of the text; the line of the
     // source that does not compute what its expression says, 0 when none.
-    int ReadFragment(GFileIO& reader, const std::string& text, bool foreign);
+    int ReadFragment(GFileIO& reader, std::string_view text, bool foreign);
     // The arrangement messages; false for any other.
     bool HandleArrangementCommand(int32_t message, void* data);
     // Takes the object out of the child list without deleting it.

@@ -3,6 +3,7 @@
 // dropped on the page.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -119,7 +120,8 @@ int32_t GPage::CopyObjectsToClipboard(GUIObjectList* objects)
         return 0;
     std::string fragment;
     WriteObjectsFragment(*objects, &fragment);
-    if (PutPageObjectsOnClipboard(fragment, true) && PutSelectionPictureOnClipboard(false))
+    if (PutPageObjectsOnClipboard(std::move(fragment), true) &&
+        PutSelectionPictureOnClipboard(false))
         return 1;
     MessageBoxOK(LoadResourceString(GStringID::kClipboardError));
     return -1;
@@ -129,10 +131,11 @@ int32_t GPage::Paste()
 {
     if (!IsPageObjectsFormatAvailable())
         return 0;
-    std::string fragment;
-    if (!GetPageObjectsFromClipboard(fragment))
+    const std::optional<Platform::SharedClipboardData> fragment = GetPageObjectsFromClipboard();
+    if (!fragment.has_value())
         return 0;
-    return PasteData(6, &fragment) ? 1 : 0;
+    // PasteData's kind 6, on the text where the clipboard holds it.
+    return PasteFragment(fragment->bytes, false) ? 1 : 0;
 }
 
 void GPage::DeleteSelection(bool cut)

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -29,6 +30,7 @@
 #include "GSource/Core/GRGBColor.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GTextViewStream.h"
 #include "GSource/Core/GXMBLTag.h"
 #include "GSource/Data/GCalcColumnCycles.h"
 #include "GSource/Data/GCalcColumnSource.h"
@@ -37,6 +39,7 @@
 #include "GSource/Data/GDataCommandRollback.h"
 #include "GSource/Data/GDataFilterSource.h"
 #include "GSource/Data/GDataSet.h"
+#include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataWorld.h"
 #include "GSource/Document/GDocument.h"
 #include "GSource/Document/GDocumentFragmentCheck.h"
@@ -146,6 +149,51 @@ void AddWhatSourcesRead(std::vector<int32_t>& ids)
             add(data->GetDataSourceID());
         }
     }
+}
+
+// The size the cells of the listed columns and of the columns of the listed data sets take in
+// a fragment, were each a line of the size most numbers take.
+std::size_t EstimatedCellTextSize(const std::vector<int32_t>& ids)
+{
+    constexpr std::size_t kTypicalLineSize = 24;
+    auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
+    if (world == nullptr || ids.empty())
+        return 0;
+    const auto listed = [&ids](const GStdObject* object) {
+        return std::find(ids.begin(), ids.end(), object->GetID()) != ids.end();
+    };
+    std::size_t cells = 0;
+    for (GStdObject* set : world->GetChildren()) {
+        const bool wholeSet = listed(set);
+        for (GStdObject* data : set->GetChildren()) {
+            const auto* column = dynamic_cast<const GColumn*>(data);
+            if (column != nullptr && (wholeSet || listed(column)))
+                cells += static_cast<std::size_t>(column->GetCellCount());
+        }
+    }
+    return cells * kTypicalLineSize;
+}
+
+// An empty string with room for the fragment of the objects: their data sections as the
+// estimate has them and room for the objects themselves. Room not written is never touched;
+// room that cannot be had leaves the text to grow as it is written.
+std::string RoomForFragment(const GUIObjectList& objects, bool forThisDocument)
+{
+    constexpr std::size_t kObjectTextRoom = std::size_t{1} << 16;
+    const std::size_t owned = EstimatedCellTextSize(GPage::CollectNonPageRefs(objects, true));
+    std::size_t size = kObjectTextRoom + owned;
+    if (!forThisDocument) {
+        // The second sections hold what the objects own and what they use besides.
+        std::vector<int32_t> used = GPage::CollectNonPageRefs(objects, false);
+        AddWhatSourcesRead(used);
+        size += owned + EstimatedCellTextSize(used);
+    }
+    std::string room;
+    try {
+        room.reserve(size);
+    } catch (const std::bad_alloc&) {
+    }
+    return room;
 }
 
 void CollectUntagged(GStdObject* manager, GStdObjectList* collected)
@@ -275,7 +323,10 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
     if (!AssertCheck(text != nullptr, kSourceName, __LINE__))
         return;
     GFileIO resetDepth;
-    std::ostringstream out;
+    // The text is written into room asked for at once (the stream writes into the whole
+    // capacity of the string it is given), so that a fragment holding many cells is not
+    // copied as it grows.
+    std::ostringstream out(RoomForFragment(objects, forThisDocument));
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
     GFileIO::WriteTextLeaf(out, GXMBLTag::kFileIDString,
                            document != nullptr ? document->GetFileIDString() : std::string());
@@ -306,7 +357,7 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
     WriteFragmentDataSections(out, owned);
     if (forThisDocument) {
         WriteFragmentDataSections(out, {});
-        *text = out.str();
+        *text = std::move(out).str();
         return;
     }
     std::vector<int32_t> all = owned;
@@ -319,7 +370,8 @@ void GPage::WriteObjectsFragment(const GUIObjectList& objects, std::string* text
         if (notAModel(id))
             all.push_back(id);
     WriteFragmentDataSections(out, all);
-    *text = out.str();
+    // The stream's text is moved out, not copied: a paste into another document holds cells.
+    *text = std::move(out).str();
 }
 
 void GPage::WriteFragmentDataSections(std::ostream& out, const std::vector<int32_t>& ids)
@@ -351,14 +403,14 @@ void GPage::WriteFragmentDataSections(std::ostream& out, const std::vector<int32
 
 bool GPage::PasteData(int32_t kind, void* data)
 {
-    if (kind != kFragmentKind)
+    if (kind != kFragmentKind || data == nullptr)
         return false;
-    return PasteFragment(static_cast<const std::string*>(data), false);
+    return PasteFragment(*static_cast<const std::string*>(data), false);
 }
 
-bool GPage::PasteFragment(const std::string* text, bool existingCellsStay)
+bool GPage::PasteFragment(std::string_view text, bool existingCellsStay)
 {
-    if (text == nullptr || text->empty())
+    if (text.empty())
         return false;
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
     GStdObject* world = GetObjectPtrFromID(GFixedObjectID::kDataWorld);
@@ -371,13 +423,19 @@ bool GPage::PasteFragment(const std::string* text, bool existingCellsStay)
     GDataCommandRollback half;
     half.Begin(this);
     try {
+        // The check and the read go through one stream over the text where it lies; the read
+        // takes the cell numbers the check converted.
+        GTextViewStream in(text);
+        GDocumentFragmentCheck check = GDocumentFragmentCheck::Of(
+            in, GDocumentFragmentCheck::Kind::kPageObjects, document->GetFileIDString());
         // A damaged fragment pastes nothing, not even an undo step.
-        if (GDocumentFragmentCheck::Refuses(*text, GDocumentFragmentCheck::Kind::kPageObjects,
-                                            document->GetFileIDString()))
+        if (check.damaged) {
+            ReportDamagedFragment(check.damageLine);
             return false;
+        }
         if (!RecordPasteCheckpoint(existingCellsStay))
             return false;
-        if (const int damageLine = PasteFragmentText(*text); damageLine != 0) {
+        if (const int damageLine = PasteFragmentText(in, &check.cellNumbers); damageLine != 0) {
             half.Undo();
             Invalidate();
             ReportDamagedFragment(damageLine);
@@ -406,10 +464,11 @@ bool GPage::RecordPasteCheckpoint(bool existingCellsStay)
     return brain->RecordUndoCheckpoint(GViewMsg::kPaste, false, true, true, true, true);
 }
 
-int GPage::PasteFragmentText(const std::string& text)
+int GPage::PasteFragmentText(GTextViewStream& in, GFileIO::ReadAheadNumbers* cellNumbers)
 {
     auto* document = dynamic_cast<GDocument*>(GetObjectPtrFromID(GFixedObjectID::kDocument));
-    std::istringstream in(text);
+    in.clear();
+    in.seekg(0);
     auto reader = std::make_unique<GFileIO>(&in);
     bool foreign = false;
     if (reader->ReadTag() == GXMBLTag::kFileIDString) {
@@ -420,13 +479,14 @@ int GPage::PasteFragmentText(const std::string& text)
         in.seekg(0);
         reader = std::make_unique<GFileIO>(&in);
     }
+    reader->SetReadAheadNumbers(cellNumbers);
     if (foreign)
         SendMessageToID(GFixedObjectID::kDataWorld, GDataMsg::kDeleteSingletonEmptyDataSet,
                         nullptr);
-    return ReadFragment(*reader, text, foreign);
+    return ReadFragment(*reader, in.view(), foreign);
 }
 
-int GPage::ReadFragment(GFileIO& reader, const std::string& text, bool foreign)
+int GPage::ReadFragment(GFileIO& reader, std::string_view text, bool foreign)
 {
     auto* world = dynamic_cast<GDataWorld*>(GetObjectPtrFromID(GFixedObjectID::kDataWorld));
     GStdObject* document = GetObjectPtrFromID(GFixedObjectID::kDocument);
@@ -473,7 +533,7 @@ int GPage::ReadFragment(GFileIO& reader, const std::string& text, bool foreign)
         pastedSources.push_back(object->GetID());
     // A source written more than once is read from its first copy here, its last elsewhere.
     if (const int32_t source = GCalcColumnSource::FindFirstNotAgreeing(pastedSources))
-        return GCalcExpressionLine::Of(text, source, renumbered, foreign);
+        return GCalcExpressionLine::Of(std::string(text), source, renumbered, foreign);
     std::vector<int> added;
     for (GStdObject* object : collected) {
         PostAsyncMessage(object->GetID(), GSourceMsg::kFilterData);
@@ -494,7 +554,7 @@ void GPage::DuplicateSelection()
     std::string fragment;
     WriteObjectsFragment(selection, &fragment, true);
     // The copies show the columns the originals show and own new ones only.
-    PasteFragment(&fragment, true);
+    PasteFragment(fragment, true);
     Invalidate();
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -506,7 +508,10 @@ bool PutClipboardItem(Platform::ClipboardItem item, bool emptyFirst)
     std::string reason;
     const auto mode = emptyFirst ? Platform::ClipboardPut::ReplaceContents
                                  : Platform::ClipboardPut::AddToContents;
-    if (!clipboard.Put({std::move(item)}, mode, &reason)) {
+    // Built item by item: a list in braces would copy the data, which may be a large fragment.
+    std::vector<Platform::ClipboardItem> items;
+    items.push_back(std::move(item));
+    if (!clipboard.Put(std::move(items), mode, &reason)) {
         Platform::MessageBoxRequest request;
         request.text = reason;
         request.caption = LoadResourceString(GStringID::kErrorCaption);
@@ -519,26 +524,26 @@ bool PutClipboardItem(Platform::ClipboardItem item, bool emptyFirst)
 
 }  // namespace
 
-bool GPage::PutPageObjectsOnClipboard(const std::string& fragment, bool emptyFirst)
+bool GPage::PutPageObjectsOnClipboard(std::string fragment, bool emptyFirst)
 {
     // The format's data is the text with its terminating NUL, as other programs expect.
-    std::string data = fragment;
-    data.push_back('\0');
-    return PutClipboardItem({kPageObjectsClipboardFormat, std::move(data)}, emptyFirst);
+    fragment.push_back('\0');
+    return PutClipboardItem({kPageObjectsClipboardFormat, std::move(fragment)}, emptyFirst);
 }
 
-bool GPage::GetPageObjectsFromClipboard(std::string& fragment)
+std::optional<Platform::SharedClipboardData> GPage::GetPageObjectsFromClipboard()
 {
     Platform::Clipboard& clipboard = Platform::GetClipboard();
     if (ViewWindow() == nullptr || !clipboard.IsAvailable()) {
         ShowClipboardError();
-        return false;
+        return std::nullopt;
     }
-    const std::optional<std::string> data = clipboard.Get(kPageObjectsClipboardFormat);
-    if (!data.has_value())
-        return false;
-    fragment = data->substr(0, data->find('\0'));
-    return true;
+    // Shared, not copied: a fragment for another document holds the cells it shows.
+    std::optional<Platform::SharedClipboardData> data =
+        clipboard.GetShared(kPageObjectsClipboardFormat);
+    if (data.has_value())
+        data->bytes = data->bytes.substr(0, data->bytes.find('\0'));
+    return data;
 }
 
 bool GPage::PutSelectionPictureOnClipboard(bool emptyFirst)

@@ -76,7 +76,7 @@ std::string QtClipboard::MimeTypeOf(const std::string& format)
 
 bool QtClipboard::IsAvailable() { return SystemClipboard() != nullptr; }
 
-bool QtClipboard::Put(const std::vector<ClipboardItem>& items, ClipboardPut mode,
+bool QtClipboard::Put(std::vector<ClipboardItem> items, ClipboardPut mode,
                       std::string* errorText)
 {
     QClipboard* clipboard = SystemClipboard();
@@ -135,6 +135,19 @@ std::optional<std::string> QtClipboard::Get(const std::string& format)
     if (IsDIB(format))
         return std::nullopt;  // the picture is offered to other programs, not read back
     return data->data(QString::fromStdString(MimeTypeOf(format))).toStdString();
+}
+
+std::optional<SharedClipboardData> QtClipboard::GetShared(const std::string& format)
+{
+    if (!HasFormat(format))
+        return std::nullopt;
+    if (IsText(format) || IsDIB(format))
+        return Clipboard::GetShared(format);
+    // The byte array shares the clipboard's data; the answer keeps it alive.
+    auto held = std::make_shared<const QByteArray>(
+        SystemClipboard()->mimeData()->data(QString::fromStdString(MimeTypeOf(format))));
+    return SharedClipboardData{
+        held, std::string_view(held->constData(), static_cast<std::size_t>(held->size()))};
 }
 
 }  // namespace Platform

@@ -32,6 +32,25 @@ TEST(QtClipboard, OnePutCarriesEveryFormat)
         "application/x-tabulix-private; format=\"Quorvane Tavik DataWorld (1.0)\"")));
 }
 
+// The shared data is what Get copies, and stays whole after the clipboard changes.
+TEST(QtClipboard, SharedDataIsWhatGetGivesAndOutlivesTheClipboardsChange)
+{
+    Platform::QtClipboard clipboard;
+    const std::string fragment("<Objects/>\0", 11);
+    ASSERT_TRUE(clipboard.Put({{kFragmentFormat, fragment}, {kClipboardTextFormat, "text"}},
+                              ClipboardPut::ReplaceContents));
+    const std::optional<Platform::SharedClipboardData> shared = clipboard.GetShared(kFragmentFormat);
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_EQ(shared->bytes, fragment);
+    const std::optional<Platform::SharedClipboardData> text = clipboard.GetShared(kClipboardTextFormat);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->bytes, "text");
+    EXPECT_EQ(clipboard.GetShared("Another format"), std::nullopt);
+
+    ASSERT_TRUE(clipboard.Put({{kFragmentFormat, "other"}}, ClipboardPut::ReplaceContents));
+    EXPECT_EQ(shared->bytes, fragment);
+}
+
 TEST(QtClipboard, ReplacingDropsOldFormatsAndAddingKeepsThem)
 {
     Platform::QtClipboard clipboard;

@@ -1,10 +1,12 @@
 #include "tests/support/FakeClipboard.h"
 
+#include <utility>
+
 FakeClipboard::FakeClipboard() : m_Previous(Platform::InstallClipboard(this)) {}
 
 FakeClipboard::~FakeClipboard() { Platform::InstallClipboard(m_Previous); }
 
-bool FakeClipboard::Put(const std::vector<Platform::ClipboardItem>& items,
+bool FakeClipboard::Put(std::vector<Platform::ClipboardItem> items,
                         Platform::ClipboardPut mode, std::string* errorText)
 {
     if (!m_Available || !m_Refusal.empty()) {
@@ -15,8 +17,8 @@ bool FakeClipboard::Put(const std::vector<Platform::ClipboardItem>& items,
     ++m_Puts;
     if (mode == Platform::ClipboardPut::ReplaceContents)
         m_Contents.clear();
-    for (const auto& item : items)
-        m_Contents[item.format] = item.data;
+    for (auto& item : items)
+        m_Contents[item.format] = std::move(item.data);
     return true;
 }
 
@@ -30,4 +32,11 @@ std::optional<std::string> FakeClipboard::Get(const std::string& format)
     if (!HasFormat(format))
         return std::nullopt;
     return m_Contents.at(format);
+}
+
+std::optional<Platform::SharedClipboardData> FakeClipboard::GetShared(const std::string& format)
+{
+    if (!HasFormat(format))
+        return std::nullopt;
+    return Platform::SharedClipboardData{nullptr, m_Contents.at(format)};
 }

@@ -14,10 +14,12 @@ public:
     ~FakeClipboard() override;
 
     bool IsAvailable() override { return m_Available; }
-    bool Put(const std::vector<Platform::ClipboardItem>& items, Platform::ClipboardPut mode,
+    bool Put(std::vector<Platform::ClipboardItem> items, Platform::ClipboardPut mode,
              std::string* errorText = nullptr) override;
     bool HasFormat(const std::string& format) override;
     std::optional<std::string> Get(const std::string& format) override;
+    // The contents themselves, valid until the next put or SetContents.
+    std::optional<Platform::SharedClipboardData> GetShared(const std::string& format) override;
 
     void SetAvailable(bool available) { m_Available = available; }
     // Puts fail with this reason from now on (an empty reason lets them succeed again).

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -20,77 +18,9 @@
 #include "GSource/Data/GColumn.h"
 #include "tests/support/ColumnWorldFixture.h"
 #include "tests/support/DocumentStreamSupport.h"
+#include "tests/support/RandomCellValue.h"
 
 namespace {
-
-// Cell lines of every kind, as saves write them and as they do not.
-const std::vector<std::string> kLines = {"1.5",
-                                         "-2",
-                                         "0",
-                                         "-0",
-                                         "1.2E+012",
-                                         "4.9E-324",
-                                         "1.7976931348623157E+308",
-                                         "0.000123",
-                                         ".5",
-                                         "12,5",
-                                         "1e-05",
-                                         "123456789012",
-                                         "Z3 1:2",
-                                         "Z2 2:",
-                                         "Z1 2:abc",
-                                         "Z1 1:",
-                                         "Z3 1:1E+300",
-                                         "Z1 2:12:30",
-                                         "",
-                                         "abc",
-                                         "1.5 ",
-                                         "+1",
-                                         "1E+999",
-                                         "1E-999",
-                                         "nan",
-                                         "inf",
-                                         "0x1p3",
-                                         "Z9 1:1",
-                                         "Z1 1:x",
-                                         "1.5\r",
-                                         "Z1",
-                                         "1..5",
-                                         "1E5",
-                                         "-",
-                                         "1e+0005"};
-
-// A value of random lines, mostly numbers (so that many values hold only numbers), its first
-// line empty as a save writes it, sometimes with CR LF ends, a cut last line or a "<".
-std::string RandomValue(std::mt19937_64& random)
-{
-    std::uniform_int_distribution<int> lineCount(0, 40);
-    std::uniform_int_distribution<std::size_t> pick(0, kLines.size() - 1);
-    std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<std::uint64_t> bits;
-    const bool crlf = percent(random) < 20;
-    const bool mostlyNumbers = percent(random) < 60;
-    std::string value = percent(random) < 90 ? "\n" : "";
-    for (int n = lineCount(random); n > 0; --n) {
-        std::string line;
-        if (mostlyNumbers && percent(random) < 97) {
-            const double number = std::bit_cast<double>(bits(random));
-            char digits[64];
-            line.assign(digits, std::to_chars(digits, digits + sizeof digits,
-                                              std::isfinite(number) ? number : 0.0)
-                                    .ptr);
-        } else {
-            line = kLines[pick(random)];
-        }
-        value += line + (crlf ? "\r\n" : "\n");
-    }
-    const int ending = percent(random);
-    if (ending < 5)
-        value += "7";  // a last line without its line end
-    else if (ending < 8)
-        value.insert(value.size() / 2, "<");
-    return value;
-}
 
 // The value handed over in random pieces, as a reader hands over a long one.
 GColumnCellsCheck CheckInPieces(const std::string& value, std::mt19937_64& random)
@@ -144,7 +74,7 @@ TEST_F(GColumnCellsCheckTest, FindsWholeWhatTheDamageFinderFindsWholeOnRandomVal
     std::mt19937_64 random(84);
     int whole = 0;
     for (int round = 0; round < 3000; ++round) {
-        const std::string value = RandomValue(random);
+        const std::string value = RandomCellValue(random);
         const GColumnCellsCheck check = CheckInPieces(value, random);
         const bool expectWhole = GColumn::FindDamagedCellLine(value) == std::string_view::npos &&
                                  value.find('<') == std::string::npos;
@@ -162,7 +92,7 @@ TEST_F(GColumnCellsCheckTest, NumbersReadAheadGiveTheCellsThatReadingTheLinesGiv
     int compared = 0;
     int withMarkedLines = 0;
     for (int round = 0; round < 600; ++round) {
-        const std::string value = RandomValue(random);
+        const std::string value = RandomCellValue(random);
         GColumnCellsCheck check = CheckInPieces(value, random);
         if (!check.IsWhole())
             continue;

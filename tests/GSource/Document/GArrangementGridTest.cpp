@@ -4,17 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void ExpectRect(const GDoubleRect& actual, const GDoubleRect& expected)
-{
-    EXPECT_NEAR(actual.left, expected.left, 1e-9);
-    EXPECT_NEAR(actual.top, expected.top, 1e-9);
-    EXPECT_NEAR(actual.right, expected.right, 1e-9);
-    EXPECT_NEAR(actual.bottom, expected.bottom, 1e-9);
-}
-
-}  // namespace
+#include "tests/support/ExpectRect.h"
 
 TEST(GArrangementGridTest, LayoutsAreKeptWhereTheyHoldTheLeastSizeElseTheRoomiestGrid)
 {

@@ -9,21 +9,10 @@
 #include "GSource/Core/GMessageID.h"
 #include "GSource/Core/GRecordUndoFailedDialog.h"
 #include "GSource/Document/GPage.h"
+#include "tests/support/ExpectRect.h"
 #include "tests/support/GroupProbe.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/ScriptedRecordUndoFailedDialog.h"
-
-namespace {
-
-void ExpectRect(const GDoubleRect& actual, const GDoubleRect& expected)
-{
-    EXPECT_NEAR(actual.left, expected.left, 1e-9);
-    EXPECT_NEAR(actual.top, expected.top, 1e-9);
-    EXPECT_NEAR(actual.right, expected.right, 1e-9);
-    EXPECT_NEAR(actual.bottom, expected.bottom, 1e-9);
-}
-
-}  // namespace
 
 class GPageArrangementTest : public PageObjectFixture {
 protected:

@@ -19,18 +19,11 @@
 #include "GSource/PageObjects/GUIRect.h"
 #include "GSource/PageObjects/GUIText.h"
 #include "tests/support/InOneSlot.h"
+#include "tests/support/ExpectRect.h"
 #include "tests/support/PageObjectFixture.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
 namespace {
-
-void ExpectRect(const GDoubleRect& actual, const GDoubleRect& expected)
-{
-    EXPECT_NEAR(actual.left, expected.left, 1e-9);
-    EXPECT_NEAR(actual.top, expected.top, 1e-9);
-    EXPECT_NEAR(actual.right, expected.right, 1e-9);
-    EXPECT_NEAR(actual.bottom, expected.bottom, 1e-9);
-}
 
 // A result box whose whole area is its close box.
 class CloseBoxProbe : public PageObjectProbe {

@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <random>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -21,6 +25,7 @@
 #include "GSource/Core/GObjectLookup.h"
 #include "GSource/Core/GObjectType.h"
 #include "GSource/Core/GTextUtilities.h"
+#include "GSource/Core/GTextViewStream.h"
 #include "GSource/Core/GUndoStack.h"
 #include "GSource/Data/GColumn.h"
 #include "GSource/Data/GDataSet.h"
@@ -33,6 +38,7 @@
 #include "GSource/Graphs/GUIHelperDataCurveFit.h"
 #include "GSource/PageObjects/GUITable.h"
 #include "GSource/Sources/GSourceServer.h"
+#include "tests/support/CellBuilders.h"
 #include "tests/support/DocumentStreamSupport.h"
 #include "tests/support/HistogramGraphFixture.h"
 #include "tests/support/SampleDocument.h"
@@ -709,6 +715,102 @@ TEST_F(GPagePasteTest, EveryCopyOfADocumentOfEveryKindPastesIntoANewDocument)
         EXPECT_TRUE(Paste(fragment));
         EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>{});
         EXPECT_FALSE(Page()->GetSelectedObjects().empty());
+    }
+}
+
+namespace {
+
+// Cells of every kind a column holds: numbers of any bits (not finite ones too), empty and
+// struck-through cells, texts with characters a fragment escapes, a CR or bytes that are not
+// UTF-8 (whose columns the paste reads line by line).
+std::vector<GCell> RandomCells(std::mt19937_64& random, bool plainTexts)
+{
+    const std::vector<std::string> texts = plainTexts
+                                               ? std::vector<std::string>{"abc", "12:30", "", "Z1"}
+                                               : std::vector<std::string>{"a<b>&c", "x\ry", "\xe9t\xe9"};
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
+    std::vector<GCell> cells;
+    for (int row = 0; row < 400; ++row) {
+        const int kind = percent(random);
+        if (kind < 80)
+            cells.push_back(CellBuilders::Number(std::bit_cast<double>(bits(random))));
+        else if (kind < 85)
+            cells.push_back(CellBuilders::Number(row * 0.25, kCellStruckThrough));
+        else if (kind < 90)
+            cells.push_back(CellBuilders::Number(0.0, kCellEmpty));
+        else
+            cells.push_back(CellBuilders::Text(texts[pick(random)],
+                                               kind < 95 ? kCellValid : kCellStruckThrough));
+    }
+    return cells;
+}
+
+// Every cell of every column of the data world, by data set and column name, bit for bit.
+std::map<std::string, std::vector<std::string>> AllCells(GDataWorld* world)
+{
+    std::map<std::string, std::vector<std::string>> all;
+    for (GStdObject* child : world->GetChildren()) {
+        auto* set = dynamic_cast<GDataSet*>(child);
+        if (set == nullptr)
+            continue;
+        for (GStdObject* data : set->GetChildren()) {
+            auto* column = dynamic_cast<GColumn*>(data);
+            if (column == nullptr)
+                continue;
+            std::vector<std::string>& cells = all[set->GetName() + " / " + column->GetName()];
+            for (const GCell& cell : column->GetCells())
+                cells.push_back(std::to_string(cell.GetStatus()) + " " +
+                                std::to_string(cell.GetKind()) + " " +
+                                std::to_string(std::bit_cast<std::uint64_t>(cell.GetValue())) +
+                                " " + cell.GetText());
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+// A paste reads the numbers its look through the fragment converted, where reading the
+// fragment's lines used to convert them again: into a new document, both make the same cells,
+// for columns whose lines are all looked through in place and for those read line by line.
+TEST_F(GPagePasteTest, CellsPastedFromTheNumbersOfTheCheckAreThoseReadFromTheLines)
+{
+    for (bool plainTexts : {true, false}) {
+        SCOPED_TRACE(plainTexts ? "plain texts" : "texts with a CR, escapes and Windows bytes");
+        BuildSampleDocument(Brain(), m_Build, true);
+        std::mt19937_64 random(plainTexts ? 116 : 117);
+        for (GStdObject* child : m_Build.World()->GetChildren()) {
+            auto* set = dynamic_cast<GDataSet*>(child);
+            if (set == nullptr)
+                continue;
+            for (GStdObject* data : set->GetChildren()) {
+                auto* column = dynamic_cast<GColumn*>(data);
+                if (column != nullptr && !column->HasDataSource())
+                    column->SetCells(RandomCells(random, plainTexts));
+            }
+        }
+        DeliverPosted();
+        Brain()->GetDocument()->SetFileIDString("copied here");
+        const std::string fragment = CopyAll();
+        const auto intoNewDocument = [this] {
+            m_Fakes.m_Boxes.AnswerAnyWithOK();
+            SendMessageToBrain(GCoreMsg::kClearDocDirty, nullptr);
+            SendMessageToBrain(GDocMsg::kFileNew, nullptr);
+            DeliverPosted();
+            Brain()->GetDocument()->SetFileIDString("pasted here");
+        };
+        intoNewDocument();
+        ASSERT_TRUE(Paste(fragment));
+        const auto pasted = AllCells(m_Build.World());
+        intoNewDocument();
+        GTextViewStream in(fragment);
+        ASSERT_EQ(Page()->PasteFragmentText(in, nullptr), 0);
+        DeliverPosted();
+        const auto readFromLines = AllCells(m_Build.World());
+        ASSERT_GE(pasted.size(), 2u);
+        EXPECT_EQ(pasted, readFromLines);
     }
 }
 

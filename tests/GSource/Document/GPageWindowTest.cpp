@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "GSource/Core/GApplicationBrain.h"
@@ -241,18 +242,17 @@ TEST_F(GPageWindowTest, FragmentGoesOnWithItsNulAndComesBackUpToIt)
               std::string("<Objects/>\0", 11));
     EXPECT_TRUE(IsPageObjectsFormatAvailable());
     m_Clipboard.SetContents({{kPageObjectsClipboardFormat, std::string("abc\0junk", 8)}});
-    std::string fragment;
-    ASSERT_TRUE(Page()->GetPageObjectsFromClipboard(fragment));
-    EXPECT_EQ(fragment, "abc");
+    const std::optional<Platform::SharedClipboardData> fragment =
+        Page()->GetPageObjectsFromClipboard();
+    ASSERT_TRUE(fragment.has_value());
+    EXPECT_EQ(fragment->bytes, "abc");
 }
 
 TEST_F(GPageWindowTest, OnlyAPictureOnTheClipboardIsNoPageObjects)
 {
     m_Clipboard.SetContents({{Platform::kClipboardDIBFormat, "picture"}});
     EXPECT_FALSE(IsPageObjectsFormatAvailable());
-    std::string fragment = "kept";
-    EXPECT_FALSE(Page()->GetPageObjectsFromClipboard(fragment));
-    EXPECT_EQ(fragment, "kept");
+    EXPECT_FALSE(Page()->GetPageObjectsFromClipboard().has_value());
 }
 
 TEST_F(GPageWindowTest, UnreachableClipboardIsReportedAndRefusalShowsTheReason)
@@ -261,9 +261,8 @@ TEST_F(GPageWindowTest, UnreachableClipboardIsReportedAndRefusalShowsTheReason)
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
     m_Fakes.m_Boxes.Expect(Platform::MessageBoxAnswer::OK);
-    std::string fragment;
     EXPECT_FALSE(Page()->PutPageObjectsOnClipboard("x", true));
-    EXPECT_FALSE(Page()->GetPageObjectsFromClipboard(fragment));
+    EXPECT_FALSE(Page()->GetPageObjectsFromClipboard().has_value());
     EXPECT_FALSE(Page()->PutSelectionPictureOnClipboard(false));
     EXPECT_FALSE(IsPageObjectsFormatAvailable());
     EXPECT_EQ(m_Fakes.m_Boxes.ShownTexts(), std::vector<std::string>(3, "Clipboard Error"));
