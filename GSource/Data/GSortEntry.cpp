@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -125,39 +126,81 @@ bool ComesFirst(const GKeyedRow<std::string_view>& a, const GKeyedRow<std::strin
     return a.row < b.row;
 }
 
-// Sorts rows by key, rows of equal keys in the order they came: a radix sort by 11-bit digits
-// from the lowest, each pass a stable scatter, passes over a digit that all keys share left
-// out (whole numbers leave most of the low bits alike). Time linear in the rows.
-void SortNumberRows(std::vector<GKeyedRow<std::uint64_t>>& rows)
+// The radix sort's digits: 11 bits each, from the lowest.
+constexpr int kDigitBits = 11;
+constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+constexpr std::uint64_t kDigitMask = kBuckets - 1;
+
+std::size_t DigitOf(std::uint64_t key, int digit)
 {
-    constexpr int kDigitBits = 11;
-    constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
-    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    constexpr std::uint64_t kMask = kBuckets - 1;
-    const std::size_t n = rows.size();
-    if (n < 2)
-        return;
-    std::vector<std::array<std::size_t, kBuckets>> counts(kDigits);
-    for (const GKeyedRow<std::uint64_t>& row : rows)
-        for (int d = 0; d < kDigits; ++d)
-            ++counts[static_cast<std::size_t>(d)][(row.key >> (d * kDigitBits)) & kMask];
-    std::vector<GKeyedRow<std::uint64_t>> scattered;
-    for (int d = 0; d < kDigits; ++d) {
-        std::array<std::size_t, kBuckets>& next = counts[static_cast<std::size_t>(d)];
-        if (std::find(next.begin(), next.end(), n) != next.end())
-            continue;  // every key has this digit
-        std::size_t start = 0;
-        for (std::size_t& count : next)
-            start += std::exchange(count, start);
-        if (scattered.empty()) {
-            scattered.resize(n);
-            AdviseHugePages(scattered.data(), n * sizeof(scattered[0]));
-        }
-        for (const GKeyedRow<std::uint64_t>& row : rows)
-            scattered[next[(row.key >> (d * kDigitBits)) & kMask]++] = row;
-        rows.swap(scattered);
-    }
+    return static_cast<std::size_t>((key >> (digit * kDigitBits)) & kDigitMask);
 }
+
+// The number rows of a column with the count of every digit of their keys, counted as the
+// rows are gathered so that the sort need not read them once more. The rows' storage is not
+// cleared first: every row is written before it is read.
+class GNumberRows {
+public:
+    explicit GNumberRows(std::size_t room)
+        : m_Rows(std::make_unique_for_overwrite<GKeyedRow<std::uint64_t>[]>(room))
+    {
+        AdviseHugePages(m_Rows.get(), room * sizeof(m_Rows[0]));
+    }
+
+    void Add(std::uint64_t key, int row)
+    {
+        m_Rows[m_nCount++] = {key, row};
+        for (int d = 0; d < kDigits; ++d)
+            ++m_Counts[static_cast<std::size_t>(d)][DigitOf(key, d)];
+    }
+
+    // Writes the rows ordered by key, rows of equal keys in the order they came, to `order`
+    // (room for every row): a radix sort, each pass a stable scatter, passes over a digit that
+    // all keys share left out (whole numbers leave most of the low bits alike), the last pass
+    // scattering the rows themselves into `order`. Time linear in the rows.
+    void WriteSortedRows(int* order)
+    {
+        std::vector<int> digits;
+        for (int d = 0; d < kDigits; ++d) {
+            const auto& counts = m_Counts[static_cast<std::size_t>(d)];
+            if (std::find(counts.begin(), counts.end(), m_nCount) == counts.end())
+                digits.push_back(d);  // not every key has the same digit here
+        }
+        std::unique_ptr<GKeyedRow<std::uint64_t>[]> scattered;
+        if (digits.size() > 1) {
+            scattered = std::make_unique_for_overwrite<GKeyedRow<std::uint64_t>[]>(m_nCount);
+            AdviseHugePages(scattered.get(), m_nCount * sizeof(scattered[0]));
+        }
+        for (std::size_t pass = 0; pass < digits.size(); ++pass) {
+            const int d = digits[pass];
+            std::array<std::size_t, kBuckets>& next = m_Counts[static_cast<std::size_t>(d)];
+            std::size_t start = 0;
+            for (std::size_t& count : next)
+                start += std::exchange(count, start);
+            const GKeyedRow<std::uint64_t>* const rows = m_Rows.get();
+            if (pass + 1 == digits.size()) {
+                for (std::size_t i = 0; i < m_nCount; ++i)
+                    order[next[DigitOf(rows[i].key, d)]++] = rows[i].row;
+                return;
+            }
+            for (std::size_t i = 0; i < m_nCount; ++i)
+                scattered[next[DigitOf(rows[i].key, d)]++] = rows[i];
+            m_Rows.swap(scattered);
+        }
+        // Every key is the same: the rows stay in the order they came.
+        for (std::size_t i = 0; i < m_nCount; ++i)
+            order[i] = m_Rows[i].row;
+    }
+
+    std::size_t Size() const { return m_nCount; }
+
+private:
+    std::unique_ptr<GKeyedRow<std::uint64_t>[]> m_Rows;
+    std::size_t m_nCount = 0;
+    std::vector<std::array<std::size_t, kBuckets>> m_Counts =
+        std::vector<std::array<std::size_t, kBuckets>>(kDigits);
+};
 
 void SortTextRows(std::vector<GKeyedRow<std::string_view>>& rows, bool ascending)
 {
@@ -170,21 +213,12 @@ void SortTextRows(std::vector<GKeyedRow<std::string_view>>& rows, bool ascending
                   [](const auto& a, const auto& b) { return ComesFirst<false>(a, b); });
 }
 
-template <class Key>
-void AppendRows(const std::vector<GKeyedRow<Key>>& rows, std::vector<int>& order)
-{
-    for (const GKeyedRow<Key>& row : rows)
-        order.push_back(row.row);
-}
-
 }  // namespace
 
 std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
 {
     const int count = cells.Size();
-    std::vector<GKeyedRow<std::uint64_t>> numbers;
-    numbers.reserve(static_cast<std::size_t>(count));
-    AdviseHugePages(numbers.data(), numbers.capacity() * sizeof(numbers[0]));
+    GNumberRows numbers(static_cast<std::size_t>(count));
     std::vector<GKeyedRow<std::string_view>> texts;
     std::vector<int> notANumbers;
     std::vector<int> unusableNumberCells;
@@ -197,22 +231,21 @@ std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
                 ? (std::isnan(value) ? GSortRank::kNotANumber : GSortRank::kNumber)
                 : RankOf(cells.Status(row), cells.Kind(row), value);
         switch (rank) {
-        case GSortRank::kNumber: numbers.push_back({NumberKey(value, ascending), row}); break;
+        case GSortRank::kNumber: numbers.Add(NumberKey(value, ascending), row); break;
         case GSortRank::kNotANumber: notANumbers.push_back(row); break;
         case GSortRank::kUnusableNumberCell: unusableNumberCells.push_back(row); break;
         case GSortRank::kText: texts.push_back({cells.Text(row), row}); break;
         case GSortRank::kUnusableTextCell: unusableTextCells.push_back(row); break;
         }
     }
-    SortNumberRows(numbers);
     SortTextRows(texts, ascending);
-    std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(count));
-    AdviseHugePages(order.data(), order.capacity() * sizeof(int));
-    AppendRows(numbers, order);
-    order.insert(order.end(), notANumbers.begin(), notANumbers.end());
-    order.insert(order.end(), unusableNumberCells.begin(), unusableNumberCells.end());
-    AppendRows(texts, order);
-    order.insert(order.end(), unusableTextCells.begin(), unusableTextCells.end());
+    std::vector<int> order(static_cast<std::size_t>(count));
+    numbers.WriteSortedRows(order.data());
+    auto end = order.begin() + static_cast<std::ptrdiff_t>(numbers.Size());
+    end = std::copy(notANumbers.begin(), notANumbers.end(), end);
+    end = std::copy(unusableNumberCells.begin(), unusableNumberCells.end(), end);
+    for (const GKeyedRow<std::string_view>& row : texts)
+        *end++ = row.row;
+    std::copy(unusableTextCells.begin(), unusableTextCells.end(), end);
     return order;
 }
