@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -102,7 +103,6 @@ bool RoundedTwelveDigits(double value, GDecimalDigits& out)
 {
     constexpr double kLowest = 1e11;
     constexpr double kBeyond = 1e12;
-    constexpr double kLog10Of2 = 0.30102999566398120;
     constexpr int kLargestPower = static_cast<int>(kExactPowersOfTen.size()) - 1;
     const double magnitude = std::fabs(value);
     if (magnitude == 0.0) {
@@ -113,10 +113,11 @@ bool RoundedTwelveDigits(double value, GDecimalDigits& out)
     }
     if (!std::isfinite(magnitude) || magnitude < std::numeric_limits<double>::min())
         return false;
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    // The magnitude lies from 2^(binaryExponent - 1) on: its decimal exponent is this or one more.
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * kLog10Of2));
+    // The magnitude lies from 2^binaryExponent on: its decimal exponent is this guess or one
+    // more (binaryExponent times log10(2), rounded down, in whole numbers).
+    const int binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int exponent = (binaryExponent * 78913) >> 18;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = kGeneralDigits - 1 - exponent;
         if (scale > kLargestPower || scale < -kLargestPower)
@@ -128,18 +129,20 @@ bool RoundedTwelveDigits(double value, GDecimalDigits& out)
             exponent += scaled >= kBeyond ? 1 : -1;
             continue;
         }
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
+        auto digits = static_cast<std::uint64_t>(scaled);  // rounded down: scaled > 0
+        const double fraction = scaled - static_cast<double>(digits);
         if (std::fabs(fraction - 0.5) < 1e-3)
             return false;
-        auto digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+        digits += fraction > 0.5 ? 1 : 0;
         if (digits == static_cast<std::uint64_t>(kBeyond)) {  // 999999999999.7 is 1e12
             digits /= 10;
             ++exponent;
         }
-        for (int at = kGeneralDigits - 1; at >= 0; --at) {
-            out.digits[static_cast<std::size_t>(at)] = static_cast<char>('0' + digits % 10);
-            digits /= 10;
+        for (int at = kGeneralDigits - 2; at >= 0; at -= 2) {
+            const auto pair = static_cast<std::size_t>(digits % 100);
+            digits /= 100;
+            out.digits[static_cast<std::size_t>(at)] = static_cast<char>('0' + pair / 10);
+            out.digits[static_cast<std::size_t>(at) + 1] = static_cast<char>('0' + pair % 10);
         }
         out.count = kGeneralDigits;
         while (out.digits[static_cast<std::size_t>(out.count - 1)] == '0')
@@ -437,15 +440,15 @@ void AppendNumberText(double value, int digits, int format, std::string& out)
         out += NumberToText(value, digits, format);
         return;
     }
-    std::array<char, 48> buffer{};
+    std::array<char, 48> buffer;
     char* const first = buffer.data();
     char* const last = WriteGeneralForm(value, first);
     const std::string& point = DisplayDecimalPoint();
-    char* const dot = point == "." ? last : std::find(first, last, '.');
-    out.append(first, dot);
+    char* const dot = point.size() == 1 && point[0] == '.' ? last : std::find(first, last, '.');
+    out.append(first, static_cast<std::size_t>(dot - first));
     if (dot != last) {
         out += point;
-        out.append(dot + 1, last);
+        out.append(dot + 1, static_cast<std::size_t>(last - dot - 1));
     }
 }
 
