@@ -2,13 +2,13 @@
 
 #include "GSource/Core/GHugePages.h"
 #include "GSource/Data/GCellStore.h"
+#include "Pace/PACEVectorPool.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,67 +137,96 @@ std::size_t DigitOf(std::uint64_t key, int digit)
     return static_cast<std::size_t>((key >> (digit * kDigitBits)) & kDigitMask);
 }
 
-// The number rows of a column with the count of every digit of their keys, counted as the
-// rows are gathered so that the sort need not read them once more. The rows' storage is not
-// cleared first: every row is written before it is read.
+// An array of n rows, zeros, in huge pages where the system gives them: fresh memory of many
+// megabytes costs a page fault for every small page first touched.
+std::vector<int> RowArray(std::size_t n)
+{
+    std::vector<int> rows;
+    rows.reserve(n);
+    AdviseHugePages(rows.data(), n * sizeof(int));
+    rows.resize(n);
+    return rows;
+}
+
+// The number rows of a column, sorted by their keys: a radix sort, each pass a stable scatter
+// of the keys and their rows, passes over a digit that all keys share left out (whole numbers
+// leave most of the low bits alike), the digits counted as the rows are gathered. Time linear
+// in the rows. The keys lie in storage that computations left (kept as doubles of the same
+// bits), which is mapped already, where fresh storage costs a cleared page at each first
+// touch; the rows lie in the order itself and one array beside it.
 class GNumberRows {
 public:
-    explicit GNumberRows(std::size_t room)
-        : m_Rows(std::make_unique_for_overwrite<GKeyedRow<std::uint64_t>[]>(room))
+    // The rows gathered go to the start of `order`, which has room for every row.
+    GNumberRows(std::size_t room, std::vector<int>& order)
+        : m_Order(order), m_Keys(PACE::VectorPool::TakeRoom(room))
     {
-        AdviseHugePages(m_Rows.get(), room * sizeof(m_Rows[0]));
     }
+    ~GNumberRows()
+    {
+        PACE::VectorPool::Give(std::move(m_Keys));
+        PACE::VectorPool::Give(std::move(m_ScatteredKeys));
+    }
+    GNumberRows(const GNumberRows&) = delete;
+    GNumberRows& operator=(const GNumberRows&) = delete;
 
     void Add(std::uint64_t key, int row)
     {
-        m_Rows[m_nCount++] = {key, row};
+        m_Order[m_Keys.size()] = row;
+        m_Keys.push_back(std::bit_cast<double>(key));
         for (int d = 0; d < kDigits; ++d)
             ++m_Counts[static_cast<std::size_t>(d)][DigitOf(key, d)];
     }
 
-    // Writes the rows ordered by key, rows of equal keys in the order they came, to `order`
-    // (room for every row): a radix sort, each pass a stable scatter, passes over a digit that
-    // all keys share left out (whole numbers leave most of the low bits alike), the last pass
-    // scattering the rows themselves into `order`. Time linear in the rows.
-    void WriteSortedRows(int* order)
+    // Puts the rows gathered in the order of their keys, rows of equal keys in the order they
+    // came.
+    void Sort()
     {
+        const std::size_t count = m_Keys.size();
         std::vector<int> digits;
         for (int d = 0; d < kDigits; ++d) {
             const auto& counts = m_Counts[static_cast<std::size_t>(d)];
-            if (std::find(counts.begin(), counts.end(), m_nCount) == counts.end())
+            if (std::find(counts.begin(), counts.end(), count) == counts.end())
                 digits.push_back(d);  // not every key has the same digit here
         }
-        std::unique_ptr<GKeyedRow<std::uint64_t>[]> scattered;
-        if (digits.size() > 1) {
-            scattered = std::make_unique_for_overwrite<GKeyedRow<std::uint64_t>[]>(m_nCount);
-            AdviseHugePages(scattered.get(), m_nCount * sizeof(scattered[0]));
-        }
+        if (digits.empty())
+            return;  // every key is the same: the rows stay in the order they came
+        std::vector<int> scatteredRows = RowArray(m_Order.size());
+        if (digits.size() > 1)
+            m_ScatteredKeys = PACE::VectorPool::Take(count);
+        int* rows = m_Order.data();
+        int* nextRows = scatteredRows.data();
         for (std::size_t pass = 0; pass < digits.size(); ++pass) {
             const int d = digits[pass];
             std::array<std::size_t, kBuckets>& next = m_Counts[static_cast<std::size_t>(d)];
             std::size_t start = 0;
-            for (std::size_t& count : next)
-                start += std::exchange(count, start);
-            const GKeyedRow<std::uint64_t>* const rows = m_Rows.get();
-            if (pass + 1 == digits.size()) {
-                for (std::size_t i = 0; i < m_nCount; ++i)
-                    order[next[DigitOf(rows[i].key, d)]++] = rows[i].row;
-                return;
+            for (std::size_t& bucket : next)
+                start += std::exchange(bucket, start);
+            const double* const keys = m_Keys.data();
+            if (pass + 1 == digits.size()) {  // the keys are not needed after
+                for (std::size_t i = 0; i < count; ++i)
+                    nextRows[next[DigitOf(std::bit_cast<std::uint64_t>(keys[i]), d)]++] = rows[i];
+            } else {
+                double* const nextKeys = m_ScatteredKeys.data();
+                for (std::size_t i = 0; i < count; ++i) {
+                    const double key = keys[i];
+                    const std::size_t to = next[DigitOf(std::bit_cast<std::uint64_t>(key), d)]++;
+                    nextKeys[to] = key;
+                    nextRows[to] = rows[i];
+                }
+                m_Keys.swap(m_ScatteredKeys);
             }
-            for (std::size_t i = 0; i < m_nCount; ++i)
-                scattered[next[DigitOf(rows[i].key, d)]++] = rows[i];
-            m_Rows.swap(scattered);
+            std::swap(rows, nextRows);
         }
-        // Every key is the same: the rows stay in the order they came.
-        for (std::size_t i = 0; i < m_nCount; ++i)
-            order[i] = m_Rows[i].row;
+        if (rows != m_Order.data())
+            m_Order.swap(scatteredRows);
     }
 
-    std::size_t Size() const { return m_nCount; }
+    std::size_t Size() const { return m_Keys.size(); }
 
 private:
-    std::unique_ptr<GKeyedRow<std::uint64_t>[]> m_Rows;
-    std::size_t m_nCount = 0;
+    std::vector<int>& m_Order;
+    PACE::RealVector m_Keys;
+    PACE::RealVector m_ScatteredKeys;
     std::vector<std::array<std::size_t, kBuckets>> m_Counts =
         std::vector<std::array<std::size_t, kBuckets>>(kDigits);
 };
@@ -218,7 +247,8 @@ void SortTextRows(std::vector<GKeyedRow<std::string_view>>& rows, bool ascending
 std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
 {
     const int count = cells.Size();
-    GNumberRows numbers(static_cast<std::size_t>(count));
+    std::vector<int> order = RowArray(static_cast<std::size_t>(count));
+    GNumberRows numbers(static_cast<std::size_t>(count), order);
     std::vector<GKeyedRow<std::string_view>> texts;
     std::vector<int> notANumbers;
     std::vector<int> unusableNumberCells;
@@ -239,8 +269,7 @@ std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
         }
     }
     SortTextRows(texts, ascending);
-    std::vector<int> order(static_cast<std::size_t>(count));
-    numbers.WriteSortedRows(order.data());
+    numbers.Sort();
     auto end = order.begin() + static_cast<std::ptrdiff_t>(numbers.Size());
     end = std::copy(notANumbers.begin(), notANumbers.end(), end);
     end = std::copy(unusableNumberCells.begin(), unusableNumberCells.end(), end);

@@ -316,7 +316,7 @@ TEST(GSortEntryTest, NumbersOfEveryBitPatternSortAsTheirCopiedCellsDo)
 {
     // The radix sort reads every digit of the keys: random bit patterns (every magnitude,
     // subnormals, infinities and NaN among them) with repeats for ties, and columns whose keys
-    // differ in one digit only or not at all, so that one pass or none is made.
+    // differ in one digit, three or none, so that an odd number of passes or none is made.
     std::mt19937_64 random(1161);
     const auto randomBits = [&random] { return std::bit_cast<double>(random()); };
     const std::vector<std::pair<const char*, std::function<double(int)>>> columns = {
@@ -325,6 +325,10 @@ TEST(GSortEntryTest, NumbersOfEveryBitPatternSortAsTheirCopiedCellsDo)
         {"one value", [](int) { return 2.5; }},
         {"both zeros", [](int row) { return row % 2 == 0 ? 0.0 : -0.0; }},
         {"sign alone", [](int row) { return row % 3 == 0 ? -1.0 : 1.0; }},
+        // Keys differing in bits 44 to 51 alone (one digit, one pass), in bits 22 to 51 (three).
+        {"one digit", [](int row) { return 1.0 + (row % 200) / 256.0; }},
+        {"three digits",
+         [&](int) { return 1.0 + static_cast<double>(random() % (1U << 30)) / (1U << 30); }},
         {"wave", [](int row) { return std::sin(row * 0.37) + row * 1e-9; }},
     };
     for (const auto& [what, valueOf] : columns) {
