@@ -373,11 +373,9 @@ void GColumn::StrikeThroughCells(int first, int last, bool strike)
 void GColumn::ReorderCells(const std::vector<int>& order)
 {
     const int count = m_Cells.Size();
-    const bool permutesEveryRow = order.size() == static_cast<std::size_t>(count) &&
-                                  std::all_of(order.begin(), order.end(), [count](int from) {
-                                      return from >= 0 && from < count;
-                                  });
-    if (!m_Cells.HoldsValidNumbersOnly() || !permutesEveryRow) {
+    const auto comesFromARow = [count](int from) { return from >= 0 && from < count; };
+    if (!m_Cells.HoldsValidNumbersOnly() || order.size() != static_cast<std::size_t>(count) ||
+        !std::all_of(order.begin(), order.end(), comesFromARow)) {
         m_Cells.Reorder(order);
         return;
     }
