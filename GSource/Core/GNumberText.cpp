@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -76,11 +78,127 @@ char* WidenExponent(char* first, char* last)
 
 namespace {
 
+constexpr int kGeneralDigits = 12;
+
+// A number's significant digits (no trailing zeros, "0" for zero) and the decimal exponent of
+// the first: 1234.5 is "12345" and 3.
+struct GDecimalDigits {
+    std::array<char, kGeneralDigits> digits;
+    int count = 0;
+    int exponent = 0;
+};
+
+// The powers of ten that doubles hold exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value's magnitude rounded to twelve significant digits, as a rounding of its exact value
+// makes them; false where that is not sure this way. The magnitude is scaled by an exact power
+// of ten to twelve digits before the point: that one product or quotient is off by less than
+// 0.0001 (half a unit in the last place of a number below 2^40), so unless the fraction lies
+// within 0.001 of a half, the nearest whole number is the exact value's. Magnitudes beyond the
+// exact powers (below 1e-11 or from 1e34) and subnormals are left to the exact rounding.
+bool RoundedTwelveDigits(double value, GDecimalDigits& out)
+{
+    constexpr double kLowest = 1e11;
+    constexpr double kBeyond = 1e12;
+    constexpr int kLargestPower = static_cast<int>(kExactPowersOfTen.size()) - 1;
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0.0) {
+        out.digits[0] = '0';
+        out.count = 1;
+        out.exponent = 0;
+        return true;
+    }
+    if (!std::isfinite(magnitude) || magnitude < std::numeric_limits<double>::min())
+        return false;
+    // The magnitude lies from 2^binaryExponent on: its decimal exponent is this guess or one
+    // more (binaryExponent times log10(2), rounded down, in whole numbers).
+    const int binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int exponent = (binaryExponent * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = kGeneralDigits - 1 - exponent;
+        if (scale > kLargestPower || scale < -kLargestPower)
+            return false;
+        const double scaled = scale >= 0
+                                  ? magnitude * kExactPowersOfTen[static_cast<std::size_t>(scale)]
+                                  : magnitude / kExactPowersOfTen[static_cast<std::size_t>(-scale)];
+        if (scaled >= kBeyond || scaled < kLowest) {
+            exponent += scaled >= kBeyond ? 1 : -1;
+            continue;
+        }
+        auto digits = static_cast<std::uint64_t>(scaled);  // rounded down: scaled > 0
+        const double fraction = scaled - static_cast<double>(digits);
+        if (std::fabs(fraction - 0.5) < 1e-3)
+            return false;
+        digits += fraction > 0.5 ? 1 : 0;
+        if (digits == static_cast<std::uint64_t>(kBeyond)) {  // 999999999999.7 is 1e12
+            digits /= 10;
+            ++exponent;
+        }
+        for (int at = kGeneralDigits - 2; at >= 0; at -= 2) {
+            const auto pair = static_cast<std::size_t>(digits % 100);
+            digits /= 100;
+            out.digits[static_cast<std::size_t>(at)] = static_cast<char>('0' + pair / 10);
+            out.digits[static_cast<std::size_t>(at) + 1] = static_cast<char>('0' + pair % 10);
+        }
+        out.count = kGeneralDigits;
+        while (out.digits[static_cast<std::size_t>(out.count - 1)] == '0')
+            --out.count;
+        out.exponent = exponent;
+        return true;
+    }
+    return false;
+}
+
+// The digits laid out as the general form lays out twelve: plain while the exponent is from
+// -4 to 11, otherwise one digit before the point and the long exponent.
+char* LayOutGeneralForm(bool negative, const GDecimalDigits& number, char* out)
+{
+    const char* const digits = number.digits.data();
+    const int count = number.count;
+    const int exponent = number.exponent;
+    if (negative)
+        *out++ = '-';
+    if (exponent < -4 || exponent >= kGeneralDigits) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::copy(digits + 1, digits + count, out);
+        }
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int shown = std::abs(exponent);
+        *out++ = static_cast<char>('0' + shown / 100);
+        *out++ = static_cast<char>('0' + shown / 10 % 10);
+        *out++ = static_cast<char>('0' + shown % 10);
+        return out;
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(digits, digits + count, out);
+    }
+    const int whole = exponent + 1;
+    if (count <= whole)
+        return std::fill_n(std::copy(digits, digits + count, out), whole - count, '0');
+    out = std::copy(digits, digits + whole, out);
+    *out++ = '.';
+    return std::copy(digits + whole, digits + count, out);
+}
+
 // The general form's twelve significant digits, with the long exponent, written at `first`
-// (room for 48 characters, "." as the point); the end of the text.
+// (room for 48 characters, "." as the point); the end of the text. The digits are found by
+// one scaling where it tells the rounding (nearly always), several times faster than the
+// exact rounding, which does the rest.
 char* WriteGeneralForm(double value, char* first)
 {
-    constexpr int kGeneralDigits = 12;
+    GDecimalDigits number;
+    if (RoundedTwelveDigits(value, number))
+        return LayOutGeneralForm(std::signbit(value), number, first);
     char* last =
         std::to_chars(first, first + 32, value, std::chars_format::general, kGeneralDigits).ptr;
     return WidenExponent(first, last);
@@ -322,15 +440,15 @@ void AppendNumberText(double value, int digits, int format, std::string& out)
         out += NumberToText(value, digits, format);
         return;
     }
-    std::array<char, 48> buffer{};
+    std::array<char, 48> buffer;
     char* const first = buffer.data();
     char* const last = WriteGeneralForm(value, first);
     const std::string& point = DisplayDecimalPoint();
-    char* const dot = point == "." ? last : std::find(first, last, '.');
-    out.append(first, dot);
+    char* const dot = point.size() == 1 && point[0] == '.' ? last : std::find(first, last, '.');
+    out.append(first, static_cast<std::size_t>(dot - first));
     if (dot != last) {
         out += point;
-        out.append(dot + 1, last);
+        out.append(dot + 1, static_cast<std::size_t>(last - dot - 1));
     }
 }
 

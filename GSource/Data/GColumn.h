@@ -164,6 +164,8 @@ public:
     // Every row's value in one contiguous array, whatever the cell's status or kind; valid only
     // until the cells change.
     std::span<const double> GetRawValues() const { return m_Cells.Values(); }
+    // Whether every cell is a valid number without text: the cells are their raw values alone.
+    bool HoldsValidNumbersOnly() const { return m_Cells.HoldsValidNumbersOnly(); }
     int GetCellStatus(int row) const;
     // Inline: graphs and tables ask this of every row they show.
     bool IsValidNumber(int row) const

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "GSource/Core/GAssertCheck.h"
@@ -22,6 +23,7 @@
 #include "GSource/Data/GSortedValueSearch.h"
 #include "GSource/Data/GTableCellSelection.h"
 #include "Pace/PACENaN.h"
+#include "Pace/PACEVectorPool.h"
 #include "Resources/StringIDs.h"
 
 // A loop over many values that runs on vector registers gets a second build for processors
@@ -368,7 +370,24 @@ void GColumn::StrikeThroughCells(int first, int last, bool strike)
     Broadcast(GDataMsg::kDataObjectChangedData, this);
 }
 
-void GColumn::ReorderCells(const std::vector<int>& order) { m_Cells.Reorder(order); }
+void GColumn::ReorderCells(const std::vector<int>& order)
+{
+    const int count = m_Cells.Size();
+    const auto comesFromARow = [count](int from) { return from >= 0 && from < count; };
+    if (!m_Cells.HoldsValidNumbersOnly() || order.size() != static_cast<std::size_t>(count) ||
+        !std::all_of(order.begin(), order.end(), comesFromARow)) {
+        m_Cells.Reorder(order);
+        return;
+    }
+    // A column of valid numbers alone (a measured column) is its values: they are gathered
+    // into storage an earlier computation or column left, and the array they leave is kept
+    // for the next, where a reordered copy would be fresh memory mapped page by page.
+    PACE::RealVector gathered = PACE::VectorPool::TakeRoom(order.size());
+    const std::span<const double> values = m_Cells.Values();
+    for (int from : order)
+        gathered.push_back(values[static_cast<std::size_t>(from)]);
+    PACE::VectorPool::Give(m_Cells.ReplaceWithNumbersKeepingStrike(std::move(gathered)));
+}
 
 std::vector<int> GColumn::GetSortedRowOrder(bool ascending) const
 {

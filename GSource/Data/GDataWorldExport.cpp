@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "GSource/Core/GFixedObjectID.h"
 #include "GSource/Core/GMessageDispatch.h"
 #include "GSource/Core/GMessageID.h"
+#include "GSource/Core/GNumberText.h"
 #include "GSource/Core/GResourceStrings.h"
 #include "GSource/Core/GSystemUtilities.h"
 #include "GSource/Data/GColumn.h"
@@ -87,6 +89,13 @@ void GDataWorld::ExportColumnsText(std::ostream& out, const std::vector<GObjectR
             rows = std::max(rows, column->GetCellCount());
         }
     }
+    // A column of numbers alone (a measured or calculated column) is written from its values
+    // where they lie, sparing each cell the look-ups of its kind and status.
+    std::vector<std::span<const double>> numbers;
+    for (const GColumn* column : columns) {
+        const bool numbersAlone = column->HoldsValidNumbersOnly() && !column->IsTreatAsText();
+        numbers.push_back(numbersAlone ? column->GetRawValues() : std::span<const double>());
+    }
     WriteLine(out, columns, [](const GColumn* column) { return column->GetName(); });
     WriteLine(out, columns, [](const GColumn* column) { return column->GetShortName(); });
     WriteLine(out, columns, [](const GColumn* column) { return column->GetUnits(); });
@@ -99,7 +108,11 @@ void GDataWorld::ExportColumnsText(std::ostream& out, const std::vector<GObjectR
     for (int row = 0; row < rows; ++row) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::size_t fieldStart = block.size();
-            columns[i]->AppendCellString(row, true, block);
+            if (static_cast<std::size_t>(row) < numbers[i].size())
+                AppendNumberText(numbers[i][static_cast<std::size_t>(row)],
+                                 columns[i]->GetPrecision(), kNumberFormatGeneral, block);
+            else
+                columns[i]->AppendCellString(row, true, block);
             if (block.size() == fieldStart)
                 block += ' ';
             block += i + 1 < columns.size() ? '\t' : '\n';

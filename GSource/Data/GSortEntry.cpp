@@ -2,6 +2,7 @@
 
 #include "GSource/Core/GHugePages.h"
 #include "GSource/Data/GCellStore.h"
+#include "Pace/PACEVectorPool.h"
 
 #include <algorithm>
 #include <array>
@@ -125,39 +126,110 @@ bool ComesFirst(const GKeyedRow<std::string_view>& a, const GKeyedRow<std::strin
     return a.row < b.row;
 }
 
-// Sorts rows by key, rows of equal keys in the order they came: a radix sort by 11-bit digits
-// from the lowest, each pass a stable scatter, passes over a digit that all keys share left
-// out (whole numbers leave most of the low bits alike). Time linear in the rows.
-void SortNumberRows(std::vector<GKeyedRow<std::uint64_t>>& rows)
+// The radix sort's digits: 11 bits each, from the lowest.
+constexpr int kDigitBits = 11;
+constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+constexpr std::uint64_t kDigitMask = kBuckets - 1;
+
+std::size_t DigitOf(std::uint64_t key, int digit)
 {
-    constexpr int kDigitBits = 11;
-    constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
-    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    constexpr std::uint64_t kMask = kBuckets - 1;
-    const std::size_t n = rows.size();
-    if (n < 2)
-        return;
-    std::vector<std::array<std::size_t, kBuckets>> counts(kDigits);
-    for (const GKeyedRow<std::uint64_t>& row : rows)
-        for (int d = 0; d < kDigits; ++d)
-            ++counts[static_cast<std::size_t>(d)][(row.key >> (d * kDigitBits)) & kMask];
-    std::vector<GKeyedRow<std::uint64_t>> scattered;
-    for (int d = 0; d < kDigits; ++d) {
-        std::array<std::size_t, kBuckets>& next = counts[static_cast<std::size_t>(d)];
-        if (std::find(next.begin(), next.end(), n) != next.end())
-            continue;  // every key has this digit
-        std::size_t start = 0;
-        for (std::size_t& count : next)
-            start += std::exchange(count, start);
-        if (scattered.empty()) {
-            scattered.resize(n);
-            AdviseHugePages(scattered.data(), n * sizeof(scattered[0]));
-        }
-        for (const GKeyedRow<std::uint64_t>& row : rows)
-            scattered[next[(row.key >> (d * kDigitBits)) & kMask]++] = row;
-        rows.swap(scattered);
-    }
+    return static_cast<std::size_t>((key >> (digit * kDigitBits)) & kDigitMask);
 }
+
+// An array of n rows, zeros, in huge pages where the system gives them: fresh memory of many
+// megabytes costs a page fault for every small page first touched.
+std::vector<int> RowArray(std::size_t n)
+{
+    std::vector<int> rows;
+    rows.reserve(n);
+    AdviseHugePages(rows.data(), n * sizeof(int));
+    rows.resize(n);
+    return rows;
+}
+
+// The number rows of a column, sorted by their keys: a radix sort, each pass a stable scatter
+// of the keys and their rows, passes over a digit that all keys share left out (whole numbers
+// leave most of the low bits alike), the digits counted as the rows are gathered. Time linear
+// in the rows. The keys lie in storage that computations left (kept as doubles of the same
+// bits), which is mapped already, where fresh storage costs a cleared page at each first
+// touch; the rows lie in the order itself and one array beside it.
+class GNumberRows {
+public:
+    // The rows gathered go to the start of `order`, which has room for every row.
+    GNumberRows(std::size_t room, std::vector<int>& order)
+        : m_Order(order), m_Keys(PACE::VectorPool::TakeRoom(room))
+    {
+    }
+    ~GNumberRows()
+    {
+        PACE::VectorPool::Give(std::move(m_Keys));
+        PACE::VectorPool::Give(std::move(m_ScatteredKeys));
+    }
+    GNumberRows(const GNumberRows&) = delete;
+    GNumberRows& operator=(const GNumberRows&) = delete;
+
+    void Add(std::uint64_t key, int row)
+    {
+        m_Order[m_Keys.size()] = row;
+        m_Keys.push_back(std::bit_cast<double>(key));
+        for (int d = 0; d < kDigits; ++d)
+            ++m_Counts[static_cast<std::size_t>(d)][DigitOf(key, d)];
+    }
+
+    // Puts the rows gathered in the order of their keys, rows of equal keys in the order they
+    // came.
+    void Sort()
+    {
+        const std::size_t count = m_Keys.size();
+        std::vector<int> digits;
+        for (int d = 0; d < kDigits; ++d) {
+            const auto& counts = m_Counts[static_cast<std::size_t>(d)];
+            if (std::find(counts.begin(), counts.end(), count) == counts.end())
+                digits.push_back(d);  // not every key has the same digit here
+        }
+        if (digits.empty())
+            return;  // every key is the same: the rows stay in the order they came
+        std::vector<int> scatteredRows = RowArray(m_Order.size());
+        if (digits.size() > 1)
+            m_ScatteredKeys = PACE::VectorPool::Take(count);
+        int* rows = m_Order.data();
+        int* nextRows = scatteredRows.data();
+        for (std::size_t pass = 0; pass < digits.size(); ++pass) {
+            const int d = digits[pass];
+            std::array<std::size_t, kBuckets>& next = m_Counts[static_cast<std::size_t>(d)];
+            std::size_t start = 0;
+            for (std::size_t& bucket : next)
+                start += std::exchange(bucket, start);
+            const double* const keys = m_Keys.data();
+            if (pass + 1 == digits.size()) {  // the keys are not needed after
+                for (std::size_t i = 0; i < count; ++i)
+                    nextRows[next[DigitOf(std::bit_cast<std::uint64_t>(keys[i]), d)]++] = rows[i];
+            } else {
+                double* const nextKeys = m_ScatteredKeys.data();
+                for (std::size_t i = 0; i < count; ++i) {
+                    const double key = keys[i];
+                    const std::size_t to = next[DigitOf(std::bit_cast<std::uint64_t>(key), d)]++;
+                    nextKeys[to] = key;
+                    nextRows[to] = rows[i];
+                }
+                m_Keys.swap(m_ScatteredKeys);
+            }
+            std::swap(rows, nextRows);
+        }
+        if (rows != m_Order.data())
+            m_Order.swap(scatteredRows);
+    }
+
+    std::size_t Size() const { return m_Keys.size(); }
+
+private:
+    std::vector<int>& m_Order;
+    PACE::RealVector m_Keys;
+    PACE::RealVector m_ScatteredKeys;
+    std::vector<std::array<std::size_t, kBuckets>> m_Counts =
+        std::vector<std::array<std::size_t, kBuckets>>(kDigits);
+};
 
 void SortTextRows(std::vector<GKeyedRow<std::string_view>>& rows, bool ascending)
 {
@@ -170,21 +242,13 @@ void SortTextRows(std::vector<GKeyedRow<std::string_view>>& rows, bool ascending
                   [](const auto& a, const auto& b) { return ComesFirst<false>(a, b); });
 }
 
-template <class Key>
-void AppendRows(const std::vector<GKeyedRow<Key>>& rows, std::vector<int>& order)
-{
-    for (const GKeyedRow<Key>& row : rows)
-        order.push_back(row.row);
-}
-
 }  // namespace
 
 std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
 {
     const int count = cells.Size();
-    std::vector<GKeyedRow<std::uint64_t>> numbers;
-    numbers.reserve(static_cast<std::size_t>(count));
-    AdviseHugePages(numbers.data(), numbers.capacity() * sizeof(numbers[0]));
+    std::vector<int> order = RowArray(static_cast<std::size_t>(count));
+    GNumberRows numbers(static_cast<std::size_t>(count), order);
     std::vector<GKeyedRow<std::string_view>> texts;
     std::vector<int> notANumbers;
     std::vector<int> unusableNumberCells;
@@ -197,22 +261,20 @@ std::vector<int> SortedRowOrder(const GCellStore& cells, bool ascending)
                 ? (std::isnan(value) ? GSortRank::kNotANumber : GSortRank::kNumber)
                 : RankOf(cells.Status(row), cells.Kind(row), value);
         switch (rank) {
-        case GSortRank::kNumber: numbers.push_back({NumberKey(value, ascending), row}); break;
+        case GSortRank::kNumber: numbers.Add(NumberKey(value, ascending), row); break;
         case GSortRank::kNotANumber: notANumbers.push_back(row); break;
         case GSortRank::kUnusableNumberCell: unusableNumberCells.push_back(row); break;
         case GSortRank::kText: texts.push_back({cells.Text(row), row}); break;
         case GSortRank::kUnusableTextCell: unusableTextCells.push_back(row); break;
         }
     }
-    SortNumberRows(numbers);
     SortTextRows(texts, ascending);
-    std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(count));
-    AdviseHugePages(order.data(), order.capacity() * sizeof(int));
-    AppendRows(numbers, order);
-    order.insert(order.end(), notANumbers.begin(), notANumbers.end());
-    order.insert(order.end(), unusableNumberCells.begin(), unusableNumberCells.end());
-    AppendRows(texts, order);
-    order.insert(order.end(), unusableTextCells.begin(), unusableTextCells.end());
+    numbers.Sort();
+    auto end = order.begin() + static_cast<std::ptrdiff_t>(numbers.Size());
+    end = std::copy(notANumbers.begin(), notANumbers.end(), end);
+    end = std::copy(unusableNumberCells.begin(), unusableNumberCells.end(), end);
+    for (const GKeyedRow<std::string_view>& row : texts)
+        *end++ = row.row;
+    std::copy(unusableTextCells.begin(), unusableTextCells.end(), end);
     return order;
 }

@@ -5,6 +5,7 @@
 #include "tests/support/SpecialNumbers.h"
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,6 +183,78 @@ TEST(NumberToText, MatchesTheCConversionsOverManyMagnitudes)
         EXPECT_EQ(NumberToText(value, places, kNumberFormatDecimalPlaces),
                   held ? fixed : scientific)
             << value;
+    }
+}
+
+// The general form as the exact value rounded to twelve digits makes it, the long exponent
+// added: how every general text was made before the faster path for most values.
+std::string TwelveDigitReference(double value)
+{
+    char text[48];
+    char* const last = std::to_chars(text, text + 32, value, std::chars_format::general, 12).ptr;
+    return std::string(text, WidenExponent(text, last));
+}
+
+TEST(NumberToText, TheGeneralFormIsTheValueRoundedToTwelveDigitsForEveryKindOfDouble)
+{
+    // Random bit patterns (every magnitude, subnormals among them), whole numbers, values of
+    // one to seventeen digits, thirteen-digit values ending in 5 (which lie on either side of
+    // a rounding tie), twelve nines rounding up to a new exponent, and the ends of the plain
+    // layout's exponents.
+    std::mt19937_64 random(1163);
+    std::uniform_int_distribution<int> digitCount(1, 17);
+    std::uniform_int_distribution<int> decimalExponent(-30, 30);
+    std::uniform_int_distribution<long long> whole(-(1LL << 53), 1LL << 53);
+    std::uniform_int_distribution<int> digit(0, 9);
+    const auto decimalOf = [&](int count, const char* ending) {
+        std::string text = std::to_string(1 + digit(random) % 9);
+        for (int i = 1; i < count; ++i)
+            text += static_cast<char>('0' + digit(random));
+        text += ending;
+        text += "e" + std::to_string(decimalExponent(random));
+        return std::strtod(text.c_str(), nullptr) * ((random() & 1) != 0 ? -1 : 1);
+    };
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e-5,
+                                  9.99999999999949e-5,
+                                  9.9999999999995e-5,
+                                  1e11,
+                                  99999999999.95,
+                                  999999999999.5,
+                                  999999999999.4,
+                                  1e12,
+                                  -1e12,
+                                  5e-324,
+                                  2.2250738585072014e-308,
+                                  std::numeric_limits<double>::max(),
+                                  0.1,
+                                  1.0 / 3.0};
+    for (int i = 0; i < 300000; ++i) {
+        values.push_back(std::bit_cast<double>(random()));
+        values.push_back(static_cast<double>(whole(random)));
+        values.push_back(decimalOf(digitCount(random), ""));
+        values.push_back(decimalOf(12, "5"));
+        values.push_back(decimalOf(1, "99999999999") * 1.0000000000000002);
+    }
+    std::string appended;
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        const std::string expected = TwelveDigitReference(value);
+        ASSERT_EQ(NumberToDocumentText(value, 0, kNumberFormatGeneral), expected)
+            << std::bit_cast<std::uint64_t>(value);
+        appended.clear();
+        AppendNumberText(value, 3, kNumberFormatGeneral, appended);
+        ASSERT_EQ(appended, expected) << std::bit_cast<std::uint64_t>(value);
+    }
+    // Values that are not finite keep their display text.
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        appended.clear();
+        AppendNumberText(value, 3, kNumberFormatGeneral, appended);
+        EXPECT_EQ(appended, NumberToText(value, 3, kNumberFormatGeneral));
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "GSource/Core/GAssertCheck.h"
 #include "GSource/Core/GNumberText.h"
+#include "GSource/Data/GCellStore.h"
 #include "Pace/PACENaN.h"
 #include "Pace/PACEVectorPool.h"
 #include "tests/support/CellBuilders.h"
@@ -403,6 +404,47 @@ TEST_F(GColumnCellsTest, ReorderTakesRowsInTheGivenOrderAndKeepsTheRest)
     EXPECT_EQ(cells[2].GetStatus(), kCellEmpty) << "a row past the end gives a new empty cell";
     EXPECT_EQ(cells[2].GetKind(), kCellNumber);
     EXPECT_EQ(cells[3].GetText(), "d");
+}
+
+TEST_F(GColumnCellsTest, AColumnOfNumbersAloneIsReorderedAsItsCellsAre)
+{
+    // Such a column is gathered into kept storage (here a buffer of other values left in the
+    // pool); every value, the largest magnitudes too, lands where the cells' own reordering
+    // puts it, and orders that are no permutation of the rows go the cells' way.
+    std::mt19937 random(1162);
+    std::uniform_real_distribution<double> pick(-1e25, 1e25);
+    for (const int n : {1, 7, 4000}) {
+        std::vector<double> values;
+        for (int row = 0; row < n; ++row)
+            values.push_back(row % 5 == 1 ? -1e25 : pick(random));
+        std::vector<int> shuffled(static_cast<std::size_t>(n));
+        for (int row = 0; row < n; ++row)
+            shuffled[static_cast<std::size_t>(row)] = row;
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        std::vector<int> shorter(shuffled.begin(), shuffled.end() - 1);
+        std::vector<int> outside = shuffled;
+        outside.back() = n + 3;
+        for (const std::vector<int>& order : {shuffled, shorter, outside}) {
+            PACE::VectorPool::Give(std::vector<double>(static_cast<std::size_t>(2 * n), 7.0));
+            column.DeleteAllCells();
+            column.AppendValues(values);
+            GCellStore expected;
+            expected.AppendValidNumbers(column.GetRawValues());
+            expected.Reorder(order);
+            column.ReorderCells(order);
+            const std::vector<GCell> cells = column.GetCells();
+            const std::vector<GCell> wanted = expected.ToCells();
+            ASSERT_EQ(cells.size(), wanted.size()) << "n " << n << " order of " << order.size();
+            for (std::size_t row = 0; row < cells.size(); ++row) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(cells[row].GetValue()),
+                          std::bit_cast<std::uint64_t>(wanted[row].GetValue()))
+                    << "row " << row;
+                EXPECT_EQ(cells[row].GetStatus(), wanted[row].GetStatus()) << "row " << row;
+                EXPECT_EQ(cells[row].GetKind(), wanted[row].GetKind()) << "row " << row;
+            }
+        }
+        PACE::VectorPool::Release();
+    }
 }
 
 TEST_F(GColumnCellsTest, ReadersAnswerForRowsOutsideTheColumn)

@@ -215,3 +215,38 @@ TEST_F(GDataWorldExportTest, TheDataLinesAreNotFlushedOneByOne)
     EXPECT_EQ(Lines(buffer.str()).size(), 5007u);
     EXPECT_LT(buffer.m_nFlushes, 10);
 }
+
+// Columns of numbers alone are written from their values where they lie: each field is what
+// the cell itself gives, next to a mixed column, a shorter one and one treated as text.
+TEST_F(GDataWorldExportTest, ColumnsOfNumbersAloneAreWrittenAsTheirCellsGiveThem)
+{
+    std::mt19937_64 random(1164);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::vector<double> values(1500);
+    for (double& value : values)
+        value = mantissa(random) * std::pow(10.0, exponent(random));
+    values[1] = 0.0;
+    values[2] = 1e25;
+    GDataSet* run = m_Build.Set("Run");
+    GColumn* numbers = m_Build.Column(run, "N", std::vector<Cell>(values.begin(), values.end()));
+    GColumn* shorter =
+        m_Build.Column(run, "S", std::vector<Cell>(values.begin() + 5, values.begin() + 900));
+    GColumn* mixed = m_Build.Column(run, "M", {1.5, "text", Cell::Empty(), 2.5});
+    GColumn* asText = m_Build.Column(run, "T", {3.5, 4.5});
+    asText->SetTreatAsText(true);
+    ASSERT_TRUE(numbers->HoldsValidNumbersOnly());
+    ASSERT_TRUE(asText->HoldsValidNumbersOnly());
+
+    const std::vector<GColumn*> columns = {numbers, shorter, mixed, asText};
+    const std::vector<std::string> lines = Lines(Export());
+    ASSERT_EQ(lines.size(), 7 + values.size());
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        std::string expected;
+        for (const GColumn* column : columns) {
+            std::string field = column->GetCellString(static_cast<int>(row), true);
+            expected += (field.empty() ? " " : field) + (column == asText ? "" : "\t");
+        }
+        ASSERT_EQ(lines[7 + row], expected) << "row " << row;
+    }
+}

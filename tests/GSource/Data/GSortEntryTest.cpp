@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -306,6 +308,41 @@ TEST(GSortEntryTest, AColumnReadInPlaceSortsAsItsCopiedCellsDo)
             store.Assign(cells);
             EXPECT_EQ(SortedRowOrder(store, ascending), SortedRowOrder(EntriesOf(cells), ascending))
                 << "ascending " << ascending << " n " << n;
+        }
+    }
+}
+
+TEST(GSortEntryTest, NumbersOfEveryBitPatternSortAsTheirCopiedCellsDo)
+{
+    // The radix sort reads every digit of the keys: random bit patterns (every magnitude,
+    // subnormals, infinities and NaN among them) with repeats for ties, and columns whose keys
+    // differ in one digit, three or none, so that an odd number of passes or none is made.
+    std::mt19937_64 random(1161);
+    const auto randomBits = [&random] { return std::bit_cast<double>(random()); };
+    const std::vector<std::pair<const char*, std::function<double(int)>>> columns = {
+        {"random bits", [&](int) { return randomBits(); }},
+        {"random bits, ties", [&](int row) { return row % 3 == 0 ? 0.5 : randomBits(); }},
+        {"one value", [](int) { return 2.5; }},
+        {"both zeros", [](int row) { return row % 2 == 0 ? 0.0 : -0.0; }},
+        {"sign alone", [](int row) { return row % 3 == 0 ? -1.0 : 1.0; }},
+        // Keys differing in bits 44 to 51 alone (one digit, one pass), in bits 22 to 51 (three).
+        {"one digit", [](int row) { return 1.0 + (row % 200) / 256.0; }},
+        {"three digits",
+         [&](int) { return 1.0 + static_cast<double>(random() % (1U << 30)) / (1U << 30); }},
+        {"wave", [](int row) { return std::sin(row * 0.37) + row * 1e-9; }},
+    };
+    for (const auto& [what, valueOf] : columns) {
+        for (const int n : {2, 3, 1000, 5000}) {
+            std::vector<GCell> cells;
+            for (int row = 0; row < n; ++row)
+                cells.push_back(row % 97 == 5 ? Text("t" + std::to_string(row % 4))
+                                              : Number(valueOf(row)));
+            GCellStore store;
+            store.Assign(cells);
+            for (const bool ascending : {true, false})
+                EXPECT_EQ(SortedRowOrder(store, ascending),
+                          SortedRowOrder(EntriesOf(cells), ascending))
+                    << what << " n " << n << " ascending " << ascending;
         }
     }
 }
