@@ -67,8 +67,8 @@ struct GCartesianOSData {
     Platform::CanvasRect m_XTickBand{};
     Platform::CanvasRect m_YTickBand{};
     std::vector<GRangeMark> m_RangeMarks;
-    // The points of the trace being drawn and their rows, kept between redraws so that a
-    // trace of millions of points does not allocate them anew each time.
+    // The part of the trace being drawn and its rows, kept between redraws so that each part
+    // does not allocate them anew.
     std::vector<std::pair<double, double>> m_TracePoints;
     std::vector<int32_t> m_TraceRows;
     // The extent of the points the drawing traced, for the axis arrows.

@@ -61,6 +61,9 @@ constexpr int32_t kSmallestSymbol = 11;
 constexpr int32_t kCornerGap = 10;
 constexpr int32_t kErrorCap = 10;
 constexpr double kSmallestErrorAmount = 1e-26;
+// A trace's points are read a part at a time: a list of a million points fills the cache over
+// and over and, kept, holds 16 MB for every million rows a graph shows.
+constexpr std::size_t kTracePartPoints = 1 << 14;
 constexpr int32_t kTangentWidth = 3;
 constexpr int32_t kModelColumnStep = 2;
 constexpr unsigned kLeftLine = Platform::DT_SINGLELINE | Platform::DT_VCENTER;
@@ -700,60 +703,65 @@ void GUIGraphCartesian::OSDrawTraces()
         GPixelMarks marks(markArea);
         GPixelMarks symbols(symbolArea);
         // The rows are needed only for the error amounts.
-        std::vector<int32_t>& rows = os->m_TraceRows;
-        world->FillXYPoints(base->GetID(), column->GetID(), &os->m_TracePoints,
-                            yErrors || xErrors ? &rows : nullptr);
-        const GXYPoints& points = os->m_TracePoints;
-        line.ExpectPoints(points.size());
+        std::vector<int32_t>* rows = yErrors || xErrors ? &os->m_TraceRows : nullptr;
+        line.ExpectPoints(static_cast<std::size_t>(
+            std::max(0, std::min(base->GetCellCount(), column->GetCellCount()))));
         int32_t protectorCount = 1;
         bool previousDrawn = false;
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            const auto [x, y] = points[k];
-            if (!std::isfinite(x) || !std::isfinite(y)) {
-                previousDrawn = false;
-                line.Flush();
-                continue;
-            }
-            NoteTracedPoint(x, y);
-            const CanvasPoint p =
-                GDrawing::ClampPoint16(GPoint(xScale.ToPixel(x), yScale.ToPixel(y)));
-            bool plus = true;
-            if (m_bConnectLines) {
-                if (previousDrawn) {
-                    line.LineTo(p);
-                    plus = false;
-                } else {
-                    line.MoveTo(p);
+        for (int nextRow = 0;;) {
+            nextRow = world->FillXYPointsFrom(base->GetID(), column->GetID(), nextRow,
+                                              kTracePartPoints, &os->m_TracePoints, rows);
+            const GXYPoints& points = os->m_TracePoints;
+            if (points.empty())
+                break;
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                const auto [x, y] = points[k];
+                if (!std::isfinite(x) || !std::isfinite(y)) {
+                    previousDrawn = false;
+                    line.Flush();
+                    continue;
                 }
-                previousDrawn = true;
-            }
-            if (m_bShowPointProtectors && --protectorCount < 1) {
-                protectorCount = column->GetPointProtectorInterval();
-                const int style = column->GetPointProtectorStyle();
-                // The same symbol again on the same pixel, in the trace's one colour, adds
-                // nothing.
-                if (!outside(symbolArea, p) && symbols.MarkNew(p))
-                    OSDrawPointSymbol(dc, p.x, p.y, style, color, symbolSize);
-                if (!GColumn::IsHollowPointStyle(style))
+                NoteTracedPoint(x, y);
+                const CanvasPoint p =
+                    GDrawing::ClampPoint16(GPoint(xScale.ToPixel(x), yScale.ToPixel(y)));
+                bool plus = true;
+                if (m_bConnectLines) {
+                    if (previousDrawn) {
+                        line.LineTo(p);
+                        plus = false;
+                    } else {
+                        line.MoveTo(p);
+                    }
+                    previousDrawn = true;
+                }
+                if (m_bShowPointProtectors && --protectorCount < 1) {
+                    protectorCount = column->GetPointProtectorInterval();
+                    const int style = column->GetPointProtectorStyle();
+                    // The same symbol again on the same pixel, in the trace's one colour, adds
+                    // nothing.
+                    if (!outside(symbolArea, p) && symbols.MarkNew(p))
+                        OSDrawPointSymbol(dc, p.x, p.y, style, color, symbolSize);
+                    if (!GColumn::IsHollowPointStyle(style))
+                        plus = false;
+                }
+                if (m_bBarGraph) {
+                    const int32_t left = p.x + barWidth * static_cast<int32_t>(i) - total / 2;
+                    dc->FillSolidRect(
+                        {left, std::min(p.y, baseY), left + barWidth, std::max(p.y, baseY)}, c);
                     plus = false;
+                }
+                if (plus && !outside(markArea, p) && marks.MarkNew(p)) {
+                    dc->MoveTo(p.x - 1, p.y);
+                    dc->LineTo(p.x + 2, p.y);
+                    dc->MoveTo(p.x, p.y - 1);
+                    dc->LineTo(p.x, p.y + 2);
+                    dc->MoveTo(p.x, p.y);
+                }
+                if (yErrors)
+                    OSDrawErrorBar(x, y, column->GetErrorAmount((*rows)[k], yErrorColumn), true);
+                if (xErrors)
+                    OSDrawErrorBar(x, y, base->GetErrorAmount((*rows)[k], xErrorColumn), false);
             }
-            if (m_bBarGraph) {
-                const int32_t left = p.x + barWidth * static_cast<int32_t>(i) - total / 2;
-                dc->FillSolidRect(
-                    {left, std::min(p.y, baseY), left + barWidth, std::max(p.y, baseY)}, c);
-                plus = false;
-            }
-            if (plus && !outside(markArea, p) && marks.MarkNew(p)) {
-                dc->MoveTo(p.x - 1, p.y);
-                dc->LineTo(p.x + 2, p.y);
-                dc->MoveTo(p.x, p.y - 1);
-                dc->LineTo(p.x, p.y + 2);
-                dc->MoveTo(p.x, p.y);
-            }
-            if (yErrors)
-                OSDrawErrorBar(x, y, column->GetErrorAmount(rows[k], yErrorColumn), true);
-            if (xErrors)
-                OSDrawErrorBar(x, y, base->GetErrorAmount(rows[k], xErrorColumn), false);
         }
         line.Flush();
     }
